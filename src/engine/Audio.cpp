@@ -1,0 +1,231 @@
+#include "engine/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/TextureCache.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+float clampVolume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN gives 0
+
+std::unique_ptr<Audio>& current() {
+    static std::unique_ptr<Audio> a;
+    return a;
+}
+
+}  // namespace
+
+// ---- headless: records every call --------------------------------------------------------------
+
+void HeadlessAudio::playMusic(const std::string& file, bool loop) {
+    record("playMusic", file);
+    if (file == m_music) return;  // already playing: not restarted
+    m_music = file;
+    m_musicLoop = loop;
+    ++m_musicStarts;
+}
+
+void HeadlessAudio::stopMusic() {
+    record("stopMusic", m_music);
+    m_music.clear();
+    m_musicLoop = false;
+}
+
+bool HeadlessAudio::isMusicPlaying() const { return !m_music.empty(); }
+std::string HeadlessAudio::currentMusic() const { return m_music; }
+
+int HeadlessAudio::playEffect(const std::string& file, bool loop) {
+    record(loop ? "playEffectLooped" : "playEffect", file);
+    int id = m_nextEffect++;
+    if (loop) m_looping.emplace_back(id, file);
+    return id;
+}
+
+void HeadlessAudio::stopEffect(int id) {
+    auto it = std::find_if(m_looping.begin(), m_looping.end(), [id](auto& e) { return e.first == id; });
+    record("stopEffect", it == m_looping.end() ? std::string() : it->second);
+    if (it != m_looping.end()) m_looping.erase(it);
+}
+
+void HeadlessAudio::stopAllEffects() {
+    record("stopAllEffects", "");
+    m_looping.clear();
+}
+
+void HeadlessAudio::preloadEffect(const std::string& file) { record("preloadEffect", file); }
+
+void HeadlessAudio::setMusicVolume(float v) {
+    m_musicVolume = clampVolume(v);
+    record("setMusicVolume", fmt::format("{}", m_musicVolume));
+}
+float HeadlessAudio::musicVolume() const { return m_musicVolume; }
+
+void HeadlessAudio::setEffectsVolume(float v) {
+    m_effectsVolume = clampVolume(v);
+    record("setEffectsVolume", fmt::format("{}", m_effectsVolume));
+}
+float HeadlessAudio::effectsVolume() const { return m_effectsVolume; }
+
+std::vector<int> HeadlessAudio::loopingEffects() const {
+    std::vector<int> ids;
+    for (auto& e : m_looping) ids.push_back(e.first);
+    return ids;
+}
+
+// ---- SDL2_mixer ------------------------------------------------------------------------------
+
+namespace {
+
+class MixerAudio final : public Audio {
+public:
+    MixerAudio() = default;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    bool open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            platform::Log::writef("Audio: no audio device: {}", SDL_GetError());
+            return false;
+        }
+        m_sdl = true;
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+            platform::Log::writef("Audio: cannot open the mixer: {}", Mix_GetError());
+            return false;
+        }
+        m_open = true;
+        Mix_AllocateChannels(32);
+        return true;
+    }
+
+    ~MixerAudio() override {
+        if (m_open) {
+            Mix_HaltChannel(-1);
+            Mix_HaltMusic();
+            if (m_music) Mix_FreeMusic(m_music);
+            for (auto& [file, chunk] : m_chunks) Mix_FreeChunk(chunk);
+            Mix_CloseAudio();
+        }
+        if (m_sdl) {
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+
+    void playMusic(const std::string& file, bool loop) override {
+        if (file == m_musicFile && Mix_PlayingMusic()) return;
+        Mix_HaltMusic();
+        if (m_music) Mix_FreeMusic(m_music);
+        m_music = nullptr;
+        m_musicFile.clear();
+        std::string full = TextureCache::instance().fullPath(file);
+        m_music = Mix_LoadMUS(full.c_str());
+        if (!m_music) {
+            reportOnce(full);
+            return;
+        }
+        m_musicFile = file;
+        Mix_VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
+        Mix_PlayMusic(m_music, loop ? -1 : 1);
+    }
+
+    void stopMusic() override { Mix_HaltMusic(); }
+    bool isMusicPlaying() const override { return m_music && Mix_PlayingMusic(); }
+    std::string currentMusic() const override { return isMusicPlaying() ? m_musicFile : std::string(); }
+
+    int playEffect(const std::string& file, bool loop) override {
+        Mix_Chunk* chunk = load(file);
+        if (!chunk) return 0;
+        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel < 0) return 0;
+        Mix_Volume(channel, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
+        int id = m_nextEffect++;
+        // Channels are reused; an id only stops the effect it started.
+        for (auto it = m_effects.begin(); it != m_effects.end();)
+            it = it->second.first == channel ? m_effects.erase(it) : std::next(it);
+        m_effects[id] = {channel, chunk};
+        return id;
+    }
+
+    void stopEffect(int id) override {
+        auto it = m_effects.find(id);
+        if (it == m_effects.end()) return;
+        auto [channel, chunk] = it->second;
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+        m_effects.erase(it);
+    }
+
+    void stopAllEffects() override {
+        Mix_HaltChannel(-1);
+        m_effects.clear();
+    }
+
+    void preloadEffect(const std::string& file) override { load(file); }
+
+    void setMusicVolume(float v) override {
+        m_musicVolume = clampVolume(v);
+        Mix_VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
+    }
+    float musicVolume() const override { return m_musicVolume; }
+
+    void setEffectsVolume(float v) override {
+        m_effectsVolume = clampVolume(v);
+        Mix_Volume(-1, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
+    }
+    float effectsVolume() const override { return m_effectsVolume; }
+
+private:
+    Mix_Chunk* load(const std::string& file) {
+        if (auto it = m_chunks.find(file); it != m_chunks.end()) return it->second;
+        std::string full = TextureCache::instance().fullPath(file);
+        Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
+        if (!chunk) {
+            reportOnce(full);
+            return nullptr;
+        }
+        m_chunks.emplace(file, chunk);
+        return chunk;
+    }
+
+    void reportOnce(const std::string& full) {
+        if (m_reported.insert(full).second)
+            platform::Log::writef("Audio: cannot load '{}': {}", full, Mix_GetError());
+    }
+
+    bool m_sdl = false, m_open = false;
+    Mix_Music* m_music = nullptr;
+    std::string m_musicFile;
+    std::map<std::string, Mix_Chunk*> m_chunks;
+    std::map<int, std::pair<int, Mix_Chunk*>> m_effects;  // id -> channel, chunk
+    std::set<std::string> m_reported;
+    float m_musicVolume = 1.0f, m_effectsVolume = 1.0f;
+    int m_nextEffect = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> makeMixerAudio() {
+    auto a = std::make_unique<MixerAudio>();
+    if (!a->open()) return nullptr;
+    return a;
+}
+
+Audio& audio() {
+    auto& a = current();
+    if (!a) a = std::make_unique<HeadlessAudio>();
+    return *a;
+}
+
+void setAudio(std::unique_ptr<Audio> a) { current() = a ? std::move(a) : std::make_unique<HeadlessAudio>(); }
+
+}  // namespace engine

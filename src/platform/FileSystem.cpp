@@ -1,0 +1,304 @@
+#include "platform/FileSystem.h"
+
+#include "platform/Log.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+namespace platform::FileSystem {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNativeVersion = "1.0.0";
+
+std::string withSlash(const fs::path& p) {
+    std::string s = p.lexically_normal().string();
+    if (s.empty() || s.back() != '/') s.push_back('/');
+    return s;
+}
+
+std::string absoluteDir(const std::string& dir) {
+    std::error_code ec;
+    fs::path p = fs::absolute(dir, ec);
+    return withSlash(ec ? fs::path(dir) : p);
+}
+
+std::string defaultWritable() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    if (xdg && *xdg == '/') return withSlash(fs::path(xdg) / "velmora");
+    const char* home = std::getenv("HOME");
+    if (!home || *home != '/') {
+        const passwd* pw = getpwuid(getuid());
+        home = pw ? pw->pw_dir : nullptr;
+    }
+    if (home && *home == '/') return withSlash(fs::path(home) / ".local/share/velmora");
+    std::error_code ec;
+    return withSlash(fs::temp_directory_path(ec) / "velmora");
+}
+
+std::string defaultInstalledRes() {
+#ifdef VELMORA_RES_DIR
+    return withSlash(VELMORA_RES_DIR);
+#else
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && fs::is_directory(exe.parent_path() / "res", ec)) return withSlash(exe.parent_path() / "res");
+    // A program run from its build folder: the source tree's resources.
+    return withSlash(fs::path(__FILE__).parent_path().parent_path().parent_path() / "res");
+#endif
+}
+
+struct State {
+    std::string writable = defaultWritable();
+    std::string installedRes = defaultInstalledRes();
+    std::vector<std::string> paths{writable + "res/", installedRes};
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// A relative name made safe to append to a root: normalized, and nullopt when it climbs out.
+std::optional<fs::path> insideName(const std::string& name) {
+    fs::path rel = fs::path(name).lexically_normal();
+    if (rel.is_absolute()) return std::nullopt;
+    if (!rel.empty() && *rel.begin() == "..") return std::nullopt;
+    return rel;
+}
+
+// Relative search entries stand for that folder under both resource roots.
+std::vector<std::string> expand(const std::string& entry) {
+    if (entry.empty()) return {};
+    if (fs::path(entry).is_absolute()) return {withSlash(entry)};
+    const auto rel = insideName(entry);
+    if (!rel) {
+        Log::writef("FileSystem: search path {} leaves the resource folders, ignored", entry);
+        return {};
+    }
+    const State& s = state();
+    return {withSlash(fs::path(s.writable + "res/") / *rel), withSlash(fs::path(s.installedRes) / *rel)};
+}
+
+void replaceEntry(const std::string& from, const std::string& to) {
+    for (std::string& p : state().paths) {
+        if (p == from) p = to;
+    }
+}
+
+// Writes and folder operations: relative names inside the writable folder.
+std::optional<fs::path> writableTarget(const std::string& path) {
+    if (fs::path(path).is_absolute()) return fs::path(path).lexically_normal();
+    const auto rel = insideName(path);
+    if (!rel) {
+        Log::writef("FileSystem: {} leaves the writable folder, refused", path);
+        return std::nullopt;
+    }
+    return (fs::path(state().writable) / *rel).lexically_normal();
+}
+
+// True when `outer` is `inner` or one of its parent folders.
+bool holds(const fs::path& outer, const fs::path& inner) {
+    auto trim = [](const fs::path& p) {
+        std::error_code ec;
+        fs::path c = fs::weakly_canonical(p, ec);
+        c = (ec ? p : c).lexically_normal();
+        std::vector<fs::path> parts;
+        for (const auto& part : c) {
+            if (!part.empty()) parts.push_back(part);
+        }
+        return parts;
+    };
+    const auto o = trim(outer);
+    const auto i = trim(inner);
+    return o.size() <= i.size() && std::equal(o.begin(), o.end(), i.begin());
+}
+
+bool replaceWith(const fs::path& target, const std::function<bool(const fs::path&)>& writeTmp) {
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        Log::writef("FileSystem: cannot make folder {}: {}", target.parent_path().string(), ec.message());
+        return false;
+    }
+    fs::path tmp = target;
+    tmp += ".tmp-" + std::to_string(getpid());
+    if (!writeTmp(tmp)) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    fs::rename(tmp, target, ec);
+    if (ec) {
+        Log::writef("FileSystem: cannot replace {}: {}", target.string(), ec.message());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void load() { state() = State{}; }
+
+void setWritablePath(const std::string& dir) {
+    if (dir.empty()) {
+        Log::write("FileSystem: empty writable folder ignored");
+        return;
+    }
+    State& s = state();
+    const std::string oldRes = s.writable + "res/";
+    s.writable = absoluteDir(dir);
+    replaceEntry(oldRes, s.writable + "res/");
+}
+
+std::string writablePath() { return state().writable; }
+
+void setInstalledResPath(const std::string& dir) {
+    if (dir.empty()) {
+        Log::write("FileSystem: empty resource folder ignored");
+        return;
+    }
+    State& s = state();
+    const std::string old = s.installedRes;
+    s.installedRes = absoluteDir(dir);
+    replaceEntry(old, s.installedRes);
+}
+
+std::string installedResPath() { return state().installedRes; }
+
+void setSearchPaths(std::vector<std::string> paths) {
+    std::vector<std::string> out;
+    for (const std::string& p : paths) {
+        for (std::string& e : expand(p)) {
+            if (std::find(out.begin(), out.end(), e) == out.end()) out.push_back(std::move(e));
+        }
+    }
+    state().paths = std::move(out);
+}
+
+void addSearchPath(const std::string& path, bool front) {
+    std::vector<std::string> add = expand(path);
+    std::vector<std::string>& paths = state().paths;
+    std::erase_if(paths, [&](const std::string& p) { return std::find(add.begin(), add.end(), p) != add.end(); });
+    paths.insert(front ? paths.begin() : paths.end(), add.begin(), add.end());
+}
+
+std::vector<std::string> searchPaths() { return state().paths; }
+
+std::string fullPath(const std::string& relative) {
+    if (relative.empty()) return {};
+    if (fs::path(relative).is_absolute()) return relative;
+    const auto rel = insideName(relative);
+    if (!rel) return {};
+    std::error_code ec;
+    for (const std::string& root : state().paths) {
+        const std::string candidate = root + rel->string();
+        if (fs::exists(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+bool exists(const std::string& path) {
+    const std::string full = fullPath(path);
+    std::error_code ec;
+    return !full.empty() && fs::exists(full, ec);
+}
+
+std::optional<std::string> readText(const std::string& path) {
+    const std::string full = fullPath(path);
+    std::error_code ec;
+    if (full.empty() || !fs::is_regular_file(full, ec)) {
+        Log::writef("FileSystem: file not found: {}", path);
+        return std::nullopt;
+    }
+    std::ifstream in(full, std::ios::binary);
+    std::ostringstream out;
+    if (!in || !(out << in.rdbuf()) || in.bad()) {
+        // An empty file reads as "" and not as a failure.
+        if (in && fs::file_size(full, ec) == 0 && !ec) return std::string();
+        Log::writef("FileSystem: cannot read {}", full);
+        return std::nullopt;
+    }
+    return std::move(out).str();
+}
+
+std::optional<std::string> readProtected(const std::string& path) { return readText(path); }
+
+bool writeText(const std::string& path, std::string_view text) {
+    const auto target = writableTarget(path);
+    if (!target) return false;
+    return replaceWith(*target, [&](const fs::path& tmp) {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) Log::writef("FileSystem: cannot write {}", target->string());
+        return static_cast<bool>(out);
+    });
+}
+
+bool copyFile(const std::string& from, const std::string& to) {
+    const auto src = writableTarget(from);
+    const auto dst = writableTarget(to);
+    if (!src || !dst) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(*src, ec)) {
+        Log::writef("FileSystem: copy source not found: {}", from);
+        return false;
+    }
+    return replaceWith(*dst, [&](const fs::path& tmp) {
+        std::error_code cec;
+        fs::copy_file(*src, tmp, fs::copy_options::overwrite_existing, cec);
+        if (cec) Log::writef("FileSystem: cannot copy {} to {}: {}", src->string(), dst->string(), cec.message());
+        return !cec;
+    });
+}
+
+bool makeDirs(const std::string& dir) {
+    const auto target = writableTarget(dir);
+    if (!target) return false;
+    std::error_code ec;
+    fs::create_directories(*target, ec);
+    if (ec || !fs::is_directory(*target)) {
+        Log::writef("FileSystem: cannot make folder {}{}", target->string(), ec ? ": " + ec.message() : "");
+        return false;
+    }
+    return true;
+}
+
+bool removeDir(const std::string& dir) {
+    const auto target = writableTarget(dir);
+    if (!target) return false;
+    if (target->empty() || holds(*target, state().writable)) {
+        Log::writef("FileSystem: refusing to remove {}", target->string());
+        return false;
+    }
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(*target, ec);
+    if (!fs::exists(st)) return true;
+    if (!fs::is_directory(st) && !fs::is_symlink(st)) {
+        Log::writef("FileSystem: {} is not a folder, not removed", target->string());
+        return false;
+    }
+    // remove_all does not follow links, so a link inside never takes files outside with it.
+    fs::remove_all(*target, ec);
+    if (ec) {
+        Log::writef("FileSystem: cannot remove {}: {}", target->string(), ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::string nativeVersion() { return kNativeVersion; }
+
+}  // namespace platform::FileSystem

@@ -1,0 +1,467 @@
+#include "platform/Http.h"
+
+#include "platform/Log.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <memory>
+
+namespace platform {
+
+namespace Http {
+
+namespace {
+
+struct Request {
+    RequestId id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::string method;
+    std::string logUrl;
+    std::string postBody;
+    HttpCallback callback;
+
+    // Downloads write to "<file>.part" and rename on success, so a failed transfer never
+    // leaves a file under the real name.
+    bool download = false;
+    std::string file;
+    std::string partFile;
+    std::FILE* out = nullptr;
+    bool writeFailed = false;
+    ProgressCallback onProgress;
+    DoneCallback onDone;
+    int64_t now = 0;
+    int64_t total = 0;
+    int64_t reportedNow = -1;
+    int64_t reportedTotal = -1;
+
+    bool inMulti = false;
+    bool finished = false;  // the transfer has ended (or never started); result is set
+    HttpResponse result;
+    std::string received;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Request() {
+        if (out) std::fclose(out);
+        if (!partFile.empty()) std::remove(partFile.c_str());
+        if (easy) curl_easy_cleanup(easy);
+        if (headerList) curl_slist_free_all(headerList);
+    }
+};
+
+struct State {
+    CURLM* multi = nullptr;
+    std::map<RequestId, std::unique_ptr<Request>> requests;
+    RequestId nextId = 1;
+    bool polling = false;
+
+    ~State() {
+        requests.clear();
+        if (multi) curl_multi_cleanup(multi);
+    }
+};
+
+bool globalInit() {
+    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == 0;
+    return ok;
+}
+
+State& state() {
+    static State s;
+    return s;
+}
+
+CURLM* multi() {
+    State& s = state();
+    if (!s.multi && globalInit()) s.multi = curl_multi_init();
+    return s.multi;
+}
+
+// The address as it may be logged: no credentials, no query, no fragment.
+std::string loggable(const std::string& url) {
+    std::string u = url.substr(0, url.find_first_of("?#"));
+    auto scheme = u.find("://");
+    std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    auto hostEnd = u.find('/', hostStart);
+    auto at = u.rfind('@', hostEnd == std::string::npos ? u.size() : hostEnd);
+    if (at != std::string::npos && at >= hostStart) u.erase(hostStart, at + 1 - hostStart);
+    return u;
+}
+
+bool startsWithNoCase(const std::string& s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = s[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+bool hasControlOrSpace(std::string_view s) {
+    for (unsigned char c : s)
+        if (c <= 0x20 || c == 0x7F) return true;
+    return false;
+}
+
+// Empty when usable, otherwise why not.
+std::string checkUrl(const std::string& url) {
+    if (url.empty()) return "empty URL";
+    if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://"))
+        return "URL is not http:// or https://";
+    if (hasControlOrSpace(url)) return "URL holds spaces or control characters";
+    return {};
+}
+
+std::string checkHeaders(const HttpHeaders& headers) {
+    for (const auto& [name, value] : headers) {
+        if (name.empty() || hasControlOrSpace(name) || name.find(':') != std::string::npos)
+            return "bad header name";
+        for (unsigned char c : value)
+            if (c == '\r' || c == '\n' || c == 0) return "bad value of header " + name;
+    }
+    return {};
+}
+
+long millis(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) seconds = kDefaultTimeoutSeconds;
+    return static_cast<long>(std::min(seconds, 86400.0) * 1000.0);
+}
+
+size_t writeToString(char* data, size_t size, size_t count, void* user) {
+    static_cast<Request*>(user)->received.append(data, size * count);
+    return size * count;
+}
+
+size_t writeToFile(char* data, size_t size, size_t count, void* user) {
+    auto* r = static_cast<Request*>(user);
+    size_t n = std::fwrite(data, 1, size * count, r->out);
+    if (n != size * count) r->writeFailed = true;
+    return n;
+}
+
+int onTransferInfo(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+    auto* r = static_cast<Request*>(user);
+    r->now = static_cast<int64_t>(dlNow);
+    r->total = static_cast<int64_t>(dlTotal);
+    return 0;
+}
+
+// Sets up the easy handle; false (with result set) when it cannot be done.
+bool prepare(Request& r, const std::string& url, const HttpHeaders& headers, double timeoutSeconds,
+             bool stallOnly) {
+    r.logUrl = loggable(url);
+    std::string bad = checkUrl(url);
+    if (bad.empty()) bad = checkHeaders(headers);
+    if (!bad.empty()) {
+        r.result.error = ErrorBadInput;
+        r.result.errorText = bad;
+        return false;
+    }
+    if (!globalInit() || !(r.easy = curl_easy_init())) {
+        r.result.error = CURLE_FAILED_INIT;
+        r.result.errorText = "HTTP client unavailable";
+        return false;
+    }
+    CURL* e = r.easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
+    if (stallOnly) {
+        long ms = millis(timeoutSeconds);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, ms / 1000));
+    } else {
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, millis(timeoutSeconds));
+    }
+    for (const auto& [name, value] : headers) {
+        std::string line = name + ": " + value;
+        if (value.empty()) line = name + ";";  // curl's form for a header with an empty value
+        r.headerList = curl_slist_append(r.headerList, line.c_str());
+    }
+    // No "Expect: 100-continue" round trip before a body.
+    r.headerList = curl_slist_append(r.headerList, "Expect:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headerList);
+    return true;
+}
+
+bool prepareDownload(Request& r, const std::string& file) {
+    if (file.empty()) {
+        r.result.error = ErrorBadInput;
+        r.result.errorText = "empty file name";
+        return false;
+    }
+    r.download = true;
+    r.file = file;
+    std::string part = file + ".part";
+    r.out = std::fopen(part.c_str(), "wb");
+    if (!r.out) {
+        r.result.error = ErrorFile;
+        r.result.errorText = "cannot write " + file;
+        return false;
+    }
+    r.partFile = part;
+    curl_easy_setopt(r.easy, CURLOPT_WRITEFUNCTION, writeToFile);
+    curl_easy_setopt(r.easy, CURLOPT_WRITEDATA, &r);
+    return true;
+}
+
+void logFailure(const Request& r) {
+    Log::writef("Http: {} {} failed: {} ({})", r.method, r.logUrl, r.result.errorText, r.result.error);
+}
+
+// Turns the ended transfer into its result; for downloads, puts the file in place.
+void finish(Request& r, CURLcode code) {
+    HttpResponse& res = r.result;
+    if (r.easy) curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &res.status);
+    if (!r.download) res.body = std::move(r.received);
+    if (code != CURLE_OK) {
+        res.error = code;
+        res.errorText = r.errorBuffer[0] ? std::string(r.errorBuffer) : curl_easy_strerror(code);
+        if (r.writeFailed) {
+            res.error = ErrorFile;
+            res.errorText = "cannot write " + r.file;
+        }
+    } else if (res.status >= 400 || (r.download && (res.status < 200 || res.status >= 300))) {
+        res.error = ErrorHttpStatus;
+        res.errorText = "HTTP status " + std::to_string(res.status);
+    }
+    if (r.download) {
+        bool closed = std::fclose(r.out) == 0;
+        r.out = nullptr;
+        if (res.error == 0 && !closed) {
+            res.error = ErrorFile;
+            res.errorText = "cannot write " + r.file;
+        }
+        if (res.error == 0) {
+            if (std::rename(r.partFile.c_str(), r.file.c_str()) == 0) {
+                r.partFile.clear();
+            } else {
+                res.error = ErrorFile;
+                res.errorText = "cannot write " + r.file;
+            }
+        }
+    }
+    if (res.error != 0) logFailure(r);
+}
+
+RequestId enqueue(std::unique_ptr<Request> r, bool prepared) {
+    State& s = state();
+    r->id = s.nextId++;
+    if (prepared) {
+        CURLM* m = multi();
+        if (m && curl_multi_add_handle(m, r->easy) == CURLM_OK) {
+            r->inMulti = true;
+        } else {
+            r->result.error = CURLE_FAILED_INIT;
+            r->result.errorText = "HTTP client unavailable";
+            prepared = false;
+        }
+    }
+    if (!prepared) {
+        // Reported from the next poll, like every other outcome.
+        r->finished = true;
+        logFailure(*r);
+    }
+    RequestId id = r->id;
+    s.requests.emplace(id, std::move(r));
+    return id;
+}
+
+void detach(Request& r) {
+    if (r.inMulti && state().multi) curl_multi_remove_handle(state().multi, r.easy);
+    r.inMulti = false;
+}
+
+void deliver(Request& r) {
+    try {
+        if (r.download) {
+            if (r.onDone) r.onDone(r.result.error == 0, r.result.errorText);
+        } else if (r.callback) {
+            r.callback(r.result);
+        }
+    } catch (const std::exception& e) {
+        Log::writef("Http: completion of {} {} failed: {}", r.method, r.logUrl, e.what());
+    } catch (...) {
+        Log::writef("Http: completion of {} {} failed", r.method, r.logUrl);
+    }
+}
+
+void reportProgress(RequestId id) {
+    State& s = state();
+    auto it = s.requests.find(id);
+    if (it == s.requests.end()) return;
+    Request& r = *it->second;
+    if (!r.download || !r.onProgress) return;
+    if (r.now == r.reportedNow && r.total == r.reportedTotal) return;
+    if (r.now == 0 && r.total == 0) return;
+    r.reportedNow = r.now;
+    r.reportedTotal = r.total;
+    ProgressCallback cb = r.onProgress;  // the request may be cancelled from inside
+    try {
+        cb(r.now, r.total);
+    } catch (const std::exception& e) {
+        Log::writef("Http: progress of {} failed: {}", r.logUrl, e.what());
+    } catch (...) {
+        Log::writef("Http: progress of {} failed", r.logUrl);
+    }
+}
+
+}  // namespace
+
+RequestId get(const std::string& url, const HttpHeaders& headers, HttpCallback callback,
+              double timeoutSeconds) {
+    auto r = std::make_unique<Request>();
+    r->method = "GET";
+    r->callback = std::move(callback);
+    bool ok = prepare(*r, url, headers, timeoutSeconds, false);
+    if (ok) {
+        curl_easy_setopt(r->easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
+        curl_easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
+    }
+    return enqueue(std::move(r), ok);
+}
+
+RequestId post(const std::string& url, const HttpHeaders& headers, const std::string& body,
+               HttpCallback callback, double timeoutSeconds) {
+    auto r = std::make_unique<Request>();
+    r->method = "POST";
+    r->callback = std::move(callback);
+    bool ok = prepare(*r, url, headers, timeoutSeconds, false);
+    if (ok) {
+        r->postBody = body;
+        curl_easy_setopt(r->easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(r->easy, CURLOPT_POSTFIELDS, r->postBody.data());
+        curl_easy_setopt(r->easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->postBody.size()));
+        curl_easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
+        curl_easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
+    }
+    return enqueue(std::move(r), ok);
+}
+
+RequestId downloadAsync(const std::string& url, const std::string& file, ProgressCallback onProgress,
+                        DoneCallback onDone, double stallSeconds) {
+    auto r = std::make_unique<Request>();
+    r->method = "download";
+    r->onProgress = std::move(onProgress);
+    r->onDone = std::move(onDone);
+    r->download = true;  // failures before the start still go to onDone
+    bool ok = prepare(*r, url, {}, stallSeconds, true) && prepareDownload(*r, file);
+    if (ok) {
+        curl_easy_setopt(r->easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(r->easy, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
+        curl_easy_setopt(r->easy, CURLOPT_XFERINFODATA, r.get());
+    }
+    return enqueue(std::move(r), ok);
+}
+
+HttpResponse downloadSync(const std::string& url, const std::string& file, double timeoutSeconds) {
+    Request r;
+    r.method = "download";
+    r.download = true;
+    if (!prepare(r, url, {}, timeoutSeconds, false) || !prepareDownload(r, file)) {
+        logFailure(r);
+        return r.result;
+    }
+    CURLcode code = curl_easy_perform(r.easy);
+    finish(r, code);
+    return r.result;
+}
+
+bool cancel(RequestId id) {
+    State& s = state();
+    auto it = s.requests.find(id);
+    if (it == s.requests.end()) return false;
+    detach(*it->second);
+    s.requests.erase(it);
+    return true;
+}
+
+void poll() {
+    State& s = state();
+    if (s.polling || s.requests.empty()) return;
+    s.polling = true;
+
+    if (s.multi) {
+        int running = 0;
+        curl_multi_perform(s.multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            char* priv = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+            auto* r = reinterpret_cast<Request*>(priv);
+            if (!r) continue;
+            CURLcode code = msg->data.result;
+            detach(*r);
+            r->finished = true;
+            finish(*r, code);
+        }
+    }
+
+    // Callbacks may start, cancel or reset requests: work from a list of ids, look each up anew.
+    std::vector<RequestId> ids;
+    ids.reserve(s.requests.size());
+    for (const auto& [id, r] : s.requests) ids.push_back(id);
+    for (RequestId id : ids) reportProgress(id);
+    for (RequestId id : ids) {
+        auto it = s.requests.find(id);
+        if (it == s.requests.end() || !it->second->finished) continue;
+        std::unique_ptr<Request> r = std::move(it->second);
+        s.requests.erase(it);
+        deliver(*r);
+    }
+    s.polling = false;
+}
+
+std::size_t pending() { return state().requests.size(); }
+
+void reset() {
+    State& s = state();
+    for (auto& [id, r] : s.requests) detach(*r);
+    s.requests.clear();
+}
+
+std::string encode(std::string_view value) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size());
+    for (unsigned char c : value) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                     c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 0xF]);
+        }
+    }
+    return out;
+}
+
+std::string buildQuery(const std::vector<std::pair<std::string, std::string>>& members) {
+    std::string out;
+    for (const auto& [key, value] : members) {
+        if (!out.empty()) out.push_back('&');
+        out += encode(key);
+        out.push_back('=');
+        out += encode(value);
+    }
+    return out;
+}
+
+}  // namespace Http
+
+}  // namespace platform

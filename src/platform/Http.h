@@ -1,0 +1,83 @@
+#pragma once
+// HTTP client of the client. Requests run in the background of curl's multi interface, which
+// poll() drives with zero wait once per frame; completions and progress run on the thread that
+// calls poll(). Only the synchronous download blocks, where the caller wants it to.
+// Nothing here logs a request body or a query string: both may carry passwords and tokens.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+struct HttpResponse {
+    int error = 0;          // 0 ok; otherwise a curl code or one of Http::Error*
+    std::string errorText;  // empty when ok
+    long status = 0;        // HTTP status; 0 when no reply came
+    std::string body;       // the reply body, also for a 4xx/5xx status
+
+    bool ok() const { return error == 0; }
+};
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+using HttpCallback = std::function<void(const HttpResponse&)>;
+
+namespace Http {
+
+using RequestId = int64_t;  // 0 is never a request
+
+// Our own error codes, above every curl code.
+inline constexpr int ErrorHttpStatus = 1000;  // the server answered 4xx or 5xx
+inline constexpr int ErrorBadInput = 1001;    // unusable URL, header or argument
+inline constexpr int ErrorFile = 1002;        // the target file could not be written
+
+inline constexpr double kDefaultTimeoutSeconds = 30;
+
+// Starts a request; the callback runs once from a later poll(), unless the request is
+// cancelled. A time-out of 0 or less means the default. Bad input is reported through the
+// callback as well, from the next poll(), so callers have one path for failures.
+RequestId get(const std::string& url, const HttpHeaders& headers, HttpCallback callback,
+              double timeoutSeconds = kDefaultTimeoutSeconds);
+RequestId post(const std::string& url, const HttpHeaders& headers, const std::string& body,
+               HttpCallback callback, double timeoutSeconds = kDefaultTimeoutSeconds);
+
+// Drops a request; its callbacks never run. False when it is unknown or already finished.
+bool cancel(RequestId id);
+
+// Moves every transfer on without waiting and runs the completions and progress reports that
+// are due. Safe to call from a completion (does nothing then).
+void poll();
+
+// Requests started and not yet completed or cancelled.
+std::size_t pending();
+
+// Downloads into a file and returns when done. The file appears only when the whole body
+// arrived with a 2xx status; a failed attempt leaves no file behind.
+HttpResponse downloadSync(const std::string& url, const std::string& file,
+                          double timeoutSeconds = kDefaultTimeoutSeconds);
+
+using ProgressCallback = std::function<void(int64_t now, int64_t total)>;
+using DoneCallback = std::function<void(bool ok, const std::string& error)>;
+
+// Downloads into a file in the background. Progress is reported from poll() whenever more
+// bytes have arrived (total is 0 while unknown); onDone runs once at the end. The transfer
+// fails when no byte arrives for the given seconds (0 or less: the default), however long the
+// whole file takes.
+RequestId downloadAsync(const std::string& url, const std::string& file, ProgressCallback onProgress,
+                        DoneCallback onDone, double stallSeconds = kDefaultTimeoutSeconds);
+
+// Percent-encodes a query value: everything but letters, digits, '-', '.', '_' and '~'.
+std::string encode(std::string_view value);
+// "k1=v1&k2=v2" with every value encoded, in the given order.
+std::string buildQuery(const std::vector<std::pair<std::string, std::string>>& members);
+
+// Drops every request without running its callbacks; back to the state at start.
+void reset();
+inline void load() { reset(); }
+
+}  // namespace Http
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// The device's key-value settings: strings, booleans and integers under plain string keys, in one
+// SQLite file ("keyvalue.sqlite") of the writable folder. Every set is its own committed, synced
+// transaction, so a value is durable when the call returns. A corrupt or unreadable file is moved
+// aside (with a log line) and a fresh store is used; if even that fails the values live in memory.
+// Values are never logged: the store holds account ids and tokens.
+
+#include <string>
+#include <string_view>
+
+namespace platform::KeyValueStore {
+
+// Closes the store; the next call opens it in the writable folder.
+void load();
+inline void reset() { load(); }
+
+// Opens (creating it when needed) the store in the folder dir. False when the file could not be
+// used and the store fell back to memory.
+bool open(const std::string& dir);
+// The file in use (":memory:" for the fallback), opening the store if needed.
+std::string filePath();
+
+// Missing keys, and values of another kind that do not convert, give the default.
+std::string getString(const std::string& key, const std::string& def = "");
+bool getBool(const std::string& key, bool def = false);
+int getInt(const std::string& key, int def = 0);
+
+// False (and a log line) when the value could not be written.
+bool setString(const std::string& key, std::string_view value);
+bool setBool(const std::string& key, bool value);
+bool setInt(const std::string& key, int value);
+bool remove(const std::string& key);
+
+// Writes are durable when they return; kept for callers that flush after a write.
+inline void flush() {}
+
+}  // namespace platform::KeyValueStore

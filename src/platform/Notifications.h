@@ -1,0 +1,29 @@
+#pragma once
+// Local reminders that the device shows while the game is closed. A reminder is named by the pair
+// (kind, id); scheduling a pair replaces its pending reminder. On the desktop the reminders are kept
+// in the key-value store, so they outlast a run, and listed for tests.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::Notifications {
+
+struct Notice {
+    int kind;
+    int id;
+    int delaySeconds;  // above 0: once, that long after scheduling; 0: every day at hour:minute
+    std::string text;
+    int hour;
+    int minute;
+    int64_t scheduledAt;  // device wall clock, seconds
+};
+
+// False (and a log line) for a negative delay, an hour or minute out of range, or a failed store.
+bool schedule(int delaySeconds, const std::string& text, int kind, int id, int hour, int minute);
+// Nothing happens when the pair has nothing pending.
+void cancel(int kind, int id);
+// Pending reminders in the order scheduled; one-shot reminders whose time has come are gone.
+std::vector<Notice> pending();
+
+}  // namespace platform::Notifications

@@ -1,0 +1,97 @@
+// Text metrics from the installed fonts, headless.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestEnv.h"
+#include "engine/Font.h"
+#include "platform/Log.h"
+
+using engine::Font::lineHeight;
+using engine::Font::measure;
+using engine::Font::wrap;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const std::string kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+class ResFont : public testsupport::TestEnv {
+protected:
+    std::string font = engine::Font::defaultFontFile();
+};
+
+}  // namespace
+
+TEST_F(ResFont, MetricsAreStableAndGrowWithSizeAndText) {
+    ASSERT_FALSE(font.empty());
+    auto a = measure(font, 20, "Harbour");
+    EXPECT_GT(a.width, 0);
+    EXPECT_GT(a.height, 0);
+    EXPECT_EQ(measure(font, 20, "Harbour"), a);
+    EXPECT_LT(a.width, measure(font, 20, "Harbour gate").width);
+    EXPECT_EQ(measure(font, 20, "").width, 0);
+    EXPECT_EQ(measure(font, 20, "").height, lineHeight(font, 20));
+
+    // Fractional sizes lie between their neighbours.
+    float sizes[] = {12, 12.5f, 13, 24};
+    for (int i = 0; i + 1 < 4; ++i) {
+        SCOPED_TRACE(sizes[i]);
+        EXPECT_LT(measure(font, sizes[i], "WWWWWWWWWWWWWWWWWWWW").width,
+                  measure(font, sizes[i + 1], "WWWWWWWWWWWWWWWWWWWW").width);
+        EXPECT_LE(lineHeight(font, sizes[i]), lineHeight(font, sizes[i + 1]));
+    }
+    EXPECT_LT(lineHeight(font, 12), lineHeight(font, 24));
+}
+
+TEST_F(ResFont, WrapFollowsTheWidthAndExplicitBreaks) {
+    const float w = measure(font, 20, "the quick brown").width;
+    struct Case {
+        const char* text;
+        float width;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"the quick brown fox jumps", w, {"the quick brown", "fox jumps"}},
+        {"the quick\nbrown", 1000, {"the quick", "brown"}},
+        {"a\r\n\nb\n", 1000, {"a", "", "b", ""}},
+        {"  indented", 1000, {"  indented"}},
+        {"the quick brown fox", 0, {"the quick brown fox"}},  // no width: explicit breaks only
+        {"", 100, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(wrap(font, 20, c.text, c.width), c.expected);
+    }
+}
+
+TEST_F(ResFont, TextWithoutSpacesBreaksBetweenCharacters) {
+    const float w = measure(font, 20, "abcd").width;
+    Lines lines = wrap(font, 20, "abcdefghij", w);
+    ASSERT_GE(lines.size(), 3u);
+    std::string joined;
+    for (auto& l : lines) {
+        EXPECT_LE(measure(font, 20, l).width, w) << l;
+        EXPECT_FALSE(l.empty());
+        joined += l;
+    }
+    EXPECT_EQ(joined, "abcdefghij");
+    // Even a width below one character still makes progress, one character per line.
+    EXPECT_EQ(wrap(font, 20, "abc", 1), (Lines{"a", "b", "c"}));
+
+    const float cw = measure(kCjkFont, 18, "你好世界").width;
+    EXPECT_GT(cw, 0);
+    EXPECT_EQ(wrap(kCjkFont, 18, "你好世界你好世界海", cw), (Lines{"你好世界", "你好世界", "海"}));
+    // Mixed text: a latin word stays whole next to characters that break anywhere.
+    EXPECT_EQ(wrap(kCjkFont, 18, "海军Navy港口", measure(kCjkFont, 18, "海军Nav").width),
+              (Lines{"海军", "Navy港", "口"}));
+}
+
+TEST_F(ResFont, MissingFontFallsBackToTheDefaultAndIsLoggedOnce) {
+    const std::string missing = "/nonexistent/fonts/Missing.ttf";
+    EXPECT_EQ(measure(missing, 20, "Harbour"), measure(font, 20, "Harbour"));
+    EXPECT_EQ(lineHeight(missing, 20), lineHeight(font, 20));
+    EXPECT_EQ(platform::Log::count("Missing.ttf"), 1);
+}
