@@ -1,0 +1,37 @@
+#pragma once
+// The client's one set of numeric conversions. None of them throws: a text that is not a number
+// gives nothing (or the caller's default).
+//
+// "as a number": the whole text (blanks around it allowed) is a decimal number, with optional
+// sign, fraction and exponent, or a hexadecimal whole number "0x..."; infinities and NaN are not
+// numbers.
+// "as a whole number": a number as above with its fraction dropped (towards zero); values beyond
+// the range of long long are not whole numbers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Convert {
+
+std::optional<double> asNumber(std::string_view text);
+std::optional<long long> asWhole(std::string_view text);
+std::optional<long long> asWhole(double value);
+
+inline double numberOr(std::string_view text, double fallback = 0) {
+    return asNumber(text).value_or(fallback);
+}
+inline long long wholeOr(std::string_view text, long long fallback = 0) {
+    return asWhole(text).value_or(fallback);
+}
+inline int intOr(std::string_view text, int fallback = 0) {
+    auto v = asWhole(text);
+    if (!v || *v < -2147483648LL || *v > 2147483647LL) return fallback;
+    return static_cast<int>(*v);
+}
+
+// Plain text form of a number: whole values without a fraction ("3"), others in their shortest
+// exact form ("0.5").
+std::string numberText(double value);
+
+}  // namespace Convert

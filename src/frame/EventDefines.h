@@ -1,0 +1,48 @@
+#pragma once
+// Names of the client's events. Every dispatcher and listener uses these constants; the two
+// further names "ShieldData" and "bind_email" are used as plain texts by their screens.
+
+#include <string_view>
+
+namespace EventDefines {
+
+inline constexpr std::string_view GAME_START = "GAME_START";
+inline constexpr std::string_view BASE_ENTER = "BASE_ENTER";
+inline constexpr std::string_view ARENA_ENTER = "ARENA_ENTER";
+inline constexpr std::string_view ARENA_LIST = "ARENA_LIST";
+inline constexpr std::string_view ARENA_DUIHUAN = "ARENA_DUIHUAN";
+inline constexpr std::string_view BATTLE_ENTER = "BATTLE_ENTER";
+inline constexpr std::string_view BATTLE_START = "BATTLE_START";
+inline constexpr std::string_view BATTLE_ACTION_START = "BATTLE_ACTION_START";
+inline constexpr std::string_view BATTLE_ACTION_END = "BATTLE_ACTION_END";
+inline constexpr std::string_view BATTLE_SHIP_HIT = "BATTLE_SHIP_HIT";
+inline constexpr std::string_view BATTLE_SHIP_HP = "BATTLE_SHIP_HP";
+inline constexpr std::string_view BATTLE_SKILLBACK_REMOVE = "BATTLE_SKILLBACK_REMOVE";
+inline constexpr std::string_view DEMO_STEP = "DEMO_STEP";
+inline constexpr std::string_view EVENT_ACTIVITY_REFRESH = "EVENT_ACTIVITY_REFRESH";
+inline constexpr std::string_view EVENT_FRIENDS_REFRESH = "EVENT_FRIENDS_REFRESH";
+inline constexpr std::string_view EVENT_LUEDUOLING_REFRESH = "EVENT_LUEDUOLING_REFRESH";
+inline constexpr std::string_view EVENT_MAIL_FALG = "EVENT_MAIL_FALG";
+inline constexpr std::string_view EVENT_MAIN_UI_FALG = "EVENT_MAIN_UI_FALG";
+inline constexpr std::string_view EVENT_MARINE_REFRESH = "EVENT_MARINE_REFRESH";
+inline constexpr std::string_view EVENT_MONTH_CARD_REFRESH = "EVENT_MONTH_CARD_REFRESH";
+inline constexpr std::string_view EVENT_PAPER_REFRESH = "EVENT_PAPER_REFRESH";
+inline constexpr std::string_view EVENT_REFRESH_ITEM = "EVENT_REFRESH_ITEM";
+inline constexpr std::string_view EVENT_REFRESH_ITEM_FOR_YYHD = "EVENT_REFRESH_ITEM_FOR_YYHD";
+inline constexpr std::string_view EVENT_REFRESH_PART_REFRESH = "EVENT_REFRESH_PART_REFRESH";
+inline constexpr std::string_view EVENT_SECOND_REFRESH = "EVENT_SECOND_REFRESH";
+inline constexpr std::string_view EVENT_TRAIN_REFRESH = "EVENT_TRAIN_REFRESH";
+inline constexpr std::string_view FLUSH_WORLD_TIME = "FLUSH_WORLD_TIME";
+inline constexpr std::string_view GUARD_OIL_ENTER = "GUARD_OIL_ENTER";
+inline constexpr std::string_view MAINWORLD_BAKE = "MAINWORLD_BAKE";
+inline constexpr std::string_view MAINWORLD_ENTER = "MAINWORLD_ENTER";
+inline constexpr std::string_view MAINWORLD_OPEN_CAMPAIGN = "MAINWORLD_OPEN_CAMPAIGN";
+inline constexpr std::string_view MAINWORLD_UPDATE_STAGE = "MAINWORLD_UPDATE_STAGE";
+inline constexpr std::string_view MAINWORLD_SHOW_CAMPAIGN = "MAINWORLD_SHOW_CAMPAIGN";
+inline constexpr std::string_view MAINWORLD_SWITCH_BATTLE = "MAINWORLD_SWITCH_BATTLE";
+inline constexpr std::string_view MAINWORLD_UPDATEPROCESS = "MAINWORLD_UPDATEPROCESS";
+inline constexpr std::string_view PLAYER_CHOOSE_NAME = "PLAYER_CHOOSE_NAME";
+inline constexpr std::string_view SCENE_SWITCH = "SCENE_SWITCH";
+inline constexpr std::string_view SCENE_SWITCH_START = "SCENE_SWITCH_START";
+
+}  // namespace EventDefines

@@ -1,0 +1,172 @@
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "support/TestEnv.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using testsupport::TestEnv;
+
+class TouchTest : public TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        scene = Scene::create();
+        Director::instance().runWithScene(scene);
+    }
+
+    // A 100x100 square at the origin of `parent` that records what it gets.
+    std::shared_ptr<Node> pad(const std::string& name, Node& parent, bool claim = true, bool swallow = true,
+                              int z = 0) {
+        auto n = Node::create();
+        n->setName(name);
+        n->setContentSize({100, 100});
+        n->setTouchHandler([this, claim](Node& self, const Touch& t) {
+            const char* phase = t.phase == TouchPhase::Began ? "began" : t.phase == TouchPhase::Moved ? "moved" : "ended";
+            log.push_back(self.name() + ":" + phase);
+            return claim;
+        });
+        n->setTouchSwallowEnabled(swallow);
+        parent.addChild(n, z);
+        return n;
+    }
+
+    void tap(Vec2 p) {
+        auto& t = Director::instance().touchDispatcher();
+        t.began(p);
+        t.ended(p);
+    }
+
+    std::shared_ptr<Scene> scene;
+    std::vector<std::string> log;
+};
+
+TEST_F(TouchTest, FrontToBackAcrossLayersAndSwallowing) {
+    auto low = Node::create(), high = Node::create();
+    scene->addChild(high, 2);
+    scene->addChild(low, 1);
+    pad("back", *low);
+    pad("front", *high);
+
+    tap({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "front:ended"}));
+
+    log.clear();
+    high->getChildByName("front")->setTouchSwallowEnabled(false);
+    tap({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "front:ended", "back:ended"}));
+}
+
+TEST_F(TouchTest, AParentDrawsBeforeItsChildrenSoChildrenComeFirst) {
+    auto parent = pad("parent", *scene, true, false);
+    pad("child", *parent, true, false);
+    pad("under", *parent, true, false, -1);  // drawn before the parent
+    Director::instance().touchDispatcher().began({10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"child:began", "parent:began", "under:began"}));
+}
+
+TEST_F(TouchTest, ADeclinedTouchGoesToTheNodeBeneath) {
+    pad("back", *scene);
+    auto front = pad("front", *scene, false);
+    tap({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "back:ended"}));
+}
+
+TEST_F(TouchTest, HiddenNodesAndTheirSubtreesTakeNoTouchTransparentOnesDo) {
+    pad("back", *scene);
+    auto holder = Node::create();
+    scene->addChild(holder, 5);
+    auto inHidden = pad("inHidden", *holder);
+    holder->setVisible(false);
+    auto clear = pad("clear", *scene, true, true, 3);
+    clear->setOpacity(0);
+
+    tap({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"clear:began", "clear:ended"}));
+
+    log.clear();
+    clear->setTouchEnabled(false);
+    tap({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"back:began", "back:ended"}));
+}
+
+TEST_F(TouchTest, OnlyTheClaimersGetMovesAndACancelEndsTheTouch) {
+    auto n = pad("pad", *scene);
+    pad("other", *scene, true, true, -1);
+    auto& t = Director::instance().touchDispatcher();
+    t.began({10, 10});
+    t.moved({200, 200});  // outside: the claimer still follows the touch
+    t.began({60, 60});    // a second touch while one is down is ignored
+    t.cancelled({200, 200});
+    EXPECT_EQ(log, (std::vector<std::string>{"pad:began", "pad:moved", "pad:ended"}));
+    EXPECT_FALSE(t.isTouchDown());
+    tap({500, 500});  // outside everything
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(TouchTest, HitAreaFollowsTheCascadeBoxInTheWorld) {
+    auto group = Node::create();
+    group->setPosition(300, 200);
+    group->setScale(0.5f);
+    scene->addChild(group);
+    auto n = pad("pad", *group);  // covers 300..350, 200..250
+    tap({340, 240});
+    tap({360, 240});
+    EXPECT_EQ(log, (std::vector<std::string>{"pad:began", "pad:ended"}));
+}
+
+TEST_F(TouchTest, ButtonPressesReleasesAndClicks) {
+    auto back = pad("back", *scene);
+    auto b = Button::create("#btn_normal.png", "#btn_down.png");
+    b->setContentSize({80, 40});
+    b->setPosition(50, 50);  // centred: 10..90, 30..70
+    b->setPressedScale(1.2f);
+    scene->addChild(b, 1);
+    std::vector<std::string> events;
+    b->onPressed([&](Button& btn) { events.push_back("pressed " + btn.spriteFrame()->name); });
+    b->onReleased([&](Button&) { events.push_back("released"); });
+    b->onClicked([&](Button&) { events.push_back("clicked"); });
+    auto& t = Director::instance().touchDispatcher();
+
+    t.began({50, 50});
+    EXPECT_TRUE(b->isPressed());
+    EXPECT_FLOAT_EQ(b->scale(), 1.2f);
+    t.ended({50, 50});
+    EXPECT_FLOAT_EQ(b->scale(), 1.0f);
+    EXPECT_EQ(b->spriteFrame()->name, "btn_normal.png");
+
+    t.began({50, 50});
+    t.moved({300, 300});
+    t.ended({300, 300});  // released away from the button: no click
+    EXPECT_EQ(events, (std::vector<std::string>{"pressed btn_down.png", "released", "clicked",
+                                                "pressed btn_down.png", "released"}));
+    EXPECT_TRUE(log.empty());  // swallowed
+
+    b->setEnabled(false);  // a disabled button lets the touch through
+    tap({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"back:began", "back:ended"}));
+    EXPECT_EQ(events.size(), 5u);
+}
+
+TEST_F(TouchTest, AHandlerThatRemovesItsNodeIsSafe) {
+    auto n = Node::create();
+    n->setContentSize({100, 100});
+    int ends = 0;
+    n->setTouchHandler([&](Node& self, const Touch& t) {
+        if (t.phase == TouchPhase::Began) self.removeFromParent();
+        if (t.phase == TouchPhase::Ended) ++ends;
+        return true;
+    });
+    scene->addChild(n);
+    n.reset();
+    tap({50, 50});
+    EXPECT_EQ(ends, 0);  // gone before the end
+    EXPECT_EQ(scene->childrenCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "frame/Convert.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+TEST(ConvertTest, AsNumber) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"7", 7},          {" -2.5 ", -2.5}, {"1e3", 1000}, {"0x1F", 31}, {".5", 0.5}, {"5.", 5},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"7x", std::nullopt}, {"|1|2", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt}, {"-", std::nullopt},
+        {"1e", std::nullopt}, {"0x", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Convert::asNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ConvertTest, AsWholeDropsTheFractionAndNeverThrows) {
+    EXPECT_EQ(Convert::asWhole("7.9"), 7);
+    EXPECT_EQ(Convert::asWhole("-7.9"), -7);
+    EXPECT_EQ(Convert::asWhole("1e30"), std::nullopt);
+    EXPECT_EQ(Convert::asWhole("x"), std::nullopt);
+    EXPECT_EQ(Convert::wholeOr("x", -1), -1);
+    EXPECT_EQ(Convert::intOr("4294967296", 3), 3);
+    EXPECT_EQ(Convert::intOr("42"), 42);
+    EXPECT_EQ(Convert::numberOr("", 1.5), 1.5);
+    EXPECT_EQ(Convert::numberText(3.0), "3");
+    EXPECT_EQ(Convert::numberText(0.1), "0.1");
+}
+
+}  // namespace
