@@ -1,12 +1,19 @@
 // Process entry: reads the command line, chooses the backend, runs the client.
 
+#include "engine/Backend.h"
 #include "engine/Director.h"
+#include "engine/sdl/SdlBackend.h"
+#include "frame/MainScene.h"
+#include "frame/Velmora.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,13 +24,33 @@ void onSignal(int) { g_quit = 1; }
 struct Options {
     bool headless = false;
     long frames = -1;  // run until quit
+    int width = 1136, height = 640;  // window size in pixels
+    bool sizeGiven = false;
+    std::string screenshot;  // PNG file for the last frame
+    std::string dataDir;
+    std::vector<std::string> direct;  // direct-connection options, handed over as given
 };
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: velmora [--headless] [--frames N]\n"
-                 "  --headless   run with no window and no audio\n"
-                 "  --frames N   run N frames, then exit\n");
+                 "usage: velmora [--headless] [--frames N] [--window WxH] [--screenshot FILE]\n"
+                 "               [--data DIR] [direct connection options]\n"
+                 "  --headless          run with no window and no audio\n"
+                 "  --frames N          run N frames, then exit\n"
+                 "  --window WxH        window size in pixels (default 1136x640)\n"
+                 "  --screenshot FILE   save the last of the --frames N frames as PNG\n"
+                 "  --data DIR          writable folder (settings, downloaded updates)\n"
+                 "direct connection to a game server (desktop; also from the settings file\n"
+                 "DIR/direct-connect.json and the VELMORA_* environment):\n"
+                 "  --settings FILE     settings file to read instead\n"
+                 "  --conect-net        connect at once / --no-conect-net: log in instead\n"
+                 "  --server HOST       --port P       --uid U\n"
+                 "  --secret S          --test-secret S\n");
+}
+
+bool takesValue(const std::string& a) {
+    return a == "--settings" || a == "--server" || a == "--port" || a == "--uid" || a == "--secret" ||
+           a == "--test-secret";
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -39,17 +66,84 @@ bool parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.frames = n;
+        } else if (a == "--window" && i + 1 < argc) {
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                std::fprintf(stderr, "velmora: --window needs WIDTHxHEIGHT (64 to 16384 pixels each), got \"%s\"\n",
+                             argv[i]);
+                return false;
+            }
+            o.width = w;
+            o.height = h;
+            o.sizeGiven = true;
+        } else if (a == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
+            if (o.screenshot.empty()) {
+                std::fprintf(stderr, "velmora: --screenshot needs a file name\n");
+                return false;
+            }
+        } else if (a == "--data" && i + 1 < argc) {
+            o.dataDir = argv[++i];
+            if (o.dataDir.empty()) {
+                std::fprintf(stderr, "velmora: --data needs a folder\n");
+                return false;
+            }
+        } else if (takesValue(a) && i + 1 < argc) {
+            o.direct.push_back(a);
+            o.direct.emplace_back(argv[++i]);
+        } else if (a == "--conect-net" || a == "--no-conect-net") {
+            o.direct.push_back(a);
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
         } else {
-            std::fprintf(stderr, "velmora: unknown option \"%s\"\n", a.c_str());
+            std::fprintf(stderr, "velmora: unknown option or missing value \"%s\"\n", a.c_str());
             usage();
             return false;
         }
     }
+    if (!o.screenshot.empty() && (o.headless || o.frames < 1)) {
+        std::fprintf(stderr, "velmora: --screenshot needs the window and --frames N with N of at least 1\n");
+        return false;
+    }
     return true;
 }
+
+// ---- backend choice ---------------------------------------------------------------------------
+// The one place that picks the engine backend: the desktop window unless `headless`; null when
+// the window cannot be opened. The window stays for the whole process (a restart keeps it).
+std::unique_ptr<engine::Backend> chooseBackend(const Options& o) {
+    auto& director = engine::Director::instance();
+    if (o.headless) {
+        if (o.sizeGiven) director.setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+        return std::make_unique<engine::HeadlessBackend>();
+    }
+    engine::WindowOptions w;
+    w.width = o.width;
+    w.height = o.height;
+    auto window = engine::installWindowBackend(w);  // also the audio, or silence when no device
+    if (!window) {
+        std::fprintf(stderr, "velmora: no window could be opened (no display?); --headless runs without one\n");
+        return nullptr;
+    }
+    // Escape is the Android back key; the main scene takes it only where the client asks for it.
+    director.setBackKeyHandler([] { MainScene::backKey(); });
+    auto backend = std::make_unique<engine::SdlBackend>(window);
+    if (!o.screenshot.empty()) backend->captureFrame(static_cast<uint64_t>(o.frames), o.screenshot);
+    return backend;
+}
+
+// After the last frame: false when a screenshot was asked for and not saved. Closes the window.
+bool finishBackend(const Options& o) {
+    auto& director = engine::Director::instance();
+    auto* window = dynamic_cast<engine::SdlBackend*>(&director.backend());
+    const bool ok = o.screenshot.empty() || (window && window->captured());
+    if (!ok) std::fprintf(stderr, "velmora: the screenshot %s was not saved\n", o.screenshot.c_str());
+    director.setBackend(nullptr);
+    return ok;
+}
+// ------------------------------------------------------------------------------------------------
 
 }  // namespace
 
@@ -61,14 +155,20 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
 
     platform::Log::write("velmora: start");
+    if (!opts.dataDir.empty()) platform::FileSystem::setWritablePath(opts.dataDir);
+    Velmora::setDirectArgs(opts.direct);
+
     auto& director = engine::Director::instance();
-    director.scheduler().scheduleUpdate([&director](double) {
-        if (g_quit) director.end();
-    });
-    if (opts.frames >= 0)
-        director.runFrames(static_cast<int>(opts.frames));
-    else
-        director.runForever();
-    platform::Log::writef("velmora: exit after {} frames", director.frameCount());
-    return 0;
+    auto backend = chooseBackend(opts);
+    if (!backend) return 1;
+    director.setBackend(std::move(backend));
+
+    Velmora::launch();
+    long ran = 0;
+    while (!g_quit && (opts.frames < 0 || ran < opts.frames)) {
+        if (Velmora::loop(1) < 1) break;  // exit of the client, or the window closed
+        ++ran;
+    }
+    platform::Log::writef("velmora: exit after {} frames", ran);
+    return finishBackend(opts) ? 0 : 1;
 }

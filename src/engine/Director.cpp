@@ -149,6 +149,14 @@ Vec2 Director::designToScreen(Vec2 d) const {
     return {d.x * m_scaleX + offX, m_frameSize.height - (d.y * m_scaleY + offY)};
 }
 
+// --- keys ---------------------------------------------------------------------------------------
+bool Director::backKeyPressed() {
+    if (!m_backKey) return false;
+    auto handler = m_backKey;  // the handler may replace itself
+    handler();
+    return true;
+}
+
 // --- frames -------------------------------------------------------------------------------------
 bool Director::drawFrame(double dt) {
     // 1. input
@@ -257,6 +265,7 @@ void Director::reset() {
     if (old) old->cleanup();
     old.reset();
     m_touch.reset();
+    m_backKey = nullptr;
     m_actions.removeAll();
     m_actions.setPaused(false);
     m_scheduler.unscheduleAll();

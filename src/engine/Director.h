@@ -15,6 +15,7 @@
 #include "engine/Touch.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -78,6 +79,12 @@ public:
     Vec2 screenToDesign(Vec2 pixel) const;
     Vec2 designToScreen(Vec2 design) const;
 
+    // --- keys ------------------------------------------------------------------------------
+    // The Android back key (Escape on the desktop) goes to the one handler the client installed.
+    void setBackKeyHandler(std::function<void()> handler) { m_backKey = std::move(handler); }
+    // Delivers a press of the back key; false when no handler is installed.
+    bool backKeyPressed();
+
     // --- frames ----------------------------------------------------------------------------
     // Runs one frame with the given time step; false when the backend reported a quit (the
     // rest of that frame does not run).
@@ -115,6 +122,7 @@ private:
     ActionManager m_actions;
     TouchDispatcher m_touch;
     std::shared_ptr<Scene> m_scene;  // after the managers: nodes leave them as they go
+    std::function<void()> m_backKey;
 
     double m_interval = 1.0 / 30.0;
     double m_lastTime = -1;

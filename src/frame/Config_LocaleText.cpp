@@ -1,6 +1,6 @@
 #include "frame/Config_LocaleText.h"
 
-#include "frame/ResPaths.h"
+#include "frame/Config.h"
 
 #include <cctype>
 #include <map>

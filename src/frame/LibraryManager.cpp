@@ -1,7 +1,7 @@
 #include "frame/LibraryManager.h"
 
 #include "frame/Convert.h"
-#include "frame/ResPaths.h"
+#include "frame/Config.h"
 #include "frame/Utils.h"
 
 #include <algorithm>

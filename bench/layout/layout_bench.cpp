@@ -1,0 +1,101 @@
+// Loading a 300-node layout: the file is read and parsed once, then every load builds a new tree
+// from the parsed records. Goal: under 50 microseconds per 100 nodes for a build.
+
+#include "engine/Director.h"
+#include "frame/ConfigAtlas.h"
+#include "frame/LayoutLoader.h"
+#include "frame/LayoutParser.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// 30 list cells of 10 records each: every widget type, labels plain and shadowed. Without text the
+// three labels of a cell are groups, which shows what the engine's text layout costs.
+std::string panelText(bool text) {
+    std::string s = "-- a panel of thirty cells\n{\n  children = {\n";
+    for (int i = 0; i < 30; ++i) {
+        s += fmt::format(
+            "    {{ type = \"node\", name = \"cell_{0}\", x = 0, y = {1}, width = 900, height = 60, children = {{\n"
+            "      {{ type = \"sprite\", name = \"bg\", img = \"ui_common/cell_bg.png\", scale9 = 1, x = -450, width = 900, height = 60 }},\n"
+            "      {{ type = \"sprite\", name = \"icon\", img = \"items/item_{0}.png\", x = -400 }},\n"
+            "      {{ type = \"label\", name = \"txt_name\", text = \"Cell number {0}\", size = 20, align = \"left\", color = 0xFFFFFFff, width = 200, height = 30, x = -350 }},\n"
+            "      {{ type = \"label\", name = \"txt_count\", text = \"x{0}\", size = 18, align = \"right\", color = 0xFFA736ff, width = 80, height = 30, x = -100, shadow = 1 }},\n"
+            "      {{ type = \"label\", name = \"txt_desc\", text = \"Rank {0}\", size = 16, align = \"center\", color = 0x00FF00ff, width = 120, height = 24, x = 0 }},\n"
+            "      {{ type = \"btn\", name = \"btn_red\", img_normal = \"ui_common/Red-button_03.png\", img_down = \"ui_common/Red-button_04.png\", x = 300 }},\n"
+            "      {{ type = \"ckb\", name = \"ckb_pick\", img_on = \"ui_common/ckb_on.png\", img_off = \"ui_common/ckb_off.png\", x = 200 }},\n"
+            "      {{ type = \"node\", name = \"marker\" }},\n"
+            "      {{ type = \"list\", name = \"list_small\", x = 100, width = 60, height = 40 }},\n"
+            "    }} }},\n",
+            i, 280 - i * 20);
+        if (!text) {
+            for (std::string_view from : {"type = \"label\", name = \"txt_name\"", "type = \"label\", name = \"txt_count\"",
+                                          "type = \"label\", name = \"txt_desc\""}) {
+                auto at = s.rfind(from);
+                s.replace(at, 14, "type = \"node\" ");
+            }
+        }
+    }
+    s += "  },\n}\n";
+    return s;
+}
+
+struct Fixture {
+    std::string dir;
+    std::string path = std::string(Config::LAYOUT_PATH) + "panel_bench";
+
+    explicit Fixture(bool text) {
+        platform::Log::setEcho(false);
+        const auto root = std::filesystem::temp_directory_path() / fmt::format("velmora-layout-bench-{}", ::getpid());
+        dir = root.string() + "/";
+        std::filesystem::create_directories(root / std::string(Config::LAYOUT_PATH));
+        std::ofstream(root / (path + ".layout")) << panelText(text);
+        platform::FileSystem::setSearchPaths({dir});
+        LayoutLoader::load();
+    }
+    ~Fixture() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+void BM_BuildFromParsedRecords(benchmark::State& state) {
+    Fixture fx(state.range(0) != 0);
+    auto records = LayoutLoader::parsed(fx.path);
+    if (records->nodeCount != 300) {
+        state.SkipWithError("the bench layout does not hold 300 nodes");
+        return;
+    }
+    for (auto _ : state) {
+        auto root = LayoutLoader::load(fx.path);
+        benchmark::DoNotOptimize(root.get());
+    }
+    if (LayoutLoader::parsed(fx.path) != records) state.SkipWithError("the layout was parsed again");
+    state.counters["nodes"] = static_cast<double>(records->nodeCount);
+    // Seconds per 100 nodes built.
+    state.counters["per_100_nodes"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(records->nodeCount) / 100.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    engine::Director::instance().reset();
+}
+BENCHMARK(BM_BuildFromParsedRecords)->ArgName("text")->Arg(1)->Arg(0)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseOnce(benchmark::State& state) {
+    const std::string text = panelText(true);
+    for (auto _ : state) {
+        auto layout = LayoutParser::parse(text, "panel_bench.layout");
+        benchmark::DoNotOptimize(layout);
+    }
+}
+BENCHMARK(BM_ParseOnce)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,506 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include "engine/Animation.h"
+#include "engine/Director.h"
+#include "engine/Font.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "engine/sdl/SdlAudio.h"
+#include "platform/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTargetPrefix = "rendertexture:";
+constexpr float kPlaceholderTextSize = 12;
+
+std::weak_ptr<SdlWindow>& openWindow() {
+    static std::weak_ptr<SdlWindow> w;
+    return w;
+}
+
+SDL_Color sdlColor(Color3B c, uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
+
+uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+// Texture pixel of a point of the frame, given in pixels from the top-left of the upright image.
+// A rotated frame lies in its texture turned a quarter clockwise.
+Vec2 texel(const SpriteFrame& f, float fx, float fy) {
+    if (!f.rotated) return {f.rect.origin.x + fx, f.rect.origin.y + fy};
+    return {f.rect.origin.x + (f.rect.size.height - fy), f.rect.origin.y + fx};
+}
+
+// Draws the part of the frame between columns fx0..fx1 and rows fyTop..fyBottom (frame pixels)
+// into the node-space rectangle x0..x1, y0..y1 (y up).
+void piece(SdlRenderer& r, const DrawItem& item, const SdlRenderer::Image& img, const SpriteFrame& f, float x0,
+           float y0, float x1, float y1, float fx0, float fyTop, float fx1, float fyBottom, SDL_Color color) {
+    if (img.width <= 0 || img.height <= 0) return;
+    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    auto uv = [&](float fx, float fy) {
+        const Vec2 t = texel(f, fx, fy);
+        return Vec2{t.x / static_cast<float>(img.width), t.y / static_cast<float>(img.height)};
+    };
+    const Vec2 uvs[4] = {uv(fx0, fyBottom), uv(fx1, fyBottom), uv(fx0, fyTop), uv(fx1, fyTop)};
+    r.quad(img.texture, item.blend, item.world, corners, uvs, color);
+}
+
+std::string baseName(const std::string& name) {
+    auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+bool isTarget(const TexturePtr& t) { return t && t->key.rfind(kTargetPrefix, 0) == 0; }
+
+// Drops the last UTF-8 character.
+void popCharacter(std::string& s) {
+    while (!s.empty()) {
+        const unsigned char c = static_cast<unsigned char>(s.back());
+        s.pop_back();
+        if ((c & 0xC0) != 0x80) break;
+    }
+}
+
+}  // namespace
+
+Color3B placeholderColor(const std::string& name) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    const float hue = static_cast<float>(h % 360), s = 0.55f, v = 0.85f;
+    const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue / 60.0f)) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    auto byte = [m](float f) { return static_cast<uint8_t>(std::lround((f + m) * 255)); };
+    return {byte(r), byte(g), byte(b)};
+}
+
+// --- the window -----------------------------------------------------------------------------------
+std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o) {
+    // The process's own handlers decide what a signal means.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Video stays up once started: shutting it down unloads the X libraries with memory they
+    // still hold, and a restarted client opens its window again at once.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        platform::Log::writef("SdlBackend: no display: {}", SDL_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<SdlWindow> w(new SdlWindow());
+    const int width = std::clamp(o.width, 1, 16384), height = std::clamp(o.height, 1, 16384);
+    w->m_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!w->m_window) {
+        platform::Log::writef("SdlBackend: cannot open a {}x{} window: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    const Uint32 target = SDL_RENDERER_TARGETTEXTURE;
+    if (!o.softwareRenderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_ACCELERATED | target);
+    if (!w->m_renderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE | target);
+    if (!w->m_renderer) {
+        platform::Log::writef("SdlBackend: no renderer for the window: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->m_renderer, &info);
+    platform::Log::writef("SdlBackend: {}x{} window, renderer {}", width, height, info.name ? info.name : "?");
+    w->m_draw = std::make_unique<SdlRenderer>(w->m_renderer);
+    w->m_id = SDL_GetWindowID(w->m_window);
+    SDL_SetWindowMinimumSize(w->m_window, 64, 64);
+    SDL_StopTextInput();  // only while an edit box is focused
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    m_draw.reset();  // its textures first, while the renderer exists
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+Size SdlWindow::pixelSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlWindow::toPixels(int x, int y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    const Size px = pixelSize();
+    const float kx = ww > 0 ? px.width / static_cast<float>(ww) : 1, ky = wh > 0 ? px.height / static_cast<float>(wh) : 1;
+    return {static_cast<float>(x) * kx, static_cast<float>(y) * ky};
+}
+
+// --- the backend ----------------------------------------------------------------------------------
+SdlBackend::SdlBackend(std::shared_ptr<SdlWindow> window) : m_window(std::move(window)) { frameSizeChanged(); }
+
+SdlBackend::~SdlBackend() {
+    if (!m_focus.expired()) SDL_StopTextInput();
+}
+
+void SdlBackend::frameSizeChanged() {
+    const Size px = m_window->pixelSize();
+    auto& director = Director::instance();
+    if (px.width > 0 && px.height > 0 && !(px == director.frameSize())) director.setFrameSize(px);
+}
+
+EditBox* SdlBackend::focusedEditBox() const { return dynamic_cast<EditBox*>(m_focus.lock().get()); }
+
+void SdlBackend::cancelTouch() {
+    if (!m_touchDown) return;
+    m_touchDown = false;
+    Director::instance().touchDispatcher().cancelled();
+}
+
+bool SdlBackend::pollEvents() {
+    auto& director = Director::instance();
+    auto& touch = director.touchDispatcher();
+    if (m_focus.expired() && SDL_IsTextInputActive()) SDL_StopTextInput();  // the box went away
+    const uint32_t id = m_window->id();
+    auto design = [&](int x, int y) { return director.screenToDesign(m_window->toPixels(x, y)); };
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.windowID != id) break;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: return false;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: frameSizeChanged(); break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: cancelTouch(); break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN: {
+                if (e.button.windowID != id || e.button.button != SDL_BUTTON_LEFT || m_touchDown) break;
+                const Vec2 p = design(e.button.x, e.button.y);
+                // A tap elsewhere puts the keyboard away, as on a phone.
+                std::shared_ptr<Node> focus = m_focus.lock();
+                if (auto* box = dynamic_cast<EditBox*>(focus.get()); box && !box->hitTest(p)) box->endEditing();
+                m_touchDown = true;
+                touch.began(p);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.windowID == id && m_touchDown && (e.motion.state & SDL_BUTTON_LMASK))
+                    touch.moved(design(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.windowID != id || e.button.button != SDL_BUTTON_LEFT || !m_touchDown) break;
+                m_touchDown = false;
+                touch.ended(design(e.button.x, e.button.y));
+                break;
+            case SDL_TEXTINPUT: {
+                std::shared_ptr<Node> keep = m_focus.lock();
+                if (auto* box = dynamic_cast<EditBox*>(keep.get())) box->typeText(box->text() + e.text.text);
+                break;
+            }
+            case SDL_KEYDOWN: handleKey(e.key.keysym.sym); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void SdlBackend::handleKey(int key) {
+    std::shared_ptr<Node> keep = m_focus.lock();
+    auto* box = dynamic_cast<EditBox*>(keep.get());
+    switch (key) {
+        case SDLK_BACKSPACE:
+            if (box && !box->text().empty()) {
+                std::string t = box->text();
+                popCharacter(t);
+                box->typeText(t);
+            }
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (box) box->endEditing();
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            // The back key first puts the keyboard away, as on a phone.
+            if (box)
+                box->endEditing();
+            else
+                Director::instance().backKeyPressed();
+            break;
+        default: break;
+    }
+}
+
+void SdlBackend::textInputStarted(EditBox& box) {
+    m_focus = box.weak_from_this();
+    const Rect r = box.nodeToWorldTransform().applyToRect({{0, 0}, box.contentSize()});
+    const Vec2 tl = Director::instance().designToScreen({r.minX(), r.maxY()});
+    const Vec2 br = Director::instance().designToScreen({r.maxX(), r.minY()});
+    SDL_Rect where{static_cast<int>(tl.x), static_cast<int>(tl.y), static_cast<int>(br.x - tl.x),
+                   static_cast<int>(br.y - tl.y)};
+    SDL_SetTextInputRect(&where);  // where the input method shows its candidates
+    SDL_StartTextInput();
+}
+
+void SdlBackend::textInputEnded(EditBox& box) {
+    if (m_focus.lock().get() == &box) m_focus.reset();
+    SDL_StopTextInput();
+}
+
+// --- drawing --------------------------------------------------------------------------------------
+void SdlBackend::beginFrame() {
+    frameSizeChanged();
+    auto& d = Director::instance();
+    const Vec2 origin = d.designToScreen({0, 0});
+    m_window->renderer().beginFrame({d.scaleX(), d.scaleY(), origin.x, origin.y});
+}
+
+void SdlBackend::pushClip(const Rect& world) { m_window->renderer().pushClip(world); }
+void SdlBackend::popClip() { m_window->renderer().popClip(); }
+
+void SdlBackend::beginTarget(const TexturePtr& target, Color4B clear) {
+    if (target) m_window->renderer().beginTarget(*target, clear);
+}
+void SdlBackend::endTarget() { m_window->renderer().endTarget(); }
+
+void SdlBackend::draw(const DrawItem& item) {
+    SdlRenderer& r = m_window->renderer();
+    if (r.clippedAway()) return;
+    switch (item.kind) {
+        case NodeKind::Sprite:
+        case NodeKind::ProgressBar:
+        case NodeKind::RenderTexture: drawSprite(item, static_cast<Sprite&>(*item.node)); break;
+        case NodeKind::Scale9Sprite: drawScale9(item); break;
+        case NodeKind::LayerColor:
+            r.fillRect(item.blend, item.world, {{0, 0}, item.node->contentSize()}, sdlColor(item.color, item.opacity));
+            break;
+        case NodeKind::Label: drawLabel(item); break;
+        case NodeKind::BitmapLabel: drawBitmapLabel(item); break;
+        case NodeKind::Particles: drawParticles(item); break;
+        default: break;  // skeletons draw through their bone sprites; plain nodes draw nothing
+    }
+    r.itemDone();
+}
+
+void SdlBackend::drawSprite(const DrawItem& item, Sprite& sprite) {
+    const SpriteFramePtr& f = sprite.spriteFrame();
+    if (!f) return;
+    const Size cs = sprite.contentSize();
+    if (sprite.isPlaceholder()) return drawPlaceholder(item, f->name, cs);
+    const SdlRenderer::Image img = f->texture ? m_window->renderer().imageFor(*f->texture) : SdlRenderer::Image{};
+    if (!img.texture) {
+        if (!isTarget(f->texture)) drawPlaceholder(item, f->name, cs);  // a render target not drawn yet shows nothing
+        return;
+    }
+    Size orig = f->originalSize;
+    if (orig.width <= 0 || orig.height <= 0) orig = f->rect.size;
+    const float w = f->rect.size.width, h = f->rect.size.height;
+    if (w <= 0 || h <= 0 || orig.width <= 0 || orig.height <= 0) return;
+    // The trimmed image sits in the untrimmed box by its offset; a content size other than the
+    // frame's stretches it.
+    const float kx = cs.width / orig.width, ky = cs.height / orig.height;
+    float x0 = ((orig.width - w) / 2 + f->offset.x) * kx, y0 = ((orig.height - h) / 2 + f->offset.y) * ky;
+    float x1 = x0 + w * kx, y1 = y0 + h * ky;
+    float fx0 = 0, fx1 = w, fyTop = 0, fyBottom = h;
+    if (sprite.isFlippedX()) {
+        std::tie(x0, x1) = std::pair(cs.width - x1, cs.width - x0);
+        std::swap(fx0, fx1);
+    }
+    if (sprite.isFlippedY()) {
+        std::tie(y0, y1) = std::pair(cs.height - y1, cs.height - y0);
+        std::swap(fyTop, fyBottom);
+    }
+    if (item.kind == NodeKind::ProgressBar) {
+        const float limit = cs.width * static_cast<ProgressBar&>(sprite).percentage() / 100.0f;
+        if (limit <= x0) return;
+        if (limit < x1) {
+            fx1 = fx0 + (fx1 - fx0) * (limit - x0) / (x1 - x0);
+            x1 = limit;
+        }
+    }
+    piece(m_window->renderer(), item, img, *f, x0, y0, x1, y1, fx0, fyTop, fx1, fyBottom,
+          sdlColor(item.color, item.opacity));
+}
+
+void SdlBackend::drawScale9(const DrawItem& item) {
+    auto& s = static_cast<Scale9Sprite&>(*item.node);
+    const SpriteFramePtr& f = s.spriteFrame();
+    if (!f) return;
+    const Size cs = s.contentSize();
+    if (s.isPlaceholder()) return drawPlaceholder(item, f->name, cs);
+    const SdlRenderer::Image img = f->texture ? m_window->renderer().imageFor(*f->texture) : SdlRenderer::Image{};
+    if (!img.texture) return drawPlaceholder(item, f->name, cs);
+    const float w = f->rect.size.width, h = f->rect.size.height;
+    if (w <= 0 || h <= 0 || cs.width <= 0 || cs.height <= 0) return;
+    // Insets: the stretching middle in frame pixels, from the frame's top-left.
+    const Rect in = s.insets();
+    const float l = std::clamp(in.origin.x, 0.0f, w), t = std::clamp(in.origin.y, 0.0f, h);
+    const float r = std::clamp(w - l - in.size.width, 0.0f, w - l), b = std::clamp(h - t - in.size.height, 0.0f, h - t);
+    // Corners keep their size, shrunk together when the node is smaller than they are.
+    const float kx = l + r > cs.width ? cs.width / (l + r) : 1, ky = t + b > cs.height ? cs.height / (t + b) : 1;
+    const float nx[4] = {0, l * kx, cs.width - r * kx, cs.width}, ny[4] = {0, b * ky, cs.height - t * ky, cs.height};
+    const float fx[4] = {0, l, w - r, w}, fy[4] = {0, t, h - b, h};  // fy from the top
+    const SDL_Color c = sdlColor(item.color, item.opacity);
+    for (int j = 0; j < 3; ++j)      // node rows from the bottom
+        for (int i = 0; i < 3; ++i)  // columns from the left
+            if (nx[i + 1] > nx[i] && ny[j + 1] > ny[j])
+                piece(m_window->renderer(), item, img, *f, nx[i], ny[j], nx[i + 1], ny[j + 1], fx[i], fy[2 - j],
+                      fx[i + 1], fy[3 - j], c);
+}
+
+void SdlBackend::drawLabel(const DrawItem& item) {
+    auto& label = static_cast<Label&>(*item.node);
+    // The very font the label was measured with, so text lands where the layout put it.
+    TTF_Font* font = Font::nativeFont(label.fontFile(), label.fontSize());
+    if (!font) return;
+    const float lh = Font::lineHeight(label.fontFile(), label.fontSize());
+    SdlRenderer& r = m_window->renderer();
+    const SDL_Color c = sdlColor(item.color, item.opacity);
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    for (const Label::Line& line : label.lines()) {
+        const SdlRenderer::Image run = r.text(font, line.text);
+        if (!run.texture) continue;
+        const float x0 = line.offset.x, y1 = line.offset.y + lh;
+        const float x1 = x0 + static_cast<float>(run.width), y0 = y1 - static_cast<float>(run.height);
+        const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+        r.quad(run.texture, item.blend, item.world, corners, uv, c);
+    }
+}
+
+void SdlBackend::drawBitmapLabel(const DrawItem& item) {
+    auto& label = static_cast<BitmapLabel&>(*item.node);
+    SdlRenderer& r = m_window->renderer();
+    const SDL_Color c = sdlColor(item.color, item.opacity);
+    for (const BitmapLabel::Glyph& g : label.glyphs()) {
+        if (!g.frame) continue;
+        const SpriteFrame& f = *g.frame;
+        const float w = f.rect.size.width, h = f.rect.size.height;
+        const SdlRenderer::Image img =
+            f.texture && !f.placeholder ? r.imageFor(*f.texture) : SdlRenderer::Image{};
+        if (!img.texture) {
+            const Color3B pc = placeholderColor(label.fntFile());
+            r.fillRect(BlendFunc::normal(), item.world, {g.offset, {w, h}}, sdlColor(pc, item.opacity));
+            continue;
+        }
+        piece(r, item, img, f, g.offset.x, g.offset.y, g.offset.x + w, g.offset.y + h, 0, 0, w, h, c);
+    }
+}
+
+void SdlBackend::drawParticles(const DrawItem& item) {
+    auto& node = static_cast<ParticleNode&>(*item.node);
+    if (node.particles().empty()) return;
+    SdlRenderer& r = m_window->renderer();
+    SdlRenderer::Image img;
+    if (node.texture() && !node.texture()->placeholder) img = r.imageFor(*node.texture());
+    if (!img.texture) img = r.dot();
+    if (!img.texture) return;
+    const AffineTransform space = node.particleWorldTransform();
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    for (const ParticleNode::Particle& p : node.particles()) {
+        const float half = p.size / 2;
+        if (!(half > 0)) continue;
+        const Vec2 corners[4] = {{p.pos.x - half, p.pos.y - half},
+                                 {p.pos.x + half, p.pos.y - half},
+                                 {p.pos.x - half, p.pos.y + half},
+                                 {p.pos.x + half, p.pos.y + half}};
+        const SDL_Color c{mul(p.color.r, item.color.r), mul(p.color.g, item.color.g), mul(p.color.b, item.color.b),
+                          mul(p.color.a, item.opacity)};
+        r.quad(img.texture, item.blend, space, corners, uv, c);
+    }
+}
+
+// A box in a colour of its name, with the name in small text, at the node's size.
+void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, Size size) {
+    if (!(size.width > 0 && size.height > 0)) return;
+    SdlRenderer& r = m_window->renderer();
+    const Color3B base = placeholderColor(name);
+    const Color3B fill{mul(base.r, item.color.r), mul(base.g, item.color.g), mul(base.b, item.color.b)};
+    const BlendFunc blend = BlendFunc::normal();  // visible whatever the node's own blend
+    r.fillRect(blend, item.world, {{0, 0}, size}, sdlColor(fill, item.opacity));
+    const float edge = std::min({2.0f, size.width / 4, size.height / 4});
+    const Color3B dark{static_cast<uint8_t>(fill.r * 3 / 5), static_cast<uint8_t>(fill.g * 3 / 5),
+                       static_cast<uint8_t>(fill.b * 3 / 5)};
+    const SDL_Color ec = sdlColor(dark, item.opacity);
+    r.fillRect(blend, item.world, {0, 0, size.width, edge}, ec);
+    r.fillRect(blend, item.world, {0, size.height - edge, size.width, edge}, ec);
+    r.fillRect(blend, item.world, {0, edge, edge, size.height - 2 * edge}, ec);
+    r.fillRect(blend, item.world, {size.width - edge, edge, edge, size.height - 2 * edge}, ec);
+
+    const std::string text = baseName(name);
+    const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), kPlaceholderTextSize), text);
+    if (!run.texture || run.width <= 0 || run.height <= 0) return;
+    const float k = std::min({1.0f, (size.width - 2 * edge - 2) / static_cast<float>(run.width),
+                              (size.height - 2 * edge) / static_cast<float>(run.height)});
+    if (k < 0.25f) return;  // too small to read
+    const float tw = static_cast<float>(run.width) * k, th = static_cast<float>(run.height) * k;
+    const float x0 = (size.width - tw) / 2, y0 = (size.height - th) / 2;
+    const Vec2 corners[4] = {{x0, y0}, {x0 + tw, y0}, {x0, y0 + th}, {x0 + tw, y0 + th}};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    const int luma = (fill.r * 299 + fill.g * 587 + fill.b * 114) / 1000;
+    const Color3B ink = luma > 140 ? Color3B{20, 20, 20} : Color3B{250, 250, 250};
+    r.quad(run.texture, blend, item.world, corners, uv, sdlColor(ink, item.opacity));
+}
+
+// --- showing and saving frames ----------------------------------------------------------------------
+void SdlBackend::captureFrame(uint64_t frame, std::string pngPath) {
+    m_captureFrame = frame;
+    m_capturePath = std::move(pngPath);
+    m_captured = false;
+    m_shown = 0;
+}
+
+void SdlBackend::endFrame() {
+    m_window->renderer().endFrame();
+    ++m_shown;
+    if (m_captureFrame > 0 && m_shown == m_captureFrame) m_captured = saveFrame();
+    SDL_RenderPresent(m_window->sdlRenderer());
+}
+
+bool SdlBackend::saveFrame() {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!m_window->renderer().readPixels(rgba, w, h)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, m_capturePath.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (ok)
+        platform::Log::writef("SdlBackend: frame {} saved to {}", m_shown, m_capturePath);
+    else
+        platform::Log::writef("SdlBackend: cannot save the frame to {}: {}", m_capturePath, IMG_GetError());
+    return ok;
+}
+
+// --- installing -----------------------------------------------------------------------------------
+std::shared_ptr<SdlWindow> installWindowBackend(const WindowOptions& options) {
+    auto window = SdlWindow::open(options);
+    if (!window) return nullptr;
+    openWindow() = window;
+    Director::instance().setBackend(std::make_unique<SdlBackend>(window));
+    installDesktopAudio();
+    return window;
+}
+
+bool reinstallWindowBackend() {
+    auto window = openWindow().lock();
+    if (!window) return false;
+    Director::instance().setBackend(std::make_unique<SdlBackend>(window));
+    installDesktopAudio();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+// The desktop backend: an SDL2 window whose renderer draws every node kind, and whose events
+// become the one touch (left mouse button), text for the focused edit box and the back key
+// (Escape).
+//
+// The window (SdlWindow) outlives the backend objects: Director::reset() puts a headless backend
+// in place, and reinstallWindowBackend() then gives the restarted client the same window again.
+
+#include "engine/Backend.h"
+#include "engine/sdl/SdlRenderer.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Sprite;
+
+struct WindowOptions {
+    int width = 1136, height = 640;  // pixels
+    // SDL's software renderer: the same pixels on every machine (tests).
+    bool softwareRenderer = false;
+    std::string title = "Velmora";
+};
+
+class SdlWindow {
+public:
+    // Null (logged) when no window can be opened, e.g. without a display.
+    static std::shared_ptr<SdlWindow> open(const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* sdlWindow() const { return m_window; }
+    SDL_Renderer* sdlRenderer() const { return m_renderer; }
+    SdlRenderer& renderer() { return *m_draw; }
+    uint32_t id() const { return m_id; }
+    // The drawing area in pixels.
+    Size pixelSize() const;
+    // Window coordinates (what mouse events carry) to pixels.
+    Vec2 toPixels(int x, int y) const;
+
+private:
+    SdlWindow() = default;
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SdlRenderer> m_draw;
+    uint32_t m_id = 0;
+};
+
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(std::shared_ptr<SdlWindow> window);
+    ~SdlBackend() override;
+
+    bool pollEvents() override;
+    void beginFrame() override;
+    void draw(const DrawItem& item) override;
+    void pushClip(const Rect& world) override;
+    void popClip() override;
+    void endFrame() override;
+    void beginTarget(const TexturePtr& target, Color4B clear) override;
+    void endTarget() override;
+    void textInputStarted(EditBox& box) override;
+    void textInputEnded(EditBox& box) override;
+    bool isHeadless() const override { return false; }
+
+    SdlWindow& window() { return *m_window; }
+    // Saves the `frame`-th frame this backend shows from now on (1 = the next) as a PNG file.
+    void captureFrame(uint64_t frame, std::string pngPath);
+    bool captured() const { return m_captured; }
+    // The edit box that gets the typed text, or null.
+    EditBox* focusedEditBox() const;
+
+private:
+    void drawSprite(const DrawItem& item, Sprite& sprite);
+    void drawScale9(const DrawItem& item);
+    void drawLabel(const DrawItem& item);
+    void drawBitmapLabel(const DrawItem& item);
+    void drawParticles(const DrawItem& item);
+    void drawPlaceholder(const DrawItem& item, const std::string& name, Size size);
+    void handleKey(int key);
+    void frameSizeChanged();
+    void cancelTouch();
+    bool saveFrame();
+
+    std::shared_ptr<SdlWindow> m_window;
+    std::weak_ptr<Node> m_focus;  // the edit box being typed into
+    bool m_touchDown = false;     // a press of ours is in the dispatcher
+    uint64_t m_shown = 0;  // frames shown by this backend
+    uint64_t m_captureFrame = 0;
+    std::string m_capturePath;
+    bool m_captured = false;
+};
+
+// The colour of a placeholder box: the same for the same name, apart for different ones.
+Color3B placeholderColor(const std::string& name);
+
+// Opens the window, puts its backend and the desktop audio in the director and sets the frame
+// size; null (logged) when no window opens. The caller keeps the window for as long as it runs.
+std::shared_ptr<SdlWindow> installWindowBackend(const WindowOptions& options);
+// After a director reset (client restart): the backend and the audio of the window still open,
+// again. False when no window is open (a headless run).
+bool reinstallWindowBackend();
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "frame/ColorLabel.h"
+
+#include "engine/Font.h"
+#include "frame/ConfigAtlas.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+
+#include <algorithm>
+
+namespace {
+
+// Bytes of the UTF-8 character that starts at `pos` (a stray continuation byte counts alone), so
+// that no piece ends inside a character.
+size_t charLength(const std::string& text, size_t pos) {
+    const auto b = static_cast<unsigned char>(text[pos]);
+    size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return std::min(n, text.size() - pos);
+}
+
+}  // namespace
+
+ColorLabel::ColorLabel(float width, float height, float fontSize)
+    : m_size(width, height), m_fontSize(fontSize) {
+    m_layer = engine::Sprite::create();
+    m_layer->setContentSize(m_size);
+    m_layer->setAnchorPoint({-0.5f, 0.5f});
+    m_rt = engine::Node::create();
+    m_rt->setPosition(-width / 2, -height / 2);
+    m_layer->addChild(m_rt);
+    m_pen = {0, height - fontSize / 2 - 5};
+}
+
+std::shared_ptr<ColorLabel> ColorLabel::create(float width, float height, float fontSize) {
+    return std::make_shared<ColorLabel>(width, height, fontSize);
+}
+
+void ColorLabel::newLine(float lineGap) { m_pen = {0, m_pen.y - (m_fontSize + lineGap)}; }
+
+bool ColorLabel::addString(const std::string& text, const std::string& font, engine::Color3B color, bool eol,
+                           float lineGap, std::optional<bool> plain) {
+    const std::string fontFile = font.empty() ? engine::Font::defaultFontFile() : font;
+    const float maxWidth = m_size.width;
+    bool below = false;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        // Grow the piece a character at a time while the pen plus the piece is within the width;
+        // the character that carries it past the width stays on this line.
+        const size_t start = pos;
+        float pieceWidth = 0;
+        while (pos < text.size() && m_pen.x + pieceWidth <= maxWidth) {
+            pos += charLength(text, pos);
+            pieceWidth = engine::Font::measure(fontFile, m_fontSize, std::string_view(text).substr(start, pos - start)).width;
+        }
+        if (pos == start) {
+            // The pen stands past the width (after pictures): go on from a new line.
+            if (m_pen.x > 0) {
+                newLine(lineGap);
+                m_newLine = true;
+                continue;
+            }
+            pos += charLength(text, pos);
+        }
+        if (m_newLine) below = true;
+        const std::string piece = text.substr(start, pos - start);
+        std::shared_ptr<engine::Label> label;
+        if (plain)
+            label = engine::Label::create(piece, fontFile, m_fontSize);
+        else
+            label = LayoutLoader::ShadowLabel::create(piece, fontFile, m_fontSize, {}, engine::TextAlign::Left, 3);
+        m_labels.push_back(label);
+        const float w = label->contentSize().width;
+        m_width += w;
+        label->setColor(color);
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(m_pen);
+        m_rt->addChild(label);
+        m_pen.x += w;
+        if (m_pen.x >= maxWidth) {
+            newLine(lineGap);
+            m_newLine = true;
+        }
+    }
+    if (eol && m_pen.x != 0) newLine(lineGap);
+    return below;
+}
+
+namespace {
+
+struct Picture {
+    std::shared_ptr<engine::Sprite> sprite;
+    float w, h;
+};
+
+Picture loadPicture(const std::string& path) {
+    auto s = FileManager::loadImg(path).sprite;
+    const engine::Size size = s->contentSize();
+    return {s, size.width, size.height};
+}
+
+}  // namespace
+
+void ColorLabel::addImg(const std::string& path) {
+    auto p = loadPicture(path);
+    p.sprite->setPosition(m_pen.x + p.w / 2 + 10, m_fontSize / 2 - 5);
+    m_rt->addChild(p.sprite);
+    m_pen.x += p.w + 15;
+    m_width += p.w;
+}
+
+void ColorLabel::addImgforJianZhang(const std::string& path) {
+    auto p = loadPicture(path);
+    p.sprite->setPosition(m_pen.x + p.w / 2 + 10, m_fontSize / 2 - 2);
+    m_rt->addChild(p.sprite);
+    m_pen.x += p.w + 15;
+    m_width += p.w;
+}
+
+void ColorLabel::addRenameImg(const std::string& path) {
+    auto p = loadPicture(path);
+    p.sprite->setPosition(m_pen.x + (p.w - 10) / 2 + 10, m_fontSize / 2 - 5);
+    m_rt->addChild(p.sprite);
+    m_pen.x += (p.w - 10) + 15;
+    m_width += p.w - 10;
+}
+
+void ColorLabel::addStarImg(const std::string& path, float scale) {
+    auto p = loadPicture(path);
+    p.sprite->setScale(scale);
+    p.sprite->setPosition(m_pen.x + p.w * scale / 2, m_fontSize / 2 + 3);
+    m_rt->addChild(p.sprite);
+    m_pen.x += p.w * scale;
+    m_width += p.w;
+}
+
+void ColorLabel::addExitImg(const std::string& path, float scale) {
+    auto p = loadPicture(path);
+    p.sprite->setScale(scale);
+    p.sprite->setPosition(m_pen.x + p.w * scale / 2, p.h + (p.h - m_fontSize) / 2);
+    m_rt->addChild(p.sprite);
+    m_pen.x += p.w * scale;
+    m_width += p.w + p.w * scale;
+}
+
+void ColorLabel::addExitImg_JZ(const std::string& path, float scale) {
+    auto p = loadPicture(path);
+    p.sprite->setScale(scale);
+    p.sprite->setPosition(m_pen.x + p.w * scale / 2, p.h + (p.h - m_fontSize) / 2 - 35);
+    m_rt->addChild(p.sprite);
+    m_pen.x += p.w * scale;
+    m_width += p.w + p.w * scale;
+}
+
+namespace GlobalSystem {
+
+std::shared_ptr<ColorLabel> getColorText(float width, float height, float fontSize, const std::string& text,
+                                         const std::vector<std::array<int, 3>>& colors) {
+    auto block = ColorLabel::create(width, height, fontSize);
+    block->layer()->setPosition(0, 0);
+    const std::string font(Config::RES_FONT_UI_PATH);
+    const engine::Color3B white = engine::Colors::White;
+    auto colorOf = [&](size_t run) {
+        if (run >= colors.size()) return white;  // more runs than colours: the text stays readable
+        auto c = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+        return engine::Color3B{c(colors[run][0]), c(colors[run][1]), c(colors[run][2])};
+    };
+    size_t pos = 0, run = 0;
+    while (pos < text.size()) {
+        const size_t open = text.find('#', pos);
+        if (open == std::string::npos) {
+            block->addString(text.substr(pos), font, white, true);
+            break;
+        }
+        if (open > pos) block->addString(text.substr(pos, open - pos), font, white);
+        const size_t start = std::min(open + 7, text.size());  // past "#" and the six colour characters
+        const size_t close = text.find('#', start);
+        if (close == std::string::npos) {
+            // A run left open takes the rest of the text.
+            block->addString(text.substr(start), font, colorOf(run), true);
+            break;
+        }
+        block->addString(text.substr(start, close - start), font, colorOf(run), close == text.size() - 1);
+        pos = close + 1;
+        ++run;
+    }
+    return block;
+}
+
+}  // namespace GlobalSystem

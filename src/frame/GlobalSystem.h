@@ -1,0 +1,15 @@
+#pragma once
+// GlobalSystem: client-wide functions with no instances - time text, toasts and pop-ups,
+// alerts, restart and exit.
+
+#include "frame/Alerts.h"
+#include "frame/TimeText.h"
+#include "frame/Toasts.h"
+
+namespace GlobalSystem {
+
+// Time text, toasts and alerts back to their initial state; installs the alerts and the restart
+// that the game connection calls.
+void load();
+
+}  // namespace GlobalSystem

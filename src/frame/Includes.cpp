@@ -1,0 +1,244 @@
+#include "frame/Includes.h"
+
+#include "frame/AudioManager.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/ModelManager.h"
+#include "frame/EventManager.h"
+#include "frame/GameTimer.h"
+#include "frame/GlobalSystem.h"
+#include "frame/IODefines.h"
+#include "frame/LibraryManager.h"
+#include "frame/MainScene.h"
+#include "frame/MainSystem.h"
+#include "frame/Velmora.h"
+#include "net/BasicWatcher.h"
+#include "net/GameConnection.h"
+#include "net/HeartBeat.h"
+#include "net/NetServices.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
+#include "platform/HostBridge.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/CanUseSystem.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
+#include "platform/Http.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <set>
+#include <string>
+
+namespace Includes {
+
+void stateless() {}
+
+namespace {
+
+// Requests, bridge callbacks and the open store of the old run must not reach the new one. The
+// writable folder, the installed resources and the target are the host's and stay.
+void loadHostServices() {
+    platform::Http::load();
+    platform::HostBridge::load();
+    platform::KeyValueStore::load();
+}
+
+}  // namespace
+
+const std::vector<Module>& runServices() {
+    static const std::vector<Module> list = {
+        {"platform", loadHostServices},   {"IODefines", IODefines::load},         {"NetServices", NetServices::load},
+        {"GameConnection", GameConnection::load}, {"MainScene", MainScene::load}, {"Velmora", Velmora::loadAppModule},
+    };
+    return list;
+}
+
+const std::vector<Module>& modules() {
+    static const std::vector<Module> list = {
+    // Utilities (16)
+    {"utils", stateless}, {"json", stateless}, {"mime", nullptr}, {"GameTimer", GameTimer::load},
+    {"LayoutLoader", LayoutLoader::load}, {"String", stateless}, {"Config", stateless}, {"Constants", stateless},
+    {"IntUtil", stateless}, {"DateUtil", stateless}, {"CostUtil", stateless}, {"QuorlUtils", stateless},
+    {"CharTransTool", stateless}, {"Config_LocaleText", Config_LocaleText::load}, {"ColorLabel", nullptr},
+    {"role_names", nullptr},
+    // Events (2)
+    {"EventDefines", stateless}, {"GameEvent", stateless},
+    // Managers (7)
+    {"LibraryManager", LibraryManager::load}, {"FileManager", FileManager::load}, {"EventManager", EventManager::load},
+    {"GuiManager", nullptr}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
+    {"ModelManager", ModelManager::load},
+    // Static data-table classes (112)
+    {"BuildingLib", nullptr}, {"UserExpDataLib", nullptr}, {"GlobalArenaRewardDataLib", nullptr},
+    {"GlobalArenaWorshipDataLib", nullptr}, {"ValentineDataLib", nullptr},
+    {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", nullptr}, {"SkillDataLib", nullptr},
+    {"ItemDataLib", nullptr}, {"ActivityitemLib", nullptr}, {"GiftDataLib", nullptr},
+    {"ShipModelDataLib", nullptr}, {"ShipDataLib", nullptr}, {"ShipCollectDataLib", nullptr},
+    {"ScienceDataLib", nullptr}, {"TrainDataLib", nullptr}, {"PartsUpgradeDataLib", nullptr},
+    {"PartDataLib", nullptr}, {"AreaDataLib", nullptr}, {"PlayerNameDataLib", nullptr},
+    {"CampaignDataLib", nullptr}, {"StageDataLib", nullptr}, {"NpcDataLib", nullptr},
+    {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", nullptr},
+    {"PaperDataLib", nullptr}, {"PaperSaleDataLib", nullptr}, {"PaperChargeDataLib", nullptr},
+    {"PaperChargeCountDataLib", nullptr}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", nullptr},
+    {"SystemCastDataLib", nullptr}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
+    {"ShipUpgradeLib", nullptr}, {"ScienceLib", nullptr}, {"RechargeRewardDataLib", nullptr},
+    {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
+    {"MailDataLib", nullptr}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", nullptr},
+    {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", nullptr}, {"ViplDataLib", nullptr},
+    {"CashDataLib", nullptr}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
+    {"ConsumptionexchangeDataLib", nullptr}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
+    {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", nullptr},
+    {"NameCheckDataLib", nullptr}, {"VirtualDataLib", nullptr}, {"CenterAddDataLib", nullptr},
+    {"VirtualBattleShipDataLib", nullptr}, {"VirtualBattleRoundDataLib", nullptr}, {"LimitDataLib", nullptr},
+    {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", nullptr},
+    {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", nullptr},
+    {"PartspiecesDataLib", nullptr}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
+    {"ClientDropDataLib", nullptr}, {"LuckyWheelRewardDataLib", nullptr},
+    {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", nullptr},
+    {"CampBattleBaseDataLib", nullptr}, {"CampBattleMapDataLib", nullptr},
+    {"CampBattleScoreDataLib", nullptr}, {"CampBattleLimitScoreDataLib", nullptr},
+    {"CampBattleNPCDataLib", nullptr}, {"GlobalCampBattleBaseDataLib", nullptr},
+    {"GlobalCampBattleMapDataLib", nullptr}, {"GlobalCampBattleScoreDataLib", nullptr},
+    {"GlobalCampBattleBuffDataLib", nullptr}, {"GlobalCampBattleLevelDataLib", nullptr},
+    {"GlobalCampBattleLimitScoreDataLib", nullptr}, {"InvitersPointsRewardDataLib", nullptr},
+    {"MedalDecDataLib", nullptr}, {"MedalDecDropDataLib", nullptr}, {"MedalDecExpDataLib", nullptr},
+    {"MedalDecSalvageDataLib", nullptr}, {"ShipActivityDataLib", nullptr},
+    {"captainActivityDataLib", nullptr}, {"FakeBroadcastNameDataLib", nullptr},
+    {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
+    {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", nullptr}, {"MonthSignInLib", nullptr},
+    {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", nullptr}, {"VipGiftBlingBlingLib", nullptr},
+    {"ChestExchangeDataLib", nullptr}, {"CaptainDataLib", nullptr}, {"CaptainPieceDataDataLib", nullptr},
+    {"CaptainUpgradeDataLib", nullptr}, {"CaptainRetireDataLib", nullptr},
+    {"CaptainExchangePriceDataLib", nullptr}, {"CaptainRecruitDataLib", nullptr},
+    {"OnearmBanditClientDropLib", nullptr},
+    // Network (6)
+    {"ProtocolMgr", ProtocolMgr::load}, {"PkgMap", stateless}, {"Transport", Transport::load},
+    {"BasicWatcher", BasicWatcher::load}, {"SocketSender", stateless}, {"HeartBeat", HeartBeat::load},
+    // Models (25)
+    {"BuildingOptData", nullptr}, {"PlayerOptData", nullptr}, {"WarehouseOptData", nullptr},
+    {"ShipOptData", nullptr}, {"BattleShipOptData", nullptr}, {"BattleUnitActionOptData", nullptr},
+    {"BattleTeamOptData", nullptr}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
+    {"PaperOptData", nullptr}, {"ScienceOptData", nullptr}, {"PartsOptData", nullptr},
+    {"EmailOptData", nullptr}, {"MainStageOptData", nullptr}, {"DropOptData", nullptr},
+    {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
+    {"ChatOptData", nullptr}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", nullptr},
+    {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
+    {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", nullptr},
+    // Channel login adapters (16)
+    {"LoginCallBackFunForDL", nullptr}, {"LoginCallBackFunForXunLei", nullptr},
+    {"LoginCallBackFunForMI", nullptr}, {"LoginCallBackFunForVivo", nullptr},
+    {"LoginCallBackFunForWDJ", nullptr}, {"LoginCallBackFunForJINLI", nullptr}, {"platformBaidu", nullptr},
+    {"platformOppo", nullptr}, {"platformHuawei", nullptr}, {"PlatformQiHoo360", nullptr},
+    {"PlatformLenovo", nullptr}, {"PlatformIOS91", nullptr}, {"PlatformIOSItools", nullptr},
+    {"PlatformHaiMa", nullptr}, {"LoginForKuaiyong", nullptr}, {"LoginForTongbu", nullptr},
+    // Views (7)
+    {"BaseBuildingDIO", nullptr}, {"BaseBuildingTitleDIO", nullptr}, {"ViewUnitTitle", nullptr},
+    {"ViewUnit", nullptr}, {"SkillBulletFire", nullptr}, {"SkillBulletExplosion", nullptr},
+    {"SkillBulletTorpedo", nullptr},
+    // Scenes (7)
+    {"BaseScene", nullptr}, {"BattleScene", nullptr}, {"MainWorldScene", nullptr},
+    {"MainWorldCampaignScene", nullptr}, {"LoginScene", nullptr}, {"CampBattleScene", nullptr},
+    {"GlobalCampBattleScene", nullptr},
+    // HUDs and panel bases (10)
+    {"BaseUI", nullptr}, {"BattleUI", nullptr}, {"MainWorldUI", nullptr}, {"MainWorldCampaignUI", nullptr},
+    {"BasePanel", BasePanel::load}, {"BasePanelLite", nullptr}, {"LoadingUI", nullptr}, {"LoginUI", nullptr},
+    {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
+    // Panels (111)
+    {"BagPanel", nullptr}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
+    {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", nullptr}, {"PaperPanel", nullptr},
+    {"PartsPanel", nullptr}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
+    {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
+    {"BigShipPanel", nullptr}, {"GetGoodFromPanel", nullptr}, {"SystemSetingPanel", nullptr},
+    {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", nullptr}, {"GuardSkipPanel", nullptr},
+    {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", nullptr}, {"ChoosePersonPanel", nullptr},
+    {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", nullptr},
+    {"ExitGamePanel", nullptr}, {"OilPanel", nullptr}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
+    {"DockPanel", nullptr}, {"ScienceCenterPanel", nullptr}, {"ActivityPanel", nullptr},
+    {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
+    {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
+    {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", nullptr}, {"GuildInfoPanel", nullptr},
+    {"GuildShopPanel", nullptr}, {"GuildAlertInput", nullptr}, {"GuildFriendPanel", nullptr},
+    {"FriendSendMessage", nullptr}, {"FriendsPanel", nullptr}, {"ChatPanel", nullptr},
+    {"ChatMenuPanel", nullptr}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", nullptr},
+    {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", nullptr},
+    {"PayBigModelPanel", nullptr}, {"MedalPanel", nullptr}, {"NoticePanel", nullptr},
+    {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", nullptr}, {"MonthCardPanel", nullptr},
+    {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
+    {"SevenDayPanel", nullptr}, {"TanbaoPanel", nullptr}, {"XianshizhanjianPanel", nullptr},
+    {"LimitCaptainPanel", nullptr}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", nullptr},
+    {"Activity1111Panel", nullptr}, {"AtlasMainPanel", nullptr}, {"MainWorldStageSelectNormalPanel", nullptr},
+    {"MainWorldStageSelectSpecialPanel", nullptr}, {"BattleOverWinPanel", nullptr},
+    {"BattleOverLostPanel", nullptr}, {"BattleOverPvpWinPanel", nullptr}, {"BattleOverPvpLostPanel", nullptr},
+    {"BattleOverQiangduoWinPanel", nullptr}, {"BattleOverQiangduoLostPanel", nullptr},
+    {"ActiveGamePanel", nullptr}, {"ArenaPanel", nullptr}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
+    {"CampBattleRankListPanel", nullptr}, {"GlobalCampBattleRankListPanel", nullptr},
+    {"AwardCenterPanel", nullptr}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", nullptr},
+    {"DecorationQuickPanel", nullptr}, {"DecorationSeniorPanel", nullptr}, {"DecorationInfoPanel", nullptr},
+    {"DecorationGeneratePanel", nullptr}, {"DecorationListPanel", nullptr},
+    {"DecorationUpgradePanel", nullptr}, {"DecorationChangePanel", nullptr},
+    {"DecorationResultPanel", nullptr}, {"DecorationFiftyResultPanel", nullptr},
+    {"DecorationDescPanel", nullptr}, {"QualityDialogPanel", nullptr}, {"DecorationShipInfoPanel", nullptr},
+    {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", nullptr},
+    {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", nullptr}, {"DenglufanpaiPanel", nullptr},
+    {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", nullptr}, {"BindEmailPanel", nullptr},
+    {"RegistBindEmailPanel", nullptr}, {"LoadingStartPanel", nullptr}, {"JianzhangPanel", nullptr},
+    {"AlertShare", nullptr},
+    // Feature controllers (73)
+    {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
+    {"WeatherSystem", nullptr}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
+    {"BuildingSystem", nullptr}, {"WarehouseSystem", nullptr}, {"ShopSystem", nullptr},
+    {"PaperSystem", nullptr}, {"PlayerNameSystem", nullptr}, {"AtlasSystem", nullptr},
+    {"BattleSystem", nullptr}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
+    {"PersonInfSystem", nullptr}, {"SupplySystem", nullptr}, {"ShipSystem", nullptr},
+    {"QualitySystem", nullptr}, {"ScienceSystem", nullptr}, {"PartsSystem", nullptr},
+    {"MainWorldSystem", nullptr}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
+    {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
+    {"LoadingSystem", nullptr}, {"LoginSystem", nullptr}, {"EffectSystem", nullptr}, {"ArenaSystem", nullptr},
+    {"ChooseSystem", nullptr}, {"UnlockSystem", nullptr}, {"AlarmSystem", nullptr},
+    {"YYActivitySystem", nullptr}, {"BattleSweepSystem", nullptr}, {"StageCountSystem", nullptr},
+    {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", nullptr},
+    {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},
+    {"RenameSystem", nullptr}, {"AwardCenterSystem", nullptr}, {"ZhuanPanSystem", nullptr},
+    {"CampBattleSystem", nullptr}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", nullptr},
+    {"DecorationSeniorSystem", nullptr}, {"DecorationInfoSystem", nullptr},
+    {"DecorationGenerateSystem", nullptr}, {"DecorationListSystem", nullptr},
+    {"DecorationUpgradeSystem", nullptr}, {"DecorationChangeSystem", nullptr},
+    {"DecorationDataSystem", nullptr}, {"DecorationResultSystem", nullptr}, {"DecorationDescSystem", nullptr},
+    {"DecorationShipInfoSystem", nullptr}, {"DecorationFiftyResultSystem", nullptr},
+    {"LuckGirlSystem", nullptr}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
+    {"ShieldSystem", nullptr}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", nullptr},
+    {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", nullptr}, {"DenglufanpaiSystem", nullptr},
+    {"LaohujiSystem", nullptr}, {"JianZhangSystem", nullptr},
+    };
+    return list;
+}
+
+std::vector<std::string_view> missing() {
+    std::vector<std::string_view> out;
+    std::set<std::string_view> seen;
+    for (const Module& m : modules()) {
+        if (!m.load && seen.insert(m.name).second) out.push_back(m.name);
+    }
+    return out;
+}
+
+}  // namespace Includes
+
+void includes() {
+    platform::Log::write("===========includes_Init_start==========");
+    for (const Includes::Module& m : Includes::runServices()) m.load();
+    std::set<std::string_view> loaded;
+    for (const Includes::Module& m : Includes::modules()) {
+        if (!m.load || !loaded.insert(m.name).second) continue;
+        m.load();
+    }
+    const auto missing = Includes::missing();
+    if (!missing.empty())
+        platform::Log::writef("includes: {} modules have no load yet: {}", missing.size(), fmt::join(missing, ", "));
+    platform::Log::write("===========includes_Init_end==========");
+}

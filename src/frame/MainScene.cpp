@@ -1,0 +1,85 @@
+#include "frame/MainScene.h"
+
+#include "engine/Director.h"
+#include "frame/Velmora.h"
+#include "platform/HostBridge.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr const char* kShellClass = "com/tolvane/games/velmora/Velmora";
+constexpr std::string_view kKeyLayer = "key_layer";
+
+struct State {
+    std::weak_ptr<engine::Node> rootScene;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+std::shared_ptr<MainScene> MainScene::create() {
+    auto scene = std::make_shared<MainScene>();
+    scene->setName("MainScene");
+    scene->m_root = engine::Node::create();
+    scene->m_root->setName("root");
+    auto rootScene = engine::Node::create();
+    rootScene->setName("rootScene");
+    const engine::Size design = engine::Director::instance().designSize();
+    rootScene->setPosition(design.width / 2, design.height / 2);
+    scene->m_root->addChild(rootScene);
+    scene->addChild(scene->m_root);
+
+    setRootScene(rootScene);
+    if (appHooks().initViewFrame) {
+        appHooks().initViewFrame(*rootScene);
+    } else {
+        for (std::string_view name : kLayers) {
+            auto layer = engine::Node::create();
+            layer->setName(std::string(name));
+            rootScene->addChild(layer);
+        }
+    }
+    if (platform::Platform::isAndroid()) platform::HostBridge::callStaticMethod(kShellClass, "onScriptsReady", {}, "()V");
+    return scene;
+}
+
+void MainScene::onEnterRunning() {
+    if (!platform::Platform::isAndroid()) return;
+    std::weak_ptr<engine::Node> weakRoot = m_root;
+    scheduleOnce(
+        [weakRoot](double) {
+            auto root = weakRoot.lock();
+            if (!root || root->getChildByName(kKeyLayer)) return;
+            auto keys = engine::Node::create();
+            keys->setName(std::string(kKeyLayer));
+            root->addChild(keys);
+        },
+        kKeyLayerDelay);
+}
+
+engine::Node* MainScene::rootScene() { return state().rootScene.lock().get(); }
+
+void MainScene::setRootScene(const std::shared_ptr<engine::Node>& node) { state().rootScene = node; }
+
+engine::Node* MainScene::layer(std::string_view name) {
+    engine::Node* root = rootScene();
+    return root ? root->getChildByName(name) : nullptr;
+}
+
+engine::Node* MainScene::alertLayer() {
+    if (engine::Node* alert = layer("alert")) return alert;
+    return rootScene();
+}
+
+bool MainScene::backKey() {
+    auto* scene = dynamic_cast<MainScene*>(engine::Director::instance().runningScene());
+    if (!scene || !scene->m_root || !scene->m_root->getChildByName(kKeyLayer)) return false;
+    onGameExit();
+    return true;
+}
+
+void MainScene::load() { state() = State{}; }

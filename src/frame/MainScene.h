@@ -1,0 +1,46 @@
+#pragma once
+// The one engine scene of the game, named "MainScene": a root node holding the root scene node
+// at the centre of the design area, so that everything in its layers has its origin at the
+// screen centre. Until the scene manager takes them over, the five layers are plain nodes named
+// "scene", "ui", "win", "alert" and "loading", each drawn above the one before.
+
+#include "engine/Node.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+class MainScene : public engine::Scene {
+public:
+    static constexpr std::array<std::string_view, 5> kLayers = {"scene", "ui", "win", "alert", "loading"};
+    // Seconds after the scene starts running before the device keys reach it (Android).
+    static constexpr double kKeyLayerDelay = 0.5;
+
+    // Builds the root node, the root scene node and the layers; on Android tells the shell that
+    // the scripts are up.
+    static std::shared_ptr<MainScene> create();
+
+    // Called once it is the running scene: on Android, adds the key layer after kKeyLayerDelay.
+    void onEnterRunning();
+
+    engine::Node* rootNode() const { return m_root.get(); }
+
+    // The root scene node (SceneSystem's rootScene): the main scene's, or the node start-up gave
+    // while its loading screen is up; null before either.
+    static engine::Node* rootScene();
+    static void setRootScene(const std::shared_ptr<engine::Node>& node);
+    // A layer of the root scene, or null.
+    static engine::Node* layer(std::string_view name);
+    // Where toasts and alerts go: the "alert" layer, else the root scene itself; null before
+    // there is a root scene.
+    static engine::Node* alertLayer();
+
+    // The device's back key; true when the key layer was there to take it (onGameExit ran).
+    static bool backKey();
+
+    // Forgets the root scene (load time, client restart, tests).
+    static void load();
+
+private:
+    std::shared_ptr<engine::Node> m_root;
+};

@@ -1,0 +1,169 @@
+#pragma once
+// Start-up: the build settings, the channel ids, the temporary loading screen, the version
+// request, the CDN choice and the notice. It runs once per run of the client, from the app's run
+// (the app hook `startup`), and hands over to the resource update when the notice is closed.
+//
+// The globals of the run live in StartUp::globals(). Their names follow the client's own, minus
+// the leading underscores of a few ("__downloadUrl" is `downloadUrl`): those are reserved in C++.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Label;
+class ProgressBar;
+class Node;
+}  // namespace engine
+
+namespace StartUp {
+
+// --- channel ids ------------------------------------------------------------------------------
+inline constexpr int OLNA_SERVER = 1;
+inline constexpr int PP_SERVER = 10;
+inline constexpr int TENCETN_SERVER = 11;
+inline constexpr int UC_SERVER = 12;
+inline constexpr int M360_SERVER = 13;
+inline constexpr int MI_SERVER = 14;
+inline constexpr int BAIDU_SERVER = 15;
+inline constexpr int WANDOU_SERVER = 16;
+inline constexpr int DANGLE_SERVER = 17;
+inline constexpr int HUAWEI_SERVER = 18;
+inline constexpr int LENOVO_SERVER = 19;
+inline constexpr int JINLO_SERVER = 20;
+inline constexpr int OPPO_SERVER = 21;
+inline constexpr int ANZHI_SERVER = 22;
+inline constexpr int YYH_SERVER = 24;
+inline constexpr int KS_SERVER = 26;
+inline constexpr int MEIZU_SERVER = 27;
+inline constexpr int HTC_SERVER = 28;
+inline constexpr int YOUKU_SERVER = 29;
+inline constexpr int SOGOU_SERVER = 30;
+inline constexpr int MUZHIWAN_SERVER = 31;
+inline constexpr int IOS91_SERVER = 35;
+inline constexpr int KY_SERVER = 36;
+inline constexpr int TB_SERVER = 37;
+inline constexpr int IOSITOOLS_SERVER = 38;
+inline constexpr int COOLPAD_SERVER = 42;
+inline constexpr int APPSTORE_SERVER = 44;
+inline constexpr int QQ_AN_SERVER = 45;
+inline constexpr int QQ_IOS_SERVER = 46;
+inline constexpr int SINA_AN_SERVER = 47;
+inline constexpr int SINA_IOS_SERVER = 48;
+inline constexpr int OLNA_AN_CN_SERVER = 49;
+inline constexpr int VIVO_SERVER = 50;
+inline constexpr int WX_AN_SERVER = 53;
+inline constexpr int WX_IOS_SERVER = 54;
+inline constexpr int IAPPLE_SERVER = 65;
+inline constexpr int HAIMA_SERVER = 66;
+inline constexpr int AS_SERVER = 67;
+inline constexpr int XYIOS_SERVER = 68;
+inline constexpr int XUNLEI_SERVER = 70;
+inline constexpr int PPS_SERVER = 71;
+inline constexpr int ANDGAME_SERVER = 72;
+
+// --- build settings -----------------------------------------------------------------------------
+// The build's own settings module `platform`, a JSON object in the channel build file.
+inline constexpr std::string_view BUILD_FILE = "normal/platform.json";
+
+struct BuildSettings {
+    std::string web;               // web-service base without scheme, ending in "/"
+    int channel = 0;               // one of the channel ids
+    std::optional<int> channel_1;  // the pay channel
+    std::string downloadUrl;       // a CDN base ending in "/"
+    int active = 0;                // origin tag of the build
+    // Desktops skip the resource update unless the build turns it on.
+    bool desktopUpdate = false;
+};
+// Reads the build file through the resource search paths. A missing or unreadable file, or a
+// field of the wrong type, is logged and leaves that field at its default.
+BuildSettings platformSettings();
+
+// --- the run's globals --------------------------------------------------------------------------
+struct Globals {
+    std::string SERVER_ADDRESS;
+    int LOGIN_CHANNEL = 0;
+    int LOGIN_PACKBAG_CHANNEL = 0;
+    std::optional<int> PAY_CHANNEL;
+    int active = 0;
+    std::vector<std::string> downloadUrlList;  // CDN bases of the version reply
+    std::string cdnNo;                         // 1-based index of the CDN chosen at the reply
+    std::string downloadVertion;               // base of the version file
+    std::string downloadUrl;                   // base of the archives; moved by changeCdnURL
+    std::string versionFileCode;
+    std::string webServer;
+    std::string downInstallURL;
+    std::string ActiveURL;
+    std::string PayURL;
+    std::optional<int> ServerBuild;
+    std::optional<int> ClientBuild;
+    std::optional<std::string> MACADD;
+    std::optional<std::string> IDFA;
+    std::string SCRIPT_VERSION;
+    std::string NATIVE_VERSION;
+    bool desktopUpdate = false;
+    // The update procedure's hand-over flags.
+    bool isDownloaded = false;
+    bool preDownloaded = false;
+    bool needRestart = false;
+};
+Globals& globals();
+
+// Device keys.
+inline constexpr std::string_view CDN_NO_KEY = "CdnNo";
+inline constexpr std::string_view TOKEN_UNIQUE = "token_unique";
+inline constexpr std::string_view OPENID = "OpenIdKey";
+inline constexpr std::string_view UNIQUECODE = "UniqueCodeKey";
+
+// What start-up needs of modules built above the app frame; an empty member uses the default.
+struct Hooks {
+    // LoginSystem.getDeviceName / getUniqueCode. Defaults: "unknown" on desktops, the host's
+    // device name cleaned on phones; the code stored under "UniqueCodeKey".
+    std::function<std::string()> deviceName;
+    std::function<std::string()> uniqueCode;
+    // IosAdsupportSystem.Activate and GetClick, after GAME_START.
+    std::function<void()> adsActivate;
+    std::function<void()> adsGetClick;
+};
+Hooks& hooks();
+std::string deviceName();
+std::string uniqueCode();
+
+// "http://" + SERVER_ADDRESS + path (the address as it stands when it has a scheme already).
+std::string webUrl(std::string_view path);
+
+// --- the flow -----------------------------------------------------------------------------------
+// State back to the start of a run (load time, restart, tests); nothing is sent.
+void reset();
+// The module's load: reset, then the start-up flow (build settings, tips, device values, the
+// loading screen, the version request). The app hook `startup` calls it from run.
+void load();
+
+// The temporary loading screen; its status line, bar and tip line are the update's.
+void uiInit();
+void setStatus(const std::string& text);
+std::string status();
+void setProgress(float percent);
+float progress();
+// Shows a new loading tip: no tip repeats before all of them have been shown.
+void showTip();
+std::string currentTip();
+const std::vector<std::string>& tips();
+
+// Moves the archive base to the next CDN and stores the choice under "CdnNo".
+void changeCdnURL();
+
+// Messages of the status line.
+inline constexpr std::string_view TXT_NET_FAIL = "网络连接失败";
+inline constexpr std::string_view TXT_MAINTENANCE = "服务器维护中，请稍后重试";
+
+}  // namespace StartUp
+
+// Builds and sends the version request and handles its reply.
+void startup_versionSend();
+// Reports "lookNotice" and opens the notice.
+void startup_localstartup();
+// Starts the resource update.
+void startup_startup();

@@ -1,0 +1,238 @@
+#include "frame/Velmora.h"
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "frame/Alerts.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/DirectConnect.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/IODefines.h"
+#include "frame/Includes.h"
+#include "frame/LibraryManager.h"
+#include "frame/MainScene.h"
+#include "frame/ScreenRule.h"
+#include "net/GameConnection.h"
+#include "net/SocketSender.h"
+#include "net/Transport.h"
+#include "platform/FileSystem.h"
+#include "platform/HostBridge.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr const char* kUcHelper = "com/tolvane/games/velmora/UCHelper";
+constexpr const char* kAndgameHelper = "com/tolvane/games/velmora/AndgameHelper";
+
+// The app module's state: dropped and built again with every launch.
+struct AppState {
+    AppHooks hooks;
+    std::unique_ptr<Velmora> app;
+    Velmora* current = nullptr;  // the module-level reference set by the constructor
+};
+
+AppState& app() {
+    static AppState s;
+    return s;
+}
+
+// The process's own state: outlives restarts.
+struct ProcessState {
+    std::vector<std::string> directArgs;
+    bool restartPending = false;
+    bool exitRequested = false;
+};
+
+ProcessState& process() {
+    static ProcessState s;
+    return s;
+}
+
+// Everything of the old run that the engine holds: the scene, every callback and action, the
+// touch, the caches (so that files installed by an update are read afresh) and the sounds. The
+// backend, its window and the frame count stay.
+void tearDownEngine() {
+    auto& d = engine::Director::instance();
+    d.runWithScene(nullptr);
+    d.touchDispatcher().reset();
+    d.actionManager().removeAll();
+    d.scheduler().unscheduleAll();
+    d.resume();
+    engine::audio().stopMusic();
+    engine::audio().stopAllEffects();
+    engine::SpriteFrameCache::instance().removeAll();
+    engine::TextureCache::instance().removeAll();
+}
+
+void doRestart() {
+    process().restartPending = false;
+    platform::Log::write("GlobalSystem.restart: the client starts again");
+    tearDownEngine();
+    app().app.reset();
+    Velmora::launch();
+}
+
+}  // namespace
+
+AppHooks& appHooks() { return app().hooks; }
+
+Velmora::Velmora() { app().current = this; }
+
+Velmora::~Velmora() {
+    if (app().current == this) app().current = nullptr;
+}
+
+Velmora* Velmora::instance() { return app().current; }
+
+void Velmora::run() {
+    auto& director = engine::Director::instance();
+    director.setAnimationInterval(1.0 / 30.0);
+
+    // Writable "res/" (where updates are unpacked) first, then the installed "res/".
+    platform::FileSystem::setSearchPaths(
+        {platform::FileSystem::writablePath() + "res/", platform::FileSystem::installedResPath()});
+
+    // Before the start-up module: it reads texts while it loads.
+    Config_LocaleText::init();
+    EventManager::addEventListener(EventDefines::GAME_START, static_cast<EventManager::Listener>(&start));
+
+    AppHooks& h = appHooks();
+    if (h.registerActivities) h.registerActivities();
+    if (h.startup) {
+        h.startup();
+    } else {
+        platform::Log::write("startup: no start-up module yet; GAME_START at the next frame");
+        director.scheduler().scheduleOnce([](double) { EventManager::dispatchGameEvent(EventDefines::GAME_START); }, 0);
+    }
+    if (h.scheduleReminders) h.scheduleReminders();
+}
+
+bool Velmora::enterScene(std::string_view name) {
+    if (name != "MainScene") {
+        platform::Log::writef("Velmora: no scene named {} under {}", name, packageRoot);
+        return false;
+    }
+    auto scene = MainScene::create();
+    engine::Director::instance().runWithScene(scene);
+    scene->onEnterRunning();
+    return true;
+}
+
+void Velmora::launch() {
+    Config::applyScreenRule();
+    includes();
+    app().app = std::make_unique<Velmora>();
+    app().app->run();
+}
+
+void Velmora::setDirectArgs(std::vector<std::string> args) { process().directArgs = std::move(args); }
+
+long Velmora::loop(long frames) {
+    auto& director = engine::Director::instance();
+    long ran = 0;
+    while ((frames < 0 || ran < frames) && !process().exitRequested) {
+        if (director.runFrames(1) < 1) break;  // the backend reported a quit
+        ++ran;
+    }
+    return ran;
+}
+
+void Velmora::loadAppModule() {
+    AppState& s = app();
+    s.hooks = AppHooks{};
+    // The host shell calls these by name.
+    platform::HostBridge::registerCallback("gameOnResume", [](const platform::BridgeArgs&) { gameOnResume(); });
+    platform::HostBridge::registerCallback("UCExitGame",
+                                           [](const platform::BridgeArgs& a) { UCExitGame(a.text()); });
+    platform::HostBridge::registerCallback("ANDGAMEExitGame",
+                                           [](const platform::BridgeArgs& a) { ANDGAMEExitGame(a.text()); });
+    // Presets of a desktop direct connection; nothing is built in.
+    DirectConnect::configure(process().directArgs);
+}
+
+void Velmora::requestRestart() {
+    if (process().restartPending) return;
+    process().restartPending = true;
+    engine::Director::instance().scheduler().scheduleOnce([](double) { doRestart(); }, 0);
+}
+
+bool Velmora::restartPending() { return process().restartPending; }
+
+void Velmora::requestExit() {
+    process().exitRequested = true;
+    engine::Director::instance().end();
+}
+
+bool Velmora::exitRequested() { return process().exitRequested; }
+
+void Velmora::shutdown() {
+    app().app.reset();
+    app().hooks = AppHooks{};
+    process().exitRequested = false;
+    process().restartPending = false;
+}
+
+// --- global functions ---------------------------------------------------------------------------
+
+void start(const std::any&) {
+    LibraryManager::init();
+    Velmora* a = Velmora::instance();
+    if (!a || !a->enterScene("MainScene")) return;
+    if (platform::Platform::isDesktop() && IODefines::values().conectNet && GameConnection::startDirect()) return;
+    platform::Log::write("####################init");
+    if (appHooks().initLoginScene) appHooks().initLoginScene();
+}
+
+void onGameExit() {
+    const AppHooks& h = appHooks();
+    const int level = h.playerLevel ? h.playerLevel() : 0;
+    if (level <= 6) return;
+    if (h.touchLocked && h.touchLocked()) return;
+    const int channel = h.loginChannel ? h.loginChannel() : 0;
+    using namespace AppChannels;
+    switch (channel) {
+        case UC_SERVER:
+            platform::HostBridge::callStaticMethod(
+                kUcHelper, "ucSdkExit",
+                {platform::HostBridge::makeCallback([](const platform::BridgeArgs& a) { UCExitGame(a.text()); })},
+                "(I)V");
+            break;
+        case M360_SERVER:
+            GlobalSystem::alertNormal(Config_LocaleText::lang("system_alert_gameExit"), [] {
+                if (appHooks().channelExit) appHooks().channelExit(M360_SERVER);
+            });
+            break;
+        case KS_SERVER:
+        case SOGOU_SERVER:
+        case YOUKU_SERVER:
+        case PPS_SERVER:
+            if (h.channelExit) h.channelExit(channel);
+            break;
+        case ANDGAME_SERVER:
+            platform::HostBridge::callStaticMethod(
+                kAndgameHelper, "exit",
+                {platform::HostBridge::makeCallback([](const platform::BridgeArgs& a) { ANDGAMEExitGame(a.text()); })},
+                "(I)V");
+            break;
+        default:
+            if (h.openExitPanel) h.openExitPanel();
+            break;
+    }
+}
+
+void UCExitGame(const std::string& result) {
+    platform::Log::writef("UCExitGame: {}", result);
+    GlobalSystem::exit();
+}
+
+void ANDGAMEExitGame(const std::string&) { GlobalSystem::exit(); }
+
+void gameOnResume() {
+    platform::Log::write("==========gameOnResume==========");
+    // Before login there is no connection to carry the heartbeat; it would only wait in the queue.
+    if (MainScene::rootScene() && Transport::GetState() != 0) SocketSender::heartBeat();
+}
+

@@ -1,0 +1,112 @@
+#pragma once
+// The app: the host's entry (launch), the app class with run and the GAME_START handler start,
+// the global callbacks the host shell and the channel SDKs call, the restart of the whole
+// client and the main loop of the process.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+// Calls into modules that later features build, each made at its fixed place in run, start, the
+// main scene and the back key. The module that builds one fills its member from its own load();
+// the app module empties them all before the module list loads, so nothing of an old run stays.
+struct AppHooks {
+    // run, steps 5 to 7.
+    std::function<void()> registerActivities;  // YYActivitySystem.init
+    // The start-up module; empty: GAME_START is dispatched at the next frame.
+    std::function<void()> startup;
+    std::function<void()> scheduleReminders;  // AlarmSystem.Send_12_1230_18
+    // start: the login scene (SceneSystem.initLoginScene).
+    std::function<void()> initLoginScene;
+    // MainScene: the scene manager's layers (SceneSystem.initViewFrame); empty: the five empty
+    // layers by name.
+    std::function<void(engine::Node& rootScene)> initViewFrame;
+    // The back key.
+    std::function<int()> playerLevel;   // PlayerOptData.getLevel; 0 without a player
+    std::function<bool()> touchLocked;  // SceneSystem.isLock
+    std::function<int()> loginChannel;  // LOGIN_CHANNEL of the build
+    // The exit request of a channel adapter (KS, Sogou, Youku, PPS; the 360 one after its alert).
+    std::function<void(int channel)> channelExit;
+    std::function<void()> openExitPanel;  // ExitGamePanel
+    // Alerts: the scene manager's global touch lock (SceneSystem.setAllTouchEnable).
+    std::function<void(bool enable)> setAllTouchEnable;
+    // Alerts: an atlas by base path (GuiManager.addResource); empty: loaded straight into the
+    // frame cache when its frame list exists.
+    std::function<void(const std::string& base)> addResource;
+};
+
+class Velmora {
+public:
+    // Sets the module-level reference that start uses to enter a scene.
+    Velmora();
+    ~Velmora();
+    Velmora(const Velmora&) = delete;
+    Velmora& operator=(const Velmora&) = delete;
+
+    static Velmora* instance();
+
+    // Package root under which scenes are found by name.
+    static constexpr std::string_view packageRoot = "app";
+
+    // Frame interval, search paths, locale texts, the GAME_START listener, the time-limited
+    // events, the start-up module, the daily reminders.
+    void run();
+    // Enters the scene of that name in place of the running one; only "MainScene" exists.
+    bool enterScene(std::string_view name);
+
+    // --- the process around the app -------------------------------------------------------------
+    // The host's entry script: the display set-up (screen rule), the module list, a new app
+    // object and its run. Also what a restart runs again.
+    static void launch();
+    // Options of the process that outlive a restart: the direct-connection arguments of the
+    // command line (read again, with the settings file and the environment, at every launch).
+    static void setDirectArgs(std::vector<std::string> args);
+    // Runs frames until exit (frames < 0) or for that many frames; a restart asked for within a
+    // frame happens at the start of the next one. Returns the frames run.
+    static long loop(long frames);
+
+    // The app module's own state: hooks emptied, host callbacks registered, direct-connection
+    // presets filled in. The module list loads it ahead of every module.
+    static void loadAppModule();
+
+    // A restart is made at the start of the next frame, so that no module's code is on the
+    // stack when its state is dropped. Asking again before it happens changes nothing.
+    static void requestRestart();
+    static bool restartPending();
+    // Ends the frame loop; main then ends the process with 0.
+    static void requestExit();
+    static bool exitRequested();
+    // Drops the app object and the exit request (tests).
+    static void shutdown();
+};
+
+AppHooks& appHooks();
+
+// The GAME_START listener: static data tables, MainScene, then the direct connection or the
+// login scene. The event's argument is ignored.
+void start(const std::any& arg = {});
+// The back key (Android).
+void onGameExit();
+// Completion callbacks of two channel SDKs' exit dialogs: both quit the app.
+void UCExitGame(const std::string& result);
+void ANDGAMEExitGame(const std::string& result);
+// The host shell: the app is back in the foreground.
+void gameOnResume();
+
+// Channel ids the back key tells apart (the build settings define the full set).
+namespace AppChannels {
+inline constexpr int UC_SERVER = 12;
+inline constexpr int M360_SERVER = 13;
+inline constexpr int KS_SERVER = 26;
+inline constexpr int YOUKU_SERVER = 29;
+inline constexpr int SOGOU_SERVER = 30;
+inline constexpr int PPS_SERVER = 71;
+inline constexpr int ANDGAME_SERVER = 72;
+}  // namespace AppChannels

@@ -1,0 +1,34 @@
+#include "net/SocketSender.h"
+
+#include "net/NetServices.h"
+
+#include "auth.pb.h"
+#include "player.pb.h"
+#include "social.pb.h"
+
+namespace SocketSender {
+
+void overlay(Overlay mode) {
+    switch (mode) {
+    case Overlay::None: return;
+    case Overlay::Mode1: NetServices::LoadingFrame_SetCallback_falg(1); break;
+    case Overlay::Mode2: NetServices::LoadingFrame_SetCallback_falg(2); break;
+    case Overlay::Shown: break;
+    }
+    NetServices::LoadingFrame_Show();
+}
+
+void heartBeat() { send(prototype<DceHeartbeat>(ID_DceHeartbeat)); }
+
+void getAutherData() { send(prototype<DceUserData>(ID_DceUserData)); }
+
+void GetEmailList(int type) {
+    if (auto* m = prototype<DceMailList>(ID_DceMailList)) {
+        m->set_type(type);
+        send(m);
+    }
+}
+
+void checkDays() { send(prototype<DceNewDay>(ID_DceNewDay)); }
+
+}  // namespace SocketSender

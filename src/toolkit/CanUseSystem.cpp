@@ -1,0 +1,182 @@
+#include "toolkit/CanUseSystem.h"
+
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/MainSystem.h"
+#include "frame/TimeText.h"
+
+#include "toolkit.pb.h"
+#include "welfare.pb.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace CanUseSystem {
+
+namespace {
+
+enum Flag {
+    Mail, Part, Bag, Activity, ActivityOil, Guard, GuardQuestion, Ship, Science, Military, Charge,
+    Soldier, Shop, Supply, Jianzhang, Limit, Month, Medal, Friend, Chat, ActivityYYHD, ActivityXFFL,
+    FlagCount
+};
+
+struct State {
+    std::array<bool, FlagCount> flags{};
+    std::unique_ptr<DseActivityData> record;
+    Sources sources;
+    Hud hud;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+template <class R>
+R read(const std::function<R()>& f) {
+    return f ? f() : R{};
+}
+
+void call(const std::function<void()>& f) {
+    if (f) f();
+}
+
+// Display-clock hour and minute/second of the server's wall clock: the display clock is shifted
+// so that the device's calendar shows the server zone's time.
+struct WallTime {
+    int hour, minute, second;
+};
+WallTime displayWallTime() {
+    const int64_t t = read(st().sources.displayTime);
+    int64_t local = (t + GlobalSystem::deviceOffset(t)) % 86400;
+    if (local < 0) local += 86400;
+    return {static_cast<int>(local / 3600), static_cast<int>(local / 60 % 60), static_cast<int>(local % 60)};
+}
+
+void onPlayerRecord(const std::any&) {
+    auto& s = st();
+    s.flags[Mail] = read(s.sources.unreadMail) > 0 || read(s.sources.unclaimedMail) > 0;
+    const auto [senior, junior] = read(s.sources.paperCosts);
+    s.flags[Charge] = junior <= read(s.sources.juniorPaper) || senior <= read(s.sources.seniorPaper);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+}
+
+bool claimable(int id, const google::protobuf::RepeatedField<int32_t>& claimed) {
+    if (!st().record) return false;
+    return std::find(claimed.begin(), claimed.end(), id) == claimed.end();
+}
+
+bool anyClaimable(const std::vector<RewardRow>& rows, int reached, bool (*canGet)(int)) {
+    for (const auto& row : rows)
+        if (row.cashCount > 0 && row.cashCount <= reached && canGet(row.id)) return true;
+    return false;
+}
+
+}  // namespace
+
+void load() {
+    auto& s = st();
+    s.flags.fill(false);
+    s.record.reset();
+    EventManager::removeEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord);
+    MainSystem::setInitRow("CanUseSystem.init", [] { init(); });
+    MainSystem::setTickRow("CanUseSystem.CheckGetOil", [] { CheckGetOil(); });
+}
+
+void setSources(Sources s) { st().sources = std::move(s); }
+void setHud(Hud h) { st().hud = std::move(h); }
+
+void init() { EventManager::addEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord); }
+
+#define CANUSE_FLAG(name, flag)                          \
+    void set##name##UseFlag(bool on) { st().flags[flag] = on; } \
+    bool get##name##UseFlag() { return st().flags[flag]; }
+
+CANUSE_FLAG(Mail, Mail)
+CANUSE_FLAG(Part, Part)
+CANUSE_FLAG(Bag, Bag)
+CANUSE_FLAG(Activity, Activity)
+CANUSE_FLAG(ActivityOil, ActivityOil)
+CANUSE_FLAG(Guard, Guard)
+CANUSE_FLAG(GuardQuestion, GuardQuestion)
+CANUSE_FLAG(Ship, Ship)
+CANUSE_FLAG(Science, Science)
+CANUSE_FLAG(Military, Military)
+CANUSE_FLAG(Charge, Charge)
+CANUSE_FLAG(Soldier, Soldier)
+CANUSE_FLAG(Shop, Shop)
+CANUSE_FLAG(Jianzhang, Jianzhang)
+CANUSE_FLAG(Limit, Limit)
+CANUSE_FLAG(Month, Month)
+CANUSE_FLAG(Medal, Medal)
+CANUSE_FLAG(Friend, Friend)
+CANUSE_FLAG(Chat, Chat)
+CANUSE_FLAG(ActivityYYHD, ActivityYYHD)
+#undef CANUSE_FLAG
+
+void setSupplyUseFlag(bool on) { st().flags[Supply] = on; }
+bool getSupplyUseFlag() { return read(st().sources.playerLevel) >= 9 && st().flags[Supply]; }
+bool getActivityXFFLUseFlag() { return st().flags[ActivityXFFL]; }
+
+void applyActiveTips(const DseActiveTips& msg) {
+    setActivityUseFlag(msg.activity());
+    setGuardUseFlag(msg.guard());
+    setShipUseFlag(msg.ship());
+    setChargeUseFlag(msg.charge());
+    setSoldierUseFlag(msg.soldier());
+    setShopUseFlag(msg.spy());
+    setSupplyUseFlag(msg.supply());
+    setLimitUseFlag(msg.limitfight());
+    setFriendUseFlag(msg.friendsys());
+    setMedalUseFlag(msg.medal());
+    setScienceUseFlag(msg.science());
+    setMonthUseFlag(msg.monthsign());
+    setJianzhangUseFlag(msg.captainsys());
+}
+
+void setActivityData(const DseActivityData& record) {
+    st().record = std::make_unique<DseActivityData>(record);
+}
+
+const DseActivityData* getActivityData() { return st().record.get(); }
+
+void CheckGetOil() {
+    auto& s = st();
+    if (!s.record) return;
+    const int h = displayWallTime().hour;
+    const bool available = (h >= 12 && h < 14 && !s.record->oil_noon()) || (h >= 18 && h < 20 && !s.record->oil_evening());
+    s.flags[ActivityOil] = available;
+    call(s.hud.showActivityOilCanUse);
+    if (available) s.flags[Activity] = true;
+    call(s.hud.showActivityCanUse);
+}
+
+bool isCanGetGood(int id) { return st().record && claimable(id, st().record->rechargelist()); }
+bool XFFLisCanGetGood(int id) { return st().record && claimable(id, st().record->costlist()); }
+
+void CheckActivityYYHD() {
+    auto& s = st();
+    if (!s.record) return;
+    s.flags[ActivityYYHD] = false;
+    if (!read(s.sources.rechargeEventRunning)) return;
+    s.flags[ActivityYYHD] = anyClaimable(read(s.sources.rechargeRewardRows), s.record->rechargecount(), &isCanGetGood);
+}
+
+void CheckActivityXFFL() {
+    auto& s = st();
+    if (!s.record) return;
+    s.flags[ActivityXFFL] = false;
+    if (!read(s.sources.spendingRebateOpen)) return;
+    s.flags[ActivityXFFL] = anyClaimable(read(s.sources.costRewardRows), s.record->costcount(), &XFFLisCanGetGood);
+}
+
+void CheckAllCanUseByTime() {
+    const WallTime t = displayWallTime();
+    if (t.minute != 0 || t.second != 0) return;
+    st().flags[ActivityOil] = true;
+    call(st().hud.showActivityOilCanUse);
+}
+
+}  // namespace CanUseSystem

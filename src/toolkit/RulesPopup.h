@@ -1,0 +1,68 @@
+#pragma once
+// The two shared rules popups that feature screens open from their help buttons. Both are
+// level-3 stacked panels (the calling screen stays visible beneath) that close with their
+// close button or a tap outside; one open instance per class, a second open is ignored.
+//   ActivityYaoQingDescPanel: kinds 1 to 7, a title and several paragraphs at fixed offsets,
+//                             dragged vertically and springing back.
+//   ChristmasTreeDesPanel:    kinds 1 to 8, a title and one long text in a scrolling list.
+// A kind outside its range shows the layout's placeholder title and no text.
+
+#include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ActivityYaoQingDescPanel : public BasePanel {
+public:
+    struct Paragraph {
+        const char* key;
+        float offset;
+    };
+    struct Kind {
+        const char* title;
+        std::vector<Paragraph> paragraphs;
+    };
+    // The texts of a kind, or null outside 1 to 7.
+    static const Kind* kind(int kind);
+
+    static ActivityYaoQingDescPanel* open(int kind);
+    static ActivityYaoQingDescPanel* instance() { return s_open; }
+    void closePanel() override;
+    // The node holding the paragraph blocks.
+    engine::Node* holder() const { return m_holder.get(); }
+
+    static void load() { s_open = nullptr; }
+
+private:
+    explicit ActivityYaoQingDescPanel(int kind);
+    static ActivityYaoQingDescPanel* s_open;
+    std::shared_ptr<engine::Node> m_holder;
+};
+
+class ChristmasTreeDesPanel : public BasePanel {
+public:
+    struct Kind {
+        const char* title;
+        const char* text;
+        float cellHeight;
+    };
+    // The texts of a kind, or null outside 1 to 8.
+    static const Kind* kind(int kind);
+
+    static ChristmasTreeDesPanel* open(int kind);
+    static ChristmasTreeDesPanel* instance() { return s_open; }
+    void closePanel() override;
+    List* list() const { return m_list.get(); }
+    int kindCode() const { return m_kind; }
+
+    static void load() { s_open = nullptr; }
+
+private:
+    explicit ChristmasTreeDesPanel(int kind);
+    static ChristmasTreeDesPanel* s_open;
+    int m_kind;
+    std::vector<std::string> m_texts;
+    std::shared_ptr<List> m_list;
+};

@@ -1,0 +1,164 @@
+#include "toolkit/WhereToGet.h"
+
+#include "engine/Label.h"
+#include "frame/AudioManager.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
+
+using Config_LocaleText::lang;
+
+GetGoodFromPanel* GetGoodFromPanel::s_open = nullptr;
+
+namespace {
+
+struct Row {
+    const char* comment;
+    const char* banner;
+    GetGoodFromPanel::Place place;
+};
+struct KindRows {
+    Row upper, lower;
+};
+
+const KindRows* rows(int kind) {
+    using P = GetGoodFromPanel::Place;
+    static const KindRows kinds[] = {
+        {{"panel_get_goods_panel_txt_comment_1", "Show_add_ship_title_10", P::CampaignMap},
+         {"panel_get_goods_panel_txt_comment_2", "Show_add_ship_title_5", P::Shop}},
+        {{"panel_get_goods_panel_txt_comment_3", "Show_add_ship_title_1", P::Arena},
+         {"panel_get_goods_panel_txt_comment_2", "Show_add_ship_title_5", P::Shop}},
+        {{"panel_get_goods_panel_txt_comment_4", "Show_add_ship_title_2", P::PirateLine},
+         {"panel_get_goods_panel_txt_comment_8", "Show_add_ship_title_3", P::PartsResolve}},
+        {{"panel_get_goods_panel_txt_comment_5", "Show_add_ship_title_4", P::OilDefence},
+         {"panel_get_goods_panel_txt_comment_2", "Show_add_ship_title_5", P::Shop}},
+        {{"panel_get_goods_panel_txt_comment_6", "Show_add_ship_title_6", P::CampaignMap},
+         {"panel_get_goods_panel_txt_comment_2", "Show_add_ship_title_5", P::Shop}},
+    };
+    if (kind < 1 || kind > 5) return nullptr;
+    return &kinds[kind - 1];
+}
+
+template <class F, class... A>
+void call(const F& f, A... a) {
+    if (f) f(a...);
+}
+
+}  // namespace
+
+GetGoodFromPanel::Hooks& GetGoodFromPanel::hooks() {
+    static Hooks h;
+    return h;
+}
+
+void GetGoodFromPanel::load() {
+    s_open = nullptr;
+    hooks() = Hooks{};
+}
+
+GetGoodFromPanel::Place GetGoodFromPanel::placeOf(int kind, int row) {
+    const KindRows* r = rows(kind);
+    if (!r) return Place::None;
+    return row == 1 ? r->upper.place : r->lower.place;
+}
+
+GetGoodFromPanel* GetGoodFromPanel::open(int kind, const void* opener) {
+    if (s_open) return nullptr;
+    s_open = new GetGoodFromPanel(kind, opener);
+    return s_open;
+}
+
+GetGoodFromPanel::GetGoodFromPanel(int kind, const void* opener)
+    : BasePanel("panel_get_good_from", Config::PANELTYPE_LVL_3, {"panel_month_card/panel_month_card"}) {
+    s_open = this;
+    initPanel(kind, opener);
+}
+
+void GetGoodFromPanel::initPanel(int kind, const void* opener) {
+    call(hooks().enterCampaign, 3, 0);
+    call(hooks().enterArena);
+    initBtn(kind, opener);
+    initLabel(kind, opener);
+}
+
+void GetGoodFromPanel::initBtn(int kind, const void*) {
+    onClicked(need<engine::Button>("close"), [this] {
+        AudioManager::playSound(AudioManager::SOUND_CLOSE_BTN);
+        closePanel();
+    });
+    const KindRows* r = rows(kind);
+    if (!r) return;
+    const Row* both[] = {&r->upper, &r->lower};
+    const char* names[] = {"btn_1", "btn_2"};
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* group = need(names[i]);
+        if (!group) continue;
+        const Place place = both[i]->place;
+        onClicked(toolkit::findWidget<engine::Button>(group, "btn_red"), [this, place] { go(place); });
+    }
+}
+
+void GetGoodFromPanel::initLabel(int kind, const void*) {
+    for (const char* name : {"btn_1", "btn_2"}) {
+        if (engine::Node* group = need(name))
+            if (auto* label = toolkit::findWidget<engine::Label>(group, "txt_name"))
+                label->setString(lang("panel_get_goods_panel_txt_comment_7"));
+    }
+    const KindRows* r = rows(kind);
+    if (!r) return;
+    if (auto* c = need<engine::Label>("comment_1")) c->setString(lang(r->upper.comment));
+    if (auto* c = need<engine::Label>("comment_2")) c->setString(lang(r->lower.comment));
+    if (auto* b = need<engine::Sprite>("bg_img_1")) b->setSpriteFrame(std::string("#") + r->upper.banner + ".png");
+    if (auto* b = need<engine::Sprite>("bg_img_2")) b->setSpriteFrame(std::string("#") + r->lower.banner + ".png");
+}
+
+void GetGoodFromPanel::go(Place place) {
+    const Hooks& h = hooks();
+    int needed = 0;
+    if (place == Place::PirateLine && h.pirateLineLevel) needed = h.pirateLineLevel();
+    if (place == Place::OilDefence) needed = OIL_DEFENCE_LEVEL;
+    if (needed > 0 && h.playerLevel && h.playerLevel() < needed) {
+        GlobalSystem::Wind_Words(SceneSystem::alertLayer(), lang("ui_main_function_scientific", needed), 255, 255, 255);
+        return;
+    }
+    closePanel();
+    BasePanel::CloseAllPanel();
+    switch (place) {
+        case Place::CampaignMap:
+            LoadingFrame_SetCallback_falg(1);
+            LoadingFrame_Show();
+            call(h.enterMainWorld);
+            break;
+        case Place::Shop:
+            SceneSystem::setAllTouchEnable(false);
+            call(h.openShop);
+            break;
+        case Place::Arena:
+            SceneSystem::setAllTouchEnable(false);
+            call(h.setArenaOpenFlag);
+            call(h.enterArena);
+            break;
+        case Place::PirateLine:
+            SceneSystem::setAllTouchEnable(false);
+            call(h.openPirateLine);
+            break;
+        case Place::OilDefence:
+            call(h.setOilDefenceFlags);
+            call(h.enterGuard);
+            LoadingFrame_SetCallback_falg(2);
+            LoadingFrame_Show();
+            break;
+        case Place::PartsResolve:
+            SceneSystem::setAllTouchEnable(false);
+            call(h.openPartsResolve);
+            break;
+        case Place::None: break;
+    }
+}
+
+void GetGoodFromPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}

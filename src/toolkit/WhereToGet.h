@@ -1,0 +1,58 @@
+#pragma once
+// The where-to-get popup: names two places where a missing material can be had, each with a
+// banner, a line of text and a go button. A go button that passes its level gate closes every
+// panel and leads to its place; below the gate a toast names the level and the popup stays.
+// Level-3 stacked panel; one open at a time.
+
+#include "toolkit/BasePanel.h"
+
+#include <functional>
+
+inline constexpr int GET_GOOD_PANEL_TYPE_PART = 1;
+inline constexpr int GET_GOOD_PANEL_TYPE_TRAIN = 2;
+inline constexpr int GET_GOOD_PANEL_TYPE_KJD = 3;
+inline constexpr int GET_GOOD_PANEL_TYPE_JN = 4;
+inline constexpr int GET_GOOD_PANEL_TYPE_KJTZ = 5;
+
+class GetGoodFromPanel : public BasePanel {
+public:
+    enum class Place { None, CampaignMap, Shop, Arena, PirateLine, OilDefence, PartsResolve };
+
+    // What the go buttons call in the features above the toolkit; an empty entry is skipped
+    // (a gate whose level is unknown counts as passed).
+    struct Hooks {
+        std::function<int()> playerLevel;               // PlayerOptData.getLevel
+        std::function<int()> pirateLineLevel;           // reqStage of the transport line's first stage
+        std::function<void(int type, int campaign)> enterCampaign;  // SocketSender.enterCampaign
+        std::function<void()> enterArena;               // SocketSender.enterArena
+        std::function<void()> enterMainWorld;           // SocketSender.enterMainWorld
+        std::function<void()> openShop;                 // spy data, bag list, shop flags, shop data
+        std::function<void()> setArenaOpenFlag;         // ArenaSystem.setIsOpenArenaFlag(true)
+        std::function<void()> openPirateLine;           // GuardSystem: transport line type, open
+        std::function<void()> setOilDefenceFlags;       // GuardSystem / GuardOptData open flags
+        std::function<void()> enterGuard;               // SocketSender.EnterGuard
+        std::function<void()> openPartsResolve;         // PartsPanel / PartsSystem flags, three lists
+    };
+    static Hooks& hooks();
+
+    inline static constexpr int OIL_DEFENCE_LEVEL = 25;
+
+    // kind: GET_GOOD_PANEL_TYPE_*; the opener is not used. Null when one is open.
+    static GetGoodFromPanel* open(int kind, const void* opener = nullptr);
+    static GetGoodFromPanel* instance() { return s_open; }
+    // The places of a kind's two rows.
+    static Place placeOf(int kind, int row);
+    void closePanel() override;
+
+    // No popup open, hooks empty (load time, restart, tests).
+    static void load();
+
+private:
+    GetGoodFromPanel(int kind, const void* opener);
+    void initPanel(int kind, const void* opener);
+    void initBtn(int kind, const void* opener);
+    void initLabel(int kind, const void* opener);
+    void go(Place place);
+
+    static GetGoodFromPanel* s_open;
+};

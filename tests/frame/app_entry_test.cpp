@@ -1,0 +1,278 @@
+#include "engine/Director.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/GlobalSystem.h"
+#include "frame/IODefines.h"
+#include "frame/Includes.h"
+#include "frame/MainScene.h"
+#include "frame/ScreenRule.h"
+#include "frame/Velmora.h"
+#include "net/GameConnection.h"
+#include "platform/FileSystem.h"
+#include "platform/HostBridge.h"
+#include "platform/Platform.h"
+#include "support/AppEnv.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::AppEnv;
+
+constexpr const char* kStart = "===========includes_Init_start==========";
+constexpr const char* kEnd = "===========includes_Init_end==========";
+
+// Position of the first captured line containing the text, or -1.
+int lineOf(const std::string& text) {
+    const auto lines = platform::Log::captured();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+class ScreenRuleTest : public testsupport::TestEnv {};
+
+TEST_F(ScreenRuleTest, DesignSizeFollowsTheFrame) {
+    struct Case {
+        float w, h, designW, designH;
+        bool is4x3;
+    };
+    const Case cases[] = {
+        {1024, 768, 952.32f, 714.24f, true},
+        {2048, 1536, 952.32f, 714.24f, true},
+        {2048, 1535, 2048 / (1535 / 640.0f), 640, false},
+        {1920, 1080, 1920 / (1080 / 640.0f), 640, false},
+        {1136, 640, 1136, 640, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Config::CONFIG_SCREEN_AUTOSCALE(c.w, c.h);
+        EXPECT_FLOAT_EQ(Config::CONFIG_SCREEN_WIDTH(), c.designW);
+        EXPECT_FLOAT_EQ(Config::CONFIG_SCREEN_HEIGHT(), c.designH);
+        EXPECT_EQ(Config::CONFIG_4_3(), c.is4x3);
+    }
+    EXPECT_NEAR(Config::CONFIG_SCREEN_WIDTH(), 1136, 1e-3);
+}
+
+TEST_F(ScreenRuleTest, DisplaySetUpFillsTheScreenWithoutBorders) {
+    auto& d = engine::Director::instance();
+    d.setFrameSize({2048, 1536});
+    Config::applyScreenRule();
+    EXPECT_FLOAT_EQ(d.designSize().width, 952.32f);
+    EXPECT_FLOAT_EQ(d.designSize().height, 714.24f);
+    EXPECT_EQ(d.resolutionPolicy(), engine::ResolutionPolicy::NoBorder);
+    d.setFrameSize({960, 640});
+    Config::applyScreenRule();
+}
+
+TEST(ModuleListTest, HoldsTheFixedOrderWithOneRepeat) {
+    const auto& list = Includes::modules();
+    ASSERT_EQ(list.size(), 392u);
+    EXPECT_EQ(list.front().name, "utils");
+    EXPECT_EQ(list.back().name, "JianZhangSystem");
+    auto at = [&](std::string_view name) {
+        return std::find_if(list.begin(), list.end(), [&](const auto& m) { return m.name == name; }) - list.begin();
+    };
+    EXPECT_LT(at("Config"), at("Config_LocaleText"));
+    EXPECT_LT(at("LibraryManager"), at("BuildingLib"));
+    EXPECT_LT(at("BasePanel"), at("BagPanel"));
+    EXPECT_LT(at("ProtocolMgr"), at("HeartBeat"));
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const auto& m) { return m.name == "SevendaysexchangeDataLib"; }), 2);
+    const auto missing = Includes::missing();
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "SevendaysexchangeDataLib"), 1);
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "GlobalSystem"), 0);
+}
+
+class AppEntryTest : public AppEnv {};
+
+TEST_F(AppEntryTest, HeadlessRunReachesTheMainSceneThroughTheStartUpHandOver) {
+    int loginOpened = 0;
+    appHooks().initLoginScene = [&] { ++loginOpened; };
+    // Before the first frame: modules loaded, start-up has the screen, no main scene.
+    EXPECT_LT(lineOf(kStart), lineOf(kEnd));
+    EXPECT_LT(lineOf(kEnd), lineOf("startup: no start-up module yet"));
+    EXPECT_TRUE(logged("modules have no load yet: mime"));
+    EXPECT_EQ(MainScene::rootScene(), nullptr);
+
+    frames(30);
+    auto* scene = engine::Director::instance().runningScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->name(), "MainScene");
+    EXPECT_EQ(platform::Log::count("####################init"), 1);
+    EXPECT_EQ(loginOpened, 1);
+    EXPECT_FALSE(GameConnection::started());
+
+    engine::Node* rootScene = MainScene::rootScene();
+    ASSERT_NE(rootScene, nullptr);
+    EXPECT_EQ(rootScene->parent()->parent(), scene);
+    const engine::Size design = engine::Director::instance().designSize();
+    EXPECT_FLOAT_EQ(rootScene->position().x, design.width / 2);
+    EXPECT_FLOAT_EQ(rootScene->position().y, design.height / 2);
+    std::vector<std::string> layers;
+    for (const auto& child : rootScene->sortedChildren()) layers.push_back(child->name());
+    EXPECT_THAT(layers, testing::ElementsAre("scene", "ui", "win", "alert", "loading"));
+    EXPECT_EQ(MainScene::alertLayer(), rootScene->getChildByName("alert"));
+}
+
+TEST_F(AppEntryTest, RunOrdersItsStepsAroundTheStartUpModule) {
+    // A fresh engine and modules, then run with hooks in place (as a feature's load() fills them).
+    engine::Director::instance().reset();
+    includes();
+    std::vector<std::string> order;
+    appHooks().registerActivities = [&] { order.push_back("activities"); };
+    appHooks().startup = [&] {
+        order.push_back("startup");
+        EXPECT_TRUE(EventManager::hasEventListener(EventDefines::GAME_START));
+    };
+    appHooks().scheduleReminders = [&] { order.push_back("reminders"); };
+    Velmora app;
+    app.run();
+    EXPECT_THAT(order, testing::ElementsAre("activities", "startup", "reminders"));
+    frames(3);
+    EXPECT_EQ(MainScene::rootScene(), nullptr);  // start-up has not handed over
+    EventManager::dispatchGameEvent(EventDefines::GAME_START);
+    EXPECT_NE(MainScene::rootScene(), nullptr);
+}
+
+TEST_F(AppEntryTest, RestartRunsEverythingAgainWithFreshState) {
+    enterGame();
+    auto* firstScene = engine::Director::instance().runningScene();
+    GlobalSystem::globalWindWords("before");
+    GlobalSystem::alertOK("before");
+    int stale = 0;
+    EventManager::addEventListener("SOME_EVENT", &stale, [&](const std::any&) { ++stale; });
+    platform::Log::clear();
+
+    GlobalSystem::restart();
+    GlobalSystem::restart();  // asked twice: one restart
+    EXPECT_TRUE(Velmora::restartPending());
+    frames(1);
+    EXPECT_FALSE(Velmora::restartPending());
+    EXPECT_EQ(platform::Log::count(kStart), 1);
+    EXPECT_EQ(platform::Log::count(kEnd), 1);
+    EXPECT_EQ(engine::Director::instance().runningScene(), nullptr);  // start-up owns the screen again
+    EXPECT_TRUE(GlobalSystem::liveToasts().empty());
+    EXPECT_FALSE(GlobalSystem::alertOpen());
+
+    frames(1);
+    auto* secondScene = engine::Director::instance().runningScene();
+    ASSERT_NE(secondScene, nullptr);
+    EXPECT_NE(secondScene, firstScene);
+    EXPECT_EQ(platform::Log::count("####################init"), 1);
+    EventManager::dispatchGameEvent("SOME_EVENT");
+    EXPECT_EQ(stale, 0);
+    // The new run is as usable as the first.
+    GlobalSystem::alertOK("after");
+    EXPECT_TRUE(GlobalSystem::alertOpen());
+}
+
+TEST_F(AppEntryTest, ExitEndsTheFrameLoop) {
+    enterGame();
+    GlobalSystem::exit();
+    EXPECT_TRUE(Velmora::exitRequested());
+    EXPECT_EQ(Velmora::loop(10), 0);
+}
+
+class SearchPathTest : public AppEnv {
+protected:
+    void beforeLaunch() override {
+        m_installed = makeTempDir();
+        platform::FileSystem::setInstalledResPath(m_installed);
+    }
+    std::string m_installed;
+};
+
+TEST_F(SearchPathTest, WritableResourcesComeBeforeTheInstalledOnes) {
+    EXPECT_THAT(platform::FileSystem::searchPaths(), testing::ElementsAre(writableDir() + "res/", m_installed));
+    writeFile(m_installed + "normal/layout/panel_x.layout", "installed");
+    writeFile(writableDir() + "res/normal/layout/panel_x.layout", "updated");
+    writeFile(m_installed + "normal/config/only.txt", "installed only");
+    EXPECT_EQ(platform::FileSystem::readText("normal/layout/panel_x.layout").value_or(""), "updated");
+    EXPECT_EQ(platform::FileSystem::readText("normal/config/only.txt").value_or(""), "installed only");
+}
+
+class DirectConnectionTest : public AppEnv {
+protected:
+    void beforeLaunch() override {
+        Velmora::setDirectArgs({"--conect-net", "--server", "127.0.0.1", "--port", "9", "--uid", "u1", "--secret",
+                                "never-in-the-log"});
+    }
+};
+
+TEST_F(DirectConnectionTest, DesktopConnectsAtOnceInsteadOfTheLogin) {
+    int loginOpened = 0;
+    appHooks().initLoginScene = [&] { ++loginOpened; };
+    EXPECT_TRUE(IODefines::values().conectNet);
+    enterGame();
+    EXPECT_TRUE(GameConnection::started());
+    EXPECT_EQ(loginOpened, 0);
+    EXPECT_FALSE(logged("####################init"));
+    EXPECT_FALSE(logged("never-in-the-log"));
+}
+
+class PhoneEntryTest : public DirectConnectionTest {
+protected:
+    void beforeLaunch() override {
+        DirectConnectionTest::beforeLaunch();
+        platform::Platform::setTarget("android");
+    }
+};
+
+TEST_F(PhoneEntryTest, PhonesOpenTheLoginWhateverConectNetHolds) {
+    int loginOpened = 0;
+    appHooks().initLoginScene = [&] { ++loginOpened; };
+    enterGame();
+    EXPECT_EQ(loginOpened, 1);
+    EXPECT_FALSE(GameConnection::started());
+    const auto& calls = platform::HostBridge::calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const auto& c) {
+        return c.className == "com/tolvane/games/velmora/Velmora" && c.signature == "()V";
+    }));
+}
+
+TEST_F(PhoneEntryTest, BackKeyWaitsForTheKeyLayerAndThePlayerLevel) {
+    int level = 7, exitPanel = 0;
+    appHooks().playerLevel = [&] { return level; };
+    appHooks().openExitPanel = [&] { ++exitPanel; };
+    enterGame();
+    EXPECT_FALSE(MainScene::backKey());  // within 0.5 s: no key layer yet
+    seconds(0.5);
+    EXPECT_TRUE(MainScene::backKey());
+    EXPECT_EQ(exitPanel, 1);
+
+    level = 6;
+    MainScene::backKey();
+    EXPECT_EQ(exitPanel, 1);
+
+    level = 7;
+    bool locked = true;
+    appHooks().touchLocked = [&] { return locked; };
+    MainScene::backKey();
+    EXPECT_EQ(exitPanel, 1);
+}
+
+TEST_F(PhoneEntryTest, BackKeyOnTheUcChannelHandsTheExitToItsSdk) {
+    appHooks().playerLevel = [] { return 10; };
+    appHooks().loginChannel = [] { return AppChannels::UC_SERVER; };
+    enterGame();
+    seconds(0.5);
+    platform::HostBridge::clearCalls();
+    ASSERT_TRUE(MainScene::backKey());
+    const auto& calls = platform::HostBridge::calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].className, "com/tolvane/games/velmora/UCHelper");
+    EXPECT_EQ(calls[0].method, "ucSdkExit");
+    EXPECT_EQ(calls[0].signature, "(I)V");
+    ASSERT_EQ(calls[0].args.size(), 1u);
+    EXPECT_FALSE(Velmora::exitRequested());  // the SDK decides
+    platform::HostBridge::invokeCallback(calls[0].args[0].callback(), platform::BridgeArgs({platform::BridgeValue("0")}));
+    frames(1);
+    EXPECT_TRUE(Velmora::exitRequested());
+    EXPECT_TRUE(logged("UCExitGame: 0"));
+}
+
+}  // namespace

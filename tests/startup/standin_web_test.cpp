@@ -1,0 +1,53 @@
+// The stand-in web service and CDN are built into this program from their sources.
+#include "../../tools/standin/web/Cdn.cpp"
+#include "../../tools/standin/web/WebService.cpp"
+
+#include "StartupEnv.h"
+
+#include "platform/Md5.h"
+
+namespace startuptest {
+namespace {
+
+TEST(StandinCdn, BuildsRealArchivesFromTheScenarioFolder) {
+    standin::Cdn cdn;
+    std::string error;
+    ASSERT_TRUE(cdn.loadFolder(std::string(VELMORA_RES_DIR) + "/../tools/standin/scenarios/cdn", &error)) << error;
+    const auto vf = cdn.versionFile("1.0.1");
+    ASSERT_TRUE(vf);
+    const auto zip = cdn.archive("1.0.1", "sample.zip");
+    ASSERT_TRUE(zip && !zip->empty());
+    EXPECT_NE(vf->find("normal/update:" + platform::Md5::ofString(*zip) + ":" + std::to_string(zip->size()) + ":sample.zip"),
+              std::string::npos)
+        << *vf;
+
+    // The archive unpacks with the client's own unzip.
+    const std::string dir = makeTemp("velmora-standin");
+    writeFile(dir + "a.zip", *zip);
+    const auto r = platform::FileSystem::unzip(dir + "a.zip", dir + "out");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(fs::exists(dir + "out/normal/update/sample.txt"));
+    fs::remove_all(dir);
+}
+
+TEST(StandinCdn, FaultsApplyToOneCdnOnly) {
+    standin::Cdn cdn;
+    cdn.setVersion("7", "1.0.1", "1.0.0");
+    cdn.addArchive("7", "a.zip", "normal/a", {{"normal/a/x.txt", std::string(200, 'x')}});
+    const std::string good = *cdn.serve(1, "7/a.zip");
+    cdn.setFault(2, standin::Cdn::Fault::BadMd5);
+    cdn.setFault(3, standin::Cdn::Fault::Truncated);
+    cdn.setFault(4, standin::Cdn::Fault::NotFound);
+    cdn.setFault(5, standin::Cdn::Fault::NoVerscript);
+    EXPECT_EQ(*cdn.serve(1, "7/a.zip"), good);
+    const std::string bad = *cdn.serve(2, "7/a.zip");
+    EXPECT_EQ(bad.size(), good.size());
+    EXPECT_NE(bad, good);
+    EXPECT_EQ(cdn.serve(3, "7/a.zip")->size(), good.size() / 2);
+    EXPECT_FALSE(cdn.serve(4, "version_7.txt"));
+    EXPECT_EQ(cdn.serve(5, "version_7.txt")->find("verscript"), std::string::npos);
+    EXPECT_FALSE(cdn.serve(1, "8/a.zip"));
+}
+
+}  // namespace
+}  // namespace startuptest

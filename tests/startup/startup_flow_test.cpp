@@ -1,0 +1,185 @@
+#include "StartupEnv.h"
+
+#include "frame/Funnel.h"
+
+namespace startuptest {
+namespace {
+
+class StartUpFlow : public StartupEnv {
+protected:
+    // Version 1.0.1 on the CDN with one archive that replaces an installed file.
+    void publishUpdate() {
+        web.cdn().setVersion("1.0.1", "1.0.1", "1.0.0");
+        web.cdn().addArchive("1.0.1", "layout.zip", "normal/update",
+                             {{"normal/update/sample.txt", "downloaded"}, {"normal/update/more.txt", "more"}});
+        standin::VersionReply reply;
+        reply.version = "1.0.1";
+        web.setVersionReply(reply);
+        writeFile(m_installed + "normal/update/sample.txt", "installed");
+    }
+};
+
+TEST_F(StartUpFlow, FreshFolderDownloadsVerifiesUnpacksAndRestarts) {
+    publishUpdate();
+    ASSERT_TRUE(startToNotice()) << StartUp::status();
+
+    // The version request, its CDN choice, the notice.
+    const auto versions = web.requests("/version");
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions[0].param("channel"), "1");
+    EXPECT_EQ(versions[0].param("deviceType"), "unknown");
+    EXPECT_EQ(versions[0].param("openid"), "");
+    const auto& g = StartUp::globals();
+    EXPECT_EQ(g.downloadUrl, web.cdnBase(1));
+    EXPECT_EQ(g.downloadVertion, web.cdnBase(1));
+    EXPECT_EQ(g.SERVER_ADDRESS, web.base());
+    EXPECT_EQ(platform::KeyValueStore::getString("CdnNo"), "");  // only the rotation writes it
+    EXPECT_EQ(NoticePanel::pageAddress(), "http://" + web.base() + "notice_1.html");
+    EXPECT_FALSE(NoticePanel::instance()->isShadowClose());
+
+    ASSERT_TRUE(closeNoticeAndUpdate()) << StartUp::status();
+    EXPECT_TRUE(Velmora::restartPending());
+    EXPECT_EQ(gameStarts, 0);
+    EXPECT_EQ(StartUp::status(), "更新成功");
+    EXPECT_EQ(readFile(wres("normal/update/sample.txt")), "downloaded");
+    EXPECT_EQ(*platform::FileSystem::readText("normal/update/sample.txt"), "downloaded");  // writable wins
+    EXPECT_EQ(readFile(m_writable + "version.txt"), *web.cdn().versionFile("1.0.1"));
+    EXPECT_FALSE(fs::exists(m_writable + "version"));
+    EXPECT_EQ(g.SCRIPT_VERSION, "1.0.1");
+    EXPECT_EQ(g.NATIVE_VERSION, "1.0.0");
+    ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() >= 5; }));
+    EXPECT_EQ(web.funnelSteps(), (std::vector<std::string>{"lookNotice", "checkVersionFile", "checkVersionFileSucc",
+                                                           "loadVersionFileSucc", "updateSucc"}));
+}
+
+TEST_F(StartUpFlow, UpToDateResourcesStartTheGame) {
+    publishUpdate();
+    // What the run before the restart left: the new version file and its files.
+    writeFile(m_writable + "version.txt", *web.cdn().versionFile("1.0.1"));
+    writeFile(wres("normal/update/sample.txt"), "downloaded");
+    ASSERT_TRUE(startToNotice());
+    ASSERT_TRUE(closeNoticeAndUpdate());
+    EXPECT_EQ(gameStarts, 1);
+    EXPECT_FALSE(Velmora::restartPending());
+    EXPECT_EQ(readFile(m_writable + "version.txt"), *web.cdn().versionFile("1.0.1"));  // kept by the check
+    EXPECT_EQ(StartUp::globals().SCRIPT_VERSION, "1.0.1");
+    EXPECT_TRUE(web.requests("/cdn/1/1.0.1/layout.zip").empty());
+}
+
+TEST_F(StartUpFlow, DesktopWithoutTheSettingStartsAtOnce) {
+    writeBuild(false);
+    publishUpdate();
+    ASSERT_TRUE(startToNotice());
+    ASSERT_TRUE(closeNoticeAndUpdate());
+    EXPECT_EQ(gameStarts, 1);
+    EXPECT_FALSE(fs::exists(m_writable + "version.txt"));
+    ASSERT_TRUE(runUntil([&] { return !web.funnelSteps().empty(); }));
+    frames(10);
+    EXPECT_EQ(web.funnelSteps(), std::vector<std::string>{"lookNotice"});
+}
+
+TEST_F(StartUpFlow, BadVersionRepliesStopWithAMessage) {
+    struct Case {
+        const char* name;
+        standin::VersionReply reply;
+        std::string status;
+        bool notice;
+    };
+    standin::VersionReply maintenance;
+    maintenance.code = 16;
+    standin::VersionReply failure;
+    failure.code = 3;
+    standin::VersionReply notJson;
+    notJson.rawBody = "<html>gateway</html>";
+    standin::VersionReply noCdn;
+    noCdn.sendCdn = false;
+    standin::VersionReply noUrl;
+    noUrl.sendUrl = false;
+    const Case cases[] = {
+        {"maintenance", maintenance, std::string(StartUp::TXT_MAINTENANCE), false},
+        {"failure code", failure, std::string(StartUp::TXT_NET_FAIL), false},
+        {"not JSON", notJson, std::string(StartUp::TXT_NET_FAIL), false},
+        {"no CDN list", noCdn, std::string(StartUp::TXT_NET_FAIL), false},
+        {"no url: goes on", noUrl, std::string(StartUp::TXT_NET_FAIL), true},
+    };
+    for (const Case& c : cases) {
+        NoticePanel::close();
+        BasePanel::flushClosed();
+        web.setVersionReply(c.reply);
+        StartUp::load();
+        runUntil([&] { return noticeOpen() || !StartUp::status().empty(); });
+        frames(3);
+        EXPECT_EQ(StartUp::status(), c.status) << c.name;
+        EXPECT_EQ(noticeOpen(), c.notice) << c.name;
+    }
+    EXPECT_EQ(StartUp::globals().SERVER_ADDRESS, web.base());  // the build's address stays
+    EXPECT_EQ(web.requests("/version").size(), std::size(cases));  // none resent
+}
+
+TEST_F(StartUpFlow, AnUnansweredVersionRequestIsSentAgain) {
+    writeBuild(true, 1, "127.0.0.1:1/");  // nothing listens on port 1
+    StartUp::load();
+    frames(20);
+    EXPECT_GE(platform::Log::count("version request failed"), 2);
+    EXPECT_TRUE(StartUp::status().empty());
+}
+
+TEST_F(StartUpFlow, CdnChoiceAndRotation) {
+    auto& g = StartUp::globals();
+    struct Case {
+        std::string stored;
+        int cdns;
+        std::string next;
+    };
+    const Case cases[] = {{"", 2, "1"}, {"1", 2, "2"}, {"2", 2, "1"}, {"3", 2, "1"}, {"0", 3, "1"}, {"1", 3, "2"}};
+    for (const Case& c : cases) {
+        g.downloadUrlList.clear();
+        for (int i = 1; i <= c.cdns; ++i) g.downloadUrlList.push_back("http://cdn" + std::to_string(i) + "/");
+        g.downloadVertion = "http://chosen/";
+        platform::KeyValueStore::setString("CdnNo", c.stored);
+        StartUp::changeCdnURL();
+        EXPECT_EQ(platform::KeyValueStore::getString("CdnNo"), c.next) << c.stored;
+        EXPECT_EQ(g.downloadUrl, "http://cdn" + c.next + "/") << c.stored;
+        EXPECT_EQ(g.downloadVertion, "http://chosen/");
+    }
+
+    // A stored index beyond the list uses the first CDN at the reply and writes nothing.
+    platform::KeyValueStore::setString("CdnNo", "3");
+    ASSERT_TRUE(startToNotice());
+    EXPECT_EQ(g.downloadUrl, web.cdnBase(1));
+    EXPECT_EQ(platform::KeyValueStore::getString("CdnNo"), "3");
+}
+
+TEST_F(StartUpFlow, TipsDoNotRepeatBeforeAllWereShown) {
+    StartUp::load();
+    ASSERT_EQ(StartUp::tips().size(), 23u);
+    EXPECT_EQ(StartUp::tips()[15], Config_LocaleText::lang("LoadingTips_17"));
+    std::set<std::string> seen{StartUp::currentTip()};
+    for (int i = 1; i < 23; ++i) {
+        StartUp::showTip();
+        EXPECT_TRUE(seen.insert(StartUp::currentTip()).second) << i;
+    }
+    StartUp::showTip();  // a new round
+    EXPECT_TRUE(seen.count(StartUp::currentTip()));
+}
+
+TEST_F(StartUpFlow, FunnelStepsCarryEncodedValues) {
+    StartUp::globals().SERVER_ADDRESS = web.base();
+    StartUp::globals().LOGIN_CHANNEL = 44;
+    StartUp::hooks().deviceName = [] { return "Pad&Co=1"; };
+    StartUp::hooks().uniqueCode = [] { return "u 1"; };
+    GlobalSystem::clickLogin();
+    platform::KeyValueStore::setString("OpenIdKey", "open&id");
+    GlobalSystem::checkEnterGame();
+    ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() == 2; }));
+    const auto reqs = web.requests("/loss");
+    EXPECT_EQ(web.funnelSteps(), (std::vector<std::string>{"clickLogin", "enterGame"}));
+    EXPECT_NE(reqs[0].rawQuery.find("openid=&step=clickLogin"), std::string::npos) << reqs[0].rawQuery;
+    EXPECT_EQ(reqs[0].rawQuery, "channel=44&deviceType=Pad%26Co%3D1&uniqueCode=u%201&openid=&step=clickLogin");
+    EXPECT_EQ(reqs[1].param("openid"), "open&id");
+    EXPECT_EQ(reqs[1].param("deviceType"), "Pad&Co=1");
+    EXPECT_TRUE(logged("loss?channel=44"));
+}
+
+}  // namespace
+}  // namespace startuptest

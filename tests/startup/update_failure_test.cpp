@@ -1,0 +1,143 @@
+#include "StartupEnv.h"
+
+#include <random>
+
+namespace startuptest {
+namespace {
+
+class UpdateFailure : public StartupEnv {
+protected:
+    void publish(const standin::ZipEntries& entries) {
+        web.cdn().setVersion("2", "1.0.2", "1.0.0");
+        web.cdn().addArchive("2", "a.zip", "normal/a", entries);
+        standin::VersionReply reply;
+        reply.version = "2";
+        web.setVersionReply(reply);
+    }
+    std::size_t archiveRequests() const {
+        std::size_t n = 0;
+        for (const auto& r : web.requests())
+            if (r.path.find("/2/a.zip") != std::string::npos) ++n;
+        return n;
+    }
+};
+
+TEST_F(UpdateFailure, BadArchivesFailAfterBoundedTriesWithNothingUnpacked) {
+    struct Case {
+        const char* name;
+        standin::Cdn::Fault fault;
+        standin::ZipEntries entries;
+    };
+    const standin::ZipEntries good = {{"normal/a/x.txt", std::string(300, 'x')}};
+    const Case cases[] = {
+        {"wrong MD5", standin::Cdn::Fault::BadMd5, good},
+        {"truncated", standin::Cdn::Fault::Truncated, good},
+        {"entry outside", standin::Cdn::Fault::None, {{"normal/a/x.txt", "x"}, {"../../evil.txt", "evil"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoticePanel::close();
+        BasePanel::flushClosed();
+        ResourceUpdate::load();
+        fs::remove_all(m_writable + "res");
+        web.clearRequests();
+        publish(c.entries);
+        web.cdn().setFault(1, c.fault);
+        web.cdn().setFault(2, c.fault);
+        ASSERT_TRUE(startToNotice());
+        ASSERT_TRUE(closeNoticeAndUpdate());
+        EXPECT_EQ(StartUp::status(), "下载失败");
+        EXPECT_FALSE(Velmora::restartPending());
+        EXPECT_EQ(gameStarts, 0);
+        EXPECT_EQ(archiveRequests(), static_cast<std::size_t>(ResourceUpdate::ARCHIVE_TRIES));
+        EXPECT_FALSE(fs::exists(wres("normal/a")));
+        EXPECT_FALSE(fs::exists(m_writable + "evil.txt"));
+        EXPECT_FALSE(fs::exists(fs::path(m_writable).parent_path().parent_path() / "evil.txt"));
+        EXPECT_NE(readFile(m_writable + "version.txt"), *web.cdn().versionFile("2"));
+        ASSERT_TRUE(runUntil([&] { return !web.funnelSteps().empty() && web.funnelSteps().back() == "updateFail"; }));
+    }
+}
+
+TEST_F(UpdateFailure, AnUnreachableCdnFailsTheVersionFileAfterThirtyTries) {
+    publish({{"normal/a/x.txt", "x"}});
+    standin::VersionReply reply;
+    reply.version = "2";
+    reply.cdn = {"http://127.0.0.1:1/", "http://127.0.0.1:1/b/"};
+    web.setVersionReply(reply);
+    ASSERT_TRUE(startToNotice());
+    ASSERT_TRUE(closeNoticeAndUpdate());
+    EXPECT_EQ(StartUp::status(), "下载版本文件失败,请重试");
+    EXPECT_FALSE(Velmora::restartPending());
+    ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() >= 33; }));
+    const auto steps = web.funnelSteps();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "loadVersionFileFail"), ResourceUpdate::VERSION_FILE_TRIES);
+    EXPECT_EQ(steps.back(), "updateFail");
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "checkVersionFileSucc"), 0);
+}
+
+TEST_F(UpdateFailure, AFailingCdnIsLeftForTheNextOne) {
+    publish({{"normal/a/x.txt", "x"}});
+    web.cdn().setFault(1, standin::Cdn::Fault::BadMd5);  // archives only: the version file is fine
+    ASSERT_TRUE(startToNotice());
+    ASSERT_TRUE(closeNoticeAndUpdate());
+    EXPECT_TRUE(Velmora::restartPending()) << StartUp::status();
+    EXPECT_EQ(readFile(wres("normal/a/x.txt")), "x");
+    EXPECT_EQ(platform::KeyValueStore::getString("CdnNo"), "2");
+    // With nothing stored the first rotation stays on CDN 1, so it was tried twice.
+    EXPECT_EQ(web.requests("/cdn/1/2/a.zip").size(), 2u);
+    EXPECT_EQ(web.requests("/cdn/2/2/a.zip").size(), 1u);
+    EXPECT_EQ(web.requests("/cdn/2/version_2.txt").size(), 0u);
+}
+
+TEST(VersionFiles, CompareAndDiff) {
+    struct Cmp {
+        const char* a;
+        const char* b;
+        int r;
+    };
+    const Cmp cmps[] = {{"1.2.3", "1.2.3", 0}, {"1.2.3", "1.2.03", 0}, {"1.2.3", "1.2.4", 1}, {"1.10.0", "1.9.9", -1},
+                        {"1.2", "1.2.3", 1},   {"1.2.3", "1.2", -1},   {"1.x.3", "1.2.3", 1}, {"1.2.3", "1.y.3", -1},
+                        {"", "1.0.0", 1}};
+    for (const Cmp& c : cmps) EXPECT_EQ(ResourceUpdate::compareVersion(c.a, c.b), c.r) << c.a << " " << c.b;
+
+    const auto oldV = ResourceUpdate::parseVersionFile(
+        "verscript:1.0.0\nvernative:1.0.0\nnormal/a:aaa:10:a.zip\nnormal/b:bbb:20:b.zip\nbad:line:three\n\n");
+    EXPECT_EQ(oldV.archives.size(), 2u);
+    const auto newV = ResourceUpdate::parseVersionFile(
+        "verscript:1.0.1\nvernative:1.0.0\nnormal/a:aaa:10:a.zip\nnormal/b:bbc:20:b.zip\nnormal/c:ccc:3000000:c.zip\n");
+    const auto d = ResourceUpdate::diffVersion(oldV, newV);
+    EXPECT_EQ(d.kind, ResourceUpdate::Diff::Kind::Update);
+    EXPECT_EQ(d.files, (std::map<std::string, std::string>{{"b.zip", "bbc"}, {"c.zip", "ccc"}}));
+    EXPECT_EQ(d.totalBytes, 3000020);
+
+    auto newer = newV;
+    newer.vernative = "1.1.0";
+    EXPECT_EQ(ResourceUpdate::diffVersion(oldV, newer).kind, ResourceUpdate::Diff::Kind::NewClient);
+    auto same = newV;
+    same.verscript = "1.0.0";
+    EXPECT_EQ(ResourceUpdate::diffVersion(oldV, same).kind, ResourceUpdate::Diff::Kind::UpToDate);
+}
+
+TEST_F(UpdateFailure, ALargeUpdateAsksFirst) {
+    web.cdn().setVersion("2", "1.0.2", "1.0.0");
+    std::mt19937 gen(7);
+    std::string big(3000001, '\0');
+    for (char& c : big) c = static_cast<char>(gen());
+    web.cdn().addArchive("2", "big.zip", "normal/big", {{"normal/big/b.bin", big}});
+    const auto zip = *web.cdn().archive("2", "big.zip");
+    ASSERT_GT(zip.size(), 3000000u);  // random bytes do not compress
+    standin::VersionReply reply;
+    reply.version = "2";
+    web.setVersionReply(reply);
+    ASSERT_TRUE(startToNotice());
+    NoticePanel::instance()->onCloseBtnClicked();
+    ASSERT_TRUE(runUntil([] { return GlobalSystem::alertOpen(); }));
+    frames(30);
+    EXPECT_TRUE(web.requests("/cdn/1/2/big.zip").empty());  // nothing before the player says yes
+    ResourceUpdate::approveDownload();
+    ASSERT_TRUE(runUntil([] { return Velmora::restartPending(); }, 6000)) << StartUp::status();
+    EXPECT_TRUE(fs::exists(wres("normal/big/b.bin")));
+}
+
+}  // namespace
+}  // namespace startuptest

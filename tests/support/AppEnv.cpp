@@ -1,0 +1,67 @@
+#include "support/AppEnv.h"
+
+#include "frame/Alerts.h"
+#include "frame/Includes.h"
+#include "frame/MainScene.h"
+#include "frame/Velmora.h"
+#include "platform/FileSystem.h"
+#include "platform/Platform.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace testsupport {
+
+void AppEnv::SetUp() {
+    TestEnv::SetUp();
+    platform::Platform::load();
+    Velmora::shutdown();
+    Velmora::setDirectArgs({});
+    m_writable = makeTempDir();
+    platform::FileSystem::setWritablePath(m_writable);
+    beforeLaunch();
+    Velmora::launch();
+}
+
+void AppEnv::TearDown() {
+    Velmora::shutdown();
+    Velmora::setDirectArgs({});
+    engine::Director::instance().reset();
+    includes();  // every module back to its initial state
+    Velmora::shutdown();
+    MainScene::load();
+    platform::Platform::load();
+    platform::FileSystem::load();
+    std::error_code ec;
+    for (const std::string& dir : m_temp) std::filesystem::remove_all(dir, ec);
+    TestEnv::TearDown();
+}
+
+std::string AppEnv::makeTempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-app-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) return {};
+    m_temp.push_back(buf.data());
+    return std::string(buf.data()) + "/";
+}
+
+void AppEnv::writeFile(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void AppEnv::tap(engine::Node* node) {
+    if (!node) return;
+    const engine::Vec2 p = node->convertToWorldSpaceAR({0, 0});
+    auto& touch = engine::Director::instance().touchDispatcher();
+    touch.began(p);
+    touch.ended(p);
+}
+
+engine::Node* AppEnv::alertLayer() { return MainScene::alertLayer(); }
+
+engine::Node* AppEnv::alert() { return GlobalSystem::openAlertNode(); }
+
+}  // namespace testsupport

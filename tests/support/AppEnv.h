@@ -1,0 +1,40 @@
+#pragma once
+// Fixture for the app as a whole: the base fixture, a fresh temporary writable folder, and the
+// client launched from its entry (module list, run) with the installed resources. The game is
+// entered with enterGame(): the start-up hand-over runs at the first frame.
+
+#include "support/TestEnv.h"
+
+#include "engine/Node.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class AppEnv : public TestEnv {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs before the launch (platform target, installed resources, direct-connection options).
+    virtual void beforeLaunch() {}
+    // One frame: GAME_START, start, MainScene.
+    void enterGame() { frames(1); }
+
+    const std::string& writableDir() const { return m_writable; }
+    // A fresh temporary folder, removed at the end of the test; ends with '/'.
+    std::string makeTempDir();
+    static void writeFile(const std::string& path, const std::string& text);
+
+    // A tap at the node's anchor point, as the player makes it.
+    static void tap(engine::Node* node);
+    static engine::Node* alertLayer();
+    static engine::Node* alert();
+
+private:
+    std::string m_writable;
+    std::vector<std::string> m_temp;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,150 @@
+#include "support/ScreenEnv.h"
+
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "frame/Alerts.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/EventManager.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/MainScene.h"
+#include "frame/MainSystem.h"
+#include "frame/Toasts.h"
+#include "frame/Velmora.h"
+#include "net/NetServices.h"
+#include "platform/FileSystem.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/RulesPopup.h"
+#include "toolkit/SceneSystem.h"
+#include "toolkit/WhereToGet.h"
+
+namespace testsupport {
+
+namespace {
+
+void loadScreenModules() {
+    appHooks() = AppHooks{};
+    EventManager::load();
+    Config_LocaleText::load();
+    LayoutLoader::load();
+    FileManager::load();
+    MainSystem::load();
+    MainScene::load();
+    NetServices::load();
+    GlobalSystem::loadToasts();
+    GlobalSystem::loadAlerts();
+    BasePanel::load();
+    BasePanelLite::load();
+    SceneSystem::load();
+    LoadingFrame::load();
+    AlertFrame::load();
+    ActivityYaoQingDescPanel::load();
+    ChristmasTreeDesPanel::load();
+    GetGoodFromPanel::load();
+}
+
+}  // namespace
+
+void ScreenEnv::SetUp() {
+    TestEnv::SetUp();
+    platform::FileSystem::setSearchPaths({std::string(VELMORA_RES_DIR) + "/"});
+    loadScreenModules();
+    Config_LocaleText::init();
+    auto scene = engine::Scene::create();
+    auto root = engine::Node::create();
+    root->setName("rootScene");
+    const engine::Size design = engine::Director::instance().designSize();
+    root->setPosition(design.width / 2, design.height / 2);
+    scene->addChild(root);
+    SceneSystem::setRootScene(root);
+    SceneSystem::initViewFrame();
+    engine::Director::instance().runWithScene(scene);
+}
+
+void ScreenEnv::TearDown() {
+    loadScreenModules();
+    platform::FileSystem::load();
+    TestEnv::TearDown();
+}
+
+engine::Vec2 ScreenEnv::centreOf(engine::Node* node) {
+    const engine::Size s = node->contentSize();
+    return node->convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+void ScreenEnv::tapAt(engine::Vec2 p) {
+    auto& touch = engine::Director::instance().touchDispatcher();
+    touch.began(p);
+    touch.ended(p);
+}
+
+void ScreenEnv::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    auto& touch = engine::Director::instance().touchDispatcher();
+    touch.began(from);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        touch.moved({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        frames(1);
+    }
+    touch.ended(to);
+}
+
+void ScreenEnv::tap(engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    tapAt(centreOf(node));
+}
+
+void ScreenEnv::tap(std::string_view name) {
+    engine::Node* w = widget(name);
+    ASSERT_NE(w, nullptr) << "no widget " << name << " on " << topLayout();
+    tap(w);
+}
+
+void ScreenEnv::tap(std::string_view group, std::string_view name) {
+    engine::Node* w = widget(group, name);
+    ASSERT_NE(w, nullptr) << "no widget " << group << "/" << name << " on " << topLayout();
+    tap(w);
+}
+
+BasePanel* ScreenEnv::topPanel() { return BasePanel::topPanel(); }
+
+std::string ScreenEnv::topLayout() {
+    BasePanel* p = topPanel();
+    return p ? p->layoutName() : std::string();
+}
+
+engine::Node* ScreenEnv::widget(std::string_view name) {
+    BasePanel* p = topPanel();
+    return p ? p->getChild(name) : nullptr;
+}
+
+engine::Node* ScreenEnv::widget(std::string_view group, std::string_view name) {
+    return toolkit::findWidget(widget(group), name);
+}
+
+std::string ScreenEnv::text(std::string_view name) {
+    auto* l = dynamic_cast<engine::Label*>(widget(name));
+    return l ? l->string() : std::string();
+}
+
+std::string ScreenEnv::text(std::string_view group, std::string_view name) {
+    auto* l = dynamic_cast<engine::Label*>(widget(group, name));
+    return l ? l->string() : std::string();
+}
+
+std::string ScreenEnv::lastToast() {
+    const auto toasts = GlobalSystem::liveToasts();
+    if (toasts.empty()) return {};
+    std::string out;
+    for (const auto& c : toasts.back()->children())
+        if (auto* l = dynamic_cast<engine::Label*>(c.get())) out += l->string();
+    if (out.empty())
+        if (auto* l = dynamic_cast<engine::Label*>(toasts.back().get())) out = l->string();
+    return out;
+}
+
+std::string ScreenEnv::lang(std::string_view key) { return Config_LocaleText::lang(key); }
+
+}  // namespace testsupport

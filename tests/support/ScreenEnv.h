@@ -1,0 +1,52 @@
+#pragma once
+// Fixture for screens: the base fixture, the installed resources (layouts, locale texts), the
+// screen toolkit loaded afresh, and a running scene holding the root scene node at the centre
+// with its five layers. Helpers make the player's moves and read what the player sees.
+
+#include "support/TestEnv.h"
+
+#include "engine/Node.h"
+
+#include <string>
+#include <string_view>
+
+class BasePanel;
+
+namespace testsupport {
+
+class ScreenEnv : public TestEnv {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // --- moves ---------------------------------------------------------------------------------
+    // A touch that begins and ends at a design point (origin bottom left).
+    void tapAt(engine::Vec2 designPoint);
+    // A touch that begins at a point, moves by steps to another and ends there.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 5);
+    // A tap at the centre of the node's box.
+    void tap(engine::Node* node);
+    // A tap on the named widget of the top panel (a failed test when there is none).
+    void tap(std::string_view widget);
+    // A tap on a widget inside a named group of the top panel ("btn_ok", "btn_red").
+    void tap(std::string_view group, std::string_view widget);
+    // Design point of the centre of a node's box; and a point outside every panel.
+    static engine::Vec2 centreOf(engine::Node* node);
+    static engine::Vec2 corner() { return {5, 5}; }
+
+    // --- what the player sees ------------------------------------------------------------------
+    static BasePanel* topPanel();
+    static std::string topLayout();  // "" with no panel open
+    // The named widget of the top panel, or null.
+    static engine::Node* widget(std::string_view name);
+    static engine::Node* widget(std::string_view group, std::string_view name);
+    // Text of a label of the top panel ("" when there is none).
+    static std::string text(std::string_view name);
+    static std::string text(std::string_view group, std::string_view name);
+    static bool shown(engine::Node* node) { return node && node->isVisibleInTree(); }
+    // The text of the newest live toast, "" when none.
+    static std::string lastToast();
+    static std::string lang(std::string_view key);
+};
+
+}  // namespace testsupport

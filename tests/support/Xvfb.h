@@ -1,0 +1,39 @@
+#pragma once
+// A private X server for the tests (and benchmarks) that need a display: Xvfb on a free display
+// number, DISPLAY pointed at it while it runs. Plain C++ (no test framework), so a benchmark can
+// use it too.
+
+#include <string>
+#include <sys/types.h>
+
+namespace testsupport {
+
+class Xvfb {
+public:
+    Xvfb() = default;
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+    ~Xvfb() { stop(); }
+
+    // The Xvfb program found on PATH (or in /usr/bin); empty when it is not installed.
+    static std::string program();
+
+    // Starts a server (1280x720x24, no TCP) and waits, bounded, until it accepts connections; then
+    // sets DISPLAY. False with the reason in `why` when Xvfb is missing or never came up.
+    bool start(std::string* why = nullptr);
+    // Stops the server (bounded wait) and puts DISPLAY back as it was.
+    void stop();
+
+    bool running() const { return m_pid > 0; }
+    const std::string& display() const { return m_display; }  // ":N"
+
+private:
+    bool tryNumber(const std::string& exe, int number, std::string* why);
+
+    pid_t m_pid = -1;
+    std::string m_display;
+    bool m_hadDisplay = false;
+    std::string m_oldDisplay;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,101 @@
+#include "support/ScreenEnv.h"
+
+#include "frame/Config.h"
+#include "toolkit/AlertFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AlertFrameTest = testsupport::ScreenEnv;
+
+TEST_F(AlertFrameTest, ButtonsByTheLabelsGiven) {
+    struct Case {
+        std::string ok, cancel;
+        bool okShown, cancelShown;
+        float okX, cancelX;
+    };
+    const Case cases[] = {{"OK", "", true, false, 0, 0}, {"", "Cancel", false, true, 0, 0},
+                          {"OK", "Cancel", true, true, 129.45f, -130}};
+    for (const Case& c : cases) {
+        ASSERT_NE(AlertFrame::open("text", c.ok, c.cancel), nullptr);
+        EXPECT_EQ(text("txt_title"), lang("alert_title"));
+        EXPECT_EQ(text("txt_desc"), "text");
+        EXPECT_EQ(shown(widget("btn_ok")), c.okShown);
+        EXPECT_EQ(shown(widget("btn_cancel")), c.cancelShown);
+        if (c.okShown) {
+            EXPECT_FLOAT_EQ(widget("btn_ok")->position().x, c.okX);
+            EXPECT_EQ(text("btn_ok", "txt_name"), c.ok);
+        }
+        if (c.cancelShown) {
+            EXPECT_FLOAT_EQ(widget("btn_cancel")->position().x, c.cancelX);
+        }
+        AlertFrame::instance()->closePanel();
+    }
+}
+
+TEST_F(AlertFrameTest, OkRunsItsCallbackAfterTheAlertIsGone) {
+    bool openDuringCallback = true;
+    int cancels = 0;
+    AlertFrame::open("text", "OK", "Cancel", [&] { openDuringCallback = AlertFrame::isOpen(); }, [&] { ++cancels; });
+    tapAt(corner());
+    EXPECT_TRUE(AlertFrame::isOpen());
+    tap("btn_ok", "btn_red");
+    EXPECT_FALSE(AlertFrame::isOpen());
+    EXPECT_FALSE(openDuringCallback);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(topPanel(), nullptr);
+
+    AlertFrame::open("again", "", "Cancel");
+    tap("btn_cancel", "btn_blue");
+    EXPECT_FALSE(AlertFrame::isOpen());
+    frames(1);
+}
+
+TEST_F(AlertFrameTest, OneAtATime) {
+    int oks = 0;
+    AlertFrame::open("first", "OK", "", [&] { ++oks; });
+    EXPECT_EQ(AlertFrame::open("second", "OK", "", [&] { oks += 10; }), nullptr);
+    EXPECT_EQ(text("txt_desc"), "first");
+    tap("btn_ok", "btn_red");
+    EXPECT_EQ(oks, 1);
+    frames(1);
+}
+
+TEST_F(AlertFrameTest, LevelThreeKeepsThePanelBelowVisible) {
+    struct Below : BasePanel {
+        Below() : BasePanel("panel_get_good_from") {}
+    };
+    auto* below = new Below();
+    AlertFrame::open("over", "OK", "", {}, {}, "", Config::PANELTYPE_LVL_3);
+    EXPECT_TRUE(shown(below->layout()));
+    AlertFrame::instance()->closePanel();
+    AlertFrame::open("over", "OK");
+    EXPECT_FALSE(shown(below->layout()));
+    tap("btn_ok", "btn_red");
+    EXPECT_TRUE(shown(below->layout()));
+    below->closePanel();
+    frames(1);
+}
+
+TEST_F(AlertFrameTest, TheEditBoxShowsWhatWasEntered) {
+    AlertFrame::Options o;
+    o.text = "name";
+    o.okText = "OK";
+    o.editPlaceholder = "type here";
+    o.editMaxLength = 8;
+    AlertFrame::open(o);
+    EXPECT_FALSE(AlertFrame::getEditContent());
+    auto* box = AlertFrame::instance()->editBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isSensitive());
+    box->enterText("Aurora");
+    EXPECT_EQ(text("txt_desc"), "Aurora");
+    EXPECT_EQ(AlertFrame::getEditContent().value_or(""), "Aurora");
+    EXPECT_EQ(box->text(), " ");
+    tap("btn_ok", "btn_red");
+    EXPECT_EQ(AlertFrame::getEditContent().value_or(""), "Aurora");
+    frames(1);
+}
+
+}  // namespace

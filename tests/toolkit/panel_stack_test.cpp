@@ -1,0 +1,113 @@
+#include "support/ScreenEnv.h"
+
+#include "frame/Config.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/SceneSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stacked panel on the alert's layout that counts its own closes.
+class Probe : public BasePanel {
+public:
+    explicit Probe(int type = 0, int* closes = nullptr) : BasePanel("alert_frame", type), m_closes(closes) {}
+    void closePanel() override {
+        if (m_closes) ++*m_closes;
+        BasePanel::closePanel();
+    }
+
+private:
+    int* m_closes;
+};
+
+using PanelStackTest = testsupport::ScreenEnv;
+constexpr int LVL3 = Config::PANELTYPE_LVL_3;
+
+bool panelShown(BasePanel* p) { return p->layout()->isVisible() && p->swallow()->isVisible(); }
+
+TEST_F(PanelStackTest, LevelsDecideWhatStaysVisibleBeneath) {
+    auto* a = new Probe();
+    auto* b = new Probe(LVL3);
+    EXPECT_TRUE(panelShown(a));
+    auto* c = new Probe(LVL3);
+    auto* d = new Probe(Config::PANELTYPE_LVL_2);
+    EXPECT_TRUE(panelShown(a));
+    EXPECT_TRUE(panelShown(b));
+    EXPECT_FALSE(panelShown(c));
+    EXPECT_TRUE(panelShown(d));
+    d->closePanel();
+    EXPECT_TRUE(panelShown(c));
+    EXPECT_EQ(BasePanel::topPanel(), c);
+}
+
+TEST_F(PanelStackTest, OutsideTapClosesOnlyTheTopPanelWhileAllowed) {
+    auto* a = new Probe();
+    auto* b = new Probe();
+    EXPECT_FALSE(panelShown(a));
+    tapAt(centreOf(b->getChild("background")));
+    EXPECT_EQ(BasePanel::topPanel(), b);
+    b->setShadowClose(false);
+    tapAt(corner());
+    EXPECT_EQ(BasePanel::topPanel(), b);
+    b->setShadowClose(true);
+    tapAt(corner());
+    EXPECT_EQ(BasePanel::topPanel(), a);
+    EXPECT_TRUE(panelShown(a));
+    frames(1);
+}
+
+TEST_F(PanelStackTest, ClosingAPanelUnderAPopupRemovesItsOwnEntry) {
+    auto* a = new Probe();
+    auto* b = new Probe();
+    auto* popup = new Probe(LVL3);
+    b->closePanel();
+    ASSERT_EQ(BasePanel::Panel_Stack().size(), 2u);
+    EXPECT_EQ(BasePanel::Panel_Stack()[0].instance, a);
+    EXPECT_EQ(BasePanel::topPanel(), popup);
+    EXPECT_TRUE(panelShown(popup));
+    EXPECT_EQ(b->layout()->parent(), nullptr);
+    // The level-3 popup now stands directly over a, which it leaves visible.
+    EXPECT_TRUE(panelShown(a));
+    frames(1);
+}
+
+TEST_F(PanelStackTest, CloseAllRunsEveryOverrideTopFirstAndBringsTheSceneBack) {
+    int closes = 0;
+    new Probe(0, &closes);
+    new Probe(LVL3, &closes);
+    new Probe(0, &closes);
+    EXPECT_FALSE(SceneSystem::sceneLayer()->isVisible());
+    ASSERT_NE(BasePanel::snapshot(), nullptr);
+    BasePanel::CloseAllPanel();
+    EXPECT_EQ(closes, 3);
+    EXPECT_TRUE(BasePanel::Panel_Stack().empty());
+    EXPECT_EQ(BasePanel::snapshot(), nullptr);
+    EXPECT_TRUE(SceneSystem::sceneLayer()->isVisible());
+    EXPECT_TRUE(SceneSystem::uiLayer()->isVisible());
+    EXPECT_EQ(SceneSystem::winLayer()->childrenCount(), 0u);
+    frames(1);
+}
+
+TEST_F(PanelStackTest, NoSnapshotWhileTheTutorialRuns) {
+    BasePanel::tutorialRunning() = [] { return true; };
+    auto* a = new Probe();
+    EXPECT_EQ(BasePanel::snapshot(), nullptr);
+    EXPECT_TRUE(SceneSystem::sceneLayer()->isVisible());
+    a->closePanel();
+}
+
+TEST_F(PanelStackTest, HandlersAreCutWhenThePanelCloses) {
+    auto* a = new Probe();
+    int runs = 0;
+    auto later = a->guard([&] { ++runs; });
+    later();
+    a->closePanel();
+    later();
+    a->closePanel();  // a second close does nothing
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(BasePanel::Panel_Stack().empty());
+    frames(1);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "Server.h"
+
+namespace standin {
+
+// One line per feature, in the order the features are built.
+void registerAllReplies(Server& server) {
+    registerCoreReplies(server);
+}
+
+}  // namespace standin

@@ -1,0 +1,104 @@
+#pragma once
+// The stand-in game server: listens on 127.0.0.1 only, accepts the client's connections, reads
+// the gateway header, the auth line and the client's frames, and answers them through the reply
+// table. Single-threaded: poll() does one bounded round of accepting, reading and replying.
+//
+// Credentials are generated at construction (a throwaway uid and secret); the auth line must
+// carry them to pass. Every frame is logged by message name, in both directions.
+
+#include "Scenario.h"
+#include "net/PkgMap.h"
+
+#include <google/protobuf/message.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+class Server;
+
+// One client connection.
+class Connection {
+public:
+    Server& server() { return *m_server; }
+    bool authed() const { return m_authed; }
+    // Sends a server frame of the message (its type from its name).
+    void send(const google::protobuf::Message& message);
+    void close();
+
+private:
+    friend class Server;
+    Server* m_server = nullptr;
+    int m_fd = -1;
+    std::string m_in;
+    std::string m_out;
+    bool m_gateway = false;
+    bool m_auth = false;
+    bool m_authed = false;
+    bool m_closing = false;
+};
+
+class Server {
+public:
+    using Reply = std::function<void(Connection&, google::protobuf::Message& request)>;
+
+    explicit Server(Scenario scenario);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Binds 127.0.0.1:port (0: a free port) and listens; false with a log line on failure.
+    bool listen(int port);
+    int port() const { return m_port; }
+
+    const std::string& uid() const { return m_uid; }
+    const std::string& secret() const { return m_secret; }
+    const Scenario& scenario() const { return m_scenario; }
+
+    // The reply to a client message type; one registration per type (a later one replaces).
+    void on(std::uint16_t requestType, Reply reply);
+    // The prototype of a server type, cleared, to fill and send.
+    google::protobuf::Message* message(std::uint16_t type);
+    template <class M>
+    M& make(std::uint16_t type) {
+        return dynamic_cast<M&>(*message(type));
+    }
+
+    // The server clock: the scenario's time, or the machine's.
+    std::int64_t now() const;
+
+    // Accepts, reads and answers what is ready, waiting at most timeoutMs for something.
+    void poll(int timeoutMs);
+    std::size_t connections() const { return m_conns.size(); }
+
+    // Writes the client's settings file (direct connection to this server); mode 0600.
+    bool writeClientSettings(const std::string& path) const;
+
+private:
+    friend class Connection;
+    void readFrom(Connection& c);
+    void handle(Connection& c, std::uint16_t type, const char* body, std::size_t size);
+    void authenticate(Connection& c, const std::string& text);
+    void flush(Connection& c);
+
+    Scenario m_scenario;
+    PkgMap m_registry;
+    std::map<std::uint16_t, Reply> m_replies;
+    std::vector<std::unique_ptr<Connection>> m_conns;
+    int m_listen = -1;
+    int m_port = 0;
+    std::string m_uid;
+    std::string m_secret;
+};
+
+// Every feature's replies, in one list (Replies.cpp).
+void registerAllReplies(Server& server);
+// The core: heartbeat and the player record.
+void registerCoreReplies(Server& server);
+
+}  // namespace standin

@@ -1,0 +1,75 @@
+// velmora-standin --port P --scenario FILE [--settings FILE]
+// Stands in for the game server on 127.0.0.1. Writes the client's direct-connection settings
+// (with the throwaway uid and secret generated for this run) to FILE, by default the client's
+// own settings file, and removes it again on exit.
+
+#include "Scenario.h"
+#include "Server.h"
+#include "frame/Convert.h"
+#include "frame/DirectConnect.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int) { g_stop = 1; }
+
+int usage() {
+    std::fprintf(stderr, "usage: velmora-standin --port P --scenario FILE [--settings FILE]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = -1;
+    std::string scenarioPath, settingsPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return usage();
+        if (a == "--port") port = Convert::intOr(argv[++i], -1);
+        else if (a == "--scenario") scenarioPath = argv[++i];
+        else if (a == "--settings") settingsPath = argv[++i];
+        else return usage();
+    }
+    if (port < 0 || port > 65535 || scenarioPath.empty()) return usage();
+
+    std::string error;
+    auto scenario = standin::loadScenario(scenarioPath, &error);
+    if (!scenario) {
+        std::fprintf(stderr, "velmora-standin: %s: %s\n", scenarioPath.c_str(), error.c_str());
+        return 1;
+    }
+    platform::FileSystem::load();
+    if (settingsPath.empty()) {
+        settingsPath = DirectConnect::defaultSettingsPath();
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path(), ec);
+    }
+
+    standin::Server server(std::move(*scenario));
+    standin::registerAllReplies(server);
+    if (!server.listen(port)) return 1;
+    if (!server.writeClientSettings(settingsPath)) {
+        std::fprintf(stderr, "velmora-standin: cannot write %s\n", settingsPath.c_str());
+        return 1;
+    }
+    std::printf("velmora-standin: listening on 127.0.0.1:%d, client settings in %s\n", server.port(),
+                settingsPath.c_str());
+    std::fflush(stdout);
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    while (!g_stop) server.poll(100);
+
+    std::error_code ec;
+    std::filesystem::remove(settingsPath, ec);
+    return 0;
+}

@@ -1,0 +1,160 @@
+#include "WebService.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace standin {
+
+std::optional<std::string> RecordedRequest::param(std::string_view key) const {
+    for (const auto& [k, v] : params)
+        if (k == key) return v;
+    return std::nullopt;
+}
+
+struct WebService::Impl {
+    httplib::Server server;
+    std::thread thread;
+    int port = -1;
+    Cdn cdn;
+    mutable std::mutex mutex;
+    VersionReply reply;
+    std::vector<RecordedRequest> recorded;
+
+    void record(const httplib::Request& req) {
+        RecordedRequest r;
+        r.method = req.method;
+        r.path = req.path;
+        // The query in the order sent; httplib's params are keyed and lose it.
+        const auto q = req.target.find('?');
+        if (q != std::string::npos) r.rawQuery = req.target.substr(q + 1);
+        std::size_t start = 0;
+        while (!r.rawQuery.empty() && start <= r.rawQuery.size()) {
+            const auto amp = r.rawQuery.find('&', start);
+            const std::string pair = r.rawQuery.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+            const auto eq = pair.find('=');
+            r.params.emplace_back(httplib::detail::decode_url(pair.substr(0, eq), true),
+                                  eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true));
+            if (amp == std::string::npos) break;
+            start = amp + 1;
+        }
+        std::lock_guard lock(mutex);
+        recorded.push_back(std::move(r));
+    }
+
+    std::string cdnBase(int n) const { return "http://127.0.0.1:" + std::to_string(port) + "/cdn/" + std::to_string(n) + "/"; }
+
+    std::string versionBody() const {
+        std::lock_guard lock(mutex);
+        if (reply.rawBody) return *reply.rawBody;
+        nlohmann::json j;
+        j["code"] = reply.code;
+        if (reply.code == 0) {
+            nlohmann::json c;
+            c["version"] = reply.version;
+            if (reply.sendUrl) c["url"] = reply.url.empty() ? "127.0.0.1:" + std::to_string(port) : reply.url;
+            c["updateUrl"] = reply.updateUrl;
+            if (reply.sendCdn) c["cdn"] = reply.cdn.empty() ? std::vector<std::string>{cdnBase(1), cdnBase(2)} : reply.cdn;
+            c["activeUrl"] = reply.activeUrl;
+            if (reply.payUrl) c["payUrl"] = *reply.payUrl;
+            if (reply.build) c["build"] = *reply.build;
+            j["content"] = c;
+        }
+        return j.dump();
+    }
+
+    void routes() {
+        server.Post("/version", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_content(versionBody(), "application/json");
+        });
+        server.Post("/loss", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_content("{\"code\":0}", "application/json");
+        });
+        server.Get(R"(/notice_(\d+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_content("<html><body><p>Notice of channel " + req.matches[1].str() + "</p></body></html>",
+                            "text/html; charset=utf-8");
+        });
+        server.Get(R"(/cdn/(\d+)/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            const int n = std::stoi(req.matches[1].str());
+            if (auto body = cdn.serve(n, req.matches[2].str())) {
+                res.set_content(*body, "application/octet-stream");
+            } else {
+                res.status = 404;
+                res.set_content("<html><body>not found</body></html>", "text/html");
+            }
+        });
+    }
+};
+
+WebService::WebService() : m(std::make_unique<Impl>()) {
+    // One request per connection, so that stop() does not wait out idle keep-alive connections.
+    m->server.set_keep_alive_max_count(1);
+    m->routes();
+}
+
+WebService::~WebService() { stop(); }
+
+int WebService::start(int port) {
+    if (m->thread.joinable()) return m->port;
+    if (port == 0) {
+        m->port = m->server.bind_to_any_port("127.0.0.1");
+    } else {
+        m->port = m->server.bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (m->port < 0) return -1;
+    m->thread = std::thread([this] { m->server.listen_after_bind(); });
+    // Bounded wait until the accept loop runs.
+    for (int i = 0; i < 500 && !m->server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return m->port;
+}
+
+void WebService::stop() {
+    if (!m->thread.joinable()) return;
+    m->server.stop();
+    m->thread.join();
+}
+
+int WebService::port() const { return m->port; }
+
+std::string WebService::base() const { return "127.0.0.1:" + std::to_string(m->port) + "/"; }
+
+std::string WebService::cdnBase(int n) const { return m->cdnBase(n); }
+
+void WebService::setVersionReply(VersionReply reply) {
+    std::lock_guard lock(m->mutex);
+    m->reply = std::move(reply);
+}
+
+Cdn& WebService::cdn() { return m->cdn; }
+
+std::vector<RecordedRequest> WebService::requests() const {
+    std::lock_guard lock(m->mutex);
+    return m->recorded;
+}
+
+std::vector<RecordedRequest> WebService::requests(std::string_view path) const {
+    std::vector<RecordedRequest> out;
+    for (auto& r : requests())
+        if (r.path == path) out.push_back(r);
+    return out;
+}
+
+std::vector<std::string> WebService::funnelSteps() const {
+    std::vector<std::string> out;
+    for (const auto& r : requests("/loss")) out.push_back(r.param("step").value_or(""));
+    return out;
+}
+
+void WebService::clearRequests() {
+    std::lock_guard lock(m->mutex);
+    m->recorded.clear();
+}
+
+}  // namespace standin

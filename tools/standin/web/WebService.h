@@ -1,0 +1,80 @@
+#pragma once
+// The stand-in for the game's web service and its CDN, over HTTP on 127.0.0.1 only.
+//
+// Web service: POST "version" (version code, web-service address and CDN list), GET
+// "notice_<channel>.html", POST "loss" (funnel steps, recorded). CDN: "cdn/<n>/" is the n-th CDN
+// base (1-based); under it "version_<code>.txt" and "<code>/<archive>". Every request is
+// recorded. Tests start it in-process on port 0 and read the bound port.
+
+#include "Cdn.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace standin {
+
+struct VersionReply {
+    int code = 0;
+    std::string version = "1";
+    // Empty: this service's own address. `sendUrl` false leaves the member out.
+    std::string url;
+    bool sendUrl = true;
+    std::string updateUrl = "127.0.0.1/download.html";
+    // Empty: the first two CDNs of this service.
+    std::vector<std::string> cdn;
+    bool sendCdn = true;
+    std::string activeUrl;
+    std::optional<std::string> payUrl;
+    std::optional<int> build;
+    // Sent as the whole body when set (a broken reply).
+    std::optional<std::string> rawBody;
+};
+
+struct RecordedRequest {
+    std::string method;
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> params;  // decoded, in the order sent
+    std::string rawQuery;                                     // as sent, still encoded
+
+    // The first value of the key, or nothing.
+    std::optional<std::string> param(std::string_view key) const;
+};
+
+class WebService {
+public:
+    WebService();
+    ~WebService();
+    WebService(const WebService&) = delete;
+    WebService& operator=(const WebService&) = delete;
+
+    // Binds 127.0.0.1 (port 0: any free port) and serves in the background; gives the bound
+    // port, or -1 when the port cannot be bound.
+    int start(int port = 0);
+    void stop();
+    int port() const;
+
+    // The web-service base as the client keeps it: host and path without scheme, ending in "/".
+    std::string base() const;
+    // "http://127.0.0.1:<port>/cdn/<n>/".
+    std::string cdnBase(int n) const;
+
+    void setVersionReply(VersionReply reply);
+    Cdn& cdn();
+
+    std::vector<RecordedRequest> requests() const;
+    // The requests to one path ("/loss"), oldest first.
+    std::vector<RecordedRequest> requests(std::string_view path) const;
+    // The `step` values of the funnel reports, oldest first.
+    std::vector<std::string> funnelSteps() const;
+    void clearRequests();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
+
+}  // namespace standin
