@@ -1,5 +1,6 @@
 // Frame time of the window backend with SDL's software renderer: 2,000 sprites of one atlas and
-// 200 labels, and the cost of a label whose text changes every frame.
+// 200 labels (sprites of 16, 32 and 64 pixels: the software renderer's cost grows with the pixels
+// it blends), and the cost of a label whose text changes every frame.
 
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -60,12 +61,14 @@ void reportFps(benchmark::State& state) {
 
 void BM_Sprites2000Labels200(benchmark::State& state) {
     using namespace engine;
+    const float size = static_cast<float>(state.range(0));  // pixels across a sprite
     auto scene = Scene::create();
     for (int i = 0; i < 2000; ++i) {
         auto s = Sprite::create(fmt::format("#f{}.png", i % 16));
         s->setPosition(static_cast<float>((i * 37) % 1136), static_cast<float>((i * 53) % 640));
         if (i % 3 == 0) s->setRotation(static_cast<float>(i % 360));
-        if (i % 5 == 0) s->setScale(0.5f + static_cast<float>(i % 7) * 0.1f);
+        // A third turned, a fifth a little smaller or larger.
+        s->setScale(size / 64 * (i % 5 == 0 ? 0.7f + static_cast<float>(i % 7) * 0.1f : 1.0f));
         scene->addChild(s);
     }
     for (int i = 0; i < 200; ++i) {
@@ -79,7 +82,7 @@ void BM_Sprites2000Labels200(benchmark::State& state) {
     reportFps(state);
     Director::instance().runWithScene(nullptr);
 }
-BENCHMARK(BM_Sprites2000Labels200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sprites2000Labels200)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same label drawn with a new text each frame against one that keeps its text.
 void BM_Label(benchmark::State& state) {

@@ -381,12 +381,25 @@ void SdlRenderer::endTarget() {
 }
 
 // --- resources ------------------------------------------------------------------------------------
+// Images are kept as ARGB8888, the format the software renderer blends fastest (a PNG decodes
+// to byte-order RGBA, which every draw would otherwise convert pixel by pixel).
+SDL_Texture* SdlRenderer::loadImage(const std::string& file) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(m_renderer, s);
+    SDL_FreeSurface(s);
+    return tex;
+}
+
 SdlRenderer::Image SdlRenderer::imageFor(Texture& t) {
     if (auto img = nativeOf(t); img && img->owner.lock() == m_token) return {img->texture, img->width, img->height};
     if (t.placeholder || t.key.rfind(kTargetPrefix, 0) == 0) return {};
     auto img = std::make_shared<NativeImage>();
     img->owner = m_token;
-    img->texture = t.key.empty() ? nullptr : IMG_LoadTexture(m_renderer, t.key.c_str());
+    img->texture = t.key.empty() ? nullptr : loadImage(t.key);
     if (img->texture) {
         SDL_QueryTexture(img->texture, nullptr, nullptr, &img->width, &img->height);
         SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_BLEND);

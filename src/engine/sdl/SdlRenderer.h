@@ -101,6 +101,7 @@ private:
     // SDL's own mode for the blend; false when it has none and it must be composed by hand.
     bool sdlMode(BlendFunc b, SDL_BlendMode& mode) const;
     void composeByHand(const Batch& batch);
+    SDL_Texture* loadImage(const std::string& file);
     void applyClip();
     void outputSize(int& w, int& h) const;
     Vec2 toPixels(const AffineTransform& world, Vec2 p) const;
