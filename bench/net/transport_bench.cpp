@@ -1,0 +1,188 @@
+// Decode and dispatch of a stream of inbound frames through Transport, read from a buffer, next
+// to the bare protobuf parse of the same bodies. Heap use is counted per frame for both.
+
+#include "frame/EventManager.h"
+#include "frame/GameTimer.h"
+#include "frame/IODefines.h"
+#include "net/HeartBeat.h"
+#include "net/PacketIds.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
+#include "net/Wire.h"
+#include "platform/Log.h"
+
+#include "auth.pb.h"
+#include "player.pb.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::atomic<std::size_t> g_allocs{0};
+std::atomic<std::size_t> g_bytes{0};
+
+}  // namespace
+
+// The counting allocator pairs malloc with free; GCC cannot see that through operator new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    g_bytes.fetch_add(n, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kFrames = 100000;
+
+struct Stream {
+    std::string bytes;
+    std::vector<std::pair<std::uint16_t, std::string>> bodies;
+};
+
+const Stream& stream() {
+    static const Stream s = [] {
+        Stream s;
+        for (int i = 0; i < kFrames; ++i) {
+            std::uint16_t type;
+            std::string body;
+            switch (i % 4) {
+            case 0: {
+                DseHeartbeat m;
+                m.set_time(1767225600 + i);
+                type = ID_DseHeartbeat;
+                body = m.SerializeAsString();
+                break;
+            }
+            case 1: {
+                DseSellProp m;
+                m.set_id(i);
+                m.set_count(3);
+                m.set_res(0);
+                type = ID_DseSellProp;
+                body = m.SerializeAsString();
+                break;
+            }
+            case 2: {
+                DseUserData m;
+                m.set_name("Captain Ardent");
+                m.set_level(12);
+                m.set_gold("125000");
+                m.set_oil(1800);
+                m.set_cash(680);
+                m.set_viplevel(3);
+                m.set_camp(1);
+                for (int k = 0; k < 4; ++k) m.add_firstrechargelist(k);
+                type = ID_DseUserData;
+                body = m.SerializeAsString();
+                break;
+            }
+            default: {
+                DseNewDay m;
+                m.set_res(true);
+                m.set_time(i);
+                type = ID_DseNewDay;
+                body = m.SerializeAsString();
+                break;
+            }
+            }
+            s.bytes += Wire::serverFrame(type, body, static_cast<std::uint16_t>(i));
+            s.bodies.emplace_back(type, std::move(body));
+        }
+        return s;
+    }();
+    return s;
+}
+
+// A connected socket whose inbound bytes come from the stream, 64 KiB per read.
+class BufferSocket : public TransportSocket {
+public:
+    static inline std::size_t pos = 0;
+    bool connect(const std::string&, int) override { return true; }
+    platform::Socket::State checkConnect() override { return platform::Socket::State::Connected; }
+    platform::Socket::SendResult send(std::string_view b) override { return {true, b.size(), {}}; }
+    std::size_t pendingSend() const override { return 0; }
+    bool flush() override { return true; }
+    platform::Socket::ReceiveResult receive(std::string& out) override {
+        const std::string& all = stream().bytes;
+        const std::size_t n = std::min<std::size_t>(65536, all.size() - pos);
+        out.append(all, pos, n);
+        pos += n;
+        return {true, false, n, {}};
+    }
+    void close() override {}
+};
+
+std::uint64_t g_dispatched = 0;
+
+void setUp() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    platform::Log::setEcho(false);
+    GameTimer::load();
+    EventManager::load();
+    IODefines::load();
+    IODefines::values().uid = "10001";
+    Transport::load();
+    HeartBeat::load();
+    Transport::setSocketFactory([] { return std::make_unique<BufferSocket>(); });
+    static std::unique_ptr<Transport> t = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 1);
+    for (std::uint16_t id : {ID_DseHeartbeat, ID_DseSellProp, ID_DseUserData, ID_DseNewDay})
+        Transport::RegisterHandler(id, [](google::protobuf::Message&) { ++g_dispatched; });
+    Transport::Connect();
+    Transport::step();  // connected: header and auth line out, first bytes read
+    while (BufferSocket::pos < stream().bytes.size() || Transport::bufferedBytes() > 0) Transport::step();
+}
+
+void BM_TransportDispatch(benchmark::State& state) {
+    setUp();
+    std::size_t allocs = 0, bytes = 0;
+    for (auto _ : state) {
+        BufferSocket::pos = 0;
+        const std::uint64_t before = g_dispatched;
+        const std::size_t a0 = g_allocs, b0 = g_bytes;
+        while (BufferSocket::pos < stream().bytes.size() || Transport::bufferedBytes() > 0) Transport::step();
+        allocs += g_allocs - a0;
+        bytes += g_bytes - b0;
+        if (g_dispatched - before != kFrames) state.SkipWithError("frames lost");
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / frames;
+    state.counters["heapB/frame"] = static_cast<double>(bytes) / frames;
+}
+BENCHMARK(BM_TransportDispatch)->Unit(benchmark::kMillisecond);
+
+void BM_BareParse(benchmark::State& state) {
+    setUp();
+    PkgMap& map = *ProtocolMgr::GetPkgMap();
+    std::size_t allocs = 0, bytes = 0;
+    for (auto _ : state) {
+        const std::size_t a0 = g_allocs, b0 = g_bytes;
+        for (const auto& [type, body] : stream().bodies) {
+            google::protobuf::Message* m = map.GetPkgByType(type);
+            benchmark::DoNotOptimize(m->ParseFromArray(body.data(), static_cast<int>(body.size())));
+        }
+        allocs += g_allocs - a0;
+        bytes += g_bytes - b0;
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / frames;
+    state.counters["heapB/frame"] = static_cast<double>(bytes) / frames;
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
