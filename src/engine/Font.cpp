@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <unistd.h>
 
 #include "engine/TextureCache.h"
@@ -31,6 +34,76 @@ struct Fonts {
 Fonts& fonts() {
     static Fonts f;
     return f;
+}
+
+// Results by font name as given, size step and box width (a bucket), then by text. A layout
+// asks for one font and size many times in a row, so the last bucket is kept at hand and a hit
+// costs one hash of the text. Emptied whole when full: the texts of the screens in use come
+// back within a frame, so nothing smarter pays.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+template <class V>
+class MetricsCache {
+public:
+    const V* find(const std::string& file, unsigned dpi, float width, std::string_view text) {
+        Bucket& b = bucket(file, dpi, width);
+        auto it = b.find(text);
+        return it == b.end() ? nullptr : &it->second;
+    }
+    const V& remember(const std::string& file, unsigned dpi, float width, std::string_view text, V value) {
+        if (m_size >= kMetricsCacheLimit) clear();
+        auto [it, inserted] = bucket(file, dpi, width).insert_or_assign(std::string(text), std::move(value));
+        if (inserted) ++m_size;
+        return it->second;
+    }
+    void clear() {
+        m_buckets.clear();
+        m_last = nullptr;
+        m_size = 0;
+    }
+    std::size_t size() const { return m_size; }
+
+private:
+    using Bucket = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
+
+    Bucket& bucket(const std::string& file, unsigned dpi, float width) {
+        // The width's exact bits: widths that differ at all may wrap differently.
+        std::uint32_t bits = 0;
+        static_assert(sizeof bits == sizeof width);
+        std::memcpy(&bits, &width, sizeof bits);
+        if (m_last && m_lastDpi == dpi && m_lastWidth == bits && m_lastFile == file) return *m_last;
+        std::string key = file;
+        key.push_back('\0');
+        key.append(std::to_string(dpi));
+        key.push_back('\0');
+        key.append(std::to_string(bits));
+        m_last = &m_buckets[key];  // elements of an unordered_map stay put when it grows
+        m_lastFile = file;
+        m_lastDpi = dpi;
+        m_lastWidth = bits;
+        return *m_last;
+    }
+
+    std::unordered_map<std::string, Bucket> m_buckets;
+    Bucket* m_last = nullptr;
+    std::string m_lastFile;
+    unsigned m_lastDpi = 0;
+    std::uint32_t m_lastWidth = 0;
+    std::size_t m_size = 0;
+};
+
+struct Metrics {
+    MetricsCache<Size> measured;
+    MetricsCache<std::vector<std::string>> wrapped;
+    MetricsCache<float> lineHeights;
+};
+
+Metrics& metrics() {
+    static Metrics m;
+    return m;
 }
 
 bool fileExists(const std::string& path) { return !path.empty() && access(path.c_str(), R_OK) == 0; }
@@ -202,14 +275,22 @@ std::string defaultFontFile() {
 }
 
 float lineHeight(const std::string& fontFile, float size) {
+    auto& cache = metrics().lineHeights;
+    const unsigned dpi = dpiFor(size);
+    if (const float* hit = cache.find(fontFile, dpi, 0, {})) return *hit;
     TTF_Font* f = fontFor(fontFile, size);
-    if (!f) return std::round(dpiFor(size) / 72.0f * 1.2f);
-    return static_cast<float>(std::max(TTF_FontLineSkip(f), TTF_FontHeight(f)));  // lines never overlap
+    // Lines never overlap.
+    const float h = f ? static_cast<float>(std::max(TTF_FontLineSkip(f), TTF_FontHeight(f)))
+                      : std::round(dpiFor(size) / 72.0f * 1.2f);
+    return cache.remember(fontFile, dpi, 0, {}, h);
 }
 
 TTF_Font* nativeFont(const std::string& fontFile, float size) { return fontFor(fontFile, size); }
 
 Size measure(const std::string& fontFile, float size, std::string_view utf8Line) {
+    auto& cache = metrics().measured;
+    const unsigned dpi = dpiFor(size);
+    if (const Size* hit = cache.find(fontFile, dpi, 0, utf8Line)) return *hit;
     TTF_Font* f = fontFor(fontFile, size);
     float px = dpiFor(size) / 72.0f;
     float lh = lineHeight(fontFile, size);
@@ -226,10 +307,15 @@ Size measure(const std::string& fontFile, float size, std::string_view utf8Line)
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    return {width, lh * lines};
+    return cache.remember(fontFile, dpi, 0, utf8Line, Size{width, lh * lines});
 }
 
 std::vector<std::string> wrap(const std::string& fontFile, float size, std::string_view utf8, float maxWidth) {
+    auto& cache = metrics().wrapped;
+    const unsigned dpi = dpiFor(size);
+    // Without a box width only the explicit breaks count, whatever the width says.
+    const float width = maxWidth > 0 ? maxWidth : 0;
+    if (const auto* hit = cache.find(fontFile, dpi, width, utf8)) return *hit;
     TTF_Font* f = fontFor(fontFile, size);
     float px = dpiFor(size) / 72.0f;
     std::vector<std::string> out;
@@ -247,7 +333,19 @@ std::vector<std::string> wrap(const std::string& fontFile, float size, std::stri
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    return out;
+    return cache.remember(fontFile, dpi, width, utf8, std::move(out));
+}
+
+void clearCache() {
+    Metrics& m = metrics();
+    m.measured.clear();
+    m.wrapped.clear();
+    m.lineHeights.clear();
+}
+
+std::size_t cachedMetrics() {
+    const Metrics& m = metrics();
+    return m.measured.size() + m.wrapped.size() + m.lineHeights.size();
 }
 
 }  // namespace Font

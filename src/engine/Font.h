@@ -1,7 +1,10 @@
 #pragma once
 // Real font metrics through SDL2_ttf, also headless (TTF needs no window). Fractional sizes are
-// honoured; opened fonts are cached by file and size.
+// honoured; opened fonts are cached by file and size, and the metrics of measure, wrap and
+// lineHeight by font name, size and text (and width), since layouts measure the same texts over
+// and over.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,13 @@ std::vector<std::string> wrap(const std::string& fontFile, float size, std::stri
 // The cached SDL_ttf font behind these metrics (owned by the cache; null when no font opens), so a
 // window backend draws text exactly as it was measured.
 TTF_Font* nativeFont(const std::string& fontFile, float size);
+
+// Forgets the cached metrics (not the open fonts), e.g. when the resource search paths may now
+// find another file under the same name. The cache also empties itself when it is full.
+void clearCache();
+// Metrics held at most per kind of result before the cache empties itself.
+inline constexpr std::size_t kMetricsCacheLimit = 4096;
+std::size_t cachedMetrics();  // entries held now, all kinds together
 
 }  // namespace Font
 }  // namespace engine

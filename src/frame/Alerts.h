@@ -1,5 +1,6 @@
 #pragma once
-// Modal alerts on the alert layer, and the two ways of leaving the running client.
+// Modal alerts, shown with the toolkit's alert frame, and the two ways of leaving the running
+// client.
 //
 // An alert shows a title, the message and the buttons whose labels are given (a lone button is
 // centred). A button closes the alert first and then runs its action, if any. Touches outside do
@@ -14,20 +15,22 @@ namespace GlobalSystem {
 
 using AlertAction = std::function<void()>;
 
-// Names of the alert's nodes, for the screens and tests that look for them.
+// Names of the alert frame's widgets, for the screens and tests that look for them: the layout,
+// its title and text, the two button groups, the button inside each group and its label.
 inline constexpr const char* ALERT_NODE = "alert_frame";
 inline constexpr const char* ALERT_TITLE = "txt_title";
-inline constexpr const char* ALERT_TEXT = "txt_content";
+inline constexpr const char* ALERT_TEXT = "txt_desc";
 inline constexpr const char* ALERT_OK = "btn_ok";
+inline constexpr const char* ALERT_OK_BUTTON = "btn_red";
 inline constexpr const char* ALERT_CANCEL = "btn_cancel";
-// The label inside each button.
-inline constexpr const char* ALERT_BUTTON_TEXT = "txt";
+inline constexpr const char* ALERT_CANCEL_BUTTON = "btn_blue";
+inline constexpr const char* ALERT_BUTTON_TEXT = "txt_name";
 
 // The alert frame: an empty label means no such button. False when nothing was shown (an alert
-// is open, or there is no alert layer yet).
+// is open, or there is no layer for panels yet).
 bool openAlert(const std::string& text, const std::string& okLabel, const std::string& cancelLabel,
                AlertAction onOk = {}, AlertAction onCancel = {});
-// The open alert, or null.
+// The open alert's layout, or null.
 engine::Node* openAlertNode();
 bool alertOpen();
 
@@ -55,7 +58,8 @@ void restart();
 // Ends the frame loop; the process then ends.
 void exit();
 
-// No alert open, no download page (load time, client restart, tests).
+// No download page (load time, client restart, tests); the alert frame's own load closes the
+// alert.
 void loadAlerts();
 
 }  // namespace GlobalSystem

@@ -4,6 +4,9 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
+#include "frame/LoadingStartPanel.h"
+#include "frame/LoadingSystem.h"
+#include "frame/LoadingUI.h"
 #include "frame/ModelManager.h"
 #include "frame/EventManager.h"
 #include "frame/GameTimer.h"
@@ -12,6 +15,9 @@
 #include "frame/LibraryManager.h"
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
+#include "frame/NoticePanel.h"
+#include "frame/ResourceUpdate.h"
+#include "frame/StartUp.h"
 #include "frame/Velmora.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
@@ -20,11 +26,40 @@
 #include "net/ProtocolMgr.h"
 #include "net/Transport.h"
 #include "platform/HostBridge.h"
+#include "battle/BattleFieldSystem.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleSystem.h"
+#include "battle/EffectSystem.h"
+#include "battle/NpcDataLib.h"
+#include "battle/ShipDataLib.h"
+#include "battle/SkillDataLib.h"
+#include "battle/ViewUnit.h"
+#include "battle/VirtualBattle.h"
+#include "battle/WeatherSystem.h"
+#include "player/BagPanel.h"
+#include "player/BagSellPanel.h"
+#include "player/BagSystem.h"
+#include "player/BagTenOpenPanel.h"
+#include "player/BuffDataLib.h"
+#include "player/EightSelectOnePanel.h"
+#include "player/GiftDataLib.h"
+#include "player/ItemDataLib.h"
+#include "player/ItemDescriptionPanel.h"
+#include "player/ItemsShowPanel.h"
+#include "player/NameCheckDataLib.h"
+#include "player/PersonInfSystem.h"
+#include "player/PlayerOptData.h"
+#include "player/UseOrBuyPanel.h"
+#include "player/UserExpDataLib.h"
+#include "player/VirtualDataLib.h"
+#include "player/WarehouseOptData.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/CanUseSystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/RulesPopup.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/WhereToGet.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -43,18 +78,53 @@ namespace {
 
 // Requests, bridge callbacks and the open store of the old run must not reach the new one. The
 // writable folder, the installed resources and the target are the host's and stay.
+// The bag screen loads the dialogs it opens, which are not modules of their own.
+void loadBagScreens() {
+    BagPanel::load();
+    BagSellPanel::load();
+    ItemDescriptionPanel::load();
+    AlertLueduolingBuy::load();
+    BagTenOpenPanel::load();
+}
+
+// The battle scene fills the controller's view hooks, which the controller's own load empties, so
+// it loads with the controller rather than ahead of it in the scenes group.
+void loadBattle() {
+    BattleSystem::load();
+    BattleScene::load();
+}
+
+// The ordered rows that features fill from their own load(), wherever they stand in the list.
+void resetRows() {
+    MainSystem::resetRows();
+    BasicWatcher::resetRows();
+}
+
 void loadHostServices() {
     platform::Http::load();
     platform::HostBridge::load();
     platform::KeyValueStore::load();
 }
 
+// The paragraph rules popup is not a listed module: it shares its file and its load time with the
+// scrolling one.
+void loadRulesPopups() {
+    ChristmasTreeDesPanel::load();
+    ActivityYaoQingDescPanel::load();
+}
+
+// Start-up's state only: the flow itself starts from the app's run.
+void loadStartUp() { StartUp::reset(); }
+
 }  // namespace
 
 const std::vector<Module>& runServices() {
     static const std::vector<Module> list = {
-        {"platform", loadHostServices},   {"IODefines", IODefines::load},         {"NetServices", NetServices::load},
+        {"platform", loadHostServices},   {"rows", resetRows},                   {"IODefines", IODefines::load},         {"NetServices", NetServices::load},
         {"GameConnection", GameConnection::load}, {"MainScene", MainScene::load}, {"Velmora", Velmora::loadAppModule},
+        // Start-up and the resource update are not in the list; they run before any listed module
+        // is used, from the app's run. The update registers bridge callbacks: after "platform".
+        {"StartUp", loadStartUp}, {"ResourceUpdate", ResourceUpdate::load},
     };
     return list;
 }
@@ -65,23 +135,23 @@ const std::vector<Module>& modules() {
     {"utils", stateless}, {"json", stateless}, {"mime", nullptr}, {"GameTimer", GameTimer::load},
     {"LayoutLoader", LayoutLoader::load}, {"String", stateless}, {"Config", stateless}, {"Constants", stateless},
     {"IntUtil", stateless}, {"DateUtil", stateless}, {"CostUtil", stateless}, {"QuorlUtils", stateless},
-    {"CharTransTool", stateless}, {"Config_LocaleText", Config_LocaleText::load}, {"ColorLabel", nullptr},
+    {"CharTransTool", stateless}, {"Config_LocaleText", Config_LocaleText::load}, {"ColorLabel", stateless},
     {"role_names", nullptr},
     // Events (2)
     {"EventDefines", stateless}, {"GameEvent", stateless},
     // Managers (7)
     {"LibraryManager", LibraryManager::load}, {"FileManager", FileManager::load}, {"EventManager", EventManager::load},
-    {"GuiManager", nullptr}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
+    {"GuiManager", stateless}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
     {"ModelManager", ModelManager::load},
     // Static data-table classes (112)
-    {"BuildingLib", nullptr}, {"UserExpDataLib", nullptr}, {"GlobalArenaRewardDataLib", nullptr},
+    {"BuildingLib", nullptr}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", nullptr},
     {"GlobalArenaWorshipDataLib", nullptr}, {"ValentineDataLib", nullptr},
-    {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", nullptr}, {"SkillDataLib", nullptr},
-    {"ItemDataLib", nullptr}, {"ActivityitemLib", nullptr}, {"GiftDataLib", nullptr},
-    {"ShipModelDataLib", nullptr}, {"ShipDataLib", nullptr}, {"ShipCollectDataLib", nullptr},
+    {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
+    {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", nullptr}, {"GiftDataLib", GiftDataLib::load},
+    {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", nullptr},
     {"ScienceDataLib", nullptr}, {"TrainDataLib", nullptr}, {"PartsUpgradeDataLib", nullptr},
     {"PartDataLib", nullptr}, {"AreaDataLib", nullptr}, {"PlayerNameDataLib", nullptr},
-    {"CampaignDataLib", nullptr}, {"StageDataLib", nullptr}, {"NpcDataLib", nullptr},
+    {"CampaignDataLib", nullptr}, {"StageDataLib", nullptr}, {"NpcDataLib", NpcDataLib::load},
     {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", nullptr},
     {"PaperDataLib", nullptr}, {"PaperSaleDataLib", nullptr}, {"PaperChargeDataLib", nullptr},
     {"PaperChargeCountDataLib", nullptr}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", nullptr},
@@ -93,8 +163,8 @@ const std::vector<Module>& modules() {
     {"CashDataLib", nullptr}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
     {"ConsumptionexchangeDataLib", nullptr}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
     {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", nullptr},
-    {"NameCheckDataLib", nullptr}, {"VirtualDataLib", nullptr}, {"CenterAddDataLib", nullptr},
-    {"VirtualBattleShipDataLib", nullptr}, {"VirtualBattleRoundDataLib", nullptr}, {"LimitDataLib", nullptr},
+    {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", nullptr},
+    {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
     {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", nullptr},
     {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", nullptr},
     {"PartspiecesDataLib", nullptr}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
@@ -120,11 +190,11 @@ const std::vector<Module>& modules() {
     {"ProtocolMgr", ProtocolMgr::load}, {"PkgMap", stateless}, {"Transport", Transport::load},
     {"BasicWatcher", BasicWatcher::load}, {"SocketSender", stateless}, {"HeartBeat", HeartBeat::load},
     // Models (25)
-    {"BuildingOptData", nullptr}, {"PlayerOptData", nullptr}, {"WarehouseOptData", nullptr},
-    {"ShipOptData", nullptr}, {"BattleShipOptData", nullptr}, {"BattleUnitActionOptData", nullptr},
-    {"BattleTeamOptData", nullptr}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
+    {"BuildingOptData", nullptr}, {"PlayerOptData", PlayerOptData::load}, {"WarehouseOptData", WarehouseOptData::load},
+    {"ShipOptData", nullptr}, {"BattleShipOptData", stateless}, {"BattleUnitActionOptData", stateless},
+    {"BattleTeamOptData", stateless}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
     {"PaperOptData", nullptr}, {"ScienceOptData", nullptr}, {"PartsOptData", nullptr},
-    {"EmailOptData", nullptr}, {"MainStageOptData", nullptr}, {"DropOptData", nullptr},
+    {"EmailOptData", nullptr}, {"MainStageOptData", nullptr}, {"DropOptData", stateless},
     {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
     {"ChatOptData", nullptr}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", nullptr},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
@@ -138,7 +208,7 @@ const std::vector<Module>& modules() {
     {"PlatformHaiMa", nullptr}, {"LoginForKuaiyong", nullptr}, {"LoginForTongbu", nullptr},
     // Views (7)
     {"BaseBuildingDIO", nullptr}, {"BaseBuildingTitleDIO", nullptr}, {"ViewUnitTitle", nullptr},
-    {"ViewUnit", nullptr}, {"SkillBulletFire", nullptr}, {"SkillBulletExplosion", nullptr},
+    {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", nullptr}, {"SkillBulletExplosion", nullptr},
     {"SkillBulletTorpedo", nullptr},
     // Scenes (7)
     {"BaseScene", nullptr}, {"BattleScene", nullptr}, {"MainWorldScene", nullptr},
@@ -146,15 +216,15 @@ const std::vector<Module>& modules() {
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
     {"BaseUI", nullptr}, {"BattleUI", nullptr}, {"MainWorldUI", nullptr}, {"MainWorldCampaignUI", nullptr},
-    {"BasePanel", BasePanel::load}, {"BasePanelLite", nullptr}, {"LoadingUI", nullptr}, {"LoginUI", nullptr},
+    {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", nullptr},
     {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
-    {"BagPanel", nullptr}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
+    {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
     {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", nullptr}, {"PaperPanel", nullptr},
     {"PartsPanel", nullptr}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
-    {"BigShipPanel", nullptr}, {"GetGoodFromPanel", nullptr}, {"SystemSetingPanel", nullptr},
-    {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", nullptr}, {"GuardSkipPanel", nullptr},
+    {"BigShipPanel", nullptr}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
+    {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", nullptr}, {"ChoosePersonPanel", nullptr},
     {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", nullptr},
     {"ExitGamePanel", nullptr}, {"OilPanel", nullptr}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
@@ -164,10 +234,10 @@ const std::vector<Module>& modules() {
     {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", nullptr}, {"GuildInfoPanel", nullptr},
     {"GuildShopPanel", nullptr}, {"GuildAlertInput", nullptr}, {"GuildFriendPanel", nullptr},
     {"FriendSendMessage", nullptr}, {"FriendsPanel", nullptr}, {"ChatPanel", nullptr},
-    {"ChatMenuPanel", nullptr}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", nullptr},
+    {"ChatMenuPanel", nullptr}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", nullptr},
-    {"PayBigModelPanel", nullptr}, {"MedalPanel", nullptr}, {"NoticePanel", nullptr},
-    {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", nullptr}, {"MonthCardPanel", nullptr},
+    {"PayBigModelPanel", nullptr}, {"MedalPanel", nullptr}, {"NoticePanel", NoticePanel::load},
+    {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", nullptr},
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", nullptr}, {"XianshizhanjianPanel", nullptr},
     {"LimitCaptainPanel", nullptr}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", nullptr},
@@ -186,22 +256,22 @@ const std::vector<Module>& modules() {
     {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", nullptr},
     {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", nullptr}, {"DenglufanpaiPanel", nullptr},
     {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", nullptr}, {"BindEmailPanel", nullptr},
-    {"RegistBindEmailPanel", nullptr}, {"LoadingStartPanel", nullptr}, {"JianzhangPanel", nullptr},
+    {"RegistBindEmailPanel", nullptr}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", nullptr},
     {"AlertShare", nullptr},
     // Feature controllers (73)
     {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
-    {"WeatherSystem", nullptr}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
-    {"BuildingSystem", nullptr}, {"WarehouseSystem", nullptr}, {"ShopSystem", nullptr},
+    {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
+    {"BuildingSystem", nullptr}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
     {"PaperSystem", nullptr}, {"PlayerNameSystem", nullptr}, {"AtlasSystem", nullptr},
-    {"BattleSystem", nullptr}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
-    {"PersonInfSystem", nullptr}, {"SupplySystem", nullptr}, {"ShipSystem", nullptr},
-    {"QualitySystem", nullptr}, {"ScienceSystem", nullptr}, {"PartsSystem", nullptr},
+    {"BattleSystem", loadBattle}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
+    {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", nullptr}, {"ShipSystem", nullptr},
+    {"QualitySystem", stateless}, {"ScienceSystem", nullptr}, {"PartsSystem", nullptr},
     {"MainWorldSystem", nullptr}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
-    {"LoadingSystem", nullptr}, {"LoginSystem", nullptr}, {"EffectSystem", nullptr}, {"ArenaSystem", nullptr},
+    {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", nullptr}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
     {"ChooseSystem", nullptr}, {"UnlockSystem", nullptr}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", nullptr}, {"StageCountSystem", nullptr},
-    {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", nullptr},
+    {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},
     {"RenameSystem", nullptr}, {"AwardCenterSystem", nullptr}, {"ZhuanPanSystem", nullptr},
     {"CampBattleSystem", nullptr}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", nullptr},

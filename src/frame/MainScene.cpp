@@ -4,20 +4,12 @@
 #include "frame/Velmora.h"
 #include "platform/HostBridge.h"
 #include "platform/Platform.h"
+#include "toolkit/SceneSystem.h"
 
 namespace {
 
 constexpr const char* kShellClass = "com/tolvane/games/velmora/Velmora";
 constexpr std::string_view kKeyLayer = "key_layer";
-
-struct State {
-    std::weak_ptr<engine::Node> rootScene;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
 
 }  // namespace
 
@@ -61,9 +53,9 @@ void MainScene::onEnterRunning() {
         kKeyLayerDelay);
 }
 
-engine::Node* MainScene::rootScene() { return state().rootScene.lock().get(); }
+engine::Node* MainScene::rootScene() { return SceneSystem::rootScene(); }
 
-void MainScene::setRootScene(const std::shared_ptr<engine::Node>& node) { state().rootScene = node; }
+void MainScene::setRootScene(const std::shared_ptr<engine::Node>& node) { SceneSystem::setRootScene(node); }
 
 engine::Node* MainScene::layer(std::string_view name) {
     engine::Node* root = rootScene();
@@ -82,4 +74,4 @@ bool MainScene::backKey() {
     return true;
 }
 
-void MainScene::load() { state() = State{}; }
+void MainScene::load() { SceneSystem::setRootScene(nullptr); }

@@ -25,8 +25,9 @@ public:
 
     engine::Node* rootNode() const { return m_root.get(); }
 
-    // The root scene node (SceneSystem's rootScene): the main scene's, or the node start-up gave
-    // while its loading screen is up; null before either.
+    // The root scene node, kept by the scene manager (SceneSystem::rootScene; these forward to
+    // it): the main scene's, or the node start-up gave while its loading screen is up; null
+    // before either.
     static engine::Node* rootScene();
     static void setRootScene(const std::shared_ptr<engine::Node>& node);
     // A layer of the root scene, or null.

@@ -119,6 +119,14 @@ std::string joined(const std::vector<std::string>& items) {
 
 }  // namespace
 
+void resetRows() {
+    State& s = st();
+    s.tick.fill(nullptr);
+    s.init.fill(nullptr);
+    s.step = nullptr;
+    setTickRow("EVENT_SECOND_REFRESH", [] { EventManager::dispatchGameEvent(EventDefines::EVENT_SECOND_REFRESH); });
+}
+
 void load() {
     State& s = st();
     if (s.running) {
@@ -126,8 +134,11 @@ void load() {
         sched.unschedule(s.tickHandle);
         sched.unschedule(s.stepHandle);
     }
-    s = State{};
-    setTickRow("EVENT_SECOND_REFRESH", [] { EventManager::dispatchGameEvent(EventDefines::EVENT_SECOND_REFRESH); });
+    // The rows stay: modules ahead of this one in the module list have filled theirs already.
+    s.inited = false;
+    s.running = false;
+    s.tickHandle = 0;
+    s.stepHandle = 0;
 }
 
 bool inited() { return st().inited; }

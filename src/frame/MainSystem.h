@@ -18,8 +18,11 @@ namespace MainSystem {
 
 using Row = std::function<void()>;
 
-// Not inited, nothing scheduled, rows back to the built-in ones (load time, restart, tests).
+// Not inited, nothing scheduled (load time, restart, tests). The rows are kept.
 void load();
+// Empties every row but the built-in ones. The module loader calls it once, ahead of every
+// module's load(), since the modules that fill rows load both before and after this one.
+void resetRows();
 
 // Set by the first player record of the run, before it starts the game.
 bool inited();

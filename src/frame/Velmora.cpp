@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/Font.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "frame/Alerts.h"
@@ -14,6 +15,7 @@
 #include "frame/LibraryManager.h"
 #include "frame/MainScene.h"
 #include "frame/ScreenRule.h"
+#include "frame/StartUp.h"
 #include "net/GameConnection.h"
 #include "net/SocketSender.h"
 #include "net/Transport.h"
@@ -42,6 +44,7 @@ AppState& app() {
 // The process's own state: outlives restarts.
 struct ProcessState {
     std::vector<std::string> directArgs;
+    std::function<void()> startUpStandIn;
     bool restartPending = false;
     bool exitRequested = false;
 };
@@ -65,6 +68,7 @@ void tearDownEngine() {
     engine::audio().stopAllEffects();
     engine::SpriteFrameCache::instance().removeAll();
     engine::TextureCache::instance().removeAll();
+    engine::Font::clearCache();
 }
 
 void doRestart() {
@@ -94,6 +98,8 @@ void Velmora::run() {
     // Writable "res/" (where updates are unpacked) first, then the installed "res/".
     platform::FileSystem::setSearchPaths(
         {platform::FileSystem::writablePath() + "res/", platform::FileSystem::installedResPath()});
+    // Images, atlases, fonts and sounds the engine opens by itself are found the same way.
+    engine::TextureCache::instance().setPathResolver(&platform::FileSystem::fullPath);
 
     // Before the start-up module: it reads texts while it loads.
     Config_LocaleText::init();
@@ -101,11 +107,12 @@ void Velmora::run() {
 
     AppHooks& h = appHooks();
     if (h.registerActivities) h.registerActivities();
-    if (h.startup) {
-        h.startup();
+    if (process().startUpStandIn) {
+        // A copy: the stand-in may set another one while it runs.
+        auto standIn = process().startUpStandIn;
+        standIn();
     } else {
-        platform::Log::write("startup: no start-up module yet; GAME_START at the next frame");
-        director.scheduler().scheduleOnce([](double) { EventManager::dispatchGameEvent(EventDefines::GAME_START); }, 0);
+        StartUp::load();
     }
     if (h.scheduleReminders) h.scheduleReminders();
 }
@@ -129,6 +136,8 @@ void Velmora::launch() {
 }
 
 void Velmora::setDirectArgs(std::vector<std::string> args) { process().directArgs = std::move(args); }
+
+void Velmora::setStartUpStandIn(std::function<void()> standIn) { process().startUpStandIn = std::move(standIn); }
 
 long Velmora::loop(long frames) {
     auto& director = engine::Director::instance();

@@ -18,11 +18,9 @@ class Node;
 // main scene and the back key. The module that builds one fills its member from its own load();
 // the app module empties them all before the module list loads, so nothing of an old run stays.
 struct AppHooks {
-    // run, steps 5 to 7.
+    // run, steps 5 and 7 (step 6 is the start-up module).
     std::function<void()> registerActivities;  // YYActivitySystem.init
-    // The start-up module; empty: GAME_START is dispatched at the next frame.
-    std::function<void()> startup;
-    std::function<void()> scheduleReminders;  // AlarmSystem.Send_12_1230_18
+    std::function<void()> scheduleReminders;   // AlarmSystem.Send_12_1230_18
     // start: the login scene (SceneSystem.initLoginScene).
     std::function<void()> initLoginScene;
     // MainScene: the scene manager's layers (SceneSystem.initViewFrame); empty: the five empty
@@ -37,9 +35,6 @@ struct AppHooks {
     std::function<void()> openExitPanel;  // ExitGamePanel
     // Alerts: the scene manager's global touch lock (SceneSystem.setAllTouchEnable).
     std::function<void(bool enable)> setAllTouchEnable;
-    // Alerts: an atlas by base path (GuiManager.addResource); empty: loaded straight into the
-    // frame cache when its frame list exists.
-    std::function<void(const std::string& base)> addResource;
 };
 
 class Velmora {
@@ -68,6 +63,10 @@ public:
     // Options of the process that outlive a restart: the direct-connection arguments of the
     // command line (read again, with the settings file and the environment, at every launch).
     static void setDirectArgs(std::vector<std::string> args);
+    // What run calls at step 6 in place of the start-up module (StartUp::load), for runs that
+    // must not reach the web service (tests of the app entry); empty (the default): the start-up
+    // module. Outlives restarts.
+    static void setStartUpStandIn(std::function<void()> standIn);
     // Runs frames until exit (frames < 0) or for that many frames; a restart asked for within a
     // frame happens at the start of the next one. Returns the frames run.
     static long loop(long frames);

@@ -352,9 +352,10 @@ void BasicWatcher::init() {
         platform::Log::writef("BasicWatcher: DseUserData steps wait for their features: {}", joined(steps));
 }
 
-void BasicWatcher::load() {
+void BasicWatcher::load() { st().instance.reset(); }
+
+void BasicWatcher::resetRows() {
     State& s = st();
-    s.instance.reset();
     s.handlers.fill(nullptr);
     s.steps.fill(nullptr);
     setHandler(ID_DseHeartbeat, HeartBeat::onHeartbeat);

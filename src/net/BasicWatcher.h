@@ -40,9 +40,12 @@ public:
     // Makes the registrations, in table order.
     void init();
 
-    // Drops the instance, every filled row and step (load time, client restart, tests); then
-    // fills the rows and steps built into the connection itself.
+    // Drops the instance (load time, client restart, tests); the filled rows stay.
     static void load();
+    // Empties every row and step, then fills those built into the connection itself. The module
+    // loader calls it once, ahead of every module's load(), since the features that fill rows
+    // load both before and after this module.
+    static void resetRows();
 
     // Fills the row of the message; false (logged) when it has no row or no handler is given.
     static bool setHandler(std::uint16_t id, PkgHandler handler);

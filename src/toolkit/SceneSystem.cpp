@@ -10,7 +10,6 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
-#include "frame/MainScene.h"
 #include "frame/MainSystem.h"
 #include "frame/ScreenRule.h"
 #include "frame/Velmora.h"
@@ -48,6 +47,8 @@ struct Transition {
 };
 
 struct State {
+    // The one root scene node of the client; its owner is the running scene.
+    std::weak_ptr<engine::Node> rootScene;
     std::unique_ptr<ScreenObject> currentScene, currentUI;
     std::weak_ptr<engine::Node> cover;
     bool isLock = false;
@@ -65,7 +66,10 @@ State& st() {
     return s;
 }
 
-engine::Node* layer(std::string_view name) { return MainScene::layer(name); }
+engine::Node* layer(std::string_view name) {
+    engine::Node* root = rootScene();
+    return root ? root->getChildByName(name) : nullptr;
+}
 
 engine::Size visible() { return engine::Director::instance().visibleSize(); }
 
@@ -212,8 +216,8 @@ void setPair(Pair pair, Factory scene, Factory ui) {
     st().uis[i] = std::move(ui);
 }
 
-void setRootScene(engine::Node::Ptr root) { MainScene::setRootScene(root); }
-engine::Node* rootScene() { return MainScene::rootScene(); }
+void setRootScene(engine::Node::Ptr root) { st().rootScene = root; }
+engine::Node* rootScene() { return st().rootScene.lock().get(); }
 engine::Node* sceneLayer() { return layer("scene"); }
 engine::Node* uiLayer() { return layer("ui"); }
 engine::Node* winLayer() { return layer("win"); }

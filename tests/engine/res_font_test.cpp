@@ -7,6 +7,7 @@
 
 #include "support/TestEnv.h"
 #include "engine/Font.h"
+#include "engine/TextureCache.h"
 #include "platform/Log.h"
 
 using engine::Font::lineHeight;
@@ -94,4 +95,30 @@ TEST_F(ResFont, MissingFontFallsBackToTheDefaultAndIsLoggedOnce) {
     EXPECT_EQ(measure(missing, 20, "Harbour"), measure(font, 20, "Harbour"));
     EXPECT_EQ(lineHeight(missing, 20), lineHeight(font, 20));
     EXPECT_EQ(platform::Log::count("Missing.ttf"), 1);
+}
+
+TEST_F(ResFont, CachedMetricsKeepToTheirKeyAndEmptyWhenFullOrCleared) {
+    // One text, two widths, then one width, two sizes: no result stands in for another.
+    const float w = measure(font, 20, "the quick brown").width;
+    EXPECT_EQ(wrap(font, 20, "the quick brown fox", 1000), (Lines{"the quick brown fox"}));
+    EXPECT_EQ(wrap(font, 20, "the quick brown fox", w), (Lines{"the quick brown", "fox"}));
+    EXPECT_GT(wrap(font, 40, "the quick brown fox", w).size(), 2u);
+    EXPECT_LT(measure(font, 20, "Harbour").width, measure(font, 40, "Harbour").width);
+
+    // A name the search paths now map to another file measures as that file once cleared.
+    std::string target = font;
+    engine::TextureCache::instance().setPathResolver([&](const std::string& p) { return p == "ui.ttf" ? target : ""; });
+    const auto latin = measure("ui.ttf", 18, "海军");
+    EXPECT_EQ(latin, measure(font, 18, "海军"));
+    target = kCjkFont;
+    engine::Font::clearCache();
+    EXPECT_EQ(measure("ui.ttf", 18, "海军"), measure(kCjkFont, 18, "海军"));
+    EXPECT_NE(measure("ui.ttf", 18, "海军"), latin);
+    engine::TextureCache::instance().setPathResolver(nullptr);
+
+    for (std::size_t i = 0; i < engine::Font::kMetricsCacheLimit + 10; ++i) measure(font, 20, std::to_string(i));
+    EXPECT_LT(engine::Font::cachedMetrics(), engine::Font::kMetricsCacheLimit);
+    EXPECT_EQ(measure(font, 20, "Harbour"), measure(font, 20, "Harbour"));
+    engine::Font::clearCache();
+    EXPECT_EQ(engine::Font::cachedMetrics(), 0u);
 }

@@ -1,11 +1,13 @@
 #include "engine/Label.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/GlobalSystem.h"
+#include "frame/MainScene.h"
 #include "frame/Velmora.h"
 #include "net/NetServices.h"
 #include "platform/HostBridge.h"
 #include "platform/Platform.h"
 #include "support/AppEnv.h"
+#include "toolkit/BasePanel.h"
 
 #include <gmock/gmock.h>
 
@@ -22,9 +24,19 @@ protected:
         AppEnv::SetUp();
         enterGame();
     }
-    static engine::Node* button(const char* name) { return alert() ? alert()->getChildByName(name) : nullptr; }
+    // A shown button group of the alert ("btn_ok", "btn_cancel"), or null.
+    static engine::Node* group(const char* name) {
+        engine::Node* g = alert() ? toolkit::findWidget(alert(), name) : nullptr;
+        return g && g->isVisibleInTree() ? g : nullptr;
+    }
+    // The button the player taps inside a shown group.
+    static engine::Node* button(const char* name) {
+        engine::Node* g = group(name);
+        const bool ok = std::string(name) == GlobalSystem::ALERT_OK;
+        return g ? toolkit::findWidget(g, ok ? GlobalSystem::ALERT_OK_BUTTON : GlobalSystem::ALERT_CANCEL_BUTTON) : nullptr;
+    }
     static std::string textOf(engine::Node* node, const char* label) {
-        auto* l = node ? node->getChildByName<engine::Label>(label) : nullptr;
+        auto* l = node ? toolkit::findWidget<engine::Label>(node, label) : nullptr;
         return l ? l->string() : "<none>";
     }
 };
@@ -37,11 +49,11 @@ TEST_F(AlertTest, ButtonClosesTheAlertAndThenRunsItsAction) {
         openWhenRun = GlobalSystem::alertOpen();
     });
     ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(alert()->parent(), alertLayer());
+    EXPECT_EQ(alert()->parent(), MainScene::layer("win"));
     EXPECT_EQ(textOf(alert(), GlobalSystem::ALERT_TEXT), "Buy it?");
     EXPECT_EQ(textOf(alert(), GlobalSystem::ALERT_TITLE), lang("alert_title"));
-    EXPECT_EQ(textOf(button(GlobalSystem::ALERT_OK), GlobalSystem::ALERT_BUTTON_TEXT), "OK");
-    EXPECT_EQ(textOf(button(GlobalSystem::ALERT_CANCEL), GlobalSystem::ALERT_BUTTON_TEXT), "Cancel");
+    EXPECT_EQ(textOf(group(GlobalSystem::ALERT_OK), GlobalSystem::ALERT_BUTTON_TEXT), "OK");
+    EXPECT_EQ(textOf(group(GlobalSystem::ALERT_CANCEL), GlobalSystem::ALERT_BUTTON_TEXT), "Cancel");
 
     tap(button(GlobalSystem::ALERT_OK));
     EXPECT_EQ(ran, 1);
@@ -58,14 +70,14 @@ TEST_F(AlertTest, ALoneButtonIsCentred) {
     GlobalSystem::alertOK("Done");
     ASSERT_NE(button(GlobalSystem::ALERT_OK), nullptr);
     EXPECT_EQ(button(GlobalSystem::ALERT_CANCEL), nullptr);
-    EXPECT_FLOAT_EQ(button(GlobalSystem::ALERT_OK)->position().x, 0);
+    EXPECT_FLOAT_EQ(group(GlobalSystem::ALERT_OK)->position().x, 0);
     tap(button(GlobalSystem::ALERT_OK));  // no action given
     EXPECT_EQ(alert(), nullptr);
 
     GlobalSystem::alertCancel("Notice");
     EXPECT_EQ(button(GlobalSystem::ALERT_OK), nullptr);
     ASSERT_NE(button(GlobalSystem::ALERT_CANCEL), nullptr);
-    EXPECT_FLOAT_EQ(button(GlobalSystem::ALERT_CANCEL)->position().x, 0);
+    EXPECT_FLOAT_EQ(group(GlobalSystem::ALERT_CANCEL)->position().x, 0);
 }
 
 TEST_F(AlertTest, OneAtATimeAndATouchOutsideKeepsItOpen) {
@@ -73,7 +85,7 @@ TEST_F(AlertTest, OneAtATimeAndATouchOutsideKeepsItOpen) {
     engine::Node* first = alert();
     GlobalSystem::alertNormal("second");
     EXPECT_EQ(alert(), first);
-    EXPECT_EQ(alertLayer()->childrenCount(), 1u);
+    EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
 
     auto& touch = engine::Director::instance().touchDispatcher();
     touch.began({5, 5});  // a corner of the screen, far from the buttons
@@ -101,8 +113,8 @@ TEST_F(AlertTest, RestartAlertReleasesTheLockEvenWhenAnotherAlertIsOpen) {
     tap(button(GlobalSystem::ALERT_OK));
     GlobalSystem::alertRestart();
     EXPECT_EQ(textOf(alert(), GlobalSystem::ALERT_TEXT), lang("alert_conectFail"));
-    EXPECT_EQ(textOf(button(GlobalSystem::ALERT_OK), GlobalSystem::ALERT_BUTTON_TEXT), lang("alert_restart"));
-    EXPECT_EQ(textOf(button(GlobalSystem::ALERT_CANCEL), GlobalSystem::ALERT_BUTTON_TEXT), lang("alert_content"));
+    EXPECT_EQ(textOf(group(GlobalSystem::ALERT_OK), GlobalSystem::ALERT_BUTTON_TEXT), lang("alert_restart"));
+    EXPECT_EQ(textOf(group(GlobalSystem::ALERT_CANCEL), GlobalSystem::ALERT_BUTTON_TEXT), lang("alert_content"));
     tap(button(GlobalSystem::ALERT_OK));
     EXPECT_TRUE(Velmora::restartPending());
 }

@@ -5,13 +5,17 @@
 #include "frame/IODefines.h"
 #include "frame/Includes.h"
 #include "frame/MainScene.h"
+#include "frame/MainSystem.h"
 #include "frame/ScreenRule.h"
 #include "frame/Velmora.h"
+#include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
+#include "net/PacketIds.h"
 #include "platform/FileSystem.h"
 #include "platform/HostBridge.h"
 #include "platform/Platform.h"
 #include "support/AppEnv.h"
+#include "toolkit/RulesPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -89,12 +93,51 @@ TEST(ModuleListTest, HoldsTheFixedOrderWithOneRepeat) {
 
 class AppEntryTest : public AppEnv {};
 
+// Every module of the app frame and the toolkit that keeps state loads from the list, and their
+// state is fresh after it: an open panel or alert of the old run is forgotten.
+TEST_F(AppEntryTest, ModuleListLoadsTheFrameAndToolkitModules) {
+    const auto missing = Includes::missing();
+    for (const char* name : {"ColorLabel", "GuiManager", "ModelManager", "BasePanelLite", "LoadingUI", "GetGoodFromPanel",
+                             "ChristmasTreeDesPanel", "NoticePanel", "LoadingStartPanel", "QualitySystem", "LoadingSystem"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(std::count(missing.begin(), missing.end(), name), 0);
+    }
+    enterGame();
+    ASSERT_NE(ChristmasTreeDesPanel::open(1), nullptr);
+    ASSERT_NE(ActivityYaoQingDescPanel::open(1), nullptr);
+    includes();
+    EXPECT_EQ(ChristmasTreeDesPanel::instance(), nullptr);
+    EXPECT_EQ(ActivityYaoQingDescPanel::instance(), nullptr);
+    // The funnel's step of the first player record is registered by GlobalSystem's load.
+    const auto steps = BasicWatcher::emptyUserDataSteps();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "GlobalSystem.checkEnterGame"), 0);
+}
+
+// Rows that modules fill from their own load() must survive the loads after them: MainSystem's
+// and BasicWatcher's loads come later in the list than several of the modules that fill them.
+TEST_F(AppEntryTest, RowsFilledByEarlierModulesSurviveTheModuleList) {
+    const auto rows = MainSystem::emptyRows();
+    auto empty = [&](const std::string& callee) {
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+            return r.size() >= callee.size() && r.compare(r.size() - callee.size(), callee.size(), callee) == 0;
+        });
+    };
+    for (const char* callee : {"ModelManager.updateOnline", "LoadingFrame_Schedule", "SceneSystem.rendUI",
+                               "CanUseSystem.CheckGetOil", "CanUseSystem.init", "SceneSystem.rendScene"}) {
+        SCOPED_TRACE(callee);
+        EXPECT_FALSE(empty(callee));
+    }
+    EXPECT_TRUE(BasicWatcher::filled(ID_DseFuncSwich));
+    const auto steps = BasicWatcher::emptyUserDataSteps();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "ModelManager.updateOnline"), 0);
+}
+
 TEST_F(AppEntryTest, HeadlessRunReachesTheMainSceneThroughTheStartUpHandOver) {
     int loginOpened = 0;
     appHooks().initLoginScene = [&] { ++loginOpened; };
     // Before the first frame: modules loaded, start-up has the screen, no main scene.
     EXPECT_LT(lineOf(kStart), lineOf(kEnd));
-    EXPECT_LT(lineOf(kEnd), lineOf("startup: no start-up module yet"));
+    EXPECT_LT(lineOf(kEnd), lineOf("startup: skipped"));
     EXPECT_TRUE(logged("modules have no load yet: mime"));
     EXPECT_EQ(MainScene::rootScene(), nullptr);
 
@@ -124,10 +167,10 @@ TEST_F(AppEntryTest, RunOrdersItsStepsAroundTheStartUpModule) {
     includes();
     std::vector<std::string> order;
     appHooks().registerActivities = [&] { order.push_back("activities"); };
-    appHooks().startup = [&] {
+    Velmora::setStartUpStandIn([&] {
         order.push_back("startup");
         EXPECT_TRUE(EventManager::hasEventListener(EventDefines::GAME_START));
-    };
+    });
     appHooks().scheduleReminders = [&] { order.push_back("reminders"); };
     Velmora app;
     app.run();

@@ -1,6 +1,4 @@
-// The stand-in web service and CDN are built into this program from their sources.
-#include "../../tools/standin/web/Cdn.cpp"
-#include "../../tools/standin/web/WebService.cpp"
+// The stand-in web service and CDN.
 
 #include "StartupEnv.h"
 

@@ -1,10 +1,15 @@
 #include "support/AppEnv.h"
 
+#include "engine/Font.h"
+#include "engine/TextureCache.h"
 #include "frame/Alerts.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/Includes.h"
 #include "frame/MainScene.h"
 #include "frame/Velmora.h"
 #include "platform/FileSystem.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 
 #include <cstdlib>
@@ -18,6 +23,7 @@ void AppEnv::SetUp() {
     platform::Platform::load();
     Velmora::shutdown();
     Velmora::setDirectArgs({});
+    Velmora::setStartUpStandIn(&AppEnv::startWithoutStartUp);
     m_writable = makeTempDir();
     platform::FileSystem::setWritablePath(m_writable);
     beforeLaunch();
@@ -27,6 +33,9 @@ void AppEnv::SetUp() {
 void AppEnv::TearDown() {
     Velmora::shutdown();
     Velmora::setDirectArgs({});
+    Velmora::setStartUpStandIn({});
+    engine::TextureCache::instance().setPathResolver(nullptr);
+    engine::Font::clearCache();
     engine::Director::instance().reset();
     includes();  // every module back to its initial state
     Velmora::shutdown();
@@ -36,6 +45,12 @@ void AppEnv::TearDown() {
     std::error_code ec;
     for (const std::string& dir : m_temp) std::filesystem::remove_all(dir, ec);
     TestEnv::TearDown();
+}
+
+void AppEnv::startWithoutStartUp() {
+    platform::Log::write("startup: skipped; GAME_START at the next frame");
+    engine::Director::instance().scheduler().scheduleOnce(
+        [](double) { EventManager::dispatchGameEvent(EventDefines::GAME_START); }, 0);
 }
 
 std::string AppEnv::makeTempDir() {

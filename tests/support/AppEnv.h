@@ -1,7 +1,8 @@
 #pragma once
 // Fixture for the app as a whole: the base fixture, a fresh temporary writable folder, and the
-// client launched from its entry (module list, run) with the installed resources. The game is
-// entered with enterGame(): the start-up hand-over runs at the first frame.
+// client launched from its entry (module list, run) with the installed resources. Start-up is
+// replaced by startWithoutStartUp (a fixture that wants the real one clears the stand-in in
+// beforeLaunch), so the game is entered with enterGame(): GAME_START comes at the first frame.
 
 #include "support/TestEnv.h"
 
@@ -19,6 +20,8 @@ protected:
 
     // Runs before the launch (platform target, installed resources, direct-connection options).
     virtual void beforeLaunch() {}
+    // The start-up stand-in: logs "startup: skipped; GAME_START at the next frame" and does so.
+    static void startWithoutStartUp();
     // One frame: GAME_START, start, MainScene.
     void enterGame() { frames(1); }
 

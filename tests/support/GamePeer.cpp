@@ -206,7 +206,9 @@ void loadConnectionModules() {
     NetServices::load();
     Transport::load();
     HeartBeat::load();
+    BasicWatcher::resetRows();
     BasicWatcher::load();
+    MainSystem::resetRows();
     MainSystem::load();
     GameConnection::load();
     ProtocolMgr::load();

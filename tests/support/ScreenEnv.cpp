@@ -30,6 +30,7 @@ void loadScreenModules() {
     Config_LocaleText::load();
     LayoutLoader::load();
     FileManager::load();
+    MainSystem::resetRows();
     MainSystem::load();
     MainScene::load();
     NetServices::load();

@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         TestEnv::SetUp();
         EventManager::load();
+        MainSystem::resetRows();
         MainSystem::load();
         CanUseSystem::load();
         CanUseSystem::Sources s;

@@ -5,6 +5,8 @@ namespace standin {
 // One line per feature, in the order the features are built.
 void registerAllReplies(Server& server) {
     registerCoreReplies(server);
+    registerPlayerReplies(server);
+    registerBattleReplies(server);
 }
 
 }  // namespace standin

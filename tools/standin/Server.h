@@ -100,5 +100,7 @@ private:
 void registerAllReplies(Server& server);
 // The core: heartbeat and the player record.
 void registerCoreReplies(Server& server);
+void registerPlayerReplies(Server& server);
+void registerBattleReplies(Server& server);
 
 }  // namespace standin

@@ -1,10 +1,11 @@
-// velmora-standin --port P --scenario FILE [--settings FILE]
-// Stands in for the game server on 127.0.0.1. Writes the client's direct-connection settings
+// velmora-standin --port P --scenario FILE [--settings FILE] [--web-port W] [--cdn DIR]
+// Stands in for the game server, the web service and the CDN on 127.0.0.1. Writes the client's direct-connection settings
 // (with the throwaway uid and secret generated for this run) to FILE, by default the client's
 // own settings file, and removes it again on exit.
 
 #include "Scenario.h"
 #include "Server.h"
+#include "WebService.h"
 #include "frame/Convert.h"
 #include "frame/DirectConnect.h"
 #include "platform/FileSystem.h"
@@ -22,7 +23,10 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 int usage() {
-    std::fprintf(stderr, "usage: velmora-standin --port P --scenario FILE [--settings FILE]\n");
+    std::fprintf(stderr,
+                 "usage: velmora-standin --port P --scenario FILE [--settings FILE] [--web-port W] [--cdn DIR]\n"
+                 "  --web-port W  the web service and CDN (default 18480, the build file's address; 0: none)\n"
+                 "  --cdn DIR     the CDN's update folder (default: cdn/ beside the scenario)\n");
     return 2;
 }
 
@@ -30,16 +34,19 @@ int usage() {
 
 int main(int argc, char** argv) {
     int port = -1;
-    std::string scenarioPath, settingsPath;
+    int webPort = 18480;
+    std::string scenarioPath, settingsPath, cdnDir;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return usage();
         if (a == "--port") port = Convert::intOr(argv[++i], -1);
         else if (a == "--scenario") scenarioPath = argv[++i];
         else if (a == "--settings") settingsPath = argv[++i];
+        else if (a == "--web-port") webPort = Convert::intOr(argv[++i], -1);
+        else if (a == "--cdn") cdnDir = argv[++i];
         else return usage();
     }
-    if (port < 0 || port > 65535 || scenarioPath.empty()) return usage();
+    if (port < 0 || port > 65535 || webPort < 0 || webPort > 65535 || scenarioPath.empty()) return usage();
 
     std::string error;
     auto scenario = standin::loadScenario(scenarioPath, &error);
@@ -65,10 +72,26 @@ int main(int argc, char** argv) {
                 settingsPath.c_str());
     std::fflush(stdout);
 
+    standin::WebService web;
+    if (webPort > 0) {
+        if (cdnDir.empty()) cdnDir = (std::filesystem::path(scenarioPath).parent_path() / "cdn").string();
+        std::string cdnError;
+        if (std::filesystem::is_directory(cdnDir) && !web.cdn().loadFolder(cdnDir, &cdnError))
+            std::fprintf(stderr, "velmora-standin: cdn %s: %s\n", cdnDir.c_str(), cdnError.c_str());
+        const int bound = web.start(webPort);
+        if (bound <= 0) {
+            std::fprintf(stderr, "velmora-standin: cannot serve the web service on 127.0.0.1:%d\n", webPort);
+            return 1;
+        }
+        std::printf("velmora-standin: web service and CDN on 127.0.0.1:%d\n", bound);
+        std::fflush(stdout);
+    }
+
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     while (!g_stop) server.poll(100);
 
+    web.stop();
     std::error_code ec;
     std::filesystem::remove(settingsPath, ec);
     return 0;

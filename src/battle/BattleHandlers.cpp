@@ -1,0 +1,68 @@
+#include "battle/BattleHandlers.h"
+
+#include "battle/BattleSystem.h"
+
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "net/BasicWatcher.h"
+#include "net/NetServices.h"
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+
+namespace BattleHandlers {
+namespace {
+Hooks& state() {
+    static Hooks h;
+    return h;
+}
+
+template <class M>
+PkgHandler typed(void (*fn)(const M&)) {
+    return [fn](google::protobuf::Message& m) {
+        if (auto* msg = dynamic_cast<M*>(&m)) fn(*msg);
+    };
+}
+}  // namespace
+
+Hooks& hooks() { return state(); }
+void load() { state() = Hooks{}; }
+
+void onBattleStart(const DseBattleStart& msg) {
+    platform::Log::writef("DseBattleStart result:{}", msg.result());
+    NetServices::LoadingFrame_Hide();
+    const DseBattleStart* payload = &msg;
+    EventManager::dispatchGameEvent(EventDefines::BATTLE_ENTER, payload);
+    if (BattleSystem::hooks().tutorialSetStep) BattleSystem::hooks().tutorialSetStep();
+}
+
+void onBattleInfo(const DseBattleInfo& msg) {
+    const DseBattleInfo* payload = &msg;
+    EventManager::dispatchGameEvent(EventDefines::BATTLE_START, payload);
+}
+
+void onBattleStartBySweep(const DseBattleStartBySweep& msg) {
+    platform::Log::writef("DseBattleStartBySweep battles:{}", msg.battlelist_size());
+    NetServices::LoadingFrame_Hide();
+    if (msg.battlelist_size() == 0) return;
+    // The screens keep their own copies: the message is the shared prototype.
+    const std::vector<DseBattleStart> list(msg.battlelist().begin(), msg.battlelist().end());
+    Hooks& h = state();
+    switch (list.front().type()) {
+        case BattleSystem::BATTLE_TYPE_MAIN_PVE:
+            if (h.openSweepResultPanel) h.openSweepResultPanel(list);
+            break;
+        case BattleSystem::BATTLE_TYPE_ROBBERY:
+            if (h.plunderOpenTenValueSet) h.plunderOpenTenValueSet();
+            if (h.openRobbertyTenPanel) h.openRobbertyTenPanel(list);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace BattleHandlers
+
+void registerBattleHandlers() {
+    BasicWatcher::setHandler(ID_DseBattleStart, BattleHandlers::typed(&BattleHandlers::onBattleStart));
+    BasicWatcher::setHandler(ID_DseBattleInfo, BattleHandlers::typed(&BattleHandlers::onBattleInfo));
+    BasicWatcher::setHandler(ID_DseBattleStartBySweep, BattleHandlers::typed(&BattleHandlers::onBattleStartBySweep));
+}

@@ -1,0 +1,860 @@
+#include "battle/BattleSystem.h"
+
+#include "battle/BattleHandlers.h"
+#include "battle/BattleRequests.h"
+#include "battle/NpcDataLib.h"
+#include "battle/VirtualBattle.h"
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/GuiManager.h"
+#include "frame/IODefines.h"
+#include "frame/MainSystem.h"
+#include "frame/Toasts.h"
+#include "frame/Utils.h"
+#include "net/SocketSender.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "net/NetServices.h"
+#include "toolkit/SceneSystem.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace BattleSystem {
+namespace {
+
+using engine::Scheduler;
+
+struct State {
+    int battleType = BATTLE_TYPE_MAIN_PVE;
+    std::unique_ptr<DseBattleStart> saved;  // own copy of the last accepted outcome
+    std::optional<BattleResult> result;
+    BattleTeamOptData::Ptr left;
+    BattleTeamOptData::Ptr right;
+    int lastStage = 0;
+    int lastSpecialStage = 0;
+    int baseExp = 0;
+    int baseGold = 0;
+
+    double playFrames = BATTLE_SPEED_X1;
+    int speedType = 1;
+    Flags flags;
+
+    // Playing.
+    Rounds remaining;          // consumed from the front (remainingFrom)
+    std::size_t remainingFrom = 0;
+    bool hasCurrent = false;   // remaining[remainingFrom] is the current round
+    std::size_t actionFrom = 0;
+    ActionPtr currentAction;
+    int roundCount = 0;
+    int roundNumber = 0;
+    Rounds savedRounds;
+    std::vector<int> skillList;
+
+    bool fightOpen = false;    // set up or playing, not yet ended
+    bool playing = false;      // rounds stored
+    bool openingDone = false;  // the scene asked for an action before the rounds came
+    bool handing = false;      // inside the dispatch of an action
+    bool nextAsked = false;    // an action ended during that dispatch
+    Scheduler::Handle endTimer = 0;
+    Scheduler::Handle waitTimer = 0;
+
+    Hooks hooks;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+Scheduler& scheduler() { return engine::Director::instance().scheduler(); }
+
+void cancel(Scheduler::Handle& h) {
+    if (h && engine::Director::alive()) scheduler().unschedule(h);
+    h = 0;
+}
+
+bool playerLevelAtLeast(int level) {
+    auto& h = st().hooks;
+    return (h.playerLevel ? h.playerLevel() : 1) >= level;
+}
+
+void closePanel(std::string_view name) {
+    if (st().hooks.closePanel) st().hooks.closePanel(name);
+}
+
+void open(std::string_view what, int arg = 0) {
+    if (st().hooks.open) st().hooks.open(what, arg);
+}
+
+void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0, 0, 0); }
+
+void release() { SceneSystem::setAllTouchEnable(true); }
+
+void codeToast(int code) { toast(Config_LocaleText::lang("battleResult_" + std::to_string(code))); }
+
+const std::vector<int>& allWeathers() {
+    static const std::vector<int> all = {1, 2, 3, 4, 5};
+    return all;
+}
+
+int randomMap() { return st().hooks.mapRandom ? st().hooks.mapRandom() : 1; }
+
+void setLooks(const std::vector<int>& weathers, int map) {
+    auto& h = st().hooks;
+    if (h.weatherRandomList) h.weatherRandomList(weathers);
+    if (h.setBattleField) h.setBattleField(map);
+}
+
+// A stage row the set-up expected is missing: the fight is still shown, on the default looks.
+StageLook lookOr(const std::optional<StageLook>& row, const char* what) {
+    if (row) return *row;
+    platform::Log::writef("BattleSystem: no {} row, default weather and map", what);
+    return StageLook{{1, 2, 3}, 1, ""};
+}
+
+BattleResult makeResult(const Drops* drops, int exp, int gold, int star) {
+    BattleResult r;
+    if (drops) {
+        for (const DropData& d : *drops) r.dropList.push_back({d.type(), d.id(), d.count()});
+    }
+    r.exp = exp;
+    r.gold = gold;
+    r.star = star;
+    return r;
+}
+
+// Past ROUNDS_WAIT without rounds the fight ends as played, so the player reaches the result.
+void armRoundsWait() {
+    State& s = st();
+    cancel(s.waitTimer);
+    s.waitTimer = scheduler().scheduleOnce(
+        [](double) {
+            State& s2 = st();
+            s2.waitTimer = 0;
+            if (s2.fightOpen && !s2.playing) {
+                platform::Log::write("BattleSystem: rounds did not arrive, ending the fight");
+                endBattle();
+            }
+        },
+        ROUNDS_WAIT);
+}
+
+// The common steps of every set-up once the looks are chosen.
+void enterScene(BattleTeamOptData::Ptr left, BattleTeamOptData::Ptr right, std::optional<BattleResult> record,
+                std::vector<std::string> closeOnEnter) {
+    State& s = st();
+    cancel(s.endTimer);
+    s.left = std::move(left);
+    s.right = std::move(right);
+    s.result = std::move(record);
+    s.remaining.clear();
+    s.remainingFrom = 0;
+    s.hasCurrent = false;
+    s.currentAction.reset();
+    s.fightOpen = true;
+    s.playing = false;
+    s.openingDone = false;
+    armRoundsWait();
+    SceneSystem::initMainBattleScene([closeOnEnter = std::move(closeOnEnter)] {
+        for (const std::string& p : closeOnEnter) closePanel(p);
+        State& s2 = st();
+        if (s2.hooks.initBattle) s2.hooks.initBattle(s2.left, s2.right);
+    });
+}
+
+// Left is the player's fleet when the attacker is the player, else the defender is drawn left.
+void playerLeft(const TacticInfo& atk, const TacticInfo& def, BattleTeamOptData::Ptr& left,
+                BattleTeamOptData::Ptr& right) {
+    const bool atkIsPlayer = atk.uid() == IODefines::uid();
+    left = BattleTeamOptData::processDataByTacticInfo(atkIsPlayer ? atk : def);
+    right = BattleTeamOptData::processDataByTacticInfo(atkIsPlayer ? def : atk);
+}
+
+void stageFight(int type, const StageLook& look, const TacticInfo& atk, const TacticInfo& def, BattleResult record,
+                std::vector<std::string> close) {
+    st().battleType = type;
+    setLooks(look.weather, look.background);
+    BattleTeamOptData::Ptr l, r;
+    playerLeft(atk, def, l, r);
+    enterScene(std::move(l), std::move(r), std::move(record), std::move(close));
+}
+
+void stopPlaying() {
+    State& s = st();
+    cancel(s.endTimer);
+    s.remaining.clear();
+    s.remainingFrom = 0;
+    s.hasCurrent = false;
+    s.actionFrom = 0;
+    s.currentAction.reset();
+    s.skillList.clear();
+    s.playing = false;
+}
+
+const char* branchOfLevel(int level) {
+    switch (level) {
+        case 8: return "lvl_8";
+        case 9: return "lvl_9";
+        case 10: return "lvl_10";
+        case 12: return "lvl_12";
+        case 13: return "lvl_13";
+        case 14: return "lvl_14";
+        case 17: return "lvl_20";
+        case 18: return "lvl_18";
+        case 19: return "lvl_19";
+        default: return nullptr;
+    }
+}
+
+void levelUpFollowUp() {
+    auto& h = st().hooks;
+    const int level = h.playerLevel ? h.playerLevel() : 1;
+    if (level == 15) {
+        if (h.setGuideStep) h.setGuideStep(87);
+    } else if (const char* branch = branchOfLevel(level)) {
+        const bool firstRechargeTaken = h.firstRecharge && h.firstRecharge();
+        if (!(level == 13 && firstRechargeTaken)) {
+            if (h.tutorialBranch) h.tutorialBranch(branch);
+            if ((level == 18 || level == 19) && h.tutorialSpeFlag) {
+                h.tutorialSpeFlag(st().battleType == BATTLE_TYPE_MAIN_SPECIAL);
+            }
+        }
+    }
+    if (h.clearLevelUpFlag) h.clearLevelUpFlag();
+    open("PlayerLevelUpPanel", level);
+}
+
+const char* resultPanel(int type, int star) {
+    const bool won = star > 0;
+    switch (type) {
+        case BATTLE_TYPE_ARENA: return won ? "BattleOverPvpWinPanel" : "BattleOverPvpLostPanel";
+        case BATTLE_TYPE_ROBBERY: return won ? "BattleOverQiangduoWinPanel" : "BattleOverQiangduoLostPanel";
+        case BATTLE_TYPE_EMAIL_REPLAY: {
+            const bool attackerWin = st().hooks.emailAttackerWin && st().hooks.emailAttackerWin();
+            return attackerWin ? "BattleOverPvpLostPanel" : "BattleOverPvpWinPanel";
+        }
+        case BATTLE_TYPE_MAIN_PVE:
+        case BATTLE_TYPE_MAIN_SPECIAL:
+        case BATTLE_TYPE_PRESSURE:
+        case BATTLE_TYPE_TRANSPORT:
+        case BATTLE_TYPE_GUARD_OIL: return won ? "BattleOverWinPanel" : "BattleOverLostPanel";
+        default: return nullptr;
+    }
+}
+
+void onEnterEvent(const std::any& arg) {
+    if (const auto* p = std::any_cast<const DseBattleStart*>(&arg); p && *p) onBattleEnter(**p);
+}
+void onStartEvent(const std::any& arg) {
+    if (const auto* p = std::any_cast<const DseBattleInfo*>(&arg); p && *p) battlePlay((*p)->info());
+}
+void onActionEndEvent(const std::any&) { actionProcess(); }
+
+}  // namespace
+
+double PLAYFRAMES() { return st().playFrames; }
+int CURRENT_SPEED_TYPE() { return st().speedType; }
+Flags& flags() { return st().flags; }
+Hooks& hooks() { return st().hooks; }
+
+Rounds copyRounds(const BattleInfo& info) {
+    Rounds out;
+    out.reserve(static_cast<std::size_t>(info.roundlist_size()));
+    for (const BattleRound& r : info.roundlist()) {
+        Round round;
+        round.roundid = r.roundid();
+        round.actionlist.reserve(static_cast<std::size_t>(r.actionlist_size()));
+        for (const BattleAction& a : r.actionlist()) round.actionlist.push_back(std::make_shared<const BattleAction>(a));
+        out.push_back(std::move(round));
+    }
+    return out;
+}
+
+void load() {
+    State& s = st();
+    if (engine::Director::alive()) {
+        cancel(s.endTimer);
+        cancel(s.waitTimer);
+    }
+    s = State{};
+    MainSystem::setInitRow("BattleSystem.init", init);
+    SceneSystem::hooks().applyBattleSpeed = setSavedBattleSpeed;
+    SceneSystem::hooks().battleIsArena = [] { return st().battleType == BATTLE_TYPE_ARENA; };
+    BattleHandlers::load();
+    registerBattleHandlers();
+}
+
+void init() {
+    EventManager::addEventListener(EventDefines::BATTLE_ENTER, &onEnterEvent);
+    EventManager::addEventListener(EventDefines::BATTLE_START, &onStartEvent);
+    EventManager::addEventListener(EventDefines::BATTLE_ACTION_END, &onActionEndEvent);
+}
+
+int getBattleType() { return st().battleType; }
+BattleTeamOptData::Ptr getLeftTeam() { return st().left; }
+BattleTeamOptData::Ptr getRightTeam() { return st().right; }
+const BattleResult* getBattleResult() { return st().result ? &*st().result : nullptr; }
+const DseBattleStart* getSavedStartMessage() { return st().saved.get(); }
+const Rounds& getSavedRounds() { return st().savedRounds; }
+const std::vector<int>& getSkillList() { return st().skillList; }
+int getRoundNumber() { return st().roundNumber; }
+int getRoundCount() { return st().roundCount; }
+ActionPtr getCurrentAction() { return st().currentAction; }
+
+// --- stage requests ----------------------------------------------------------------------------
+
+void sendMainBattleStart(int stageId) {
+    NetServices::LoadingFrame_SetCallback_falg(1);
+    NetServices::LoadingFrame_Show();
+    SceneSystem::setAllTouchEnable(false);
+    st().lastStage = stageId;
+    st().battleType = BATTLE_TYPE_MAIN_PVE;
+    SocketSender::enterBattle(BATTLE_TYPE_MAIN_PVE, std::to_string(stageId), 0);
+}
+
+void sendMainSweepBattleStart(int stageId, int kind) {
+    NetServices::LoadingFrame_SetCallback_falg(1);
+    NetServices::LoadingFrame_Show();
+    st().lastStage = stageId;
+    SocketSender::enterSweepBattle(BATTLE_TYPE_MAIN_PVE, std::to_string(stageId), 0, kind);
+}
+
+void sendMainSpecialBattleStart(int specialStageId) {
+    SceneSystem::setAllTouchEnable(false);
+    st().lastSpecialStage = specialStageId;
+    if (st().hooks.setUnlockSpecialStageId) st().hooks.setUnlockSpecialStageId(specialStageId);
+    SocketSender::enterBattle(BATTLE_TYPE_MAIN_SPECIAL, std::to_string(specialStageId), 0);
+}
+
+void setFirstBaseData(int exp, int gold) {
+    st().baseExp = exp;
+    st().baseGold = gold;
+}
+int getFirstBaseExpData() { return st().baseExp; }
+int getFirstBaseGoldData() { return st().baseGold; }
+void setCurrentStage(int stageId) { st().lastStage = stageId; }
+int getLastStageId() { return st().lastStage; }
+int getLastSpecialStageId() { return st().lastSpecialStage; }
+
+// --- outcome -----------------------------------------------------------------------------------
+
+void onBattleEnter(const DseBattleStart& msg) {
+    State& s = st();
+    platform::Log::writef("BattleSystem result:{} type:{}", msg.result(), msg.type());
+    if (msg.has_droplist()) {
+        platform::Log::writef("BattleSystem drops:{} exp:{} gold:{} star:{}", msg.droplist().droplist_size(), msg.exp(),
+                              msg.gold(), msg.star());
+    }
+    auto& h = s.hooks;
+    const int code = msg.result();
+    if (code > 0) {
+        switch (code) {
+            case 1:
+                if (h.panelOpen && h.panelOpen("GuardOilFieldPanel")) {
+                    toast(Config_LocaleText::lang("panel_oilfiled_battle_err1"));
+                    if (h.enterGuard) h.enterGuard();
+                } else {
+                    codeToast(code);
+                }
+                release();
+                break;
+            case 3:
+                if (s.battleType == BATTLE_TYPE_ROBBERY) {
+                    toast(Config_LocaleText::lang("battleResult_qiangduo"));
+                    release();
+                } else {
+                    release();
+                    if (h.bagCount && h.bagCount(1076) > 0) {
+                        open("AlertLueduolingBuy", 3);
+                    } else {
+                        open("OilPanel");
+                    }
+                }
+                break;
+            case 5:
+            case 11:
+                if (h.panelOpen && h.panelOpen("ArenaPanel") && msg.type() == BATTLE_TYPE_ARENA && h.reopenArena) {
+                    h.reopenArena();
+                }
+                codeToast(code);
+                release();
+                break;
+            case 2:
+            case 4:
+            case 6:
+            case 9:
+                codeToast(code);
+                release();
+                break;
+            default:
+                // Codes without a message: the request's touch lock must not outlive the refusal.
+                release();
+                break;
+        }
+        return;
+    }
+    if (s.flags.onemoreplay_flag_win) {
+        for (auto p : {"BattleOverWinPanel", "BattleOverPvpWinPanel", "BattleOverQiangduoWinPanel"}) closePanel(p);
+        s.flags.onemoreplay_flag_win = false;
+    }
+    if (s.flags.onemoreplay_flag_lost) {
+        for (auto p : {"BattleOverLostPanel", "BattleOverPvpLostPanel", "BattleOverQiangduoLostPanel"}) closePanel(p);
+        s.flags.onemoreplay_flag_lost = false;
+    }
+    s.saved = std::make_unique<DseBattleStart>(msg);
+    battleInit(*s.saved);
+}
+
+void battleInit(const DseBattleStart& msg) {
+    auto& h = st().hooks;
+    auto noStar = [&] {
+        if (h.setOldStar) h.setOldStar(0);
+    };
+    const Drops& drops = msg.droplist().droplist();
+    switch (msg.type()) {
+        case BATTLE_TYPE_MAIN_PVE:
+            initMainBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star());
+            break;
+        case BATTLE_TYPE_MAIN_SPECIAL:
+            initMainSpecialBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star());
+            break;
+        case BATTLE_TYPE_ARENA:
+            noStar();
+            initArenaBattle(msg.atktac(), msg.deftac(), msg.exp(), msg.gold(), msg.star(), msg.militaryhonour());
+            break;
+        case BATTLE_TYPE_PRESSURE:
+            noStar();
+            platform::Log::write("targetID = " + msg.targetid());
+            if (Convert::numberOr(msg.targetid(), 0) < 4) {
+                initPressureBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star());
+            } else {
+                initTransportBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star());
+            }
+            break;
+        case BATTLE_TYPE_TRANSPORT:
+            noStar();
+            initTransportBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star());
+            break;
+        case BATTLE_TYPE_ROBBERY:
+            noStar();
+            initRobbertyBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star());
+            break;
+        case BATTLE_TYPE_GUARD_OIL:
+            if (h.guardIsFromBattle && h.guardIsFromBattle()) {
+                if (h.guardAdvanceStage) h.guardAdvanceStage();
+                if (h.guardSetIsFromBattle) h.guardSetIsFromBattle(false);
+            }
+            noStar();
+            initGuardOilBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star(), msg.condition());
+            break;
+        case BATTLE_TYPE_CAMP:
+            if (h.campShowBattleOver) h.campShowBattleOver(msg);
+            break;
+        case BATTLE_TYPE_GLOBALCAMP:
+            if (h.globalCampShowBattleOver) h.globalCampShowBattleOver(msg);
+            break;
+        default:
+            break;
+    }
+}
+
+void initMainBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold, int star) {
+    std::optional<StageLook> row = st().hooks.normalStage ? st().hooks.normalStage() : std::nullopt;
+    BattleResult r = makeResult(&drops, exp, gold, star);
+    r.isSpecal = false;
+    stageFight(BATTLE_TYPE_MAIN_PVE, row ? *row : StageLook{{1, 2, 3}, 1, ""}, atk, def, std::move(r),
+               {"MainWorldStageSelectNormalPanel"});
+}
+
+void initMainSpecialBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold,
+                           int star) {
+    auto& h = st().hooks;
+    StageLook look = lookOr(h.rememberedSpecialStage ? h.rememberedSpecialStage() : std::nullopt, "special stage");
+    stageFight(BATTLE_TYPE_MAIN_SPECIAL, look, atk, def, makeResult(&drops, exp, gold, star),
+               {"MainWorldStageSelectSpecialPanel"});
+}
+
+namespace {
+void pirateLike(int type, const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold,
+                int star) {
+    auto& h = st().hooks;
+    const int id = Convert::intOr(def.uid(), 0);
+    StageLook look = lookOr(h.specialStageById ? h.specialStageById(id) : std::nullopt, "pirate stage");
+    stageFight(type, look, atk, def, makeResult(&drops, exp, gold, star),
+               {"GuardPiratePanel", "ActiveGamePanel"});
+}
+}  // namespace
+
+void initPressureBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold, int star) {
+    pirateLike(BATTLE_TYPE_PRESSURE, atk, def, drops, exp, gold, star);
+}
+
+void initTransportBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold,
+                         int star) {
+    pirateLike(BATTLE_TYPE_TRANSPORT, atk, def, drops, exp, gold, star);
+}
+
+void initArenaBattle(const TacticInfo& atk, const TacticInfo& def, int exp, int gold, int star, int honour) {
+    BattleResult r = makeResult(nullptr, exp, gold, star);
+    r.honour = honour;
+    stageFight(BATTLE_TYPE_ARENA, StageLook{allWeathers(), randomMap(), ""}, atk, def, std::move(r),
+               {"ArenaPanel", "ActiveGamePanel"});
+}
+
+void initRobbertyBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold, int star) {
+    stageFight(BATTLE_TYPE_ROBBERY, StageLook{allWeathers(), randomMap(), ""}, atk, def,
+               makeResult(&drops, exp, gold, star), {"PlunderFightPanel", "PlunderPanel", "ActiveGamePanel"});
+}
+
+void initGuardOilBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold, int star,
+                        int condition) {
+    st().battleType = BATTLE_TYPE_GUARD_OIL;
+    setLooks(allWeathers(), 1);
+    BattleResult r = makeResult(&drops, exp, gold, star);
+    r.condition = condition;
+    enterScene(BattleTeamOptData::processDataByTacticInfo(atk), BattleTeamOptData::processDataByTacticInfo(def),
+               std::move(r), {"GuardOilFieldPanel", "ActiveGamePanel"});
+}
+
+void battleGuardOilInit(const DseBattleStart& msg) {
+    initGuardOilBattle(msg.atktac(), msg.deftac(), msg.droplist().droplist(), 0, 0, 0, 0);
+}
+
+void EmailRepalybattleInit(const TacticInfo& atk, const TacticInfo& def) {
+    State& s = st();
+    s.battleType = BATTLE_TYPE_EMAIL_REPLAY;
+    setLooks(allWeathers(), randomMap());
+    s.flags.replay_flag = true;
+    if (s.hooks.emailSetInfo) s.hooks.emailSetInfo(atk, def);
+    enterScene(BattleTeamOptData::processDataByTacticInfo(atk), BattleTeamOptData::processDataByTacticInfo(def),
+               makeResult(nullptr, 0, 0, 0), {"EmailPanel"});
+}
+
+void initBiwuBattleInit(const TacticInfo& self, const TacticInfo& enemy) {
+    State& s = st();
+    s.battleType = BATTLE_TYPE_GLOBALARENA;
+    setLooks(allWeathers(), randomMap());
+    s.flags.replay_flag = false;
+    enterScene(BattleTeamOptData::processDataByTacticInfo(self), BattleTeamOptData::processDataByTacticInfo(enemy),
+               makeResult(nullptr, 0, 0, 0), {"GuardBiwuPanel"});
+}
+
+void initVirtualBattle() {
+    const std::string folder(Config::CONFIG_PATH);
+    VirtualBattleShipDataLib::processData(folder, "virtualBattleShipData.txt");
+    VirtualBattleRoundDataLib::processData(folder, "virtualBattleRoundData.txt");
+    auto [own, enemy] = VirtualBattleShipDataLib::getTacticInfo();
+    st().battleType = BATTLE_TYPE_VIRTUAL;
+    setLooks({1}, 1);
+    auto left = BattleTeamOptData::processDataByTacticInfo(own);
+    auto right = BattleTeamOptData::processDataByTacticInfo(enemy);
+    GuiManager::addResource({std::string(Config::RES_TUTORIAL_PATH) + "tutorial",
+                             std::string(Config::UI_PATH) + "panel_tutorial/panel_tutorial"});
+    enterScene(std::move(left), std::move(right), std::nullopt, {});
+}
+
+void startVirtualBattle() {
+    initVirtualBattle();
+    battlePlay(VirtualBattleRoundDataLib::getRoundData().info());
+}
+
+// --- playing -------------------------------------------------------------------------------------
+
+void battlePlay(const BattleInfo& info) { battlePlay(copyRounds(info)); }
+
+void battlePlay(const Rounds& rounds) {
+    State& s = st();
+    Rounds copy = rounds;  // the input may be the kept copy itself
+    s.skillList.clear();
+    for (const Round& r : copy) {
+        for (const ActionPtr& a : r.actionlist) s.skillList.push_back(a->skillid());
+    }
+    s.savedRounds = copy;
+    if (s.hooks.initSkillEffect) s.hooks.initSkillEffect();
+    cancel(s.endTimer);
+    cancel(s.waitTimer);
+    s.remaining = std::move(copy);
+    s.remainingFrom = 0;
+    s.hasCurrent = false;
+    s.actionFrom = 0;
+    s.currentAction.reset();
+    s.roundCount = static_cast<int>(s.remaining.size());
+    s.roundNumber = 1;
+    s.playing = true;
+    startBattle();
+    if (s.openingDone) {
+        s.openingDone = false;
+        actionProcess();
+    }
+}
+
+void startBattle() {
+    State& s = st();
+    s.flags.isStop = false;
+    s.flags.isStart = true;
+    s.fightOpen = true;
+}
+
+void actionProcess() {
+    State& s = st();
+    if (!s.fightOpen || s.endTimer) return;
+    if (!s.playing) {
+        s.openingDone = true;  // the rounds start as soon as they arrive
+        return;
+    }
+    if (s.handing) {
+        s.nextAsked = true;  // the scene ended the action inside its start: go on after it
+        return;
+    }
+    for (;;) {
+        if (!s.hasCurrent) {
+            if (s.remainingFrom < s.remaining.size()) {
+                s.hasCurrent = true;
+                s.actionFrom = 0;
+                s.roundNumber = s.roundCount - static_cast<int>(s.remaining.size() - s.remainingFrom) + 1;
+                if (s.hooks.battleRoundChange) s.hooks.battleRoundChange(s.roundNumber, s.roundCount);
+            } else {
+                s.endTimer = scheduler().scheduleOnce(
+                    [](double) {
+                        st().endTimer = 0;
+                        endBattle();
+                    },
+                    s.playFrames * END_DELAY);
+                return;
+            }
+        }
+        Round& round = s.remaining[s.remainingFrom];
+        if (s.actionFrom < round.actionlist.size()) {
+            s.currentAction = round.actionlist[s.actionFrom++];
+            ActionPtr action = s.currentAction;
+            s.handing = true;
+            s.nextAsked = false;
+            EventManager::dispatchGameEvent(EventDefines::BATTLE_ACTION_START, action);
+            s.handing = false;
+            if (!s.nextAsked || !s.fightOpen || s.endTimer) return;
+            s.nextAsked = false;
+            continue;
+        }
+        s.hasCurrent = false;
+        ++s.remainingFrom;
+    }
+}
+
+void setBattleSpeed(int speed, bool save) {
+    State& s = st();
+    if (speed == 1) s.playFrames = BATTLE_SPEED_X1;
+    if (speed == 2) s.playFrames = BATTLE_SPEED_X2;
+    if (speed == 3) s.playFrames = BATTLE_SPEED_X3;
+    s.speedType = speed;
+    if (save) platform::KeyValueStore::setString(std::string(BATTLE_SPEED_SAVE_STR), std::to_string(speed));
+}
+
+void setSavedBattleSpeed() {
+    auto& h = st().hooks;
+    int speed = Convert::intOr(platform::KeyValueStore::getString(std::string(BATTLE_SPEED_SAVE_STR)), 0);
+    const int level = h.playerLevel ? h.playerLevel() : 1;
+    const int cap = h.speedUpLv ? h.speedUpLv(level) : 3;
+    if (cap < speed) speed = cap;
+    setBattleSpeed(speed, false);
+}
+
+bool checkSpdUpLv(int speed) {
+    auto& h = st().hooks;
+    const int needed = h.speedUpLevelNeeded ? h.speedUpLevelNeeded(h.playerLevel ? h.playerLevel() : 1, speed) : 0;
+    if (needed <= 0) return true;
+    if (!playerLevelAtLeast(5)) {
+        GlobalSystem::globalWindWords(Config_LocaleText::lang("ui_mainBattle_spdUpLvLmt", needed, 2));
+    } else if (!playerLevelAtLeast(25)) {
+        GlobalSystem::globalWindWords(Config_LocaleText::lang("ui_mainBattle_spdUpLvLmt", needed, 3));
+    }
+    return false;
+}
+
+void replay() {
+    State& s = st();
+    s.flags.replay_flag = true;
+    Rounds rounds = s.savedRounds;
+    if (s.battleType == BATTLE_TYPE_EMAIL_REPLAY) {
+        if (s.hooks.emailStartFight) s.hooks.emailStartFight();
+    } else if (s.saved) {
+        const DseBattleStart again = *s.saved;
+        battleInit(again);
+    } else {
+        platform::Log::write("BattleSystem: nothing to replay");
+        return;
+    }
+    battlePlay(rounds);
+}
+
+void setNodeRotation(bool isLeft, double x1, double y1, double x2, double y2, engine::Node* node) {
+    if (!node) return;
+    double a = std::atan((y2 - y1) / (x2 - x1)) * 180.0 / std::numbers::pi;
+    if (std::isnan(a)) a = 0;  // both points the same
+    if (isLeft) {
+        node->setRotation(float(-a));
+    } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+        sprite->setFlippedX(true);
+        sprite->setRotation(float(-a));
+    } else {
+        node->setRotation(float(-180 - a));
+    }
+}
+
+// --- ending --------------------------------------------------------------------------------------
+
+void endBattle() {
+    State& s = st();
+    if (!s.fightOpen) return;
+    s.fightOpen = false;
+    cancel(s.endTimer);
+    cancel(s.waitTimer);
+    s.flags.isStop = true;
+    s.flags.isStart = false;
+    auto& h = s.hooks;
+    if (s.battleType == BATTLE_TYPE_VIRTUAL) {
+        if (h.demoShowGirlWords2) h.demoShowGirlWords2();
+    } else if (s.battleType == BATTLE_TYPE_GLOBALARENA) {
+        open("GuradBiwuOverPanel", 1);
+    } else {
+        const bool levelUp = h.levelUpFlag && h.levelUpFlag();
+        if (levelUp && h.tutorialSetPause) h.tutorialSetPause(true);
+        if (s.result) {
+            if (const char* panel = resultPanel(s.battleType, s.result->star)) {
+                if (h.openResultPanel) h.openResultPanel(panel, *s.result);
+            }
+        }
+        if (levelUp) {
+            levelUpFollowUp();
+        } else if (h.newFormation && h.newFormation() != 0) {
+            open("FormationGetPanel", h.newFormation());
+            if (h.setNewFormation) h.setNewFormation(0);
+        }
+    }
+    if (h.atlasFlush) h.atlasFlush(s.saved ? s.saved->atktac().power() : 0);
+    clearBattle();
+}
+
+void clearBattle() {
+    State& s = st();
+    stopPlaying();
+    cancel(s.waitTimer);
+    s.result.reset();
+    s.left.reset();
+    s.right.reset();
+    s.fightOpen = false;
+    s.openingDone = false;
+}
+
+void existBattle(std::function<void()> callback) {
+    State& s = st();
+    setBattleSpeed(1, false);
+    SceneSystem::setAllTouchEnable(false);
+    s.flags.replay_flag = false;
+    if (s.hooks.setNewStar) s.hooks.setNewStar(0);
+    if (s.hooks.weatherClear) s.hooks.weatherClear();
+    SceneSystem::SwitchStart sw;
+    sw.notAuto = true;
+    sw.callback = [callback = std::move(callback)] {
+        State& s2 = st();
+        for (auto p : {"BattleOverWinPanel", "BattleOverLostPanel", "BattleOverPvpWinPanel", "BattleOverPvpLostPanel",
+                       "BattleOverQiangduoLostPanel", "BattleOverQiangduoWinPanel"}) {
+            closePanel(p);
+        }
+        s2.saved.reset();
+        s2.savedRounds.clear();
+        auto& h = s2.hooks;
+        auto harbourThen = [](const char* entry) {
+            SceneSystem::initBaseScene([entry] { open(entry); });
+        };
+        switch (s2.battleType) {
+            case BATTLE_TYPE_MAIN_PVE:
+                if (h.tutorialFirst && h.tutorialFirst()) {
+                    SceneSystem::initBaseScene();
+                } else if (h.returnToCampaign) {
+                    h.returnToCampaign(BATTLE_TYPE_MAIN_PVE);
+                }
+                break;
+            case BATTLE_TYPE_MAIN_SPECIAL:
+                if (h.returnToCampaign) h.returnToCampaign(BATTLE_TYPE_MAIN_SPECIAL);
+                break;
+            case BATTLE_TYPE_ARENA: harbourThen("ActiveGamePanel.fun_Arena"); break;
+            case BATTLE_TYPE_ROBBERY: harbourThen("ActiveGamePanel.fun_NewAdd_1"); break;
+            case BATTLE_TYPE_PRESSURE: harbourThen("ActiveGamePanel.fun_Pirate"); break;
+            case BATTLE_TYPE_TRANSPORT: harbourThen("ActiveGamePanel.fun_TransportLine"); break;
+            case BATTLE_TYPE_GUARD_OIL: harbourThen("ActiveGamePanel.fun_Defence"); break;
+            case BATTLE_TYPE_GLOBALARENA:
+                SceneSystem::initBaseScene();
+                open("BiwuSystem.StarBiwuSystem");
+                break;
+            case BATTLE_TYPE_EMAIL_REPLAY:
+                SceneSystem::initBaseScene();
+                open("EmailSystem.SetEmailSystem_Open", 1);
+                SocketSender::GetEmailList(1);
+                SocketSender::GetEmailList(2);
+                break;
+            default: break;
+        }
+        if (callback) callback();
+        engine::audio().stopAllEffects();
+    };
+    EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH_START, sw);
+}
+
+bool checkEndButtonShow() {
+    auto& h = st().hooks;
+    switch (st().battleType) {
+        case BATTLE_TYPE_MAIN_PVE:
+        case BATTLE_TYPE_MAIN_SPECIAL:
+            return (h.oldStar && h.oldStar() >= 3) || (h.newStar && h.newStar() == 3);
+        case BATTLE_TYPE_PRESSURE:
+        case BATTLE_TYPE_TRANSPORT: return false;
+        case BATTLE_TYPE_GUARD_OIL:
+            return (h.guardMaxStage ? h.guardMaxStage() : 0) > (h.guardCurStage ? h.guardCurStage() : 0);
+        default: return true;
+    }
+}
+
+bool checkFightisShow() {
+    const int t = st().battleType;
+    bool show = !(t == BATTLE_TYPE_ARENA || t == BATTLE_TYPE_PRESSURE || t == BATTLE_TYPE_TRANSPORT ||
+                  t == BATTLE_TYPE_GUARD_OIL || t == BATTLE_TYPE_EMAIL_REPLAY);
+    if (!playerLevelAtLeast(20) && t != BATTLE_TYPE_ROBBERY) show = false;
+    return show;
+}
+
+void quickFight() {
+    State& s = st();
+    auto& h = s.hooks;
+    switch (s.battleType) {
+        case BATTLE_TYPE_MAIN_PVE:
+            sendMainBattleStart(h.demoRunning && h.demoRunning() ? 10010 : s.lastStage);
+            break;
+        case BATTLE_TYPE_MAIN_SPECIAL: sendMainSpecialBattleStart(s.lastSpecialStage); break;
+        case BATTLE_TYPE_ARENA:
+            if ((h.arenaRemainCount ? h.arenaRemainCount() : 1) <= 0) {
+                open("AlertLueduolingBuy", 2);
+            } else {
+                SceneSystem::setAllTouchEnable(false);
+                const Hooks::QuickFightValue v = h.arenaQuickFightValue ? h.arenaQuickFightValue() : Hooks::QuickFightValue{};
+                SocketSender::enterBattle(BATTLE_TYPE_ARENA, v.uid, v.rank, v.selfRank);
+            }
+            break;
+        case BATTLE_TYPE_ROBBERY:
+            if (h.plunderQuickFight) h.plunderQuickFight();
+            break;
+        case BATTLE_TYPE_GUARD_OIL:
+            if (h.guardSetIsFromBattle) h.guardSetIsFromBattle(true);
+            SocketSender::enterOilBattle();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace BattleSystem

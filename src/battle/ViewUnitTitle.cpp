@@ -1,0 +1,106 @@
+#include "battle/ViewUnitTitle.h"
+
+#include "battle/BattleSystem.h"
+#include "engine/Action.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/SpriteHelpers.h"
+#include "platform/Log.h"
+#include "toolkit/QualitySystem.h"
+
+namespace {
+
+std::string effectDir() { return std::string(Config::RES_BATTLE_EFFECT_PATH); }
+
+}  // namespace
+
+ViewUnitTitle::ViewUnitTitle(BattleShipOptData::Ptr data) : m_data(std::move(data)), m_container(engine::Node::create()) {}
+
+ViewUnitTitle::Ptr ViewUnitTitle::create(BattleShipOptData::Ptr data) {
+    Ptr t(new ViewUnitTitle(std::move(data)));
+    t->build();
+    return t;
+}
+
+std::string ViewUnitTitle::captainWrapped(const std::string& name) const {
+    if (m_data && m_data->isCaptain) return Config_LocaleText::lang("ui_main_battleCaptainTile", name);
+    return name;
+}
+
+engine::Label* ViewUnitTitle::nameLabel() const {
+    return dynamic_cast<engine::Label*>(m_container->getChildByTag(NAME_TAG));
+}
+
+void ViewUnitTitle::replaceName(const std::string& text) {
+    m_container->removeChildByTag(NAME_TAG);
+    auto label = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), 18, {},
+                                                   engine::TextAlign::Left, 2);
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(32, 20);
+    const int quality = m_data && m_data->baseData ? m_data->baseData->quality : 0;
+    if (auto c = QualitySystem::getColorByQuality(quality)) label->setColor(*c);
+    m_container->addChild(label, 0, NAME_TAG);
+}
+
+void ViewUnitTitle::build() {
+    const int shipType = m_data && m_data->baseData ? m_data->baseData->shipType : 0;
+    m_shipTypeIcon = GlobalSystem::getShipTypeIcon(shipType);
+    m_shipTypeIcon->setScale(0.5f);
+    m_shipTypeIcon->setPosition(10, 0);
+    m_shipTypeIcon->setName("shipTypeIcon");
+    m_container->addChild(m_shipTypeIcon);
+
+    replaceName(captainWrapped(m_data && m_data->baseData ? m_data->baseData->name : std::string()));
+
+    auto back = FileManager::loadImg(effectDir() + "battle_exp_bg.png", 80.f, -10.f);
+    m_container->addChild(back.sprite);
+    m_progress = engine::ProgressBar::create("#battle_exp_bg_up.png");
+    m_progress->setPosition(80, -10);
+    m_progress->setPercentage(0);
+    m_progress->setName("hpBar");
+    m_container->addChild(m_progress);
+
+    m_container->setCascadeOpacityEnabled(true);
+    m_container->setOpacity(0);
+    std::weak_ptr<ViewUnitTitle> self = weak_from_this();
+    m_container->runAction(engine::Sequence::create(engine::DelayTime::create(1.0), engine::FadeIn::create(0.5),
+                                                    engine::CallFunc::create([self] {
+                                                        auto t = self.lock();
+                                                        if (!t) return;
+                                                        t->m_progressTo = 0;
+                                                        if (t->m_data) t->updateHP(t->m_data->serverData.hp(), t->m_data->serverData.maxhp());
+                                                    })));
+}
+
+void ViewUnitTitle::updateHP(int hp, int maxhp) {
+    if (maxhp == 0) {
+        platform::Log::write("##########Error:ViewUnitTitle MaxHP is 0, id:" + (m_data ? m_data->id() : std::string()));
+        return;
+    }
+    const int p = static_cast<int>(static_cast<long long>(hp) * 100 / maxhp);
+    m_progress->stopAllActions();
+    m_progress->runAction(
+        engine::ProgressFromTo::create(BattleSystem::PLAYFRAMES() * 0.5, static_cast<float>(m_progressTo), static_cast<float>(p)));
+    m_progressTo = p;
+}
+
+void ViewUnitTitle::setNameVisible(bool show) {
+    if (m_shipTypeIcon) m_shipTypeIcon->setVisible(show);
+}
+
+void ViewUnitTitle::ChangeShipName(bool flag) {
+    if (!m_data || m_data->dataType != BattleShipOptData::TYPE_PLAYER) return;
+    const std::string className = m_data->baseData ? m_data->baseData->name : std::string();
+    if (flag) {
+        const std::string& own = m_data->serverData.name();
+        if (own.empty()) {
+            if (engine::Label* l = nameLabel()) l->setString(captainWrapped(Config_LocaleText::lang("shipOptData_name")));
+            return;
+        }
+        replaceName(captainWrapped(own));
+        return;
+    }
+    replaceName(captainWrapped(className));
+}

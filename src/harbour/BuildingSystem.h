@@ -1,0 +1,49 @@
+#pragma once
+// Controller of the buildings: what each building's tap does, the upgrade screen's opener and
+// the redraw that follows every player record.
+
+#include "harbour/BuildingOptData.h"
+
+#include <functional>
+#include <vector>
+
+namespace BuildingSystem {
+
+// The open flags and screens of features the buildings lead to. An unset hook is skipped; the
+// requests themselves always go out.
+struct Hooks {
+    std::function<void()> captainOpen;           // JianZhangSystem.Open
+    std::function<void()> guildOpenManage;       // GuildOptData.setIsToOpenManage(true)
+    std::function<void(int mode)> shipOpen;      // ShipSystem.SetShipSystem_Open
+    std::function<void()> getPaperPiece;         // PaperSystem.GetPaperPiece
+    std::function<void()> openOil;               // OilPanel
+    std::function<void()> openSupply;            // SupplySystem.openPanel
+};
+void setHooks(Hooks hooks);
+Hooks& hooks();
+
+// Open modes of the ship screens.
+inline constexpr int SHIPSYSTEM_SHIPYARD = 1;
+inline constexpr int SHIPSYSTEM_DOCK = 2;
+
+// Player levels that open the gated buildings.
+inline constexpr int CENTER_OPEN_LEVEL = 50;
+inline constexpr int STAFF_OPEN_LEVEL = 18;
+inline constexpr int TECH_OPEN_LEVEL = 14;
+
+void load();
+
+// The building's action, gated by the player's level (a locked one toasts and sends nothing).
+void onBuildingTap(int id);
+
+// Redraws the buildings of the current scene when it has buildings; the harbour has none to
+// redraw, so this changes nothing there.
+void updateBuildings(const std::vector<BuildingRecord>& list);
+
+// Opens the building upgrade screen on the record's building; nothing for the staff building.
+void openBuilding(const BuildingRecord* record);
+
+// Sends an empty request of another feature by its type id.
+void sendEmpty(unsigned short typeId);
+
+}  // namespace BuildingSystem

@@ -1,0 +1,75 @@
+#pragma once
+// The bag screen: the player's items in three tabs (all, chests, materials), one cell per entry,
+// with use, use-ten/fifty, pick-one and sell buttons. Also the use and sale result toasts that
+// reply handlers and the reward popups call, open or not.
+
+#include "toolkit/BasePanel.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class List;
+
+class BagPanel : public BasePanel {
+public:
+    enum class Tab { All, Box, Material };
+
+    // What a bag cell shows: the item and the number shown.
+    struct Entry {
+        int id = 0;
+        int count = 0;
+    };
+
+    // The VIP row of the player's level that the cells read; the VIP feature fills the source.
+    struct VipRow {
+        int autoChestOpen = 0;
+        int fiftyOpen = 0;
+        int itemUseTen = 0;
+    };
+    static std::function<VipRow()>& vipRow();
+
+    // Does nothing while the screen is open.
+    static void open();
+    static void close();
+    // Rebuilds the current tab keeping the scroll position; nothing while closed.
+    static void refresh();
+    static BagPanel* instance() { return s_open; }
+    static bool isOpen() { return s_open != nullptr; }
+
+    // Result toast of a use (kind 1) or a sale (kind 2).
+    static void Wind_Words(int code, std::optional<int> itemId, int kind);
+    // "panel_shop_txt_windword_9" followed by the text.
+    static void Wind_Words_Good(const std::string& text);
+
+    // The entry lists of the bag model, by the counting rules of the tabs.
+    static std::vector<Entry> entriesForAll();
+    static std::vector<Entry> entriesForBox();
+    static std::vector<Entry> entriesForMater();
+
+    void closePanel() override;
+    void showTab(Tab tab, bool keep);
+    Tab currentTab() const { return m_tab; }
+    const std::vector<Entry>& entries() const { return m_entries; }
+    List* list() const { return m_list.get(); }
+
+    static void load();
+
+private:
+    BagPanel();
+    void initPanel();
+    void initBtn();
+    void markTab();
+    void fillList(bool keep);
+    void useRule(const Entry& e, int useten);
+
+    friend class BagCell;
+    static BagPanel* s_open;
+    Tab m_tab = Tab::All;
+    engine::Node* m_huadong = nullptr;
+    std::shared_ptr<List> m_list;
+    std::vector<Entry> m_entries;
+};

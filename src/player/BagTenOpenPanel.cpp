@@ -1,0 +1,212 @@
+#include "player/BagTenOpenPanel.h"
+
+#include "engine/Action.h"
+#include "engine/Label.h"
+#include "frame/AudioManager.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
+#include "frame/ContentSlider.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/SpriteHelpers.h"
+#include "platform/Log.h"
+#include "player/BagPanel.h"
+#include "player/BagSystem.h"
+#include "player/ItemDataLib.h"
+#include "player/WarehouseOptData.h"
+#include "toolkit/QualitySystem.h"
+
+using Config_LocaleText::lang;
+using namespace Constants;
+
+BagTenOpenPanel* BagTenOpenPanel::s_open = nullptr;
+
+namespace {
+
+constexpr int PER_ROW = 5;
+constexpr float ROW_GAP = 10;
+constexpr int REVEAL_TAG = 9981;
+
+std::vector<std::string> atlasesOf(int mode) {
+    std::vector<std::string> out = {"panel_game_over/panel_game_over", "alert_bag_vip_open/alert_bag_vip_open"};
+    if (mode != 2) out.push_back("panel_decoration/dec_item_icon");
+    out.push_back("shop_goods/shop_goods");
+    return out;
+}
+
+void setLabel(engine::Node* group, const std::string& text) {
+    if (auto* l = toolkit::findWidget<engine::Label>(group, "txt_name")) l->setString(text);
+}
+
+template <class F, class... A>
+void call(const F& f, A... a) {
+    if (f) f(a...);
+}
+
+}  // namespace
+
+void BagTenOpenPanel::load() { s_open = nullptr; }
+
+void BagTenOpenPanel::open(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode) {
+    if (s_open) return;
+    new BagTenOpenPanel(records, usedItemId, fifty, mode);
+}
+
+void BagTenOpenPanel::close() {
+    if (s_open) s_open->closePanel();
+}
+
+BagTenOpenPanel::BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode)
+    : BasePanel("bag_ten_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
+      m_usedItemId(usedItemId),
+      m_fifty(fifty),
+      m_mode(mode) {
+    s_open = this;
+    m_recordCount = static_cast<int>(records.size());
+    for (const RewardRecord& r : records) {
+        platform::Log::writef("BagTenOpenPanel type:{},id:{},count:{}", r.type, r.id, r.count);
+        if (auto v = RewardView::viewOf(r, true)) m_views.push_back(*v);
+    }
+    initPanel();
+}
+
+void BagTenOpenPanel::initPanel() {
+    initLabel();
+    initBtn();
+    m_huadong = need("huadong");
+    if (!m_huadong) return;
+    m_huadong->removeAllChildren();
+    const float top = m_huadong->contentSize().height / 2;
+    const int rows = (static_cast<int>(m_views.size()) + PER_ROW - 1) / PER_ROW;
+    float h = 0;
+    for (int r = 1; r <= rows; ++r) {
+        auto cell = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + "bag_open_ten_item");
+        if (r == 1) h = cell->cascadeBoundingBox().size.height;
+        cell->setName("row_" + std::to_string(r));
+        cell->setPosition(0, top + h / 2 - r * (h + ROW_GAP));
+        engine::Node* mid = cell->getChild("mid");
+        for (int j = 1; j <= PER_ROW; ++j) {
+            engine::Node* slot = mid ? toolkit::findWidget(mid, "item_" + std::to_string(j)) : nullptr;
+            if (!slot) continue;
+            const size_t i = static_cast<size_t>((r - 1) * PER_ROW + j - 1);
+            if (i >= m_views.size()) {
+                slot->setVisible(false);
+                continue;
+            }
+            RewardView::View v = m_views[i];
+            engine::Node* holder = toolkit::findWidget(slot, "item_img");
+            if (m_mode == 1 && v.type == DROP_TYPE_CASH) {
+                RewardView::addLuckBadge(holder, layout(), v.amount,
+                                         {&BagTenOpenPanel::AddPic, &BagTenOpenPanel::showParticle, &BagTenOpenPanel::DelPic});
+            }
+            if (auto* name = toolkit::findWidget<engine::Label>(slot, "item_name")) {
+                name->setString(v.name);
+                if (v.quality)
+                    if (auto c = QualitySystem::getColorByQuality(*v.quality)) name->setColor(*c);
+            }
+            RewardView::fillIcon(holder, v);
+            if (engine::Node* badge = toolkit::findWidget(slot, "item_count")) {
+                badge->setVisible(v.count != 1);
+                if (auto* n = toolkit::findWidget<engine::Label>(badge, "txt_num")) n->setString(std::to_string(v.count));
+            }
+        }
+        m_huadong->addChild(cell);
+    }
+    m_huadong->setPositionY(0);
+    utils::registerContentSlider(m_huadong->shared_from_this(), 30, 2);
+    AudioManager::playSound(AudioManager::SOUND_OPEN_BOX);
+}
+
+void BagTenOpenPanel::initLabel() {
+    std::string title = lang("panel_bagchestopen_txt_title");
+    if (m_mode == 2) title = lang("panel_christmasTree_get");
+    if (auto* t = need<engine::Label>("txt_name")) t->setString(title);
+    engine::Node* up = need("flag_2");
+    engine::Node* down = need("flag_1");
+    if (up) {
+        up->setRotation(180);
+        up->setVisible(m_fifty == 1);
+    }
+    if (down) down->setVisible(m_fifty == 1);
+}
+
+void BagTenOpenPanel::initBtn() {
+    m_btnBuy = need("btn_buy");
+    if (m_btnBuy) {
+        setLabel(m_btnBuy, lang("panel_bagchestopen_btn_confirm"));
+        onClicked(toolkit::findWidget<engine::Button>(m_btnBuy, "btn_red"), [this] { closePanel(); });
+    }
+    if (m_mode == 0) {
+        const ItemRow* used = ItemDataLib::getItemById(m_usedItemId);
+        if (used && used->gamblegold > 0)
+            if (auto* t = getChild<engine::Label>("txt_name"))
+                t->setString(lang("panel_bagchestopen_txt_title_new", used->gamblegold * m_recordCount));
+    }
+    engine::Node* rebuy = need("btn_rebuy");
+    if (!rebuy) return;
+    const bool fifty = m_fifty == 1;
+    switch (m_mode) {
+        case 0: setLabel(rebuy, lang(fifty ? "panel_bagchestopen_btn_fivty" : "panel_bagchestopen_btn_tne")); break;
+        case 1: setLabel(rebuy, lang("panel_luckgirl_txt_comment_37")); break;
+        case 2: setLabel(rebuy, lang(fifty ? "panel_christmasTree_retry3" : "panel_christmasTree_retry2")); break;
+        default: break;
+    }
+    onClicked(toolkit::findWidget<engine::Button>(rebuy, "btn_blue"), [this] { repeat(); });
+}
+
+void BagTenOpenPanel::repeat() {
+    const int mode = m_mode, item = m_usedItemId;
+    const bool fifty = m_fifty == 1;
+    closePanel();
+    switch (mode) {
+        case 1: call(RewardView::sources().luckTenMore); break;
+        case 2: call(RewardView::sources().christmasLotteryStart, fifty ? 3 : 2); break;
+        case 0: {
+            const ItemRow* row = ItemDataLib::getItemById(item);
+            const bool held = WarehouseOptData::getBagitemById(item) ||
+                              (row && row->twinLukcyBoxId != 0 && WarehouseOptData::getBagitemById(row->twinLukcyBoxId));
+            if (held) WarehouseSystem::bagitemUseById(item, row ? row->type : 0, fifty ? 2 : 1);
+            else BagPanel::Wind_Words(2, item, 1);
+            break;
+        }
+        default: break;
+    }
+}
+
+void BagTenOpenPanel::closePanel() {
+    if (s_open != this) {
+        BasePanel::closePanel();
+        return;
+    }
+    if (m_huadong) m_huadong->removeAllChildren();
+    m_huadong = nullptr;
+    m_btnBuy = nullptr;
+    s_open = nullptr;
+    m_recordCount = 0;
+    if (m_mode == 1) call(RewardView::sources().luckTenOpenBack);
+    BasePanel::closePanel();
+}
+
+void BagTenOpenPanel::showParticle() {
+    if (!s_open || !s_open->layout()) return;
+    const std::string base = std::string(Config::UI_PATH) + "panel_luckgirl/luck_girl";
+    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", "luckgirl_",
+                                                 1, 11, 1.0);
+    if (!anim.sprite || !anim.animation) return;
+    anim.sprite->setName("luck_girl");
+    anim.sprite->runAction(engine::Sequence::create(engine::Animate::create(anim.animation), engine::RemoveSelf::create()));
+    s_open->layout()->addChild(anim.sprite);
+}
+
+void BagTenOpenPanel::AddPic() {
+    if (!s_open || !s_open->layout()) return;
+    FileManager::Image img = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + "luckgirl_settlement_03" +
+                                                  std::string(Config::RES_FORMAT));
+    if (img.sprite) s_open->layout()->addChild(img.sprite, 0, REVEAL_TAG);
+}
+
+void BagTenOpenPanel::DelPic() {
+    if (!s_open || !s_open->layout()) return;
+    s_open->layout()->removeChildByTag(REVEAL_TAG);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The multi-result popup: the rewards of ten or fifty uses or draws at once, five to a row, with
+// a confirm button and one that repeats the same multiple use or draw.
+
+#include "player/ItemsShowPanel.h"
+
+#include <vector>
+
+class BagTenOpenPanel : public BasePanel {
+public:
+    // Modes: 0 bag, 1 lucky goddess, 2 Christmas wishes. fifty 1 is the fifty-at-once form.
+    // Does nothing while a popup is open.
+    static void open(const std::vector<RewardRecord>& records, int usedItemId = 0, int fifty = 0, int mode = 0);
+    static void close();
+    static BagTenOpenPanel* instance() { return s_open; }
+    static bool isOpen() { return s_open != nullptr; }
+
+    void closePanel() override;
+
+    static void showParticle();
+    static void AddPic();
+    static void DelPic();
+
+    static void load();
+
+    int cellCount() const { return static_cast<int>(m_views.size()); }
+
+private:
+    BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode);
+    void initPanel();
+    void initLabel();
+    void initBtn();
+    void repeat();
+
+    static BagTenOpenPanel* s_open;
+    engine::Node* m_huadong = nullptr;
+    engine::Node* m_btnBuy = nullptr;
+    std::vector<RewardView::View> m_views;
+    int m_usedItemId = 0;
+    int m_fifty = 0;
+    int m_mode = 0;
+    int m_recordCount = 0;
+};

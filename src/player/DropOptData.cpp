@@ -1,0 +1,117 @@
+#include "player/DropOptData.h"
+
+#include "frame/Constants.h"
+#include "frame/Utils.h"
+#include "platform/Log.h"
+#include "player/ItemDataLib.h"
+#include "player/VirtualDataLib.h"
+
+#include "common.pb.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace {
+
+struct Lookup {
+    std::string word;
+    GlobalSystem::DropLookup find;
+};
+
+std::map<int, Lookup>& lookups() {
+    static std::map<int, Lookup> m;
+    return m;
+}
+
+std::optional<DropBase> missing(std::string_view word, int type, int id) {
+    utils::errorLog(fmt::format("{} is Null, dropType:{},id:{}", word, type, id));
+    return std::nullopt;
+}
+
+DropBase base(int type, int id) {
+    DropBase b;
+    b.dropType = type;
+    b.id = id;
+    return b;
+}
+
+}  // namespace
+
+namespace GlobalSystem {
+
+std::optional<DropBase> getDropDataByTypeAndId(int type, int id) {
+    platform::Log::writef("=======dropType:{},id:{}", type, id);
+    using namespace Constants;
+    switch (type) {
+    case DROP_TYPE_ITEM: {
+        const ItemRow* row = ItemDataLib::getItemById(id);
+        if (!row) return missing("ItemData", type, id);
+        DropBase b = base(type, id);
+        b.name = row->name;
+        b.icon = row->icon;
+        b.quality = row->quality;
+        b.item = row;
+        return b;
+    }
+    case DROP_TYPE_GOLD:
+    case DROP_TYPE_CASH:
+    case DROP_TYPE_SCIENCE: {
+        DropBase b = base(type, id);
+        b.code = type;
+        return b;
+    }
+    case DROP_TYPE_VIRTUAL: {
+        const VirtualRow* row = VirtualDataLib::getDataById(id);
+        if (!row) return missing("VirtualData", type, id);
+        DropBase b = base(type, id);
+        b.name = row->name;
+        b.icon = row->icon;
+        b.quality = row->quality;
+        b.virtualRow = row;
+        return b;
+    }
+    case DROP_TYPE_PARTS:
+    case DROP_TYPE_PAPER:
+    case DROP_TYPE_PAPERPIECE:
+    case DROP_TYPE_PARTSPIECE:
+    case DROP_TYPE_ACTIVITY: {
+        auto it = lookups().find(type);
+        if (it == lookups().end() || !it->second.find) {
+            platform::Log::writef("getDropDataByTypeAndId: no table for dropType {}", type);
+            return std::nullopt;
+        }
+        std::optional<DropBase> found = it->second.find(id);
+        if (!found) return missing(it->second.word, type, id);
+        found->dropType = type;
+        found->id = id;
+        found->code = 0;
+        return found;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void setDropLookup(int type, std::string word, DropLookup lookup) {
+    lookups()[type] = Lookup{std::move(word), std::move(lookup)};
+}
+
+void loadDropLookups() { lookups().clear(); }
+
+}  // namespace GlobalSystem
+
+DropOptData::DropOptData(const DropData& drop)
+    : baseData(GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id()).value_or(DropBase{})),
+      serverData{drop.type(), drop.id(), drop.count()} {}
+
+std::vector<DropOptData> DropOptData::processData(const std::vector<const DropData*>& drops) {
+    std::vector<DropOptData> out;
+    for (const DropData* d : drops) {
+        if (!d) continue;
+        std::optional<DropBase> b = GlobalSystem::getDropDataByTypeAndId(d->type(), d->id());
+        if (!b) continue;
+        out.emplace_back(std::move(*b), DropServerData{d->type(), d->id(), d->count()});
+    }
+    return out;
+}

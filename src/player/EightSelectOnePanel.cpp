@@ -1,0 +1,189 @@
+#include "player/EightSelectOnePanel.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
+#include "frame/FileManager.h"
+#include "frame/SpriteHelpers.h"
+#include "frame/Toasts.h"
+#include "player/ItemDataLib.h"
+#include "player/ItemsShowPanel.h"
+#include "player/PlayerRequests.h"
+#include "toolkit/QualitySystem.h"
+
+using Config_LocaleText::lang;
+using namespace Constants;
+
+EightSelectOnePanel* EightSelectOnePanel::s_open = nullptr;
+
+namespace {
+
+constexpr int SLOTS = 8;
+
+std::string slotName(int n) { return "item" + std::to_string(n); }
+
+}  // namespace
+
+EightSelectOnePanel::Sources& EightSelectOnePanel::sources() {
+    static Sources s;
+    return s;
+}
+
+void EightSelectOnePanel::load() { s_open = nullptr; }
+
+void EightSelectOnePanel::open(int giftItemId) {
+    if (s_open) return;
+    new EightSelectOnePanel(giftItemId);
+}
+
+void EightSelectOnePanel::close() {
+    if (s_open) s_open->closePanel();
+}
+
+EightSelectOnePanel::EightSelectOnePanel(int giftItemId)
+    : BasePanel("panel_eight_select_one", 0, {"shop_spy_hav_one/shop_spy_hav_one", "paper_ship_item/paper_ship_item"}),
+      m_giftId(giftItemId) {
+    s_open = this;
+    const Sources& src = sources();
+    const ItemRow* gift = ItemDataLib::getItemById(giftItemId);
+    if (gift && src.poolRows) {
+        for (const std::vector<int>& r : src.poolRows(gift->randomId)) {
+            if (r.size() < 3) continue;
+            std::optional<Candidate> c;
+            if (r[0] == DROP_TYPE_PAPER && src.paper) c = src.paper(r[1]);
+            else if (r[0] == DROP_TYPE_PAPERPIECE && src.paperPiece) c = src.paperPiece(r[1]);
+            if (!c) continue;
+            c->type = r[0];
+            c->item = r[1];
+            c->count = r[2];
+            m_candidates.push_back(*c);
+        }
+    }
+    draw();
+}
+
+void EightSelectOnePanel::draw() {
+    engine::Node* getBt = need("getBt");
+    m_confirm = getBt ? toolkit::findWidget<engine::Button>(getBt, "btn_red") : nullptr;
+    if (m_confirm) {
+        m_confirm->setImages("#Normal-discharge-red-button_03.png", "#Discharge-press-the-red-button_03.png",
+                             "#the_gray_button.png");
+        m_confirm->setEnabled(false);
+        onClicked(m_confirm, [this] { confirm(); });
+    }
+    const bool pieces = !m_candidates.empty() && m_candidates.front().type == DROP_TYPE_PAPERPIECE;
+    if (auto* t = need<engine::Label>("title")) t->setString(lang(pieces ? "panel_eight_select_one_1" : "panel_eight_select_one_0"));
+    if (getBt)
+        if (auto* l = toolkit::findWidget<engine::Label>(getBt, "txt_name"))
+            l->setString(lang(pieces ? "panel_eight_select_one_2" : "panel_eight_select_one_3"));
+
+    for (int n = 1; n <= SLOTS && n <= static_cast<int>(m_candidates.size()); ++n) {
+        engine::Node* slot = need(slotName(n));
+        if (!slot) continue;
+        const Candidate& c = m_candidates[n - 1];
+        const auto colour = QualitySystem::getColorByQuality(c.quality);
+        if (auto* l = toolkit::findWidget<engine::Label>(slot, "name")) {
+            l->setString(c.name + " X" + std::to_string(c.count));
+            if (colour) l->setColor(*colour);
+        }
+        if (auto* ship = toolkit::findWidget(slot, "ship")) {
+            ship->removeAllChildren();
+            FileManager::Image img = FileManager::loadImg(std::string(Config::RES_SHIP_PATH) + "y_" + c.model + std::string(Config::RES_FORMAT));
+            if (img.sprite) {
+                const float w = img->contentSize().width;
+                if (w > 0) img->setScale(200 / w);
+                ship->addChild(img.sprite);
+            }
+        }
+        if (auto* type = toolkit::findWidget(slot, "type")) {
+            type->removeAllChildren();
+            if (auto icon = GlobalSystem::getShipTypeIcon(c.shipType)) {
+                icon->setScale(0.8f);
+                type->addChild(icon);
+            }
+        }
+        if (auto* frame = toolkit::findWidget(slot, "frame"))
+            if (colour) frame->setColor(*colour);
+        auto* bg = toolkit::findWidget<engine::Sprite>(slot, "bg");
+        if (bg && sources().qualityBackground) bg->setSpriteFrame(sources().qualityBackground(c.quality));
+        if (auto* w = toolkit::findWidget(slot, "select")) w->setVisible(false);
+        if (auto* w = toolkit::findWidget(slot, "mark")) w->setVisible(false);
+        if (engine::Node* look = toolkit::findWidget(slot, "look")) {
+            if (auto* l = toolkit::findWidget<engine::Label>(look, "txt_name")) l->setString(lang("panel_examine_txt_title"));
+            const int shipId = c.shipId;
+            onClicked(toolkit::findWidget<engine::Button>(look, "btn_blue"), [shipId] {
+                if (sources().showShip) sources().showShip(shipId);
+            });
+        }
+        if (bg) {
+            bg->setTouchHandler([this, n](engine::Node&, const engine::Touch& t) {
+                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && isOpen()) select(n);
+                return true;
+            });
+        }
+    }
+    if (engine::Node* ret = need("return")) {
+        if (auto* l = dynamic_cast<engine::Label*>(ret)) l->setString(lang("panel_guild_return"));
+        ret->setTouchHandler([this](engine::Node&, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended && isOpen()) closePanel();
+            return true;
+        });
+    }
+    if (engine::Node* bgFull = getChild("bg")) {
+        for (const char* effect : {"dian", "fireFlash"})
+            if (auto p = GlobalSystem::addParticial(effect)) bgFull->addChild(p);
+    }
+}
+
+void EightSelectOnePanel::select(int slot) {
+    auto show = [this](int n, bool on) {
+        if (n <= 0) return;
+        engine::Node* s = getChild(slotName(n));
+        if (!s) return;
+        if (auto* w = toolkit::findWidget(s, "select")) w->setVisible(on);
+        if (auto* w = toolkit::findWidget(s, "mark")) w->setVisible(on);
+    };
+    if (slot == m_selected) {
+        show(slot, false);
+        m_selected = 0;
+    } else {
+        show(m_selected, false);
+        m_selected = slot;
+        show(slot, true);
+    }
+    if (m_confirm) m_confirm->setEnabled(m_selected != 0);
+}
+
+void EightSelectOnePanel::confirm() {
+    if (m_selected < 1 || m_selected > static_cast<int>(m_candidates.size())) return;
+    SocketSender::DceUsePaperPieceGift(m_giftId, m_candidates[m_selected - 1].item);
+}
+
+void EightSelectOnePanel::selectResult(bool success) {
+    if (!s_open) return;
+    if (!success) {
+        GlobalSystem::Wind_Words(nullptr, lang("panel_reward_txt_growup_window_7"), 255, 255, 255);
+        return;
+    }
+    EightSelectOnePanel* p = s_open;
+    std::vector<RewardRecord> rewards;
+    if (p->m_selected >= 1 && p->m_selected <= static_cast<int>(p->m_candidates.size())) {
+        const Candidate& c = p->m_candidates[p->m_selected - 1];
+        rewards.push_back({c.type, c.item, c.count});
+    }
+    p->closePanel();
+    BagChestOpenPanel::open(rewards, true, 0, 6, 0);
+}
+
+void EightSelectOnePanel::closePanel() {
+    if (s_open == this) {
+        s_open = nullptr;
+        m_candidates.clear();
+        m_selected = 0;
+        m_confirm = nullptr;
+    }
+    BasePanel::closePanel();
+}

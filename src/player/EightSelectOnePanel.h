@@ -1,0 +1,60 @@
+#pragma once
+// Choose one of eight: the screen of a pick-one gift, whose player picks one blueprint or
+// blueprint piece of the gift's pool.
+
+#include "toolkit/BasePanel.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class EightSelectOnePanel : public BasePanel {
+public:
+    struct Candidate {
+        std::string name;
+        int item = 0;
+        int count = 0;
+        std::string model;  // ship model image name
+        int quality = 0;
+        int type = 0;       // 6 blueprint, 7 blueprint piece
+        int shipType = 0;
+        int shipId = 0;
+    };
+    // Filled by the features that own the pool, blueprint and ship tables: the pool's rows
+    // {type, item, count} in ascending row index, and a blueprint or piece as a candidate.
+    struct Sources {
+        std::function<std::vector<std::vector<int>>(int poolId)> poolRows;
+        std::function<std::optional<Candidate>(int paperId)> paper;
+        std::function<std::optional<Candidate>(int pieceId)> paperPiece;
+        std::function<void(int shipId)> showShip;                 // the ship detail screen
+        std::function<std::string(int quality)> qualityBackground;  // slot background frame
+    };
+    static Sources& sources();
+
+    // Does nothing while one is open.
+    static void open(int giftItemId);
+    static void close();
+    // The DseUsePaperPieceGift handler calls this after hiding the busy overlay.
+    static void selectResult(bool success);
+    static EightSelectOnePanel* instance() { return s_open; }
+    static bool isOpen() { return s_open != nullptr; }
+
+    void closePanel() override;
+    int selected() const { return m_selected; }
+    const std::vector<Candidate>& candidates() const { return m_candidates; }
+
+    static void load();
+
+private:
+    explicit EightSelectOnePanel(int giftItemId);
+    void draw();
+    void select(int slot);
+    void confirm();
+
+    static EightSelectOnePanel* s_open;
+    int m_giftId = 0;
+    std::vector<Candidate> m_candidates;
+    int m_selected = 0;
+    engine::Button* m_confirm = nullptr;
+};

@@ -1,0 +1,533 @@
+#include "player/ItemsShowPanel.h"
+
+#include "common.pb.h"
+#include "engine/Action.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "frame/AudioManager.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
+#include "frame/ContentSlider.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/SpriteHelpers.h"
+#include "platform/Log.h"
+#include "player/BagPanel.h"
+#include "player/BagSystem.h"
+#include "player/DropOptData.h"
+#include "player/ItemDataLib.h"
+#include "player/PlayerOptData.h"
+#include "player/VirtualDataLib.h"
+#include "player/WarehouseOptData.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/QualitySystem.h"
+
+#include <cmath>
+
+using Config_LocaleText::lang;
+using namespace Constants;
+
+std::vector<RewardRecord> rewardRecords(const DropList& list) {
+    std::vector<RewardRecord> out;
+    for (const DropData& d : list.droplist()) out.push_back({d.type(), d.id(), d.count()});
+    return out;
+}
+
+namespace RewardView {
+
+Sources& sources() {
+    static Sources s;
+    return s;
+}
+
+namespace {
+
+std::string iconPath(const std::string& name) { return std::string(Config::RES_ICON_PATH) + name; }
+std::string fixedIcon(const char* name) { return iconPath(std::string(name) + std::string(Config::RES_FORMAT)); }
+
+// A row of another feature: its own source first, else the shared drop lookup (no description).
+std::optional<Row> foreignRow(const std::function<std::optional<Row>(int)>& source, int type, int id) {
+    if (source) return source(id);
+    if (auto base = GlobalSystem::getDropDataByTypeAndId(type, id)) return Row{base->name, base->quality, base->icon, ""};
+    return std::nullopt;
+}
+
+View fromRow(int type, const Row& row, int count) {
+    View v;
+    v.type = type;
+    v.name = row.name;
+    v.quality = row.quality;
+    v.iconPath = iconPath(row.icon);
+    v.desc = row.desc;
+    v.count = count;
+    return v;
+}
+
+std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames);
+
+}  // namespace
+
+std::optional<View> viewOf(const RewardRecord& r, bool gridNames) {
+    std::optional<View> v = viewOfKind(r, gridNames);
+    if (v) v->amount = r.count;
+    return v;
+}
+
+namespace {
+
+std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
+    const Sources& s = sources();
+    View v;
+    v.type = r.type;
+    v.count = r.count;
+    switch (r.type) {
+        case DROP_TYPE_ITEM: {
+            const ItemRow* row = ItemDataLib::getItemById(r.id);
+            if (!row) return std::nullopt;
+            return fromRow(r.type, {row->name, row->quality, row->icon, row->desc}, r.count);
+        }
+        case DROP_TYPE_PARTS: {
+            auto row = foreignRow(s.part, r.type, r.id);
+            if (!row) return std::nullopt;
+            v = fromRow(r.type, *row, r.count);
+            v.scaleTo82 = true;
+            v.glow = row->quality == 4 || row->quality == 5;
+            return v;
+        }
+        case DROP_TYPE_GOLD:
+            v.name = gridNames ? std::to_string(r.count) + lang("panel_reward_txt_comment_1") : lang("panel_bagchestopen_txt_coin");
+            v.iconPath = fixedIcon("jinbi");
+            v.desc = lang("panel_bag_open_txt_desc_1");
+            if (gridNames) v.count = 1;
+            return v;
+        case DROP_TYPE_CASH:
+            v.name = std::to_string(r.count) +
+                     lang(gridNames ? "panel_reward_txt_comment_2" : "panel_bagchestopen_txt_diamond");
+            v.iconPath = fixedIcon("zuanshi5");
+            v.glow = true;
+            v.desc = lang("panel_bag_open_txt_desc_2");
+            if (gridNames) v.count = 1;
+            return v;
+        case DROP_TYPE_SCIENCE:
+        case 9:
+            v.name = gridNames ? std::to_string(r.count) + lang("panel_reward_txt_comment_3") : lang("panel_bagchestopen_txt_science");
+            v.iconPath = fixedIcon("science");
+            if (r.type == DROP_TYPE_SCIENCE) v.desc = lang("panel_bag_open_txt_desc_3");
+            if (gridNames) v.count = 1;
+            return v;
+        case DROP_TYPE_PAPER: {
+            auto row = foreignRow(s.paper, r.type, r.id);
+            if (!row) return std::nullopt;
+            v = fromRow(r.type, *row, r.count);
+            v.desc = row->name + lang("panel_Shiptransform_txt_paper_2");
+            return v;
+        }
+        case DROP_TYPE_PAPERPIECE: {
+            auto row = foreignRow(s.paperPiece, r.type, r.id);
+            if (!row) return std::nullopt;
+            v = fromRow(r.type, *row, r.count);
+            v.piece = gridNames;
+            return v;
+        }
+        case DROP_TYPE_VIRTUAL: {
+            const VirtualRow* row = VirtualDataLib::getDataById(r.id);
+            if (!row) return std::nullopt;
+            return fromRow(r.type, {row->name, row->quality, row->icon, row->desc}, r.count);
+        }
+        case DROP_TYPE_PARTSPIECE: {
+            auto row = foreignRow(s.partPiece, r.type, r.id);
+            if (!row) return std::nullopt;
+            v = fromRow(r.type, *row, r.count);
+            v.scaleTo82 = true;
+            v.piece = true;
+            return v;
+        }
+        case DROP_TYPE_XUNZHANG: {
+            if (!s.medal) return std::nullopt;
+            auto row = s.medal(r.id);
+            if (!row) return std::nullopt;
+            v = fromRow(r.type, *row, r.count);
+            v.scaleTo82 = true;
+            v.glow = row->quality == 5;
+            return v;
+        }
+        case DROP_TYPE_ACTIVITY: {
+            auto row = foreignRow(s.activityItem, r.type, r.id);
+            if (!row) return std::nullopt;
+            return fromRow(r.type, *row, r.count);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void addGlow(engine::Node* holder) {
+    if (!holder) return;
+    const std::string base = std::string(Config::RES_BASE_PATH) + "light_effect";
+    const double seconds = sources().glowSeconds ? sources().glowSeconds() : 1.0;
+    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
+                                                 "light_effect_", 1, 15, seconds);
+    if (!anim.sprite || !anim.animation) return;
+    anim.sprite->setName("glow");
+    anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
+    holder->addChild(anim.sprite);
+}
+
+// Puts the icon of a view into a holder: the quality frame, the icon, scale, piece mark, glow.
+void fillIcon(engine::Node* holder, const View& v) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    if (v.quality) holder->addChild(QualitySystem::getItemSmallBack(*v.quality));
+    FileManager::Image icon = FileManager::loadImg(v.iconPath);
+    if (icon.sprite) {
+        icon->setName("icon");
+        if (v.scaleTo82) {
+            const float w = icon->contentSize().width;
+            if (w > 0) icon->setScale(82 / w);
+        }
+        holder->addChild(icon.sprite);
+        if (v.piece) {
+            FileManager::Image mark = FileManager::loadImg(iconPath("fight_slice" + std::string(Config::RES_FORMAT)));
+            if (mark.sprite) {
+                mark->setName("piece");
+                holder->addChild(mark.sprite);
+            }
+        }
+    }
+    if (v.glow) addGlow(holder);
+}
+
+// The wheel slot won by the lucky-goddess diamonds of this count: its pool percentage, or none
+// when no real-list record matches (or the wheel list is shorter).
+std::optional<int> luckPercent(int count) {
+    const Sources& s = sources();
+    if (!s.luckRealList || !s.luckWheelList) return std::nullopt;
+    const auto real = s.luckRealList();
+    const auto wheel = s.luckWheelList();
+    for (size_t i = 0; i < real.size(); ++i) {
+        if (real[i].type == DROP_TYPE_CASH && real[i].count == count) {
+            if (i < wheel.size()) return wheel[i].count;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The badge over the icon's top-left corner and the reveal actions on the popup's layout.
+void addLuckBadge(engine::Node* holder, engine::Node* layout, int count, const Reveal& reveal) {
+    if (holder) {
+        FileManager::Image corner = FileManager::loadImg(iconPath("luckgirl_conner_red" + std::string(Config::RES_FORMAT)));
+        if (corner.sprite) {
+            corner->setName("luck_corner");
+            corner->setPosition(-30, 30);
+            holder->addChild(corner.sprite);
+        }
+        if (auto pct = luckPercent(count)) {
+            auto label = LayoutLoader::ShadowLabel::create(std::to_string(*pct) + "%", std::string(Config::RES_FONT_UI_PATH), 16,
+                                                           {43, 25.15f}, engine::TextAlign::Center);
+            label->setName("luck_percent");
+            label->setColor({246, 174, 0});
+            label->setPosition(-30, 30);
+            holder->addChild(label);
+        }
+    }
+    if (!layout) return;
+    // Actions of the layout: they stop with the popup.
+    layout->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.3), engine::CallFunc::create([addPic = reveal.addPic] {
+            LoadingFrame_NoImg_Show();
+            if (addPic) addPic();
+        }),
+        engine::DelayTime::create(0.5), engine::CallFunc::create([p = reveal.particle] { if (p) p(); }),
+        engine::DelayTime::create(2.0), engine::CallFunc::create([delPic = reveal.delPic] {
+            LoadingFrame_NoImg_Hide();
+            if (delPic) delPic();
+        })));
+}
+
+}  // namespace RewardView
+
+
+// --- the popup --------------------------------------------------------------------------------
+
+BagChestOpenPanel* BagChestOpenPanel::s_open = nullptr;
+
+namespace {
+
+constexpr int REVEAL_TAG = 9981;
+
+std::vector<std::string> atlasesOf(int mode) {
+    const std::vector<std::string> set3 = {"panel_game_over/panel_game_over", "alert_buy_oil/alert_buy_oil",
+                                           "alert_shop_buy/alert_shop_buy"};
+    std::vector<std::string> out = set3;
+    switch (mode) {
+        case 2: case 5: case 6:
+            break;
+        case 3: case 4:
+            out.push_back("shop_goods/shop_goods");
+            break;
+        default:
+            out.push_back("panel_decoration/dec_item_icon");
+            out.push_back("shop_goods/shop_goods");
+    }
+    return out;
+}
+
+void setLabel(engine::Node* group, const std::string& text) {
+    if (auto* l = toolkit::findWidget<engine::Label>(group, "txt_name")) l->setString(text);
+}
+
+template <class F, class... A>
+void call(const F& f, A... a) {
+    if (f) f(a...);
+}
+
+// The bag holds the item or its partner box.
+bool holdsItemOrPartner(int itemId) {
+    if (WarehouseOptData::getBagitemById(itemId)) return true;
+    const ItemRow* row = ItemDataLib::getItemById(itemId);
+    return row && row->twinLukcyBoxId != 0 && WarehouseOptData::getBagitemById(row->twinLukcyBoxId);
+}
+
+}  // namespace
+
+void BagChestOpenPanel::load() { s_open = nullptr; }
+
+void BagChestOpenPanel::open(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
+                             int signKind) {
+    if (s_open) return;
+    new BagChestOpenPanel(records, rowsFlag, usedItemId, mode, signKind);
+}
+
+void BagChestOpenPanel::close() {
+    if (s_open) s_open->closePanel();
+}
+
+BagChestOpenPanel::BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
+                                     int signKind)
+    : BasePanel("alert_bag_item_chests_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
+      m_usedItemId(usedItemId),
+      m_mode(mode),
+      m_signKind(signKind) {
+    s_open = this;
+    for (const RewardRecord& r : records) {
+        if (auto v = RewardView::viewOf(r)) m_rows.push_back(*v);
+    }
+    initPanel(rowsFlag);
+}
+
+void BagChestOpenPanel::initPanel(bool rowsFlag) {
+    initBtn();
+    initLabel(rowsFlag);
+    m_huadong = need("huadong");
+    if (!m_huadong) return;
+    m_huadong->removeAllChildren();
+    const float top = m_huadong->contentSize().height / 2;
+    float h = 0;
+    int n = 0;
+    for (const RewardView::View& v : m_rows) {
+        auto cell = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + "bag_item_chests_open_item");
+        if (n == 0) h = cell->cascadeBoundingBox().size.height;
+        ++n;
+        cell->setPosition(0, top + h / 2 - n * h);
+        if (auto* w = cell->getChild("light_box")) w->setVisible(false);
+        if (auto* w = cell->getChild("background")) w->setVisible(false);
+        if (auto* name = cell->getChild<engine::Label>("txt_name")) {
+            name->setString(v.name);
+            if (v.quality) {
+                if (auto c = QualitySystem::getColorByQuality(*v.quality)) name->setColor(*c);
+            }
+        }
+        if (auto* l = cell->getChild<engine::Label>("txt_count_comment")) l->setString(lang("panel_bagchestopen_txt_count"));
+        if (auto* l = cell->getChild<engine::Label>("txt_count")) l->setString(std::to_string(v.count));
+        if (auto* l = cell->getChild<engine::Label>("txt_desc")) l->setString(v.desc);
+        engine::Node* outer = cell->getChild("item_img");
+        engine::Node* holder = outer ? toolkit::findWidget(outer, "item_img") : nullptr;
+        RewardView::fillIcon(holder ? holder : outer, v);
+        if (m_mode == 1 && v.type == DROP_TYPE_CASH) addLuckBadge(cell.get(), holder ? holder : outer, v);
+        m_huadong->addChild(cell);
+    }
+    m_huadong->setPositionY(0);
+    utils::registerContentSlider(m_huadong->shared_from_this(), 30, 2);
+    AudioManager::playSound(AudioManager::SOUND_OPEN_BOX);
+}
+
+void BagChestOpenPanel::addLuckBadge(engine::Node*, engine::Node* icon, const RewardView::View& v) {
+    RewardView::addLuckBadge(icon, layout(), v.amount, {&BagChestOpenPanel::AddPic, &BagChestOpenPanel::showParticle,
+                                                       &BagChestOpenPanel::DelPic});
+}
+
+void BagChestOpenPanel::initLabel(bool rowsFlag) {
+    std::string title;
+    const ItemRow* used = m_usedItemId ? ItemDataLib::getItemById(m_usedItemId) : nullptr;
+    if (rowsFlag) title = lang("panel_bagchestopen_txt_title_2");
+    else if (used && used->gamblegold > 0) title = lang("panel_bagchestopen_txt_title_new", used->gamblegold);
+    else title = lang("panel_bagchestopen_txt_title");
+    switch (m_mode) {
+        case 2: title = lang("panel_bagchestopen_txt_title_3"); break;
+        case 3: case 4: title = lang("panel_christmasTree_get"); break;
+        case 5: title = lang("panel_monthSignIn_title"); break;
+        case 6: title = lang("panel_monthSignIn_tit2"); break;
+        default: break;
+    }
+    if (auto* t = need<engine::Label>("txt_name")) t->setString(title);
+    if (m_mode == 5) addSignLine();
+}
+
+void BagChestOpenPanel::addSignLine() {
+    const auto& src = RewardView::sources();
+    auto day = src.signDay ? src.signDay() : std::nullopt;
+    if (!day) return;
+    const engine::Color3B white{255, 255, 255}, orange{255, 153, 0};
+    std::vector<std::pair<std::string, engine::Color3B>> parts;
+    auto add = [&](std::string s, engine::Color3B c) { parts.emplace_back(std::move(s), c); };
+    const std::string dayText = lang("panel_monthSignIn_des6", day->index);
+    auto vipParts = [&] {
+        add("  " + lang("panel_monthSignIn_des2"), white);
+        add(" VIP" + std::to_string(day->vip) + " ", orange);
+        add(lang("panel_monthSignIn_des7"), white);
+        add(lang("panel_monthSignIn_des4"), orange);
+    };
+    auto reachedParts = [&] {
+        add("  " + lang("panel_monthSignIn_des9"), white);
+        add(lang("panel_monthSignIn_des4"), orange);
+    };
+    switch (m_signKind) {
+        case 1: case 2: case 3:
+            add(dayText, white);
+            add(m_signKind == 2 ? "(" : " (", white);
+            add(lang("panel_monthSignIn_des7"), orange);
+            add(")", white);
+            if (m_signKind == 2) vipParts();
+            if (m_signKind == 3) reachedParts();
+            break;
+        case 4: {
+            add(dayText, white);
+            add("(", white);
+            add(lang("panel_monthSignIn_des8"), white);
+            add(std::to_string(day->index - day->signedDays), orange);
+            add(lang("alert_firstcharge_txt_6"), white);
+            add(")", white);
+            const int vip = PlayerOptData::getViplevel();
+            if (day->vip != 0 && day->vip > vip) vipParts();
+            else if (day->vip != 0) reachedParts();
+            break;
+        }
+        default:
+            return;
+    }
+    auto line = ColorLabel::create(600, 20, 19);
+    for (const auto& [text, colour] : parts) line->addString(text, std::string(Config::RES_FONT_UI_PATH), colour);
+    line->layer()->setName("sign_line");
+    line->layer()->setPosition(-line->width() / 2, -45);
+    layout()->addChild(line->layer());
+}
+
+void BagChestOpenPanel::initBtn() {
+    m_btnBuy = need("btn_buy");
+    m_btnOne = need("btn_one");
+    auto* buy = m_btnBuy ? toolkit::findWidget<engine::Button>(m_btnBuy, "btn_red") : nullptr;
+    auto* one = m_btnOne ? toolkit::findWidget<engine::Button>(m_btnOne, "btn_blue") : nullptr;
+    const bool centred = m_mode == 2 || m_mode == 4 || m_mode == 6 || m_mode == 7 || (m_mode == 5 && m_signKind == 4);
+    std::string oneLabel, buyLabel = lang("panel_bagchestopen_btn_confirm");
+    std::function<void()> oneAction;
+    std::function<void()> buyAction = [this] { closePanel(); };
+    switch (m_mode) {
+        case 0:
+            oneLabel = lang("panel_bagchestopen_btn_one");
+            oneAction = [this] { openOneMore(); };
+            break;
+        case 1:
+            oneLabel = lang("panel_luckgirl_txt_comment_36");
+            oneAction = [this] {
+                closePanel();
+                call(RewardView::sources().luckOneMore);
+            };
+            break;
+        case 3:
+            oneLabel = lang("panel_christmasTree_retry1");
+            oneAction = [this] {
+                closePanel();
+                call(RewardView::sources().christmasLotteryStart, 1);
+            };
+            break;
+        case 5:
+            if (m_signKind != 4) {
+                oneLabel = lang("panel_monthSignIn_close");
+                oneAction = [this] { closePanel(); };
+                buyLabel = lang("panel_christmasTree_toGet");
+                buyAction = [this] {
+                    const auto& src = RewardView::sources();
+                    auto day = src.signDay ? src.signDay() : std::nullopt;
+                    closePanel();
+                    if (day) call(src.monthSignTake, day->id);
+                };
+            }
+            break;
+        default:
+            break;
+    }
+    if (m_btnOne) {
+        m_btnOne->setVisible(!centred);
+        setLabel(m_btnOne, oneLabel);
+        if (oneAction) onClicked(one, oneAction);
+    }
+    if (m_btnBuy) {
+        if (centred) m_btnBuy->setPositionX(0);
+        setLabel(m_btnBuy, buyLabel);
+        onClicked(buy, buyAction);
+    }
+}
+
+void BagChestOpenPanel::openOneMore() {
+    const int item = m_usedItemId;
+    closePanel();
+    if (holdsItemOrPartner(item)) {
+        const ItemRow* row = ItemDataLib::getItemById(item);
+        WarehouseSystem::bagitemUseById(item, row ? row->type : 0, 0);
+    } else {
+        BagPanel::Wind_Words(2, item, 1);
+    }
+}
+
+void BagChestOpenPanel::closePanel() {
+    if (s_open != this) {
+        BasePanel::closePanel();
+        return;
+    }
+    if (m_huadong) m_huadong->removeAllChildren();
+    m_huadong = nullptr;
+    m_btnBuy = m_btnOne = nullptr;
+    s_open = nullptr;
+    const int mode = m_mode;
+    if (mode == 1) call(RewardView::sources().luckNormalStart);
+    BasePanel::closePanel();
+    if (mode == 7) call(RewardView::sources().closeGiftPreview);
+}
+
+void BagChestOpenPanel::showParticle() {
+    if (!s_open || !s_open->layout()) return;
+    const std::string base = std::string(Config::UI_PATH) + "panel_luckgirl/luck_girl";
+    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", "luckgirl_",
+                                                 1, 11, 1.0);
+    if (!anim.sprite || !anim.animation) return;
+    anim.sprite->setName("luck_girl");
+    anim.sprite->runAction(engine::Sequence::create(engine::Animate::create(anim.animation), engine::RemoveSelf::create()));
+    s_open->layout()->addChild(anim.sprite);
+}
+
+void BagChestOpenPanel::AddPic() {
+    if (!s_open || !s_open->layout()) return;
+    FileManager::Image img = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + "luckgirl_settlement_03" +
+                                                  std::string(Config::RES_FORMAT));
+    if (img.sprite) s_open->layout()->addChild(img.sprite, 0, REVEAL_TAG);
+}
+
+void BagChestOpenPanel::DelPic() {
+    if (!s_open || !s_open->layout()) return;
+    s_open->layout()->removeChildByTag(REVEAL_TAG);
+}

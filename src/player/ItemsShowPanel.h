@@ -1,0 +1,135 @@
+#pragma once
+// The client-wide items-received popup (one reward per row) and the reward views it shares with
+// the multi-result popup.
+//
+// Rows of other features' tables (ship parts, blueprints, medals, event items) and the lucky
+// goddess, welfare and Christmas actions are reached through RewardView::Sources, which those
+// features fill when they load; an unset source reads as "no row" and an unset action does nothing.
+
+#include "toolkit/BasePanel.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class DropList;
+
+// A reward as the popups take it: {type, id, count}. A table-shaped record ({type, item, count})
+// carries its `item` in `id`.
+struct RewardRecord {
+    int type = 0;
+    int id = 0;
+    int count = 0;
+};
+std::vector<RewardRecord> rewardRecords(const DropList& list);
+
+namespace RewardView {
+
+// What a static row of another feature gives a reward cell.
+struct Row {
+    std::string name;
+    int quality = 0;
+    std::string icon;  // file name in the icon folder
+    std::string desc;
+};
+
+struct Sources {
+    std::function<std::optional<Row>(int id)> part;        // ship part: name, quality, icon, desc_l
+    std::function<std::optional<Row>(int id)> paper;       // blueprint
+    std::function<std::optional<Row>(int id)> paperPiece;  // blueprint piece (desc_l)
+    std::function<std::optional<Row>(int id)> partPiece;   // part piece: its own name and icon, its part's quality and desc_l
+    std::function<std::optional<Row>(int id)> medal;
+    std::function<std::optional<Row>(int id)> activityItem;
+    // The last lucky-goddess draw: the real rewards and, at the same places, the wheel slots
+    // (whose count is the pool percentage).
+    std::function<std::vector<RewardRecord>()> luckRealList;
+    std::function<std::vector<RewardRecord>()> luckWheelList;
+    std::function<void()> luckNormalStart;   // restart the goddess wheel's idle loop
+    std::function<void()> luckTenOpenBack;   // restart the goddess wheel's ticker
+    std::function<void()> luckOneMore;       // one more paid draw
+    std::function<void()> luckTenMore;       // ten more paid draws
+    std::function<void(int lotterytype)> christmasLotteryStart;
+    std::function<void(int dayRowId)> monthSignTake;  // marks the sign-in tab and sends the take
+    std::function<void()> closeGiftPreview;  // closes the welfare centre's gift preview when open
+    // Monthly sign-in line data: the tapped day's index, vip and row id, the days signed so far.
+    struct SignDay {
+        int index = 0, vip = 0, id = 0, signedDays = 0;
+    };
+    std::function<std::optional<SignDay>()> signDay;
+    std::function<double()> glowSeconds;  // whole glow loop; 1 s when unset
+};
+Sources& sources();
+
+// One reward as a cell shows it. Nothing for a kind no popup shows (0, 12, 14 and above).
+struct View {
+    int type = 0;
+    std::string name;
+    std::optional<int> quality;  // none: the cell's own colour and no frame
+    std::string iconPath;        // full path for loadImg
+    bool scaleTo82 = false;
+    bool piece = false;          // the piece marker over the icon
+    bool glow = false;
+    std::string desc;
+    int count = 0;               // what the count shows (1 for amounts named with their count)
+    int amount = 0;              // the record's own count
+};
+std::optional<View> viewOf(const RewardRecord& r, bool gridNames = false);
+
+// Adds the glow loop over an icon holder.
+void addGlow(engine::Node* holder);
+// Fills an icon holder: quality frame, icon (scaled, piece mark), glow.
+void fillIcon(engine::Node* holder, const View& v);
+
+// The lucky-goddess diamonds badge on an icon holder, and its reveal run on the popup's layout.
+struct Reveal {
+    void (*addPic)() = nullptr;
+    void (*particle)() = nullptr;
+    void (*delPic)() = nullptr;
+};
+std::optional<int> luckPercent(int count);
+void addLuckBadge(engine::Node* holder, engine::Node* layout, int count, const Reveal& reveal);
+
+}  // namespace RewardView
+
+class BagChestOpenPanel : public BasePanel {
+public:
+    // Modes: 0 bag chest, 1 lucky goddess, 2 reward details, 3 one Christmas wish, 4 Christmas
+    // exchange, 5 monthly sign-in day (signKind 1..4), 6 reward taken, 7 event reward. Does nothing
+    // while a popup is open.
+    static void open(const std::vector<RewardRecord>& records, bool rowsFlag = false, int usedItemId = 0, int mode = 0,
+                     int signKind = 0);
+    static void close();
+    static BagChestOpenPanel* instance() { return s_open; }
+    static bool isOpen() { return s_open != nullptr; }
+
+    void closePanel() override;
+
+    // The lucky-goddess reveal steps.
+    static void showParticle();
+    static void AddPic();
+    static void DelPic();
+
+    static void load();
+
+    int mode() const { return m_mode; }
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+
+private:
+    BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode, int signKind);
+    void initPanel(bool rowsFlag);
+    void initBtn();
+    void initLabel(bool rowsFlag);
+    void addSignLine();
+    void openOneMore();
+    void addLuckBadge(engine::Node* cell, engine::Node* icon, const RewardView::View& v);
+
+    static BagChestOpenPanel* s_open;
+    engine::Node* m_huadong = nullptr;
+    engine::Node* m_btnBuy = nullptr;
+    engine::Node* m_btnOne = nullptr;
+    std::vector<RewardView::View> m_rows;
+    int m_usedItemId = 0;
+    int m_mode = 0;
+    int m_signKind = 0;
+};

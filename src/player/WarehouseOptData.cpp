@@ -1,0 +1,97 @@
+#include "player/WarehouseOptData.h"
+
+#include "net/BasicWatcher.h"
+#include "player/ItemDataLib.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/CanUseSystem.h"
+
+#include "common.pb.h"
+
+namespace WarehouseOptData {
+
+namespace {
+
+struct State {
+    std::vector<WarehouseItem> bag;
+    bool loaded = false;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+long long total(const std::vector<WarehouseItem>& bag) {
+    long long n = 0;
+    for (const WarehouseItem& e : bag) n += e.serverData.count;
+    return n;
+}
+
+}  // namespace
+
+void load() {
+    st() = State{};
+    BasicWatcher::setUserDataStep("WarehouseOptData.MilitaryTips", [](google::protobuf::Message&) { MilitaryTips(); });
+}
+
+void setHooks(Hooks h) { hooks() = std::move(h); }
+
+void processData(const std::vector<const PropData*>& list) {
+    State& s = st();
+    s.loaded = true;
+    const long long before = total(s.bag);
+    long long after = 0;
+    for (const PropData* p : list)
+        if (p) after += p->count();
+    if (before != 0 && before < after) CanUseSystem::setBagUseFlag(true);
+
+    std::vector<WarehouseItem> bag;
+    bag.reserve(list.size());
+    for (const PropData* p : list) {
+        if (!p) continue;
+        WarehouseItem e;
+        e.baseData = ItemDataLib::getItemById(p->id());
+        e.serverData.id = p->id();
+        e.serverData.count = p->count();
+        bag.push_back(e);
+    }
+    s.bag = std::move(bag);
+
+    if (hooks().scienceTips) hooks().scienceTips();
+    MilitaryTips();
+}
+
+const std::vector<WarehouseItem>& getBagitemList() { return st().bag; }
+
+const WarehouseItem* getBagitemById(int itemId) {
+    for (const WarehouseItem& e : st().bag)
+        if (e.serverData.id == itemId) return &e;
+    return nullptr;
+}
+
+bool getflag() { return st().loaded; }
+
+void MilitaryTips() {
+    const Hooks& h = hooks();
+    bool badge = false;
+    std::optional<MilitaryRank> current;
+    if (h.rankById) current = h.rankById(PlayerOptData::getMilitaryranktype());
+    if (current && h.rankByIndex) {
+        const std::optional<MilitaryRank> next = h.rankByIndex(current->index + 1);
+        if (next && next->gold <= PlayerOptData::getGold() && next->honour <= PlayerOptData::getMilitaryrankhon())
+            badge = true;
+    }
+    if (current && h.militaryHasReward) {
+        const std::optional<bool> hasReward = h.militaryHasReward();
+        if (hasReward && !*hasReward && current->diamond != 0) badge = true;
+    }
+    CanUseSystem::setMilitaryUseFlag(badge);
+    if (h.showMilitaryCanUse) h.showMilitaryCanUse();
+}
+
+}  // namespace WarehouseOptData

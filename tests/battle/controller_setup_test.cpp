@@ -1,0 +1,189 @@
+#include "fixture_battle_env.h"
+
+#include "frame/Toasts.h"
+#include "platform/Log.h"
+#include "toolkit/SceneSystem.h"
+
+using namespace fixture;
+
+namespace {
+
+class ControllerTest : public BattleEnv {};
+
+TEST_F(ControllerTest, AnAcceptedStageOutcomeBuildsBothFleetsTheRecordAndTheScene) {
+    enter(battleStart());
+    EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    auto l = BattleSystem::getLeftTeam();
+    auto r = BattleSystem::getRightTeam();
+    ASSERT_TRUE(l && r);
+    EXPECT_EQ(l->name, "Admiral");
+    EXPECT_TRUE(l->isLeft);
+    EXPECT_EQ(l->speed, 55);
+    ASSERT_EQ(l->list.size(), 2u);
+    EXPECT_EQ(l->captainOptData, l->list[0]);
+    EXPECT_TRUE(l->list[0]->isCaptain);
+    EXPECT_EQ(l->list[0]->dataType, BattleShipOptData::TYPE_PLAYER);
+    ASSERT_TRUE(l->list[1]->modelData);
+    EXPECT_EQ(l->list[1]->modelData->url, "carrier_1");
+    EXPECT_EQ(r->name, "Pirate Band");
+    EXPECT_FALSE(r->isLeft);
+    EXPECT_EQ(r->list[1]->dataType, BattleShipOptData::TYPE_NPC);
+    ASSERT_TRUE(r->list[1]->baseData);
+    EXPECT_EQ(r->list[1]->baseData->modelId, 21);
+
+    const BattleSystem::BattleResult* rec = BattleSystem::getBattleResult();
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->star, 3);
+    EXPECT_EQ(rec->exp, 120);
+    EXPECT_EQ(rec->gold, 300);
+    ASSERT_EQ(rec->dropList.size(), 1u);
+    EXPECT_EQ(rec->dropList[0].id, 1076);
+    EXPECT_EQ(rec->isSpecal, std::optional<bool>(false));
+
+    EXPECT_TRUE(trace.empty());  // the scene comes after the transition's second
+    seconds(1.1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"initBattle"}));
+    EXPECT_EQ(left, l);
+    EXPECT_EQ(closed, (std::vector<std::string>{"MainWorldStageSelectNormalPanel"}));
+}
+
+TEST_F(ControllerTest, TheDefenderIsDrawnLeftWhenThePlayerDefends) {
+    DseBattleStart m = battleStart();
+    std::swap(*m.mutable_atktac(), *m.mutable_deftac());
+    enter(m);
+    EXPECT_EQ(BattleSystem::getLeftTeam()->uid, PLAYER_UID);
+}
+
+struct Refusal {
+    int code;
+    int lastType;
+    bool panelOpen;
+    int bagCount;
+    const char* toast;
+    const char* opened;
+};
+
+TEST_F(ControllerTest, ARefusedFightShowsItsCodeAndBuildsNothing) {
+    const Refusal cases[] = {
+        {2, 1, false, 0, "The target is not available.", nullptr},
+        {1, 1, false, 0, "The battle cannot start right now.", nullptr},
+        {1, 9, true, 0, "The oil field has changed, refreshing.", nullptr},
+        {3, 8, false, 0, "Not enough raid orders.", nullptr},
+        {3, 1, false, 0, "", "OilPanel(0)"},
+        {3, 1, false, 2, "", "AlertLueduolingBuy(3)"},
+        {10, 1, false, 0, "", nullptr},
+    };
+    for (const Refusal& c : cases) {
+        GlobalSystem::loadToasts();
+        opened.clear();
+        int guardRequests = 0;
+        auto& h = BattleSystem::hooks();
+        h.panelOpen = [c](std::string_view) { return c.panelOpen; };
+        h.bagCount = [c](int item) { return item == 1076 ? c.bagCount : 0; };
+        h.enterGuard = [&] { ++guardRequests; };
+        if (c.lastType == 8) {
+            enter(battleStart(8));  // the last fight set up was a plunder
+            BattleSystem::clearBattle();
+        } else {
+            BattleSystem::sendMainBattleStart(STAGE_ID);
+        }
+        SceneSystem::setAllTouchEnable(false);
+        DseBattleStart m;
+        m.set_result(c.code);
+        m.set_type(c.lastType);
+        enter(m);
+        EXPECT_EQ(lastToast(), c.toast) << c.code;
+        EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.code;
+        EXPECT_EQ(guardRequests, c.panelOpen ? 1 : 0) << c.code;
+        EXPECT_FALSE(SceneSystem::isLock()) << c.code;
+        EXPECT_EQ(BattleSystem::getBattleResult(), nullptr) << c.code;
+    }
+}
+
+TEST_F(ControllerTest, PiratesAndTransportAreToldApartByTarget) {
+    for (auto [target, type] : {std::pair{"3", BattleSystem::BATTLE_TYPE_PRESSURE}, {"4", BattleSystem::BATTLE_TYPE_TRANSPORT}}) {
+        DseBattleStart m = battleStart(4);
+        m.set_targetid(target);
+        enter(m);
+        EXPECT_EQ(BattleSystem::getBattleType(), type) << target;
+    }
+}
+
+TEST_F(ControllerTest, OilFieldFightAgainAdvancesTheStageOnceBeforeTheFleetsAreNamed) {
+    int stage = 4;
+    bool again = true;
+    auto& h = BattleSystem::hooks();
+    h.guardIsFromBattle = [&] { return again; };
+    h.guardSetIsFromBattle = [&](bool v) { again = v; };
+    h.guardAdvanceStage = [&] { ++stage; };
+    int bossAsked = 0;
+    h.guardBossNpcId = [&] {
+        bossAsked = stage;
+        return 5001;
+    };
+    enter(battleStart(9));
+    EXPECT_EQ(stage, 5);
+    EXPECT_EQ(bossAsked, 5);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(BattleSystem::getRightTeam()->name, "Config_npcData_2_5001");
+}
+
+TEST_F(ControllerTest, AFightAgainOutcomeClosesTheWonScreensFirstAndCampOutcomesBuildNoScene) {
+    BattleSystem::flags().onemoreplay_flag_win = true;
+    enter(battleStart());
+    EXPECT_EQ(closed, (std::vector<std::string>{"BattleOverWinPanel", "BattleOverPvpWinPanel", "BattleOverQiangduoWinPanel"}));
+
+    BattleSystem::clearBattle();
+    int shown = 0;
+    BattleSystem::hooks().campShowBattleOver = [&](const DseBattleStart&) { ++shown; };
+    DseBattleStart camp = battleStart(10);
+    enter(camp);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(BattleSystem::getLeftTeam(), nullptr);
+    EXPECT_EQ(BattleSystem::getSavedStartMessage()->type(), 10);
+}
+
+TEST_F(ControllerTest, FleetRecordsFollowSlotsCaptainAndBattleType) {
+    TacticInfo t = playerFleet();
+    t.clear_shiplist();
+    *t.add_shiplist() = ship("0", 0, 0, 0, 0);
+    *t.add_shiplist() = ship("a1", 1001, 10, 10, 7);
+    *t.add_shiplist() = ship("0", 0, 0, 0, 0);
+    *t.add_shiplist() = ship("a2", 1002, 10, 10, 8);
+    t.set_captionid("nobody");
+    enter(battleStart());
+    auto team = BattleTeamOptData::processDataByTacticInfo(t);
+    ASSERT_EQ(team->list.size(), 2u);
+    EXPECT_EQ(team->list[0]->pos, 2);
+    EXPECT_EQ(team->list[1]->pos, 4);
+    EXPECT_EQ(team->speed, 15);
+    EXPECT_EQ(team->captainOptData, nullptr);
+    EXPECT_FALSE(team->list[0]->isCaptain || team->list[1]->isCaptain);
+
+    // Arena opponents: short uids are computer fleets.
+    BattleSystem::hooks().arenaNpcName = [](int uid) -> std::optional<std::string> {
+        if (uid == 123456789) return std::string("Arena Guard");
+        return std::nullopt;
+    };
+    enter(battleStart(3));
+    TacticInfo npc = enemyFleet();
+    npc.set_uid("123456789");
+    npc.set_name("wire name");
+    auto a = BattleTeamOptData::processDataByTacticInfo(npc);
+    EXPECT_EQ(a->list[0]->dataType, BattleShipOptData::TYPE_NPC);
+    EXPECT_EQ(a->name, "Arena Guard");
+    npc.set_uid("1234567890");
+    auto p = BattleTeamOptData::processDataByTacticInfo(npc);
+    EXPECT_EQ(p->list[0]->dataType, BattleShipOptData::TYPE_PLAYER);
+    EXPECT_EQ(p->name, "wire name");
+    EXPECT_TRUE(platform::Log::contains("ShipDataLib is not exist, id:5001,dataType:1"));
+
+    // A mail replay draws the report's attacker left, the player's own fleet flagged right.
+    BattleSystem::EmailRepalybattleInit(enemyFleet(), playerFleet());
+    EXPECT_TRUE(BattleSystem::flags().replay_flag);
+    EXPECT_TRUE(BattleSystem::getLeftTeam()->isLeft);
+    EXPECT_EQ(BattleSystem::getRightTeam()->uid, PLAYER_UID);
+    EXPECT_FALSE(BattleSystem::getRightTeam()->isLeft);
+}
+
+}  // namespace

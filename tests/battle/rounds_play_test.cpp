@@ -1,0 +1,173 @@
+#include "fixture_battle_env.h"
+
+#include "engine/Sprite.h"
+#include "frame/Toasts.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+
+using namespace fixture;
+
+namespace {
+
+class RoundsTest : public BattleEnv {};
+
+const std::vector<std::string> kTrace = {"round 1/3", "action a1", "round 2/3", "round 3/3", "action e2", "action a2"};
+
+TEST_F(RoundsTest, PlaysOneActionPerSceneEndInServerOrderAndCountsRoundsByPosition) {
+    startFight();
+    EXPECT_TRUE(BattleSystem::flags().isStart);
+    EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/3", "action a1"}));  // one action in play
+    EXPECT_EQ(BattleSystem::getSkillList(), (std::vector<int>{SKILL_GUN, SKILL_TORPEDO, SKILL_CARRIER}));
+    sceneEnds();  // the empty round is passed over at once
+    EXPECT_EQ(actions().back(), "action e2");
+    sceneEnds();
+    EXPECT_EQ(actions(), kTrace);
+    sceneEnds();
+    // The last action is over: the fight ends PLAYFRAMES x 0.5 s later.
+    frames(14);
+    EXPECT_TRUE(BattleSystem::flags().isStart);
+    frames(2);
+    EXPECT_FALSE(BattleSystem::flags().isStart);
+    EXPECT_TRUE(BattleSystem::flags().isStop);
+    EXPECT_EQ(trace.back(), "result BattleOverWinPanel");
+    sceneEnds();  // nothing is handed out after the end
+    EXPECT_EQ(actions(), kTrace);
+}
+
+TEST_F(RoundsTest, RoundsWithoutActionsEndTheFightAfterTheScaledPause) {
+    BattleSystem::setBattleSpeed(3, false);
+    enter(battleStart());
+    seconds(1.1);
+    DseBattleInfo empty;
+    empty.mutable_info()->add_roundlist()->set_roundid(5);
+    empty.mutable_info()->add_roundlist();
+    rounds(empty);
+    sceneEnds();
+    EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/2", "round 2/2"}));
+    frames(3);  // 0.15 s at x3
+    EXPECT_TRUE(BattleSystem::flags().isStart);
+    frames(3);
+    EXPECT_FALSE(BattleSystem::flags().isStart);
+}
+
+TEST_F(RoundsTest, AnOpeningThatEndsBeforeTheRoundsStartsPlayingWhenTheyArrive) {
+    enter(battleStart());
+    seconds(1.1);
+    sceneEnds();
+    EXPECT_TRUE(actions().empty());
+    rounds(battleInfo());
+    EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/3", "action a1"}));
+}
+
+TEST_F(RoundsTest, RoundsThatNeverArriveEndTheFightWithItsResultScreen) {
+    enter(battleStart());
+    seconds(1.1);
+    sceneEnds();
+    seconds(BattleSystem::ROUNDS_WAIT);
+    EXPECT_TRUE(BattleSystem::flags().isStop);
+    EXPECT_EQ(trace.back(), "result BattleOverWinPanel");
+    EXPECT_TRUE(platform::Log::contains("rounds did not arrive"));
+}
+
+TEST_F(RoundsTest, ReplayingShowsTheSameActionsEveryTime) {
+    startFight();
+    playThrough();
+    const auto first = actions();
+    ASSERT_EQ(first, kTrace);
+    for (int i = 0; i < 2; ++i) {
+        trace.clear();
+        BattleSystem::replay();
+        EXPECT_TRUE(BattleSystem::flags().replay_flag);
+        seconds(1.1);
+        EXPECT_EQ(trace.front(), "initBattle");
+        sceneEnds();
+        playThrough();
+        EXPECT_EQ(actions(), first);
+        EXPECT_EQ(trace.back(), "result BattleOverWinPanel");
+    }
+}
+
+TEST_F(RoundsTest, TheKeptOutcomeAndRoundsAreOwnCopies) {
+    DseBattleStart outcome = battleStart();
+    enter(outcome);
+    DseBattleInfo info = battleInfo();
+    rounds(info);
+    outcome.set_star(0);
+    info.mutable_info()->clear_roundlist();
+    ASSERT_NE(BattleSystem::getSavedStartMessage(), nullptr);
+    EXPECT_EQ(BattleSystem::getSavedStartMessage()->star(), 3);
+    EXPECT_EQ(BattleSystem::getSavedRounds().size(), 3u);
+}
+
+TEST_F(RoundsTest, TheEndButtonStopsTheFightOnceAndTheRestIsNotShown) {
+    startFight();
+    BattleSystem::endBattle();
+    EXPECT_TRUE(BattleSystem::flags().isStop);
+    BattleSystem::endBattle();
+    sceneEnds();
+    seconds(1);
+    EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/3", "action a1"}));
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "result BattleOverWinPanel"), 1);
+    EXPECT_EQ(BattleSystem::getLeftTeam(), nullptr);
+    EXPECT_NE(BattleSystem::getSavedStartMessage(), nullptr);  // the result screen can still replay
+}
+
+TEST_F(RoundsTest, AnActionEndedInsideItsOwnStartStillLetsTheNextFollow) {
+    EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, &trace,
+                                   [](const std::any&) { EventManager::dispatchGameEvent(EventDefines::BATTLE_ACTION_END); });
+    startFight();
+    EXPECT_EQ(actions(), kTrace);
+    seconds(1);
+    EXPECT_TRUE(BattleSystem::flags().isStop);
+}
+
+struct SpeedCase {
+    const char* stored;
+    int cap;
+    double playFrames;
+    int shown;
+};
+
+TEST_F(RoundsTest, StoredSpeedIsCappedByLevelAndKept) {
+    for (const SpeedCase c : {SpeedCase{"3", 2, BattleSystem::BATTLE_SPEED_X2, 2}, SpeedCase{"3", 3, 0.3, 3},
+                              SpeedCase{"", 3, 1, 0}, SpeedCase{"fast", 3, 1, 0}}) {
+        BattleSystem::setBattleSpeed(1, false);
+        platform::KeyValueStore::setString("BattleSpeed", c.stored);
+        BattleSystem::hooks().speedUpLv = [c](int) { return c.cap; };
+        BattleSystem::setSavedBattleSpeed();
+        EXPECT_DOUBLE_EQ(BattleSystem::PLAYFRAMES(), c.playFrames) << c.stored;
+        EXPECT_EQ(BattleSystem::CURRENT_SPEED_TYPE(), c.shown) << c.stored;
+        EXPECT_EQ(platform::KeyValueStore::getString("BattleSpeed"), c.stored);
+    }
+    BattleSystem::setBattleSpeed(2, true);
+    EXPECT_EQ(platform::KeyValueStore::getString("BattleSpeed"), "2");
+}
+
+TEST_F(RoundsTest, ASpeedTheLevelDoesNotAllowIsRefusedWithTheLevelNeeded) {
+    auto& h = BattleSystem::hooks();
+    h.speedUpLevelNeeded = [](int level, int speed) { return speed == 2 ? (level >= 5 ? 0 : 5) : (level >= 30 ? 0 : 30); };
+    level = 3;
+    EXPECT_FALSE(BattleSystem::checkSpdUpLv(2));
+    EXPECT_EQ(lastToast(), "Reach level 5 to unlock speed x2.");
+    level = 27;
+    GlobalSystem::loadToasts();
+    EXPECT_FALSE(BattleSystem::checkSpdUpLv(3));
+    EXPECT_EQ(lastToast(), "");
+    level = 30;
+    EXPECT_TRUE(BattleSystem::checkSpdUpLv(3));
+}
+
+TEST_F(RoundsTest, ShellsTurnAlongTheirFlightLine) {
+    auto node = engine::Node::create();
+    BattleSystem::setNodeRotation(true, 0, 0, 10, 10, node.get());
+    EXPECT_NEAR(node->rotation(), -45, 1e-4);
+    BattleSystem::setNodeRotation(false, 0, 0, 10, 10, node.get());
+    EXPECT_NEAR(node->rotation(), -225, 1e-4);
+    auto sprite = engine::Sprite::create();
+    BattleSystem::setNodeRotation(false, 0, 0, 10, 10, sprite.get());
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_NEAR(sprite->rotation(), -45, 1e-4);
+}
+
+}  // namespace

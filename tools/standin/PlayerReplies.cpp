@@ -1,0 +1,260 @@
+// The stand-in's answers to the player record, the bag, item use and sale, and regeneration.
+// The bag comes from the scenario's "bag" section:
+//   "bag": {"items": [{"id": 1002, "count": 3}],
+//           "uses":  {"1002": {"key": 1001, "drops": [{"type": 3, "id": 0, "count": 5000}]}},
+//           "prices": {"1301": {"type": 1, "value": 100}}}
+// and falls back to a small bag of the sample tables. Oil and electric refill one step per
+// request that is due, up to 120 and 20, as the client's regeneration expects.
+
+#include "Server.h"
+
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+
+#include "common.pb.h"
+#include "player.pb.h"
+
+#include <google/protobuf/util/json_util.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+constexpr int kOilMax = 120;
+constexpr int kElectricMax = 20;
+constexpr int kOilStep = 300;
+constexpr int kElectricStep = 1200;
+
+struct Drop {
+    int type = 0;
+    int id = 0;
+    int count = 0;
+};
+struct Use {
+    int key = 0;
+    std::vector<Drop> drops;
+};
+struct Price {
+    int type = 0;  // 1 gold, other diamonds
+    int value = 0;
+};
+
+struct PlayerState {
+    DseUserData record;
+    std::vector<std::pair<int, int>> bag;  // id, count in list order
+    std::map<int, Use> uses;
+    std::map<int, Price> prices;
+};
+
+const char* kDefaultBag = R"({
+  "items": [{"id": 1001, "count": 2}, {"id": 1002, "count": 3}, {"id": 1003, "count": 1},
+            {"id": 1004, "count": 1}, {"id": 1010, "count": 1}, {"id": 1076, "count": 5},
+            {"id": 1201, "count": 1}, {"id": 1301, "count": 20}, {"id": 1302, "count": 6},
+            {"id": 1303, "count": 2}],
+  "uses": {"1002": {"key": 1001, "drops": [{"type": 3, "id": 0, "count": 5000}, {"type": 1, "id": 1301, "count": 3}]},
+           "1003": {"drops": [{"type": 4, "id": 0, "count": 50}]},
+           "1004": {"drops": [{"type": 4, "id": 0, "count": 50}, {"type": 1, "id": 1302, "count": 2}]},
+           "1010": {"drops": [{"type": 3, "id": 0, "count": 20000}, {"type": 4, "id": 0, "count": 100}]},
+           "1076": {"drops": [{"type": 8, "id": 1, "count": 25}]}},
+  "prices": {"1001": {"type": 1, "value": 50}, "1301": {"type": 1, "value": 100}, "1302": {"type": 2, "value": 5}}
+})";
+
+int asInt(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+PlayerState makeState(const Scenario& sc) {
+    PlayerState s;
+    google::protobuf::util::JsonParseOptions options;
+    options.ignore_unknown_fields = true;
+    const auto status = google::protobuf::util::JsonStringToMessage(sc.player.dump(), &s.record, options);
+    if (!status.ok()) platform::Log::writef("standin: scenario player: {}", status.ToString());
+
+    nlohmann::json bag = sc.raw.contains("bag") && sc.raw["bag"].is_object() ? sc.raw["bag"]
+                                                                             : nlohmann::json::parse(kDefaultBag);
+    if (bag.contains("items") && bag["items"].is_array())
+        for (const auto& e : bag["items"])
+            if (e.is_object()) s.bag.emplace_back(asInt(e, "id"), std::max(0, asInt(e, "count")));
+    if (bag.contains("uses") && bag["uses"].is_object())
+        for (const auto& [id, u] : bag["uses"].items()) {
+            if (!u.is_object()) continue;
+            Use use;
+            use.key = asInt(u, "key");
+            if (u.contains("drops") && u["drops"].is_array())
+                for (const auto& d : u["drops"])
+                    if (d.is_object()) use.drops.push_back({asInt(d, "type"), asInt(d, "id"), asInt(d, "count")});
+            s.uses[std::atoi(id.c_str())] = std::move(use);
+        }
+    if (bag.contains("prices") && bag["prices"].is_object())
+        for (const auto& [id, p] : bag["prices"].items())
+            if (p.is_object()) s.prices[std::atoi(id.c_str())] = {asInt(p, "type"), asInt(p, "value")};
+    return s;
+}
+
+// The state of one server, made from its scenario on first use; the replies of one
+// registration share it.
+struct Store {
+    std::optional<PlayerState> state;
+    PlayerState& of(Server& server) {
+        if (!state) state = makeState(server.scenario());
+        return *state;
+    }
+};
+
+int held(const PlayerState& s, int id) {
+    for (const auto& [i, n] : s.bag)
+        if (i == id) return n;
+    return 0;
+}
+
+void take(PlayerState& s, int id, int count) {
+    for (auto it = s.bag.begin(); it != s.bag.end(); ++it) {
+        if (it->first != id) continue;
+        it->second -= count;
+        if (it->second <= 0) s.bag.erase(it);
+        return;
+    }
+}
+
+void give(PlayerState& s, int id, int count) {
+    for (auto& [i, n] : s.bag)
+        if (i == id) {
+            n += count;
+            return;
+        }
+    s.bag.emplace_back(id, count);
+}
+
+void grant(PlayerState& s, const Drop& d) {
+    DseUserData& r = s.record;
+    switch (d.type) {
+    case 1: give(s, d.id, d.count); break;
+    case 3: r.set_gold(std::to_string(std::atoll(r.gold().c_str()) + d.count)); break;
+    case 4: r.set_cash(r.cash() + d.count); break;
+    case 5: r.set_techpoints(r.techpoints() + d.count); break;
+    case 8:
+        if (d.id == 1) r.set_oil(r.oil() + d.count);
+        break;
+    default: break;
+    }
+}
+
+void sendRecord(Connection& c, PlayerState& s) { c.send(s.record); }
+
+void sendBag(Connection& c, const PlayerState& s) {
+    auto& list = c.server().make<DsePropList>(ID_DsePropList);
+    for (const auto& [id, count] : s.bag) {
+        PropData* p = list.add_proplist();
+        p->set_id(id);
+        p->set_count(count);
+    }
+    c.send(list);
+}
+
+}  // namespace
+
+void registerPlayerReplies(Server& server) {
+    auto store = std::make_shared<Store>();
+    // Replaces the core's record reply: the record changes with what the player does.
+    server.on(ID_DceUserData, [store](Connection& c, google::protobuf::Message&) { sendRecord(c, store->of(c.server())); });
+    server.on(ID_DceNewDay, [](Connection& c, google::protobuf::Message&) {
+        auto& reply = c.server().make<DseNewDay>(ID_DseNewDay);
+        reply.set_res(true);
+        reply.set_time(static_cast<std::int32_t>(c.server().now()));
+        c.send(reply);
+    });
+    server.on(ID_DcePropList, [store](Connection& c, google::protobuf::Message&) { sendBag(c, store->of(c.server())); });
+
+    server.on(ID_DceUseProp, [store](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceUseProp&>(m);
+        PlayerState& s = store->of(c.server());
+        auto& reply = c.server().make<DseUseProp>(ID_DseUseProp);
+        reply.set_id(req.id());
+        reply.set_useten(req.useten());
+        const int wanted = req.useten() == 2 ? 50 : req.useten() == 1 ? 10 : 1;
+        auto use = s.uses.find(req.id());
+        int n = std::min(wanted, held(s, req.id()));
+        if (use != s.uses.end() && use->second.key != 0) n = std::min(n, held(s, use->second.key));
+        if (n <= 0 || use == s.uses.end()) {
+            reply.set_res(n <= 0 ? 1 : 2);  // 1 nothing to use (or no key), 2 not usable
+            c.send(reply);
+            return;
+        }
+        take(s, req.id(), n);
+        if (use->second.key != 0) take(s, use->second.key, n);
+        reply.set_res(0);
+        for (int i = 0; i < n; ++i)
+            for (const Drop& d : use->second.drops) {
+                DropData* out = reply.mutable_droplist()->add_droplist();
+                out->set_type(d.type);
+                out->set_id(d.id);
+                out->set_count(d.count);
+                grant(s, d);
+            }
+        c.send(reply);
+        sendBag(c, s);
+        sendRecord(c, s);
+    });
+
+    server.on(ID_DceSellProp, [store](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceSellProp&>(m);
+        PlayerState& s = store->of(c.server());
+        auto& reply = c.server().make<DseSellProp>(ID_DseSellProp);
+        reply.set_id(req.id());
+        reply.set_count(req.count());
+        auto price = s.prices.find(req.id());
+        if (price == s.prices.end() || price->second.type == 0) {
+            reply.set_res(2);  // cannot be sold
+        } else if (req.count() <= 0 || req.count() > held(s, req.id())) {
+            reply.set_res(1);  // not that many
+        } else {
+            take(s, req.id(), req.count());
+            grant(s, {price->second.type == 1 ? 3 : 4, 0, price->second.value * req.count()});
+            reply.set_res(0);
+        }
+        c.send(reply);
+        if (reply.res() == 0) {
+            sendBag(c, s);
+            sendRecord(c, s);
+        }
+    });
+
+    server.on(ID_DceUsePaperPieceGift, [store](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceUsePaperPieceGift&>(m);
+        PlayerState& s = store->of(c.server());
+        auto& reply = c.server().make<DseUsePaperPieceGift>(ID_DseUsePaperPieceGift);
+        const bool ok = held(s, req.giftid()) > 0;
+        if (ok) take(s, req.giftid(), 1);
+        reply.set_sucess(ok);
+        c.send(reply);
+        if (ok) sendBag(c, s);
+    });
+
+    server.on(ID_DceUpdateOil, [store](Connection& c, google::protobuf::Message&) {
+        PlayerState& s = store->of(c.server());
+        DseUserData& r = s.record;
+        const std::int64_t now = c.server().now();
+        if (r.oil() >= kOilMax || now - r.lastoilrecoverytime() < kOilStep) return;
+        r.set_oil(r.oil() + 1);
+        r.set_lastoilrecoverytime(static_cast<std::int32_t>(now));
+        sendRecord(c, s);
+    });
+    server.on(ID_DceUpdateElectric, [store](Connection& c, google::protobuf::Message&) {
+        PlayerState& s = store->of(c.server());
+        DseUserData& r = s.record;
+        const std::int64_t now = c.server().now();
+        if (r.electric() >= kElectricMax || now - r.lastelecrecoverytime() < kElectricStep) return;
+        r.set_electric(r.electric() + 1);
+        r.set_lastelecrecoverytime(static_cast<std::int32_t>(now));
+        sendRecord(c, s);
+    });
+}
+
+}  // namespace standin
