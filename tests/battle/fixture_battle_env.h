@@ -6,17 +6,24 @@
 
 #include "fixture_two_vs_two.h"
 
+#include "battle/BattleFieldSystem.h"
+#include "battle/BattleScene.h"
 #include "battle/BattleSystem.h"
+#include "battle/BattleUI.h"
+#include "battle/EffectSystem.h"
+#include "battle/WeatherSystem.h"
 #include "battle/NpcDataLib.h"
 #include "battle/ShipDataLib.h"
 #include "battle/SkillDataLib.h"
 #include "battle/VirtualBattle.h"
+#include "engine/Director.h"
 #include "engine/Random.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
 #include "platform/KeyValueStore.h"
 #include "support/ScreenEnv.h"
+#include "toolkit/SceneSystem.h"
 
 #include <fmt/format.h>
 
@@ -116,6 +123,51 @@ protected:
     std::vector<std::string> opened;
     BattleTeamOptData::Ptr left, right;
     BattleSystem::BattleResult lastResult;
+};
+
+// The same controller with the real battle scene and HUD on top: the scene manager steps the
+// scene every frame. begin() plays the outcome and rounds and waits until the fleets are placed.
+class SceneEnv : public BattleEnv {
+protected:
+    void SetUp() override {
+        BattleEnv::SetUp();
+        EffectSystem::load();
+        WeatherSystem::load();
+        BattleFieldSystem::load();
+        BattleScene::load();
+        auto place = BattleSystem::hooks().initBattle;
+        BattleSystem::hooks().initBattle = [this, place](BattleTeamOptData::Ptr l, BattleTeamOptData::Ptr r) {
+            placedAt = frameNow();
+            place(std::move(l), std::move(r));
+        };
+        // The HUD shows the round; the trace still records it.
+        auto hudRound = BattleSystem::hooks().battleRoundChange;
+        BattleSystem::hooks().battleRoundChange = [this, hudRound](int n, int c) {
+            trace.push_back(fmt::format("round {}/{}", n, c));
+            if (hudRound) hudRound(n, c);
+        };
+        engine::Director::instance().scheduler().scheduleUpdate([](double) { SceneSystem::rendScene(); });
+    }
+    void TearDown() override {
+        BattleScene::load();
+        BattleEnv::TearDown();
+    }
+    static long frameNow() { return static_cast<long>(engine::Director::instance().frameCount()); }
+    static double now() { return static_cast<double>(frameNow()) / 30.0; }
+    void begin(int speed, const DseBattleStart& start = battleStart(), const DseBattleInfo& info = battleInfo()) {
+        BattleSystem::setBattleSpeed(speed, true);
+        enter(start);
+        rounds(info);
+        placedAt = -1;
+        for (int i = 0; i < 60 && placedAt < 0; ++i) frames(1);
+        ASSERT_NE(BattleScene::current(), nullptr);
+    }
+    void runFight(double maxSeconds = 40) {
+        for (int i = 0; i < 30 * maxSeconds && BattleSystem::flags().isStart; ++i) frames(1);
+    }
+    static BattleUI* hud() { return SceneSystem::currentUIAs<BattleUI>(); }
+
+    long placedAt = 0;
 };
 
 }  // namespace fixture
