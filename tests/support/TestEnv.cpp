@@ -1,6 +1,12 @@
 #include "support/TestEnv.h"
 
+#include "platform/FileSystem.h"
+#include "platform/KeyValueStore.h"
+
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <cstdlib>
 
 namespace testsupport {
@@ -12,9 +18,22 @@ void TestEnv::SetUp() {
     platform::Log::clear();
     platform::setClock(&m_clock);
     engine::Director::instance().reset();
+
+    std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    ASSERT_NE(mkdtemp(buf.data()), nullptr);
+    m_writable = buf.data();
+    platform::FileSystem::setWritablePath(m_writable);
+    platform::KeyValueStore::load();  // reopens in the test's folder on first use
 }
 
 void TestEnv::TearDown() {
+    platform::KeyValueStore::load();
+    if (!m_writable.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(m_writable, ec);
+    }
     engine::Director::instance().reset();
     platform::setClock(nullptr);
     platform::Log::setEcho(true);

@@ -1,6 +1,7 @@
 #pragma once
 // Base fixture of the client's tests: a test clock that moves only with the frames a test runs,
-// a fresh headless director, and a cleared log capture.
+// a fresh headless director, a cleared log capture, and a writable folder of its own (so tests
+// running side by side never share the device store or downloaded files).
 
 #include "engine/Director.h"
 #include "platform/Clock.h"
@@ -25,8 +26,12 @@ protected:
     platform::TestClock& clock() { return m_clock; }
     bool logged(const std::string& text) const { return platform::Log::contains(text); }
 
+    // The test's own writable folder (removed when the test ends).
+    const std::string& writableDir() const { return m_writable; }
+
 private:
     platform::TestClock m_clock;
+    std::string m_writable;
 };
 
 }  // namespace testsupport

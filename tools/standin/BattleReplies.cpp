@@ -86,13 +86,21 @@ DseBattleInfo rounds() {
     return m;
 }
 
+// The target is the client's text: one log line, printable, bounded.
+std::string printable(const std::string& text) {
+    std::string out = text.substr(0, 64);
+    for (char& ch : out)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+    return out;
+}
+
 }  // namespace
 
 void registerBattleReplies(Server& server) {
     server.on(ID_DceBattleStart, [](Connection& c, google::protobuf::Message& request) {
         const auto* req = dynamic_cast<const DceBattleStart*>(&request);
         if (!req) return;
-        platform::Log::writef("standin: battle type {} target {}", req->type(), req->targetid());
+        platform::Log::writef("standin: battle type {} target {}", req->type(), printable(req->targetid()));
         const bool stage = req->type() == 1 || req->type() == 2;
         if (stage && req->sweep() > 0) {
             c.send(DseBattleStartBySweep());

@@ -1,0 +1,145 @@
+// The stand-in's scripted stage fight played in a real window (software renderer on a private X
+// server): a frame taken mid-fight shows the battle field and the fleets where the scene put them.
+#include "SdlEnv.h"
+
+#include "battle/fixture_battle_env.h"
+
+#include "Server.h"
+
+#include "frame/MainSystem.h"
+#include "battle/BattleHandlers.h"
+#include "net/BasicWatcher.h"
+#include "net/GameConnection.h"
+#include "net/HeartBeat.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using sdltest::Rgb;
+
+class BattleWindowTest : public fixture::SceneEnv {
+protected:
+    // Only for the shared private display.
+    struct Display : sdltest::SdlEnv {
+        using SdlEnv::displayProblem;
+    };
+
+    void SetUp() override {
+        if (const std::string& why = Display::displayProblem(); !why.empty())
+            GTEST_SKIP() << "display tests skipped: " << why;
+        m_set = true;
+        SceneEnv::SetUp();
+        engine::WindowOptions o;
+        o.softwareRenderer = true;
+        o.width = 960;  // the design size of the screen fixture: one pixel per design point
+        o.height = 640;
+        m_window = engine::installWindowBackend(o);
+        ASSERT_TRUE(m_window) << "no window on " << std::getenv("DISPLAY");
+
+        Transport::load();
+        HeartBeat::load();
+        // The connection's own rows (auth, heartbeat, player record), then the battle's again.
+        BasicWatcher::resetRows();
+        BasicWatcher::load();
+        registerBattleHandlers();
+        GameConnection::load();
+        ProtocolMgr::load();
+        server = std::make_unique<standin::Server>(standin::Scenario{});
+        standin::registerAllReplies(*server);
+        ASSERT_TRUE(server->listen(0));
+        IODefines::Values& io = IODefines::values();
+        io.server_ip = "127.0.0.1";
+        io.server_port = server->port();
+        io.uid = server->uid();
+        io.secret = server->secret();
+        char dir[] = "/tmp/velmora-battle-XXXXXX";
+        ASSERT_NE(::mkdtemp(dir), nullptr);
+        m_dir = dir;
+    }
+    void TearDown() override {
+        if (!m_set) return;
+        GameConnection::load();
+        Transport::load();
+        HeartBeat::load();
+        BasicWatcher::load();
+        ProtocolMgr::load();
+        server.reset();
+        SceneEnv::TearDown();  // resets the director, which drops the backend before its window
+        m_window.reset();
+        if (!m_dir.empty() && std::getenv("VELMORA_KEEP_SHOTS") == nullptr)
+            (void)std::system(("rm -rf '" + m_dir + "'").c_str());
+    }
+
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 60) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
+            frames(1);
+            server->poll(0);
+        }
+        return cond();
+    }
+    bool traced(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
+
+    sdltest::Picture shot(const std::string& name) {
+        auto& backend = dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
+        const std::string file = m_dir + "/" + name;
+        backend.captureFrame(1, file);
+        frames(1);
+        server->poll(0);
+        sdltest::Picture p;
+        EXPECT_TRUE(backend.captured());
+        EXPECT_TRUE(p.load(file)) << IMG_GetError();
+        return p;
+    }
+
+    std::unique_ptr<standin::Server> server;
+    std::shared_ptr<engine::SdlWindow> m_window;
+    std::string m_dir;
+    bool m_set = false;
+};
+
+TEST_F(BattleWindowTest, TheServersStageFightIsDrawnInTheWindowAndPlaysToItsResult) {
+    ASSERT_TRUE(GameConnection::start());
+    ASSERT_TRUE(playUntil([] { return MainSystem::inited(); }));
+    BattleSystem::sendMainBattleStart(fixture::STAGE_ID);
+    ASSERT_TRUE(playUntil([this] { return traced("action a1"); }));
+    frames(15);  // the first salvo in flight
+
+    const sdltest::Picture pic = shot("mid-fight.png");
+    ASSERT_EQ(pic.width(), 960);
+    ASSERT_EQ(pic.height(), 640);
+    const Rgb clear{0, 0, 0};
+    // The battle field covers the window: no sample of a coarse grid shows the clear colour.
+    int cleared = 0, samples = 0;
+    for (float x = 40; x < 960; x += 110)
+        for (float y = 40; y < 640; y += 110) {
+            ++samples;
+            cleared += sdltest::near(pic.at({x, y}), clear, 2);
+        }
+    EXPECT_EQ(cleared, 0) << "of " << samples;
+    // Every ship is drawn where the scene placed it: its hull differs from the open sea beside it.
+    auto& scene = BattleScene::state();
+    ASSERT_EQ(scene.unitsById.size(), 4u);
+    for (const auto& [id, unit] : scene.unitsById) {
+        const engine::Vec2 at = unit->container()->convertToWorldSpace({0, 0});
+        const Rgb hull = pic.at(at);
+        EXPECT_FALSE(sdltest::near(hull, clear, 2)) << id << " at " << at.x << "," << at.y;
+        EXPECT_FALSE(sdltest::near(hull, pic.at({480, 600}), 2)) << id << " looks like open sea: " << hull;
+    }
+
+    ASSERT_TRUE(playUntil([this] { return traced("result BattleOverWinPanel"); }));
+    EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/3", "action a1", "round 2/3", "round 3/3", "action e2",
+                                                   "action a2"}));
+    EXPECT_EQ(lastResult.star, 3);
+    EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    EXPECT_TRUE(logged("standin: <- DceBattleStart"));
+}
+
+}  // namespace
