@@ -19,6 +19,7 @@
 #include "frame/Utils.h"
 #include "net/SocketSender.h"
 #include "platform/KeyValueStore.h"
+#include "player/UserExpDataLib.h"
 #include "platform/Log.h"
 #include "net/NetServices.h"
 #include "toolkit/SceneSystem.h"
@@ -289,6 +290,14 @@ void load() {
     SceneSystem::hooks().battleIsArena = [] { return st().battleType == BATTLE_TYPE_ARENA; };
     BattleHandlers::load();
     registerBattleHandlers();
+    // The speeds a level opens come from the player level table.
+    Hooks& h = hooks();
+    h.speedUpLv = UserExpDataLib::getSpeedUpLv;
+    h.speedUpLevelNeeded = [](int level, int speed) {
+        const UserExpDataLib::SpeedCheck c = UserExpDataLib::checkSpeedUpLv(level, speed);
+        const int* needed = std::get_if<int>(&c);
+        return needed ? *needed : 0;
+    };
 }
 
 void init() {

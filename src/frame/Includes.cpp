@@ -36,6 +36,33 @@
 #include "battle/ViewUnit.h"
 #include "battle/VirtualBattle.h"
 #include "battle/WeatherSystem.h"
+#include "harbour/BaseScene.h"
+#include "harbour/BaseUI.h"
+#include "harbour/BuildingLib.h"
+#include "harbour/BuildingOptData.h"
+#include "harbour/BuildingSystem.h"
+#include "harbour/BuyOilDataLib.h"
+#include "harbour/CenterAddDataLib.h"
+#include "harbour/OilPanel.h"
+#include "harbour/ScienceCenterPanel.h"
+#include "harbour/ScienceDataLib.h"
+#include "harbour/ScienceLib.h"
+#include "harbour/ScienceOptData.h"
+#include "harbour/ScienceSystem.h"
+#include "harbour/SupplyPanel.h"
+#include "harbour/SupplySystem.h"
+#include "login/AccountForm.h"
+#include "login/BindEmailPanel.h"
+#include "login/ChooseSystem.h"
+#include "login/LoginScene.h"
+#include "login/LoginSystem.h"
+#include "login/PasswordChangePanel.h"
+#include "login/PasswordFindBackpanel.h"
+#include "login/PlayerNameDataLib.h"
+#include "login/PlayerNameSystem.h"
+#include "login/RegistBindEmailPanel.h"
+#include "login/RegisterLoginPanel.h"
+#include "login/UserCenterPanel.h"
 #include "player/BagPanel.h"
 #include "player/BagSellPanel.h"
 #include "player/BagSystem.h"
@@ -94,6 +121,31 @@ void loadBattle() {
     BattleScene::load();
 }
 
+// The oil window fills a hook of the building controller, whose own load empties its hooks, so it
+// loads with the controller rather than ahead of it in the panels group.
+void loadBuildings() {
+    BuildingSystem::load();
+    OilPanel::load();
+}
+
+// The account forms call the login controller, and the screens it owns are not modules of their own.
+void loadLogin() {
+    LoginSystem::load();
+    AccountForm::load();
+    UserCenterPanel::load();
+    PasswordChangePanel::load();
+    PasswordFindBackpanel::load();
+    BindEmailPanelInfo::load();
+    RegisterLoginPanel::load();
+}
+
+// The login scene fills hooks of the login and new-role controllers, whose own loads empty them,
+// so it loads after both (it also resets the login screens and the camp and portrait screens).
+void loadNewRole() {
+    ChooseSystem::load();
+    LoginScene::load();
+}
+
 // The ordered rows that features fill from their own load(), wherever they stand in the list.
 void resetRows() {
     MainSystem::resetRows();
@@ -144,26 +196,26 @@ const std::vector<Module>& modules() {
     {"GuiManager", stateless}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
     {"ModelManager", ModelManager::load},
     // Static data-table classes (112)
-    {"BuildingLib", nullptr}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", nullptr},
+    {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", nullptr},
     {"GlobalArenaWorshipDataLib", nullptr}, {"ValentineDataLib", nullptr},
     {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
     {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", nullptr}, {"GiftDataLib", GiftDataLib::load},
     {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", nullptr},
-    {"ScienceDataLib", nullptr}, {"TrainDataLib", nullptr}, {"PartsUpgradeDataLib", nullptr},
-    {"PartDataLib", nullptr}, {"AreaDataLib", nullptr}, {"PlayerNameDataLib", nullptr},
+    {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", nullptr}, {"PartsUpgradeDataLib", nullptr},
+    {"PartDataLib", nullptr}, {"AreaDataLib", nullptr}, {"PlayerNameDataLib", PlayerNameDataLib::load},
     {"CampaignDataLib", nullptr}, {"StageDataLib", nullptr}, {"NpcDataLib", NpcDataLib::load},
     {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", nullptr},
     {"PaperDataLib", nullptr}, {"PaperSaleDataLib", nullptr}, {"PaperChargeDataLib", nullptr},
     {"PaperChargeCountDataLib", nullptr}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", nullptr},
     {"SystemCastDataLib", nullptr}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
-    {"ShipUpgradeLib", nullptr}, {"ScienceLib", nullptr}, {"RechargeRewardDataLib", nullptr},
+    {"ShipUpgradeLib", nullptr}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
     {"MailDataLib", nullptr}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", nullptr},
-    {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", nullptr}, {"ViplDataLib", nullptr},
+    {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", nullptr},
     {"CashDataLib", nullptr}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
     {"ConsumptionexchangeDataLib", nullptr}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
     {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", nullptr},
-    {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", nullptr},
+    {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
     {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", nullptr},
     {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", nullptr},
@@ -190,10 +242,10 @@ const std::vector<Module>& modules() {
     {"ProtocolMgr", ProtocolMgr::load}, {"PkgMap", stateless}, {"Transport", Transport::load},
     {"BasicWatcher", BasicWatcher::load}, {"SocketSender", stateless}, {"HeartBeat", HeartBeat::load},
     // Models (25)
-    {"BuildingOptData", nullptr}, {"PlayerOptData", PlayerOptData::load}, {"WarehouseOptData", WarehouseOptData::load},
+    {"BuildingOptData", BuildingOptData::load}, {"PlayerOptData", PlayerOptData::load}, {"WarehouseOptData", WarehouseOptData::load},
     {"ShipOptData", nullptr}, {"BattleShipOptData", stateless}, {"BattleUnitActionOptData", stateless},
     {"BattleTeamOptData", stateless}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
-    {"PaperOptData", nullptr}, {"ScienceOptData", nullptr}, {"PartsOptData", nullptr},
+    {"PaperOptData", nullptr}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", nullptr},
     {"EmailOptData", nullptr}, {"MainStageOptData", nullptr}, {"DropOptData", stateless},
     {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
     {"ChatOptData", nullptr}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", nullptr},
@@ -207,16 +259,16 @@ const std::vector<Module>& modules() {
     {"PlatformLenovo", nullptr}, {"PlatformIOS91", nullptr}, {"PlatformIOSItools", nullptr},
     {"PlatformHaiMa", nullptr}, {"LoginForKuaiyong", nullptr}, {"LoginForTongbu", nullptr},
     // Views (7)
-    {"BaseBuildingDIO", nullptr}, {"BaseBuildingTitleDIO", nullptr}, {"ViewUnitTitle", nullptr},
+    {"BaseBuildingDIO", stateless}, {"BaseBuildingTitleDIO", stateless}, {"ViewUnitTitle", nullptr},
     {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", nullptr}, {"SkillBulletExplosion", nullptr},
     {"SkillBulletTorpedo", nullptr},
     // Scenes (7)
-    {"BaseScene", nullptr}, {"BattleScene", nullptr}, {"MainWorldScene", nullptr},
-    {"MainWorldCampaignScene", nullptr}, {"LoginScene", nullptr}, {"CampBattleScene", nullptr},
+    {"BaseScene", BaseScene::load}, {"BattleScene", nullptr}, {"MainWorldScene", nullptr},
+    {"MainWorldCampaignScene", nullptr}, {"LoginScene", stateless}, {"CampBattleScene", nullptr},
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
-    {"BaseUI", nullptr}, {"BattleUI", nullptr}, {"MainWorldUI", nullptr}, {"MainWorldCampaignUI", nullptr},
-    {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", nullptr},
+    {"BaseUI", BaseUI::load}, {"BattleUI", nullptr}, {"MainWorldUI", nullptr}, {"MainWorldCampaignUI", nullptr},
+    {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
     {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
@@ -225,10 +277,10 @@ const std::vector<Module>& modules() {
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
     {"BigShipPanel", nullptr}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
-    {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", nullptr}, {"ChoosePersonPanel", nullptr},
-    {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", nullptr},
-    {"ExitGamePanel", nullptr}, {"OilPanel", nullptr}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
-    {"DockPanel", nullptr}, {"ScienceCenterPanel", nullptr}, {"ActivityPanel", nullptr},
+    {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", stateless}, {"ChoosePersonPanel", stateless},
+    {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", SupplyPanel::load},
+    {"ExitGamePanel", nullptr}, {"OilPanel", stateless}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
+    {"DockPanel", nullptr}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
     {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
     {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", nullptr}, {"GuildInfoPanel", nullptr},
@@ -255,21 +307,21 @@ const std::vector<Module>& modules() {
     {"DecorationDescPanel", nullptr}, {"QualityDialogPanel", nullptr}, {"DecorationShipInfoPanel", nullptr},
     {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", nullptr},
     {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", nullptr}, {"DenglufanpaiPanel", nullptr},
-    {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", nullptr}, {"BindEmailPanel", nullptr},
-    {"RegistBindEmailPanel", nullptr}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", nullptr},
+    {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", nullptr}, {"BindEmailPanel", BindEmailPanel::load},
+    {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", nullptr},
     {"AlertShare", nullptr},
     // Feature controllers (73)
     {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
-    {"BuildingSystem", nullptr}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
-    {"PaperSystem", nullptr}, {"PlayerNameSystem", nullptr}, {"AtlasSystem", nullptr},
+    {"BuildingSystem", loadBuildings}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
+    {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", nullptr},
     {"BattleSystem", loadBattle}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
-    {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", nullptr}, {"ShipSystem", nullptr},
-    {"QualitySystem", stateless}, {"ScienceSystem", nullptr}, {"PartsSystem", nullptr},
+    {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", nullptr},
+    {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", nullptr},
     {"MainWorldSystem", nullptr}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
-    {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", nullptr}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
-    {"ChooseSystem", nullptr}, {"UnlockSystem", nullptr}, {"AlarmSystem", nullptr},
+    {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
+    {"ChooseSystem", loadNewRole}, {"UnlockSystem", nullptr}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", nullptr}, {"StageCountSystem", nullptr},
     {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},

@@ -31,7 +31,11 @@ public:
     // The battle playback factor the animation cycles scale with (1 when unset).
     static std::function<double()>& playFrames();
 
-    // Registers the harbour pair with the scene manager and resets the shown instance.
+    // Replaces the home HUD that the harbour pair builds with the scene (tests).
+    static SceneSystem::Factory& uiFactory();
+    // Registers the harbour pair with the scene manager (after the scene manager's own load).
+    static void registerPair();
+    // Forgets the shown instance.
     static void load();
 
     engine::Node* base() const { return m_base.get(); }

@@ -1,5 +1,6 @@
 #include "harbour/BuildingLib.h"
 
+#include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 
 using LibraryManager::intAt;
@@ -16,6 +17,7 @@ DataTable<BuildingRow>& buildings() {
 struct LevelTable {
     DataTable<BuildingLevelRow> rows;
     std::vector<int> order;
+    bool read = false;
 };
 LevelTable& levels() {
     static LevelTable t;
@@ -54,6 +56,7 @@ void processData(const std::string& folder, const std::string& fileName) { build
 void load() {
     buildings().clear();
     LibraryManager::registerTable("building.txt", processData);
+    BuildingDataLib::load();
 }
 
 const BuildingRow* getDataById(int id) { return buildings().find(id); }
@@ -64,15 +67,16 @@ namespace BuildingDataLib {
 
 void processData(const std::string& folder, const std::string& fileName) {
     LevelTable& t = levels();
+    t.read = true;
     t.rows.processData(folder, fileName);
     t.order.clear();
     for (const auto& fields : LibraryManager::parse(folder, fileName).rows) t.order.push_back(intAt(fields, 1));
 }
 
-void load() {
-    levels().rows.clear();
-    levels().order.clear();
-    LibraryManager::registerTable(FILE_NAME, processData);
+void load() { levels() = LevelTable{}; }
+
+void ensureLoaded() {
+    if (!levels().read) processData(std::string(Config::RES_ROOT) + "config/", FILE_NAME);
 }
 
 int getBuildingMaxLvById(int id) {

@@ -18,6 +18,7 @@ struct BuildingRow {
 
 namespace BuildingLib {
 
+// Also empties the level table.
 void load();
 void processData(const std::string& folder, const std::string& fileName);
 // The row of the building, or null.
@@ -59,8 +60,10 @@ inline constexpr int BUILD_OILFACTORY = 6;
 
 inline constexpr const char* FILE_NAME = "buildingData.txt";
 
+// The table is not read at start: the upgrade screen reads it when it first opens.
 void load();
 void processData(const std::string& folder, const std::string& fileName);
+void ensureLoaded();
 // The highest level of the building: the last row, in file order, with an upgradeCost above 0.
 int getBuildingMaxLvById(int id);
 // upgradeCost and upgradeReqlvl of the row for the building (upgradeReqlvl 0 for the command

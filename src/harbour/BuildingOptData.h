@@ -17,7 +17,7 @@ struct BuildingRecord {
     int id = 0;
     const BuildingRow* baseData = nullptr;             // the table row; null when the table lacks it
     int serverData = 0;                                 // the building's level
-    const BuildingLevelEntry* baseFieldData = nullptr;  // its entry of the level table at that level
+    const BuildingLevelEntry* baseFieldData = nullptr;  // its level-table entry, once that table is read
 };
 
 namespace BuildingOptData {

@@ -16,8 +16,8 @@ struct Hooks {
     std::function<void()> guildOpenManage;       // GuildOptData.setIsToOpenManage(true)
     std::function<void(int mode)> shipOpen;      // ShipSystem.SetShipSystem_Open
     std::function<void()> getPaperPiece;         // PaperSystem.GetPaperPiece
-    std::function<void()> openOil;               // OilPanel
-    std::function<void()> openSupply;            // SupplySystem.openPanel
+    std::function<void()> openOil;               // replaces OilPanel's opening (tests)
+    std::function<void()> openSupply;            // replaces SupplySystem.openPanel (tests)
 };
 void setHooks(Hooks hooks);
 Hooks& hooks();
@@ -31,6 +31,8 @@ inline constexpr int CENTER_OPEN_LEVEL = 50;
 inline constexpr int STAFF_OPEN_LEVEL = 18;
 inline constexpr int TECH_OPEN_LEVEL = 14;
 
+// Forgets the upgrade screen and registers the harbour scene pair and the harbour handlers
+// (after the scene manager loads).
 void load();
 
 // The building's action, gated by the player's level (a locked one toasts and sends nothing).

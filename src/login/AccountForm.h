@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace AccountForm {
 
@@ -39,15 +41,15 @@ struct Answer {
     nlohmann::json content;
 };
 // A transport error toasts "login_txt_error" with the code, a body that is no JSON object toasts
-// "login_txt_error_3"; both give nothing.
-std::optional<Answer> readAnswer(const platform::HttpResponse& response);
+// "login_txt_error_3"; both give nothing. Quiet: the same without the toasts.
+std::optional<Answer> readAnswer(const platform::HttpResponse& response, bool quiet = false);
 
 // A white toast on the alert layer.
 void toast(const std::string& text);
 void toastKey(std::string_view key);
 
 // The login controller's side: its requests (the password members go out scrambled) and the
-// device's account store. The controller fills these at its load; tests put stand-ins here.
+// device's account store. load() fills them with the controller; tests put stand-ins here.
 struct Login {
     using Done = platform::HttpCallback;
     std::function<void(const std::string& account, const std::string& oldPwd, const std::string& newPwd, Done)>
@@ -78,10 +80,9 @@ struct Login {
     std::function<void(const std::string&)> setUniqueCode;
     std::function<void(const std::string&)> setAccount;
     std::function<void(const std::string&)> setVisitorOpenId;
-    // The whole client from its entry again.
-    std::function<void()> restart;
 };
 Login& login();
+void useLoginSystem();
 
 // Calls a hook when it is set; the value type's default otherwise.
 template <class F, class... A>
@@ -94,7 +95,12 @@ auto call(const F& f, A&&... a) -> decltype(f(std::forward<A>(a)...)) {
     return f(std::forward<A>(a)...);
 }
 
-// Empty hooks (load time, client restart, tests).
+// The hooks back to the controller (load time, client restart, tests).
 void load();
 
+}  // namespace AccountForm
+
+namespace AccountForm {
+// Sets a label's text; nothing for a null node or one that is no label.
+void setLabel(engine::Node* node, const std::string& text);
 }  // namespace AccountForm

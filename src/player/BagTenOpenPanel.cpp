@@ -26,7 +26,6 @@ namespace {
 
 constexpr int PER_ROW = 5;
 constexpr float ROW_GAP = 10;
-constexpr int REVEAL_TAG = 9981;
 
 std::vector<std::string> atlasesOf(int mode) {
     std::vector<std::string> out = {"panel_game_over/panel_game_over", "alert_bag_vip_open/alert_bag_vip_open"};
@@ -188,25 +187,6 @@ void BagTenOpenPanel::closePanel() {
     BasePanel::closePanel();
 }
 
-void BagTenOpenPanel::showParticle() {
-    if (!s_open || !s_open->layout()) return;
-    const std::string base = std::string(Config::UI_PATH) + "panel_luckgirl/luck_girl";
-    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", "luckgirl_",
-                                                 1, 11, 1.0);
-    if (!anim.sprite || !anim.animation) return;
-    anim.sprite->setName("luck_girl");
-    anim.sprite->runAction(engine::Sequence::create(engine::Animate::create(anim.animation), engine::RemoveSelf::create()));
-    s_open->layout()->addChild(anim.sprite);
-}
-
-void BagTenOpenPanel::AddPic() {
-    if (!s_open || !s_open->layout()) return;
-    FileManager::Image img = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + "luckgirl_settlement_03" +
-                                                  std::string(Config::RES_FORMAT));
-    if (img.sprite) s_open->layout()->addChild(img.sprite, 0, REVEAL_TAG);
-}
-
-void BagTenOpenPanel::DelPic() {
-    if (!s_open || !s_open->layout()) return;
-    s_open->layout()->removeChildByTag(REVEAL_TAG);
-}
+void BagTenOpenPanel::showParticle() { RewardView::showLuckParticle(s_open ? s_open->layout() : nullptr); }
+void BagTenOpenPanel::AddPic() { RewardView::addRevealPicture(s_open ? s_open->layout() : nullptr); }
+void BagTenOpenPanel::DelPic() { RewardView::removeRevealPicture(s_open ? s_open->layout() : nullptr); }

@@ -509,25 +509,28 @@ void BagChestOpenPanel::closePanel() {
     if (mode == 7) call(RewardView::sources().closeGiftPreview);
 }
 
-void BagChestOpenPanel::showParticle() {
-    if (!s_open || !s_open->layout()) return;
+void RewardView::showLuckParticle(engine::Node* layout) {
+    if (!layout) return;
     const std::string base = std::string(Config::UI_PATH) + "panel_luckgirl/luck_girl";
     auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", "luckgirl_",
                                                  1, 11, 1.0);
     if (!anim.sprite || !anim.animation) return;
     anim.sprite->setName("luck_girl");
     anim.sprite->runAction(engine::Sequence::create(engine::Animate::create(anim.animation), engine::RemoveSelf::create()));
-    s_open->layout()->addChild(anim.sprite);
+    layout->addChild(anim.sprite);
 }
 
-void BagChestOpenPanel::AddPic() {
-    if (!s_open || !s_open->layout()) return;
+void RewardView::addRevealPicture(engine::Node* layout) {
+    if (!layout) return;
     FileManager::Image img = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + "luckgirl_settlement_03" +
                                                   std::string(Config::RES_FORMAT));
-    if (img.sprite) s_open->layout()->addChild(img.sprite, 0, REVEAL_TAG);
+    if (img.sprite) layout->addChild(img.sprite, 0, REVEAL_TAG);
 }
 
-void BagChestOpenPanel::DelPic() {
-    if (!s_open || !s_open->layout()) return;
-    s_open->layout()->removeChildByTag(REVEAL_TAG);
+void RewardView::removeRevealPicture(engine::Node* layout) {
+    if (layout) layout->removeChildByTag(REVEAL_TAG);
 }
+
+void BagChestOpenPanel::showParticle() { RewardView::showLuckParticle(s_open ? s_open->layout() : nullptr); }
+void BagChestOpenPanel::AddPic() { RewardView::addRevealPicture(s_open ? s_open->layout() : nullptr); }
+void BagChestOpenPanel::DelPic() { RewardView::removeRevealPicture(s_open ? s_open->layout() : nullptr); }

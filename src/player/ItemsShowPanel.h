@@ -88,6 +88,10 @@ struct Reveal {
     void (*delPic)() = nullptr;
 };
 std::optional<int> luckPercent(int count);
+// The reveal's three steps on a popup's layout (nothing without one).
+void showLuckParticle(engine::Node* layout);
+void addRevealPicture(engine::Node* layout);
+void removeRevealPicture(engine::Node* layout);
 void addLuckBadge(engine::Node* holder, engine::Node* layout, int count, const Reveal& reveal);
 
 }  // namespace RewardView

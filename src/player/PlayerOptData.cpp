@@ -150,14 +150,14 @@ void load() {
     net.getTimeZone = getTimeZone;
     net.getDataDay = getDataDay;
 
-    CanUseSystem::Sources src;
+    // Only the player's readers: the other features' readers stay as they set them.
+    CanUseSystem::Sources& src = CanUseSystem::sources();
     src.unreadMail = getUnreadmail;
     src.unclaimedMail = getUngetmail;
     src.juniorPaper = [] { return static_cast<long long>(getJuniorpaper()); };
     src.seniorPaper = [] { return static_cast<long long>(getSeniorpaper()); };
     src.playerLevel = getLevel;
     src.displayTime = [] { return static_cast<int64_t>(getServerTime()); };
-    CanUseSystem::setSources(std::move(src));
 }
 
 void setHooks(Hooks h) { hooks() = std::move(h); }

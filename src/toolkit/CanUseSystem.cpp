@@ -86,6 +86,7 @@ void load() {
 }
 
 void setSources(Sources s) { st().sources = std::move(s); }
+Sources& sources() { return st().sources; }
 void setHud(Hud h) { st().hud = std::move(h); }
 
 void init() { EventManager::addEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord); }

@@ -47,6 +47,8 @@ struct Hud {
 // All flags false, no status record, no listener; keeps the sources and the HUD hooks.
 void load();
 void setSources(Sources s);
+// The sources in place, for a feature that fills its own readers without wiping the others'.
+Sources& sources();
 void setHud(Hud h);
 
 // Registers the player-record listener (EVENT_MAIL_FALG). Once per run, from the main loop's init.

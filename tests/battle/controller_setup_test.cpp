@@ -125,7 +125,7 @@ TEST_F(ControllerTest, OilFieldFightAgainAdvancesTheStageOnceBeforeTheFleetsAreN
     EXPECT_EQ(stage, 5);
     EXPECT_EQ(bossAsked, 5);
     EXPECT_FALSE(again);
-    EXPECT_EQ(BattleSystem::getRightTeam()->name, "Config_npcData_2_5001");
+    EXPECT_EQ(BattleSystem::getRightTeam()->name, "Pirate Raider");
 }
 
 TEST_F(ControllerTest, AFightAgainOutcomeClosesTheWonScreensFirstAndCampOutcomesBuildNoScene) {
@@ -154,6 +154,7 @@ TEST_F(ControllerTest, FleetRecordsFollowSlotsCaptainAndBattleType) {
     enter(battleStart());
     auto team = BattleTeamOptData::processDataByTacticInfo(t);
     ASSERT_EQ(team->list.size(), 2u);
+    EXPECT_EQ(ShipDataLib::getShipDataById(1001)->name, "Halcyon");  // a title, not its locale key
     EXPECT_EQ(team->list[0]->pos, 2);
     EXPECT_EQ(team->list[1]->pos, 4);
     EXPECT_EQ(team->speed, 15);

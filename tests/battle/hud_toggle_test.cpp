@@ -39,6 +39,7 @@ TEST_F(HudTest, TheSpeedToggleStepsUpAndFallsBackToX1WhenRefused) {
         {3, 1, 1, 1, BattleSystem::BATTLE_SPEED_X1, true},   // x2 refused below 5
     };
     BattleSystem::hooks().speedUpLevelNeeded = levelNeeded;
+    BattleSystem::hooks().speedUpLv = [](int) { return 3; };  // every speed within the cap
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " tapping x" + std::to_string(c.tapped));
         level = c.level;

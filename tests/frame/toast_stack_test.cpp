@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 #include "frame/GlobalSystem.h"
+#include "frame/Velmora.h"
 #include "support/AppEnv.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +16,8 @@ class ToastTest : public testsupport::AppEnv {
 protected:
     void SetUp() override {
         AppEnv::SetUp();
+        // The main scene alone: the login flow would add toasts of its own.
+        appHooks().initLoginScene = nullptr;
         enterGame();
     }
     static std::vector<float> ys() {

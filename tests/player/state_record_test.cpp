@@ -316,3 +316,20 @@ TEST_F(PlayerStateTest, DisplayClockShowsTheServerZoneWhateverTheDeviceZone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerStateTest, LoadingThePlayerKeepsTheBadgeReadersOfOtherFeatures) {
+    CanUseSystem::setSources({});
+    CanUseSystem::sources().rechargeEventRunning = [] { return true; };
+    PlayerOptData::load();
+    receive(record(17));
+    const CanUseSystem::Sources& s = CanUseSystem::sources();
+    ASSERT_TRUE(s.rechargeEventRunning);
+    EXPECT_TRUE(s.rechargeEventRunning());
+    ASSERT_TRUE(s.playerLevel);
+    EXPECT_EQ(s.playerLevel(), 17);
+    CanUseSystem::setSources({});
+}
+
+}  // namespace

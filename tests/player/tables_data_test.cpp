@@ -1,3 +1,4 @@
+#include "battle/BattleSystem.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/LibraryManager.h"
 #include "player/BuffDataLib.h"
@@ -6,6 +7,7 @@
 #include "player/UserExpDataLib.h"
 #include "player/VirtualDataLib.h"
 #include "platform/FileSystem.h"
+#include "platform/KeyValueStore.h"
 #include "support/FrameEnv.h"
 
 #include <string>
@@ -124,6 +126,28 @@ TEST_F(TablesTest, LevelTableAnswersNextLevelExperienceAndSpeedLimits) {
     EXPECT_EQ(UserExpDataLib::checkSpeedUpLv(4, 2), V(true));  // allows it already
     EXPECT_EQ(UserExpDataLib::checkSpeedUpLv(3, 3), V(4));     // lowest level with exactly 3
     EXPECT_EQ(UserExpDataLib::checkSpeedUpLv(1, 4), V(false));  // no row has exactly 4
+}
+
+TEST_F(TablesTest, TheBattleSpeedControlIsLimitedByTheLevelTable) {
+    platform::KeyValueStore::load();
+    BattleSystem::load();
+    table("exp.txt", expRow(1, 0, 1) + expRow(2, 100, 1) + expRow(3, 250, 2) + expRow(4, 400, 3),
+          UserExpDataLib::processData);
+    int level = 2;
+    BattleSystem::hooks().playerLevel = [&level] { return level; };
+
+    // A saved triple speed is lowered to what level 2 allows.
+    platform::KeyValueStore::setString(std::string(BattleSystem::BATTLE_SPEED_SAVE_STR), "3");
+    BattleSystem::setSavedBattleSpeed();
+    EXPECT_EQ(BattleSystem::CURRENT_SPEED_TYPE(), 1);
+
+    level = 3;
+    EXPECT_TRUE(BattleSystem::checkSpdUpLv(2));
+    EXPECT_FALSE(BattleSystem::checkSpdUpLv(3));  // first open at level 4
+    EXPECT_TRUE(BattleSystem::checkSpdUpLv(4));   // no level has exactly 4: let through
+    level = 4;
+    EXPECT_TRUE(BattleSystem::checkSpdUpLv(3));
+    BattleSystem::load();
 }
 
 TEST_F(TablesTest, TheSpeedScanStopsAtAGapInTheLevels) {

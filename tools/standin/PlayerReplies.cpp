@@ -181,9 +181,14 @@ void registerPlayerReplies(Server& server) {
         const int wanted = req.useten() == 2 ? 50 : req.useten() == 1 ? 10 : 1;
         auto use = s.uses.find(req.id());
         int n = std::min(wanted, held(s, req.id()));
-        if (use != s.uses.end() && use->second.key != 0) n = std::min(n, held(s, use->second.key));
-        if (n <= 0 || use == s.uses.end()) {
-            reply.set_res(n <= 0 ? 1 : 2);  // 1 nothing to use (or no key), 2 not usable
+        // The client's codes: 1 cannot be used now, 2 the key is missing (it names the key).
+        int res = n <= 0 || use == s.uses.end() ? 1 : 0;
+        if (res == 0 && use->second.key != 0) {
+            n = std::min(n, held(s, use->second.key));
+            if (n <= 0) res = 2;
+        }
+        if (res != 0) {
+            reply.set_res(res);
             c.send(reply);
             return;
         }

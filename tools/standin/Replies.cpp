@@ -7,6 +7,8 @@ void registerAllReplies(Server& server) {
     registerCoreReplies(server);
     registerPlayerReplies(server);
     registerBattleReplies(server);
+    registerHarbourReplies(server);
+    registerLoginReplies(server);
 }
 
 }  // namespace standin

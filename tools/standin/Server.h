@@ -102,5 +102,7 @@ void registerAllReplies(Server& server);
 void registerCoreReplies(Server& server);
 void registerPlayerReplies(Server& server);
 void registerBattleReplies(Server& server);
+void registerHarbourReplies(Server& server);
+void registerLoginReplies(Server& server);
 
 }  // namespace standin

@@ -1,4 +1,4 @@
-// velmora-standin --port P --scenario FILE [--settings FILE] [--web-port W] [--cdn DIR]
+// velmora-standin --port P --scenario FILE [--settings FILE] [--web-port W] [--cdn DIR] [--accounts FILE]
 // Stands in for the game server, the web service and the CDN on 127.0.0.1. Writes the client's direct-connection settings
 // (with the throwaway uid and secret generated for this run) to FILE, by default the client's
 // own settings file, and removes it again on exit.
@@ -26,7 +26,9 @@ int usage() {
     std::fprintf(stderr,
                  "usage: velmora-standin --port P --scenario FILE [--settings FILE] [--web-port W] [--cdn DIR]\n"
                  "  --web-port W  the web service and CDN (default 18480, the build file's address; 0: none)\n"
-                 "  --cdn DIR     the CDN's update folder (default: cdn/ beside the scenario)\n");
+                 "  --cdn DIR     the CDN's update folder (default: cdn/ beside the scenario)\n"
+                 "  --accounts F  the accounts the web service keeps (default: a copy of accounts.json\n"
+                 "                beside the scenario, in the client's writable folder)\n");
     return 2;
 }
 
@@ -35,7 +37,7 @@ int usage() {
 int main(int argc, char** argv) {
     int port = -1;
     int webPort = 18480;
-    std::string scenarioPath, settingsPath, cdnDir;
+    std::string scenarioPath, settingsPath, cdnDir, accountsPath;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return usage();
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         else if (a == "--settings") settingsPath = argv[++i];
         else if (a == "--web-port") webPort = Convert::intOr(argv[++i], -1);
         else if (a == "--cdn") cdnDir = argv[++i];
+        else if (a == "--accounts") accountsPath = argv[++i];
         else return usage();
     }
     if (port < 0 || port > 65535 || webPort < 0 || webPort > 65535 || scenarioPath.empty()) return usage();
@@ -83,6 +86,20 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora-standin: cannot serve the web service on 127.0.0.1:%d\n", webPort);
             return 1;
         }
+        // Logins hand out this server and the throwaway credentials it accepts.
+        web.login().setGameServer({"127.0.0.1", server.port(), server.uid(), server.secret()});
+        // Accounts made in a run go to a copy, never into the scenario that is checked in.
+        if (accountsPath.empty()) {
+            const auto seed = std::filesystem::path(scenarioPath).parent_path() / "accounts.json";
+            accountsPath = platform::FileSystem::writablePath() + "standin-accounts.json";
+            std::error_code copyEc;
+            std::filesystem::create_directories(platform::FileSystem::writablePath(), copyEc);
+            if (!std::filesystem::exists(accountsPath) && std::filesystem::exists(seed))
+                std::filesystem::copy_file(seed, accountsPath, copyEc);
+        }
+        std::string accountsError;
+        if (!web.login().loadFile(accountsPath, &accountsError))
+            std::fprintf(stderr, "velmora-standin: accounts %s: %s\n", accountsPath.c_str(), accountsError.c_str());
         std::printf("velmora-standin: web service and CDN on 127.0.0.1:%d\n", bound);
         std::fflush(stdout);
     }

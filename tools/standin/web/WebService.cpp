@@ -24,26 +24,40 @@ struct WebService::Impl {
     VersionReply reply;
     std::vector<RecordedRequest> recorded;
 
-    void record(const httplib::Request& req) {
-        RecordedRequest r;
-        r.method = req.method;
-        r.path = req.path;
-        // The query in the order sent; httplib's params are keyed and lose it.
-        const auto q = req.target.find('?');
-        if (q != std::string::npos) r.rawQuery = req.target.substr(q + 1);
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    // "a=1&b=2" in the order written; httplib's params are keyed and lose it.
+    static Pairs decodePairs(const std::string& text) {
+        Pairs out;
         std::size_t start = 0;
-        while (!r.rawQuery.empty() && start <= r.rawQuery.size()) {
-            const auto amp = r.rawQuery.find('&', start);
-            const std::string pair = r.rawQuery.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+        while (!text.empty() && start <= text.size()) {
+            const auto amp = text.find('&', start);
+            const std::string pair = text.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
             const auto eq = pair.find('=');
-            r.params.emplace_back(httplib::detail::decode_url(pair.substr(0, eq), true),
-                                  eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true));
+            out.emplace_back(httplib::detail::decode_url(pair.substr(0, eq), true),
+                             eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true));
             if (amp == std::string::npos) break;
             start = amp + 1;
         }
-        std::lock_guard lock(mutex);
-        recorded.push_back(std::move(r));
+        return out;
     }
+
+    RecordedRequest record(const httplib::Request& req) {
+        RecordedRequest r;
+        r.method = req.method;
+        r.path = req.path;
+        const auto q = req.target.find('?');
+        if (q != std::string::npos) r.rawQuery = req.target.substr(q + 1);
+        r.params = decodePairs(r.rawQuery);
+        if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+            r.bodyParams = decodePairs(req.body);
+            r.params.insert(r.params.end(), r.bodyParams.begin(), r.bodyParams.end());
+        }
+        std::lock_guard lock(mutex);
+        recorded.push_back(r);
+        return r;
+    }
+
+    LoginService login;
 
     std::string cdnBase(int n) const { return "http://127.0.0.1:" + std::to_string(port) + "/cdn/" + std::to_string(n) + "/"; }
 
@@ -75,6 +89,14 @@ struct WebService::Impl {
             record(req);
             res.set_content("{\"code\":0}", "application/json");
         });
+        for (const char* path : {"/region/get", "/region/find", "/login", "/platform/login", "/platform/common/login",
+                                 "/account", "/mail/bind", "/password/modify", "/password/find", "/mail/bind/check",
+                                 "/accountAndMail/bind"}) {
+            server.Post(path, [this](const httplib::Request& req, httplib::Response& res) {
+                const RecordedRequest r = record(req);
+                res.set_content(login.reply(r.path, r.params), "application/json");
+            });
+        }
         server.Get(R"(/notice_(\d+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.set_content("<html><body><p>Notice of channel " + req.matches[1].str() + "</p></body></html>",
@@ -133,6 +155,8 @@ void WebService::setVersionReply(VersionReply reply) {
 }
 
 Cdn& WebService::cdn() { return m->cdn; }
+
+LoginService& WebService::login() { return m->login; }
 
 std::vector<RecordedRequest> WebService::requests() const {
     std::lock_guard lock(m->mutex);

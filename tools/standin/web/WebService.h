@@ -2,11 +2,13 @@
 // The stand-in for the game's web service and its CDN, over HTTP on 127.0.0.1 only.
 //
 // Web service: POST "version" (version code, web-service address and CDN list), GET
-// "notice_<channel>.html", POST "loss" (funnel steps, recorded). CDN: "cdn/<n>/" is the n-th CDN
+// "notice_<channel>.html", POST "loss" (funnel steps, recorded), and the login, account, server
+// list, binding and password endpoints of LoginService. CDN: "cdn/<n>/" is the n-th CDN
 // base (1-based); under it "version_<code>.txt" and "<code>/<archive>". Every request is
 // recorded. Tests start it in-process on port 0 and read the bound port.
 
 #include "Cdn.h"
+#include "LoginService.h"
 
 #include <memory>
 #include <optional>
@@ -39,6 +41,8 @@ struct RecordedRequest {
     std::string path;
     std::vector<std::pair<std::string, std::string>> params;  // decoded, in the order sent
     std::string rawQuery;                                     // as sent, still encoded
+    // Members of a form body, decoded, in the order sent (they are also in params).
+    std::vector<std::pair<std::string, std::string>> bodyParams;
 
     // The first value of the key, or nothing.
     std::optional<std::string> param(std::string_view key) const;
@@ -64,6 +68,7 @@ public:
 
     void setVersionReply(VersionReply reply);
     Cdn& cdn();
+    LoginService& login();
 
     std::vector<RecordedRequest> requests() const;
     // The requests to one path ("/loss"), oldest first.

@@ -1,0 +1,909 @@
+#include "harbour/BaseUI.h"
+
+#include "engine/Action.h"
+#include "engine/Animation.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "engine/Widgets.h"
+#include "frame/ColorLabel.h"
+#include "frame/Convert.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/GuiManager.h"
+#include "frame/IODefines.h"
+#include "frame/StartUp.h"
+#include "frame/Toasts.h"
+#include "harbour/OilPanel.h"
+#include "harbour/SupplySystem.h"
+#include "player/BagSystem.h"
+#include "player/PlayerOptData.h"
+#include "player/PlayerRequests.h"
+#include "login/LoginAccounts.h"
+#include "platform/HostBridge.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/CanUseSystem.h"
+#include "toolkit/LoadingFrame.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+using Config_LocaleText::lang;
+
+namespace {
+
+constexpr engine::Color3B kGreen{101, 229, 110};
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Color3B kRed{255, 0, 0};
+
+struct State {
+    BaseUI* current = nullptr;
+    engine::Node* huadong = nullptr;
+    // One-time prompts: true means nothing is due.
+    bool paperPrompt = true, medalPrompt = true, formationPrompt = true, captainPrompt = true;
+    bool hasAwards = false;
+    bool awardChanged = false;
+    std::optional<engine::Vec2> awardPos;
+    int vipShown = -1;
+    std::vector<engine::Node*> topRow;
+    std::vector<int> activities;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+const std::vector<std::string>& atlases() {
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> v;
+        for (const char* a : {"ui_main/ui_main", "ui_main/chat_flag_animation", "panel_person_inf/panel_person_inf",
+                              "panel_tutorial/panel_tutorial", "panel_choose_camp/panel_choose_camp",
+                              "w_activity_icon/w_activity_icon"})
+            v.push_back(std::string(Config::UI_PATH) + a);
+        return v;
+    }();
+    return list;
+}
+
+void busy(int mode) {
+    LoadingFrame_SetCallback_falg(mode);
+    LoadingFrame_Show();
+}
+
+void lockedToast(int level) {
+    GlobalSystem::Wind_Words(nullptr, lang("ui_main_function_scientific", level), 255, 255, 255);
+}
+
+// Runs fn when the player has reached level; else the toast with the level.
+std::function<void()> gated(int level, std::function<void()> fn) {
+    return [level, fn = std::move(fn)] {
+        if (PlayerOptData::getLevel() < level) lockedToast(level);
+        else fn();
+    };
+}
+
+// A looping "normal" movement of an armature from the harbour folder, in a hidden holder.
+void addSkeleton(engine::Node* holder, const std::string& file, const std::string& armature, engine::Vec2 at) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    auto skeleton = engine::SkeletonNode::create(std::string(Config::RES_BASE_PATH) + file + ".xml", armature);
+    skeleton->setPosition(at);
+    skeleton->play("normal", 1);
+    holder->addChild(skeleton);
+    holder->setVisible(false);
+}
+
+bool hook(const std::function<bool()>& f) { return f && f(); }
+
+// "999999" stays; from a million on the whole thousands and "K".
+std::string shortAmount(long long v) { return v > 999999 ? std::to_string(v / 1000) + "K" : std::to_string(v); }
+
+void show(engine::Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+
+}  // namespace
+
+const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activityIcons() {
+    static const std::array<ActivityIcon, ACTIVITY_COUNT> icons{{
+        {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", "LimitWar.open"},
+        {"btn_recharge_every", "name", "btn_recharge_every", "btn", "RechargeEveryDay.open"},
+        {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", "ActivitySystem.openValentinesDayPanel"},
+        {"btn_hong_bao", "name", "btn_hong_bao", "btn", "RedBag.open"},
+        {"btn_fl", "name_1", "btn_czactivity", "btn", "StartWelfare.open"},
+        {"btn_next_day", "name", "btn_next_day", "btn", "NextDayGift.open"},
+        {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", "ActivtyGemPanel.new"},
+        {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", "MoneyRank.open"},
+        {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", "SuperExchange.open"},
+        {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", "SevenDaySystem.OpenPanel"},
+        {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn", "Tanbao.open"},
+        {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn", "Xianshizhanjian.open"},
+        {"btn_lucky", "name", "panel_yy_activite_title_6", "btn", "ZhuanPanSystem.SendOpenSocket"},
+        {"btn_1111", "name", "panel_yy_activite_title_7", "btn", "Activity1111Panel.new"},
+        {"btn_luck_girl", "name", "panel_yy_activite_title_8", "btn", "LuckGirl.open"},
+        {"btn_christmasTree", "name", "panel_yy_activite_title_9", "btn", "ChristmasTree.open"},
+        {"btn_christmasTreature", "name", "panel_yy_activite_title_10", "btn", "ChristmasTreasure.open"},
+        {"btn_zhaocaimao", "name", "panel_yy_activite_title_11", "btn", "LuckyCat.open"},
+        {"btn_baoxiangdh", "name", "panel_yy_activite_title_13", "btn", "BaoxiangDHSystem.OpenPanel"},
+        {"btn_denglufanpai", "name", "panel_yy_activite_title_14", "btn", "DenglufanpaiSystem.OpenPanel"},
+        {"btn_laohuji", "name", "panel_yy_activite_title_15", "btn", "LaohujiSystem.OpenPanel"},
+        {"btn_limitCaptain", "name", "panel_limit_captain_txt_8", "btn", "LimitCaptain.open"},
+        {"btn_cjzj", "name", "panel_yy_activite_title_12", "btn", "PayShipModel.open"},
+        {"btn_xffl", "name", "btn_xffl", "btn", "ConsumeRebate.open"},
+    }};
+    return icons;
+}
+
+BaseUI::Hooks& BaseUI::hooks() {
+    static Hooks h;
+    return h;
+}
+
+std::map<std::string, BaseUI::Action, std::less<>>& BaseUI::actions() {
+    static std::map<std::string, Action, std::less<>> a;
+    return a;
+}
+
+void BaseUI::runAction(std::string_view name, int arg) {
+    auto& a = actions();
+    auto it = a.find(name);
+    if (it != a.end() && it->second) it->second(arg);
+}
+
+void BaseUI::load() {
+    st() = State{};
+    CanUseSystem::setHud({ShowActivityOilCanUse, ShowActivityCanUse});
+}
+
+BaseUI* BaseUI::current() { return st().current; }
+
+engine::Node* BaseUI::group(std::string_view name) const { return m_root ? m_root->getChild(name) : nullptr; }
+
+engine::Node* BaseUI::widget(std::string_view groupName, std::string_view path) const {
+    engine::Node* n = group(groupName);
+    while (n && !path.empty()) {
+        const auto slash = path.find('/');
+        n = toolkit::findWidget(n, path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return n;
+}
+
+void BaseUI::wire(std::string_view groupName, std::string_view path, std::function<void()> fn) {
+    auto* b = dynamic_cast<engine::Button*>(widget(groupName, path));
+    if (!b) {
+        platform::Log::writef("BaseUI: {} has no button {}/{}", LAYOUT, groupName, path);
+        return;
+    }
+    b->onClicked([fn = std::move(fn)](engine::Button&) { fn(); });
+}
+
+void BaseUI::setLabel(std::string_view groupName, std::string_view path, const std::string& text) {
+    if (auto* l = dynamic_cast<engine::Label*>(widget(groupName, path))) l->setString(text);
+}
+
+BaseUI::BaseUI() {
+    runAction("ShareSystem.setFirstGameTime");
+    GuiManager::addResource(atlases());
+    m_root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + LAYOUT);
+    m_container->setName("baseUI");
+    if (!m_root) return;
+    m_container->addChild(m_root);
+    const engine::Size screen = engine::Director::instance().visibleSize();
+    const float hw = screen.width / 2, hh = screen.height / 2;
+    const std::pair<const char*, engine::Vec2> corners[] = {
+        {"bottomLeft", {-hw, -hh}}, {"bottomRight", {hw, -hh}}, {"topLeft", {-hw, hh}}, {"topRight", {hw, hh}}};
+    for (const auto& [name, at] : corners)
+        if (engine::Node* n = group(name)) n->setPosition(at);
+
+    st().current = this;
+    buildPlayerBar();
+    buildPrompts();
+    buildActivities();
+    buildTopRight();
+    buildBottomLeft();
+    buildMenu();
+    buildMainButtons();
+    ShowPartCanUse();
+    ShowBagCanUse();
+    ShowActivityCanUse();
+    ShowGuardCanUse();
+    ShowSoldierCanUse();
+    ShowShopCanUse();
+    ShowMonthCanUse();
+    ShowMilitaryCanUse();
+    reportToChannel();
+    runAction("CampBattleSystem.checkNeedUpdate");
+    runAction("GlobalCampBattleSystem.checkNeedUpdate");
+    update();
+}
+
+BaseUI::~BaseUI() { clear(); }
+
+void BaseUI::buildPlayerBar() {
+    setLabel("topLeft", "txt_userName", "");
+    setLabel("topLeft", "txt_fighting_capacity", "0");
+    if (auto* camp = dynamic_cast<engine::Sprite*>(widget("topLeft", "zhenying"))) {
+        const int c = PlayerOptData::getCamp();
+        camp->setSpriteFrame(c == 1 ? "#Justice-insets.png" : c == 2 ? "#Iron-insets.png" : "#Glory-insets.png");
+        camp->setScale(0.6f);
+    }
+    wire("topLeft", "oil_btn", [] { OilPanel::open(); });
+    wire("topLeft", "gem_btn", [] { runAction("VipPayPanel.new"); });
+    wire("topLeft", "gold_btn", gated(SUPPLY_LEVEL, [] { SupplySystem::openPanel(); }));
+    wire("topLeft", "btn_vip/btn_vip", [] { runAction("VipIntroducePanel.new"); });
+    st().huadong = widget("topLeft", "huadong");
+    if (engine::Node* vip = widget("topLeft", "btn_vip/txt_name")) {
+        vip->removeAllChildren();
+        auto num = engine::BitmapLabel::create(std::to_string(PlayerOptData::getViplevel()),
+                                               std::string(Config::RES_PATH) + "fnt/vip_number.fnt");
+        num->setAnchorPoint({0, 0.5f});
+        num->setScale(0.8f);
+        vip->addChild(num);
+    }
+    wire("topLeft", "btn_junxian/btn_vip", [] { runAction("MilitarySystem.open"); });
+    if (engine::Node* mark = widget("topLeft", "btn_junxian/vip_img")) {
+        mark->removeAllChildren();
+        auto pic = engine::Sprite::create(std::string(Config::UI_PATH) + "ui_common/Indication-marks_03" +
+                                          std::string(Config::RES_FORMAT));
+        pic->setScale(0.5f);
+        mark->addChild(pic);
+        mark->setVisible(false);
+    }
+}
+
+void BaseUI::buildPrompts() {
+    State& s = st();
+    const int level = PlayerOptData::getLevel();
+    struct Prompt {
+        bool* flag;
+        int level;
+        const char* text;
+        const char* ok;
+        std::function<void()> action;
+    };
+    const Prompt prompts[] = {
+        {&s.paperPrompt, 20, "panel_atlas_main_panel_buff_txt_show_18", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { runAction("AtlasSystem.open", 1); }},
+        {&s.medalPrompt, 40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { runAction("AtlasSystem.open", 2); }},
+        {&s.formationPrompt, 0, "panel_formation_windWord5", "panel_formation_get_1",
+         [] { runAction("MarineSystem.openFormation"); }},
+        {&s.captainPrompt, 0, "panel_formation_windWord8", "panel_formation_get_1",
+         [] { runAction("JianZhangSystem.open"); }},
+    };
+    for (const Prompt& p : prompts) {
+        if (*p.flag || level < p.level) continue;
+        *p.flag = true;
+        // Refused while another alert is open; the flag stays spent all the same.
+        AlertFrame::open(lang(p.text), lang(p.ok), lang("panel_rank_txt_comment_1"), p.action);
+    }
+}
+
+void BaseUI::buildActivities() {
+    const char* slots[] = {"btn_limt_active", "btn_yueqian", "btn_pacific", "btn_global_pacific", "btn_biwu"};
+    for (std::size_t i = 0; i < 5; ++i)
+        if (engine::Node* n = widget("topLeft", slots[i])) m_slotX[i] = n->position().x;
+
+    setLabel("topLeft", "btn_limt_active/name", lang("btn_yy_limt_active"));
+    wire("topLeft", "btn_limt_active/btn", [] {
+        BaseUI* ui = current();
+        engine::Node* bg = ui ? ui->widget("topLeft", "list_bg") : nullptr;
+        resetActivityPos(!(bg && bg->isVisible()));
+    });
+    setLabel("topLeft", "btn_yueqian/name", lang("panel_monthSignIn_title"));
+    wire("topLeft", "btn_yueqian/btn", [] { runAction("ActivitySystem.openMonthSign", 2); });
+    setLabel("topLeft", "btn_biwu/name", lang("btn_biwu_text"));
+    wire("topLeft", "btn_biwu/btn", [] { runAction("BiwuSystem.StarBiwuSystem"); });
+    setLabel("topLeft", "btn_pacific/name", lang("panel_active_game_campBattle_title"));
+    wire("topLeft", "btn_pacific/btn", [] {
+        busy(1);
+        runAction("CampBattleSystem.enter");
+    });
+    setLabel("topLeft", "btn_global_pacific/name", lang("panel_active_game_globalCampBattle_title"));
+    wire("topLeft", "btn_global_pacific/btn", [] {
+        busy(1);
+        runAction("GlobalCampBattleSystem.enter");
+    });
+    for (const char* n : {"btn_limt_active", "btn_yueqian", "btn_biwu", "btn_pacific", "btn_global_pacific"})
+        show(widget("topLeft", n), false);
+
+    // Offers whose request goes out under the busy overlay.
+    static constexpr bool kBusy[ACTIVITY_COUNT] = {false, true,  false, true,  false, false, false, false,
+                                                   false, false, false, false, false, false, false, true,
+                                                   true,  true,  false, false, false, true,  false, false};
+    for (int i = 0; i < ACTIVITY_COUNT; ++i) {
+        const ActivityIcon& icon = activityIcons()[static_cast<std::size_t>(i)];
+        engine::Node* n = widget("topLeft", icon.widget);
+        if (!n) continue;
+        n->setVisible(false);
+        setLabel("topLeft", std::string(icon.widget) + "/" + icon.label, lang(icon.labelKey));
+        const bool withBusy = kBusy[i];
+        const char* action = icon.action;
+        wire("topLeft", std::string(icon.widget) + "/" + icon.tap, [withBusy, action] {
+            if (withBusy) busy(1);
+            runAction(action);
+        });
+    }
+    if (auto* b = dynamic_cast<engine::Button*>(widget("topLeft", "btn_seven_day/btn")))
+        b->setImages("#New-Year's-day7-butte_03.png", "#New-Year's-day7-butte-prees.png", "");
+    if (auto* b = dynamic_cast<engine::Button*>(widget("topLeft", "btn_christmasTree/btn")))
+        b->setImages("#Wishing-tree_03.png", "#Wishing-tree-prees_03.png", "");
+    if (auto* b = dynamic_cast<engine::Button*>(widget("topLeft", "btn_christmasTreature/btn")))
+        b->setImages("#Treasure-for_03.png", "#Treasure-for-prees_03.png", "");
+    if (engine::Node* effect = widget("topLeft", "btn_xffl/effect")) {
+        effect->removeAllChildren();
+        GuiManager::addResource({std::string(Config::UI_PATH) + "ui_main/btn_xffl"});
+        auto anim = engine::FrameAnimation::create("btn_xffl_", 1, 14, 0.8, engine::FrameAnimation::Mode::Forever);
+        anim->setPosition(-20, 5);
+        effect->addChild(anim);
+    }
+    for (const char* bg : {"list_bg", "list_bg2", "list_bg3"}) show(widget("topLeft", bg), false);
+    ShowYYActiveCanShow();
+}
+
+void BaseUI::buildTopRight() {
+    if (engine::Node* tr = group("topRight")) tr->setPosition(tr->position() + engine::Vec2{0, -10});
+    setLabel("topRight", "txt_pay", lang("btn_pay"));
+    if (engine::Node* pay = widget("topRight", "btn_pay")) {
+        pay->setTouchEnabled(true);
+        pay->setTouchHandler([](engine::Node&, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Began) runAction("VipPayPanel.new");
+            return true;
+        });
+    }
+    State& s = st();
+    engine::Node* award = widget("topRight", "btn_award_center");
+    if (award && !s.awardPos) s.awardPos = award->position();
+    setLabel("topRight", "btn_award_center/name", lang("BaseUI_AwardCenter_BTN"));
+    wire("topRight", "btn_award_center/btn", [] { runAction("AwardCenterSystem.openPanel"); });
+    if (engine::Node* btn = widget("topRight", "btn_award_center/btn")) {
+        using namespace engine;
+        btn->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4, 1.1f), ScaleTo::create(0.4, 1.0f))));
+    }
+    show(award, s.hasAwards);
+    ShowMonthCard();
+    EventManager::addEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, this, [](const std::any&) { ShowMonthCard(); });
+}
+
+void BaseUI::buildBottomLeft() {
+    setLabel("bottomLeft", "btn_shop/txt_name", lang("btn_shop"));
+    wire("bottomLeft", "btn_shop/btn_shop", [] {
+        busy(1);
+        runAction("ShopSystem.open");
+    });
+    if (auto* flag = dynamic_cast<engine::Sprite*>(widget("bottomLeft", "chat_flag"))) {
+        flag->setVisible(false);
+        auto anim = std::make_shared<engine::Animation>();
+        anim->delayPerFrame = 0.04;
+        for (int i = 1; i <= 20; ++i)
+            anim->frames.push_back(engine::SpriteFrameCache::instance().getOrPlaceholder("chat_flag_" + std::to_string(i) + ".png"));
+        flag->runAction(engine::RepeatForever::create(engine::Animate::create(anim)));
+    }
+    if (engine::Node* bg = widget("bottomLeft", "btn_chat/bg")) bg->setScale(0.86f);
+    setLabel("bottomLeft", "btn_chat/txt_name", lang("panel_chat_icon"));
+    wire("bottomLeft", "btn_chat/btn_chat", [] { runAction("ChatPanel.new", CanUseSystem::getChatUseFlag() ? 2 : 0); });
+}
+
+void BaseUI::buildMenu() {
+    setLabel("bottomRight", "sys_btn/bag_btn/txt_name", lang("btn_paper"));
+    wire("bottomRight", "sys_btn/bag_btn/btn_paper", [] { runAction("PaperSystem.open"); });
+    setLabel("bottomRight", "sys_btn/medal_btn/txt_name", lang("btn_medal"));
+    wire("bottomRight", "sys_btn/medal_btn/btn_medal", gated(MEDAL_LEVEL, [] {
+             busy(2);
+             runAction("MedalDataLib.open");
+         }));
+    setLabel("bottomRight", "sys_btn/friends_btn/name", lang("btn_friends"));
+    wire("bottomRight", "sys_btn/friends_btn/btn", gated(FRIENDS_LEVEL, [] { runAction("FriendsSystem.open"); }));
+    setLabel("bottomRight", "sys_btn/supply_btn/name", lang("btn_supply"));
+    wire("bottomRight", "sys_btn/supply_btn/btn", gated(SUPPLY_LEVEL, [] { SupplySystem::openPanel(); }));
+    setLabel("bottomRight", "sys_btn/tj_btn/comment", lang("btn_tujian"));
+    wire("bottomRight", "sys_btn/tj_btn/atlen", [] { runAction("AtlasSystem.open", 1); });
+    setLabel("bottomRight", "sys_btn/gongneng_btn/name", lang("btn_gongneng"));
+    wire("bottomRight", "sys_btn/gongneng_btn/btn", [] {
+        if (BaseUI* ui = current()) ui->onFunctionToggle();
+    });
+    wire("bottomRight", "sys_btn/open_btn/btn", [] {
+        if (BaseUI* ui = current()) ui->onOpenMenu();
+    });
+    setLabel("bottomRight", "gongneng_btn/mail_btn/name", lang("ui_main_mail"));
+    wire("bottomRight", "gongneng_btn/mail_btn/btn", [] { runAction("EmailSystem.open"); });
+    setLabel("bottomRight", "gongneng_btn/gl_btn/txt_name", lang("btn_gonglue"));
+    wire("bottomRight", "gongneng_btn/gl_btn/btn_help", [] { runAction("StrategyPanel.new"); });
+    setLabel("bottomRight", "gongneng_btn/sys_btn/name", lang("ui_main_sys"));
+    wire("bottomRight", "gongneng_btn/sys_btn/btn", [] { runAction("SystemSetingPanel.new"); });
+
+    show(widget("bottomRight", "sys_btn/open_btn/img_2"), false);
+    for (const char* n : {"bg", "bag_btn", "tj_btn", "medal_btn", "friends_btn", "supply_btn", "gongneng_btn"})
+        show(widget("bottomRight", std::string("sys_btn/") + n), false);
+    for (const char* n : {"mail_btn", "gl_btn", "sys_btn", "bg"})
+        show(widget("bottomRight", std::string("gongneng_btn/") + n), false);
+    if (engine::Node* img = widget("bottomRight", "sys_btn/open_btn/img")) img->setRotation(0);
+    if (engine::Node* arrow = widget("bottomRight", "sys_btn/gongneng_btn/img")) {
+        arrow->setRotation(0);
+        arrow->setVisible(false);
+    }
+    EventManager::addEventListener(EventDefines::EVENT_MAIN_UI_FALG, this, [](const std::any&) { refreshMenuFlags(); });
+    refreshMenuFlags(true);
+    for (int i = 1; i <= 6; ++i) show(widget("bottomRight", "hav_flag_" + std::to_string(i)), false);
+    show(widget("bottomLeft", "shop_flag"), false);
+}
+
+void BaseUI::buildMainButtons() {
+    setLabel("bottomRight", "btn_huodong/name", lang("ui_main_activity"));
+    show(widget("bottomRight", "btn_huodong"), true);
+    wire("bottomRight", "btn_huodong/btn", [] { runAction("ActivitySystem.open"); });
+    addSkeleton(widget("bottomRight", "btn_huodong/ain_note"), "huodong_tx", "huodong", {5, 8});
+    setLabel("bottomRight", "btn_ship/btn_name", lang("btn_ship"));
+    show(widget("bottomRight", "btn_ship"), true);
+    wire("bottomRight", "btn_ship/btn", gated(ARENA_LEVEL, [] { runAction("ArenaSystem.open"); }));
+    addSkeleton(widget("bottomRight", "btn_ship/ain_note"), "skeleton_and_texture", "zhengba", {0, 0});
+    setLabel("bottomRight", "btn_science/txt_name", lang("btn_science"));
+    wire("bottomRight", "btn_science/btn_science", [] { runAction("PartsSystem.open"); });
+    setLabel("bottomRight", "btn_dec/txt", lang("btn_dec"));
+    const auto unlocked = [] {
+        return hooks().decorationUnlock ? hooks().decorationUnlock() : PlayerOptData::getLevel() >= DECORATION_LEVEL;
+    };
+    wire("bottomRight", "btn_dec/btn", [unlocked] {
+        if (!unlocked()) GlobalSystem::Wind_Words(nullptr, lang("btn_dec_tips"), 255, 255, 255);
+        else runAction("DecorationGenerateSystem.openPanel");
+    });
+    if (unlocked()) runAction("SocketSender.DecList");
+    setLabel("bottomRight", "btn_marine/txt_name", lang("btn_marine"));
+    wire("bottomRight", "btn_marine/btn_marine", [] {
+        busy(1);
+        runAction("MarineSystem.open");
+    });
+    setLabel("bottomRight", "btn_paper/txt_name", lang("btn_warehouse"));
+    wire("bottomRight", "btn_paper/btn_warehouse", [] {
+        WarehouseSystem::SetWarehouseSystem_Open(true);
+        SocketSender::getBagItemData();
+    });
+    setLabel("bottomRight", "btn_campaign/txt_name", lang("btn_campaign"));
+    wire("bottomRight", "btn_campaign/btn_campaign", [] {
+        busy(1);
+        runAction("SocketSender.enterMainWorld");
+    });
+}
+
+void BaseUI::reportToChannel() {
+    if (StartUp::globals().LOGIN_CHANNEL != StartUp::UC_SERVER) return;
+    namespace kv = platform::KeyValueStore;
+    const std::string cls = "com/tolvane/games/velmora/UCHelper";
+    const std::string sig = "(Ljava/lang/String;)V";
+    const std::pair<const char*, std::string> calls[] = {
+        {"setUserId", IODefines::uid()},
+        {"setUserName", PlayerOptData::getName()},
+        {"setUserLevel", std::to_string(PlayerOptData::getLevel())},
+        {"setZoneId", kv::getString(std::string(LoginSystem::REGION))},
+        {"setZoneName", kv::getString(std::string(LoginSystem::REGIONNAME))},
+    };
+    for (const auto& [method, value] : calls) platform::HostBridge::callStaticMethod(cls, method, {value}, sig);
+    platform::HostBridge::callStaticMethod(cls, "ucSdkSubmitExtendData", {}, "()V");
+}
+
+// --- menu -------------------------------------------------------------------------------------
+
+bool BaseUI::menuOpen() const {
+    engine::Node* img = widget("bottomRight", "sys_btn/open_btn/img");
+    return img && std::fmod(img->rotation(), 360.0f) != 0;
+}
+
+bool BaseUI::functionOpen() const {
+    engine::Node* bg = widget("bottomRight", "gongneng_btn/bg");
+    return bg && bg->isVisible();
+}
+
+void BaseUI::onOpenMenu() {
+    runAction("TutorialManager.RunStep");
+    engine::Node* img = widget("bottomRight", "sys_btn/open_btn/img");
+    if (img) img->setRotation(img->rotation() + 180);
+    const bool open = menuOpen();
+    for (const char* n : {"bg", "bag_btn", "tj_btn", "medal_btn", "friends_btn", "supply_btn", "gongneng_btn"})
+        show(widget("bottomRight", std::string("sys_btn/") + n), open);
+    for (const char* n : {"mail_btn", "gl_btn", "sys_btn", "bg"})
+        show(widget("bottomRight", std::string("gongneng_btn/") + n), open);
+    engine::Node* arrow = widget("bottomRight", "sys_btn/gongneng_btn/img");
+    if (arrow) arrow->setRotation(180);
+    refreshMenuFlags();
+    show(arrow, functionOpen());
+}
+
+void BaseUI::onFunctionToggle() {
+    engine::Node* arrow = widget("bottomRight", "sys_btn/gongneng_btn/img");
+    bool open = false;
+    if (arrow) {
+        arrow->setRotation(arrow->rotation() + 180);
+        open = std::fmod(arrow->rotation(), 360.0f) != 0;
+    }
+    for (const char* n : {"mail_btn", "gl_btn", "sys_btn", "bg"})
+        show(widget("bottomRight", std::string("gongneng_btn/") + n), open);
+    refreshMenuFlags();
+    show(arrow, functionOpen());
+}
+
+void BaseUI::refreshMenuFlags() { refreshMenuFlags(false); }
+
+void BaseUI::refreshMenuFlags(bool atBuild) {
+    BaseUI* ui = current();
+    if (!ui) return;
+    const bool menu = ui->menuOpen();
+    const bool func = ui->functionOpen();
+    const bool mail = atBuild ? (PlayerOptData::getUnreadmail() > 0 || PlayerOptData::getUngetmail() > 0)
+                              : CanUseSystem::getMailUseFlag();
+    const bool charge = CanUseSystem::getChargeUseFlag();
+    const bool medal = CanUseSystem::getMedalUseFlag();
+    const bool friends = CanUseSystem::getFriendUseFlag();
+    const bool supply = CanUseSystem::getSupplyUseFlag();
+    const auto dot = [ui](std::string_view groupPath, int n, bool on) {
+        show(ui->widget("bottomRight", std::string(groupPath) + "/hav_flag_" + std::to_string(n)), on);
+    };
+    dot("sys_btn", 1, menu && charge);
+    dot("sys_btn", 3, false);
+    dot("sys_btn", 6, menu && medal);
+    dot("sys_btn", 8, menu && friends);
+    dot("sys_btn", 10, menu && supply);
+    dot("sys_btn", 7, charge || mail || medal || friends || supply);
+    dot("sys_btn", 9, menu && mail);
+    dot("gongneng_btn", 2, func && mail);
+    dot("gongneng_btn", 4, false);
+    dot("gongneng_btn", 5, false);
+}
+
+// --- prompts, award centre, month card ----------------------------------------------------------
+
+void BaseUI::setOwnedPaperFirstFlag(bool on) { st().paperPrompt = on; }
+void BaseUI::setOwnedMedalFirstFlag(bool on) { st().medalPrompt = on; }
+void BaseUI::setOwnedFormationFirstFlag(bool on) { st().formationPrompt = on; }
+void BaseUI::setJianZhangFirstFlag(bool on) { st().captainPrompt = on; }
+
+void BaseUI::onAward(bool hasAwards) {
+    State& s = st();
+    if (hasAwards == s.hasAwards) return;
+    s.hasAwards = hasAwards;
+    s.awardChanged = true;
+}
+
+void BaseUI::placeAwardBtn() {
+    engine::Node* award = widget("topRight", "btn_award_center");
+    engine::Node* month = widget("topRight", "btn_month");
+    if (!award) return;
+    if (month && month->isVisible()) {
+        if (st().awardPos) award->setPosition(*st().awardPos);
+    } else if (month) {
+        award->setPosition(month->position());
+    }
+}
+
+void BaseUI::refreshAwardBtn() {
+    BaseUI* ui = current();
+    State& s = st();
+    if (!ui || !s.awardChanged) return;
+    s.awardChanged = false;
+    show(ui->widget("topRight", "btn_award_center"), s.hasAwards);
+    if (s.hasAwards) ui->placeAwardBtn();
+}
+
+void BaseUI::ShowMonthCard() {
+    BaseUI* ui = current();
+    if (!ui) return;
+    engine::Node* month = ui->widget("topRight", "btn_month");
+    if (PlayerOptData::getMonthCardId() != 0) {
+        show(month, true);
+        ui->setLabel("topRight", "btn_month/txt_name", lang("btn_monthGift"));
+        ui->wire("topRight", "btn_month/btn", [] { runAction("MonthCardPanel.new"); });
+    } else {
+        show(month, false);
+    }
+    ui->placeAwardBtn();
+    // A store build newer than the one the version reply announced hides the month card.
+    if (hook(hooks().storeBuildNewer)) show(month, false);
+}
+
+// --- red dots -----------------------------------------------------------------------------------
+
+namespace {
+
+void dot(std::string_view group, std::string_view path, bool on) {
+    if (BaseUI* ui = BaseUI::current()) show(ui->widget(group, path), on);
+}
+
+}  // namespace
+
+void BaseUI::ShowActivityCanUse() {
+    dot("bottomRight", "hav_flag_1", CanUseSystem::getActivityYYHDUseFlag() || CanUseSystem::getActivityUseFlag());
+}
+void BaseUI::ShowBagCanUse() { dot("bottomRight", "hav_flag_2", CanUseSystem::getBagUseFlag()); }
+void BaseUI::ShowPartCanUse() { dot("bottomRight", "hav_flag_3", CanUseSystem::getPartUseFlag()); }
+void BaseUI::ShowSoldierCanUse() { dot("bottomRight", "hav_flag_4", CanUseSystem::getSoldierUseFlag()); }
+void BaseUI::ShowGuardCanUse() { dot("bottomRight", "hav_flag_5", CanUseSystem::getGuardUseFlag()); }
+void BaseUI::ShowActivityOilCanUse() {
+    dot("bottomRight", "btn_huodong/ain_note", CanUseSystem::getActivityOilUseFlag());
+}
+void BaseUI::ShowQuestionCanUse() { dot("bottomRight", "btn_ship/ain_note", CanUseSystem::getGuardQuestionUseFlag()); }
+void BaseUI::ShowShopCanUse() { dot("bottomLeft", "shop_flag", CanUseSystem::getShopUseFlag()); }
+void BaseUI::ShowChatCanUse() { dot("bottomLeft", "chat_flag", CanUseSystem::getChatUseFlag()); }
+void BaseUI::ShowMonthSignCanUse() { dot("topLeft", "btn_yueqian", CanUseSystem::getMonthUseFlag()); }
+void BaseUI::ShowMonthCanUse() { dot("topRight", "btn_month/flag", !PlayerOptData::getMonthCardGet()); }
+void BaseUI::ShowMilitaryCanUse() { dot("topLeft", "btn_junxian/vip_img", CanUseSystem::getMilitaryUseFlag()); }
+void BaseUI::ShowPacificCanUse() { dot("topLeft", "btn_pacific", hook(hooks().campBattleStart)); }
+void BaseUI::ShowGlobalPacificCanUse() { dot("topLeft", "btn_global_pacific", hook(hooks().globalCampBattleStart)); }
+
+// --- top row and activity list ------------------------------------------------------------------
+
+std::vector<engine::Node*> BaseUI::topRow() { return st().topRow; }
+std::vector<int> BaseUI::activityList() { return st().activities; }
+
+void BaseUI::RefreshHuoDongPos() {
+    BaseUI* ui = current();
+    if (!ui) return;
+    State& s = st();
+    bool due = false;
+    for (int i = 0; i < ACTIVITY_COUNT && !due; ++i) due = hooks().activityOpen && hooks().activityOpen(i);
+    engine::Node* toggle = ui->widget("topLeft", "btn_limt_active");
+    if (engine::Node* bg = ui->widget("topLeft", "list_bg"); bg && toggle) bg->setPositionX(toggle->position().x);
+    s.topRow.clear();
+    const auto place = [&](engine::Node* n, bool on) {
+        show(n, on);
+        if (on && n) s.topRow.push_back(n);
+    };
+    place(toggle, due);
+    place(ui->widget("topLeft", "btn_yueqian"), CanUseSystem::getMonthUseFlag());
+    place(ui->widget("topLeft", "btn_biwu"), hook(hooks().biwuCanUse));
+    place(ui->widget("topLeft", "btn_pacific"), hook(hooks().campBattleStart));
+    place(ui->widget("topLeft", "btn_global_pacific"), hook(hooks().globalCampBattleStart));
+    for (std::size_t i = 0; i < s.topRow.size() && i < ui->m_slotX.size(); ++i) s.topRow[i]->setPositionX(ui->m_slotX[i]);
+    ShowYYActiveCanShow();
+}
+
+void BaseUI::ShowYYActiveCanShow() {
+    BaseUI* ui = current();
+    if (!ui) return;
+    State& s = st();
+    s.activities.clear();
+    for (int i = 0; i < ACTIVITY_COUNT; ++i) {
+        const bool open = hooks().activityOpen && hooks().activityOpen(i);
+        if (open) s.activities.push_back(i);
+        else show(ui->widget("topLeft", activityIcons()[static_cast<std::size_t>(i)].widget), false);
+    }
+    show(ui->widget("topLeft", "btn_limt_active"), !s.activities.empty());
+    engine::Node* bg = ui->widget("topLeft", "list_bg");
+    resetActivityPos(bg && bg->isVisible());
+    ShowMonthSignCanUse();
+}
+
+void BaseUI::resetActivityPos(bool open) {
+    BaseUI* ui = current();
+    if (!ui) return;
+    show(ui->widget("topLeft", "btn_limt_active/img"), open);
+    engine::Node* bgs[3] = {ui->widget("topLeft", "list_bg"), ui->widget("topLeft", "list_bg2"),
+                            ui->widget("topLeft", "list_bg3")};
+    for (engine::Node* bg : bgs)
+        if (bg) bg->setAnchorPoint({0.5f, 0.5f});
+    const auto& list = st().activities;
+    const int n = static_cast<int>(list.size());
+    engine::Node* toggle = ui->widget("topLeft", "btn_limt_active");
+    const float x0 = toggle ? toggle->position().x : 0;
+    const int rows = n == 0 ? 0 : std::min(ROWS, (n + ROW_ICONS - 1) / ROW_ICONS);
+    const float w = n <= ROW_ICONS ? CELL_WIDTH * static_cast<float>(n) : CELL_WIDTH * ROW_ICONS;
+    for (int r = 0; r < ROWS; ++r) {
+        engine::Node* bg = bgs[r];
+        if (!bg) continue;
+        const bool used = r < rows;
+        bg->setVisible(used && open);
+        if (!used) continue;
+        bg->setContentSize({w, ROW_HEIGHT});
+        bg->setPositionX(x0);
+    }
+    // Beyond three rows of seven there is no place in the grid: those icons stay hidden.
+    for (int k = 0; k < n; ++k) {
+        engine::Node* icon = ui->widget("topLeft", activityIcons()[static_cast<std::size_t>(list[static_cast<std::size_t>(k)])].widget);
+        if (!icon) continue;
+        const int row = k / ROW_ICONS;
+        if (row >= ROWS) {
+            icon->setVisible(false);
+            continue;
+        }
+        const int col = k % ROW_ICONS + 1;
+        icon->setVisible(open);
+        const float y = bgs[row] ? bgs[row]->position().y : icon->position().y;
+        icon->setPosition(x0 - w / 2 + CELL_WIDTH * static_cast<float>(col) - ICON_OFFSET, y);
+    }
+}
+
+engine::Node* BaseUI::getHuadong() { return current() ? st().huadong : nullptr; }
+
+namespace {
+
+// "RRGGBB" (an "ff" opacity may follow); white for anything else.
+engine::Color3B hexColor(const std::string& text) {
+    if (text.size() < 6) return kWhite;
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::string part = text.substr(static_cast<std::size_t>(i) * 2, 2);
+        char* end = nullptr;
+        const long n = std::strtol(part.c_str(), &end, 16);
+        if (end != part.c_str() + 2) return kWhite;
+        v[i] = static_cast<int>(n);
+    }
+    return {static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]), static_cast<uint8_t>(v[2])};
+}
+
+}  // namespace
+
+void BaseUI::showRadio(const RadioEntry& entry) {
+    const Hooks& h = hooks();
+    engine::Node* strip = getHuadong();
+    if (!strip) {
+        if (h.radioSetRunFlag) h.radioSetRunFlag(false);
+        if (h.radioClearList) h.radioClearList();
+        return;
+    }
+    const float w = strip->contentSize().width;
+    strip->setPositionY(0);
+    const std::string font(Config::RES_FONT_UI_PATH);
+    engine::Node::Ptr moving;
+    engine::Vec2 to;
+    if (entry.type == 2) {
+        auto block = ColorLabel::create(w, 20, 18);
+        for (const std::string& piece : entry.content) {
+            const long long n = Convert::wholeOr(piece);
+            const bool in = n >= 1;
+            const auto at = static_cast<std::size_t>(in ? n - 1 : 0);
+            const engine::Color3B color = in && at < entry.color.size() ? hexColor(entry.color[at]) : kWhite;
+            const std::string& text = in && at < entry.pkgParam.size() ? entry.pkgParam[at] : piece;
+            block->addString(text, font, color);
+        }
+        moving = block->layer();
+        moving->setPosition(w / 2, 15);
+        to = {-2 * w, 15};
+    } else {
+        auto label = engine::Label::create(entry.content.empty() ? "" : entry.content.front(), font, 18);
+        label->setColor(entry.color.empty() ? kWhite : hexColor(entry.color.front()));
+        label->setAnchorPoint({0, 1});
+        label->setContentSize({w, 24});
+        label->setPosition(w, 0);
+        moving = label;
+        to = {-2 * w, 0};
+    }
+    moving->setName("radio");
+    strip->addChild(moving);
+    std::weak_ptr<engine::Node> weak = strip->shared_from_this();
+    moving->runAction(engine::Sequence::create(engine::MoveTo::create(RADIO_SCROLL_SECONDS, to), engine::CallFunc::create([weak] {
+        auto node = weak.lock();
+        if (!node) return;
+        node->removeAllChildren();
+        const Hooks& hk = hooks();
+        if (hk.radioDeleteRadio) hk.radioDeleteRadio();
+        if (hk.radioSetRunFlag) hk.radioSetRunFlag(false);
+        if (hk.radioShowRadio) hk.radioShowRadio();
+    })));
+}
+
+// --- per second ---------------------------------------------------------------------------------
+
+void BaseUI::refreshTimes() {
+    const std::string font(Config::RES_FONT_UI_PATH);
+    for (int i : st().activities) {
+        const ActivityIcon& icon = activityIcons()[static_cast<std::size_t>(i)];
+        const std::string base = icon.widget;
+        if (i == 4) {
+            runAction("ActivityPanel.frushYYHD");
+            show(widget("topLeft", base + "/flag"), false);
+            setLabel("topLeft", base + "/name_1", lang("panel_reward_txt_yyhd_4"));
+        }
+        if (engine::Node* holder = widget("topLeft", base + "/time")) {
+            holder->removeAllChildren();
+            auto block = ColorLabel::create(100, 20, 18);
+            block->layer()->setAnchorPoint({0, 0});
+            block->layer()->setPosition(15, 8);
+            holder->addChild(block->layer());
+            TimeLeft t;
+            if (hooks().activityTime)
+                if (auto got = hooks().activityTime(i)) t = *got;
+            if (t.days > 0) {
+                block->addString(lang("panel_reward_txt_yyhd_5"), font, kWhite);
+                block->addString(std::to_string(t.days), font, kGreen);
+                block->addString(lang("panel_reward_txt_yyhd_6"), font, kWhite);
+            } else {
+                const auto two = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v < 0 ? 0 : v); };
+                block->addString(two(t.hours) + ":" + two(t.minutes) + ":" + two(t.seconds), font, kRed);
+            }
+        }
+        if (i == 0) show(widget("topLeft", base + "/flag"), CanUseSystem::getLimitUseFlag());
+        if (i == 4) {
+            CanUseSystem::CheckActivityYYHD();
+            show(widget("topLeft", base + "/flag"), CanUseSystem::getActivityYYHDUseFlag());
+            ShowActivityCanUse();
+        }
+    }
+}
+
+void BaseUI::update() {
+    if (m_cleared || current() != this) return;
+    // Rank insignia and rank name picture.
+    std::optional<SupplySystem::MilitaryRow> rank;
+    const auto& src = SupplySystem::sources();
+    if (src.militaryRow) rank = src.militaryRow(PlayerOptData::getMilitaryranktype());
+    if (engine::Node* mil = widget("topLeft", "military")) {
+        mil->removeAllChildren();
+        if (rank && !rank->picture.empty()) {
+            auto pic = engine::Sprite::create(rank->picture);
+            pic->setScale(0.4f);
+            mil->addChild(pic);
+        }
+        const bool lowest = !src.militaryFirstId || PlayerOptData::getMilitaryranktype() == src.militaryFirstId();
+        mil->setVisible(!lowest);
+    }
+    if (engine::Node* name = widget("topLeft", "btn_junxian/txt_name")) {
+        name->removeAllChildren();
+        if (rank && !rank->pic_ch_s.empty())
+            name->addChild(engine::Sprite::create(std::string(Config::UI_PATH) + "ui_main/" + rank->pic_ch_s));
+    }
+    refreshAwardBtn();
+    refreshTimes();
+    setLabel("topLeft", "txt_userName", PlayerOptData::getName());
+    setLabel("topLeft", "txt_user_lvl", std::to_string(PlayerOptData::getLevel()));
+    if (engine::Node* icon = widget("topLeft", "btn_vip/vip_img"); icon && icon->children().empty()) {
+        auto pic = engine::Sprite::create(std::string(Config::UI_PATH) + "shop_goods/icon_vip" + std::string(Config::RES_FORMAT));
+        pic->setScale(0.8f);
+        icon->addChild(pic);
+    }
+    State& s = st();
+    const int vip = PlayerOptData::getViplevel();
+    if (s.vipShown < 0 || s.vipShown != vip) {
+        s.vipShown = vip;
+        if (engine::Node* holder = widget("topLeft", "btn_vip/txt_name")) {
+            holder->removeAllChildren();
+            auto num = engine::BitmapLabel::create(std::to_string(vip), std::string(Config::RES_PATH) + "fnt/vip_number.fnt");
+            num->setAnchorPoint({0, 0.5f});
+            num->setScale(0.8f);
+            holder->addChild(num);
+        }
+    }
+    setLabel("topLeft", "txt_fighting_capacity", lang("ui_main_power", std::to_string(PlayerOptData::getPower())));
+    setLabel("topLeft", "txt_gold", shortAmount(PlayerOptData::getGold()));
+    setLabel("topLeft", "txt_oil", std::to_string(PlayerOptData::getOil()) + "/" + std::to_string(PlayerOptData::getOilMax()));
+    setLabel("topLeft", "txt_gem", shortAmount(PlayerOptData::getCash()));
+    if (engine::Node* head = widget("topLeft", "headImg"); head && head->children().empty()) {
+        auto pic = engine::Sprite::create(std::string(Config::RES_HEAD_PATH) + "Picture-" +
+                                          std::to_string(PlayerOptData::getCamp()) + "-" +
+                                          std::to_string(PlayerOptData::getHead()) + std::string(Config::RES_FORMAT));
+        pic->setName("portrait");
+        pic->setTouchEnabled(true);
+        pic->setTouchHandler([](engine::Node&, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended) runAction("PersonInfPanel.open");
+            return true;
+        });
+        head->addChild(pic);
+    }
+    RefreshHuoDongPos();
+}
+
+void BaseUI::clear() {
+    if (m_cleared) return;
+    m_cleared = true;
+    if (hooks().radioSetRunFlag) hooks().radioSetRunFlag(false);
+    State& s = st();
+    if (s.current == this) {
+        s.current = nullptr;
+        s.huadong = nullptr;
+        s.topRow.clear();
+        s.activities.clear();
+    }
+    SceneSystem::ScreenObject::clear();
+    if (m_container) m_container->removeAllChildren();
+    m_root.reset();
+    GuiManager::removeResourceCache(atlases());
+    GuiManager::removeResourceCache({std::string(Config::UI_PATH) + "ui_main/btn_xffl"});
+    EventManager::removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, this);
+    EventManager::removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, this);
+}

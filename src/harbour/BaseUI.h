@@ -1,0 +1,169 @@
+#pragma once
+// The home HUD over the harbour: the player bar, the broadcast ticker strip, the top row of
+// event buttons and the fold-out list of time-limited activity icons, the recharge, award-centre
+// and month-card buttons, shop and chat, the main feature buttons and the fold-out menu, with
+// their red dots. Built with the harbour scene on every entry to it; at most one at a time.
+//
+// Most buttons open features above the harbour: each tap runs a named action that the feature
+// fills in actions() when it lands (an unfilled action does nothing). The readers of those
+// features' state come in through hooks() the same way (unset: false / nothing).
+
+#include "frame/LayoutLoader.h"
+#include "toolkit/SceneSystem.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BaseUI : public SceneSystem::ScreenObject {
+public:
+    static constexpr const char* LAYOUT = "ui_main";
+
+    // Level gates of the buttons.
+    static constexpr int SUPPLY_LEVEL = 9;
+    static constexpr int ARENA_LEVEL = 12;
+    static constexpr int FRIENDS_LEVEL = 20;
+    static constexpr int MEDAL_LEVEL = 35;
+    static constexpr int DECORATION_LEVEL = 40;
+
+    // Constants of the activity grid.
+    static constexpr float CELL_WIDTH = 105;
+    static constexpr float ROW_HEIGHT = 57;
+    static constexpr int ROW_ICONS = 7;
+    static constexpr int ROWS = 3;
+    static constexpr float ICON_OFFSET = 53;
+    static constexpr int ACTIVITY_COUNT = 24;
+
+    // Remaining time of an event.
+    struct TimeLeft {
+        long long days = 0, hours = 0, minutes = 0, seconds = 0;
+    };
+
+    // An activity icon of the list, in list order.
+    struct ActivityIcon {
+        const char* widget;    // under topLeft
+        const char* label;     // its label widget
+        const char* labelKey;  // the label's locale key
+        const char* tap;       // the tapped button
+        const char* action;    // the action name a tap runs
+    };
+    static const std::array<ActivityIcon, ACTIVITY_COUNT>& activityIcons();
+
+    struct Hooks {
+        std::function<bool(int index)> activityOpen;                   // the icon's open condition, 0-based
+        std::function<std::optional<TimeLeft>(int index)> activityTime;  // its time source
+        std::function<bool()> biwuCanUse;                              // BiwuSystem.getBiwuCanUse
+        std::function<bool()> campBattleStart;                         // CampBattleSystem.isStart
+        std::function<bool()> globalCampBattleStart;                   // GlobalCampBattleSystem.isStart
+        std::function<bool()> decorationUnlock;                        // DecorationDataSystem.unlock (unset: level 40)
+        std::function<void(bool run)> radioSetRunFlag;                 // RadioSystem.setRunFlag
+        std::function<void()> radioClearList;                          // RadioSystem.clearList
+        std::function<void()> radioDeleteRadio;                        // RadioSystem.deleteRadio
+        std::function<void()> radioShowRadio;                          // RadioSystem.showRadio
+        // This client has a store build number and the version reply announced none or a smaller one.
+        std::function<bool()> storeBuildNewer;
+    };
+    static Hooks& hooks();
+
+    // Named feature actions ("VipPayPanel.new", "ChatPanel.new" with the tab, ...).
+    using Action = std::function<void(int arg)>;
+    static std::map<std::string, Action, std::less<>>& actions();
+    static void runAction(std::string_view name, int arg = 0);
+
+    BaseUI();
+    ~BaseUI() override;
+
+    // The per-second redraw of the player bar, award button, event times and top row.
+    void update() override;
+    void clear() override;
+
+    static BaseUI* current();
+    LayoutLoader::Group* root() const { return m_root.get(); }
+    // A widget by group and path ("topLeft", "btn_vip/txt_name"); null when the layout lacks it.
+    engine::Node* widget(std::string_view group, std::string_view path) const;
+
+    // --- one-time prompts ---------------------------------------------------------------------
+    static void setOwnedPaperFirstFlag(bool on);
+    static void setOwnedMedalFirstFlag(bool on);
+    static void setOwnedFormationFirstFlag(bool on);
+    static void setJianZhangFirstFlag(bool on);
+
+    // --- award centre and month card ----------------------------------------------------------
+    static void onAward(bool hasAwards);
+    static void refreshAwardBtn();
+    static void ShowMonthCard();
+
+    // --- red dots (each does nothing while no HUD exists) -------------------------------------
+    static void ShowActivityCanUse();
+    static void ShowBagCanUse();
+    static void ShowPartCanUse();
+    static void ShowSoldierCanUse();
+    static void ShowGuardCanUse();
+    static void ShowActivityOilCanUse();
+    static void ShowQuestionCanUse();
+    static void ShowShopCanUse();
+    static void ShowChatCanUse();
+    static void ShowMonthSignCanUse();
+    static void ShowMonthCanUse();
+    static void ShowMilitaryCanUse();
+    static void ShowPacificCanUse();
+    static void ShowGlobalPacificCanUse();
+    // The fold-out menu's dots by the current menu state.
+    static void refreshMenuFlags();
+
+    // --- top row and activity list ------------------------------------------------------------
+    static void RefreshHuoDongPos();
+    static void ShowYYActiveCanShow();
+    static void resetActivityPos(bool open);
+    // The shown top-row buttons and the open activity icons, in display order.
+    static std::vector<engine::Node*> topRow();
+    static std::vector<int> activityList();
+
+    static engine::Node* getHuadong();
+
+    // A broadcast entry. Type 2 is made of pieces: each piece is a 1-based index into the colour
+    // list ("RRGGBB") and the text list; any other type shows content[0] in color[0].
+    struct RadioEntry {
+        int type = 0;
+        std::vector<std::string> content;
+        std::vector<std::string> color;
+        std::vector<std::string> pkgParam;
+    };
+    static constexpr double RADIO_SCROLL_SECONDS = 20;
+    // Scrolls one entry across the ticker strip; at its end the ticker's queue moves on.
+    static void showRadio(const RadioEntry& entry);
+
+    bool menuOpen() const;
+    bool functionOpen() const;
+    void onOpenMenu();
+    void onFunctionToggle();
+
+    // No HUD; prompts not due, no awards, VIP level unknown; hands the red-dot registry its two
+    // redraws. Keeps hooks and actions.
+    static void load();
+
+private:
+    engine::Node* group(std::string_view name) const;
+    void buildPlayerBar();
+    void buildPrompts();
+    void buildActivities();
+    void buildTopRight();
+    void buildBottomLeft();
+    void buildMenu();
+    void buildMainButtons();
+    void refreshTimes();
+    void wire(std::string_view group, std::string_view path, std::function<void()> fn);
+    void setLabel(std::string_view group, std::string_view path, const std::string& text);
+    void placeAwardBtn();
+    void reportToChannel();
+    static void refreshMenuFlags(bool atBuild);
+
+    std::shared_ptr<LayoutLoader::Group> m_root;
+    std::array<float, 5> m_slotX{};
+    bool m_cleared = false;
+};

@@ -1,0 +1,122 @@
+#include "harbour/BuildingSystem.h"
+
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
+#include "harbour/BaseScene.h"
+#include "harbour/BuildingPanel.h"
+#include "harbour/HarbourHandlers.h"
+#include "harbour/HarbourRequests.h"
+#include "harbour/OilPanel.h"
+#include "harbour/ScienceSystem.h"
+#include "net/PacketIds.h"
+#include "net/SocketSender.h"
+#include "net/Transport.h"
+#include "player/PlayerOptData.h"
+#include "player/PlayerRequests.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
+
+namespace {
+
+BuildingSystem::Hooks& hookStore() {
+    static BuildingSystem::Hooks h;
+    return h;
+}
+
+void lockedToast(int level) {
+    GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("ui_main_function_scientific", level), 255, 255, 255);
+}
+
+template <class F, class... A>
+void callHook(const F& f, A... a) {
+    if (f) f(a...);
+}
+
+}  // namespace
+
+namespace BuildingSystem {
+
+void setHooks(Hooks h) { hookStore() = std::move(h); }
+Hooks& hooks() { return hookStore(); }
+
+void load() {
+    BuildingPanel::load();
+    BaseScene::registerPair();
+    HarbourHandlers::registerHarbourHandlers();
+}
+
+void sendEmpty(unsigned short typeId) { SocketSender::send(Transport::GetPkg(typeId)); }
+
+void onBuildingTap(int id) {
+    const int level = PlayerOptData::getLevel();
+    const Hooks& h = hookStore();
+    switch (id) {
+        case BUILD_CENTER:
+            if (level < CENTER_OPEN_LEVEL) {
+                GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_jianzhang_60jicheck"), 255, 255, 255);
+                return;
+            }
+            callHook(h.captainOpen);
+            sendEmpty(ID_DceShipList);
+            sendEmpty(ID_DceSoldierList);
+            sendEmpty(ID_DceCaptainList);
+            sendEmpty(ID_DceCaptainPieceList);
+            sendEmpty(ID_DceCaptainData);
+            break;
+        case BUILD_STAFF:
+            if (level < STAFF_OPEN_LEVEL) {
+                lockedToast(STAFF_OPEN_LEVEL);
+                return;
+            }
+            LoadingFrame_SetCallback_falg(2);
+            LoadingFrame_Show();
+            callHook(h.guildOpenManage);
+            sendEmpty(ID_DceGuildData);
+            break;
+        case BUILD_TECH:
+            if (level < TECH_OPEN_LEVEL) {
+                lockedToast(TECH_OPEN_LEVEL);
+                return;
+            }
+            ScienceSystem::SetScienceSystem_Open(true);
+            SocketSender::getBagItemData();
+            SocketSender::getScienceList();
+            break;
+        case BUILD_SHIPFACTORY:
+            if (h.getPaperPiece)
+                h.getPaperPiece();
+            else
+                sendEmpty(ID_DcePaperPieceList);
+            callHook(h.shipOpen, SHIPSYSTEM_SHIPYARD);
+            sendEmpty(ID_DcePaperList);
+            sendEmpty(ID_DceShipList);
+            break;
+        case BUILD_YARD:
+            sendEmpty(ID_DcePaperList);
+            sendEmpty(ID_DceShipList);
+            sendEmpty(ID_DceSoldierList);
+            SocketSender::getBagItemData();
+            callHook(h.shipOpen, SHIPSYSTEM_DOCK);
+            break;
+        case BUILD_OILFACTORY:
+            if (h.openOil)
+                h.openOil();
+            else
+                OilPanel::open();
+            break;
+        default:
+            break;
+    }
+}
+
+void updateBuildings(const std::vector<BuildingRecord>&) {
+    // No scene of the client redraws its buildings from the records; the harbour builds its
+    // views once per entry.
+}
+
+void openBuilding(const BuildingRecord* record) {
+    if (!record || record->id == BUILD_STAFF) return;
+    BuildingPanel::open(record->id);
+}
+
+}  // namespace BuildingSystem

@@ -1,0 +1,147 @@
+#include "harbour/OilPanel.h"
+
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/Toasts.h"
+#include "harbour/BuildingSystem.h"
+#include "harbour/BuyOilDataLib.h"
+#include "harbour/HarbourRequests.h"
+#include "harbour/SupplySystem.h"
+#include "player/PlayerOptData.h"
+
+#include <string>
+
+using Config_LocaleText::lang;
+
+namespace {
+
+constexpr engine::Color3B kGreen{101, 229, 110};
+constexpr engine::Color3B kWhite{255, 255, 255};
+
+struct State {
+    bool listenerAdded = false;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+int dayBuyOilCnt(int vipLevel) {
+    const auto& src = SupplySystem::sources();
+    if (!src.vipRow) return 0;
+    auto row = src.vipRow(vipLevel);
+    return row ? row->dayBuyOilCnt : 0;
+}
+
+void setCaption(engine::Node* group, const std::string& text) {
+    if (auto* l = group ? toolkit::findWidget<engine::Label>(group, "txt_name") : nullptr) l->setString(text);
+}
+
+// A block centred on its holder, replacing what the holder showed.
+std::shared_ptr<ColorLabel> block(engine::Node* holder, float w, float h,
+                                  const std::vector<std::pair<std::string, engine::Color3B>>& pieces) {
+    auto b = ColorLabel::create(w, h, 24);
+    const std::string font(Config::RES_FONT_UI_PATH);
+    for (const auto& [text, color] : pieces) b->addString(text, font, color);
+    if (holder) {
+        holder->removeAllChildren();
+        b->layer()->setPosition(-b->width() / 2, h / 2);
+        holder->addChild(b->layer());
+    }
+    return b;
+}
+
+}  // namespace
+
+OilPanel* OilPanel::s_open = nullptr;
+
+void OilPanel::load() {
+    s_open = nullptr;
+    st() = State{};
+    BuildingSystem::hooks().openOil = open;
+}
+
+void OilPanel::open() {
+    if (s_open) return;
+    new OilPanel();
+}
+
+void OilPanel::close() {
+    if (s_open) s_open->closePanel();
+}
+
+OilPanel::OilPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
+    s_open = this;
+    if (auto* title = need<engine::Label>("txt_title")) title->setString(lang("panel_building_buyOil"));
+    engine::Node* buy = need("btn_buy");
+    engine::Node* cancel = need("btn_cancel");
+    setCaption(buy, lang("panel_oil_btn_buy"));
+    setCaption(cancel, lang("panel_oil_btn_cancel"));
+    onClicked(buy ? toolkit::findWidget<engine::Button>(buy, "btn_red") : nullptr, [this] { onBuy(); });
+    onClicked(cancel ? toolkit::findWidget<engine::Button>(cancel, "btn_blue") : nullptr, [this] { closePanel(); });
+    draw();
+    if (!st().listenerAdded) {
+        st().listenerAdded = true;
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { OilPanel::refresh(); });
+    }
+}
+
+void OilPanel::refresh() {
+    if (s_open) s_open->draw();
+}
+
+void OilPanel::draw() {
+    const int bought = PlayerOptData::getBuyoilcount();
+    if (const BuyOilRow* row = BuyOilDataLib::getDataBycount(bought + 1))
+        m_introduce = block(need("txt_introduce"), 450, 60,
+                            {{lang("panel_oil_txt_introduce1"), kWhite},
+                             {std::to_string(row->costCash), kGreen},
+                             {lang("panel_oil_txt_introduce2"), kWhite},
+                             {std::to_string(BuyOilDataLib::OIL_PER_PURCHASE), kGreen},
+                             {lang("panel_oil_txt_introduce3"), kWhite}});
+    else
+        m_introduce = block(need("txt_introduce"), 450, 60, {{lang("panel_oil_txt_introduce4"), kWhite}});
+    m_times = block(need("txt_times"), 300, 30,
+                    {{lang("panel_oil_txt_buy_times1"), kWhite},
+                     {std::to_string(dayBuyOilCnt(PlayerOptData::getViplevel()) - bought), kGreen},
+                     {lang("panel_oil_txt_buy_times2"), kWhite}});
+}
+
+void OilPanel::onBuy() {
+    const auto& src = SupplySystem::sources();
+    const int vip = PlayerOptData::getViplevel();
+    if (src.vipMaxLevel && vip == src.vipMaxLevel() && PlayerOptData::getBuyoilcount() == dayBuyOilCnt(vip)) {
+        GlobalSystem::Wind_Words(nullptr, lang("panel_oil_txt_windword_4"), 255, 255, 255);
+        return;
+    }
+    SocketSender::BuyOil();
+}
+
+void OilPanel::Wind_Words(int res) {
+    std::string key;
+    switch (res) {
+        case 0: key = "panel_oil_txt_windword_1"; break;
+        case 1: key = "panel_oil_txt_windword_2"; break;
+        case 2: key = "panel_oil_txt_windword_3"; break;
+        case 3:
+            key = PlayerOptData::getViplevel() < RESULT3_TOP_WORDING_VIP ? "panel_oil_txt_windword_5"
+                                                                         : "panel_oil_txt_windword_4";
+            break;
+        default: return;
+    }
+    GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+}
+
+void OilPanel::closePanel() {
+    if (s_open == this) {
+        s_open = nullptr;
+        m_introduce.reset();
+        m_times.reset();
+    }
+    BasePanel::closePanel();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The oil purchase window: 25 oil for diamonds, a few times a day by VIP level, the price rising
+// with each purchase of the day. The server decides the sale; the window shows the price, sends
+// the request and toasts the result.
+
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+
+class ColorLabel;
+
+class OilPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "alert_buy_oil";
+    // From this VIP level on, result 3 reads as the daily limit of the highest level.
+    static constexpr int RESULT3_TOP_WORDING_VIP = 13;
+
+    // Does nothing while one is open.
+    static void open();
+    static void close();
+    // Rebuilds both text blocks of the open window; nothing while closed.
+    static void refresh();
+    // The toast of a purchase result.
+    static void Wind_Words(int res);
+    static OilPanel* instance() { return s_open; }
+
+    void closePanel() override;
+
+    // No window, listener not registered (load time, restart, tests); fills the refinery's opener.
+    static void load();
+
+    const std::shared_ptr<ColorLabel>& introduce() const { return m_introduce; }
+    const std::shared_ptr<ColorLabel>& times() const { return m_times; }
+
+private:
+    OilPanel();
+    void draw();
+    void onBuy();
+
+    static OilPanel* s_open;
+    std::shared_ptr<ColorLabel> m_introduce;
+    std::shared_ptr<ColorLabel> m_times;
+};

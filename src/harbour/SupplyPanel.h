@@ -1,0 +1,45 @@
+#pragma once
+// The gold supply window of the command centre: what one supply yields and why, the free charges
+// and the paid supplies left, and the two supply buttons. Rebuilt every second while open.
+
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+
+class ColorLabel;
+namespace engine {
+class Button;
+}
+
+class SupplyPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_supply";
+
+    // Does nothing while one is open.
+    static void open();
+    static void close();
+    // Rebuilds the texts of the open window; nothing while closed.
+    static void refresh();
+    // The toast of a supply result; re-enables the free button of the open window.
+    static void Wind_Words(int result);
+    static void setBtnLimit(bool on);
+    static bool getBtnLimit();
+    static SupplyPanel* instance() { return s_open; }
+
+    void closePanel() override;
+
+    // No window, lock off, listener not registered (load time, restart, tests).
+    static void load();
+
+private:
+    SupplyPanel();
+    void draw();
+    void onFree();
+    void onPaid();
+
+    static SupplyPanel* s_open;
+    engine::Button* m_free = nullptr;
+    engine::Button* m_paid = nullptr;
+    std::shared_ptr<ColorLabel> m_freeCount;
+    std::shared_ptr<ColorLabel> m_paidCount;
+};

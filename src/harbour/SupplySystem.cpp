@@ -1,0 +1,100 @@
+#include "harbour/SupplySystem.h"
+
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/MainSystem.h"
+#include "harbour/BuildingSystem.h"
+#include "harbour/HarbourRequests.h"
+#include "harbour/SupplyPanel.h"
+#include "player/PlayerOptData.h"
+#include "player/UserExpDataLib.h"
+#include "toolkit/CanUseSystem.h"
+
+
+namespace SupplySystem {
+
+namespace {
+
+struct State {
+    int sconds = 0;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+Sources& sources() {
+    static Sources s;
+    return s;
+}
+
+void load() {
+    st() = State{};
+    MainSystem::setTickRow("SupplySystem.Autosupply", Autosupply);
+    MainSystem::setTickRow("SupplySystem.BtnLimitRefresh", BtnLimitRefresh);
+    BuildingSystem::hooks().openSupply = openPanel;
+}
+
+// Whole-number arithmetic in thousandths: in floating point 3000 * 1.1 rounds up to 3301.
+Yield yield() {
+    const UserExpRow* level = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
+    const long long b = level ? level->centerAddGold : 0;
+    long long p = 0;
+    if (sources().vipRow)
+        if (auto vip = sources().vipRow(PlayerOptData::getViplevel())) p = vip->dayCenterAddPer;
+    long long milli = b * 1000;  // (b + m) in thousandths
+    if (sources().militaryRow)
+        if (auto rank = sources().militaryRow(PlayerOptData::getMilitaryranktype()))
+            for (auto [numtype, num] : rank->goldPrivileges) {
+                if (numtype == 1) milli += b * num;
+                else if (numtype == 2) milli += static_cast<long long>(num) * 1000;
+            }
+    const auto ceilDiv = [](long long n, long long d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); };
+    Yield y;
+    y.total = ceilDiv(milli * (100 + p), 100000);
+    y.base = b;
+    y.vip = ceilDiv(b * p, 100);
+    y.military = y.total - y.base - y.vip;
+    return y;
+}
+
+int paidLeft() {
+    int allowed = 0;
+    if (sources().vipRow)
+        if (auto vip = sources().vipRow(PlayerOptData::getViplevel())) allowed = vip->dayCenterAddCnt;
+    return allowed - PlayerOptData::getCostcashcount();
+}
+
+void openPanel() { SupplyPanel::open(); }
+
+void supplyByType(int type) { SocketSender::supplyByType(type); }
+
+void Autosupply() {
+    if (PlayerOptData::getOldServerTime() - PlayerOptData::getLastcenterrecoverytime() >= RECOVERY_PERIOD &&
+        PlayerOptData::getCentergoldcount() != MAX_FREE_CHARGES)
+        SocketSender::getCenterRecovery();
+}
+
+void BtnLimitRefresh() {
+    State& s = st();
+    if (SupplyPanel::getBtnLimit()) ++s.sconds;
+    if (s.sconds == LOCK_TICKS) {
+        s.sconds = 0;
+        SupplyPanel::setBtnLimit(false);
+    }
+    if (!SupplyPanel::getBtnLimit()) {
+        CanUseSystem::setSupplyUseFlag(true);
+        EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    }
+    if (PlayerOptData::getCentergoldcount() == 0) {
+        CanUseSystem::setSupplyUseFlag(false);
+        EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    }
+}
+
+void setSconds(int n) { st().sconds = n; }
+int getSconds() { return st().sconds; }
+
+}  // namespace SupplySystem

@@ -1,0 +1,69 @@
+#pragma once
+// The command centre's gold supply: the recovery poll that asks the server to top up the free
+// charges, the supply badge of each second, and the two supply requests.
+//
+// The VIP and military-rank tables and the tutorial belong to features above the harbour; they
+// hand their readers in through sources() (an unset reader reads as nothing, an unset action
+// does nothing).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace SupplySystem {
+
+inline constexpr int RECOVERY_PERIOD = 7200;  // seconds per free charge top-up
+inline constexpr int MAX_FREE_CHARGES = 6;
+inline constexpr int LOCK_TICKS = 180;
+inline constexpr int OPEN_LEVEL = 9;
+
+// What the supply and oil windows read of a VIP row.
+struct VipRow {
+    int dayCenterAddCnt = 0;  // paid supplies a day
+    int dayCenterAddPer = 0;  // percent added to every supply
+    int dayBuyOilCnt = 0;     // oil purchases a day
+};
+
+// A military rank row with the gold privileges (kind "3") it grants, as (numtype, num).
+struct MilitaryRow {
+    int id = 0;
+    std::string picture;   // insignia
+    std::string pic_ch_s;  // small rank-name picture under "ui_main/"
+    std::string name;
+    std::string quality;
+    std::vector<std::pair<int, int>> goldPrivileges;
+};
+
+struct Sources {
+    std::function<std::optional<VipRow>(int vipLevel)> vipRow;        // ViplDataLib.getDataByLevel
+    std::function<int()> vipMaxLevel;                                 // ViplDataLib.getMaxLevel
+    std::function<std::optional<MilitaryRow>(int id)> militaryRow;    // MilitaryRankDataLib + privileges
+    std::function<int()> militaryFirstId;                             // id of the lowest rank row
+    std::function<void()> tutorialStep;                               // TutorialManager.RunStep
+};
+Sources& sources();
+
+// The yield figures the window shows; the server computes what it really pays.
+struct Yield {
+    long long base = 0;      // B
+    long long vip = 0;       // V
+    long long military = 0;  // M
+    long long total = 0;     // Y, one supply, free or paid
+};
+Yield yield();
+// Paid supplies left today (may be negative when the VIP row allows fewer than bought).
+int paidLeft();
+
+// Lock counter reset; fills the two tick rows and the buildings' supply opener. Keeps the sources.
+void load();
+
+void openPanel();
+void supplyByType(int type);
+void Autosupply();
+void BtnLimitRefresh();
+void setSconds(int n);
+int getSconds();
+
+}  // namespace SupplySystem

@@ -1,0 +1,101 @@
+#include "login/BindEmailPanel.h"
+
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/EventManager.h"
+#include "login/AccountForm.h"
+
+using Config_LocaleText::lang;
+
+BindEmailPanel* BindEmailPanel::s_open = nullptr;
+int BindEmailPanel::s_openings = 0;
+BindEmailPanelInfo* BindEmailPanelInfo::s_open = nullptr;
+
+void BindEmailPanel::load() { s_open = nullptr; }
+
+BindEmailPanel* BindEmailPanel::open() {
+    if (s_open) return nullptr;
+    return new BindEmailPanel();
+}
+
+BindEmailPanel::BindEmailPanel()
+    : BasePanel("panel_bind_email", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}) {
+    s_open = this;
+    ++s_openings;
+    setShadowClose(false);
+    onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
+    if (engine::Node* group = need("btn_bind")) {
+        AccountForm::setLabel(toolkit::findWidget(group, "txt_name"), lang("DecResultPanel_txt_btn"));
+        onClicked(toolkit::findWidget<engine::Button>(group, "btn_red"), [this] { bindEmail(); });
+    }
+    AccountForm::setLabel(need("title_txt"), lang("panel_system_seting_text_btn_bind_mail"));
+    AccountForm::setLabel(need("pwd_txt"), lang("panel_passwordlogin_txt_password"));
+    AccountForm::setLabel(need("email_txt"), lang("panel_passwordlogin_txt_eamil"));
+    AccountForm::setLabel(need("txt_tip"), lang("panel_passwordlogin_txt_bind_email_tip"));
+    AccountForm::setLabel(need("txt_tip1"), lang("panel_passwordlogin_txt_bind_email_tip2"));
+    m_pwd = AccountForm::addTextField(need("pwd_edit"), AccountForm::Input::Password,
+                                      lang("panel_passwordlogin_txt_account_comment_pwd"), 16, checkUsernameOrPwd);
+    m_email = AccountForm::addTextField(need("email_edit"), AccountForm::Input::Sensitive,
+                                        lang("panel_passwordlogin_txt_account_comment_email"), 50, checkEmail);
+}
+
+bool BindEmailPanel::checkUsernameOrPwd(engine::EditBox& box) {
+    return AccountForm::textTest(box.text(), "panel_passwordlogin_txt_newpwd_length_error",
+                                 "panel_passwordlogin_txt_account_error_flag_comment");
+}
+
+bool BindEmailPanel::checkEmail(engine::EditBox& box) {
+    return AccountForm::emailTest(box.text(), "panel_passwordlogin_txt_account_error_email");
+}
+
+void BindEmailPanel::bindEmail() {
+    auto& login = AccountForm::login();
+    const std::string account = AccountForm::call(login.account);
+    const std::string pwd = m_pwd ? m_pwd->text() : "";
+    const std::string mail = m_email ? m_email->text() : "";
+    if (account.empty() || pwd.empty() || mail.empty()) {
+        AccountForm::toastKey("panel_registerlogin_txt_error");
+        return;
+    }
+    const int opening = s_openings;
+    AccountForm::call(login.accountBindEmail, account, pwd, mail, [opening, mail](const platform::HttpResponse& r) {
+        const auto answer = AccountForm::readAnswer(r);
+        if (!answer) return;
+        switch (answer->code) {
+            case 0:
+                EventManager::dispatchGameEvent(EVENT, BindEmailState{true, mail});
+                AccountForm::toastKey("panel_system_seting_text_bind_mail_success");
+                if (s_open && s_openings == opening) s_open->closePanel();
+                break;
+            case 1: AccountForm::toastKey("panel_system_seting_text_password_error"); break;
+            case 10: AccountForm::toastKey("panel_system_seting_text_username_error"); break;
+            default: break;
+        }
+    });
+}
+
+void BindEmailPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}
+
+void BindEmailPanelInfo::load() { s_open = nullptr; }
+
+BindEmailPanelInfo* BindEmailPanelInfo::open(const std::string& mail) {
+    if (s_open) return nullptr;
+    return new BindEmailPanelInfo(mail);
+}
+
+BindEmailPanelInfo::BindEmailPanelInfo(const std::string& mail)
+    : BasePanel("panel_bind_email_info", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}),
+      m_mail(mail) {
+    s_open = this;
+    onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
+    AccountForm::setLabel(need("tf_emal_title"), lang("panel_system_seting_text_btn_has_bind_mail") + ":");
+    AccountForm::setLabel(need("tf_email_content"), m_mail);
+}
+
+void BindEmailPanelInfo::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}

@@ -1,0 +1,345 @@
+#include "login/LoginSystem.h"
+
+#include "frame/Alerts.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
+#include "frame/Funnel.h"
+#include "frame/IODefines.h"
+#include "frame/StartUp.h"
+#include "frame/Toasts.h"
+#include "login/LoginSSO.h"
+#include "login/LoginUI.h"
+#include "net/GameConnection.h"
+#include "platform/Clock.h"
+#include "platform/HostBridge.h"
+#include "platform/Log.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
+
+#include <ctime>
+#include <map>
+
+namespace LoginSystem {
+namespace {
+
+struct State {
+    bool started = false;
+    std::string tencentKind = "1";
+    std::string tencentToken;
+    std::map<int, std::function<void()>> channelLogins;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+constexpr const char* kUc = "com/tolvane/games/velmora/UCHelper";
+constexpr const char* kCoolpad = "com/tolvane/games/velmora/CoolpadHelper";
+constexpr const char* kAndgame = "com/tolvane/games/velmora/AndgameHelper";
+constexpr const char* kCallbackSig = "(I)V";
+
+void toast(const std::string& text) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255); }
+
+// Hands the host a one-shot function it calls back with one text.
+void callHost(const char* cls, const char* method, std::function<void(const std::string&)> fn) {
+    auto holder = std::make_shared<platform::BridgeCallback>();
+    *holder = platform::HostBridge::makeCallback([fn = std::move(fn), holder](const platform::BridgeArgs& args) {
+        // Copies first: releasing drops this very closure.
+        auto call = fn;
+        const std::string text = args.text(0);
+        platform::HostBridge::releaseCallback(*std::shared_ptr<platform::BridgeCallback>(holder));
+        call(text);
+    });
+    platform::HostBridge::callStaticMethod(cls, method, {*holder}, kCallbackSig);
+}
+
+// A member that may come as text or number, as text.
+std::string textOf(const nlohmann::json& record, const char* key) {
+    auto it = record.find(key);
+    if (it == record.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_integer()) return std::to_string(it->get<long long>());
+    if (it->is_number()) return Convert::numberText(it->get<double>());
+    return {};
+}
+
+std::optional<int> portOf(const nlohmann::json& record) {
+    std::optional<long long> port = Convert::asWhole(textOf(record, "port"));
+    if (!port || *port <= 0 || *port > 65535) return std::nullopt;
+    return static_cast<int>(*port);
+}
+
+// The date-and-time unique code of a device that has none: "%c" of the local time, no blanks.
+std::string dateUniqueCode() {
+    const std::int64_t wall = platform::clock().wallSeconds();
+    const std::time_t local = static_cast<std::time_t>(wall + platform::clock().utcOffsetSeconds(wall));
+    std::tm tm{};
+    gmtime_r(&local, &tm);
+    char buf[128];
+    std::size_t n = std::strftime(buf, sizeof buf, "%c", &tm);
+    return SpaceTrim(std::string_view(buf, n));
+}
+
+// Fills the connection parameters from a record; false when it holds no usable server.
+bool takeRecord(const nlohmann::json& record, bool takeRegion) {
+    const std::string server = textOf(record, "server");
+    const std::optional<int> port = portOf(record);
+    if (server.empty() || !port) return false;
+    IODefines::Values& io = IODefines::values();
+    io.server_ip = server;
+    io.server_port = *port;
+    io.secret = textOf(record, "secret");
+    io.uid = textOf(record, "uid");
+    io.openid = textOf(record, "openid");
+    if (takeRegion) io.region = textOf(record, "region");
+    return true;
+}
+
+void refusedReply() {
+    LoadingFrame_Hide();
+    toast(Config_LocaleText::lang("login_txt_error_3"));
+}
+
+void loginWithRecord(const nlohmann::json& record, LoginKind kind, bool writeToken) {
+    const bool visitor = kind == LoginKind::Visitor;
+    if (!record.is_object() || textOf(record, "openid").empty() || !takeRecord(record, !visitor)) {
+        refusedReply();
+        return;
+    }
+    const std::string openid = textOf(record, "openid");
+    if (visitor) addOpenIdToUserList(openid, "", true, "1", "0");
+    else set(OPENID, openid);
+    if (writeToken) set(TOKEN_UNIQUE, openid);
+    set(UNIQUECODE, getUniqueCode());
+    if (!visitor) set(REGION, textOf(record, "region"));
+    AddServer(get(REGION), get(REGIONNAME), get(REGIONSTATE));
+    GameLogin();
+}
+
+void startCallback(const platform::HttpResponse& response) {
+    std::optional<nlohmann::json> reply = acceptReply(response);
+    if (!reply) return;
+    nlohmann::json content = reply->value("content", nlohmann::json::object());
+    if (!content.is_object()) content = nlohmann::json::object();
+    const std::string id = textOf(content, "regionId");
+    if (!id.empty() && Convert::numberOr(id, 0) != 0) {
+        set(REGION, id);
+        set(REGIONNAME, textOf(content, "regionName"));
+        set(REGIONSTATE, textOf(content, "regionState"));
+    } else {
+        set(REGION, "1");
+    }
+    if (screens().refreshLoginUI) screens().refreshLoginUI();
+}
+
+void ownChannelLogin() {
+    const std::string region = memberRegion();
+    const std::string openid = get(OPENID);
+    if (getUniqueCode().empty()) setUniqueCode(dateUniqueCode());
+    if (openid.empty()) {
+        webPost("login",
+                {{"region", region}, {"uniqueCode", getUniqueCode()}, {"deviceType", getDeviceName()},
+                 {"channel", memberChannel()}, {"origin", memberOrigin()}},
+                Carry::Query, [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Visitor); });
+        return;
+    }
+    webPost("login",
+            {{"openid", openid}, {"region", region}, {"channel", memberChannel()}, {"origin", memberOrigin()},
+             {"uniqueCode", getUniqueCode()}, {"deviceType", getDeviceName()}},
+            Carry::Query, [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Account); });
+}
+
+void commonPlatformLogin(Members members, LoginKind kind) {
+    webPost("platform/common/login", members, Carry::Body,
+            [kind](const platform::HttpResponse& r) { handleLoginReply(r, kind); });
+}
+
+void coolpadSequence() {
+    const std::string change = get(COOLPAD_CHANGEUSER);
+    callHost(kCoolpad, "SetCoolPadChangeFunc", [](const std::string&) {
+        set(COOLPAD_CHANGEUSER, "YES");
+        GlobalSystem::restart();
+    });
+    callHost(kCoolpad, change == "YES" ? "loginOut" : "login", LoginRequestForCOOLPAD);
+    set(COOLPAD_CHANGEUSER, "NO");
+}
+
+void noChannelLogin(int channel) {
+    platform::Log::writef("login: no login for channel {}", channel);
+    LoadingFrame_Hide();
+}
+
+}  // namespace
+
+Screens& screens() {
+    static Screens s;
+    return s;
+}
+
+void setChannelLogin(int channel, std::function<void()> login) {
+    if (login) state().channelLogins[channel] = std::move(login);
+    else state().channelLogins.erase(channel);
+}
+
+void load() {
+    std::map<int, std::function<void()>> adapters = std::move(state().channelLogins);
+    state() = State{};
+    // Adapters register from their own load, which may run before this one.
+    state().channelLogins = std::move(adapters);
+    loadDeviceIdentity();
+    IosSSO::load();
+    LoginCallBackFunForAccredit::load();
+    if (!screens().refreshLoginUI) screens().refreshLoginUI = [] { LoginUI::refresh(); };
+    platform::HostBridge::registerCallback("LoginRequestForPP",
+                                           [](const platform::BridgeArgs& a) { LoginRequestForPP(a.text(0)); });
+    platform::HostBridge::registerCallback("LogoutRequestForPP", [](const platform::BridgeArgs&) { LogoutRequestForPP(); });
+    SceneSystem::hooks().startLogin = StartRequest;
+    StartUp::hooks().deviceName = getDeviceName;
+    StartUp::hooks().uniqueCode = getUniqueCode;
+
+}
+
+void StartRequest() {
+    if (!isFirstStart()) {
+        if (screens().refreshLoginUI) screens().refreshLoginUI();
+        return;
+    }
+    webPost("region/get", {}, Carry::Query, startCallback);
+}
+
+void LoginRequest() {
+    GlobalSystem::clickLogin();
+    const int channel = StartUp::globals().LOGIN_CHANNEL;
+    if (auto it = state().channelLogins.find(channel); it != state().channelLogins.end()) {
+        it->second();
+        return;
+    }
+    using namespace StartUp;
+    switch (channel) {
+    case PP_SERVER: platform::HostBridge::callClassMethod("PPSystem", "showPPLogin"); return;
+    case TENCETN_SERVER: LoginRequestForQQ(); return;
+    case UC_SERVER: callHost(kUc, "ucSdkLogin", LoginRequestForUC); return;
+    case COOLPAD_SERVER: coolpadSequence(); return;
+    case ANDGAME_SERVER: callHost(kAndgame, "login", LoginRequestForANDGAME); return;
+    case M360_SERVER: case MI_SERVER: case BAIDU_SERVER: case WANDOU_SERVER: case DANGLE_SERVER:
+    case HUAWEI_SERVER: case LENOVO_SERVER: case JINLO_SERVER: case OPPO_SERVER: case ANZHI_SERVER:
+    case YYH_SERVER: case KS_SERVER: case MEIZU_SERVER: case HTC_SERVER: case YOUKU_SERVER:
+    case SOGOU_SERVER: case MUZHIWAN_SERVER: case IOS91_SERVER: case KY_SERVER: case TB_SERVER:
+    case IOSITOOLS_SERVER: case VIVO_SERVER: case IAPPLE_SERVER: case AS_SERVER: case XYIOS_SERVER:
+    case XUNLEI_SERVER: case PPS_SERVER:
+        // These log in through their SDK adapter; without one the player is not left waiting.
+        noChannelLogin(channel);
+        return;
+    default: ownChannelLogin(); return;
+    }
+}
+
+void HefuFunction(const nlohmann::json& record) { loginWithRecord(record, LoginKind::Account, false); }
+
+void setTenChannel(const std::string& kind) { state().tencentKind = kind; }
+std::pair<std::string, std::string> getTeninfo() { return {state().tencentKind, state().tencentToken}; }
+
+void handleLoginReply(const platform::HttpResponse& response, LoginKind kind) {
+    std::optional<nlohmann::json> reply = acceptReply(response);
+    if (!reply) return;
+    nlohmann::json content = reply->value("content", nlohmann::json());
+    if (content.is_object()) content = nlohmann::json::array({content});
+    if (!content.is_array() || content.empty()) {
+        refusedReply();
+        return;
+    }
+    if (content.size() > 1) {
+        if (screens().openAccountChoice) screens().openAccountChoice(content);
+        else LoadingFrame_Hide();
+        return;
+    }
+    loginWithRecord(content[0], kind, kind != LoginKind::Platform);
+}
+
+bool connectionStarted() { return state().started; }
+
+void LoginRequestForQQ() {
+    const std::string region = memberRegion();
+    const std::string data = screens().qqLoginData ? screens().qqLoginData() : std::string();
+    std::string pfOpenid, token;
+    if (std::size_t bar = data.find('|'); bar != std::string::npos) {
+        pfOpenid = data.substr(0, bar);
+        token = data.substr(bar + 1);
+    }
+    state().tencentToken = token;
+    set(TOKEN_UNIQUE, pfOpenid);
+    webPost("platform/login",
+            {{"channel", memberChannel()}, {"region", region}, {"deviceType", getDeviceName()}, {"pf_openid", pfOpenid},
+             {"token", token}, {"authType", state().tencentKind}, {"origin", memberOrigin()},
+             {"uniqueCode", getUniqueCode()}},
+            Carry::Body, [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Platform); });
+}
+
+void LoginRequestForUC(const std::string& token) {
+    if (token.size() == 1) {
+        LoadingFrame_Hide();
+        return;
+    }
+    const std::string region = memberRegion();
+    set(TOKEN_UNIQUE, token);
+    commonPlatformLogin({{"channel", memberChannel()}, {"region", region}, {"deviceType", getDeviceName()},
+                         {"token", token}, {"origin", memberOrigin()}, {"uniqueCode", getUniqueCode()}},
+                        LoginKind::Channel);
+}
+
+void LoginRequestForCOOLPAD(const std::string& token) {
+    if (token.size() == 1) {
+        LoadingFrame_Hide();
+        return;
+    }
+    commonPlatformLogin({{"channel", memberChannel()}, {"region", memberRegion()}, {"deviceType", getDeviceName()},
+                         {"token", token}, {"origin", memberOrigin()}, {"uniqueCode", getUniqueCode()}},
+                        LoginKind::Channel);
+}
+
+void LoginRequestForANDGAME(const std::string& token) {
+    commonPlatformLogin({{"channel", memberChannel()}, {"region", memberRegion()}, {"deviceType", getDeviceName()},
+                         {"token", token}, {"pf_openid", token}, {"origin", memberOrigin()},
+                         {"uniqueCode", getUniqueCode()}},
+                        LoginKind::Channel);
+}
+
+// Defined here, not in the header: the global entry points below forward to them.
+void startGameConnection() {
+    if (state().started) return;
+    state().started = true;
+    GameConnection::start();
+    if (screens().adsRegister) screens().adsRegister();
+}
+
+void loginForPP(const std::string& token) {
+    if (token.empty()) {
+        LoadingFrame_Hide();
+        return;
+    }
+    commonPlatformLogin({{"channel", memberChannel()}, {"region", memberRegion()}, {"deviceType", getDeviceName()},
+                         {"token", token}, {"origin", memberOrigin()}},
+                        LoginKind::Platform);
+}
+
+}  // namespace LoginSystem
+
+void GameLogin() { LoginSystem::startGameConnection(); }
+
+void CallWebErrorMessageShow(int code) {
+    std::string text;
+    switch (code) {
+    case 1: text = Config_LocaleText::lang("login_txt_web_error_1"); break;
+    case 2: text = Config_LocaleText::lang("login_txt_web_error_2"); break;
+    case 3: text = Config_LocaleText::lang("login_txt_web_error_3"); break;
+    case 9: text = Config_LocaleText::lang("login_txt_web_error_9"); break;
+    case 10: text = Config_LocaleText::lang("login_txt_web_error_11"); break;
+    case 16: text = Config_LocaleText::lang("login_txt_web_error_16"); break;
+    default: text = Config_LocaleText::lang("login_txt_web_error_10", code); break;
+    }
+    GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255);
+}
+
+void LoginRequestForPP(const std::string& token) { LoginSystem::loginForPP(token); }
+
+void LogoutRequestForPP() { GlobalSystem::restart(); }

@@ -1,0 +1,35 @@
+#pragma once
+// Turning the device's guest account into a named account with a password and a bound e-mail,
+// keeping its role.
+
+#include "toolkit/BasePanel.h"
+
+#include "engine/Widgets.h"
+
+#include <string>
+
+class RegistBindEmailPanel : public BasePanel {
+public:
+    // The title tells why it opens (may be empty). Does nothing while one is open.
+    static RegistBindEmailPanel* open(const std::string& title = "");
+    static RegistBindEmailPanel* instance() { return s_open; }
+    static void load();
+
+    void bindEmail();
+    void closePanel() override;
+    const std::string& title() const { return m_title; }
+
+private:
+    explicit RegistBindEmailPanel(const std::string& title);
+    static bool checkUsernameOrPwd(engine::EditBox& box);
+    static bool checkEmail(engine::EditBox& box);
+    static void onRegistered(const std::string& account);
+
+    static RegistBindEmailPanel* s_open;
+    static int s_openings;
+    std::string m_title;
+    engine::EditBox* m_account = nullptr;
+    engine::EditBox* m_pwd = nullptr;
+    engine::EditBox* m_repwd = nullptr;
+    engine::EditBox* m_email = nullptr;
+};

@@ -1,0 +1,261 @@
+#include "support/ScreenEnv.h"
+
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "frame/ColorLabel.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "harbour/BaseUI.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/CanUseSystem.h"
+#include "toolkit/SceneSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BadgesTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        loadModules();
+        CanUseSystem::Sources cs;
+        cs.playerLevel = [] { return PlayerOptData::getLevel(); };
+        CanUseSystem::setSources(cs);
+        PlayerOptData::setLevel(30);
+        auto& h = BaseUI::hooks();
+        h.activityOpen = [this](int i) { return m_open.count(i) > 0; };
+        h.activityTime = [this](int) { return m_left; };
+        h.biwuCanUse = [this] { return m_biwu; };
+        h.campBattleStart = [this] { return m_camp; };
+        h.globalCampBattleStart = [this] { return m_global; };
+    }
+    void TearDown() override {
+        m_ui.reset();
+        BaseUI::hooks() = {};
+        CanUseSystem::setSources({});
+        loadModules();
+        ScreenEnv::TearDown();
+    }
+    static void loadModules() {
+        PlayerOptData::load();
+        CanUseSystem::load();
+        BaseUI::load();
+    }
+    void build() {
+        m_ui = std::make_unique<BaseUI>();
+        SceneSystem::uiLayer()->addChild(m_ui->container());
+    }
+    bool on(std::string_view group, std::string_view path) {
+        engine::Node* n = m_ui->widget(group, path);
+        return n && n->isVisible();
+    }
+    // The menu dots shown, by number.
+    std::set<int> menuDots() {
+        std::set<int> out;
+        for (int n : {1, 3, 6, 7, 8, 9, 10})
+            if (on("bottomRight", "sys_btn/hav_flag_" + std::to_string(n))) out.insert(n);
+        for (int n : {2, 4, 5})
+            if (on("bottomRight", "gongneng_btn/hav_flag_" + std::to_string(n))) out.insert(n);
+        return out;
+    }
+    std::vector<std::string> topRowNames() {
+        std::vector<std::string> out;
+        for (engine::Node* n : BaseUI::topRow()) out.push_back(n->name());
+        return out;
+    }
+    float x(std::string_view path) { return m_ui->widget("topLeft", path)->position().x; }
+    std::vector<std::string> timeTexts(int icon) {
+        std::vector<std::string> out;
+        engine::Node* holder = m_ui->widget("topLeft", std::string(BaseUI::activityIcons()[icon].widget) + "/time");
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (auto* l = dynamic_cast<engine::Label*>(n); l && l->color() != engine::Colors::Black) out.push_back(l->string());
+            for (const auto& c : n->children()) walk(c.get());
+        };
+        if (holder) walk(holder);
+        return out;
+    }
+
+    std::unique_ptr<BaseUI> m_ui;
+    std::set<int> m_open;
+    std::optional<BaseUI::TimeLeft> m_left;
+    bool m_biwu = false, m_camp = false, m_global = false;
+};
+
+TEST_F(BadgesTest, MenuDotsFollowTheMenuAndFunctionGroup) {
+    CanUseSystem::setMedalUseFlag(true);
+    build();
+    EXPECT_EQ(menuDots(), (std::set<int>{7})) << "menu closed: only the summary";
+
+    m_ui->onOpenMenu();
+    EXPECT_TRUE(m_ui->menuOpen());
+    EXPECT_TRUE(m_ui->functionOpen()) << "the function group opens with the menu";
+    EXPECT_EQ(menuDots(), (std::set<int>{6, 7}));
+
+    CanUseSystem::setMailUseFlag(true);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    EXPECT_EQ(menuDots(), (std::set<int>{2, 6, 7, 9}));
+
+    m_ui->onFunctionToggle();
+    EXPECT_TRUE(m_ui->menuOpen());
+    EXPECT_FALSE(m_ui->functionOpen());
+    EXPECT_EQ(menuDots(), (std::set<int>{6, 7, 9}));
+
+    m_ui->onOpenMenu();
+    EXPECT_FALSE(m_ui->menuOpen());
+    EXPECT_EQ(menuDots(), (std::set<int>{7}));
+}
+
+TEST_F(BadgesTest, SummaryAtTheBuildCountsUnreadMailAndTheSupplyDotNeedsLevelNine) {
+    PlayerOptData::setUnreadmail(2);
+    build();
+    EXPECT_EQ(menuDots(), (std::set<int>{7}));
+    m_ui.reset();
+
+    PlayerOptData::setUnreadmail(0);
+    PlayerOptData::setLevel(8);
+    CanUseSystem::setSupplyUseFlag(true);
+    build();
+    m_ui->onOpenMenu();
+    EXPECT_EQ(menuDots(), (std::set<int>{})) << "supply badge is off below level 9";
+    PlayerOptData::setLevel(9);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    EXPECT_EQ(menuDots(), (std::set<int>{7, 10}));
+}
+
+TEST_F(BadgesTest, SingleDotsFollowTheirFlags) {
+    build();
+    struct Case {
+        std::function<void(bool)> set;
+        void (*redraw)();
+        const char* group;
+        const char* path;
+    } cases[] = {
+        {CanUseSystem::setActivityUseFlag, BaseUI::ShowActivityCanUse, "bottomRight", "hav_flag_1"},
+        {CanUseSystem::setBagUseFlag, BaseUI::ShowBagCanUse, "bottomRight", "hav_flag_2"},
+        {CanUseSystem::setPartUseFlag, BaseUI::ShowPartCanUse, "bottomRight", "hav_flag_3"},
+        {CanUseSystem::setSoldierUseFlag, BaseUI::ShowSoldierCanUse, "bottomRight", "hav_flag_4"},
+        {CanUseSystem::setGuardUseFlag, BaseUI::ShowGuardCanUse, "bottomRight", "hav_flag_5"},
+        {CanUseSystem::setActivityOilUseFlag, BaseUI::ShowActivityOilCanUse, "bottomRight", "btn_huodong/ain_note"},
+        {CanUseSystem::setGuardQuestionUseFlag, BaseUI::ShowQuestionCanUse, "bottomRight", "btn_ship/ain_note"},
+        {CanUseSystem::setShopUseFlag, BaseUI::ShowShopCanUse, "bottomLeft", "shop_flag"},
+        {CanUseSystem::setChatUseFlag, BaseUI::ShowChatCanUse, "bottomLeft", "chat_flag"},
+        {CanUseSystem::setMilitaryUseFlag, BaseUI::ShowMilitaryCanUse, "topLeft", "btn_junxian/vip_img"},
+        {[](bool v) { PlayerOptData::setMonthCardGet(!v); }, BaseUI::ShowMonthCanUse, "topRight", "btn_month/flag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        c.set(true);
+        c.redraw();
+        EXPECT_TRUE(on(c.group, c.path));
+        c.set(false);
+        c.redraw();
+        EXPECT_FALSE(on(c.group, c.path));
+    }
+    EXPECT_FALSE(on("bottomRight", "hav_flag_6"));
+}
+
+TEST_F(BadgesTest, TopRowPacksFromTheLeftInFillOrder) {
+    build();
+    const float slot[] = {x("btn_limt_active"), x("btn_yueqian"), x("btn_pacific"), x("btn_global_pacific"), x("btn_biwu")};
+    EXPECT_TRUE(topRowNames().empty());
+    EXPECT_FALSE(on("topLeft", "btn_limt_active"));
+
+    CanUseSystem::setMonthUseFlag(true);
+    m_ui->update();
+    EXPECT_EQ(topRowNames(), std::vector<std::string>{"btn_yueqian"});
+    EXPECT_EQ(x("btn_yueqian"), slot[0]) << "no event open: the sign-in takes the first slot";
+
+    m_open = {5};
+    m_biwu = m_camp = m_global = true;
+    m_ui->update();
+    EXPECT_EQ(topRowNames(), (std::vector<std::string>{"btn_limt_active", "btn_yueqian", "btn_biwu", "btn_pacific",
+                                                       "btn_global_pacific"}));
+    EXPECT_EQ(x("btn_biwu"), slot[2]);
+    EXPECT_EQ(x("btn_pacific"), slot[3]);
+    EXPECT_EQ(x("btn_global_pacific"), slot[4]);
+}
+
+TEST_F(BadgesTest, ActivityGridRowsAndColumns) {
+    build();
+    const float x0 = x("btn_limt_active");
+    struct Case {
+        int count;
+        float width;
+        int rows;
+    } cases[] = {{1, 105, 1}, {7, 735, 1}, {8, 735, 2}, {15, 735, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        m_open.clear();
+        for (int i = 0; i < c.count; ++i) m_open.insert(i);
+        BaseUI::ShowYYActiveCanShow();
+        BaseUI::resetActivityPos(true);
+        const char* bgs[] = {"list_bg", "list_bg2", "list_bg3"};
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(on("topLeft", bgs[r]), r < c.rows) << bgs[r];
+            if (r < c.rows) {
+                EXPECT_EQ(m_ui->widget("topLeft", bgs[r])->contentSize().width, c.width);
+                EXPECT_EQ(x(bgs[r]), x0);
+            }
+        }
+        const auto icon = [&](int k) { return m_ui->widget("topLeft", BaseUI::activityIcons()[k].widget); };
+        EXPECT_FLOAT_EQ(icon(0)->position().x, x0 - c.width / 2 + 105 - 53);
+        if (c.count == 1) {
+            EXPECT_FLOAT_EQ(icon(0)->position().x, x0 - 0.5f);
+        }
+        if (c.count == 7) {
+            EXPECT_FLOAT_EQ(icon(6)->position().x, x0 + 314.5f);
+        }
+        if (c.count >= 8) {
+            EXPECT_FLOAT_EQ(icon(7)->position().x, x0 - 315.5f);
+            EXPECT_EQ(icon(7)->position().y, m_ui->widget("topLeft", "list_bg2")->position().y);
+        }
+        EXPECT_TRUE(icon(c.count - 1)->isVisible());
+        EXPECT_FALSE(icon(c.count)->isVisible());
+    }
+}
+
+TEST_F(BadgesTest, ToggleFoldsTheListAndItsStateSurvivesTheSecond) {
+    m_open = {1, 3};
+    build();
+    EXPECT_FALSE(on("topLeft", "list_bg")) << "closed at the build";
+    tap(m_ui->widget("topLeft", "btn_limt_active/btn"));
+    EXPECT_TRUE(on("topLeft", "list_bg"));
+    EXPECT_TRUE(on("topLeft", "btn_limt_active/img"));
+    EXPECT_TRUE(on("topLeft", "btn_recharge_every"));
+    m_ui->update();
+    EXPECT_TRUE(on("topLeft", "btn_hong_bao")) << "open state survives the rebuild";
+
+    BaseUI::resetActivityPos(false);
+    EXPECT_FALSE(on("topLeft", "list_bg"));
+    EXPECT_FALSE(on("topLeft", "btn_limt_active/img"));
+    EXPECT_FALSE(on("topLeft", "btn_recharge_every"));
+}
+
+TEST_F(BadgesTest, RemainingTimesShowDaysOrACountdown) {
+    m_open = {7};
+    build();
+    m_left = BaseUI::TimeLeft{1, 5, 0, 0};
+    m_ui->update();
+    const auto pieces = timeTexts(7);  // the 100-wide block may wrap a piece
+    std::string joined;
+    for (const auto& p : pieces) joined += p;
+    EXPECT_EQ(joined, lang("panel_reward_txt_yyhd_5") + "1" + lang("panel_reward_txt_yyhd_6"));
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_EQ(pieces[1], "1");
+    m_left = BaseUI::TimeLeft{0, 23, 59, 59};
+    m_ui->update();
+    EXPECT_EQ(timeTexts(7), std::vector<std::string>{"23:59:59"});
+    m_left = BaseUI::TimeLeft{0, 0, 0, 0};
+    m_ui->update();
+    EXPECT_EQ(timeTexts(7), std::vector<std::string>{"00:00:00"});
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#pragma once
+// Fixture of the harbour's tests: a connected client (the in-process peer answers), the
+// installed resources, a running scene with the five layers, the player and harbour modules
+// loaded afresh with their tables, and helpers for what the player does and sees.
+
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/Touch.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/EventManager.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/MainSystem.h"
+#include "frame/Toasts.h"
+#include "harbour/BaseScene.h"
+#include "harbour/BuildingLib.h"
+#include "harbour/BuildingOptData.h"
+#include "harbour/BuildingSystem.h"
+#include "harbour/BuildingPanel.h"
+#include "harbour/HarbourHandlers.h"
+#include "harbour/ScienceCenterPanel.h"
+#include "harbour/ScienceDataLib.h"
+#include "harbour/ScienceLib.h"
+#include "harbour/ScienceOptData.h"
+#include "harbour/ScienceSystem.h"
+#include "net/BasicWatcher.h"
+#include "platform/FileSystem.h"
+#include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
+#include "support/GamePeer.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/CanUseSystem.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
+#include "toolkit/WhereToGet.h"
+
+#include "harbour.pb.h"
+#include "player.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace harbourtest {
+
+inline void loadHarbourModules() {
+    Config_LocaleText::load();
+    LayoutLoader::load();
+    FileManager::load();
+    GlobalSystem::loadToasts();
+    BasePanel::load();
+    BasePanelLite::load();
+    SceneSystem::load();
+    LoadingFrame::load();
+    GetGoodFromPanel::load();
+    CanUseSystem::load();
+    PlayerOptData::load();
+    WarehouseOptData::load();
+    BuildingLib::load();
+    BuildingDataLib::load();
+    ScienceLib::load();
+    ScienceDataLib::load();
+    BuildingOptData::load();
+    ScienceOptData::load();
+    BaseScene::load();
+    ScienceSystem::load();
+    ScienceCenterPanel::load();
+    BuildingPanel::load();
+    BuildingSystem::load();
+}
+
+class HarbourEnv : public testsupport::NetEnv {
+protected:
+    void SetUp() override {
+        NetEnv::SetUp();
+        platform::FileSystem::setSearchPaths({std::string(VELMORA_RES_DIR) + "/"});
+        loadHarbourModules();
+        // The harbour alone; the HUD has its own tests.
+        BaseScene::uiFactory() = [] { return std::unique_ptr<SceneSystem::ScreenObject>(); };
+        Config_LocaleText::init();
+        BuildingLib::processData("normal/config/", "building.txt");
+        ScienceLib::processData("normal/config/", "science.txt");
+        ScienceDataLib::processData("normal/config/", "scienceData.txt");
+        auto scene = engine::Scene::create();
+        auto root = engine::Node::create();
+        root->setName("rootScene");
+        const engine::Size design = engine::Director::instance().designSize();
+        root->setPosition(design.width / 2, design.height / 2);
+        scene->addChild(root);
+        SceneSystem::setRootScene(root);
+        SceneSystem::initViewFrame();
+        engine::Director::instance().runWithScene(scene);
+    }
+    void TearDown() override {
+        SceneSystem::clearScene();
+        BasePanel::CloseAllPanel();
+        BasePanel::flushClosed();
+        loadHarbourModules();
+        BuildingSystem::setHooks({});
+        BaseScene::uiFactory() = {};
+        platform::FileSystem::load();
+        NetEnv::TearDown();
+    }
+
+    // Connected and authenticated, with the frames of the log-in taken.
+    void online() {
+        connectAndAuth();
+        peer().takeFrames();
+    }
+    // Sends a server message and lets the client read it.
+    void serverSends(const google::protobuf::Message& m) {
+        peer().send(m);
+        steps(2);
+    }
+    // The names of the frames the client sent since the last call.
+    std::vector<std::string> sent() {
+        steps(1);
+        peer().pump();
+        return testsupport::GamePeer::names(peer().takeFrames());
+    }
+    // The last frame of the named type the client sent since the last call, parsed.
+    template <class M>
+    M lastSent(const std::string& name) {
+        steps(1);
+        peer().pump();
+        M m;
+        for (const auto& f : peer().takeFrames())
+            if (f.name() == name) {
+                EXPECT_TRUE(m.ParseFromString(f.body));
+            }
+        return m;
+    }
+
+    // The player record as the model keeps it, without the wire.
+    static void givenPlayer(int level, long long gold, int buildlevels = 1) {
+        PlayerOptData::setLevel(level);
+        PlayerOptData::setGold(gold);
+        PlayerOptData::setBuildlevels(buildlevels);
+    }
+    static void givenResearchItems(int count) {
+        PropData p;
+        p.set_id(ScienceDataLib::RESEARCH_ITEM);
+        p.set_count(count);
+        WarehouseOptData::processData(std::vector<const PropData*>{&p});
+    }
+    static void enterHarbour() {
+        BuildingOptData::processData();
+        SceneSystem::initBaseScene();
+    }
+
+    // A touch that begins and ends at a world point.
+    static void touchAt(engine::Vec2 begin, engine::Vec2 end) {
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(begin);
+        touch.ended(end);
+    }
+    static engine::Vec2 centreOf(engine::Node* node) {
+        const engine::Size s = node->contentSize();
+        return node->convertToWorldSpace({s.width / 2, s.height / 2});
+    }
+    static void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        touchAt(centreOf(node), centreOf(node));
+    }
+    // A tap on a building's drawn picture.
+    static void tapBuilding(int id) {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(id);
+        ASSERT_NE(it, views.end());
+        tap(it->second->img());
+    }
+
+    static std::string lastToast() {
+        const auto toasts = GlobalSystem::liveToasts();
+        if (toasts.empty()) return {};
+        std::string out;
+        for (const auto& c : toasts.back()->children())
+            if (auto* l = dynamic_cast<engine::Label*>(c.get())) out += l->string();
+        if (out.empty())
+            if (auto* l = dynamic_cast<engine::Label*>(toasts.back().get())) out = l->string();
+        return out;
+    }
+    static engine::Color3B lastToastColor() {
+        const auto toasts = GlobalSystem::liveToasts();
+        if (toasts.empty()) return {};
+        for (const auto& c : toasts.back()->children())
+            if (auto* l = dynamic_cast<engine::Label*>(c.get())) return l->color();
+        return toasts.back()->color();
+    }
+    static size_t toastCount() { return GlobalSystem::liveToasts().size(); }
+    template <class... A>
+    static std::string lang(std::string_view key, const A&... args) {
+        return Config_LocaleText::lang(key, args...);
+    }
+};
+
+}  // namespace harbourtest

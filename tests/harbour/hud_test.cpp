@@ -1,0 +1,301 @@
+#include "support/ScreenEnv.h"
+
+#include "engine/Label.h"
+#include "engine/Touch.h"
+#include "engine/Widgets.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/MainSystem.h"
+#include "harbour/BaseUI.h"
+#include "harbour/OilPanel.h"
+#include "harbour/SupplyPanel.h"
+#include "harbour/SupplySystem.h"
+#include "frame/StartUp.h"
+#include "platform/HostBridge.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
+#include "platform/Log.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/CanUseSystem.h"
+#include "toolkit/SceneSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HudTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        loadModules();
+        ProtocolMgr::load();
+        Transport::load();
+        m_transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
+        CanUseSystem::Sources cs;
+        cs.playerLevel = [] { return PlayerOptData::getLevel(); };
+        CanUseSystem::setSources(cs);
+        PlayerOptData::setName("Admiral Vance");
+        PlayerOptData::setLevel(25);
+        PlayerOptData::setOil(85);
+        PlayerOptData::setGold(1234567);
+        PlayerOptData::setCash(999999);
+        PlayerOptData::setViplevel(3);
+        PlayerOptData::setPower(4200);
+        for (const char* name : {"VipPayPanel.new", "ChatPanel.new", "ArenaSystem.open", "FriendsSystem.open",
+                                 "MedalDataLib.open", "DecorationGenerateSystem.openPanel", "SocketSender.DecList",
+                                 "PersonInfPanel.open", "AtlasSystem.open", "MarineSystem.openFormation",
+                                 "JianZhangSystem.open"})
+            BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
+    }
+    void TearDown() override {
+        m_ui.reset();
+        BaseUI::actions().clear();
+        BaseUI::hooks() = {};
+        CanUseSystem::setSources({});
+        m_transport.reset();
+        Transport::load();
+        ProtocolMgr::load();
+        loadModules();
+        ScreenEnv::TearDown();
+    }
+    static void loadModules() {
+        PlayerOptData::load();
+        CanUseSystem::load();
+        BaseUI::load();
+        SupplySystem::load();
+        SupplyPanel::load();
+        OilPanel::load();
+        AlertFrame::load();
+    }
+    BaseUI& build() {
+        if (m_ui) m_ui->clear();
+        m_ui = std::make_unique<BaseUI>();
+        SceneSystem::uiLayer()->addChild(m_ui->container());
+        return *m_ui;
+    }
+    engine::Node* w(std::string_view group, std::string_view path) { return m_ui->widget(group, path); }
+    std::string label(std::string_view group, std::string_view path) {
+        auto* l = dynamic_cast<engine::Label*>(w(group, path));
+        return l ? l->string() : "<none>";
+    }
+    void press(std::string_view group, std::string_view path) {
+        auto* b = dynamic_cast<engine::Button*>(w(group, path));
+        ASSERT_NE(b, nullptr) << path;
+        if (path.starts_with("sys_btn/") && !path.starts_with("sys_btn/open_btn") && !m_ui->menuOpen())
+            press("bottomRight", "sys_btn/open_btn/btn");
+        tap(b);
+    }
+    std::string vipNumber() {
+        engine::Node* holder = w("topLeft", "btn_vip/txt_name");
+        if (!holder || holder->children().size() != 1) return "<none>";
+        auto* l = dynamic_cast<engine::BitmapLabel*>(holder->children()[0].get());
+        return l ? l->string() : "<none>";
+    }
+
+    std::unique_ptr<Transport> m_transport;
+    std::unique_ptr<BaseUI> m_ui;
+    std::vector<std::string> m_ran;
+};
+
+TEST_F(HudTest, BuildShowsThePlayerBarFromThePlayerState) {
+    build();
+    EXPECT_EQ(BaseUI::current(), m_ui.get());
+    EXPECT_EQ(label("topLeft", "txt_userName"), "Admiral Vance");
+    EXPECT_EQ(label("topLeft", "txt_user_lvl"), "25");
+    EXPECT_EQ(label("topLeft", "txt_oil"), "85/" + std::to_string(PlayerOptData::getOilMax()));
+    EXPECT_EQ(label("topLeft", "txt_gold"), "1234K");
+    EXPECT_EQ(label("topLeft", "txt_gem"), "999999");
+    EXPECT_EQ(label("topLeft", "txt_fighting_capacity"), lang("ui_main_power").replace(lang("ui_main_power").find("#0#"), 3, "4200"));
+    EXPECT_EQ(vipNumber(), "3");
+    EXPECT_EQ(BaseUI::getHuadong(), w("topLeft", "huadong"));
+    EXPECT_EQ(w("topLeft", "headImg")->children().size(), 1u);
+}
+
+TEST_F(HudTest, AmountsAboveAMillionShowInThousands) {
+    build();
+    const std::pair<long long, const char*> cases[] = {{999999, "999999"}, {1000000, "1000K"}, {1234567, "1234K"}, {0, "0"}};
+    for (auto [gold, shown] : cases) {
+        PlayerOptData::setGold(gold);
+        PlayerOptData::setCash(static_cast<int>(gold));
+        m_ui->update();
+        EXPECT_EQ(label("topLeft", "txt_gold"), shown);
+        EXPECT_EQ(label("topLeft", "txt_gem"), shown);
+    }
+}
+
+TEST_F(HudTest, TheSecondTickRedrawsTheBarAndReplacesTheVipNumberOnlyOnChange) {
+    build();
+    engine::Node* before = w("topLeft", "btn_vip/txt_name")->children()[0].get();
+    m_ui->update();
+    EXPECT_EQ(w("topLeft", "btn_vip/txt_name")->children()[0].get(), before) << "unchanged level keeps its label";
+
+    PlayerOptData::setOil(90);
+    PlayerOptData::setViplevel(4);
+    m_ui->update();
+    EXPECT_EQ(label("topLeft", "txt_oil"), "90/" + std::to_string(PlayerOptData::getOilMax()));
+    EXPECT_EQ(vipNumber(), "4");
+
+    // A rebuild in the same run lays out the build's number; update keeps it while unchanged.
+    build();
+    EXPECT_EQ(vipNumber(), "4");
+}
+
+TEST_F(HudTest, GatedButtonsToastTheLevelBelowItAndOpenFromIt) {
+    struct Case {
+        const char* group;
+        const char* path;
+        int below;   // a level that is refused
+        int gate;    // the level named in the toast and from which it opens
+        const char* opens;
+    } cases[] = {
+        {"topLeft", "gold_btn", 8, 9, "panel_supply"},
+        {"bottomRight", "sys_btn/supply_btn/btn", 8, 9, "panel_supply"},
+        {"bottomRight", "btn_ship/btn", 11, 12, "ArenaSystem.open:0"},
+        {"bottomRight", "sys_btn/friends_btn/btn", 19, 20, "FriendsSystem.open:0"},
+        {"bottomRight", "sys_btn/medal_btn/btn_medal", 34, 35, "MedalDataLib.open:0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        PlayerOptData::setLevel(c.below);
+        build();
+        m_ran.clear();
+        press(c.group, c.path);
+        std::string want = lang("ui_main_function_scientific");
+        want.replace(want.find("#0#"), 3, std::to_string(c.gate));
+        EXPECT_EQ(lastToast(), want);
+        EXPECT_TRUE(m_ran.empty());
+        EXPECT_EQ(topLayout(), "");
+
+        PlayerOptData::setLevel(c.gate);
+        press(c.group, c.path);
+        if (std::string(c.opens) == "panel_supply") {
+            EXPECT_EQ(topLayout(), "panel_supply");
+            SupplyPanel::close();
+            BasePanel::flushClosed();
+        } else {
+            EXPECT_EQ(m_ran, std::vector<std::string>{c.opens});
+        }
+    }
+}
+
+TEST_F(HudTest, MedalGenerationOpensFromLevelFortyAndEveryBuildThenAsksForTheSoulList) {
+    PlayerOptData::setLevel(39);
+    build();
+    press("bottomRight", "btn_dec/btn");
+    EXPECT_EQ(lastToast(), lang("btn_dec_tips"));
+    EXPECT_TRUE(m_ran.empty());
+    PlayerOptData::setLevel(40);
+    build();
+    EXPECT_EQ(m_ran, std::vector<std::string>{"SocketSender.DecList:0"});
+    press("bottomRight", "btn_dec/btn");
+    EXPECT_EQ(m_ran.back(), "DecorationGenerateSystem.openPanel:0");
+}
+
+TEST_F(HudTest, OilButtonOpensTheOilWindowAndChatPicksItsTab) {
+    build();
+    press("topLeft", "oil_btn");
+    EXPECT_EQ(topLayout(), "alert_buy_oil");
+    OilPanel::close();
+    BasePanel::flushClosed();
+    press("bottomLeft", "btn_chat/btn_chat");
+    CanUseSystem::setChatUseFlag(true);
+    press("bottomLeft", "btn_chat/btn_chat");
+    EXPECT_EQ(m_ran, (std::vector<std::string>{"ChatPanel.new:0", "ChatPanel.new:2"}));
+}
+
+TEST_F(HudTest, PayOpensOnTouchDownAndThePortraitOnTouchEnd) {
+    build();
+    engine::Node* pay = w("topRight", "btn_pay");
+    ASSERT_NE(pay, nullptr);
+    engine::Touch t;
+    t.phase = engine::TouchPhase::Began;
+    pay->touchHandler()(*pay, t);
+    EXPECT_EQ(m_ran, std::vector<std::string>{"VipPayPanel.new:0"});
+    engine::Node* portrait = w("topLeft", "headImg")->children()[0].get();
+    portrait->touchHandler()(*portrait, t);
+    EXPECT_EQ(m_ran.size(), 1u);
+    t.phase = engine::TouchPhase::Ended;
+    portrait->touchHandler()(*portrait, t);
+    EXPECT_EQ(m_ran.back(), "PersonInfPanel.open:0");
+}
+
+TEST_F(HudTest, DuePromptsShowOnceAtTheNextBuildAndOnlyTheFirstOfSeveral) {
+    PlayerOptData::setLevel(5);
+    BaseUI::setOwnedPaperFirstFlag(false);  // needs level 20: stays due
+    BaseUI::setOwnedFormationFirstFlag(false);
+    BaseUI::setJianZhangFirstFlag(false);
+    build();
+    ASSERT_TRUE(AlertFrame::isOpen());
+    EXPECT_EQ(topLayout(), "alert_frame");
+    AlertFrame::instance()->closePanel();
+    BasePanel::flushClosed();
+
+    build();  // the captain prompt was refused and spent; the atlas one waits for level 20
+    EXPECT_FALSE(AlertFrame::isOpen());
+    PlayerOptData::setLevel(20);
+    build();
+    EXPECT_TRUE(AlertFrame::isOpen());
+}
+
+TEST_F(HudTest, AwardButtonTakesTheMonthCardPlaceWithoutAMonthCard) {
+    build();
+    engine::Node* award = w("topRight", "btn_award_center");
+    engine::Node* month = w("topRight", "btn_month");
+    const engine::Vec2 own{-200, -60};  // its place in the layout
+    EXPECT_FALSE(award->isVisible());
+    BaseUI::onAward(true);
+    m_ui->update();
+    EXPECT_TRUE(award->isVisible());
+    EXPECT_FALSE(month->isVisible());
+    EXPECT_EQ(award->position(), month->position());
+
+    PlayerOptData::setMonthCardId(7);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH);
+    EXPECT_TRUE(month->isVisible());
+    EXPECT_EQ(award->position(), own);
+}
+
+TEST_F(HudTest, ClearForgetsTheHudStopsTheTickerAndDropsItsListeners) {
+    bool radioRun = true;
+    BaseUI::hooks().radioSetRunFlag = [&](bool run) { radioRun = run; };
+    build();
+    m_ui->clear();
+    EXPECT_FALSE(radioRun);
+    EXPECT_EQ(BaseUI::current(), nullptr);
+    EXPECT_EQ(BaseUI::getHuadong(), nullptr);
+    m_ui.reset();
+    // Nothing left to touch: neither the listeners nor the refresh functions reach the old tree.
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH);
+    BaseUI::ShowBagCanUse();
+    BaseUI::RefreshHuoDongPos();
+    BaseUI::refreshAwardBtn();
+}
+
+TEST_F(HudTest, UcBuildsReportThePlayerToTheHostAtEveryBuild) {
+    platform::HostBridge::clearCalls();
+    build();
+    EXPECT_TRUE(platform::HostBridge::calls().empty()) << "other channels report nothing";
+
+    const int saved = StartUp::globals().LOGIN_CHANNEL;
+    StartUp::globals().LOGIN_CHANNEL = StartUp::UC_SERVER;
+    build();
+    StartUp::globals().LOGIN_CHANNEL = saved;
+    std::vector<std::string> methods;
+    for (const auto& c : platform::HostBridge::calls()) {
+        EXPECT_EQ(c.className, "com/tolvane/games/velmora/UCHelper");
+        methods.push_back(c.method);
+    }
+    EXPECT_EQ(methods, (std::vector<std::string>{"setUserId", "setUserName", "setUserLevel", "setZoneId", "setZoneName",
+                                                 "ucSdkSubmitExtendData"}));
+    ASSERT_EQ(platform::HostBridge::calls().size(), 6u);
+    EXPECT_EQ(platform::HostBridge::calls()[1].args[0].text(), "Admiral Vance");
+    EXPECT_EQ(platform::HostBridge::calls()[2].args[0].text(), "25");
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "support/ScreenEnv.h"
+
+#include "frame/Config_LocaleText.h"
+#include "login.pb.h"
+#include "login/ChooseSystem.h"
+#include "login/LoginRequests.h"
+#include "net/BasicWatcher.h"
+#include "net/PacketIds.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
+#include "platform/Log.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/LoadingFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class NewRoleTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        ProtocolMgr::load();
+        Transport::load();
+        m_transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
+        PlayerOptData::load();
+        BasicWatcher::resetRows();
+        ChooseSystem::load();
+        m_screens = ChooseSystem::screens();
+        m_prologue = ChooseSystem::prologue();
+        auto& s = ChooseSystem::screens();
+        s.openCamp = [this](int camp) { calls.push_back("camp " + std::to_string(camp)); };
+        s.closeCamp = [this] { calls.push_back("close camp"); };
+        s.openPerson = [this](int camp) { calls.push_back("person " + std::to_string(camp)); };
+        s.setPersonRandom = [this](bool on) { calls.push_back(on ? "assigned" : "free"); };
+        s.closePerson = [this] { calls.push_back("close person"); };
+        auto& p = ChooseSystem::prologue();
+        p.first = [this] { return first; };
+        p.setFirst = [this](bool on) { first = on; };
+        p.demoStep = [this](int payload) { calls.push_back("demo " + std::to_string(payload)); };
+    }
+    void TearDown() override {
+        ChooseSystem::screens() = m_screens;
+        ChooseSystem::prologue() = m_prologue;
+        m_transport.reset();
+        Transport::load();
+        ProtocolMgr::load();
+        PlayerOptData::load();
+        BasicWatcher::resetRows();
+        ScreenEnv::TearDown();
+    }
+    static void player(int camp, int head, int level) {
+        PlayerOptData::setCamp(camp);
+        PlayerOptData::setHead(head);
+        PlayerOptData::setLevel(level);
+    }
+    static int sent(const char* type) { return platform::Log::count(std::string("message sent...") + type); }
+    bool busy() {
+        seconds(LoadingFrame::HIDE_DELAY + 0.2);
+        return LoadingFrame::overlay() != nullptr;
+    }
+    static void reply(int res, const std::string& name, int head, int camp) {
+        DseSetRole m;
+        m.set_res(res);
+        m.set_name(name);
+        m.set_head(head);
+        m.set_camp(camp);
+        ASSERT_TRUE(BasicWatcher::filled(ID_DseSetRole));
+        ChooseSystem::onSetRole(m.res(), m.name(), m.head(), m.camp());
+    }
+
+    std::vector<std::string> calls;
+    bool first = false;
+
+private:
+    std::unique_ptr<Transport> m_transport;
+    ChooseSystem::Screens m_screens;
+    ChooseSystem::Prologue m_prologue;
+};
+
+TEST_F(NewRoleTest, TheRoleStepStartsAtTheFirstMissingPiece) {
+    struct Case {
+        int camp, head, level;
+        bool first;
+        std::vector<std::string> calls;
+        int weakCampRequests;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 1, true, {}, 1},             // no camp: ask for the recommended one
+        {0, 102, 1, true, {}, 1},           // a head without a camp still asks for the camp
+        {2, 0, 1, true, {"person 2"}, 0},   // camp but no portrait: straight to the portrait
+        {3, 301, 1, false, {"demo 5"}, 0},  // complete at level 1: on to the first stage
+        {3, 301, 7, false, {}, 0},          // complete, beyond the prologue: nothing
+        {3, 301, 7, true, {"demo 5"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.camp) + "/" + std::to_string(c.head) + "/" + std::to_string(c.level));
+        calls.clear();
+        first = c.first;
+        player(c.camp, c.head, c.level);
+        const int before = sent("DceGetWeakCamp");
+        ChooseSystem::ChoosePanelOpen();
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(sent("DceGetWeakCamp") - before, c.weakCampRequests);
+        EXPECT_EQ(LoadingFrame::overlay() != nullptr, c.weakCampRequests > 0);
+        LoadingFrame_Hide();
+        seconds(1);
+    }
+}
+
+TEST_F(NewRoleTest, TheRecommendationOpensTheCampScreenAndAnAcceptedRoleHandsBack) {
+    player(0, 0, 1);
+    ChooseSystem::ChoosePanelOpen();
+    ChooseSystem::onWeakCamp(2);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(calls, (std::vector<std::string>{"camp 2"}));
+
+    ChooseSystem::setRole("Sea.Wolf", 203, 2, true);
+    const auto* role = Transport::GetPkgAs<DceSetRole>(ID_DceSetRole);
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->name(), "Sea.Wolf");
+    EXPECT_EQ(role->head(), 203);
+    EXPECT_EQ(role->camp(), 2);
+    EXPECT_TRUE(role->byweak());
+    EXPECT_EQ(sent("DceSetRole"), 1);
+
+    calls.clear();
+    LoadingFrame_Show();
+    reply(0, "Sea.Wolf", 203, 2);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(PlayerOptData::getName(), "Sea.Wolf");
+    EXPECT_EQ(PlayerOptData::getHead(), 203);
+    EXPECT_EQ(PlayerOptData::getCamp(), 2);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(calls, (std::vector<std::string>{"close person", "close camp", "demo 5"}));
+
+    // A reply that accepts but confirms no camp starts that step again.
+    calls.clear();
+    reply(0, "Sea.Wolf", 203, 0);
+    EXPECT_EQ(sent("DceGetWeakCamp"), 2);
+}
+
+TEST_F(NewRoleTest, RefusedRolesKeepTheScreens) {
+    player(1, 0, 1);
+    LoadingFrame_Show();
+    reply(2, "", 0, 0);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(lastToast(), Config_LocaleText::lang("panel_chooseperson_txt_windword"));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(PlayerOptData::getHead(), 0);
+
+    LoadingFrame_SetCallback_falg(true);
+    LoadingFrame_Show();
+    reply(5, "", 0, 0);
+    EXPECT_TRUE(busy());  // the overlay's own time-out ends the wait
+    EXPECT_TRUE(platform::Log::contains("DseSetRole res 5"));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(NewRoleTest, TheUnusedPortraitEntryAndTheNameCheckRequest) {
+    ChooseSystem::ChoosePersonPanel(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"assigned", "person 3"}));
+    SocketSender::CheckPlayerName("Sea.Wolf");
+    EXPECT_EQ(Transport::GetPkgAs<DceCheckPlayerName>(ID_DceCheckPlayerName)->name(), "Sea.Wolf");
+    EXPECT_TRUE(BasicWatcher::filled(ID_DseCheckPlayerName));
+    EXPECT_TRUE(BasicWatcher::filled(ID_DseGetWeakCamp));
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+// The bag's popups driven as a player would: the use replies of a key, a chest and a gift, the
+// use-or-buy popup, choose one of eight, the item description and the items-received modes.
+#include "support/ScreenEnv.h"
+
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
+#include "net/BasicWatcher.h"
+#include "net/PacketIds.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
+#include "platform/Log.h"
+#include "player.pb.h"
+#include "player/BagPanel.h"
+#include "player/BagSystem.h"
+#include "player/BagTenOpenPanel.h"
+#include "player/EightSelectOnePanel.h"
+#include "player/ItemDataLib.h"
+#include "player/ItemDescriptionPanel.h"
+#include "player/ItemsShowPanel.h"
+#include "player/PlayerHandlers.h"
+#include "player/UseOrBuyPanel.h"
+#include "player/VirtualDataLib.h"
+#include "player/WarehouseOptData.h"
+#include "toolkit/BasePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Config_LocaleText::lang;
+
+class BagPopupsTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        loadModules();
+        ItemDataLib::processData("normal/config/", "item.txt");
+        VirtualDataLib::processData("normal/config/", "virtualData.txt");
+        ProtocolMgr::load();
+        Transport::load();
+        m_transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
+        // The handlers as the connection registers them.
+        BasicWatcher::resetRows();
+        BasicWatcher::load();
+        PlayerHandlers::registerPlayerHandlers();
+        BasicWatcher::getInstance();
+    }
+    void TearDown() override {
+        m_transport.reset();
+        BasicWatcher::load();
+        Transport::load();
+        ProtocolMgr::load();
+        loadModules();
+        AlertLueduolingBuy::shop() = {};
+        EightSelectOnePanel::sources() = {};
+        RewardView::sources() = {};
+        WarehouseSystem::giftBagPopup() = nullptr;
+        ScreenEnv::TearDown();
+    }
+    static void loadModules() {
+        ItemDataLib::load();
+        VirtualDataLib::load();
+        WarehouseOptData::load();
+        WarehouseSystem::load();
+        BagPanel::load();
+        BagChestOpenPanel::load();
+        BagTenOpenPanel::load();
+        AlertLueduolingBuy::load();
+        EightSelectOnePanel::load();
+        ItemDescriptionPanel::load();
+        BagPanel::vipRow() = nullptr;
+    }
+    static void bag(const std::vector<std::pair<int, int>>& items) {
+        DsePropList m;
+        for (auto [id, count] : items) {
+            PropData* p = m.add_proplist();
+            p->set_id(id);
+            p->set_count(count);
+        }
+        WarehouseOptData::processData(m.proplist());
+    }
+    // A server message through the handler the client registered for it.
+    static void deliver(std::uint16_t id, const google::protobuf::Message& m) {
+        const PkgHandler* h = ProtocolMgr::GetPkgMap()->GetPkgHandler(id);
+        ASSERT_NE(h, nullptr);
+        google::protobuf::Message* proto = Transport::GetPkg(id);
+        proto->CopyFrom(m);
+        (*h)(*proto);
+    }
+    static DseUseProp useReply(int id, int useten, std::vector<RewardRecord> drops) {
+        DseUseProp r;
+        r.set_id(id);
+        r.set_useten(useten);
+        for (const RewardRecord& d : drops) {
+            DropData* o = r.mutable_droplist()->add_droplist();
+            o->set_type(d.type);
+            o->set_id(d.id);
+            o->set_count(d.count);
+        }
+        return r;
+    }
+    static int sentCount(const std::string& name) { return platform::Log::count("message sent..." + name); }
+    static engine::Button* button(std::string_view group, std::string_view name) {
+        engine::Node* g = widget(group);
+        return g ? toolkit::findWidget<engine::Button>(g, name) : nullptr;
+    }
+
+    std::unique_ptr<Transport> m_transport;
+};
+
+TEST_F(BagPopupsTest, KeyChestAndGiftUsesShowTheirDropsInTheRightPopup) {
+    // The key and the chest: the items-received popup in its bag-chest mode.
+    for (int id : {1001, 1002}) {
+        deliver(ID_DseUseProp, useReply(id, 0, {{3, 0, 5000}, {1, 1301, 3}}));
+        seconds(1);
+        ASSERT_TRUE(BagChestOpenPanel::isOpen()) << id;
+        EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 0);
+        EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 2);
+        EXPECT_EQ(text("btn_one", "txt_name"), lang("panel_bagchestopen_btn_one"));
+        tap("btn_buy", "btn_red");
+        EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    }
+
+    // A gift bag, even sent ten at once: its contents, never the multi-result popup.
+    std::vector<RewardRecord> contents;
+    WarehouseSystem::giftBagPopup() = [&](const std::vector<RewardRecord>& d) { contents = d; };
+    deliver(ID_DseUseProp, useReply(1010, 1, {{3, 0, 20000}, {4, 0, 100}}));
+    EXPECT_FALSE(BagTenOpenPanel::isOpen());
+    ASSERT_EQ(contents.size(), 2u);
+    EXPECT_EQ(contents[1].type, 4);
+    EXPECT_EQ(contents[1].count, 100);
+
+    // Without the gift-bag screen: the reward-details mode, confirm alone.
+    WarehouseSystem::giftBagPopup() = nullptr;
+    deliver(ID_DseUseProp, useReply(1010, 1, {{3, 0, 20000}, {4, 0, 100}}));
+    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
+    EXPECT_FALSE(shown(widget("btn_one")));
+    EXPECT_EQ(text("txt_name"), lang("panel_bagchestopen_txt_title_3"));
+}
+
+TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {
+    std::vector<std::pair<int, int>> bought;
+    AlertLueduolingBuy::shop().saleValue = [](int row) { return row == 39 ? 30 : 50; };
+    AlertLueduolingBuy::shop().buy = [&](int row, int n) { bought.emplace_back(row, n); };
+
+    // No token: nothing to use, one piece of row 39 to buy at its price.
+    AlertLueduolingBuy::open(1);
+    AlertLueduolingBuy::open(2);  // the first stays
+    ASSERT_TRUE(AlertLueduolingBuy::isOpen());
+    EXPECT_EQ(AlertLueduolingBuy::instance()->mode(), 1);
+    EXPECT_EQ(text("txt_name"), lang("panel_AlertLueduolingBuy_txt_comment_1"));
+    EXPECT_EQ(text("txt_gem"), "30");
+    EXPECT_TRUE(shown(widget("txt_gem")));
+    EXPECT_FALSE(button("btn_red", "btn_red")->isEnabled());
+    EXPECT_EQ(text("item_panel", "txt_count"), "0");
+    tap("btn_blue", "btn_blue");
+    EXPECT_EQ(bought, (std::vector<std::pair<int, int>>{{39, 1}}));
+    EXPECT_TRUE(AlertLueduolingBuy::isOpen());
+
+    // The big token arrives: the refresh that follows a use offers it.
+    bag({{1132, 2}});
+    deliver(ID_DseUseProp, useReply(1131, 0, {{8, 3, 5}}));
+    seconds(1);  // the busy overlay of the purchase goes
+    EXPECT_EQ(text("txt_name"), lang("panel_AlertLueduolingBuy_txt_comment_4"));
+    AlertLueduolingBuy::close();
+
+    // Opened with it held: it is used, the blue button cancels and closes.
+    AlertLueduolingBuy::open(1);
+    EXPECT_EQ(text("txt_name"), lang("panel_AlertLueduolingBuy_txt_comment_4"));
+    EXPECT_FALSE(shown(widget("txt_gem")));
+    EXPECT_EQ(text("btn_blue", "txt_name"), lang("BuyStageCountPanel_btn_cancel"));
+    EXPECT_EQ(text("item_panel", "txt_count"), "2");
+    tap("btn_red", "btn_red");
+    EXPECT_EQ(Transport::GetPkgAs<DceUseProp>(ID_DceUseProp)->id(), 1132);
+    EXPECT_EQ(Transport::GetPkgAs<DceUseProp>(ID_DceUseProp)->useten(), 0);
+    deliver(ID_DseUseProp, useReply(1132, 0, {{8, 3, 10}}));
+    seconds(1);
+    tap("btn_blue", "btn_blue");
+    EXPECT_FALSE(AlertLueduolingBuy::isOpen());
+    EXPECT_EQ(bought.size(), 1u);
+
+    // Arena tickets: the count follows the bag after the use reply.
+    bag({{1121, 3}});
+    AlertLueduolingBuy::open(2);
+    EXPECT_EQ(text("txt_gem"), "50");
+    EXPECT_TRUE(button("btn_red", "btn_red")->isEnabled());
+    tap("btn_red", "btn_red");
+    EXPECT_EQ(Transport::GetPkgAs<DceUseProp>(ID_DceUseProp)->id(), 1121);
+    bag({{1121, 2}});
+    deliver(ID_DseUseProp, useReply(1121, 0, {{8, 2, 2}}));
+    seconds(1);
+    EXPECT_EQ(text("item_panel", "txt_count"), "2");
+}
+
+class EightSelectTest : public BagPopupsTest {
+protected:
+    void SetUp() override {
+        BagPopupsTest::SetUp();
+        auto& src = EightSelectOnePanel::sources();
+        src.poolRows = [](int pool) {
+            std::vector<std::vector<int>> rows;
+            if (pool != 3001) return rows;
+            for (int i = 0; i < 8; ++i) rows.push_back({Constants::DROP_TYPE_PAPERPIECE, 7001 + i, 10});
+            rows.push_back({1, 1301, 1});  // not a blueprint kind: left out
+            return rows;
+        };
+        src.paperPiece = [](int id) {
+            EightSelectOnePanel::Candidate c;
+            c.name = "Piece " + std::to_string(id);
+            c.quality = 3;
+            c.shipType = 2;
+            c.shipId = 1001;
+            return std::optional<EightSelectOnePanel::Candidate>(c);
+        };
+        RewardView::sources().paperPiece = [](int id) {
+            return std::optional<RewardView::Row>(RewardView::Row{"Piece " + std::to_string(id), 3, "piece", "a piece"});
+        };
+    }
+};
+
+TEST_F(EightSelectTest, APickedPieceIsAskedForAndShownOnceGranted) {
+    EightSelectOnePanel::open(1201);
+    ASSERT_TRUE(EightSelectOnePanel::isOpen());
+    EXPECT_EQ(EightSelectOnePanel::instance()->candidates().size(), 8u);
+    EXPECT_EQ(text("title"), lang("panel_eight_select_one_1"));
+    EXPECT_EQ(text("getBt", "txt_name"), lang("panel_eight_select_one_2"));
+    EXPECT_EQ(text("item8", "name"), "Piece 7008 X10");
+    engine::Button* confirm = button("getBt", "btn_red");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->isEnabled());
+
+    // Select, deselect, move the selection.
+    tap("item2", "bg");
+    EXPECT_TRUE(confirm->isEnabled());
+    EXPECT_TRUE(shown(widget("item2", "mark")));
+    tap("item2", "bg");
+    EXPECT_FALSE(confirm->isEnabled());
+    EXPECT_FALSE(shown(widget("item2", "select")));
+    tap("item2", "bg");
+    tap("item5", "bg");
+    EXPECT_FALSE(shown(widget("item2", "mark")));
+    EXPECT_TRUE(shown(widget("item5", "mark")));
+    EXPECT_EQ(EightSelectOnePanel::instance()->selected(), 5);
+
+    tap("getBt", "btn_red");
+    EXPECT_EQ(sentCount("DceUsePaperPieceGift"), 1);
+    const auto* sent = Transport::GetPkgAs<DceUsePaperPieceGift>(ID_DceUsePaperPieceGift);
+    EXPECT_EQ(sent->giftid(), 1201);
+    EXPECT_EQ(sent->selectid(), 7005);
+
+    // Refused: a toast, the panel and its choice stay.
+    DseUsePaperPieceGift reply;
+    reply.set_sucess(false);
+    deliver(ID_DseUsePaperPieceGift, reply);
+    EXPECT_EQ(lastToast(), lang("panel_reward_txt_growup_window_7"));
+    ASSERT_TRUE(EightSelectOnePanel::isOpen());
+    EXPECT_EQ(EightSelectOnePanel::instance()->selected(), 5);
+
+    // Granted: the reward-taken popup with that one piece and its count.
+    reply.set_sucess(true);
+    deliver(ID_DseUsePaperPieceGift, reply);
+    EXPECT_FALSE(EightSelectOnePanel::isOpen());
+    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 6);
+    EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
+    EXPECT_EQ(text("txt_name"), lang("panel_monthSignIn_tit2"));
+}
+
+TEST_F(BagPopupsTest, ItemDescriptionShowsNameAndTextWithoutAnIcon) {
+    ItemDescriptionPanel::open(1301);
+    ASSERT_EQ(topLayout(), "alert_item_description");
+    const ItemRow* row = ItemDataLib::getItemById(1301);
+    EXPECT_EQ(text("txt_name"), row->name);
+    EXPECT_EQ(text("txt_desc"), row->desc);
+    EXPECT_EQ(text("btn_confirm", "txt_name"), lang("panel_ItemDescriptionPanel_btn_confirm"));
+    ASSERT_NE(widget("img"), nullptr);
+    EXPECT_EQ(widget("img")->childrenCount(), 0u);
+    tap("btn_confirm", "btn_blue");
+    EXPECT_EQ(topLayout(), "");
+}
+
+// The title and the buttons of each mode, and what the request buttons send.
+TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
+    struct Case {
+        int mode, kind;
+        const char* title;
+        const char* left;  // nullptr: hidden
+        const char* right;
+    };
+    const Case cases[] = {
+        {3, 0, "panel_christmasTree_get", "panel_christmasTree_retry1", "panel_bagchestopen_btn_confirm"},
+        {4, 0, "panel_christmasTree_get", nullptr, "panel_bagchestopen_btn_confirm"},
+        {5, 1, "panel_monthSignIn_title", "panel_monthSignIn_close", "panel_christmasTree_toGet"},
+        {5, 4, "panel_monthSignIn_title", nullptr, "panel_bagchestopen_btn_confirm"},
+        {6, 0, "panel_monthSignIn_tit2", nullptr, "panel_bagchestopen_btn_confirm"},
+        {7, 0, "panel_bagchestopen_txt_title", nullptr, "panel_bagchestopen_btn_confirm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " kind " << c.kind);
+        BagChestOpenPanel::open({{1, 1301, 2}}, false, 0, c.mode, c.kind);
+        ASSERT_TRUE(BagChestOpenPanel::isOpen());
+        EXPECT_EQ(text("txt_name"), lang(c.title));
+        EXPECT_EQ(shown(widget("btn_one")), c.left != nullptr);
+        if (c.left) EXPECT_EQ(text("btn_one", "txt_name"), lang(c.left));
+        else EXPECT_FLOAT_EQ(widget("btn_buy")->position().x, 0);
+        EXPECT_EQ(text("btn_buy", "txt_name"), lang(c.right));
+        BagChestOpenPanel::close();
+    }
+
+    // The request buttons close first, then send.
+    std::vector<int> wishes, takes;
+    int previews = 0;
+    RewardView::sources().christmasLotteryStart = [&](int t) { wishes.push_back(t); };
+    RewardView::sources().monthSignTake = [&](int id) { takes.push_back(id); };
+    RewardView::sources().closeGiftPreview = [&] { ++previews; };
+    RewardView::sources().signDay = [] { return std::optional<RewardView::Sources::SignDay>({{12, 0, 88, 11}}); };
+    BagChestOpenPanel::open({{1, 1301, 2}}, false, 0, 3);
+    tap("btn_one", "btn_blue");
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(wishes, std::vector<int>{1});
+    BagChestOpenPanel::open({{1, 1301, 2}}, true, 0, 5, 1);
+    tap("btn_buy", "btn_red");
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(takes, std::vector<int>{88});
+    BagChestOpenPanel::open({{4, 0, 50}}, false, 0, 7);
+    tap("btn_buy", "btn_red");
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(previews, 1);
+}
+
+// The texts of the sign-in line in order, and its orange runs each ended by "|".
+void signLine(engine::Node* n, std::string& all, std::string& orange) {
+    if (auto* l = dynamic_cast<engine::Label*>(n)) {
+        all += l->string();
+        const engine::Color3B c = l->color();
+        // A wrapped part spans several labels: orange runs end at the next white label.
+        if (c.r == 255 && c.g == 153 && c.b == 0) orange += l->string();
+        else if (!orange.empty() && orange.back() != '|') orange += "|";
+        return;  // a label's own children are its shadow
+    }
+    for (const auto& child : n->children()) signLine(child.get(), all, orange);
+}
+
+TEST_F(BagPopupsTest, SignInLineNamesTheDayAndItsVipBonus) {
+    RewardView::sources().signDay = [] { return std::optional<RewardView::Sources::SignDay>({{12, 3, 88, 9}}); };
+    struct Case {
+        int kind;
+        std::string all, orange;
+    };
+    const std::string day = Config_LocaleText::lang("panel_monthSignIn_des6", 12);
+    const std::string d7 = lang("panel_monthSignIn_des7"), d4 = lang("panel_monthSignIn_des4");
+    const Case cases[] = {
+        {1, day + " (" + d7 + ")", d7 + "|"},
+        {2, day + "(" + d7 + ")  " + lang("panel_monthSignIn_des2") + " VIP3 " + d7 + d4, d7 + "| VIP3 |" + d4 + "|"},
+        {3, day + " (" + d7 + ")  " + lang("panel_monthSignIn_des9") + d4, d7 + "|" + d4 + "|"},
+        // Three days to go; the player's VIP 0 is below the day's 3.
+        {4, day + "(" + lang("panel_monthSignIn_des8") + "3" + lang("alert_firstcharge_txt_6") + ")  " +
+                lang("panel_monthSignIn_des2") + " VIP3 " + d7 + d4,
+         "3| VIP3 |" + d4 + "|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        BagChestOpenPanel::open({{1, 1301, 1}}, true, 0, 5, c.kind);
+        engine::Node* line = nullptr;
+        for (const auto& n : BagChestOpenPanel::instance()->layout()->children())
+            if (n->name() == "sign_line") line = n.get();
+        ASSERT_NE(line, nullptr);
+        std::string all, orange;
+        signLine(line, all, orange);
+        if (!orange.empty() && orange.back() != '|') orange += "|";
+        EXPECT_EQ(all, c.all);
+        EXPECT_EQ(orange, c.orange);
+        BagChestOpenPanel::close();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The client against the in-process stand-in game server over a loopback socket: the bag comes
+// from the scenario, and a use and a sale change it as the server says.
+#include "support/ScreenEnv.h"
+
+#include "Server.h"
+
+#include "frame/Config_LocaleText.h"
+#include "frame/MainSystem.h"
+#include "net/BasicWatcher.h"
+#include "net/GameConnection.h"
+#include "net/HeartBeat.h"
+#include "frame/IODefines.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
+#include "player/BagPanel.h"
+#include "player/BagSystem.h"
+#include "player/BagTenOpenPanel.h"
+#include "player/ItemDataLib.h"
+#include "player/ItemsShowPanel.h"
+#include "player/PlayerHandlers.h"
+#include "player/PlayerOptData.h"
+#include "player/PlayerRequests.h"
+#include "player/VirtualDataLib.h"
+#include "player/WarehouseOptData.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using Config_LocaleText::lang;
+
+class StandinBagTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        loadModules();
+        ItemDataLib::processData("normal/config/", "item.txt");
+        VirtualDataLib::processData("normal/config/", "virtualData.txt");
+        Transport::load();
+        HeartBeat::load();
+        BasicWatcher::resetRows();
+        BasicWatcher::load();
+        PlayerHandlers::registerPlayerHandlers();
+        GameConnection::load();
+        ProtocolMgr::load();
+        standin::Scenario sc;
+        sc.raw = nlohmann::json::parse(R"({"bag": {
+            "items": [{"id": 1002, "count": 2}, {"id": 1001, "count": 1}, {"id": 1301, "count": 5}],
+            "uses": {"1002": {"key": 1001, "drops": [{"type": 3, "id": 0, "count": 5000}, {"type": 1, "id": 1301, "count": 3}]}},
+            "prices": {"1301": {"type": 1, "value": 100}}}})");
+        server = std::make_unique<standin::Server>(sc);
+        standin::registerAllReplies(*server);
+        ASSERT_TRUE(server->listen(0));
+        IODefines::Values& io = IODefines::values();
+        io.server_ip = "127.0.0.1";
+        io.server_port = server->port();
+        io.uid = server->uid();
+        io.secret = server->secret();
+    }
+    void TearDown() override {
+        GameConnection::load();
+        Transport::load();
+        HeartBeat::load();
+        BasicWatcher::load();
+        ProtocolMgr::load();
+        server.reset();
+        loadModules();
+        ScreenEnv::TearDown();
+    }
+    static void loadModules() {
+        ItemDataLib::load();
+        VirtualDataLib::load();
+        PlayerOptData::load();
+        WarehouseOptData::load();
+        WarehouseSystem::load();
+        BagPanel::load();
+        BagChestOpenPanel::load();
+        BagTenOpenPanel::load();
+        BagPanel::vipRow() = nullptr;
+    }
+
+    // Frames on the test clock, the server answering between them; bounded by frames and wall time.
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 30) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
+            frames(1);
+            server->poll(0);
+            if (i % 8 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return cond();
+    }
+    static int held(int id) {
+        const WarehouseItem* w = WarehouseOptData::getBagitemById(id);
+        return w ? w->serverData.count : 0;
+    }
+
+    std::unique_ptr<standin::Server> server;
+};
+
+TEST_F(StandinBagTest, TheBagFromTheScenarioChangesWithAUseAndASale) {
+    ASSERT_TRUE(GameConnection::start());
+    ASSERT_TRUE(playUntil([] { return MainSystem::inited(); }));
+
+    WarehouseSystem::SetWarehouseSystem_Open(true);
+    SocketSender::getBagItemData();
+    ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); }));
+    EXPECT_EQ(held(1002), 2);
+    EXPECT_EQ(held(1301), 5);
+
+    // The chest with its key: the popup of the drops, and the bag the server sends after it.
+    WarehouseSystem::bagitemUseById(1002);
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen() && held(1301) == 8; }));
+    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 0);
+    EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 2);
+    EXPECT_EQ(held(1002), 1);
+    EXPECT_EQ(held(1001), 0);
+    BagChestOpenPanel::close();
+    seconds(1);
+
+    // The key is gone: the server's refusal names it.
+    WarehouseSystem::bagitemUseById(1002);
+    const std::string lacking =
+        lang("panel_bag_txt_windword_1") + ItemDataLib::getItemById(1001)->name + lang("panel_bag_txt_windword_2");
+    ASSERT_TRUE(playUntil([&] { return lastToast() == lacking; }));
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+
+    WarehouseSystem::bagitemSellById(1301, 3);
+    ASSERT_TRUE(playUntil([] { return held(1301) == 5; }));
+    EXPECT_EQ(lastToast(), lang("panel_bag_txt_windword_7"));
+    WarehouseSystem::bagitemSellById(1301, 9);  // more than held
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_bag_txt_windword_8"); }));
+    EXPECT_EQ(held(1301), 5);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The harbour entered from the server's player record, drawn in a real window (software renderer
+// on a private X server): the frame shows the harbour with its buildings and the home HUD over it.
+#include "SdlEnv.h"
+
+#include "harbour/harbour_env.h"
+
+#include "engine/sdl/SdlBackend.h"
+#include "harbour/BaseUI.h"
+#include "harbour/OilPanel.h"
+#include "harbour/SupplyPanel.h"
+#include "harbour/SupplySystem.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using sdltest::Rgb;
+
+class HarbourScreenshotTest : public harbourtest::HarbourEnv {
+protected:
+    struct Display : sdltest::SdlEnv {
+        using SdlEnv::displayProblem;
+    };
+
+    void SetUp() override {
+        if (const std::string& why = Display::displayProblem(); !why.empty())
+            GTEST_SKIP() << "display tests skipped: " << why;
+        m_set = true;
+        HarbourEnv::SetUp();
+        loadMine();
+        BaseScene::uiFactory() = {};  // the real home HUD
+        engine::WindowOptions o;
+        o.softwareRenderer = true;
+        o.width = 960;  // one pixel per design point
+        o.height = 640;
+        m_window = engine::installWindowBackend(o);
+        ASSERT_TRUE(m_window) << "no window on " << std::getenv("DISPLAY");
+        char dir[] = "/tmp/velmora-harbour-XXXXXX";
+        ASSERT_NE(::mkdtemp(dir), nullptr);
+        m_dir = dir;
+    }
+    void TearDown() override {
+        if (!m_set) return;
+        HarbourEnv::TearDown();  // resets the director, which drops the backend before its window
+        loadMine();
+        m_window.reset();
+        if (!m_dir.empty() && std::getenv("VELMORA_KEEP_SHOTS") == nullptr)
+            (void)std::system(("rm -rf '" + m_dir + "'").c_str());
+    }
+    static void loadMine() {
+        BaseUI::load();
+        SupplySystem::load();
+        SupplyPanel::load();
+        OilPanel::load();
+    }
+    sdltest::Picture shot(const std::string& name) {
+        auto& backend = dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
+        const std::string file = m_dir + "/" + name;
+        backend.captureFrame(1, file);
+        frames(1);
+        sdltest::Picture p;
+        EXPECT_TRUE(backend.captured());
+        EXPECT_TRUE(p.load(file)) << IMG_GetError();
+        return p;
+    }
+
+    std::shared_ptr<engine::SdlWindow> m_window;
+    std::string m_dir;
+    bool m_set = false;
+};
+
+TEST_F(HarbourScreenshotTest, TheHarbourAndItsHudAreDrawnAfterEnteringTheGame) {
+    online();
+    DseUserData r;
+    r.set_name("Captain Ardent");
+    r.set_level(20);
+    r.set_gold("125000");
+    r.set_cash(680);
+    r.set_oil(100);
+    r.set_viplevel(3);
+    r.set_buildlevels(2);
+    serverSends(r);
+    BaseUI* hud = SceneSystem::currentUIAs<BaseUI>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(BaseScene::getBuildingList().size(), 6u);
+    frames(2);
+
+    const sdltest::Picture withHud = shot("harbour.png");
+    ASSERT_EQ(withHud.width(), 960);
+    ASSERT_EQ(withHud.height(), 640);
+    const Rgb clear{0, 0, 0};
+    // The harbour covers the window.
+    int cleared = 0, samples = 0;
+    for (float x = 40; x < 960; x += 110)
+        for (float y = 40; y < 640; y += 110) {
+            ++samples;
+            cleared += sdltest::near(withHud.at({x, y}), clear, 2);
+        }
+    EXPECT_EQ(cleared, 0) << "of " << samples;
+
+    // Every building is drawn where the scene put it.
+    for (const auto& [id, view] : BaseScene::getBuildingList()) {
+        const engine::Vec2 at = view->img()->convertToWorldSpace({view->img()->contentSize().width / 2,
+                                                                  view->img()->contentSize().height / 2});
+        EXPECT_FALSE(sdltest::near(withHud.at(at), clear, 2)) << "building " << id;
+    }
+
+    // The HUD's player bar and campaign button are drawn over the harbour: hiding the HUD changes them.
+    const auto centre = [](engine::Node* n) {
+        return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
+    };
+    engine::Node* bar = hud->widget("topLeft", "bar");
+    engine::Node* campaign = hud->widget("bottomRight", "btn_campaign/btn_campaign");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(campaign, nullptr);
+    const engine::Vec2 barAt = centre(bar), campaignAt = centre(campaign);
+    hud->container()->setVisible(false);
+    const sdltest::Picture withoutHud = shot("harbour-no-hud.png");
+    EXPECT_FALSE(sdltest::near(withHud.at(barAt), withoutHud.at(barAt), 2)) << withHud.at(barAt);
+    EXPECT_FALSE(sdltest::near(withHud.at(campaignAt), withoutHud.at(campaignAt), 2)) << withHud.at(campaignAt);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The stand-in's answers to the harbour: building upgrades, the science list and its upgrades,
+// the gold supply and the oil purchase. The state comes from the scenario's "harbour" section:
+//   "harbour": {"buildings": [1, 1, 1, 1, 1, 1], "science": [0, 0, 0, 0, 0], "maxScience": 50,
+//               "maxBuilding": 30, "supply": 2, "oilBuys": 0, "oilBuyLimit": 5}
+// with those values as the defaults. Gold, oil and the counters of the player record are the
+// player replies' business; these replies send only the harbour's own messages.
+
+#include "Server.h"
+
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+
+#include "harbour.pb.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+struct HarbourState {
+    std::vector<int> buildings{1, 1, 1, 1, 1, 1};
+    std::vector<int> science{0, 0, 0, 0, 0};
+    int maxScience = 50;
+    int maxBuilding = 30;
+    int supply = 2;
+    int oilBuys = 0;
+    int oilBuyLimit = 5;
+};
+
+int intOr(const nlohmann::json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+std::vector<int> listOr(const nlohmann::json& j, const char* key, std::vector<int> fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return fallback;
+    std::vector<int> out;
+    for (const auto& v : *it) out.push_back(v.is_number_integer() ? v.get<int>() : 0);
+    return out;
+}
+
+HarbourState makeState(const Scenario& sc) {
+    HarbourState s;
+    const auto it = sc.raw.find("harbour");
+    if (it == sc.raw.end() || !it->is_object()) return s;
+    const nlohmann::json& h = *it;
+    s.buildings = listOr(h, "buildings", s.buildings);
+    s.science = listOr(h, "science", s.science);
+    s.maxScience = intOr(h, "maxScience", s.maxScience);
+    s.maxBuilding = intOr(h, "maxBuilding", s.maxBuilding);
+    s.supply = intOr(h, "supply", s.supply);
+    s.oilBuys = intOr(h, "oilBuys", s.oilBuys);
+    s.oilBuyLimit = intOr(h, "oilBuyLimit", s.oilBuyLimit);
+    return s;
+}
+
+struct Store {
+    std::optional<HarbourState> state;
+    HarbourState& of(Server& server) {
+        if (!state) state = makeState(server.scenario());
+        return *state;
+    }
+};
+
+void sendScienceList(Connection& c, const HarbourState& s) {
+    auto& list = c.server().make<DseScienceList>(ID_DseScienceList);
+    for (int level : s.science) list.add_levels(level);
+    c.send(list);
+}
+
+int requestId(google::protobuf::Message& m) {
+    if (auto* b = dynamic_cast<DceUpgradeBuild*>(&m)) return b->id();
+    if (auto* u = dynamic_cast<DceUpgradeScience*>(&m)) return u->id();
+    return 0;
+}
+
+}  // namespace
+
+void registerHarbourReplies(Server& server) {
+    auto store = std::make_shared<Store>();
+
+    server.on(ID_DceUpgradeBuild, [store](Connection& c, google::protobuf::Message& m) {
+        HarbourState& s = store->of(c.server());
+        const int id = requestId(m);
+        auto& reply = c.server().make<DseUpgradeBuild>(ID_DseUpgradeBuild);
+        reply.set_id(id);
+        if (id < 1 || id > static_cast<int>(s.buildings.size())) {
+            reply.set_ret(2);
+        } else if (s.buildings[static_cast<size_t>(id - 1)] >= s.maxBuilding) {
+            reply.set_ret(1);
+        } else {
+            ++s.buildings[static_cast<size_t>(id - 1)];
+            reply.set_ret(0);
+        }
+        c.send(reply);
+    });
+
+    server.on(ID_DceScienceList,
+              [store](Connection& c, google::protobuf::Message&) { sendScienceList(c, store->of(c.server())); });
+
+    // An accepted upgrade is followed by the new science list, which the reply does not carry.
+    server.on(ID_DceUpgradeScience, [store](Connection& c, google::protobuf::Message& m) {
+        HarbourState& s = store->of(c.server());
+        const int id = requestId(m);
+        auto& reply = c.server().make<DseUpgradeScience>(ID_DseUpgradeScience);
+        reply.set_id(id);
+        bool accepted = false;
+        if (id < 1 || id > static_cast<int>(s.science.size())) {
+            reply.set_res(4);
+        } else if (s.science[static_cast<size_t>(id - 1)] >= s.maxScience) {
+            reply.set_res(3);
+        } else {
+            ++s.science[static_cast<size_t>(id - 1)];
+            reply.set_res(0);
+            accepted = true;
+        }
+        c.send(reply);
+        if (accepted) sendScienceList(c, s);
+    });
+
+    server.on(ID_DceGetCenterGold, [store](Connection& c, google::protobuf::Message& m) {
+        HarbourState& s = store->of(c.server());
+        const int type = dynamic_cast<DceGetCenterGold&>(m).type();
+        auto& reply = c.server().make<DseGetCenterGold>(ID_DseGetCenterGold);
+        reply.set_type(type);
+        if (type == 1 && s.supply <= 0) {
+            reply.set_result(1);
+        } else {
+            if (type == 1) --s.supply;
+            reply.set_result(0);
+        }
+        c.send(reply);
+    });
+
+    server.on(ID_DceCenterRecovery, [store](Connection& c, google::protobuf::Message&) {
+        HarbourState& s = store->of(c.server());
+        if (s.supply < 6) ++s.supply;
+    });
+
+    server.on(ID_DceBuyOil, [store](Connection& c, google::protobuf::Message&) {
+        HarbourState& s = store->of(c.server());
+        auto& reply = c.server().make<DseBuyOil>(ID_DseBuyOil);
+        if (s.oilBuys >= s.oilBuyLimit) {
+            reply.set_res(3);
+        } else {
+            ++s.oilBuys;
+            reply.set_res(0);
+        }
+        c.send(reply);
+    });
+}
+
+}  // namespace standin
