@@ -53,6 +53,7 @@
 #include "harbour/SupplySystem.h"
 #include "login/AccountForm.h"
 #include "login/BindEmailPanel.h"
+#include "login/ChooseCampPanel.h"
 #include "login/ChooseSystem.h"
 #include "login/LoginScene.h"
 #include "login/LoginSystem.h"
@@ -75,6 +76,7 @@
 #include "player/ItemsShowPanel.h"
 #include "player/NameCheckDataLib.h"
 #include "player/PersonInfSystem.h"
+#include "player/PlayerHandlers.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "player/UserExpDataLib.h"
@@ -100,6 +102,27 @@
 namespace Includes {
 
 void stateless() {}
+
+// Features whose libraries cannot see each other meet here, once every module has loaded.
+void wireFeatures() {
+    PlayerOptData::Hooks player;
+    player.showLevelBadges = [] {
+        BaseUI::ShowActivityCanUse();
+        BaseUI::ShowSoldierCanUse();
+        BaseUI::ShowGuardCanUse();
+    };
+    PlayerOptData::setHooks(std::move(player));
+    WarehouseOptData::Hooks bag;
+    bag.scienceTips = ScienceOptData::tips;
+    bag.showMilitaryCanUse = BaseUI::ShowMilitaryCanUse;
+    WarehouseOptData::setHooks(std::move(bag));
+    PlayerHandlers::Hooks handlers;
+    handlers.showBagCanUse = BaseUI::ShowBagCanUse;
+    PlayerHandlers::setHooks(std::move(handlers));
+    // The harbour's and the camp screen's animation cycles follow the battle speed.
+    BaseScene::playFrames() = BattleSystem::PLAYFRAMES;
+    ChooseCampPanel::playFrames() = BattleSystem::PLAYFRAMES;
+}
 
 namespace {
 
@@ -362,5 +385,6 @@ void includes() {
     const auto missing = Includes::missing();
     if (!missing.empty())
         platform::Log::writef("includes: {} modules have no load yet: {}", missing.size(), fmt::join(missing, ", "));
+    Includes::wireFeatures();
     platform::Log::write("===========includes_Init_end==========");
 }
