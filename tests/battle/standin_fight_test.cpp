@@ -2,7 +2,7 @@
 // game, asks for a stage fight and plays the server's scripted fight to its result, headless.
 #include "fixture_battle_env.h"
 
-#include "Server.h"
+#include "fixture_standin.h"
 
 #include "battle/BattleRequests.h"
 #include "frame/MainSystem.h"
@@ -26,22 +26,8 @@ class StandinFightTest : public fixture::SceneEnv {
 protected:
     void SetUp() override {
         SceneEnv::SetUp();
-        Transport::load();
-        HeartBeat::load();
-        // The connection's own rows (auth, heartbeat, player record), then the battle's again.
-        BasicWatcher::resetRows();
-        BasicWatcher::load();
-        registerBattleHandlers();
-        GameConnection::load();
-        ProtocolMgr::load();
-        server = std::make_unique<standin::Server>(standin::Scenario{});
-        standin::registerAllReplies(*server);
-        ASSERT_TRUE(server->listen(0));
-        IODefines::Values& io = IODefines::values();
-        io.server_ip = "127.0.0.1";
-        io.server_port = server->port();
-        io.uid = server->uid();
-        io.secret = server->secret();
+        fixture::startStandin(server);
+        if (HasFatalFailure()) return;
     }
     void TearDown() override {
         GameConnection::load();

@@ -4,7 +4,7 @@
 
 #include "battle/fixture_battle_env.h"
 
-#include "Server.h"
+#include "battle/fixture_standin.h"
 
 #include "frame/MainSystem.h"
 #include "battle/BattleHandlers.h"
@@ -43,22 +43,8 @@ protected:
         m_window = engine::installWindowBackend(o);
         ASSERT_TRUE(m_window) << "no window on " << std::getenv("DISPLAY");
 
-        Transport::load();
-        HeartBeat::load();
-        // The connection's own rows (auth, heartbeat, player record), then the battle's again.
-        BasicWatcher::resetRows();
-        BasicWatcher::load();
-        registerBattleHandlers();
-        GameConnection::load();
-        ProtocolMgr::load();
-        server = std::make_unique<standin::Server>(standin::Scenario{});
-        standin::registerAllReplies(*server);
-        ASSERT_TRUE(server->listen(0));
-        IODefines::Values& io = IODefines::values();
-        io.server_ip = "127.0.0.1";
-        io.server_port = server->port();
-        io.uid = server->uid();
-        io.secret = server->secret();
+        fixture::startStandin(server);
+        if (HasFatalFailure()) return;
         char dir[] = "/tmp/velmora-battle-XXXXXX";
         ASSERT_NE(::mkdtemp(dir), nullptr);
         m_dir = dir;
