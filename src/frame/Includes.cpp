@@ -36,6 +36,22 @@
 #include "battle/ViewUnit.h"
 #include "battle/VirtualBattle.h"
 #include "battle/WeatherSystem.h"
+#include "campaign/AreaDataLib.h"
+#include "campaign/AtlasMainPanel.h"
+#include "campaign/AtlasSystem.h"
+#include "campaign/BattleOverLostPanel.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "campaign/BattleSweepSystem.h"
+#include "campaign/CampaignDataLib.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "campaign/MainWorldSystem.h"
+#include "campaign/StageCountSystem.h"
+#include "campaign/StageDataLib.h"
+#include "campaign/StageSpecialDataLib.h"
+#include "campaign/UnlockSystem.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
 #include "harbour/BuildingLib.h"
@@ -169,6 +185,28 @@ void loadNewRole() {
     LoginScene::load();
 }
 
+// The campaign controller fills hooks of the attempts and sweep controllers and the battle's,
+// which their own loads empty; the campaign's scenes, stage screens, result screens and atlas fill
+// the controller's and the battle's in turn. All of them load here, after the battle controller
+// and the scene manager, in that order.
+void loadCampaign() {
+    StageCountSystem::load();
+    BuyStageCountPanel::load();
+    BattleSweepSystem::load();
+    BattleSweepPanel::load();
+    BattleSweepResultPanel::load();
+    MainWorldSystem::load();
+    MainWorldScene::load();
+    MainWorldCampaignScene::load();
+    MainWorldStageSelectNormalPanel::load();
+    MainWorldStageSelectSpecialPanel::load();
+    AtlasSystem::load();
+    AtlasMainPanel::load();
+    BattleOverWinPanel::load();
+    BattleOverLostPanel::load();
+    BattleOver::load();
+}
+
 // The ordered rows that features fill from their own load(), wherever they stand in the list.
 void resetRows() {
     MainSystem::resetRows();
@@ -225,15 +263,15 @@ const std::vector<Module>& modules() {
     {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", nullptr}, {"GiftDataLib", GiftDataLib::load},
     {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", nullptr},
     {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", nullptr}, {"PartsUpgradeDataLib", nullptr},
-    {"PartDataLib", nullptr}, {"AreaDataLib", nullptr}, {"PlayerNameDataLib", PlayerNameDataLib::load},
-    {"CampaignDataLib", nullptr}, {"StageDataLib", nullptr}, {"NpcDataLib", NpcDataLib::load},
+    {"PartDataLib", nullptr}, {"AreaDataLib", AreaDataLib::load}, {"PlayerNameDataLib", PlayerNameDataLib::load},
+    {"CampaignDataLib", CampaignDataLib::load}, {"StageDataLib", StageDataLib::load}, {"NpcDataLib", NpcDataLib::load},
     {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", nullptr},
     {"PaperDataLib", nullptr}, {"PaperSaleDataLib", nullptr}, {"PaperChargeDataLib", nullptr},
     {"PaperChargeCountDataLib", nullptr}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", nullptr},
     {"SystemCastDataLib", nullptr}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
     {"ShipUpgradeLib", nullptr}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
-    {"MailDataLib", nullptr}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", nullptr},
+    {"MailDataLib", nullptr}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", StageSpecialDataLib::load},
     {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", nullptr},
     {"CashDataLib", nullptr}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
     {"ConsumptionexchangeDataLib", nullptr}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
@@ -269,7 +307,7 @@ const std::vector<Module>& modules() {
     {"ShipOptData", nullptr}, {"BattleShipOptData", stateless}, {"BattleUnitActionOptData", stateless},
     {"BattleTeamOptData", stateless}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
     {"PaperOptData", nullptr}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", nullptr},
-    {"EmailOptData", nullptr}, {"MainStageOptData", nullptr}, {"DropOptData", stateless},
+    {"EmailOptData", nullptr}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
     {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
     {"ChatOptData", nullptr}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", nullptr},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
@@ -286,11 +324,11 @@ const std::vector<Module>& modules() {
     {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", nullptr}, {"SkillBulletExplosion", nullptr},
     {"SkillBulletTorpedo", nullptr},
     // Scenes (7)
-    {"BaseScene", BaseScene::load}, {"BattleScene", nullptr}, {"MainWorldScene", nullptr},
-    {"MainWorldCampaignScene", nullptr}, {"LoginScene", stateless}, {"CampBattleScene", nullptr},
+    {"BaseScene", BaseScene::load}, {"BattleScene", nullptr}, {"MainWorldScene", stateless},
+    {"MainWorldCampaignScene", stateless}, {"LoginScene", stateless}, {"CampBattleScene", nullptr},
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
-    {"BaseUI", BaseUI::load}, {"BattleUI", nullptr}, {"MainWorldUI", nullptr}, {"MainWorldCampaignUI", nullptr},
+    {"BaseUI", BaseUI::load}, {"BattleUI", nullptr}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", stateless},
     {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
     {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
@@ -316,9 +354,9 @@ const std::vector<Module>& modules() {
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", nullptr}, {"XianshizhanjianPanel", nullptr},
     {"LimitCaptainPanel", nullptr}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", nullptr},
-    {"Activity1111Panel", nullptr}, {"AtlasMainPanel", nullptr}, {"MainWorldStageSelectNormalPanel", nullptr},
-    {"MainWorldStageSelectSpecialPanel", nullptr}, {"BattleOverWinPanel", nullptr},
-    {"BattleOverLostPanel", nullptr}, {"BattleOverPvpWinPanel", nullptr}, {"BattleOverPvpLostPanel", nullptr},
+    {"Activity1111Panel", nullptr}, {"AtlasMainPanel", stateless}, {"MainWorldStageSelectNormalPanel", stateless},
+    {"MainWorldStageSelectSpecialPanel", stateless}, {"BattleOverWinPanel", stateless},
+    {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", nullptr}, {"BattleOverPvpLostPanel", nullptr},
     {"BattleOverQiangduoWinPanel", nullptr}, {"BattleOverQiangduoLostPanel", nullptr},
     {"ActiveGamePanel", nullptr}, {"ArenaPanel", nullptr}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
     {"CampBattleRankListPanel", nullptr}, {"GlobalCampBattleRankListPanel", nullptr},
@@ -337,15 +375,15 @@ const std::vector<Module>& modules() {
     {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
     {"BuildingSystem", loadBuildings}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
-    {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", nullptr},
+    {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", stateless},
     {"BattleSystem", loadBattle}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", nullptr},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", nullptr},
-    {"MainWorldSystem", nullptr}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
+    {"MainWorldSystem", loadCampaign}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
-    {"ChooseSystem", loadNewRole}, {"UnlockSystem", nullptr}, {"AlarmSystem", nullptr},
-    {"YYActivitySystem", nullptr}, {"BattleSweepSystem", nullptr}, {"StageCountSystem", nullptr},
+    {"ChooseSystem", loadNewRole}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
+    {"YYActivitySystem", nullptr}, {"BattleSweepSystem", stateless}, {"StageCountSystem", stateless},
     {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},
     {"RenameSystem", nullptr}, {"AwardCenterSystem", nullptr}, {"ZhuanPanSystem", nullptr},

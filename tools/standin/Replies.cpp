@@ -9,6 +9,7 @@ void registerAllReplies(Server& server) {
     registerBattleReplies(server);
     registerHarbourReplies(server);
     registerLoginReplies(server);
+    registerCampaignReplies(server);
 }
 
 }  // namespace standin

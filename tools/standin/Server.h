@@ -104,5 +104,6 @@ void registerPlayerReplies(Server& server);
 void registerBattleReplies(Server& server);
 void registerHarbourReplies(Server& server);
 void registerLoginReplies(Server& server);
+void registerCampaignReplies(Server& server);
 
 }  // namespace standin

@@ -1,0 +1,37 @@
+#include "campaign/AreaDataLib.h"
+
+#include "frame/Config_LocaleText.h"
+
+using LibraryManager::intAt;
+using LibraryManager::numberAt;
+using LibraryManager::textAt;
+
+AreaRow::AreaRow(const LibraryManager::Fields& f, const std::string& table) {
+    id = intAt(f, 1);
+    key = id;
+    const std::string sid = std::to_string(id);
+    name = Config_LocaleText::transConfig(table, 2, sid);
+    icon = textAt(f, 3);
+    desc = Config_LocaleText::transConfig(table, 4, sid);
+    posX = numberAt(f, 5);
+    posY = numberAt(f, 6);
+}
+
+namespace AreaDataLib {
+namespace {
+DataTable<AreaRow>& table() {
+    static DataTable<AreaRow> t;
+    return t;
+}
+}  // namespace
+
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+
+void load() {
+    table().clear();
+    LibraryManager::registerTable("areaData.txt", processData);
+}
+
+const AreaRow* getDataById(int id) { return table().find(id); }
+
+}  // namespace AreaDataLib

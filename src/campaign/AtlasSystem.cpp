@@ -1,0 +1,36 @@
+#include "campaign/AtlasSystem.h"
+
+namespace AtlasSystem {
+namespace {
+struct State {
+    bool open = false;
+    int type = 1;
+};
+State& st() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+std::function<void(const DseOwnedPaper&, int)>& screen() {
+    static std::function<void(const DseOwnedPaper&, int)> fn;
+    return fn;
+}
+
+void load() {
+    st() = State{};
+    screen() = nullptr;
+}
+void setAtlasPanelFlag(bool open) { st().open = open; }
+bool getAtlasPanelFlag() { return st().open; }
+void setAtlasPanelType(int type) { st().type = type; }
+int getAtlasPanelType() { return st().type; }
+
+void openAtlasPanel(const DseOwnedPaper& reply) {
+    if (!st().open) return;
+    // Lowered first: a second reply to a doubled request must not open a second screen.
+    st().open = false;
+    if (screen()) screen()(reply, st().type);
+}
+
+}  // namespace AtlasSystem

@@ -1,0 +1,23 @@
+#pragma once
+// The atlas opening: a caller raises the open flag and asks for the collection with its tab; the
+// collection reply then opens the atlas screen on that tab, once.
+
+#include "campaign.pb.h"
+
+#include <functional>
+
+namespace AtlasSystem {
+
+// Flag false, tab 1, no screen hook (load time, restart, tests).
+void load();
+void setAtlasPanelFlag(bool open);
+bool getAtlasPanelFlag();
+// 1 ships, 2 medals.
+void setAtlasPanelType(int type);
+int getAtlasPanelType();
+// With the flag up: opens the atlas screen on the stored tab and lowers the flag; otherwise nothing.
+void openAtlasPanel(const DseOwnedPaper& reply);
+// The atlas screen's opening (reply, tab); an empty hook opens nothing.
+std::function<void(const DseOwnedPaper&, int tab)>& screen();
+
+}  // namespace AtlasSystem

@@ -1,0 +1,234 @@
+#include "campaign/BattleOverWinPanel.h"
+
+#include "campaign/BattleOverLostPanel.h"
+#include "engine/Action.h"
+#include "engine/Animation.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "frame/AudioManager.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/ContentSlider.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/SpriteHelpers.h"
+#include "platform/Log.h"
+#include "player/DropOptData.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/QualitySystem.h"
+
+#include <string>
+
+using Config_LocaleText::lang;
+
+namespace {
+
+constexpr float kCellW = 130, kCellH = 130;
+constexpr double kStarStep = 0.5;
+
+std::string cfg(std::string_view a) { return std::string(a); }
+
+}  // namespace
+
+namespace BattleOver {
+
+void setText(engine::Node* group, std::string_view name, const std::string& text) {
+    if (!group) return;
+    if (auto* l = toolkit::findWidget<engine::Label>(group, name)) l->setString(text);
+}
+
+void buildFrame(BasePanel& panel, bool win, std::string_view fightCaption, bool fightVisible) {
+    panel.setShadowClose(false);
+    if (engine::Node* shade = panel.getChild("shade")) {
+        shade->removeAllChildren();
+        auto bg = engine::Scale9Sprite::create("#bg_blue.png");
+        bg->setContentSize(shade->contentSize());
+        shade->addChild(bg);
+    }
+    const std::string anim = win ? "shengli" : "shibai";
+    const std::string base = cfg(Config::RES_BATTLE_EFFECT_PATH) + anim;
+    if (auto bone = GlobalSystem::addAnimationByBone(base + cfg(Config::RES_FORMAT), base + ".plist", base + ".xml",
+                                                     anim, true)) {
+        if (engine::Node* top = panel.getChild("animation")) top->addChild(bone);
+        else if (panel.layout()) panel.layout()->addChild(bone);
+        bone->play("normal");
+    }
+
+    if (engine::Node* g = panel.need("btn_replay")) {
+        setText(g, "txt_name", lang("panel_game_over_replay"));
+        panel.onClicked(toolkit::findWidget<engine::Button>(g, "btn_blue"), [win] {
+            if (win) BattleOverWinPanel::closePanelOnClick();
+            else BattleOverLostPanel::closePanelOnClick();
+            BattleSystem::replay();
+        });
+    }
+    if (engine::Node* g = panel.need("btn_fight")) {
+        setText(g, "txt_name", lang(fightCaption));
+        g->setVisible(fightVisible);
+        panel.onClicked(toolkit::findWidget<engine::Button>(g, "btn_blue"), [win] {
+            auto& f = BattleSystem::flags();
+            if (win) f.onemoreplay_flag_win = true;
+            else f.onemoreplay_flag_lost = true;
+            f.replay_flag = false;
+            BattleSystem::quickFight();
+        });
+    }
+    if (engine::Node* g = panel.need("btn_close")) {
+        setText(g, "txt_name", lang("panel_game_over_close"));
+        panel.onClicked(toolkit::findWidget<engine::Button>(g, "btn_red"), [] { BattleSystem::existBattle(); });
+    }
+    AudioManager::playSound(win ? AudioManager::SOUND_BATTLE_WIN : AudioManager::SOUND_BATTLE_LOSE);
+}
+
+void load() {
+    BattleOverWinPanel::load();
+    BattleOverLostPanel::load();
+    auto& h = BattleSystem::hooks();
+    h.openResultPanel = [](std::string_view panel, const BattleSystem::BattleResult& r) {
+        if (panel == BattleOverWinPanel::NAME) BattleOverWinPanel::open(r);
+        else if (panel == BattleOverLostPanel::NAME) BattleOverLostPanel::open(r);
+        else platform::Log::writef("result screen {} is not available", panel);
+    };
+    // Other features close their own screens through the same hook: keep theirs behind ours.
+    auto previous = h.closePanel;
+    h.closePanel = [previous](std::string_view panel) {
+        if (panel == BattleOverWinPanel::NAME) BattleOverWinPanel::closePanelOnClick();
+        else if (panel == BattleOverLostPanel::NAME) BattleOverLostPanel::closePanelOnClick();
+        else if (previous) previous(panel);
+    };
+}
+
+}  // namespace BattleOver
+
+BattleOverWinPanel* BattleOverWinPanel::s_open = nullptr;
+
+void BattleOverWinPanel::load() { s_open = nullptr; }
+
+void BattleOverWinPanel::open(const BattleSystem::BattleResult& record) {
+    if (s_open) return;
+    new BattleOverWinPanel(record);
+}
+
+void BattleOverWinPanel::closePanelOnClick() {
+    if (s_open) s_open->closePanel();
+}
+
+BattleOverWinPanel::BattleOverWinPanel(const BattleSystem::BattleResult& record)
+    : BasePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "alert_share/alert_share"}), m_record(record) {
+    s_open = this;
+    if (auto& set = BattleSystem::hooks().setNewStar) set(m_record.star);
+
+    const int type = BattleSystem::getBattleType();
+    const bool guard = type == BattleSystem::BATTLE_TYPE_GUARD_OIL;
+    const bool fightShown = BattleSystem::checkFightisShow() || (guard && m_record.condition != 1);
+    BattleOver::buildFrame(*this, true, guard ? "panel_game_over_fight_3" : "panel_game_over_fight", fightShown);
+
+    fillStars();
+    if (engine::Node* mark = need("first_win_1")) {
+        const bool stageFight = type == BattleSystem::BATTLE_TYPE_MAIN_PVE || type == BattleSystem::BATTLE_TYPE_MAIN_SPECIAL;
+        const bool first = stageFight && m_record.exp > 2 * BattleSystem::getFirstBaseExpData() &&
+                           m_record.gold > 2 * BattleSystem::getFirstBaseGoldData();
+        mark->setVisible(first);
+        if (auto* l = dynamic_cast<engine::Label*>(mark)) l->setString(lang("panel_game_over_win_first_1"));
+        else BattleOver::setText(mark, "txt_name", lang("panel_game_over_win_first_1"));
+    }
+    BattleOver::setText(layout(), "txt_gold", std::to_string(m_record.gold));
+    BattleOver::setText(layout(), "txt_exp", std::to_string(m_record.exp));
+    BattleOver::setText(layout(), "txt_player_lvl",
+                        lang("banshuduiying_dengji") + ":" + std::to_string(PlayerOptData::getLevel()));
+    BattleOver::setText(layout(), "txt_tip", lang("panel_game_over_getList"));
+    fillDrops();
+    // No share offer yet: the share feature decides when it is shown.
+    if (engine::Node* share = getChild("share")) share->setVisible(false);
+    initPanelAnimation();
+}
+
+void BattleOverWinPanel::fillStars() {
+    const bool guard = BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_GUARD_OIL;
+    const bool silver = m_record.isSpecal.has_value() && !*m_record.isSpecal;
+    for (int i = 1; i <= 3; ++i) {
+        auto* star = getChild<engine::Sprite>("star" + std::to_string(i));
+        if (!star) continue;
+        star->setVisible(false);
+        star->setLocalZOrder(100);
+        if (silver) {
+            star->setSpriteFrame("Silver-star_03.png");
+            star->setPosition(star->position() + engine::Vec2{2, 2});
+        }
+        if (guard) {
+            if (engine::Node* back = getChild("starBack" + std::to_string(i))) back->setVisible(false);
+        } else if (i <= m_record.star) {
+            const float size = star->scaleX();
+            star->runAction(engine::Sequence::create(
+                engine::DelayTime::create(i * kStarStep), engine::CallFunc::create([star, size] {
+                    star->setVisible(true);
+                    star->setOpacity(155);
+                    star->setScale(size * 3);
+                }),
+                engine::Spawn::create(engine::FadeIn::create(kStarStep), engine::ScaleTo::create(kStarStep, size))));
+        }
+    }
+    if (guard) {
+        const bool missed = m_record.condition == 1;
+        auto line = LayoutLoader::ShadowLabel::create(
+            lang(missed ? "panel_oilfiled_battle_result_1" : "panel_oilfiled_battle_result_3"), "", 24, {},
+            engine::TextAlign::Center);
+        line->setName("guard_result");
+        line->setColor(missed ? engine::Color3B{255, 0, 0} : engine::Color3B{0, 255, 0});
+        if (engine::Node* holder = getChild("starBack2")) {
+            line->setPosition(holder->position());
+            if (holder->parent()) holder->parent()->addChild(line);
+        } else if (layout()) {
+            layout()->addChild(line);
+        }
+    }
+}
+
+void BattleOverWinPanel::fillDrops() {
+    auto* container = getChild("item1Container");
+    if (!container) return;
+    container->removeAllChildren();
+    auto content = engine::Node::create();
+    content->setName("content");
+    std::vector<std::pair<DropBase, int>> shown;
+    for (const auto& d : m_record.dropList)
+        if (auto base = GlobalSystem::getDropDataByTypeAndId(d.type, d.id); base && !base->amount())
+            shown.emplace_back(std::move(*base), d.count);
+    const int rows = int(shown.size() + 2) / 3;
+    const float height = std::max(container->contentSize().height, rows * kCellH);
+    content->setContentSize({3 * kCellW, height});
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [base, count] = shown[i];
+        auto cell = toolkit::loadLayout("itemLite");
+        cell->setName("cell");
+        cell->setPosition({float(i % 3) * kCellW + kCellW / 2, height - float(i / 3) * kCellH - kCellH / 2});
+        if (engine::Node* image = toolkit::findWidget(cell.get(), "image")) {
+            if (auto back = QualitySystem::getItemSmallBack(base.quality)) image->addChild(back);
+            auto icon = FileManager::loadImg(cfg(Config::RES_ICON_PATH) + base.icon);
+            if (!icon.found) icon = FileManager::loadImg(cfg(Config::LOCALLIZE_PATH) + base.icon);
+            if (icon.sprite) {
+                if (icon->contentSize().width > 100) icon->setScale(82.f / icon->contentSize().width);
+                image->addChild(icon.sprite);
+            }
+            if (base.ispartpiece)
+                image->addChild(FileManager::loadImg("fight_slice" + cfg(Config::RES_FORMAT)).sprite);
+        }
+        BattleOver::setText(cell.get(), "txt_num", std::to_string(count));
+        if (auto* name = toolkit::findWidget<engine::Label>(cell.get(), "txt_name")) {
+            name->setString(base.name);
+            if (auto c = QualitySystem::getColorByQuality(base.quality)) name->setColor(*c);
+        }
+        content->addChild(cell);
+    }
+    container->addChild(content);
+    utils::registerContentSlider(content, 30, 2);
+}
+
+void BattleOverWinPanel::closePanel() {
+    if (s_open != this) return BasePanel::closePanel();
+    s_open = nullptr;
+    BattleSystem::flags().onemoreplay_flag_win = false;
+    BasePanel::closePanel();
+    if (auto& pause = BattleSystem::hooks().tutorialSetPause) pause(true);
+}

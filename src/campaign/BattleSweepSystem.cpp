@@ -1,0 +1,360 @@
+#include "campaign/BattleSweepSystem.h"
+
+#include "battle/BattleHandlers.h"
+#include "campaign/MainWorldSystem.h"
+#include "campaign/StageCountSystem.h"
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/Toasts.h"
+#include "player/DropOptData.h"
+#include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
+#include "toolkit/QualitySystem.h"
+
+#include <algorithm>
+
+using Config_LocaleText::lang;
+
+namespace BattleSweepSystem {
+namespace {
+constexpr int OIL_ITEM = 1076;
+
+struct State {
+    Hooks hooks;
+    std::vector<MainStageOptData> stageList;
+    int type = SWEEP_TYPE_ONE;
+    bool open = false;
+    const CampaignRow* campaign = nullptr;
+    std::optional<MainStageOptData> record;
+    bool fromBack = false;
+    int expected = 0;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
+}  // namespace
+
+Hooks& hooks() { return st().hooks; }
+std::vector<MainStageOptData>& stageList() { return st().stageList; }
+int& type() { return st().type; }
+bool& isOpen() { return st().open; }
+const CampaignRow* campaignData() { return st().campaign; }
+
+void load() {
+    st() = State{};
+    BattleSweepPanel::load();
+    BattleSweepResultPanel::load();
+    BattleHandlers::hooks().openSweepResultPanel = openSweepResultPanel;
+}
+
+std::optional<int> sweepsLeft() {
+    const int perDay = st().hooks.sweepsPerDay ? st().hooks.sweepsPerDay(PlayerOptData::getViplevel()) : -1;
+    if (perDay == -1) return std::nullopt;
+    return perDay - PlayerOptData::getSweepCount();
+}
+
+int attemptsLeft(const MainStageOptData& record) { return record.dayAtkCount() - record.todayCount(); }
+
+void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool fromBack) {
+    if (!st().open) return;
+    st().open = false;
+    st().record = record;
+    st().campaign = campaign;
+    st().fromBack = fromBack;
+    if (attemptsLeft(record) <= 0)
+        checkCount(record, campaign);
+    else
+        BattleSweepPanel::open(record, campaign);
+}
+
+void checkCount(const MainStageOptData& record, const CampaignRow* campaign) {
+    if (!StageCountSystem::BuyCheck(record, campaign)) return;
+    const auto left = sweepsLeft();
+    toast(!left || *left > 0 ? "battleResult_saodang" : "battleResult_saodang_2");
+}
+
+bool sweepCheck(const MainStageOptData& record, int count) {
+    bool ok = true;
+    const auto left = sweepsLeft();
+    if (left && *left == 0) {
+        toast("panel_sweep_windword_1");
+        ok = false;
+    }
+    if (attemptsLeft(record) == 0) {
+        toast("panel_sweep_windword_2");
+        ok = false;
+    }
+    const int oil = record.costOil() * (count > 0 ? count : 1);
+    if (oil > PlayerOptData::getOil()) {
+        ok = false;
+        const WarehouseItem* item = WarehouseOptData::getBagitemById(OIL_ITEM);
+        if (st().hooks.open) {
+            if (item && item->serverData.count > 0)
+                st().hooks.open("AlertLueduolingBuy", 3);
+            else
+                st().hooks.open("OilPanel", 0);
+        }
+    }
+    return ok;
+}
+
+Caption getSweepCount(const MainStageOptData& record, int kind) {
+    int n = std::min(MOST_BATTLES, attemptsLeft(record));
+    if (const auto left = sweepsLeft()) n = std::min(n, *left);
+    n = std::max(n, 0);
+    return {lang("panel_sweep_btn_saodang", kind == SWEEP_TYPE_ONE ? 1 : n), n};
+}
+
+void getRealBattleCount(int count) { st().expected = count; }
+int realBattleCount() { return st().expected; }
+
+void sendNormalSweepBattle(const MainStageOptData& record, const CampaignRow* campaign, int sweep) {
+    MainWorldSystem::sendNormalSweepBattle(record, campaign, sweep);
+}
+
+void openSweepResultPanel(const std::vector<DseBattleStart>& list) {
+    BattleSweepPanel::panelClose();
+    BattleSweepResultPanel::open(list);
+}
+
+MainStageOptData* getCurStage() {
+    if (!st().record) return nullptr;
+    const int id = st().record->id();
+    for (size_t pos = 1; pos < st().stageList.size(); ++pos)
+        if (st().stageList[pos].id() == id) return &st().stageList[pos];
+    return nullptr;
+}
+
+void RefreshItem() {
+    MainStageOptData* r = getCurStage();
+    if (!r) return;
+    StageData data = r->serverData.value_or(StageData{});
+    data.set_stageid(r->id());
+    data.set_todaycount(data.todaycount() + st().expected);
+    r->serverData = data;
+    r->isback = st().fromBack;
+    st().record = *r;
+    if (st().hooks.redrawCard) st().hooks.redrawCard(static_cast<int>(r - st().stageList.data()));
+}
+
+void updateResultCount() { BattleSweepResultPanel::updateCount(); }
+
+}  // namespace BattleSweepSystem
+
+namespace {
+using namespace BattleSweepSystem;
+
+void setCaption(engine::Node* group, const std::string& text) {
+    if (auto* l = group ? toolkit::findWidget<engine::Label>(group, "txt_name") : nullptr) l->setString(text);
+}
+engine::Button* groupButton(engine::Node* group) {
+    return group ? toolkit::findWidget<engine::Button>(group, "btn_red") : nullptr;
+}
+}  // namespace
+
+BattleSweepPanel* BattleSweepPanel::s_open = nullptr;
+
+void BattleSweepPanel::open(const MainStageOptData& record, const CampaignRow* campaign) {
+    if (s_open) return;
+    new BattleSweepPanel(record, campaign);
+}
+
+void BattleSweepPanel::panelClose() {
+    if (s_open) s_open->closePanel();
+}
+
+BattleSweepPanel::BattleSweepPanel(const MainStageOptData& record, const CampaignRow* campaign)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_record(record), m_campaign(campaign) {
+    s_open = this;
+    if (auto* l = need<engine::Label>("txt_title")) l->setString(lang("panel_sweep_txt_title"));
+    const auto left = sweepsLeft();
+    if (auto* l = need<engine::Label>("saodang")) {
+        if (!left)
+            l->setString(lang("panel_sweep_txt_saodangcount"));
+        else if (*left != 0)
+            l->setString(lang("panel_sweep_txt_saodang") + std::to_string(*left) + lang("panel_sweep_txt_ci"));
+        else
+            l->setString(lang("panel_sweep_windword_1"));
+    }
+    engine::Node* five = need("btn_red_1");
+    engine::Node* one = need("btn_red_2");
+    const Caption c5 = getSweepCount(record, SWEEP_TYPE_FIVE);
+    setCaption(five, c5.text);
+    setCaption(one, getSweepCount(record, SWEEP_TYPE_ONE).text);
+    m_count = c5.count;
+    onClicked(toolkit::findWidget<engine::Button>(layout(), "btn_close"), [this] { closePanel(); });
+    if (m_count == 0) {
+        setCaption(one, lang("alert_ok"));
+        if (one) one->setPositionX(0);
+        if (five) five->setVisible(false);
+        onClicked(groupButton(one), [this] { closePanel(); });
+        return;
+    }
+    onClicked(groupButton(one), [this] {
+        if (!sweepCheck(m_record)) return;
+        type() = SWEEP_TYPE_ONE;
+        getRealBattleCount(1);
+        sendNormalSweepBattle(m_record, m_campaign, SWEEP_VALUE_ONE);
+    });
+    onClicked(groupButton(five), [this] {
+        if (!sweepCheck(m_record, m_count)) return;
+        type() = SWEEP_TYPE_FIVE;
+        getRealBattleCount(m_count);
+        sendNormalSweepBattle(m_record, m_campaign, SWEEP_VALUE_FIVE);
+    });
+}
+
+void BattleSweepPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    m_count = 0;
+    BasePanel::closePanel();
+}
+
+BattleSweepResultPanel* BattleSweepResultPanel::s_open = nullptr;
+
+void BattleSweepResultPanel::open(const std::vector<DseBattleStart>& list) {
+    if (s_open) return;
+    new BattleSweepResultPanel(list);
+}
+
+BattleSweepResultPanel::BattleSweepResultPanel(const std::vector<DseBattleStart>& list)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
+    s_open = this;
+    setShadowClose(false);
+    RefreshItem();
+    if (PlayerOptData::getLevelUpFlag()) {
+        PlayerOptData::setLevelUpFlag(false);
+        if (auto& open = BattleSweepSystem::hooks().open) open("PlayerLevelUpPanel", PlayerOptData::getLevel());
+    }
+    engine::Node* ok = need("btn_red");
+    setCaption(ok, lang("panel_sweep_btn_queding"));
+    onClicked(groupButton(ok), [this] { closePanel(); });
+    addItemToList(list);
+    if (auto* l = need<engine::Label>("txt_title")) l->setString(lang("panel_sweep_result_txt_title"));
+    if (auto* l = need<engine::Label>("txt_num_title")) l->setString(lang("panel_stageselect_normal_fightNum1"));
+    if (auto* l = need<engine::Label>("txt_sweepNum_title")) l->setString(lang("panel_sweep_txt_saodang"));
+    updateCount();
+    if (auto* l = need<engine::Label>("txt_sweepNum")) {
+        const auto left = sweepsLeft();
+        if (!left) {
+            l->setString(lang("panel_sweep_txt_saodangcount1"));
+        } else {
+            l->setString(std::to_string(*left));
+            if (*left == 0) l->setColor({255, 0, 0});
+        }
+    }
+    engine::Node* again = need("btn_again");
+    if (const MainStageOptData* stage = getCurStage()) {
+        const Caption c = getSweepCount(*stage, type());
+        if (c.count == 0) {
+            setCaption(again, lang("panel_sweep_btn_saodang", type() == SWEEP_TYPE_ONE ? 1 : MOST_BATTLES));
+            if (stage->baseData && stage->baseData->type != 3) {
+                if (auto* b = groupButton(again)) {
+                    b->setEnabled(false);
+                    b->setColor({128, 128, 128});
+                }
+            }
+        } else {
+            setCaption(again, c.text);
+        }
+    }
+    onClicked(groupButton(again), [this] { onAgain(); });
+}
+
+void BattleSweepResultPanel::onAgain() {
+    MainStageOptData* cur = getCurStage();
+    if (!cur) return;
+    const MainStageOptData stage = *cur;
+    const Caption c = getSweepCount(stage, type());
+    if (c.count == 0) {
+        checkCount(stage, campaignData());
+        return;
+    }
+    const bool single = type() == SWEEP_TYPE_ONE;
+    if (!sweepCheck(stage, single ? 0 : c.count)) return;
+    getRealBattleCount(single ? 1 : c.count);
+    sendNormalSweepBattle(stage, campaignData(), single ? SWEEP_VALUE_ONE : SWEEP_VALUE_FIVE);
+    closePanel();
+}
+
+void BattleSweepResultPanel::updateCount() {
+    if (!s_open) return;
+    auto* l = s_open->need<engine::Label>("txt_num");
+    const MainStageOptData* stage = getCurStage();
+    if (!l || !stage) return;
+    const int a = attemptsLeft(*stage);
+    l->setString(std::to_string(a) + "/" + std::to_string(stage->dayAtkCount()));
+    l->setColor(a == 0 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
+}
+
+void BattleSweepResultPanel::addItemToList(const std::vector<DseBattleStart>& list) {
+    engine::Node* holder = need("huadong");
+    m_listNode = std::make_shared<engine::Node>();
+    std::vector<std::shared_ptr<engine::Node>> rows;
+    int i = 0;
+    for (const DseBattleStart& battle : list) {
+        ++i;
+        auto title = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + "SweepItem_title");
+        if (!title) continue;
+        if (auto* l = title->getChild<engine::Label>("txt_battle")) l->setString(lang("panel_sweep_result_title", i));
+        if (auto* l = title->getChild<engine::Label>("txt_gold")) l->setString(std::to_string(battle.gold()));
+        if (auto* l = title->getChild<engine::Label>("txt_exp")) l->setString(std::to_string(battle.exp()));
+        rows.push_back(title);
+        const auto& drops = battle.droplist().droplist();
+        for (int at = 0; at < drops.size(); at += 3) {
+            auto row = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + "SweepItem");
+            if (!row) break;
+            for (int cell = 0; cell < 3; ++cell) {
+                auto* item = row->getChild<LayoutLoader::Group>("item_" + std::to_string(cell + 1));
+                if (!item) continue;
+                if (at + cell >= drops.size()) {
+                    item->setVisible(false);
+                    continue;
+                }
+                const DropData& drop = drops[at + cell];
+                const auto base = GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id());
+                if (auto* l = item->getChild<engine::Label>("txt_num")) l->setString(std::to_string(drop.count()));
+                if (auto* l = item->getChild<engine::Label>("txt_name")) l->setString(base ? base->name : std::string());
+                if (engine::Node* image = item->getChild("image")) {
+                    image->addChild(QualitySystem::getItemSmallBack(base ? std::optional<int>(base->quality) : std::nullopt));
+                    if (base && !base->icon.empty()) {
+                        auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + base->icon);
+                        if (icon.sprite) {
+                            const float w = icon.sprite->contentSize().width;
+                            if (w > 100) icon.sprite->setScale(82 / w);
+                            image->addChild(icon.sprite);
+                        }
+                    }
+                    if (base && base->ispartpiece) image->addChild(FileManager::loadImg("#fight_slice.png").sprite);
+                }
+            }
+            rows.push_back(row);
+        }
+    }
+    // Rows top-down without gaps, each as high as its layout.
+    float total = 0;
+    for (const auto& r : rows) total += std::max(r->contentSize().height, 1.0f);
+    float y = total;
+    for (const auto& r : rows) {
+        const float h = std::max(r->contentSize().height, 1.0f);
+        y -= h;
+        r->setPosition(280, y + h / 2);
+        m_listNode->addChild(r);
+    }
+    m_listNode->setContentSize({560, total});
+    if (holder) holder->addChild(m_listNode);
+}
+
+void BattleSweepResultPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    if (m_listNode) m_listNode->removeAllChildren();
+    m_listNode.reset();
+    BasePanel::closePanel();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// Sweeping a normal stage: the server fights one battle, or up to five, and returns the rewards.
+// Holds the checks and counts, and the stage records and card list shared with the stage list.
+
+#include "campaign/CampaignDataLib.h"
+#include "campaign/MainStageOptData.h"
+#include "toolkit/BasePanel.h"
+
+#include "battle.pb.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace BattleSweepSystem {
+
+inline constexpr int SWEEP_TYPE_ONE = 0;
+inline constexpr int SWEEP_TYPE_FIVE = 1;
+inline constexpr int MOST_BATTLES = 5;
+inline constexpr int SWEEP_VALUE_ONE = 1;
+inline constexpr int SWEEP_VALUE_FIVE = 2;
+
+struct Hooks {
+    // Sweeps per day of a VIP level (saodangcishu), -1 for no limit; empty means no limit.
+    std::function<int(int vipLevel)> sweepsPerDay;
+    // Redraws the stage card at a list position (the stage list's card widget).
+    std::function<void(int position)> redrawCard;
+    // "OilPanel", "AlertLueduolingBuy" (mode), "PlayerLevelUpPanel" (level).
+    std::function<void(std::string_view what, int arg)> open;
+};
+Hooks& hooks();
+
+// The stage list's records in card order after an empty first slot (its description card).
+std::vector<MainStageOptData>& stageList();
+int& type();       // kind of the last sweep started
+bool& isOpen();    // BattleSweepSystem_Open, set by a card's sweep button
+const CampaignRow* campaignData();
+
+struct Caption {
+    std::string text;
+    int count = 0;
+};
+
+void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool fromBack);
+void checkCount(const MainStageOptData& record, const CampaignRow* campaign);
+// count 0: a single battle's oil.
+bool sweepCheck(const MainStageOptData& record, int count = 0);
+Caption getSweepCount(const MainStageOptData& record, int kind);
+void getRealBattleCount(int count);
+int realBattleCount();
+void sendNormalSweepBattle(const MainStageOptData& record, const CampaignRow* campaign, int sweep);
+void openSweepResultPanel(const std::vector<DseBattleStart>& list);
+// The remembered stage's record in stageList(), or null.
+MainStageOptData* getCurStage();
+void RefreshItem();
+// Refreshes the result window's attempts text; nothing while it is closed.
+void updateResultCount();
+
+// Sweeps left today, or nullopt without a limit.
+std::optional<int> sweepsLeft();
+int attemptsLeft(const MainStageOptData& record);
+
+void load();
+
+}  // namespace BattleSweepSystem
+
+class BattleSweepPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_battle_sweep";
+    static void open(const MainStageOptData& record, const CampaignRow* campaign);
+    static void panelClose();
+    static BattleSweepPanel* instance() { return s_open; }
+    void closePanel() override;
+    static void load() { s_open = nullptr; }
+    int count() const { return m_count; }
+
+private:
+    BattleSweepPanel(const MainStageOptData& record, const CampaignRow* campaign);
+    static BattleSweepPanel* s_open;
+    MainStageOptData m_record;
+    const CampaignRow* m_campaign = nullptr;
+    int m_count = 0;
+};
+
+class BattleSweepResultPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_sweep_result";
+    static void open(const std::vector<DseBattleStart>& list);
+    static void updateCount();
+    static BattleSweepResultPanel* instance() { return s_open; }
+    void closePanel() override;
+    static void load() { s_open = nullptr; }
+    // Title and reward rows: one title per battle, then ceil(rewards / 3) rows.
+    engine::Node* listNode() const { return m_listNode.get(); }
+
+private:
+    explicit BattleSweepResultPanel(const std::vector<DseBattleStart>& list);
+    void addItemToList(const std::vector<DseBattleStart>& list);
+    void onAgain();
+    static BattleSweepResultPanel* s_open;
+    std::shared_ptr<engine::Node> m_listNode;
+};

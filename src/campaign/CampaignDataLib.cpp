@@ -1,0 +1,60 @@
+#include "campaign/CampaignDataLib.h"
+
+#include "frame/Config_LocaleText.h"
+
+using LibraryManager::intAt;
+using LibraryManager::listAt;
+using LibraryManager::numberAt;
+using LibraryManager::textAt;
+
+namespace {
+// A raw cell: the list when it begins with "|", else the text itself as one entry ("" = none).
+std::vector<std::string> rawList(const LibraryManager::Fields& f, int column) {
+    const LibraryManager::Field* field = LibraryManager::fieldAt(f, column);
+    if (!field) return {};
+    if (field->isList) return field->items;
+    if (field->text.empty()) return {};
+    return {field->text};
+}
+}  // namespace
+
+CampaignRow::CampaignRow(const LibraryManager::Fields& f, const std::string& table) {
+    id = intAt(f, 1);
+    key = id;
+    const std::string sid = std::to_string(id);
+    name = Config_LocaleText::transConfig(table, 2, sid);
+    team = Config_LocaleText::transConfig(table, 3, sid);
+    icon = textAt(f, 4);
+    desc = Config_LocaleText::transConfig(table, 5, sid);
+    posX = numberAt(f, 6);
+    posY = numberAt(f, 7);
+    iconX = numberAt(f, 8);
+    iconY = numberAt(f, 9);
+    arrowIcon = textAt(f, 10);
+    arrowIconX = numberAt(f, 11);
+    arrowIconY = numberAt(f, 12);
+    flipType = intAt(f, 13);
+    angle = numberAt(f, 14);
+    count = intAt(f, 15);
+    unlockpicture = rawList(f, 16);
+    unlocktalk = Config_LocaleText::transConfig(table, 17, sid);
+}
+
+namespace CampaignDataLib {
+namespace {
+DataTable<CampaignRow>& table() {
+    static DataTable<CampaignRow> t;
+    return t;
+}
+}  // namespace
+
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+
+void load() {
+    table().clear();
+    LibraryManager::registerTable("campaignData.txt", processData);
+}
+
+const CampaignRow* getDataById(int id) { return table().find(id); }
+
+}  // namespace CampaignDataLib

@@ -1,0 +1,35 @@
+#pragma once
+// HUD of the campaign map: mode tabs, area title and arrows, world map, ranking, line-up and the
+// way back to the harbour.
+
+#include "frame/LayoutLoader.h"
+#include "toolkit/SceneSystem.h"
+
+#include <functional>
+#include <string>
+
+class MainWorldCampaignUI : public SceneSystem::ScreenObject {
+public:
+    MainWorldCampaignUI();
+    ~MainWorldCampaignUI() override;
+
+    void setUpAndDownVisible(int side, bool visible);
+    void setUpAndDownEnable(int side, bool enabled);
+    void setTitle(const std::string& text);
+    void clear() override;
+
+    LayoutLoader::Group* root() const { return m_root.get(); }
+
+    static MainWorldCampaignUI* shown();
+
+    // What the HUD needs of the tutorial, rankings and line-up; an empty hook is skipped.
+    struct Hooks {
+        std::function<void()> leaveToHarbour;  // tutorial pause/first/clean before the harbour
+        std::function<void(int kind)> rankList;  // GetRankList + GuardSystem.setMainWorldRankFlag
+        std::function<void()> openFormation;
+    };
+    static Hooks& hooks();
+
+private:
+    std::shared_ptr<LayoutLoader::Group> m_root;
+};

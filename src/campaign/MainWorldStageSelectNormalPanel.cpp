@@ -1,0 +1,367 @@
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+
+#include "battle/BattleSystem.h"
+#include "campaign/BattleSweepSystem.h"
+#include "campaign/MainWorldSystem.h"
+#include "campaign/StageCountSystem.h"
+#include "campaign/StageDataLib.h"
+#include "campaign/UnlockSystem.h"
+#include "engine/Animation.h"
+#include "engine/Label.h"
+#include "engine/Touch.h"
+#include "frame/FileManager.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/SceneSystem.h"
+
+#include <cmath>
+
+MainWorldStageSelectNormalPanel* MainWorldStageSelectNormalPanel::s_open = nullptr;
+
+namespace {
+
+using Panel = MainWorldStageSelectNormalPanel;
+using Config_LocaleText::lang;
+
+struct State {
+    Panel::Hooks hooks;
+    bool fightPressed = false;
+    int focus = 0;
+    std::vector<Panel::FilledCard> filled;
+    bool refreshRegistered = false;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+void setText(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
+}
+void show(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+std::string oilLine() { return std::to_string(PlayerOptData::getOil()) + "/" + std::to_string(PlayerOptData::getOilMax()); }
+
+int attemptsLeft(const MainStageOptData& r) { return r.baseData->dayAtkCount - r.todayCount(); }
+
+}  // namespace
+
+// One card of the row: position 1 the campaign, the others a stage record.
+class StageCard : public ListItem {
+public:
+    StageCard() : m_view(toolkit::loadLayout(Panel::CARD_LAYOUT)) {}
+    engine::Node::Ptr view() override { return m_view; }
+    int getIndex() const override { return m_index; }
+
+    void setData(const std::any& record, int index) override {
+        m_index = index;
+        m_view->setColor({255, 255, 255});
+        if (const auto* rec = std::any_cast<MainStageOptData>(&record); rec && rec->baseData) fillStage(*rec);
+        else fillCampaign();
+    }
+
+    void turn() {
+        if (m_index > 1) turnView(m_view.get());
+    }
+    static void turnView(engine::Node* view) {
+        auto* front = toolkit::findWidget(view, "liteFront");
+        auto* back = toolkit::findWidget(view, "liteBack");
+        if (!front || !back) return;
+        const bool toBack = !back->isVisible();
+        back->setVisible(toBack);
+        front->setVisible(!toBack);
+    }
+
+private:
+    engine::Node* w(std::string_view face, std::string_view name) const {
+        auto* f = toolkit::findWidget(m_view.get(), face);
+        return f ? toolkit::findWidget(f, name) : nullptr;
+    }
+
+    void fillCampaign() {
+        auto* panel = Panel::shown();
+        show(toolkit::findWidget(m_view.get(), "liteBack"), false);
+        for (const char* name : {"txt_stageName", "titleBack", "star1", "star2", "star3", "starBack1", "starBack2",
+                                 "starBack3", "btn_25_fight", "btn_sweep", "btn_info", "btn_fight", "txt_cost",
+                                 "txt_fight"})
+            show(w("liteFront", name), false);
+        if (auto* front = toolkit::findWidget(m_view.get(), "liteFront")) {
+            if (!front->getChildByName("campaignDesc")) {
+                auto picture = engine::Sprite::create(std::string(Config::UI_PATH) +
+                                                      "panel_stageselect_normal/push_-figure_back.png");
+                front->addChild(picture);
+                auto desc = engine::Label::create(panel && panel->m_campaign ? panel->m_campaign->desc : "",
+                                                  std::string(Config::RES_FONT_UI_PATH), 21, {220, 200});
+                desc->setName("campaignDesc");
+                front->addChild(desc);
+            }
+        }
+    }
+
+    void fillStage(const MainStageOptData& r) {
+        const StageRow& row = *r.baseData;
+        auto* front = toolkit::findWidget(m_view.get(), "liteFront");
+        auto* back = toolkit::findWidget(m_view.get(), "liteBack");
+        show(back, r.isback);
+        show(front, !r.isback);
+        if (front) {
+            if (auto* desc = front->getChildByName("campaignDesc")) desc->removeFromParent();
+        }
+        setText(w("liteFront", "txt_stageName"), row.name);
+        show(w("liteFront", "txt_stageName"), true);
+        for (int i = 1; i <= 3; ++i) {
+            show(w("liteFront", "back" + std::to_string(i)), row.type == i);
+            auto* star = w("liteFront", "star" + std::to_string(i));
+            if (star) star->setScale(0.6f);
+            show(star, r.serverData && i <= r.star());
+            show(w("liteFront", "starBack" + std::to_string(i)), true);
+        }
+        if (auto* image = w("liteFront", "imageContainer")) {
+            image->removeAllChildren();
+            auto picture = engine::Sprite::create(std::string(Config::RES_BATTLE_WORLD_STAGE_PATH) + row.icon);
+            image->addChild(picture);
+            picture->setTouchHandler(
+                [view = std::weak_ptr<engine::Node>(m_view)](engine::Node&, const engine::Touch& t) {
+                    if (t.phase == engine::TouchPhase::Ended)
+                        if (auto v = view.lock()) turnView(v.get());
+                    return true;
+                });
+        }
+        if (auto* fightGroup = w("liteFront", "btn_25_fight")) {
+            if (auto* old = fightGroup->getChildByName("newStageMark")) old->removeFromParent();
+            if (!r.isLock && r.star() == 0) {
+                FileManager::loadAtlasBase(std::string(Config::RES_BATTLE_WORLD_PATH) + "compaignNewTip2");
+                auto mark = engine::FrameAnimation::create("compaignNewTip2_", 1, 34, 1.0,
+                                                           engine::FrameAnimation::Mode::Forever);
+                mark->setName("newStageMark");
+                fightGroup->addChild(mark, 10);
+            }
+        }
+        setText(w("liteFront", "txt_cost"), std::to_string(row.costOil));
+        setText(w("liteFront", "txt_fight"),
+                row.dayAtkCount == -1 ? lang("panel_stageselect_normal_noLimit")
+                                      : lang("panel_stageselect_normal_fightNum",
+                                             std::to_string(attemptsLeft(r)) + "/" + std::to_string(row.dayAtkCount)));
+        const bool sweepOn = r.serverData && PlayerOptData::getLevel() >= Panel::SWEEP_LEVEL;
+        const Panel::Reward reward = Panel::shownReward(row);
+        for (const char* face : {"liteFront", "liteBack"}) {
+            const bool fromBack = std::string_view(face) == "liteBack";
+            show(w(face, "btn_fight"), false);
+            auto* fightGroup = w(face, "btn_25_fight");
+            show(fightGroup, true);
+            if (fightGroup) {
+                setText(toolkit::findWidget(fightGroup, "txt_btn"), lang(Panel::fightCaption(r)));
+                if (auto* b = toolkit::findWidget<engine::Button>(fightGroup, "btn_fight")) {
+                    b->setEnabled(!r.isLock);
+                    const int id = row.id;
+                    b->onClicked([id, fromBack](engine::Button&) {
+                        if (auto* p = Panel::shown())
+                            if (auto* rec = MainStageOptData::findInCurrentList(id)) p->fight(*rec, fromBack);
+                    });
+                }
+            }
+            auto* sweepGroup = w(face, "btn_sweep");
+            show(sweepGroup, true);
+            if (sweepGroup) {
+                setText(toolkit::findWidget(sweepGroup, "txt_btn"), lang("panel_stageselect_normal_sweepBtn"));
+                if (auto* b = toolkit::findWidget<engine::Button>(sweepGroup, "btn_sweep")) {
+                    b->setImages("", "", "#25-saodang-gray.png");
+                    b->setEnabled(sweepOn);
+                    const int id = row.id;
+                    b->onClicked([id, fromBack](engine::Button&) {
+                        auto* p = Panel::shown();
+                        auto* rec = MainStageOptData::findInCurrentList(id);
+                        if (!p || !rec) return;
+                        BattleSweepSystem::isOpen() = true;
+                        BattleSweepSystem::openPanel(*rec, p->m_campaign, fromBack);
+                    });
+                }
+            }
+        }
+        if (auto* info = toolkit::findWidget<engine::Button>(front ? front : m_view.get(), "btn_info"))
+            info->onClicked([view = std::weak_ptr<engine::Node>(m_view)](engine::Button&) {
+                if (auto v = view.lock()) turnView(v.get());
+            });
+        setText(w("liteBack", "txt_winTitle"), lang("panel_stageselect_normal_winGet"));
+        setText(w("liteBack", "txt_gold"), std::to_string(reward.gold));
+        setText(w("liteBack", "txt_exp"), std::to_string(reward.exp));
+        setText(w("liteBack", "txt_rewardTitle"), lang("panel_stageselect_normal_chanceGet"));
+        show(w("liteBack", "reward1"), !row.showItem1.empty());
+        show(w("liteBack", "reward2"), !row.showItem2.empty());
+        if (r.isLock) m_view->setColor({100, 100, 100});
+        st().filled.push_back({r});
+        if (auto* rec = MainStageOptData::findInCurrentList(row.id)) rec->isback = false;
+    }
+
+    engine::Node::Ptr m_view;
+    int m_index = 0;
+};
+
+Panel::Hooks& Panel::hooks() { return st().hooks; }
+Panel* Panel::shown() { return s_open; }
+int Panel::focusStage() { return st().focus; }
+void Panel::setstageindex() { st().focus = 0; }
+const std::vector<Panel::FilledCard>& Panel::getStageList() { return st().filled; }
+
+Panel::Reward Panel::shownReward(const StageRow& row) {
+    const double baseExp = 2.0 * row.exp, baseGold = 2.0 * row.gold;
+    double expBonus = 0, goldBonus = 0;
+    if (st().hooks.rankRights) {
+        for (const Right& r : st().hooks.rankRights()) {
+            double* bonus = r.righttype == "1" ? &expBonus : r.righttype == "10" ? &goldBonus : nullptr;
+            const double base = r.righttype == "1" ? baseExp : baseGold;
+            if (!bonus) continue;
+            if (r.numtype == 1) *bonus += base * r.num / 1000.0;
+            else if (r.numtype == 2) *bonus += r.num;
+        }
+    }
+    return {static_cast<int>(baseExp + std::ceil(expBonus)), static_cast<int>(baseGold + std::ceil(goldBonus))};
+}
+
+std::string Panel::fightCaption(const MainStageOptData& r) {
+    if (r.baseData && r.serverData && r.baseData->resetCount != 0 && r.todayBuyCount() < r.baseData->resetCount &&
+        r.baseData->dayAtkCount - r.todayCount() == 0)
+        return "panel_stageselect_normal_fightBtn_2";
+    return "panel_stageselect_normal_fightBtn";
+}
+
+void Panel::open(const CampaignRow* campaign, const MainStageOptData::List& records, int) {
+    if (s_open) return;
+    new Panel(campaign, records);
+}
+
+void Panel::close() {
+    if (s_open) s_open->closePanel();
+}
+
+Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainStageOptData::List& records)
+    : BasePanel(LAYOUT, 0, {std::string(Config::RES_BATTLE_WORLD_PATH) + "stage"}), m_campaign(campaign) {
+    s_open = this;
+    setShadowClose(false);
+    UnlockSystem::shared().StageCount = static_cast<int>(records.size());
+    auto& cards = BattleSweepSystem::stageList();
+    cards.clear();
+    cards.emplace_back();
+    cards.insert(cards.end(), records.begin(), records.end());
+    st().fightPressed = false;
+
+    layout()->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create([] {
+        EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH);
+    })));
+    if (campaign) {
+        const StarSum sum = StageDataLib::getAreaAllStarByCampaign(campaign->id);
+        setText(getChild("all_star"), lang("panel_stageselect_normal_bottom_1") + std::to_string(sum.won) + "/" +
+                                          std::to_string(sum.possible) + " ");
+    }
+    if (!st().refreshRegistered) {
+        st().refreshRegistered = true;
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+    }
+    setText(getChild("txt_title"), campaign ? campaign->name : "");
+    setText(getChild("txt_oil"), oilLine());
+    if (auto* group = getChild("topRight")) {
+        onClicked(toolkit::findWidget<engine::Button>(group, "btn_close"), [this] {
+            closePanel();
+            EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MainWorldSystem::BakeData{1, {}, nullptr});
+        });
+    }
+    setText(getChild("txt_back"), lang("panel_ShipsDetailpanelB_txt_back"));
+    onClicked(getChild<engine::Button>("btn_back"), [this] {
+        closePanel();
+        SceneSystem::initBaseScene();
+    });
+
+    List::Options o;
+    o.container = getChild("liteContainer");
+    o.direction = List::DIRECTION_H;
+    o.gap = 5;
+    o.max_display = 4;
+    o.donot_play = true;
+    o.create_item_func = [] { return std::make_shared<StageCard>(); };
+    o.get_data_count = [] { return static_cast<int>(BattleSweepSystem::stageList().size()); };
+    o.get_data = [](int from, int to) {
+        std::vector<std::any> out;
+        const auto& cards = BattleSweepSystem::stageList();
+        for (int i = from; i <= to && i <= static_cast<int>(cards.size()); ++i) {
+            if (i == 1) out.emplace_back();
+            else out.emplace_back(cards[static_cast<size_t>(i - 1)]);
+        }
+        return out;
+    };
+    o.onTap = [](ListItem& item, int, float, float) {
+        if (auto* card = dynamic_cast<StageCard*>(&item)) card->turn();
+    };
+    if (o.container) {
+        m_list = List::create(o);
+        if (m_list) {
+            const int count = static_cast<int>(cards.size());
+            const int target = st().focus != 0 ? std::min(st().focus + 2, count) : count;
+            // The list starts at its head; scroll only when the target card lies beyond the first view.
+            if (target > 4) m_list->intItemWithNumber(target - 3);
+        }
+    }
+    initPanelAnimation();
+}
+
+void Panel::redrawCard(int position) {
+    if (m_list) m_list->updateItemAt(position);
+}
+
+void Panel::fight(const MainStageOptData& record, bool fromBack) {
+    const MainStageOptData copy = record;
+    auto go = [copy, fromBack] {
+        auto* p = Panel::shown();
+        if (!p || !copy.baseData) return;
+        st().fightPressed = true;
+        st().focus = copy.baseData->id % 100;
+        if (!StageCountSystem::BuyCheck(copy, p->m_campaign, fromBack)) return;
+        const Reward reward = shownReward(*copy.baseData);
+        MainWorldSystem::sendNormalBattle(copy, p->m_campaign, reward.exp, reward.gold);
+    };
+    if (UnlockSystem::Stage_Talk_Check(record)) {
+        UnlockSystem::LocalAddStageTalk_Current(record);
+        UnlockSystem::Stage_talk(record, go);
+    } else {
+        go();
+    }
+}
+
+void Panel::refresh() {
+    if (s_open) setText(s_open->getChild("txt_oil"), oilLine());
+}
+
+void Panel::closePanel() {
+    if (s_open == this) {
+        s_open = nullptr;
+        m_campaign = nullptr;
+        if (!st().fightPressed) st().focus = 0;
+        if (m_list) m_list->destory();
+        m_list.reset();
+        BattleSweepSystem::stageList().clear();
+        st().filled.clear();
+    }
+    BasePanel::closePanel();
+}
+
+void Panel::load() {
+    s_open = nullptr;
+    st() = State{};
+    MainWorldSystem::hooks().openNormalStagePanel = [](const CampaignRow* row, const MainStageOptData::List& list,
+                                                        int campaign) { open(row, list, campaign); };
+    BattleSweepSystem::hooks().redrawCard = [](int position) {
+        if (s_open) s_open->redrawCard(position);
+    };
+    UnlockSystem::hooks().resetStageIndex = [] { setstageindex(); };
+    auto& battle = BattleSystem::hooks();
+    auto previous = battle.closePanel;
+    battle.closePanel = [previous](std::string_view panel) {
+        if (panel == "MainWorldStageSelectNormalPanel") close();
+        else if (previous) previous(panel);
+    };
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The screen of one special (elite) stage: its enemy ship, oil cost, attacks left today,
+// experience, gold and possible rewards, and its fight button.
+
+#include "campaign/StageSpecialDataLib.h"
+#include "toolkit/BasePanel.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MainWorldStageSelectSpecialPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_stageselect_special";
+    static constexpr int OIL_SHORT = 1;
+    static constexpr int COUNT_LIMIT = 2;
+    static constexpr int OIL_ITEM = 1076;
+
+    // A military right of the player's rank row.
+    struct Right {
+        std::string righttype;
+        int numtype = 0;
+        double num = 0;
+    };
+    // A reward as the drop tables describe it.
+    struct Drop {
+        std::string name;
+        std::string icon;
+        int quality = 0;
+    };
+    struct Hooks {
+        std::function<std::vector<Right>()> rankRights;  // rights of the player's military rank
+        std::function<std::optional<Drop>(int type, int id)> dropData;
+        std::function<std::string(int modelId)> shipPicture;  // file of the enemy ship, "" without a model
+    };
+    static Hooks& hooks();
+
+    // Does nothing while one is open.
+    static void open(const StageSpecialRow* row);
+    static void close();
+    static MainWorldStageSelectSpecialPanel* shown();
+    static void refresh();
+
+    // OIL_SHORT, COUNT_LIMIT or nothing when the fight may go on.
+    static std::optional<int> FightCheck(const StageSpecialRow& row);
+    // Experience with the bonus of the rank's rights of type "2" (gold gets none).
+    static int shownExp(const StageSpecialRow& row);
+
+    static void load();
+    void closePanel() override;
+
+private:
+    explicit MainWorldStageSelectSpecialPanel(const StageSpecialRow* row);
+    void fill();
+    void fight();
+
+    const StageSpecialRow* m_row = nullptr;
+    static MainWorldStageSelectSpecialPanel* s_open;
+};

@@ -1,0 +1,362 @@
+#include "campaign/MainWorldSystem.h"
+
+#include "battle/BattleSystem.h"
+#include "campaign/AreaDataLib.h"
+#include "campaign/CampaignHandlers.h"
+#include "campaign/CampaignRequests.h"
+#include "campaign/StageDataLib.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/MainSystem.h"
+#include "frame/Toasts.h"
+#include "harbour/BaseUI.h"
+#include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
+#include "toolkit/SceneSystem.h"
+
+#include <algorithm>
+
+namespace MainWorldSystem {
+namespace {
+
+constexpr int OIL_ITEM = 1076;
+constexpr int SPECIAL_LEVEL = 17;
+
+struct State {
+    Hooks hooks;
+    int oldStar = 0;
+    int newStar = 0;
+    int mode = BATTLE_TYPE_NORMAL;
+    std::vector<int> wonList;
+    std::vector<StageData> starList;
+    int lastCleared = 0;
+    std::vector<int> wonCampaigns;
+    int currentArea = 0;
+    int currentCampaign = 0;
+    int lookNormal = 0;
+    int lookSpecial = 0;
+    std::vector<StageData> specialList;
+    MainStageOptData::SpecialMap specialMap;
+    int currentSpecial = 0;
+    const CampaignRow* opened = nullptr;
+    std::optional<int> rememberedCampaign;
+    const StageSpecialRow* rememberedSpecial = nullptr;
+    std::optional<MainStageOptData> lastNormal;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+int& lookArea() { return st().mode == BATTLE_TYPE_SPECIAL ? st().lookSpecial : st().lookNormal; }
+
+// The look-area rule shared by both maps.
+void settleLookArea(int& look) {
+    const bool pending = st().hooks.campaignOpen && st().hooks.campaignOpen();
+    if (look == 0)
+        look = pending ? 11 : st().currentArea;
+    else if (pending)
+        look = st().currentArea;
+}
+
+void onEnter(const std::any& arg) {
+    if (const auto* msg = std::any_cast<const DseAllLastID*>(&arg)) {
+        const DseAllLastID& m = **msg;
+        initCampaign({m.stagelist().begin(), m.stagelist().end()},
+                     {m.stagedatalist().begin(), m.stagedatalist().end()}, m.laststageid());
+    } else if (const auto* val = std::any_cast<DseAllLastID>(&arg)) {
+        initCampaign({val->stagelist().begin(), val->stagelist().end()},
+                     {val->stagedatalist().begin(), val->stagedatalist().end()}, val->laststageid());
+    }
+}
+
+void onOpenCampaign(const std::any& arg) {
+    if (const auto* msg = std::any_cast<const DseStageList*>(&arg)) openCampaignPanel(**msg);
+    else if (const auto* val = std::any_cast<DseStageList>(&arg)) openCampaignPanel(*val);
+}
+
+void onUpdateStage(const std::any&) {}
+
+void onUpdateProcess(const std::any&) {
+    if (st().hooks.updateProcess) st().hooks.updateProcess(st().currentArea, st().wonCampaigns);
+}
+
+void onBake(const std::any& arg) {
+    const auto* bake = std::any_cast<BakeData>(&arg);
+    if (!bake) return;
+    if (bake->type == 1)
+        st().rememberedCampaign = bake->id;
+    else
+        st().rememberedSpecial = bake->specialBaseData;
+}
+
+std::optional<BattleSystem::StageLook> lookOf(const StageRow* row) {
+    if (!row) return std::nullopt;
+    BattleSystem::StageLook look;
+    for (const auto& w : row->weather) look.weather.push_back(std::atoi(w.c_str()));
+    look.background = row->background;
+    look.name = row->name;
+    return look;
+}
+std::optional<BattleSystem::StageLook> lookOf(const StageSpecialRow* row) {
+    if (!row) return std::nullopt;
+    BattleSystem::StageLook look;
+    for (const auto& w : row->weather) look.weather.push_back(std::atoi(w.c_str()));
+    look.background = row->background;
+    look.name = row->name;
+    return look;
+}
+
+void fillBattleHooks() {
+    auto& h = BattleSystem::hooks();
+    h.normalStage = [] { return st().lastNormal ? lookOf(st().lastNormal->baseData) : std::nullopt; };
+    h.rememberedSpecialStage = [] { return lookOf(st().rememberedSpecial); };
+    h.specialStageById = [](int id) { return lookOf(StageSpecialDataLib::getDataById(id)); };
+    h.campaignTeamName = [] { return st().opened ? st().opened->team : std::string(); };
+    h.setOldStar = [](int v) { st().oldStar = v; };
+    h.oldStar = [] { return st().oldStar; };
+    h.setNewStar = [](int v) { st().newStar = v; };
+    h.newStar = [] { return st().newStar; };
+    // Leaving a stage fight rebuilds the map and, unless an unlock show takes over, reopens the
+    // stage list; the replies come in request order, so the list opens over the new map.
+    h.returnToCampaign = [](int type) {
+        const Hooks& mine = st().hooks;
+        if (type == BattleSystem::BATTLE_TYPE_MAIN_PVE) {
+            SocketSender::enterMainWorld();
+            if (!(mine.campaignOpen && mine.campaignOpen())) reCallPanel(1);
+        } else {
+            SocketSender::enterCampaign(BATTLE_TYPE_SPECIAL, 0);
+            if (!(mine.specialCampaignOpen && mine.specialCampaignOpen())) reCallPanel(2);
+        }
+    };
+}
+
+}  // namespace
+
+Hooks& hooks() { return st().hooks; }
+int& oldStar() { return st().oldStar; }
+int& newStar() { return st().newStar; }
+
+void load() {
+    st() = State{};
+    MainStageOptData::load();
+    CampaignHandlers::load();
+    registerCampaignHandlers();
+    MainSystem::setInitRow("MainWorldSystem.init", init);
+    BaseUI::actions()["SocketSender.enterMainWorld"] = [](int) { SocketSender::enterMainWorld(); };
+    fillBattleHooks();
+}
+
+void init() {
+    EventManager::addEventListener(EventDefines::MAINWORLD_ENTER, onEnter);
+    EventManager::addEventListener(EventDefines::MAINWORLD_OPEN_CAMPAIGN, onOpenCampaign);
+    EventManager::addEventListener(EventDefines::MAINWORLD_UPDATE_STAGE, onUpdateStage);
+    EventManager::addEventListener(EventDefines::MAINWORLD_UPDATEPROCESS, onUpdateProcess);
+    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, onBake);
+}
+
+void initCampaign(const std::vector<int>& wonList, const std::vector<StageData>& starList, int lastCleared) {
+    State& s = st();
+    s.wonList = wonList;
+    s.starList = starList;
+    s.lastCleared = lastCleared;
+    for (int id : wonList) {
+        if (s.hooks.localAddCampaignLock) s.hooks.localAddCampaignLock(id);
+        if (s.hooks.localAddCampaignTalk) s.hooks.localAddCampaignTalk(id);
+    }
+    if (!wonList.empty()) {
+        const StageInfo last = StageDataLib::getAreaIdById(wonList.back());
+        s.currentArea = StageDataLib::getCurrentActiveArea(last.area, last.campaign);
+        s.currentCampaign = CampaignDataLib::getDataById(last.campaign + 1) ? last.campaign + 1 : last.campaign;
+    } else if (const StageRow* first = StageDataLib::getFirstStage()) {
+        const StageInfo info = StageDataLib::getAreaIdById(first->id);
+        s.currentArea = info.area;
+        s.currentCampaign = info.campaign;
+    }
+    s.wonCampaigns.clear();
+    for (int id : wonList) s.wonCampaigns.push_back(StageDataLib::getAreaIdById(id).campaign);
+    s.mode = BATTLE_TYPE_NORMAL;
+    SceneSystem::initMainWorldCampaignScene();
+    settleLookArea(s.lookNormal);
+    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s.lookNormal);
+}
+
+void initSpecialCampaign(const std::vector<StageData>& specialList) {
+    State& s = st();
+    s.specialList = specialList;
+    for (const StageData& d : specialList)
+        if (s.hooks.localAddSpecialCampaignLock) s.hooks.localAddSpecialCampaignLock(d);
+    s.mode = BATTLE_TYPE_SPECIAL;
+    const int won = s.wonList.empty() ? 0 : StageDataLib::getAreaIdById(s.wonList.back()).campaign;
+    const auto& result = MainStageOptData::processSpecialData(won, specialList);
+    s.specialMap = result.map;
+    s.currentSpecial = result.current;
+    SceneSystem::initMainWorldCampaignScene();
+    const int r = specialList.empty() ? 1 : specialList.back().stageid() % 100;
+    if (auto area = StageDataLib::getAreaByCampaign(r)) s.currentArea = StageDataLib::getCurrentActiveArea(*area, r);
+    settleLookArea(s.lookSpecial);
+    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s.lookSpecial);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void openCampaignPanel(const DseStageList& msg) {
+    State& s = st();
+    s.opened = CampaignDataLib::getDataById(msg.campaignid());
+    if (msg.type() == BATTLE_TYPE_NORMAL) {
+        const int campaign = msg.campaignid();
+        const auto list = MainStageOptData::processData(campaign, {msg.stage().begin(), msg.stage().end()});
+        const CampaignRow* row = s.opened;
+        auto open = [row, list, campaign] {
+            if (st().hooks.localAddStageTalk) st().hooks.localAddStageTalk(list);
+            if (st().hooks.openNormalStagePanel) st().hooks.openNormalStagePanel(row, list, campaign);
+        };
+        if (s.hooks.campaignTalkCheck && s.hooks.campaignTalkCheck(campaign)) {
+            if (s.hooks.localAddCampaignTalkCurrent) s.hooks.localAddCampaignTalkCurrent(campaign);
+            if (s.hooks.campaignTalk) {
+                s.hooks.campaignTalk(campaign, open);
+                return;
+            }
+        }
+        open();
+    } else if (msg.type() == BATTLE_TYPE_SPECIAL) {
+        initSpecialCampaign({msg.stage().begin(), msg.stage().end()});
+    }
+}
+
+void initWorld() { SceneSystem::initMainWorldScene(); }
+
+void reLoadCampaign() {
+    State& s = st();
+    if (s.mode == BATTLE_TYPE_SPECIAL) {
+        const auto list = s.specialList;
+        initSpecialCampaign(list);
+    } else {
+        const auto won = s.wonList;
+        const auto stars = s.starList;
+        initCampaign(won, stars, s.lastCleared);
+    }
+}
+
+void sendEnterNormal() { SocketSender::enterMainWorld(); }
+
+void sendEnterSpecial() {
+    if (PlayerOptData::getLevel() < SPECIAL_LEVEL) {
+        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("ui_main_function_scientific", SPECIAL_LEVEL), 255, 255,
+                                 255);
+        return;
+    }
+    sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
+}
+
+void sendEnterCampaign(int campaign, int type) { SocketSender::enterCampaign(type, campaign); }
+
+bool checkAreaExist(int area) { return AreaDataLib::getDataById(area) != nullptr; }
+
+void checkAreaVisible(int area) {
+    if (!st().hooks.setUpAndDownVisible) return;
+    st().hooks.setUpAndDownVisible(1, checkAreaExist(area - 1));
+    st().hooks.setUpAndDownVisible(2, checkAreaExist(area + 1));
+}
+
+void checkAreaEnable(int area) {
+    if (!st().hooks.setUpAndDownEnable) return;
+    if (checkAreaExist(area - 1)) st().hooks.setUpAndDownEnable(1, area - 1 <= st().currentArea);
+    if (checkAreaExist(area + 1)) st().hooks.setUpAndDownEnable(2, area + 1 <= st().currentArea);
+}
+
+namespace {
+void moveLook(int step) {
+    int& look = lookArea();
+    const int to = look + step;
+    if (!checkAreaExist(to) || to > st().currentArea) return;
+    look = to;
+    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, look);
+}
+}  // namespace
+
+void upArea() { moveLook(-1); }
+void downArea() { moveLook(1); }
+
+int FightCheck(const MainStageOptData& record) {
+    if (record.costOil() > PlayerOptData::getOil()) return OilLimit;
+    if (record.serverData && record.dayAtkCount() - record.todayCount() == 0) return CountLimit;
+    return CheckOK;
+}
+
+void sendNormalBattle(const MainStageOptData& record, const CampaignRow* campaign, int exp, int gold) {
+    State& s = st();
+    switch (FightCheck(record)) {
+    case OilLimit: {
+        const WarehouseItem* item = WarehouseOptData::getBagitemById(OIL_ITEM);
+        if (!s.hooks.open) return;
+        if (item && item->serverData.count > 0)
+            s.hooks.open("AlertLueduolingBuy", 3);
+        else
+            s.hooks.open("OilPanel", 0);
+        return;
+    }
+    case CountLimit:
+        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_MainWorldStageSelectNormalPanel_txt_WindWord"),
+                                 255, 255, 255);
+        return;
+    default: break;
+    }
+    BattleSystem::setFirstBaseData(exp, gold);
+    s.lastNormal = record;
+    if (s.hooks.setUnlockStageId) s.hooks.setUnlockStageId(record.id());
+    s.oldStar = record.star();
+    BattleSystem::sendMainBattleStart(record.id());
+    BakeData bake;
+    bake.type = 1;
+    if (campaign) bake.id = campaign->id;
+    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, bake);
+}
+
+void sendNormalSweepBattle(const MainStageOptData& record, const CampaignRow*, int kind) {
+    BattleSystem::sendMainSweepBattleStart(record.id(), kind);
+}
+
+void reCallPanel(int kind) {
+    State& s = st();
+    if (kind == 1) {
+        if (s.rememberedCampaign) sendEnterCampaign(*s.rememberedCampaign, BATTLE_TYPE_NORMAL);
+    } else if (s.rememberedSpecial && s.hooks.openSpecialStagePanel) {
+        s.hooks.openSpecialStagePanel(s.rememberedSpecial);
+    }
+}
+
+void clearLookArea() {
+    st().lookNormal = 0;
+    st().lookSpecial = 0;
+}
+
+void switchBattleType(int mode) {
+    st().mode = mode;
+    if (st().hooks.switchType) st().hooks.switchType(mode);
+}
+
+void setOpenCampain(int campaign) { st().opened = CampaignDataLib::getDataById(campaign); }
+
+bool checkSpecial(int campaign) { return st().specialMap.count(campaign) > 0; }
+
+std::optional<int> getLastCampaign() {
+    if (st().wonList.empty()) return std::nullopt;
+    return st().wonList.back();
+}
+
+int getCurrentBattleType() { return st().mode; }
+int getLookArea() { return lookArea(); }
+int getCurrentArea() { return st().currentArea; }
+int getCurrentCampaign() { return st().currentCampaign; }
+int getCurrentSpecialCampaign() { return st().currentSpecial; }
+const MainStageOptData::SpecialMap& getSpecialList() { return st().specialMap; }
+const std::vector<int>& getAllLastList() { return st().wonList; }
+const std::vector<StageData>& getStarList() { return st().starList; }
+int getLastStagaID() { return st().lastCleared; }
+const std::vector<int>& getwinCampaignList() { return st().wonCampaigns; }
+const CampaignRow* campaign() { return st().opened; }
+const StageSpecialRow* bakeSpecialData() { return st().rememberedSpecial; }
+const std::optional<MainStageOptData>& getNormalStageData() { return st().lastNormal; }
+
+}  // namespace MainWorldSystem

@@ -1,0 +1,57 @@
+#pragma once
+// Daily attempts of a normal stage: offers a refill for diamonds when they are used up and the
+// stage sells refills; the server decides and charges.
+
+#include "campaign/CampaignDataLib.h"
+#include "campaign/MainStageOptData.h"
+#include "toolkit/BasePanel.h"
+
+#include "campaign.pb.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ColorLabel;
+
+namespace StageCountSystem {
+
+struct Hooks {
+    // The challenge hub's stage list (type 3), ArenaSystem.SetActiveGameData.
+    std::function<void(const DseStageList&)> activeGameData;
+};
+Hooks& hooks();
+
+// True when the caller may go on with its fight or sweep; false when the purchase window opened.
+bool BuyCheck(const MainStageOptData& record, const CampaignRow* campaign, std::optional<bool> fromBack = std::nullopt);
+void BuyStageCount(int stageId);
+void Result(int res, int stageId = 0);
+void RefreshItem();
+
+void load();
+
+}  // namespace StageCountSystem
+
+class BuyStageCountPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "alert_buy_stagecount";
+
+    // Nothing while one is open.
+    static void open(const MainStageOptData& record);
+    static void close();
+    static BuyStageCountPanel* instance() { return s_open; }
+
+    void closePanel() override;
+    static void load() { s_open = nullptr; }
+
+    const std::shared_ptr<ColorLabel>& price() const { return m_price; }
+    const std::shared_ptr<ColorLabel>& left() const { return m_left; }
+
+private:
+    explicit BuyStageCountPanel(const MainStageOptData& record);
+
+    static BuyStageCountPanel* s_open;
+    int m_stageId = 0;
+    std::shared_ptr<ColorLabel> m_price;
+    std::shared_ptr<ColorLabel> m_left;
+};

@@ -1,0 +1,105 @@
+#include "campaign/AreaDataLib.h"
+#include "campaign/CampaignDataLib.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldCampaignUI.h"
+#include "campaign/MainWorldSystem.h"
+#include "campaign/StageDataLib.h"
+#include "campaign/StageSpecialDataLib.h"
+#include "campaign/UnlockSystem.h"
+#include "support/ScreenEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CampaignMapTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        loadModules();
+        AreaDataLib::processData("normal/config/", "areaData.txt");
+        CampaignDataLib::processData("normal/config/", "campaignData.txt");
+        StageDataLib::processData("normal/config/", "stageData.txt");
+        StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
+    }
+    void TearDown() override {
+        loadModules();
+        ScreenEnv::TearDown();
+    }
+    static void loadModules() {
+        AreaDataLib::load();
+        CampaignDataLib::load();
+        StageDataLib::load();
+        StageSpecialDataLib::load();
+        MainWorldSystem::load();
+        MainWorldSystem::init();
+        UnlockSystem::load();
+        MainWorldCampaignScene::load();
+        MainWorldCampaignScene::registerPair();
+    }
+    static StageData record(int id, int star) {
+        StageData d;
+        d.set_stageid(id);
+        d.set_star(star);
+        return d;
+    }
+    // Campaign 1 of area 10 won with 7 of 9 stars; campaign 2 in progress.
+    static void enterMap() {
+        MainWorldSystem::initCampaign({100103}, {record(100101, 3), record(100102, 3), record(100103, 1)}, 100103);
+    }
+    static std::vector<engine::Node*> tagged(engine::Node* parent, const std::string& name) {
+        std::vector<engine::Node*> out;
+        for (const auto& c : parent->children())
+            if (c->name() == name) out.push_back(c.get());
+        return out;
+    }
+};
+
+TEST_F(CampaignMapTest, AtlasAndStarRulesFollowTheirThresholds) {
+    for (auto [area, atlas] : std::vector<std::pair<int, int>>{{10, 1}, {13, 1}, {14, 2}, {21, 3}})
+        EXPECT_EQ(MainWorldCampaignScene::areaAtlasIndex(area), atlas) << area;
+    for (auto [won, rating] : std::vector<std::pair<int, int>>{{0, 0}, {10, 1}, {20, 2}, {29, 2}, {30, 3}})
+        EXPECT_EQ(MainWorldCampaignScene::starRating(won, 30), rating) << won;
+}
+
+TEST_F(CampaignMapTest, OpenCampaignsShowIconsAndWonOnesTheirStars) {
+    enterMap();
+    auto* scene = MainWorldCampaignScene::shown();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->elements(), nullptr);
+    auto* elements = scene->elements();
+    EXPECT_EQ(tagged(elements, "campaignIcon").size(), 2u);
+    EXPECT_EQ(tagged(elements, "starSlot").size(), 3u);  // only the won campaign
+    EXPECT_EQ(tagged(elements, "star").size(), 2u);      // 7 of 9
+    EXPECT_EQ(tagged(elements, "inProgress").size(), 1u);
+    EXPECT_NE(elements->getChildByTag(UnlockSystem::TAG_HOLDER), nullptr);
+    EXPECT_EQ(MainWorldCampaignScene::getGuidestep(), tagged(elements, "campaignIcon").front());
+    ASSERT_NE(MainWorldCampaignUI::shown(), nullptr);
+    EXPECT_FALSE(UnlockSystem::shared().campaign_name.empty());
+}
+
+TEST_F(CampaignMapTest, PendingShowHidesTheNewIconThenRevealsIt) {
+    UnlockSystem::shared().CampaignOpen = true;
+    // Campaign 2 just won: campaign 3 of area 11 opens.
+    MainWorldSystem::initCampaign({100103, 100203}, {record(100101, 3), record(100203, 3)}, 100203);
+    auto* scene = MainWorldCampaignScene::shown();
+    ASSERT_NE(scene, nullptr);
+    auto* elements = scene->elements();
+    EXPECT_FALSE(UnlockSystem::shared().CampaignOpen);
+    EXPECT_TRUE(tagged(elements, "inProgress").empty());
+    auto icon = UnlockSystem::shared().campaignIcon.lock();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_NE(elements->getChildByTag(UnlockSystem::TAG_GRAY_NAME), nullptr);
+
+    seconds(2.3);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(elements->getChildByTag(UnlockSystem::TAG_GRAY_NAME), nullptr);
+    EXPECT_NE(lastToast().find(UnlockSystem::shared().campaign_name), std::string::npos);
+    // The animations end at once without their files, which frees the touches again.
+    seconds(1.0);
+    EXPECT_EQ(scene->container()->getChildByTag(UnlockSystem::TAG_TOUCH_LAYER), nullptr);
+    EXPECT_EQ(elements->getChildByTag(UnlockSystem::TAG_HOLDER), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#pragma once
+// Fixture of the campaign controller's tests: a client that can connect to the in-process peer,
+// the installed resources and tables, a running scene, and the campaign modules loaded afresh.
+
+#include "battle/BattleSystem.h"
+#include "campaign/AreaDataLib.h"
+#include "campaign/BattleSweepSystem.h"
+#include "campaign/CampaignDataLib.h"
+#include "campaign/CampaignHandlers.h"
+#include "campaign/MainWorldSystem.h"
+#include "campaign/StageCountSystem.h"
+#include "campaign/StageDataLib.h"
+#include "campaign/StageSpecialDataLib.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Touch.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/Toasts.h"
+#include "platform/FileSystem.h"
+#include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
+#include "support/GamePeer.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
+
+#include "battle.pb.h"
+#include "campaign.pb.h"
+#include "player.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace campaigntest {
+
+inline void loadCampaignModules() {
+    Config_LocaleText::load();
+    LayoutLoader::load();
+    FileManager::load();
+    GlobalSystem::loadToasts();
+    BasePanel::load();
+    BasePanelLite::load();
+    SceneSystem::load();
+    LoadingFrame::load();
+    PlayerOptData::load();
+    WarehouseOptData::load();
+    BattleSystem::load();
+    AreaDataLib::load();
+    CampaignDataLib::load();
+    StageDataLib::load();
+    StageSpecialDataLib::load();
+    StageCountSystem::load();
+    BattleSweepSystem::load();
+    MainWorldSystem::load();
+}
+
+class CampaignEnv : public testsupport::NetEnv {
+protected:
+    void SetUp() override {
+        NetEnv::SetUp();
+        platform::FileSystem::setSearchPaths({std::string(VELMORA_RES_DIR) + "/"});
+        loadCampaignModules();
+        Config_LocaleText::init();
+        AreaDataLib::processData("normal/config/", "areaData.txt");
+        CampaignDataLib::processData("normal/config/", "campaignData.txt");
+        StageDataLib::processData("normal/config/", "stageData.txt");
+        StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
+        MainWorldSystem::init();
+        auto scene = engine::Scene::create();
+        auto root = engine::Node::create();
+        root->setName("rootScene");
+        const engine::Size design = engine::Director::instance().designSize();
+        root->setPosition(design.width / 2, design.height / 2);
+        scene->addChild(root);
+        SceneSystem::setRootScene(root);
+        SceneSystem::initViewFrame();
+        engine::Director::instance().runWithScene(scene);
+    }
+    void TearDown() override {
+        SceneSystem::clearScene();
+        BasePanel::CloseAllPanel();
+        BasePanel::flushClosed();
+        loadCampaignModules();
+        platform::FileSystem::load();
+        NetEnv::TearDown();
+    }
+
+    void online() {
+        connectAndAuth();
+        peer().takeFrames();
+    }
+    void serverSends(const google::protobuf::Message& m) {
+        peer().send(m);
+        steps(2);
+    }
+    std::vector<std::string> sent() {
+        steps(1);
+        peer().pump();
+        return testsupport::GamePeer::names(peer().takeFrames());
+    }
+    template <class M>
+    M lastSent(const std::string& name) {
+        steps(1);
+        peer().pump();
+        M m;
+        for (const auto& f : peer().takeFrames())
+            if (f.name() == name) {
+                EXPECT_TRUE(m.ParseFromString(f.body));
+            }
+        return m;
+    }
+
+    static StageData record(int id, int today = 0, int star = 3, int bought = 0) {
+        StageData d;
+        d.set_stageid(id);
+        d.set_todaycount(today);
+        d.set_star(star);
+        d.set_todaybuycnt(bought);
+        return d;
+    }
+    static void givenBag(int itemId, int count) {
+        PropData p;
+        p.set_id(itemId);
+        p.set_count(count);
+        WarehouseOptData::processData(std::vector<const PropData*>{&p});
+    }
+
+    static engine::Vec2 centreOf(engine::Node* node) {
+        const engine::Size s = node->contentSize();
+        return node->convertToWorldSpace({s.width / 2, s.height / 2});
+    }
+    static void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(centreOf(node));
+        touch.ended(centreOf(node));
+    }
+    static std::string lastToast() {
+        const auto toasts = GlobalSystem::liveToasts();
+        if (toasts.empty()) return {};
+        std::string out;
+        for (const auto& c : toasts.back()->children())
+            if (auto* l = dynamic_cast<engine::Label*>(c.get())) out += l->string();
+        if (out.empty())
+            if (auto* l = dynamic_cast<engine::Label*>(toasts.back().get())) out = l->string();
+        return out;
+    }
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (const auto& t : GlobalSystem::liveToasts()) {
+            std::string s;
+            for (const auto& c : t->children())
+                if (auto* l = dynamic_cast<engine::Label*>(c.get())) s += l->string();
+            if (s.empty())
+                if (auto* l = dynamic_cast<engine::Label*>(t.get())) s = l->string();
+            out.push_back(s);
+        }
+        return out;
+    }
+    template <class... A>
+    static std::string lang(std::string_view key, const A&... args) {
+        return Config_LocaleText::lang(key, args...);
+    }
+};
+
+}  // namespace campaigntest

@@ -1,0 +1,211 @@
+#include "support/ScreenEnv.h"
+
+#include "battle/BattleSystem.h"
+#include "campaign/BattleOverLostPanel.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "player/DropOptData.h"
+#include "player/ItemDataLib.h"
+#include "player/PlayerOptData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+engine::Node* findNamed(engine::Node* n, const std::string& name) {
+    if (!n) return nullptr;
+    if (n->name() == name) return n;
+    for (const auto& c : n->children())
+        if (auto* hit = findNamed(c.get(), name)) return hit;
+    return nullptr;
+}
+
+// Result screens opened the way the battle controller opens them: the fight kind is set up by
+// its init call, then the screen comes through the result hook.
+class ResultScreensTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        ItemDataLib::load();
+        ItemDataLib::processData("normal/config/", "item.txt");
+        PlayerOptData::load();
+        BattleSystem::load();
+        BattleOver::load();
+        auto& h = BattleSystem::hooks();
+        h.playerLevel = [this] { return m_level; };
+        h.setNewStar = [this](int s) { m_newStar = s; };
+        h.tutorialSetPause = [this](bool on) { m_paused = on; };
+    }
+    void TearDown() override {
+        BattleOverWinPanel::closePanelOnClick();
+        BattleOverLostPanel::closePanelOnClick();
+        BattleOver::load();
+        BattleSystem::load();
+        ItemDataLib::load();
+        ScreenEnv::TearDown();
+    }
+
+    void fight(int type, int condition = 0) {
+        const TacticInfo none;
+        const BattleSystem::Drops noDrops;
+        switch (type) {
+            case BattleSystem::BATTLE_TYPE_MAIN_PVE: BattleSystem::initMainBattle(none, none, noDrops, 0, 0, 0); break;
+            case BattleSystem::BATTLE_TYPE_MAIN_SPECIAL:
+                BattleSystem::initMainSpecialBattle(none, none, noDrops, 0, 0, 0);
+                break;
+            case BattleSystem::BATTLE_TYPE_GUARD_OIL:
+                BattleSystem::initGuardOilBattle(none, none, noDrops, 0, 0, 0, condition);
+                break;
+            default: FAIL() << "no set-up for type " << type;
+        }
+        ASSERT_EQ(BattleSystem::getBattleType(), type);
+        seconds(3);  // the switch to the battle scene is over
+    }
+    static void openResult(std::string_view panel, const BattleSystem::BattleResult& r) {
+        BattleSystem::hooks().openResultPanel(panel, r);
+    }
+    static BattleSystem::BattleResult record(int star, int exp = 0, int gold = 0, bool campaign = true) {
+        BattleSystem::BattleResult r;
+        r.star = star;
+        r.exp = exp;
+        r.gold = gold;
+        if (campaign) r.isSpecal = false;
+        return r;
+    }
+    static engine::Node* star(int i) { return widget("star" + std::to_string(i)); }
+
+    int m_level = 25;
+    int m_newStar = -1;
+    bool m_paused = false;
+};
+
+TEST_F(ResultScreensTest, CampaignWinShowsSilverStarsOneAfterAnother) {
+    fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    openResult("BattleOverWinPanel", record(2, 50, 30));
+    ASSERT_NE(BattleOverWinPanel::instance(), nullptr);
+    EXPECT_EQ(topLayout(), "panel_game_over_win");
+    EXPECT_EQ(m_newStar, 2);
+    EXPECT_EQ(text("txt_exp"), "50");
+    EXPECT_EQ(text("txt_gold"), "30");
+    EXPECT_EQ(text("txt_player_lvl"), lang("banshuduiying_dengji") + ":" + std::to_string(PlayerOptData::getLevel()));
+    EXPECT_EQ(text("btn_fight", "txt_name"), lang("panel_game_over_fight"));
+    EXPECT_TRUE(shown(widget("btn_fight")));
+    auto* s1 = dynamic_cast<engine::Sprite*>(star(1));
+    ASSERT_NE(s1, nullptr);
+    EXPECT_EQ(s1->spriteFrame()->name, "Silver-star_03.png");
+
+    seconds(0.45);
+    EXPECT_FALSE(shown(star(1)));
+    seconds(0.1);
+    EXPECT_TRUE(shown(star(1)));
+    EXPECT_FALSE(shown(star(2)));
+    seconds(0.5);
+    EXPECT_TRUE(shown(star(2)));
+    seconds(1.0);
+    EXPECT_EQ(star(1)->opacity(), 255);
+    EXPECT_FLOAT_EQ(star(1)->scaleX(), 1.f);
+    EXPECT_FALSE(shown(star(3)));
+    EXPECT_TRUE(shown(widget("starBack3")));
+}
+
+TEST_F(ResultScreensTest, SpecialWinKeepsLayoutStarsAndLowLevelHidesFightAgain) {
+    m_level = 12;
+    fight(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL);
+    openResult("BattleOverWinPanel", record(3, 0, 0, false));
+    auto* s3 = dynamic_cast<engine::Sprite*>(star(3));
+    ASSERT_NE(s3, nullptr);
+    EXPECT_NE(s3->spriteFrame()->name, "Silver-star_03.png");
+    seconds(2.0);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(shown(star(i))) << i;
+    EXPECT_FALSE(shown(widget("btn_fight")));
+}
+
+TEST_F(ResultScreensTest, FirstWinMarkNeedsBothValuesAboveTwiceTheCard) {
+    struct Case {
+        int exp, gold;
+        bool mark;
+    };
+    for (const Case c : {Case{201, 121, true}, Case{200, 121, false}, Case{201, 120, false}}) {
+        fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+        BattleSystem::setFirstBaseData(100, 60);
+        openResult("BattleOverWinPanel", record(3, c.exp, c.gold));
+        EXPECT_EQ(shown(widget("first_win_1")), c.mark) << c.exp << "/" << c.gold;
+        BattleOverWinPanel::closePanelOnClick();
+    }
+}
+
+TEST_F(ResultScreensTest, DropsFillTheGridInOrderAndUnknownOnesAreLeftOut) {
+    fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    auto r = record(1);
+    r.dropList = {{1, 1001, 3}, {1, 999999, 1}, {1, 1002, 7}};
+    openResult("BattleOverWinPanel", r);
+    engine::Node* content = widget("item1Container");
+    ASSERT_NE(content, nullptr);
+    std::vector<std::string> counts;
+    for (const auto& holder : content->children())
+        for (const auto& cell : holder->children())
+            counts.push_back(dynamic_cast<engine::Label*>(toolkit::findWidget(cell.get(), "txt_num"))->string());
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "7"}));
+}
+
+TEST_F(ResultScreensTest, GuardWinReplacesStarsWithItsOutcome) {
+    struct Case {
+        int condition;
+        const char* key;
+        engine::Color3B colour;
+    };
+    for (const Case c : {Case{1, "panel_oilfiled_battle_result_1", {255, 0, 0}},
+                         Case{0, "panel_oilfiled_battle_result_3", {0, 255, 0}}}) {
+        fight(BattleSystem::BATTLE_TYPE_GUARD_OIL, c.condition);
+        auto r = record(3, 0, 0, false);
+        r.condition = c.condition;
+        openResult("BattleOverWinPanel", r);
+        seconds(2.0);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_FALSE(shown(star(i)));
+            EXPECT_FALSE(shown(widget("starBack" + std::to_string(i))));
+        }
+        auto* line = dynamic_cast<engine::Label*>(findNamed(BattleOverWinPanel::instance()->layout(), "guard_result"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->string(), lang(c.key));
+        EXPECT_EQ(line->color(), c.colour);
+        // The next wave is offered unless the wave broke through.
+        EXPECT_EQ(shown(widget("btn_fight")), c.condition != 1);
+        EXPECT_EQ(text("btn_fight", "txt_name"), lang("panel_game_over_fight_3"));
+        BattleOverWinPanel::closePanelOnClick();
+    }
+}
+
+TEST_F(ResultScreensTest, OpenTwiceKeepsOneAndClosingClearsFlagAndPausesTutorial) {
+    fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    openResult("BattleOverWinPanel", record(1));
+    auto* first = BattleOverWinPanel::instance();
+    openResult("BattleOverWinPanel", record(3));
+    EXPECT_EQ(BattleOverWinPanel::instance(), first);
+    EXPECT_EQ(first->record().star, 1);
+
+    BattleSystem::flags().onemoreplay_flag_win = true;
+    BattleSystem::hooks().closePanel("BattleOverWinPanel");
+    EXPECT_EQ(BattleOverWinPanel::instance(), nullptr);
+    EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_win);
+    EXPECT_TRUE(m_paused);
+    EXPECT_EQ(topLayout(), "");
+}
+
+TEST_F(ResultScreensTest, FightAgainSetsTheFlagsAndKeepsTheScreen) {
+    fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    openResult("BattleOverWinPanel", record(2));
+    BattleSystem::flags().replay_flag = true;
+    seconds(0.5);
+    tap("btn_fight", "btn_blue");
+    EXPECT_TRUE(BattleSystem::flags().onemoreplay_flag_win);
+    EXPECT_FALSE(BattleSystem::flags().replay_flag);
+    EXPECT_NE(BattleOverWinPanel::instance(), nullptr);
+}
+
+}  // namespace

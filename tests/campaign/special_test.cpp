@@ -1,0 +1,115 @@
+#include "campaign/MainStageOptData.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "campaign/MainWorldSystem.h"
+#include "campaign/StageSpecialDataLib.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "player/PlayerOptData.h"
+#include "support/ScreenEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Panel = MainWorldStageSelectSpecialPanel;
+
+class SpecialStageTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        StageSpecialDataLib::load();
+        StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
+        MainWorldSystem::load();
+        Panel::load();
+        m_row = std::make_unique<StageSpecialRow>(LibraryManager::Fields{}, "stageSpecialData");
+        m_row->id = 100002;
+        m_row->costOil = 10;
+        m_row->dayAtkCount = 2;
+        m_row->exp = 80;
+        m_row->gold = 40;
+        m_row->name = "Elite Reef";
+        PlayerOptData::setOil(50);
+    }
+    void TearDown() override {
+        Panel::close();
+        BasePanel::load();
+        StageSpecialDataLib::load();
+        MainWorldSystem::load();
+        Panel::load();
+        ScreenEnv::TearDown();
+    }
+    // Today's attacks of campaign 2's special stage.
+    static void usedToday(int count) {
+        StageData d;
+        d.set_stageid(100002);
+        d.set_todaycount(count);
+        MainStageOptData::processSpecialData(2, {d});
+    }
+    std::unique_ptr<StageSpecialRow> m_row;
+};
+
+TEST_F(SpecialStageTest, OilIsCheckedBeforeAttacks) {
+    struct Case {
+        int oil, dayAtkCount, used;
+        std::optional<int> result;
+    };
+    const std::vector<Case> cases = {
+        {50, 2, 2, Panel::COUNT_LIMIT},
+        {5, 2, 2, Panel::OIL_SHORT},
+        {50, 2, 1, std::nullopt},
+        {50, -1, 9, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        PlayerOptData::setOil(c.oil);
+        m_row->dayAtkCount = c.dayAtkCount;
+        usedToday(c.used);
+        EXPECT_EQ(Panel::FightCheck(*m_row), c.result) << c.oil << " " << c.dayAtkCount << " " << c.used;
+    }
+}
+
+TEST_F(SpecialStageTest, OnlyExperienceRightsOfTypeTwoCount) {
+    Panel::hooks().rankRights = [] {
+        return std::vector<Panel::Right>{{"2", 1, 125}, {"1", 2, 50}, {"10", 1, 500}};
+    };
+    EXPECT_EQ(Panel::shownExp(*m_row), 90);
+    Panel::hooks().rankRights = [] { return std::vector<Panel::Right>{{"2", 1, 10}, {"2", 2, 3}}; };
+    EXPECT_EQ(Panel::shownExp(*m_row), 84);  // ceiling of 3.8 after summing
+}
+
+TEST_F(SpecialStageTest, ScreenShowsTheStageAndBlocksAFightWithoutAttacks) {
+    usedToday(2);
+    Panel::open(m_row.get());
+    ASSERT_NE(Panel::shown(), nullptr);
+    EXPECT_EQ(text("txt_title"), "Elite Reef");
+    EXPECT_EQ(text("txt_oilCost"), "10");
+    EXPECT_NE(text("txt_CountLimit").find("0/2"), std::string::npos);
+    EXPECT_EQ(text("txt_gold"), "40");
+
+    int bakes = 0;
+    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const std::any&) { ++bakes; });
+    tap("btn_fight", "btn_red");
+    EXPECT_EQ(lastToast(), lang("panel_MainWorldStageSelectNormalPanel_txt_WindWord"));
+    EXPECT_EQ(bakes, 0);
+
+    std::string opened;
+    MainWorldSystem::hooks().open = [&](std::string_view what, int) { opened = what; };
+    PlayerOptData::setOil(1);
+    tap("btn_fight", "btn_red");
+    EXPECT_EQ(opened, "OilPanel");
+    EXPECT_EQ(bakes, 0);
+    EventManager::removeEventListener(EventDefines::MAINWORLD_BAKE, this);
+}
+
+TEST_F(SpecialStageTest, FightSendsAndRemembersTheRow) {
+    usedToday(0);
+    Panel::open(m_row.get());
+    const StageSpecialRow* baked = nullptr;
+    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const std::any& a) {
+        if (const auto* b = std::any_cast<MainWorldSystem::BakeData>(&a)) baked = b->specialBaseData;
+    });
+    tap("btn_fight", "btn_red");
+    EXPECT_EQ(baked, m_row.get());
+    EventManager::removeEventListener(EventDefines::MAINWORLD_BAKE, this);
+}
+
+}  // namespace

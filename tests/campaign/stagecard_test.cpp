@@ -1,0 +1,144 @@
+#include "campaign/BattleSweepSystem.h"
+#include "campaign/CampaignDataLib.h"
+#include "campaign/MainStageOptData.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/MainWorldSystem.h"
+#include "campaign/StageDataLib.h"
+#include "campaign/UnlockSystem.h"
+#include "player/PlayerOptData.h"
+#include "support/ScreenEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Panel = MainWorldStageSelectNormalPanel;
+
+class StageCardTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        loadModules();
+        CampaignDataLib::processData("normal/config/", "campaignData.txt");
+        StageDataLib::processData("normal/config/", "stageData.txt");
+    }
+    void TearDown() override {
+        Panel::close();
+        BasePanel::load();
+        loadModules();
+        ScreenEnv::TearDown();
+    }
+    static void loadModules() {
+        CampaignDataLib::load();
+        StageDataLib::load();
+        MainWorldSystem::load();
+        UnlockSystem::load();
+        Panel::load();
+    }
+    static StageData record(int id, int star, int used = 0, int bought = 0) {
+        StageData d;
+        d.set_stageid(id);
+        d.set_star(star);
+        d.set_todaycount(used);
+        d.set_todaybuycnt(bought);
+        return d;
+    }
+    static StageRow row(int dayAtkCount, int resetCount) {
+        StageRow r(LibraryManager::Fields{}, "stageData");
+        r.dayAtkCount = dayAtkCount;
+        r.resetCount = resetCount;
+        return r;
+    }
+};
+
+TEST_F(StageCardTest, FightCaptionOffersPurchaseOnlyWhileOneRemains) {
+    struct Case {
+        int day, reset, used, bought;
+        bool recorded;
+        std::string caption;
+    };
+    const std::vector<Case> cases = {
+        {3, 2, 3, 1, true, "panel_stageselect_normal_fightBtn_2"},
+        {3, 2, 3, 2, true, "panel_stageselect_normal_fightBtn"},
+        {3, 2, 2, 0, true, "panel_stageselect_normal_fightBtn"},
+        {3, 0, 3, 0, true, "panel_stageselect_normal_fightBtn"},
+        {-1, 2, 5, 0, true, "panel_stageselect_normal_fightBtn"},
+        {3, 2, 0, 0, false, "panel_stageselect_normal_fightBtn"},
+    };
+    for (const auto& c : cases) {
+        const StageRow r = row(c.day, c.reset);
+        const MainStageOptData rec(&r, c.recorded ? std::optional(record(100101, 1, c.used, c.bought)) : std::nullopt,
+                                   false);
+        EXPECT_EQ(Panel::fightCaption(rec), c.caption) << c.day << " " << c.reset << " " << c.used << " " << c.bought;
+    }
+}
+
+TEST_F(StageCardTest, RankRightsAddCeiledBonusesToDoubledRewards) {
+    StageRow r = row(3, 0);
+    r.exp = 50;
+    r.gold = 33;
+    EXPECT_EQ(Panel::shownReward(r), (Panel::Reward{100, 66}));
+    Panel::hooks().rankRights = [] {
+        return std::vector<Panel::Right>{{"1", 1, 150}, {"1", 2, 7}, {"10", 1, 125}, {"2", 2, 99}};
+    };
+    EXPECT_EQ(Panel::shownReward(r), (Panel::Reward{122, 75}));
+}
+
+TEST_F(StageCardTest, OpenCampaignShowsItsCardThenStagesWithTheLockedPreview) {
+    PlayerOptData::setLevel(19);
+    const auto& list = MainStageOptData::processData(1, {record(100101, 3)});
+    ASSERT_EQ(list.size(), 3u);  // fought, open, locked
+    Panel::open(CampaignDataLib::getDataById(1), list, 1);
+    ASSERT_NE(Panel::shown(), nullptr);
+    EXPECT_EQ(UnlockSystem::shared().StageCount, 3);
+    EXPECT_EQ(BattleSweepSystem::stageList().size(), 4u);
+    frames(2);
+    // Every stage card filled once, in order.
+    const auto& filled = Panel::getStageList();
+    ASSERT_EQ(filled.size(), 3u);
+    EXPECT_EQ(filled[0].optData.id(), 100101);
+    EXPECT_TRUE(filled[2].optData.isLock);
+
+    auto* lockedCard = Panel::shown()->list()->getItemAt(4);
+    ASSERT_NE(lockedCard, nullptr);
+    auto view = lockedCard->view();
+    EXPECT_EQ(view->color().r, 100);
+    auto* front = toolkit::findWidget(view.get(), "liteFront");
+    auto* fight = toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight");
+    ASSERT_NE(fight, nullptr);
+    EXPECT_FALSE(fight->isEnabled());
+    auto* firstFront = toolkit::findWidget(Panel::shown()->list()->getItemAt(2)->view().get(), "liteFront");
+    auto* sweep = toolkit::findWidget<engine::Button>(toolkit::findWidget(firstFront, "btn_sweep"), "btn_sweep");
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_FALSE(sweep->isEnabled());  // level 19
+    // Only the open stage carries the new-stage mark.
+    auto markOf = [](ListItem* item) { return item->view()->findChild<engine::Node>("newStageMark"); };
+    EXPECT_EQ(markOf(Panel::shown()->list()->getItemAt(2)), nullptr);
+    EXPECT_NE(markOf(Panel::shown()->list()->getItemAt(3)), nullptr);
+    EXPECT_EQ(markOf(lockedCard), nullptr);
+
+    Panel::close();
+    EXPECT_EQ(Panel::focusStage(), 0);
+    EXPECT_TRUE(Panel::getStageList().empty());
+    EXPECT_TRUE(BattleSweepSystem::stageList().empty());
+}
+
+TEST_F(StageCardTest, FightPressRemembersTheStageForTheNextOpening) {
+    PlayerOptData::setOil(100);
+    const auto& list = MainStageOptData::processData(1, {record(100101, 3)});
+    Panel::open(CampaignDataLib::getDataById(1), list, 1);
+    frames(2);
+    auto* card = Panel::shown()->list()->getItemAt(3);  // the open stage 2
+    ASSERT_NE(card, nullptr);
+    auto* front = toolkit::findWidget(card->view().get(), "liteFront");
+    auto* fight = toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight");
+    ASSERT_NE(fight, nullptr);
+    tap(fight);
+    EXPECT_EQ(Panel::focusStage(), 2);
+    Panel::close();
+    EXPECT_EQ(Panel::focusStage(), 2);
+    Panel::setstageindex();
+    EXPECT_EQ(Panel::focusStage(), 0);
+}
+
+}  // namespace

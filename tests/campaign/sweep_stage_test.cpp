@@ -1,0 +1,197 @@
+#include "controller_env.h"
+
+namespace {
+
+using campaigntest::CampaignEnv;
+namespace BSS = BattleSweepSystem;
+
+class StageSweepTest : public CampaignEnv {
+protected:
+    int perDay = -1;
+    std::vector<std::string> opened;
+    void SetUp() override {
+        CampaignEnv::SetUp();
+        BSS::hooks().sweepsPerDay = [this](int) { return perDay; };
+        BSS::hooks().open = [this](std::string_view what, int arg) { opened.push_back(std::string(what) + std::to_string(arg)); };
+        PlayerOptData::setOil(100);
+    }
+    // A capped stage (10 oil, 3 a day, 2 refills) with `used` attempts gone, as the only card.
+    MainStageOptData capped(int used, int bought = 0) {
+        MainStageOptData s(StageDataLib::getDataById(100103), record(100103, used, 3, bought), false);
+        auto& list = BSS::stageList();
+        list.clear();
+        list.emplace_back();
+        list.push_back(s);
+        return s;
+    }
+    MainStageOptData fiveADay(int used) {
+        MainStageOptData s(StageDataLib::getDataById(100202), record(100202, used), false);
+        auto& list = BSS::stageList();
+        list.clear();
+        list.emplace_back();
+        list.push_back(s);
+        return s;
+    }
+    void openSweep(const MainStageOptData& s, bool fromBack = false) {
+        BSS::isOpen() = true;
+        BSS::openPanel(s, CampaignDataLib::getDataById(2), fromBack);
+    }
+    static engine::Label* label(BasePanel* p, const char* name) { return p ? p->need<engine::Label>(name) : nullptr; }
+    static std::string caption(BasePanel* p, const char* group) {
+        auto* g = p ? p->need(group) : nullptr;
+        auto* l = g ? toolkit::findWidget<engine::Label>(g, "txt_name") : nullptr;
+        return l ? l->string() : "";
+    }
+    static engine::Node* groupButton(BasePanel* p, const char* group) {
+        auto* g = p ? p->need(group) : nullptr;
+        return g ? toolkit::findWidget<engine::Button>(g, "btn_red") : nullptr;
+    }
+    static DseBattleStart battle(int gold, int exp, int drops) {
+        DseBattleStart b;
+        b.set_type(1);
+        b.set_gold(gold);
+        b.set_exp(exp);
+        for (int i = 0; i < drops; ++i) {
+            DropData* d = b.mutable_droplist()->add_droplist();
+            d->set_type(3);
+            d->set_count(10 + i);
+        }
+        return b;
+    }
+};
+
+TEST_F(StageSweepTest, MultipleCountIsTheSmallestOfFiveAttemptsAndSweeps) {
+    struct Case {
+        int perDay, used, sweepsUsed, expected;
+    };
+    const Case cases[] = {{-1, 0, 0, 3}, {10, 0, 8, 2}, {10, 2, 0, 1}, {10, 0, 10, 0}};
+    for (const Case& c : cases) {
+        perDay = c.perDay;
+        PlayerOptData::setSweepCount(c.sweepsUsed);
+        const auto five = BSS::getSweepCount(capped(c.used), BSS::SWEEP_TYPE_FIVE);
+        EXPECT_EQ(five.count, c.expected) << c.perDay << "/" << c.used << "/" << c.sweepsUsed;
+        EXPECT_EQ(five.text, lang("panel_sweep_btn_saodang", c.expected));
+        EXPECT_EQ(BSS::getSweepCount(capped(c.used), BSS::SWEEP_TYPE_ONE).text, lang("panel_sweep_btn_saodang", 1));
+    }
+    PlayerOptData::setSweepCount(0);
+    EXPECT_EQ(BSS::getSweepCount(fiveADay(0), BSS::SWEEP_TYPE_FIVE).count, 5);
+}
+
+TEST_F(StageSweepTest, ChecksShowEveryFailingMessage) {
+    perDay = 3;
+    PlayerOptData::setSweepCount(3);
+    PlayerOptData::setOil(5);
+    EXPECT_FALSE(BSS::sweepCheck(capped(3)));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{lang("panel_sweep_windword_1"), lang("panel_sweep_windword_2")}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"OilPanel0"}));
+
+    PlayerOptData::setSweepCount(0);
+    PlayerOptData::setOil(30);
+    EXPECT_TRUE(BSS::sweepCheck(capped(0), 3));  // oil exactly 3 x 10
+    givenBag(1076, 2);
+    EXPECT_FALSE(BSS::sweepCheck(capped(0), 4));
+    EXPECT_EQ(opened.back(), "AlertLueduolingBuy3");
+}
+
+TEST_F(StageSweepTest, NoAttemptLeftOffersAPurchaseOrToasts) {
+    openSweep(capped(3));  // refills left: the purchase offer
+    EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
+    EXPECT_NE(BuyStageCountPanel::instance(), nullptr);
+    BuyStageCountPanel::close();
+    BasePanel::flushClosed();
+
+    openSweep(capped(3, 2));  // every refill bought
+    EXPECT_EQ(lastToast(), lang("battleResult_saodang"));
+    perDay = 2;
+    PlayerOptData::setSweepCount(2);
+    openSweep(capped(3, 2));
+    EXPECT_EQ(lastToast(), lang("battleResult_saodang_2"));
+
+    // A stage without a daily limit never opens the sweep window.
+    openSweep(MainStageOptData(StageDataLib::getDataById(100101), record(100101, 0), false));
+    EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
+    // Without the card's flag nothing happens.
+    BSS::openPanel(capped(0), nullptr, false);
+    EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
+}
+
+TEST_F(StageSweepTest, NoSweepLeftShowsOnlyAnOkButton) {
+    perDay = 5;
+    PlayerOptData::setSweepCount(5);
+    openSweep(capped(0));
+    auto* panel = BattleSweepPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(label(panel, "saodang")->string(), lang("panel_sweep_windword_1"));
+    EXPECT_EQ(caption(panel, "btn_red_2"), lang("alert_ok"));
+    EXPECT_FALSE(panel->need("btn_red_1")->isVisible());
+    tap(groupButton(panel, "btn_red_2"));
+    BasePanel::flushClosed();
+    EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
+}
+
+TEST_F(StageSweepTest, MultipleSweepSendsAndTheResultCountsItsBattles) {
+    online();
+    PlayerOptData::setSweepCount(0);
+    openSweep(capped(0), true);
+    auto* panel = BattleSweepPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(label(panel, "saodang")->string(), lang("panel_sweep_txt_saodangcount"));
+    EXPECT_EQ(caption(panel, "btn_red_1"), lang("panel_sweep_btn_saodang", 3));
+    std::vector<int> redrawn;
+    BSS::hooks().redrawCard = [&](int pos) { redrawn.push_back(pos); };
+    tap(groupButton(panel, "btn_red_1"));
+    const auto req = lastSent<DceBattleStart>("DceBattleStart");
+    EXPECT_EQ(req.type(), 1);
+    EXPECT_EQ(req.targetid(), "100103");
+    EXPECT_EQ(req.sweep(), 2);
+    EXPECT_EQ(BSS::type(), BSS::SWEEP_TYPE_FIVE);
+
+    // Four rewards make two rows; a battle without rewards has its title only.
+    DseBattleStartBySweep reply;
+    *reply.add_battlelist() = battle(200, 100, 4);
+    *reply.add_battlelist() = battle(210, 110, 0);
+    serverSends(reply);
+    BasePanel::flushClosed();
+    EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
+    auto* result = BattleSweepResultPanel::instance();
+    ASSERT_NE(result, nullptr);
+    const MainStageOptData& card = BSS::stageList()[1];
+    EXPECT_EQ(card.todayCount(), 3);  // the expected count, not the records received
+    EXPECT_TRUE(card.isback);
+    EXPECT_EQ(redrawn, (std::vector<int>{1}));
+    EXPECT_EQ(label(result, "txt_num")->string(), "0/3");
+    EXPECT_EQ(label(result, "txt_num")->color(), (engine::Color3B{255, 0, 0}));
+    EXPECT_EQ(label(result, "txt_sweepNum")->string(), lang("panel_sweep_txt_saodangcount1"));
+
+    ASSERT_NE(result->listNode(), nullptr);
+    const auto& rows = result->listNode()->children();
+    ASSERT_EQ(rows.size(), 4u);  // title, 2 reward rows, title
+    auto* second = dynamic_cast<LayoutLoader::Group*>(rows[2].get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->getChild("item_1")->isVisible());
+    EXPECT_FALSE(second->getChild("item_2")->isVisible());
+    auto* title = dynamic_cast<LayoutLoader::Group*>(rows[3].get());
+    EXPECT_EQ(title->getChild<engine::Label>("txt_battle")->string(), lang("panel_sweep_result_title", 2));
+    EXPECT_EQ(title->getChild<engine::Label>("txt_gold")->string(), "210");
+
+    // Sweep again with no attempt left: the caption reads 5 and, on this type-3 stage, stays usable
+    // to reach the purchase offer.
+    EXPECT_EQ(caption(result, "btn_again"), lang("panel_sweep_btn_saodang", 5));
+    tap(groupButton(result, "btn_again"));
+    EXPECT_NE(BuyStageCountPanel::instance(), nullptr);
+}
+
+TEST_F(StageSweepTest, LevelReachedBySweepShowsTheLevelUp) {
+    PlayerOptData::setLevel(21);
+    PlayerOptData::setLevelUpFlag(true);
+    capped(0);
+    BSS::isOpen() = true;
+    BSS::openPanel(BSS::stageList()[1], nullptr, false);
+    BSS::getRealBattleCount(1);
+    BSS::openSweepResultPanel({battle(1, 1, 1)});
+    EXPECT_EQ(opened, (std::vector<std::string>{"PlayerLevelUpPanel21"}));
+    EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
+    EXPECT_EQ(BSS::stageList()[1].todayCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The stand-in's answers to the campaign: the progress, the stage lists, the attempt purchases
+// and the atlas. The state comes from the scenario's "campaign" section:
+//   "campaign": {"won": [100103], "last": 100201,
+//                "stages": [{"stageID": 100101, "star": 3, "todayCount": 0, "todaybuyCnt": 0}, ...],
+//                "special": [{"stageID": 100001, "star": 2, "todayCount": 1}],
+//                "resetCost": 20, "cash": 680, "owned": [1001]}
+// with nothing won and no records as the defaults. A purchase answers 0 while the scenario's
+// diamonds cover resetCost (and spends them), 1 otherwise; a stage with no record answers 3.
+// Stage fights and sweeps are answered by the battle replies.
+
+#include "Server.h"
+
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+
+#include "campaign.pb.h"
+
+#include <memory>
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+struct CampaignState {
+    std::vector<int> won;
+    int last = 0;
+    std::vector<StageData> stages;
+    std::vector<StageData> special;
+    int resetCost = 20;
+    int cash = 0;
+    std::vector<int> owned;
+};
+
+int intOr(const nlohmann::json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+std::vector<int> intsOf(const nlohmann::json& j, const char* key) {
+    std::vector<int> out;
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return out;
+    for (const auto& v : *it)
+        if (v.is_number_integer()) out.push_back(v.get<int>());
+    return out;
+}
+
+std::vector<StageData> recordsOf(const nlohmann::json& j, const char* key) {
+    std::vector<StageData> out;
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return out;
+    for (const auto& v : *it) {
+        if (!v.is_object()) continue;
+        StageData d;
+        d.set_stageid(intOr(v, "stageID", 0));
+        d.set_star(intOr(v, "star", 0));
+        d.set_todaycount(intOr(v, "todayCount", 0));
+        d.set_todaybuycnt(intOr(v, "todaybuyCnt", 0));
+        out.push_back(d);
+    }
+    return out;
+}
+
+CampaignState makeState(const Scenario& scenario) {
+    CampaignState s;
+    auto it = scenario.raw.find("campaign");
+    const nlohmann::json section = it != scenario.raw.end() && it->is_object() ? *it : nlohmann::json::object();
+    s.won = intsOf(section, "won");
+    s.last = intOr(section, "last", 0);
+    s.stages = recordsOf(section, "stages");
+    s.special = recordsOf(section, "special");
+    s.resetCost = intOr(section, "resetCost", 20);
+    s.cash = intOr(section, "cash", intOr(scenario.player, "cash", 0));
+    s.owned = intsOf(section, "owned");
+    return s;
+}
+
+}  // namespace
+
+void registerCampaignReplies(Server& server) {
+    auto state = std::make_shared<std::unique_ptr<CampaignState>>();
+    auto get = [state](Server& s) -> CampaignState& {
+        if (!*state) *state = std::make_unique<CampaignState>(makeState(s.scenario()));
+        return **state;
+    };
+
+    server.on(ID_DceAllLastID, [get](Connection& c, google::protobuf::Message&) {
+        CampaignState& s = get(c.server());
+        DseAllLastID reply;
+        for (int id : s.won) reply.add_stagelist(id);
+        for (const auto& d : s.stages) *reply.add_stagedatalist() = d;
+        reply.set_laststageid(s.last);
+        c.send(reply);
+    });
+
+    server.on(ID_DceStageList, [get](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceStageList*>(&request);
+        if (!req) return;
+        CampaignState& s = get(c.server());
+        DseStageList reply;
+        reply.set_type(req->type());
+        reply.set_campaignid(req->campaignid());
+        if (req->type() == 1) {
+            for (const auto& d : s.stages)
+                if ((d.stageid() / 100) % 100 == req->campaignid()) *reply.add_stage() = d;
+        } else if (req->type() == 2) {
+            for (const auto& d : s.special) *reply.add_stage() = d;
+        } else if (req->type() == 3) {
+            for (int slot = 1; slot <= 6; ++slot) reply.add_stage()->set_stageid(slot);
+        }
+        platform::Log::writef("standin: stage list type {} campaign {} with {}", req->type(), req->campaignid(),
+                              reply.stage_size());
+        c.send(reply);
+    });
+
+    server.on(ID_DceResetStageCount, [get](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceResetStageCount*>(&request);
+        if (!req) return;
+        CampaignState& s = get(c.server());
+        DseResetStageCount reply;
+        reply.set_stageid(req->stageid());
+        StageData* stage = nullptr;
+        for (auto& d : s.stages)
+            if (d.stageid() == req->stageid()) stage = &d;
+        if (!stage) {
+            reply.set_res(3);
+        } else if (s.cash < s.resetCost) {
+            reply.set_res(1);
+        } else {
+            s.cash -= s.resetCost;
+            stage->set_todaycount(0);
+            stage->set_todaybuycnt(stage->todaybuycnt() + 1);
+            reply.set_res(0);
+        }
+        c.send(reply);
+    });
+
+    server.on(ID_DceOwnedPaper, [get](Connection& c, google::protobuf::Message&) {
+        CampaignState& s = get(c.server());
+        DseOwnedPaper reply;
+        for (int id : s.owned) reply.add_ownedpaper(id);
+        c.send(reply);
+    });
+}
+
+}  // namespace standin
