@@ -2,7 +2,7 @@
 // game, asks for a stage fight and plays the server's scripted fight to its result, headless.
 #include "fixture_battle_env.h"
 
-#include "fixture_standin.h"
+#include "support/StandinEnv.h"
 
 #include "battle/BattleRequests.h"
 #include "frame/MainSystem.h"
@@ -26,16 +26,11 @@ class StandinFightTest : public fixture::SceneEnv {
 protected:
     void SetUp() override {
         SceneEnv::SetUp();
-        fixture::startStandin(server);
+        testsupport::startStandin(server, registerBattleHandlers);
         if (HasFatalFailure()) return;
     }
     void TearDown() override {
-        GameConnection::load();
-        Transport::load();
-        HeartBeat::load();
-        BasicWatcher::load();
-        ProtocolMgr::load();
-        server.reset();
+        testsupport::stopStandin(server);
         SceneEnv::TearDown();
     }
 

@@ -1,9 +1,7 @@
-// The campaign against the in-process stand-in game server over a loopback socket. Built where
-// the test program links the stand-in library.
-#if __has_include("Server.h")
+// The campaign against the in-process stand-in game server over a loopback socket.
 #include "controller_env.h"
 
-#include "Server.h"
+#include "support/StandinEnv.h"
 #include "campaign/CampaignRequests.h"
 #include "frame/IODefines.h"
 #include "net/BasicWatcher.h"
@@ -30,36 +28,17 @@ class CampaignStandinTest : public CampaignEnv {
 protected:
     void SetUp() override {
         CampaignEnv::SetUp();
-        Transport::load();
-        HeartBeat::load();
-        BasicWatcher::resetRows();
-        BasicWatcher::load();
-        registerCampaignHandlers();
-        GameConnection::load();
-        ProtocolMgr::load();
         auto scenario = standin::parseScenario(R"({"campaign": {
             "won": [100103], "last": 100201, "cash": 25, "resetCost": 20,
             "stages": [{"stageID": 100101, "star": 3}, {"stageID": 100102, "star": 2},
                        {"stageID": 100103, "star": 1}, {"stageID": 100201, "star": 3, "todayCount": 5}]}})");
         ASSERT_TRUE(scenario.has_value());
-        server = std::make_unique<standin::Server>(*scenario);
-        standin::registerAllReplies(*server);
-        standin::registerCampaignReplies(*server);
-        ASSERT_TRUE(server->listen(0));
-        IODefines::Values& io = IODefines::values();
-        io.server_ip = "127.0.0.1";
-        io.server_port = server->port();
-        io.uid = server->uid();
-        io.secret = server->secret();
+        testsupport::startStandin(server, registerCampaignHandlers, *scenario);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(GameConnection::start());
     }
     void TearDown() override {
-        GameConnection::load();
-        Transport::load();
-        HeartBeat::load();
-        BasicWatcher::load();
-        ProtocolMgr::load();
-        server.reset();
+        testsupport::stopStandin(server);
         CampaignEnv::TearDown();
     }
     bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 30) {
@@ -97,4 +76,3 @@ TEST_F(CampaignStandinTest, ProgressStageListAndAPurchaseFromTheServer) {
 }
 
 }  // namespace
-#endif

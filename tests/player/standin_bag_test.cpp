@@ -2,7 +2,7 @@
 // from the scenario, and a use and a sale change it as the server says.
 #include "support/ScreenEnv.h"
 
-#include "Server.h"
+#include "support/StandinEnv.h"
 
 #include "frame/Config_LocaleText.h"
 #include "frame/MainSystem.h"
@@ -41,34 +41,15 @@ protected:
         loadModules();
         ItemDataLib::processData("normal/config/", "item.txt");
         VirtualDataLib::processData("normal/config/", "virtualData.txt");
-        Transport::load();
-        HeartBeat::load();
-        BasicWatcher::resetRows();
-        BasicWatcher::load();
-        PlayerHandlers::registerPlayerHandlers();
-        GameConnection::load();
-        ProtocolMgr::load();
         standin::Scenario sc;
         sc.raw = nlohmann::json::parse(R"({"bag": {
             "items": [{"id": 1002, "count": 2}, {"id": 1001, "count": 1}, {"id": 1301, "count": 5}],
             "uses": {"1002": {"key": 1001, "drops": [{"type": 3, "id": 0, "count": 5000}, {"type": 1, "id": 1301, "count": 3}]}},
             "prices": {"1301": {"type": 1, "value": 100}}}})");
-        server = std::make_unique<standin::Server>(sc);
-        standin::registerAllReplies(*server);
-        ASSERT_TRUE(server->listen(0));
-        IODefines::Values& io = IODefines::values();
-        io.server_ip = "127.0.0.1";
-        io.server_port = server->port();
-        io.uid = server->uid();
-        io.secret = server->secret();
+        testsupport::startStandin(server, PlayerHandlers::registerPlayerHandlers, std::move(sc));
     }
     void TearDown() override {
-        GameConnection::load();
-        Transport::load();
-        HeartBeat::load();
-        BasicWatcher::load();
-        ProtocolMgr::load();
-        server.reset();
+        testsupport::stopStandin(server);
         loadModules();
         ScreenEnv::TearDown();
     }

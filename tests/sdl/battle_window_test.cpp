@@ -4,7 +4,7 @@
 
 #include "battle/fixture_battle_env.h"
 
-#include "battle/fixture_standin.h"
+#include "support/StandinEnv.h"
 
 #include "frame/MainSystem.h"
 #include "battle/BattleHandlers.h"
@@ -43,7 +43,7 @@ protected:
         m_window = engine::installWindowBackend(o);
         ASSERT_TRUE(m_window) << "no window on " << std::getenv("DISPLAY");
 
-        fixture::startStandin(server);
+        testsupport::startStandin(server, registerBattleHandlers);
         if (HasFatalFailure()) return;
         char dir[] = "/tmp/velmora-battle-XXXXXX";
         ASSERT_NE(::mkdtemp(dir), nullptr);
@@ -51,12 +51,7 @@ protected:
     }
     void TearDown() override {
         if (!m_set) return;
-        GameConnection::load();
-        Transport::load();
-        HeartBeat::load();
-        BasicWatcher::load();
-        ProtocolMgr::load();
-        server.reset();
+        testsupport::stopStandin(server);
         SceneEnv::TearDown();  // resets the director, which drops the backend before its window
         m_window.reset();
         if (!m_dir.empty() && std::getenv("VELMORA_KEEP_SHOTS") == nullptr)

@@ -1,0 +1,52 @@
+#pragma once
+// A client connection to an in-process stand-in game server on 127.0.0.1, for feature tests that
+// play against the server's replies. Only test programs linked to the stand-in library use it.
+
+#include "Server.h"
+#include "frame/IODefines.h"
+#include "net/BasicWatcher.h"
+#include "net/GameConnection.h"
+#include "net/HeartBeat.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+// Fresh connection modules, the connection's own rows (auth, heartbeat, player record), then the
+// feature's handlers again; a listening server with every feature's replies, whose address and
+// credentials the client will use.
+inline void startStandin(std::unique_ptr<standin::Server>& server, const std::function<void()>& registerHandlers,
+                         standin::Scenario scenario = {}) {
+    Transport::load();
+    HeartBeat::load();
+    BasicWatcher::resetRows();
+    BasicWatcher::load();
+    if (registerHandlers) registerHandlers();
+    GameConnection::load();
+    ProtocolMgr::load();
+    server = std::make_unique<standin::Server>(std::move(scenario));
+    standin::registerAllReplies(*server);
+    ASSERT_TRUE(server->listen(0));
+    IODefines::Values& io = IODefines::values();
+    io.server_ip = "127.0.0.1";
+    io.server_port = server->port();
+    io.uid = server->uid();
+    io.secret = server->secret();
+}
+
+// Drops the connection and the server.
+inline void stopStandin(std::unique_ptr<standin::Server>& server) {
+    GameConnection::load();
+    Transport::load();
+    HeartBeat::load();
+    BasicWatcher::load();
+    ProtocolMgr::load();
+    server.reset();
+}
+
+}  // namespace testsupport
