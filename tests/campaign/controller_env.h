@@ -24,6 +24,7 @@
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "support/GamePeer.h"
+#include "support/ScreenEnv.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
@@ -72,15 +73,7 @@ protected:
         StageDataLib::processData("normal/config/", "stageData.txt");
         StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
         MainWorldSystem::init();
-        auto scene = engine::Scene::create();
-        auto root = engine::Node::create();
-        root->setName("rootScene");
-        const engine::Size design = engine::Director::instance().designSize();
-        root->setPosition(design.width / 2, design.height / 2);
-        scene->addChild(root);
-        SceneSystem::setRootScene(root);
-        SceneSystem::initViewFrame();
-        engine::Director::instance().runWithScene(scene);
+        testsupport::runMainScene();
     }
     void TearDown() override {
         SceneSystem::clearScene();
@@ -91,30 +84,6 @@ protected:
         NetEnv::TearDown();
     }
 
-    void online() {
-        connectAndAuth();
-        peer().takeFrames();
-    }
-    void serverSends(const google::protobuf::Message& m) {
-        peer().send(m);
-        steps(2);
-    }
-    std::vector<std::string> sent() {
-        steps(1);
-        peer().pump();
-        return testsupport::GamePeer::names(peer().takeFrames());
-    }
-    template <class M>
-    M lastSent(const std::string& name) {
-        steps(1);
-        peer().pump();
-        M m;
-        for (const auto& f : peer().takeFrames())
-            if (f.name() == name) {
-                EXPECT_TRUE(m.ParseFromString(f.body));
-            }
-        return m;
-    }
 
     static StageData record(int id, int today = 0, int star = 3, int bought = 0) {
         StageData d;

@@ -29,6 +29,7 @@
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "support/GamePeer.h"
+#include "support/ScreenEnv.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/CanUseSystem.h"
 #include "toolkit/LoadingFrame.h"
@@ -83,15 +84,7 @@ protected:
         BuildingLib::processData("normal/config/", "building.txt");
         ScienceLib::processData("normal/config/", "science.txt");
         ScienceDataLib::processData("normal/config/", "scienceData.txt");
-        auto scene = engine::Scene::create();
-        auto root = engine::Node::create();
-        root->setName("rootScene");
-        const engine::Size design = engine::Director::instance().designSize();
-        root->setPosition(design.width / 2, design.height / 2);
-        scene->addChild(root);
-        SceneSystem::setRootScene(root);
-        SceneSystem::initViewFrame();
-        engine::Director::instance().runWithScene(scene);
+        testsupport::runMainScene();
     }
     void TearDown() override {
         SceneSystem::clearScene();
@@ -104,34 +97,6 @@ protected:
         NetEnv::TearDown();
     }
 
-    // Connected and authenticated, with the frames of the log-in taken.
-    void online() {
-        connectAndAuth();
-        peer().takeFrames();
-    }
-    // Sends a server message and lets the client read it.
-    void serverSends(const google::protobuf::Message& m) {
-        peer().send(m);
-        steps(2);
-    }
-    // The names of the frames the client sent since the last call.
-    std::vector<std::string> sent() {
-        steps(1);
-        peer().pump();
-        return testsupport::GamePeer::names(peer().takeFrames());
-    }
-    // The last frame of the named type the client sent since the last call, parsed.
-    template <class M>
-    M lastSent(const std::string& name) {
-        steps(1);
-        peer().pump();
-        M m;
-        for (const auto& f : peer().takeFrames())
-            if (f.name() == name) {
-                EXPECT_TRUE(m.ParseFromString(f.body));
-            }
-        return m;
-    }
 
     // The player record as the model keeps it, without the wire.
     static void givenPlayer(int level, long long gold, int buildlevels = 1) {

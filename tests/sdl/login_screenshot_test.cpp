@@ -2,6 +2,7 @@
 // shows the server line, the login button and the comment lines where the node tree has them.
 
 #include "SdlEnv.h"
+#include "support/ScreenEnv.h"
 
 #include "engine/Label.h"
 #include "frame/Config_LocaleText.h"
@@ -49,15 +50,7 @@ protected:
         LoginSystem::setFirstStart(false);
         LoginScene::load();
 
-        auto scene = engine::Scene::create();
-        auto root = engine::Node::create();
-        root->setName("rootScene");
-        const engine::Size design = engine::Director::instance().designSize();
-        root->setPosition(design.width / 2, design.height / 2);
-        scene->addChild(root);
-        SceneSystem::setRootScene(root);
-        SceneSystem::initViewFrame();
-        engine::Director::instance().runWithScene(scene);
+        testsupport::runMainScene();
     }
     void TearDown() override {
         if (!IsSkipped()) {

@@ -110,6 +110,35 @@ protected:
 
     GamePeer& peer() { return *m_peer; }
 
+    // Connected and authenticated, with the frames of the log-in taken.
+    void online() {
+        connectAndAuth();
+        peer().takeFrames();
+    }
+    // Sends a server message and lets the client read it.
+    void serverSends(const google::protobuf::Message& m) {
+        peer().send(m);
+        steps(2);
+    }
+    // The names of the frames the client sent since the last call.
+    std::vector<std::string> sent() {
+        steps(1);
+        peer().pump();
+        return GamePeer::names(peer().takeFrames());
+    }
+    // The last frame of the named type the client sent since the last call, parsed.
+    template <class M>
+    M lastSent(const std::string& name) {
+        steps(1);
+        peer().pump();
+        M m;
+        for (const auto& f : peer().takeFrames())
+            if (f.name() == name) {
+                EXPECT_TRUE(m.ParseFromString(f.body));
+            }
+        return m;
+    }
+
     // Calls the connection made into other features.
     struct Recorded {
         int overlayShows = 0;

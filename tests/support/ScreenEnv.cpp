@@ -48,11 +48,7 @@ void loadScreenModules() {
 
 }  // namespace
 
-void ScreenEnv::SetUp() {
-    TestEnv::SetUp();
-    platform::FileSystem::setSearchPaths({std::string(VELMORA_RES_DIR) + "/"});
-    loadScreenModules();
-    Config_LocaleText::init();
+void runMainScene() {
     auto scene = engine::Scene::create();
     auto root = engine::Node::create();
     root->setName("rootScene");
@@ -62,6 +58,14 @@ void ScreenEnv::SetUp() {
     SceneSystem::setRootScene(root);
     SceneSystem::initViewFrame();
     engine::Director::instance().runWithScene(scene);
+}
+
+void ScreenEnv::SetUp() {
+    TestEnv::SetUp();
+    platform::FileSystem::setSearchPaths({std::string(VELMORA_RES_DIR) + "/"});
+    loadScreenModules();
+    Config_LocaleText::init();
+    runMainScene();
 }
 
 void ScreenEnv::TearDown() {

@@ -14,6 +14,10 @@ class BasePanel;
 
 namespace testsupport {
 
+// The running scene with the root scene node at the centre of the design area and the scene
+// manager's layers in it, as the client's main scene has them.
+void runMainScene();
+
 class ScreenEnv : public TestEnv {
 protected:
     void SetUp() override;
