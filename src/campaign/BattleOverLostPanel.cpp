@@ -1,6 +1,6 @@
 #include "campaign/BattleOverLostPanel.h"
 
-#include "campaign/BattleOverWinPanel.h"
+#include "campaign/BattleOver.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "frame/Config.h"
@@ -35,7 +35,10 @@ BattleOverLostPanel::Shortcuts& BattleOverLostPanel::shortcuts() {
     return s;
 }
 
-void BattleOverLostPanel::load() { s_open = nullptr; }
+void BattleOverLostPanel::load() {
+    s_open = nullptr;
+    BattleOver::registerScreen(NAME, {open, closePanelOnClick});
+}
 
 void BattleOverLostPanel::open(const BattleSystem::BattleResult& record) {
     if (s_open) return;

@@ -1,24 +1,13 @@
 #pragma once
-// Result screens of a finished fight. BattleOverWinPanel is the victory screen of campaign,
-// special, pirate, transport and oil-field fights: stars, experience, gold and the drops won,
-// with replay, fight-again and close buttons. The helpers in BattleOver are the frame every
-// result screen shares (sound, animation, the three buttons).
+// The victory screen of campaign, special, pirate, transport and oil-field fights: stars,
+// experience, gold and the drops won, with replay, fight-again and close buttons.
 
 #include "battle/BattleSystem.h"
+#include "campaign/BattleOver.h"
 #include "toolkit/BasePanel.h"
 
 #include <string_view>
 
-namespace BattleOver {
-
-// Fills the battle controller's result-screen hooks; no screen open (load time, restart, tests).
-void load();
-// The shared frame: backdrop, the top animation ("shengli" or "shibai"), the sound and the three
-// buttons. The fight-again button gets its caption and visibility.
-void buildFrame(BasePanel& panel, bool win, std::string_view fightCaption, bool fightVisible);
-void setText(engine::Node* group, std::string_view name, const std::string& text);
-
-}  // namespace BattleOver
 
 class BattleOverWinPanel : public BasePanel {
 public:

@@ -15,6 +15,7 @@
 #include "frame/LibraryManager.h"
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
+#include "frame/TutorialBridge.h"
 #include "frame/NoticePanel.h"
 #include "frame/ResourceUpdate.h"
 #include "frame/StartUp.h"
@@ -211,6 +212,7 @@ void loadCampaign() {
 void resetRows() {
     MainSystem::resetRows();
     BasicWatcher::resetRows();
+    TutorialBridge::load();
 }
 
 void loadHostServices() {
