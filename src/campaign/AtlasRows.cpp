@@ -1,12 +1,55 @@
 #include "campaign/AtlasRows.h"
 
+#include "battle/ShipDataLib.h"
+#include "campaign/PaperDataLib.h"
+
 namespace AtlasRows {
+namespace {
+
+AtlasPaperRow paper(const PaperRow& r) {
+    AtlasPaperRow p;
+    p.id = r.id;
+    p.name = r.name;
+    p.quality = r.quality;
+    p.order = r.order;
+    p.shipType = r.shipType;
+    p.shipId = r.shipId;
+    p.buffType = r.buffType;
+    p.buffValue = r.buffValue;
+    return p;
+}
+
+}  // namespace
 
 Sources& sources() {
     static Sources s;
     return s;
 }
 
-void load() { sources() = {}; }
+// The blueprint and ship tables as loaded; a feature that keeps its own rows replaces these.
+void load() {
+    Sources& s = sources();
+    s = {};
+    s.paperList = [] {
+        std::vector<AtlasPaperRow> rows;
+        for (const auto& [id, row] : PaperDataLib::getPaperDataList()) rows.push_back(paper(row));
+        return rows;
+    };
+    s.paperRow = [](int paperId) -> std::optional<AtlasPaperRow> {
+        if (const PaperRow* r = PaperDataLib::getDataByPaperId(paperId)) return paper(*r);
+        return std::nullopt;
+    };
+    s.shipRow = [](int shipId) -> std::optional<AtlasShipRow> {
+        const ShipRow* r = ShipDataLib::getShipDataById(shipId);
+        if (!r) return std::nullopt;
+        AtlasShipRow ship;
+        ship.id = r->id;
+        ship.modelId = r->modelId;
+        ship.country = r->country;
+        ship.desc = r->desc;
+        if (const ShipModelRow* m = ShipModelDataLib::getModelById(r->modelId)) ship.modelUrl = m->url;
+        return ship;
+    };
+}
 
 }  // namespace AtlasRows

@@ -1,16 +1,30 @@
 #include "campaign/BattleOver.h"
 
 #include "campaign/BattleOverLostPanel.h"
+#include "campaign/BattleOverPvpLostPanel.h"
+#include "campaign/BattleOverPvpWinPanel.h"
+#include "campaign/BattleOverQiangduoLostPanel.h"
+#include "campaign/BattleOverQiangduoWinPanel.h"
 #include "campaign/BattleOverWinPanel.h"
+#include "campaign/UnlockSystem.h"
+#include "engine/Action.h"
 #include "engine/Animation.h"
+#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/ContentSlider.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "player/DropOptData.h"
+#include "toolkit/QualitySystem.h"
 #include "frame/SpriteHelpers.h"
+#include "frame/TutorialBridge.h"
 #include "platform/Log.h"
+#include "player/PlayerOptData.h"
 
 #include <map>
 #include <string>
@@ -19,9 +33,127 @@ using Config_LocaleText::lang;
 
 namespace {
 std::string cfg(std::string_view a) { return std::string(a); }
+constexpr float kCellW = 130, kCellH = 130;
 }  // namespace
 
 namespace BattleOver {
+
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+std::optional<ArenaBand> bandFor(const std::vector<ArenaBand>& bands, int rank) {
+    if (bands.empty()) return std::nullopt;
+    for (size_t i = 0; i + 1 < bands.size(); ++i)
+        if (bands[i].rank <= rank && bands[i + 1].rank > rank) return bands[i];
+    return bands.back();
+}
+
+long long withVipBonus(long long value, int percent) {
+    if (percent == 0) return value;
+    const long long scaled = value * percent;
+    // Ceiling of scaled / 100 for either sign.
+    long long extra = scaled / 100;
+    if (scaled % 100 != 0 && scaled > 0) ++extra;
+    return value + extra;
+}
+
+Side playerSide() { return {PlayerOptData::getName(), PlayerOptData::getPower(), PlayerOptData::getCamp()}; }
+
+Side shownTarget(Side target, int percent) {
+    // Integer arithmetic: 400 x 95% must show 380, not a float just below it.
+    if (target.power == 0) target.power = PlayerOptData::getPower() * percent / 100;
+    return target;
+}
+
+void drawSides(BasePanel& panel, const Side& left, const Side& right) {
+    for (const auto& [node, side] : {std::pair{"left_item", &left}, std::pair{"right_item", &right}}) {
+        engine::Node* item = panel.need(node);
+        if (!item) continue;
+        const char* emblem = side->camp == 1 ? "Justice-insets" : side->camp == 2 ? "Iron-insets" : "Glory-insets";
+        if (engine::Node* camp = toolkit::findWidget(item, "img_camp")) {
+            camp->removeChildByName("emblem");
+            auto sprite = engine::Sprite::create("#" + std::string(emblem) + cfg(Config::RES_FORMAT));
+            sprite->setName("emblem");
+            camp->addChild(sprite);
+        }
+        if (engine::Node* holder = toolkit::findWidget(item, "txt_zhandouli")) {
+            // The holder keeps its place; the digits stand in it, left-aligned.
+            holder->removeChildByName("power");
+            if (auto* label = dynamic_cast<engine::Label*>(holder)) label->setString("");
+            auto digits = engine::BitmapLabel::create(std::to_string(side->power), cfg(Config::RES_PATH) + "fnt/number.fnt");
+            digits->setName("power");
+            digits->setAnchorPoint({0, 0.5f});
+            digits->setScale(0.9f);
+            digits->setPosition({-holder->contentSize().width * holder->anchorPoint().x,
+                                 holder->contentSize().height * (0.5f - holder->anchorPoint().y)});
+            holder->addChild(digits);
+        }
+        setText(item, "txt_name", side->name);
+    }
+}
+
+void fillDropGrid(BasePanel& panel, const std::vector<BattleSystem::BattleDrop>& drops, bool qualityLook) {
+    auto* container = panel.getChild("item1Container");
+    if (!container) return;
+    container->removeAllChildren();
+    auto content = engine::Node::create();
+    content->setName("content");
+    std::vector<std::pair<DropBase, int>> shown;
+    for (const auto& d : drops)
+        if (auto base = GlobalSystem::getDropDataByTypeAndId(d.type, d.id); base && !base->amount())
+            shown.emplace_back(std::move(*base), d.count);
+    const int rows = int(shown.size() + 2) / 3;
+    const float height = std::max(container->contentSize().height, rows * kCellH);
+    content->setContentSize({3 * kCellW, height});
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [base, count] = shown[i];
+        auto cell = toolkit::loadLayout("itemLite");
+        cell->setName("cell");
+        cell->setPosition({float(i % 3) * kCellW + kCellW / 2, height - float(i / 3) * kCellH - kCellH / 2});
+        if (engine::Node* image = toolkit::findWidget(cell.get(), "image")) {
+            if (auto back = QualitySystem::getItemSmallBack(base.quality)) image->addChild(back);
+            auto icon = FileManager::loadImg(cfg(Config::RES_ICON_PATH) + base.icon);
+            if (!icon.found) icon = FileManager::loadImg(cfg(Config::LOCALLIZE_PATH) + base.icon);
+            if (icon.sprite) {
+                if (icon->contentSize().width > 100) icon->setScale(82.f / icon->contentSize().width);
+                image->addChild(icon.sprite);
+            }
+            if (qualityLook && base.ispartpiece)
+                image->addChild(FileManager::loadImg("fight_slice" + cfg(Config::RES_FORMAT)).sprite);
+        }
+        setText(cell.get(), "txt_num", std::to_string(count));
+        if (auto* name = toolkit::findWidget<engine::Label>(cell.get(), "txt_name")) {
+            name->setString(base.name);
+            if (qualityLook) {
+                if (auto c = QualitySystem::getColorByQuality(base.quality)) name->setColor(*c);
+            }
+        }
+        content->addChild(cell);
+    }
+    container->addChild(content);
+    utils::registerContentSlider(content, 30, 2);
+}
+
+void startTutorialHook(BasePanel& panel) {
+    engine::Node* root = panel.layout();
+    if (!root) return;
+    root->runAction(engine::Sequence::create(engine::DelayTime::create(0.2), engine::CallFunc::create([] {
+        const int level = PlayerOptData::getLevel();
+        if (level == 1 || level == 2) {
+            TutorialBridge::setFirst(true);
+        } else {
+            TutorialBridge::setFirst(false);
+            TutorialBridge::runStep();
+        }
+    })));
+}
+
+void tutorialOnClose() {
+    TutorialBridge::setPause(true);
+    TutorialBridge::cleanPanel();
+}
 
 void setText(engine::Node* group, std::string_view name, const std::string& text) {
     if (!group) return;
@@ -67,7 +199,9 @@ void buildFrame(BasePanel& panel, bool win, std::string_view fightCaption, bool 
         setText(g, "txt_name", lang("panel_game_over_close"));
         panel.onClicked(toolkit::findWidget<engine::Button>(g, "btn_red"), [] { BattleSystem::existBattle(); });
     }
+    engine::audio().stopMusic();
     AudioManager::playSound(win ? AudioManager::SOUND_BATTLE_WIN : AudioManager::SOUND_BATTLE_LOSE);
+    if (win) UnlockSystem::shared().BattleWin = true;
 }
 
 std::map<std::string, Screen, std::less<>>& screens() {
@@ -79,9 +213,16 @@ void registerScreen(std::string_view name, Screen screen) { screens()[std::strin
 
 void load() {
     screens().clear();
+    hooks() = {};
     BattleOverWinPanel::load();
     BattleOverLostPanel::load();
+    BattleOverPvpWinPanel::load();
+    BattleOverPvpLostPanel::load();
+    BattleOverQiangduoLostPanel::load();
+    BattleOverQiangduoWinPanel::load();
     auto& h = BattleSystem::hooks();
+    // The level-up pause before a result screen opens goes to the tutorial too.
+    if (!h.tutorialSetPause) h.tutorialSetPause = [](bool on) { TutorialBridge::setPause(on); };
     h.openResultPanel = [](std::string_view panel, const BattleSystem::BattleResult& r) {
         auto it = screens().find(panel);
         if (it != screens().end() && it->second.open) it->second.open(r);

@@ -1,81 +1,145 @@
 #include "campaign/BattleOverLostPanel.h"
 
 #include "campaign/BattleOver.h"
+#include "campaign/BattleOverPvpLostPanel.h"
+#include "campaign/BattleOverQiangduoLostPanel.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
+#include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
 
 #include <string>
+#include <vector>
 
 using Config_LocaleText::lang;
+using Kind = BattleOverDefeatPanel::Kind;
 
 namespace {
 
 // Lowers the level, gold and experience row to make room for the oil-field line.
 constexpr float kGuardShift = 25;
+// A target listed with fleet power 0 is shown a little stronger than the player.
+constexpr int kTargetPowerPercent = 105;
+
+struct Variant {
+    const char* layout;
+    std::vector<std::string> atlases;
+    const char* fightCaption;
+};
+
+const Variant& variant(Kind kind) {
+    static const Variant kCampaign{BattleOverLostPanel::LAYOUT, {"panel_game_over/panel_game_over"},
+                                   "panel_game_over_fight"};
+    static const Variant kArena{BattleOverPvpLostPanel::LAYOUT,
+                                {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"},
+                                "panel_game_over_fight_4"};
+    static const Variant kPlunder{BattleOverQiangduoLostPanel::LAYOUT,
+                                  {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"},
+                                  "panel_game_over_fight_2"};
+    switch (kind) {
+        case Kind::Arena: return kArena;
+        case Kind::Plunder: return kPlunder;
+        case Kind::Campaign: break;
+    }
+    return kCampaign;
+}
+
+bool mailReplay() { return BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_EMAIL_REPLAY; }
+
+bool fightShown(Kind kind) {
+    // The arena offers its challenge again at any level; a mail replay has nothing to fight again.
+    if (kind == Kind::Arena) return !mailReplay();
+    return BattleSystem::checkFightisShow();
+}
 
 struct Shortcut {
     const char* node;
     const char* icon;
     const char* captionWidget;
     const char* caption;
-    std::function<void()> BattleOverLostPanel::Shortcuts::*run;
+    std::function<void()> BattleOverDefeatPanel::Shortcuts::*run;
 };
 
 }  // namespace
 
-BattleOverLostPanel* BattleOverLostPanel::s_open = nullptr;
+// --- shared defeat screen ------------------------------------------------------------------------
 
-BattleOverLostPanel::Shortcuts& BattleOverLostPanel::shortcuts() {
+BattleOverDefeatPanel::Shortcuts& BattleOverDefeatPanel::shortcuts() {
     static Shortcuts s;
     return s;
 }
 
-void BattleOverLostPanel::load() {
-    s_open = nullptr;
-    BattleOver::registerScreen(NAME, {open, closePanelOnClick});
-}
+BattleOverDefeatPanel::BattleOverDefeatPanel(Kind kind, const BattleSystem::BattleResult& record)
+    : BasePanel(variant(kind).layout, 0, variant(kind).atlases), m_kind(kind), m_record(record) {}
 
-void BattleOverLostPanel::open(const BattleSystem::BattleResult& record) {
-    if (s_open) return;
-    new BattleOverLostPanel(record);
-}
-
-void BattleOverLostPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
-
-BattleOverLostPanel::BattleOverLostPanel(const BattleSystem::BattleResult& record)
-    : BasePanel(LAYOUT, 0, {"panel_game_over/panel_game_over"}), m_record(record) {
-    s_open = this;
-    BattleOver::buildFrame(*this, false, "panel_game_over_fight", BattleSystem::checkFightisShow());
-
+void BattleOverDefeatPanel::fill() {
+    BattleOver::buildFrame(*this, false, variant(m_kind).fightCaption, fightShown(m_kind));
     if (engine::Node* back = getChild("liteContainerBack")) back->setVisible(false);
     BattleOver::setText(layout(), "txt_tip", lang("panel_game_over_getUp"));
+    switch (m_kind) {
+        case Kind::Campaign: fillCampaign(); break;
+        case Kind::Arena: fillArena(); break;
+        case Kind::Plunder: {
+            const auto& get = BattleOver::hooks().plunderValue;
+            BattleOver::drawSides(*this, BattleOver::playerSide(),
+                                  BattleOver::shownTarget(get ? get().value_or(BattleOver::Side{}) : BattleOver::Side{},
+                                                          kTargetPowerPercent));
+            break;
+        }
+    }
+    fillShortcuts();
+    initPanelAnimation();
+    BattleOver::startTutorialHook(*this);
+    if (m_kind == Kind::Arena && BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA)
+        GlobalSystem::Wind_Words(nullptr, lang("arenaBattleResult_2"), 255, 255, 255);
+}
+
+void BattleOverDefeatPanel::fillCampaign() {
     BattleOver::setText(layout(), "txt_player_lvl",
                         lang("banshuduiying_dengji") + ":" + std::to_string(PlayerOptData::getLevel()));
     BattleOver::setText(layout(), "txt_gold", std::to_string(m_record.gold));
     BattleOver::setText(layout(), "txt_exp", std::to_string(m_record.exp));
-
-    if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_GUARD_OIL) {
-        engine::Node* row = getChild("info");
-        if (row) row->setPosition(row->position() - engine::Vec2{0, kGuardShift});
-        auto line = LayoutLoader::ShadowLabel::create(lang("panel_oilfiled_battle_result_2"), "", 24, {},
-                                                      engine::TextAlign::Center);
-        line->setName("guard_result");
-        line->setColor({255, 0, 0});
-        if (row && row->parent()) {
-            line->setPosition(row->position() + engine::Vec2{0, kGuardShift + 20});
-            row->parent()->addChild(line);
-        } else if (layout()) {
-            layout()->addChild(line);
-        }
+    if (BattleSystem::getBattleType() != BattleSystem::BATTLE_TYPE_GUARD_OIL) return;
+    engine::Node* row = getChild("info");
+    if (row) row->setPosition(row->position() - engine::Vec2{0, kGuardShift});
+    auto line = LayoutLoader::ShadowLabel::create(lang("panel_oilfiled_battle_result_2"), "", 24, {},
+                                                  engine::TextAlign::Center);
+    line->setName("guard_result");
+    line->setColor({255, 0, 0});
+    if (row && row->parent()) {
+        line->setPosition(row->position() + engine::Vec2{0, kGuardShift + 20});
+        row->parent()->addChild(line);
+    } else if (layout()) {
+        layout()->addChild(line);
     }
+}
 
+void BattleOverDefeatPanel::fillArena() {
+    engine::Node* comment = need("rongyu_comment");
+    engine::Node* honour = need("rongoyu");
+    if (mailReplay()) {
+        const auto& get = BattleOver::hooks().emailSides;
+        const auto sides = get ? get() : std::nullopt;
+        BattleOver::drawSides(*this, sides ? sides->first : BattleOver::Side{},
+                              sides ? sides->second : BattleOver::Side{});
+        if (comment) comment->setVisible(false);
+        if (honour) honour->setVisible(false);
+        return;
+    }
+    const auto& get = BattleOver::hooks().arenaValue;
+    const auto value = get ? get() : std::nullopt;
+    BattleOver::Side target;
+    if (value) target = {value->name, value->power, value->camp};
+    BattleOver::drawSides(*this, BattleOver::playerSide(), BattleOver::shownTarget(target, kTargetPowerPercent));
+    BattleOver::setText(layout(), "rongyu_comment", lang("panel_game_over_pvp_5"));
+    BattleOver::setText(layout(), "rongoyu", "+" + std::to_string(m_record.honour));
+}
+
+void BattleOverDefeatPanel::fillShortcuts() {
     static const Shortcut kShortcuts[] = {
         {"optBack1", "jianchuanpeijian", "txt_opt1", "panel_game_over_part", &Shortcuts::openParts},
         {"optBack2", "jianchuanxunlian", "txt_opt2", "panel_game_over_train", &Shortcuts::openTrain},
@@ -95,13 +159,43 @@ BattleOverLostPanel::BattleOverLostPanel(const BattleSystem::BattleResult& recor
             });
         });
     }
-    initPanelAnimation();
+}
+
+void BattleOverDefeatPanel::closeDefeat() {
+    BattleSystem::flags().onemoreplay_flag_lost = false;
+    if (m_kind == Kind::Plunder) {
+        if (auto& refresh = BattleOver::hooks().plunderRefresh) refresh();
+    }
+    BasePanel::closePanel();
+    BattleOver::tutorialOnClose();
+}
+
+// --- campaign defeat screen ---------------------------------------------------------------------
+
+BattleOverLostPanel* BattleOverLostPanel::s_open = nullptr;
+
+void BattleOverLostPanel::load() {
+    s_open = nullptr;
+    BattleOver::registerScreen(NAME, {open, closePanelOnClick});
+}
+
+void BattleOverLostPanel::open(const BattleSystem::BattleResult& record) {
+    if (s_open) return;
+    new BattleOverLostPanel(record);
+}
+
+void BattleOverLostPanel::closePanelOnClick() {
+    if (s_open) s_open->closePanel();
+}
+
+BattleOverLostPanel::BattleOverLostPanel(const BattleSystem::BattleResult& record)
+    : BattleOverDefeatPanel(Kind::Campaign, record) {
+    s_open = this;
+    fill();
 }
 
 void BattleOverLostPanel::closePanel() {
     if (s_open != this) return BasePanel::closePanel();
     s_open = nullptr;
-    BattleSystem::flags().onemoreplay_flag_lost = false;
-    BasePanel::closePanel();
-    if (auto& pause = BattleSystem::hooks().tutorialSetPause) pause(true);
+    closeDefeat();
 }

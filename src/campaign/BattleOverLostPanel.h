@@ -1,7 +1,8 @@
 #pragma once
-// Defeat screen of campaign, special, pirate, transport and oil-field fights: the player's level,
-// the gold and experience of the fight, and three shortcuts to grow stronger (parts, training,
-// fleet line-up), each leaving the battle first.
+// The three defeat screens. Each shows the defeat frame and three shortcuts to grow stronger
+// (parts, training, fleet line-up), each leaving the battle first; they differ by a row of a
+// variant table: the campaign screen shows the level, gold and experience of the fight, the arena
+// and plunder screens the two sides of the fight (and the arena one its honour).
 
 #include "battle/BattleSystem.h"
 #include "toolkit/BasePanel.h"
@@ -9,10 +10,9 @@
 #include <functional>
 #include <string_view>
 
-class BattleOverLostPanel : public BasePanel {
+class BattleOverDefeatPanel : public BasePanel {
 public:
-    static constexpr const char* LAYOUT = "panel_game_over_lost";
-    static constexpr std::string_view NAME = "BattleOverLostPanel";
+    enum class Kind { Campaign, Arena, Plunder };
 
     // What the shortcuts run once the battle scene has been left; an empty hook is skipped.
     struct Shortcuts {
@@ -21,6 +21,30 @@ public:
         std::function<void()> openFleet;  // fleet line-up with its formation view
     };
     static Shortcuts& shortcuts();
+
+    const BattleSystem::BattleResult& record() const { return m_record; }
+
+protected:
+    BattleOverDefeatPanel(Kind kind, const BattleSystem::BattleResult& record);
+    // Builds the content; the subclass calls it once its instance is set.
+    void fill();
+    // Closing once the screen has forgotten its instance.
+    void closeDefeat();
+
+private:
+    void fillCampaign();
+    void fillArena();
+    void fillShortcuts();
+
+    Kind m_kind;
+    BattleSystem::BattleResult m_record;
+};
+
+// Campaign, special, pirate, transport and oil-field fights lost.
+class BattleOverLostPanel : public BattleOverDefeatPanel {
+public:
+    static constexpr const char* LAYOUT = "panel_game_over_lost";
+    static constexpr std::string_view NAME = "BattleOverLostPanel";
 
     static void open(const BattleSystem::BattleResult& record);
     static void closePanelOnClick();
@@ -33,5 +57,4 @@ private:
     explicit BattleOverLostPanel(const BattleSystem::BattleResult& record);
 
     static BattleOverLostPanel* s_open;
-    BattleSystem::BattleResult m_record;
 };

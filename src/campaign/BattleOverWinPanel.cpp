@@ -26,10 +26,7 @@ using Config_LocaleText::lang;
 
 namespace {
 
-constexpr float kCellW = 130, kCellH = 130;
 constexpr double kStarStep = 0.5;
-
-std::string cfg(std::string_view a) { return std::string(a); }
 
 }  // namespace
 
@@ -74,10 +71,10 @@ BattleOverWinPanel::BattleOverWinPanel(const BattleSystem::BattleResult& record)
     BattleOver::setText(layout(), "txt_player_lvl",
                         lang("banshuduiying_dengji") + ":" + std::to_string(PlayerOptData::getLevel()));
     BattleOver::setText(layout(), "txt_tip", lang("panel_game_over_getList"));
-    fillDrops();
-    // No share offer yet: the share feature decides when it is shown.
-    if (engine::Node* share = getChild("share")) share->setVisible(false);
+    BattleOver::fillDropGrid(*this, m_record.dropList, true);
+    fillShare();
     initPanelAnimation();
+    BattleOver::startTutorialHook(*this);
 }
 
 void BattleOverWinPanel::fillStars() {
@@ -121,44 +118,17 @@ void BattleOverWinPanel::fillStars() {
     }
 }
 
-void BattleOverWinPanel::fillDrops() {
-    auto* container = getChild("item1Container");
-    if (!container) return;
-    container->removeAllChildren();
-    auto content = engine::Node::create();
-    content->setName("content");
-    std::vector<std::pair<DropBase, int>> shown;
-    for (const auto& d : m_record.dropList)
-        if (auto base = GlobalSystem::getDropDataByTypeAndId(d.type, d.id); base && !base->amount())
-            shown.emplace_back(std::move(*base), d.count);
-    const int rows = int(shown.size() + 2) / 3;
-    const float height = std::max(container->contentSize().height, rows * kCellH);
-    content->setContentSize({3 * kCellW, height});
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const auto& [base, count] = shown[i];
-        auto cell = toolkit::loadLayout("itemLite");
-        cell->setName("cell");
-        cell->setPosition({float(i % 3) * kCellW + kCellW / 2, height - float(i / 3) * kCellH - kCellH / 2});
-        if (engine::Node* image = toolkit::findWidget(cell.get(), "image")) {
-            if (auto back = QualitySystem::getItemSmallBack(base.quality)) image->addChild(back);
-            auto icon = FileManager::loadImg(cfg(Config::RES_ICON_PATH) + base.icon);
-            if (!icon.found) icon = FileManager::loadImg(cfg(Config::LOCALLIZE_PATH) + base.icon);
-            if (icon.sprite) {
-                if (icon->contentSize().width > 100) icon->setScale(82.f / icon->contentSize().width);
-                image->addChild(icon.sprite);
-            }
-            if (base.ispartpiece)
-                image->addChild(FileManager::loadImg("fight_slice" + cfg(Config::RES_FORMAT)).sprite);
-        }
-        BattleOver::setText(cell.get(), "txt_num", std::to_string(count));
-        if (auto* name = toolkit::findWidget<engine::Label>(cell.get(), "txt_name")) {
-            name->setString(base.name);
-            if (auto c = QualitySystem::getColorByQuality(base.quality)) name->setColor(*c);
-        }
-        content->addChild(cell);
-    }
-    container->addChild(content);
-    utils::registerContentSlider(content, 30, 2);
+void BattleOverWinPanel::fillShare() {
+    engine::Node* share = getChild("share");
+    if (!share) return;
+    BattleOver::setText(share, "txt_name", lang("btn_share_first"));
+    const auto& needShow = BattleOver::hooks().shareNeedShow;
+    share->setVisible(needShow && needShow(BattleSystem::getBattleType()));
+    auto* button = toolkit::findWidget<engine::Button>(share, "btn_share");
+    onClicked(button, [share] {
+        if (auto& alert = BattleOver::hooks().showShareAlert) alert("Share_Dec_1");
+        share->setVisible(false);
+    });
 }
 
 void BattleOverWinPanel::closePanel() {
@@ -166,5 +136,5 @@ void BattleOverWinPanel::closePanel() {
     s_open = nullptr;
     BattleSystem::flags().onemoreplay_flag_win = false;
     BasePanel::closePanel();
-    if (auto& pause = BattleSystem::hooks().tutorialSetPause) pause(true);
+    BattleOver::tutorialOnClose();
 }

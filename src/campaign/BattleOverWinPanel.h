@@ -27,7 +27,7 @@ public:
 private:
     explicit BattleOverWinPanel(const BattleSystem::BattleResult& record);
     void fillStars();
-    void fillDrops();
+    void fillShare();
 
     static BattleOverWinPanel* s_open;
     BattleSystem::BattleResult m_record;

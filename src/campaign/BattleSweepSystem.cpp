@@ -57,7 +57,8 @@ void load() {
 std::optional<int> sweepsLeft() {
     const int perDay = st().hooks.sweepsPerDay ? st().hooks.sweepsPerDay(PlayerOptData::getViplevel()) : -1;
     if (perDay == -1) return std::nullopt;
-    return perDay - PlayerOptData::getSweepCount();
+    // More sweeps used than the level now grants (a lower VIP level) leaves none, not fewer.
+    return std::max(0, perDay - PlayerOptData::getSweepCount());
 }
 
 int attemptsLeft(const MainStageOptData& record) { return record.dayAtkCount() - record.todayCount(); }
@@ -225,7 +226,7 @@ void BattleSweepResultPanel::open(const std::vector<DseBattleStart>& list) {
 }
 
 BattleSweepResultPanel::BattleSweepResultPanel(const std::vector<DseBattleStart>& list)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"SweepItem", "SweepItem_title", "panel_game_over"}) {
     s_open = this;
     setShadowClose(false);
     RefreshItem();
@@ -294,8 +295,43 @@ void BattleSweepResultPanel::updateCount() {
     l->setColor(a == 0 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
 }
 
+namespace {
+// The result list's one item: the node holding every row, built before the list.
+class SweepRowsItem : public ListItem {
+public:
+    explicit SweepRowsItem(std::shared_ptr<engine::Node> node) : m_node(std::move(node)) {}
+    engine::Node::Ptr view() override { return m_node; }
+    void setData(const std::any&, int index) override { m_index = index; }
+    int getIndex() const override { return m_index; }
+
+private:
+    std::shared_ptr<engine::Node> m_node;
+    int m_index = 0;
+};
+
+void fillRewardCell(LayoutLoader::Group& item, const DropData& drop) {
+    const auto base = GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id());
+    if (auto* l = item.getChild<engine::Label>("txt_num")) l->setString(std::to_string(drop.count()));
+    if (auto* l = item.getChild<engine::Label>("txt_name")) l->setString(base ? base->name : std::string());
+    engine::Node* image = item.getChild("image");
+    if (!image) return;
+    image->addChild(QualitySystem::getItemSmallBack(base ? std::optional<int>(base->quality) : std::nullopt));
+    if (base && !base->icon.empty()) {
+        auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + base->icon);
+        if (!icon.found) icon = FileManager::loadImg(std::string(Config::LOCALLIZE_PATH) + base->icon);
+        if (icon.sprite) {
+            const float w = icon.sprite->contentSize().width;
+            if (w > 100) icon.sprite->setScale(82 / w);
+            image->addChild(icon.sprite);
+        }
+    }
+    if (base && base->ispartpiece) {
+        if (auto mark = FileManager::loadImg("#fight_slice.png").sprite) image->addChild(mark);
+    }
+}
+}  // namespace
+
 void BattleSweepResultPanel::addItemToList(const std::vector<DseBattleStart>& list) {
-    engine::Node* holder = need("huadong");
     m_listNode = std::make_shared<engine::Node>();
     std::vector<std::shared_ptr<engine::Node>> rows;
     int i = 0;
@@ -314,46 +350,56 @@ void BattleSweepResultPanel::addItemToList(const std::vector<DseBattleStart>& li
             for (int cell = 0; cell < 3; ++cell) {
                 auto* item = row->getChild<LayoutLoader::Group>("item_" + std::to_string(cell + 1));
                 if (!item) continue;
-                if (at + cell >= drops.size()) {
+                if (at + cell >= drops.size())
                     item->setVisible(false);
-                    continue;
-                }
-                const DropData& drop = drops[at + cell];
-                const auto base = GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id());
-                if (auto* l = item->getChild<engine::Label>("txt_num")) l->setString(std::to_string(drop.count()));
-                if (auto* l = item->getChild<engine::Label>("txt_name")) l->setString(base ? base->name : std::string());
-                if (engine::Node* image = item->getChild("image")) {
-                    image->addChild(QualitySystem::getItemSmallBack(base ? std::optional<int>(base->quality) : std::nullopt));
-                    if (base && !base->icon.empty()) {
-                        auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + base->icon);
-                        if (icon.sprite) {
-                            const float w = icon.sprite->contentSize().width;
-                            if (w > 100) icon.sprite->setScale(82 / w);
-                            image->addChild(icon.sprite);
-                        }
-                    }
-                    if (base && base->ispartpiece) image->addChild(FileManager::loadImg("#fight_slice.png").sprite);
-                }
+                else
+                    fillRewardCell(*item, drops[at + cell]);
             }
             rows.push_back(row);
         }
     }
-    // Rows top-down without gaps, each as high as its layout.
+    // Rows top-down without gaps, each as high as its layout; a layout's children stand around
+    // its origin, so the node's rows are centred on the node's origin as well.
     float total = 0;
     for (const auto& r : rows) total += std::max(r->contentSize().height, 1.0f);
-    float y = total;
+    float y = total / 2;
     for (const auto& r : rows) {
         const float h = std::max(r->contentSize().height, 1.0f);
+        r->setPosition(0, y - h / 2);
         y -= h;
-        r->setPosition(280, y + h / 2);
         m_listNode->addChild(r);
     }
     m_listNode->setContentSize({560, total});
-    if (holder) holder->addChild(m_listNode);
+
+    engine::Node* holder = need("huadong");
+    if (!holder) return;
+    List::Options o;
+    o.container = holder;
+    o.direction = List::DIRECTION_V;
+    o.item_width = 560;
+    o.item_height = std::max(total, 1.0f);
+    o.gap = 0;
+    o.max_display = 4;
+    o.inertial = true;
+    o.donot_play = true;
+    std::weak_ptr<engine::Node> weak = m_listNode;
+    o.create_item_func = [weak]() -> std::shared_ptr<ListItem> {
+        auto node = weak.lock();
+        return std::make_shared<SweepRowsItem>(node ? node : engine::Node::create());
+    };
+    o.get_data_count = [] { return 1; };
+    o.get_data = [](int from, int to) {
+        std::vector<std::any> out;
+        if (from <= 1 && to >= 1) out.emplace_back(1);
+        return out;
+    };
+    m_list = List::create(o);
 }
 
 void BattleSweepResultPanel::closePanel() {
     if (s_open == this) s_open = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
     if (m_listNode) m_listNode->removeAllChildren();
     m_listNode.reset();
     BasePanel::closePanel();

@@ -5,6 +5,7 @@
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainStageOptData.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
 
 #include "battle.pb.h"
 
@@ -57,7 +58,7 @@ void RefreshItem();
 // Refreshes the result window's attempts text; nothing while it is closed.
 void updateResultCount();
 
-// Sweeps left today, or nullopt without a limit.
+// Sweeps left today (never below 0), or nullopt without a limit.
 std::optional<int> sweepsLeft();
 int attemptsLeft(const MainStageOptData& record);
 
@@ -91,8 +92,9 @@ public:
     static BattleSweepResultPanel* instance() { return s_open; }
     void closePanel() override;
     static void load() { s_open = nullptr; }
-    // Title and reward rows: one title per battle, then ceil(rewards / 3) rows.
+    // The list's single item: one title row per battle, then ceil(rewards / 3) reward rows.
     engine::Node* listNode() const { return m_listNode.get(); }
+    List* list() const { return m_list.get(); }
 
 private:
     explicit BattleSweepResultPanel(const std::vector<DseBattleStart>& list);
@@ -100,4 +102,5 @@ private:
     void onAgain();
     static BattleSweepResultPanel* s_open;
     std::shared_ptr<engine::Node> m_listNode;
+    std::shared_ptr<List> m_list;
 };

@@ -8,13 +8,14 @@ using LibraryManager::numberAt;
 using LibraryManager::textAt;
 
 namespace {
-// A raw cell: the list when it begins with "|", else the text itself as one entry ("" = none).
-std::vector<std::string> rawList(const LibraryManager::Fields& f, int column) {
+// The speaker marks of a talk: the list when the cell begins with "|"; none for an empty cell.
+std::vector<std::string> speakerMarks(const LibraryManager::Fields& f, int column) {
     const LibraryManager::Field* field = LibraryManager::fieldAt(f, column);
     if (!field) return {};
     if (field->isList) return field->items;
     if (field->text.empty()) return {};
-    return {field->text};
+    // A plain cell is a talk without speaker marks: one empty mark, so every line is the player's.
+    return {std::string()};
 }
 }  // namespace
 
@@ -36,7 +37,7 @@ CampaignRow::CampaignRow(const LibraryManager::Fields& f, const std::string& tab
     flipType = intAt(f, 13);
     angle = numberAt(f, 14);
     count = intAt(f, 15);
-    unlockpicture = rawList(f, 16);
+    unlockpicture = speakerMarks(f, 16);
     unlocktalk = Config_LocaleText::transConfig(table, 17, sid);
 }
 

@@ -17,6 +17,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
+#include "frame/TutorialBridge.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <any>
@@ -100,7 +101,8 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
         MainWorldSystem::checkAreaVisible(area);
         MainWorldSystem::checkAreaEnable(area);
         gotoArea(area);
-        if (st().hooks.tutorialAfterArea) st().hooks.tutorialAfterArea();
+        TutorialBridge::cleanPanel();
+        TutorialBridge::runStep();
     });
     EventManager::addEventListener(EventDefines::MAINWORLD_SWITCH_BATTLE, this, [this](const std::any& arg) {
         switchType(anyInt(arg, MainWorldSystem::getCurrentBattleType()));

@@ -31,9 +31,8 @@ public:
     // Silver stars of a won campaign from its won and possible stars.
     static int starRating(int won, int possible);
 
-    // What the scene needs of the tutorial and the fleet line-up; an empty hook is skipped.
+    // What the scene needs of the fleet line-up; an empty hook is skipped.
     struct Hooks {
-        std::function<void()> tutorialAfterArea;  // TutorialManager.CleanPanel + RunStep
         std::function<bool()> takeNeedGoTo;       // FormationOptData.getNeedGoTo, cleared when true
         std::function<void()> openFormation;      // MarineSystem.SetMarineSystem_Open(true, true)
     };

@@ -7,8 +7,11 @@
 #include "frame/AudioManager.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/ColorLabel.h"
 #include "frame/FileManager.h"
+#include "frame/TutorialBridge.h"
 #include "frame/Toasts.h"
+#include "player/PlayerOptData.h"
 
 namespace {
 
@@ -77,7 +80,10 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     if (auto* topRight = m_root->getChild("topRight")) topRight->setPositionX(size.width / 2 - 50);
     if (auto* close = m_root->getChild<engine::Button>("btn_close")) {
         close->onClicked([](engine::Button&) {
-            if (st().hooks.leaveToHarbour) st().hooks.leaveToHarbour();
+            // Leaving the map at level 2 must not leave the tutorial paused in the harbour.
+            if (PlayerOptData::getLevel() == 2) TutorialBridge::setPause(false);
+            TutorialBridge::setFirst(false);
+            TutorialBridge::cleanPanel();
             MainWorldSystem::clearLookArea();
             SceneSystem::initBaseScene();
             AudioManager::playMusic(AudioManager::MUSIC_MAIN_UI);
@@ -137,6 +143,21 @@ void MainWorldCampaignUI::setUpAndDownEnable(int side, bool enabled) {
 
 void MainWorldCampaignUI::setTitle(const std::string& text) {
     if (m_root) setLabel(m_root->getChild("txt_title"), text);
+}
+
+void MainWorldCampaignUI::setStar(int won, int possible) {
+    auto* holder = m_root ? m_root->getChild("all_star") : nullptr;
+    if (!holder) return;
+    holder->removeAllChildren();
+    auto line = ColorLabel::create(400, 20, 18);
+    const std::string font(Config::RES_FONT_UI_PATH);
+    const std::string star = "game_success_star.png";
+    line->addString(std::to_string(won), font, {255, 255, 255});
+    line->addStarImg(star, 0.5f);
+    line->addString("/" + std::to_string(possible), font, {255, 255, 255});
+    line->addStarImg(star, 0.5f);
+    line->layer()->setName("starLine");
+    holder->addChild(line->layer());
 }
 
 void MainWorldCampaignUI::clear() {

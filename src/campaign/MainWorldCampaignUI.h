@@ -16,15 +16,16 @@ public:
     void setUpAndDownVisible(int side, bool visible);
     void setUpAndDownEnable(int side, bool enabled);
     void setTitle(const std::string& text);
+    // Replaces the star total line: won, a gold star, "/", possible, the star again.
+    void setStar(int won, int possible);
     void clear() override;
 
     LayoutLoader::Group* root() const { return m_root.get(); }
 
     static MainWorldCampaignUI* shown();
 
-    // What the HUD needs of the tutorial, rankings and line-up; an empty hook is skipped.
+    // What the HUD needs of the rankings and line-up; an empty hook is skipped.
     struct Hooks {
-        std::function<void()> leaveToHarbour;  // tutorial pause/first/clean before the harbour
         std::function<void(int kind)> rankList;  // GetRankList + GuardSystem.setMainWorldRankFlag
         std::function<void()> openFormation;
     };

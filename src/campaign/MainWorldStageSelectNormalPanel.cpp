@@ -13,9 +13,13 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
+#include "frame/Convert.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "frame/TutorialBridge.h"
+#include "player/DropOptData.h"
+#include "toolkit/QualitySystem.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/SceneSystem.h"
 
@@ -47,6 +51,8 @@ void show(engine::Node* node, bool on) {
     if (node) node->setVisible(on);
 }
 std::string oilLine() { return std::to_string(PlayerOptData::getOil()) + "/" + std::to_string(PlayerOptData::getOilMax()); }
+
+constexpr const char* kSweepImage = "panel_stageselect_normal/25-saodang.png";
 
 int attemptsLeft(const MainStageOptData& r) { return r.baseData->dayAtkCount - r.todayCount(); }
 
@@ -97,7 +103,8 @@ private:
                                                       "panel_stageselect_normal/push_-figure_back.png");
                 front->addChild(picture);
                 auto desc = engine::Label::create(panel && panel->m_campaign ? panel->m_campaign->desc : "",
-                                                  std::string(Config::RES_FONT_UI_PATH), 21, {220, 200});
+                                                  std::string(Config::RES_FONT_UI_PATH), 21, {220, 200},
+                                                  engine::TextAlign::Left);
                 desc->setName("campaignDesc");
                 front->addChild(desc);
             }
@@ -125,13 +132,9 @@ private:
         if (auto* image = w("liteFront", "imageContainer")) {
             image->removeAllChildren();
             auto picture = engine::Sprite::create(std::string(Config::RES_BATTLE_WORLD_STAGE_PATH) + row.icon);
+            // A tap on the picture turns the card through the list's tap, which tells a tap from a
+            // drag; a handler of its own would swallow the drags of the row.
             image->addChild(picture);
-            picture->setTouchHandler(
-                [view = std::weak_ptr<engine::Node>(m_view)](engine::Node&, const engine::Touch& t) {
-                    if (t.phase == engine::TouchPhase::Ended)
-                        if (auto v = view.lock()) turnView(v.get());
-                    return true;
-                });
         }
         if (auto* fightGroup = w("liteFront", "btn_25_fight")) {
             if (auto* old = fightGroup->getChildByName("newStageMark")) old->removeFromParent();
@@ -171,7 +174,8 @@ private:
             if (sweepGroup) {
                 setText(toolkit::findWidget(sweepGroup, "txt_btn"), lang("panel_stageselect_normal_sweepBtn"));
                 if (auto* b = toolkit::findWidget<engine::Button>(sweepGroup, "btn_sweep")) {
-                    b->setImages("", "", "#25-saodang-gray.png");
+                    // Setting the disabled image sets all three: keep the layout's own for the others.
+                    b->setImages(kSweepImage, kSweepImage, "#25-saodang-gray.png");
                     b->setEnabled(sweepOn);
                     const int id = row.id;
                     b->onClicked([id, fromBack](engine::Button&) {
@@ -192,11 +196,36 @@ private:
         setText(w("liteBack", "txt_gold"), std::to_string(reward.gold));
         setText(w("liteBack", "txt_exp"), std::to_string(reward.exp));
         setText(w("liteBack", "txt_rewardTitle"), lang("panel_stageselect_normal_chanceGet"));
-        show(w("liteBack", "reward1"), !row.showItem1.empty());
-        show(w("liteBack", "reward2"), !row.showItem2.empty());
+        fillReward(w("liteBack", "reward1"), row.showItem1);
+        fillReward(w("liteBack", "reward2"), row.showItem2);
         if (r.isLock) m_view->setColor({100, 100, 100});
         st().filled.push_back({r});
         if (auto* rec = MainStageOptData::findInCurrentList(row.id)) rec->isback = false;
+    }
+
+    // One possible drop of the back face; hidden when its column is empty or names no record.
+    static void fillReward(engine::Node* slot, const std::vector<std::string>& column) {
+        if (!slot) return;
+        std::optional<DropBase> drop;
+        if (column.size() >= 2)
+            drop = GlobalSystem::getDropDataByTypeAndId(Convert::intOr(column[0]), Convert::intOr(column[1]));
+        // Gold and diamonds have no record to picture.
+        if (drop && drop->amount()) drop.reset();
+        slot->setVisible(drop.has_value());
+        if (!drop) return;
+        if (auto* image = toolkit::findWidget(slot, "image")) {
+            image->removeAllChildren();
+            if (auto back = QualitySystem::getItemSmallBack(drop->quality)) image->addChild(back);
+            auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + drop->icon);
+            if (!icon.found) icon = FileManager::loadImg(std::string(Config::LOCALLIZE_PATH) + drop->icon);
+            if (icon.sprite) {
+                const float width = icon->contentSize().width;
+                if (width > 100) icon->setScale(82.f / width);
+                icon->setName("icon");
+                image->addChild(icon.sprite);
+            }
+        }
+        setText(toolkit::findWidget(slot, "txt_name"), drop->name);
     }
 
     engine::Node::Ptr m_view;
@@ -241,7 +270,10 @@ void Panel::close() {
 }
 
 Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainStageOptData::List& records)
-    : BasePanel(LAYOUT, 0, {std::string(Config::RES_BATTLE_WORLD_PATH) + "stage"}), m_campaign(campaign) {
+    : BasePanel(LAYOUT, 0,
+                {std::string(Config::RES_BATTLE_WORLD_PATH) + "stage",
+                 std::string(Config::UI_PATH) + "panel_tutorial/panel_tutorial"}),
+      m_campaign(campaign) {
     s_open = this;
     setShadowClose(false);
     UnlockSystem::shared().StageCount = static_cast<int>(records.size());
@@ -256,8 +288,19 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
     })));
     if (campaign) {
         const StarSum sum = StageDataLib::getAreaAllStarByCampaign(campaign->id);
-        setText(getChild("all_star"), lang("panel_stageselect_normal_bottom_1") + std::to_string(sum.won) + "/" +
-                                          std::to_string(sum.possible) + " ");
+        if (auto* line = getChild<engine::Label>("all_star")) {
+            line->setString(lang("panel_stageselect_normal_bottom_1") + std::to_string(sum.won) + "/" +
+                            std::to_string(sum.possible) + " ");
+            auto star = FileManager::loadImg(std::string(Config::UI_COMMON_PATH) + "Silver-star_03.png");
+            if (star.sprite) {
+                star->setScale(0.5f);
+                star->setName("allStarIcon");
+                // Just after the centred text.
+                star->setPosition(line->contentSize().width / 2 + line->textWidth() / 2 + 12,
+                                  line->contentSize().height / 2);
+                line->addChild(star.sprite);
+            }
+        }
     }
     if (!st().refreshRegistered) {
         st().refreshRegistered = true;
@@ -269,6 +312,8 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
         onClicked(toolkit::findWidget<engine::Button>(group, "btn_close"), [this] {
             closePanel();
             EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MainWorldSystem::BakeData{1, {}, nullptr});
+            TutorialBridge::cleanPanel();
+            TutorialBridge::runStep();
         });
     }
     setText(getChild("txt_back"), lang("panel_ShipsDetailpanelB_txt_back"));
@@ -307,6 +352,20 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
         }
     }
     initPanelAnimation();
+    TutorialBridge::setPause(false);
+    layout()->runAction(engine::Sequence::create(engine::DelayTime::create(0.2),
+                                                 engine::CallFunc::create([] { TutorialBridge::runStep(); })));
+}
+
+ListItem* Panel::getGuidestep() {
+    if (!s_open || !s_open->m_list) return nullptr;
+    const auto& cards = BattleSweepSystem::stageList();
+    if (cards.size() < 2) return nullptr;
+    int position = static_cast<int>(cards.size());
+    if (cards.back().isLock) --position;
+    // The campaign's own card is never the guide card.
+    if (position < 2) return nullptr;
+    return s_open->m_list->getItemAt(position);
 }
 
 void Panel::redrawCard(int position) {
@@ -345,6 +404,9 @@ void Panel::closePanel() {
         m_list.reset();
         BattleSweepSystem::stageList().clear();
         st().filled.clear();
+        BasePanel::closePanel();
+        TutorialBridge::cleanPanel();
+        return;
     }
     BasePanel::closePanel();
 }

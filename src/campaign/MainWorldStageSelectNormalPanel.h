@@ -24,7 +24,7 @@ public:
         double num = 0;
     };
     struct Hooks {
-        std::function<std::vector<Right>()> rankRights;  // rights of the player's military rank
+        std::function<std::vector<Right>()> rankRights;  // MilitaryRankDataLib privilege rows (MilitaryRightsDataLib)
     };
     static Hooks& hooks();
 
@@ -50,6 +50,9 @@ public:
     static void setstageindex();
     static int focusStage();
     static const std::vector<FilledCard>& getStageList();
+    // The card the tutorial points at: the last stage's card, or the open stage's when the last
+    // is the locked preview; null while that card is out of view or the screen is closed.
+    static ListItem* getGuidestep();
 
     List* list() const { return m_list.get(); }
     // Fills the card of a list position again (after a sweep or a purchase).

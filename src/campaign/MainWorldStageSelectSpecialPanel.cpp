@@ -1,22 +1,29 @@
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 
 #include "battle/BattleSystem.h"
+#include "battle/ShipDataLib.h"
 #include "campaign/MainStageOptData.h"
 #include "campaign/MainWorldSystem.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
+#include "frame/Convert.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "frame/FileManager.h"
+#include "frame/TutorialBridge.h"
 #include "frame/Toasts.h"
 #include "platform/Log.h"
+#include "player/DropOptData.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 MainWorldStageSelectSpecialPanel* MainWorldStageSelectSpecialPanel::s_open = nullptr;
@@ -47,10 +54,43 @@ int oldStarOf(const StageSpecialRow& row) {
 }
 
 std::string attacksLine(const StageSpecialRow& row) {
+    if (row.dayAtkCount == -1) return lang("panel_stageselect_normal_noLimit");
     const int used = MainStageOptData::getSpecialCount(campaignOf(row));
-    return lang("panel_stageselect_special_dayAtkCount") + std::to_string(row.dayAtkCount - used) + "/" +
-           std::to_string(row.dayAtkCount);
+    return lang("panel_stageselect_special_dayAtkCount") + std::to_string(std::max(0, row.dayAtkCount - used)) +
+           "/" + std::to_string(row.dayAtkCount);
 }
+
+// One possible drop: an itemLite cell with its quality frame, icon and name.
+class RewardCell : public ListItem {
+public:
+    RewardCell() : m_view(toolkit::loadLayout("itemLite")) { m_view->setName("rewardCell"); }
+    engine::Node::Ptr view() override { return m_view; }
+    int getIndex() const override { return m_index; }
+    void setData(const std::any& record, int index) override {
+        m_index = index;
+        const auto* drop = std::any_cast<DropBase>(&record);
+        if (!drop) return;
+        if (auto* image = toolkit::findWidget(m_view.get(), "image")) {
+            image->removeAllChildren();
+            if (auto back = QualitySystem::getItemSmallBack(drop->quality)) image->addChild(back);
+            auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + drop->icon);
+            if (!icon.found) icon = FileManager::loadImg(std::string(Config::LOCALLIZE_PATH) + drop->icon);
+            if (icon.sprite) {
+                const float w = icon->contentSize().width;
+                if (w > 100) icon->setScale(82 / w);
+                icon->setName("icon");
+                image->addChild(icon.sprite);
+            }
+        }
+        for (const char* hidden : {"txt_num", "numBack"})
+            if (auto* node = toolkit::findWidget(m_view.get(), hidden)) node->setVisible(false);
+        setText(toolkit::findWidget(m_view.get(), "txt_name"), drop->name);
+    }
+
+private:
+    engine::Node::Ptr m_view;
+    int m_index = 0;
+};
 
 std::string oilLine() { return std::to_string(PlayerOptData::getOil()) + "/" + std::to_string(PlayerOptData::getOilMax()); }
 
@@ -73,6 +113,9 @@ MainWorldStageSelectSpecialPanel::MainWorldStageSelectSpecialPanel(const StageSp
     s_open = this;
     fill();
     initPanelAnimation();
+    TutorialBridge::setPause(false);
+    layout()->runAction(engine::Sequence::create(engine::DelayTime::create(0.2),
+                                                 engine::CallFunc::create([] { TutorialBridge::runStep(); })));
 }
 
 std::optional<int> MainWorldStageSelectSpecialPanel::FightCheck(const StageSpecialRow& row) {
@@ -110,6 +153,8 @@ void MainWorldStageSelectSpecialPanel::fill() {
         onClicked(close, [this] {
             closePanel();
             EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MainWorldSystem::BakeData{2, {}, nullptr});
+            TutorialBridge::cleanPanel();
+            TutorialBridge::runStep();
         });
     }
     setText(getChild("txt_back"), lang("panel_ShipsDetailpanelB_txt_back"));
@@ -121,11 +166,11 @@ void MainWorldStageSelectSpecialPanel::fill() {
     }
 
     if (auto* image = getChild("imageContainer")) {
-        const std::string file = st().hooks.shipPicture ? st().hooks.shipPicture(row.modelId) : "";
-        if (file.empty()) {
+        const ShipModelRow* model = ShipModelDataLib::getModelById(row.modelId);
+        if (!model) {
             platform::Log::write("ShipModelData is nil, id:" + std::to_string(row.modelId));
         } else {
-            auto ship = engine::Sprite::create(std::string(Config::RES_SHIP_PATH) + "y_" + file);
+            auto ship = engine::Sprite::create(std::string(Config::RES_SHIP_PATH) + "y_" + model->url);
             const float width = ship->contentSize().width;
             if (width > 0) ship->setScale(350 / width);
             image->addChild(ship);
@@ -138,28 +183,35 @@ void MainWorldStageSelectSpecialPanel::fill() {
     setText(getChild("txt_exp"), std::to_string(shownExp(row)));
     setText(getChild("txt_getTip"), lang("panel_stageselect_special_rewardTitle"));
 
+    m_rewards.clear();
+    const size_t n = std::min(row.itemType.size(), row.itemId.size());
+    for (size_t i = 0; i < n; ++i)
+        // Gold and diamonds have no record to picture.
+        if (auto drop = GlobalSystem::getDropDataByTypeAndId(Convert::intOr(row.itemType[i]),
+                                                             Convert::intOr(row.itemId[i]));
+            drop && !drop->amount())
+            m_rewards.push_back(std::move(*drop));
     if (auto* rewards = getChild("rewardContainer")) {
-        int cell = 0;
-        const size_t n = std::min(row.itemType.size(), row.itemId.size());
-        for (size_t i = 0; i < n && st().hooks.dropData; ++i) {
-            const auto drop = st().hooks.dropData(std::atoi(row.itemType[i].c_str()), std::atoi(row.itemId[i].c_str()));
-            if (!drop) continue;
-            auto item = toolkit::loadLayout("itemLite");
-            item->setName("rewardCell");
-            item->setPosition(static_cast<float>((cell % 2) * 145), static_cast<float>(-(cell / 2) * 132));
-            if (auto* image = toolkit::findWidget(item.get(), "image")) {
-                image->addChild(QualitySystem::getItemSmallBack(drop->quality));
-                auto icon = engine::Sprite::create(std::string(Config::RES_ICON_PATH) + drop->icon);
-                const float w = icon->contentSize().width;
-                if (w > 100) icon->setScale(82 / w);
-                image->addChild(icon);
-            }
-            for (const char* hidden : {"txt_num", "numBack"})
-                if (auto* node = toolkit::findWidget(item.get(), hidden)) node->setVisible(false);
-            setText(toolkit::findWidget(item.get(), "txt_name"), drop->name);
-            rewards->addChild(item);
-            ++cell;
-        }
+        List::Options o;
+        o.container = rewards;
+        o.direction = List::DIRECTION_V;
+        o.cowCount = 2;
+        o.item_width = 145;
+        o.item_height = 132;
+        o.gap = 0;
+        o.max_display = 6;
+        o.inertial = true;
+        o.donot_play = true;
+        o.create_item_func = [] { return std::make_shared<RewardCell>(); };
+        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rewards.size()) : 0; };
+        o.get_data = [](int from, int to) {
+            std::vector<std::any> out;
+            if (!s_open) return out;
+            for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(s_open->m_rewards.size()); ++i)
+                out.emplace_back(s_open->m_rewards[static_cast<size_t>(i - 1)]);
+            return out;
+        };
+        m_list = List::create(o);
     }
 
     if (auto* group = getChild("btn_fight")) {
@@ -200,6 +252,12 @@ void MainWorldStageSelectSpecialPanel::closePanel() {
     if (s_open == this) {
         s_open = nullptr;
         m_row = nullptr;
+        if (m_list) m_list->destory();
+        m_list.reset();
+        m_rewards.clear();
+        BasePanel::closePanel();
+        TutorialBridge::cleanPanel();
+        return;
     }
     BasePanel::closePanel();
 }

@@ -3,12 +3,16 @@
 // experience, gold and possible rewards, and its fight button.
 
 #include "campaign/StageSpecialDataLib.h"
+#include "player/DropOptData.h"
 #include "toolkit/BasePanel.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class List;
 
 class MainWorldStageSelectSpecialPanel : public BasePanel {
 public:
@@ -23,16 +27,8 @@ public:
         int numtype = 0;
         double num = 0;
     };
-    // A reward as the drop tables describe it.
-    struct Drop {
-        std::string name;
-        std::string icon;
-        int quality = 0;
-    };
     struct Hooks {
-        std::function<std::vector<Right>()> rankRights;  // rights of the player's military rank
-        std::function<std::optional<Drop>(int type, int id)> dropData;
-        std::function<std::string(int modelId)> shipPicture;  // file of the enemy ship, "" without a model
+        std::function<std::vector<Right>()> rankRights;  // MilitaryRankDataLib privilege rows (MilitaryRightsDataLib)
     };
     static Hooks& hooks();
 
@@ -56,5 +52,7 @@ private:
     void fight();
 
     const StageSpecialRow* m_row = nullptr;
+    std::vector<DropBase> m_rewards;  // the possible drops that have a record, in row order
+    std::shared_ptr<List> m_list;
     static MainWorldStageSelectSpecialPanel* s_open;
 };

@@ -64,7 +64,8 @@ StageRow::StageRow(const LibraryManager::Fields& f, const std::string& table) {
     desc = Config_LocaleText::transConfig(table, 16, sid);
     if (const auto* pic = LibraryManager::fieldAt(f, 25)) {
         if (pic->isList) unlockpicture = pic->items;
-        else if (!pic->text.empty()) unlockpicture = {pic->text};
+        // A plain cell is a talk without speaker marks: one empty mark, so every line is the player's.
+        else if (!pic->text.empty()) unlockpicture = {std::string()};
     }
     unlocktalk = Config_LocaleText::transConfig(table, 26, sid);
     weather = listAt(f, 27);

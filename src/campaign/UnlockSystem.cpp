@@ -20,6 +20,7 @@
 #include "frame/IODefines.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
+#include "frame/TutorialBridge.h"
 #include "platform/KeyValueStore.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/SceneSystem.h"
@@ -59,8 +60,8 @@ std::string key(const std::string& numbers, const char* suffix) { return IODefin
 
 // The tutorial holds every show back during its opening steps and level branches.
 bool tutorialSuppresses() {
-    const int step = st().hooks.tutorialStep ? st().hooks.tutorialStep() : 0;
-    const bool branch = st().hooks.tutorialBranch && st().hooks.tutorialBranch();
+    const int step = TutorialBridge::step();
+    const bool branch = TutorialBridge::branchType() != 0;
     return (step >= 1 && step <= 81) || step == 85 || branch;
 }
 
@@ -451,7 +452,11 @@ void CampaignUnlockAnimation() {
 void load() {
     auto& s = st();
     if (s.talkNode) s.talkNode->removeFromParent();
+    // The campaign map and the stage screen fill the hooks from their own loads, which run before
+    // this one in the module order; a reset keeps them.
+    Hooks hooks = std::move(s.hooks);
     s = State{};
+    s.hooks = std::move(hooks);
     auto& h = MainWorldSystem::hooks();
     h.campaignOpen = [] { return st().shared.CampaignOpen; };
     h.localAddCampaignLock = [](int id) { LocalAddCampaignLock({id}); };

@@ -30,10 +30,9 @@ struct Shared {
 };
 Shared& shared();
 
-// What this module needs of the tutorial and the screens; an empty hook is skipped.
+// What this module needs of the screens; an empty hook is skipped. The tutorial is read through
+// TutorialBridge.
 struct Hooks {
-    std::function<int()> tutorialStep;             // TutorialManager.step
-    std::function<bool()> tutorialBranch;          // a level branch of the tutorial is active
     std::function<void()> resetStageIndex;         // the stage screen's remembered stage
     std::function<engine::Node*()> mapElements;    // the campaign map's `elements`
     std::function<engine::Node*()> mapContainer;   // the campaign map's `container`
@@ -90,7 +89,8 @@ int talkLine();
 // Advances the open talk as one touch would.
 void advanceTalk();
 
-// Resets the state and fills the controller's hooks.
+// Resets the state (keeping this module's hooks, which other modules fill) and fills the
+// controller's hooks.
 void load();
 
 }  // namespace UnlockSystem

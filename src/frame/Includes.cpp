@@ -39,7 +39,12 @@
 #include "battle/WeatherSystem.h"
 #include "campaign/AreaDataLib.h"
 #include "campaign/AtlasMainPanel.h"
+#include "campaign/AtlasMianShipDetial.h"
+#include "campaign/AtlasRows.h"
 #include "campaign/AtlasSystem.h"
+#include "campaign/PaperDataLib.h"
+#include "campaign/ShipCollectDataLib.h"
+#include "player/ClientDropDataLib.h"
 #include "campaign/BattleOverLostPanel.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "campaign/BattleSweepSystem.h"
@@ -197,14 +202,15 @@ void loadCampaign() {
     BattleSweepPanel::load();
     BattleSweepResultPanel::load();
     MainWorldSystem::load();
+    UnlockSystem::load();
     MainWorldScene::load();
     MainWorldCampaignScene::load();
     MainWorldStageSelectNormalPanel::load();
     MainWorldStageSelectSpecialPanel::load();
+    AtlasRows::load();
     AtlasSystem::load();
     AtlasMainPanel::load();
-    BattleOverWinPanel::load();
-    BattleOverLostPanel::load();
+    AtlasMianShipDetial::load();
     BattleOver::load();
 }
 
@@ -263,12 +269,12 @@ const std::vector<Module>& modules() {
     {"GlobalArenaWorshipDataLib", nullptr}, {"ValentineDataLib", nullptr},
     {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
     {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", nullptr}, {"GiftDataLib", GiftDataLib::load},
-    {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", nullptr},
+    {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", ShipCollectDataLib::load},
     {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", nullptr}, {"PartsUpgradeDataLib", nullptr},
     {"PartDataLib", nullptr}, {"AreaDataLib", AreaDataLib::load}, {"PlayerNameDataLib", PlayerNameDataLib::load},
     {"CampaignDataLib", CampaignDataLib::load}, {"StageDataLib", StageDataLib::load}, {"NpcDataLib", NpcDataLib::load},
     {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", nullptr},
-    {"PaperDataLib", nullptr}, {"PaperSaleDataLib", nullptr}, {"PaperChargeDataLib", nullptr},
+    {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", nullptr}, {"PaperChargeDataLib", nullptr},
     {"PaperChargeCountDataLib", nullptr}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", nullptr},
     {"SystemCastDataLib", nullptr}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
     {"ShipUpgradeLib", nullptr}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
@@ -283,7 +289,7 @@ const std::vector<Module>& modules() {
     {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", nullptr},
     {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", nullptr},
     {"PartspiecesDataLib", nullptr}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
-    {"ClientDropDataLib", nullptr}, {"LuckyWheelRewardDataLib", nullptr},
+    {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", nullptr},
     {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", nullptr},
     {"CampBattleBaseDataLib", nullptr}, {"CampBattleMapDataLib", nullptr},
     {"CampBattleScoreDataLib", nullptr}, {"CampBattleLimitScoreDataLib", nullptr},
@@ -358,8 +364,8 @@ const std::vector<Module>& modules() {
     {"LimitCaptainPanel", nullptr}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", nullptr},
     {"Activity1111Panel", nullptr}, {"AtlasMainPanel", stateless}, {"MainWorldStageSelectNormalPanel", stateless},
     {"MainWorldStageSelectSpecialPanel", stateless}, {"BattleOverWinPanel", stateless},
-    {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", nullptr}, {"BattleOverPvpLostPanel", nullptr},
-    {"BattleOverQiangduoWinPanel", nullptr}, {"BattleOverQiangduoLostPanel", nullptr},
+    {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
+    {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", nullptr}, {"ArenaPanel", nullptr}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
     {"CampBattleRankListPanel", nullptr}, {"GlobalCampBattleRankListPanel", nullptr},
     {"AwardCenterPanel", nullptr}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", nullptr},
@@ -384,7 +390,7 @@ const std::vector<Module>& modules() {
     {"MainWorldSystem", loadCampaign}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
-    {"ChooseSystem", loadNewRole}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
+    {"ChooseSystem", loadNewRole}, {"UnlockSystem", stateless}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", stateless}, {"StageCountSystem", stateless},
     {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},

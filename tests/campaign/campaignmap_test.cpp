@@ -2,10 +2,17 @@
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldCampaignUI.h"
+#include "campaign/MainWorldScene.h"
+#include "campaign/MainWorldUI.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageDataLib.h"
 #include "campaign/StageSpecialDataLib.h"
 #include "campaign/UnlockSystem.h"
+#include "engine/Label.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/TutorialBridge.h"
+#include "player/PlayerOptData.h"
 #include "support/ScreenEnv.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +30,7 @@ protected:
         StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
     }
     void TearDown() override {
+        TutorialBridge::load();
         loadModules();
         ScreenEnv::TearDown();
     }
@@ -100,6 +108,93 @@ TEST_F(CampaignMapTest, PendingShowHidesTheNewIconThenRevealsIt) {
     seconds(1.0);
     EXPECT_EQ(scene->container()->getChildByTag(UnlockSystem::TAG_TOUCH_LAYER), nullptr);
     EXPECT_EQ(elements->getChildByTag(UnlockSystem::TAG_HOLDER), nullptr);
+}
+
+std::vector<std::string>& recordTutorial() {
+    static std::vector<std::string> calls;
+    calls.clear();
+    auto& h = TutorialBridge::hooks();
+    h.runStep = [] { calls.push_back("runStep"); };
+    h.cleanPanel = [] { calls.push_back("cleanPanel"); };
+    h.setPause = [](bool p) { calls.push_back(p ? "pause" : "resume"); };
+    h.setFirst = [](bool f) { calls.push_back(f ? "first" : "notFirst"); };
+    return calls;
+}
+
+void collectLabels(engine::Node* node, std::vector<std::string>& out) {
+    // The white runs only, not their shadows.
+    if (auto* label = dynamic_cast<engine::Label*>(node); label && label->color().b == 255)
+        out.push_back(label->string());
+    for (const auto& c : node->children()) collectLabels(c.get(), out);
+}
+
+TEST_F(CampaignMapTest, ShowingAnAreaMovesTheTutorialOnAfterTheIconsAreDrawn) {
+    enterMap();
+    auto& calls = recordTutorial();
+    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, 10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cleanPanel", "runStep"}));
+    EXPECT_NE(MainWorldCampaignScene::getGuidestep(), nullptr);
+}
+
+TEST_F(CampaignMapTest, CloseButtonClearsThePauseOnlyAtLevelTwo) {
+    for (int level : {2, 3}) {
+        enterMap();
+        PlayerOptData::setLevel(level);
+        auto& calls = recordTutorial();
+        ASSERT_NE(MainWorldCampaignUI::shown(), nullptr);
+        tap(MainWorldCampaignUI::shown()->root()->getChild<engine::Button>("btn_close"));
+        const std::vector<std::string> expected =
+            level == 2 ? std::vector<std::string>{"resume", "notFirst", "cleanPanel"}
+                       : std::vector<std::string>{"notFirst", "cleanPanel"};
+        EXPECT_EQ(calls, expected) << level;
+        EXPECT_EQ(MainWorldCampaignScene::shown(), nullptr) << level;
+    }
+}
+
+TEST_F(CampaignMapTest, StarLineReplacesTheTotalWithTheNewCounts) {
+    enterMap();
+    auto* ui = MainWorldCampaignUI::shown();
+    ASSERT_NE(ui, nullptr);
+    auto* holder = ui->root()->getChild("all_star");
+    ASSERT_NE(holder, nullptr);
+    ui->setStar(7, 9);
+    ui->setStar(8, 9);
+    ASSERT_EQ(holder->children().size(), 1u);
+    std::vector<std::string> texts;
+    collectLabels(holder, texts);
+    std::string joined;
+    for (const auto& t : texts) joined += t;
+    EXPECT_EQ(joined, "8/9");
+}
+
+TEST_F(CampaignMapTest, SpecialModeWithTheFirstCampaignClosedHasNoGuideButton) {
+    // No campaign won yet: no special stage is open.
+    MainWorldSystem::initCampaign({}, {}, 0);
+    MainWorldSystem::initSpecialCampaign({});
+    auto* scene = MainWorldCampaignScene::shown();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(MainWorldSystem::getCurrentBattleType(), MainWorldSystem::BATTLE_TYPE_SPECIAL);
+    EXPECT_TRUE(tagged(scene->elements(), "campaignIcon").empty());
+    EXPECT_EQ(MainWorldCampaignScene::getGuidestep(), nullptr);
+}
+
+TEST_F(CampaignMapTest, WorldMapClosesBackToTheSpecialMapOfTheSameArea) {
+    MainWorldScene::load();
+    enterMap();
+    StageData special;
+    special.set_stageid(100001);
+    MainWorldSystem::initSpecialCampaign({special});
+    const int area = MainWorldSystem::getLookArea();
+    MainWorldSystem::initWorld();
+    ASSERT_NE(MainWorldScene::shown(), nullptr);
+    EXPECT_EQ(MainWorldCampaignScene::shown(), nullptr);
+    auto* ui = dynamic_cast<MainWorldUI*>(SceneSystem::currentUI());
+    ASSERT_NE(ui, nullptr);
+    tap(ui->closeBtn());
+    ASSERT_NE(MainWorldCampaignScene::shown(), nullptr);
+    EXPECT_EQ(MainWorldSystem::getCurrentBattleType(), MainWorldSystem::BATTLE_TYPE_SPECIAL);
+    EXPECT_EQ(MainWorldSystem::getLookArea(), area);
+    EXPECT_EQ(MainWorldScene::shown(), nullptr);
 }
 
 }  // namespace

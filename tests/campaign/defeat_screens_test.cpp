@@ -1,9 +1,15 @@
 #include "support/ScreenEnv.h"
 
 #include "battle/BattleSystem.h"
+#include "campaign/BattleOver.h"
 #include "campaign/BattleOverLostPanel.h"
+#include "campaign/BattleOverPvpLostPanel.h"
+#include "campaign/BattleOverQiangduoLostPanel.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "frame/TutorialBridge.h"
 #include "player/PlayerOptData.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +18,6 @@
 #include <string>
 
 namespace {
-
-engine::Node* findNamed(engine::Node* n, const std::string& name) {
-    if (!n) return nullptr;
-    if (n->name() == name) return n;
-    for (const auto& c : n->children())
-        if (auto* hit = findNamed(c.get(), name)) return hit;
-    return nullptr;
-}
 
 class DefeatScreenTest : public testsupport::ScreenEnv {
 protected:
@@ -31,13 +29,15 @@ protected:
         BattleOverLostPanel::shortcuts() = {};
         auto& h = BattleSystem::hooks();
         h.playerLevel = [this] { return m_level; };
-        h.tutorialSetPause = [this](bool on) { m_paused = on; };
+        TutorialBridge::load();
+        TutorialBridge::hooks().setPause = [this](bool on) { m_paused = on; };
     }
     void TearDown() override {
         BattleOverLostPanel::closePanelOnClick();
         BattleOverLostPanel::shortcuts() = {};
         BattleOver::load();
         BattleSystem::load();
+        TutorialBridge::load();
         ScreenEnv::TearDown();
     }
     void openLost(bool guard, int exp = 0, int gold = 0) {
@@ -109,6 +109,121 @@ TEST_F(DefeatScreenTest, ClosingClearsTheFightAgainFlag) {
     EXPECT_EQ(BattleOverLostPanel::instance(), nullptr);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_lost);
     EXPECT_TRUE(m_paused);
+}
+
+// The arena and plunder defeat screens, opened after their fights are set up.
+class PvpDefeatTest : public DefeatScreenTest {
+protected:
+    void SetUp() override {
+        DefeatScreenTest::SetUp();
+        PlayerOptData::setName("Admiral");
+        PlayerOptData::setPower(400);
+        PlayerOptData::setCamp(1);
+        auto& h = BattleOver::hooks();
+        h.arenaValue = [] { return BattleOver::ArenaValue{"Rival", 0, 2, 95, 120, 640, 410}; };
+        h.plunderValue = [] { return BattleOver::Side{"Pirate king", 0, 3}; };
+        h.plunderRefresh = [this] { ++m_refreshes; };
+        h.emailSides = [] {
+            return std::pair{BattleOver::Side{"Raider", 777, 1}, BattleOver::Side{"Keeper", 555, 3}};
+        };
+    }
+    void TearDown() override {
+        BattleOverPvpLostPanel::closePanelOnClick();
+        BattleOverQiangduoLostPanel::closePanelOnClick();
+        DefeatScreenTest::TearDown();
+    }
+    void open(int type, int honour = 0) {
+        const TacticInfo none;
+        const BattleSystem::Drops noDrops;
+        const char* panel = "BattleOverPvpLostPanel";
+        if (type == BattleSystem::BATTLE_TYPE_ARENA) BattleSystem::initArenaBattle(none, none, 0, 0, 0, honour);
+        else if (type == BattleSystem::BATTLE_TYPE_EMAIL_REPLAY) BattleSystem::EmailRepalybattleInit(none, none);
+        else {
+            BattleSystem::initRobbertyBattle(none, none, noDrops, 0, 0, 0);
+            panel = "BattleOverQiangduoLostPanel";
+        }
+        seconds(3);
+        BattleSystem::BattleResult r;
+        r.honour = honour;
+        BattleSystem::hooks().openResultPanel(panel, r);
+    }
+    static std::string power(std::string_view side) {
+        auto* digits = dynamic_cast<engine::BitmapLabel*>(findNamed(widget(side, "txt_zhandouli"), "power"));
+        return digits ? digits->string() : "<none>";
+    }
+    static std::string emblem(std::string_view side) {
+        auto* s = dynamic_cast<engine::Sprite*>(findNamed(widget(side, "img_camp"), "emblem"));
+        return s && s->spriteFrame() ? s->spriteFrame()->name : "<none>";
+    }
+    int m_refreshes = 0;
+};
+
+TEST_F(PvpDefeatTest, ArenaDefeatShowsSidesHonourToastAndChallengeAtAnyLevel) {
+    m_level = 10;
+    open(BattleSystem::BATTLE_TYPE_ARENA, 7);
+    ASSERT_NE(BattleOverPvpLostPanel::instance(), nullptr);
+    EXPECT_EQ(topLayout(), "panel_game_over_lost_pvp");
+    EXPECT_EQ(lastToast(), lang("arenaBattleResult_2"));
+    EXPECT_EQ(text("left_item", "txt_name"), "Admiral");
+    EXPECT_EQ(power("left_item"), "400");
+    EXPECT_EQ(emblem("left_item"), "Justice-insets.png");
+    EXPECT_EQ(text("right_item", "txt_name"), "Rival");
+    EXPECT_EQ(power("right_item"), "420");  // listed with power 0: 105% of the player's
+    EXPECT_EQ(emblem("right_item"), "Iron-insets.png");
+    EXPECT_EQ(text("rongyu_comment"), lang("panel_game_over_pvp_5"));
+    EXPECT_EQ(text("rongoyu"), "+7");
+    EXPECT_TRUE(shown(widget("btn_fight")));
+    EXPECT_EQ(text("btn_fight", "txt_name"), lang("panel_game_over_fight_4"));
+    EXPECT_EQ(text("txt_opt2"), lang("panel_game_over_train"));
+}
+
+TEST_F(PvpDefeatTest, MailReplayWonByTheAttackerShowsTheRecordedSidesOnly) {
+    open(BattleSystem::BATTLE_TYPE_EMAIL_REPLAY);
+    ASSERT_NE(BattleOverPvpLostPanel::instance(), nullptr);
+    EXPECT_EQ(text("left_item", "txt_name"), "Raider");
+    EXPECT_EQ(power("left_item"), "777");
+    EXPECT_EQ(text("right_item", "txt_name"), "Keeper");
+    EXPECT_EQ(emblem("right_item"), "Glory-insets.png");
+    EXPECT_FALSE(shown(widget("rongoyu")));
+    EXPECT_FALSE(shown(widget("rongyu_comment")));
+    EXPECT_FALSE(shown(widget("btn_fight")));
+    EXPECT_EQ(lastToast(), "");
+}
+
+TEST_F(PvpDefeatTest, PlunderDefeatDrawsTheTargetAndRefreshesOnEveryClose) {
+    m_level = 10;  // plunder is offered again below level 20
+    open(BattleSystem::BATTLE_TYPE_ROBBERY);
+    ASSERT_NE(BattleOverQiangduoLostPanel::instance(), nullptr);
+    EXPECT_EQ(topLayout(), "panel_game_over_lost_qiangduo");
+    EXPECT_EQ(text("right_item", "txt_name"), "Pirate king");
+    EXPECT_EQ(power("right_item"), "420");
+    EXPECT_TRUE(shown(widget("btn_fight")));
+    EXPECT_EQ(text("btn_fight", "txt_name"), lang("panel_game_over_fight_2"));
+    EXPECT_EQ(lastToast(), "");
+    BattleSystem::flags().onemoreplay_flag_lost = true;
+    BattleSystem::hooks().closePanel("BattleOverQiangduoLostPanel");
+    EXPECT_EQ(m_refreshes, 1);
+    EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_lost);
+    EXPECT_TRUE(m_paused);
+
+    open(BattleSystem::BATTLE_TYPE_ROBBERY);
+    seconds(0.5);
+    tap("btn_replay", "btn_blue");
+    EXPECT_EQ(BattleOverQiangduoLostPanel::instance(), nullptr);
+    EXPECT_EQ(m_refreshes, 2);
+}
+
+TEST_F(PvpDefeatTest, PlunderShortcutLeavesTheBattleThenOpensTheDock) {
+    int trains = 0;
+    BattleOverDefeatPanel::shortcuts().openTrain = [&] { ++trains; };
+    open(BattleSystem::BATTLE_TYPE_ROBBERY);
+    seconds(0.5);
+    tap("optBack2", "btn");
+    frames(3);
+    seconds(2.0);
+    EXPECT_EQ(trains, 1);
+    EXPECT_EQ(BattleOverQiangduoLostPanel::instance(), nullptr);
+    EXPECT_EQ(m_refreshes, 1);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOverLostPanel.h"
 #include "campaign/BattleOverWinPanel.h"
+#include "campaign/UnlockSystem.h"
+#include "engine/Audio.h"
 #include "engine/Label.h"
+#include "frame/TutorialBridge.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "player/DropOptData.h"
@@ -12,18 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-engine::Node* findNamed(engine::Node* n, const std::string& name) {
-    if (!n) return nullptr;
-    if (n->name() == name) return n;
-    for (const auto& c : n->children())
-        if (auto* hit = findNamed(c.get(), name)) return hit;
-    return nullptr;
-}
 
 // Result screens opened the way the battle controller opens them: the fight kind is set up by
 // its init call, then the screen comes through the result hook.
@@ -39,7 +36,8 @@ protected:
         auto& h = BattleSystem::hooks();
         h.playerLevel = [this] { return m_level; };
         h.setNewStar = [this](int s) { m_newStar = s; };
-        h.tutorialSetPause = [this](bool on) { m_paused = on; };
+        TutorialBridge::load();
+        TutorialBridge::hooks().setPause = [this](bool on) { m_paused = on; };
     }
     void TearDown() override {
         BattleOverWinPanel::closePanelOnClick();
@@ -206,6 +204,61 @@ TEST_F(ResultScreensTest, FightAgainSetsTheFlagsAndKeepsTheScreen) {
     EXPECT_TRUE(BattleSystem::flags().onemoreplay_flag_win);
     EXPECT_FALSE(BattleSystem::flags().replay_flag);
     EXPECT_NE(BattleOverWinPanel::instance(), nullptr);
+}
+
+TEST_F(ResultScreensTest, TutorialHookRunsAFifthOfASecondAfterOpening) {
+    struct Case {
+        int level;
+        bool first;
+        int steps;
+    };
+    for (const Case c : {Case{1, true, 0}, Case{2, true, 0}, Case{3, false, 1}, Case{30, false, 1}}) {
+        std::optional<bool> first;
+        int steps = 0;
+        TutorialBridge::hooks().setFirst = [&](bool on) { first = on; };
+        TutorialBridge::hooks().runStep = [&] { ++steps; };
+        PlayerOptData::setLevel(c.level);
+        fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+        openResult("BattleOverWinPanel", record(1));
+        seconds(0.1);
+        EXPECT_FALSE(first.has_value()) << c.level;
+        seconds(0.2);
+        EXPECT_EQ(first, c.first) << c.level;
+        EXPECT_EQ(steps, c.steps) << c.level;
+        BattleOverWinPanel::closePanelOnClick();
+    }
+}
+
+TEST_F(ResultScreensTest, VictoryStopsTheMusicAndMarksTheWinDefeatDoesNot) {
+    UnlockSystem::shared().BattleWin = false;
+    fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    BattleSystem::hooks().openResultPanel("BattleOverLostPanel", record(0));
+    EXPECT_FALSE(UnlockSystem::shared().BattleWin);
+    BattleOverLostPanel::closePanelOnClick();
+    openResult("BattleOverWinPanel", record(2));
+    EXPECT_TRUE(UnlockSystem::shared().BattleWin);
+    auto& calls = static_cast<engine::HeadlessAudio&>(engine::audio()).calls();
+    EXPECT_NE(std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.op == "stopMusic"; }),
+              calls.end());
+}
+
+TEST_F(ResultScreensTest, ShareOfferShowsWhenTheShareFeatureAsksAndHidesOnUse) {
+    std::vector<std::string> alerts;
+    BattleOver::hooks().shareNeedShow = [](int type) { return type == BattleSystem::BATTLE_TYPE_MAIN_PVE; };
+    BattleOver::hooks().showShareAlert = [&](const std::string& t) { alerts.push_back(t); };
+    fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    openResult("BattleOverWinPanel", record(3));
+    ASSERT_TRUE(shown(widget("share")));
+    EXPECT_EQ(text("share", "txt_name"), lang("btn_share_first"));
+    seconds(0.5);
+    tap("share", "btn_share");
+    EXPECT_EQ(alerts, (std::vector<std::string>{"Share_Dec_1"}));
+    EXPECT_FALSE(shown(widget("share")));
+    BattleOverWinPanel::closePanelOnClick();
+
+    BattleOver::hooks().shareNeedShow = {};
+    openResult("BattleOverWinPanel", record(3));
+    EXPECT_FALSE(shown(widget("share")));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include "battle/ShipDataLib.h"
 #include "campaign/MainStageOptData.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageSpecialDataLib.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "frame/TutorialBridge.h"
+#include "platform/Log.h"
+#include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "support/ScreenEnv.h"
 
@@ -32,6 +36,9 @@ protected:
     }
     void TearDown() override {
         Panel::close();
+        TutorialBridge::load();
+        ItemDataLib::load();
+        ShipModelDataLib::load();
         BasePanel::load();
         StageSpecialDataLib::load();
         MainWorldSystem::load();
@@ -100,6 +107,13 @@ TEST_F(SpecialStageTest, ScreenShowsTheStageAndBlocksAFightWithoutAttacks) {
     EventManager::removeEventListener(EventDefines::MAINWORLD_BAKE, this);
 }
 
+TEST_F(SpecialStageTest, AttacksLineOfAnUnlimitedStageSaysSo) {
+    usedToday(4);
+    m_row->dayAtkCount = -1;
+    Panel::open(m_row.get());
+    EXPECT_EQ(text("txt_CountLimit"), lang("panel_stageselect_normal_noLimit"));
+}
+
 TEST_F(SpecialStageTest, FightSendsAndRemembersTheRow) {
     usedToday(0);
     Panel::open(m_row.get());
@@ -110,6 +124,50 @@ TEST_F(SpecialStageTest, FightSendsAndRemembersTheRow) {
     tap("btn_fight", "btn_red");
     EXPECT_EQ(baked, m_row.get());
     EventManager::removeEventListener(EventDefines::MAINWORLD_BAKE, this);
+}
+
+int countNamed(engine::Node* node, const std::string& name) {
+    if (!node) return 0;
+    int n = node->name() == name ? 1 : 0;
+    for (const auto& c : node->children()) n += countNamed(c.get(), name);
+    return n;
+}
+
+TEST_F(SpecialStageTest, RewardsWithoutARecordAndAMissingShipModelAreLeftOut) {
+    ItemDataLib::load();
+    ItemDataLib::processData("normal/config/", "item.txt");
+    ShipModelDataLib::load();
+    ShipModelDataLib::processData("normal/config/", "shipModelData.txt");
+    m_row->itemType = {"1", "99", "1", "3"};
+    m_row->itemId = {"1001", "5", "1001", "100"};
+    m_row->modelId = 424242;
+    Panel::open(m_row.get());
+    frames(2);
+    EXPECT_EQ(countNamed(widget("rewardContainer"), "rewardCell"), 2);
+    EXPECT_TRUE(platform::Log::contains("ShipModelData is nil, id:424242"));
+    EXPECT_TRUE(widget("imageContainer")->children().empty());
+    Panel::close();
+
+    m_row->modelId = 11;
+    platform::Log::clear();
+    Panel::open(m_row.get());
+    EXPECT_FALSE(platform::Log::contains("ShipModelData is nil"));
+    EXPECT_EQ(widget("imageContainer")->children().size(), 1u);
+}
+
+TEST_F(SpecialStageTest, TheTutorialResumesOnOpeningAndMovesOnWhenClosed) {
+    std::vector<std::string> calls;
+    auto& h = TutorialBridge::hooks();
+    h.runStep = [&] { calls.push_back("runStep"); };
+    h.cleanPanel = [&] { calls.push_back("cleanPanel"); };
+    h.setPause = [&](bool p) { calls.push_back(p ? "pause" : "resume"); };
+    Panel::open(m_row.get());
+    seconds(0.25);
+    EXPECT_EQ(calls, (std::vector<std::string>{"resume", "runStep"}));
+    calls.clear();
+    tap("topRight", "btn_close");
+    EXPECT_EQ(Panel::shown(), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cleanPanel", "cleanPanel", "runStep"}));
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageDataLib.h"
 #include "campaign/UnlockSystem.h"
+#include "frame/TutorialBridge.h"
+#include "player/DropOptData.h"
+#include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "support/ScreenEnv.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +29,7 @@ protected:
     }
     void TearDown() override {
         Panel::close();
+        TutorialBridge::load();
         BasePanel::load();
         loadModules();
         ScreenEnv::TearDown();
@@ -139,6 +145,125 @@ TEST_F(StageCardTest, FightPressRemembersTheStageForTheNextOpening) {
     EXPECT_EQ(Panel::focusStage(), 2);
     Panel::setstageindex();
     EXPECT_EQ(Panel::focusStage(), 0);
+}
+
+// Records the tutorial calls the screen makes, in order.
+std::vector<std::string>& recordTutorial() {
+    static std::vector<std::string> calls;
+    calls.clear();
+    auto& h = TutorialBridge::hooks();
+    h.runStep = [] { calls.push_back("runStep"); };
+    h.cleanPanel = [] { calls.push_back("cleanPanel"); };
+    h.setPause = [](bool p) { calls.push_back(p ? "pause" : "resume"); };
+    return calls;
+}
+
+TEST_F(StageCardTest, OpeningResumesTheTutorialAndTheCloseButtonAdvancesIt) {
+    auto& calls = recordTutorial();
+    const auto& list = MainStageOptData::processData(1, {record(100101, 3)});
+    Panel::open(CampaignDataLib::getDataById(1), list, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"resume"}));
+    seconds(0.25);
+    EXPECT_EQ(calls, (std::vector<std::string>{"resume", "runStep"}));
+
+    calls.clear();
+    int bakes = 0;
+    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const std::any&) {
+        ++bakes;
+        calls.push_back("bake");
+    });
+    tap("topRight", "btn_close");
+    EventManager::removeEventListener(EventDefines::MAINWORLD_BAKE, this);
+    EXPECT_EQ(Panel::shown(), nullptr);
+    EXPECT_EQ(bakes, 1);
+    // Closing forgets the overlay, then the button forgets it again and moves the tutorial on.
+    EXPECT_EQ(calls, (std::vector<std::string>{"cleanPanel", "bake", "cleanPanel", "runStep"}));
+}
+
+TEST_F(StageCardTest, GuideCardIsTheOpenStageOrTheLastWhenNoneIsLocked) {
+    EXPECT_EQ(Panel::getGuidestep(), nullptr);
+    Panel::open(CampaignDataLib::getDataById(1), MainStageOptData::processData(1, {record(100101, 3)}), 1);
+    frames(2);
+    ASSERT_NE(Panel::getGuidestep(), nullptr);
+    EXPECT_EQ(Panel::getGuidestep(), Panel::shown()->list()->getItemAt(3));  // stage 2, before the locked 3
+    auto* front = toolkit::findWidget(Panel::getGuidestep()->view().get(), "liteFront");
+    EXPECT_NE(toolkit::findWidget(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"), nullptr);
+    Panel::close();
+    EXPECT_EQ(Panel::getGuidestep(), nullptr);
+
+    const auto& all = MainStageOptData::processData(1, {record(100101, 3), record(100102, 3), record(100103, 3)});
+    ASSERT_FALSE(all.back().isLock);
+    Panel::open(CampaignDataLib::getDataById(1), all, 1);
+    frames(2);
+    EXPECT_EQ(Panel::getGuidestep(), Panel::shown()->list()->getItemAt(static_cast<int>(all.size()) + 1));
+}
+
+TEST_F(StageCardTest, BackFaceShowsTheDropsThatHaveARecord) {
+    ItemDataLib::load();
+    ItemDataLib::processData("normal/config/", "item.txt");
+    // Stage 1 may drop item 1001 (shown) and gold (no record to picture).
+    Panel::open(CampaignDataLib::getDataById(1), MainStageOptData::processData(1, {record(100101, 3)}), 1);
+    frames(2);
+    auto* back = toolkit::findWidget(Panel::shown()->list()->getItemAt(2)->view().get(), "liteBack");
+    ASSERT_NE(back, nullptr);
+    auto* first = toolkit::findWidget(back, "reward1");
+    auto* second = toolkit::findWidget(back, "reward2");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    const auto drop = GlobalSystem::getDropDataByTypeAndId(1, 1001);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(toolkit::findWidget<engine::Label>(first, "txt_name")->string(), drop->name);
+    auto* image = toolkit::findWidget(first, "image");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->children().size(), 2u);  // quality frame and icon
+    EXPECT_NE(Panel::shown()->getChild("all_star")->getChildByName("allStarIcon"), nullptr);
+    ItemDataLib::load();
+}
+
+TEST_F(StageCardTest, ATapTurnsAStageCardButADragOrTheCampaignCardDoesNot) {
+    Panel::open(CampaignDataLib::getDataById(1), MainStageOptData::processData(1, {record(100101, 3)}), 1);
+    frames(2);
+    auto view = Panel::shown()->list()->getItemAt(2)->view();
+    auto* front = toolkit::findWidget(view.get(), "liteFront");
+    auto* back = toolkit::findWidget(view.get(), "liteBack");
+    auto* picture = toolkit::findWidget(front, "imageContainer");
+    ASSERT_TRUE(front && back && picture);
+    ASSERT_FALSE(back->isVisible());
+
+    const engine::Vec2 at = centreOf(picture);
+    drag(at, {at.x - 60, at.y});
+    frames(30);
+    EXPECT_FALSE(back->isVisible());
+
+    view = Panel::shown()->list()->getItemAt(2)->view();
+    front = toolkit::findWidget(view.get(), "liteFront");
+    back = toolkit::findWidget(view.get(), "liteBack");
+    tap(toolkit::findWidget(front, "imageContainer"));
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_FALSE(front->isVisible());
+
+    auto campaignView = Panel::shown()->list()->getItemAt(1);
+    if (campaignView) {
+        auto* campaignFront = toolkit::findWidget(campaignView->view().get(), "liteFront");
+        tap(campaignView->view().get());
+        EXPECT_TRUE(campaignFront->isVisible());
+    }
+}
+
+TEST_F(StageCardTest, AtLevelTwentyEveryFoughtStageSweepsWhateverItsStars) {
+    PlayerOptData::setLevel(20);
+    Panel::open(CampaignDataLib::getDataById(1), MainStageOptData::processData(1, {record(100101, 0)}), 1);
+    frames(2);
+    auto sweepOf = [](int position, const char* face) {
+        auto* f = toolkit::findWidget(Panel::shown()->list()->getItemAt(position)->view().get(), face);
+        return toolkit::findWidget<engine::Button>(toolkit::findWidget(f, "btn_sweep"), "btn_sweep");
+    };
+    for (const char* face : {"liteFront", "liteBack"}) {
+        ASSERT_NE(sweepOf(2, face), nullptr);
+        EXPECT_TRUE(sweepOf(2, face)->isEnabled()) << face;   // fought, no star
+        EXPECT_FALSE(sweepOf(3, face)->isEnabled()) << face;  // open, never fought
+    }
 }
 
 }  // namespace

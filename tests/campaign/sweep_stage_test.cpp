@@ -64,7 +64,7 @@ TEST_F(StageSweepTest, MultipleCountIsTheSmallestOfFiveAttemptsAndSweeps) {
     struct Case {
         int perDay, used, sweepsUsed, expected;
     };
-    const Case cases[] = {{-1, 0, 0, 3}, {10, 0, 8, 2}, {10, 2, 0, 1}, {10, 0, 10, 0}};
+    const Case cases[] = {{-1, 0, 0, 3}, {10, 0, 8, 2}, {10, 2, 0, 1}, {10, 0, 10, 0}, {10, 0, 12, 0}};
     for (const Case& c : cases) {
         perDay = c.perDay;
         PlayerOptData::setSweepCount(c.sweepsUsed);
@@ -84,6 +84,14 @@ TEST_F(StageSweepTest, ChecksShowEveryFailingMessage) {
     EXPECT_FALSE(BSS::sweepCheck(capped(3)));
     EXPECT_EQ(toasts(), (std::vector<std::string>{lang("panel_sweep_windword_1"), lang("panel_sweep_windword_2")}));
     EXPECT_EQ(opened, (std::vector<std::string>{"OilPanel0"}));
+
+    // More sweeps used than the day allows counts as none left.
+    PlayerOptData::setSweepCount(4);
+    PlayerOptData::setOil(100);
+    const size_t before = toasts().size();
+    EXPECT_FALSE(BSS::sweepCheck(capped(0)));
+    ASSERT_EQ(toasts().size(), before + 1);
+    EXPECT_EQ(lastToast(), lang("panel_sweep_windword_1"));
 
     PlayerOptData::setSweepCount(0);
     PlayerOptData::setOil(30);
@@ -179,6 +187,25 @@ TEST_F(StageSweepTest, MultipleSweepSendsAndTheResultCountsItsBattles) {
     EXPECT_EQ(caption(result, "btn_again"), lang("panel_sweep_btn_saodang", 5));
     tap(groupButton(result, "btn_again"));
     EXPECT_NE(BuyStageCountPanel::instance(), nullptr);
+}
+
+TEST_F(StageSweepTest, SweepAgainIsGreyedOnAPlainStageWithNothingLeft) {
+    PlayerOptData::setSweepCount(0);
+    fiveADay(4);  // a plain card: 5 a day, 4 used
+    BSS::isOpen() = true;
+    BSS::openPanel(BSS::stageList()[1], CampaignDataLib::getDataById(2), false);
+    ASSERT_NE(BattleSweepPanel::instance(), nullptr);
+    tap(groupButton(BattleSweepPanel::instance(), "btn_red_2"));  // offline: the request is lost
+    EXPECT_EQ(BSS::type(), BSS::SWEEP_TYPE_ONE);
+    BSS::openSweepResultPanel({battle(1, 1, 0)});
+    auto* result = BattleSweepResultPanel::instance();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(BSS::stageList()[1].todayCount(), 5);
+    EXPECT_EQ(label(result, "txt_num")->string(), "0/5");
+    EXPECT_EQ(caption(result, "btn_again"), lang("panel_sweep_btn_saodang", 1));
+    auto* again = dynamic_cast<engine::Button*>(groupButton(result, "btn_again"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isEnabled());
 }
 
 TEST_F(StageSweepTest, LevelReachedBySweepShowsTheLevelUp) {

@@ -157,3 +157,24 @@ TEST_F(CampaignTablesTest, RepeatedStageKeepsTheLaterRowAndBothIndexEntries) {
     EXPECT_EQ(StageDataLib::getDataById(100101)->costOil, 7);
     EXPECT_EQ(StageDataLib::getStageListByCampaign(1).size(), 2u);
 }
+
+// The speaker marks of a talk: a list names one per line ("1" the guide); a plain cell is a talk
+// with no marks, so no line is read as the guide's.
+TEST_F(CampaignTablesTest, PlainTalkCellsCarryNoGuideMark) {
+    const std::string dir = ::testing::TempDir() + "campaign_talks/";
+    platform::FileSystem::makeDirs(dir);
+    const auto row = [](int id, const std::string& pic) {
+        std::string r = std::to_string(id) + "\t\t0\t1";
+        for (int c = 5; c <= 24; ++c) r += "\t0";
+        return r + "\t" + pic + "\t\t\t1\n";
+    };
+    std::FILE* f = std::fopen((dir + "stageData.txt").c_str(), "w");
+    std::fputs(("h\nh\n" + row(900101, "1") + row(900102, "|1|2") + row(900103, "")).c_str(), f);
+    std::fclose(f);
+    StageDataLib::load();
+    StageDataLib::processData(dir, "stageData.txt");
+    ASSERT_NE(StageDataLib::getDataById(900101), nullptr);
+    EXPECT_EQ(StageDataLib::getDataById(900101)->unlockpicture, (std::vector<std::string>{""}));
+    EXPECT_EQ(StageDataLib::getDataById(900102)->unlockpicture, (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(StageDataLib::getDataById(900103)->unlockpicture.empty());
+}

@@ -1,6 +1,7 @@
 #include "campaign/UnlockSystem.h"
 
 #include "frame/IODefines.h"
+#include "frame/TutorialBridge.h"
 #include "platform/KeyValueStore.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/SceneSystem.h"
@@ -22,9 +23,12 @@ protected:
         m_dir = mkdtemp(tmpl);
         platform::KeyValueStore::open(m_dir);
         IODefines::values().uid = "u7";
+        TutorialBridge::load();
         UnlockSystem::load();
     }
     void TearDown() override {
+        TutorialBridge::load();
+        UnlockSystem::hooks() = {};
         UnlockSystem::load();
         platform::KeyValueStore::load();
         std::filesystem::remove_all(m_dir);
@@ -98,13 +102,13 @@ TEST_F(UnlockTest, NoShowForLossesOtherStagesOrTheTutorial) {
     EXPECT_FALSE(UnlockSystem::shared().BattleWin);
 
     for (int step : {1, 81, 85}) {
-        UnlockSystem::hooks().tutorialStep = [step] { return step; };
+        TutorialBridge::hooks().step = [step] { return step; };
         fought(100108, 8, true);
         EXPECT_TRUE(UnlockSystem::SectionUnlockShow()) << step;
         EXPECT_FALSE(marked("u71018CampaignLock")) << step;
     }
-    UnlockSystem::hooks().tutorialStep = [] { return 82; };
-    UnlockSystem::hooks().tutorialBranch = [] { return true; };
+    TutorialBridge::hooks().step = [] { return 82; };
+    TutorialBridge::hooks().branchType = [] { return 2; };
     fought(100108, 8, true);
     EXPECT_TRUE(UnlockSystem::SectionUnlockShow());
 

@@ -2,6 +2,7 @@
 #include "controller_env.h"
 
 #include "support/StandinEnv.h"
+#include "battle/BattleHandlers.h"
 #include "campaign/CampaignRequests.h"
 #include "frame/IODefines.h"
 #include "net/BasicWatcher.h"
@@ -10,6 +11,7 @@
 #include "net/ProtocolMgr.h"
 #include "net/Transport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,7 +35,10 @@ protected:
             "stages": [{"stageID": 100101, "star": 3}, {"stageID": 100102, "star": 2},
                        {"stageID": 100103, "star": 1}, {"stageID": 100201, "star": 3, "todayCount": 5}]}})");
         ASSERT_TRUE(scenario.has_value());
-        testsupport::startStandin(server, registerCampaignHandlers, *scenario);
+        testsupport::startStandin(server, [] {
+            registerCampaignHandlers();
+            registerBattleHandlers();
+        }, *scenario);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(GameConnection::start());
     }
@@ -73,6 +78,64 @@ TEST_F(CampaignStandinTest, ProgressStageListAndAPurchaseFromTheServer) {
     EXPECT_EQ(lastToast(), lang("BuyStageCountPanel_txt_wind_0"));
     SocketSender::DResetStageCount(100103);  // 5 diamonds left: refused
     ASSERT_TRUE(playUntil([&] { return lastToast() == lang("BuyStageCountPanel_txt_wind_1"); }));
+}
+
+TEST_F(CampaignStandinTest, AMultipleSweepListsOneBattlePerAttemptLeft) {
+    namespace BSS = BattleSweepSystem;
+    SocketSender::enterMainWorld();
+    ASSERT_TRUE(playUntil([] { return !MWS::getAllLastList().empty(); }));
+    MainStageOptData::List opened;
+    MWS::hooks().openNormalStagePanel = [&](const CampaignRow*, const MainStageOptData::List& l, int) { opened = l; };
+    MWS::sendEnterCampaign(1, MWS::BATTLE_TYPE_NORMAL);
+    ASSERT_TRUE(playUntil([&] { return !opened.empty(); }));
+    auto& cards = BSS::stageList();
+    cards.assign(1, MainStageOptData{});
+    cards.insert(cards.end(), opened.begin(), opened.end());
+    const auto at = std::find_if(cards.begin() + 1, cards.end(), [](const MainStageOptData& s) { return s.id() == 100103; });
+    ASSERT_NE(at, cards.end());
+    const MainStageOptData stage = *at;  // 3 attempts a day, none used, 100 exp and 200 gold a fight
+
+    PlayerOptData::setOil(100);
+    BSS::isOpen() = true;
+    BSS::openPanel(stage, CampaignDataLib::getDataById(1), false);
+    auto* panel = BattleSweepPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    tap(toolkit::findWidget<engine::Button>(panel->need("btn_red_1"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleSweepResultPanel::instance() != nullptr; }));
+    BasePanel::flushClosed();
+    EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
+
+    auto* result = BattleSweepResultPanel::instance();
+    ASSERT_NE(result->list(), nullptr);
+    ListItem* item = result->list()->getItemAt(1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->view().get(), result->listNode());
+    EXPECT_EQ(result->listNode()->parent(), result->need("huadong"));
+    // Three battles, each a title and one row with the card's item.
+    const auto& rows = result->listNode()->children();
+    ASSERT_EQ(rows.size(), 6u);
+    for (size_t battle = 0; battle < 3; ++battle) {
+        auto* title = dynamic_cast<LayoutLoader::Group*>(rows[battle * 2].get());
+        auto* reward = dynamic_cast<LayoutLoader::Group*>(rows[battle * 2 + 1].get());
+        ASSERT_TRUE(title && reward) << battle;
+        EXPECT_EQ(title->getChild<engine::Label>("txt_battle")->string(),
+                  lang("panel_sweep_result_title", static_cast<int>(battle) + 1));
+        EXPECT_EQ(title->getChild<engine::Label>("txt_gold")->string(), "200");
+        EXPECT_EQ(title->getChild<engine::Label>("txt_exp")->string(), "100");
+        auto* first = reward->getChild<LayoutLoader::Group>("item_1");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getChild<engine::Label>("txt_num")->string(), "1");
+        EXPECT_FALSE(reward->getChild("item_2")->isVisible());
+    }
+    EXPECT_EQ(result->need<engine::Label>("txt_num")->string(), "0/3");
+
+    // The server counted the attempts too: another sweep of the stage gets no battles.
+    BasePanel::CloseAllPanel();
+    BasePanel::flushClosed();
+    BSS::getRealBattleCount(1);
+    BSS::sendNormalSweepBattle(stage, CampaignDataLib::getDataById(1), BSS::SWEEP_VALUE_ONE);
+    ASSERT_TRUE(playUntil([] { return platform::Log::contains("DseBattleStartBySweep battles:0"); }));
+    EXPECT_EQ(BattleSweepResultPanel::instance(), nullptr);
 }
 
 }  // namespace

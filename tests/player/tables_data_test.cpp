@@ -2,6 +2,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/LibraryManager.h"
 #include "player/BuffDataLib.h"
+#include "player/ClientDropDataLib.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
 #include "player/UserExpDataLib.h"
@@ -26,6 +27,7 @@ protected:
         VirtualDataLib::load();
         BuffDataLib::load();
         UserExpDataLib::load();
+        ClientDropDataLib::load();
     }
     void TearDown() override {
         ItemDataLib::load();
@@ -33,6 +35,7 @@ protected:
         VirtualDataLib::load();
         BuffDataLib::load();
         UserExpDataLib::load();
+        ClientDropDataLib::load();
         FrameEnv::TearDown();
     }
     void table(const std::string& file, const std::string& rows, void (*processData)(const std::string&, const std::string&)) {
@@ -192,6 +195,28 @@ TEST_F(TablesTest, ShippedTablesAreConsistent) {
         const int speed = UserExpDataLib::getSpeedUpLv(level);
         EXPECT_TRUE(speed >= 1 && speed <= 3) << level;
     }
+}
+
+// A pool's rows lie apart in the file: the lookups gather them in index order; a pool id given as
+// text counts for the draw lists only, which also keep the latest list.
+TEST_F(TablesTest, RewardPoolsGatherTheirRowsInIndexOrder) {
+    table("ClientDropData.txt",
+          "3\t70005\t1\t1003\t1\t\n1\t70005\t1\t1001\t2\t\n2\t10101\t3\t0\t500\t\n5\t70005\t4\t0\t10\t\n",
+          ClientDropDataLib::processData);
+    const auto indexes = [](const std::vector<ClientDropRow>& rows) {
+        std::vector<int> out;
+        for (const auto& r : rows) out.push_back(r.index);
+        return out;
+    };
+    EXPECT_TRUE(ClientDropDataLib::getTanBaoList().empty());
+    EXPECT_EQ(indexes(ClientDropDataLib::getDataListByid(70005)), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(indexes(ClientDropDataLib::getTanBaoDataById("70005")), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(indexes(ClientDropDataLib::getTanBaoList()), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(indexes(ClientDropDataLib::getTanBaoDataById(10101)), (std::vector<int>{2}));
+    EXPECT_EQ(indexes(ClientDropDataLib::getTanBaoList()), (std::vector<int>{2}));
+    EXPECT_TRUE(ClientDropDataLib::getTanBaoDataById(99).empty());
+    EXPECT_TRUE(ClientDropDataLib::getTanBaoList().empty());
+    EXPECT_EQ(ClientDropDataLib::getDataBy()->index, 2);  // the only row of the plunder pool
 }
 
 }  // namespace

@@ -152,4 +152,12 @@ std::string ScreenEnv::lastToast() {
 
 std::string ScreenEnv::lang(std::string_view key) { return Config_LocaleText::lang(key); }
 
+engine::Node* ScreenEnv::findNamed(engine::Node* root, std::string_view name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (const auto& c : root->children())
+        if (auto* hit = findNamed(c.get(), name)) return hit;
+    return nullptr;
+}
+
 }  // namespace testsupport

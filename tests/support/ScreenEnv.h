@@ -48,6 +48,8 @@ protected:
     static std::string text(std::string_view name);
     static std::string text(std::string_view group, std::string_view name);
     static bool shown(engine::Node* node) { return node && node->isVisibleInTree(); }
+    // The first node of that name under root, depth first (root itself included), or null.
+    static engine::Node* findNamed(engine::Node* root, std::string_view name);
     // The text of the newest live toast, "" when none.
     static std::string lastToast();
     static std::string lang(std::string_view key);

@@ -6,16 +6,19 @@
 //                "resetCost": 20, "cash": 680, "owned": [1001]}
 // with nothing won and no records as the defaults. A purchase answers 0 while the scenario's
 // diamonds cover resetCost (and spends them), 1 otherwise; a stage with no record answers 3.
-// Stage fights and sweeps are answered by the battle replies.
+// Stage fights and sweeps are answered by the battle replies; a normal stage fight is then kept
+// as won (the scripted fight is a three-star win), so that the stage list shows it afterwards.
 
 #include "Server.h"
 
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
+#include "battle.pb.h"
 #include "campaign.pb.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace standin {
@@ -134,6 +137,27 @@ void registerCampaignReplies(Server& server) {
             reply.set_res(0);
         }
         c.send(reply);
+    });
+
+    server.on(ID_DceBattleStart, [get, fight = server.reply(ID_DceBattleStart)](
+                                     Connection& c, google::protobuf::Message& request) {
+        if (fight) fight(c, request);
+        const auto* req = dynamic_cast<const DceBattleStart*>(&request);
+        if (!req || req->type() != 1 || req->sweep() > 0) return;
+        const std::string& target = req->targetid();
+        if (target.empty() || target.size() > 9 || target.find_first_not_of("0123456789") != std::string::npos) return;
+        const int id = std::stoi(target);
+        CampaignState& s = get(c.server());
+        StageData* stage = nullptr;
+        for (auto& d : s.stages)
+            if (d.stageid() == id) stage = &d;
+        if (!stage) {
+            stage = &s.stages.emplace_back();
+            stage->set_stageid(id);
+        }
+        stage->set_star(3);
+        stage->set_todaycount(stage->todaycount() + 1);
+        if (id > s.last) s.last = id;
     });
 
     server.on(ID_DceOwnedPaper, [get](Connection& c, google::protobuf::Message&) {

@@ -136,9 +136,12 @@ void registerHarbourReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceCenterRecovery, [store](Connection& c, google::protobuf::Message&) {
+    // The player replies answer with the record's charges; the harbour keeps its own count too.
+    server.on(ID_DceCenterRecovery, [store, record = server.reply(ID_DceCenterRecovery)](
+                                         Connection& c, google::protobuf::Message& m) {
         HarbourState& s = store->of(c.server());
         if (s.supply < 6) ++s.supply;
+        if (record) record(c, m);
     });
 
     server.on(ID_DceBuyOil, [store](Connection& c, google::protobuf::Message&) {

@@ -30,6 +30,8 @@ constexpr int kOilMax = 120;
 constexpr int kElectricMax = 20;
 constexpr int kOilStep = 300;
 constexpr int kElectricStep = 1200;
+constexpr int kCenterGoldMax = 6;
+constexpr int kCenterGoldStep = 7200;
 
 struct Drop {
     int type = 0;
@@ -249,6 +251,18 @@ void registerPlayerReplies(Server& server) {
         if (r.oil() >= kOilMax || now - r.lastoilrecoverytime() < kOilStep) return;
         r.set_oil(r.oil() + 1);
         r.set_lastoilrecoverytime(static_cast<std::int32_t>(now));
+        sendRecord(c, s);
+    });
+    // A free supply charge every two hours up to six. The record always goes back: the client
+    // asks at every tick until its copy shows the charge.
+    server.on(ID_DceCenterRecovery, [store](Connection& c, google::protobuf::Message&) {
+        PlayerState& s = store->of(c.server());
+        DseUserData& r = s.record;
+        const std::int64_t now = c.server().now();
+        if (r.centergoldcount() < kCenterGoldMax && now - r.lastcenterrecoverytime() >= kCenterGoldStep) {
+            r.set_centergoldcount(r.centergoldcount() + 1);
+            r.set_lastcenterrecoverytime(static_cast<std::int32_t>(now));
+        }
         sendRecord(c, s);
     });
     server.on(ID_DceUpdateElectric, [store](Connection& c, google::protobuf::Message&) {

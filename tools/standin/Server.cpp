@@ -112,6 +112,11 @@ bool Server::listen(int port) {
 
 void Server::on(std::uint16_t requestType, Reply reply) { m_replies[requestType] = std::move(reply); }
 
+Server::Reply Server::reply(std::uint16_t requestType) const {
+    auto it = m_replies.find(requestType);
+    return it == m_replies.end() ? Reply{} : it->second;
+}
+
 google::protobuf::Message* Server::message(std::uint16_t type) {
     google::protobuf::Message* m = m_registry.GetPkg(type);
     if (m) m->Clear();

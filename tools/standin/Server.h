@@ -62,6 +62,8 @@ public:
 
     // The reply to a client message type; one registration per type (a later one replaces).
     void on(std::uint16_t requestType, Reply reply);
+    // The reply registered for a type, or an empty one: lets a feature add to another's answer.
+    Reply reply(std::uint16_t requestType) const;
     // The prototype of a server type, cleared, to fill and send.
     google::protobuf::Message* message(std::uint16_t type);
     template <class M>

@@ -1,0 +1,51 @@
+#include "campaign/AtlasMedalDescPanel.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "frame/Config.h"
+#include "frame/SpriteHelpers.h"
+#include "platform/Log.h"
+
+#include <string>
+
+AtlasMedalDescPanel* AtlasMedalDescPanel::s_open = nullptr;
+
+AtlasMedalDescPanel* AtlasMedalDescPanel::instance() { return s_open; }
+
+void AtlasMedalDescPanel::load() { s_open = nullptr; }
+
+void AtlasMedalDescPanel::open(int medalId) {
+    if (s_open) return;
+    const auto& source = AtlasMainPanel::sources().medalList;
+    if (source)
+        for (const auto& row : source())
+            if (row.id == medalId) {
+                new AtlasMedalDescPanel(row);
+                return;
+            }
+    platform::Log::writef("AtlasMedalDescPanel: no medal row {}", medalId);
+}
+
+AtlasMedalDescPanel::AtlasMedalDescPanel(const AtlasMedalRow& row)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                {"panel_campBattleDeadMsg/panel_campBattleDeadMsg", "panel_battle_sweep/panel_battle_sweep"}),
+      m_medal(row) {
+    s_open = this;
+    if (auto* title = need<engine::Label>("title")) title->setString(m_medal.name);
+    if (auto* des = need<engine::Label>("des")) {
+        des->setVerticalAlignment(engine::VerticalAlign::Top);
+        des->setString(m_medal.desc_collect);
+    }
+    // Both frames come from the medal atlas, which the atlas screen keeps loaded beneath.
+    if (auto* medal = need<engine::Sprite>("medal")) medal->setSpriteFrame(GlobalSystem::translatePicResType(m_medal.collecticon, true));
+    if (auto* bg = need<engine::Sprite>("medalBg"))
+        bg->setSpriteFrame("#atlas_medal_q" + std::to_string(m_medal.quality) + ".png");
+    onClicked(need<engine::Button>("closeBt"), [this] { closePanel(); });
+    initPanelAnimation();
+}
+
+void AtlasMedalDescPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}

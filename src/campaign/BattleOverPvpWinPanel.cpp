@@ -1,0 +1,124 @@
+#include "campaign/BattleOverPvpWinPanel.h"
+
+#include "engine/Label.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
+#include "player/PlayerOptData.h"
+
+#include <string>
+
+using Config_LocaleText::lang;
+
+namespace {
+
+// A target listed with fleet power 0 is shown a little weaker than the player who beat it.
+constexpr int kTargetPowerPercent = 95;
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Color3B kGreen{153, 252, 136};
+
+bool mailReplay() { return BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_EMAIL_REPLAY; }
+
+}  // namespace
+
+BattleOverPvpWinPanel* BattleOverPvpWinPanel::s_open = nullptr;
+
+BattleOverPvpWinPanel::Reward BattleOverPvpWinPanel::rewardFor(const BattleOver::ArenaValue& value,
+                                                               const std::vector<BattleOver::ArenaBand>& bands,
+                                                               int vipPercent) {
+    Reward r;
+    r.climbed = value.selfRank - value.targetRank;
+    const bool up = r.climbed > 0;
+    r.score = up ? value.targetScore : value.selfScore;
+    if (auto band = BattleOver::bandFor(bands, up ? value.targetRank : value.selfRank))
+        r.honour = BattleOver::withVipBonus(band->honor, vipPercent);
+    return r;
+}
+
+void BattleOverPvpWinPanel::load() {
+    s_open = nullptr;
+    BattleOver::registerScreen(NAME, {open, closePanelOnClick});
+}
+
+void BattleOverPvpWinPanel::open(const BattleSystem::BattleResult& record) {
+    if (s_open) return;
+    new BattleOverPvpWinPanel(record);
+}
+
+void BattleOverPvpWinPanel::closePanelOnClick() {
+    if (s_open) s_open->closePanel();
+}
+
+BattleOverPvpWinPanel::BattleOverPvpWinPanel(const BattleSystem::BattleResult& record)
+    : BasePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"}),
+      m_record(record) {
+    s_open = this;
+    if (auto& set = BattleSystem::hooks().setNewStar) set(m_record.star);
+    BattleOver::buildFrame(*this, true, "panel_game_over_fight", BattleSystem::checkFightisShow());
+
+    for (const char* name : {"honour_comment", "honour"})
+        if (engine::Node* n = need(name)) n->setVisible(false);
+    if (mailReplay()) fillMailReplay();
+    else fillArena();
+    // Arena fights and mail replays bring no drops; the grid still shows whatever the record has.
+    BattleOver::fillDropGrid(*this, m_record.dropList, false);
+
+    initPanelAnimation();
+    BattleOver::startTutorialHook(*this);
+    if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA)
+        GlobalSystem::Wind_Words(nullptr, lang("arenaBattleResult_1"), 255, 255, 255);
+}
+
+void BattleOverPvpWinPanel::fillMailReplay() {
+    const auto& get = BattleOver::hooks().emailSides;
+    const auto sides = get ? get() : std::nullopt;
+    BattleOver::drawSides(*this, sides ? sides->first : BattleOver::Side{}, sides ? sides->second : BattleOver::Side{});
+    for (const char* name : {"middle_arrow", "middle_mingci"})
+        if (engine::Node* n = need(name)) n->setVisible(false);
+    BattleOver::setText(layout(), "middle_comment", lang("panel_game_over_pvp_4"));
+}
+
+void BattleOverPvpWinPanel::fillArena() {
+    const auto& hooks = BattleOver::hooks();
+    const auto value = hooks.arenaValue ? hooks.arenaValue() : std::nullopt;
+    const BattleOver::ArenaValue v = value.value_or(BattleOver::ArenaValue{});
+    BattleOver::drawSides(*this, BattleOver::playerSide(),
+                          BattleOver::shownTarget({v.name, v.power, v.camp}, kTargetPowerPercent));
+    BattleOver::setText(layout(), "honour_comment", lang("panel_game_over_pvp_5"));
+    BattleOver::setText(layout(), "honour", "+" + std::to_string(m_record.honour));
+    for (const char* name : {"honour_comment", "honour"})
+        if (engine::Node* n = getChild(name)) n->setVisible(true);
+
+    const int vip = hooks.vipHonour ? hooks.vipHonour(PlayerOptData::getViplevel()) : 0;
+    const Reward reward = rewardFor(v, hooks.arenaBands ? hooks.arenaBands() : std::vector<BattleOver::ArenaBand>{}, vip);
+    if (reward.climbed > 0) {
+        BattleOver::setText(layout(), "middle_comment", lang("panel_game_over_pvp_1"));
+        BattleOver::setText(layout(), "middle_mingci", std::to_string(reward.climbed));
+    } else {
+        for (const char* name : {"middle_arrow", "middle_mingci"})
+            if (engine::Node* n = need(name)) n->setVisible(false);
+        BattleOver::setText(layout(), "middle_comment", lang("panel_game_over_pvp_4"));
+    }
+
+    engine::Node* holder = need("middle_comment_2");
+    if (!holder) return;
+    holder->removeChildByName("reward_line");
+    auto line = ColorLabel::create(490, 50, 20);
+    const std::string font(Config::RES_FONT_UI_PATH);
+    line->addString(lang("panel_game_over_pvp_2"), font, kWhite);
+    line->addString(std::to_string(reward.score), font, kGreen);
+    line->addString(lang("panel_game_over_pvp_3"), font, kWhite);
+    line->addString(std::to_string(reward.honour), font, kGreen);
+    line->addString(lang("panel_game_over_pvp_7"), font, kWhite);
+    line->layer()->setName("reward_line");
+    holder->addChild(line->layer());
+}
+
+void BattleOverPvpWinPanel::closePanel() {
+    if (s_open != this) return BasePanel::closePanel();
+    s_open = nullptr;
+    BattleSystem::flags().onemoreplay_flag_win = false;
+    BasePanel::closePanel();
+    BattleOver::tutorialOnClose();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Victory screen of arena fights, and of mail replays that the attacker lost: both fleets, the
+// honour won, the places climbed in the arena ranking and what the player's place now yields.
+
+#include "battle/BattleSystem.h"
+#include "campaign/BattleOver.h"
+#include "toolkit/BasePanel.h"
+
+#include <string_view>
+#include <vector>
+
+class BattleOverPvpWinPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_game_over_win_pvp";
+    static constexpr std::string_view NAME = "BattleOverPvpWinPanel";
+
+    // What the player's arena place yields after the fight.
+    struct Reward {
+        int climbed = 0;       // places won; 0 or less when the player did not climb
+        int score = 0;         // the target's score after a climb, else the player's own
+        long long honour = 0;  // band honour of the place, with the VIP bonus
+    };
+    static Reward rewardFor(const BattleOver::ArenaValue& value, const std::vector<BattleOver::ArenaBand>& bands,
+                            int vipPercent);
+
+    static void open(const BattleSystem::BattleResult& record);
+    static void closePanelOnClick();
+    static BattleOverPvpWinPanel* instance() { return s_open; }
+    const BattleSystem::BattleResult& record() const { return m_record; }
+
+    void closePanel() override;
+    static void load();
+
+private:
+    explicit BattleOverPvpWinPanel(const BattleSystem::BattleResult& record);
+    void fillArena();
+    void fillMailReplay();
+
+    static BattleOverPvpWinPanel* s_open;
+    BattleSystem::BattleResult m_record;
+};
