@@ -6,10 +6,19 @@
 //                "resetCost": 20, "cash": 680, "owned": [1001]}
 // with nothing won and no records as the defaults. A purchase answers 0 while the scenario's
 // diamonds cover resetCost (and spends them), 1 otherwise; a stage with no record answers 3.
-// Stage fights and sweeps are answered by the battle replies; a normal stage fight is then kept
-// as won (the scripted fight is a three-star win), so that the stage list shows it afterwards.
+// Stage fights are answered by the battle replies; a normal stage fight is then kept as won (the
+// scripted fight is a three-star win), so that the stage list shows it afterwards.
+//
+// A sweep of a normal stage is answered here, from the same records: one battle record for a
+// single sweep, and for a multiple sweep as many as the stage's attempts left allow, at most
+// five. Each carries the stage's experience and gold from the stage table, the record's star and
+// one of each item the stage's card shows; the attempts it uses count on the record. A stage
+// without a record, or without attempts left, gets an empty list.
 
 #include "Server.h"
+
+#include "frame/Config.h"
+#include "frame/LibraryManager.h"
 
 #include "net/PacketIds.h"
 #include "platform/Log.h"
@@ -17,6 +26,8 @@
 #include "battle.pb.h"
 #include "campaign.pb.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +36,19 @@ namespace standin {
 
 namespace {
 
+constexpr int MOST_SWEEP_BATTLES = 5;
+constexpr int DROP_TYPE_ITEM = 1;
+
+// What a sweep reads of a stage's table row.
+struct SweepStage {
+    int dayAtkCount = 0;  // -1: no limit
+    int exp = 0;
+    int gold = 0;
+    std::vector<std::pair<int, int>> items;  // (drop type, id) shown on the card
+};
+
 struct CampaignState {
+    std::map<int, SweepStage> table;
     std::vector<int> won;
     int last = 0;
     std::vector<StageData> stages;
@@ -65,8 +88,69 @@ std::vector<StageData> recordsOf(const nlohmann::json& j, const char* key) {
     return out;
 }
 
+int wholeOf(const std::string& text) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(text);
+}
+
+std::map<int, SweepStage> stageTable() {
+    std::map<int, SweepStage> table;
+    const auto parsed = LibraryManager::parse(std::string(Config::CONFIG_PATH), "stageData.txt");
+    for (const auto& f : parsed.rows) {
+        const int id = LibraryManager::intAt(f, 1);
+        if (id == 0) continue;
+        SweepStage stage;
+        stage.dayAtkCount = LibraryManager::intAt(f, 6);
+        stage.exp = LibraryManager::intAt(f, 7);
+        stage.gold = LibraryManager::intAt(f, 8);
+        for (int column : {10, 11}) {
+            const auto shown = LibraryManager::listAt(f, column);
+            if (shown.size() >= 2) stage.items.emplace_back(wholeOf(shown[0]), wholeOf(shown[1]));
+        }
+        table[id] = stage;
+    }
+    return table;
+}
+
+StageData* recordOf(CampaignState& s, int id) {
+    for (auto& d : s.stages)
+        if (d.stageid() == id) return &d;
+    return nullptr;
+}
+
+DseBattleStartBySweep sweepReply(CampaignState& s, const DceBattleStart& req) {
+    DseBattleStartBySweep reply;
+    const int id = wholeOf(req.targetid());
+    auto stage = s.table.find(id);
+    StageData* record = recordOf(s, id);
+    if (req.type() != 1 || stage == s.table.end() || !record) return reply;
+    const int limit = stage->second.dayAtkCount;
+    const int left = limit < 0 ? MOST_SWEEP_BATTLES : limit - record->todaycount();
+    const int battles = std::max(0, std::min(req.sweep() == 1 ? 1 : MOST_SWEEP_BATTLES, left));
+    for (int i = 0; i < battles; ++i) {
+        DseBattleStart* b = reply.add_battlelist();
+        b->set_type(req.type());
+        b->set_targetid(req.targetid());
+        b->set_result(0);
+        b->set_star(record->star());
+        b->set_exp(stage->second.exp);
+        b->set_gold(stage->second.gold);
+        // Gold and experience travel in their own fields; the items shown on the card drop.
+        for (const auto& [type, item] : stage->second.items) {
+            if (type != DROP_TYPE_ITEM) continue;
+            DropData* d = b->mutable_droplist()->add_droplist();
+            d->set_type(type);
+            d->set_id(item);
+            d->set_count(1);
+        }
+    }
+    record->set_todaycount(record->todaycount() + battles);
+    return reply;
+}
+
 CampaignState makeState(const Scenario& scenario) {
     CampaignState s;
+    s.table = stageTable();
     auto it = scenario.raw.find("campaign");
     const nlohmann::json section = it != scenario.raw.end() && it->is_object() ? *it : nlohmann::json::object();
     s.won = intsOf(section, "won");
@@ -141,16 +225,20 @@ void registerCampaignReplies(Server& server) {
 
     server.on(ID_DceBattleStart, [get, fight = server.reply(ID_DceBattleStart)](
                                      Connection& c, google::protobuf::Message& request) {
-        if (fight) fight(c, request);
         const auto* req = dynamic_cast<const DceBattleStart*>(&request);
-        if (!req || req->type() != 1 || req->sweep() > 0) return;
-        const std::string& target = req->targetid();
-        if (target.empty() || target.size() > 9 || target.find_first_not_of("0123456789") != std::string::npos) return;
-        const int id = std::stoi(target);
+        if (req && (req->type() == 1 || req->type() == 2) && req->sweep() > 0) {
+            const DseBattleStartBySweep reply = sweepReply(get(c.server()), *req);
+            platform::Log::writef("standin: sweep of {} with {} battles", wholeOf(req->targetid()),
+                                  reply.battlelist_size());
+            c.send(reply);
+            return;
+        }
+        if (fight) fight(c, request);
+        if (!req || req->type() != 1) return;
+        const int id = wholeOf(req->targetid());
+        if (id == 0) return;
         CampaignState& s = get(c.server());
-        StageData* stage = nullptr;
-        for (auto& d : s.stages)
-            if (d.stageid() == id) stage = &d;
+        StageData* stage = recordOf(s, id);
         if (!stage) {
             stage = &s.stages.emplace_back();
             stage->set_stageid(id);
