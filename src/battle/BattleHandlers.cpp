@@ -4,6 +4,7 @@
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "frame/TutorialBridge.h"
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/PacketIds.h"
@@ -32,7 +33,7 @@ void onBattleStart(const DseBattleStart& msg) {
     NetServices::LoadingFrame_Hide();
     const DseBattleStart* payload = &msg;
     EventManager::dispatchGameEvent(EventDefines::BATTLE_ENTER, payload);
-    if (BattleSystem::hooks().tutorialSetStep) BattleSystem::hooks().tutorialSetStep();
+    TutorialBridge::setStep();
 }
 
 void onBattleInfo(const DseBattleInfo& msg) {

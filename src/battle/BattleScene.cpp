@@ -16,6 +16,7 @@
 #include "frame/GuiManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/ScreenRule.h"
+#include "frame/TutorialBridge.h"
 #include "platform/Log.h"
 
 namespace {
@@ -259,12 +260,11 @@ void BattleScene::endOpening() {
         ui->setRoundShow(true);
     }
     if (m_blackBand) m_blackBand->setVisible(true);
-    const auto& bh = BattleSystem::hooks();
     if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_VIRTUAL && mod().hooks.showGirlWords1) {
         mod().hooks.showGirlWords1();
         return;
     }
-    if (bh.tutorialFirst && bh.tutorialFirst() && mod().hooks.showGirlWords3) {
+    if (TutorialBridge::first() && mod().hooks.showGirlWords3) {
         mod().hooks.showGirlWords3();
         return;
     }

@@ -16,6 +16,7 @@
 #include "frame/IODefines.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
+#include "frame/TutorialBridge.h"
 #include "frame/Utils.h"
 #include "net/SocketSender.h"
 #include "platform/KeyValueStore.h"
@@ -733,7 +734,7 @@ void endBattle() {
         open("GuradBiwuOverPanel", 1);
     } else {
         const bool levelUp = h.levelUpFlag && h.levelUpFlag();
-        if (levelUp && h.tutorialSetPause) h.tutorialSetPause(true);
+        if (levelUp) TutorialBridge::setPause(true);
         if (s.result) {
             if (const char* panel = resultPanel(s.battleType, s.result->star)) {
                 if (h.openResultPanel) h.openResultPanel(panel, *s.result);
@@ -784,7 +785,7 @@ void existBattle(std::function<void()> callback) {
         };
         switch (s2.battleType) {
             case BATTLE_TYPE_MAIN_PVE:
-                if (h.tutorialFirst && h.tutorialFirst()) {
+                if (TutorialBridge::first()) {
                     SceneSystem::initBaseScene();
                 } else if (h.returnToCampaign) {
                     h.returnToCampaign(BATTLE_TYPE_MAIN_PVE);

@@ -180,9 +180,6 @@ struct Hooks {
     std::function<void(const TacticInfo& atk, const TacticInfo& def)> emailSetInfo;  // EmailSystem.atkInfo/defInfo
     std::function<void()> emailStartFight;                                            // EmailSystem.StartEmailFight
     std::function<bool()> emailAttackerWin;
-    std::function<void()> tutorialSetStep;                                  // TutorialManager.setStep
-    std::function<bool()> tutorialFirst;                                    // TutorialManager.first
-    std::function<void(bool)> tutorialSetPause;
     std::function<void(std::string_view branch)> tutorialBranch;           // TutorialManager.branch_type
     std::function<void(bool)> tutorialSpeFlag;
     std::function<void(int step)> setGuideStep;                             // SocketSender.setGuideStep

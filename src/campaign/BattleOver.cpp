@@ -221,8 +221,6 @@ void load() {
     BattleOverQiangduoLostPanel::load();
     BattleOverQiangduoWinPanel::load();
     auto& h = BattleSystem::hooks();
-    // The level-up pause before a result screen opens goes to the tutorial too.
-    if (!h.tutorialSetPause) h.tutorialSetPause = [](bool on) { TutorialBridge::setPause(on); };
     h.openResultPanel = [](std::string_view panel, const BattleSystem::BattleResult& r) {
         auto it = screens().find(panel);
         if (it != screens().end() && it->second.open) it->second.open(r);

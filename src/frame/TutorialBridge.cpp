@@ -38,5 +38,11 @@ int step() { return read(hooks().step, 0); }
 int branchType() { return read(hooks().branchType, 0); }
 int branchIndex() { return read(hooks().branchIndex, 0); }
 bool speFlag() { return read(hooks().speFlag, false); }
+void setStep() {
+    if (hooks().setStep) hooks().setStep();
+}
+void init() {
+    if (hooks().init) hooks().init();
+}
 
 }  // namespace TutorialBridge

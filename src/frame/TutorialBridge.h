@@ -20,6 +20,8 @@ struct Hooks {
     std::function<int()> branchType;      // active level branch, 0 for none
     std::function<int()> branchIndex;     // step within the active branch
     std::function<bool()> speFlag;        // the branch's level-up came from a special fight
+    std::function<void()> setStep;        // report the next checkpoint to the server
+    std::function<void()> init;           // at every harbour entry
 };
 Hooks& hooks();
 // Empty hooks (load time, restart, tests).
@@ -37,5 +39,7 @@ int step();
 int branchType();
 int branchIndex();
 bool speFlag();
+void setStep();
+void init();
 
 }  // namespace TutorialBridge

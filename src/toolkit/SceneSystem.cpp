@@ -12,6 +12,7 @@
 #include "frame/GuiManager.h"
 #include "frame/MainSystem.h"
 #include "frame/ScreenRule.h"
+#include "frame/TutorialBridge.h"
 #include "frame/Velmora.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -356,9 +357,8 @@ void initBaseScene(std::function<void()> callback) {
     buildUI(Pair::Base);
     LoadingFrame_Hide();
     music(AudioManager::MUSIC_MAIN_UI);
-    const Hooks& h = st().hooks;
-    if (h.tutorialFirst && h.tutorialFirst()) EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH);
-    if (st().hooks.tutorialInit) st().hooks.tutorialInit();
+    if (TutorialBridge::first()) EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH);
+    TutorialBridge::init();
     if (callback) callback();
 }
 

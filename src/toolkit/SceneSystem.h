@@ -54,8 +54,6 @@ ShakeRow shakeRow(int kind);  // kind 2 the high row, anything else the normal o
 
 // What the switches need of the features above the toolkit; an empty hook is skipped.
 struct Hooks {
-    std::function<bool()> tutorialFirst;          // TutorialManager.first
-    std::function<void()> tutorialInit;           // TutorialManager.init
     std::function<void()> applyBattleSpeed;       // BattleSystem.setSavedBattleSpeed
     std::function<bool()> battleIsArena;          // BattleSystem.getBattleType == BATTLE_TYPE_ARENA
     std::function<void()> startLogin;             // LoginSystem.StartRequest

@@ -1,5 +1,6 @@
 #include "fixture_battle_env.h"
 
+#include "frame/TutorialBridge.h"
 #include "toolkit/SceneSystem.h"
 
 using namespace fixture;
@@ -61,7 +62,7 @@ TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup)
         auto& h = BattleSystem::hooks();
         h.levelUpFlag = [&] { return flag; };
         h.clearLevelUpFlag = [&] { flag = false; };
-        h.tutorialSetPause = [&](bool p) { paused = p; };
+        TutorialBridge::hooks().setPause = [&](bool p) { paused = p; };
         h.tutorialBranch = [&](std::string_view b) { branch = b; };
         h.tutorialSpeFlag = [&](bool v) { spe = v; };
         h.setGuideStep = [&](int s) { step = s; };
@@ -132,7 +133,7 @@ TEST_F(EndingTest, LeavingGoesWhereTheBattleTypeSaysAndDropsTheKeptFight) {
         opened.clear();
         std::vector<std::string> went;
         auto& h = BattleSystem::hooks();
-        h.tutorialFirst = [c] { return c.tutorialFirst; };
+        TutorialBridge::hooks().first = [c] { return c.tutorialFirst; };
         h.returnToCampaign = [&](int t) { went.push_back("campaign " + std::to_string(t)); };
         int weatherCleared = 0;
         h.weatherClear = [&] { ++weatherCleared; };

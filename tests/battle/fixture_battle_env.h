@@ -21,6 +21,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
+#include "frame/TutorialBridge.h"
 #include "platform/KeyValueStore.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/SceneSystem.h"
@@ -53,6 +54,7 @@ protected:
         ShipDataLib::processData(folder, "shipData.txt");
         NpcDataLib::processData(folder, "npcData.txt");
         BattleSystem::load();
+        TutorialBridge::load();
         BattleSystem::init();
         auto& h = BattleSystem::hooks();
         h.playerName = [] { return std::string("Admiral"); };
@@ -78,6 +80,7 @@ protected:
 
     void TearDown() override {
         BattleSystem::load();
+        TutorialBridge::load();
         ScreenEnv::TearDown();
     }
 
