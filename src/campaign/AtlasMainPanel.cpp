@@ -4,6 +4,7 @@
 #include "campaign/AtlasMedalDescPanel.h"
 #include "campaign/AtlasMianShipDetial.h"
 #include "campaign/AtlasSystem.h"
+#include "campaign/CampaignHandlers.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
@@ -11,6 +12,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
@@ -66,7 +68,15 @@ void AtlasMainPanel::load() {
     };
     s_open = nullptr;
     AtlasMedalDescPanel::load();
-    BattleSystem::hooks().atlasFlush = [](int powerBefore) { flushPkg(powerBefore); };
+    // A battle without a record of its attacking line-up reports power 0: its queued entries are
+    // measured against the last known power instead, as outside a battle.
+    BattleSystem::hooks().atlasFlush = [](int powerBefore) {
+        flushPkg(powerBefore > 0 ? std::optional<long long>(powerBefore) : std::nullopt);
+    };
+    auto& h = CampaignHandlers::atlasHooks();
+    h.addPkg = addPkg;
+    h.showMsg = [](const DseAddOwnedPaper& msg) { showMsg(&msg); };
+    h.showMedalMsg = [](const DseAddSoulOwnedPaper& msg) { showMedalMsg(&msg); };
     AtlasSystem::screen() = [](const DseOwnedPaper& reply, int tab) { open(reply, tab); };
 }
 
@@ -95,7 +105,7 @@ std::string AtlasMainPanel::showBuffForShipByData(const EntryRow& row) {
 void AtlasMainPanel::showMsg(const DseAddOwnedPaper* msg, std::optional<long long> powerBefore) {
     if (!msg || !sources().paperRow) return;
     const auto row = sources().paperRow(msg->paperid());
-    if (!row) return;
+    if (!row) return platform::Log::writef("atlas: no blueprint row {}, no toast", msg->paperid());
     const long long before = powerBefore.value_or(PlayerOptData::getPower());
     toast(*row, showBuffForShipByData(*row), msg->newpower() - before);
 }
@@ -103,7 +113,7 @@ void AtlasMainPanel::showMsg(const DseAddOwnedPaper* msg, std::optional<long lon
 void AtlasMainPanel::showMedalMsg(const DseAddSoulOwnedPaper* msg, std::optional<long long> powerBefore) {
     if (!msg || !sources().medalRow) return;
     const auto row = sources().medalRow(msg->paperid());
-    if (!row) return;
+    if (!row) return platform::Log::writef("atlas: no medal row {}, no toast", msg->paperid());
     const long long before = powerBefore.value_or(PlayerOptData::getPower());
     const std::string bonus = replaceAll(lang("panel_atlas_main_panel_buff_txt_" + std::to_string(row->buffType)),
                                          "#0#", std::to_string(row->buffValue));

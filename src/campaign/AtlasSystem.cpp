@@ -1,5 +1,9 @@
 #include "campaign/AtlasSystem.h"
 
+#include "campaign/CampaignHandlers.h"
+#include "campaign/CampaignRequests.h"
+#include "harbour/BaseUI.h"
+
 namespace AtlasSystem {
 namespace {
 struct State {
@@ -20,6 +24,15 @@ std::function<void(const DseOwnedPaper&, int)>& screen() {
 void load() {
     st() = State{};
     screen() = nullptr;
+    auto& h = CampaignHandlers::atlasHooks();
+    h.setAtlasPanelType = setAtlasPanelType;
+    h.openAtlasPanel = openAtlasPanel;
+    BaseUI::actions()["AtlasSystem.open"] = [](int tab) { open(tab); };
+}
+
+void open(int tab) {
+    setAtlasPanelFlag(true);
+    SocketSender::OwnedPaper(tab == 2 ? 2 : 1);
 }
 void setAtlasPanelFlag(bool open) { st().open = open; }
 bool getAtlasPanelFlag() { return st().open; }

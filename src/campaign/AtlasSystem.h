@@ -8,8 +8,11 @@
 
 namespace AtlasSystem {
 
-// Flag false, tab 1, no screen hook (load time, restart, tests).
+// Flag false, tab 1, no screen hook (load time, restart, tests). Fills the atlas rows of the
+// message handlers (tab type, collection reply) and the home HUD's "AtlasSystem.open" action.
 void load();
+// Every way into the atlas: raise the flag, then ask for the collection on that tab.
+void open(int tab);
 void setAtlasPanelFlag(bool open);
 bool getAtlasPanelFlag();
 // 1 ships, 2 medals.

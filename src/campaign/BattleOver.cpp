@@ -34,6 +34,10 @@ using Config_LocaleText::lang;
 namespace {
 std::string cfg(std::string_view a) { return std::string(a); }
 constexpr float kCellW = 130, kCellH = 130;
+// A cell's origin is its icon's centre; the name hangs below it, so the icon sits above the cell's middle.
+constexpr float kCellIconRise = 15;
+// The result animation stands over the top of the frame.
+constexpr float kAnimationY = 250;
 }  // namespace
 
 namespace BattleOver {
@@ -105,13 +109,18 @@ void fillDropGrid(BasePanel& panel, const std::vector<BattleSystem::BattleDrop>&
         if (auto base = GlobalSystem::getDropDataByTypeAndId(d.type, d.id); base && !base->amount())
             shown.emplace_back(std::move(*base), d.count);
     const int rows = int(shown.size() + 2) / 3;
-    const float height = std::max(container->contentSize().height, rows * kCellH);
+    const float window = container->contentSize().height;
+    const float height = std::max(window, rows * kCellH);
     content->setContentSize({3 * kCellW, height});
+    // The container is the content of a clipped area whose origin is the area's centre: the grid
+    // is centred across and starts at the top, running down out of view.
+    const float left = -1.5f * kCellW, top = window / 2;
     for (size_t i = 0; i < shown.size(); ++i) {
         const auto& [base, count] = shown[i];
         auto cell = toolkit::loadLayout("itemLite");
         cell->setName("cell");
-        cell->setPosition({float(i % 3) * kCellW + kCellW / 2, height - float(i / 3) * kCellH - kCellH / 2});
+        cell->setPosition({left + float(i % 3) * kCellW + kCellW / 2,
+                           top - float(i / 3) * kCellH - kCellH / 2 + kCellIconRise});
         if (engine::Node* image = toolkit::findWidget(cell.get(), "image")) {
             if (auto back = QualitySystem::getItemSmallBack(base.quality)) image->addChild(back);
             auto icon = FileManager::loadImg(cfg(Config::RES_ICON_PATH) + base.icon);
@@ -172,8 +181,10 @@ void buildFrame(BasePanel& panel, bool win, std::string_view fightCaption, bool 
     const std::string base = cfg(Config::RES_BATTLE_EFFECT_PATH) + anim;
     if (auto bone = GlobalSystem::addAnimationByBone(base + cfg(Config::RES_FORMAT), base + ".plist", base + ".xml",
                                                      anim, true)) {
-        if (engine::Node* top = panel.getChild("animation")) top->addChild(bone);
-        else if (panel.layout()) panel.layout()->addChild(bone);
+        if (panel.layout()) {
+            bone->setPosition({0, kAnimationY});
+            panel.layout()->addChild(bone);
+        }
         bone->play("normal");
     }
 

@@ -7,7 +7,6 @@
 #include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
@@ -104,15 +103,18 @@ void BattleOverDefeatPanel::fillCampaign() {
     BattleOver::setText(layout(), "txt_gold", std::to_string(m_record.gold));
     BattleOver::setText(layout(), "txt_exp", std::to_string(m_record.exp));
     if (BattleSystem::getBattleType() != BattleSystem::BATTLE_TYPE_GUARD_OIL) return;
-    engine::Node* row = getChild("info");
-    if (row) row->setPosition(row->position() - engine::Vec2{0, kGuardShift});
+    // The strip and everything on it move down together.
+    engine::Node* strip = getChild("numBack");
+    const engine::Vec2 stripAt = strip ? strip->position() : engine::Vec2{};
+    for (const char* name : {"numBack", "txt_player_lvl", "goldBack", "txt_gold", "expBack", "txt_exp"})
+        if (engine::Node* n = getChild(name)) n->setPosition(n->position() - engine::Vec2{0, kGuardShift});
     auto line = LayoutLoader::ShadowLabel::create(lang("panel_oilfiled_battle_result_2"), "", 24, {},
                                                   engine::TextAlign::Center);
     line->setName("guard_result");
     line->setColor({255, 0, 0});
-    if (row && row->parent()) {
-        line->setPosition(row->position() + engine::Vec2{0, kGuardShift + 20});
-        row->parent()->addChild(line);
+    if (strip && strip->parent()) {
+        line->setPosition(stripAt + engine::Vec2{0, 20});
+        strip->parent()->addChild(line);
     } else if (layout()) {
         layout()->addChild(line);
     }
@@ -148,12 +150,14 @@ void BattleOverDefeatPanel::fillShortcuts() {
     for (const auto& s : kShortcuts) {
         engine::Node* node = need(s.node);
         if (!node) continue;
-        auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + s.icon + std::string(Config::RES_FORMAT));
-        icon.sprite->setName("icon");
-        node->addChild(icon.sprite);
+        // The holder is empty in the layout: the icon itself is the touchable shortcut.
+        node->removeChildByName("btn");
+        const std::string file = std::string(Config::RES_ICON_PATH) + s.icon + std::string(Config::RES_FORMAT);
+        auto button = engine::Button::create(file);
+        button->setName("btn");
+        node->addChild(button);
         BattleOver::setText(layout(), s.captionWidget, lang(s.caption));
-        auto* button = toolkit::findWidget<engine::Button>(node, "btn");
-        onClicked(button, [run = s.run] {
+        onClicked(button.get(), [run = s.run] {
             BattleSystem::existBattle([run] {
                 if (auto& fn = shortcuts().*run) fn();
             });

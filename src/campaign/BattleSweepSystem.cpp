@@ -26,6 +26,7 @@ constexpr int OIL_ITEM = 1076;
 struct State {
     Hooks hooks;
     std::vector<MainStageOptData> stageList;
+    List* normallist = nullptr;
     int type = SWEEP_TYPE_ONE;
     bool open = false;
     const CampaignRow* campaign = nullptr;
@@ -43,6 +44,7 @@ void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key)
 
 Hooks& hooks() { return st().hooks; }
 std::vector<MainStageOptData>& stageList() { return st().stageList; }
+List*& normallist() { return st().normallist; }
 int& type() { return st().type; }
 bool& isOpen() { return st().open; }
 const CampaignRow* campaignData() { return st().campaign; }

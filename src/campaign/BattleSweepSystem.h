@@ -34,6 +34,9 @@ Hooks& hooks();
 
 // The stage list's records in card order after an empty first slot (its description card).
 std::vector<MainStageOptData>& stageList();
+// The stage list's card row while that screen is open (null otherwise): card n + 1 shows
+// stageList()[n].
+List*& normallist();
 int& type();       // kind of the last sweep started
 bool& isOpen();    // BattleSweepSystem_Open, set by a card's sweep button
 const CampaignRow* campaignData();

@@ -200,7 +200,11 @@ private:
         fillReward(w("liteBack", "reward2"), row.showItem2);
         if (r.isLock) m_view->setColor({100, 100, 100});
         st().filled.push_back({r});
+        // The back side shows once: a later redraw (a scroll) shows the front again.
         if (auto* rec = MainStageOptData::findInCurrentList(row.id)) rec->isback = false;
+        auto& cards = BattleSweepSystem::stageList();
+        for (size_t pos = 1; pos < cards.size(); ++pos)
+            if (cards[pos].baseData && cards[pos].baseData->id == row.id) cards[pos].isback = false;
     }
 
     // One possible drop of the back face; hidden when its column is empty or names no record.
@@ -344,6 +348,7 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
     };
     if (o.container) {
         m_list = List::create(o);
+        BattleSweepSystem::normallist() = m_list.get();
         if (m_list) {
             const int count = static_cast<int>(cards.size());
             const int target = st().focus != 0 ? std::min(st().focus + 2, count) : count;
@@ -369,7 +374,7 @@ ListItem* Panel::getGuidestep() {
 }
 
 void Panel::redrawCard(int position) {
-    if (m_list) m_list->updateItemAt(position);
+    if (auto* list = BattleSweepSystem::normallist()) list->updateItemAt(position);
 }
 
 void Panel::fight(const MainStageOptData& record, bool fromBack) {
@@ -402,6 +407,7 @@ void Panel::closePanel() {
         if (!st().fightPressed) st().focus = 0;
         if (m_list) m_list->destory();
         m_list.reset();
+        BattleSweepSystem::normallist() = nullptr;
         BattleSweepSystem::stageList().clear();
         st().filled.clear();
         BasePanel::closePanel();
@@ -416,8 +422,10 @@ void Panel::load() {
     st() = State{};
     MainWorldSystem::hooks().openNormalStagePanel = [](const CampaignRow* row, const MainStageOptData::List& list,
                                                         int campaign) { open(row, list, campaign); };
+    // Callers pass the record's place in stageList(); its card is one further on, after the
+    // campaign's own card.
     BattleSweepSystem::hooks().redrawCard = [](int position) {
-        if (s_open) s_open->redrawCard(position);
+        if (s_open) s_open->redrawCard(position + 1);
     };
     UnlockSystem::hooks().resetStageIndex = [] { setstageindex(); };
     auto& battle = BattleSystem::hooks();

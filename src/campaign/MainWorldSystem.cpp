@@ -16,6 +16,8 @@
 #include "toolkit/SceneSystem.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace MainWorldSystem {
 namespace {
@@ -149,11 +151,18 @@ void load() {
 }
 
 void init() {
-    EventManager::addEventListener(EventDefines::MAINWORLD_ENTER, onEnter);
-    EventManager::addEventListener(EventDefines::MAINWORLD_OPEN_CAMPAIGN, onOpenCampaign);
-    EventManager::addEventListener(EventDefines::MAINWORLD_UPDATE_STAGE, onUpdateStage);
-    EventManager::addEventListener(EventDefines::MAINWORLD_UPDATEPROCESS, onUpdateProcess);
-    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, onBake);
+    // A second call must not register twice: every reply would then build the map twice.
+    const std::pair<std::string_view, EventManager::Listener> rows[] = {
+        {EventDefines::MAINWORLD_ENTER, onEnter},
+        {EventDefines::MAINWORLD_OPEN_CAMPAIGN, onOpenCampaign},
+        {EventDefines::MAINWORLD_UPDATE_STAGE, onUpdateStage},
+        {EventDefines::MAINWORLD_UPDATEPROCESS, onUpdateProcess},
+        {EventDefines::MAINWORLD_BAKE, onBake},
+    };
+    for (const auto& [name, fn] : rows) {
+        EventManager::removeEventListener(name, fn);
+        EventManager::addEventListener(name, fn);
+    }
 }
 
 void initCampaign(const std::vector<int>& wonList, const std::vector<StageData>& starList, int lastCleared) {

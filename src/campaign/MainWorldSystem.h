@@ -61,7 +61,7 @@ int& oldStar();
 int& newStar();
 
 void load();
-void init();  // registers the listeners (once per load)
+void init();  // registers the listeners; calling it again registers nothing twice
 
 void initCampaign(const std::vector<int>& wonList, const std::vector<StageData>& starList, int lastCleared);
 void initSpecialCampaign(const std::vector<StageData>& specialList);

@@ -38,13 +38,17 @@ void load() {
 
 bool BuyCheck(const MainStageOptData& record, const CampaignRow* campaign, std::optional<bool> fromBack) {
     if (!record.baseData || record.baseData->resetCount == 0) return true;
-    st().record = record;
-    st().campaign = campaign;
-    st().fromBack = fromBack;
     if (record.dayAtkCount() - record.todayCount() != 0) return true;
     // Every refill of the day bought (or more, should the server count past the table).
     if (record.todayBuyCount() >= record.baseData->resetCount) return true;
-    BuyStageCountPanel::open(record);
+    // The success reply applies to the stage of the window the player bought from: a check of
+    // another stage meanwhile (or while a window is up) must not redirect it.
+    if (!BuyStageCountPanel::instance()) {
+        st().record = record;
+        st().campaign = campaign;
+        st().fromBack = fromBack;
+        BuyStageCountPanel::open(record);
+    }
     return false;
 }
 

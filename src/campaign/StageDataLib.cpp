@@ -60,6 +60,9 @@ StageRow::StageRow(const LibraryManager::Fields& f, const std::string& table) {
     secondRndId = intAt(f, 12);
     resetCount = intAt(f, 13);
     resetCost = listAt(f, 14);
+    // A stage selling a single refill may carry its one price without the list mark.
+    if (const auto* cost = LibraryManager::fieldAt(f, 14); cost && !cost->isList && !cost->text.empty())
+        resetCost = {cost->text};
     icon = textAt(f, 15);
     desc = Config_LocaleText::transConfig(table, 16, sid);
     if (const auto* pic = LibraryManager::fieldAt(f, 25)) {

@@ -3,6 +3,8 @@
 #include "battle/BattleSystem.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
+#include "campaign/CampaignHandlers.h"
+#include "harbour/BaseUI.h"
 #include "engine/Label.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
@@ -127,6 +129,30 @@ TEST_F(AtlasToastTest, ReplyOpensTheScreenOnlyWhileTheFlagIsUp) {
     AtlasSystem::openAtlasPanel(reply);  // the second reply of a doubled request
     EXPECT_EQ(opened, (std::vector<int>{2}));
     EXPECT_FALSE(AtlasSystem::getAtlasPanelFlag());
+}
+
+// The atlas fills the message handlers' hooks and the HUD's opening action from its loads.
+TEST_F(AtlasToastTest, HandlersAndTheHudReachTheAtlas) {
+    PlayerOptData::setPower(1000);
+    auto& h = CampaignHandlers::atlasHooks();
+    ASSERT_TRUE(h.showMsg && h.addPkg && h.showMedalMsg);
+    ASSERT_TRUE(h.openAtlasPanel && h.setAtlasPanelType);
+    h.showMsg(paper(7, 1250));
+    EXPECT_NE(newestToast().find("250"), std::string::npos) << newestToast();
+
+    // A battle without a record of its line-up measures against the last known power too.
+    seconds(10);
+    h.addPkg(paper(8, 1400));
+    BattleSystem::hooks().atlasFlush(0);
+    EXPECT_NE(newestToast().find("400"), std::string::npos) << newestToast();
+    EXPECT_TRUE(AtlasMainPanel::getPkg().empty());
+
+    std::vector<int> opened;
+    AtlasSystem::screen() = [&](const DseOwnedPaper&, int tab) { opened.push_back(tab); };
+    BaseUI::runAction("AtlasSystem.open", 2);
+    EXPECT_TRUE(AtlasSystem::getAtlasPanelFlag());
+    h.openAtlasPanel(DseOwnedPaper{});
+    EXPECT_EQ(opened, (std::vector<int>{2}));
 }
 
 }  // namespace

@@ -105,4 +105,22 @@ TEST_F(AttemptsPurchaseTest, RefusalKeepsTheWindowAndTheCounters) {
     EXPECT_EQ(BuyStageCountPanel::instance(), nullptr);
 }
 
+// A check of another stage while the purchase is under way must not move the refill to that stage.
+TEST_F(AttemptsPurchaseTest, SuccessRefillsTheStageBoughtFromEvenAfterOtherChecks) {
+    const MainStageOptData bought(sellsRefills(), record(100103, 3, 3, 0), false);
+    const MainStageOptData other(StageDataLib::getDataById(100203), record(100203, 1, 3, 0), false);
+    const MainStageOptData spentToo(StageDataLib::getDataById(100203), record(100203, 3, 3, 0), false);
+    givenCards(bought);
+    BattleSweepSystem::stageList().push_back(other);
+    EXPECT_FALSE(StageCountSystem::BuyCheck(bought, nullptr));
+    EXPECT_TRUE(StageCountSystem::BuyCheck(other, nullptr, true));  // attempts left: no offer
+    EXPECT_FALSE(StageCountSystem::BuyCheck(spentToo, nullptr));    // a window is up already
+    StageCountSystem::Result(0);
+    EXPECT_EQ(BattleSweepSystem::stageList()[1].todayCount(), 0);
+    EXPECT_EQ(BattleSweepSystem::stageList()[1].todayBuyCount(), 1);
+    EXPECT_FALSE(BattleSweepSystem::stageList()[1].isback);
+    EXPECT_EQ(BattleSweepSystem::stageList()[2].todayCount(), 1);
+    EXPECT_EQ(BattleSweepSystem::stageList()[2].todayBuyCount(), 0);
+}
+
 }  // namespace

@@ -228,4 +228,28 @@ TEST_F(CampaignControllerTest, ReCallPanelWithNothingRememberedDoesNothing) {
     EXPECT_EQ(specialOpens, 1);
 }
 
+TEST_F(CampaignControllerTest, ListenersRegisterOnceAndRebuildFromTheStoredProgress) {
+    MWS::init();  // again: the fixture has registered them already
+    std::vector<std::pair<int, std::vector<int>>> processes;
+    MWS::hooks().updateProcess = [&](int area, const std::vector<int>& won) { processes.emplace_back(area, won); };
+    online();
+    DseAllLastID all;
+    all.add_stagelist(100103);
+    all.set_laststageid(100103);
+    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_ENTER, static_cast<const DseAllLastID*>(&all));
+    EXPECT_EQ(shown.size(), 1u);
+
+    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_UPDATEPROCESS);
+    ASSERT_EQ(processes.size(), 1u);
+    EXPECT_EQ(processes[0].first, MWS::getCurrentArea());
+    EXPECT_EQ(processes[0].second, (std::vector<int>{1}));
+
+    // The map of the current mode is rebuilt from what the server sent last, without a request.
+    MWS::reLoadCampaign();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(MWS::getAllLastList(), (std::vector<int>{100103}));
+    EXPECT_EQ(MWS::getLastStagaID(), 100103);
+}
+
 }  // namespace

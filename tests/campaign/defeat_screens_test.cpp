@@ -19,6 +19,13 @@
 
 namespace {
 
+// The holders are empty in the layout; the screen adds the touchable icon.
+engine::Node* shortcut(int i) {
+    auto* panel = BasePanel::topPanel();
+    engine::Node* holder = panel ? panel->getChild("optBack" + std::to_string(i)) : nullptr;
+    return holder ? holder->getChildByName("btn") : nullptr;
+}
+
 class DefeatScreenTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
@@ -94,7 +101,7 @@ TEST_F(DefeatScreenTest, ShortcutLeavesTheBattleThenOpensItsScreen) {
     BattleOverLostPanel::shortcuts().openParts = [&] { ++parts; };
     openLost(false);
     seconds(0.5);
-    tap("optBack2", "btn");
+    tap(shortcut(2));
     frames(3);
     seconds(2.0);
     EXPECT_EQ(trains, 1);
@@ -218,7 +225,7 @@ TEST_F(PvpDefeatTest, PlunderShortcutLeavesTheBattleThenOpensTheDock) {
     BattleOverDefeatPanel::shortcuts().openTrain = [&] { ++trains; };
     open(BattleSystem::BATTLE_TYPE_ROBBERY);
     seconds(0.5);
-    tap("optBack2", "btn");
+    tap(shortcut(2));
     frames(3);
     seconds(2.0);
     EXPECT_EQ(trains, 1);

@@ -5,7 +5,10 @@
 #include "campaign/BattleOverWinPanel.h"
 #include "campaign/UnlockSystem.h"
 #include "engine/Audio.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
+#include "frame/Config.h"
+#include "frame/LayoutLoader.h"
 #include "frame/TutorialBridge.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -45,6 +48,7 @@ protected:
         BattleOver::load();
         BattleSystem::load();
         ItemDataLib::load();
+        TutorialBridge::load();  // its hooks point into this fixture
         ScreenEnv::TearDown();
     }
 
@@ -250,6 +254,7 @@ TEST_F(ResultScreensTest, ShareOfferShowsWhenTheShareFeatureAsksAndHidesOnUse) {
     openResult("BattleOverWinPanel", record(3));
     ASSERT_TRUE(shown(widget("share")));
     EXPECT_EQ(text("share", "txt_name"), lang("btn_share_first"));
+    EXPECT_EQ(text("share", "cointxt"), "100");
     seconds(0.5);
     tap("share", "btn_share");
     EXPECT_EQ(alerts, (std::vector<std::string>{"Share_Dec_1"}));
@@ -259,6 +264,32 @@ TEST_F(ResultScreensTest, ShareOfferShowsWhenTheShareFeatureAsksAndHidesOnUse) {
     BattleOver::hooks().shareNeedShow = {};
     openResult("BattleOverWinPanel", record(3));
     EXPECT_FALSE(shown(widget("share")));
+}
+
+}  // namespace
+
+namespace {
+
+// Repeated names resolve from the root to the first in layout order: the leave button's label and
+// the fight-again button; the drop list is the content of a clipped area.
+TEST_F(ResultScreensTest, RootLookupsFindTheFrameWidgetsOfEveryResultLayout) {
+    for (const char* name : {"panel_game_over_win", "panel_game_over_lost", "panel_game_over_win_pvp",
+                             "panel_game_over_lost_pvp", "panel_game_over_win_qiangduo",
+                             "panel_game_over_lost_qiangduo"}) {
+        auto root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + name);
+        auto parentName = [&](std::string_view w) {
+            engine::Node* n = root->getChild(w);
+            return n && n->parent() ? n->parent()->name() : std::string("-");
+        };
+        EXPECT_EQ(parentName("btn_red"), "btn_close") << name;
+        EXPECT_EQ(parentName("btn_blue"), "btn_fight") << name;
+        EXPECT_EQ(parentName("txt_name"), "btn_close") << name;
+        engine::Node* list = root->getChild("item1Container");
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_NE(dynamic_cast<engine::ClippingNode*>(list->parent()), nullptr) << name;
+        for (const char* w : {"shade", "background", "liteContainerBack_2", "liteContainerBack"})
+            EXPECT_NE(root->getChild(w), nullptr) << name << "/" << w;
+    }
 }
 
 }  // namespace

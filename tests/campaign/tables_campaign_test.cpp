@@ -49,6 +49,26 @@ protected:
     static void progress(const std::vector<StageData>& stars, int last) { MainWorldSystem::initCampaign({}, stars, last); }
 };
 
+// The price column of a stage that sells one refill may hold its price without the list mark.
+TEST_F(CampaignTablesTest, RefillPricesReadAsAListAlsoFromASingleCell) {
+    const std::string dir = ::testing::TempDir() + "campaign_prices/";
+    platform::FileSystem::makeDirs(dir);
+    const auto row = [](int id, int refills, const std::string& cost) {
+        std::string r = std::to_string(id) + "\t\t0\t1";
+        for (int c = 5; c <= 12; ++c) r += "\t0";
+        return r + "\t" + std::to_string(refills) + "\t" + cost + "\n";
+    };
+    std::FILE* f = std::fopen((dir + "stageData.txt").c_str(), "w");
+    std::fputs(("h\nh\n" + row(900101, 1, "30") + row(900102, 2, "|20|50") + row(900103, 0, "")).c_str(), f);
+    std::fclose(f);
+    StageDataLib::load();
+    StageDataLib::processData(dir, "stageData.txt");
+    ASSERT_NE(StageDataLib::getDataById(900101), nullptr);
+    EXPECT_EQ(StageDataLib::getDataById(900101)->resetCost, (std::vector<std::string>{"30"}));
+    EXPECT_EQ(StageDataLib::getDataById(900102)->resetCost, (std::vector<std::string>{"20", "50"}));
+    EXPECT_TRUE(StageDataLib::getDataById(900103)->resetCost.empty());
+}
+
 }  // namespace
 
 TEST_F(CampaignTablesTest, IdsSplitAndJoinByTheNumberingRule) {
