@@ -28,6 +28,7 @@ protected:
         StageDataLib::processData("normal/config/", "stageData.txt");
     }
     void TearDown() override {
+        BattleSweepPanel::panelClose();
         Panel::close();
         TutorialBridge::load();
         BasePanel::load();
@@ -39,6 +40,7 @@ protected:
         StageDataLib::load();
         MainWorldSystem::load();
         UnlockSystem::load();
+        BattleSweepSystem::load();
         Panel::load();
     }
     static StageData record(int id, int star, int used = 0, int bought = 0) {
@@ -54,6 +56,11 @@ protected:
         r.dayAtkCount = dayAtkCount;
         r.resetCount = resetCount;
         return r;
+    }
+    static bool backShown(int position) {
+        auto* item = Panel::shown()->list()->getItemAt(position);
+        auto* back = item ? toolkit::findWidget(item->view().get(), "liteBack") : nullptr;
+        return back && back->isVisible();
     }
 };
 
@@ -264,6 +271,46 @@ TEST_F(StageCardTest, AtLevelTwentyEveryFoughtStageSweepsWhateverItsStars) {
         EXPECT_TRUE(sweepOf(2, face)->isEnabled()) << face;   // fought, no star
         EXPECT_FALSE(sweepOf(3, face)->isEnabled()) << face;  // open, never fought
     }
+}
+
+// After a sweep from a card's back, that card (not its neighbour) is drawn again on its back, once.
+TEST_F(StageCardTest, SweepRefillsTheSweptStagesOwnCardOnItsBackOnce) {
+    PlayerOptData::setLevel(20);
+    Panel::open(CampaignDataLib::getDataById(1),
+                MainStageOptData::processData(1, {record(100101, 3), record(100102, 3)}), 1);
+    frames(2);
+    ASSERT_EQ(BattleSweepSystem::normallist(), Panel::shown()->list());
+    auto& cards = BattleSweepSystem::stageList();
+    ASSERT_EQ(cards.size(), 4u);
+    ASSERT_EQ(cards[2].id(), 100102);  // 5 a day
+
+    BattleSweepSystem::isOpen() = true;
+    BattleSweepSystem::openPanel(cards[2], CampaignDataLib::getDataById(1), true);
+    EXPECT_NE(BattleSweepPanel::instance(), nullptr);
+    BattleSweepSystem::getRealBattleCount(1);
+    BattleSweepSystem::RefreshItem();
+
+    EXPECT_TRUE(backShown(3));   // card of stageList()[2]
+    EXPECT_FALSE(backShown(2));  // the stage before it
+    EXPECT_EQ(cards[2].todayCount(), 1);
+    EXPECT_FALSE(cards[2].isback);  // shown once: the next drawing shows the front
+    Panel::shown()->redrawCard(3);
+    EXPECT_FALSE(backShown(3));
+
+    Panel::close();
+    EXPECT_EQ(BattleSweepSystem::normallist(), nullptr);
+}
+
+// The challenge hub builds its screen on this layout and reaches these widgets by name.
+TEST_F(StageCardTest, LayoutOffersTheWidgetsTheChallengeHubUses) {
+    auto root = toolkit::loadLayout(Panel::LAYOUT);
+    ASSERT_NE(root, nullptr);
+    auto* main = toolkit::findWidget(toolkit::findWidget(root.get(), "top"), "main");
+    ASSERT_NE(main, nullptr);
+    for (const char* name : {"txt_title", "txt_oil", "oil_back", "oil_back_2"})
+        EXPECT_NE(toolkit::findWidget(main, name), nullptr) << name;
+    for (const char* name : {"topLeft", "liteContainer"}) EXPECT_NE(toolkit::findWidget(root.get(), name), nullptr) << name;
+    EXPECT_NE(toolkit::findWidget<engine::Button>(toolkit::findWidget(root.get(), "topRight"), "btn_close"), nullptr);
 }
 
 }  // namespace

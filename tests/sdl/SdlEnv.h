@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -67,6 +68,54 @@ private:
     std::vector<uint8_t> m_px;
 };
 
+// A folder for the frames a test saves, removed at the end unless VELMORA_KEEP_SHOTS is set.
+class ShotDir {
+public:
+    ShotDir() = default;
+    ShotDir(const ShotDir&) = delete;
+    ShotDir& operator=(const ShotDir&) = delete;
+    ~ShotDir() {
+        if (!m_dir.empty() && std::getenv("VELMORA_KEEP_SHOTS") == nullptr)
+            (void)std::system(("rm -rf '" + m_dir + "'").c_str());
+    }
+    // Makes the folder; false when it cannot.
+    bool make(const char* prefix) {
+        std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
+        if (!::mkdtemp(pattern.data())) return false;
+        m_dir = pattern;
+        return true;
+    }
+    const std::string& path() const { return m_dir; }
+
+private:
+    std::string m_dir;
+};
+
+// Saves the next frame drawn by `advance` as `file` and reads it back.
+inline Picture captureFrame(const std::string& file, const std::function<void()>& advance) {
+    auto& backend = dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
+    backend.captureFrame(1, file);
+    advance();
+    Picture p;
+    EXPECT_TRUE(backend.captured());
+    EXPECT_TRUE(p.load(file)) << IMG_GetError();
+    return p;
+}
+
+// Posts a left-button press or release at a design point to the window.
+inline void postMouseButton(Uint32 windowId, Uint32 type, engine::Vec2 design) {
+    const engine::Vec2 p = engine::Director::instance().designToScreen(design);
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = windowId;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(p.x);
+    e.button.y = static_cast<int>(p.y);
+    SDL_PushEvent(&e);
+}
+
 class SdlEnv : public testsupport::TestEnv {
 protected:
     void SetUp() override {
@@ -100,13 +149,7 @@ protected:
 
     // Draws one frame and reads it back from the PNG the backend saved.
     Picture shot() {
-        const std::string file = m_dir + "/frame.png";
-        backend().captureFrame(1, file);
-        frames(1);
-        Picture p;
-        EXPECT_TRUE(backend().captured());
-        EXPECT_TRUE(p.load(file)) << IMG_GetError();
-        return p;
+        return captureFrame(m_dir + "/frame.png", [this] { frames(1); });
     }
 
     // Window coordinates of a design point.
@@ -115,18 +158,7 @@ protected:
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
 
-    void postMouseButton(Uint32 type, engine::Vec2 design) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = m_window->id();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        const SDL_Point p = windowPoint(design);
-        e.button.x = p.x;
-        e.button.y = p.y;
-        SDL_PushEvent(&e);
-    }
+    void postMouseButton(Uint32 type, engine::Vec2 design) { sdltest::postMouseButton(m_window->id(), type, design); }
     void postMotion(engine::Vec2 design) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;

@@ -45,17 +45,13 @@ protected:
 
         testsupport::startStandin(server, registerBattleHandlers);
         if (HasFatalFailure()) return;
-        char dir[] = "/tmp/velmora-battle-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        m_dir = dir;
+        ASSERT_TRUE(m_shots.make("velmora-battle"));
     }
     void TearDown() override {
         if (!m_set) return;
         testsupport::stopStandin(server);
         SceneEnv::TearDown();  // resets the director, which drops the backend before its window
         m_window.reset();
-        if (!m_dir.empty() && std::getenv("VELMORA_KEEP_SHOTS") == nullptr)
-            (void)std::system(("rm -rf '" + m_dir + "'").c_str());
     }
 
     bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 60) {
@@ -69,20 +65,12 @@ protected:
     bool traced(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
 
     sdltest::Picture shot(const std::string& name) {
-        auto& backend = dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
-        const std::string file = m_dir + "/" + name;
-        backend.captureFrame(1, file);
-        frames(1);
-        server->poll(0);
-        sdltest::Picture p;
-        EXPECT_TRUE(backend.captured());
-        EXPECT_TRUE(p.load(file)) << IMG_GetError();
-        return p;
+        return sdltest::captureFrame(m_shots.path() + "/" + name, [this] { frames(1); server->poll(0); });
     }
 
     std::unique_ptr<standin::Server> server;
     std::shared_ptr<engine::SdlWindow> m_window;
-    std::string m_dir;
+    sdltest::ShotDir m_shots;
     bool m_set = false;
 };
 

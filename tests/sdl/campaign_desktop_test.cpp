@@ -81,9 +81,7 @@ protected:
         g.PAY_CHANNEL = b.channel_1;
         g.active = b.active;
 
-        char dir[] = "/tmp/velmora-campaign-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        m_dir = dir;
+        ASSERT_TRUE(m_shots.make("velmora-campaign"));
     }
     void beforeLaunch() override {
         engine::WindowOptions o;
@@ -104,8 +102,6 @@ protected:
         platform::KeyValueStore::load();
         m_web.stop();
         m_game.reset();
-        if (!m_dir.empty() && std::getenv("VELMORA_KEEP_SHOTS") == nullptr)
-            (void)std::system(("rm -rf '" + m_dir + "'").c_str());
     }
 
     // Frames with both peers answering, until the condition holds; bounded in frames and wall time.
@@ -128,18 +124,7 @@ protected:
     static engine::Vec2 centre(engine::Node* n) {
         return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
     }
-    void post(Uint32 type, engine::Vec2 design) {
-        const engine::Vec2 p = engine::Director::instance().designToScreen(design);
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = m_window->id();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<int>(p.x);
-        e.button.y = static_cast<int>(p.y);
-        SDL_PushEvent(&e);
-    }
+    void post(Uint32 type, engine::Vec2 design) { sdltest::postMouseButton(m_window->id(), type, design); }
     // A mouse click at the on-screen centre of the widget, pressed and released a few frames apart.
     void click(engine::Node* widget) {
         ASSERT_NE(widget, nullptr);
@@ -151,14 +136,7 @@ protected:
     }
 
     sdltest::Picture shot(const std::string& name) {
-        auto& backend = dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
-        const std::string file = m_dir + "/" + name;
-        backend.captureFrame(1, file);
-        play(1);
-        sdltest::Picture p;
-        EXPECT_TRUE(backend.captured());
-        EXPECT_TRUE(p.load(file)) << IMG_GetError();
-        return p;
+        return sdltest::captureFrame(m_shots.path() + "/" + name, [this] { play(1); });
     }
     // Samples of a coarse grid over the window that show the clear colour.
     static int cleared(const sdltest::Picture& p) {
@@ -199,7 +177,7 @@ protected:
     standin::WebService m_web;
     std::unique_ptr<standin::Server> m_game;
     std::shared_ptr<engine::SdlWindow> m_window;
-    std::string m_dir;
+    sdltest::ShotDir m_shots;
     bool m_set = false;
 };
 

@@ -37,17 +37,13 @@ protected:
         o.height = 640;
         m_window = engine::installWindowBackend(o);
         ASSERT_TRUE(m_window) << "no window on " << std::getenv("DISPLAY");
-        char dir[] = "/tmp/velmora-harbour-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        m_dir = dir;
+        ASSERT_TRUE(m_shots.make("velmora-harbour"));
     }
     void TearDown() override {
         if (!m_set) return;
         HarbourEnv::TearDown();  // resets the director, which drops the backend before its window
         loadMine();
         m_window.reset();
-        if (!m_dir.empty() && std::getenv("VELMORA_KEEP_SHOTS") == nullptr)
-            (void)std::system(("rm -rf '" + m_dir + "'").c_str());
     }
     static void loadMine() {
         BaseUI::load();
@@ -56,18 +52,11 @@ protected:
         OilPanel::load();
     }
     sdltest::Picture shot(const std::string& name) {
-        auto& backend = dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
-        const std::string file = m_dir + "/" + name;
-        backend.captureFrame(1, file);
-        frames(1);
-        sdltest::Picture p;
-        EXPECT_TRUE(backend.captured());
-        EXPECT_TRUE(p.load(file)) << IMG_GetError();
-        return p;
+        return sdltest::captureFrame(m_shots.path() + "/" + name, [this] { frames(1); });
     }
 
     std::shared_ptr<engine::SdlWindow> m_window;
-    std::string m_dir;
+    sdltest::ShotDir m_shots;
     bool m_set = false;
 };
 
