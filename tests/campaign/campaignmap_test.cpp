@@ -110,17 +110,6 @@ TEST_F(CampaignMapTest, PendingShowHidesTheNewIconThenRevealsIt) {
     EXPECT_EQ(elements->getChildByTag(UnlockSystem::TAG_HOLDER), nullptr);
 }
 
-std::vector<std::string>& recordTutorial() {
-    static std::vector<std::string> calls;
-    calls.clear();
-    auto& h = TutorialBridge::hooks();
-    h.runStep = [] { calls.push_back("runStep"); };
-    h.cleanPanel = [] { calls.push_back("cleanPanel"); };
-    h.setPause = [](bool p) { calls.push_back(p ? "pause" : "resume"); };
-    h.setFirst = [](bool f) { calls.push_back(f ? "first" : "notFirst"); };
-    return calls;
-}
-
 void collectLabels(engine::Node* node, std::vector<std::string>& out) {
     // The white runs only, not their shadows.
     if (auto* label = dynamic_cast<engine::Label*>(node); label && label->color().b == 255)

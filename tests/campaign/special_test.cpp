@@ -156,11 +156,7 @@ TEST_F(SpecialStageTest, RewardsWithoutARecordAndAMissingShipModelAreLeftOut) {
 }
 
 TEST_F(SpecialStageTest, TheTutorialResumesOnOpeningAndMovesOnWhenClosed) {
-    std::vector<std::string> calls;
-    auto& h = TutorialBridge::hooks();
-    h.runStep = [&] { calls.push_back("runStep"); };
-    h.cleanPanel = [&] { calls.push_back("cleanPanel"); };
-    h.setPause = [&](bool p) { calls.push_back(p ? "pause" : "resume"); };
+    auto& calls = recordTutorial();
     Panel::open(m_row.get());
     seconds(0.25);
     EXPECT_EQ(calls, (std::vector<std::string>{"resume", "runStep"}));

@@ -154,17 +154,6 @@ TEST_F(StageCardTest, FightPressRemembersTheStageForTheNextOpening) {
     EXPECT_EQ(Panel::focusStage(), 0);
 }
 
-// Records the tutorial calls the screen makes, in order.
-std::vector<std::string>& recordTutorial() {
-    static std::vector<std::string> calls;
-    calls.clear();
-    auto& h = TutorialBridge::hooks();
-    h.runStep = [] { calls.push_back("runStep"); };
-    h.cleanPanel = [] { calls.push_back("cleanPanel"); };
-    h.setPause = [](bool p) { calls.push_back(p ? "pause" : "resume"); };
-    return calls;
-}
-
 TEST_F(StageCardTest, OpeningResumesTheTutorialAndTheCloseButtonAdvancesIt) {
     auto& calls = recordTutorial();
     const auto& list = MainStageOptData::processData(1, {record(100101, 3)});

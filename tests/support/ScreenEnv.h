@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class BasePanel;
 
@@ -53,6 +54,9 @@ protected:
     // The text of the newest live toast, "" when none.
     static std::string lastToast();
     static std::string lang(std::string_view key);
+    // Records the tutorial calls the screens make, in order ("runStep", "cleanPanel",
+    // "removePanel", "pause"/"resume", "first"/"notFirst"); emptied by each call.
+    static std::vector<std::string>& recordTutorial();
 };
 
 }  // namespace testsupport
