@@ -3,7 +3,11 @@
 
 #include "support/StandinEnv.h"
 #include "battle/BattleHandlers.h"
+#include "campaign/AtlasMainPanel.h"
+#include "campaign/AtlasRows.h"
+#include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
+#include "campaign/PaperDataLib.h"
 #include "frame/IODefines.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
@@ -33,7 +37,8 @@ protected:
         auto scenario = standin::parseScenario(R"({"campaign": {
             "won": [100103], "last": 100201, "cash": 25, "resetCost": 20,
             "stages": [{"stageID": 100101, "star": 3}, {"stageID": 100102, "star": 2},
-                       {"stageID": 100103, "star": 1}, {"stageID": 100201, "star": 3, "todayCount": 5}]}})");
+                       {"stageID": 100103, "star": 1}, {"stageID": 100201, "star": 3, "todayCount": 5}],
+            "owned": [2]}})");
         ASSERT_TRUE(scenario.has_value());
         testsupport::startStandin(server, [] {
             registerCampaignHandlers();
@@ -138,4 +143,25 @@ TEST_F(CampaignStandinTest, AMultipleSweepListsOneBattlePerAttemptLeft) {
     EXPECT_EQ(BattleSweepResultPanel::instance(), nullptr);
 }
 
+// The atlas opens on the server's collection, listing every blueprint of the table with the
+// collected one owned.
+TEST_F(CampaignStandinTest, TheAtlasOpensOnTheServersCollection) {
+    PaperDataLib::load();
+    PaperDataLib::processData("normal/config/", "paperData.txt");
+    AtlasRows::load();
+    AtlasSystem::load();
+    AtlasMainPanel::load();
+    AtlasSystem::open(1);
+    ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; }));
+    const AtlasMainPanel::EntryList& all = AtlasMainPanel::instance()->shipList(1);
+    ASSERT_EQ(all.entries.size(), PaperDataLib::getPaperDataList().size());
+    EXPECT_EQ(all.owned, 1);
+    for (const AtlasEntry& e : all.entries) EXPECT_EQ(e.hav, e.paperData.id == 2) << e.paperData.id;
+    EXPECT_FALSE(AtlasSystem::getAtlasPanelFlag());
+    AtlasMainPanel::instance()->closePanel();
+    PaperDataLib::load();
+    AtlasRows::load();
+}
+
 }  // namespace
+
