@@ -154,9 +154,6 @@ void updateResultCount() { BattleSweepResultPanel::updateCount(); }
 namespace {
 using namespace BattleSweepSystem;
 
-void setCaption(engine::Node* group, const std::string& text) {
-    if (auto* l = group ? toolkit::findWidget<engine::Label>(group, "txt_name") : nullptr) l->setString(text);
-}
 engine::Button* groupButton(engine::Node* group) {
     return group ? toolkit::findWidget<engine::Button>(group, "btn_red") : nullptr;
 }
@@ -189,12 +186,12 @@ BattleSweepPanel::BattleSweepPanel(const MainStageOptData& record, const Campaig
     engine::Node* five = need("btn_red_1");
     engine::Node* one = need("btn_red_2");
     const Caption c5 = getSweepCount(record, SWEEP_TYPE_FIVE);
-    setCaption(five, c5.text);
-    setCaption(one, getSweepCount(record, SWEEP_TYPE_ONE).text);
+    toolkit::setCaption(five, c5.text);
+    toolkit::setCaption(one, getSweepCount(record, SWEEP_TYPE_ONE).text);
     m_count = c5.count;
     onClicked(toolkit::findWidget<engine::Button>(layout(), "btn_close"), [this] { closePanel(); });
     if (m_count == 0) {
-        setCaption(one, lang("alert_ok"));
+        toolkit::setCaption(one, lang("alert_ok"));
         if (one) one->setPositionX(0);
         if (five) five->setVisible(false);
         onClicked(groupButton(one), [this] { closePanel(); });
@@ -237,7 +234,7 @@ BattleSweepResultPanel::BattleSweepResultPanel(const std::vector<DseBattleStart>
         if (auto& open = BattleSweepSystem::hooks().open) open("PlayerLevelUpPanel", PlayerOptData::getLevel());
     }
     engine::Node* ok = need("btn_red");
-    setCaption(ok, lang("panel_sweep_btn_queding"));
+    toolkit::setCaption(ok, lang("panel_sweep_btn_queding"));
     onClicked(groupButton(ok), [this] { closePanel(); });
     addItemToList(list);
     if (auto* l = need<engine::Label>("txt_title")) l->setString(lang("panel_sweep_result_txt_title"));
@@ -257,7 +254,7 @@ BattleSweepResultPanel::BattleSweepResultPanel(const std::vector<DseBattleStart>
     if (const MainStageOptData* stage = getCurStage()) {
         const Caption c = getSweepCount(*stage, type());
         if (c.count == 0) {
-            setCaption(again, lang("panel_sweep_btn_saodang", type() == SWEEP_TYPE_ONE ? 1 : MOST_BATTLES));
+            toolkit::setCaption(again, lang("panel_sweep_btn_saodang", type() == SWEEP_TYPE_ONE ? 1 : MOST_BATTLES));
             if (stage->baseData && stage->baseData->type != 3) {
                 if (auto* b = groupButton(again)) {
                     b->setEnabled(false);
@@ -265,7 +262,7 @@ BattleSweepResultPanel::BattleSweepResultPanel(const std::vector<DseBattleStart>
                 }
             }
         } else {
-            setCaption(again, c.text);
+            toolkit::setCaption(again, c.text);
         }
     }
     onClicked(groupButton(again), [this] { onAgain(); });

@@ -91,22 +91,6 @@ namespace {
 constexpr engine::Color3B kGreen{101, 229, 110};
 constexpr engine::Color3B kWhite{255, 255, 255};
 
-std::shared_ptr<ColorLabel> block(engine::Node* holder, float w, float h,
-                                  const std::vector<std::pair<std::string, engine::Color3B>>& pieces) {
-    auto b = ColorLabel::create(w, h, 24);
-    const std::string font(Config::RES_FONT_UI_PATH);
-    for (const auto& [text, color] : pieces) b->addString(text, font, color);
-    if (holder) {
-        holder->removeAllChildren();
-        b->layer()->setPosition(-b->width() / 2, h / 2);
-        holder->addChild(b->layer());
-    }
-    return b;
-}
-
-void setCaption(engine::Node* group, const std::string& text) {
-    if (auto* l = group ? toolkit::findWidget<engine::Label>(group, "txt_name") : nullptr) l->setString(text);
-}
 }  // namespace
 
 BuyStageCountPanel* BuyStageCountPanel::s_open = nullptr;
@@ -129,15 +113,16 @@ BuyStageCountPanel::BuyStageCountPanel(const MainStageOptData& record)
     std::string price;
     if (row && bought >= 0 && static_cast<size_t>(bought) < row->resetCost.size()) price = row->resetCost[bought];
     if (auto* l = need<engine::Label>("txt_introduce_2")) l->setString(lang("BuyStageCountPanel_txt_comment_2"));
-    m_price = block(need("txt_introduce_1"), 200, 30, {{lang("BuyStageCountPanel_txt_comment_1"), kWhite}, {price, kGreen}});
-    m_left = block(need("txt_introduce_3"), 500, 30,
-                   {{lang("BuyStageCountPanel_txt_comment_3"), kWhite},
-                    {std::to_string((row ? row->resetCount : 0) - bought), kGreen},
-                    {lang("BuyStageCountPanel_txt_comment_4"), kWhite}});
+    m_price = ColorLabel::centredIn(need("txt_introduce_1"), 200, 30,
+                                    {{lang("BuyStageCountPanel_txt_comment_1"), kWhite}, {price, kGreen}});
+    m_left = ColorLabel::centredIn(need("txt_introduce_3"), 500, 30,
+                                   {{lang("BuyStageCountPanel_txt_comment_3"), kWhite},
+                                    {std::to_string((row ? row->resetCount : 0) - bought), kGreen},
+                                    {lang("BuyStageCountPanel_txt_comment_4"), kWhite}});
     engine::Node* buy = need("btn_buy");
     engine::Node* cancel = need("btn_cancel");
-    setCaption(buy, lang("BuyStageCountPanel_btn_confirm"));
-    setCaption(cancel, lang("BuyStageCountPanel_btn_cancel"));
+    toolkit::setCaption(buy, lang("BuyStageCountPanel_btn_confirm"));
+    toolkit::setCaption(cancel, lang("BuyStageCountPanel_btn_cancel"));
     const int id = m_stageId;
     onClicked(buy ? toolkit::findWidget<engine::Button>(buy, "btn_red") : nullptr, [id] {
         NetServices::LoadingFrame_SetCallback_falg(1);

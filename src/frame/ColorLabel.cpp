@@ -1,6 +1,7 @@
 #include "frame/ColorLabel.h"
 
 #include "engine/Font.h"
+#include "frame/Config.h"
 #include "frame/ConfigAtlas.h"
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
@@ -32,6 +33,19 @@ ColorLabel::ColorLabel(float width, float height, float fontSize)
 
 std::shared_ptr<ColorLabel> ColorLabel::create(float width, float height, float fontSize) {
     return std::make_shared<ColorLabel>(width, height, fontSize);
+}
+
+std::shared_ptr<ColorLabel> ColorLabel::centredIn(engine::Node* holder, float w, float h,
+                                                  const std::vector<std::pair<std::string, engine::Color3B>>& pieces) {
+    auto b = create(w, h, 24);
+    const std::string font(Config::RES_FONT_UI_PATH);
+    for (const auto& [text, color] : pieces) b->addString(text, font, color);
+    if (holder) {
+        holder->removeAllChildren();
+        b->layer()->setPosition(-b->width() / 2, h / 2);
+        holder->addChild(b->layer());
+    }
+    return b;
 }
 
 void ColorLabel::newLine(float lineGap) { m_pen = {0, m_pen.y - (m_fontSize + lineGap)}; }

@@ -14,11 +14,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ColorLabel {
 public:
     static std::shared_ptr<ColorLabel> create(float width, float height, float fontSize);
+    // A block of 24-point runs in the UI font, centred on its holder and replacing what the holder
+    // showed; with no holder the block is only built.
+    static std::shared_ptr<ColorLabel> centredIn(engine::Node* holder, float width, float height,
+                                                 const std::vector<std::pair<std::string, engine::Color3B>>& pieces);
 
     // Lays the text out from the pen, wrapping at the block's width. True when it placed text on
     // a line below the first. With eol the pen goes to a new line afterwards (unless it already

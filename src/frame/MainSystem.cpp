@@ -5,6 +5,8 @@
 #include "frame/EventManager.h"
 #include "platform/Log.h"
 
+#include <fmt/ranges.h>
+
 #include <array>
 #include <exception>
 
@@ -108,15 +110,6 @@ void runRow(const Row& row, const char* name) {
     }
 }
 
-std::string joined(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& s : items) {
-        if (!out.empty()) out += ", ";
-        out += s;
-    }
-    return out;
-}
-
 }  // namespace
 
 void resetRows() {
@@ -157,7 +150,7 @@ void init() {
     s.stepHandle = sched.scheduleUpdate([](double) { step(); }, false);
     for (std::size_t i = 0; i < kInitCount; ++i) runRow(s.init[i], kInit[i]);
     const auto empty = emptyRows();
-    if (!empty.empty()) platform::Log::writef("MainSystem: rows wait for their features: {}", joined(empty));
+    if (!empty.empty()) platform::Log::writef("MainSystem: rows wait for their features: {}", fmt::join(empty, ", "));
 }
 
 bool running() { return st().running; }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -111,5 +112,11 @@ std::shared_ptr<engine::Sprite> createLight(const std::string& image);
 // Calls fn after the delay (seconds) from the engine's scheduler; an exception it throws is
 // dropped.
 void delayCall(double seconds, std::function<void()> fn);
+
+// Calls a hook when it is set; an empty hook is skipped.
+template <class F, class... A>
+void callIf(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
+}
 
 }  // namespace utils

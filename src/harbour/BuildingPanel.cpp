@@ -149,10 +149,7 @@ void BuildingPanel::onGo() {
                 SupplySystem::openPanel();
             break;
         case BUILD_OILFACTORY:
-            if (h.openOil)
-                h.openOil();
-            else
-                OilPanel::open();
+            BuildingSystem::openOilWindow();
             break;
         case BUILD_TECH:
             ScienceSystem::SetScienceSystem_Open(true);

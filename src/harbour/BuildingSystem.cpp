@@ -2,6 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
+#include "frame/Utils.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BuildingPanel.h"
 #include "harbour/HarbourHandlers.h"
@@ -27,11 +28,6 @@ void lockedToast(int level) {
     GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("ui_main_function_scientific", level), 255, 255, 255);
 }
 
-template <class F, class... A>
-void callHook(const F& f, A... a) {
-    if (f) f(a...);
-}
-
 }  // namespace
 
 namespace BuildingSystem {
@@ -47,6 +43,13 @@ void load() {
 
 void sendEmpty(unsigned short typeId) { SocketSender::send(Transport::GetPkg(typeId)); }
 
+void openOilWindow() {
+    if (hooks().openOil)
+        hooks().openOil();
+    else
+        OilPanel::open();
+}
+
 void onBuildingTap(int id) {
     const int level = PlayerOptData::getLevel();
     const Hooks& h = hookStore();
@@ -56,7 +59,7 @@ void onBuildingTap(int id) {
                 GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_jianzhang_60jicheck"), 255, 255, 255);
                 return;
             }
-            callHook(h.captainOpen);
+            utils::callIf(h.captainOpen);
             sendEmpty(ID_DceShipList);
             sendEmpty(ID_DceSoldierList);
             sendEmpty(ID_DceCaptainList);
@@ -70,7 +73,7 @@ void onBuildingTap(int id) {
             }
             LoadingFrame_SetCallback_falg(2);
             LoadingFrame_Show();
-            callHook(h.guildOpenManage);
+            utils::callIf(h.guildOpenManage);
             sendEmpty(ID_DceGuildData);
             break;
         case BUILD_TECH:
@@ -87,7 +90,7 @@ void onBuildingTap(int id) {
                 h.getPaperPiece();
             else
                 sendEmpty(ID_DcePaperPieceList);
-            callHook(h.shipOpen, SHIPSYSTEM_SHIPYARD);
+            utils::callIf(h.shipOpen, SHIPSYSTEM_SHIPYARD);
             sendEmpty(ID_DcePaperList);
             sendEmpty(ID_DceShipList);
             break;
@@ -96,13 +99,10 @@ void onBuildingTap(int id) {
             sendEmpty(ID_DceShipList);
             sendEmpty(ID_DceSoldierList);
             SocketSender::getBagItemData();
-            callHook(h.shipOpen, SHIPSYSTEM_DOCK);
+            utils::callIf(h.shipOpen, SHIPSYSTEM_DOCK);
             break;
         case BUILD_OILFACTORY:
-            if (h.openOil)
-                h.openOil();
-            else
-                OilPanel::open();
+            openOilWindow();
             break;
         default:
             break;

@@ -47,5 +47,7 @@ void openBuilding(const BuildingRecord* record);
 
 // Sends an empty request of another feature by its type id.
 void sendEmpty(unsigned short typeId);
+// The oil window, through the hook when one is set.
+void openOilWindow();
 
 }  // namespace BuildingSystem

@@ -38,24 +38,6 @@ int dayBuyOilCnt(int vipLevel) {
     return row ? row->dayBuyOilCnt : 0;
 }
 
-void setCaption(engine::Node* group, const std::string& text) {
-    if (auto* l = group ? toolkit::findWidget<engine::Label>(group, "txt_name") : nullptr) l->setString(text);
-}
-
-// A block centred on its holder, replacing what the holder showed.
-std::shared_ptr<ColorLabel> block(engine::Node* holder, float w, float h,
-                                  const std::vector<std::pair<std::string, engine::Color3B>>& pieces) {
-    auto b = ColorLabel::create(w, h, 24);
-    const std::string font(Config::RES_FONT_UI_PATH);
-    for (const auto& [text, color] : pieces) b->addString(text, font, color);
-    if (holder) {
-        holder->removeAllChildren();
-        b->layer()->setPosition(-b->width() / 2, h / 2);
-        holder->addChild(b->layer());
-    }
-    return b;
-}
-
 }  // namespace
 
 OilPanel* OilPanel::s_open = nullptr;
@@ -80,8 +62,8 @@ OilPanel::OilPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     if (auto* title = need<engine::Label>("txt_title")) title->setString(lang("panel_building_buyOil"));
     engine::Node* buy = need("btn_buy");
     engine::Node* cancel = need("btn_cancel");
-    setCaption(buy, lang("panel_oil_btn_buy"));
-    setCaption(cancel, lang("panel_oil_btn_cancel"));
+    toolkit::setCaption(buy, lang("panel_oil_btn_buy"));
+    toolkit::setCaption(cancel, lang("panel_oil_btn_cancel"));
     onClicked(buy ? toolkit::findWidget<engine::Button>(buy, "btn_red") : nullptr, [this] { onBuy(); });
     onClicked(cancel ? toolkit::findWidget<engine::Button>(cancel, "btn_blue") : nullptr, [this] { closePanel(); });
     draw();
@@ -98,18 +80,19 @@ void OilPanel::refresh() {
 void OilPanel::draw() {
     const int bought = PlayerOptData::getBuyoilcount();
     if (const BuyOilRow* row = BuyOilDataLib::getDataBycount(bought + 1))
-        m_introduce = block(need("txt_introduce"), 450, 60,
-                            {{lang("panel_oil_txt_introduce1"), kWhite},
-                             {std::to_string(row->costCash), kGreen},
-                             {lang("panel_oil_txt_introduce2"), kWhite},
-                             {std::to_string(BuyOilDataLib::OIL_PER_PURCHASE), kGreen},
-                             {lang("panel_oil_txt_introduce3"), kWhite}});
+        m_introduce = ColorLabel::centredIn(need("txt_introduce"), 450, 60,
+                                            {{lang("panel_oil_txt_introduce1"), kWhite},
+                                             {std::to_string(row->costCash), kGreen},
+                                             {lang("panel_oil_txt_introduce2"), kWhite},
+                                             {std::to_string(BuyOilDataLib::OIL_PER_PURCHASE), kGreen},
+                                             {lang("panel_oil_txt_introduce3"), kWhite}});
     else
-        m_introduce = block(need("txt_introduce"), 450, 60, {{lang("panel_oil_txt_introduce4"), kWhite}});
-    m_times = block(need("txt_times"), 300, 30,
-                    {{lang("panel_oil_txt_buy_times1"), kWhite},
-                     {std::to_string(dayBuyOilCnt(PlayerOptData::getViplevel()) - bought), kGreen},
-                     {lang("panel_oil_txt_buy_times2"), kWhite}});
+        m_introduce =
+            ColorLabel::centredIn(need("txt_introduce"), 450, 60, {{lang("panel_oil_txt_introduce4"), kWhite}});
+    m_times = ColorLabel::centredIn(need("txt_times"), 300, 30,
+                                    {{lang("panel_oil_txt_buy_times1"), kWhite},
+                                     {std::to_string(dayBuyOilCnt(PlayerOptData::getViplevel()) - bought), kGreen},
+                                     {lang("panel_oil_txt_buy_times2"), kWhite}});
 }
 
 void OilPanel::onBuy() {

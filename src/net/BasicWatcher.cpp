@@ -10,6 +10,8 @@
 
 #include "player.pb.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -317,15 +319,6 @@ bool hasStep(std::string_view name) {
     return i >= 0 && bool(st().steps[static_cast<std::size_t>(i)]);
 }
 
-std::string joined(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& s : items) {
-        if (!out.empty()) out += ", ";
-        out += s;
-    }
-    return out;
-}
-
 }  // namespace
 
 BasicWatcher& BasicWatcher::getInstance() {
@@ -347,9 +340,9 @@ void BasicWatcher::init() {
     const auto steps = emptyUserDataSteps();
     if (!rows.empty())
         platform::Log::writef("BasicWatcher: {} of {} handlers wait for their features: {}", rows.size(), kRowCount,
-                              joined(rows));
+                              fmt::join(rows, ", "));
     if (!steps.empty())
-        platform::Log::writef("BasicWatcher: DseUserData steps wait for their features: {}", joined(steps));
+        platform::Log::writef("BasicWatcher: DseUserData steps wait for their features: {}", fmt::join(steps, ", "));
 }
 
 void BasicWatcher::load() { st().instance.reset(); }

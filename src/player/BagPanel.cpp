@@ -81,10 +81,6 @@ std::vector<BagPanel::Entry> countedEntries(bool (*firstKeeps)(int type), bool (
     return out;
 }
 
-void setLabel(engine::Node* group, const std::string& text) {
-    if (auto* l = toolkit::findWidget<engine::Label>(group, "txt_name")) l->setString(text);
-}
-
 }  // namespace
 
 // One cell of the list: the "bag_item" layout bound to an entry.
@@ -142,24 +138,24 @@ private:
         if (m_tab == BagPanel::Tab::Material) {
             if (m_red) m_red->setVisible(false);
             if (m_blue) {
-                setLabel(m_blue, lang("panel_bag_btn_sell"));
+                toolkit::setCaption(m_blue, lang("panel_bag_btn_sell"));
                 m_blue->setVisible(row->saleType != 0);
                 if (row->saleType != 0) m_blueAction = Blue::Sell;
             }
             return;
         }
         if (m_red) {
-            setLabel(m_red, lang("panel_bag_btn_use"));
+            toolkit::setCaption(m_red, lang("panel_bag_btn_use"));
             m_red->setVisible(!(m_tab == BagPanel::Tab::All && row->type == 3));
         }
         if (!m_blue) return;
         if (row->useten == 1) {
             const bool show = vip.itemUseTen == 1 && m_entry.count != 1;
-            setLabel(m_blue, lang("panel_bag_btn_use_ten_other", std::min(m_entry.count, 10)));
+            toolkit::setCaption(m_blue, lang("panel_bag_btn_use_ten_other", std::min(m_entry.count, 10)));
             m_blue->setVisible(show);
             if (show) m_blueAction = Blue::UseTenOwn;
         } else {
-            setLabel(m_blue, lang(vip.fiftyOpen == 1 ? "panel_bag_btn_use_fifty" : "panel_bag_btn_use_ten"));
+            toolkit::setCaption(m_blue, lang(vip.fiftyOpen == 1 ? "panel_bag_btn_use_fifty" : "panel_bag_btn_use_ten"));
             const bool show = vip.autoChestOpen == 1 && row->keyId != 0;
             m_blue->setVisible(show);
             if (show) m_blueAction = vip.fiftyOpen == 1 ? Blue::UseFifty : Blue::UseTen;
@@ -270,7 +266,7 @@ void BagPanel::initBtn() {
     for (const auto& t : tabs) {
         engine::Node* node = need(t.node);
         if (!node) continue;
-        setLabel(node, lang(t.label));
+        toolkit::setCaption(node, lang(t.label));
         const Tab tab = t.tab;
         onClicked(toolkit::findWidget<engine::Button>(node, "btn"), [this, tab] { showTab(tab, false); });
     }

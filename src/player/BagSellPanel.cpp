@@ -15,10 +15,6 @@ BagSellPanel* BagSellPanel::s_open = nullptr;
 
 namespace {
 
-void setLabel(engine::Node* group, const std::string& text) {
-    if (auto* l = toolkit::findWidget<engine::Label>(group, "txt_name")) l->setString(text);
-}
-
 }  // namespace
 
 void BagSellPanel::load() { s_open = nullptr; }
@@ -60,7 +56,7 @@ void BagSellPanel::initBtn() {
     for (const auto& b : buttons) {
         engine::Node* node = need(b.node);
         if (!node) continue;
-        setLabel(node, b.label);
+        toolkit::setCaption(node, b.label);
         auto* button = toolkit::findWidget<engine::Button>(node, b.button);
         const std::string name = b.node;
         onClicked(button, [this, name] {

@@ -10,6 +10,7 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/SpriteHelpers.h"
+#include "frame/Utils.h"
 #include "platform/Log.h"
 #include "player/BagPanel.h"
 #include "player/BagSystem.h"
@@ -32,15 +33,6 @@ std::vector<std::string> atlasesOf(int mode) {
     if (mode != 2) out.push_back("panel_decoration/dec_item_icon");
     out.push_back("shop_goods/shop_goods");
     return out;
-}
-
-void setLabel(engine::Node* group, const std::string& text) {
-    if (auto* l = toolkit::findWidget<engine::Label>(group, "txt_name")) l->setString(text);
-}
-
-template <class F, class... A>
-void call(const F& f, A... a) {
-    if (f) f(a...);
 }
 
 }  // namespace
@@ -133,7 +125,7 @@ void BagTenOpenPanel::initLabel() {
 void BagTenOpenPanel::initBtn() {
     m_btnBuy = need("btn_buy");
     if (m_btnBuy) {
-        setLabel(m_btnBuy, lang("panel_bagchestopen_btn_confirm"));
+        toolkit::setCaption(m_btnBuy, lang("panel_bagchestopen_btn_confirm"));
         onClicked(toolkit::findWidget<engine::Button>(m_btnBuy, "btn_red"), [this] { closePanel(); });
     }
     if (m_mode == 0) {
@@ -146,9 +138,9 @@ void BagTenOpenPanel::initBtn() {
     if (!rebuy) return;
     const bool fifty = m_fifty == 1;
     switch (m_mode) {
-        case 0: setLabel(rebuy, lang(fifty ? "panel_bagchestopen_btn_fivty" : "panel_bagchestopen_btn_tne")); break;
-        case 1: setLabel(rebuy, lang("panel_luckgirl_txt_comment_37")); break;
-        case 2: setLabel(rebuy, lang(fifty ? "panel_christmasTree_retry3" : "panel_christmasTree_retry2")); break;
+        case 0: toolkit::setCaption(rebuy, lang(fifty ? "panel_bagchestopen_btn_fivty" : "panel_bagchestopen_btn_tne")); break;
+        case 1: toolkit::setCaption(rebuy, lang("panel_luckgirl_txt_comment_37")); break;
+        case 2: toolkit::setCaption(rebuy, lang(fifty ? "panel_christmasTree_retry3" : "panel_christmasTree_retry2")); break;
         default: break;
     }
     onClicked(toolkit::findWidget<engine::Button>(rebuy, "btn_blue"), [this] { repeat(); });
@@ -159,8 +151,8 @@ void BagTenOpenPanel::repeat() {
     const bool fifty = m_fifty == 1;
     closePanel();
     switch (mode) {
-        case 1: call(RewardView::sources().luckTenMore); break;
-        case 2: call(RewardView::sources().christmasLotteryStart, fifty ? 3 : 2); break;
+        case 1: utils::callIf(RewardView::sources().luckTenMore); break;
+        case 2: utils::callIf(RewardView::sources().christmasLotteryStart, fifty ? 3 : 2); break;
         case 0: {
             const ItemRow* row = ItemDataLib::getItemById(item);
             const bool held = WarehouseOptData::getBagitemById(item) ||
@@ -183,7 +175,7 @@ void BagTenOpenPanel::closePanel() {
     m_btnBuy = nullptr;
     s_open = nullptr;
     m_recordCount = 0;
-    if (m_mode == 1) call(RewardView::sources().luckTenOpenBack);
+    if (m_mode == 1) utils::callIf(RewardView::sources().luckTenOpenBack);
     BasePanel::closePanel();
 }
 

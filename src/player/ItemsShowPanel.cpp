@@ -13,6 +13,7 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/SpriteHelpers.h"
+#include "frame/Utils.h"
 #include "platform/Log.h"
 #include "player/BagPanel.h"
 #include "player/BagSystem.h"
@@ -277,15 +278,6 @@ std::vector<std::string> atlasesOf(int mode) {
     return out;
 }
 
-void setLabel(engine::Node* group, const std::string& text) {
-    if (auto* l = toolkit::findWidget<engine::Label>(group, "txt_name")) l->setString(text);
-}
-
-template <class F, class... A>
-void call(const F& f, A... a) {
-    if (f) f(a...);
-}
-
 // The bag holds the item or its partner box.
 bool holdsItemOrPartner(int itemId) {
     if (WarehouseOptData::getBagitemById(itemId)) return true;
@@ -445,14 +437,14 @@ void BagChestOpenPanel::initBtn() {
             oneLabel = lang("panel_luckgirl_txt_comment_36");
             oneAction = [this] {
                 closePanel();
-                call(RewardView::sources().luckOneMore);
+                utils::callIf(RewardView::sources().luckOneMore);
             };
             break;
         case 3:
             oneLabel = lang("panel_christmasTree_retry1");
             oneAction = [this] {
                 closePanel();
-                call(RewardView::sources().christmasLotteryStart, 1);
+                utils::callIf(RewardView::sources().christmasLotteryStart, 1);
             };
             break;
         case 5:
@@ -464,7 +456,7 @@ void BagChestOpenPanel::initBtn() {
                     const auto& src = RewardView::sources();
                     auto day = src.signDay ? src.signDay() : std::nullopt;
                     closePanel();
-                    if (day) call(src.monthSignTake, day->id);
+                    if (day) utils::callIf(src.monthSignTake, day->id);
                 };
             }
             break;
@@ -473,12 +465,12 @@ void BagChestOpenPanel::initBtn() {
     }
     if (m_btnOne) {
         m_btnOne->setVisible(!centred);
-        setLabel(m_btnOne, oneLabel);
+        toolkit::setCaption(m_btnOne, oneLabel);
         if (oneAction) onClicked(one, oneAction);
     }
     if (m_btnBuy) {
         if (centred) m_btnBuy->setPositionX(0);
-        setLabel(m_btnBuy, buyLabel);
+        toolkit::setCaption(m_btnBuy, buyLabel);
         onClicked(buy, buyAction);
     }
 }
@@ -504,9 +496,9 @@ void BagChestOpenPanel::closePanel() {
     m_btnBuy = m_btnOne = nullptr;
     s_open = nullptr;
     const int mode = m_mode;
-    if (mode == 1) call(RewardView::sources().luckNormalStart);
+    if (mode == 1) utils::callIf(RewardView::sources().luckNormalStart);
     BasePanel::closePanel();
-    if (mode == 7) call(RewardView::sources().closeGiftPreview);
+    if (mode == 7) utils::callIf(RewardView::sources().closeGiftPreview);
 }
 
 void RewardView::showLuckParticle(engine::Node* layout) {

@@ -35,10 +35,6 @@ int held(int id) {
     return w ? w->serverData.count : 0;
 }
 
-void setLabel(engine::Node* group, const std::string& text) {
-    if (auto* l = toolkit::findWidget<engine::Label>(group, "txt_name")) l->setString(text);
-}
-
 }  // namespace
 
 AlertLueduolingBuy::Shop& AlertLueduolingBuy::shop() {
@@ -76,8 +72,8 @@ AlertLueduolingBuy::AlertLueduolingBuy(int mode)
         if (b == m_use) b->setImages("#Normal-discharge-red-button_03.png", "#Discharge-press-the-red-button_03.png", "#The-gray-button_03.png");
         else b->setImages("#Discharge-blue-button_03.png", "#Discharge-the-blue-button_03.png", "#The-gray-button_03.png");
     }
-    setLabel(red, lang("panel_AlertLueduolingBuy_btn_red"));
-    setLabel(blue, lang("panel_AlertLueduolingBuy_btn_blue"));
+    toolkit::setCaption(red, lang("panel_AlertLueduolingBuy_btn_red"));
+    toolkit::setCaption(blue, lang("panel_AlertLueduolingBuy_btn_blue"));
     onClicked(m_use, [this] { onUse(); });
     onClicked(m_buy, [this] { onBuy(); });
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
@@ -137,12 +133,12 @@ void AlertLueduolingBuy::draw() {
             if (price) price->setString(std::to_string(priceOf(SHOP_ROW_TOKEN)));
             if (held(ItemDataLib::ITEM_PLUNDER_TOKEN_2) > 0) {
                 setTitle("panel_AlertLueduolingBuy_txt_comment_4");
-                setLabel(blue, lang("BuyStageCountPanel_btn_cancel"));
+                toolkit::setCaption(blue, lang("BuyStageCountPanel_btn_cancel"));
                 showPrice(false);
                 drawItem(ItemDataLib::ITEM_PLUNDER_TOKEN_2);
             } else {
                 setTitle("panel_AlertLueduolingBuy_txt_comment_1");
-                setLabel(blue, lang("panel_AlertLueduolingBuy_btn_blue"));
+                toolkit::setCaption(blue, lang("panel_AlertLueduolingBuy_btn_blue"));
                 showPrice(true);
                 drawItem(ItemDataLib::ITEM_PLUNDER_TOKEN_1);
                 if (m_use) m_use->setEnabled(held(ItemDataLib::ITEM_PLUNDER_TOKEN_1) != 0);
@@ -151,14 +147,14 @@ void AlertLueduolingBuy::draw() {
         case 2:
             if (price) price->setString(std::to_string(priceOf(SHOP_ROW_ARENA)));
             setTitle("panel_AlertLueduolingBuy_txt_comment_5");
-            setLabel(blue, lang("panel_AlertLueduolingBuy_btn_blue"));
+            toolkit::setCaption(blue, lang("panel_AlertLueduolingBuy_btn_blue"));
             showPrice(true);
             drawItem(ItemDataLib::ITEM_ARENA_TICKET);
             if (m_use) m_use->setEnabled(held(ItemDataLib::ITEM_ARENA_TICKET) != 0);
             break;
         case 3:
             setTitle("panel_AlertLueduolingBuy_txt_comment_6");
-            setLabel(blue, lang("BuyStageCountPanel_btn_cancel"));
+            toolkit::setCaption(blue, lang("BuyStageCountPanel_btn_cancel"));
             showPrice(false);
             drawItem(ItemDataLib::ITEM_OIL);
             if (m_use) m_use->setEnabled(held(ItemDataLib::ITEM_OIL) != 0);

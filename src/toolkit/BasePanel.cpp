@@ -26,6 +26,10 @@ engine::Node* findWidget(engine::Node* root, std::string_view name) {
     return root->findChild(name);
 }
 
+void setCaption(engine::Node* group, const std::string& text) {
+    if (auto* l = findWidget<engine::Label>(group, "txt_name")) l->setString(text);
+}
+
 std::string atlasPlist(const std::string& base) { return base + ".plist"; }
 std::string atlasTexture(const std::string& base) { return base + std::string(Config::RES_FORMAT); }
 std::string panelAtlas(const std::string& layoutName) {

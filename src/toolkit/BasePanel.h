@@ -37,6 +37,8 @@ template <class T>
 T* findWidget(engine::Node* root, std::string_view name) {
     return dynamic_cast<T*>(findWidget(root, name));
 }
+// Sets the caption label "txt_name" of a button group; nothing without the group or the label.
+void setCaption(engine::Node* group, const std::string& text);
 
 // Atlas base paths (UI_PATH + N + "/" + N) to their frame list and texture.
 std::string atlasPlist(const std::string& base);

@@ -167,28 +167,6 @@ void List::updateItemAt(int index) {
     if (!r.empty()) items_[s]->setData(r.front(), index);
 }
 
-void List::reset() {
-    if (destroyed_) return;
-    if (item_pool_on_ && itemPool_)
-        for (auto& item : items_) {
-            if (auto v = item->view()) v->stopAllActions();
-            item->move_to.reset();
-            itemPool_->push(item);
-        }
-    stopGlide();
-    if (auto c = container_.lock()) c->removeAllChildren(true);
-    items_.clear();
-    const int count = dataCount();
-    const int shown = std::min(max_items_in_one_page_, count);
-    max_display_ = shown;
-    pages_num = shown > 0 ? ceilDiv(count, shown) : 0;
-    head_ = 1;
-    tail_ = shown;
-    offset = 0;
-    initItems(1, shown);
-    if (play_after_create) playEnter();
-}
-
 void List::setMaxDisplay(int n) {
     const int count = dataCount();
     max_display_ = std::max(0, std::min(n, count));

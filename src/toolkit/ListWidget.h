@@ -19,7 +19,6 @@ public:
     // Re-binds the slots in place: nothing is removed and nothing settles.
     void updateCurrentItems() override;
     void updateItemAt(int index) override;
-    void reset() override;
     // Changes the shown count; the page size stays.
     void setMaxDisplay(int n) override;
     bool onMoveEnd(bool force = false) override;

@@ -5,6 +5,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
+#include "frame/Utils.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
@@ -41,11 +42,6 @@ const KindRows* rows(int kind) {
     return &kinds[kind - 1];
 }
 
-template <class F, class... A>
-void call(const F& f, A... a) {
-    if (f) f(a...);
-}
-
 }  // namespace
 
 GetGoodFromPanel::Hooks& GetGoodFromPanel::hooks() {
@@ -77,8 +73,8 @@ GetGoodFromPanel::GetGoodFromPanel(int kind, const void* opener)
 }
 
 void GetGoodFromPanel::initPanel(int kind, const void* opener) {
-    call(hooks().enterCampaign, 3, 0);
-    call(hooks().enterArena);
+    utils::callIf(hooks().enterCampaign, 3, 0);
+    utils::callIf(hooks().enterArena);
     initBtn(kind, opener);
     initLabel(kind, opener);
 }
@@ -129,30 +125,30 @@ void GetGoodFromPanel::go(Place place) {
         case Place::CampaignMap:
             LoadingFrame_SetCallback_falg(1);
             LoadingFrame_Show();
-            call(h.enterMainWorld);
+            utils::callIf(h.enterMainWorld);
             break;
         case Place::Shop:
             SceneSystem::setAllTouchEnable(false);
-            call(h.openShop);
+            utils::callIf(h.openShop);
             break;
         case Place::Arena:
             SceneSystem::setAllTouchEnable(false);
-            call(h.setArenaOpenFlag);
-            call(h.enterArena);
+            utils::callIf(h.setArenaOpenFlag);
+            utils::callIf(h.enterArena);
             break;
         case Place::PirateLine:
             SceneSystem::setAllTouchEnable(false);
-            call(h.openPirateLine);
+            utils::callIf(h.openPirateLine);
             break;
         case Place::OilDefence:
-            call(h.setOilDefenceFlags);
-            call(h.enterGuard);
+            utils::callIf(h.setOilDefenceFlags);
+            utils::callIf(h.enterGuard);
             LoadingFrame_SetCallback_falg(2);
             LoadingFrame_Show();
             break;
         case Place::PartsResolve:
             SceneSystem::setAllTouchEnable(false);
-            call(h.openPartsResolve);
+            utils::callIf(h.openPartsResolve);
             break;
         case Place::None: break;
     }
