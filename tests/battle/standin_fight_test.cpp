@@ -15,10 +15,8 @@
 #include "toolkit/SceneSystem.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -37,13 +35,7 @@ protected:
     // Frames on the test clock, the server answering between them, until the condition holds;
     // bounded by frames and by wall time.
     bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-            frames(1);
-            server->poll(0);
-            if (i % 8 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return cond();
+        return testsupport::playUntil(*server, cond, maxFrames, 20);
     }
 
     void enterGame() {

@@ -22,7 +22,7 @@ void collectText(engine::Node* n, std::string& out) {
 }
 
 // Every coloured run of the newest toast, without the shadows.
-std::string newestToast() {
+std::string newestToastRuns() {
     const auto toasts = GlobalSystem::liveToasts();
     std::string out;
     if (!toasts.empty()) collectText(toasts.back().get(), out);
@@ -78,10 +78,10 @@ TEST_F(AtlasToastTest, BonusValueIsScaledByItsKind) {
 
 TEST_F(AtlasToastTest, BlueprintToastMeasuresGainAgainstPowerBefore) {
     AtlasMainPanel::showMsg(nullptr);
-    EXPECT_EQ(newestToast(), "");
+    EXPECT_EQ(newestToastRuns(), "");
     const auto m = paper(7, 1500);
     AtlasMainPanel::showMsg(&m, 1200);
-    const std::string shown = newestToast();
+    const std::string shown = newestToastRuns();
     EXPECT_NE(shown.find("Swift"), std::string::npos) << shown;
     EXPECT_NE(shown.find("300"), std::string::npos) << shown;
     EXPECT_NE(shown.find(bonus(11, "3")), std::string::npos) << shown;
@@ -91,7 +91,7 @@ TEST_F(AtlasToastTest, BlueprintToastMeasuresGainAgainstPowerBefore) {
     seconds(10);
     const auto unknown = paper(99, 10);
     AtlasMainPanel::showMsg(&unknown, 0);
-    EXPECT_EQ(newestToast(), "");
+    EXPECT_EQ(newestToastRuns(), "");
 }
 
 TEST_F(AtlasToastTest, QueuedEntriesAreToastedOnFlushAndTheQueueEmptied) {
@@ -101,7 +101,7 @@ TEST_F(AtlasToastTest, QueuedEntriesAreToastedOnFlushAndTheQueueEmptied) {
     EXPECT_EQ(AtlasMainPanel::getPkg().size(), 3u);
     BattleSystem::hooks().atlasFlush(900);
     EXPECT_TRUE(AtlasMainPanel::getPkg().empty());
-    const std::string shown = newestToast();
+    const std::string shown = newestToastRuns();
     EXPECT_NE(shown.find("Stout"), std::string::npos) << shown;
     EXPECT_NE(shown.find("200"), std::string::npos) << shown;
 }
@@ -111,7 +111,7 @@ TEST_F(AtlasToastTest, MedalBonusIsShownUnscaled) {
     m.set_paperid(3);
     m.set_newpower(50);
     AtlasMainPanel::showMedalMsg(&m, 20);
-    const std::string shown = newestToast();
+    const std::string shown = newestToastRuns();
     EXPECT_NE(shown.find(bonus(10, "150")), std::string::npos) << shown;
     EXPECT_NE(shown.find("30"), std::string::npos) << shown;
 }
@@ -138,13 +138,13 @@ TEST_F(AtlasToastTest, HandlersAndTheHudReachTheAtlas) {
     ASSERT_TRUE(h.showMsg && h.addPkg && h.showMedalMsg);
     ASSERT_TRUE(h.openAtlasPanel && h.setAtlasPanelType);
     h.showMsg(paper(7, 1250));
-    EXPECT_NE(newestToast().find("250"), std::string::npos) << newestToast();
+    EXPECT_NE(newestToastRuns().find("250"), std::string::npos) << newestToastRuns();
 
     // A battle without a record of its line-up measures against the last known power too.
     seconds(10);
     h.addPkg(paper(8, 1400));
     BattleSystem::hooks().atlasFlush(0);
-    EXPECT_NE(newestToast().find("400"), std::string::npos) << newestToast();
+    EXPECT_NE(newestToastRuns().find("400"), std::string::npos) << newestToastRuns();
     EXPECT_TRUE(AtlasMainPanel::getPkg().empty());
 
     std::vector<int> opened;

@@ -100,36 +100,16 @@ protected:
         WarehouseOptData::processData(std::vector<const PropData*>{&p});
     }
 
-    static engine::Vec2 centreOf(engine::Node* node) {
-        const engine::Size s = node->contentSize();
-        return node->convertToWorldSpace({s.width / 2, s.height / 2});
-    }
     static void tap(engine::Node* node) {
         ASSERT_NE(node, nullptr);
         auto& touch = engine::Director::instance().touchDispatcher();
-        touch.began(centreOf(node));
-        touch.ended(centreOf(node));
+        touch.began(testsupport::boxCentre(node));
+        touch.ended(testsupport::boxCentre(node));
     }
-    static std::string lastToast() {
-        const auto toasts = GlobalSystem::liveToasts();
-        if (toasts.empty()) return {};
-        std::string out;
-        for (const auto& c : toasts.back()->children())
-            if (auto* l = dynamic_cast<engine::Label*>(c.get())) out += l->string();
-        if (out.empty())
-            if (auto* l = dynamic_cast<engine::Label*>(toasts.back().get())) out = l->string();
-        return out;
-    }
+    static std::string lastToast() { return testsupport::newestToast(); }
     static std::vector<std::string> toasts() {
         std::vector<std::string> out;
-        for (const auto& t : GlobalSystem::liveToasts()) {
-            std::string s;
-            for (const auto& c : t->children())
-                if (auto* l = dynamic_cast<engine::Label*>(c.get())) s += l->string();
-            if (s.empty())
-                if (auto* l = dynamic_cast<engine::Label*>(t.get())) s = l->string();
-            out.push_back(s);
-        }
+        for (const auto& t : GlobalSystem::liveToasts()) out.push_back(testsupport::toastText(t.get()));
         return out;
     }
     template <class... A>

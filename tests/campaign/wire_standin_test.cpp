@@ -16,10 +16,8 @@
 #include "net/Transport.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace standin {
 void registerCampaignReplies(Server& server);
@@ -52,13 +50,7 @@ protected:
         CampaignEnv::TearDown();
     }
     bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 30) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-            frames(1);
-            server->poll(0);
-            if (i % 8 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return cond();
+        return testsupport::playUntil(*server, cond, maxFrames, 20);
     }
     std::unique_ptr<standin::Server> server;
 };

@@ -121,10 +121,7 @@ protected:
         touch.began(begin);
         touch.ended(end);
     }
-    static engine::Vec2 centreOf(engine::Node* node) {
-        const engine::Size s = node->contentSize();
-        return node->convertToWorldSpace({s.width / 2, s.height / 2});
-    }
+    static engine::Vec2 centreOf(engine::Node* node) { return testsupport::boxCentre(node); }
     static void tap(engine::Node* node) {
         ASSERT_NE(node, nullptr);
         touchAt(centreOf(node), centreOf(node));
@@ -137,16 +134,7 @@ protected:
         tap(it->second->img());
     }
 
-    static std::string lastToast() {
-        const auto toasts = GlobalSystem::liveToasts();
-        if (toasts.empty()) return {};
-        std::string out;
-        for (const auto& c : toasts.back()->children())
-            if (auto* l = dynamic_cast<engine::Label*>(c.get())) out += l->string();
-        if (out.empty())
-            if (auto* l = dynamic_cast<engine::Label*>(toasts.back().get())) out = l->string();
-        return out;
-    }
+    static std::string lastToast() { return testsupport::newestToast(); }
     static engine::Color3B lastToastColor() {
         const auto toasts = GlobalSystem::liveToasts();
         if (toasts.empty()) return {};

@@ -68,6 +68,29 @@ private:
     std::vector<uint8_t> m_px;
 };
 
+// One private X server for the whole test program, stopped at exit: the window system, once
+// started in a process, keeps its connection to it. Empty, or why there is no display.
+inline const std::string& displayProblem() {
+    static testsupport::Xvfb server;
+    static const std::string why = [] {
+        // No desktop session behind the private server: keeps SDL from looking for one.
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::string reason;
+        if (!server.start(&reason) && reason.empty()) reason = "no X server";
+        return reason;
+    }();
+    return why;
+}
+
+// Of a coarse grid of samples over a window of that size, those that show the clear colour.
+inline int clearedSamples(const Picture& p, float width, float height) {
+    int n = 0;
+    for (float x = 40; x < width; x += 110)
+        for (float y = 40; y < height; y += 110) n += near(p.at({x, y}), Rgb{0, 0, 0}, 2);
+    return n;
+}
+
 // A folder for the frames a test saves, removed at the end unless VELMORA_KEEP_SHOTS is set.
 class ShotDir {
 public:
@@ -198,25 +221,7 @@ protected:
 
     std::shared_ptr<engine::SdlWindow> m_window;
 
-    // One private server for the whole test program, stopped at exit: the window system, once
-    // started in a process, keeps its connection to it. Empty, or why there is no display.
-    static const std::string& displayProblem() {
-        static const std::string why = [] {
-            // No desktop session behind the private server: keeps SDL from looking for one.
-            ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-            ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-            std::string reason;
-            if (!server().start(&reason) && reason.empty()) reason = "no X server";
-            return reason;
-        }();
-        return why;
-    }
 private:
-    static testsupport::Xvfb& server() {
-        static testsupport::Xvfb x;
-        return x;
-    }
-
     std::string m_dir;
 };
 

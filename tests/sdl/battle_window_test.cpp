@@ -15,10 +15,8 @@
 #include "net/Transport.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -26,13 +24,8 @@ using sdltest::Rgb;
 
 class BattleWindowTest : public fixture::SceneEnv {
 protected:
-    // Only for the shared private display.
-    struct Display : sdltest::SdlEnv {
-        using SdlEnv::displayProblem;
-    };
-
     void SetUp() override {
-        if (const std::string& why = Display::displayProblem(); !why.empty())
+        if (const std::string& why = sdltest::displayProblem(); !why.empty())
             GTEST_SKIP() << "display tests skipped: " << why;
         m_set = true;
         SceneEnv::SetUp();
@@ -55,12 +48,7 @@ protected:
     }
 
     bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-            frames(1);
-            server->poll(0);
-        }
-        return cond();
+        return testsupport::playUntil(*server, cond, maxFrames, 60);
     }
     bool traced(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
 
@@ -86,13 +74,7 @@ TEST_F(BattleWindowTest, TheServersStageFightIsDrawnInTheWindowAndPlaysToItsResu
     ASSERT_EQ(pic.height(), 640);
     const Rgb clear{0, 0, 0};
     // The battle field covers the window: no sample of a coarse grid shows the clear colour.
-    int cleared = 0, samples = 0;
-    for (float x = 40; x < 960; x += 110)
-        for (float y = 40; y < 640; y += 110) {
-            ++samples;
-            cleared += sdltest::near(pic.at({x, y}), clear, 2);
-        }
-    EXPECT_EQ(cleared, 0) << "of " << samples;
+    EXPECT_EQ(sdltest::clearedSamples(pic, 960, 640), 0);
     // Every ship is drawn where the scene placed it: its hull differs from the open sea beside it.
     auto& scene = BattleScene::state();
     ASSERT_EQ(scene.unitsById.size(), 4u);

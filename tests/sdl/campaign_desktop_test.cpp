@@ -49,13 +49,8 @@ constexpr const char* kScenario = VELMORA_RES_DIR "/../tools/standin/scenarios/s
 
 class CampaignDesktopTest : public testsupport::AppEnv {
 protected:
-    // Only for the shared private display.
-    struct Display : sdltest::SdlEnv {
-        using SdlEnv::displayProblem;
-    };
-
     void SetUp() override {
-        if (const std::string& why = Display::displayProblem(); !why.empty())
+        if (const std::string& why = sdltest::displayProblem(); !why.empty())
             GTEST_SKIP() << "display tests skipped: " << why;
         m_set = true;
         std::string error;
@@ -138,13 +133,7 @@ protected:
     sdltest::Picture shot(const std::string& name) {
         return sdltest::captureFrame(m_shots.path() + "/" + name, [this] { play(1); });
     }
-    // Samples of a coarse grid over the window that show the clear colour.
-    static int cleared(const sdltest::Picture& p) {
-        int n = 0;
-        for (float x = 40; x < 1136; x += 110)
-            for (float y = 40; y < 640; y += 110) n += sdltest::near(p.at({x, y}), Rgb{0, 0, 0}, 2);
-        return n;
-    }
+    static int cleared(const sdltest::Picture& p) { return sdltest::clearedSamples(p, 1136, 640); }
     // Samples inside the widget's box that differ from the same place in another frame.
     static int changed(const sdltest::Picture& now, const sdltest::Picture& before, engine::Node* widget) {
         return changed(now, before, widget->cascadeBoundingBox());

@@ -52,7 +52,7 @@ class DesktopProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (::access(programPath().c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built: " << programPath();
-        if (const std::string& why = Display::displayProblem(); !why.empty()) GTEST_SKIP() << "no display: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) GTEST_SKIP() << "no display: " << why;
         char dir[] = "/tmp/velmora-app-XXXXXX";
         ASSERT_NE(::mkdtemp(dir), nullptr);
         m_dir = dir;
@@ -61,10 +61,6 @@ protected:
         if (!m_dir.empty()) (void)std::system(("rm -rf '" + m_dir + "'").c_str());
     }
 
-    // Only for the shared private display.
-    struct Display : sdltest::SdlEnv {
-        using SdlEnv::displayProblem;
-    };
     std::string m_dir;
 };
 

@@ -20,12 +20,8 @@ using sdltest::Rgb;
 
 class HarbourScreenshotTest : public harbourtest::HarbourEnv {
 protected:
-    struct Display : sdltest::SdlEnv {
-        using SdlEnv::displayProblem;
-    };
-
     void SetUp() override {
-        if (const std::string& why = Display::displayProblem(); !why.empty())
+        if (const std::string& why = sdltest::displayProblem(); !why.empty())
             GTEST_SKIP() << "display tests skipped: " << why;
         m_set = true;
         HarbourEnv::SetUp();
@@ -81,13 +77,7 @@ TEST_F(HarbourScreenshotTest, TheHarbourAndItsHudAreDrawnAfterEnteringTheGame) {
     ASSERT_EQ(withHud.height(), 640);
     const Rgb clear{0, 0, 0};
     // The harbour covers the window.
-    int cleared = 0, samples = 0;
-    for (float x = 40; x < 960; x += 110)
-        for (float y = 40; y < 640; y += 110) {
-            ++samples;
-            cleared += sdltest::near(withHud.at({x, y}), clear, 2);
-        }
-    EXPECT_EQ(cleared, 0) << "of " << samples;
+    EXPECT_EQ(sdltest::clearedSamples(withHud, 960, 640), 0);
 
     // Every building is drawn where the scene put it.
     for (const auto& [id, view] : BaseScene::getBuildingList()) {

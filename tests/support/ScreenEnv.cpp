@@ -76,10 +76,27 @@ void ScreenEnv::TearDown() {
     TestEnv::TearDown();
 }
 
-engine::Vec2 ScreenEnv::centreOf(engine::Node* node) {
+engine::Vec2 boxCentre(engine::Node* node) {
     const engine::Size s = node->contentSize();
     return node->convertToWorldSpace({s.width / 2, s.height / 2});
 }
+
+std::string toastText(engine::Node* toast) {
+    if (!toast) return {};
+    std::string out;
+    for (const auto& c : toast->children())
+        if (auto* l = dynamic_cast<engine::Label*>(c.get())) out += l->string();
+    if (out.empty())
+        if (auto* l = dynamic_cast<engine::Label*>(toast)) out = l->string();
+    return out;
+}
+
+std::string newestToast() {
+    const auto toasts = GlobalSystem::liveToasts();
+    return toasts.empty() ? std::string() : toastText(toasts.back().get());
+}
+
+engine::Vec2 ScreenEnv::centreOf(engine::Node* node) { return boxCentre(node); }
 
 void ScreenEnv::tapAt(engine::Vec2 p) {
     auto& touch = engine::Director::instance().touchDispatcher();
@@ -141,16 +158,7 @@ std::string ScreenEnv::text(std::string_view group, std::string_view name) {
     return l ? l->string() : std::string();
 }
 
-std::string ScreenEnv::lastToast() {
-    const auto toasts = GlobalSystem::liveToasts();
-    if (toasts.empty()) return {};
-    std::string out;
-    for (const auto& c : toasts.back()->children())
-        if (auto* l = dynamic_cast<engine::Label*>(c.get())) out += l->string();
-    if (out.empty())
-        if (auto* l = dynamic_cast<engine::Label*>(toasts.back().get())) out = l->string();
-    return out;
-}
+std::string ScreenEnv::lastToast() { return newestToast(); }
 
 std::string ScreenEnv::lang(std::string_view key) { return Config_LocaleText::lang(key); }
 

@@ -19,6 +19,12 @@ namespace testsupport {
 // manager's layers in it, as the client's main scene has them.
 void runMainScene();
 
+// For fixtures that are not screen fixtures: the centre of a node's box in design points, the
+// text of a toast (its runs joined), and the text of the newest live toast ("" when none).
+engine::Vec2 boxCentre(engine::Node* node);
+std::string toastText(engine::Node* toast);
+std::string newestToast();
+
 class ScreenEnv : public TestEnv {
 protected:
     void SetUp() override;

@@ -3,6 +3,7 @@
 // play against the server's replies. Only test programs linked to the stand-in library use it.
 
 #include "Server.h"
+#include "engine/Director.h"
 #include "frame/IODefines.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
@@ -12,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace testsupport {
 
@@ -37,6 +40,18 @@ inline void startStandin(std::unique_ptr<standin::Server>& server, const std::fu
     io.server_port = server->port();
     io.uid = server->uid();
     io.secret = server->secret();
+}
+
+// Frames with the server answering between them, until the condition holds or the frames or the
+// wall-clock seconds run out; a short pause now and then lets the loopback socket deliver.
+inline bool playUntil(standin::Server& server, const std::function<bool()>& cond, int maxFrames, int wallSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
+    for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
+        engine::Director::instance().runFrames(1);
+        server.poll(0);
+        if (i % 8 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return cond();
 }
 
 // Drops the connection and the server.
