@@ -167,6 +167,15 @@ void MainWorldCampaignScene::addName(const std::string& name, double x, double y
     m_elements->addChild(label, 100);
 }
 
+// The looping "in progress" mark on the campaign the player stands at.
+void MainWorldCampaignScene::addInProgress(double x, double y) {
+    auto marker = engine::SkeletonNode::create(worldPath() + "guankachixu.xml", "guankachixu");
+    marker->setName("inProgress");
+    marker->setPosition(static_cast<float>(x), static_cast<float>(-y));
+    m_elements->addChild(marker, 3);
+    marker->play("normal", 1);
+}
+
 std::shared_ptr<engine::Button> MainWorldCampaignScene::addIcon(const std::string& icon, double x, double y) {
     auto button = engine::Button::create("#" + icon + format(), "#" + icon + "_h" + format());
     button->setPosition(static_cast<float>(x), static_cast<float>(-y));
@@ -238,13 +247,7 @@ void MainWorldCampaignScene::drawNormal(int campaign, bool pending) {
     const bool current = campaign == MainWorldSystem::getCurrentCampaign();
     if (current) {
         handOff(row->name, row->iconX, row->iconY);
-        if (!pending) {
-            auto marker = engine::SkeletonNode::create(worldPath() + "guankachixu.xml", "guankachixu");
-            marker->setName("inProgress");
-            marker->setPosition(static_cast<float>(row->iconX), static_cast<float>(-row->iconY));
-            m_elements->addChild(marker, 3);
-            marker->play("normal", 1);
-        }
+        if (!pending) addInProgress(row->iconX, row->iconY);
     }
     auto icon = addIcon(row->icon, row->iconX, row->iconY);
     icon->onClicked([campaign](engine::Button&) {
@@ -276,13 +279,7 @@ void MainWorldCampaignScene::drawSpecial(int campaign, bool pending) {
     const bool current = campaign == MainWorldSystem::getCurrentSpecialCampaign();
     if (current) {
         handOff(special->name, row->iconX, row->iconY);
-        if (!pending) {
-            auto marker = engine::SkeletonNode::create(worldPath() + "guankachixu.xml", "guankachixu");
-            marker->setName("inProgress");
-            marker->setPosition(static_cast<float>(row->iconX), static_cast<float>(-row->iconY));
-            m_elements->addChild(marker, 3);
-            marker->play("normal", 1);
-        }
+        if (!pending) addInProgress(row->iconX, row->iconY);
     }
     const auto& map = MainWorldSystem::getSpecialList();
     const auto it = map.find(campaign);

@@ -49,6 +49,7 @@ private:
     void addRoute(int campaign, bool selfDrawing);
     void addStars(double x, double y, int filled, const std::string& star, bool slots);
     void handOff(const std::string& name, double x, double y);
+    void addInProgress(double x, double y);
 
     engine::Node::Ptr m_areaPicture;
     engine::Node::Ptr m_elements;

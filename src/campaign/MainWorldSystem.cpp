@@ -93,15 +93,9 @@ void onBake(const std::any& arg) {
         st().rememberedSpecial = bake->specialBaseData;
 }
 
-std::optional<BattleSystem::StageLook> lookOf(const StageRow* row) {
-    if (!row) return std::nullopt;
-    BattleSystem::StageLook look;
-    for (const auto& w : row->weather) look.weather.push_back(std::atoi(w.c_str()));
-    look.background = row->background;
-    look.name = row->name;
-    return look;
-}
-std::optional<BattleSystem::StageLook> lookOf(const StageSpecialRow* row) {
+// The battle's look of a normal or special stage row.
+template <class Row>
+std::optional<BattleSystem::StageLook> lookOf(const Row* row) {
     if (!row) return std::nullopt;
     BattleSystem::StageLook look;
     for (const auto& w : row->weather) look.weather.push_back(std::atoi(w.c_str()));

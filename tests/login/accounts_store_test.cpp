@@ -20,10 +20,7 @@ class AccountsTest : public testsupport::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        static int n = 0;
-        m_dir = std::filesystem::temp_directory_path() / ("velmora-l1a-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        std::filesystem::create_directories(m_dir);
-        platform::KeyValueStore::open(m_dir.string());
+        platform::KeyValueStore::open(writableDir());
         platform::HostBridge::reset();
         platform::Platform::load();
     }
@@ -31,8 +28,6 @@ protected:
         platform::Platform::load();
         platform::HostBridge::reset();
         platform::KeyValueStore::load();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
         TestEnv::TearDown();
     }
     static void answer(const char* method, std::string value) {
@@ -40,7 +35,6 @@ protected:
             return platform::BridgeResult{true, value};
         });
     }
-    std::filesystem::path m_dir;
 };
 
 TEST_F(AccountsTest, ListsKeepEveryPositionIncludingEmptyItems) {

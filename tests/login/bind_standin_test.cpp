@@ -20,11 +20,7 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         AccountForm::load();  // the controller's own requests and store
-        m_dir = std::filesystem::temp_directory_path() /
-                ("l3forms-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-        platform::KeyValueStore::open(m_dir.string());
+        platform::KeyValueStore::open(writableDir());
         web.login().useMemory();
         const int port = web.start(0);
         ASSERT_GT(port, 0);
@@ -36,8 +32,6 @@ protected:
         web.stop();
         FormsTest::TearDown();
         platform::KeyValueStore::load();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
     // Frames pass (with the wall clock, for the loopback transfer) until the condition holds.
@@ -54,7 +48,6 @@ protected:
     }
 
     standin::WebService web;
-    std::filesystem::path m_dir;
 };
 
 TEST_F(StandinFormsTest, BindingFromTheCentreReachesTheServiceAndTurnsTheCentreToBound) {

@@ -42,11 +42,7 @@ class FlowTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
         ScreenEnv::SetUp();
-        static int n = 0;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("velmora-l1-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        std::filesystem::create_directories(m_dir);
-        platform::KeyValueStore::open(m_dir.string());
+        platform::KeyValueStore::open(writableDir());
         platform::HostBridge::reset();
         platform::Http::reset();
         loadConnection();
@@ -91,8 +87,6 @@ protected:
         platform::Http::reset();
         platform::HostBridge::reset();
         platform::KeyValueStore::load();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
         ScreenEnv::TearDown();
     }
 
@@ -169,7 +163,6 @@ protected:
     std::string qqData;
 
 private:
-    std::filesystem::path m_dir;
     StartUp::Globals m_globals;
     LoginSystem::Screens m_savedScreens;
 };

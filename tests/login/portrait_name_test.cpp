@@ -29,12 +29,13 @@ protected:
         LoginScreenTest::SetUp();
         // A forbidden-word table (read in id order up to the first gap) with "pirate" outside
         // the fake-word id range and "kraken" inside it.
-        std::filesystem::create_directories(m_dir / "normal" / "config");
+        const std::filesystem::path dir = writableDir();
+        std::filesystem::create_directories(dir / "normal" / "config");
         std::string rows = "id\tname\ndesc\tdesc\n";
         for (int id = 1; id <= 1700; ++id)
             rows += std::to_string(id) + "\t" + (id == 5 ? "pirate" : id == 1700 ? "kraken" : "~w" + std::to_string(id) + "~") + "\n";
-        std::ofstream(m_dir / "normal" / "config" / "CheckNameData.txt") << rows;
-        platform::FileSystem::setSearchPaths({m_dir.string() + "/", std::string(VELMORA_RES_DIR) + "/"});
+        std::ofstream(dir / "normal" / "config" / "CheckNameData.txt") << rows;
+        platform::FileSystem::setSearchPaths({dir.string() + "/", std::string(VELMORA_RES_DIR) + "/"});
         NameCheckDataLib::load();
         NameCheckDataLib::processData("normal/config/", "CheckNameData.txt");
         PlayerNameDataLib::load();

@@ -30,11 +30,7 @@ class LoginScreenTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
         ScreenEnv::SetUp();
-        static int n = 0;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("velmora-l2-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        std::filesystem::create_directories(m_dir);
-        platform::KeyValueStore::open(m_dir.string());
+        platform::KeyValueStore::open(writableDir());
         platform::HostBridge::reset();
         platform::Http::reset();
         m_channel = StartUp::globals().LOGIN_CHANNEL;
@@ -54,8 +50,6 @@ protected:
         platform::Http::reset();
         platform::HostBridge::reset();
         platform::KeyValueStore::load();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
         ScreenEnv::TearDown();
     }
 
@@ -80,7 +74,6 @@ protected:
         box->enterText(text);
     }
 
-    std::filesystem::path m_dir;
     int m_channel = 0;
 };
 
