@@ -20,16 +20,13 @@ class KeyValueStoreTest : public testsupport::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "kvstore-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = writableDir();
         kv::load();
         ASSERT_TRUE(kv::open(dir));
     }
     void TearDown() override {
         kv::load();
         platform::FileSystem::load();
-        fs::remove_all(dir);
         TestEnv::TearDown();
     }
     void writeFile(const fs::path& p, const std::string& bytes) {

@@ -16,15 +16,12 @@ class NotificationsTest : public testsupport::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "notify-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = writableDir();
         kv::load();
         ASSERT_TRUE(kv::open(dir));
     }
     void TearDown() override {
         kv::load();
-        fs::remove_all(dir);
         TestEnv::TearDown();
     }
     static std::vector<std::pair<int, int>> pairs() {
