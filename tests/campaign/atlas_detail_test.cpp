@@ -39,9 +39,9 @@ protected:
         ShipCollectDataLib::load();
         AtlasRows::load();
         AtlasMianShipDetial::load();
-        m_file = ::testing::TempDir() + "shipCollectData.txt";
-        std::ofstream(m_file) << kFacts;
-        ShipCollectDataLib::processData(::testing::TempDir(), "shipCollectData.txt");
+        // In the test's own folder: the tests of this fixture run side by side.
+        std::ofstream(writableDir() + "/shipCollectData.txt") << kFacts;
+        ShipCollectDataLib::processData(writableDir() + "/", "shipCollectData.txt");
         AtlasRows::sources().shipRow = [](int shipId) -> std::optional<AtlasShipRow> {
             if (shipId == 501) return AtlasShipRow{501, 11, 2, "A long-range boat.", "sub_1"};
             return std::nullopt;
@@ -53,7 +53,6 @@ protected:
         AtlasRows::load();
         ShipCollectDataLib::load();
         LibraryManager::load();
-        std::remove(m_file.c_str());
         ScreenEnv::TearDown();
     }
 
@@ -91,7 +90,6 @@ protected:
     static float descY() { return at("panel_2", "comment_til")->position().y; }
     static float backY() { return at("panel_2", "comment_bg")->position().y; }
 
-    std::string m_file;
 };
 
 TEST_F(AtlasDetailTest, SampleTableHoldsTheFactsOfEveryBlueprint) {

@@ -51,7 +51,7 @@ protected:
 
 // The price column of a stage that sells one refill may hold its price without the list mark.
 TEST_F(CampaignTablesTest, RefillPricesReadAsAListAlsoFromASingleCell) {
-    const std::string dir = ::testing::TempDir() + "campaign_prices/";
+    const std::string dir = writableDir() + "/campaign_prices/";
     platform::FileSystem::makeDirs(dir);
     const auto row = [](int id, int refills, const std::string& cost) {
         std::string r = std::to_string(id) + "\t\t0\t1";
@@ -166,7 +166,7 @@ TEST_F(CampaignTablesTest, StarSumsCountClearedStagesOnly) {
 }
 
 TEST_F(CampaignTablesTest, RepeatedStageKeepsTheLaterRowAndBothIndexEntries) {
-    const std::string dir = ::testing::TempDir() + "campaign_tables/";
+    const std::string dir = writableDir() + "/campaign_tables/";
     platform::FileSystem::makeDirs(dir);
     std::FILE* f = std::fopen((dir + "stageData.txt").c_str(), "w");
     std::fputs("id\tname\treq\ttype\toil\nint\tval\tval\tval\tval\n"
@@ -181,7 +181,7 @@ TEST_F(CampaignTablesTest, RepeatedStageKeepsTheLaterRowAndBothIndexEntries) {
 // The speaker marks of a talk: a list names one per line ("1" the guide); a plain cell is a talk
 // with no marks, so no line is read as the guide's.
 TEST_F(CampaignTablesTest, PlainTalkCellsCarryNoGuideMark) {
-    const std::string dir = ::testing::TempDir() + "campaign_talks/";
+    const std::string dir = writableDir() + "/campaign_talks/";
     platform::FileSystem::makeDirs(dir);
     const auto row = [](int id, const std::string& pic) {
         std::string r = std::to_string(id) + "\t\t0\t1";

@@ -39,7 +39,7 @@ protected:
     }
     // A table of the given text in a fresh folder.
     std::string writeTable(const std::string& name, const std::string& text) {
-        const std::string dir = ::testing::TempDir() + "harbour_tables/";
+        const std::string dir = writableDir() + "/harbour_tables/";
         platform::FileSystem::makeDirs(dir);
         std::FILE* f = std::fopen((dir + name).c_str(), "w");
         std::fputs(text.c_str(), f);

@@ -193,7 +193,7 @@ TEST_F(ScienceCentreTest, RefreshFollowsGoldAndTheLastUpgrade) {
 }
 
 TEST_F(ScienceCentreTest, GoldOnlyLevelStaysOpenAfterARefreshWhateverItsItemCount) {
-    const std::string dir = ::testing::TempDir() + "harbour_science/";
+    const std::string dir = writableDir() + "/harbour_science/";
     platform::FileSystem::makeDirs(dir);
     std::FILE* f = std::fopen((dir + "scienceData.txt").c_str(), "w");
     std::fputs("level\ta\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\tn\to\n"
