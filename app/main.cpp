@@ -5,6 +5,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "frame/MainScene.h"
 #include "frame/Velmora.h"
+#include "game/Includes.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
     if (!backend) return 1;
     director.setBackend(std::move(backend));
 
-    Velmora::launch();
+    Velmora::launch(includes);
     long ran = 0;
     while (!g_quit && (opts.frames < 0 || ran < opts.frames)) {
         if (Velmora::loop(1) < 1) break;  // exit of the client, or the window closed

@@ -11,7 +11,6 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
-#include "frame/Includes.h"
 #include "frame/LibraryManager.h"
 #include "frame/MainScene.h"
 #include "frame/ScreenRule.h"
@@ -45,6 +44,7 @@ AppState& app() {
 struct ProcessState {
     std::vector<std::string> directArgs;
     std::function<void()> startUpStandIn;
+    Velmora::ModuleList modules = nullptr;
     bool restartPending = false;
     bool exitRequested = false;
 };
@@ -76,7 +76,7 @@ void doRestart() {
     platform::Log::write("GlobalSystem.restart: the client starts again");
     tearDownEngine();
     app().app.reset();
-    Velmora::launch();
+    Velmora::launch(process().modules);
 }
 
 }  // namespace
@@ -128,9 +128,10 @@ bool Velmora::enterScene(std::string_view name) {
     return true;
 }
 
-void Velmora::launch() {
+void Velmora::launch(ModuleList modules) {
     Config::applyScreenRule();
-    includes();
+    process().modules = modules;
+    if (modules) modules();
     app().app = std::make_unique<Velmora>();
     app().app->run();
 }

@@ -58,8 +58,10 @@ public:
 
     // --- the process around the app -------------------------------------------------------------
     // The host's entry script: the display set-up (screen rule), the module list, a new app
-    // object and its run. Also what a restart runs again.
-    static void launch();
+    // object and its run. The program hands the module list in (it lives above the features,
+    // which the app frame does not see); a restart runs the same list again.
+    using ModuleList = void (*)();
+    static void launch(ModuleList modules);
     // Options of the process that outlive a restart: the direct-connection arguments of the
     // command line (read again, with the settings file and the environment, at every launch).
     static void setDirectArgs(std::vector<std::string> args);

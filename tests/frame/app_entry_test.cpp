@@ -3,7 +3,7 @@
 #include "frame/EventManager.h"
 #include "frame/GlobalSystem.h"
 #include "frame/IODefines.h"
-#include "frame/Includes.h"
+#include "game/Includes.h"
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
 #include "frame/ScreenRule.h"

@@ -12,7 +12,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/Includes.h"
+#include "game/Includes.h"
 #include "frame/LoadingSystem.h"
 #include "frame/LoadingUI.h"
 #include "frame/LoadingStartPanel.h"

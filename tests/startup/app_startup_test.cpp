@@ -28,7 +28,7 @@ TEST_F(AppStartUp, RunGoesThroughStartUpToTheMainScene) {
     writeFile(wres("normal/platform.json"), "{\"web\": \"" + web.base() + "\", \"channel\": 1, \"downloadUrl\": \"" +
                                                 web.cdnBase(1) + "\", \"active\": 3, \"desktopUpdate\": false}");
     int loginOpened = 0;
-    Velmora::launch();
+    Velmora::launch(includes);
     SceneSystem::hooks().startLogin = [&] { ++loginOpened; };
 
     // Start-up has the screen and asks the web service for the version.

@@ -5,7 +5,7 @@
 #include "frame/Alerts.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/Includes.h"
+#include "game/Includes.h"
 #include "frame/MainScene.h"
 #include "frame/Velmora.h"
 #include "platform/FileSystem.h"
@@ -27,7 +27,7 @@ void AppEnv::SetUp() {
     m_writable = makeTempDir();
     platform::FileSystem::setWritablePath(m_writable);
     beforeLaunch();
-    Velmora::launch();
+    Velmora::launch(includes);
 }
 
 void AppEnv::TearDown() {

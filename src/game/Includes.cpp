@@ -1,4 +1,4 @@
-#include "frame/Includes.h"
+#include "game/Includes.h"
 
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
