@@ -3,8 +3,6 @@
 #include "battle/BattleSystem.h"
 #include "campaign/AtlasMedalDescPanel.h"
 #include "campaign/AtlasMianShipDetial.h"
-#include "campaign/AtlasSystem.h"
-#include "campaign/CampaignHandlers.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
@@ -59,25 +57,14 @@ AtlasMainPanel::Sources& AtlasMainPanel::sources() {
 void AtlasMainPanel::load() {
     queue().clear();
     sources() = {};
-    // Blueprint toasts read the blueprint rows the atlas lists; medal rows come from their table.
-    sources().paperRow = [](int paperId) -> std::optional<EntryRow> {
-        if (!AtlasRows::sources().paperRow) return std::nullopt;
-        const auto row = AtlasRows::sources().paperRow(paperId);
-        if (!row) return std::nullopt;
-        return EntryRow{row->name, row->quality, row->buffType, row->buffValue};
-    };
     s_open = nullptr;
     AtlasMedalDescPanel::load();
+    AtlasMianShipDetial::load();
     // A battle without a record of its attacking line-up reports power 0: its queued entries are
     // measured against the last known power instead, as outside a battle.
     BattleSystem::hooks().atlasFlush = [](int powerBefore) {
         flushPkg(powerBefore > 0 ? std::optional<long long>(powerBefore) : std::nullopt);
     };
-    auto& h = CampaignHandlers::atlasHooks();
-    h.addPkg = addPkg;
-    h.showMsg = [](const DseAddOwnedPaper& msg) { showMsg(&msg); };
-    h.showMedalMsg = [](const DseAddSoulOwnedPaper& msg) { showMedalMsg(&msg); };
-    AtlasSystem::screen() = [](const DseOwnedPaper& reply, int tab) { open(reply, tab); };
 }
 
 void AtlasMainPanel::addPkg(const DseAddOwnedPaper& msg) { queue().push_back(msg); }
@@ -103,11 +90,12 @@ std::string AtlasMainPanel::showBuffForShipByData(const EntryRow& row) {
 }
 
 void AtlasMainPanel::showMsg(const DseAddOwnedPaper* msg, std::optional<long long> powerBefore) {
-    if (!msg || !sources().paperRow) return;
-    const auto row = sources().paperRow(msg->paperid());
-    if (!row) return platform::Log::writef("atlas: no blueprint row {}, no toast", msg->paperid());
+    if (!msg) return;
+    const auto paper = AtlasRows::paperRow(msg->paperid());
+    if (!paper) return platform::Log::writef("atlas: no blueprint row {}, no toast", msg->paperid());
+    const EntryRow row{paper->name, paper->quality, paper->buffType, paper->buffValue};
     const long long before = powerBefore.value_or(PlayerOptData::getPower());
-    toast(*row, showBuffForShipByData(*row), msg->newpower() - before);
+    toast(row, showBuffForShipByData(row), msg->newpower() - before);
 }
 
 void AtlasMainPanel::showMedalMsg(const DseAddSoulOwnedPaper* msg, std::optional<long long> powerBefore) {
@@ -236,13 +224,11 @@ private:
         hold(child(item, "bg"), QualitySystem::getShipSmallBack(row.quality), owned);
         hold(child(item, "ship_type"), GlobalSystem::getShipTypeIcon(row.shipType), owned, 0.5f);
         std::shared_ptr<engine::Sprite> picture;
-        if (const auto& source = AtlasRows::sources().shipRow) {
-            if (const auto ship = source(row.shipId); ship && !ship->modelUrl.empty()) {
-                picture = FileManager::loadImg(std::string(Config::RES_SHIP_PATH) + "y_" + ship->modelUrl +
-                                                   std::string(Config::RES_FORMAT),
-                                               std::nullopt, std::nullopt, true)
-                              .sprite;
-            }
+        if (const auto ship = AtlasRows::shipRow(row.shipId); ship && !ship->modelUrl.empty()) {
+            picture = FileManager::loadImg(std::string(Config::RES_SHIP_PATH) + "y_" + ship->modelUrl +
+                                               std::string(Config::RES_FORMAT),
+                                           std::nullopt, std::nullopt, true)
+                          .sprite;
         }
         float scale = 1;
         if (picture && picture->contentSize().width > 0) scale = 170 / picture->contentSize().width;
@@ -312,8 +298,7 @@ void AtlasMainPanel::setAtlasData(const DseOwnedPaper& reply) {
     const std::set<int> medals(reply.ownedsoulpaper().begin(), reply.ownedsoulpaper().end());
 
     std::vector<AtlasEntry> ships;
-    if (const auto& source = AtlasRows::sources().paperList)
-        for (const auto& row : source()) ships.push_back({row, {}, papers.count(row.id) > 0});
+    for (const auto& row : AtlasRows::paperList()) ships.push_back({row, {}, papers.count(row.id) > 0});
     std::stable_sort(ships.begin(), ships.end(),
                      [](const AtlasEntry& a, const AtlasEntry& b) { return a.paperData.order < b.paperData.order; });
     for (const auto& e : ships) {

@@ -58,10 +58,9 @@ public:
         int buffType = 0;   // blueprint buffType, medal collectbuff
         int buffValue = 0;  // blueprint buffValue, medal collectbuffvalue
     };
-    // Row lookups of the blueprint and medal tables; an empty hook or no row raises no toast.
-    // medalList: every row of the medal table (MedalDecDataLib.getDataList); empty hook, no medals.
+    // Medals (MedalDecDataLib), not built yet: a medal row for its toast (none: no toast) and
+    // every row of the medal table (MedalDecDataLib.getDataList; none: an empty medal tab).
     struct Sources {
-        std::function<std::optional<EntryRow>(int paperId)> paperRow;
         std::function<std::optional<EntryRow>(int medalId)> medalRow;
         std::function<std::vector<AtlasMedalRow>()> medalList;
     };
@@ -113,8 +112,8 @@ public:
     // The collection bonus text of a blueprint row, its value scaled by the kind's unit.
     static std::string showBuffForShipByData(const EntryRow& row);
 
-    // Empty queue and lookups, no screen; fills the battle controller's end-of-battle flush and
-    // the atlas opening (load time, restart, tests).
+    // Empty queue and medal sources, no screen nor its dialogs; fills the battle controller's
+    // end-of-battle flush (load time, restart, tests).
     static void load();
 
 private:

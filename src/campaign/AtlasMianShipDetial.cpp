@@ -133,8 +133,7 @@ void AtlasMianShipDetial::showDitlePanel(const AtlasPaperRow& paper) {
     addScaled(widgetIn(item, "img_box"), QualitySystem::getShipBigBack(paper.quality), kCardWidth);
     if (engine::Node* type = widgetIn(item, "ship_type")) type->addChild(GlobalSystem::getShipTypeIcon(paper.shipType));
 
-    std::optional<AtlasShipRow> ship;
-    if (const auto& shipRow = AtlasRows::sources().shipRow) ship = shipRow(paper.shipId);
+    const std::optional<AtlasShipRow> ship = AtlasRows::shipRow(paper.shipId);
     if (ship) {
         const std::string picture =
             std::string(Config::RES_SHIP_PATH) + "y_" + ship->modelUrl + std::string(Config::RES_FORMAT);

@@ -21,35 +21,27 @@ AtlasPaperRow paper(const PaperRow& r) {
 
 }  // namespace
 
-Sources& sources() {
-    static Sources s;
-    return s;
+std::vector<AtlasPaperRow> paperList() {
+    std::vector<AtlasPaperRow> rows;
+    for (const auto& [id, row] : PaperDataLib::getPaperDataList()) rows.push_back(paper(row));
+    return rows;
 }
 
-// The blueprint and ship tables as loaded; a feature that keeps its own rows replaces these.
-void load() {
-    Sources& s = sources();
-    s = {};
-    s.paperList = [] {
-        std::vector<AtlasPaperRow> rows;
-        for (const auto& [id, row] : PaperDataLib::getPaperDataList()) rows.push_back(paper(row));
-        return rows;
-    };
-    s.paperRow = [](int paperId) -> std::optional<AtlasPaperRow> {
-        if (const PaperRow* r = PaperDataLib::getDataByPaperId(paperId)) return paper(*r);
-        return std::nullopt;
-    };
-    s.shipRow = [](int shipId) -> std::optional<AtlasShipRow> {
-        const ShipRow* r = ShipDataLib::getShipDataById(shipId);
-        if (!r) return std::nullopt;
-        AtlasShipRow ship;
-        ship.id = r->id;
-        ship.modelId = r->modelId;
-        ship.country = r->country;
-        ship.desc = r->desc;
-        if (const ShipModelRow* m = ShipModelDataLib::getModelById(r->modelId)) ship.modelUrl = m->url;
-        return ship;
-    };
+std::optional<AtlasPaperRow> paperRow(int paperId) {
+    if (const PaperRow* r = PaperDataLib::getDataByPaperId(paperId)) return paper(*r);
+    return std::nullopt;
+}
+
+std::optional<AtlasShipRow> shipRow(int shipId) {
+    const ShipRow* r = ShipDataLib::getShipDataById(shipId);
+    if (!r) return std::nullopt;
+    AtlasShipRow ship;
+    ship.id = r->id;
+    ship.modelId = r->modelId;
+    ship.country = r->country;
+    ship.desc = r->desc;
+    if (const ShipModelRow* m = ShipModelDataLib::getModelById(r->modelId)) ship.modelUrl = m->url;
+    return ship;
 }
 
 }  // namespace AtlasRows

@@ -1,8 +1,6 @@
 #pragma once
-// The rows of the blueprint and ship tables that the atlas screens read. Those tables belong to
-// the ship features; until they are loaded the atlas reads them through AtlasRows::sources().
+// The rows of the blueprint and ship tables as the atlas screens read them.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,13 +26,10 @@ struct AtlasShipRow {
 
 namespace AtlasRows {
 
-struct Sources {
-    std::function<std::vector<AtlasPaperRow>()> paperList;  // every blueprint row
-    std::function<std::optional<AtlasPaperRow>(int paperId)> paperRow;
-    std::function<std::optional<AtlasShipRow>(int shipId)> shipRow;
-};
-Sources& sources();
-// Empty sources (load time, restart, tests).
-void load();
+// Every blueprint row, in the table's key order.
+std::vector<AtlasPaperRow> paperList();
+std::optional<AtlasPaperRow> paperRow(int paperId);
+// The ship row with its model's picture; nothing without a ship row.
+std::optional<AtlasShipRow> shipRow(int shipId);
 
 }  // namespace AtlasRows

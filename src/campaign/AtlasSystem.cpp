@@ -1,6 +1,6 @@
 #include "campaign/AtlasSystem.h"
 
-#include "campaign/CampaignHandlers.h"
+#include "campaign/AtlasMainPanel.h"
 #include "campaign/CampaignRequests.h"
 #include "harbour/BaseUI.h"
 
@@ -16,17 +16,8 @@ State& st() {
 }
 }  // namespace
 
-std::function<void(const DseOwnedPaper&, int)>& screen() {
-    static std::function<void(const DseOwnedPaper&, int)> fn;
-    return fn;
-}
-
 void load() {
     st() = State{};
-    screen() = nullptr;
-    auto& h = CampaignHandlers::atlasHooks();
-    h.setAtlasPanelType = setAtlasPanelType;
-    h.openAtlasPanel = openAtlasPanel;
     BaseUI::actions()["AtlasSystem.open"] = [](int tab) { open(tab); };
 }
 
@@ -43,7 +34,7 @@ void openAtlasPanel(const DseOwnedPaper& reply) {
     if (!st().open) return;
     // Lowered first: a second reply to a doubled request must not open a second screen.
     st().open = false;
-    if (screen()) screen()(reply, st().type);
+    AtlasMainPanel::open(reply, st().type);
 }
 
 }  // namespace AtlasSystem

@@ -4,12 +4,10 @@
 
 #include "campaign.pb.h"
 
-#include <functional>
 
 namespace AtlasSystem {
 
-// Flag false, tab 1, no screen hook (load time, restart, tests). Fills the atlas rows of the
-// message handlers (tab type, collection reply) and the home HUD's "AtlasSystem.open" action.
+// Flag false, tab 1 (load time, restart, tests). Fills the home HUD's "AtlasSystem.open" action.
 void load();
 // Every way into the atlas: raise the flag, then ask for the collection on that tab.
 void open(int tab);
@@ -20,7 +18,5 @@ void setAtlasPanelType(int type);
 int getAtlasPanelType();
 // With the flag up: opens the atlas screen on the stored tab and lowers the flag; otherwise nothing.
 void openAtlasPanel(const DseOwnedPaper& reply);
-// The atlas screen's opening (reply, tab); an empty hook opens nothing.
-std::function<void(const DseOwnedPaper&, int tab)>& screen();
 
 }  // namespace AtlasSystem

@@ -48,15 +48,20 @@ struct ArenaBand {
     int match = 0;
     int honor = 0;
 };
-// An empty hook is skipped or reads the neutral value written beside it.
+// Features not built yet that the result screens read; an empty hook is skipped or reads the
+// neutral value written beside it.
 struct Hooks {
+    // Arena (ArenaSystem, ArenaScoreDataLib).
     std::function<std::optional<ArenaValue>()> arenaValue;    // ArenaSystem.getArena_value (none)
     std::function<std::vector<ArenaBand>()> arenaBands;       // ArenaScoreDataLib rows, file order (none)
+    // VIP (ViplDataLib).
     std::function<int(int vipLevel)> vipHonour;               // ViplDataLib.getDataBylevel(..).honour, % (0)
+    // Plunder (PlunderSystem).
     std::function<std::optional<Side>()> plunderValue;        // PlunderSystem.get_value (none)
     std::function<void()> plunderRefresh;                     // PlunderSystem.Refresh = true
-    // EmailSystem.atkInfo and defInfo of the replayed fight (none).
+    // Mail (EmailSystem): atkInfo and defInfo of the replayed fight (none).
     std::function<std::optional<std::pair<Side, Side>>()> emailSides;
+    // Share (ShareSystem).
     std::function<bool(int battleType)> shareNeedShow;        // ShareSystem.needShow (false); uses an offer
     std::function<void(const std::string& text)> showShareAlert;  // ShareSystem.showShareAlert
 };

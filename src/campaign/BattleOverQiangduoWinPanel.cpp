@@ -410,7 +410,7 @@ void BattleOverQiangduoWinPanel::fillPieceLine() {
     State& s = st();
     if (s.piece == Piece::Undecided) {
         const auto drops = knownDrops(m_record);
-        const int wanted = hooks().getPiecesId ? hooks().getPiecesId() : 0;
+        const int wanted = hooks().plunderPiecesId ? hooks().plunderPiecesId() : 0;
         const bool taken = drops.size() > 1 && drops[0].type != kGold && drops[0].type != kDiamond &&
                            drops[0].id == wanted;
         s.piece = taken ? Piece::Taken : Piece::NotTaken;

@@ -23,11 +23,11 @@ public:
     // Seconds from the touch on a box until every box is open.
     static constexpr double REVEAL = 1.0;
 
-    // What the screen reads of the plunder and part-piece features; an empty hook reads the
-    // neutral value written beside it. The target's side, PlunderSystem.Refresh and the VIP
-    // bonus come through BattleOver::hooks().
+    // Plunder (PlunderSystem) and part pieces (PartspiecesDataLib), not built yet; an empty hook
+    // reads the neutral value written beside it. The target's side, PlunderSystem.Refresh and the
+    // VIP bonus come through BattleOver::hooks().
     struct Hooks {
-        std::function<int()> getPiecesId;                          // PlunderSystem.getPiecesId (0)
+        std::function<int()> plunderPiecesId;                      // PlunderSystem.getPiecesId (0)
         std::function<std::vector<std::string>()> partPieceIcons;  // icons of PartspiecesDataLib.getDataList (none)
     };
     static Hooks& hooks();

@@ -1,6 +1,7 @@
 #include "campaign/BattleSweepSystem.h"
 
 #include "battle/BattleHandlers.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageCountSystem.h"
 #include "engine/Label.h"
@@ -12,7 +13,6 @@
 #include "frame/Toasts.h"
 #include "player/DropOptData.h"
 #include "player/PlayerOptData.h"
-#include "player/WarehouseOptData.h"
 #include "toolkit/QualitySystem.h"
 
 #include <algorithm>
@@ -21,8 +21,6 @@ using Config_LocaleText::lang;
 
 namespace BattleSweepSystem {
 namespace {
-constexpr int OIL_ITEM = 1076;
-
 struct State {
     Hooks hooks;
     std::vector<MainStageOptData> stageList;
@@ -57,7 +55,7 @@ void load() {
 }
 
 std::optional<int> sweepsLeft() {
-    const int perDay = st().hooks.sweepsPerDay ? st().hooks.sweepsPerDay(PlayerOptData::getViplevel()) : -1;
+    const int perDay = st().hooks.vipSweepsPerDay ? st().hooks.vipSweepsPerDay(PlayerOptData::getViplevel()) : -1;
     if (perDay == -1) return std::nullopt;
     // More sweeps used than the level now grants (a lower VIP level) leaves none, not fewer.
     return std::max(0, perDay - PlayerOptData::getSweepCount());
@@ -97,13 +95,7 @@ bool sweepCheck(const MainStageOptData& record, int count) {
     const int oil = record.costOil() * (count > 0 ? count : 1);
     if (oil > PlayerOptData::getOil()) {
         ok = false;
-        const WarehouseItem* item = WarehouseOptData::getBagitemById(OIL_ITEM);
-        if (st().hooks.open) {
-            if (item && item->serverData.count > 0)
-                st().hooks.open("AlertLueduolingBuy", 3);
-            else
-                st().hooks.open("OilPanel", 0);
-        }
+        MainWorldSystem::openOilShortcut();
     }
     return ok;
 }
@@ -144,10 +136,15 @@ void RefreshItem() {
     r->serverData = data;
     r->isback = st().fromBack;
     st().record = *r;
-    if (st().hooks.redrawCard) st().hooks.redrawCard(static_cast<int>(r - st().stageList.data()));
+    redrawCard(static_cast<int>(r - st().stageList.data()));
 }
 
 void updateResultCount() { BattleSweepResultPanel::updateCount(); }
+
+void redrawCard(int position) {
+    // The record's card is one further on, after the campaign's own card.
+    if (auto* panel = MainWorldStageSelectNormalPanel::shown()) panel->redrawCard(position + 1);
+}
 
 }  // namespace BattleSweepSystem
 
@@ -231,7 +228,7 @@ BattleSweepResultPanel::BattleSweepResultPanel(const std::vector<DseBattleStart>
     RefreshItem();
     if (PlayerOptData::getLevelUpFlag()) {
         PlayerOptData::setLevelUpFlag(false);
-        if (auto& open = BattleSweepSystem::hooks().open) open("PlayerLevelUpPanel", PlayerOptData::getLevel());
+        if (auto& open = BattleSweepSystem::hooks().openPlayerLevelUpPanel) open(PlayerOptData::getLevel());
     }
     engine::Node* ok = need("btn_red");
     toolkit::setCaption(ok, lang("panel_sweep_btn_queding"));

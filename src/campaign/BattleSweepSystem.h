@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace BattleSweepSystem {
@@ -22,13 +21,14 @@ inline constexpr int MOST_BATTLES = 5;
 inline constexpr int SWEEP_VALUE_ONE = 1;
 inline constexpr int SWEEP_VALUE_FIVE = 2;
 
+// Features not built yet; an empty hook reads or does what its comment says.
 struct Hooks {
-    // Sweeps per day of a VIP level (saodangcishu), -1 for no limit; empty means no limit.
-    std::function<int(int vipLevel)> sweepsPerDay;
-    // Redraws the stage card at a list position (the stage list's card widget).
-    std::function<void(int position)> redrawCard;
-    // "OilPanel", "AlertLueduolingBuy" (mode), "PlayerLevelUpPanel" (level).
-    std::function<void(std::string_view what, int arg)> open;
+    // VIP (ViplDataLib): sweeps per day of a VIP level (saodangcishu), -1 for no limit; empty
+    // means no limit.
+    std::function<int(int vipLevel)> vipSweepsPerDay;
+    // Level-up screen (PlayerLevelUpPanel) of a sweep that raised the player's level; empty shows
+    // nothing.
+    std::function<void(int level)> openPlayerLevelUpPanel;
 };
 Hooks& hooks();
 
@@ -60,6 +60,9 @@ MainStageOptData* getCurStage();
 void RefreshItem();
 // Refreshes the result window's attempts text; nothing while it is closed.
 void updateResultCount();
+// Refills the stage list's card of the record at that place of stageList(); nothing while the
+// stage list is closed.
+void redrawCard(int position);
 
 // Sweeps left today (never below 0), or nullopt without a limit.
 std::optional<int> sweepsLeft();

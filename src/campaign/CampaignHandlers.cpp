@@ -1,6 +1,8 @@
 #include "campaign/CampaignHandlers.h"
 
 #include "battle/BattleSystem.h"
+#include "campaign/AtlasMainPanel.h"
+#include "campaign/AtlasSystem.h"
 #include "campaign/StageCountSystem.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
@@ -10,25 +12,12 @@
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
-namespace CampaignHandlers {
-
-AtlasHooks& atlasHooks() {
-    static AtlasHooks h;
-    return h;
-}
-
-void load() { atlasHooks() = AtlasHooks{}; }
-
-}  // namespace CampaignHandlers
-
 namespace {
 
 template <class M>
 const M* as(google::protobuf::Message& m) {
     return dynamic_cast<const M*>(&m);
 }
-
-using CampaignHandlers::atlasHooks;
 
 void onAllLastID(google::protobuf::Message& m) {
     if (const auto* msg = as<DseAllLastID>(m)) EventManager::dispatchGameEvent(EventDefines::MAINWORLD_ENTER, msg);
@@ -37,9 +26,9 @@ void onAllLastID(google::protobuf::Message& m) {
 void onStageList(google::protobuf::Message& m) {
     const auto* msg = as<DseStageList>(m);
     if (!msg) return;
-    // The challenge hub's slots belong to the arena, which reads the same event-free hook.
+    // The challenge hub's slots belong to the arena.
     if (msg->type() == 3) {
-        if (auto& f = StageCountSystem::hooks().activeGameData) f(*msg);
+        if (auto& f = StageCountSystem::hooks().arenaActiveGameData) f(*msg);
         return;
     }
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_OPEN_CAMPAIGN, msg);
@@ -60,22 +49,25 @@ void onOwnedPaper(google::protobuf::Message& m) {
     const auto* msg = as<DseOwnedPaper>(m);
     if (!msg) return;
     platform::Log::write(msg->ShortDebugString());
-    if (auto& f = atlasHooks().openAtlasPanel) f(*msg);
+    AtlasSystem::openAtlasPanel(*msg);
     NetServices::LoadingFrame_Hide();
 }
 
 void onAddOwnedPaper(google::protobuf::Message& m) {
     const auto* msg = as<DseAddOwnedPaper>(m);
     if (!msg) return;
-    auto& f = BattleSystem::flags().isStart ? atlasHooks().addPkg : atlasHooks().showMsg;
-    if (f) f(*msg);
+    // Entries won in a battle wait for its end, so that the toasts do not cover the fight.
+    if (BattleSystem::flags().isStart)
+        AtlasMainPanel::addPkg(*msg);
+    else
+        AtlasMainPanel::showMsg(msg);
 }
 
 void onAddSoulOwnedPaper(google::protobuf::Message& m) {
     const auto* msg = as<DseAddSoulOwnedPaper>(m);
     if (!msg) return;
     platform::Log::write(msg->ShortDebugString());
-    if (auto& f = atlasHooks().showMedalMsg) f(*msg);
+    AtlasMainPanel::showMedalMsg(msg);
 }
 
 void onOwnedPaperFirstFlag(google::protobuf::Message&) { BaseUI::setOwnedPaperFirstFlag(false); }

@@ -1,6 +1,6 @@
 #include "campaign/CampaignRequests.h"
 
-#include "campaign/CampaignHandlers.h"
+#include "campaign/AtlasSystem.h"
 #include "net/SocketSender.h"
 
 #include "campaign.pb.h"
@@ -25,7 +25,7 @@ void DResetStageCount(int stageID) {
 }
 
 void OwnedPaper(int kind) {
-    if (auto& set = CampaignHandlers::atlasHooks().setAtlasPanelType) set(kind);
+    AtlasSystem::setAtlasPanelType(kind);
     overlay(Overlay::Mode1);
     send(prototype<DceOwnedPaper>(ID_DceOwnedPaper));
 }

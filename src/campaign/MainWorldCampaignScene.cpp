@@ -3,6 +3,7 @@
 #include "campaign/AreaDataLib.h"
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainWorldCampaignUI.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageDataLib.h"
 #include "campaign/StageSpecialDataLib.h"
@@ -93,7 +94,8 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
             engine::DelayTime::create(1.7), engine::CallFunc::create([] { UnlockSystem::CampaignUnlockAnimation(); }),
             engine::DelayTime::create(1.5), engine::CallFunc::create([] {
                 auto& h = st().hooks;
-                if (h.takeNeedGoTo && h.takeNeedGoTo() && h.openFormation) h.openFormation();
+                if (h.formationTakeNeedGoTo && h.formationTakeNeedGoTo() && h.marineOpenFormation)
+                    h.marineOpenFormation();
             })));
     }
     EventManager::addEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, this, [this](const std::any& arg) {
@@ -287,7 +289,7 @@ void MainWorldCampaignScene::drawSpecial(int campaign, bool pending) {
     auto icon = addIcon(row->icon, row->iconX, row->iconY);
     icon->onClicked([special, star](engine::Button&) {
         AudioManager::playSound(AudioManager::SOUND_BTN);
-        if (auto& open = MainWorldSystem::hooks().openSpecialStagePanel) open(special);
+        MainWorldStageSelectSpecialPanel::open(special);
         MainWorldSystem::oldStar() = star;
     });
     addRoute(campaign, current && pending);
@@ -339,20 +341,4 @@ void MainWorldCampaignScene::registerPair() {
         [] { return std::make_unique<MainWorldCampaignUI>(); });
 }
 
-void MainWorldCampaignScene::load() {
-    st() = State{};
-    registerPair();
-    auto& h = MainWorldSystem::hooks();
-    h.switchType = [](int mode) {
-        if (auto* s = st().shown) s->switchType(mode);
-    };
-    h.setUpAndDownVisible = [](int side, bool visible) {
-        if (auto* ui = MainWorldCampaignUI::shown()) ui->setUpAndDownVisible(side, visible);
-    };
-    h.setUpAndDownEnable = [](int side, bool enabled) {
-        if (auto* ui = MainWorldCampaignUI::shown()) ui->setUpAndDownEnable(side, enabled);
-    };
-    auto& u = UnlockSystem::hooks();
-    u.mapElements = [] { return st().shown ? st().shown->elements() : nullptr; };
-    u.mapContainer = [] { return st().shown ? st().shown->container().get() : nullptr; };
-}
+void MainWorldCampaignScene::load() { st() = State{}; }

@@ -52,6 +52,7 @@ void bottomImage(engine::Node* image, std::function<void()> act) {
 
 MainWorldCampaignUI::Hooks& MainWorldCampaignUI::hooks() { return st().hooks; }
 MainWorldCampaignUI* MainWorldCampaignUI::shown() { return st().shown; }
+void MainWorldCampaignUI::load() { st() = State{}; }
 
 MainWorldCampaignUI::MainWorldCampaignUI() {
     for (const char* atlas : kAtlases) FileManager::loadAtlasBase(std::string(Config::UI_PATH) + atlas);
@@ -95,10 +96,10 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     setLabel(m_root->getChild("txt_change"), Config_LocaleText::lang("ui_mainWorld_change"));
     bottomImage(m_root->getChild("mapButton"), [] { MainWorldSystem::initWorld(); });
     bottomImage(m_root->getChild("btn_rank"), [special] {
-        if (st().hooks.rankList) st().hooks.rankList(special ? 3 : 2);
+        if (st().hooks.guardMainWorldRank) st().hooks.guardMainWorldRank(special ? 3 : 2);
     });
     bottomImage(m_root->getChild("btn_change"), [] {
-        if (st().hooks.openFormation) st().hooks.openFormation();
+        if (st().hooks.marineOpenFormation) st().hooks.marineOpenFormation();
     });
 
     const float leftX = -size.width / 2 + 23, rightX = size.width / 2 - 24;

@@ -24,12 +24,18 @@ public:
 
     static MainWorldCampaignUI* shown();
 
-    // What the HUD needs of the rankings and line-up; an empty hook is skipped.
+    // Features not built yet behind the bottom buttons; an empty hook is skipped.
     struct Hooks {
-        std::function<void(int kind)> rankList;  // GetRankList + GuardSystem.setMainWorldRankFlag
-        std::function<void()> openFormation;
+        // Oil-field guard (GuardSystem) and rankings: the campaign star ranking of a kind (2
+        // normal, 3 special): SocketSender.GetRankList, then GuardSystem.setMainWorldRankFlag(true)
+        // so that the reply opens the ranking screen.
+        std::function<void(int kind)> guardMainWorldRank;
+        // Fleet line-up (MarineSystem): SetMarineSystem_Open(true, true), on its formation view.
+        std::function<void()> marineOpenFormation;
     };
     static Hooks& hooks();
+    // No HUD shown, hooks empty.
+    static void load();
 
 private:
     std::shared_ptr<LayoutLoader::Group> m_root;

@@ -2,7 +2,6 @@
 
 #include "campaign/AreaDataLib.h"
 #include "campaign/CampaignDataLib.h"
-#include "campaign/MainWorldSystem.h"
 #include "campaign/MainWorldUI.h"
 #include "engine/Action.h"
 #include "engine/Sprite.h"
@@ -86,10 +85,4 @@ void MainWorldScene::registerPair() {
         [] { return std::make_unique<MainWorldUI>(); });
 }
 
-void MainWorldScene::load() {
-    shownRef() = nullptr;
-    registerPair();
-    MainWorldSystem::hooks().updateProcess = [](int area, const std::vector<int>& won) {
-        if (auto* scene = shownRef()) scene->updateProcess(area, won);
-    };
-}
+void MainWorldScene::load() { shownRef() = nullptr; }

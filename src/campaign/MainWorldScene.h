@@ -20,9 +20,10 @@ public:
     const std::vector<engine::Node::Ptr>& campaignList() const { return m_campaignList; }
 
     static MainWorldScene* shown();
-    // Registers the world-map pair with the scene manager (after the scene manager's own load).
+    // Registers the world-map pair with the scene manager (the campaign controller's load does,
+    // after the scene manager's).
     static void registerPair();
-    // Forgets the open scene, registers the pair and fills the controller's updateProcess hook.
+    // Forgets the open scene.
     static void load();
 
 private:

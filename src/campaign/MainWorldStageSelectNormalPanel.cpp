@@ -245,8 +245,8 @@ const std::vector<Panel::FilledCard>& Panel::getStageList() { return st().filled
 Panel::Reward Panel::shownReward(const StageRow& row) {
     const double baseExp = 2.0 * row.exp, baseGold = 2.0 * row.gold;
     double expBonus = 0, goldBonus = 0;
-    if (st().hooks.rankRights) {
-        for (const Right& r : st().hooks.rankRights()) {
+    if (st().hooks.militaryRankRights) {
+        for (const Right& r : st().hooks.militaryRankRights()) {
             double* bonus = r.righttype == "1" ? &expBonus : r.righttype == "10" ? &goldBonus : nullptr;
             const double base = r.righttype == "1" ? baseExp : baseGold;
             if (!bonus) continue;
@@ -420,14 +420,6 @@ void Panel::closePanel() {
 void Panel::load() {
     s_open = nullptr;
     st() = State{};
-    MainWorldSystem::hooks().openNormalStagePanel = [](const CampaignRow* row, const MainStageOptData::List& list,
-                                                        int campaign) { open(row, list, campaign); };
-    // Callers pass the record's place in stageList(); its card is one further on, after the
-    // campaign's own card.
-    BattleSweepSystem::hooks().redrawCard = [](int position) {
-        if (s_open) s_open->redrawCard(position + 1);
-    };
-    UnlockSystem::hooks().resetStageIndex = [] { setstageindex(); };
     auto& battle = BattleSystem::hooks();
     auto previous = battle.closePanel;
     battle.closePanel = [previous](std::string_view panel) {

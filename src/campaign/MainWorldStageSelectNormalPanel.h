@@ -23,8 +23,10 @@ public:
         int numtype = 0;
         double num = 0;
     };
+    // Military rank (MilitaryRankDataLib, MilitaryRightsDataLib), not built yet: the rights of the
+    // player's rank row; an empty hook grants none.
     struct Hooks {
-        std::function<std::vector<Right>()> rankRights;  // MilitaryRankDataLib privilege rows (MilitaryRightsDataLib)
+        std::function<std::vector<Right>()> militaryRankRights;
     };
     static Hooks& hooks();
 

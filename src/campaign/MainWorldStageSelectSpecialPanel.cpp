@@ -18,7 +18,6 @@
 #include "platform/Log.h"
 #include "player/DropOptData.h"
 #include "player/PlayerOptData.h"
-#include "player/WarehouseOptData.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -127,8 +126,8 @@ std::optional<int> MainWorldStageSelectSpecialPanel::FightCheck(const StageSpeci
 
 int MainWorldStageSelectSpecialPanel::shownExp(const StageSpecialRow& row) {
     double bonus = 0;
-    if (st().hooks.rankRights) {
-        for (const Right& r : st().hooks.rankRights()) {
+    if (st().hooks.militaryRankRights) {
+        for (const Right& r : st().hooks.militaryRankRights()) {
             if (r.righttype != "2") continue;
             if (r.numtype == 1) bonus += row.exp * r.num / 1000.0;
             else if (r.numtype == 2) bonus += r.num;
@@ -225,11 +224,7 @@ void MainWorldStageSelectSpecialPanel::fight() {
     const StageSpecialRow& row = *m_row;
     const auto check = FightCheck(row);
     if (check == OIL_SHORT) {
-        const WarehouseItem* item = WarehouseOptData::getBagitemById(OIL_ITEM);
-        auto& openHook = MainWorldSystem::hooks().open;
-        if (!openHook) return;
-        if (item && item->serverData.count > 0) openHook("AlertLueduolingBuy", 3);
-        else openHook("OilPanel", 0);
+        MainWorldSystem::openOilShortcut();
         return;
     }
     if (check == COUNT_LIMIT) {
@@ -265,7 +260,6 @@ void MainWorldStageSelectSpecialPanel::closePanel() {
 void MainWorldStageSelectSpecialPanel::load() {
     s_open = nullptr;
     st() = State{};
-    MainWorldSystem::hooks().openSpecialStagePanel = [](const StageSpecialRow* row) { open(row); };
     auto& battle = BattleSystem::hooks();
     auto previous = battle.closePanel;
     battle.closePanel = [previous](std::string_view panel) {

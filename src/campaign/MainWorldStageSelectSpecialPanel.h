@@ -19,7 +19,6 @@ public:
     static constexpr const char* LAYOUT = "panel_stageselect_special";
     static constexpr int OIL_SHORT = 1;
     static constexpr int COUNT_LIMIT = 2;
-    static constexpr int OIL_ITEM = 1076;
 
     // A military right of the player's rank row.
     struct Right {
@@ -27,8 +26,10 @@ public:
         int numtype = 0;
         double num = 0;
     };
+    // Military rank (MilitaryRankDataLib, MilitaryRightsDataLib), not built yet: the rights of the
+    // player's rank row; an empty hook grants none.
     struct Hooks {
-        std::function<std::vector<Right>()> rankRights;  // MilitaryRankDataLib privilege rows (MilitaryRightsDataLib)
+        std::function<std::vector<Right>()> militaryRankRights;
     };
     static Hooks& hooks();
 

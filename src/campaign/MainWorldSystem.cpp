@@ -4,14 +4,22 @@
 #include "campaign/AreaDataLib.h"
 #include "campaign/CampaignHandlers.h"
 #include "campaign/CampaignRequests.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldCampaignUI.h"
+#include "campaign/MainWorldScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "campaign/StageDataLib.h"
+#include "campaign/UnlockSystem.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
 #include "harbour/BaseUI.h"
+#include "harbour/OilPanel.h"
 #include "player/PlayerOptData.h"
+#include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
 #include "toolkit/SceneSystem.h"
 
@@ -26,7 +34,6 @@ constexpr int OIL_ITEM = 1076;
 constexpr int SPECIAL_LEVEL = 17;
 
 struct State {
-    Hooks hooks;
     int oldStar = 0;
     int newStar = 0;
     int mode = BATTLE_TYPE_NORMAL;
@@ -55,7 +62,7 @@ int& lookArea() { return st().mode == BATTLE_TYPE_SPECIAL ? st().lookSpecial : s
 
 // The look-area rule shared by both maps.
 void settleLookArea(int& look) {
-    const bool pending = st().hooks.campaignOpen && st().hooks.campaignOpen();
+    const bool pending = UnlockSystem::shared().CampaignOpen;
     if (look == 0)
         look = pending ? 11 : st().currentArea;
     else if (pending)
@@ -81,7 +88,7 @@ void onOpenCampaign(const std::any& arg) {
 void onUpdateStage(const std::any&) {}
 
 void onUpdateProcess(const std::any&) {
-    if (st().hooks.updateProcess) st().hooks.updateProcess(st().currentArea, st().wonCampaigns);
+    if (auto* scene = MainWorldScene::shown()) scene->updateProcess(st().currentArea, st().wonCampaigns);
 }
 
 void onBake(const std::any& arg) {
@@ -114,33 +121,33 @@ void fillBattleHooks() {
     h.oldStar = [] { return st().oldStar; };
     h.setNewStar = [](int v) { st().newStar = v; };
     h.newStar = [] { return st().newStar; };
-    // Leaving a stage fight rebuilds the map and, unless an unlock show takes over, reopens the
-    // stage list; the replies come in request order, so the list opens over the new map.
+    // Leaving a stage fight rebuilds the map and, unless the unlock test finds a show due (and
+    // records it), reopens the stage list; the replies come in request order, so the list opens
+    // over the new map.
     h.returnToCampaign = [](int type) {
-        const Hooks& mine = st().hooks;
         if (type == BattleSystem::BATTLE_TYPE_MAIN_PVE) {
             SocketSender::enterMainWorld();
-            if (!(mine.campaignOpen && mine.campaignOpen())) reCallPanel(1);
+            if (UnlockSystem::SectionUnlockShow()) reCallPanel(1);
         } else {
             SocketSender::enterCampaign(BATTLE_TYPE_SPECIAL, 0);
-            if (!(mine.specialCampaignOpen && mine.specialCampaignOpen())) reCallPanel(2);
+            if (UnlockSystem::SpecialSectionUnlockShow()) reCallPanel(2);
         }
     };
 }
 
 }  // namespace
 
-Hooks& hooks() { return st().hooks; }
 int& oldStar() { return st().oldStar; }
 int& newStar() { return st().newStar; }
 
 void load() {
     st() = State{};
     MainStageOptData::load();
-    CampaignHandlers::load();
     registerCampaignHandlers();
     MainSystem::setInitRow("MainWorldSystem.init", init);
     BaseUI::actions()["SocketSender.enterMainWorld"] = [](int) { SocketSender::enterMainWorld(); };
+    MainWorldScene::registerPair();
+    MainWorldCampaignScene::registerPair();
     fillBattleHooks();
 }
 
@@ -164,10 +171,8 @@ void initCampaign(const std::vector<int>& wonList, const std::vector<StageData>&
     s.wonList = wonList;
     s.starList = starList;
     s.lastCleared = lastCleared;
-    for (int id : wonList) {
-        if (s.hooks.localAddCampaignLock) s.hooks.localAddCampaignLock(id);
-        if (s.hooks.localAddCampaignTalk) s.hooks.localAddCampaignTalk(id);
-    }
+    UnlockSystem::LocalAddCampaignLock(wonList);
+    UnlockSystem::LocalAddCampaignTalk(wonList);
     if (!wonList.empty()) {
         const StageInfo last = StageDataLib::getAreaIdById(wonList.back());
         s.currentArea = StageDataLib::getCurrentActiveArea(last.area, last.campaign);
@@ -188,8 +193,7 @@ void initCampaign(const std::vector<int>& wonList, const std::vector<StageData>&
 void initSpecialCampaign(const std::vector<StageData>& specialList) {
     State& s = st();
     s.specialList = specialList;
-    for (const StageData& d : specialList)
-        if (s.hooks.localAddSpecialCampaignLock) s.hooks.localAddSpecialCampaignLock(d);
+    UnlockSystem::LocalAddSpecialCampaignLock(specialList);
     s.mode = BATTLE_TYPE_SPECIAL;
     const int won = s.wonList.empty() ? 0 : StageDataLib::getAreaIdById(s.wonList.back()).campaign;
     const auto& result = MainStageOptData::processSpecialData(won, specialList);
@@ -211,15 +215,13 @@ void openCampaignPanel(const DseStageList& msg) {
         const auto list = MainStageOptData::processData(campaign, {msg.stage().begin(), msg.stage().end()});
         const CampaignRow* row = s.opened;
         auto open = [row, list, campaign] {
-            if (st().hooks.localAddStageTalk) st().hooks.localAddStageTalk(list);
-            if (st().hooks.openNormalStagePanel) st().hooks.openNormalStagePanel(row, list, campaign);
+            UnlockSystem::LocalAddStageTalk(list);
+            MainWorldStageSelectNormalPanel::open(row, list, campaign);
         };
-        if (s.hooks.campaignTalkCheck && s.hooks.campaignTalkCheck(campaign)) {
-            if (s.hooks.localAddCampaignTalkCurrent) s.hooks.localAddCampaignTalkCurrent(campaign);
-            if (s.hooks.campaignTalk) {
-                s.hooks.campaignTalk(campaign, open);
-                return;
-            }
+        if (UnlockSystem::Campaign_Talk_Check(campaign)) {
+            UnlockSystem::LocalAddCampaignTalk_Current(campaign);
+            UnlockSystem::Campaign_talk(campaign, open);
+            return;
         }
         open();
     } else if (msg.type() == BATTLE_TYPE_SPECIAL) {
@@ -257,15 +259,17 @@ void sendEnterCampaign(int campaign, int type) { SocketSender::enterCampaign(typ
 bool checkAreaExist(int area) { return AreaDataLib::getDataById(area) != nullptr; }
 
 void checkAreaVisible(int area) {
-    if (!st().hooks.setUpAndDownVisible) return;
-    st().hooks.setUpAndDownVisible(1, checkAreaExist(area - 1));
-    st().hooks.setUpAndDownVisible(2, checkAreaExist(area + 1));
+    MainWorldCampaignUI* ui = MainWorldCampaignUI::shown();
+    if (!ui) return;
+    ui->setUpAndDownVisible(1, checkAreaExist(area - 1));
+    ui->setUpAndDownVisible(2, checkAreaExist(area + 1));
 }
 
 void checkAreaEnable(int area) {
-    if (!st().hooks.setUpAndDownEnable) return;
-    if (checkAreaExist(area - 1)) st().hooks.setUpAndDownEnable(1, area - 1 <= st().currentArea);
-    if (checkAreaExist(area + 1)) st().hooks.setUpAndDownEnable(2, area + 1 <= st().currentArea);
+    MainWorldCampaignUI* ui = MainWorldCampaignUI::shown();
+    if (!ui) return;
+    if (checkAreaExist(area - 1)) ui->setUpAndDownEnable(1, area - 1 <= st().currentArea);
+    if (checkAreaExist(area + 1)) ui->setUpAndDownEnable(2, area + 1 <= st().currentArea);
 }
 
 namespace {
@@ -287,16 +291,19 @@ int FightCheck(const MainStageOptData& record) {
     return CheckOK;
 }
 
+void openOilShortcut() {
+    const WarehouseItem* item = WarehouseOptData::getBagitemById(OIL_ITEM);
+    if (item && item->serverData.count > 0)
+        AlertLueduolingBuy::open(3);  // oil mode
+    else
+        OilPanel::open();
+}
+
 void sendNormalBattle(const MainStageOptData& record, const CampaignRow* campaign, int exp, int gold) {
     State& s = st();
     switch (FightCheck(record)) {
     case OilLimit: {
-        const WarehouseItem* item = WarehouseOptData::getBagitemById(OIL_ITEM);
-        if (!s.hooks.open) return;
-        if (item && item->serverData.count > 0)
-            s.hooks.open("AlertLueduolingBuy", 3);
-        else
-            s.hooks.open("OilPanel", 0);
+        openOilShortcut();
         return;
     }
     case CountLimit:
@@ -307,7 +314,7 @@ void sendNormalBattle(const MainStageOptData& record, const CampaignRow* campaig
     }
     BattleSystem::setFirstBaseData(exp, gold);
     s.lastNormal = record;
-    if (s.hooks.setUnlockStageId) s.hooks.setUnlockStageId(record.id());
+    UnlockSystem::shared().StageId = record.id();
     s.oldStar = record.star();
     BattleSystem::sendMainBattleStart(record.id());
     BakeData bake;
@@ -324,8 +331,8 @@ void reCallPanel(int kind) {
     State& s = st();
     if (kind == 1) {
         if (s.rememberedCampaign) sendEnterCampaign(*s.rememberedCampaign, BATTLE_TYPE_NORMAL);
-    } else if (s.rememberedSpecial && s.hooks.openSpecialStagePanel) {
-        s.hooks.openSpecialStagePanel(s.rememberedSpecial);
+    } else if (s.rememberedSpecial) {
+        MainWorldStageSelectSpecialPanel::open(s.rememberedSpecial);
     }
 }
 
@@ -336,7 +343,7 @@ void clearLookArea() {
 
 void switchBattleType(int mode) {
     st().mode = mode;
-    if (st().hooks.switchType) st().hooks.switchType(mode);
+    if (auto* scene = MainWorldCampaignScene::shown()) scene->switchType(mode);
 }
 
 void setOpenCampain(int campaign) { st().opened = CampaignDataLib::getDataById(campaign); }

@@ -9,7 +9,6 @@
 #include "campaign/StageSpecialDataLib.h"
 #include "campaign.pb.h"
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,37 +28,14 @@ struct BakeData {
     const StageSpecialRow* specialBaseData = nullptr;      // other types: special row
 };
 
-// The screens around the controller (campaign map, HUD, unlock shows, stage screens) fill these
-// from their load(); an empty hook does nothing (or answers false).
-struct Hooks {
-    // Unlock shows and talks.
-    std::function<bool()> campaignOpen;                          // a campaign unlock show is pending
-    std::function<bool()> specialCampaignOpen;                   // a special unlock show is pending
-    std::function<void(int stageId)> localAddCampaignLock;       // won-list entry
-    std::function<void(int stageId)> localAddCampaignTalk;       // won-list entry
-    std::function<void(const StageData&)> localAddSpecialCampaignLock;
-    std::function<bool(int campaign)> campaignTalkCheck;
-    std::function<void(int campaign)> localAddCampaignTalkCurrent;
-    std::function<void(int campaign, std::function<void()> done)> campaignTalk;
-    std::function<void(const MainStageOptData::List&)> localAddStageTalk;
-    std::function<void(int stageId)> setUnlockStageId;           // UnlockSystem.StageId
-    // Stage screens.
-    std::function<void(const CampaignRow*, const MainStageOptData::List&, int campaign)> openNormalStagePanel;
-    std::function<void(const StageSpecialRow*)> openSpecialStagePanel;
-    // Campaign map scene and HUD.
-    std::function<void(int side, bool visible)> setUpAndDownVisible;  // side 1 back, 2 forward
-    std::function<void(int side, bool enabled)> setUpAndDownEnable;
-    std::function<void(int area, const std::vector<int>& wonCampaigns)> updateProcess;
-    std::function<void(int mode)> switchType;
-    // Shortcuts when oil is short: "OilPanel", "AlertLueduolingBuy" (mode).
-    std::function<void(std::string_view what, int arg)> open;
-};
-Hooks& hooks();
 
 // Public fields: stars before the current fight and stars won by it.
 int& oldStar();
 int& newStar();
 
+// Resets the state, fills the campaign's reply rows and init row, and registers the world map's
+// and the campaign map's screen pairs: the scene manager's load, which empties its pair table,
+// comes after the scenes' own rows in the list.
 void load();
 void init();  // registers the listeners; calling it again registers nothing twice
 
@@ -77,6 +53,9 @@ void checkAreaEnable(int area);
 void upArea();
 void downArea();
 int FightCheck(const MainStageOptData& record);
+// Short of oil: the use-an-item popup in oil mode when the bag holds the oil item, else the oil
+// purchase window. The stage screens and the sweep share it.
+void openOilShortcut();
 void sendNormalBattle(const MainStageOptData& record, const CampaignRow* campaign, int exp, int gold);
 void sendNormalSweepBattle(const MainStageOptData& record, const CampaignRow* campaign, int kind);
 void reCallPanel(int kind);

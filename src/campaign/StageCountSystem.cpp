@@ -79,7 +79,7 @@ void RefreshItem() {
         r.serverData = data;
         r.isback = st().fromBack.value_or(false);
         st().record = r;
-        if (auto& redraw = BattleSweepSystem::hooks().redrawCard) redraw(static_cast<int>(pos));
+        BattleSweepSystem::redrawCard(static_cast<int>(pos));
         break;
     }
     BattleSweepSystem::updateResultCount();

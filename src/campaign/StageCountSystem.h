@@ -16,9 +16,10 @@ class ColorLabel;
 
 namespace StageCountSystem {
 
+// Challenge hub (ArenaSystem), not built yet: the hub's stage list (type 3) goes to
+// ArenaSystem.SetActiveGameData; an empty hook drops it.
 struct Hooks {
-    // The challenge hub's stage list (type 3), ArenaSystem.SetActiveGameData.
-    std::function<void(const DseStageList&)> activeGameData;
+    std::function<void(const DseStageList&)> arenaActiveGameData;
 };
 Hooks& hooks();
 

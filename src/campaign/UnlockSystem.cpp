@@ -2,6 +2,8 @@
 
 #include "battle/BattleSystem.h"
 #include "campaign/CampaignDataLib.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageDataLib.h"
 #include "campaign/StageSpecialDataLib.h"
@@ -32,7 +34,6 @@ namespace {
 
 struct State {
     Shared shared;
-    Hooks hooks;
     engine::Node::Ptr talkNode;
     std::shared_ptr<ColorLabel> talkText;
     engine::Node::Ptr picture;
@@ -203,17 +204,20 @@ void finishTalk() {
     if (done) done();
 }
 
+// The campaign map's `elements`, or null while another scene shows.
+engine::Node* mapElements() {
+    auto* map = MainWorldCampaignScene::shown();
+    return map ? map->elements() : nullptr;
+}
+
 engine::Node* currentSceneContainer() {
-    if (st().hooks.mapContainer) {
-        if (auto* c = st().hooks.mapContainer()) return c;
-    }
+    if (auto* map = MainWorldCampaignScene::shown()) return map->container().get();
     return SceneSystem::sceneLayer();
 }
 
 }  // namespace
 
 Shared& shared() { return st().shared; }
-Hooks& hooks() { return st().hooks; }
 
 std::string campaignLockKey(int stageId) {
     const StageInfo info = StageDataLib::getAreaIdById(stageId);
@@ -268,7 +272,7 @@ bool SectionUnlockShow() {
     else s.BattleWin = false;
     if (!skip) {
         s.CampaignOpen = true;
-        if (st().hooks.resetStageIndex) st().hooks.resetStageIndex();
+        MainWorldStageSelectNormalPanel::setstageindex();
     }
     return skip;
 }
@@ -380,8 +384,7 @@ int talkLine() { return st().talkLine; }
 
 void addGrayPic() {
     auto& s = st().shared;
-    engine::Node* elements = st().hooks.mapElements ? st().hooks.mapElements() : nullptr;
-    if (elements) {
+    if (engine::Node* elements = mapElements()) {
         auto label = engine::Label::create(s.campaign_name, std::string(Config::RES_FONT_UI_PATH), 24,
                                            {300, 35.7f}, engine::TextAlign::Center);
         label->setColor(kGrey);
@@ -401,7 +404,7 @@ void CampaignUnlockAnimation() {
     auto& s = st().shared;
     GlobalSystem::globalWindWords(Config_LocaleText::lang("panel_unlock_txt_1") + s.campaign_name);
     AudioManager::playSound(AudioManager::SOUND_GUAKAJIESUO);
-    engine::Node* elements = st().hooks.mapElements ? st().hooks.mapElements() : nullptr;
+    engine::Node* elements = mapElements();
     auto icon = s.campaignIcon.lock();
     // Without a hand-off in this drawing there is nothing to reveal.
     if (!elements || !icon || icon->parent() != elements) return;
@@ -452,21 +455,7 @@ void CampaignUnlockAnimation() {
 void load() {
     auto& s = st();
     if (s.talkNode) s.talkNode->removeFromParent();
-    // The campaign map and the stage screen fill the hooks from their own loads, which run before
-    // this one in the module order; a reset keeps them.
-    Hooks hooks = std::move(s.hooks);
     s = State{};
-    s.hooks = std::move(hooks);
-    auto& h = MainWorldSystem::hooks();
-    h.campaignOpen = [] { return st().shared.CampaignOpen; };
-    h.localAddCampaignLock = [](int id) { LocalAddCampaignLock({id}); };
-    h.localAddCampaignTalk = [](int id) { LocalAddCampaignTalk({id}); };
-    h.localAddSpecialCampaignLock = [](const StageData& d) { LocalAddSpecialCampaignLock({d}); };
-    h.campaignTalkCheck = [](int campaign) { return Campaign_Talk_Check(campaign); };
-    h.localAddCampaignTalkCurrent = [](int campaign) { LocalAddCampaignTalk_Current(campaign); };
-    h.campaignTalk = [](int campaign, std::function<void()> done) { Campaign_talk(campaign, std::move(done)); };
-    h.localAddStageTalk = [](const MainStageOptData::List& list) { LocalAddStageTalk(list); };
-    h.setUnlockStageId = [](int id) { st().shared.StageId = id; };
     BattleSystem::hooks().setUnlockSpecialStageId = [](int id) { st().shared.specialStageId = id; };
 }
 

@@ -30,15 +30,6 @@ struct Shared {
 };
 Shared& shared();
 
-// What this module needs of the screens; an empty hook is skipped. The tutorial is read through
-// TutorialBridge.
-struct Hooks {
-    std::function<void()> resetStageIndex;         // the stage screen's remembered stage
-    std::function<engine::Node*()> mapElements;    // the campaign map's `elements`
-    std::function<engine::Node*()> mapContainer;   // the campaign map's `container`
-};
-Hooks& hooks();
-
 // Tags in the campaign map's elements and container.
 inline constexpr int TAG_UPPER_ANIMATION = 103;
 inline constexpr int TAG_HOLDER = 105;
@@ -89,8 +80,7 @@ int talkLine();
 // Advances the open talk as one touch would.
 void advanceTalk();
 
-// Resets the state (keeping this module's hooks, which other modules fill) and fills the
-// controller's hooks.
+// Resets the state and fills the battle controller's special-stage hook.
 void load();
 
 }  // namespace UnlockSystem

@@ -39,17 +39,15 @@
 #include "battle/WeatherSystem.h"
 #include "campaign/AreaDataLib.h"
 #include "campaign/AtlasMainPanel.h"
-#include "campaign/AtlasMianShipDetial.h"
-#include "campaign/AtlasRows.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/PaperDataLib.h"
 #include "campaign/ShipCollectDataLib.h"
 #include "player/ClientDropDataLib.h"
-#include "campaign/BattleOverLostPanel.h"
-#include "campaign/BattleOverWinPanel.h"
+#include "campaign/BattleOver.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldCampaignUI.h"
 #include "campaign/MainWorldScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
@@ -191,26 +189,15 @@ void loadNewRole() {
     LoginScene::load();
 }
 
-// The campaign controller fills hooks of the attempts and sweep controllers and the battle's,
-// which their own loads empty; the campaign's scenes, stage screens, result screens and atlas fill
-// the controller's and the battle's in turn. All of them load here, after the battle controller
-// and the scene manager, in that order.
-void loadCampaign() {
-    StageCountSystem::load();
-    BuyStageCountPanel::load();
-    BattleSweepSystem::load();
-    BattleSweepPanel::load();
-    BattleSweepResultPanel::load();
+// The stage screens, the atlas screen and the result screens still fill hooks of the battle
+// controller (closing a screen by name, opening a result screen, the end-of-battle atlas flush),
+// which its own load empties: they load after it, with the campaign controller, until the battle
+// calls them directly.
+void loadCampaignAfterBattle() {
     MainWorldSystem::load();
-    UnlockSystem::load();
-    MainWorldScene::load();
-    MainWorldCampaignScene::load();
     MainWorldStageSelectNormalPanel::load();
     MainWorldStageSelectSpecialPanel::load();
-    AtlasRows::load();
-    AtlasSystem::load();
     AtlasMainPanel::load();
-    AtlasMianShipDetial::load();
     BattleOver::load();
 }
 
@@ -332,11 +319,11 @@ const std::vector<Module>& modules() {
     {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", nullptr}, {"SkillBulletExplosion", nullptr},
     {"SkillBulletTorpedo", nullptr},
     // Scenes (7)
-    {"BaseScene", BaseScene::load}, {"BattleScene", nullptr}, {"MainWorldScene", stateless},
-    {"MainWorldCampaignScene", stateless}, {"LoginScene", stateless}, {"CampBattleScene", nullptr},
+    {"BaseScene", BaseScene::load}, {"BattleScene", nullptr}, {"MainWorldScene", MainWorldScene::load},
+    {"MainWorldCampaignScene", MainWorldCampaignScene::load}, {"LoginScene", stateless}, {"CampBattleScene", nullptr},
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
-    {"BaseUI", BaseUI::load}, {"BattleUI", nullptr}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", stateless},
+    {"BaseUI", BaseUI::load}, {"BattleUI", nullptr}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", MainWorldCampaignUI::load},
     {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
     {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
@@ -383,15 +370,15 @@ const std::vector<Module>& modules() {
     {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
     {"BuildingSystem", loadBuildings}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
-    {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", stateless},
+    {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
     {"BattleSystem", loadBattle}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", nullptr},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", nullptr},
-    {"MainWorldSystem", loadCampaign}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
+    {"MainWorldSystem", loadCampaignAfterBattle}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
-    {"ChooseSystem", loadNewRole}, {"UnlockSystem", stateless}, {"AlarmSystem", nullptr},
-    {"YYActivitySystem", nullptr}, {"BattleSweepSystem", stateless}, {"StageCountSystem", stateless},
+    {"ChooseSystem", loadNewRole}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
+    {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},
     {"RenameSystem", nullptr}, {"AwardCenterSystem", nullptr}, {"ZhuanPanSystem", nullptr},

@@ -1,6 +1,7 @@
 #include "support/ScreenEnv.h"
 
 #include "campaign/AtlasMianShipDetial.h"
+#include "battle/ShipDataLib.h"
 #include "campaign/AtlasRows.h"
 #include "campaign/ShipCollectDataLib.h"
 #include "engine/Label.h"
@@ -31,26 +32,29 @@ constexpr const char* kFacts =
     "3003\tcv\t3\t5\t27000\t36000\t265\t33\t9\t150000\t|33\t|12000|15\t2600\t3\ta\tb\tc\td\n"
     "3004\tbb\t4\t3\t45000\t52000\t260\t36\t10\t200000\t|30\t|15000|16\t2500\t0\ta\tb\tc\td\n";
 
+constexpr const char* kShipDesc = "A swift escort that screens the fleet with steady gunfire.";
+
 class AtlasDetailTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
         ScreenEnv::SetUp();
         LibraryManager::load();
         ShipCollectDataLib::load();
-        AtlasRows::load();
+        ShipDataLib::load();
+        ShipModelDataLib::load();
         AtlasMianShipDetial::load();
         // In the test's own folder: the tests of this fixture run side by side.
         std::ofstream(writableDir() + "/shipCollectData.txt") << kFacts;
         ShipCollectDataLib::processData(writableDir() + "/", "shipCollectData.txt");
-        AtlasRows::sources().shipRow = [](int shipId) -> std::optional<AtlasShipRow> {
-            if (shipId == 501) return AtlasShipRow{501, 11, 2, "A long-range boat.", "sub_1"};
-            return std::nullopt;
-        };
+        // Ship 1001 of the installed tables: model "cruiser_1", nation 1.
+        ShipDataLib::processData("normal/config/", "shipData.txt");
+        ShipModelDataLib::processData("normal/config/", "shipModelData.txt");
     }
     void TearDown() override {
         if (AtlasMianShipDetial* open = AtlasMianShipDetial::instance()) open->closePanel();
         AtlasMianShipDetial::load();
-        AtlasRows::load();
+        ShipModelDataLib::load();
+        ShipDataLib::load();
         ShipCollectDataLib::load();
         LibraryManager::load();
         ScreenEnv::TearDown();
@@ -62,7 +66,7 @@ protected:
         p.name = "Vigil";
         p.quality = quality;
         p.shipType = shipType;
-        p.shipId = 501;
+        p.shipId = 1001;
         return p;
     }
     static engine::Node* sheet(std::string_view block) {
@@ -171,7 +175,7 @@ TEST_F(AtlasDetailTest, HeaderShowsTheBlueprintAndTheShipOfItsShipId) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->string(), "Vigil");
     EXPECT_EQ(name->color(), *QualitySystem::getColorByQuality(3));
-    EXPECT_EQ(label(sheet("panel_2"), "comment_til"), "A long-range boat.");
+    EXPECT_EQ(label(sheet("panel_2"), "comment_til"), kShipDesc);
     EXPECT_EQ(label(sheet("panel_1"), "comment_1"), lang("panel_atlas_txt_comment_2"));
     EXPECT_EQ(label(sheet("panel_1"), "comment_wq"), lang("panel_atlas_txt_comment_3"));
     EXPECT_EQ(label(toolkit::findWidget(widget("panel"), "btn_red"), "txt_name"), lang("panel_atlas_txt_comment_1"));
@@ -185,8 +189,8 @@ TEST_F(AtlasDetailTest, HeaderShowsTheBlueprintAndTheShipOfItsShipId) {
     };
     EXPECT_FLOAT_EQ(width("img_box"), 330);
     EXPECT_FLOAT_EQ(width("ship_img"), 270);
-    EXPECT_TRUE(platform::Log::contains("y_sub_1.png"));  // the placeholder stands in for missing art
-    EXPECT_TRUE(platform::Log::contains("country_2.png"));
+    EXPECT_TRUE(platform::Log::contains("y_cruiser_1.png"));  // the placeholder stands in for missing art
+    EXPECT_TRUE(platform::Log::contains("country_1.png"));
 }
 
 TEST_F(AtlasDetailTest, WeaponLinesShowTheirTextsOrKeysAndHideEmptyOnes) {
@@ -262,7 +266,7 @@ TEST_F(AtlasDetailTest, BlueprintWithoutFactsStillOpensWithCardAndDescription) {
     EXPECT_TRUE(platform::Log::contains("ShipCollectData is not Found, id:4242"));
     EXPECT_EQ(fact("panel_1", "comment_til_1"), (Fact{"<hidden>", ""}));
     EXPECT_FALSE(at("panel_1", "comment_wq_1")->isVisible());
-    EXPECT_EQ(label(sheet("panel_2"), "comment_til"), "A long-range boat.");
+    EXPECT_EQ(label(sheet("panel_2"), "comment_til"), kShipDesc);
     EXPECT_EQ(descY(), 40);
 }
 

@@ -4,8 +4,11 @@
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasMedalDescPanel.h"
 #include "campaign/AtlasMianShipDetial.h"
+#include "battle/ShipDataLib.h"
 #include "campaign/AtlasRows.h"
 #include "campaign/AtlasSystem.h"
+#include "campaign/PaperDataLib.h"
+#include "frame/Config_LocaleText.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Toasts.h"
@@ -13,7 +16,10 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -22,18 +28,25 @@ namespace {
 
 using Panel = AtlasMainPanel;
 
-AtlasPaperRow paper(int id, int quality, int order, int buffType, int buffValue) {
-    AtlasPaperRow r;
-    r.id = id;
-    r.name = "Ship" + std::to_string(id);
-    r.quality = quality;
-    r.order = order;
-    r.shipType = 1;
-    r.shipId = id * 10;
-    r.buffType = buffType;
-    r.buffValue = buffValue;
-    return r;
+struct Paper {
+    int id, quality, order, buffType, buffValue;
+};
+
+// A blueprint table of these rows. Only blueprint 1 builds a ship of the installed tables (1001,
+// with a model row); the ships of the others have no row.
+std::string paperTable(const std::vector<Paper>& papers) {
+    std::string t = "id\tname\tquality\tshipId\tpieceId\tpieceCount\tshipType\tunused\torder\tbuffType\tbuffValue\n"
+                    "int\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\n";
+    for (const Paper& p : papers) {
+        const int ship = p.id == 1 ? 1001 : 90000 + p.id;
+        t += fmt::format("{}\t\t{}\t{}\t0\t0\t1\t0\t{}\t{}\t{}\n", p.id, p.quality, ship, p.order, p.buffType,
+                         p.buffValue);
+    }
+    return t;
 }
+
+// The name the blueprint table gives a row.
+std::string paperName(int id) { return Config_LocaleText::transConfig("paperData", 2, std::to_string(id)); }
 
 AtlasMedalRow medal(int id, int quality, int collectid, int buff, int value) {
     AtlasMedalRow r;
@@ -56,18 +69,18 @@ protected:
         loadModules();
         PlayerOptData::setLevel(40);
         // Listed out of order: the screen sorts blueprints by order and medals by collectid.
-        m_papers = {paper(1, 5, 30, 2, 150), paper(2, 4, 10, 2, 100), paper(3, 6, 20, 17, 15),
-                    paper(4, 1, 40, 11, 40),  paper(5, 4, 50, 10, 300), paper(6, 3, 60, 11, 3),
-                    paper(7, 2, 70, 1, 5),    paper(8, 2, 80, 1, 5),    paper(9, 3, 90, 3, 7),
-                    paper(10, 3, 100, 5, 9),  paper(11, 2, 110, 7, 11), paper(12, 1, 120, 9, 13),
-                    paper(13, 5, 130, 22, 50)};
+        const std::vector<Paper> papers = {{1, 5, 30, 2, 150}, {2, 4, 10, 2, 100},  {3, 6, 20, 17, 15},
+                                           {4, 1, 40, 11, 40}, {5, 4, 50, 10, 300}, {6, 3, 60, 11, 3},
+                                           {7, 2, 70, 1, 5},   {8, 2, 80, 1, 5},    {9, 3, 90, 3, 7},
+                                           {10, 3, 100, 5, 9}, {11, 2, 110, 7, 11}, {12, 1, 120, 9, 13},
+                                           {13, 5, 130, 22, 50}};
+        // In the test's own folder: the tests of this fixture run side by side.
+        std::ofstream(writableDir() + "/paperData.txt") << paperTable(papers);
+        PaperDataLib::processData(writableDir() + "/", "paperData.txt");
+        ShipDataLib::processData("normal/config/", "shipData.txt");
+        ShipModelDataLib::processData("normal/config/", "shipModelData.txt");
         m_medals = {medal(101, 1, 1, 1, 100), medal(102, 5, 30, 1, 20), medal(103, 2, 10, 9, 7),
                     medal(104, 6, 20, 3, 4), medal(105, 3, 40, 5, 6)};
-        AtlasRows::sources().paperList = [this] { return m_papers; };
-        AtlasRows::sources().shipRow = [](int shipId) -> std::optional<AtlasShipRow> {
-            if (shipId == 10) return AtlasShipRow{10, 1, 1, "", "hull_10"};
-            return std::nullopt;
-        };
         Panel::sources().medalList = [this] { return m_medals; };
     }
     void TearDown() override {
@@ -79,7 +92,9 @@ protected:
     static void loadModules() {
         PlayerOptData::load();
         BattleSystem::load();
-        AtlasRows::load();
+        PaperDataLib::load();
+        ShipDataLib::load();
+        ShipModelDataLib::load();
         AtlasSystem::load();
         Panel::load();
         AtlasMianShipDetial::load();
@@ -130,7 +145,6 @@ protected:
         return dynamic_cast<engine::Label*>(root ? toolkit::findWidget(root, name) : nullptr);
     }
 
-    std::vector<AtlasPaperRow> m_papers;
     std::vector<AtlasMedalRow> m_medals;
 };
 
@@ -230,7 +244,7 @@ TEST_F(AtlasScreenTest, OwnedCellsTakeTheirQualityColourAndTheirPicture) {
     engine::Node* grey = cellAt(p->shipGrid(), 2);
     engine::Node* withPicture = cellAt(p->shipGrid(), 3);
     ASSERT_TRUE(owned && grey && withPicture);
-    EXPECT_EQ(label(owned, "ship_name")->string(), "Ship2");
+    EXPECT_EQ(label(owned, "ship_name")->string(), paperName(2));
     EXPECT_EQ(label(owned, "ship_name")->color(), *QualitySystem::getColorByQuality(4));
     EXPECT_EQ(label(owned, "txt_sx")->string(), Panel::showBuffForShipByData({"", 4, 2, 100}));
     EXPECT_EQ(label(grey, "ship_name")->color(), (engine::Color3B{127, 127, 127}));
@@ -264,8 +278,8 @@ TEST_F(AtlasScreenTest, FilterTapShowsItsListAndRetapKeepsEverything) {
     EXPECT_EQ(text("txt_panel", "sx_hpgjbfb"), "+1%");
     EXPECT_EQ(text("txt_panel", "sx_snbfb"), "+3%");
     EXPECT_EQ(text("txt_panel", "sx_sd"), "+0");  // blueprint 6 is of quality 3
-    EXPECT_EQ(label(cellAt(p->shipGrid(), 1), "ship_name")->string(), "Ship2");
-    EXPECT_EQ(label(cellAt(p->shipGrid(), 2), "ship_name")->string(), "Ship5");
+    EXPECT_EQ(label(cellAt(p->shipGrid(), 1), "ship_name")->string(), paperName(2));
+    EXPECT_EQ(label(cellAt(p->shipGrid(), 2), "ship_name")->string(), paperName(5));
 
     tap(filterBox("btn_panel", 1));
     ASSERT_EQ(p->currentFilter(1), 1);
@@ -371,10 +385,6 @@ TEST_F(AtlasScreenTest, OnlyOwnedEntriesOpenTheirPopups) {
 }
 
 TEST_F(AtlasScreenTest, NewEntryWhileOpenToastsButLeavesTheScreenAndQueue) {
-    Panel::sources().paperRow = [](int id) -> std::optional<Panel::EntryRow> {
-        if (id == 3) return Panel::EntryRow{"Ship3", 6, 17, 15};
-        return std::nullopt;
-    };
     Panel* p = openAtlas(reply({}));
     ASSERT_NE(p, nullptr);
     Panel::addPkg(DseAddOwnedPaper{});

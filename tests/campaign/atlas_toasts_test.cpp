@@ -3,13 +3,16 @@
 #include "battle/BattleSystem.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
-#include "campaign/CampaignHandlers.h"
+#include "campaign/PaperDataLib.h"
+#include "frame/Config_LocaleText.h"
 #include "harbour/BaseUI.h"
 #include "engine/Label.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -29,6 +32,16 @@ std::string newestToastRuns() {
     return out;
 }
 
+// Blueprints 7 (quality 3, bonus kind 11 of 3) and 8 (quality 2, bonus kind 10 of 150).
+constexpr const char* kPapers =
+    "id\tname\tquality\tshipId\tpieceId\tpieceCount\tshipType\tunused\torder\tbuffType\tbuffValue\n"
+    "int\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\n"
+    "7\t\t3\t0\t0\t0\t1\t0\t1\t11\t3\n"
+    "8\t\t2\t0\t0\t0\t1\t0\t2\t10\t150\n";
+
+// The name the blueprint table gives a row.
+std::string paperName(int id) { return Config_LocaleText::transConfig("paperData", 2, std::to_string(id)); }
+
 class AtlasToastTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
@@ -37,17 +50,19 @@ protected:
         BattleSystem::load();
         AtlasSystem::load();
         AtlasMainPanel::load();
-        AtlasMainPanel::sources().paperRow = [](int id) -> std::optional<AtlasMainPanel::EntryRow> {
-            if (id == 7) return AtlasMainPanel::EntryRow{"Swift", 3, 11, 3};
-            if (id == 8) return AtlasMainPanel::EntryRow{"Stout", 2, 10, 150};
-            return std::nullopt;
-        };
+        PaperDataLib::load();
+        // In the test's own folder: the tests of this fixture run side by side.
+        std::ofstream(writableDir() + "/paperData.txt") << kPapers;
+        PaperDataLib::processData(writableDir() + "/", "paperData.txt");
         AtlasMainPanel::sources().medalRow = [](int id) -> std::optional<AtlasMainPanel::EntryRow> {
             if (id == 3) return AtlasMainPanel::EntryRow{"Anchor", 4, 10, 150};
             return std::nullopt;
         };
     }
     void TearDown() override {
+        BasePanel::CloseAllPanel();
+        BasePanel::load();
+        PaperDataLib::load();
         AtlasMainPanel::load();
         AtlasSystem::load();
         BattleSystem::load();
@@ -82,7 +97,7 @@ TEST_F(AtlasToastTest, BlueprintToastMeasuresGainAgainstPowerBefore) {
     const auto m = paper(7, 1500);
     AtlasMainPanel::showMsg(&m, 1200);
     const std::string shown = newestToastRuns();
-    EXPECT_NE(shown.find("Swift"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(paperName(7)), std::string::npos) << shown;
     EXPECT_NE(shown.find("300"), std::string::npos) << shown;
     EXPECT_NE(shown.find(bonus(11, "3")), std::string::npos) << shown;
 
@@ -102,7 +117,7 @@ TEST_F(AtlasToastTest, QueuedEntriesAreToastedOnFlushAndTheQueueEmptied) {
     BattleSystem::hooks().atlasFlush(900);
     EXPECT_TRUE(AtlasMainPanel::getPkg().empty());
     const std::string shown = newestToastRuns();
-    EXPECT_NE(shown.find("Stout"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(paperName(8)), std::string::npos) << shown;
     EXPECT_NE(shown.find("200"), std::string::npos) << shown;
 }
 
@@ -117,42 +132,44 @@ TEST_F(AtlasToastTest, MedalBonusIsShownUnscaled) {
 }
 
 TEST_F(AtlasToastTest, ReplyOpensTheScreenOnlyWhileTheFlagIsUp) {
-    std::vector<int> opened;
-    AtlasSystem::screen() = [&](const DseOwnedPaper&, int tab) { opened.push_back(tab); };
+    PlayerOptData::setLevel(AtlasMainPanel::MEDAL_LEVEL);
     const DseOwnedPaper reply;
     AtlasSystem::openAtlasPanel(reply);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(AtlasMainPanel::instance(), nullptr);
 
     AtlasSystem::setAtlasPanelFlag(true);
     AtlasSystem::setAtlasPanelType(2);
     AtlasSystem::openAtlasPanel(reply);
-    AtlasSystem::openAtlasPanel(reply);  // the second reply of a doubled request
-    EXPECT_EQ(opened, (std::vector<int>{2}));
+    AtlasMainPanel* opened = AtlasMainPanel::instance();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->currentTab(), 2);
     EXPECT_FALSE(AtlasSystem::getAtlasPanelFlag());
+    // The second reply of a doubled request opens nothing more.
+    opened->closePanel();
+    AtlasSystem::openAtlasPanel(reply);
+    EXPECT_EQ(AtlasMainPanel::instance(), nullptr);
 }
 
-// The atlas fills the message handlers' hooks and the HUD's opening action from its loads.
-TEST_F(AtlasToastTest, HandlersAndTheHudReachTheAtlas) {
+// Outside a battle a new entry is measured against the last known power, and so is one of a
+// battle without a record of its line-up; the HUD's opening action reaches the atlas.
+TEST_F(AtlasToastTest, LastKnownPowerMeasuresTheGainAndTheHudOpensTheAtlas) {
     PlayerOptData::setPower(1000);
-    auto& h = CampaignHandlers::atlasHooks();
-    ASSERT_TRUE(h.showMsg && h.addPkg && h.showMedalMsg);
-    ASSERT_TRUE(h.openAtlasPanel && h.setAtlasPanelType);
-    h.showMsg(paper(7, 1250));
+    const auto seven = paper(7, 1250);
+    AtlasMainPanel::showMsg(&seven);
     EXPECT_NE(newestToastRuns().find("250"), std::string::npos) << newestToastRuns();
 
-    // A battle without a record of its line-up measures against the last known power too.
     seconds(10);
-    h.addPkg(paper(8, 1400));
+    AtlasMainPanel::addPkg(paper(8, 1400));
     BattleSystem::hooks().atlasFlush(0);
     EXPECT_NE(newestToastRuns().find("400"), std::string::npos) << newestToastRuns();
     EXPECT_TRUE(AtlasMainPanel::getPkg().empty());
 
-    std::vector<int> opened;
-    AtlasSystem::screen() = [&](const DseOwnedPaper&, int tab) { opened.push_back(tab); };
+    PlayerOptData::setLevel(AtlasMainPanel::MEDAL_LEVEL);
     BaseUI::runAction("AtlasSystem.open", 2);
     EXPECT_TRUE(AtlasSystem::getAtlasPanelFlag());
-    h.openAtlasPanel(DseOwnedPaper{});
-    EXPECT_EQ(opened, (std::vector<int>{2}));
+    AtlasSystem::openAtlasPanel(DseOwnedPaper{});
+    ASSERT_NE(AtlasMainPanel::instance(), nullptr);
+    EXPECT_EQ(AtlasMainPanel::instance()->currentTab(), 2);
 }
 
 }  // namespace

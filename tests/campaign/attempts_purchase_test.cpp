@@ -66,9 +66,8 @@ TEST_F(AttemptsPurchaseTest, WindowShowsThePriceOfTheNextRefillAndTheRefillsLeft
 TEST_F(AttemptsPurchaseTest, SuccessRefillsTheCardOnTheSideThePlayerUsed) {
     online();
     const MainStageOptData stage(sellsRefills(), record(100103, 3, 3, 0), false);
-    givenCards(stage);
-    std::vector<int> redrawn;
-    BattleSweepSystem::hooks().redrawCard = [&](int pos) { redrawn.push_back(pos); };
+    openStageList({stage});
+    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "0/3"));
     EXPECT_FALSE(StageCountSystem::BuyCheck(stage, CampaignDataLib::getDataById(1), true));
     tap(button("btn_buy", "btn_red"));
     EXPECT_EQ(lastSent<DceResetStageCount>("DceResetStageCount").stageid(), 100103);
@@ -83,8 +82,9 @@ TEST_F(AttemptsPurchaseTest, SuccessRefillsTheCardOnTheSideThePlayerUsed) {
     const MainStageOptData& card = BattleSweepSystem::stageList()[1];
     EXPECT_EQ(card.todayCount(), 0);
     EXPECT_EQ(card.todayBuyCount(), 1);
-    EXPECT_TRUE(card.isback);
-    EXPECT_EQ(redrawn, (std::vector<int>{1}));
+    // The stage's card is drawn again with the day's attempts back, on the side the player used.
+    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "3/3"));
+    EXPECT_TRUE(backShown(stageCard(2)));
 }
 
 TEST_F(AttemptsPurchaseTest, RefusalKeepsTheWindowAndTheCounters) {

@@ -3,6 +3,7 @@
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldCampaignUI.h"
 #include "campaign/MainWorldScene.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "campaign/MainWorldUI.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageDataLib.h"
@@ -165,6 +166,24 @@ TEST_F(CampaignMapTest, SpecialModeWithTheFirstCampaignClosedHasNoGuideButton) {
     ASSERT_EQ(MainWorldSystem::getCurrentBattleType(), MainWorldSystem::BATTLE_TYPE_SPECIAL);
     EXPECT_TRUE(tagged(scene->elements(), "campaignIcon").empty());
     EXPECT_EQ(MainWorldCampaignScene::getGuidestep(), nullptr);
+}
+
+TEST_F(CampaignMapTest, SpecialIconOpensItsStageScreenWithoutARequest) {
+    enterMap();  // campaign 1 won: its special stage is open
+    StageData special;
+    special.set_stageid(100001);
+    special.set_star(2);
+    MainWorldSystem::initSpecialCampaign({special});
+    auto* scene = MainWorldCampaignScene::shown();
+    ASSERT_NE(scene, nullptr);
+    const auto icons = tagged(scene->elements(), "campaignIcon");
+    ASSERT_EQ(icons.size(), 1u);
+    tap(icons.front());
+    auto* screen = MainWorldStageSelectSpecialPanel::shown();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getChild<engine::Label>("txt_title")->string(), StageSpecialDataLib::getDataById(100001)->name);
+    EXPECT_EQ(MainWorldSystem::oldStar(), 2);
+    MainWorldStageSelectSpecialPanel::close();
 }
 
 TEST_F(CampaignMapTest, WorldMapClosesBackToTheSpecialMapOfTheSameArea) {

@@ -1,12 +1,13 @@
 #pragma once
 // Fixture of the campaign controller's tests: a client that can connect to the in-process peer,
-// the installed resources and tables, a running scene, and the campaign modules loaded afresh.
+// the installed resources and tables, a running scene, and every module loaded afresh.
 
 #include "battle/BattleSystem.h"
 #include "campaign/AreaDataLib.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/CampaignDataLib.h"
 #include "campaign/CampaignHandlers.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageCountSystem.h"
 #include "campaign/StageDataLib.h"
@@ -18,6 +19,9 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
+#include "frame/IODefines.h"
+#include "game/Includes.h"
+#include "net/NetServices.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
 #include "platform/FileSystem.h"
@@ -26,6 +30,7 @@
 #include "support/GamePeer.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
@@ -40,25 +45,14 @@
 
 namespace campaigntest {
 
+// Every module of the running client afresh, through the module list; the peer's address and
+// credentials and the recording net services that the connection fixture set stay.
 inline void loadCampaignModules() {
-    Config_LocaleText::load();
-    LayoutLoader::load();
-    FileManager::load();
-    GlobalSystem::loadToasts();
-    BasePanel::load();
-    BasePanelLite::load();
-    SceneSystem::load();
-    LoadingFrame::load();
-    PlayerOptData::load();
-    WarehouseOptData::load();
-    BattleSystem::load();
-    AreaDataLib::load();
-    CampaignDataLib::load();
-    StageDataLib::load();
-    StageSpecialDataLib::load();
-    StageCountSystem::load();
-    BattleSweepSystem::load();
-    MainWorldSystem::load();
+    const IODefines::Values io = IODefines::values();
+    const NetServices::Services services = NetServices::services();
+    includes();
+    IODefines::values() = io;
+    NetServices::services() = services;
 }
 
 class CampaignEnv : public testsupport::NetEnv {
@@ -105,6 +99,28 @@ protected:
         auto& touch = engine::Director::instance().touchDispatcher();
         touch.began(testsupport::boxCentre(node));
         touch.ended(testsupport::boxCentre(node));
+    }
+    // The stage list of campaign 1 opened afresh with these records as its stage cards.
+    static void openStageList(const MainStageOptData::List& records) {
+        MainWorldStageSelectNormalPanel::close();
+        BasePanel::flushClosed();
+        MainWorldStageSelectNormalPanel::open(CampaignDataLib::getDataById(1), records, 1);
+    }
+    // The view of the stage list's card at a list position (1 is the campaign's own card), or null.
+    static engine::Node* stageCard(int position) {
+        auto* panel = MainWorldStageSelectNormalPanel::shown();
+        ListItem* item = panel && panel->list() ? panel->list()->getItemAt(position) : nullptr;
+        return item ? item->view().get() : nullptr;
+    }
+    // The text of a label on one face ("liteFront", "liteBack") of a card ("" when none).
+    static std::string cardText(engine::Node* card, std::string_view face, std::string_view name) {
+        engine::Node* side = card ? toolkit::findWidget(card, face) : nullptr;
+        auto* label = side ? dynamic_cast<engine::Label*>(toolkit::findWidget(side, name)) : nullptr;
+        return label ? label->string() : "";
+    }
+    static bool backShown(engine::Node* card) {
+        engine::Node* back = card ? toolkit::findWidget(card, "liteBack") : nullptr;
+        return back && back->isVisible();
     }
     static std::string lastToast() { return testsupport::newestToast(); }
     static std::vector<std::string> toasts() {

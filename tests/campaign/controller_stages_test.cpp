@@ -1,11 +1,27 @@
 #include "controller_env.h"
 
+#include "campaign/MainWorldCampaignUI.h"
+#include "campaign/MainWorldScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "campaign/UnlockSystem.h"
+#include "engine/SpriteFrameCache.h"
+#include "harbour/OilPanel.h"
 #include "platform/Log.h"
+#include "player/UseOrBuyPanel.h"
 
 namespace {
 
 using campaigntest::CampaignEnv;
 namespace MWS = MainWorldSystem;
+
+std::shared_ptr<engine::SpriteFrame> placeholderFrame(const std::string& name) {
+    auto f = std::make_shared<engine::SpriteFrame>();
+    f->name = name;
+    f->originalSize = {10, 10};
+    f->rect = {0, 0, 10, 10};
+    return f;
+}
 
 class CampaignControllerTest : public CampaignEnv {
 protected:
@@ -101,8 +117,9 @@ TEST_F(CampaignControllerTest, EnteringTheMapSetsCurrentAreaCampaignAndLookArea)
 }
 
 TEST_F(CampaignControllerTest, PendingUnlockShowChoosesTheLookArea) {
-    bool pending = true;
-    MWS::hooks().campaignOpen = [&] { return pending; };
+    // The map consumes a pending show once it has drawn the icons: each visit raises it anew.
+    auto& pending = UnlockSystem::shared().CampaignOpen;
+    pending = true;
     MWS::initCampaign({100103}, {}, 100103);
     EXPECT_EQ(MWS::getLookArea(), 11);  // first visit with a show pending
     MWS::clearLookArea();
@@ -115,13 +132,17 @@ TEST_F(CampaignControllerTest, PendingUnlockShowChoosesTheLookArea) {
 }
 
 TEST_F(CampaignControllerTest, AreaArrowsAndMovesStayWithinReach) {
-    std::vector<std::string> arrows;
-    MWS::hooks().setUpAndDownVisible = [&](int side, bool on) { arrows.push_back("v" + std::to_string(side) + (on ? "+" : "-")); };
-    MWS::hooks().setUpAndDownEnable = [&](int side, bool on) { arrows.push_back("e" + std::to_string(side) + (on ? "+" : "-")); };
     MWS::initCampaign({}, {}, 0);  // current area 10
     MWS::checkAreaVisible(10);
     MWS::checkAreaEnable(10);
-    EXPECT_EQ(arrows, (std::vector<std::string>{"v1-", "v2+", "e2-"}));
+    // No area before 10: its arrow and lock hidden. Area 11 lies beyond reach: its lock shows.
+    MainWorldCampaignUI* hud = MainWorldCampaignUI::shown();
+    ASSERT_NE(hud, nullptr);
+    auto visible = [&](const char* name) { return hud->root()->getChild(name)->isVisible(); };
+    EXPECT_FALSE(visible("btn_areaLeft"));
+    EXPECT_FALSE(visible("areaLeft_l"));
+    EXPECT_FALSE(visible("btn_areaRight"));
+    EXPECT_TRUE(visible("areaRight_l"));
 
     shown.clear();
     MWS::upArea();
@@ -150,41 +171,55 @@ TEST_F(CampaignControllerTest, FightCheckLimits) {
 }
 
 TEST_F(CampaignControllerTest, ShortOfOilOffersTheItemOrThePurchase) {
-    std::vector<std::string> opened;
-    MWS::hooks().open = [&](std::string_view what, int arg) { opened.push_back(std::string(what) + std::to_string(arg)); };
     PlayerOptData::setOil(0);
     const MainStageOptData stage(StageDataLib::getDataById(100101), std::nullopt, false);
     MWS::sendNormalBattle(stage, CampaignDataLib::getDataById(1), 50, 100);
+    ASSERT_NE(OilPanel::instance(), nullptr);
+    EXPECT_EQ(AlertLueduolingBuy::instance(), nullptr);
+    OilPanel::close();
     givenBag(1076, 1);
     MWS::sendNormalBattle(stage, CampaignDataLib::getDataById(1), 50, 100);
-    EXPECT_EQ(opened, (std::vector<std::string>{"OilPanel0", "AlertLueduolingBuy3"}));
+    EXPECT_EQ(OilPanel::instance(), nullptr);
+    ASSERT_NE(AlertLueduolingBuy::instance(), nullptr);
+    EXPECT_EQ(AlertLueduolingBuy::instance()->mode(), 3);
     EXPECT_FALSE(MWS::getNormalStageData().has_value());
 }
 
 TEST_F(CampaignControllerTest, OpeningACampaignPlaysItsTalkFirst) {
-    std::vector<std::string> calls;
-    std::function<void()> talkDone;
-    MWS::hooks().campaignTalkCheck = [&](int c) { return c == 1; };
-    MWS::hooks().localAddCampaignTalkCurrent = [&](int c) { calls.push_back("seen" + std::to_string(c)); };
-    MWS::hooks().campaignTalk = [&](int, std::function<void()> done) { talkDone = std::move(done); };
-    MWS::hooks().localAddStageTalk = [&](const MainStageOptData::List&) { calls.push_back("stageTalks"); };
-    MWS::hooks().openNormalStagePanel = [&](const CampaignRow* row, const MainStageOptData::List& list, int c) {
-        calls.push_back("open" + std::to_string(c) + ":" + std::to_string(list.size()) + (row ? row->name : ""));
-    };
+    using Stages = MainWorldStageSelectNormalPanel;
+    auto title = [] { return Stages::shown()->getChild<engine::Label>("txt_title")->string(); };
+    // Campaign 1 has an opening talk; its stage 100103, won with a star, has a stage talk.
+    ASSERT_TRUE(UnlockSystem::Campaign_Talk_Check(1));
     DseStageList msg;
     msg.set_type(1);
     msg.set_campaignid(1);
+    *msg.add_stage() = record(100101);
+    *msg.add_stage() = record(100102);
+    *msg.add_stage() = record(100103, 0, 1);
     MWS::openCampaignPanel(msg);
-    EXPECT_EQ(calls, (std::vector<std::string>{"seen1"}));
-    ASSERT_TRUE(talkDone);
-    talkDone();
-    EXPECT_EQ(calls, (std::vector<std::string>{"seen1", "stageTalks", "open1:2Harbour Breakout"}));
+    ASSERT_NE(UnlockSystem::talkNode(), nullptr);
+    EXPECT_FALSE(UnlockSystem::Campaign_Talk_Check(1));  // marked seen as it starts
+    EXPECT_EQ(Stages::shown(), nullptr);
+    const MainStageOptData won(StageDataLib::getDataById(100103), record(100103, 0, 1), false);
+    EXPECT_TRUE(UnlockSystem::Stage_Talk_Check(won));
+    while (UnlockSystem::talkNode()) UnlockSystem::advanceTalk();
+    // Then the stage talks of the stages won are marked seen and the stage list opens.
+    EXPECT_FALSE(UnlockSystem::Stage_Talk_Check(won));
+    ASSERT_NE(Stages::shown(), nullptr);
+    EXPECT_EQ(title(), "Harbour Breakout");
+    EXPECT_EQ(UnlockSystem::shared().StageCount, 3);
     EXPECT_EQ(MWS::campaign(), CampaignDataLib::getDataById(1));
 
-    calls.clear();
-    msg.set_campaignid(2);
-    MWS::openCampaignPanel(msg);  // no talk due
-    EXPECT_EQ(calls, (std::vector<std::string>{"stageTalks", "open2:2Reef Passage"}));
+    Stages::close();
+    BasePanel::flushClosed();
+    DseStageList second;
+    second.set_type(1);
+    second.set_campaignid(2);
+    MWS::openCampaignPanel(second);  // no talk due
+    EXPECT_EQ(UnlockSystem::talkNode(), nullptr);
+    ASSERT_NE(Stages::shown(), nullptr);
+    EXPECT_EQ(title(), "Reef Passage");
+    EXPECT_EQ(UnlockSystem::shared().StageCount, 2);
 }
 
 TEST_F(CampaignControllerTest, SpecialListBuildsTheSpecialMap) {
@@ -208,30 +243,28 @@ TEST_F(CampaignControllerTest, SpecialListBuildsTheSpecialMap) {
 }
 
 TEST_F(CampaignControllerTest, ReCallPanelWithNothingRememberedDoesNothing) {
-    int specialOpens = 0;
-    MWS::hooks().openSpecialStagePanel = [&](const StageSpecialRow*) { ++specialOpens; };
+    using Special = MainWorldStageSelectSpecialPanel;
     online();
     MWS::reCallPanel(1);
     MWS::reCallPanel(2);
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(specialOpens, 0);
+    EXPECT_EQ(Special::shown(), nullptr);
 
     MWS::BakeData special;
     special.type = 2;
     special.specialBaseData = StageSpecialDataLib::getDataById(100001);
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, special);
     MWS::reCallPanel(2);
-    EXPECT_EQ(specialOpens, 1);
+    ASSERT_NE(Special::shown(), nullptr);
+    Special::close();
     // The stage screen's close button forgets it.
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MWS::BakeData{2, std::nullopt, nullptr});
     MWS::reCallPanel(2);
-    EXPECT_EQ(specialOpens, 1);
+    EXPECT_EQ(Special::shown(), nullptr);
 }
 
 TEST_F(CampaignControllerTest, ListenersRegisterOnceAndRebuildFromTheStoredProgress) {
     MWS::init();  // again: the fixture has registered them already
-    std::vector<std::pair<int, std::vector<int>>> processes;
-    MWS::hooks().updateProcess = [&](int area, const std::vector<int>& won) { processes.emplace_back(area, won); };
     online();
     DseAllLastID all;
     all.add_stagelist(100103);
@@ -239,10 +272,16 @@ TEST_F(CampaignControllerTest, ListenersRegisterOnceAndRebuildFromTheStoredProgr
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_ENTER, static_cast<const DseAllLastID*>(&all));
     EXPECT_EQ(shown.size(), 1u);
 
-    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_UPDATEPROCESS);
-    ASSERT_EQ(processes.size(), 1u);
-    EXPECT_EQ(processes[0].first, MWS::getCurrentArea());
-    EXPECT_EQ(processes[0].second, (std::vector<int>{1}));
+    // The world map asks for the progress when it opens: the current area flashes and campaign 1
+    // (the only one won) is marked.
+    for (const std::string& frame : {"area_" + std::to_string(MWS::getCurrentArea()), std::string("chapter_win_1"),
+                                     std::string("chapter_win_2")})
+        engine::SpriteFrameCache::instance().addSpriteFrame(placeholderFrame(frame + ".png"));
+    MWS::initWorld();
+    MainWorldScene* world = MainWorldScene::shown();
+    ASSERT_NE(world, nullptr);
+    EXPECT_NE(world->areaPicture(), nullptr);
+    EXPECT_EQ(world->campaignList().size(), 1u);
 
     // The map of the current mode is rebuilt from what the server sent last, without a request.
     MWS::reLoadCampaign();

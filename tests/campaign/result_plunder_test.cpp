@@ -51,7 +51,7 @@ protected:
             b.ispartpiece = true;
             return b;
         });
-        Panel::hooks().getPiecesId = [] { return kWanted; };
+        Panel::hooks().plunderPiecesId = [] { return kWanted; };
         Panel::hooks().partPieceIcons = [] { return std::vector<std::string>{"piece_icon"}; };
         BattleOver::hooks().plunderRefresh = [this] { ++m_refreshed; };
         BattleOver::hooks().vipHonour = [this](int) { return m_vip; };

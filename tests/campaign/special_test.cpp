@@ -6,6 +6,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/TutorialBridge.h"
+#include "harbour/OilPanel.h"
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -75,11 +76,11 @@ TEST_F(SpecialStageTest, OilIsCheckedBeforeAttacks) {
 }
 
 TEST_F(SpecialStageTest, OnlyExperienceRightsOfTypeTwoCount) {
-    Panel::hooks().rankRights = [] {
+    Panel::hooks().militaryRankRights = [] {
         return std::vector<Panel::Right>{{"2", 1, 125}, {"1", 2, 50}, {"10", 1, 500}};
     };
     EXPECT_EQ(Panel::shownExp(*m_row), 90);
-    Panel::hooks().rankRights = [] { return std::vector<Panel::Right>{{"2", 1, 10}, {"2", 2, 3}}; };
+    Panel::hooks().militaryRankRights = [] { return std::vector<Panel::Right>{{"2", 1, 10}, {"2", 2, 3}}; };
     EXPECT_EQ(Panel::shownExp(*m_row), 84);  // ceiling of 3.8 after summing
 }
 
@@ -98,11 +99,10 @@ TEST_F(SpecialStageTest, ScreenShowsTheStageAndBlocksAFightWithoutAttacks) {
     EXPECT_EQ(lastToast(), lang("panel_MainWorldStageSelectNormalPanel_txt_WindWord"));
     EXPECT_EQ(bakes, 0);
 
-    std::string opened;
-    MainWorldSystem::hooks().open = [&](std::string_view what, int) { opened = what; };
     PlayerOptData::setOil(1);
     tap("btn_fight", "btn_red");
-    EXPECT_EQ(opened, "OilPanel");
+    ASSERT_NE(OilPanel::instance(), nullptr);
+    EXPECT_EQ(topLayout(), OilPanel::LAYOUT);
     EXPECT_EQ(bakes, 0);
     EventManager::removeEventListener(EventDefines::MAINWORLD_BAKE, this);
 }

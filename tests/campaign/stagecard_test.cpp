@@ -91,7 +91,7 @@ TEST_F(StageCardTest, RankRightsAddCeiledBonusesToDoubledRewards) {
     r.exp = 50;
     r.gold = 33;
     EXPECT_EQ(Panel::shownReward(r), (Panel::Reward{100, 66}));
-    Panel::hooks().rankRights = [] {
+    Panel::hooks().militaryRankRights = [] {
         return std::vector<Panel::Right>{{"1", 1, 150}, {"1", 2, 7}, {"10", 1, 125}, {"2", 2, 99}};
     };
     EXPECT_EQ(Panel::shownReward(r), (Panel::Reward{122, 75}));

@@ -1,5 +1,8 @@
 #include "controller_env.h"
 
+#include "harbour/OilPanel.h"
+#include "player/UseOrBuyPanel.h"
+
 namespace {
 
 using campaigntest::CampaignEnv;
@@ -8,11 +11,11 @@ namespace BSS = BattleSweepSystem;
 class StageSweepTest : public CampaignEnv {
 protected:
     int perDay = -1;
-    std::vector<std::string> opened;
+    std::vector<int> levelUps;
     void SetUp() override {
         CampaignEnv::SetUp();
-        BSS::hooks().sweepsPerDay = [this](int) { return perDay; };
-        BSS::hooks().open = [this](std::string_view what, int arg) { opened.push_back(std::string(what) + std::to_string(arg)); };
+        BSS::hooks().vipSweepsPerDay = [this](int) { return perDay; };
+        BSS::hooks().openPlayerLevelUpPanel = [this](int level) { levelUps.push_back(level); };
         PlayerOptData::setOil(100);
     }
     // A capped stage (10 oil, 3 a day, 2 refills) with `used` attempts gone, as the only card.
@@ -83,7 +86,8 @@ TEST_F(StageSweepTest, ChecksShowEveryFailingMessage) {
     PlayerOptData::setOil(5);
     EXPECT_FALSE(BSS::sweepCheck(capped(3)));
     EXPECT_EQ(toasts(), (std::vector<std::string>{lang("panel_sweep_windword_1"), lang("panel_sweep_windword_2")}));
-    EXPECT_EQ(opened, (std::vector<std::string>{"OilPanel0"}));
+    EXPECT_NE(OilPanel::instance(), nullptr);
+    EXPECT_EQ(AlertLueduolingBuy::instance(), nullptr);
 
     // More sweeps used than the day allows counts as none left.
     PlayerOptData::setSweepCount(4);
@@ -98,7 +102,8 @@ TEST_F(StageSweepTest, ChecksShowEveryFailingMessage) {
     EXPECT_TRUE(BSS::sweepCheck(capped(0), 3));  // oil exactly 3 x 10
     givenBag(1076, 2);
     EXPECT_FALSE(BSS::sweepCheck(capped(0), 4));
-    EXPECT_EQ(opened.back(), "AlertLueduolingBuy3");
+    ASSERT_NE(AlertLueduolingBuy::instance(), nullptr);
+    EXPECT_EQ(AlertLueduolingBuy::instance()->mode(), 3);
 }
 
 TEST_F(StageSweepTest, NoAttemptLeftOffersAPurchaseOrToasts) {
@@ -140,13 +145,13 @@ TEST_F(StageSweepTest, NoSweepLeftShowsOnlyAnOkButton) {
 TEST_F(StageSweepTest, MultipleSweepSendsAndTheResultCountsItsBattles) {
     online();
     PlayerOptData::setSweepCount(0);
-    openSweep(capped(0), true);
+    const MainStageOptData stage = capped(0);
+    openStageList({stage});
+    openSweep(stage, true);
     auto* panel = BattleSweepPanel::instance();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(label(panel, "saodang")->string(), lang("panel_sweep_txt_saodangcount"));
     EXPECT_EQ(caption(panel, "btn_red_1"), lang("panel_sweep_btn_saodang", 3));
-    std::vector<int> redrawn;
-    BSS::hooks().redrawCard = [&](int pos) { redrawn.push_back(pos); };
     tap(groupButton(panel, "btn_red_1"));
     const auto req = lastSent<DceBattleStart>("DceBattleStart");
     EXPECT_EQ(req.type(), 1);
@@ -165,8 +170,9 @@ TEST_F(StageSweepTest, MultipleSweepSendsAndTheResultCountsItsBattles) {
     ASSERT_NE(result, nullptr);
     const MainStageOptData& card = BSS::stageList()[1];
     EXPECT_EQ(card.todayCount(), 3);  // the expected count, not the records received
-    EXPECT_TRUE(card.isback);
-    EXPECT_EQ(redrawn, (std::vector<int>{1}));
+    // The stage's card is drawn again with the attempts spent, on the side the sweep came from.
+    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "0/3"));
+    EXPECT_TRUE(backShown(stageCard(2)));
     EXPECT_EQ(label(result, "txt_num")->string(), "0/3");
     EXPECT_EQ(label(result, "txt_num")->color(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(label(result, "txt_sweepNum")->string(), lang("panel_sweep_txt_saodangcount1"));
@@ -216,7 +222,7 @@ TEST_F(StageSweepTest, LevelReachedBySweepShowsTheLevelUp) {
     BSS::openPanel(BSS::stageList()[1], nullptr, false);
     BSS::getRealBattleCount(1);
     BSS::openSweepResultPanel({battle(1, 1, 1)});
-    EXPECT_EQ(opened, (std::vector<std::string>{"PlayerLevelUpPanel21"}));
+    EXPECT_EQ(levelUps, (std::vector<int>{21}));
     EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
     EXPECT_EQ(BSS::stageList()[1].todayCount(), 1);
 }

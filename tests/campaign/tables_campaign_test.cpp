@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "support/TestEnv.h"
+#include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ protected:
         StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
     }
     void TearDown() override {
+        SceneSystem::clearScene();  // the campaign map that progress() builds
         loadTables();
         platform::FileSystem::load();
         TestEnv::TearDown();

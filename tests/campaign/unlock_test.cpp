@@ -1,9 +1,13 @@
 #include "campaign/UnlockSystem.h"
 
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/StageDataLib.h"
 #include "frame/IODefines.h"
 #include "frame/TutorialBridge.h"
 #include "platform/KeyValueStore.h"
 #include "support/ScreenEnv.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +31,10 @@ protected:
         UnlockSystem::load();
     }
     void TearDown() override {
+        BasePanel::CloseAllPanel();
+        BasePanel::load();
+        StageDataLib::load();
         TutorialBridge::load();
-        UnlockSystem::hooks() = {};
         UnlockSystem::load();
         platform::KeyValueStore::load();
         std::filesystem::remove_all(m_dir);
@@ -78,13 +84,26 @@ TEST_F(UnlockTest, KeysBeginWithTheUidSoAccountsKeepSeparateMarks) {
 }
 
 TEST_F(UnlockTest, WonLastStageShowsTheUnlockOnce) {
-    bool reset = false;
-    UnlockSystem::hooks().resetStageIndex = [&] { reset = true; };
+    // The stage screen remembers the stage whose fight was pressed last (here one short of oil).
+    using Panel = MainWorldStageSelectNormalPanel;
+    StageDataLib::load();
+    StageDataLib::processData("normal/config/", "stageData.txt");
+    Panel::load();
+    StageData won;
+    won.set_stageid(100101);
+    won.set_star(3);
+    Panel::open(nullptr, MainStageOptData::processData(1, {won}), 1);
+    ASSERT_NE(Panel::shown(), nullptr);
+    frames(2);
+    ListItem* card = Panel::shown()->list()->getItemAt(3);  // the open stage 2
+    ASSERT_NE(card, nullptr);
+    tap(toolkit::findWidget(toolkit::findWidget(card->view().get(), "btn_25_fight"), "btn_fight"));
+    EXPECT_EQ(Panel::focusStage(), 2);
     fought(100108, 8, true);
     EXPECT_FALSE(UnlockSystem::SectionUnlockShow());
     EXPECT_TRUE(UnlockSystem::shared().CampaignOpen);
     EXPECT_FALSE(UnlockSystem::shared().BattleWin);
-    EXPECT_TRUE(reset);
+    EXPECT_EQ(Panel::focusStage(), 0);
     EXPECT_TRUE(marked("u71018CampaignLock"));
 
     fought(100108, 8, true);

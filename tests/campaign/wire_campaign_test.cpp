@@ -1,6 +1,11 @@
 #include "controller_env.h"
 
+#include "campaign/AtlasMainPanel.h"
+#include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "campaign/PaperDataLib.h"
+#include "campaign/UnlockSystem.h"
 #include "harbour/BaseUI.h"
 
 namespace {
@@ -23,13 +28,12 @@ TEST_F(CampaignWireTest, RequestsCarryTheirFields) {
     SocketSender::DResetStageCount(100103);
     EXPECT_EQ(lastSent<DceResetStageCount>("DceResetStageCount").stageid(), 100103);
 
-    int atlasKind = 0;
-    CampaignHandlers::atlasHooks().setAtlasPanelType = [&](int k) { atlasKind = k; };
+    AtlasSystem::setAtlasPanelType(2);
     SocketSender::OwnedPaper();
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceOwnedPaper"}));
-    EXPECT_EQ(atlasKind, 1);
+    EXPECT_EQ(AtlasSystem::getAtlasPanelType(), 1);
     SocketSender::OwnedPaper(2);
-    EXPECT_EQ(atlasKind, 2);
+    EXPECT_EQ(AtlasSystem::getAtlasPanelType(), 2);
 }
 
 TEST_F(CampaignWireTest, SpecialTabOpensAtLevelSeventeen) {
@@ -46,13 +50,8 @@ TEST_F(CampaignWireTest, SpecialTabOpensAtLevelSeventeen) {
 }
 
 TEST_F(CampaignWireTest, ProgressAndStageListRepliesReachTheController) {
-    std::vector<int> opened;
     int hubLists = 0;
-    MWS::hooks().openNormalStagePanel = [&](const CampaignRow*, const MainStageOptData::List& l, int c) {
-        opened.push_back(c);
-        opened.push_back(static_cast<int>(l.size()));
-    };
-    StageCountSystem::hooks().activeGameData = [&](const DseStageList&) { ++hubLists; };
+    StageCountSystem::hooks().arenaActiveGameData = [&](const DseStageList&) { ++hubLists; };
     online();
 
     DseAllLastID all;
@@ -70,13 +69,16 @@ TEST_F(CampaignWireTest, ProgressAndStageListRepliesReachTheController) {
     list.set_campaignid(2);
     *list.add_stage() = record(100201, 1, 3);
     serverSends(list);
-    EXPECT_EQ(opened, (std::vector<int>{2, 3}));
+    ASSERT_NE(MainWorldStageSelectNormalPanel::shown(), nullptr);
+    EXPECT_EQ(MWS::campaign(), CampaignDataLib::getDataById(2));
+    EXPECT_EQ(UnlockSystem::shared().StageCount, 3);
+    MainWorldStageSelectNormalPanel::close();
 
     DseStageList hub;
     hub.set_type(3);
     serverSends(hub);
     EXPECT_EQ(hubLists, 1);
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(MainWorldStageSelectNormalPanel::shown(), nullptr);
 
     DseStageData one;
     *one.mutable_stage() = record(100201);
@@ -113,48 +115,73 @@ TEST_F(CampaignWireTest, StageFightIsRequestedAndTheListReopensAfterIt) {
 }
 
 TEST_F(CampaignWireTest, LeavingAFightRebuildsTheMapThenReopensTheList) {
-    bool unlockDue = false;
-    MWS::hooks().campaignOpen = [&] { return unlockDue; };
     online();
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MWS::BakeData{1, 2, nullptr});
+    // A fight that was not won shows no unlock: the list reopens.
     BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_PVE);
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceAllLastID", "DceStageList"}));
-    unlockDue = true;  // the unlock show reopens nothing itself
+    EXPECT_FALSE(UnlockSystem::shared().CampaignOpen);
+    // The first win on the last stage of a campaign: the unlock show is due and recorded, and it
+    // reopens nothing itself.
+    UnlockSystem::Shared& unlock = UnlockSystem::shared();
+    unlock.StageId = 100203;
+    unlock.StageCount = 3;
+    unlock.BattleWin = true;
     BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_PVE);
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceAllLastID"}));
+    EXPECT_TRUE(unlock.CampaignOpen);
+    EXPECT_FALSE(unlock.BattleWin);
 
-    int specialOpens = 0;
-    MWS::hooks().openSpecialStagePanel = [&](const StageSpecialRow* row) { specialOpens += row ? 1 : 0; };
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE,
                                     MWS::BakeData{2, std::nullopt, StageSpecialDataLib::getDataById(100001)});
     BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL);
     const auto m = lastSent<DceStageList>("DceStageList");
     EXPECT_EQ(m.type(), 2);
     EXPECT_EQ(m.campaignid(), 0);
-    EXPECT_EQ(specialOpens, 1);
+    ASSERT_NE(MainWorldStageSelectSpecialPanel::shown(), nullptr);
+    MainWorldStageSelectSpecialPanel::close();
+
+    // A won special fight whose next special stage is open shows its unlock instead.
+    MWS::initCampaign({100103, 100203}, {}, 100203);  // 100203 opens special stage 100002
+    unlock.specialStageId = 100001;
+    unlock.BattleWin = true;
+    BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"DceStageList"}));
+    EXPECT_TRUE(unlock.CampaignOpen);
+    EXPECT_EQ(MainWorldStageSelectSpecialPanel::shown(), nullptr);
 }
 
-TEST_F(CampaignWireTest, AtlasRepliesGoToTheAtlasHooks) {
-    std::vector<std::string> calls;
-    auto& h = CampaignHandlers::atlasHooks();
-    h.openAtlasPanel = [&](const DseOwnedPaper& m) { calls.push_back("open" + std::to_string(m.ownedpaper_size())); };
-    h.showMsg = [&](const DseAddOwnedPaper& m) { calls.push_back("show" + std::to_string(m.paperid())); };
-    h.addPkg = [&](const DseAddOwnedPaper& m) { calls.push_back("keep" + std::to_string(m.paperid())); };
-    h.showMedalMsg = [&](const DseAddSoulOwnedPaper& m) { calls.push_back("medal" + std::to_string(m.paperid())); };
+TEST_F(CampaignWireTest, AtlasRepliesReachTheAtlas) {
+    PaperDataLib::processData("normal/config/", "paperData.txt");
+    std::vector<int> medalRows;  // medals are not built: their rows come from a stand-in
+    AtlasMainPanel::sources().medalRow = [&](int id) -> std::optional<AtlasMainPanel::EntryRow> {
+        medalRows.push_back(id);
+        return std::nullopt;
+    };
     online();
+    AtlasSystem::setAtlasPanelFlag(true);
     DseOwnedPaper owned;
-    owned.add_ownedpaper(7);
+    owned.add_ownedpaper(1);
     serverSends(owned);
+    AtlasMainPanel* atlas = AtlasMainPanel::instance();
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->shipList(1).owned, 1);
+    atlas->closePanel();
+
+    // A new blueprint is toasted at once outside a battle and kept for its end during one.
     DseAddOwnedPaper add;
-    add.set_paperid(5);
+    add.set_paperid(1);
+    const size_t before = GlobalSystem::liveToasts().size();
     serverSends(add);
+    EXPECT_EQ(GlobalSystem::liveToasts().size(), before + 1);
     BattleSystem::flags().isStart = true;
     serverSends(add);
+    EXPECT_EQ(AtlasMainPanel::getPkg().size(), 1u);
     DseAddSoulOwnedPaper medal;
     medal.set_paperid(9);
     serverSends(medal);
     BattleSystem::flags().isStart = false;
-    EXPECT_EQ(calls, (std::vector<std::string>{"open1", "show5", "keep5", "medal9"}));
+    EXPECT_EQ(medalRows, (std::vector<int>{9}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "support/StandinEnv.h"
 #include "battle/BattleHandlers.h"
 #include "campaign/AtlasMainPanel.h"
-#include "campaign/AtlasRows.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
 #include "campaign/PaperDataLib.h"
@@ -61,10 +61,10 @@ TEST_F(CampaignStandinTest, ProgressStageListAndAPurchaseFromTheServer) {
     EXPECT_EQ(MWS::getCurrentCampaign(), 2);
     EXPECT_EQ(StageDataLib::getAreaAllStarByCampaign(1), (StarSum{6, 9}));
 
-    MainStageOptData::List opened;
-    MWS::hooks().openNormalStagePanel = [&](const CampaignRow*, const MainStageOptData::List& l, int) { opened = l; };
     MWS::sendEnterCampaign(2, MWS::BATTLE_TYPE_NORMAL);
-    ASSERT_TRUE(playUntil([&] { return !opened.empty(); }));
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
+    // The stage list's cards after the campaign's own.
+    const MainStageOptData::List opened(BattleSweepSystem::stageList().begin() + 1, BattleSweepSystem::stageList().end());
     ASSERT_EQ(opened.size(), 3u);  // 100201 recorded, 100202 next, 100203 locked
     EXPECT_EQ(opened[0].todayCount(), 5);
     EXPECT_TRUE(opened[2].isLock);
@@ -81,13 +81,9 @@ TEST_F(CampaignStandinTest, AMultipleSweepListsOneBattlePerAttemptLeft) {
     namespace BSS = BattleSweepSystem;
     SocketSender::enterMainWorld();
     ASSERT_TRUE(playUntil([] { return !MWS::getAllLastList().empty(); }));
-    MainStageOptData::List opened;
-    MWS::hooks().openNormalStagePanel = [&](const CampaignRow*, const MainStageOptData::List& l, int) { opened = l; };
     MWS::sendEnterCampaign(1, MWS::BATTLE_TYPE_NORMAL);
-    ASSERT_TRUE(playUntil([&] { return !opened.empty(); }));
-    auto& cards = BSS::stageList();
-    cards.assign(1, MainStageOptData{});
-    cards.insert(cards.end(), opened.begin(), opened.end());
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
+    const auto& cards = BSS::stageList();
     const auto at = std::find_if(cards.begin() + 1, cards.end(), [](const MainStageOptData& s) { return s.id() == 100103; });
     ASSERT_NE(at, cards.end());
     const MainStageOptData stage = *at;  // 3 attempts a day, none used, 100 exp and 200 gold a fight
@@ -140,7 +136,6 @@ TEST_F(CampaignStandinTest, AMultipleSweepListsOneBattlePerAttemptLeft) {
 TEST_F(CampaignStandinTest, TheAtlasOpensOnTheServersCollection) {
     PaperDataLib::load();
     PaperDataLib::processData("normal/config/", "paperData.txt");
-    AtlasRows::load();
     AtlasSystem::load();
     AtlasMainPanel::load();
     AtlasSystem::open(1);
@@ -152,7 +147,6 @@ TEST_F(CampaignStandinTest, TheAtlasOpensOnTheServersCollection) {
     EXPECT_FALSE(AtlasSystem::getAtlasPanelFlag());
     AtlasMainPanel::instance()->closePanel();
     PaperDataLib::load();
-    AtlasRows::load();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(WorldMapTest, NoWonCampaignAndNoAreaFrameShowTheBackgroundOnly) {
     SceneSystem::initMainWorldScene();
     auto* scene = MainWorldScene::shown();
     ASSERT_NE(scene, nullptr);
-    MainWorldSystem::hooks().updateProcess(11, {});
+    scene->updateProcess(11, {});
     EXPECT_EQ(scene->areaPicture(), nullptr);
     EXPECT_TRUE(scene->campaignList().empty());
     EXPECT_EQ(scene->container()->childrenCount(), 1u);
