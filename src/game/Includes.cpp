@@ -11,6 +11,7 @@
 #include "frame/EventManager.h"
 #include "frame/GameTimer.h"
 #include "frame/GlobalSystem.h"
+#include "frame/GuiManager.h"
 #include "frame/IODefines.h"
 #include "frame/LibraryManager.h"
 #include "frame/MainScene.h"
@@ -262,7 +263,7 @@ const std::vector<Module>& modules() {
     {"EventDefines", stateless}, {"GameEvent", stateless},
     // Managers (7)
     {"LibraryManager", LibraryManager::load}, {"FileManager", FileManager::load}, {"EventManager", EventManager::load},
-    {"GuiManager", stateless}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
+    {"GuiManager", GuiManager::load}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
     {"ModelManager", ModelManager::load},
     // Static data-table classes (112)
     {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", nullptr},
