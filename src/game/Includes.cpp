@@ -1,5 +1,6 @@
 #include "game/Includes.h"
 
+#include "game/CoreLinks.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -433,5 +434,6 @@ void includes() {
     if (!missing.empty())
         platform::Log::writef("includes: {} modules have no load yet: {}", missing.size(), fmt::join(missing, ", "));
     Includes::wireFeatures();
+    connectCore();
     platform::Log::write("===========includes_Init_end==========");
 }
