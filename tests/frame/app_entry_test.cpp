@@ -438,6 +438,7 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
     EXPECT_TRUE(logged("handlers wait for their features:"));
     EXPECT_TRUE(logged("DseUserData steps wait for their features:"));
     EXPECT_TRUE(logged("data files have no table class yet:"));
+    EXPECT_TRUE(logged("Gui init Complete ..."));  // the common atlases load at game entry
 
     const auto missing = Includes::missing();
     std::set<std::string> notBuilt(missing.begin(), missing.end()), listed;
