@@ -287,8 +287,6 @@ void load() {
     }
     s = State{};
     MainSystem::setInitRow("BattleSystem.init", init);
-    SceneSystem::hooks().applyBattleSpeed = setSavedBattleSpeed;
-    SceneSystem::hooks().battleIsArena = [] { return st().battleType == BATTLE_TYPE_ARENA; };
     BattleHandlers::load();
     registerBattleHandlers();
     // The speeds a level opens come from the player level table.

@@ -70,7 +70,7 @@ void alertOK(const std::string& text, AlertAction onOk) { openAlert(text, lang("
 void alertCancel(const std::string& text) { openAlert(text, "", lang("alert_cancel")); }
 
 void alertRestart() {
-    if (appHooks().setAllTouchEnable) appHooks().setAllTouchEnable(true);
+    SceneSystem::setAllTouchEnable(true);
     NetServices::LoadingFrame_Hide();
     openAlert(lang("alert_conectFail"), lang("alert_restart"), lang("alert_content"), [] { restart(); },
               [] { resetAskTryConnect(); });
@@ -108,7 +108,6 @@ void exit() { Velmora::requestExit(); }
 void loadAlerts() { state() = State{}; }
 
 void load() {
-    loadTimeText();
     loadToasts();
     loadAlerts();
     registerFunnelSteps();

@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "frame/ConfigAtlas.h"
+#include "frame/MainSystem.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
@@ -51,7 +52,10 @@ void play(std::string_view file, bool loop) {
 
 }  // namespace
 
-void load() { state() = State{}; }
+void load() {
+    state() = State{};
+    MainSystem::setInitRow("AudioManager.init", init);
+}
 
 void init() {
     for (auto f : kSounds) engine::audio().preloadEffect(audioPath(f));

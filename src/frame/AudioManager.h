@@ -56,7 +56,7 @@ inline constexpr int SOUND_COUNT = 30;
 inline constexpr std::string_view KEY_MUSIC_ON = "Volume_bg_Open";
 inline constexpr std::string_view KEY_EFFECTS_ON = "Volume_effect_Open";
 
-// No music started yet.
+// No music started yet; fills the main loop's init row "AudioManager.init".
 void load();
 // Preloads the sound effects, in id order. Music is streamed when it plays.
 void init();

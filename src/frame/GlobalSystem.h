@@ -10,7 +10,7 @@
 
 namespace GlobalSystem {
 
-// Time text, toasts and alerts back to their initial state; installs the alerts and the restart
+// Toasts and alerts back to their initial state; installs the alerts and the restart
 // that the game connection calls, and the funnel's step of the first player record.
 void load();
 

@@ -2,6 +2,7 @@
 
 #include "frame/ConfigAtlas.h"
 #include "frame/FileManager.h"
+#include "frame/MainSystem.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
@@ -44,5 +45,7 @@ void init() {
     addResource(Config::commonAtlases());
     platform::Log::write("Gui init Complete ...");
 }
+
+void load() { MainSystem::setInitRow("GuiManager.init", init); }
 
 }  // namespace GuiManager

@@ -15,5 +15,7 @@ void addResource(const std::vector<std::string>& bases);
 void removeResourceCache(const std::vector<std::string>& bases);
 // Loads the common atlases (Config::commonAtlases), which stay for the rest of the run.
 void init();
+// Fills the main loop's init row "GuiManager.init": the common atlases load at game entry.
+void load();
 
 }  // namespace GuiManager

@@ -252,7 +252,7 @@ const std::vector<ListedFile>& dataFiles() {
         {"OnearmBanditClientDrop.txt", "OnearmBanditClientDropLib"},
         {"captainData.txt", "CaptainDataLib"},
         {"captainPieceData.txt", "CaptainPieceDataDataLib"},
-        {"captainUpgradeData.txt", "CaptainUpgradeData"},
+        {"captainUpgradeData.txt", "CaptainUpgradeDataLib"},
         {"captainRetireData.txt", "CaptainRetireDataLib"},
         {"captainExchangePrice.txt", "CaptainExchangePriceDataLib"},
         {"CaptainRecruitData.txt", "CaptainRecruitDataLib"},

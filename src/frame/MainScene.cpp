@@ -26,15 +26,7 @@ std::shared_ptr<MainScene> MainScene::create() {
     scene->addChild(scene->m_root);
 
     setRootScene(rootScene);
-    if (appHooks().initViewFrame) {
-        appHooks().initViewFrame(*rootScene);
-    } else {
-        for (std::string_view name : kLayers) {
-            auto layer = engine::Node::create();
-            layer->setName(std::string(name));
-            rootScene->addChild(layer);
-        }
-    }
+    SceneSystem::initViewFrame();
     if (platform::Platform::isAndroid()) platform::HostBridge::callStaticMethod(kShellClass, "onScriptsReady", {}, "()V");
     return scene;
 }

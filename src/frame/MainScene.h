@@ -1,23 +1,21 @@
 #pragma once
 // The one engine scene of the game, named "MainScene": a root node holding the root scene node
 // at the centre of the design area, so that everything in its layers has its origin at the
-// screen centre. Until the scene manager takes them over, the five layers are plain nodes named
-// "scene", "ui", "win", "alert" and "loading", each drawn above the one before.
+// screen centre. The scene manager builds its five layers in it ("scene", "ui", "win", "alert",
+// "loading", each drawn above the one before).
 
 #include "engine/Node.h"
 
-#include <array>
 #include <memory>
 #include <string_view>
 
 class MainScene : public engine::Scene {
 public:
-    static constexpr std::array<std::string_view, 5> kLayers = {"scene", "ui", "win", "alert", "loading"};
     // Seconds after the scene starts running before the device keys reach it (Android).
     static constexpr double kKeyLayerDelay = 0.5;
 
-    // Builds the root node, the root scene node and the layers; on Android tells the shell that
-    // the scripts are up.
+    // Builds the root node and the root scene node, has the scene manager build its layers in it
+    // (SceneSystem::initViewFrame); on Android tells the shell that the scripts are up.
     static std::shared_ptr<MainScene> create();
 
     // Called once it is the running scene: on Android, adds the key layer after kKeyLayerDelay.

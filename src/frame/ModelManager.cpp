@@ -7,7 +7,6 @@
 #include "frame/TimeText.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
-#include "platform/Clock.h"
 #include "platform/Log.h"
 
 #include "frame.pb.h"
@@ -22,7 +21,6 @@ namespace {
 struct State {
     std::map<int, std::shared_ptr<Model>> models;
     std::optional<DseFuncSwich> last;
-    Sources sources;
 };
 
 State& st() {
@@ -31,9 +29,8 @@ State& st() {
 }
 
 long long now() {
-    const Sources& src = st().sources;
-    if (src.serverTime) return src.serverTime();
-    return GlobalSystem::timeZoneChange(platform::clock().wallSeconds());
+    const Sources& src = sources();
+    return src.serverTime ? src.serverTime() : 0;
 }
 
 // The weekday digit of the display clock read in the device's calendar, which the shift of the
@@ -59,7 +56,7 @@ std::string at(const google::protobuf::RepeatedPtrField<std::string>& f, int k) 
 }
 
 bool entryOn(const DseFuncSwich& m, int k, long long t, const std::string& wday) {
-    const Sources& src = st().sources;
+    const Sources& src = sources();
     if (!at(m.enable(), k)) return false;
     if (!allOr(at(m.plat(), k), std::to_string(StartUp::globals().LOGIN_CHANNEL))) return false;
     const std::string day = at(m.day(), k);
@@ -145,7 +142,10 @@ std::optional<ActivityRecord> getModelDataByID(int index) {
     return std::nullopt;
 }
 
-Sources& sources() { return st().sources; }
+Sources& sources() {
+    static Sources s;
+    return s;
+}
 
 void onFuncSwich(const DseFuncSwich& message) {
     platform::Log::write(message.DebugString());

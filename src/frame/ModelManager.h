@@ -48,15 +48,18 @@ int indexOftable(std::string_view list, long long value);
 // The record of the first entry with that index in the last message, or nothing.
 std::optional<ActivityRecord> getModelDataByID(int index);
 
-// What the evaluation reads of modules above the app frame; an empty member uses the default.
+// What the evaluation reads of the features, which the app frame cannot see: the game layer
+// fills these once per run, after the module list (connectCore). An empty one reads as 0, "" or
+// nothing.
 struct Sources {
-    // PlayerOptData.getServerTime: the display clock. Default: the device clock, shifted.
+    // PlayerOptData.getServerTime: the display clock.
     std::function<long long()> serverTime;
     // PlayerOptData.getChannel.
     std::function<std::string()> playerChannel;
-    // PlayerOptData.getserverstarttime (unshifted); nothing before the player record.
+    // PlayerOptData.getserverstarttime (unshifted).
     std::function<std::optional<long long>()> serverStartTime;
-    // ActivitySystem.getServerStartTime (unshifted); nothing while unknown.
+    // ActivitySystem.getServerStartTime (unshifted); nothing while unknown: the welfare centre,
+    // not built yet.
     std::function<std::optional<long long>()> openingEventStart;
 };
 Sources& sources();
@@ -67,7 +70,7 @@ void onFuncSwich(const DseFuncSwich& message);
 // Fills the DseFuncSwich handler row, the one-second tick row and the player-record step.
 void registerFeatureSwitchHandlers();
 
-// No models, no message, default sources (load time, restart, tests); then registers its rows.
+// No models, no message (load time, restart, tests); then registers its rows. The sources stay.
 void load();
 
 }  // namespace ModelManager

@@ -19,7 +19,6 @@
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "platform/Platform.h"
 #include "toolkit/SceneSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -53,14 +52,6 @@ struct State {
 State& st() {
     static State s;
     return s;
-}
-
-// The device model name as the login module gives it: no spaces, "_", ",", "&" or "?", and at
-// most 20 bytes.
-std::string cleanDeviceName(std::string name) {
-    std::erase_if(name, [](char c) { return c == ' ' || c == '_' || c == ',' || c == '&' || c == '?'; });
-    if (name.size() > 20) name.resize(20);
-    return name;
 }
 
 bool hasScheme(std::string_view url) { return url.find("://") != std::string_view::npos; }
@@ -112,16 +103,9 @@ BuildSettings platformSettings() {
 Globals& globals() { return st().g; }
 Hooks& hooks() { return st().hooks; }
 
-std::string deviceName() {
-    if (st().hooks.deviceName) return st().hooks.deviceName();
-    if (platform::Platform::isDesktop()) return "unknown";
-    return cleanDeviceName(platform::Platform::deviceName());
-}
+std::string deviceName() { return st().hooks.deviceName ? st().hooks.deviceName() : std::string(); }
 
-std::string uniqueCode() {
-    if (st().hooks.uniqueCode) return st().hooks.uniqueCode();
-    return platform::KeyValueStore::getString(std::string(UNIQUECODE));
-}
+std::string uniqueCode() { return st().hooks.uniqueCode ? st().hooks.uniqueCode() : std::string(); }
 
 std::string webUrl(std::string_view path) {
     const std::string& base = st().g.SERVER_ADDRESS;

@@ -117,13 +117,15 @@ inline constexpr std::string_view TOKEN_UNIQUE = "token_unique";
 inline constexpr std::string_view OPENID = "OpenIdKey";
 inline constexpr std::string_view UNIQUECODE = "UniqueCodeKey";
 
-// What start-up needs of modules built above the app frame; an empty member uses the default.
+// What start-up asks of the features, which the app frame cannot see: the game layer fills these
+// once per run, after the module list (connectCore). An empty one is skipped.
 struct Hooks {
-    // LoginSystem.getDeviceName / getUniqueCode. Defaults: "unknown" on desktops, the host's
-    // device name cleaned on phones; the code stored under "UniqueCodeKey".
+    // LoginSystem.getDeviceName / getUniqueCode: the device values the login module read when
+    // it loaded ("" while unfilled).
     std::function<std::string()> deviceName;
     std::function<std::string()> uniqueCode;
-    // IosAdsupportSystem.Activate and GetClick, after GAME_START.
+    // IosAdsupportSystem.Activate and GetClick, after GAME_START: ad attribution of the channel
+    // SDKs, not built yet.
     std::function<void()> adsActivate;
     std::function<void()> adsGetClick;
 };
@@ -135,7 +137,7 @@ std::string uniqueCode();
 std::string webUrl(std::string_view path);
 
 // --- the flow -----------------------------------------------------------------------------------
-// State back to the start of a run (load time, restart, tests); nothing is sent.
+// State back to the start of a run (load time, restart, tests); nothing is sent. The hooks stay.
 void reset();
 // The module's load: reset, then the start-up flow (build settings, tips, device values, the
 // loading screen, the version request). The app hook `startup` calls it from run.

@@ -65,6 +65,4 @@ int serverZone() {
     return source ? source() : 0;
 }
 
-void loadTimeText() { state() = State{}; }
-
 }  // namespace GlobalSystem

@@ -35,12 +35,9 @@ std::tm serverWallTime(int64_t timestamp, int zoneHours);
 // strftime of serverWallTime; by default "%Y-%m-%d %H:%M:%S".
 std::string formatServerTime(int64_t timestamp, int zoneHours, std::string_view format = "%Y-%m-%d %H:%M:%S");
 
-// Where the one-argument forms read the server's zone (the player state, once it is there);
-// 0 without a source.
+// Where the one-argument forms read the server's zone: the player's clock, which the app frame
+// cannot see; the game layer sets it once per run (connectCore). 0 without a source.
 void setServerZoneSource(std::function<int()> source);
 int serverZone();
-
-// Forgets the zone source (load time, client restart, tests).
-void loadTimeText();
 
 }  // namespace GlobalSystem

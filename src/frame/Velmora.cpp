@@ -22,6 +22,7 @@
 #include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "toolkit/SceneSystem.h"
 
 namespace {
 
@@ -151,8 +152,6 @@ long Velmora::loop(long frames) {
 }
 
 void Velmora::loadAppModule() {
-    AppState& s = app();
-    s.hooks = AppHooks{};
     // The host shell calls these by name.
     platform::HostBridge::registerCallback("gameOnResume", [](const platform::BridgeArgs&) { gameOnResume(); });
     platform::HostBridge::registerCallback("UCExitGame",
@@ -180,7 +179,6 @@ bool Velmora::exitRequested() { return process().exitRequested; }
 
 void Velmora::shutdown() {
     app().app.reset();
-    app().hooks = AppHooks{};
     process().exitRequested = false;
     process().restartPending = false;
 }
@@ -193,15 +191,15 @@ void start(const std::any&) {
     if (!a || !a->enterScene("MainScene")) return;
     if (platform::Platform::isDesktop() && IODefines::values().conectNet && GameConnection::startDirect()) return;
     platform::Log::write("####################init");
-    if (appHooks().initLoginScene) appHooks().initLoginScene();
+    SceneSystem::initLoginScene();
 }
 
 void onGameExit() {
     const AppHooks& h = appHooks();
     const int level = h.playerLevel ? h.playerLevel() : 0;
     if (level <= 6) return;
-    if (h.touchLocked && h.touchLocked()) return;
-    const int channel = h.loginChannel ? h.loginChannel() : 0;
+    if (SceneSystem::isLock()) return;
+    const int channel = StartUp::globals().LOGIN_CHANNEL;
     using namespace AppChannels;
     switch (channel) {
         case UC_SERVER:

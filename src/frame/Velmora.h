@@ -14,27 +14,19 @@ namespace engine {
 class Node;
 }
 
-// Calls into modules that later features build, each made at its fixed place in run, start, the
-// main scene and the back key. The module that builds one fills its member from its own load();
-// the app module empties them all before the module list loads, so nothing of an old run stays.
+// The app's calls up into the features, each made at its fixed place in run and the back key.
+// The app frame cannot see the features: the game layer fills these once per run, after the
+// module list (connectCore). An empty one is skipped.
 struct AppHooks {
     // run, steps 5 and 7 (step 6 is the start-up module).
-    std::function<void()> registerActivities;  // YYActivitySystem.init
-    std::function<void()> scheduleReminders;   // AlarmSystem.Send_12_1230_18
-    // start: the login scene (SceneSystem.initLoginScene).
-    std::function<void()> initLoginScene;
-    // MainScene: the scene manager's layers (SceneSystem.initViewFrame); empty: the five empty
-    // layers by name.
-    std::function<void(engine::Node& rootScene)> initViewFrame;
+    std::function<void()> registerActivities;  // YYActivitySystem.init: time-limited events, not built yet
+    std::function<void()> scheduleReminders;   // AlarmSystem.Send_12_1230_18: profile reminders, not built yet
     // The back key.
-    std::function<int()> playerLevel;   // PlayerOptData.getLevel; 0 without a player
-    std::function<bool()> touchLocked;  // SceneSystem.isLock
-    std::function<int()> loginChannel;  // LOGIN_CHANNEL of the build
-    // The exit request of a channel adapter (KS, Sogou, Youku, PPS; the 360 one after its alert).
+    std::function<int()> playerLevel;  // PlayerOptData.getLevel; 0 without a player
+    // The exit request of a channel adapter (KS, Sogou, Youku, PPS; the 360 one after its alert):
+    // channel SDKs, not built yet.
     std::function<void(int channel)> channelExit;
-    std::function<void()> openExitPanel;  // ExitGamePanel
-    // Alerts: the scene manager's global touch lock (SceneSystem.setAllTouchEnable).
-    std::function<void(bool enable)> setAllTouchEnable;
+    std::function<void()> openExitPanel;  // ExitGamePanel: profile, not built yet
 };
 
 class Velmora {
@@ -73,8 +65,8 @@ public:
     // frame happens at the start of the next one. Returns the frames run.
     static long loop(long frames);
 
-    // The app module's own state: hooks emptied, host callbacks registered, direct-connection
-    // presets filled in. The module list loads it ahead of every module.
+    // The app module's own state: host callbacks registered, direct-connection presets filled
+    // in. The module list loads it ahead of every module.
     static void loadAppModule();
 
     // A restart is made at the start of the next frame, so that no module's code is on the

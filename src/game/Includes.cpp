@@ -1,5 +1,6 @@
 #include "game/Includes.h"
 
+#include "game/CoreLinks.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -11,6 +12,7 @@
 #include "frame/EventManager.h"
 #include "frame/GameTimer.h"
 #include "frame/GlobalSystem.h"
+#include "frame/GuiManager.h"
 #include "frame/IODefines.h"
 #include "frame/LibraryManager.h"
 #include "frame/MainScene.h"
@@ -249,7 +251,7 @@ const std::vector<Module>& modules() {
     {"EventDefines", stateless}, {"GameEvent", stateless},
     // Managers (7)
     {"LibraryManager", LibraryManager::load}, {"FileManager", FileManager::load}, {"EventManager", EventManager::load},
-    {"GuiManager", stateless}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
+    {"GuiManager", GuiManager::load}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
     {"ModelManager", ModelManager::load},
     // Static data-table classes (112)
     {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", nullptr},
@@ -419,5 +421,6 @@ void includes() {
     if (!missing.empty())
         platform::Log::writef("includes: {} modules have no load yet: {}", missing.size(), fmt::join(missing, ", "));
     Includes::wireFeatures();
+    connectCore();
     platform::Log::write("===========includes_Init_end==========");
 }

@@ -33,6 +33,6 @@ std::vector<std::string_view> missing();
 }  // namespace Includes
 
 // Logs "===========includes_Init_start==========", loads the run's services and every listed
-// module once in order, names in one line the modules with no load yet, and logs
-// "===========includes_Init_end==========".
+// module once in order, names in one line the modules with no load yet, connects the core's calls
+// up into the features (connectCore) and logs "===========includes_Init_end==========".
 void includes();

@@ -193,10 +193,6 @@ void load() {
     platform::HostBridge::registerCallback("LoginRequestForPP",
                                            [](const platform::BridgeArgs& a) { LoginRequestForPP(a.text(0)); });
     platform::HostBridge::registerCallback("LogoutRequestForPP", [](const platform::BridgeArgs&) { LogoutRequestForPP(); });
-    SceneSystem::hooks().startLogin = StartRequest;
-    StartUp::hooks().deviceName = getDeviceName;
-    StartUp::hooks().uniqueCode = getUniqueCode;
-
 }
 
 void StartRequest() {

@@ -32,7 +32,7 @@ void beat(const std::any& = {}) {
 
 // After a passing answer on a reconnect: has the server's day moved past the player record's?
 void dayTest() {
-    const NetServices::Services& sv = NetServices::services();
+    const NetServices::PlayerClock& sv = NetServices::playerClock();
     const int day = sv.getDataDay ? sv.getDataDay() : 0;
     if (day == 0 || !sv.getServerTime || !sv.getTimeZone) return;
     const double t = static_cast<double>(sv.getServerTime());
@@ -84,7 +84,7 @@ void onAuthState(google::protobuf::Message& message) {
         startHeartBeat();
         platform::Log::write("Login Success !");
         // The zone first: the display clock is derived with it.
-        const NetServices::Services& sv = NetServices::services();
+        const NetServices::PlayerClock& sv = NetServices::playerClock();
         if (sv.setTimeZone) sv.setTimeZone(msg.zone());
         if (sv.setServerTime) sv.setServerTime(msg.time());
         SocketSender::getAutherData();
@@ -103,7 +103,7 @@ void onAuthState(google::protobuf::Message& message) {
 
 void onHeartbeat(google::protobuf::Message& message) {
     auto& msg = dynamic_cast<DseHeartbeat&>(message);
-    if (const auto& set = NetServices::services().setServerTime) set(msg.time());
+    if (const auto& set = NetServices::playerClock().setServerTime) set(msg.time());
 }
 
 }  // namespace HeartBeat

@@ -20,8 +20,14 @@ void load() { state() = Services{}; }
 
 Services& services() { return state(); }
 
+PlayerClock& playerClock() {
+    static PlayerClock c;
+    return c;
+}
+
 std::vector<std::string> missing() {
     const Services& s = state();
+    const PlayerClock& c = playerClock();
     std::vector<std::string> out;
     auto check = [&](bool set, const char* name) {
         if (!set) out.emplace_back(name);
@@ -33,11 +39,11 @@ std::vector<std::string> missing() {
     check(bool(s.alertRestart), "GlobalSystem.alertRestart");
     check(bool(s.alertOK), "GlobalSystem.alertOK");
     check(bool(s.restart), "GlobalSystem.restart");
-    check(bool(s.setTimeZone), "PlayerOptData.setTimeZone");
-    check(bool(s.setServerTime), "PlayerOptData.setServerTime");
-    check(bool(s.getServerTime), "PlayerOptData.getServerTime");
-    check(bool(s.getTimeZone), "PlayerOptData.getTimeZone");
-    check(bool(s.getDataDay), "PlayerOptData.getDataDay");
+    check(bool(c.setTimeZone), "PlayerOptData.setTimeZone");
+    check(bool(c.setServerTime), "PlayerOptData.setServerTime");
+    check(bool(c.getServerTime), "PlayerOptData.getServerTime");
+    check(bool(c.getTimeZone), "PlayerOptData.getTimeZone");
+    check(bool(c.getDataDay), "PlayerOptData.getDataDay");
     return out;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the game connection calls in features built on top of it: the busy overlay of the screen
-// toolkit, the restart and OK alerts, and the player's server clock. Each feature installs its
-// own entry when it loads; an entry not installed does nothing (a query answers its default),
-// so the connection runs, and is tested, before those features exist.
+// What the game connection calls in modules built on top of it: the busy overlay of the screen
+// toolkit and the restart and OK alerts of the app frame, which install their own entries when
+// they load; and the player's server clock, which the game layer connects once per run, after
+// the module list (connectCore). An entry not installed does nothing (a query answers its
+// default), so the connection runs, and is tested, on its own.
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +26,10 @@ struct Services {
     std::function<void(const std::string& text, std::function<void()> onOk)> alertOK;
     // Restarts the whole client.
     std::function<void()> restart;
+};
 
-    // The player's server clock and record.
+// The player's server clock and record (PlayerOptData).
+struct PlayerClock {
     std::function<void(int zoneHours)> setTimeZone;
     std::function<void(std::int64_t seconds)> setServerTime;
     std::function<std::int64_t()> getServerTime;  // the display clock
@@ -34,9 +37,10 @@ struct Services {
     std::function<int()> getDataDay;  // dataday of the last player record, 0 before the first
 };
 
-// Every entry empty (load time, client restart, tests).
+// Every service entry empty (load time, client restart, tests); the player clock stays.
 void load();
 Services& services();
+PlayerClock& playerClock();
 
 // Names of the entries not installed, for the start-up report.
 std::vector<std::string> missing();

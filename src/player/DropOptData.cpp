@@ -1,5 +1,6 @@
 #include "player/DropOptData.h"
 
+#include "campaign/PaperDataLib.h"
 #include "frame/Constants.h"
 #include "frame/Utils.h"
 #include "platform/Log.h"
@@ -71,8 +72,17 @@ std::optional<DropBase> getDropDataByTypeAndId(int type, int id) {
         b.virtualRow = row;
         return b;
     }
+    case DROP_TYPE_PAPER: {
+        const PaperRow* row = PaperDataLib::getDataByPaperId(id);
+        if (!row) return missing("PaperData", type, id);
+        DropBase b = base(type, id);
+        b.name = row->name;
+        b.icon = row->icon;
+        b.quality = row->quality;
+        b.row = row;
+        return b;
+    }
     case DROP_TYPE_PARTS:
-    case DROP_TYPE_PAPER:
     case DROP_TYPE_PAPERPIECE:
     case DROP_TYPE_PARTSPIECE:
     case DROP_TYPE_ACTIVITY: {

@@ -59,19 +59,21 @@ struct DropOptData {
 namespace GlobalSystem {
 
 // The static row of a reward by type: item (1) and virtual-item (8) rows from this folder's
-// tables; gold, diamonds, technology points (3, 4, 5) the bare code; parts (2), blueprints (6),
-// blueprint pieces (7), part pieces (10) and activity items (13) from the lookup their feature
-// installs; nothing for any other type. Logs "=======dropType:" type ",id:" id on every call and
-// an error line for a missing row.
+// tables; gold, diamonds, technology points (3, 4, 5) the bare code; blueprints (6) from the
+// blueprint table (its PaperRow in `row`); parts (2), blueprint pieces (7), part pieces (10) and
+// activity items (13) from the lookup their feature installs; nothing for any other type. Logs
+// "=======dropType:" type ",id:" id on every call and an error line for a missing row.
 std::optional<DropBase> getDropDataByTypeAndId(int type, int id);
 
-// Installs the lookup of a reward type whose table lives in another feature; it returns the
-// filled DropBase (for part pieces: with the part's quality and ispartpiece) or nothing.
-// `word` names the table in the missing-row line ("PartData", "PaperData", ...).
+// The lookup of a reward type whose table belongs to a feature not built yet: parts and part
+// pieces (2, 10: PartDataLib, PartspiecesDataLib of the parts), blueprint pieces (7:
+// PaperPieceDataLib of the ship growth), activity items (13: ActivityitemLib of the welfare
+// centre). Nothing installs one yet; the feature that builds the table replaces its seam with a
+// direct call. It returns the filled DropBase (for part pieces: with the part's quality and
+// ispartpiece) or nothing; `word` names the table in the missing-row line ("PartData", ...).
 using DropLookup = std::function<std::optional<DropBase>(int id)>;
 void setDropLookup(int type, std::string word, DropLookup lookup);
-// Forgets the installed lookups (tests). The features' loads replace their own, so a module
-// load does not clear them: the tables load before this model.
+// Forgets the installed lookups (tests).
 void loadDropLookups();
 
 }  // namespace GlobalSystem

@@ -8,11 +8,9 @@
 namespace PersonInfSystem {
 
 void load() {
-    // This module loads after the main loop and the time text, whose loads reset their rows and
-    // sources; the player's clock step and zone are handed in from here.
+    // The player's clock step is the tick's first row; the player model has no rows of its own.
     MainSystem::setTickRow("PlayerOptData.addServerTime", PlayerOptData::addServerTime);
     MainSystem::setTickRow("PersonInfSystem.AutoOilAdd", AutoOilAdd);
-    GlobalSystem::setServerZoneSource(PlayerOptData::getTimeZone);
 }
 
 void AutoOilAdd() {

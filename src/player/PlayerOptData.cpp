@@ -143,13 +143,6 @@ void load() {
     BasicWatcher::setUserDataStep("PlayerOptData.FirstCharge", [](google::protobuf::Message&) { FirstCharge(); });
     PlayerHandlers::registerPlayerHandlers();
 
-    NetServices::Services& net = NetServices::services();
-    net.setTimeZone = setTimeZone;
-    net.setServerTime = setServerTime;
-    net.getServerTime = getServerTime;
-    net.getTimeZone = getTimeZone;
-    net.getDataDay = getDataDay;
-
     // Only the player's readers: the other features' readers stay as they set them.
     CanUseSystem::Sources& src = CanUseSystem::sources();
     src.unreadMail = getUnreadmail;

@@ -9,6 +9,8 @@
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
 #include "frame/LayoutLoader.h"
+#include "frame/MainSystem.h"
+#include "frame/TutorialBridge.h"
 #include "platform/Log.h"
 #include "toolkit/SceneSystem.h"
 
@@ -60,8 +62,6 @@ struct PanelState {
     std::vector<std::unique_ptr<BasePanel>> closed;
     std::vector<std::unique_ptr<BasePanelLite>> liteLive;
     std::vector<std::unique_ptr<BasePanelLite>> liteClosed;
-    std::function<bool()> tutorialRunning;
-    std::function<bool()> welfareOpen;
     bool flushQueued = false;
 };
 
@@ -140,7 +140,7 @@ BasePanel::BasePanel(const std::string& layoutName, int panelType, const std::ve
     m_swallow->setTouchEnabled(true);
 
     engine::Node* win = SceneSystem::winLayer();
-    if (s.stack.empty() && !s.snapshot && !ask(s.tutorialRunning) && !ask(s.welfareOpen)) {
+    if (s.stack.empty() && !s.snapshot && !tutorialRunning() && !ask(welfareOpen())) {
         if (engine::Node* root = SceneSystem::rootScene()) {
             s.snapshot = engine::RenderTexture::snapshot(*root);
             s.snapshot->setName("panel_snapshot");
@@ -290,8 +290,14 @@ void BasePanel::CloseAllPanel() {
 
 engine::Node* BasePanel::snapshot() { return ps().snapshot.get(); }
 
-std::function<bool()>& BasePanel::tutorialRunning() { return ps().tutorialRunning; }
-std::function<bool()>& BasePanel::welfareOpen() { return ps().welfareOpen; }
+bool BasePanel::tutorialRunning() {
+    return !MainSystem::inited() || TutorialBridge::isRun() || TutorialBridge::branchType() != 0;
+}
+
+std::function<bool()>& BasePanel::welfareOpen() {
+    static std::function<bool()> open;
+    return open;
+}
 
 void BasePanel::load() {
     PanelState& s = ps();
@@ -304,8 +310,6 @@ void BasePanel::load() {
     auto closed = std::move(s.closed);
     s.stack.clear();
     s.snapshot.reset();
-    s.tutorialRunning = nullptr;
-    s.welfareOpen = nullptr;
     s.flushQueued = false;
     live.clear();
     closed.clear();

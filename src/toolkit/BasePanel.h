@@ -114,10 +114,13 @@ public:
     static void CloseAllPanel();
     // The scene snapshot behind the stack, or null.
     static engine::Node* snapshot();
-    // Hooks read at the first opening of an empty stack: while either answers true no snapshot
-    // is taken (TutorialManager.isRun / branch_type, ActivityPanel.isopen). An empty hook counts
-    // as false.
-    static std::function<bool()>& tutorialRunning();
+    // Read at the first opening of an empty stack: while either is true no snapshot is taken.
+    // The tutorial counts as running from the start of the run until the game is entered (its
+    // state is first set up there), then as long as the tutorial seam says it runs or a branch
+    // is set.
+    static bool tutorialRunning();
+    // ActivityPanel.isopen: the welfare centre, not built yet. The game layer connects it once per
+    // run (connectCore); an empty one counts as false.
     static std::function<bool()>& welfareOpen();
 
     // Empty stack, no snapshot, every panel object dropped (load time, restart, tests).

@@ -13,7 +13,6 @@
 #include "frame/MainSystem.h"
 #include "frame/ScreenRule.h"
 #include "frame/TutorialBridge.h"
-#include "frame/Velmora.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "toolkit/BasePanel.h"
@@ -58,7 +57,6 @@ struct State {
     bool shaking = false;
     int shakeRemain = 0;
     int shakeKind = SHAKE_NORMAL;
-    Hooks hooks;
     std::array<Factory, kPairCount> scenes, uis;
 };
 
@@ -195,7 +193,10 @@ ShakeRow shakeRow(int kind) {
     return {8, 2};
 }
 
-Hooks& hooks() { return st().hooks; }
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
 
 void load() {
     State& s = st();
@@ -204,11 +205,6 @@ void load() {
     s = State{};
     MainSystem::setTickRow("SceneSystem.rendUI", [] { rendUI(); });
     MainSystem::setStepRow([] { rendScene(); });
-    AppHooks& app = appHooks();
-    app.initViewFrame = [](engine::Node&) { initViewFrame(); };
-    app.initLoginScene = [] { initLoginScene(); };
-    app.touchLocked = [] { return isLock(); };
-    app.setAllTouchEnable = [](bool enable) { setAllTouchEnable(enable); };
 }
 
 void setPair(Pair pair, Factory scene, Factory ui) {
@@ -382,9 +378,9 @@ void initMainBattleScene(std::function<void()> callback) {
         [callback = std::move(callback)] {
             clearScene();
             buildScene(Pair::MainBattle);
-            if (st().hooks.applyBattleSpeed) st().hooks.applyBattleSpeed();
+            if (hooks().applyBattleSpeed) hooks().applyBattleSpeed();
             buildUI(Pair::MainBattle);
-            const bool arena = st().hooks.battleIsArena && st().hooks.battleIsArena();
+            const bool arena = hooks().battleIsArena && hooks().battleIsArena();
             music(arena ? AudioManager::MUSIC_ARENA_UI : AudioManager::MUSIC_BATTLE_NORMAL_UI);
             AudioManager::playSound(AudioManager::SOUND_BATTLE_HUANJING, true);
             if (callback) callback();
@@ -396,7 +392,7 @@ void initLoginScene() {
     clearScene();
     buildScene(Pair::Login);
     buildUI(Pair::Login);
-    if (st().hooks.startLogin) st().hooks.startLogin();
+    if (hooks().startLogin) hooks().startLogin();
 }
 
 void initLoadingScene() {
@@ -444,7 +440,7 @@ void clearScene() {
     if (engine::Node* l = sceneLayer()) l->removeAllChildren();
     if (engine::Node* l = uiLayer()) l->removeAllChildren();
     FileManager::removeCacheList();
-    if (s.hooks.clearRadio) s.hooks.clearRadio();
+    if (hooks().clearRadio) hooks().clearRadio();
 }
 
 void rendScene() {

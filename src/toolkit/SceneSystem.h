@@ -8,8 +8,9 @@
 // (the busy overlay). The root sits at the display centre, so every layer's origin is the centre.
 //
 // The scene and HUD classes live in the features above the toolkit; each feature registers its
-// pair with setPair() from its load(). The switch steps that call into those features (tutorial,
-// battle speed, login start, broadcast ticker) go through hooks(), filled the same way.
+// pair with setPair() from its load(). The tutorial's steps go through the tutorial seam; the
+// other switch steps that call into the features (battle speed, login start, broadcast ticker) go
+// through hooks(), which the game layer fills once per run (connectCore).
 
 #include "engine/Animation.h"
 #include "engine/Node.h"
@@ -57,12 +58,13 @@ struct Hooks {
     std::function<void()> applyBattleSpeed;       // BattleSystem.setSavedBattleSpeed
     std::function<bool()> battleIsArena;          // BattleSystem.getBattleType == BATTLE_TYPE_ARENA
     std::function<void()> startLogin;             // LoginSystem.StartRequest
-    std::function<void()> clearRadio;             // RadioSystem.clearList
+    std::function<void()> clearRadio;             // RadioSystem.clearList: chat's ticker, not built yet
 };
 Hooks& hooks();
 
-// Back to the initial state: no root, no pair, no lock, no transition, no shake, hooks and pair
-// factories empty. Fills the tick row "SceneSystem.rendUI" and the frame step of MainSystem.
+// Back to the initial state: no root, no pair, no lock, no transition, no shake, pair factories
+// empty (the hooks stay). Fills the tick row "SceneSystem.rendUI" and the frame step of
+// MainSystem.
 void load();
 
 // Registers the classes of a pair. A pair without factories switches to empty placeholders.

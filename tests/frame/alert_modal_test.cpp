@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "support/AppEnv.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/SceneSystem.h"
 
 #include <gmock/gmock.h>
 
@@ -98,15 +99,14 @@ TEST_F(AlertTest, OneAtATimeAndATouchOutsideKeepsItOpen) {
 }
 
 TEST_F(AlertTest, RestartAlertReleasesTheLockEvenWhenAnotherAlertIsOpen) {
-    std::vector<bool> lockCalls;
     int hidden = 0;
-    appHooks().setAllTouchEnable = [&](bool on) { lockCalls.push_back(on); };
     NetServices::services().loadingHide = [&] { ++hidden; };
     GlobalSystem::alertOK("busy");
     engine::Node* first = alert();
+    SceneSystem::setAllTouchEnable(false);  // a request under way holds the touches
 
     GlobalSystem::alertRestart();
-    EXPECT_THAT(lockCalls, testing::ElementsAre(true));
+    EXPECT_FALSE(SceneSystem::isLock());
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(alert(), first);
 

@@ -6,6 +6,8 @@
 #include "game/Includes.h"
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
+#include "frame/ModelManager.h"
+#include "net/NetServices.h"
 #include "frame/ScreenRule.h"
 #include "frame/Velmora.h"
 #include "net/BasicWatcher.h"
@@ -14,12 +16,26 @@
 #include "platform/FileSystem.h"
 #include "platform/HostBridge.h"
 #include "platform/Platform.h"
+#include "frame/LibraryManager.h"
 #include "support/AppEnv.h"
+#include "support/GamePeer.h"
+#include "frame/StartUp.h"
+#include "login/LoginScene.h"
+#include "login/LoginUI.h"
+#include "player/PlayerOptData.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/SceneSystem.h"
+
+#include "auth.pb.h"
+#include "player.pb.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +107,11 @@ TEST(ModuleListTest, HoldsTheFixedOrderWithOneRepeat) {
     EXPECT_EQ(std::count(missing.begin(), missing.end(), "GlobalSystem"), 0);
 }
 
+// The login pair is the current screen.
+bool loginShown() {
+    return SceneSystem::currentSceneAs<LoginScene>() != nullptr && SceneSystem::currentUIAs<LoginUI>() != nullptr;
+}
+
 class AppEntryTest : public AppEnv {};
 
 // Every module of the app frame and the toolkit that keeps state loads from the list, and their
@@ -133,8 +154,6 @@ TEST_F(AppEntryTest, RowsFilledByEarlierModulesSurviveTheModuleList) {
 }
 
 TEST_F(AppEntryTest, HeadlessRunReachesTheMainSceneThroughTheStartUpHandOver) {
-    int loginOpened = 0;
-    appHooks().initLoginScene = [&] { ++loginOpened; };
     // Before the first frame: modules loaded, start-up has the screen, no main scene.
     EXPECT_LT(lineOf(kStart), lineOf(kEnd));
     EXPECT_LT(lineOf(kEnd), lineOf("startup: skipped"));
@@ -146,7 +165,7 @@ TEST_F(AppEntryTest, HeadlessRunReachesTheMainSceneThroughTheStartUpHandOver) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->name(), "MainScene");
     EXPECT_EQ(platform::Log::count("####################init"), 1);
-    EXPECT_EQ(loginOpened, 1);
+    EXPECT_TRUE(loginShown());
     EXPECT_FALSE(GameConnection::started());
 
     engine::Node* rootScene = MainScene::rootScene();
@@ -183,7 +202,10 @@ TEST_F(AppEntryTest, RunOrdersItsStepsAroundTheStartUpModule) {
 
 TEST_F(AppEntryTest, RestartRunsEverythingAgainWithFreshState) {
     enterGame();
-    auto* firstScene = engine::Director::instance().runningScene();
+    // A mark of the old run in its root scene node: the new run builds its own.
+    auto mark = engine::Node::create();
+    mark->setName("old_run");
+    MainScene::rootScene()->addChild(mark);
     GlobalSystem::globalWindWords("before");
     GlobalSystem::alertOK("before");
     int stale = 0;
@@ -204,7 +226,10 @@ TEST_F(AppEntryTest, RestartRunsEverythingAgainWithFreshState) {
     frames(1);
     auto* secondScene = engine::Director::instance().runningScene();
     ASSERT_NE(secondScene, nullptr);
-    EXPECT_NE(secondScene, firstScene);
+    ASSERT_NE(MainScene::rootScene(), nullptr);
+    EXPECT_EQ(MainScene::rootScene()->getChildByName("old_run"), nullptr);
+    EXPECT_EQ(mark->parent(), nullptr);  // the old scene went with its run
+    EXPECT_TRUE(loginShown());
     EXPECT_EQ(platform::Log::count("####################init"), 1);
     EventManager::dispatchGameEvent("SOME_EVENT");
     EXPECT_EQ(stale, 0);
@@ -247,12 +272,10 @@ protected:
 };
 
 TEST_F(DirectConnectionTest, DesktopConnectsAtOnceInsteadOfTheLogin) {
-    int loginOpened = 0;
-    appHooks().initLoginScene = [&] { ++loginOpened; };
     EXPECT_TRUE(IODefines::values().conectNet);
     enterGame();
     EXPECT_TRUE(GameConnection::started());
-    EXPECT_EQ(loginOpened, 0);
+    EXPECT_EQ(SceneSystem::currentScene(), nullptr);
     EXPECT_FALSE(logged("####################init"));
     EXPECT_FALSE(logged("never-in-the-log"));
 }
@@ -266,10 +289,8 @@ protected:
 };
 
 TEST_F(PhoneEntryTest, PhonesOpenTheLoginWhateverConectNetHolds) {
-    int loginOpened = 0;
-    appHooks().initLoginScene = [&] { ++loginOpened; };
     enterGame();
-    EXPECT_EQ(loginOpened, 1);
+    EXPECT_TRUE(loginShown());
     EXPECT_FALSE(GameConnection::started());
     const auto& calls = platform::HostBridge::calls();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const auto& c) {
@@ -278,29 +299,32 @@ TEST_F(PhoneEntryTest, PhonesOpenTheLoginWhateverConectNetHolds) {
 }
 
 TEST_F(PhoneEntryTest, BackKeyWaitsForTheKeyLayerAndThePlayerLevel) {
-    int level = 7, exitPanel = 0;
-    appHooks().playerLevel = [&] { return level; };
+    int exitPanel = 0;
+    // The exit screen belongs to the profile, not built yet: its seam records the opening.
     appHooks().openExitPanel = [&] { ++exitPanel; };
     enterGame();
     EXPECT_FALSE(MainScene::backKey());  // within 0.5 s: no key layer yet
     seconds(0.5);
     EXPECT_TRUE(MainScene::backKey());
+    EXPECT_EQ(exitPanel, 0);  // on the login screen no player record has come: level 0
+
+    PlayerOptData::setLevel(7);
+    EXPECT_TRUE(MainScene::backKey());
     EXPECT_EQ(exitPanel, 1);
 
-    level = 6;
+    PlayerOptData::setLevel(6);
     MainScene::backKey();
     EXPECT_EQ(exitPanel, 1);
 
-    level = 7;
-    bool locked = true;
-    appHooks().touchLocked = [&] { return locked; };
+    PlayerOptData::setLevel(7);
+    SceneSystem::setAllTouchEnable(false);  // a request or a scene change under way
     MainScene::backKey();
     EXPECT_EQ(exitPanel, 1);
 }
 
 TEST_F(PhoneEntryTest, BackKeyOnTheUcChannelHandsTheExitToItsSdk) {
-    appHooks().playerLevel = [] { return 10; };
-    appHooks().loginChannel = [] { return AppChannels::UC_SERVER; };
+    PlayerOptData::setLevel(10);
+    StartUp::globals().LOGIN_CHANNEL = AppChannels::UC_SERVER;
     enterGame();
     seconds(0.5);
     platform::HostBridge::clearCalls();
@@ -316,6 +340,169 @@ TEST_F(PhoneEntryTest, BackKeyOnTheUcChannelHandsTheExitToItsSdk) {
     frames(1);
     EXPECT_TRUE(Velmora::exitRequested());
     EXPECT_TRUE(logged("UCExitGame: 0"));
+}
+
+// The whole road into the game on a desktop direct connection: the module list, GAME_START, the
+// connection to the in-process peer, its auth answer and a level-30 player record.
+class GameEntryTest : public AppEnv {
+protected:
+    void beforeLaunch() override {
+        m_peer = std::make_unique<testsupport::GamePeer>();
+        Velmora::setDirectArgs({"--conect-net", "--server", "127.0.0.1", "--port", std::to_string(m_peer->port()),
+                                "--uid", "10001", "--secret", "peer-secret-1"});
+    }
+    void TearDown() override {
+        AppEnv::TearDown();
+        m_peer.reset();
+    }
+    // Frames (the transport steps every 0.1 s) with the peer reading between them.
+    bool until(const std::function<bool()>& cond) {
+        for (int i = 0; i < 120 && !cond(); ++i) {
+            frames(1);
+            m_peer->pump();
+        }
+        return cond();
+    }
+    void enterAsLevel30() {
+        enterGame();
+        ASSERT_TRUE(until([&] { return m_peer->connected() || m_peer->accept(0.01); }));
+        ASSERT_TRUE(until([&] { return m_peer->authText().has_value(); }));
+        DseAuthState auth;
+        auth.set_pass(true);
+        auth.set_type(0);
+        auth.set_leftmin(0);
+        auth.set_time(1767225600);
+        auth.set_zone(8);
+        m_peer->send(auth);
+        DseUserData user;
+        user.set_level(30);
+        user.set_name("Captain");
+        m_peer->send(user);
+        ASSERT_TRUE(until([] { return MainSystem::running(); }));
+    }
+    std::unique_ptr<testsupport::GamePeer> m_peer;
+};
+
+// The module of a row's callee ("GuardSystem" of "GuardSystem.checkDays"). Callees that are not
+// listed modules of their own stand for the listed module that owns them.
+std::string ownerOf(std::string_view callee) {
+    static const std::map<std::string_view, std::string_view> kOwners = {
+        {"EVENT_SECOND_REFRESH", "EventManager"},
+        {"LoadingFrame_Schedule", "LoadingFrame"},
+        {"GuardQuestionPanel", "GuardSystem"},
+        {"PlunderPanel", "PlunderSystem"},
+        {"LuckGirlPanel", "LuckGirlSystem"},
+        {"LuckgirlRewardPanel", "LuckGirlSystem"},
+        {"SkillPanel", "ShipSystem"},
+        {"getCenterRecovery", "SupplySystem"},
+        {"LoginRequestForXunLeiUpdataEnterData", "LoginCallBackFunForXunLei"},
+        // The reply handlers' registrars, by feature.
+        {"BasicWatcher", "BasicWatcher"},
+        {"registerFeatureSwitchHandlers", "ModelManager"},
+        {"registerPlayerHandlers", "PlayerOptData"},
+        {"registerLoginHandlers", "LoginSystem"},
+        {"registerHarbourHandlers", "BuildingSystem"},
+        {"registerBattleHandlers", "BattleSystem"},
+        {"registerCampaignHandlers", "MainWorldSystem"},
+        {"registerRankHandlers", "GuardSystem"},  // every ranking's screen: guard, camp battles, events
+        {"registerShipsHandlers", "ShipSystem"},
+        {"registerShipGrowthHandlers", "PaperSystem"},
+        {"registerCaptainsHandlers", "JianZhangSystem"},
+        {"registerPartsHandlers", "PartsSystem"},
+        {"registerMedalsHandlers", "MedalPanel"},
+        {"registerLineupHandlers", "MarineSystem"},
+        {"registerShopHandlers", "ShopSystem"},
+        {"registerSocialHandlers", "EmailSystem"},
+        {"registerGuildHandlers", "GuildOptData"},
+        {"registerArenaHandlers", "ArenaSystem"},
+        {"registerGuardHandlers", "GuardSystem"},
+        {"registerCampBattleHandlers", "CampBattleSystem"},
+        {"registerGlobalCampBattleHandlers", "GlobalCampBattleSystem"},
+        {"registerWelfareHandlers", "ActivitySystem"},
+        {"registerTimedEventsHandlers", "YYActivitySystem"},
+        {"registerLuckyDrawsHandlers", "LuckGirlSystem"},
+        {"registerChannelsHandlers", "VipPayPanel"},
+        {"registerProfileHandlers", "RenameSystem"},
+    };
+    const std::string_view module = callee.substr(0, callee.find('.'));
+    auto it = kOwners.find(module);
+    return std::string(it == kOwners.end() ? module : it->second);
+}
+
+// Every row the client fills once it is in the game: the main loop's tick and init rows and its
+// step, the reply handlers and the player record's steps, and the data-table list. A row stays
+// empty exactly when its owner is a module the list marks as not built; every other is filled.
+TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
+    ASSERT_NO_FATAL_FAILURE(enterAsLevel30());
+    EXPECT_TRUE(logged("MainSystem: rows wait for their features:"));
+    EXPECT_TRUE(logged("handlers wait for their features:"));
+    EXPECT_TRUE(logged("DseUserData steps wait for their features:"));
+    EXPECT_TRUE(logged("data files have no table class yet:"));
+    EXPECT_TRUE(logged("Gui init Complete ..."));  // the common atlases load at game entry
+
+    const auto missing = Includes::missing();
+    std::set<std::string> notBuilt(missing.begin(), missing.end()), listed;
+    for (const auto& m : Includes::modules()) listed.insert(std::string(m.name));
+    std::set<std::string> empty;
+    std::vector<std::pair<std::string, std::string>> rows;  // owner, row as the empty lists name it
+    for (const std::string& r : MainSystem::emptyRows()) empty.insert(r);
+    for (std::size_t i = 0; i < MainSystem::tickRows().size(); ++i) {
+        const std::string callee = MainSystem::tickRows()[i];
+        rows.emplace_back(ownerOf(callee), "tick " + std::to_string(i + 1) + " " + callee);
+    }
+    for (std::size_t i = 0; i < MainSystem::initRows().size(); ++i) {
+        const std::string callee = MainSystem::initRows()[i];
+        rows.emplace_back(ownerOf(callee), "init " + std::to_string(i + 3) + " " + callee);
+    }
+    rows.emplace_back("SceneSystem", "step SceneSystem.rendScene");
+    for (const auto& r : BasicWatcher::rows()) {
+        const std::string row = std::string(r.registrar) + ": " + r.message;
+        rows.emplace_back(ownerOf(r.registrar), row);
+    }
+    for (const std::string& r : BasicWatcher::emptyRows()) empty.insert(r);
+    for (const char* step : BasicWatcher::userDataSteps()) rows.emplace_back(ownerOf(step), step);
+    for (const std::string& s : BasicWatcher::emptyUserDataSteps()) empty.insert(s);
+    for (const auto& f : LibraryManager::dataFiles()) {
+        rows.emplace_back(std::string(f.owner), std::string(f.file));
+        if (!LibraryManager::isRegistered(f.file)) empty.insert(std::string(f.file));
+    }
+
+    for (const auto& [owner, row] : rows) {
+        SCOPED_TRACE(row + " of " + owner);
+        EXPECT_TRUE(listed.count(owner)) << "the owner is not a module of the list";
+        EXPECT_EQ(empty.count(row) == 1, notBuilt.count(owner) == 1);
+    }
+}
+
+// The server's zone of the auth answer reaches everything that reads the player's clock: time
+// texts, the feature switches' clock and the connection's new-day check.
+TEST_F(GameEntryTest, TheServersZoneAndTimeReachTheCoresClocks) {
+    const int64_t t = 1767225600;
+    enterGame();
+    EXPECT_EQ(GlobalSystem::timeZoneChange(t), t);  // no player yet: zone 0, device at UTC
+    ASSERT_NO_FATAL_FAILURE(enterAsLevel30());
+    EXPECT_EQ(GlobalSystem::serverZone(), 8);
+    EXPECT_EQ(GlobalSystem::timeZoneChange(t), t + 8 * 3600);
+    EXPECT_GE(ModelManager::sources().serverTime(), t + 8 * 3600);
+    EXPECT_GE(NetServices::playerClock().getServerTime(), t + 8 * 3600);
+    EXPECT_TRUE(NetServices::missing().empty());
+}
+
+// Start-up and login come before the tutorial's state is set up, so their panels leave the live
+// screen behind them; in the game the first panel replaces the harbour with a still picture.
+TEST_F(GameEntryTest, PanelsTakeTheSceneSnapshotOnlyOnceTheGameIsEntered) {
+    enterGame();
+    ASSERT_NE(ChristmasTreeDesPanel::open(1), nullptr);
+    EXPECT_EQ(BasePanel::snapshot(), nullptr);
+    EXPECT_TRUE(SceneSystem::sceneLayer()->isVisible());
+    BasePanel::CloseAllPanel();
+
+    ASSERT_NO_FATAL_FAILURE(enterAsLevel30());
+    ASSERT_NE(ChristmasTreeDesPanel::open(1), nullptr);
+    EXPECT_NE(BasePanel::snapshot(), nullptr);
+    EXPECT_FALSE(SceneSystem::sceneLayer()->isVisible());
+    BasePanel::CloseAllPanel();
+    frames(1);
 }
 
 }  // namespace

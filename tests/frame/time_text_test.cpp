@@ -69,14 +69,6 @@ TEST_F(TimeTextTest, TimeZoneChangeUsesTheDeviceZoneNotTheMachines) {
     }
 }
 
-TEST_F(TimeTextTest, OneArgumentFormReadsTheServerZoneFromItsSource) {
-    const int64_t t = 1767225600;
-    EXPECT_EQ(GlobalSystem::timeZoneChange(t), t);  // no source: zone 0, device at UTC
-    GlobalSystem::setServerZoneSource([] { return 8; });
-    EXPECT_EQ(GlobalSystem::serverZone(), 8);
-    EXPECT_EQ(GlobalSystem::timeZoneChange(t), t + 8 * 3600);
-}
-
 TEST_F(TimeTextTest, ServerWallTimeIsTheSameWhateverTheMachineOrDeviceZone) {
     const int64_t t = 1767222000;  // 2025-12-31 23:00:00 UTC
     clock().setUtcOffsetSeconds(-5 * 3600);

@@ -1,6 +1,7 @@
 #include "engine/Label.h"
 #include "frame/GlobalSystem.h"
 #include "frame/Velmora.h"
+#include "platform/Platform.h"
 #include "support/AppEnv.h"
 
 #include <gmock/gmock.h>
@@ -14,10 +15,11 @@ using GlobalSystem::Wind_Words;
 
 class ToastTest : public testsupport::AppEnv {
 protected:
+    // A desktop that keeps its chosen server asks the web service nothing on the login screen, so
+    // the login flow adds no toast of its own.
+    void beforeLaunch() override { platform::Platform::setTarget("mac"); }
     void SetUp() override {
         AppEnv::SetUp();
-        // The main scene alone: the login flow would add toasts of its own.
-        appHooks().initLoginScene = nullptr;
         enterGame();
     }
     static std::vector<float> ys() {

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/StartUp.h"
+#include "game/CoreLinks.h"
 #include "login/ChooseSystem.h"
 #include "login/LoginScene.h"
 #include "login/LoginSystem.h"
@@ -37,6 +38,7 @@ protected:
         StartUp::globals().LOGIN_CHANNEL = 0;
         LoginSystem::load();
         LoginScene::load();
+        connectCore();  // the scene manager's login start, as the game layer connects it
     }
     void TearDown() override {
         BasePanel::CloseAllPanel();

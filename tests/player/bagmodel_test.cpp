@@ -1,3 +1,4 @@
+#include "campaign/PaperDataLib.h"
 #include "frame/Constants.h"
 #include "player/DropOptData.h"
 #include "player/ItemDataLib.h"
@@ -147,6 +148,21 @@ TEST_F(BagModelTest, RewardRecordsLeaveOutWhatNoTableDescribes) {
     EXPECT_TRUE(logged("ItemData is Null, dropType:1,id:4242"));
 }
 
+TEST_F(BagModelTest, BlueprintRewardsComeFromTheBlueprintTable) {
+    writeRes("normal/config/paperData.txt", "h1\nh2\n7\t\t5\t1001\t0\t0\t3\t0\t1\t1\t100\n");
+    PaperDataLib::processData("normal/config/", "paperData.txt");
+    const auto paper = GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PAPER, 7);
+    ASSERT_TRUE(paper);
+    EXPECT_EQ(paper->quality, 5);
+    EXPECT_EQ(paper->icon, PaperDataLib::getDataByPaperId(7)->icon);
+    EXPECT_FALSE(paper->amount());
+    EXPECT_FALSE(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PAPER, 8));
+    EXPECT_TRUE(logged("PaperData is Null, dropType:6,id:8"));
+    PaperDataLib::load();
+}
+
+// Parts, blueprint pieces, part pieces and activity items wait for their features: a test stands
+// in for the parts' table.
 TEST_F(BagModelTest, OtherFeaturesDescribeTheirRewardsThroughTheirLookups) {
     EXPECT_FALSE(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PARTSPIECE, 5));  // no table yet
     GlobalSystem::setDropLookup(DROP_TYPE_PARTSPIECE, "PartspiecesData", [](int id) -> std::optional<DropBase> {

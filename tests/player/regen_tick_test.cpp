@@ -1,4 +1,5 @@
 #include "frame/MainSystem.h"
+#include "game/CoreLinks.h"
 #include "player/PersonInfSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
@@ -25,6 +26,7 @@ protected:
         PlayerOptData::load();
         WarehouseOptData::load();
         PersonInfSystem::load();
+        connectCore();  // the connection sets and reads the player's clock
         connectAndAuth();
         // A record after the first: the test runs the seconds itself.
         MainSystem::setInited(true);

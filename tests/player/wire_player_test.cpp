@@ -3,6 +3,7 @@
 #include "frame/MainSystem.h"
 #include "net/HeartBeat.h"
 #include "player/BagSystem.h"
+#include "game/CoreLinks.h"
 #include "player/PersonInfSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
@@ -30,6 +31,7 @@ protected:
         WarehouseOptData::load();
         WarehouseSystem::load();
         PersonInfSystem::load();
+        connectCore();  // the connection sets and reads the player's clock
     }
     void TearDown() override {
         NetEnv::TearDown();

@@ -100,7 +100,6 @@ protected:
 
     static void loadOwnModules() {
         StartUp::reset();
-        StartUp::hooks() = StartUp::Hooks{};
         ResourceUpdate::load();
         ModelManager::load();
         NoticePanel::load();

@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/TextureCache.h"
 #include "frame/MainScene.h"
+#include "login/LoginScene.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gmock/gmock.h>
@@ -27,9 +28,7 @@ TEST_F(AppStartUp, RunGoesThroughStartUpToTheMainScene) {
     platform::FileSystem::setInstalledResPath(std::string(VELMORA_RES_DIR) + "/");
     writeFile(wres("normal/platform.json"), "{\"web\": \"" + web.base() + "\", \"channel\": 1, \"downloadUrl\": \"" +
                                                 web.cdnBase(1) + "\", \"active\": 3, \"desktopUpdate\": false}");
-    int loginOpened = 0;
     Velmora::launch(includes);
-    SceneSystem::hooks().startLogin = [&] { ++loginOpened; };
 
     // Start-up has the screen and asks the web service for the version.
     EXPECT_EQ(StartUp::globals().SERVER_ADDRESS, web.base());
@@ -46,7 +45,9 @@ TEST_F(AppStartUp, RunGoesThroughStartUpToTheMainScene) {
     }));
     EXPECT_FALSE(Velmora::restartPending());
     EXPECT_EQ(platform::Log::count("####################init"), 1);
-    EXPECT_EQ(loginOpened, 1);
+    // The login scene is up and its flow asks the web service for the device's server, once.
+    EXPECT_NE(SceneSystem::currentSceneAs<LoginScene>(), nullptr);
+    EXPECT_TRUE(runUntil([&] { return web.requests("/region/get").size() == 1; }));
 
     engine::Node* root = SceneSystem::rootScene();
     ASSERT_NE(root, nullptr);

@@ -4,6 +4,7 @@
 #include "frame/TimeText.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "player/PlayerOptData.h"
 
 #include "frame.pb.h"
 
@@ -56,19 +57,22 @@ class FeatureSwitches : public StartupEnv {
 protected:
     void SetUp() override {
         StartupEnv::SetUp();
-        GlobalSystem::setServerZoneSource([this] { return zone; });
-        // The player state's display clock: the device clock, shifted into the server's zone.
-        ModelManager::sources().serverTime = [] { return GlobalSystem::timeZoneChange(platform::clock().wallSeconds()); };
+        setPlayerClock(8);
         StartUp::globals().LOGIN_CHANNEL = 44;
         IODefines::values().region = "30";
         for (int i : {7, 8, 9, 10, 11, 25, 26}) ModelManager::registerModel(i, models[i] = std::make_shared<Recorder>());
     }
-    // One tick of the main loop (the feature switches are one of its rows).
+    // The player's clock as the auth reply sets it: the server's zone, then its time, here the
+    // device clock's second.
+    static void setPlayerClock(int zoneHours) {
+        PlayerOptData::setTimeZone(zoneHours);
+        PlayerOptData::setServerTime(platform::clock().wallSeconds());
+    }
+    // One tick of the main loop: the player's clock moves on first, the feature switches follow.
     void second() {
         clock().advance(1);
         MainSystem::tick();
     }
-    int zone = 8;
     std::map<int, std::shared_ptr<Recorder>> models;
 };
 
@@ -120,10 +124,10 @@ TEST_F(FeatureSwitches, ListsOfChannelsServersAndDays) {
         {"Wednesday in the west", {7, a, b, "3"}, -5, 3600 * 9, true},
         {"Thursday in the west", {7, a, b, "4"}, -5, -3600 * 3, false},
     };
-    ModelManager::sources().playerChannel = [] { return std::string("7"); };
+    PlayerOptData::setChannel(7);
     for (const Case& c : cases) {
-        zone = c.zoneHours;
         clock().setUtcOffsetSeconds(c.deviceOffset);
+        setPlayerClock(c.zoneHours);
         models[7]->on = !c.on;
         const auto m = message({c.entry});
         ModelManager::updateOnline(&m);
@@ -147,8 +151,9 @@ TEST_F(FeatureSwitches, LaterEntriesDecideAndOpeningRulesApply) {
     m = message({{25, t0 - 5, t0 + 5}, {26, t0 - 5, t0 + 5}});
     ModelManager::updateOnline(&m);
     EXPECT_TRUE(models[25]->on);
+    // The welfare centre's opening event is not built yet: its seam stands in for it.
     ModelManager::sources().openingEventStart = [t0] { return std::optional<long long>(t0); };
-    ModelManager::sources().serverStartTime = [t0] { return std::optional<long long>(t0 + 8 * 3600); };
+    PlayerOptData::setserverstarttime(t0 + 8 * 3600);
     ModelManager::updateOnline();
     EXPECT_FALSE(models[25]->on);
     EXPECT_FALSE(models[26]->on);  // the server opened after the card flip began

@@ -1,6 +1,7 @@
 #include "StartupEnv.h"
 
 #include "engine/Label.h"
+#include "login/LoginScene.h"
 #include "toolkit/SceneSystem.h"
 
 namespace startuptest {
@@ -63,18 +64,19 @@ TEST_F(StartUpScreens, NoticeOnPhonesUsesTheShellWebView) {
 }
 
 TEST_F(StartUpScreens, LoadingScreenLeadsToLoginAfterSixTicks) {
-    int logins = 0;
-    SceneSystem::hooks().startLogin = [&] { ++logins; };
+    StartUp::globals().SERVER_ADDRESS = web.base();
     auto ui = LoadingUI::create();
     ASSERT_TRUE(LoadingSystem::scheduled());
     std::vector<int> flags;
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(logins, 0) << i;
+        EXPECT_EQ(SceneSystem::currentSceneAs<LoginScene>(), nullptr) << i;
         seconds(1);
         flags.push_back(LoadingUI::current() ? LoadingUI::current()->getLoadingFlag() : 0);
     }
     EXPECT_EQ(flags, (std::vector<int>{2, 2, 1, 1, 1, 1}));
-    EXPECT_EQ(logins, 1);
+    EXPECT_NE(SceneSystem::currentSceneAs<LoginScene>(), nullptr);
+    // The login scene starts the login flow: the server of the device is asked for once.
+    EXPECT_TRUE(runUntil([&] { return web.requests("/region/get").size() == 1; }));
     EXPECT_FALSE(LoadingSystem::scheduled());
 }
 

@@ -1,6 +1,7 @@
 #include "StartupEnv.h"
 
 #include "frame/Funnel.h"
+#include "login/LoginSystem.h"
 
 namespace startuptest {
 namespace {
@@ -166,8 +167,13 @@ TEST_F(StartUpFlow, TipsDoNotRepeatBeforeAllWereShown) {
 TEST_F(StartUpFlow, FunnelStepsCarryEncodedValues) {
     StartUp::globals().SERVER_ADDRESS = web.base();
     StartUp::globals().LOGIN_CHANNEL = 44;
-    StartUp::hooks().deviceName = [] { return "Pad&Co=1"; };
-    StartUp::hooks().uniqueCode = [] { return "u 1"; };
+    // A phone: the login module reads the device's model name from the shell (and cleans it)
+    // and the stored unique code when it loads.
+    platform::Platform::setTarget("android");
+    platform::HostBridge::setResponder("com/tolvane/games/velmora/Velmora", "getDeviceName",
+                                       [](const platform::BridgeCall&) { return platform::BridgeResult{true, "Pad&Co=1"}; });
+    platform::KeyValueStore::setString("UniqueCodeKey", "u 1");
+    LoginSystem::load();
     GlobalSystem::clickLogin();
     platform::KeyValueStore::setString("OpenIdKey", "open&id");
     GlobalSystem::checkEnterGame();
@@ -175,9 +181,9 @@ TEST_F(StartUpFlow, FunnelStepsCarryEncodedValues) {
     const auto reqs = web.requests("/loss");
     EXPECT_EQ(web.funnelSteps(), (std::vector<std::string>{"clickLogin", "enterGame"}));
     EXPECT_NE(reqs[0].rawQuery.find("openid=&step=clickLogin"), std::string::npos) << reqs[0].rawQuery;
-    EXPECT_EQ(reqs[0].rawQuery, "channel=44&deviceType=Pad%26Co%3D1&uniqueCode=u%201&openid=&step=clickLogin");
+    EXPECT_EQ(reqs[0].rawQuery, "channel=44&deviceType=PadCo%3D1&uniqueCode=u%201&openid=&step=clickLogin");
     EXPECT_EQ(reqs[1].param("openid"), "open&id");
-    EXPECT_EQ(reqs[1].param("deviceType"), "Pad&Co=1");
+    EXPECT_EQ(reqs[1].param("deviceType"), "PadCo=1");
     EXPECT_TRUE(logged("loss?channel=44"));
 }
 

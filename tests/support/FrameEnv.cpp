@@ -4,7 +4,6 @@
 #include "frame/EventManager.h"
 #include "frame/GameTimer.h"
 #include "frame/LibraryManager.h"
-#include "frame/TimeText.h"
 #include "platform/FileSystem.h"
 
 #include <cstdlib>
@@ -16,7 +15,6 @@ namespace testsupport {
 
 void loadFrameModules() {
     GameTimer::load();
-    GlobalSystem::loadTimeText();
     Config_LocaleText::load();
     LibraryManager::load();
     EventManager::load();

@@ -240,20 +240,23 @@ void NetEnv::SetUp() {
         m_recorded.okActions.push_back(std::move(onOk));
     };
     sv.restart = [this] { ++m_recorded.restarts; };
-    sv.setTimeZone = [this](int z) {
+    // The player's clock: the connection's own tests run without the player model.
+    NetServices::PlayerClock& clock = NetServices::playerClock();
+    clock.setTimeZone = [this](int z) {
         m_recorded.zones.push_back(z);
         playerZone = z;
     };
-    sv.setServerTime = [this](std::int64_t t) {
+    clock.setServerTime = [this](std::int64_t t) {
         m_recorded.serverTimes.push_back(t);
         playerServerTime = t;
     };
-    sv.getServerTime = [this] { return playerServerTime; };
-    sv.getTimeZone = [this] { return playerZone; };
-    sv.getDataDay = [this] { return playerDataDay; };
+    clock.getServerTime = [this] { return playerServerTime; };
+    clock.getTimeZone = [this] { return playerZone; };
+    clock.getDataDay = [this] { return playerDataDay; };
 }
 
 void NetEnv::TearDown() {
+    NetServices::playerClock() = NetServices::PlayerClock{};
     loadConnectionModules();
     m_peer.reset();
     TestEnv::TearDown();

@@ -26,7 +26,10 @@ namespace testsupport {
 namespace {
 
 void loadScreenModules() {
+    // The core's calls up into the features start unconnected; a fixture that loads features
+    // connects them as the game layer does (connectCore).
     appHooks() = AppHooks{};
+    SceneSystem::hooks() = SceneSystem::Hooks{};
     EventManager::load();
     Config_LocaleText::load();
     LayoutLoader::load();

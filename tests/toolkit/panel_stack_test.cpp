@@ -1,6 +1,8 @@
 #include "support/ScreenEnv.h"
 
 #include "frame/Config.h"
+#include "frame/MainSystem.h"
+#include "frame/TutorialBridge.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
 
@@ -21,7 +23,18 @@ private:
     int* m_closes;
 };
 
-using PanelStackTest = testsupport::ScreenEnv;
+// Screens of the game: the first player record has come, so the tutorial's state is set up.
+class PanelStackTest : public testsupport::ScreenEnv {
+protected:
+    void SetUp() override {
+        ScreenEnv::SetUp();
+        MainSystem::setInited(true);
+    }
+    void TearDown() override {
+        TutorialBridge::load();
+        ScreenEnv::TearDown();
+    }
+};
 constexpr int LVL3 = Config::PANELTYPE_LVL_3;
 
 bool panelShown(BasePanel* p) { return p->layout()->isVisible() && p->swallow()->isVisible(); }
@@ -90,11 +103,25 @@ TEST_F(PanelStackTest, CloseAllRunsEveryOverrideTopFirstAndBringsTheSceneBack) {
 }
 
 TEST_F(PanelStackTest, NoSnapshotWhileTheTutorialRuns) {
-    BasePanel::tutorialRunning() = [] { return true; };
-    auto* a = new Probe();
-    EXPECT_EQ(BasePanel::snapshot(), nullptr);
-    EXPECT_TRUE(SceneSystem::sceneLayer()->isVisible());
-    a->closePanel();
+    auto opensLive = [] {
+        auto* a = new Probe();
+        const bool live = BasePanel::snapshot() == nullptr && SceneSystem::sceneLayer()->isVisible();
+        a->closePanel();
+        return live;
+    };
+    EXPECT_FALSE(opensLive());
+    // Before the game is entered the tutorial counts as running: start-up and login panels leave
+    // the live screen behind them.
+    MainSystem::setInited(false);
+    EXPECT_TRUE(opensLive());
+    MainSystem::setInited(true);
+    // In the game the tutorial itself answers: its main line, or a level branch.
+    TutorialBridge::hooks().isRun = [] { return true; };
+    EXPECT_TRUE(opensLive());
+    TutorialBridge::load();
+    TutorialBridge::hooks().branchType = [] { return 3; };
+    EXPECT_TRUE(opensLive());
+    frames(1);
 }
 
 TEST_F(PanelStackTest, HandlersAreCutWhenThePanelCloses) {

@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "frame/MainSystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
@@ -141,6 +142,7 @@ TEST_F(SceneSwitchTest, StackedPanelsSurviveASwitchUnstackedOnesGo) {
     struct Lite : BasePanelLite {
         Lite() : BasePanelLite("alert_frame") {}
     };
+    MainSystem::setInited(true);  // in the game: panels take a snapshot
     SceneSystem::initBaseScene();
     auto* stacked = new Stacked();
     auto* lite = new Lite();

@@ -1,0 +1,63 @@
+#include "game/CoreLinks.h"
+
+#include "battle/BattleSystem.h"
+#include "frame/ModelManager.h"
+#include "frame/StartUp.h"
+#include "frame/TimeText.h"
+#include "frame/Velmora.h"
+#include "login/LoginAccounts.h"
+#include "login/LoginSystem.h"
+#include "net/NetServices.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/SceneSystem.h"
+
+#include <optional>
+#include <string>
+
+void connectCore() {
+    // The app: run's time-limited events and reminders, the back key.
+    AppHooks& app = appHooks();
+    app = AppHooks{};
+    app.playerLevel = PlayerOptData::getLevel;
+    // Not built yet: YYActivitySystem (time-limited events), AlarmSystem (profile reminders), the
+    // channel adapters' exit requests (channel SDKs), ExitGamePanel (profile).
+
+    // Start-up's version request and funnel reports carry the device values the login module read.
+    StartUp::Hooks& startUp = StartUp::hooks();
+    startUp = StartUp::Hooks{};
+    startUp.deviceName = LoginSystem::getDeviceName;
+    startUp.uniqueCode = LoginSystem::getUniqueCode;
+    // Not built yet: IosAdsupportSystem's ad attribution (channel SDKs).
+
+    // The scene manager's switches.
+    SceneSystem::Hooks& scenes = SceneSystem::hooks();
+    scenes = SceneSystem::Hooks{};
+    scenes.applyBattleSpeed = BattleSystem::setSavedBattleSpeed;
+    scenes.battleIsArena = [] { return BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA; };
+    scenes.startLogin = LoginSystem::StartRequest;
+    // Not built yet: RadioSystem's broadcast ticker (chat).
+
+    // The feature switches run on the player's clock, channel and server opening time.
+    ModelManager::Sources& switches = ModelManager::sources();
+    switches = ModelManager::Sources{};
+    switches.serverTime = [] { return static_cast<long long>(PlayerOptData::getServerTime()); };
+    switches.playerChannel = [] { return std::to_string(PlayerOptData::getChannel()); };
+    switches.serverStartTime = [] { return std::optional<long long>(PlayerOptData::getserverstarttime()); };
+    // Not built yet: ActivitySystem's opening event (welfare centre).
+
+    // The connection sets the player's clock from the server and reads it for the new-day check.
+    NetServices::PlayerClock& clock = NetServices::playerClock();
+    clock = NetServices::PlayerClock{};
+    clock.setTimeZone = PlayerOptData::setTimeZone;
+    clock.setServerTime = PlayerOptData::setServerTime;
+    clock.getServerTime = PlayerOptData::getServerTime;
+    clock.getTimeZone = PlayerOptData::getTimeZone;
+    clock.getDataDay = PlayerOptData::getDataDay;
+
+    // Time texts shift server times by the player's zone.
+    GlobalSystem::setServerZoneSource(PlayerOptData::getTimeZone);
+
+    // Not built yet: ActivityPanel.isopen (welfare centre), read by the panel stack.
+    BasePanel::welfareOpen() = nullptr;
+}
