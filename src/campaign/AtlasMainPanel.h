@@ -113,8 +113,7 @@ public:
     // The collection bonus text of a blueprint row, its value scaled by the kind's unit.
     static std::string showBuffForShipByData(const EntryRow& row);
 
-    // Empty queue and lookups, no screen; fills the battle controller's end-of-battle flush and
-    // the atlas opening (load time, restart, tests).
+    // Empty queue and lookups, no screen; fills the atlas opening (load time, restart, tests).
     static void load();
 
 private:

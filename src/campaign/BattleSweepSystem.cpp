@@ -53,7 +53,6 @@ void load() {
     st() = State{};
     BattleSweepPanel::load();
     BattleSweepResultPanel::load();
-    BattleHandlers::hooks().openSweepResultPanel = openSweepResultPanel;
 }
 
 std::optional<int> sweepsLeft() {

@@ -428,10 +428,4 @@ void Panel::load() {
         if (s_open) s_open->redrawCard(position + 1);
     };
     UnlockSystem::hooks().resetStageIndex = [] { setstageindex(); };
-    auto& battle = BattleSystem::hooks();
-    auto previous = battle.closePanel;
-    battle.closePanel = [previous](std::string_view panel) {
-        if (panel == "MainWorldStageSelectNormalPanel") close();
-        else if (previous) previous(panel);
-    };
 }

@@ -266,10 +266,4 @@ void MainWorldStageSelectSpecialPanel::load() {
     s_open = nullptr;
     st() = State{};
     MainWorldSystem::hooks().openSpecialStagePanel = [](const StageSpecialRow* row) { open(row); };
-    auto& battle = BattleSystem::hooks();
-    auto previous = battle.closePanel;
-    battle.closePanel = [previous](std::string_view panel) {
-        if (panel == "MainWorldStageSelectSpecialPanel") close();
-        else if (previous) previous(panel);
-    };
 }

@@ -93,41 +93,6 @@ void onBake(const std::any& arg) {
         st().rememberedSpecial = bake->specialBaseData;
 }
 
-// The battle's look of a normal or special stage row.
-template <class Row>
-std::optional<BattleSystem::StageLook> lookOf(const Row* row) {
-    if (!row) return std::nullopt;
-    BattleSystem::StageLook look;
-    for (const auto& w : row->weather) look.weather.push_back(std::atoi(w.c_str()));
-    look.background = row->background;
-    look.name = row->name;
-    return look;
-}
-
-void fillBattleHooks() {
-    auto& h = BattleSystem::hooks();
-    h.normalStage = [] { return st().lastNormal ? lookOf(st().lastNormal->baseData) : std::nullopt; };
-    h.rememberedSpecialStage = [] { return lookOf(st().rememberedSpecial); };
-    h.specialStageById = [](int id) { return lookOf(StageSpecialDataLib::getDataById(id)); };
-    h.campaignTeamName = [] { return st().opened ? st().opened->team : std::string(); };
-    h.setOldStar = [](int v) { st().oldStar = v; };
-    h.oldStar = [] { return st().oldStar; };
-    h.setNewStar = [](int v) { st().newStar = v; };
-    h.newStar = [] { return st().newStar; };
-    // Leaving a stage fight rebuilds the map and, unless an unlock show takes over, reopens the
-    // stage list; the replies come in request order, so the list opens over the new map.
-    h.returnToCampaign = [](int type) {
-        const Hooks& mine = st().hooks;
-        if (type == BattleSystem::BATTLE_TYPE_MAIN_PVE) {
-            SocketSender::enterMainWorld();
-            if (!(mine.campaignOpen && mine.campaignOpen())) reCallPanel(1);
-        } else {
-            SocketSender::enterCampaign(BATTLE_TYPE_SPECIAL, 0);
-            if (!(mine.specialCampaignOpen && mine.specialCampaignOpen())) reCallPanel(2);
-        }
-    };
-}
-
 }  // namespace
 
 Hooks& hooks() { return st().hooks; }
@@ -141,7 +106,6 @@ void load() {
     registerCampaignHandlers();
     MainSystem::setInitRow("MainWorldSystem.init", init);
     BaseUI::actions()["SocketSender.enterMainWorld"] = [](int) { SocketSender::enterMainWorld(); };
-    fillBattleHooks();
 }
 
 void init() {

@@ -467,7 +467,6 @@ void load() {
     h.campaignTalk = [](int campaign, std::function<void()> done) { Campaign_talk(campaign, std::move(done)); };
     h.localAddStageTalk = [](const MainStageOptData::List& list) { LocalAddStageTalk(list); };
     h.setUnlockStageId = [](int id) { st().shared.StageId = id; };
-    BattleSystem::hooks().setUnlockSpecialStageId = [](int id) { st().shared.specialStageId = id; };
 }
 
 }  // namespace UnlockSystem

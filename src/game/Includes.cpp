@@ -159,13 +159,6 @@ void loadBagScreens() {
     BagTenOpenPanel::load();
 }
 
-// The battle scene fills the controller's view hooks, which the controller's own load empties, so
-// it loads with the controller rather than ahead of it in the scenes group.
-void loadBattle() {
-    BattleSystem::load();
-    BattleScene::load();
-}
-
 // The oil window fills a hook of the building controller, whose own load empties its hooks, so it
 // loads with the controller rather than ahead of it in the panels group.
 void loadBuildings() {
@@ -332,7 +325,7 @@ const std::vector<Module>& modules() {
     {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", nullptr}, {"SkillBulletExplosion", nullptr},
     {"SkillBulletTorpedo", nullptr},
     // Scenes (7)
-    {"BaseScene", BaseScene::load}, {"BattleScene", nullptr}, {"MainWorldScene", stateless},
+    {"BaseScene", BaseScene::load}, {"BattleScene", BattleScene::load}, {"MainWorldScene", stateless},
     {"MainWorldCampaignScene", stateless}, {"LoginScene", stateless}, {"CampBattleScene", nullptr},
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
@@ -384,7 +377,7 @@ const std::vector<Module>& modules() {
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
     {"BuildingSystem", loadBuildings}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
     {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", stateless},
-    {"BattleSystem", loadBattle}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
+    {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", nullptr},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", nullptr},
     {"MainWorldSystem", loadCampaign}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},

@@ -1,14 +1,42 @@
 #include "controller_env.h"
 
+#include "battle/WeatherSystem.h"
 #include "campaign/CampaignRequests.h"
+#include "campaign/UnlockSystem.h"
+#include "frame/IODefines.h"
 #include "harbour/BaseUI.h"
+#include "platform/Log.h"
 
 namespace {
 
 using campaigntest::CampaignEnv;
 namespace MWS = MainWorldSystem;
 
-class CampaignWireTest : public CampaignEnv {};
+class CampaignWireTest : public CampaignEnv {
+protected:
+    // The weather list the next battle would choose from, as the weather service logs it.
+    static std::string weatherList() {
+        auto layer = engine::Node::create();
+        WeatherSystem::randomWeatherByList(*layer);
+        const auto lines = platform::Log::captured();
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->rfind("weather:", 0) == 0) return it->substr(8);
+        return "?";
+    }
+    // The server's accepted outcome of a stage fight of that kind, the player attacking.
+    static DseBattleStart outcome(int type) {
+        DseBattleStart m;
+        m.set_type(type);
+        m.mutable_atktac()->set_uid(IODefines::uid());
+        m.mutable_deftac()->set_uid("200101");
+        return m;
+    }
+    // Leaves the battle as a result screen's close button does, and lets the switch run.
+    void leaveBattle() {
+        BattleSystem::existBattle();
+        steps(12);
+    }
+};
 
 TEST_F(CampaignWireTest, RequestsCarryTheirFields) {
     online();
@@ -95,10 +123,16 @@ TEST_F(CampaignWireTest, StageFightIsRequestedAndTheListReopensAfterIt) {
     EXPECT_EQ(MWS::oldStar(), 2);
     ASSERT_TRUE(MWS::getNormalStageData().has_value());
     EXPECT_EQ(MWS::getNormalStageData()->id(), 100102);
-    // The battle reads the stage's look and the campaign's enemy fleet through its hooks.
+    // The server's outcome sets the fight up with the stage's weathers and names the enemy fleet
+    // after the campaign.
     MWS::setOpenCampain(1);
-    EXPECT_EQ(BattleSystem::hooks().normalStage()->name, "Outer Buoys");
-    EXPECT_EQ(BattleSystem::hooks().campaignTeamName(), "Pirate Squadron");
+    BattleSystem::init();
+    serverSends(outcome(BattleSystem::BATTLE_TYPE_MAIN_PVE));
+    ASSERT_NE(BattleSystem::getRightTeam(), nullptr);
+    EXPECT_EQ(BattleSystem::getRightTeam()->name, "Pirate Squadron");
+    EXPECT_EQ(weatherList(), "1,2");
+    steps(12);  // the battle scene is up
+    BattleSystem::clearBattle();
 
     MWS::reCallPanel(1);
     const auto again = lastSent<DceStageList>("DceStageList");
@@ -113,21 +147,30 @@ TEST_F(CampaignWireTest, StageFightIsRequestedAndTheListReopensAfterIt) {
 }
 
 TEST_F(CampaignWireTest, LeavingAFightRebuildsTheMapThenReopensTheList) {
-    bool unlockDue = false;
-    MWS::hooks().campaignOpen = [&] { return unlockDue; };
     online();
+    BattleSystem::init();
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MWS::BakeData{1, 2, nullptr});
-    BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    leaveBattle();  // a normal stage fight
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceAllLastID", "DceStageList"}));
-    unlockDue = true;  // the unlock show reopens nothing itself
-    BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+
+    // A won fight at the last stage the campaign's screen listed: its unlock show is due, and
+    // the show reopens nothing itself.
+    auto& unlock = UnlockSystem::shared();
+    unlock.StageId = 100103;
+    unlock.StageCount = StageDataLib::getAreaIdById(100103).stage;
+    unlock.BattleWin = true;
+    leaveBattle();
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceAllLastID"}));
+    EXPECT_TRUE(unlock.CampaignOpen);
 
     int specialOpens = 0;
     MWS::hooks().openSpecialStagePanel = [&](const StageSpecialRow* row) { specialOpens += row ? 1 : 0; };
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE,
                                     MWS::BakeData{2, std::nullopt, StageSpecialDataLib::getDataById(100001)});
-    BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL);
+    serverSends(outcome(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL));
+    steps(12);  // the battle scene is up
+    (void)sent();
+    leaveBattle();
     const auto m = lastSent<DceStageList>("DceStageList");
     EXPECT_EQ(m.type(), 2);
     EXPECT_EQ(m.campaignid(), 0);
