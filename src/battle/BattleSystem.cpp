@@ -678,7 +678,9 @@ void actionProcess() {
                 s.actionFrom = 0;
                 s.roundNumber = s.roundCount - static_cast<int>(s.remaining.size() - s.remainingFrom) + 1;
                 platform::Log::writef("BattleSystem round {}/{}", s.roundNumber, s.roundCount);
-                if (BattleUI* ui = SceneSystem::currentUIAs<BattleUI>()) ui->battleRoundChange(s.roundNumber, s.roundCount);
+                if (BattleUI* ui = SceneSystem::currentUIAs<BattleUI>()) {
+                    ui->battleRoundChange(s.roundNumber, s.roundCount);
+                }
             } else {
                 s.endTimer = scheduler().scheduleOnce(
                     [](double) {

@@ -66,7 +66,8 @@ protected:
 
     // The text of a label in a node of the battle scene's description layer ("" when none).
     static std::string sceneText(std::string_view node, std::string_view label) {
-        auto* group = dynamic_cast<LayoutLoader::Group*>(findNamed(BattleScene::layer(BattleScene::LAYER_TYPE_DESC), node));
+        engine::Node* desc = BattleScene::layer(BattleScene::LAYER_TYPE_DESC);
+        auto* group = desc ? dynamic_cast<LayoutLoader::Group*>(findNamed(desc, node)) : nullptr;
         auto* l = group ? group->getChild<engine::Label>(label) : nullptr;
         return l ? l->string() : "";
     }

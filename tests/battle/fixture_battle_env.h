@@ -68,7 +68,7 @@ protected:
         auto& h = BattleSystem::hooks();
         h.playerLevelUpPanel = [this](int level) { opened.push_back(fmt::format("PlayerLevelUpPanel({})", level)); };
         h.formationGetPanel = [this](int id) { opened.push_back(fmt::format("FormationGetPanel({})", id)); };
-        h.arenaHubEntry = [this](std::string_view entry) { opened.push_back(fmt::format("ActiveGamePanel.{}", entry)); };
+        h.arenaHubEntry = [this](std::string_view e) { opened.push_back(fmt::format("ActiveGamePanel.{}", e)); };
         h.arenaClosePanel = [this](std::string_view p) { closed.emplace_back(p); };
         h.guardClosePanel = [this](std::string_view p) { closed.emplace_back(p); };
         EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this, [this](const std::any& a) {
@@ -178,7 +178,8 @@ private:
         constexpr std::string_view kRound = "BattleSystem round ";
         for (; m_logSeen < lines.size(); ++m_logSeen) {
             const std::string& line = lines[m_logSeen];
-            if (const auto at = line.find(kRound); at != std::string::npos) trace.push_back("round " + line.substr(at + kRound.size()));
+            const auto at = line.find(kRound);
+            if (at != std::string::npos) trace.push_back("round " + line.substr(at + kRound.size()));
         }
     }
     size_t m_logSeen = 0;
