@@ -69,6 +69,7 @@ TEST_F(StandinFightTest, AStageFightFromTheServerPlaysEveryRoundToTheResult) {
     EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/3", "action a1", "round 2/3", "round 3/3", "action e2",
                                                    "action a2"}));
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    ASSERT_NE(shownRecord(), nullptr);
     const BattleSystem::BattleResult& lastResult = *shownRecord();
     EXPECT_EQ(lastResult.star, 3);
     EXPECT_EQ(lastResult.isSpecal, std::optional<bool>(false));
@@ -79,6 +80,10 @@ TEST_F(StandinFightTest, AStageFightFromTheServerPlaysEveryRoundToTheResult) {
     // The strike's sinking is shown; the ship that was missed is still afloat.
     EXPECT_TRUE(scene.unitsById.at("e1")->isDead());
     EXPECT_FALSE(scene.unitsById.at("a2")->isDead());
+    // Shown once: closed, nothing opens it again.
+    closeResultScreens();
+    playUntil([] { return !resultScreen().empty(); }, 30);
+    EXPECT_EQ(resultScreen(), "");
 }
 
 TEST_F(StandinFightTest, AFightTheServerDoesNotScriptIsRefusedAndReleasesTheScreen) {
