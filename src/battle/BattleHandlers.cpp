@@ -1,6 +1,7 @@
 #include "battle/BattleHandlers.h"
 
 #include "battle/BattleSystem.h"
+#include "campaign/BattleSweepSystem.h"
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
@@ -49,12 +50,10 @@ void onBattleStartBySweep(const DseBattleStartBySweep& msg) {
     const std::vector<DseBattleStart> list(msg.battlelist().begin(), msg.battlelist().end());
     Hooks& h = state();
     switch (list.front().type()) {
-        case BattleSystem::BATTLE_TYPE_MAIN_PVE:
-            if (h.openSweepResultPanel) h.openSweepResultPanel(list);
-            break;
+        case BattleSystem::BATTLE_TYPE_MAIN_PVE: BattleSweepSystem::openSweepResultPanel(list); break;
         case BattleSystem::BATTLE_TYPE_ROBBERY:
             if (h.plunderOpenTenValueSet) h.plunderOpenTenValueSet();
-            if (h.openRobbertyTenPanel) h.openRobbertyTenPanel(list);
+            if (h.plunderOpenTenPanel) h.plunderOpenTenPanel(list);
             break;
         default: break;
     }

@@ -15,12 +15,11 @@ void onBattleStart(const DseBattleStart& msg);
 void onBattleInfo(const DseBattleInfo& msg);
 void onBattleStartBySweep(const DseBattleStartBySweep& msg);
 
-// Where a sweep or ten-times plunder result goes (the campaign and plunder fill them); each
-// gets its own copy of the list.
+// Where a ten-times plunder result goes (arena feature, plunder not built yet); the screen gets
+// its own copy of the list. A stage sweep's result goes to the campaign's sweep screen.
 struct Hooks {
-    std::function<void(const std::vector<DseBattleStart>&)> openSweepResultPanel;   // BattleSweepSystem
-    std::function<void()> plunderOpenTenValueSet;                                     // PlunderPanel.OpenTenValueSet
-    std::function<void(const std::vector<DseBattleStart>&)> openRobbertyTenPanel;   // PlunderSystem
+    std::function<void()> plunderOpenTenValueSet;                                    // PlunderPanel.OpenTenValueSet
+    std::function<void(const std::vector<DseBattleStart>&)> plunderOpenTenPanel;    // PlunderSystem
 };
 Hooks& hooks();
 void load();

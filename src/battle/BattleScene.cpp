@@ -63,23 +63,12 @@ void BattleScene::load() {
     s.multiAttackActive = active;
     s.multiAttackCount = count;
     mod().hooks = Hooks{};
-    ViewUnit::load();
+}
 
+void BattleScene::registerPair() {
     SceneSystem::setPair(
         SceneSystem::Pair::MainBattle, [] { return std::make_unique<BattleScene>(); },
         [] { return std::make_unique<BattleUI>(); });
-    BattleSystem::Hooks& h = BattleSystem::hooks();
-    h.initBattle = [](BattleTeamOptData::Ptr left, BattleTeamOptData::Ptr right) {
-        if (BattleScene* scene = current()) scene->initBattle(std::move(left), std::move(right));
-    };
-    h.battleRoundChange = [](int number, int count) {
-        if (BattleUI* ui = hud()) ui->battleRoundChange(number, count);
-    };
-    h.initSkillEffect = [] { EffectSystem::initSkillEffect(); };
-    h.weatherRandomList = [](const std::vector<int>& ids) { WeatherSystem::setRandomList(ids); };
-    h.weatherClear = [] { WeatherSystem::clear(); };
-    h.setBattleField = [](int id) { BattleFieldSystem::setBattleField(id); };
-    h.mapRandom = [] { return BattleFieldSystem::getMapRandom(); };
 }
 
 engine::Size BattleScene::screenSize() { return engine::Director::instance().visibleSize(); }
@@ -260,12 +249,12 @@ void BattleScene::endOpening() {
         ui->setRoundShow(true);
     }
     if (m_blackBand) m_blackBand->setVisible(true);
-    if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_VIRTUAL && mod().hooks.showGirlWords1) {
-        mod().hooks.showGirlWords1();
+    if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_VIRTUAL && mod().hooks.demoShowGirlWords1) {
+        mod().hooks.demoShowGirlWords1();
         return;
     }
-    if (TutorialBridge::first() && mod().hooks.showGirlWords3) {
-        mod().hooks.showGirlWords3();
+    if (TutorialBridge::first() && mod().hooks.demoShowGirlWords3) {
+        mod().hooks.demoShowGirlWords3();
         return;
     }
     EventManager::dispatchGameEvent(EventDefines::BATTLE_ACTION_END);

@@ -38,17 +38,20 @@ public:
     static constexpr double SPEED_TITLE_DELAY = 2.5;
     static constexpr double SPEED_TITLE_LENGTH = 2.0;
 
-    // What the opening asks of the prologue and the tutorial: each shows a guide dialogue whose
-    // tap dispatches BATTLE_ACTION_END. Unset, the opening dispatches it at once.
+    // The tutorial's prologue DemoSystem (tutorial, not built yet): at the end of the opening each
+    // shows a guide dialogue whose tap dispatches BATTLE_ACTION_END. Unset, the opening dispatches
+    // it at once.
     struct Hooks {
-        std::function<void()> showGirlWords1;  // DemoSystem.showGirlWords1
-        std::function<void()> showGirlWords3;  // DemoSystem.showGirlWords3
+        std::function<void()> demoShowGirlWords1;  // DemoSystem.showGirlWords1, the prologue fight
+        std::function<void()> demoShowGirlWords3;  // DemoSystem.showGirlWords3, the first-battle flow
     };
     static Hooks& hooks();
 
-    // Module state to its start, the battle pair registered with the scene manager and the
-    // controller's view hooks filled. Runs after BattleSystem::load().
+    // Module state to its start (no scene, hooks empty); the multi-attack count is kept.
     static void load();
+    // The battle pair (this scene and the battle HUD) of the scene manager; the controller
+    // registers it from its load, after the scene manager's own.
+    static void registerPair();
 
     BattleScene();
     ~BattleScene() override;

@@ -1,9 +1,28 @@
 #include "battle/BattleSystem.h"
 
+#include "battle/BattleFieldSystem.h"
 #include "battle/BattleHandlers.h"
 #include "battle/BattleRequests.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleUI.h"
+#include "battle/EffectSystem.h"
 #include "battle/NpcDataLib.h"
 #include "battle/VirtualBattle.h"
+#include "battle/WeatherSystem.h"
+#include "campaign/AtlasMainPanel.h"
+#include "campaign/BattleOver.h"
+#include "campaign/CampaignRequests.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "campaign/MainWorldSystem.h"
+#include "campaign/StageSpecialDataLib.h"
+#include "campaign/UnlockSystem.h"
+#include "harbour/OilPanel.h"
+#include "player/ItemDataLib.h"
+#include "player/PlayerOptData.h"
+#include "player/UseOrBuyPanel.h"
+#include "player/WarehouseOptData.h"
+#include "toolkit/CanUseSystem.h"
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -24,6 +43,8 @@
 #include "platform/Log.h"
 #include "net/NetServices.h"
 #include "toolkit/SceneSystem.h"
+
+#include "welfare.pb.h"
 
 #include <cmath>
 #include <numbers>
@@ -82,17 +103,47 @@ void cancel(Scheduler::Handle& h) {
     h = 0;
 }
 
-bool playerLevelAtLeast(int level) {
-    auto& h = st().hooks;
-    return (h.playerLevel ? h.playerLevel() : 1) >= level;
+bool playerLevelAtLeast(int level) { return PlayerOptData::getLevel() >= level; }
+
+int bagCount(int itemId) {
+    const WarehouseItem* item = WarehouseOptData::getBagitemById(itemId);
+    return item ? item->serverData.count : 0;
 }
 
+// The screens a fight was started from, closed once its scene is up.
 void closePanel(std::string_view name) {
-    if (st().hooks.closePanel) st().hooks.closePanel(name);
+    auto& h = st().hooks;
+    if (name == "MainWorldStageSelectNormalPanel") {
+        MainWorldStageSelectNormalPanel::close();
+    } else if (name == "MainWorldStageSelectSpecialPanel") {
+        MainWorldStageSelectSpecialPanel::close();
+    } else if (name == "GuardPiratePanel" || name == "GuardOilFieldPanel") {
+        if (h.guardClosePanel) h.guardClosePanel(name);
+    } else if (name == "EmailPanel") {
+        if (h.emailClosePanel) h.emailClosePanel();
+    } else if (h.arenaClosePanel) {
+        h.arenaClosePanel(name);
+    }
 }
 
-void open(std::string_view what, int arg = 0) {
-    if (st().hooks.open) st().hooks.open(what, arg);
+// Looks of the stage row a fight is set up from: the weathers to choose from and its map.
+struct StageLook {
+    std::vector<int> weather;
+    int background = 1;
+};
+
+template <class Row>
+std::optional<StageLook> lookOf(const Row* row) {
+    if (!row) return std::nullopt;
+    StageLook look;
+    for (const std::string& w : row->weather) look.weather.push_back(Convert::intOr(w, 0));
+    look.background = row->background;
+    return look;
+}
+
+std::optional<StageLook> normalStageLook() {
+    const auto& stage = MainWorldSystem::getNormalStageData();
+    return stage ? lookOf(stage->baseData) : std::nullopt;
 }
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0, 0, 0); }
@@ -106,19 +157,18 @@ const std::vector<int>& allWeathers() {
     return all;
 }
 
-int randomMap() { return st().hooks.mapRandom ? st().hooks.mapRandom() : 1; }
+int randomMap() { return BattleFieldSystem::getMapRandom(); }
 
 void setLooks(const std::vector<int>& weathers, int map) {
-    auto& h = st().hooks;
-    if (h.weatherRandomList) h.weatherRandomList(weathers);
-    if (h.setBattleField) h.setBattleField(map);
+    WeatherSystem::setRandomList(weathers);
+    BattleFieldSystem::setBattleField(map);
 }
 
 // A stage row the set-up expected is missing: the fight is still shown, on the default looks.
 StageLook lookOr(const std::optional<StageLook>& row, const char* what) {
     if (row) return *row;
     platform::Log::writef("BattleSystem: no {} row, default weather and map", what);
-    return StageLook{{1, 2, 3}, 1, ""};
+    return StageLook{{1, 2, 3}, 1};
 }
 
 BattleResult makeResult(const Drops* drops, int exp, int gold, int star) {
@@ -167,7 +217,7 @@ void enterScene(BattleTeamOptData::Ptr left, BattleTeamOptData::Ptr right, std::
     SceneSystem::initMainBattleScene([closeOnEnter = std::move(closeOnEnter)] {
         for (const std::string& p : closeOnEnter) closePanel(p);
         State& s2 = st();
-        if (s2.hooks.initBattle) s2.hooks.initBattle(s2.left, s2.right);
+        if (BattleScene* scene = BattleScene::current()) scene->initBattle(s2.left, s2.right);
     });
 }
 
@@ -215,22 +265,27 @@ const char* branchOfLevel(int level) {
     }
 }
 
+// The first-charge reward has been taken, by the welfare centre's last status record.
+bool firstRechargeTaken() {
+    const DseActivityData* record = CanUseSystem::getActivityData();
+    return record && record->first_recharge();
+}
+
 void levelUpFollowUp() {
     auto& h = st().hooks;
-    const int level = h.playerLevel ? h.playerLevel() : 1;
+    const int level = PlayerOptData::getLevel();
     if (level == 15) {
-        if (h.setGuideStep) h.setGuideStep(87);
+        if (h.tutorialGuideStep) h.tutorialGuideStep(87);
     } else if (const char* branch = branchOfLevel(level)) {
-        const bool firstRechargeTaken = h.firstRecharge && h.firstRecharge();
-        if (!(level == 13 && firstRechargeTaken)) {
+        if (!(level == 13 && firstRechargeTaken())) {
             if (h.tutorialBranch) h.tutorialBranch(branch);
             if ((level == 18 || level == 19) && h.tutorialSpeFlag) {
                 h.tutorialSpeFlag(st().battleType == BATTLE_TYPE_MAIN_SPECIAL);
             }
         }
     }
-    if (h.clearLevelUpFlag) h.clearLevelUpFlag();
-    open("PlayerLevelUpPanel", level);
+    PlayerOptData::setLevelUpFlag(false);
+    if (h.playerLevelUpPanel) h.playerLevelUpPanel(level);
 }
 
 const char* resultPanel(int type, int star) {
@@ -289,14 +344,7 @@ void load() {
     MainSystem::setInitRow("BattleSystem.init", init);
     BattleHandlers::load();
     registerBattleHandlers();
-    // The speeds a level opens come from the player level table.
-    Hooks& h = hooks();
-    h.speedUpLv = UserExpDataLib::getSpeedUpLv;
-    h.speedUpLevelNeeded = [](int level, int speed) {
-        const UserExpDataLib::SpeedCheck c = UserExpDataLib::checkSpeedUpLv(level, speed);
-        const int* needed = std::get_if<int>(&c);
-        return needed ? *needed : 0;
-    };
+    BattleScene::registerPair();
 }
 
 void init() {
@@ -337,7 +385,7 @@ void sendMainSweepBattleStart(int stageId, int kind) {
 void sendMainSpecialBattleStart(int specialStageId) {
     SceneSystem::setAllTouchEnable(false);
     st().lastSpecialStage = specialStageId;
-    if (st().hooks.setUnlockSpecialStageId) st().hooks.setUnlockSpecialStageId(specialStageId);
+    UnlockSystem::shared().specialStageId = specialStageId;
     SocketSender::enterBattle(BATTLE_TYPE_MAIN_SPECIAL, std::to_string(specialStageId), 0);
 }
 
@@ -365,7 +413,7 @@ void onBattleEnter(const DseBattleStart& msg) {
     if (code > 0) {
         switch (code) {
             case 1:
-                if (h.panelOpen && h.panelOpen("GuardOilFieldPanel")) {
+                if (h.guardPanelOpen && h.guardPanelOpen()) {
                     toast(Config_LocaleText::lang("panel_oilfiled_battle_err1"));
                     if (h.enterGuard) h.enterGuard();
                 } else {
@@ -379,17 +427,17 @@ void onBattleEnter(const DseBattleStart& msg) {
                     release();
                 } else {
                     release();
-                    if (h.bagCount && h.bagCount(1076) > 0) {
-                        open("AlertLueduolingBuy", 3);
+                    if (bagCount(ItemDataLib::ITEM_OIL) > 0) {  // the use-or-buy popup offers it first
+                        AlertLueduolingBuy::open(3);
                     } else {
-                        open("OilPanel");
+                        OilPanel::open();
                     }
                 }
                 break;
             case 5:
             case 11:
-                if (h.panelOpen && h.panelOpen("ArenaPanel") && msg.type() == BATTLE_TYPE_ARENA && h.reopenArena) {
-                    h.reopenArena();
+                if (h.arenaPanelOpen && h.arenaPanelOpen() && msg.type() == BATTLE_TYPE_ARENA && h.arenaReopen) {
+                    h.arenaReopen();
                 }
                 codeToast(code);
                 release();
@@ -409,11 +457,15 @@ void onBattleEnter(const DseBattleStart& msg) {
         return;
     }
     if (s.flags.onemoreplay_flag_win) {
-        for (auto p : {"BattleOverWinPanel", "BattleOverPvpWinPanel", "BattleOverQiangduoWinPanel"}) closePanel(p);
+        for (auto p : {"BattleOverWinPanel", "BattleOverPvpWinPanel", "BattleOverQiangduoWinPanel"}) {
+            BattleOver::closeScreen(p);
+        }
         s.flags.onemoreplay_flag_win = false;
     }
     if (s.flags.onemoreplay_flag_lost) {
-        for (auto p : {"BattleOverLostPanel", "BattleOverPvpLostPanel", "BattleOverQiangduoLostPanel"}) closePanel(p);
+        for (auto p : {"BattleOverLostPanel", "BattleOverPvpLostPanel", "BattleOverQiangduoLostPanel"}) {
+            BattleOver::closeScreen(p);
+        }
         s.flags.onemoreplay_flag_lost = false;
     }
     s.saved = std::make_unique<DseBattleStart>(msg);
@@ -422,9 +474,7 @@ void onBattleEnter(const DseBattleStart& msg) {
 
 void battleInit(const DseBattleStart& msg) {
     auto& h = st().hooks;
-    auto noStar = [&] {
-        if (h.setOldStar) h.setOldStar(0);
-    };
+    auto noStar = [] { MainWorldSystem::oldStar() = 0; };
     const Drops& drops = msg.droplist().droplist();
     switch (msg.type()) {
         case BATTLE_TYPE_MAIN_PVE:
@@ -474,17 +524,16 @@ void battleInit(const DseBattleStart& msg) {
 }
 
 void initMainBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold, int star) {
-    std::optional<StageLook> row = st().hooks.normalStage ? st().hooks.normalStage() : std::nullopt;
+    std::optional<StageLook> row = normalStageLook();
     BattleResult r = makeResult(&drops, exp, gold, star);
     r.isSpecal = false;
-    stageFight(BATTLE_TYPE_MAIN_PVE, row ? *row : StageLook{{1, 2, 3}, 1, ""}, atk, def, std::move(r),
+    stageFight(BATTLE_TYPE_MAIN_PVE, row ? *row : StageLook{{1, 2, 3}, 1}, atk, def, std::move(r),
                {"MainWorldStageSelectNormalPanel"});
 }
 
 void initMainSpecialBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold,
                            int star) {
-    auto& h = st().hooks;
-    StageLook look = lookOr(h.rememberedSpecialStage ? h.rememberedSpecialStage() : std::nullopt, "special stage");
+    StageLook look = lookOr(lookOf(MainWorldSystem::bakeSpecialData()), "special stage");
     stageFight(BATTLE_TYPE_MAIN_SPECIAL, look, atk, def, makeResult(&drops, exp, gold, star),
                {"MainWorldStageSelectSpecialPanel"});
 }
@@ -492,9 +541,8 @@ void initMainSpecialBattle(const TacticInfo& atk, const TacticInfo& def, const D
 namespace {
 void pirateLike(int type, const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold,
                 int star) {
-    auto& h = st().hooks;
     const int id = Convert::intOr(def.uid(), 0);
-    StageLook look = lookOr(h.specialStageById ? h.specialStageById(id) : std::nullopt, "pirate stage");
+    StageLook look = lookOr(lookOf(StageSpecialDataLib::getDataById(id)), "pirate stage");
     stageFight(type, look, atk, def, makeResult(&drops, exp, gold, star),
                {"GuardPiratePanel", "ActiveGamePanel"});
 }
@@ -512,12 +560,12 @@ void initTransportBattle(const TacticInfo& atk, const TacticInfo& def, const Dro
 void initArenaBattle(const TacticInfo& atk, const TacticInfo& def, int exp, int gold, int star, int honour) {
     BattleResult r = makeResult(nullptr, exp, gold, star);
     r.honour = honour;
-    stageFight(BATTLE_TYPE_ARENA, StageLook{allWeathers(), randomMap(), ""}, atk, def, std::move(r),
+    stageFight(BATTLE_TYPE_ARENA, StageLook{allWeathers(), randomMap()}, atk, def, std::move(r),
                {"ArenaPanel", "ActiveGamePanel"});
 }
 
 void initRobbertyBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold, int star) {
-    stageFight(BATTLE_TYPE_ROBBERY, StageLook{allWeathers(), randomMap(), ""}, atk, def,
+    stageFight(BATTLE_TYPE_ROBBERY, StageLook{allWeathers(), randomMap()}, atk, def,
                makeResult(&drops, exp, gold, star), {"PlunderFightPanel", "PlunderPanel", "ActiveGamePanel"});
 }
 
@@ -585,7 +633,7 @@ void battlePlay(const Rounds& rounds) {
         for (const ActionPtr& a : r.actionlist) s.skillList.push_back(a->skillid());
     }
     s.savedRounds = copy;
-    if (s.hooks.initSkillEffect) s.hooks.initSkillEffect();
+    EffectSystem::initSkillEffect();
     cancel(s.endTimer);
     cancel(s.waitTimer);
     s.remaining = std::move(copy);
@@ -627,7 +675,10 @@ void actionProcess() {
                 s.hasCurrent = true;
                 s.actionFrom = 0;
                 s.roundNumber = s.roundCount - static_cast<int>(s.remaining.size() - s.remainingFrom) + 1;
-                if (s.hooks.battleRoundChange) s.hooks.battleRoundChange(s.roundNumber, s.roundCount);
+                platform::Log::writef("BattleSystem round {}/{}", s.roundNumber, s.roundCount);
+                if (BattleUI* ui = SceneSystem::currentUIAs<BattleUI>()) {
+                    ui->battleRoundChange(s.roundNumber, s.roundCount);
+                }
             } else {
                 s.endTimer = scheduler().scheduleOnce(
                     [](double) {
@@ -665,17 +716,16 @@ void setBattleSpeed(int speed, bool save) {
 }
 
 void setSavedBattleSpeed() {
-    auto& h = st().hooks;
     int speed = Convert::intOr(platform::KeyValueStore::getString(std::string(BATTLE_SPEED_SAVE_STR)), 0);
-    const int level = h.playerLevel ? h.playerLevel() : 1;
-    const int cap = h.speedUpLv ? h.speedUpLv(level) : 3;
+    const int cap = UserExpDataLib::getSpeedUpLv(PlayerOptData::getLevel());
     if (cap < speed) speed = cap;
     setBattleSpeed(speed, false);
 }
 
 bool checkSpdUpLv(int speed) {
-    auto& h = st().hooks;
-    const int needed = h.speedUpLevelNeeded ? h.speedUpLevelNeeded(h.playerLevel ? h.playerLevel() : 1, speed) : 0;
+    const UserExpDataLib::SpeedCheck c = UserExpDataLib::checkSpeedUpLv(PlayerOptData::getLevel(), speed);
+    const int* level = std::get_if<int>(&c);
+    const int needed = level ? *level : 0;
     if (needed <= 0) return true;
     if (!playerLevelAtLeast(5)) {
         GlobalSystem::globalWindWords(Config_LocaleText::lang("ui_mainBattle_spdUpLvLmt", needed, 2));
@@ -729,23 +779,24 @@ void endBattle() {
     if (s.battleType == BATTLE_TYPE_VIRTUAL) {
         if (h.demoShowGirlWords2) h.demoShowGirlWords2();
     } else if (s.battleType == BATTLE_TYPE_GLOBALARENA) {
-        open("GuradBiwuOverPanel", 1);
+        if (h.duelOverPanel) h.duelOverPanel();
     } else {
-        const bool levelUp = h.levelUpFlag && h.levelUpFlag();
+        const bool levelUp = PlayerOptData::getLevelUpFlag();
         if (levelUp) TutorialBridge::setPause(true);
         if (s.result) {
-            if (const char* panel = resultPanel(s.battleType, s.result->star)) {
-                if (h.openResultPanel) h.openResultPanel(panel, *s.result);
-            }
+            if (const char* panel = resultPanel(s.battleType, s.result->star)) BattleOver::openScreen(panel, *s.result);
         }
         if (levelUp) {
             levelUpFollowUp();
-        } else if (h.newFormation && h.newFormation() != 0) {
-            open("FormationGetPanel", h.newFormation());
+        } else if (const int formation = h.newFormation ? h.newFormation() : 0; formation != 0) {
+            if (h.formationGetPanel) h.formationGetPanel(formation);
             if (h.setNewFormation) h.setNewFormation(0);
         }
     }
-    if (h.atlasFlush) h.atlasFlush(s.saved ? s.saved->atktac().power() : 0);
+    // Without a kept outcome (the prologue) the queued entries are measured against the last
+    // known power, as outside a battle.
+    const long long power = s.saved ? s.saved->atktac().power() : 0;
+    AtlasMainPanel::flushPkg(power > 0 ? std::optional<long long>(power) : std::nullopt);
     clearBattle();
 }
 
@@ -765,45 +816,51 @@ void existBattle(std::function<void()> callback) {
     setBattleSpeed(1, false);
     SceneSystem::setAllTouchEnable(false);
     s.flags.replay_flag = false;
-    if (s.hooks.setNewStar) s.hooks.setNewStar(0);
-    if (s.hooks.weatherClear) s.hooks.weatherClear();
+    MainWorldSystem::newStar() = 0;
+    WeatherSystem::clear();
     SceneSystem::SwitchStart sw;
     sw.notAuto = true;
     sw.callback = [callback = std::move(callback)] {
         State& s2 = st();
         for (auto p : {"BattleOverWinPanel", "BattleOverLostPanel", "BattleOverPvpWinPanel", "BattleOverPvpLostPanel",
                        "BattleOverQiangduoLostPanel", "BattleOverQiangduoWinPanel"}) {
-            closePanel(p);
+            BattleOver::closeScreen(p);
         }
         s2.saved.reset();
         s2.savedRounds.clear();
         auto& h = s2.hooks;
         auto harbourThen = [](const char* entry) {
-            SceneSystem::initBaseScene([entry] { open(entry); });
+            SceneSystem::initBaseScene([entry] {
+                if (auto& hub = st().hooks.arenaHubEntry) hub(entry);
+            });
         };
         switch (s2.battleType) {
             case BATTLE_TYPE_MAIN_PVE:
                 if (TutorialBridge::first()) {
                     SceneSystem::initBaseScene();
-                } else if (h.returnToCampaign) {
-                    h.returnToCampaign(BATTLE_TYPE_MAIN_PVE);
+                } else {
+                    // The map's reply comes first, so the stage list opens over the new map; an
+                    // unlock show that is due opens nothing itself.
+                    SocketSender::enterMainWorld();
+                    if (UnlockSystem::SectionUnlockShow()) MainWorldSystem::reCallPanel(1);
                 }
                 break;
             case BATTLE_TYPE_MAIN_SPECIAL:
-                if (h.returnToCampaign) h.returnToCampaign(BATTLE_TYPE_MAIN_SPECIAL);
+                MainWorldSystem::sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
+                if (UnlockSystem::SpecialSectionUnlockShow()) MainWorldSystem::reCallPanel(2);
                 break;
-            case BATTLE_TYPE_ARENA: harbourThen("ActiveGamePanel.fun_Arena"); break;
-            case BATTLE_TYPE_ROBBERY: harbourThen("ActiveGamePanel.fun_NewAdd_1"); break;
-            case BATTLE_TYPE_PRESSURE: harbourThen("ActiveGamePanel.fun_Pirate"); break;
-            case BATTLE_TYPE_TRANSPORT: harbourThen("ActiveGamePanel.fun_TransportLine"); break;
-            case BATTLE_TYPE_GUARD_OIL: harbourThen("ActiveGamePanel.fun_Defence"); break;
+            case BATTLE_TYPE_ARENA: harbourThen("fun_Arena"); break;
+            case BATTLE_TYPE_ROBBERY: harbourThen("fun_NewAdd_1"); break;
+            case BATTLE_TYPE_PRESSURE: harbourThen("fun_Pirate"); break;
+            case BATTLE_TYPE_TRANSPORT: harbourThen("fun_TransportLine"); break;
+            case BATTLE_TYPE_GUARD_OIL: harbourThen("fun_Defence"); break;
             case BATTLE_TYPE_GLOBALARENA:
                 SceneSystem::initBaseScene();
-                open("BiwuSystem.StarBiwuSystem");
+                if (h.duelStart) h.duelStart();
                 break;
             case BATTLE_TYPE_EMAIL_REPLAY:
                 SceneSystem::initBaseScene();
-                open("EmailSystem.SetEmailSystem_Open", 1);
+                if (h.emailOpenOnNextList) h.emailOpenOnNextList();
                 SocketSender::GetEmailList(1);
                 SocketSender::GetEmailList(2);
                 break;
@@ -820,7 +877,7 @@ bool checkEndButtonShow() {
     switch (st().battleType) {
         case BATTLE_TYPE_MAIN_PVE:
         case BATTLE_TYPE_MAIN_SPECIAL:
-            return (h.oldStar && h.oldStar() >= 3) || (h.newStar && h.newStar() == 3);
+            return MainWorldSystem::oldStar() >= 3 || MainWorldSystem::newStar() == 3;
         case BATTLE_TYPE_PRESSURE:
         case BATTLE_TYPE_TRANSPORT: return false;
         case BATTLE_TYPE_GUARD_OIL:
@@ -847,7 +904,7 @@ void quickFight() {
         case BATTLE_TYPE_MAIN_SPECIAL: sendMainSpecialBattleStart(s.lastSpecialStage); break;
         case BATTLE_TYPE_ARENA:
             if ((h.arenaRemainCount ? h.arenaRemainCount() : 1) <= 0) {
-                open("AlertLueduolingBuy", 2);
+                AlertLueduolingBuy::open(2);
             } else {
                 SceneSystem::setAllTouchEnable(false);
                 const Hooks::QuickFightValue v = h.arenaQuickFightValue ? h.arenaQuickFightValue() : Hooks::QuickFightValue{};

@@ -10,8 +10,7 @@
 //   BATTLE_ACTION_START  BattleSystem::ActionPtr the one action in play
 //   BATTLE_ACTION_END    none                    the scene's opening or its action is over
 //
-// The controller reaches the features around it only through hooks(); an empty hook is
-// skipped (a query hook gives the default written beside it).
+// Built features are called directly; features not built yet are reached through hooks().
 
 #include "battle/BattleTeamOptData.h"
 
@@ -103,98 +102,76 @@ using Rounds = std::vector<Round>;
 // Shape of a BattleInfo: the controller's own copy of a list of rounds.
 Rounds copyRounds(const BattleInfo& info);
 
-// --- hooks ---------------------------------------------------------------------------------------
-// Rows of the stage tables the set-up reads its looks and fleet names from.
-struct StageLook {
-    std::vector<int> weather;
-    int background = 1;
-    std::string name;
-};
-
+// --- seams of features not built yet ------------------------------------------------------------
+// Each group waits for the feature its heading names; the issue that builds that feature replaces
+// the group with direct calls. An empty hook is skipped; a query gives the default beside it.
 struct Hooks {
-    // The battle view (scene, HUD, weather, map, effects).
-    std::function<void(BattleTeamOptData::Ptr left, BattleTeamOptData::Ptr right)> initBattle;  // BattleScene.initBattle
-    std::function<void(int number, int count)> battleRoundChange;                     // BattleUI.battleRoundChange
-    std::function<void()> initSkillEffect;                                             // EffectSystem.initSkillEffect
-    std::function<void(const std::vector<int>& weathers)> weatherRandomList;          // WeatherSystem.RandomList
-    std::function<void()> weatherClear;                                                // WeatherSystem.clear
-    std::function<void(int map)> setBattleField;                                       // BattleFieldSystem.setBattleField
-    std::function<int()> mapRandom;                                                    // BattleFieldSystem.getMapRandom (1)
-
-    // The player.
-    std::function<std::string()> playerName;      // PlayerOptData name ("")
-    std::function<int()> playerLevel;             // PlayerOptData level (1)
-    std::function<bool()> levelUpFlag;            // PlayerOptData.getLevelUpFlag (false)
-    std::function<void()> clearLevelUpFlag;
-    std::function<int(int itemId)> bagCount;      // count of an item in the bag (0)
-    std::function<int(int level)> speedUpLv;      // UserExpDataLib.getSpeedUpLv (3)
-    // UserExpDataLib.checkSpeedUpLv: 0 allows; a level number refuses (0).
-    std::function<int(int level, int speed)> speedUpLevelNeeded;
-
-    // Screens opened or closed by name ("BattleOverWinPanel", "MainWorldStageSelectNormalPanel",
-    // "EmailPanel", ...). The result screens get the result record.
-    std::function<void(std::string_view panel)> closePanel;
-    std::function<void(std::string_view panel, const BattleResult& result)> openResultPanel;
-    std::function<bool(std::string_view panel)> panelOpen;  // ArenaPanel.GetPanel, GuardOptData.getIsOpen (false)
-    // Other screens and entries by name: "OilPanel", "AlertLueduolingBuy" (mode), "FormationGetPanel"
-    // (formation id), "PlayerLevelUpPanel" (level), "GuradBiwuOverPanel" (mode 1), "ActiveGamePanel.fun_Arena", ...
-    std::function<void(std::string_view what, int arg)> open;
-
-    // Campaign.
-    std::function<std::optional<StageLook>()> normalStage;                 // the stage row last fought
-    std::function<std::optional<StageLook>()> rememberedSpecialStage;      // MainWorldSystem.bakeSpecialData
-    std::function<std::optional<StageLook>(int id)> specialStageById;      // StageSpecialDataLib.getDataById
-    std::function<std::string()> campaignTeamName;                         // team of the campaign opened last ("")
-    std::function<void(int)> setOldStar;
-    std::function<int()> oldStar;
-    std::function<void(int)> setNewStar;
-    std::function<int()> newStar;
-    std::function<void(int id)> setUnlockSpecialStageId;                   // UnlockSystem.specialStageId
-    std::function<void(int type)> returnToCampaign;                        // requests and unlock shows of leaving
-
-    // Oil field.
-    std::function<bool()> guardIsFromBattle;
-    std::function<void(bool)> guardSetIsFromBattle;
-    std::function<void()> guardAdvanceStage;                                // curstage + 1
-    std::function<int()> guardCurStage;
-    std::function<int()> guardMaxStage;
-    std::function<int()> guardBossNpcId;                                    // boss of the stage after curstage (0)
-    std::function<void()> enterGuard;                                       // SocketSender.EnterGuard
-
-    // Arena and plunder.
-    std::function<void()> reopenArena;                                      // setIsOpenArenaRankFlag + enterArena
-    std::function<int()> arenaRemainCount;                                  // (1)
+    // Arena, duel and plunder (arena): the challenge hub ActiveGamePanel, ArenaPanel and
+    // ArenaSystem, the plunder screens and PlunderSystem, the duel screen GuardBiwuPanel, its
+    // result popup GuradBiwuOverPanel and BiwuSystem.
+    std::function<bool()> arenaPanelOpen;                                // ArenaPanel.GetPanel (false)
+    std::function<void()> arenaReopen;                                   // setIsOpenArenaRankFlag, enterArena
+    std::function<int()> arenaRemainCount;                               // getRankData().remaincount (1)
     struct QuickFightValue {
         std::string uid;
         int rank = 0;
         int selfRank = 0;
     };
-    std::function<QuickFightValue()> arenaQuickFightValue;
-    std::function<std::optional<std::string>(int uid)> arenaNpcName;
-    std::function<std::optional<std::string>(int uid)> plunderNpcName;
-    std::function<void()> plunderQuickFight;
+    std::function<QuickFightValue()> arenaQuickFightValue;               // ArenaSystem.getQuickFight_value
+    std::function<std::optional<std::string>(int uid)> arenaNpcName;     // the arena NPC row of the uid
+    std::function<std::optional<std::string>(int uid)> plunderNpcName;   // the plunder NPC row of the uid
+    std::function<void()> plunderQuickFight;                             // PlunderSystem.QuickFight
+    // Closes "ActiveGamePanel", "ArenaPanel", "PlunderFightPanel", "PlunderPanel" or "GuardBiwuPanel".
+    std::function<void(std::string_view panel)> arenaClosePanel;
+    // Runs an entry of the challenge hub: "fun_Arena", "fun_NewAdd_1", "fun_Pirate",
+    // "fun_TransportLine" or "fun_Defence".
+    std::function<void(std::string_view entry)> arenaHubEntry;
+    std::function<void()> duelOverPanel;                                 // GuradBiwuOverPanel, leave mode
+    std::function<void()> duelStart;                                     // BiwuSystem.StarBiwuSystem
 
-    // Camp battles, mail, duel, tutorial, prologue, atlas.
-    std::function<void(const DseBattleStart&)> campShowBattleOver;
-    std::function<void(const DseBattleStart&)> globalCampShowBattleOver;
-    std::function<void(const TacticInfo& atk, const TacticInfo& def)> emailSetInfo;  // EmailSystem.atkInfo/defInfo
-    std::function<void()> emailStartFight;                                            // EmailSystem.StartEmailFight
-    std::function<bool()> emailAttackerWin;
-    std::function<void(std::string_view branch)> tutorialBranch;           // TutorialManager.branch_type
-    std::function<void(bool)> tutorialSpeFlag;
-    std::function<void(int step)> setGuideStep;                             // SocketSender.setGuideStep
-    std::function<bool()> firstRecharge;                                    // activity record's first_recharge
-    std::function<int()> newFormation;                                      // FormationOptData.getNewFormation
+    // Oil-field guard (guard): GuardOptData, the oil-field screen and the pirate screen.
+    std::function<bool()> guardPanelOpen;                                // GuardOptData.getIsOpen (false)
+    std::function<void(std::string_view panel)> guardClosePanel;         // "GuardPiratePanel", "GuardOilFieldPanel"
+    std::function<bool()> guardIsFromBattle;
+    std::function<void(bool)> guardSetIsFromBattle;
+    std::function<void()> guardAdvanceStage;                             // curstage + 1
+    std::function<int()> guardCurStage;
+    std::function<int()> guardMaxStage;
+    std::function<int()> guardBossNpcId;                                 // boss of the stage after curstage (0)
+    std::function<void()> enterGuard;                                    // SocketSender.EnterGuard
+
+    // Camp battles (campbattle, globalcampbattle).
+    std::function<void(const DseBattleStart&)> campShowBattleOver;       // CampBattleSystem.showBattleOver
+    std::function<void(const DseBattleStart&)> globalCampShowBattleOver; // GlobalCampBattleSystem.showBattleOver
+
+    // Mail (social): EmailSystem and EmailPanel.
+    std::function<void(const TacticInfo& atk, const TacticInfo& def)> emailSetInfo;  // atkInfo, defInfo
+    std::function<void()> emailStartFight;                               // EmailSystem.StartEmailFight
+    std::function<bool()> emailAttackerWin;                              // EmailSystem.pkg.attackerWin (false)
+    std::function<void()> emailClosePanel;                               // EmailPanel.close
+    std::function<void()> emailOpenOnNextList;                           // EmailSystem.SetEmailSystem_Open(true)
+
+    // Formations (lineup): FormationOptData and the formation popup FormationGetPanel.
+    std::function<int()> newFormation;                                   // FormationOptData.getNewFormation (0)
     std::function<void(int)> setNewFormation;
-    std::function<void()> demoShowGirlWords2;                               // DemoSystem.showGirlWords2
-    std::function<bool()> demoRunning;                                      // DemoSystem.RUNNING
-    std::function<void(int powerBefore)> atlasFlush;                        // show queued atlas messages, clear
+    std::function<void(int formation)> formationGetPanel;
+
+    // Level-up popup (profile): PlayerLevelUpPanel.
+    std::function<void(int level)> playerLevelUpPanel;
+
+    // Tutorial: TutorialManager's level branches and checkpoints, and the prologue DemoSystem.
+    std::function<void(std::string_view branch)> tutorialBranch;         // TutorialManager.branch_type
+    std::function<void(bool)> tutorialSpeFlag;                           // TutorialManager.Spe_flag
+    std::function<void(int step)> tutorialGuideStep;                     // SocketSender.setGuideStep
+    std::function<void()> demoShowGirlWords2;                            // DemoSystem.showGirlWords2
+    std::function<bool()> demoRunning;                                   // DemoSystem.RUNNING (false)
 };
 Hooks& hooks();
 
 // --- module --------------------------------------------------------------------------------------
 // Initial state: type 1, no fight, speed x1, flags false, hooks empty; fills the init row
-// "BattleSystem.init" of the main systems and the speed hook of the scene manager.
+// "BattleSystem.init" of the main systems, the speed hook of the scene manager and the scene
+// manager's battle pair (scene and HUD).
 void load();
 // Listens to BATTLE_ENTER, BATTLE_START and BATTLE_ACTION_END.
 void init();

@@ -2,6 +2,9 @@
 
 #include "battle/BattleSystem.h"
 #include "battle/NpcDataLib.h"
+#include "campaign/MainWorldSystem.h"
+#include "campaign/StageSpecialDataLib.h"
+#include "player/PlayerOptData.h"
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
@@ -16,9 +19,12 @@ BattleTeamOptData::BattleTeamOptData(std::string uid_, std::string name_, int sp
 
 namespace {
 
-std::string playerName() {
-    auto& h = BattleSystem::hooks();
-    return h.playerName ? h.playerName() : std::string();
+std::string playerName() { return PlayerOptData::getName(); }
+
+// The enemy fleet of a normal stage is named after the campaign opened last.
+std::string campaignTeamName() {
+    const CampaignRow* campaign = MainWorldSystem::campaign();
+    return campaign ? campaign->team : std::string();
 }
 
 int uidNumber(const std::string& uid) { return Convert::intOr(uid, 0); }
@@ -42,15 +48,15 @@ BattleTeamOptData::Ptr BattleTeamOptData::processDataByTacticInfo(const TacticIn
         case BattleSystem::BATTLE_TYPE_MAIN_PVE:
             flag = own;
             kind = own ? S::TYPE_PLAYER : S::TYPE_NPC;
-            fleetName = own ? playerName() : (h.campaignTeamName ? h.campaignTeamName() : std::string());
+            fleetName = own ? playerName() : campaignTeamName();
             break;
         case BattleSystem::BATTLE_TYPE_MAIN_SPECIAL: {
             flag = own;
             kind = own ? S::TYPE_PLAYER : S::TYPE_NPC;
             if (own) {
                 fleetName = playerName();
-            } else if (h.rememberedSpecialStage) {
-                if (auto row = h.rememberedSpecialStage()) fleetName = row->name;
+            } else if (const StageSpecialRow* row = MainWorldSystem::bakeSpecialData()) {
+                fleetName = row->name;
             }
             break;
         }
@@ -60,8 +66,8 @@ BattleTeamOptData::Ptr BattleTeamOptData::processDataByTacticInfo(const TacticIn
             kind = own ? S::TYPE_PLAYER : S::TYPE_NPC;
             if (own) {
                 fleetName = playerName();
-            } else if (h.specialStageById) {
-                if (auto row = h.specialStageById(uidNumber(tactic.uid()))) fleetName = row->name;
+            } else if (const StageSpecialRow* row = StageSpecialDataLib::getDataById(uidNumber(tactic.uid()))) {
+                fleetName = row->name;
             }
             break;
         case BattleSystem::BATTLE_TYPE_GUARD_OIL:

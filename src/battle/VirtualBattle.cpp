@@ -1,9 +1,9 @@
 #include "battle/VirtualBattle.h"
 
-#include "battle/BattleSystem.h"
 
 #include "frame/Config_LocaleText.h"
 #include "frame/IODefines.h"
+#include "player/PlayerOptData.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -131,7 +131,7 @@ std::pair<TacticInfo, TacticInfo> getTacticInfo() {
     std::pair<TacticInfo, TacticInfo> out;
     out.first.set_uid(IODefines::uid());
     out.first.set_captionid(ownCaptain);
-    out.first.set_name(BattleSystem::hooks().playerName ? BattleSystem::hooks().playerName() : std::string());
+    out.first.set_name(PlayerOptData::getName());
     fill(out.first, own);
     out.second.set_uid("1");
     out.second.set_name("");

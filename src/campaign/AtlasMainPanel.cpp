@@ -60,11 +60,6 @@ void AtlasMainPanel::load() {
     s_open = nullptr;
     AtlasMedalDescPanel::load();
     AtlasMianShipDetial::load();
-    // A battle without a record of its attacking line-up reports power 0: its queued entries are
-    // measured against the last known power instead, as outside a battle.
-    BattleSystem::hooks().atlasFlush = [](int powerBefore) {
-        flushPkg(powerBefore > 0 ? std::optional<long long>(powerBefore) : std::nullopt);
-    };
 }
 
 void AtlasMainPanel::addPkg(const DseAddOwnedPaper& msg) { queue().push_back(msg); }

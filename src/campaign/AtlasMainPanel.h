@@ -112,8 +112,7 @@ public:
     // The collection bonus text of a blueprint row, its value scaled by the kind's unit.
     static std::string showBuffForShipByData(const EntryRow& row);
 
-    // Empty queue and medal sources, no screen nor its dialogs; fills the battle controller's
-    // end-of-battle flush (load time, restart, tests).
+    // Empty queue and medal sources, no screen nor its dialogs (load time, restart, tests).
     static void load();
 
 private:

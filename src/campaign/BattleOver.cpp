@@ -231,22 +231,17 @@ void load() {
     BattleOverPvpLostPanel::load();
     BattleOverQiangduoLostPanel::load();
     BattleOverQiangduoWinPanel::load();
-    auto& h = BattleSystem::hooks();
-    h.openResultPanel = [](std::string_view panel, const BattleSystem::BattleResult& r) {
-        auto it = screens().find(panel);
-        if (it != screens().end() && it->second.open) it->second.open(r);
-        else platform::Log::writef("result screen {} is not available", panel);
-    };
-    // Other features close their own screens through the same hook: keep theirs behind ours.
-    auto previous = h.closePanel;
-    h.closePanel = [previous](std::string_view panel) {
-        auto it = screens().find(panel);
-        if (it != screens().end()) {
-            if (it->second.close) it->second.close();
-        } else if (previous) {
-            previous(panel);
-        }
-    };
+}
+
+void openScreen(std::string_view name, const BattleSystem::BattleResult& record) {
+    auto it = screens().find(name);
+    if (it != screens().end() && it->second.open) it->second.open(record);
+    else platform::Log::writef("result screen {} is not available", name);
+}
+
+void closeScreen(std::string_view name) {
+    auto it = screens().find(name);
+    if (it != screens().end() && it->second.close) it->second.close();
 }
 
 }  // namespace BattleOver

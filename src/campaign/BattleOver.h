@@ -22,6 +22,10 @@ struct Screen {
 };
 // Adds or replaces the screen of that name.
 void registerScreen(std::string_view name, Screen screen);
+// Opens the screen of that name for the fight just shown; an unknown name is logged.
+void openScreen(std::string_view name, const BattleSystem::BattleResult& record);
+// Closes the screen of that name; nothing when it is not open or unknown.
+void closeScreen(std::string_view name);
 
 // --- what the screens read of features around them ------------------------------------------
 // One side of a fight between players.
@@ -93,8 +97,8 @@ void drawSides(BasePanel& panel, const Side& left, const Side& right);
 void fillDropGrid(BasePanel& panel, const std::vector<BattleSystem::BattleDrop>& drops, bool qualityLook);
 
 // --- the frame -------------------------------------------------------------------------------
-// Empties the table and the hooks, loads the result screens (each registers itself) and fills the battle
-// controller's result-screen hooks; no screen open (load time, restart, tests).
+// Empties the table and the hooks and loads the result screens (each registers itself); no
+// screen open (load time, restart, tests).
 void load();
 // The shared frame: backdrop, animation, the three buttons, music stopped and the result sound;
 // a victory sets UnlockSystem's BattleWin. The fight-again button gets its caption and

@@ -1,5 +1,7 @@
 #include "campaign/BattleOverPvpWinPanel.h"
 
+#include "campaign/MainWorldSystem.h"
+
 #include "engine/Label.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -54,7 +56,7 @@ BattleOverPvpWinPanel::BattleOverPvpWinPanel(const BattleSystem::BattleResult& r
     : BasePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"}),
       m_record(record) {
     s_open = this;
-    if (auto& set = BattleSystem::hooks().setNewStar) set(m_record.star);
+    MainWorldSystem::newStar() = m_record.star;
     BattleOver::buildFrame(*this, true, "panel_game_over_fight", BattleSystem::checkFightisShow());
 
     for (const char* name : {"honour_comment", "honour"})

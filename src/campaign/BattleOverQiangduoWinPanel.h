@@ -47,6 +47,7 @@ public:
     // Closes the open screen; nothing when none is open.
     static void closePanelOnClick();
     static BattleOverQiangduoWinPanel* instance() { return s_open; }
+    const BattleSystem::BattleResult& record() const { return m_record; }
 
     // Closes every fresh box: the reward hidden, the box pulsing.
     static void initAction();

@@ -1,6 +1,7 @@
 #include "campaign/BattleOverWinPanel.h"
 
 #include "campaign/BattleOver.h"
+#include "campaign/MainWorldSystem.h"
 
 #include "campaign/BattleOverLostPanel.h"
 #include "engine/Action.h"
@@ -50,7 +51,7 @@ void BattleOverWinPanel::closePanelOnClick() {
 BattleOverWinPanel::BattleOverWinPanel(const BattleSystem::BattleResult& record)
     : BasePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "alert_share/alert_share"}), m_record(record) {
     s_open = this;
-    if (auto& set = BattleSystem::hooks().setNewStar) set(m_record.star);
+    MainWorldSystem::newStar() = m_record.star;
 
     const int type = BattleSystem::getBattleType();
     const bool guard = type == BattleSystem::BATTLE_TYPE_GUARD_OIL;

@@ -51,7 +51,6 @@ void load() {
     st() = State{};
     BattleSweepPanel::load();
     BattleSweepResultPanel::load();
-    BattleHandlers::hooks().openSweepResultPanel = openSweepResultPanel;
 }
 
 std::optional<int> sweepsLeft() {

@@ -420,10 +420,4 @@ void Panel::closePanel() {
 void Panel::load() {
     s_open = nullptr;
     st() = State{};
-    auto& battle = BattleSystem::hooks();
-    auto previous = battle.closePanel;
-    battle.closePanel = [previous](std::string_view panel) {
-        if (panel == "MainWorldStageSelectNormalPanel") close();
-        else if (previous) previous(panel);
-    };
 }

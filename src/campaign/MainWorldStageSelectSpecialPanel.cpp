@@ -260,10 +260,4 @@ void MainWorldStageSelectSpecialPanel::closePanel() {
 void MainWorldStageSelectSpecialPanel::load() {
     s_open = nullptr;
     st() = State{};
-    auto& battle = BattleSystem::hooks();
-    auto previous = battle.closePanel;
-    battle.closePanel = [previous](std::string_view panel) {
-        if (panel == "MainWorldStageSelectSpecialPanel") close();
-        else if (previous) previous(panel);
-    };
 }

@@ -100,41 +100,6 @@ void onBake(const std::any& arg) {
         st().rememberedSpecial = bake->specialBaseData;
 }
 
-// The battle's look of a normal or special stage row.
-template <class Row>
-std::optional<BattleSystem::StageLook> lookOf(const Row* row) {
-    if (!row) return std::nullopt;
-    BattleSystem::StageLook look;
-    for (const auto& w : row->weather) look.weather.push_back(std::atoi(w.c_str()));
-    look.background = row->background;
-    look.name = row->name;
-    return look;
-}
-
-void fillBattleHooks() {
-    auto& h = BattleSystem::hooks();
-    h.normalStage = [] { return st().lastNormal ? lookOf(st().lastNormal->baseData) : std::nullopt; };
-    h.rememberedSpecialStage = [] { return lookOf(st().rememberedSpecial); };
-    h.specialStageById = [](int id) { return lookOf(StageSpecialDataLib::getDataById(id)); };
-    h.campaignTeamName = [] { return st().opened ? st().opened->team : std::string(); };
-    h.setOldStar = [](int v) { st().oldStar = v; };
-    h.oldStar = [] { return st().oldStar; };
-    h.setNewStar = [](int v) { st().newStar = v; };
-    h.newStar = [] { return st().newStar; };
-    // Leaving a stage fight rebuilds the map and, unless the unlock test finds a show due (and
-    // records it), reopens the stage list; the replies come in request order, so the list opens
-    // over the new map.
-    h.returnToCampaign = [](int type) {
-        if (type == BattleSystem::BATTLE_TYPE_MAIN_PVE) {
-            SocketSender::enterMainWorld();
-            if (UnlockSystem::SectionUnlockShow()) reCallPanel(1);
-        } else {
-            SocketSender::enterCampaign(BATTLE_TYPE_SPECIAL, 0);
-            if (UnlockSystem::SpecialSectionUnlockShow()) reCallPanel(2);
-        }
-    };
-}
-
 }  // namespace
 
 int& oldStar() { return st().oldStar; }
@@ -148,7 +113,6 @@ void load() {
     BaseUI::actions()["SocketSender.enterMainWorld"] = [](int) { SocketSender::enterMainWorld(); };
     MainWorldScene::registerPair();
     MainWorldCampaignScene::registerPair();
-    fillBattleHooks();
 }
 
 void init() {

@@ -456,7 +456,6 @@ void load() {
     auto& s = st();
     if (s.talkNode) s.talkNode->removeFromParent();
     s = State{};
-    BattleSystem::hooks().setUnlockSpecialStageId = [](int id) { st().shared.specialStageId = id; };
 }
 
 }  // namespace UnlockSystem

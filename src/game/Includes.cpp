@@ -159,13 +159,6 @@ void loadBagScreens() {
     BagTenOpenPanel::load();
 }
 
-// The battle scene fills the controller's view hooks, which the controller's own load empties, so
-// it loads with the controller rather than ahead of it in the scenes group.
-void loadBattle() {
-    BattleSystem::load();
-    BattleScene::load();
-}
-
 // The oil window fills a hook of the building controller, whose own load empties its hooks, so it
 // loads with the controller rather than ahead of it in the panels group.
 void loadBuildings() {
@@ -189,18 +182,6 @@ void loadLogin() {
 void loadNewRole() {
     ChooseSystem::load();
     LoginScene::load();
-}
-
-// The stage screens, the atlas screen and the result screens still fill hooks of the battle
-// controller (closing a screen by name, opening a result screen, the end-of-battle atlas flush),
-// which its own load empties: they load after it, with the campaign controller, until the battle
-// calls them directly.
-void loadCampaignAfterBattle() {
-    MainWorldSystem::load();
-    MainWorldStageSelectNormalPanel::load();
-    MainWorldStageSelectSpecialPanel::load();
-    AtlasMainPanel::load();
-    BattleOver::load();
 }
 
 // The ordered rows that features fill from their own load(), wherever they stand in the list.
@@ -321,7 +302,7 @@ const std::vector<Module>& modules() {
     {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", nullptr}, {"SkillBulletExplosion", nullptr},
     {"SkillBulletTorpedo", nullptr},
     // Scenes (7)
-    {"BaseScene", BaseScene::load}, {"BattleScene", nullptr}, {"MainWorldScene", MainWorldScene::load},
+    {"BaseScene", BaseScene::load}, {"BattleScene", BattleScene::load}, {"MainWorldScene", MainWorldScene::load},
     {"MainWorldCampaignScene", MainWorldCampaignScene::load}, {"LoginScene", stateless}, {"CampBattleScene", nullptr},
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
@@ -351,8 +332,8 @@ const std::vector<Module>& modules() {
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", nullptr}, {"XianshizhanjianPanel", nullptr},
     {"LimitCaptainPanel", nullptr}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", nullptr},
-    {"Activity1111Panel", nullptr}, {"AtlasMainPanel", stateless}, {"MainWorldStageSelectNormalPanel", stateless},
-    {"MainWorldStageSelectSpecialPanel", stateless}, {"BattleOverWinPanel", stateless},
+    {"Activity1111Panel", nullptr}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},
+    {"MainWorldStageSelectSpecialPanel", MainWorldStageSelectSpecialPanel::load}, {"BattleOverWinPanel", BattleOver::load},
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", nullptr}, {"ArenaPanel", nullptr}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
@@ -373,10 +354,10 @@ const std::vector<Module>& modules() {
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
     {"BuildingSystem", loadBuildings}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
     {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
-    {"BattleSystem", loadBattle}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
+    {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", nullptr},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", nullptr},
-    {"MainWorldSystem", loadCampaignAfterBattle}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
+    {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
     {"ChooseSystem", loadNewRole}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},

@@ -1,7 +1,12 @@
 #include "fixture_battle_env.h"
 
+#include "campaign/CampaignDataLib.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "frame/Toasts.h"
+#include "harbour/OilPanel.h"
 #include "platform/Log.h"
+#include "player/ItemDataLib.h"
+#include "player/UseOrBuyPanel.h"
 #include "toolkit/SceneSystem.h"
 
 using namespace fixture;
@@ -11,6 +16,9 @@ namespace {
 class ControllerTest : public BattleEnv {};
 
 TEST_F(ControllerTest, AnAcceptedStageOutcomeBuildsBothFleetsTheRecordAndTheScene) {
+    MainWorldSystem::setOpenCampain(1);  // the enemy fleet is named after the campaign opened last
+    MainWorldStageSelectNormalPanel::open(CampaignDataLib::getDataById(1), {}, 1);
+    ASSERT_NE(MainWorldStageSelectNormalPanel::shown(), nullptr);
     enter(battleStart());
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
     auto l = BattleSystem::getLeftTeam();
@@ -25,7 +33,7 @@ TEST_F(ControllerTest, AnAcceptedStageOutcomeBuildsBothFleetsTheRecordAndTheScen
     EXPECT_EQ(l->list[0]->dataType, BattleShipOptData::TYPE_PLAYER);
     ASSERT_TRUE(l->list[1]->modelData);
     EXPECT_EQ(l->list[1]->modelData->url, "carrier_1");
-    EXPECT_EQ(r->name, "Pirate Band");
+    EXPECT_EQ(r->name, "Pirate Squadron");
     EXPECT_FALSE(r->isLeft);
     EXPECT_EQ(r->list[1]->dataType, BattleShipOptData::TYPE_NPC);
     ASSERT_TRUE(r->list[1]->baseData);
@@ -40,11 +48,14 @@ TEST_F(ControllerTest, AnAcceptedStageOutcomeBuildsBothFleetsTheRecordAndTheScen
     EXPECT_EQ(rec->dropList[0].id, 1076);
     EXPECT_EQ(rec->isSpecal, std::optional<bool>(false));
 
-    EXPECT_TRUE(trace.empty());  // the scene comes after the transition's second
+    EXPECT_FALSE(fleetsPlaced());  // the scene comes after the transition's second
     seconds(1.1);
-    EXPECT_EQ(trace, (std::vector<std::string>{"initBattle"}));
-    EXPECT_EQ(left, l);
-    EXPECT_EQ(closed, (std::vector<std::string>{"MainWorldStageSelectNormalPanel"}));
+    ASSERT_TRUE(fleetsPlaced());
+    ASSERT_EQ(BattleScene::state().leftUnits.size(), 2u);
+    EXPECT_EQ(BattleScene::state().leftUnits[0]->optData(), l->list[0]);
+    BasePanel::flushClosed();
+    EXPECT_EQ(MainWorldStageSelectNormalPanel::shown(), nullptr);
+    EXPECT_TRUE(closed.empty());
 }
 
 TEST_F(ControllerTest, TheDefenderIsDrawnLeftWhenThePlayerDefends) {
@@ -60,7 +71,7 @@ struct Refusal {
     bool panelOpen;
     int bagCount;
     const char* toast;
-    const char* opened;
+    const char* opened;  // "OilPanel" or "AlertLueduolingBuy(mode)"
 };
 
 TEST_F(ControllerTest, ARefusedFightShowsItsCodeAndBuildsNothing) {
@@ -69,18 +80,20 @@ TEST_F(ControllerTest, ARefusedFightShowsItsCodeAndBuildsNothing) {
         {1, 1, false, 0, "The battle cannot start right now.", nullptr},
         {1, 9, true, 0, "The oil field has changed, refreshing.", nullptr},
         {3, 8, false, 0, "Not enough raid orders.", nullptr},
-        {3, 1, false, 0, "", "OilPanel(0)"},
+        {3, 1, false, 0, "", "OilPanel"},
         {3, 1, false, 2, "", "AlertLueduolingBuy(3)"},
         {10, 1, false, 0, "", nullptr},
     };
     for (const Refusal& c : cases) {
         GlobalSystem::loadToasts();
-        opened.clear();
+        BasePanel::CloseAllPanel();
+        BasePanel::flushClosed();
         int guardRequests = 0;
         auto& h = BattleSystem::hooks();
-        h.panelOpen = [c](std::string_view) { return c.panelOpen; };
-        h.bagCount = [c](int item) { return item == 1076 ? c.bagCount : 0; };
+        h.guardPanelOpen = [c] { return c.panelOpen; };
+        h.arenaPanelOpen = [c] { return c.panelOpen; };
         h.enterGuard = [&] { ++guardRequests; };
+        givenBag(ItemDataLib::ITEM_OIL, c.bagCount);
         if (c.lastType == 8) {
             enter(battleStart(8));  // the last fight set up was a plunder
             BattleSystem::clearBattle();
@@ -93,7 +106,10 @@ TEST_F(ControllerTest, ARefusedFightShowsItsCodeAndBuildsNothing) {
         m.set_type(c.lastType);
         enter(m);
         EXPECT_EQ(lastToast(), c.toast) << c.code;
-        EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.code;
+        std::string shown;
+        if (OilPanel::instance()) shown = "OilPanel";
+        if (auto* alert = AlertLueduolingBuy::instance()) shown += fmt::format("AlertLueduolingBuy({})", alert->mode());
+        EXPECT_EQ(shown, c.opened ? c.opened : "") << c.code;
         EXPECT_EQ(guardRequests, c.panelOpen ? 1 : 0) << c.code;
         EXPECT_FALSE(SceneSystem::isLock()) << c.code;
         EXPECT_EQ(BattleSystem::getBattleResult(), nullptr) << c.code;
@@ -129,9 +145,19 @@ TEST_F(ControllerTest, OilFieldFightAgainAdvancesTheStageOnceBeforeTheFleetsAreN
 }
 
 TEST_F(ControllerTest, AFightAgainOutcomeClosesTheWonScreensFirstAndCampOutcomesBuildNoScene) {
+    BattleSystem::BattleResult won;
+    won.star = 3;
+    BattleOverWinPanel::open(won);
+    BattleOverPvpWinPanel::open(won);
+    BattleOverQiangduoWinPanel::open(won);
+    BattleOverLostPanel::open(BattleSystem::BattleResult{});
     BattleSystem::flags().onemoreplay_flag_win = true;
     enter(battleStart());
-    EXPECT_EQ(closed, (std::vector<std::string>{"BattleOverWinPanel", "BattleOverPvpWinPanel", "BattleOverQiangduoWinPanel"}));
+    BasePanel::flushClosed();
+    EXPECT_EQ(BattleOverWinPanel::instance(), nullptr);
+    EXPECT_EQ(BattleOverPvpWinPanel::instance(), nullptr);
+    EXPECT_EQ(BattleOverQiangduoWinPanel::instance(), nullptr);
+    EXPECT_NE(BattleOverLostPanel::instance(), nullptr);  // only the won screens
 
     BattleSystem::clearBattle();
     int shown = 0;

@@ -1,7 +1,14 @@
 #include "fixture_battle_env.h"
 
+#include "campaign/MainWorldSystem.h"
+#include "campaign/UnlockSystem.h"
 #include "frame/TutorialBridge.h"
+#include "harbour/BaseScene.h"
+#include "player/UseOrBuyPanel.h"
+#include "toolkit/CanUseSystem.h"
 #include "toolkit/SceneSystem.h"
+
+#include "welfare.pb.h"
 
 using namespace fixture;
 
@@ -25,7 +32,7 @@ TEST_F(EndingTest, TheResultScreenIsChosenByStarAndBattleType) {
         {10, 0, false, "BattleOverPvpWinPanel"},
     };
     for (const ScreenCase& c : cases) {
-        trace.clear();
+        closeResultScreens();
         BattleSystem::hooks().emailAttackerWin = [c] { return c.attackerWin; };
         if (c.type == 10) {
             BattleSystem::EmailRepalybattleInit(enemyFleet(), playerFleet());
@@ -33,8 +40,9 @@ TEST_F(EndingTest, TheResultScreenIsChosenByStarAndBattleType) {
             enter(battleStart(c.type, c.star));
         }
         BattleSystem::endBattle();
-        EXPECT_EQ(trace.back(), std::string("result ") + c.panel) << c.type << " " << c.star;
-        EXPECT_EQ(lastResult.star, c.star);
+        EXPECT_EQ(resultScreen(), c.panel) << c.type << " " << c.star;
+        ASSERT_NE(shownRecord(), nullptr);
+        EXPECT_EQ(shownRecord()->star, c.star);
     }
 }
 
@@ -53,29 +61,34 @@ TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup)
         {18, 2, false, "lvl_18", 1, 0},  {18, 1, false, "lvl_18", 0, 0}, {15, 1, false, "", -1, 87},
         {11, 1, false, "", -1, 0},
     };
+    bool paused = false;
+    std::string branch;
+    int spe = -1, step = 0;
     for (const LevelCase& c : cases) {
         opened.clear();
-        bool flag = true;
-        bool paused = false;
-        std::string branch;
-        int spe = -1, step = 0;
+        closeResultScreens();
+        paused = false;
+        branch.clear();
+        spe = -1;
+        step = 0;
         auto& h = BattleSystem::hooks();
-        h.levelUpFlag = [&] { return flag; };
-        h.clearLevelUpFlag = [&] { flag = false; };
+        PlayerOptData::setLevelUpFlag(true);
         TutorialBridge::hooks().setPause = [&](bool p) { paused = p; };
         h.tutorialBranch = [&](std::string_view b) { branch = b; };
         h.tutorialSpeFlag = [&](bool v) { spe = v; };
-        h.setGuideStep = [&](int s) { step = s; };
-        h.firstRecharge = [c] { return c.firstRecharge; };
+        h.tutorialGuideStep = [&](int s) { step = s; };
+        DseActivityData welfare;  // the welfare centre's status record
+        welfare.set_first_recharge(c.firstRecharge);
+        CanUseSystem::setActivityData(welfare);
         h.newFormation = [] { return 3; };
-        level = c.level;
+        PlayerOptData::setLevel(c.level);
         enter(battleStart(c.type));
         BattleSystem::endBattle();
         EXPECT_TRUE(paused);
         EXPECT_EQ(branch, c.branch) << c.level;
         EXPECT_EQ(spe, c.speFlag) << c.level;
         EXPECT_EQ(step, c.guideStep) << c.level;
-        EXPECT_FALSE(flag);
+        EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
         // The level-up popup shows the new formation itself.
         EXPECT_EQ(opened, (std::vector<std::string>{"PlayerLevelUpPanel(" + std::to_string(c.level) + ")"})) << c.level;
     }
@@ -97,22 +110,24 @@ TEST_F(EndingTest, FightAgainIsOfferedByTypeAndLevel) {
         bool offered;
     };
     for (const C c : {C{1, 19, false}, C{1, 20, true}, C{8, 5, true}, C{3, 30, false}, C{9, 30, false}}) {
-        level = c.lvl;
+        PlayerOptData::setLevel(c.lvl);
         enter(battleStart(c.type));
         EXPECT_EQ(BattleSystem::checkFightisShow(), c.offered) << c.type << " " << c.lvl;
     }
 }
 
 TEST_F(EndingTest, TheEndButtonIsOfferedByTypeAndStars) {
-    int oldStar = 0, newStar = 0;
     auto& h = BattleSystem::hooks();
-    h.oldStar = [&] { return oldStar; };
-    h.newStar = [&] { return newStar; };
     h.guardCurStage = [] { return 4; };
     h.guardMaxStage = [] { return 6; };
+    MainWorldSystem::oldStar() = 2;  // the stage's stars before the fight
     enter(battleStart(1));
     EXPECT_FALSE(BattleSystem::checkEndButtonShow());
-    newStar = 3;
+    MainWorldSystem::oldStar() = 3;
+    EXPECT_TRUE(BattleSystem::checkEndButtonShow());
+    MainWorldSystem::oldStar() = 2;
+    BattleSystem::endBattle();  // the won screen keeps the stars won for a fight-again
+    EXPECT_EQ(MainWorldSystem::newStar(), 3);
     EXPECT_TRUE(BattleSystem::checkEndButtonShow());
     enter(battleStart(4));
     EXPECT_FALSE(BattleSystem::checkEndButtonShow());
@@ -122,44 +137,59 @@ TEST_F(EndingTest, TheEndButtonIsOfferedByTypeAndStars) {
     EXPECT_TRUE(BattleSystem::checkEndButtonShow());
 }
 
+// The weather list the next battle would choose from, as the weather service logs it.
+std::string weatherList() {
+    auto layer = engine::Node::create();
+    WeatherSystem::randomWeatherByList(*layer);
+    const auto lines = platform::Log::captured();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->rfind("weather:", 0) == 0) return it->substr(8);
+    return "?";
+}
+
 TEST_F(EndingTest, LeavingGoesWhereTheBattleTypeSaysAndDropsTheKeptFight) {
     struct C {
         int type;
         bool tutorialFirst;
         const char* expect;
     };
-    for (const C c : {C{9, false, "ActiveGamePanel.fun_Defence(0)"}, C{1, true, "harbour"}, C{1, false, "campaign 1"},
-                      C{3, false, "ActiveGamePanel.fun_Arena(0)"}}) {
+    for (const C c : {C{9, false, "ActiveGamePanel.fun_Defence"}, C{1, true, "harbour"}, C{1, false, "campaign"},
+                      C{3, false, "ActiveGamePanel.fun_Arena"}}) {
         opened.clear();
-        std::vector<std::string> went;
-        auto& h = BattleSystem::hooks();
         TutorialBridge::hooks().first = [c] { return c.tutorialFirst; };
-        h.returnToCampaign = [&](int t) { went.push_back("campaign " + std::to_string(t)); };
-        int weatherCleared = 0;
-        h.weatherClear = [&] { ++weatherCleared; };
         enter(battleStart(c.type));
         seconds(1.1);
         BattleSystem::endBattle();
+        ASSERT_NE(resultScreen(), "") << c.type;
+        ASSERT_TRUE(UnlockSystem::shared().BattleWin);  // the won screen marks the win for the unlock test
         BattleSystem::setBattleSpeed(3, false);
         bool continued = false;
         BattleSystem::existBattle([&] { continued = true; });
         EXPECT_DOUBLE_EQ(BattleSystem::PLAYFRAMES(), 1.0);
-        EXPECT_EQ(weatherCleared, 1);
+        EXPECT_EQ(weatherList(), "");
         EXPECT_TRUE(SceneSystem::isLock());
         seconds(1.1);
         EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH);
         seconds(2);
+        BasePanel::flushClosed();
         EXPECT_TRUE(continued) << c.type;
+        EXPECT_EQ(resultScreen(), "") << c.type;
         EXPECT_EQ(BattleSystem::getSavedStartMessage(), nullptr);
         EXPECT_TRUE(BattleSystem::getSavedRounds().empty());
+        const bool harbour = SceneSystem::currentSceneAs<BaseScene>() != nullptr;
         if (std::string(c.expect) == "harbour") {
-            EXPECT_TRUE(went.empty());
+            EXPECT_TRUE(harbour);
+            EXPECT_TRUE(UnlockSystem::shared().BattleWin);  // no unlock test
             EXPECT_TRUE(opened.empty());
-        } else if (std::string(c.expect).rfind("campaign", 0) == 0) {
-            EXPECT_EQ(went, (std::vector<std::string>{c.expect}));
+        } else if (std::string(c.expect) == "campaign") {
+            EXPECT_FALSE(harbour);  // the campaign map comes with the server's reply
+            EXPECT_FALSE(UnlockSystem::shared().BattleWin);  // the unlock test has run
+            EXPECT_TRUE(opened.empty());
         } else {
+            EXPECT_TRUE(harbour) << c.type;
             EXPECT_EQ(opened, (std::vector<std::string>{c.expect})) << c.type;
         }
+        UnlockSystem::shared().BattleWin = false;
     }
 }
 
@@ -168,7 +198,8 @@ TEST_F(EndingTest, ArenaFightAgainWithoutAttemptsOffersThePurchase) {
     enter(battleStart(3));
     BattleSystem::endBattle();
     BattleSystem::quickFight();
-    EXPECT_EQ(opened, (std::vector<std::string>{"AlertLueduolingBuy(2)"}));
+    ASSERT_NE(AlertLueduolingBuy::instance(), nullptr);
+    EXPECT_EQ(AlertLueduolingBuy::instance()->mode(), 2);
 }
 
 }  // namespace

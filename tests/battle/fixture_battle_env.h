@@ -1,8 +1,10 @@
 #pragma once
-// Fixture of the battle controller's tests: the screen fixture, the battle tables from the
-// installed resources, the player's uid, and the controller loaded and listening with its hooks
-// recording what it asks of the features around it. The battle scene is stood in for by the
-// test: sceneEnds() is the scene's BATTLE_ACTION_END.
+// Fixture of the battle controller's tests: the client's module list with every table of the
+// installed resources, the running main scene, the player's uid, and the controller listening.
+// The player is given through the player model and the bag; the battle scene and HUD, the result
+// screens and the screens a fight opens are the client's own. The scene's per-frame step does
+// not run here, so no action ends by itself: sceneEnds() is the scene's BATTLE_ACTION_END.
+// Features not built yet are reached through the controller's hooks, which record here.
 
 #include "fixture_two_vs_two.h"
 
@@ -16,15 +18,31 @@
 #include "battle/ShipDataLib.h"
 #include "battle/SkillDataLib.h"
 #include "battle/VirtualBattle.h"
+#include "campaign/BattleOverLostPanel.h"
+#include "campaign/BattleOverPvpLostPanel.h"
+#include "campaign/BattleOverPvpWinPanel.h"
+#include "campaign/BattleOverQiangduoLostPanel.h"
+#include "campaign/BattleOverQiangduoWinPanel.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "campaign/MainWorldSystem.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
+#include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
+#include "frame/LibraryManager.h"
 #include "frame/TutorialBridge.h"
+#include "game/Includes.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
 #include "support/ScreenEnv.h"
+#include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+
+#include "player.pb.h"
 
 #include <fmt/format.h>
 
@@ -37,50 +55,34 @@ class BattleEnv : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
         ScreenEnv::SetUp();
+        includes();
+        Config_LocaleText::init();
+        LibraryManager::init();
+        testsupport::runMainScene();
         engine::Random::seed(7);
-        platform::KeyValueStore::load();
         platform::KeyValueStore::setString("BattleSpeed", "");
-        IODefines::load();
         IODefines::values().uid = PLAYER_UID;
-        const std::string folder = "normal/config/";
-        SkillDataLib::load();
-        ShipDataLib::load();
-        ShipModelDataLib::load();
-        NpcDataLib::load();
-        VirtualBattleShipDataLib::load();
-        VirtualBattleRoundDataLib::load();
-        SkillDataLib::processData(folder, "skillData.txt");
-        ShipModelDataLib::processData(folder, "shipModelData.txt");
-        ShipDataLib::processData(folder, "shipData.txt");
-        NpcDataLib::processData(folder, "npcData.txt");
-        BattleSystem::load();
-        TutorialBridge::load();
+        PlayerOptData::setName("Admiral");
+        PlayerOptData::setLevel(30);
         BattleSystem::init();
         auto& h = BattleSystem::hooks();
-        h.playerName = [] { return std::string("Admiral"); };
-        h.playerLevel = [this] { return level; };
-        h.campaignTeamName = [] { return std::string("Pirate Band"); };
-        h.initBattle = [this](BattleTeamOptData::Ptr l, BattleTeamOptData::Ptr r) {
-            trace.push_back("initBattle");
-            left = std::move(l);
-            right = std::move(r);
-        };
-        h.battleRoundChange = [this](int n, int c) { trace.push_back(fmt::format("round {}/{}", n, c)); };
-        h.closePanel = [this](std::string_view p) { closed.emplace_back(p); };
-        h.openResultPanel = [this](std::string_view p, const BattleSystem::BattleResult& r) {
-            trace.push_back("result " + std::string(p));
-            lastResult = r;
-        };
-        h.open = [this](std::string_view what, int arg) { opened.push_back(fmt::format("{}({})", what, arg)); };
+        h.playerLevelUpPanel = [this](int level) { opened.push_back(fmt::format("PlayerLevelUpPanel({})", level)); };
+        h.formationGetPanel = [this](int id) { opened.push_back(fmt::format("FormationGetPanel({})", id)); };
+        h.arenaHubEntry = [this](std::string_view e) { opened.push_back(fmt::format("ActiveGamePanel.{}", e)); };
+        h.arenaClosePanel = [this](std::string_view p) { closed.emplace_back(p); };
+        h.guardClosePanel = [this](std::string_view p) { closed.emplace_back(p); };
         EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this, [this](const std::any& a) {
+            syncRounds();
             const auto* action = std::any_cast<BattleSystem::ActionPtr>(&a);
             trace.push_back(action && *action ? "action " + (*action)->actionshipid() : "action ?");
         });
     }
 
     void TearDown() override {
-        BattleSystem::load();
-        TutorialBridge::load();
+        BasePanel::CloseAllPanel();
+        BasePanel::flushClosed();
+        SceneSystem::clearScene();
+        includes();  // every module back to its initial state
         ScreenEnv::TearDown();
     }
 
@@ -108,11 +110,14 @@ protected:
         for (int guard = 0; guard < 50 && BattleSystem::flags().isStart; ++guard) {
             const size_t before = trace.size();
             sceneEnds();
+            syncRounds();
             if (trace.size() == before) frames(1);
         }
     }
 
-    std::vector<std::string> actions() const {
+    // The rounds the controller announced and the actions it handed out, in order.
+    std::vector<std::string> actions() {
+        syncRounds();
         std::vector<std::string> out;
         for (const auto& t : trace) {
             if (t.rfind("action ", 0) == 0 || t.rfind("round ", 0) == 0) out.push_back(t);
@@ -120,40 +125,79 @@ protected:
         return out;
     }
 
-    int level = 30;
+    // The scene has been handed the fleets: a view unit for every ship afloat.
+    static bool fleetsPlaced() { return BattleScene::current() && !BattleScene::state().unitsById.empty(); }
+    // Counts the battle scenes cleared: a new scene replaces the old one only after it.
+    static unsigned sceneGeneration() { return BattleScene::state().generation; }
+
+    // The result screen on show ("" for none) and the record it was opened with.
+    static std::string resultScreen() {
+        if (BattleOverWinPanel::instance()) return "BattleOverWinPanel";
+        if (BattleOverLostPanel::instance()) return "BattleOverLostPanel";
+        if (BattleOverPvpWinPanel::instance()) return "BattleOverPvpWinPanel";
+        if (BattleOverPvpLostPanel::instance()) return "BattleOverPvpLostPanel";
+        if (BattleOverQiangduoWinPanel::instance()) return "BattleOverQiangduoWinPanel";
+        if (BattleOverQiangduoLostPanel::instance()) return "BattleOverQiangduoLostPanel";
+        return "";
+    }
+    static const BattleSystem::BattleResult* shownRecord() {
+        if (auto* p = BattleOverWinPanel::instance()) return &p->record();
+        if (auto* p = BattleOverLostPanel::instance()) return &p->record();
+        if (auto* p = BattleOverPvpWinPanel::instance()) return &p->record();
+        if (auto* p = BattleOverPvpLostPanel::instance()) return &p->record();
+        if (auto* p = BattleOverQiangduoWinPanel::instance()) return &p->record();
+        if (auto* p = BattleOverQiangduoLostPanel::instance()) return &p->record();
+        return nullptr;
+    }
+    static void closeResultScreens() {
+        BattleOverWinPanel::closePanelOnClick();
+        BattleOverLostPanel::closePanelOnClick();
+        BattleOverPvpWinPanel::closePanelOnClick();
+        BattleOverPvpLostPanel::closePanelOnClick();
+        BattleOverQiangduoWinPanel::closePanelOnClick();
+        BattleOverQiangduoLostPanel::closePanelOnClick();
+        BasePanel::flushClosed();
+    }
+
+    // The bag as the server's list message leaves it.
+    static void givenBag(int itemId, int count) {
+        PropData p;
+        p.set_id(itemId);
+        p.set_count(count);
+        WarehouseOptData::processData(std::vector<const PropData*>{&p});
+    }
+
     std::vector<std::string> trace;
-    std::vector<std::string> closed;
-    std::vector<std::string> opened;
-    BattleTeamOptData::Ptr left, right;
-    BattleSystem::BattleResult lastResult;
+    std::vector<std::string> closed;  // screens of features not built yet, closed by a set-up
+    std::vector<std::string> opened;  // screens and entries of features not built yet
+
+private:
+    // Each round the controller starts is in its log, in order with the actions it hands out.
+    void syncRounds() {
+        const auto lines = platform::Log::captured();
+        constexpr std::string_view kRound = "BattleSystem round ";
+        for (; m_logSeen < lines.size(); ++m_logSeen) {
+            const std::string& line = lines[m_logSeen];
+            const auto at = line.find(kRound);
+            if (at != std::string::npos) trace.push_back("round " + line.substr(at + kRound.size()));
+        }
+    }
+    size_t m_logSeen = 0;
 };
 
-// The same controller with the real battle scene and HUD on top: the scene manager steps the
-// scene every frame. begin() plays the outcome and rounds and waits until the fleets are placed.
+// The same controller with the scene manager stepping the battle scene every frame, as the main
+// loop does. begin() plays the outcome and rounds and waits until the fleets are placed.
 class SceneEnv : public BattleEnv {
 protected:
     void SetUp() override {
         BattleEnv::SetUp();
-        EffectSystem::load();
-        WeatherSystem::load();
-        BattleFieldSystem::load();
-        BattleScene::load();
-        auto place = BattleSystem::hooks().initBattle;
-        BattleSystem::hooks().initBattle = [this, place](BattleTeamOptData::Ptr l, BattleTeamOptData::Ptr r) {
-            placedAt = frameNow();
-            place(std::move(l), std::move(r));
-        };
-        // The HUD shows the round; the trace still records it.
-        auto hudRound = BattleSystem::hooks().battleRoundChange;
-        BattleSystem::hooks().battleRoundChange = [this, hudRound](int n, int c) {
-            trace.push_back(fmt::format("round {}/{}", n, c));
-            if (hudRound) hudRound(n, c);
-        };
-        engine::Director::instance().scheduler().scheduleUpdate([](double) { SceneSystem::rendScene(); });
-    }
-    void TearDown() override {
-        BattleScene::load();
-        BattleEnv::TearDown();
+        auto& scheduler = engine::Director::instance().scheduler();
+        scheduler.scheduleUpdate([](double) { SceneSystem::rendScene(); });
+        // The fleets are placed in a frame's actions; its update phase notes that frame.
+        scheduler.scheduleUpdate([this](double) {
+            if (placedAt < 0 && fleetsPlaced() && (!m_wasShown || sceneGeneration() != m_generation))
+                placedAt = frameNow();
+        });
     }
     static long frameNow() { return static_cast<long>(engine::Director::instance().frameCount()); }
     static double now() { return static_cast<double>(frameNow()) / 30.0; }
@@ -161,6 +205,9 @@ protected:
         BattleSystem::setBattleSpeed(speed, true);
         enter(start);
         rounds(info);
+        // A scene already on show must give way to the new one first.
+        m_wasShown = BattleScene::current() != nullptr;
+        m_generation = sceneGeneration();
         placedAt = -1;
         for (int i = 0; i < 60 && placedAt < 0; ++i) frames(1);
         ASSERT_NE(BattleScene::current(), nullptr);
@@ -171,6 +218,10 @@ protected:
     static BattleUI* hud() { return SceneSystem::currentUIAs<BattleUI>(); }
 
     long placedAt = 0;
+
+private:
+    bool m_wasShown = false;
+    unsigned m_generation = 0;
 };
 
 }  // namespace fixture

@@ -17,13 +17,6 @@ protected:
     std::string stored() { return platform::KeyValueStore::getString("BattleSpeed"); }
 };
 
-// x2 comes at level 5 and x3 at level 25.
-int levelNeeded(int level, int speed) {
-    if (speed == 2 && level < 5) return 5;
-    if (speed == 3 && level < 25) return 25;
-    return 0;
-}
-
 TEST_F(HudTest, TheSpeedToggleStepsUpAndFallsBackToX1WhenRefused) {
     struct Case {
         int level, storedSpeed, tapped;
@@ -38,11 +31,11 @@ TEST_F(HudTest, TheSpeedToggleStepsUpAndFallsBackToX1WhenRefused) {
         {20, 2, 2, 1, BattleSystem::BATTLE_SPEED_X1, true},  // x3 refused below 25
         {3, 1, 1, 1, BattleSystem::BATTLE_SPEED_X1, true},   // x2 refused below 5
     };
-    BattleSystem::hooks().speedUpLevelNeeded = levelNeeded;
-    BattleSystem::hooks().speedUpLv = [](int) { return 3; };  // every speed within the cap
+    // In the shipped level table x2 comes at level 5 and x3 at level 25; each stored speed is
+    // within its level's cap.
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " tapping x" + std::to_string(c.tapped));
-        level = c.level;
+        PlayerOptData::setLevel(c.level);
         begin(c.storedSpeed);
         EXPECT_EQ(speedShown(), c.storedSpeed);  // a stored speed shows its own image
         tap(hudWidget("speed" + std::to_string(c.tapped)));

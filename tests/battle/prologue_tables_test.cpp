@@ -52,7 +52,7 @@ TEST_F(PrologueTest, TheScriptedFightPlaysFromItsTwoTables) {
     playThrough();
     EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/2", "action 2", "action 3", "round 2/2", "action 1"}));
     EXPECT_EQ(words, 1);
-    EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& t) { return t.rfind("result", 0) == 0; }), 0);
+    EXPECT_EQ(resultScreen(), "");
 }
 
 }  // namespace

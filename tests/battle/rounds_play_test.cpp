@@ -2,9 +2,13 @@
 
 #include "engine/Sprite.h"
 #include "frame/Toasts.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "player/UserExpDataLib.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using namespace fixture;
 
@@ -30,7 +34,7 @@ TEST_F(RoundsTest, PlaysOneActionPerSceneEndInServerOrderAndCountsRoundsByPositi
     frames(2);
     EXPECT_FALSE(BattleSystem::flags().isStart);
     EXPECT_TRUE(BattleSystem::flags().isStop);
-    EXPECT_EQ(trace.back(), "result BattleOverWinPanel");
+    EXPECT_EQ(resultScreen(), "BattleOverWinPanel");
     sceneEnds();  // nothing is handed out after the end
     EXPECT_EQ(actions(), kTrace);
 }
@@ -66,7 +70,7 @@ TEST_F(RoundsTest, RoundsThatNeverArriveEndTheFightWithItsResultScreen) {
     sceneEnds();
     seconds(BattleSystem::ROUNDS_WAIT);
     EXPECT_TRUE(BattleSystem::flags().isStop);
-    EXPECT_EQ(trace.back(), "result BattleOverWinPanel");
+    EXPECT_EQ(resultScreen(), "BattleOverWinPanel");
     EXPECT_TRUE(platform::Log::contains("rounds did not arrive"));
 }
 
@@ -77,14 +81,18 @@ TEST_F(RoundsTest, ReplayingShowsTheSameActionsEveryTime) {
     ASSERT_EQ(first, kTrace);
     for (int i = 0; i < 2; ++i) {
         trace.clear();
+        closeResultScreens();  // the replay button closes its screen first
+        const unsigned shownBefore = sceneGeneration();
         BattleSystem::replay();
         EXPECT_TRUE(BattleSystem::flags().replay_flag);
         seconds(1.1);
-        EXPECT_EQ(trace.front(), "initBattle");
+        EXPECT_NE(sceneGeneration(), shownBefore);  // a new scene
+        EXPECT_TRUE(fleetsPlaced());
+        EXPECT_TRUE(actions().empty());
         sceneEnds();
         playThrough();
         EXPECT_EQ(actions(), first);
-        EXPECT_EQ(trace.back(), "result BattleOverWinPanel");
+        EXPECT_EQ(resultScreen(), "BattleOverWinPanel");
     }
 }
 
@@ -104,11 +112,13 @@ TEST_F(RoundsTest, TheEndButtonStopsTheFightOnceAndTheRestIsNotShown) {
     startFight();
     BattleSystem::endBattle();
     EXPECT_TRUE(BattleSystem::flags().isStop);
+    EXPECT_EQ(resultScreen(), "BattleOverWinPanel");
+    closeResultScreens();  // a second end would open it again
     BattleSystem::endBattle();
     sceneEnds();
     seconds(1);
     EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/3", "action a1"}));
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "result BattleOverWinPanel"), 1);
+    EXPECT_EQ(resultScreen(), "");
     EXPECT_EQ(BattleSystem::getLeftTeam(), nullptr);
     EXPECT_NE(BattleSystem::getSavedStartMessage(), nullptr);  // the result screen can still replay
 }
@@ -129,12 +139,16 @@ struct SpeedCase {
     int shown;
 };
 
+// Levels of the shipped level table whose highest speed is 2 and 3.
+int levelWithCap(int cap) { return cap == 2 ? 10 : 30; }
+
 TEST_F(RoundsTest, StoredSpeedIsCappedByLevelAndKept) {
     for (const SpeedCase c : {SpeedCase{"3", 2, BattleSystem::BATTLE_SPEED_X2, 2}, SpeedCase{"3", 3, 0.3, 3},
                               SpeedCase{"", 3, 1, 0}, SpeedCase{"fast", 3, 1, 0}}) {
         BattleSystem::setBattleSpeed(1, false);
         platform::KeyValueStore::setString("BattleSpeed", c.stored);
-        BattleSystem::hooks().speedUpLv = [c](int) { return c.cap; };
+        PlayerOptData::setLevel(levelWithCap(c.cap));
+        ASSERT_EQ(UserExpDataLib::getSpeedUpLv(PlayerOptData::getLevel()), c.cap);
         BattleSystem::setSavedBattleSpeed();
         EXPECT_DOUBLE_EQ(BattleSystem::PLAYFRAMES(), c.playFrames) << c.stored;
         EXPECT_EQ(BattleSystem::CURRENT_SPEED_TYPE(), c.shown) << c.stored;
@@ -145,16 +159,27 @@ TEST_F(RoundsTest, StoredSpeedIsCappedByLevelAndKept) {
 }
 
 TEST_F(RoundsTest, ASpeedTheLevelDoesNotAllowIsRefusedWithTheLevelNeeded) {
-    auto& h = BattleSystem::hooks();
-    h.speedUpLevelNeeded = [](int level, int speed) { return speed == 2 ? (level >= 5 ? 0 : 5) : (level >= 30 ? 0 : 30); };
-    level = 3;
+    // A level table in which x2 comes at level 5 and x3 at level 30.
+    std::string rows = "level\tspeedUpLv\nint\tint\n";
+    for (int level = 1; level <= 31; ++level) {
+        const int speed = level >= 30 ? 3 : level >= 5 ? 2 : 1;
+        rows += fmt::format("{}\t0\t0\t0\t0\t0\t0\t0\t0\t{}\t\t0\t0\n", level, speed);
+    }
+    const std::string folder = writableDir() + "res/";
+    std::filesystem::create_directories(folder + "normal/config");
+    std::ofstream(folder + "normal/config/exp.txt") << rows;
+    platform::FileSystem::setSearchPaths({folder, std::string(VELMORA_RES_DIR) + "/"});
+    UserExpDataLib::load();
+    UserExpDataLib::processData("normal/config/", "exp.txt");
+
+    PlayerOptData::setLevel(3);
     EXPECT_FALSE(BattleSystem::checkSpdUpLv(2));
     EXPECT_EQ(lastToast(), "Reach level 5 to unlock speed x2.");
-    level = 27;
+    PlayerOptData::setLevel(27);
     GlobalSystem::loadToasts();
     EXPECT_FALSE(BattleSystem::checkSpdUpLv(3));
     EXPECT_EQ(lastToast(), "");
-    level = 30;
+    PlayerOptData::setLevel(30);
     EXPECT_TRUE(BattleSystem::checkSpdUpLv(3));
 }
 

@@ -43,8 +43,6 @@ protected:
         ASSERT_TRUE(playUntil([] { return MainSystem::inited(); }));
     }
 
-    bool traced(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
-
     std::unique_ptr<standin::Server> server;
 };
 
@@ -66,11 +64,13 @@ TEST_F(StandinFightTest, AStageFightFromTheServerPlaysEveryRoundToTheResult) {
     EXPECT_TRUE(scene.unitsById.at("a2")->isMine());
     EXPECT_FALSE(scene.unitsById.at("e1")->isMine());
 
-    ASSERT_TRUE(playUntil([this] { return traced("result BattleOverWinPanel"); }));
+    ASSERT_TRUE(playUntil([] { return resultScreen() == "BattleOverWinPanel"; }));
     EXPECT_FALSE(BattleSystem::flags().isStart);
     EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/3", "action a1", "round 2/3", "round 3/3", "action e2",
                                                    "action a2"}));
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    ASSERT_NE(shownRecord(), nullptr);
+    const BattleSystem::BattleResult& lastResult = *shownRecord();
     EXPECT_EQ(lastResult.star, 3);
     EXPECT_EQ(lastResult.isSpecal, std::optional<bool>(false));
     EXPECT_EQ(lastResult.exp, 120);
@@ -80,7 +80,10 @@ TEST_F(StandinFightTest, AStageFightFromTheServerPlaysEveryRoundToTheResult) {
     // The strike's sinking is shown; the ship that was missed is still afloat.
     EXPECT_TRUE(scene.unitsById.at("e1")->isDead());
     EXPECT_FALSE(scene.unitsById.at("a2")->isDead());
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "result BattleOverWinPanel"), 1);
+    // Shown once: closed, nothing opens it again.
+    closeResultScreens();
+    playUntil([] { return !resultScreen().empty(); }, 30);
+    EXPECT_EQ(resultScreen(), "");
 }
 
 TEST_F(StandinFightTest, AFightTheServerDoesNotScriptIsRefusedAndReleasesTheScreen) {

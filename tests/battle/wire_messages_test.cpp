@@ -3,9 +3,20 @@
 #include "battle/BattleHandlers.h"
 #include "battle/BattleRequests.h"
 #include "battle/BattleSystem.h"
+#include "campaign/BattleSweepSystem.h"
+#include "engine/Label.h"
+#include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/Toasts.h"
+#include "platform/FileSystem.h"
+#include "player/ItemDataLib.h"
 #include "support/GamePeer.h"
+#include "support/ScreenEnv.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/SceneSystem.h"
 
 #include <string>
 #include <vector>
@@ -22,9 +33,36 @@ protected:
         connectAndAuth();
     }
     void TearDown() override {
+        if (m_screens) {
+            BasePanel::CloseAllPanel();
+            BasePanel::flushClosed();
+            SceneSystem::clearScene();
+            BattleSweepSystem::load();
+            ItemDataLib::load();
+            platform::FileSystem::load();
+        }
         BattleSystem::load();
         NetEnv::TearDown();
     }
+
+    // The installed layouts, texts and item table, and a running scene for the screens a reply opens.
+    void showScreens() {
+        m_screens = true;
+        platform::FileSystem::setSearchPaths({std::string(VELMORA_RES_DIR) + "/"});
+        Config_LocaleText::load();
+        LayoutLoader::load();
+        FileManager::load();
+        GlobalSystem::loadToasts();
+        BasePanel::load();
+        SceneSystem::load();
+        BattleSweepSystem::load();
+        BattleSweepResultPanel::load();
+        Config_LocaleText::init();
+        ItemDataLib::load();
+        ItemDataLib::processData("normal/config/", "item.txt");
+        testsupport::runMainScene();
+    }
+    bool m_screens = false;
 
     // The battle requests the client has sent since the last call.
     std::vector<DceBattleStart> sent() {
@@ -103,20 +141,29 @@ TEST_F(WireTest, TheServerOutcomeAndRoundsBecomeBattleEventsAndFightAgainAsksAga
 }
 
 TEST_F(WireTest, SweepResultsGoToTheirScreenAsCopiesAndAnEmptyListOpensNothing) {
-    std::vector<std::vector<DseBattleStart>> sweeps;
-    BattleHandlers::hooks().openSweepResultPanel = [&](const std::vector<DseBattleStart>& l) { sweeps.push_back(l); };
+    showScreens();
     DseBattleStartBySweep none;
     peer().send(none);
     steps(2);
-    EXPECT_TRUE(sweeps.empty());
+    EXPECT_EQ(BattleSweepResultPanel::instance(), nullptr);
     DseBattleStartBySweep two;
     *two.add_battlelist() = fixture::battleStart(1, 3);
-    *two.add_battlelist() = fixture::battleStart(1, 2);
+    DseBattleStart second = fixture::battleStart(1, 2);
+    second.set_gold(450);
+    *two.add_battlelist() = second;
     peer().send(two);
+    peer().send(DseBattleStartBySweep());  // the shared prototype is emptied again
     steps(2);
-    ASSERT_EQ(sweeps.size(), 1u);
-    ASSERT_EQ(sweeps[0].size(), 2u);
-    EXPECT_EQ(sweeps[0][1].star(), 2);
+    auto* result = BattleSweepResultPanel::instance();
+    ASSERT_NE(result, nullptr);
+    // One title row per battle, each followed by its reward row.
+    const auto& rows = result->listNode()->children();
+    ASSERT_EQ(rows.size(), 4u);
+    auto* title = dynamic_cast<LayoutLoader::Group*>(rows[2].get());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getChild<engine::Label>("txt_battle")->string(),
+              Config_LocaleText::lang("panel_sweep_result_title", 2));
+    EXPECT_EQ(title->getChild<engine::Label>("txt_gold")->string(), "450");
 }
 
 }  // namespace

@@ -68,6 +68,15 @@ protected:
         BattleSystem::load();
         ScreenEnv::TearDown();
     }
+    // A stage fight whose attacking line-up has that power, ended as the player ends it: the
+    // battle flushes the entries queued during it.
+    static void endFight(long long power) {
+        DseBattleStart m;
+        m.set_type(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+        m.mutable_atktac()->set_power(power);
+        BattleSystem::onBattleEnter(m);
+        BattleSystem::endBattle();
+    }
     static DseAddOwnedPaper paper(int id, int newpower) {
         DseAddOwnedPaper m;
         m.set_paperid(id);
@@ -114,7 +123,7 @@ TEST_F(AtlasToastTest, QueuedEntriesAreToastedOnFlushAndTheQueueEmptied) {
     AtlasMainPanel::addPkg(paper(99, 1000));
     AtlasMainPanel::addPkg(paper(8, 1100));
     EXPECT_EQ(AtlasMainPanel::getPkg().size(), 3u);
-    BattleSystem::hooks().atlasFlush(900);
+    endFight(900);
     EXPECT_TRUE(AtlasMainPanel::getPkg().empty());
     const std::string shown = newestToastRuns();
     EXPECT_NE(shown.find(paperName(8)), std::string::npos) << shown;
@@ -160,7 +169,7 @@ TEST_F(AtlasToastTest, LastKnownPowerMeasuresTheGainAndTheHudOpensTheAtlas) {
 
     seconds(10);
     AtlasMainPanel::addPkg(paper(8, 1400));
-    BattleSystem::hooks().atlasFlush(0);
+    endFight(0);
     EXPECT_NE(newestToastRuns().find("400"), std::string::npos) << newestToastRuns();
     EXPECT_TRUE(AtlasMainPanel::getPkg().empty());
 

@@ -34,8 +34,7 @@ protected:
         BattleSystem::load();
         BattleOver::load();
         BattleOverLostPanel::shortcuts() = {};
-        auto& h = BattleSystem::hooks();
-        h.playerLevel = [this] { return m_level; };
+        PlayerOptData::setLevel(25);
         TutorialBridge::load();
         TutorialBridge::hooks().setPause = [this](bool on) { m_paused = on; };
     }
@@ -57,10 +56,9 @@ protected:
         r.exp = exp;
         r.gold = gold;
         if (!guard) r.isSpecal = false;
-        BattleSystem::hooks().openResultPanel("BattleOverLostPanel", r);
+        BattleOver::openScreen("BattleOverLostPanel", r);
     }
 
-    int m_level = 25;
     bool m_paused = false;
 };
 
@@ -81,12 +79,12 @@ TEST_F(DefeatScreenTest, CampaignDefeatShowsLevelRewardsAndShortcuts) {
 }
 
 TEST_F(DefeatScreenTest, FightAgainHiddenBelowLevelTwentyAndForGuardWaves) {
-    m_level = 12;
+    PlayerOptData::setLevel(12);
     openLost(false);
     EXPECT_FALSE(shown(widget("btn_fight")));
     BattleOverLostPanel::closePanelOnClick();
 
-    m_level = 25;
+    PlayerOptData::setLevel(25);
     openLost(true);
     EXPECT_FALSE(shown(widget("btn_fight")));
     auto* line = dynamic_cast<engine::Label*>(findNamed(BattleOverLostPanel::instance()->layout(), "guard_result"));
@@ -112,7 +110,7 @@ TEST_F(DefeatScreenTest, ShortcutLeavesTheBattleThenOpensItsScreen) {
 TEST_F(DefeatScreenTest, ClosingClearsTheFightAgainFlag) {
     openLost(false);
     BattleSystem::flags().onemoreplay_flag_lost = true;
-    BattleSystem::hooks().closePanel("BattleOverLostPanel");
+    BattleOver::closeScreen("BattleOverLostPanel");
     EXPECT_EQ(BattleOverLostPanel::instance(), nullptr);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_lost);
     EXPECT_TRUE(m_paused);
@@ -152,7 +150,7 @@ protected:
         seconds(3);
         BattleSystem::BattleResult r;
         r.honour = honour;
-        BattleSystem::hooks().openResultPanel(panel, r);
+        BattleOver::openScreen(panel, r);
     }
     static std::string power(std::string_view side) {
         auto* digits = dynamic_cast<engine::BitmapLabel*>(findNamed(widget(side, "txt_zhandouli"), "power"));
@@ -166,7 +164,7 @@ protected:
 };
 
 TEST_F(PvpDefeatTest, ArenaDefeatShowsSidesHonourToastAndChallengeAtAnyLevel) {
-    m_level = 10;
+    PlayerOptData::setLevel(10);
     open(BattleSystem::BATTLE_TYPE_ARENA, 7);
     ASSERT_NE(BattleOverPvpLostPanel::instance(), nullptr);
     EXPECT_EQ(topLayout(), "panel_game_over_lost_pvp");
@@ -198,7 +196,7 @@ TEST_F(PvpDefeatTest, MailReplayWonByTheAttackerShowsTheRecordedSidesOnly) {
 }
 
 TEST_F(PvpDefeatTest, PlunderDefeatDrawsTheTargetAndRefreshesOnEveryClose) {
-    m_level = 10;  // plunder is offered again below level 20
+    PlayerOptData::setLevel(10);  // plunder is offered again below level 20
     open(BattleSystem::BATTLE_TYPE_ROBBERY);
     ASSERT_NE(BattleOverQiangduoLostPanel::instance(), nullptr);
     EXPECT_EQ(topLayout(), "panel_game_over_lost_qiangduo");
@@ -208,7 +206,7 @@ TEST_F(PvpDefeatTest, PlunderDefeatDrawsTheTargetAndRefreshesOnEveryClose) {
     EXPECT_EQ(text("btn_fight", "txt_name"), lang("panel_game_over_fight_2"));
     EXPECT_EQ(lastToast(), "");
     BattleSystem::flags().onemoreplay_flag_lost = true;
-    BattleSystem::hooks().closePanel("BattleOverQiangduoLostPanel");
+    BattleOver::closeScreen("BattleOverQiangduoLostPanel");
     EXPECT_EQ(m_refreshes, 1);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_lost);
     EXPECT_TRUE(m_paused);

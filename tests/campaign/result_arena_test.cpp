@@ -98,13 +98,13 @@ protected:
         BattleSystem::BattleResult r;
         r.star = 3;
         r.honour = honour;
-        BattleSystem::hooks().openResultPanel("BattleOverPvpWinPanel", r);
+        BattleOver::openScreen("BattleOverPvpWinPanel", r);
     }
     void openMailWin() {
         const TacticInfo none;
         BattleSystem::EmailRepalybattleInit(none, none);
         seconds(3);
-        BattleSystem::hooks().openResultPanel("BattleOverPvpWinPanel", BattleSystem::BattleResult{});
+        BattleOver::openScreen("BattleOverPvpWinPanel", BattleSystem::BattleResult{});
     }
     static std::string power(std::string_view side) {
         auto* digits = dynamic_cast<engine::BitmapLabel*>(findNamed(widget(side, "txt_zhandouli"), "power"));
@@ -181,7 +181,7 @@ TEST_F(ArenaWinTest, ClosingClearsTheFlagAndPausesTheTutorial) {
     TutorialBridge::hooks().cleanPanel = [&] { ++cleaned; };
     openArenaWin(1);
     BattleSystem::flags().onemoreplay_flag_win = true;
-    BattleSystem::hooks().closePanel("BattleOverPvpWinPanel");
+    BattleOver::closeScreen("BattleOverPvpWinPanel");
     EXPECT_EQ(BattleOverPvpWinPanel::instance(), nullptr);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_win);
     EXPECT_TRUE(paused);

@@ -91,7 +91,7 @@ protected:
         BattleSystem::BattleResult r;
         r.star = 1;
         r.dropList = std::move(drops);
-        BattleSystem::hooks().openResultPanel("BattleOverQiangduoWinPanel", r);
+        BattleOver::openScreen("BattleOverQiangduoWinPanel", r);
         seconds(0.3);  // the opening animation is over
     }
     static engine::Node* cell(int i) {
@@ -292,7 +292,7 @@ TEST_F(PlunderWinTest, TutorialStepsOnOpeningAndAfterTheReveal) {
 TEST_F(PlunderWinTest, ClosingClearsTheFlagAndRefreshesThePlunderList) {
     win({{1, 1002, 5}});
     BattleSystem::flags().onemoreplay_flag_win = true;
-    BattleSystem::hooks().closePanel("BattleOverQiangduoWinPanel");
+    BattleOver::closeScreen("BattleOverQiangduoWinPanel");
     EXPECT_EQ(Panel::instance(), nullptr);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_win);
     EXPECT_EQ(m_refreshed, 1);

@@ -3,6 +3,7 @@
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOverLostPanel.h"
 #include "campaign/BattleOverWinPanel.h"
+#include "campaign/MainWorldSystem.h"
 #include "campaign/UnlockSystem.h"
 #include "engine/Audio.h"
 #include "engine/ClippingNode.h"
@@ -36,9 +37,8 @@ protected:
         PlayerOptData::load();
         BattleSystem::load();
         BattleOver::load();
-        auto& h = BattleSystem::hooks();
-        h.playerLevel = [this] { return m_level; };
-        h.setNewStar = [this](int s) { m_newStar = s; };
+        PlayerOptData::setLevel(25);
+        MainWorldSystem::newStar() = -1;
         TutorialBridge::load();
         TutorialBridge::hooks().setPause = [this](bool on) { m_paused = on; };
     }
@@ -47,6 +47,7 @@ protected:
         BattleOverLostPanel::closePanelOnClick();
         BattleOver::load();
         BattleSystem::load();
+        MainWorldSystem::newStar() = 0;
         ItemDataLib::load();
         TutorialBridge::load();  // its hooks point into this fixture
         ScreenEnv::TearDown();
@@ -69,7 +70,7 @@ protected:
         seconds(3);  // the switch to the battle scene is over
     }
     static void openResult(std::string_view panel, const BattleSystem::BattleResult& r) {
-        BattleSystem::hooks().openResultPanel(panel, r);
+        BattleOver::openScreen(panel, r);
     }
     static BattleSystem::BattleResult record(int star, int exp = 0, int gold = 0, bool campaign = true) {
         BattleSystem::BattleResult r;
@@ -81,8 +82,6 @@ protected:
     }
     static engine::Node* star(int i) { return widget("star" + std::to_string(i)); }
 
-    int m_level = 25;
-    int m_newStar = -1;
     bool m_paused = false;
 };
 
@@ -91,7 +90,7 @@ TEST_F(ResultScreensTest, CampaignWinShowsSilverStarsOneAfterAnother) {
     openResult("BattleOverWinPanel", record(2, 50, 30));
     ASSERT_NE(BattleOverWinPanel::instance(), nullptr);
     EXPECT_EQ(topLayout(), "panel_game_over_win");
-    EXPECT_EQ(m_newStar, 2);
+    EXPECT_EQ(MainWorldSystem::newStar(), 2);
     EXPECT_EQ(text("txt_exp"), "50");
     EXPECT_EQ(text("txt_gold"), "30");
     EXPECT_EQ(text("txt_player_lvl"), lang("banshuduiying_dengji") + ":" + std::to_string(PlayerOptData::getLevel()));
@@ -116,7 +115,7 @@ TEST_F(ResultScreensTest, CampaignWinShowsSilverStarsOneAfterAnother) {
 }
 
 TEST_F(ResultScreensTest, SpecialWinKeepsLayoutStarsAndLowLevelHidesFightAgain) {
-    m_level = 12;
+    PlayerOptData::setLevel(12);
     fight(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL);
     openResult("BattleOverWinPanel", record(3, 0, 0, false));
     auto* s3 = dynamic_cast<engine::Sprite*>(star(3));
@@ -192,7 +191,7 @@ TEST_F(ResultScreensTest, OpenTwiceKeepsOneAndClosingClearsFlagAndPausesTutorial
     EXPECT_EQ(first->record().star, 1);
 
     BattleSystem::flags().onemoreplay_flag_win = true;
-    BattleSystem::hooks().closePanel("BattleOverWinPanel");
+    BattleOver::closeScreen("BattleOverWinPanel");
     EXPECT_EQ(BattleOverWinPanel::instance(), nullptr);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_win);
     EXPECT_TRUE(m_paused);
@@ -236,7 +235,7 @@ TEST_F(ResultScreensTest, TutorialHookRunsAFifthOfASecondAfterOpening) {
 TEST_F(ResultScreensTest, VictoryStopsTheMusicAndMarksTheWinDefeatDoesNot) {
     UnlockSystem::shared().BattleWin = false;
     fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
-    BattleSystem::hooks().openResultPanel("BattleOverLostPanel", record(0));
+    BattleOver::openScreen("BattleOverLostPanel", record(0));
     EXPECT_FALSE(UnlockSystem::shared().BattleWin);
     BattleOverLostPanel::closePanelOnClick();
     openResult("BattleOverWinPanel", record(2));

@@ -1,19 +1,46 @@
 #include "controller_env.h"
 
+#include "battle/WeatherSystem.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "campaign/PaperDataLib.h"
 #include "campaign/UnlockSystem.h"
+#include "frame/IODefines.h"
 #include "harbour/BaseUI.h"
+#include "platform/Log.h"
 
 namespace {
 
 using campaigntest::CampaignEnv;
 namespace MWS = MainWorldSystem;
 
-class CampaignWireTest : public CampaignEnv {};
+class CampaignWireTest : public CampaignEnv {
+protected:
+    // The weather list the next battle would choose from, as the weather service logs it.
+    static std::string weatherList() {
+        auto layer = engine::Node::create();
+        WeatherSystem::randomWeatherByList(*layer);
+        const auto lines = platform::Log::captured();
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->rfind("weather:", 0) == 0) return it->substr(8);
+        return "?";
+    }
+    // The server's accepted outcome of a stage fight of that kind, the player attacking.
+    static DseBattleStart outcome(int type) {
+        DseBattleStart m;
+        m.set_type(type);
+        m.mutable_atktac()->set_uid(IODefines::uid());
+        m.mutable_deftac()->set_uid("200101");
+        return m;
+    }
+    // Leaves the battle as a result screen's close button does, and lets the switch run.
+    void leaveBattle() {
+        BattleSystem::existBattle();
+        steps(12);
+    }
+};
 
 TEST_F(CampaignWireTest, RequestsCarryTheirFields) {
     online();
@@ -97,10 +124,16 @@ TEST_F(CampaignWireTest, StageFightIsRequestedAndTheListReopensAfterIt) {
     EXPECT_EQ(MWS::oldStar(), 2);
     ASSERT_TRUE(MWS::getNormalStageData().has_value());
     EXPECT_EQ(MWS::getNormalStageData()->id(), 100102);
-    // The battle reads the stage's look and the campaign's enemy fleet through its hooks.
+    // The server's outcome sets the fight up with the stage's weathers and names the enemy fleet
+    // after the campaign.
     MWS::setOpenCampain(1);
-    EXPECT_EQ(BattleSystem::hooks().normalStage()->name, "Outer Buoys");
-    EXPECT_EQ(BattleSystem::hooks().campaignTeamName(), "Pirate Squadron");
+    BattleSystem::init();
+    serverSends(outcome(BattleSystem::BATTLE_TYPE_MAIN_PVE));
+    ASSERT_NE(BattleSystem::getRightTeam(), nullptr);
+    EXPECT_EQ(BattleSystem::getRightTeam()->name, "Pirate Squadron");
+    EXPECT_EQ(weatherList(), "1,2");
+    steps(12);  // the battle scene is up
+    BattleSystem::clearBattle();
 
     MWS::reCallPanel(1);
     const auto again = lastSent<DceStageList>("DceStageList");
@@ -116,25 +149,29 @@ TEST_F(CampaignWireTest, StageFightIsRequestedAndTheListReopensAfterIt) {
 
 TEST_F(CampaignWireTest, LeavingAFightRebuildsTheMapThenReopensTheList) {
     online();
+    BattleSystem::init();
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MWS::BakeData{1, 2, nullptr});
-    // A fight that was not won shows no unlock: the list reopens.
-    BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    leaveBattle();  // a normal stage fight
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceAllLastID", "DceStageList"}));
     EXPECT_FALSE(UnlockSystem::shared().CampaignOpen);
-    // The first win on the last stage of a campaign: the unlock show is due and recorded, and it
-    // reopens nothing itself.
-    UnlockSystem::Shared& unlock = UnlockSystem::shared();
-    unlock.StageId = 100203;
-    unlock.StageCount = 3;
+
+    // A won fight at the last stage the campaign's screen listed: its unlock show is due, and
+    // the show reopens nothing itself.
+    auto& unlock = UnlockSystem::shared();
+    unlock.StageId = 100103;
+    unlock.StageCount = StageDataLib::getAreaIdById(100103).stage;
     unlock.BattleWin = true;
-    BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    leaveBattle();
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceAllLastID"}));
     EXPECT_TRUE(unlock.CampaignOpen);
     EXPECT_FALSE(unlock.BattleWin);
 
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE,
                                     MWS::BakeData{2, std::nullopt, StageSpecialDataLib::getDataById(100001)});
-    BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL);
+    serverSends(outcome(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL));
+    steps(12);  // the battle scene is up
+    (void)sent();
+    leaveBattle();
     const auto m = lastSent<DceStageList>("DceStageList");
     EXPECT_EQ(m.type(), 2);
     EXPECT_EQ(m.campaignid(), 0);
@@ -143,9 +180,12 @@ TEST_F(CampaignWireTest, LeavingAFightRebuildsTheMapThenReopensTheList) {
 
     // A won special fight whose next special stage is open shows its unlock instead.
     MWS::initCampaign({100103, 100203}, {}, 100203);  // 100203 opens special stage 100002
+    serverSends(outcome(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL));
+    steps(12);
+    (void)sent();
     unlock.specialStageId = 100001;
     unlock.BattleWin = true;
-    BattleSystem::hooks().returnToCampaign(BattleSystem::BATTLE_TYPE_MAIN_SPECIAL);
+    leaveBattle();
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceStageList"}));
     EXPECT_TRUE(unlock.CampaignOpen);
     EXPECT_EQ(MainWorldStageSelectSpecialPanel::shown(), nullptr);

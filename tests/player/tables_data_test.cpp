@@ -5,6 +5,7 @@
 #include "player/ClientDropDataLib.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
+#include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
 #include "player/VirtualDataLib.h"
 #include "platform/FileSystem.h"
@@ -136,21 +137,22 @@ TEST_F(TablesTest, TheBattleSpeedControlIsLimitedByTheLevelTable) {
     BattleSystem::load();
     table("exp.txt", expRow(1, 0, 1) + expRow(2, 100, 1) + expRow(3, 250, 2) + expRow(4, 400, 3),
           UserExpDataLib::processData);
-    int level = 2;
-    BattleSystem::hooks().playerLevel = [&level] { return level; };
+    PlayerOptData::load();
+    PlayerOptData::setLevel(2);
 
     // A saved triple speed is lowered to what level 2 allows.
     platform::KeyValueStore::setString(std::string(BattleSystem::BATTLE_SPEED_SAVE_STR), "3");
     BattleSystem::setSavedBattleSpeed();
     EXPECT_EQ(BattleSystem::CURRENT_SPEED_TYPE(), 1);
 
-    level = 3;
+    PlayerOptData::setLevel(3);
     EXPECT_TRUE(BattleSystem::checkSpdUpLv(2));
     EXPECT_FALSE(BattleSystem::checkSpdUpLv(3));  // first open at level 4
     EXPECT_TRUE(BattleSystem::checkSpdUpLv(4));   // no level has exactly 4: let through
-    level = 4;
+    PlayerOptData::setLevel(4);
     EXPECT_TRUE(BattleSystem::checkSpdUpLv(3));
     BattleSystem::load();
+    PlayerOptData::load();
 }
 
 TEST_F(TablesTest, TheSpeedScanStopsAtAGapInTheLevels) {

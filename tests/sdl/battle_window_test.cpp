@@ -85,10 +85,11 @@ TEST_F(BattleWindowTest, TheServersStageFightIsDrawnInTheWindowAndPlaysToItsResu
         EXPECT_FALSE(sdltest::near(hull, pic.at({480, 600}), 2)) << id << " looks like open sea: " << hull;
     }
 
-    ASSERT_TRUE(playUntil([this] { return traced("result BattleOverWinPanel"); }));
+    ASSERT_TRUE(playUntil([] { return resultScreen() == "BattleOverWinPanel"; }));
     EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/3", "action a1", "round 2/3", "round 3/3", "action e2",
                                                    "action a2"}));
-    EXPECT_EQ(lastResult.star, 3);
+    ASSERT_NE(shownRecord(), nullptr);
+    EXPECT_EQ(shownRecord()->star, 3);
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
     EXPECT_TRUE(logged("standin: <- DceBattleStart"));
 }
