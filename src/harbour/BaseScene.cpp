@@ -8,8 +8,8 @@
 #include "frame/SpriteHelpers.h"
 #include "harbour/BaseUI.h"
 #include "harbour/BuildingOptData.h"
+#include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/CanUseSystem.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplySystem.h"
 #include "player/BagSystem.h"
@@ -29,7 +30,6 @@
 #include "platform/Log.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <cmath>

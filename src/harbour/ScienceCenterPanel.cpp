@@ -13,7 +13,7 @@
 #include "harbour/ScienceSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
-#include "toolkit/WhereToGet.h"
+#include "player/WhereToGet.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -11,10 +11,10 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "harbour/BaseScene.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/CenterAddDataLib.h"
 #include "harbour/SupplySystem.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/QualitySystem.h"
 
 #include <string>

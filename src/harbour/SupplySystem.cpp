@@ -4,11 +4,11 @@
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "harbour/BuildingSystem.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/HarbourRequests.h"
 #include "harbour/SupplyPanel.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
-#include "toolkit/CanUseSystem.h"
 
 
 namespace SupplySystem {

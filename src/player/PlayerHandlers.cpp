@@ -2,6 +2,7 @@
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/PacketIds.h"
@@ -9,7 +10,6 @@
 #include "player/EightSelectOnePanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "player.pb.h"
 #include "toolkit.pb.h"

@@ -4,11 +4,11 @@
 #include "frame/Convert.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
+#include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "player.pb.h"
 

@@ -1,9 +1,9 @@
 #include "player/WarehouseOptData.h"
 
+#include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "common.pb.h"
 

@@ -6,8 +6,8 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "harbour/BaseUI.h"
+#include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "harbour/BaseUI.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
@@ -17,7 +18,6 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/AlertFrame.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>

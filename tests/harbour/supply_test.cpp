@@ -7,6 +7,7 @@
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
 #include "harbour.pb.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/CenterAddDataLib.h"
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
@@ -16,7 +17,6 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
-#include "toolkit/CanUseSystem.h"
 
 #include <gtest/gtest.h>
 

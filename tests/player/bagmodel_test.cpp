@@ -1,10 +1,10 @@
 #include "frame/Constants.h"
+#include "harbour/CanUseSystem.h"
 #include "player/DropOptData.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "support/FrameEnv.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "common.pb.h"
 #include "player.pb.h"

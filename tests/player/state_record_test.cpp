@@ -1,10 +1,10 @@
 #include "engine/Director.h"
 #include "frame/StartUp.h"
+#include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "support/FrameEnv.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "player.pb.h"
 

@@ -1,6 +1,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
+#include "harbour/CanUseSystem.h"
 #include "net/HeartBeat.h"
 #include "player/BagSystem.h"
 #include "player/PersonInfSystem.h"
@@ -8,7 +9,6 @@
 #include "player/PlayerRequests.h"
 #include "player/WarehouseOptData.h"
 #include "support/GamePeer.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "auth.pb.h"
 #include "player.pb.h"

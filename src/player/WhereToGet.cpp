@@ -1,4 +1,4 @@
-#include "toolkit/WhereToGet.h"
+#include "player/WhereToGet.h"
 
 #include "engine/Label.h"
 #include "frame/AudioManager.h"

@@ -3,7 +3,7 @@
 #include "frame/Config_LocaleText.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
-#include "toolkit/WhereToGet.h"
+#include "player/WhereToGet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/CanUseSystem.h"
+#include "harbour/CanUseSystem.h"
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
