@@ -125,27 +125,6 @@ namespace Includes {
 
 void stateless() {}
 
-// Features whose libraries cannot see each other meet here, once every module has loaded.
-void wireFeatures() {
-    PlayerOptData::Hooks player;
-    player.showLevelBadges = [] {
-        BaseUI::ShowActivityCanUse();
-        BaseUI::ShowSoldierCanUse();
-        BaseUI::ShowGuardCanUse();
-    };
-    PlayerOptData::setHooks(std::move(player));
-    WarehouseOptData::Hooks bag;
-    bag.scienceTips = ScienceOptData::tips;
-    bag.showMilitaryCanUse = BaseUI::ShowMilitaryCanUse;
-    WarehouseOptData::setHooks(std::move(bag));
-    PlayerHandlers::Hooks handlers;
-    handlers.showBagCanUse = BaseUI::ShowBagCanUse;
-    PlayerHandlers::setHooks(std::move(handlers));
-    // The harbour's and the camp screen's animation cycles follow the battle speed.
-    BaseScene::playFrames() = BattleSystem::PLAYFRAMES;
-    ChooseCampPanel::playFrames() = BattleSystem::PLAYFRAMES;
-}
-
 namespace {
 
 // Requests, bridge callbacks and the open store of the old run must not reach the new one. The
@@ -431,6 +410,5 @@ void includes() {
     const auto missing = Includes::missing();
     if (!missing.empty())
         platform::Log::writef("includes: {} modules have no load yet: {}", missing.size(), fmt::join(missing, ", "));
-    Includes::wireFeatures();
     platform::Log::write("===========includes_Init_end==========");
 }

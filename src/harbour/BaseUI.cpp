@@ -158,10 +158,7 @@ void BaseUI::runAction(std::string_view name, int arg) {
     if (it != a.end() && it->second) it->second(arg);
 }
 
-void BaseUI::load() {
-    st() = State{};
-    CanUseSystem::setHud({ShowActivityOilCanUse, ShowActivityCanUse});
-}
+void BaseUI::load() { st() = State{}; }
 
 BaseUI* BaseUI::current() { return st().current; }
 

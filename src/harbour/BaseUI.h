@@ -143,8 +143,7 @@ public:
     void onOpenMenu();
     void onFunctionToggle();
 
-    // No HUD; prompts not due, no awards, VIP level unknown; hands the red-dot registry its two
-    // redraws. Keeps hooks and actions.
+    // No HUD; prompts not due, no awards, VIP level unknown. Keeps hooks and actions.
     static void load();
 
 private:

@@ -36,9 +36,6 @@ protected:
         ProtocolMgr::load();
         Transport::load();
         m_transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
-        CanUseSystem::Sources cs;
-        cs.playerLevel = [] { return PlayerOptData::getLevel(); };
-        CanUseSystem::setSources(cs);
         PlayerOptData::setName("Admiral Vance");
         PlayerOptData::setLevel(25);
         PlayerOptData::setOil(85);
@@ -56,7 +53,6 @@ protected:
         m_ui.reset();
         BaseUI::actions().clear();
         BaseUI::hooks() = {};
-        CanUseSystem::setSources({});
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();

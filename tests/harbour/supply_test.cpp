@@ -62,9 +62,6 @@ protected:
             r.goldPrivileges = m_privileges;
             return r;
         };
-        CanUseSystem::Sources cs;
-        cs.playerLevel = [] { return PlayerOptData::getLevel(); };
-        CanUseSystem::setSources(cs);
         PlayerOptData::setLevel(10);
         PlayerOptData::setViplevel(2);
         PlayerOptData::setServerTime(kNow);
@@ -75,7 +72,6 @@ protected:
         MainSystem::load();
         MainSystem::resetRows();
         SupplySystem::sources() = {};
-        CanUseSystem::setSources({});
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();

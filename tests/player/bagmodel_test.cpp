@@ -109,7 +109,7 @@ TEST_F(BagModelTest, MilitaryBadgeComparesTheNextRankWithGoldAndHonour) {
         return WarehouseOptData::MilitaryRank{8, nextGold, 50, 0};
     };
     h.militaryHasReward = [&] { return hasReward; };
-    h.showMilitaryCanUse = [&] { ++redraws; };
+    h.campBattleShowMilitaryCanUse = [&] { ++redraws; };
     WarehouseOptData::setHooks(h);
 
     WarehouseOptData::MilitaryTips();

@@ -2,6 +2,7 @@
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "harbour/CanUseSystem.h"
+#include "harbour/HarbourHandlers.h"
 #include "net/HeartBeat.h"
 #include "player/BagSystem.h"
 #include "player/PersonInfSystem.h"
@@ -152,6 +153,7 @@ TEST_F(PlayerWireTest, BuildersSendTheirFields) {
 }
 
 TEST_F(PlayerWireTest, TheBadgeMessageSetsTheHomeFlags) {
+    HarbourHandlers::registerHarbourHandlers();  // the badge message is the harbour's
     connectAndAuth();
     DseActiveTips tips;
     tips.set_guard(true);
