@@ -2,7 +2,6 @@
 
 #include "campaign/CampaignHandlers.h"
 #include "campaign/CampaignRequests.h"
-#include "harbour/BaseUI.h"
 
 namespace AtlasSystem {
 namespace {
@@ -27,7 +26,6 @@ void load() {
     auto& h = CampaignHandlers::atlasHooks();
     h.setAtlasPanelType = setAtlasPanelType;
     h.openAtlasPanel = openAtlasPanel;
-    BaseUI::actions()["AtlasSystem.open"] = [](int tab) { open(tab); };
 }
 
 void open(int tab) {

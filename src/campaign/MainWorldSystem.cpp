@@ -10,7 +10,6 @@
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
-#include "harbour/BaseUI.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "toolkit/SceneSystem.h"
@@ -140,7 +139,6 @@ void load() {
     CampaignHandlers::load();
     registerCampaignHandlers();
     MainSystem::setInitRow("MainWorldSystem.init", init);
-    BaseUI::actions()["SocketSender.enterMainWorld"] = [](int) { SocketSender::enterMainWorld(); };
     fillBattleHooks();
 }
 

@@ -145,13 +145,6 @@ void loadBattle() {
     BattleScene::load();
 }
 
-// The oil window fills a hook of the building controller, whose own load empties its hooks, so it
-// loads with the controller rather than ahead of it in the panels group.
-void loadBuildings() {
-    BuildingSystem::load();
-    OilPanel::load();
-}
-
 // The account forms call the login controller, and the screens it owns are not modules of their own.
 void loadLogin() {
     LoginSystem::load();
@@ -327,7 +320,7 @@ const std::vector<Module>& modules() {
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", stateless}, {"ChoosePersonPanel", stateless},
     {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", SupplyPanel::load},
-    {"ExitGamePanel", nullptr}, {"OilPanel", stateless}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
+    {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
     {"DockPanel", nullptr}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
     {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
@@ -361,7 +354,7 @@ const std::vector<Module>& modules() {
     // Feature controllers (73)
     {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
-    {"BuildingSystem", loadBuildings}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
+    {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
     {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", stateless},
     {"BattleSystem", loadBattle}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", nullptr},

@@ -4,7 +4,6 @@
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/CampaignHandlers.h"
-#include "harbour/BaseUI.h"
 #include "engine/Label.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
@@ -149,7 +148,7 @@ TEST_F(AtlasToastTest, HandlersAndTheHudReachTheAtlas) {
 
     std::vector<int> opened;
     AtlasSystem::screen() = [&](const DseOwnedPaper&, int tab) { opened.push_back(tab); };
-    BaseUI::runAction("AtlasSystem.open", 2);
+    AtlasSystem::open(2);  // the home HUD's atlas opener
     EXPECT_TRUE(AtlasSystem::getAtlasPanelFlag());
     h.openAtlasPanel(DseOwnedPaper{});
     EXPECT_EQ(opened, (std::vector<int>{2}));

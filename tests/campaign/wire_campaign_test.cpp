@@ -1,7 +1,6 @@
 #include "controller_env.h"
 
 #include "campaign/CampaignRequests.h"
-#include "harbour/BaseUI.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ class CampaignWireTest : public CampaignEnv {};
 
 TEST_F(CampaignWireTest, RequestsCarryTheirFields) {
     online();
-    BaseUI::runAction("SocketSender.enterMainWorld");
+    SocketSender::enterMainWorld();  // the home HUD's campaign button
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceAllLastID"}));
 
     MWS::sendEnterCampaign(2, MWS::BATTLE_TYPE_NORMAL);

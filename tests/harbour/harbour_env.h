@@ -20,6 +20,7 @@
 #include "harbour/BuildingPanel.h"
 #include "harbour/CanUseSystem.h"
 #include "harbour/HarbourHandlers.h"
+#include "harbour/OilPanel.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "harbour/ScienceDataLib.h"
 #include "harbour/ScienceLib.h"
@@ -70,6 +71,7 @@ inline void loadHarbourModules() {
     ScienceCenterPanel::load();
     BuildingPanel::load();
     BuildingSystem::load();
+    OilPanel::load();
 }
 
 class HarbourEnv : public testsupport::NetEnv {

@@ -6,6 +6,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
+#include "campaign/AtlasSystem.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "harbour/OilPanel.h"
@@ -18,11 +19,13 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/AlertFrame.h"
+#include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +48,7 @@ protected:
         PlayerOptData::setPower(4200);
         for (const char* name : {"VipPayPanel.new", "ChatPanel.new", "ArenaSystem.open", "FriendsSystem.open",
                                  "MedalDataLib.open", "DecorationGenerateSystem.openPanel", "SocketSender.DecList",
-                                 "PersonInfPanel.open", "AtlasSystem.open", "MarineSystem.openFormation",
-                                 "JianZhangSystem.open"})
+                                 "PersonInfPanel.open", "MarineSystem.openFormation", "JianZhangSystem.open"})
             BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
     }
     void TearDown() override {
@@ -67,6 +69,7 @@ protected:
         SupplyPanel::load();
         OilPanel::load();
         AlertFrame::load();
+        AtlasSystem::load();
     }
     BaseUI& build() {
         if (m_ui) m_ui->clear();
@@ -202,6 +205,39 @@ TEST_F(HudTest, OilButtonOpensTheOilWindowAndChatPicksItsTab) {
     CanUseSystem::setChatUseFlag(true);
     press("bottomLeft", "btn_chat/btn_chat");
     EXPECT_EQ(m_ran, (std::vector<std::string>{"ChatPanel.new:0", "ChatPanel.new:2"}));
+}
+
+TEST_F(HudTest, CampaignAtlasAndMenuButtonsCallTheirFeatures) {
+    build();
+    const auto sent = [](const char* type) { return platform::Log::count(std::string("message sent...") + type); };
+    press("bottomRight", "btn_campaign/btn_campaign");
+    EXPECT_EQ(sent("DceAllLastID"), 1);
+    EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::One);
+    LoadingFrame_Hide();
+    seconds(1);
+
+    const std::vector<std::string>& tutorial = recordTutorial();
+    press("bottomRight", "sys_btn/tj_btn/atlen");  // opens the menu first, which steps the tutorial
+    EXPECT_EQ(tutorial, std::vector<std::string>{"runStep"});
+    EXPECT_EQ(sent("DceOwnedPaper"), 1);
+    EXPECT_TRUE(AtlasSystem::getAtlasPanelFlag());
+    EXPECT_EQ(AtlasSystem::getAtlasPanelType(), 1);
+}
+
+TEST_F(HudTest, AStoreBuildNewerThanTheAnnouncedOneHidesTheMonthCard) {
+    PlayerOptData::setMonthCardId(7);
+    struct Case {
+        std::optional<int> client, server;
+        bool shown;
+    } cases[] = {{std::nullopt, std::nullopt, true}, {20, 20, true}, {20, 21, true}, {20, 19, false}, {20, std::nullopt, false}};
+    const StartUp::Globals saved = StartUp::globals();
+    for (const Case& c : cases) {
+        StartUp::globals().ClientBuild = c.client;
+        StartUp::globals().ServerBuild = c.server;
+        build();
+        EXPECT_EQ(w("topRight", "btn_month")->isVisible(), c.shown) << c.client.value_or(0) << " " << c.server.value_or(0);
+    }
+    StartUp::globals() = saved;
 }
 
 TEST_F(HudTest, PayOpensOnTouchDownAndThePortraitOnTouchEnd) {
