@@ -74,9 +74,9 @@
 #include "harbour/ScienceSystem.h"
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
-#include "login/AccountForm.h"
 #include "login/BindEmailPanel.h"
 #include "login/ChooseCampPanel.h"
+#include "login/ChoosePersonPanel.h"
 #include "login/ChooseSystem.h"
 #include "login/LoginScene.h"
 #include "login/LoginSystem.h"
@@ -145,22 +145,14 @@ void loadBattle() {
     BattleScene::load();
 }
 
-// The account forms call the login controller, and the screens it owns are not modules of their own.
+// The account screens of the login controller are not modules of their own.
 void loadLogin() {
     LoginSystem::load();
-    AccountForm::load();
     UserCenterPanel::load();
     PasswordChangePanel::load();
     PasswordFindBackpanel::load();
     BindEmailPanelInfo::load();
     RegisterLoginPanel::load();
-}
-
-// The login scene fills hooks of the login and new-role controllers, whose own loads empty them,
-// so it loads after both (it also resets the login screens and the camp and portrait screens).
-void loadNewRole() {
-    ChooseSystem::load();
-    LoginScene::load();
 }
 
 // The campaign controller fills hooks of the attempts and sweep controllers and the battle's,
@@ -305,7 +297,7 @@ const std::vector<Module>& modules() {
     {"SkillBulletTorpedo", nullptr},
     // Scenes (7)
     {"BaseScene", BaseScene::load}, {"BattleScene", nullptr}, {"MainWorldScene", stateless},
-    {"MainWorldCampaignScene", stateless}, {"LoginScene", stateless}, {"CampBattleScene", nullptr},
+    {"MainWorldCampaignScene", stateless}, {"LoginScene", LoginScene::load}, {"CampBattleScene", nullptr},
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
     {"BaseUI", BaseUI::load}, {"BattleUI", nullptr}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", stateless},
@@ -318,7 +310,7 @@ const std::vector<Module>& modules() {
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
     {"BigShipPanel", nullptr}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
-    {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", stateless}, {"ChoosePersonPanel", stateless},
+    {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", SupplyPanel::load},
     {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
     {"DockPanel", nullptr}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
@@ -362,7 +354,7 @@ const std::vector<Module>& modules() {
     {"MainWorldSystem", loadCampaign}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
-    {"ChooseSystem", loadNewRole}, {"UnlockSystem", stateless}, {"AlarmSystem", nullptr},
+    {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", stateless}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", stateless}, {"StageCountSystem", stateless},
     {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},
