@@ -99,7 +99,6 @@
 #include "player/ItemsShowPanel.h"
 #include "player/NameCheckDataLib.h"
 #include "player/PersonInfSystem.h"
-#include "player/PlayerHandlers.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "player/UserExpDataLib.h"

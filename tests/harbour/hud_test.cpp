@@ -229,13 +229,15 @@ TEST_F(HudTest, AStoreBuildNewerThanTheAnnouncedOneHidesTheMonthCard) {
     struct Case {
         std::optional<int> client, server;
         bool shown;
-    } cases[] = {{std::nullopt, std::nullopt, true}, {20, 20, true}, {20, 21, true}, {20, 19, false}, {20, std::nullopt, false}};
+    } cases[] = {{std::nullopt, std::nullopt, true}, {20, 20, true}, {20, 21, true},
+                 {20, 19, false},                    {20, std::nullopt, false}};
     const StartUp::Globals saved = StartUp::globals();
     for (const Case& c : cases) {
         StartUp::globals().ClientBuild = c.client;
         StartUp::globals().ServerBuild = c.server;
         build();
-        EXPECT_EQ(w("topRight", "btn_month")->isVisible(), c.shown) << c.client.value_or(0) << " " << c.server.value_or(0);
+        EXPECT_EQ(w("topRight", "btn_month")->isVisible(), c.shown)
+            << c.client.value_or(0) << " " << c.server.value_or(0);
     }
     StartUp::globals() = saved;
 }

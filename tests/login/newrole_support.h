@@ -42,7 +42,8 @@ inline std::vector<std::string> newRoleShown(const PrologueDouble& prologue) {
     std::vector<std::string> out;
     if (ChooseCampPanel::instance()) out.push_back("camp " + std::to_string(ChooseCampPanel::selectedCamp()));
     if (ChoosePersonPanel* p = ChoosePersonPanel::instance())
-        out.push_back(std::string(ChoosePersonPanel::random() ? "assigned " : "") + "person " + std::to_string(p->camp()));
+        out.push_back(std::string(ChoosePersonPanel::random() ? "assigned " : "") + "person " +
+                      std::to_string(p->camp()));
     for (int step : prologue.steps) out.push_back("demo " + std::to_string(step));
     return out;
 }

@@ -39,7 +39,8 @@ protected:
         AppEnv::SetUp();
         std::string error;
         const std::string text = scenario();
-        auto parsed = text.empty() ? standin::loadScenario(kSampleScenario, &error) : standin::parseScenario(text, &error);
+        auto parsed =
+            text.empty() ? standin::loadScenario(kSampleScenario, &error) : standin::parseScenario(text, &error);
         ASSERT_TRUE(parsed.has_value()) << error;
         m_server = std::make_unique<standin::Server>(std::move(*parsed));
         standin::registerAllReplies(*m_server);
