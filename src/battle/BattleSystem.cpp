@@ -22,7 +22,7 @@
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
-#include "toolkit/CanUseSystem.h"
+#include "harbour/CanUseSystem.h"
 
 #include "engine/Audio.h"
 #include "engine/Director.h"

@@ -2,7 +2,6 @@
 
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/CampaignRequests.h"
-#include "harbour/BaseUI.h"
 
 namespace AtlasSystem {
 namespace {
@@ -18,7 +17,6 @@ State& st() {
 
 void load() {
     st() = State{};
-    BaseUI::actions()["AtlasSystem.open"] = [](int tab) { open(tab); };
 }
 
 void open(int tab) {

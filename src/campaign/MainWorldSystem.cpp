@@ -16,7 +16,6 @@
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
-#include "harbour/BaseUI.h"
 #include "harbour/OilPanel.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
@@ -110,7 +109,6 @@ void load() {
     MainStageOptData::load();
     registerCampaignHandlers();
     MainSystem::setInitRow("MainWorldSystem.init", init);
-    BaseUI::actions()["SocketSender.enterMainWorld"] = [](int) { SocketSender::enterMainWorld(); };
     MainWorldScene::registerPair();
     MainWorldCampaignScene::registerPair();
 }

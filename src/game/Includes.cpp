@@ -64,6 +64,7 @@
 #include "harbour/BuildingOptData.h"
 #include "harbour/BuildingSystem.h"
 #include "harbour/BuyOilDataLib.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/CenterAddDataLib.h"
 #include "harbour/OilPanel.h"
 #include "harbour/ScienceCenterPanel.h"
@@ -73,9 +74,9 @@
 #include "harbour/ScienceSystem.h"
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
-#include "login/AccountForm.h"
 #include "login/BindEmailPanel.h"
 #include "login/ChooseCampPanel.h"
+#include "login/ChoosePersonPanel.h"
 #include "login/ChooseSystem.h"
 #include "login/LoginScene.h"
 #include "login/LoginSystem.h"
@@ -98,19 +99,17 @@
 #include "player/ItemsShowPanel.h"
 #include "player/NameCheckDataLib.h"
 #include "player/PersonInfSystem.h"
-#include "player/PlayerHandlers.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "player/UserExpDataLib.h"
 #include "player/VirtualDataLib.h"
 #include "player/WarehouseOptData.h"
+#include "player/WhereToGet.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/SceneSystem.h"
-#include "toolkit/WhereToGet.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -125,31 +124,8 @@ namespace Includes {
 
 void stateless() {}
 
-// Features whose libraries cannot see each other meet here, once every module has loaded.
-void wireFeatures() {
-    PlayerOptData::Hooks player;
-    player.showLevelBadges = [] {
-        BaseUI::ShowActivityCanUse();
-        BaseUI::ShowSoldierCanUse();
-        BaseUI::ShowGuardCanUse();
-    };
-    PlayerOptData::setHooks(std::move(player));
-    WarehouseOptData::Hooks bag;
-    bag.scienceTips = ScienceOptData::tips;
-    bag.showMilitaryCanUse = BaseUI::ShowMilitaryCanUse;
-    WarehouseOptData::setHooks(std::move(bag));
-    PlayerHandlers::Hooks handlers;
-    handlers.showBagCanUse = BaseUI::ShowBagCanUse;
-    PlayerHandlers::setHooks(std::move(handlers));
-    // The harbour's and the camp screen's animation cycles follow the battle speed.
-    BaseScene::playFrames() = BattleSystem::PLAYFRAMES;
-    ChooseCampPanel::playFrames() = BattleSystem::PLAYFRAMES;
-}
-
 namespace {
 
-// Requests, bridge callbacks and the open store of the old run must not reach the new one. The
-// writable folder, the installed resources and the target are the host's and stay.
 // The bag screen loads the dialogs it opens, which are not modules of their own.
 void loadBagScreens() {
     BagPanel::load();
@@ -159,29 +135,14 @@ void loadBagScreens() {
     BagTenOpenPanel::load();
 }
 
-// The oil window fills a hook of the building controller, whose own load empties its hooks, so it
-// loads with the controller rather than ahead of it in the panels group.
-void loadBuildings() {
-    BuildingSystem::load();
-    OilPanel::load();
-}
-
-// The account forms call the login controller, and the screens it owns are not modules of their own.
+// The account screens of the login controller are not modules of their own.
 void loadLogin() {
     LoginSystem::load();
-    AccountForm::load();
     UserCenterPanel::load();
     PasswordChangePanel::load();
     PasswordFindBackpanel::load();
     BindEmailPanelInfo::load();
     RegisterLoginPanel::load();
-}
-
-// The login scene fills hooks of the login and new-role controllers, whose own loads empty them,
-// so it loads after both (it also resets the login screens and the camp and portrait screens).
-void loadNewRole() {
-    ChooseSystem::load();
-    LoginScene::load();
 }
 
 // The ordered rows that features fill from their own load(), wherever they stand in the list.
@@ -191,6 +152,8 @@ void resetRows() {
     TutorialBridge::load();
 }
 
+// Requests, bridge callbacks and the open store of the old run must not reach the new one. The
+// writable folder, the installed resources and the target are the host's and stay.
 void loadHostServices() {
     platform::Http::load();
     platform::HostBridge::load();
@@ -303,7 +266,7 @@ const std::vector<Module>& modules() {
     {"SkillBulletTorpedo", nullptr},
     // Scenes (7)
     {"BaseScene", BaseScene::load}, {"BattleScene", BattleScene::load}, {"MainWorldScene", MainWorldScene::load},
-    {"MainWorldCampaignScene", MainWorldCampaignScene::load}, {"LoginScene", stateless}, {"CampBattleScene", nullptr},
+    {"MainWorldCampaignScene", MainWorldCampaignScene::load}, {"LoginScene", LoginScene::load}, {"CampBattleScene", nullptr},
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
     {"BaseUI", BaseUI::load}, {"BattleUI", nullptr}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", MainWorldCampaignUI::load},
@@ -316,9 +279,9 @@ const std::vector<Module>& modules() {
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
     {"BigShipPanel", nullptr}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
-    {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", stateless}, {"ChoosePersonPanel", stateless},
+    {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", SupplyPanel::load},
-    {"ExitGamePanel", nullptr}, {"OilPanel", stateless}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
+    {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
     {"DockPanel", nullptr}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
     {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
@@ -352,7 +315,7 @@ const std::vector<Module>& modules() {
     // Feature controllers (73)
     {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
-    {"BuildingSystem", loadBuildings}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
+    {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
     {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
     {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", nullptr},
@@ -360,7 +323,7 @@ const std::vector<Module>& modules() {
     {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
-    {"ChooseSystem", loadNewRole}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
+    {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},
@@ -401,7 +364,6 @@ void includes() {
     const auto missing = Includes::missing();
     if (!missing.empty())
         platform::Log::writef("includes: {} modules have no load yet: {}", missing.size(), fmt::join(missing, ", "));
-    Includes::wireFeatures();
     connectCore();
     platform::Log::write("===========includes_Init_end==========");
 }

@@ -19,9 +19,6 @@ struct Module {
 // A module that exists and keeps no state.
 void stateless();
 
-// Connects, after every module has loaded, the features whose libraries cannot see each other.
-void wireFeatures();
-
 // Host services and connection presets whose state belongs to one run of the client, then the
 // app module itself: loaded ahead of the list.
 const std::vector<Module>& runServices();

@@ -1,5 +1,6 @@
 #include "harbour/BaseScene.h"
 
+#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Random.h"
 #include "frame/Config.h"
@@ -8,8 +9,8 @@
 #include "frame/SpriteHelpers.h"
 #include "harbour/BaseUI.h"
 #include "harbour/BuildingOptData.h"
+#include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/CanUseSystem.h"
 
 namespace {
 
@@ -26,12 +27,11 @@ const std::map<int, std::unique_ptr<BaseBuildingDIO>>& emptyViews() {
 std::string basePath(const std::string& name) { return std::string(Config::RES_BASE_PATH) + name; }
 std::string atlasBase() { return basePath("base"); }
 
-// A frame animation looping forever; its cycle is the factor times the playback factor.
+// A frame animation looping forever; its cycle is the factor times the battle speed's frame time.
 std::shared_ptr<engine::Sprite> loopAnimation(const std::string& atlas, const std::string& prefix, int frames,
                                               double factor) {
     const std::string base = basePath(atlas);
-    double pf = 1.0;
-    if (auto& f = BaseScene::playFrames()) pf = f();
+    const double pf = BattleSystem::PLAYFRAMES();
     auto a = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", prefix, 1,
                                               frames, factor * pf);
     if (a.sprite && a.animation) a.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(a.animation)));
@@ -56,11 +56,6 @@ constexpr Place kPlaces[] = {
 };
 
 }  // namespace
-
-std::function<double()>& BaseScene::playFrames() {
-    static std::function<double()> f;
-    return f;
-}
 
 SceneSystem::Factory& BaseScene::uiFactory() {
     static SceneSystem::Factory f;

@@ -28,9 +28,6 @@ public:
     static const std::map<int, std::unique_ptr<BaseBuildingDIO>>& getBuildingList();
     static BaseScene* shown();
 
-    // The battle playback factor the animation cycles scale with (1 when unset).
-    static std::function<double()>& playFrames();
-
     // Replaces the home HUD that the harbour pair builds with the scene (tests).
     static SceneSystem::Factory& uiFactory();
     // Registers the harbour pair with the scene manager (after the scene manager's own load).

@@ -18,6 +18,10 @@
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
+#include "campaign/AtlasSystem.h"
+#include "campaign/CampaignRequests.h"
+#include "frame/TutorialBridge.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplySystem.h"
 #include "player/BagSystem.h"
@@ -29,7 +33,6 @@
 #include "platform/Log.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <cmath>
@@ -158,10 +161,7 @@ void BaseUI::runAction(std::string_view name, int arg) {
     if (it != a.end() && it->second) it->second(arg);
 }
 
-void BaseUI::load() {
-    st() = State{};
-    CanUseSystem::setHud({ShowActivityOilCanUse, ShowActivityCanUse});
-}
+void BaseUI::load() { st() = State{}; }
 
 BaseUI* BaseUI::current() { return st().current; }
 
@@ -272,9 +272,9 @@ void BaseUI::buildPrompts() {
     };
     const Prompt prompts[] = {
         {&s.paperPrompt, 20, "panel_atlas_main_panel_buff_txt_show_18", "panel_atlas_main_panel_buff_txt_show_19",
-         [] { runAction("AtlasSystem.open", 1); }},
+         [] { AtlasSystem::open(1); }},
         {&s.medalPrompt, 40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19",
-         [] { runAction("AtlasSystem.open", 2); }},
+         [] { AtlasSystem::open(2); }},
         {&s.formationPrompt, 0, "panel_formation_windWord5", "panel_formation_get_1",
          [] { runAction("MarineSystem.openFormation"); }},
         {&s.captainPrompt, 0, "panel_formation_windWord8", "panel_formation_get_1",
@@ -406,7 +406,7 @@ void BaseUI::buildMenu() {
     setLabel("bottomRight", "sys_btn/supply_btn/name", lang("btn_supply"));
     wire("bottomRight", "sys_btn/supply_btn/btn", gated(SUPPLY_LEVEL, [] { SupplySystem::openPanel(); }));
     setLabel("bottomRight", "sys_btn/tj_btn/comment", lang("btn_tujian"));
-    wire("bottomRight", "sys_btn/tj_btn/atlen", [] { runAction("AtlasSystem.open", 1); });
+    wire("bottomRight", "sys_btn/tj_btn/atlen", [] { AtlasSystem::open(1); });
     setLabel("bottomRight", "sys_btn/gongneng_btn/name", lang("btn_gongneng"));
     wire("bottomRight", "sys_btn/gongneng_btn/btn", [] {
         if (BaseUI* ui = current()) ui->onFunctionToggle();
@@ -470,7 +470,7 @@ void BaseUI::buildMainButtons() {
     setLabel("bottomRight", "btn_campaign/txt_name", lang("btn_campaign"));
     wire("bottomRight", "btn_campaign/btn_campaign", [] {
         busy(1);
-        runAction("SocketSender.enterMainWorld");
+        SocketSender::enterMainWorld();
     });
 }
 
@@ -503,7 +503,7 @@ bool BaseUI::functionOpen() const {
 }
 
 void BaseUI::onOpenMenu() {
-    runAction("TutorialManager.RunStep");
+    TutorialBridge::runStep();
     engine::Node* img = widget("bottomRight", "sys_btn/open_btn/img");
     if (img) img->setRotation(img->rotation() + 180);
     const bool open = menuOpen();
@@ -605,7 +605,8 @@ void BaseUI::ShowMonthCard() {
     }
     ui->placeAwardBtn();
     // A store build newer than the one the version reply announced hides the month card.
-    if (hook(hooks().storeBuildNewer)) show(month, false);
+    const StartUp::Globals& g = StartUp::globals();
+    if (g.ClientBuild && (!g.ServerBuild || *g.ServerBuild < *g.ClientBuild)) show(month, false);
 }
 
 // --- red dots -----------------------------------------------------------------------------------

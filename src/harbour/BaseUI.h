@@ -4,9 +4,10 @@
 // and month-card buttons, shop and chat, the main feature buttons and the fold-out menu, with
 // their red dots. Built with the harbour scene on every entry to it; at most one at a time.
 //
-// Most buttons open features above the harbour: each tap runs a named action that the feature
-// fills in actions() when it lands (an unfilled action does nothing). The readers of those
-// features' state come in through hooks() the same way (unset: false / nothing).
+// Buttons of built features call them directly. Most buttons open features not built yet: each
+// such tap runs an action named after the feature's call, which the feature fills in actions()
+// when it lands (an unfilled action does nothing). The readers of those features' state come in
+// through hooks() the same way (unset: false / nothing).
 
 #include "frame/LayoutLoader.h"
 #include "toolkit/SceneSystem.h"
@@ -55,22 +56,25 @@ public:
     static const std::array<ActivityIcon, ACTIVITY_COUNT>& activityIcons();
 
     struct Hooks {
-        std::function<bool(int index)> activityOpen;                   // the icon's open condition, 0-based
-        std::function<std::optional<TimeLeft>(int index)> activityTime;  // its time source
-        std::function<bool()> biwuCanUse;                              // BiwuSystem.getBiwuCanUse
-        std::function<bool()> campBattleStart;                         // CampBattleSystem.isStart
-        std::function<bool()> globalCampBattleStart;                   // GlobalCampBattleSystem.isStart
-        std::function<bool()> decorationUnlock;                        // DecorationDataSystem.unlock (unset: level 40)
-        std::function<void(bool run)> radioSetRunFlag;                 // RadioSystem.setRunFlag
-        std::function<void()> radioClearList;                          // RadioSystem.clearList
-        std::function<void()> radioDeleteRadio;                        // RadioSystem.deleteRadio
-        std::function<void()> radioShowRadio;                          // RadioSystem.showRadio
-        // This client has a store build number and the version reply announced none or a smaller one.
-        std::function<bool()> storeBuildNewer;
+        // Time-limited events and welfare centre, not built yet (YYActivitySystem, ActivitySystem):
+        // each icon's open condition (0-based) and its time source.
+        std::function<bool(int index)> activityOpen;
+        std::function<std::optional<TimeLeft>(int index)> activityTime;
+        std::function<bool()> biwuCanUse;             // duel, not built yet: BiwuSystem.getBiwuCanUse
+        std::function<bool()> campBattleStart;        // camp battle, not built yet: CampBattleSystem.isStart
+        std::function<bool()> globalCampBattleStart;  // cross-server camp battle, not built yet
+        // Medal decorations, not built yet: DecorationDataSystem.unlock (unset: level 40).
+        std::function<bool()> decorationUnlock;
+        // Broadcast ticker (chat), not built yet: RadioSystem.
+        std::function<void(bool run)> radioSetRunFlag;  // RadioSystem.setRunFlag
+        std::function<void()> radioClearList;           // RadioSystem.clearList
+        std::function<void()> radioDeleteRadio;         // RadioSystem.deleteRadio
+        std::function<void()> radioShowRadio;           // RadioSystem.showRadio
     };
     static Hooks& hooks();
 
-    // Named feature actions ("VipPayPanel.new", "ChatPanel.new" with the tab, ...).
+    // Actions of features not built yet, by the name of their call ("VipPayPanel.new",
+    // "ChatPanel.new" with the tab, ...).
     using Action = std::function<void(int arg)>;
     static std::map<std::string, Action, std::less<>>& actions();
     static void runAction(std::string_view name, int arg = 0);
@@ -143,8 +147,7 @@ public:
     void onOpenMenu();
     void onFunctionToggle();
 
-    // No HUD; prompts not due, no awards, VIP level unknown; hands the red-dot registry its two
-    // redraws. Keeps hooks and actions.
+    // No HUD; prompts not due, no awards, VIP level unknown. Keeps hooks and actions.
     static void load();
 
 private:

@@ -143,13 +143,10 @@ void BuildingPanel::onGo() {
     auto& h = BuildingSystem::hooks();
     switch (m_selected) {
         case BUILD_CENTER:
-            if (h.openSupply)
-                h.openSupply();
-            else
-                SupplySystem::openPanel();
+            SupplySystem::openPanel();
             break;
         case BUILD_OILFACTORY:
-            BuildingSystem::openOilWindow();
+            OilPanel::open();
             break;
         case BUILD_TECH:
             ScienceSystem::SetScienceSystem_Open(true);

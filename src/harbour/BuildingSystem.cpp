@@ -43,13 +43,6 @@ void load() {
 
 void sendEmpty(unsigned short typeId) { SocketSender::send(Transport::GetPkg(typeId)); }
 
-void openOilWindow() {
-    if (hooks().openOil)
-        hooks().openOil();
-    else
-        OilPanel::open();
-}
-
 void onBuildingTap(int id) {
     const int level = PlayerOptData::getLevel();
     const Hooks& h = hookStore();
@@ -102,7 +95,7 @@ void onBuildingTap(int id) {
             utils::callIf(h.shipOpen, SHIPSYSTEM_DOCK);
             break;
         case BUILD_OILFACTORY:
-            openOilWindow();
+            OilPanel::open();
             break;
         default:
             break;

@@ -9,15 +9,13 @@
 
 namespace BuildingSystem {
 
-// The open flags and screens of features the buildings lead to. An unset hook is skipped; the
-// requests themselves always go out.
+// The open flags of features not built yet that the buildings lead to. An unset hook is
+// skipped; the requests themselves always go out.
 struct Hooks {
-    std::function<void()> captainOpen;           // JianZhangSystem.Open
-    std::function<void()> guildOpenManage;       // GuildOptData.setIsToOpenManage(true)
-    std::function<void(int mode)> shipOpen;      // ShipSystem.SetShipSystem_Open
-    std::function<void()> getPaperPiece;         // PaperSystem.GetPaperPiece
-    std::function<void()> openOil;               // replaces OilPanel's opening (tests)
-    std::function<void()> openSupply;            // replaces SupplySystem.openPanel (tests)
+    std::function<void()> captainOpen;       // captains, not built yet: JianZhangSystem.Open
+    std::function<void()> guildOpenManage;   // guild, not built yet: GuildOptData.setIsToOpenManage(true)
+    std::function<void(int mode)> shipOpen;  // ships, not built yet: ShipSystem.SetShipSystem_Open
+    std::function<void()> getPaperPiece;     // ship growth, not built yet: PaperSystem.GetPaperPiece
 };
 void setHooks(Hooks hooks);
 Hooks& hooks();
@@ -47,7 +45,5 @@ void openBuilding(const BuildingRecord* record);
 
 // Sends an empty request of another feature by its type id.
 void sendEmpty(unsigned short typeId);
-// The oil window, through the hook when one is set.
-void openOilWindow();
 
 }  // namespace BuildingSystem

@@ -6,6 +6,7 @@
 #include "harbour/BaseUI.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/BuildingSystem.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/HarbourRequests.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "harbour/ScienceOptData.h"
@@ -15,7 +16,6 @@
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "harbour.pb.h"
 #include "toolkit.pb.h"

@@ -8,7 +8,6 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
-#include "harbour/BuildingSystem.h"
 #include "harbour/BuyOilDataLib.h"
 #include "harbour/HarbourRequests.h"
 #include "harbour/SupplySystem.h"
@@ -45,7 +44,6 @@ OilPanel* OilPanel::s_open = nullptr;
 void OilPanel::load() {
     s_open = nullptr;
     st() = State{};
-    BuildingSystem::hooks().openOil = open;
 }
 
 void OilPanel::open() {

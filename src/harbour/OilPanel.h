@@ -26,7 +26,7 @@ public:
 
     void closePanel() override;
 
-    // No window, listener not registered (load time, restart, tests); fills the refinery's opener.
+    // No window, listener not registered (load time, restart, tests).
     static void load();
 
     const std::shared_ptr<ColorLabel>& introduce() const { return m_introduce; }

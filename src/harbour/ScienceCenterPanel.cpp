@@ -8,12 +8,13 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
+#include "frame/TutorialBridge.h"
 #include "harbour/ScienceLib.h"
 #include "harbour/ScienceOptData.h"
 #include "harbour/ScienceSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
-#include "toolkit/WhereToGet.h"
+#include "player/WhereToGet.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -59,11 +60,6 @@ void setColor(engine::Label* l, engine::Color3B c) {
 }
 
 }  // namespace
-
-std::function<void()>& ScienceCenterPanel::tutorialStep() {
-    static std::function<void()> f;
-    return f;
-}
 
 std::string ScienceCenterPanel::priceText(int price) {
     if (price > 10000) return std::to_string(price / 1000) + "K";
@@ -111,7 +107,7 @@ ScienceCenterPanel::ScienceCenterPanel()
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
     m_rowPosition = {0, 0};
-    if (auto& step = tutorialStep()) step();
+    TutorialBridge::runStep();
 }
 
 void ScienceCenterPanel::buildCards() {
@@ -227,7 +223,7 @@ void ScienceCenterPanel::evaluateButtons() {
 
 void ScienceCenterPanel::onUpgrade(size_t index) {
     if (index >= m_cards.size()) return;
-    if (auto& step = tutorialStep()) step();
+    TutorialBridge::runStep();
     m_pressed = static_cast<int>(index);
     Card& card = m_cards[index];
     ScienceSystem::UpgradeScience(card.id);

@@ -7,7 +7,6 @@
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +42,6 @@ public:
     static engine::Node* getGuidestep();
     static void setHuadongPosition(float x, float y);
     static ScienceCenterPanel* instance() { return s_open; }
-    // TutorialManager.RunStep; skipped when unset.
-    static std::function<void()>& tutorialStep();
     // The price rule: above 10000 the whole thousands and "K".
     static std::string priceText(int price);
 

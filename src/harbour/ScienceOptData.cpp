@@ -1,10 +1,10 @@
 #include "harbour/ScienceOptData.h"
 
 #include "harbour/BaseScene.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/ScienceLib.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
-#include "toolkit/CanUseSystem.h"
 
 namespace {
 struct State {

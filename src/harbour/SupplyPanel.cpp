@@ -10,11 +10,12 @@
 #include "frame/EventManager.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
+#include "frame/TutorialBridge.h"
 #include "harbour/BaseScene.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/CenterAddDataLib.h"
 #include "harbour/SupplySystem.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/QualitySystem.h"
 
 #include <string>
@@ -98,7 +99,7 @@ SupplyPanel::SupplyPanel() : BasePanel(LAYOUT) {
         st().listenerAdded = true;
         EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, [](const std::any&) { SupplyPanel::refresh(); });
     }
-    if (SupplySystem::sources().tutorialStep) SupplySystem::sources().tutorialStep();
+    TutorialBridge::runStep();
 }
 
 void SupplyPanel::refresh() {
@@ -188,7 +189,7 @@ void SupplyPanel::draw() {
 void SupplyPanel::onFree() {
     if (m_free) m_free->setEnabled(false);
     SupplySystem::supplyByType(1);
-    if (SupplySystem::sources().tutorialStep) SupplySystem::sources().tutorialStep();
+    TutorialBridge::runStep();
     CanUseSystem::setSupplyUseFlag(false);
     BaseScene::showBuildFlag();
 }

@@ -3,12 +3,11 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
-#include "harbour/BuildingSystem.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/HarbourRequests.h"
 #include "harbour/SupplyPanel.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
-#include "toolkit/CanUseSystem.h"
 
 
 namespace SupplySystem {
@@ -34,7 +33,6 @@ void load() {
     st() = State{};
     MainSystem::setTickRow("SupplySystem.Autosupply", Autosupply);
     MainSystem::setTickRow("SupplySystem.BtnLimitRefresh", BtnLimitRefresh);
-    BuildingSystem::hooks().openSupply = openPanel;
 }
 
 // Whole-number arithmetic in thousandths: in floating point 3000 * 1.1 rounds up to 3301.

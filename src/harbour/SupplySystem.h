@@ -2,9 +2,8 @@
 // The command centre's gold supply: the recovery poll that asks the server to top up the free
 // charges, the supply badge of each second, and the two supply requests.
 //
-// The VIP and military-rank tables and the tutorial belong to features above the harbour; they
-// hand their readers in through sources() (an unset reader reads as nothing, an unset action
-// does nothing).
+// The VIP and military-rank tables belong to features not built yet; they hand their readers in
+// through sources() (an unset reader reads as nothing).
 
 #include <functional>
 #include <optional>
@@ -37,11 +36,12 @@ struct MilitaryRow {
 };
 
 struct Sources {
-    std::function<std::optional<VipRow>(int vipLevel)> vipRow;        // ViplDataLib.getDataByLevel
-    std::function<int()> vipMaxLevel;                                 // ViplDataLib.getMaxLevel
-    std::function<std::optional<MilitaryRow>(int id)> militaryRow;    // MilitaryRankDataLib + privileges
-    std::function<int()> militaryFirstId;                             // id of the lowest rank row
-    std::function<void()> tutorialStep;                               // TutorialManager.RunStep
+    // Recharge and VIP, not built yet.
+    std::function<std::optional<VipRow>(int vipLevel)> vipRow;  // ViplDataLib.getDataByLevel
+    std::function<int()> vipMaxLevel;                           // ViplDataLib.getMaxLevel
+    // Military rank (profile), not built yet.
+    std::function<std::optional<MilitaryRow>(int id)> militaryRow;  // MilitaryRankDataLib + MilitaryRightsDataLib
+    std::function<int()> militaryFirstId;                           // id of the lowest rank row
 };
 Sources& sources();
 
@@ -56,7 +56,7 @@ Yield yield();
 // Paid supplies left today (may be negative when the VIP row allows fewer than bought).
 int paidLeft();
 
-// Lock counter reset; fills the two tick rows and the buildings' supply opener. Keeps the sources.
+// Lock counter reset; fills the two tick rows. Keeps the sources.
 void load();
 
 void openPanel();

@@ -18,15 +18,6 @@ bool isAlnum(char c) {
 
 }  // namespace
 
-Login& login() {
-    static Login l;
-    return l;
-}
-
-void load() {
-    login() = Login{};
-    useLoginSystem();
-}
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255); }
 void toastKey(std::string_view key) { toast(Config_LocaleText::lang(key)); }

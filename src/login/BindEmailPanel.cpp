@@ -4,6 +4,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/EventManager.h"
 #include "login/AccountForm.h"
+#include "login/LoginSystem.h"
 
 using Config_LocaleText::lang;
 
@@ -49,8 +50,7 @@ bool BindEmailPanel::checkEmail(engine::EditBox& box) {
 }
 
 void BindEmailPanel::bindEmail() {
-    auto& login = AccountForm::login();
-    const std::string account = AccountForm::call(login.account);
+    const std::string account = LoginSystem::get(LoginSystem::ACCOUNT);
     const std::string pwd = m_pwd ? m_pwd->text() : "";
     const std::string mail = m_email ? m_email->text() : "";
     if (account.empty() || pwd.empty() || mail.empty()) {
@@ -58,7 +58,7 @@ void BindEmailPanel::bindEmail() {
         return;
     }
     const int opening = s_openings;
-    AccountForm::call(login.accountBindEmail, account, pwd, mail, [opening, mail](const platform::HttpResponse& r) {
+    LoginSystem::AccountBindEmail(account, pwd, mail, [opening, mail](const platform::HttpResponse& r) {
         const auto answer = AccountForm::readAnswer(r);
         if (!answer) return;
         switch (answer->code) {

@@ -1,5 +1,6 @@
 #include "login/ChooseCampPanel.h"
 
+#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
@@ -40,7 +41,8 @@ void putAnimation(engine::Node* holder, const std::string& atlas, const char* pr
     if (!holder) return;
     holder->removeAllChildren();
     const std::string base = std::string(Config::UI_PATH) + atlas;
-    const double seconds = ChooseCampPanel::playFrames() ? ChooseCampPanel::playFrames()() : 1.0;
+    // One loop lasts the battle speed's frame time, as the shared effects do.
+    const double seconds = BattleSystem::PLAYFRAMES();
     auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", prefix,
                                                  1, 15, seconds);
     if (!anim.sprite) return;
@@ -53,11 +55,6 @@ void putAnimation(engine::Node* holder, const std::string& atlas, const char* pr
 }  // namespace
 
 ChooseCampPanel* ChooseCampPanel::s_open = nullptr;
-
-std::function<double()>& ChooseCampPanel::playFrames() {
-    static std::function<double()> f;
-    return f;
-}
 
 void ChooseCampPanel::load() {
     s_open = nullptr;

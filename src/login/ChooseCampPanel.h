@@ -5,7 +5,6 @@
 
 #include "toolkit/BasePanel.h"
 
-#include <functional>
 #include <optional>
 
 class ChooseCampPanel : public BasePanel {
@@ -20,9 +19,6 @@ public:
     static int selectedCamp();
     void selectCamp(int camp);
     void confirm();
-
-    // Seconds of one loop of the card animations (the battle speed's frame time); 1 s when unset.
-    static std::function<double()>& playFrames();
 
     static void load();
 

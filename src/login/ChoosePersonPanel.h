@@ -36,10 +36,12 @@ public:
     engine::EditBox* nameBox() const { return m_box; }
     const std::vector<engine::Node::Ptr>& cells() const { return m_cells; }
 
-    // What this screen tells other subsystems; empty members do nothing.
+    // What this screen tells features not built yet; empty members do nothing.
     struct Hooks {
-        std::function<void(const std::string& mark)> webMark;  // the prologue's telemetry mark
-        std::function<void()> setRoleActivate;                 // the ad-attribution report
+        // Tutorial, not built yet: the prologue's telemetry mark (TutorialManager.WebMark).
+        std::function<void(const std::string& mark)> webMark;
+        // Ad attribution (channels), not built yet: IosAdsupportSystem.SetRoleActivate.
+        std::function<void()> setRoleActivate;
     };
     static Hooks& hooks();
 

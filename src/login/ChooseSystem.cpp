@@ -6,6 +6,9 @@
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/TutorialBridge.h"
+#include "login/ChooseCampPanel.h"
+#include "login/ChoosePersonPanel.h"
 #include "login/LoginHandlers.h"
 #include "login/LoginRequests.h"
 #include "platform/Log.h"
@@ -14,42 +17,8 @@
 #include "toolkit/SceneSystem.h"
 
 namespace ChooseSystem {
-namespace {
 
-struct State {
-    bool first = false;  // the prologue flag while no prologue is plugged in
-};
-State& state() {
-    static State s;
-    return s;
-}
-
-bool first() { return prologue().first ? prologue().first() : state().first; }
-void setFirst(bool on) {
-    if (prologue().setFirst) prologue().setFirst(on);
-    else state().first = on;
-}
-void demoStep(int payload) {
-    if (prologue().demoStep) prologue().demoStep(payload);
-    else EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, payload);
-}
-
-}  // namespace
-
-Screens& screens() {
-    static Screens s;
-    return s;
-}
-
-Prologue& prologue() {
-    static Prologue p;
-    return p;
-}
-
-void load() {
-    state() = State{};
-    registerLoginHandlers();
-}
+void load() { registerLoginHandlers(); }
 
 void ChoosePanelOpen() {
     if (PlayerOptData::getCamp() == 0) {
@@ -58,11 +27,11 @@ void ChoosePanelOpen() {
         return;
     }
     if (PlayerOptData::getHead() == 0) {
-        if (screens().openPerson) screens().openPerson(PlayerOptData::getCamp());
+        ::ChoosePersonPanel::open(PlayerOptData::getCamp());
         return;
     }
-    if (PlayerOptData::getLevel() == 1) setFirst(true);
-    if (first()) demoStep(DEMO_FIRST);
+    if (PlayerOptData::getLevel() == 1) TutorialBridge::setFirst(true);
+    if (TutorialBridge::first()) EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
 }
 
 void getWeakCamp() { SocketSender::getWeakCamp(); }
@@ -70,13 +39,13 @@ void getWeakCamp() { SocketSender::getWeakCamp(); }
 void setRole(const std::string& name, int head, int camp, bool byweak) { SocketSender::setRole(name, head, camp, byweak); }
 
 void ChoosePersonPanel(int camp) {
-    if (screens().setPersonRandom) screens().setPersonRandom(true);
-    if (screens().openPerson) screens().openPerson(camp);
+    ::ChoosePersonPanel::setRandom(true);
+    ::ChoosePersonPanel::open(camp);
 }
 
 void onWeakCamp(int camp) {
     LoadingFrame_Hide();
-    if (screens().openCamp) screens().openCamp(camp);
+    ChooseCampPanel::open(camp);
 }
 
 void onSetRole(int res, const std::string& name, int head, int camp) {
@@ -85,8 +54,8 @@ void onSetRole(int res, const std::string& name, int head, int camp) {
         PlayerOptData::setName(name);
         PlayerOptData::setHead(head);
         PlayerOptData::setCamp(camp);
-        if (screens().closePerson) screens().closePerson();
-        if (screens().closeCamp) screens().closeCamp();
+        ::ChoosePersonPanel::Close();
+        ChooseCampPanel::Close();
         ChoosePanelOpen();
         // The PPS and Xunlei builds report the new role to their SDK through their adapters.
         return;

@@ -5,6 +5,7 @@
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
 #include "login/LoginSystem.h"
+#include "login/PasswordLoginPanel.h"
 #include "platform/HostBridge.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
@@ -42,7 +43,7 @@ void failLater(const std::string& code) {
 void accountReply(const platform::HttpResponse& response, bool ios) {
     using namespace LoginSystem;
     if (ios) LoadingFrame_Hide();
-    else if (screens().setOutTimeFlag) screens().setOutTimeFlag(false);
+    else PasswordLoginPanel::setOutTimeFlag(false);
     if (!response.ok()) {
         restoreChannel();
         LoadingFrame_Hide();
@@ -72,7 +73,7 @@ void accountReply(const platform::HttpResponse& response, bool ios) {
                             std::to_string(StartUp::globals().LOGIN_CHANNEL), "0");
         set(TOKEN_UNIQUE, openid);
         set(UNIQUECODE, getUniqueCode());
-        if (screens().closePasswordLogin) screens().closePasswordLogin();
+        PasswordLoginPanel::Close();
         LoadingFrame_Hide();
         return;
     }

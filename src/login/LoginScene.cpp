@@ -8,12 +8,8 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/StartUp.h"
-#include "login/ChooseCampPanel.h"
-#include "login/ChoosePersonPanel.h"
-#include "login/ChooseSystem.h"
 #include "login/LoginChoosePanel.h"
 #include "login/LoginForQQPanel.h"
-#include "login/LoginSystem.h"
 #include "login/LoginUI.h"
 #include "login/PasswordLoginPanel.h"
 #include "login/ServerChoosePanel.h"
@@ -82,24 +78,9 @@ void LoginScene::load() {
     PasswordLoginPanel::load();
     ServerChoosePanel::load();
     LoginChoosePanel::load();
-    ChooseCampPanel::load();
-    ChoosePersonPanel::load();
+}
 
-    auto& login = LoginSystem::screens();
-    login.refreshLoginUI = [] { LoginUI::refresh(); };
-    login.openServerList = [](const nlohmann::json& servers) { ServerChoosePanel::open(servers); };
-    login.openAccountChoice = [](const nlohmann::json& records) { LoginChoosePanel::open(records); };
-    login.closePasswordLogin = [] { PasswordLoginPanel::Close(); };
-    login.setOutTimeFlag = [](bool flag) { PasswordLoginPanel::setOutTimeFlag(flag); };
-    login.qqLoginData = [] { return LoginForQQPanel::getLoginData(); };
-
-    auto& role = ChooseSystem::screens();
-    role.openCamp = [](int recommended) { ChooseCampPanel::open(recommended); };
-    role.closeCamp = [] { ChooseCampPanel::Close(); };
-    role.openPerson = [](int camp) { ChoosePersonPanel::open(camp); };
-    role.setPersonRandom = [](bool assigned) { ChoosePersonPanel::setRandom(assigned); };
-    role.closePerson = [] { ChoosePersonPanel::Close(); };
-
+void LoginScene::registerPair() {
     SceneSystem::setPair(
         SceneSystem::Pair::Login, [] { return std::make_unique<LoginScene>(); },
         [] { return std::make_unique<LoginUI>(); });

@@ -10,8 +10,8 @@ public:
     void clear() override;
     void update() override {}
 
-    // Registers the login pair (LoginScene, LoginUI) with the scene manager, resets the login and
-    // new-role screens and hands them to the controllers that open them. Runs after the loads of
-    // LoginSystem and ChooseSystem.
+    // Resets the login screens that are not modules of their own.
     static void load();
+    // Registers the login pair (LoginScene, LoginUI) with the scene manager, after its load.
+    static void registerPair();
 };

@@ -7,7 +7,10 @@
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
+#include "login/LoginChoosePanel.h"
+#include "login/LoginForQQPanel.h"
 #include "login/LoginSSO.h"
+#include "login/LoginScene.h"
 #include "login/LoginUI.h"
 #include "net/GameConnection.h"
 #include "platform/Clock.h"
@@ -129,7 +132,7 @@ void startCallback(const platform::HttpResponse& response) {
     } else {
         set(REGION, "1");
     }
-    if (screens().refreshLoginUI) screens().refreshLoginUI();
+    LoginUI::refresh();
 }
 
 void ownChannelLogin() {
@@ -171,9 +174,9 @@ void noChannelLogin(int channel) {
 
 }  // namespace
 
-Screens& screens() {
-    static Screens s;
-    return s;
+Hooks& hooks() {
+    static Hooks h;
+    return h;
 }
 
 void setChannelLogin(int channel, std::function<void()> login) {
@@ -189,7 +192,7 @@ void load() {
     loadDeviceIdentity();
     IosSSO::load();
     LoginCallBackFunForAccredit::load();
-    if (!screens().refreshLoginUI) screens().refreshLoginUI = [] { LoginUI::refresh(); };
+    LoginScene::registerPair();
     platform::HostBridge::registerCallback("LoginRequestForPP",
                                            [](const platform::BridgeArgs& a) { LoginRequestForPP(a.text(0)); });
     platform::HostBridge::registerCallback("LogoutRequestForPP", [](const platform::BridgeArgs&) { LogoutRequestForPP(); });
@@ -197,7 +200,7 @@ void load() {
 
 void StartRequest() {
     if (!isFirstStart()) {
-        if (screens().refreshLoginUI) screens().refreshLoginUI();
+        LoginUI::refresh();
         return;
     }
     webPost("region/get", {}, Carry::Query, startCallback);
@@ -245,8 +248,7 @@ void handleLoginReply(const platform::HttpResponse& response, LoginKind kind) {
         return;
     }
     if (content.size() > 1) {
-        if (screens().openAccountChoice) screens().openAccountChoice(content);
-        else LoadingFrame_Hide();
+        LoginChoosePanel::open(content);
         return;
     }
     loginWithRecord(content[0], kind, kind != LoginKind::Platform);
@@ -256,7 +258,7 @@ bool connectionStarted() { return state().started; }
 
 void LoginRequestForQQ() {
     const std::string region = memberRegion();
-    const std::string data = screens().qqLoginData ? screens().qqLoginData() : std::string();
+    const std::string data = LoginForQQPanel::getLoginData();
     std::string pfOpenid, token;
     if (std::size_t bar = data.find('|'); bar != std::string::npos) {
         pfOpenid = data.substr(0, bar);
@@ -305,7 +307,7 @@ void startGameConnection() {
     if (state().started) return;
     state().started = true;
     GameConnection::start();
-    if (screens().adsRegister) screens().adsRegister();
+    if (hooks().adsRegister) hooks().adsRegister();
 }
 
 void loginForPP(const std::string& token) {

@@ -20,27 +20,20 @@
 
 namespace LoginSystem {
 
-// The screens this controller opens and refreshes; they fill these at their load (tests put
-// stand-ins here). An empty member does nothing (refreshLoginUI defaults to LoginUI::refresh).
-struct Screens {
-    std::function<void()> refreshLoginUI;                            // LoginUI update
-    std::function<void(const nlohmann::json& servers)> openServerList;   // ServerChoosePanel
-    std::function<void(const nlohmann::json& records)> openAccountChoice;  // LoginChoosePanel
-    std::function<void()> closePasswordLogin;                        // PasswordLoginPanel::Close
-    std::function<void(bool)> setOutTimeFlag;                        // PasswordLoginPanel
-    std::function<std::string()> qqLoginData;                        // LoginForQQPanel: "openid|token"
-    std::function<void(const std::string& titleKey)> openRegistBindEmail;  // RegistBindEmailPanel
-    std::function<void()> openBindEmail;                             // BindEmailPanel
-    std::function<void()> adsRegister;                               // IosAdsupportSystem.Register
+// What the start of the game connection reports to a feature not built yet; an empty member does
+// nothing.
+struct Hooks {
+    // Ad attribution (channels), not built yet: IosAdsupportSystem.Register.
+    std::function<void()> adsRegister;
 };
-Screens& screens();
+Hooks& hooks();
 
 // A channel SDK's login: called by LoginRequest for that channel id in place of the built-in
 // branch. An empty function removes it.
 void setChannelLogin(int channel, std::function<void()> login);
 
-// Module state back to the start of a run, then the device identity; fills the account form's
-// seam to this controller.
+// Module state back to the start of a run, then the device identity; registers the login scene
+// pair with the scene manager (which loads before this controller). Keeps the hooks.
 void load();
 
 void StartRequest();

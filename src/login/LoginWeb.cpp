@@ -5,9 +5,13 @@
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
+#include "login/BindEmailPanel.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"
 #include "login/LoginValidators.h"
+#include "login/PasswordLoginPanel.h"
+#include "login/RegistBindEmailPanel.h"
+#include "login/ServerChoosePanel.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
@@ -57,7 +61,7 @@ void onAccountLogin(const platform::HttpResponse& response) {
     }
     addOpenIdToUserList(openid, state().pendingAccount, false, "1", "0");
     set(UNIQUECODE, getUniqueCode());
-    if (screens().closePasswordLogin) screens().closePasswordLogin();
+    PasswordLoginPanel::Close();
     LoadingFrame_Hide();
 }
 
@@ -139,7 +143,7 @@ void ServerChooseRequest() {
         if (!reply) return;
         LoadingFrame_Hide();
         nlohmann::json content = reply->value("content", nlohmann::json::array());
-        if (screens().openServerList) screens().openServerList(content);
+        ServerChoosePanel::open(content);
     });
 }
 
@@ -177,7 +181,7 @@ void BindLoginRequest(const std::string& account, const std::string& password,
                 addOpenIdToUserList(visitor, state().pendingAccount, false, "1", "0");
                 set(ACCOUNT, state().pendingAccount);
                 set(OPENID_VISITOR, "");
-                if (screens().closePasswordLogin) screens().closePasswordLogin();
+                PasswordLoginPanel::Close();
                 LoadingFrame_Hide();
             });
 }
@@ -222,13 +226,13 @@ void registBindEmail(const std::string& account, const std::string& password, co
 
 void registeAndBindEmail() {
     if (checkVisitor()) {
-        if (screens().openRegistBindEmail) screens().openRegistBindEmail("panel_passwordlogin_txt_bind_email_tip3");
+        RegistBindEmailPanel::open(Config_LocaleText::lang("panel_passwordlogin_txt_bind_email_tip3"));
         return;
     }
     checkBindMail(get(ACCOUNT), [](const platform::HttpResponse& response) {
         if (!response.ok()) return;
         std::optional<nlohmann::json> reply = parseReply(response);
-        if (reply && replyCode(*reply) == 20 && screens().openBindEmail) screens().openBindEmail();
+        if (reply && replyCode(*reply) == 20) BindEmailPanel::open();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "login/AccountForm.h"
+#include "login/LoginSystem.h"
 
 using Config_LocaleText::lang;
 
@@ -41,8 +42,7 @@ bool PasswordChangePanel::checkPwd(engine::EditBox& box) {
 }
 
 void PasswordChangePanel::changePwd() {
-    auto& login = AccountForm::login();
-    const std::string account = AccountForm::call(login.account);
+    const std::string account = LoginSystem::get(LoginSystem::ACCOUNT);
     const std::string oldPwd = m_old ? m_old->text() : "";
     const std::string newPwd = m_new ? m_new->text() : "";
     if (account.empty() || oldPwd.empty() || newPwd.empty()) {
@@ -50,7 +50,7 @@ void PasswordChangePanel::changePwd() {
         return;
     }
     const int opening = s_openings;
-    AccountForm::call(login.accountChangePwd, account, oldPwd, newPwd, [opening](const platform::HttpResponse& r) {
+    LoginSystem::AccountChangePwd(account, oldPwd, newPwd, [opening](const platform::HttpResponse& r) {
         const auto answer = AccountForm::readAnswer(r);
         if (!answer) return;
         switch (answer->code) {

@@ -3,6 +3,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "login/AccountForm.h"
+#include "login/LoginSystem.h"
 
 using Config_LocaleText::lang;
 
@@ -62,7 +63,7 @@ void PasswordFindBackpanel::findBack() {
     }
     btnState(m_send, false);
     const int opening = s_openings;
-    AccountForm::call(AccountForm::login().accountFindBack, account, mail, [opening](const platform::HttpResponse& r) {
+    LoginSystem::AccountFindBack(account, mail, [opening](const platform::HttpResponse& r) {
         PasswordFindBackpanel* open = s_open && s_openings == opening ? s_open : nullptr;
         if (open) btnState(open->m_send, true);
         const auto answer = AccountForm::readAnswer(r);

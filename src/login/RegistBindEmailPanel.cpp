@@ -3,6 +3,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "login/AccountForm.h"
+#include "login/LoginSystem.h"
 
 using Config_LocaleText::lang;
 
@@ -74,31 +75,28 @@ void RegistBindEmailPanel::bindEmail() {
         return;
     }
     const int opening = s_openings;
-    AccountForm::call(AccountForm::login().registBindEmail, account, pwd, mail,
-                      [opening, account](const platform::HttpResponse& r) {
-                          const auto answer = AccountForm::readAnswer(r);
-                          if (!answer) return;
-                          switch (answer->code) {
-                              case 0:
-                                  onRegistered(account);
-                                  AccountForm::toastKey("panel_system_seting_text_regist_success");
-                                  if (s_open && s_openings == opening) s_open->closePanel();
-                                  break;
-                              case 2: AccountForm::toastKey("panel_system_seting_text_regist_has"); break;
-                              default: break;
-                          }
-                      });
+    LoginSystem::registBindEmail(account, pwd, mail, [opening, account](const platform::HttpResponse& r) {
+        const auto answer = AccountForm::readAnswer(r);
+        if (!answer) return;
+        switch (answer->code) {
+            case 0:
+                onRegistered(account);
+                AccountForm::toastKey("panel_system_seting_text_regist_success");
+                if (s_open && s_openings == opening) s_open->closePanel();
+                break;
+            case 2: AccountForm::toastKey("panel_system_seting_text_regist_has"); break;
+            default: break;
+        }
+    });
 }
 
 void RegistBindEmailPanel::onRegistered(const std::string& account) {
-    auto& login = AccountForm::login();
-    const std::string guest = AccountForm::call(login.visitorOpenId);
+    const std::string guest = LoginSystem::get(LoginSystem::OPENID_VISITOR);
     // Without a guest open id there is nothing to name; an empty id would poison the account list.
-    if (!guest.empty())
-        AccountForm::call(login.addOpenIdToUserList, guest, account, false, std::string("1"), std::string("1"));
-    AccountForm::call(login.setUniqueCode, AccountForm::call(login.uniqueCode));
-    AccountForm::call(login.setAccount, account);
-    AccountForm::call(login.setVisitorOpenId, std::string());
+    if (!guest.empty()) LoginSystem::addOpenIdToUserList(guest, account, false, "1", "1");
+    LoginSystem::set(LoginSystem::UNIQUECODE, LoginSystem::GetUniqueCode());
+    LoginSystem::set(LoginSystem::ACCOUNT, account);
+    LoginSystem::set(LoginSystem::OPENID_VISITOR, "");
 }
 
 void RegistBindEmailPanel::closePanel() {

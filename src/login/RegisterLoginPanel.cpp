@@ -3,6 +3,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "login/AccountForm.h"
+#include "login/LoginSystem.h"
 #include "toolkit/LoadingFrame.h"
 
 using Config_LocaleText::lang;
@@ -23,9 +24,8 @@ void RegisterLoginPanel::Close() {
 RegisterLoginPanel::RegisterLoginPanel() : BasePanel("panel_register_login") {
     s_open = this;
     setShadowClose(false);
-    auto& login = AccountForm::login();
-    m_openId = AccountForm::call(login.openId);
-    m_account = AccountForm::call(login.account);
+    m_openId = LoginSystem::get(LoginSystem::OPENID);
+    m_account = LoginSystem::get(LoginSystem::ACCOUNT);
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     AccountForm::setLabel(need("title"), lang("panel_registerlogin_txt_title_1"));
     engine::Node* form = need("register_login");
@@ -77,8 +77,7 @@ engine::EditBox* RegisterLoginPanel::addBox(const char* rowName, bool password, 
     box->setPlaceholder(placeholder);
     box->onEvent([result, email](engine::EditBox& b, engine::EditBox::Event e) {
         if (e != engine::EditBox::Event::Ended) return;
-        auto& login = AccountForm::login();
-        *result = email ? AccountForm::call(login.editBoxPhoneNumCheck, b) : AccountForm::call(login.editBoxStrNumCheck, b);
+        *result = email ? LoginSystem::EditBoxPhoneNumCheck(b) : LoginSystem::EditBoxStrNumCheck(b);
     });
     engine::EditBox* raw = box.get();
     bg->addChild(box);
@@ -98,11 +97,10 @@ void RegisterLoginPanel::submit() {
     const std::string account = m_accountBox->text();
     const std::string pwd = m_pwdBox->text();
     LoadingFrame_Show();
-    auto& login = AccountForm::login();
     if (!m_openId.empty() && m_account.empty())
-        AccountForm::call(login.bindLoginRequest, account, pwd, mail);
+        LoginSystem::BindLoginRequest(account, pwd, mail);
     else
-        AccountForm::call(login.registerLoginRequest, account, pwd, mail);
+        LoginSystem::RegisterLoginRequest(account, pwd, mail);
 }
 
 void RegisterLoginPanel::closePanel() {

@@ -5,6 +5,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/EventManager.h"
 #include "login/AccountForm.h"
+#include "login/LoginSystem.h"
 #include "login/PasswordChangePanel.h"
 
 #include <any>
@@ -55,9 +56,8 @@ UserCenterPanel::UserCenterPanel()
 }
 
 void UserCenterPanel::askBindState() {
-    auto& login = AccountForm::login();
     const int opening = s_openings;
-    AccountForm::call(login.checkBindMail, AccountForm::call(login.account), [opening](const platform::HttpResponse& r) {
+    LoginSystem::checkBindMail(LoginSystem::get(LoginSystem::ACCOUNT), [opening](const platform::HttpResponse& r) {
         if (!s_open || s_openings != opening) return;
         const auto answer = AccountForm::readAnswer(r, true);
         if (!answer) return;
@@ -88,7 +88,7 @@ void UserCenterPanel::updateBindState(const BindEmailState& state) {
 void UserCenterPanel::switchAccount() { GlobalSystem::restart(); }
 
 void UserCenterPanel::changePwd() {
-    if (AccountForm::call(AccountForm::login().checkVisitor)) {
+    if (LoginSystem::checkVisitor()) {
         AccountForm::toastKey("panel_passwordlogin_txt_is_visitor");
         return;
     }
@@ -96,7 +96,7 @@ void UserCenterPanel::changePwd() {
 }
 
 void UserCenterPanel::bindEmail() {
-    if (AccountForm::call(AccountForm::login().checkVisitor)) {
+    if (LoginSystem::checkVisitor()) {
         AccountForm::toastKey("panel_passwordlogin_txt_is_visitor");
         return;
     }

@@ -9,11 +9,11 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
+#include "harbour/CanUseSystem.h"
 #include "player/BagSystem.h"
 #include "player/EightSelectOnePanel.h"
 #include "player/ItemDataLib.h"
 #include "player/WarehouseOptData.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 

@@ -24,7 +24,8 @@ public:
         int count = 0;
     };
 
-    // The VIP row of the player's level that the cells read; the VIP feature fills the source.
+    // The VIP row of the player's level that the cells read. Recharge and VIP, not built yet:
+    // ViplDataLib.getDataBylevel (unset: every flag 0).
     struct VipRow {
         int autoChestOpen = 0;
         int fiftyOpen = 0;

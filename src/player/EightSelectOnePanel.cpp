@@ -1,5 +1,7 @@
 #include "player/EightSelectOnePanel.h"
 
+#include "battle/ShipDataLib.h"
+#include "campaign/PaperDataLib.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -9,6 +11,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "player/ClientDropDataLib.h"
 #include "player/ItemDataLib.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerRequests.h"
@@ -24,6 +27,36 @@ namespace {
 constexpr int SLOTS = 8;
 
 std::string slotName(int n) { return "item" + std::to_string(n); }
+
+// The ship of a blueprint and its model picture.
+void shipOf(const PaperRow& paper, EightSelectOnePanel::Candidate& c) {
+    c.shipId = paper.shipId;
+    if (const ShipRow* ship = ShipDataLib::getShipDataById(paper.shipId))
+        if (const ShipModelRow* model = ShipModelDataLib::getModelById(ship->modelId)) c.model = model->url;
+}
+
+std::optional<EightSelectOnePanel::Candidate> paperCandidate(int paperId) {
+    const PaperRow* paper = PaperDataLib::getDataByPaperId(paperId);
+    if (!paper) return std::nullopt;
+    EightSelectOnePanel::Candidate c;
+    c.name = paper->name;
+    c.quality = paper->quality;
+    c.shipType = paper->shipType;
+    shipOf(*paper, c);
+    return c;
+}
+
+std::optional<EightSelectOnePanel::Candidate> pieceCandidate(int pieceId) {
+    const auto& source = EightSelectOnePanel::sources().paperPiece;
+    const std::optional<EightSelectOnePanel::PaperPiece> piece = source ? source(pieceId) : std::nullopt;
+    if (!piece) return std::nullopt;
+    EightSelectOnePanel::Candidate c;
+    c.name = piece->fullname;
+    c.quality = piece->quality;
+    c.shipType = piece->shipType;
+    if (const PaperRow* paper = PaperDataLib::getDataByPaperId(piece->paperId)) shipOf(*paper, c);
+    return c;
+}
 
 }  // namespace
 
@@ -47,18 +80,15 @@ EightSelectOnePanel::EightSelectOnePanel(int giftItemId)
     : BasePanel("panel_eight_select_one", 0, {"shop_spy_hav_one/shop_spy_hav_one", "paper_ship_item/paper_ship_item"}),
       m_giftId(giftItemId) {
     s_open = this;
-    const Sources& src = sources();
-    const ItemRow* gift = ItemDataLib::getItemById(giftItemId);
-    if (gift && src.poolRows) {
-        for (const std::vector<int>& r : src.poolRows(gift->randomId)) {
-            if (r.size() < 3) continue;
+    if (const ItemRow* gift = ItemDataLib::getItemById(giftItemId)) {
+        for (const ClientDropRow& r : ClientDropDataLib::getTanBaoDataById(gift->randomId)) {
             std::optional<Candidate> c;
-            if (r[0] == DROP_TYPE_PAPER && src.paper) c = src.paper(r[1]);
-            else if (r[0] == DROP_TYPE_PAPERPIECE && src.paperPiece) c = src.paperPiece(r[1]);
+            if (r.type == DROP_TYPE_PAPER) c = paperCandidate(r.item);
+            else if (r.type == DROP_TYPE_PAPERPIECE) c = pieceCandidate(r.item);
             if (!c) continue;
-            c->type = r[0];
-            c->item = r[1];
-            c->count = r[2];
+            c->type = r.type;
+            c->item = r.item;
+            c->count = r.count;
             m_candidates.push_back(*c);
         }
     }

@@ -21,14 +21,22 @@ public:
         int shipType = 0;
         int shipId = 0;
     };
-    // Filled by the features that own the pool, blueprint and ship tables: the pool's rows
-    // {type, item, count} in ascending row index, and a blueprint or piece as a candidate.
+    // What a slot reads of a blueprint piece.
+    struct PaperPiece {
+        std::string fullname;
+        int quality = 0;
+        int shipType = 0;
+        int paperId = 0;  // its blueprint
+    };
+    // The pool, the blueprints and their ships are read directly; these belong to features not
+    // built yet (unset: pieces are left out, the look button and the background stay as laid out).
     struct Sources {
-        std::function<std::vector<std::vector<int>>(int poolId)> poolRows;
-        std::function<std::optional<Candidate>(int paperId)> paper;
-        std::function<std::optional<Candidate>(int pieceId)> paperPiece;
-        std::function<void(int shipId)> showShip;                 // the ship detail screen
-        std::function<std::string(int quality)> qualityBackground;  // slot background frame
+        // Ship growth, not built yet: PaperPieceDataLib.getDataById.
+        std::function<std::optional<PaperPiece>(int pieceId)> paperPiece;
+        // Shop, not built yet: the ship detail screen (ShopSpyShipDitlPanel) and the slot
+        // background of a quality (ShopSpyHavOnePanel.getImgByQuality).
+        std::function<void(int shipId)> showShip;
+        std::function<std::string(int quality)> qualityBackground;
     };
     static Sources& sources();
 

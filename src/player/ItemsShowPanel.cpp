@@ -1,5 +1,7 @@
 #include "player/ItemsShowPanel.h"
 
+#include "battle/BattleSystem.h"
+#include "campaign/PaperDataLib.h"
 #include "common.pb.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
@@ -119,9 +121,9 @@ std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
             if (gridNames) v.count = 1;
             return v;
         case DROP_TYPE_PAPER: {
-            auto row = foreignRow(s.paper, r.type, r.id);
+            const PaperRow* row = PaperDataLib::getDataByPaperId(r.id);
             if (!row) return std::nullopt;
-            v = fromRow(r.type, *row, r.count);
+            v = fromRow(r.type, {row->name, row->quality, row->icon, ""}, r.count);
             v.desc = row->name + lang("panel_Shiptransform_txt_paper_2");
             return v;
         }
@@ -169,7 +171,8 @@ std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
 void addGlow(engine::Node* holder) {
     if (!holder) return;
     const std::string base = std::string(Config::RES_BASE_PATH) + "light_effect";
-    const double seconds = sources().glowSeconds ? sources().glowSeconds() : 1.0;
+    // The loop follows the battle speed, as the shared effects do.
+    const double seconds = BattleSystem::PLAYFRAMES();
     auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
                                                  "light_effect_", 1, 15, seconds);
     if (!anim.sprite || !anim.animation) return;

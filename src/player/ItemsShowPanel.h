@@ -2,9 +2,10 @@
 // The client-wide items-received popup (one reward per row) and the reward views it shares with
 // the multi-result popup.
 //
-// Rows of other features' tables (ship parts, blueprints, medals, event items) and the lucky
-// goddess, welfare and Christmas actions are reached through RewardView::Sources, which those
-// features fill when they load; an unset source reads as "no row" and an unset action does nothing.
+// Items, virtual items and blueprints are read from their tables directly. Rows of features not
+// built yet (ship parts, blueprint pieces, medals, event items) and the lucky-goddess, welfare
+// and Christmas actions are reached through RewardView::Sources, which those features will fill
+// when they land; an unset source reads as "no row" and an unset action does nothing.
 
 #include "toolkit/BasePanel.h"
 
@@ -35,21 +36,27 @@ struct Row {
 };
 
 struct Sources {
-    std::function<std::optional<Row>(int id)> part;        // ship part: name, quality, icon, desc_l
-    std::function<std::optional<Row>(int id)> paper;       // blueprint
-    std::function<std::optional<Row>(int id)> paperPiece;  // blueprint piece (desc_l)
-    std::function<std::optional<Row>(int id)> partPiece;   // part piece: its own name and icon, its part's quality and desc_l
+    // Ship parts, not built yet: PartDataLib (name, quality, icon, desc_l) and PartspiecesDataLib
+    // (its own name and icon, its part's quality and desc_l).
+    std::function<std::optional<Row>(int id)> part;
+    std::function<std::optional<Row>(int id)> partPiece;
+    // Ship growth, not built yet: PaperPieceDataLib (desc_l).
+    std::function<std::optional<Row>(int id)> paperPiece;
+    // Medals, not built yet: MedalDecDataLib.
     std::function<std::optional<Row>(int id)> medal;
+    // Welfare centre, not built yet: ActivityitemLib.
     std::function<std::optional<Row>(int id)> activityItem;
-    // The last lucky-goddess draw: the real rewards and, at the same places, the wheel slots
-    // (whose count is the pool percentage).
+    // Lucky draws, not built yet. The last lucky-goddess draw: the real rewards and, at the same
+    // places, the wheel slots (whose count is the pool percentage).
     std::function<std::vector<RewardRecord>()> luckRealList;
     std::function<std::vector<RewardRecord>()> luckWheelList;
     std::function<void()> luckNormalStart;   // restart the goddess wheel's idle loop
     std::function<void()> luckTenOpenBack;   // restart the goddess wheel's ticker
     std::function<void()> luckOneMore;       // one more paid draw
     std::function<void()> luckTenMore;       // ten more paid draws
+    // Christmas wish tree (time-limited events), not built yet: DceChritmasLotteryStart.
     std::function<void(int lotterytype)> christmasLotteryStart;
+    // Welfare centre, not built yet: the monthly sign-in tab and the gift preview.
     std::function<void(int dayRowId)> monthSignTake;  // marks the sign-in tab and sends the take
     std::function<void()> closeGiftPreview;  // closes the welfare centre's gift preview when open
     // Monthly sign-in line data: the tapped day's index, vip and row id, the days signed so far.
@@ -57,7 +64,6 @@ struct Sources {
         int index = 0, vip = 0, id = 0, signedDays = 0;
     };
     std::function<std::optional<SignDay>()> signDay;
-    std::function<double()> glowSeconds;  // whole glow loop; 1 s when unset
 };
 Sources& sources();
 

@@ -2,6 +2,7 @@
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "harbour/BaseUI.h"
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/PacketIds.h"
@@ -9,19 +10,12 @@
 #include "player/EightSelectOnePanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "player.pb.h"
-#include "toolkit.pb.h"
 
 namespace PlayerHandlers {
 
 namespace {
-
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
 
 void onNewDay(google::protobuf::Message& m) {
     PlayerOptData::setServerTime(dynamic_cast<DseNewDay&>(m).time());
@@ -31,7 +25,7 @@ void onPropList(google::protobuf::Message& m) {
     WarehouseOptData::processData(dynamic_cast<DsePropList&>(m).proplist());
     WarehouseSystem::openPanel();
     EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
-    if (hooks().showBagCanUse) hooks().showBagCanUse();
+    BaseUI::ShowBagCanUse();
 }
 
 void onUseProp(google::protobuf::Message& m) { WarehouseSystem::onUsePropReply(dynamic_cast<DseUseProp&>(m)); }
@@ -43,11 +37,7 @@ void onUsePaperPieceGift(google::protobuf::Message& m) {
     EightSelectOnePanel::selectResult(dynamic_cast<DseUsePaperPieceGift&>(m).sucess());
 }
 
-void onActiveTips(google::protobuf::Message& m) { CanUseSystem::applyActiveTips(dynamic_cast<DseActiveTips&>(m)); }
-
 }  // namespace
-
-void setHooks(Hooks h) { hooks() = std::move(h); }
 
 void registerPlayerHandlers() {
     BasicWatcher::setHandler(ID_DseNewDay, onNewDay);
@@ -55,7 +45,6 @@ void registerPlayerHandlers() {
     BasicWatcher::setHandler(ID_DseUseProp, onUseProp);
     BasicWatcher::setHandler(ID_DseSellProp, onSellProp);
     BasicWatcher::setHandler(ID_DseUsePaperPieceGift, onUsePaperPieceGift);
-    BasicWatcher::setHandler(ID_DseActiveTips, onActiveTips);
 }
 
 }  // namespace PlayerHandlers

@@ -4,11 +4,12 @@
 #include "frame/Convert.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
+#include "harbour/BaseUI.h"
+#include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "player.pb.h"
 
@@ -114,7 +115,9 @@ void checkLevelUp(int newLevel) {
         CanUseSystem::setSoldierUseFlag(true);
     if (newLevel == kGuardLevel) CanUseSystem::setGuardUseFlag(true);
     if (hooks().levelHasReward && hooks().levelHasReward(newLevel)) CanUseSystem::setActivityUseFlag(true);
-    if (hooks().showLevelBadges) hooks().showLevelBadges();
+    BaseUI::ShowActivityCanUse();
+    BaseUI::ShowSoldierCanUse();
+    BaseUI::ShowGuardCanUse();
 }
 
 // A build newer than the one the version service announced shows no first-charge notice.
@@ -143,14 +146,6 @@ void load() {
     BasicWatcher::setUserDataStep("PlayerOptData.FirstCharge", [](google::protobuf::Message&) { FirstCharge(); });
     PlayerHandlers::registerPlayerHandlers();
 
-    // Only the player's readers: the other features' readers stay as they set them.
-    CanUseSystem::Sources& src = CanUseSystem::sources();
-    src.unreadMail = getUnreadmail;
-    src.unclaimedMail = getUngetmail;
-    src.juniorPaper = [] { return static_cast<long long>(getJuniorpaper()); };
-    src.seniorPaper = [] { return static_cast<long long>(getSeniorpaper()); };
-    src.playerLevel = getLevel;
-    src.displayTime = [] { return static_cast<int64_t>(getServerTime()); };
 }
 
 void setHooks(Hooks h) { hooks() = std::move(h); }

@@ -23,16 +23,17 @@ inline constexpr int ELECTRIC_MAX = 20;
 // The first-charge notice of a month card.
 inline constexpr int FIRST_CHARGE_MONTH_CARD = 7;
 
-// What the record calls in features above it; an unset entry does nothing (reads false).
+// What the record calls in features not built yet; an unset entry does nothing (reads false).
 struct Hooks {
+    // Welfare centre, not built yet.
     std::function<void(int seniorPaper)> seniorPaperChanged;  // ActivityPanel.setSRPieceNum
     // ActivityPanel.getYQPanel, then ActivitySystem.setRefreshFlag(99) and ActivityData: the
     // hook checks the invitation tab itself.
     std::function<void()> vipLevelChanged;
-    std::function<void()> shareCdKey;             // ActivitySystem.getShereCDKey
+    std::function<void()> shareCdKey;               // ActivitySystem.getShereCDKey
     std::function<bool(int level)> levelHasReward;  // a LevelRewardDataLib row has that level
-    std::function<void()> showLevelBadges;        // BaseUI activity, soldier and guard marks
-    std::function<void(int id)> firstChargeAlert;  // FirstChargeAlert on the current HUD
+    // Recharge and VIP, not built yet: FirstChargeAlert on the current HUD.
+    std::function<void(int id)> firstChargeAlert;
 };
 
 // Every field and both clocks at their initial values; registers the clock step of the tick,

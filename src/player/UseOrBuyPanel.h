@@ -13,7 +13,9 @@ class Button;
 
 class AlertLueduolingBuy : public BasePanel {
 public:
-    // The shop feature fills these: the diamond price of a shop row and the purchase request.
+    // Shop, not built yet: the diamond price of a shop row (saleValue of ShopDataLib's row) and
+    // the purchase request (SocketSender.ShopItemBuyById). Unset, the price reads 0 and the buy
+    // button sends nothing.
     struct Shop {
         std::function<int(int shopRow)> saleValue;
         std::function<void(int shopRow, int count)> buy;

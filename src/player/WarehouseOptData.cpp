@@ -1,9 +1,11 @@
 #include "player/WarehouseOptData.h"
 
+#include "harbour/BaseUI.h"
+#include "harbour/CanUseSystem.h"
+#include "harbour/ScienceOptData.h"
 #include "net/BasicWatcher.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "common.pb.h"
 
@@ -62,7 +64,7 @@ void processData(const std::vector<const PropData*>& list) {
     }
     s.bag = std::move(bag);
 
-    if (hooks().scienceTips) hooks().scienceTips();
+    ScienceOptData::tips();
     MilitaryTips();
 }
 
@@ -91,7 +93,8 @@ void MilitaryTips() {
         if (hasReward && !*hasReward && current->diamond != 0) badge = true;
     }
     CanUseSystem::setMilitaryUseFlag(badge);
-    if (h.showMilitaryCanUse) h.showMilitaryCanUse();
+    BaseUI::ShowMilitaryCanUse();
+    if (h.campBattleShowMilitaryCanUse) h.campBattleShowMilitaryCanUse();
 }
 
 }  // namespace WarehouseOptData

@@ -28,14 +28,17 @@ struct MilitaryRank {
     long long diamond = 0;  // the row's diamond, as a whole number
 };
 
-// What the bag model reads of features above it; an unset entry reads as nothing / does nothing.
+// What the bag model reads of features not built yet; an unset entry reads as nothing / does
+// nothing.
 struct Hooks {
-    std::function<void()> scienceTips;                               // ScienceOptData.tips
+    // Military rank (profile), not built yet.
     std::function<std::optional<MilitaryRank>(int id)> rankById;      // MilitaryRankDataLib.getDataByid
     std::function<std::optional<MilitaryRank>(int index)> rankByIndex;  // MilitaryRankDataLib.getDataByindex
-    // hasreward of the military-rank information reply, nothing before it has arrived.
+    // hasreward of the military-rank information reply (MilitarySystem.getpkgdata), nothing
+    // before it has arrived.
     std::function<std::optional<bool>()> militaryHasReward;
-    std::function<void()> showMilitaryCanUse;  // BaseUI and CampBattleUI ShowMilitaryCanUse
+    // Camp battle, not built yet: CampBattleUI.ShowMilitaryCanUse.
+    std::function<void()> campBattleShowMilitaryCanUse;
 };
 
 // Empty bag, not loaded; keeps the hooks.
@@ -58,7 +61,7 @@ const WarehouseItem* getBagitemById(int itemId);
 // True once a bag list has arrived.
 bool getflag();
 
-// Recomputes the military-rank badge and redraws it.
+// Recomputes the military-rank badge and redraws it on the home HUD and the camp-battle HUD.
 void MilitaryTips();
 
 }  // namespace WarehouseOptData

@@ -5,7 +5,7 @@
 #include "frame/TutorialBridge.h"
 #include "harbour/BaseScene.h"
 #include "player/UseOrBuyPanel.h"
-#include "toolkit/CanUseSystem.h"
+#include "harbour/CanUseSystem.h"
 #include "toolkit/SceneSystem.h"
 
 #include "welfare.pb.h"

@@ -5,7 +5,6 @@
 #include "campaign/AtlasSystem.h"
 #include "campaign/PaperDataLib.h"
 #include "frame/Config_LocaleText.h"
-#include "harbour/BaseUI.h"
 #include "engine/Label.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
@@ -174,7 +173,7 @@ TEST_F(AtlasToastTest, LastKnownPowerMeasuresTheGainAndTheHudOpensTheAtlas) {
     EXPECT_TRUE(AtlasMainPanel::getPkg().empty());
 
     PlayerOptData::setLevel(AtlasMainPanel::MEDAL_LEVEL);
-    BaseUI::runAction("AtlasSystem.open", 2);
+    AtlasSystem::open(2);  // the home HUD's atlas opener
     EXPECT_TRUE(AtlasSystem::getAtlasPanelFlag());
     AtlasSystem::openAtlasPanel(DseOwnedPaper{});
     ASSERT_NE(AtlasMainPanel::instance(), nullptr);

@@ -8,7 +8,6 @@
 #include "campaign/PaperDataLib.h"
 #include "campaign/UnlockSystem.h"
 #include "frame/IODefines.h"
-#include "harbour/BaseUI.h"
 #include "platform/Log.h"
 
 namespace {
@@ -44,7 +43,7 @@ protected:
 
 TEST_F(CampaignWireTest, RequestsCarryTheirFields) {
     online();
-    BaseUI::runAction("SocketSender.enterMainWorld");
+    SocketSender::enterMainWorld();  // the home HUD's campaign button
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceAllLastID"}));
 
     MWS::sendEnterCampaign(2, MWS::BATTLE_TYPE_NORMAL);

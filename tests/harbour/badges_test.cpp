@@ -6,9 +6,13 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "harbour/BaseUI.h"
+#include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/CanUseSystem.h"
+#include "player/WarehouseOptData.h"
 #include "toolkit/SceneSystem.h"
+
+#include "common.pb.h"
+#include "player.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +30,6 @@ protected:
     void SetUp() override {
         ScreenEnv::SetUp();
         loadModules();
-        CanUseSystem::Sources cs;
-        cs.playerLevel = [] { return PlayerOptData::getLevel(); };
-        CanUseSystem::setSources(cs);
         PlayerOptData::setLevel(30);
         auto& h = BaseUI::hooks();
         h.activityOpen = [this](int i) { return m_open.count(i) > 0; };
@@ -40,12 +41,13 @@ protected:
     void TearDown() override {
         m_ui.reset();
         BaseUI::hooks() = {};
-        CanUseSystem::setSources({});
+        WarehouseOptData::setHooks({});
         loadModules();
         ScreenEnv::TearDown();
     }
     static void loadModules() {
         PlayerOptData::load();
+        WarehouseOptData::load();
         CanUseSystem::load();
         BaseUI::load();
     }
@@ -160,6 +162,31 @@ TEST_F(BadgesTest, SingleDotsFollowTheirFlags) {
         EXPECT_FALSE(on(c.group, c.path));
     }
     EXPECT_FALSE(on("bottomRight", "hav_flag_6"));
+}
+
+TEST_F(BadgesTest, ThePlayerRecordAndTheBagRedrawTheMarksOfTheOpenHud) {
+    build();
+    DseUserData m;
+    m.set_level(2);
+    PlayerOptData::processData(m);
+    m.set_level(10);
+    PlayerOptData::processData(m);  // a level-up to 10: the soldier mark
+    EXPECT_TRUE(on("bottomRight", "hav_flag_4"));
+    EXPECT_FALSE(on("bottomRight", "hav_flag_5"));
+    m.set_level(12);
+    PlayerOptData::processData(m);  // to 12: the guard mark
+    EXPECT_TRUE(on("bottomRight", "hav_flag_5"));
+
+    // The military rank table is not built yet: its rows come from the test.
+    WarehouseOptData::Hooks rank;
+    rank.rankById = [](int) { return WarehouseOptData::MilitaryRank{1, 0, 0, 0}; };
+    rank.rankByIndex = [](int) { return WarehouseOptData::MilitaryRank{2, 0, 0, 0}; };
+    WarehouseOptData::setHooks(rank);
+    WarehouseOptData::processData(std::vector<const PropData*>{});
+    EXPECT_TRUE(on("topLeft", "btn_junxian/vip_img"));
+    WarehouseOptData::setHooks({});
+    WarehouseOptData::MilitaryTips();
+    EXPECT_FALSE(on("topLeft", "btn_junxian/vip_img"));
 }
 
 TEST_F(BadgesTest, TopRowPacksFromTheLeftInFillOrder) {

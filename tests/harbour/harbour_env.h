@@ -18,7 +18,9 @@
 #include "harbour/BuildingOptData.h"
 #include "harbour/BuildingSystem.h"
 #include "harbour/BuildingPanel.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/HarbourHandlers.h"
+#include "harbour/OilPanel.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "harbour/ScienceDataLib.h"
 #include "harbour/ScienceLib.h"
@@ -28,13 +30,12 @@
 #include "platform/FileSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
+#include "player/WhereToGet.h"
 #include "support/GamePeer.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/BasePanel.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
-#include "toolkit/WhereToGet.h"
 
 #include "harbour.pb.h"
 #include "player.pb.h"
@@ -70,6 +71,7 @@ inline void loadHarbourModules() {
     ScienceCenterPanel::load();
     BuildingPanel::load();
     BuildingSystem::load();
+    OilPanel::load();
 }
 
 class HarbourEnv : public testsupport::NetEnv {

@@ -6,7 +6,9 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
+#include "campaign/AtlasSystem.h"
 #include "harbour/BaseUI.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
@@ -17,12 +19,13 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/AlertFrame.h"
-#include "toolkit/CanUseSystem.h"
+#include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +39,6 @@ protected:
         ProtocolMgr::load();
         Transport::load();
         m_transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
-        CanUseSystem::Sources cs;
-        cs.playerLevel = [] { return PlayerOptData::getLevel(); };
-        CanUseSystem::setSources(cs);
         PlayerOptData::setName("Admiral Vance");
         PlayerOptData::setLevel(25);
         PlayerOptData::setOil(85);
@@ -48,15 +48,13 @@ protected:
         PlayerOptData::setPower(4200);
         for (const char* name : {"VipPayPanel.new", "ChatPanel.new", "ArenaSystem.open", "FriendsSystem.open",
                                  "MedalDataLib.open", "DecorationGenerateSystem.openPanel", "SocketSender.DecList",
-                                 "PersonInfPanel.open", "AtlasSystem.open", "MarineSystem.openFormation",
-                                 "JianZhangSystem.open"})
+                                 "PersonInfPanel.open", "MarineSystem.openFormation", "JianZhangSystem.open"})
             BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
     }
     void TearDown() override {
         m_ui.reset();
         BaseUI::actions().clear();
         BaseUI::hooks() = {};
-        CanUseSystem::setSources({});
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();
@@ -71,6 +69,7 @@ protected:
         SupplyPanel::load();
         OilPanel::load();
         AlertFrame::load();
+        AtlasSystem::load();
     }
     BaseUI& build() {
         if (m_ui) m_ui->clear();
@@ -206,6 +205,41 @@ TEST_F(HudTest, OilButtonOpensTheOilWindowAndChatPicksItsTab) {
     CanUseSystem::setChatUseFlag(true);
     press("bottomLeft", "btn_chat/btn_chat");
     EXPECT_EQ(m_ran, (std::vector<std::string>{"ChatPanel.new:0", "ChatPanel.new:2"}));
+}
+
+TEST_F(HudTest, CampaignAtlasAndMenuButtonsCallTheirFeatures) {
+    build();
+    const auto sent = [](const char* type) { return platform::Log::count(std::string("message sent...") + type); };
+    press("bottomRight", "btn_campaign/btn_campaign");
+    EXPECT_EQ(sent("DceAllLastID"), 1);
+    EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::One);
+    LoadingFrame_Hide();
+    seconds(1);
+
+    const std::vector<std::string>& tutorial = recordTutorial();
+    press("bottomRight", "sys_btn/tj_btn/atlen");  // opens the menu first, which steps the tutorial
+    EXPECT_EQ(tutorial, std::vector<std::string>{"runStep"});
+    EXPECT_EQ(sent("DceOwnedPaper"), 1);
+    EXPECT_TRUE(AtlasSystem::getAtlasPanelFlag());
+    EXPECT_EQ(AtlasSystem::getAtlasPanelType(), 1);
+}
+
+TEST_F(HudTest, AStoreBuildNewerThanTheAnnouncedOneHidesTheMonthCard) {
+    PlayerOptData::setMonthCardId(7);
+    struct Case {
+        std::optional<int> client, server;
+        bool shown;
+    } cases[] = {{std::nullopt, std::nullopt, true}, {20, 20, true}, {20, 21, true},
+                 {20, 19, false},                    {20, std::nullopt, false}};
+    const StartUp::Globals saved = StartUp::globals();
+    for (const Case& c : cases) {
+        StartUp::globals().ClientBuild = c.client;
+        StartUp::globals().ServerBuild = c.server;
+        build();
+        EXPECT_EQ(w("topRight", "btn_month")->isVisible(), c.shown)
+            << c.client.value_or(0) << " " << c.server.value_or(0);
+    }
+    StartUp::globals() = saved;
 }
 
 TEST_F(HudTest, PayOpensOnTouchDownAndThePortraitOnTouchEnd) {

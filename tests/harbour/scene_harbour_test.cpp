@@ -1,6 +1,7 @@
 #include "harbour_env.h"
 
 #include "engine/Random.h"
+#include "harbour/OilPanel.h"
 
 #include <cmath>
 
@@ -71,10 +72,8 @@ TEST_F(HarbourSceneTest, BuildingTapsFollowTheLevelGates) {
         {1, BUILD_OILFACTORY, "", {}},
     };
     std::vector<int> shipModes;
-    int oilOpened = 0;
-    BuildingSystem::Hooks h;
+    BuildingSystem::Hooks h;  // the ship screens are not built yet
     h.shipOpen = [&](int mode) { shipModes.push_back(mode); };
-    h.openOil = [&] { ++oilOpened; };
     BuildingSystem::setHooks(h);
     for (const Case& c : cases) {
         GlobalSystem::loadToasts();
@@ -85,7 +84,8 @@ TEST_F(HarbourSceneTest, BuildingTapsFollowTheLevelGates) {
         EXPECT_EQ(sent(), c.requests) << c.level << " " << c.building;
     }
     EXPECT_EQ(shipModes, (std::vector<int>{BuildingSystem::SHIPSYSTEM_SHIPYARD, BuildingSystem::SHIPSYSTEM_DOCK}));
-    EXPECT_EQ(oilOpened, 1);
+    ASSERT_NE(OilPanel::instance(), nullptr);  // the refinery opens the oil window
+    EXPECT_EQ(OilPanel::instance()->swallow()->parent(), SceneSystem::winLayer());
     EXPECT_TRUE(ScienceSystem::isOpenFlag());
 }
 

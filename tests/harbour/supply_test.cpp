@@ -7,6 +7,7 @@
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
 #include "harbour.pb.h"
+#include "harbour/CanUseSystem.h"
 #include "harbour/CenterAddDataLib.h"
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
@@ -16,7 +17,6 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
-#include "toolkit/CanUseSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +62,6 @@ protected:
             r.goldPrivileges = m_privileges;
             return r;
         };
-        CanUseSystem::Sources cs;
-        cs.playerLevel = [] { return PlayerOptData::getLevel(); };
-        CanUseSystem::setSources(cs);
         PlayerOptData::setLevel(10);
         PlayerOptData::setViplevel(2);
         PlayerOptData::setServerTime(kNow);
@@ -75,7 +72,6 @@ protected:
         MainSystem::load();
         MainSystem::resetRows();
         SupplySystem::sources() = {};
-        CanUseSystem::setSources({});
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();
@@ -205,8 +201,10 @@ TEST_F(SupplyTest, NothingLeftGreysTheCountsAndDisablesTheButtons) {
 
 TEST_F(SupplyTest, FreeSupplySendsDisablesAndTheReplyToastsAndReenables) {
     CanUseSystem::setSupplyUseFlag(true);
+    const std::vector<std::string>& tutorial = recordTutorial();
     SupplySystem::openPanel();
     tap("btn_normal_supply", "btn_blue");
+    EXPECT_EQ(tutorial, (std::vector<std::string>{"runStep", "runStep"}));  // opening, then the free supply
     ASSERT_EQ(sent("DceGetCenterGold"), 1);
     EXPECT_EQ(Transport::GetPkgAs<DceGetCenterGold>(ID_DceGetCenterGold)->type(), 1);
     EXPECT_FALSE(button("btn_normal_supply", "btn_blue")->isEnabled());

@@ -2,8 +2,8 @@
 
 #include "engine/Label.h"
 #include "harbour/BaseUI.h"
+#include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/CanUseSystem.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>

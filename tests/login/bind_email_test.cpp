@@ -33,18 +33,20 @@ TEST_F(BindEmailTest, AWrongPasswordKeepsTheFieldsAndASuccessAnnouncesTheAddress
     frames(1);
     EXPECT_EQ(text("title_txt"), lang("panel_system_seting_text_btn_bind_mail"));
     EXPECT_EQ(text("txt_tip1"), lang("panel_passwordlogin_txt_bind_email_tip2"));
+    answers("/mail/bind", R"({"code": 1})");
     fillAndSend();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].what, "mail/bind");
-    EXPECT_EQ(sent[0].args, (std::vector<std::string>{"captain7", "secret99", "sea_dog@harbour.net"}));
-
-    answer(R"({"code": 1})");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(sent("/mail/bind").size(), 1u);
+    EXPECT_EQ(lastParam("/mail/bind", "account"), "captain7");
+    EXPECT_EQ(lastPassword("/mail/bind", "password"), "secret99");
+    EXPECT_EQ(lastParam("/mail/bind", "mail"), "sea_dog@harbour.net");
     EXPECT_EQ(lastToast(), lang("panel_system_seting_text_password_error"));
     EXPECT_EQ(fieldText("pwd_edit"), "secret99");
     EXPECT_TRUE(events.empty());
 
+    answers("/mail/bind", R"({"code": 0})");
     tap("btn_bind", "btn_red");
-    answer(R"({"code": 0})");
+    ASSERT_TRUE(settle());
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(events[0].result);
     EXPECT_EQ(events[0].mail, "sea_dog@harbour.net");
@@ -55,21 +57,23 @@ TEST_F(BindEmailTest, AWrongPasswordKeepsTheFieldsAndASuccessAnnouncesTheAddress
 TEST_F(BindEmailTest, ASuccessArrivingAfterClosingStillAnnouncesTheBinding) {
     BindEmailPanel::open();
     frames(1);
+    answers("/mail/bind", R"({"code": 0})");
     fillAndSend();
-    tap("btn_close");
-    frames(1);
-    answer(R"({"code": 0})");
+    tap("btn_close");  // before the answer can arrive
+    BasePanel::flushClosed();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(lastToast(), lang("panel_system_seting_text_bind_mail_success"));
 }
 
 TEST_F(BindEmailTest, WithoutAStoredAccountNothingIsSent) {
-    store.clear();
+    LoginSystem::set(LoginSystem::ACCOUNT, "");
     BindEmailPanel::open();
     frames(1);
     fillAndSend();
     EXPECT_EQ(lastToast(), lang("panel_registerlogin_txt_error"));
-    EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sentCount(), 0u);
 }
 
 TEST_F(BindEmailTest, ThePopupShowsTheBoundAddressAndClosesOnAnOuterTap) {

@@ -19,19 +19,7 @@ class StandinFormsTest : public FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
-        AccountForm::load();  // the controller's own requests and store
-        platform::KeyValueStore::open(writableDir());
-        web.login().useMemory();
-        const int port = web.start(0);
-        ASSERT_GT(port, 0);
-        StartUp::globals().SERVER_ADDRESS = "127.0.0.1:" + std::to_string(port) + "/";
-        StartUp::globals().LOGIN_CHANNEL = StartUp::OLNA_SERVER;
         web.login().addAccount({"oid-42", "captain7", "", "", false, "", {}}, "secret99");
-    }
-    void TearDown() override {
-        web.stop();
-        FormsTest::TearDown();
-        platform::KeyValueStore::load();
     }
 
     // Frames pass (with the wall clock, for the loopback transfer) until the condition holds.
@@ -46,8 +34,6 @@ protected:
     bool waitForToast(const std::string& key) {
         return waitFor([&] { return lastToast() == lang(key); });
     }
-
-    standin::WebService web;
 };
 
 TEST_F(StandinFormsTest, BindingFromTheCentreReachesTheServiceAndTurnsTheCentreToBound) {

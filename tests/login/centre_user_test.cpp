@@ -17,9 +17,10 @@ protected:
 TEST_F(CentreTest, AsksTheBindStateAndShowsItsTexts) {
     namedAccount();
     open();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].what, "mail/bind/check");
-    EXPECT_EQ(sent[0].args, std::vector<std::string>{"captain7"});
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(sentCount(), 1u);
+    ASSERT_EQ(sent("/mail/bind/check").size(), 1u);
+    EXPECT_EQ(lastParam("/mail/bind/check", "account"), "captain7");
     EXPECT_EQ(text("comment_title"), lang("panel_system_seting_text_btn_user_center"));
     EXPECT_EQ(text("btn_2", "txt_name"), lang("panel_system_seting_text_mima"));
     EXPECT_EQ(text("btn_3", "txt_name"), lang("panel_system_seting_text_btn_bind_mail"));
@@ -50,15 +51,18 @@ TEST_F(CentreTest, TheBindStateAnswerDecidesWhatTheMailButtonOpens) {
         {R"({"code": 20})", 0, "panel_bind_email", "panel_system_seting_text_btn_bind_mail"},
         {R"({"code": 10})", 0, "panel_bind_email", "panel_system_seting_text_btn_bind_mail"},
         {"not json", 0, "panel_bind_email", "panel_system_seting_text_btn_bind_mail"},
-        {"", 6, "panel_bind_email", "panel_system_seting_text_btn_bind_mail"},
+        {"", 7, "panel_bind_email", "panel_system_seting_text_btn_bind_mail"},
     };
     namedAccount();
     for (const Case& c : cases) {
         BasePanel::CloseAllPanel();
         frames(1);
         GlobalSystem::loadToasts();
+        if (c.error) unreachable();
+        else answers("/mail/bind/check", c.body);
         open();
-        answer(c.body, c.error);
+        ASSERT_TRUE(settle());
+        reachable();
         EXPECT_EQ(lastToast(), "") << c.body;  // the centre's own request never toasts
         EXPECT_EQ(text("btn_3", "txt_name"), lang(c.label)) << c.body;
         tap("btn_3", "btn_yellow");
@@ -67,8 +71,9 @@ TEST_F(CentreTest, TheBindStateAnswerDecidesWhatTheMailButtonOpens) {
     }
     BasePanel::CloseAllPanel();
     frames(1);
+    answers("/mail/bind/check", R"({"code": 21, "content": {"mail": "sea_dog@harbour.net"}})");
     open();
-    answer(R"({"code": 21, "content": {"mail": "sea_dog@harbour.net"}})");
+    ASSERT_TRUE(settle());
     tap("btn_3", "btn_yellow");
     frames(1);
     EXPECT_EQ(text("tf_email_content"), "sea_dog@harbour.net");
@@ -76,13 +81,13 @@ TEST_F(CentreTest, TheBindStateAnswerDecidesWhatTheMailButtonOpens) {
 
 TEST_F(CentreTest, BeforeTheAnswerTheMailButtonOpensTheBindingAndALateAnswerIsIgnored) {
     namedAccount();
-    open();
+    answers("/mail/bind/check", R"({"code": 21, "content": {"mail": "x_y@z.net"}})");
+    UserCenterPanel::open();  // no frame: the answer cannot have arrived
     tap("btn_3", "btn_yellow");
-    frames(1);
     EXPECT_EQ(topLayout(), "panel_bind_email");
     BasePanel::CloseAllPanel();
-    frames(1);
-    answer(R"({"code": 21, "content": {"mail": "x_y@z.net"}})");
+    BasePanel::flushClosed();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(UserCenterPanel::instance(), nullptr);
 }
 
@@ -94,22 +99,25 @@ TEST_F(CentreTest, ASecondOpeningChangesNothing) {
     frames(1);
     EXPECT_EQ(UserCenterPanel::instance(), first);
     EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
-    EXPECT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sentCount(), 1u);
 }
 
 TEST_F(CentreTest, ABindingMadeFromTheCentreTurnsItToBoundAtOnce) {
     namedAccount();
+    answers("/mail/bind/check", R"({"code": 20})");
     open();
-    answer(R"({"code": 20})");
+    ASSERT_TRUE(settle());
     tap("btn_3", "btn_yellow");
     frames(1);
     type("pwd_edit", "secret99");
     type("email_edit", "sea_dog@harbour.net");
+    answers("/mail/bind", R"({"code": 0})");
     tap("btn_bind", "btn_red");
-    answer(R"({"code": 0})");
+    ASSERT_TRUE(settle());
     ASSERT_EQ(topLayout(), "panel_user_center");
     EXPECT_EQ(text("btn_3", "txt_name"), lang("panel_system_seting_text_btn_has_bind_mail"));
-    EXPECT_EQ(sent.size(), 2u);  // no new bind-state request
+    EXPECT_EQ(sentCount(), 2u);  // no new bind-state request
     tap("btn_3", "btn_yellow");
     frames(1);
     EXPECT_EQ(topLayout(), "panel_bind_email_info");

@@ -22,8 +22,7 @@ void sdkAnswers(const char* cls, const char* method, std::string text) {
 
 TEST_F(FlowTest, ATencentLoginSendsThePlatformIdAndTokenAndKeepsTheKind) {
     StartUp::globals().LOGIN_CHANNEL = StartUp::TENCETN_SERVER;
-    LoginSystem::setTenChannel("2");
-    qqData = "pf-open-1|qq-token-77";
+    LoginForQQPanel::onWXAnswer("pf-open-1|qq-token-77");  // the WeChat sign-in's answer
     LoadingFrame_Show();
     LoginSystem::LoginRequest();
     ASSERT_TRUE(until([&] { return entered == 1; }));
@@ -38,7 +37,7 @@ TEST_F(FlowTest, ATencentLoginSendsThePlatformIdAndTokenAndKeepsTheKind) {
     expectNoSecretLogged({"qq-token-77", m_game->secret()});
 
     // Data without "|" sends both empty.
-    qqData = "broken";
+    LoginForQQPanel::onWXAnswer("broken");
     LoginSystem::LoginRequest();
     ASSERT_TRUE(settle());
     EXPECT_EQ(web.requests("/platform/login").back().param("pf_openid"), "");

@@ -14,7 +14,7 @@ TEST_F(FlowTest, AGuestOnAFirstStartGetsTheDefaultServerAndEntersTheGameOnce) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(stored(LoginSystem::REGION), "3");
     EXPECT_EQ(stored(LoginSystem::REGIONNAME), "Harbour 3");
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(serverLine(), "3" + text("panel_login_regeion") + "\u2014Harbour 3");  // the login HUD refreshed
 
     LoadingFrame_Show();
     LoginSystem::LoginRequest();
@@ -53,7 +53,7 @@ TEST_F(FlowTest, AGuestOnAFirstStartGetsTheDefaultServerAndEntersTheGameOnce) {
 
 TEST_F(FlowTest, ADesktopWithNothingStoredSendsADateCodeAndKeepsItAfterTheLogin) {
     LoginSystem::StartRequest();
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(serverLine(), text("panel_login_regeion") + "\u2014");  // refreshed at once, nothing stored
     EXPECT_TRUE(web.requests("/region/get").empty());
     EXPECT_TRUE(LoginSystem::getUniqueCode().empty());
 
@@ -70,6 +70,7 @@ TEST_F(FlowTest, AnOwnAccountLogsInWithItsPasswordThenEntersWithTheStoredOpenId)
     const std::string openid = web.login().findByName("seafarer")->openid;
     store(LoginSystem::REGION, "5");
 
+    PasswordLoginPanel::open();
     LoadingFrame_Show();
     LoginSystem::AccountPasswordLoginRequest("seafarer", "harbour7");
     ASSERT_TRUE(settle());
@@ -79,7 +80,7 @@ TEST_F(FlowTest, AnOwnAccountLogsInWithItsPasswordThenEntersWithTheStoredOpenId)
     EXPECT_EQ(LoginSystem::getIsBindList(), Names{"0"});
     EXPECT_EQ(stored(LoginSystem::OPENID), openid);
     EXPECT_EQ(stored(LoginSystem::ACCOUNT), "seafarer");
-    EXPECT_EQ(passwordCloses, 1);
+    EXPECT_EQ(PasswordLoginPanel::instance(), nullptr);  // the account login screen closed
     EXPECT_FALSE(busy());
     EXPECT_EQ(m_game->connections(), 0u);  // the account is chosen, the login button enters
 
@@ -106,6 +107,7 @@ TEST_F(FlowTest, AnOwnAccountLogsInWithItsPasswordThenEntersWithTheStoredOpenId)
 
 TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
     web.login().addAccount(account("seafarer"), "harbour7");
+    PasswordLoginPanel::open();
     struct Case {
         const char* name;
         std::function<void()> script;
@@ -142,8 +144,8 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
         web.login().forceCode("/login", std::nullopt);
         web.login().forceBody("/login", std::nullopt);
     }
-    EXPECT_EQ(passwordCloses, 0);
-    EXPECT_TRUE(serverLists.empty());
+    EXPECT_NE(PasswordLoginPanel::instance(), nullptr);  // no failure closes the account login
+    EXPECT_EQ(ServerChoosePanel::instance(), nullptr);
     EXPECT_FALSE(LoginSystem::connectionStarted());
     EXPECT_EQ(m_game->connections(), 0u);
 
@@ -174,9 +176,11 @@ TEST_F(FlowTest, TheServerListOpensWithEveryServer) {
     LoadingFrame_Show();
     LoginSystem::ServerChooseRequest();
     ASSERT_TRUE(settle());
-    ASSERT_EQ(serverLists.size(), 1u);
-    ASSERT_EQ(serverLists[0].size(), 8u);
-    EXPECT_EQ(serverLists[0][2]["regionName"], "Harbour 3");
+    ASSERT_NE(ServerChoosePanel::instance(), nullptr);
+    const auto& servers = ServerChoosePanel::instance()->serverCells();
+    ASSERT_EQ(servers.size(), 8u);
+    EXPECT_EQ(servers[5].id, "3");  // greatest id first
+    EXPECT_EQ(servers[5].name, "Harbour 3");
     EXPECT_FALSE(busy());
     EXPECT_TRUE(lastParams("/region/find").empty());
 }
@@ -188,17 +192,20 @@ TEST_F(FlowTest, AMergedAccountChoosesItsRoleAndOnlyThenConnects) {
     LoadingFrame_Show();
     LoginSystem::LoginRequest();
     ASSERT_TRUE(settle());
-    ASSERT_EQ(choices.size(), 1u);
-    ASSERT_EQ(choices[0].size(), 2u);
+    ASSERT_NE(LoginChoosePanel::instance(), nullptr);
+    const auto& roles = LoginChoosePanel::instance()->cells();
+    ASSERT_EQ(roles.size(), 2u);
     EXPECT_FALSE(LoginSystem::connectionStarted());
     EXPECT_TRUE(stored(LoginSystem::REGION).empty());
+    EXPECT_FALSE(busy());  // the choice hides the overlay
 
-    const nlohmann::json chosen = choices[0][1];
-    LoginSystem::HefuFunction(chosen);
+    // The second role, the merged server's (region 1001 at the stand-in).
+    tap(toolkit::findWidget(toolkit::findWidget(roles[1].get(), "btn_noraml"), "btn"));
+    EXPECT_EQ(LoginChoosePanel::instance(), nullptr);
     ASSERT_TRUE(until([&] { return entered == 1; }));
-    EXPECT_EQ(stored(LoginSystem::REGION), chosen["region"].get<std::string>());
-    EXPECT_EQ(IODefines::values().region, chosen["region"].get<std::string>());
-    EXPECT_EQ(stored(LoginSystem::REGION_ID(1)), chosen["region"].get<std::string>());
+    EXPECT_EQ(stored(LoginSystem::REGION), "1001");
+    EXPECT_EQ(IODefines::values().region, "1001");
+    EXPECT_EQ(stored(LoginSystem::REGION_ID(1)), "1001");
     EXPECT_TRUE(stored(LoginSystem::TOKEN_UNIQUE).empty());
     EXPECT_EQ(m_game->connections(), 1u);
 }
@@ -209,8 +216,14 @@ TEST_F(FlowTest, RegistrationVisitorBindingAndEMailBinding) {
     ASSERT_TRUE(until([&] { return entered == 1; }));
     const std::string visitor = stored(LoginSystem::OPENID_VISITOR);
     LoginSystem::registeAndBindEmail();
-    EXPECT_EQ(registBindTitles, Names{"panel_passwordlogin_txt_bind_email_tip3"});
+    ASSERT_NE(RegistBindEmailPanel::instance(), nullptr);  // the guest registration
+    auto* tip = dynamic_cast<engine::Label*>(RegistBindEmailPanel::instance()->getChild("tip3_txt"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->string(), text("panel_passwordlogin_txt_bind_email_tip3"));
+    RegistBindEmailPanel::instance()->closePanel();
+    BasePanel::flushClosed();
 
+    PasswordLoginPanel::open();
     LoginSystem::BindLoginRequest("guestcaptain", "anchor99");
     ASSERT_TRUE(settle());
     EXPECT_EQ(names(web.requests("/account").back().bodyParams),
@@ -221,12 +234,14 @@ TEST_F(FlowTest, RegistrationVisitorBindingAndEMailBinding) {
     EXPECT_EQ(stored(LoginSystem::ACCOUNT), "guestcaptain");
     EXPECT_TRUE(stored(LoginSystem::OPENID_VISITOR).empty());
     EXPECT_FALSE(LoginSystem::checkVisitor());
-    EXPECT_EQ(passwordCloses, 1);
+    EXPECT_EQ(PasswordLoginPanel::instance(), nullptr);
 
     // No e-mail yet: the binding screen opens; binding one makes the check see it.
     LoginSystem::registeAndBindEmail();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(bindEmailOpens, 1);
+    ASSERT_NE(BindEmailPanel::instance(), nullptr);
+    BindEmailPanel::instance()->closePanel();
+    BasePanel::flushClosed();
     int bindCode = -1, checkCode = -1;
     LoginSystem::AccountBindEmail("guestcaptain", "anchor99", "guest@harbour.example",
                                   [&](const platform::HttpResponse& r) {
@@ -241,7 +256,7 @@ TEST_F(FlowTest, RegistrationVisitorBindingAndEMailBinding) {
     EXPECT_EQ(checkCode, 21);
     LoginSystem::registeAndBindEmail();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(bindEmailOpens, 1);
+    EXPECT_EQ(BindEmailPanel::instance(), nullptr);  // bound: nothing opens
 
     // A new named account, registered with its e-mail; taken names are refused.
     LoginSystem::RegisterLoginRequest("freshhull", "keel1234", std::string("f@h.example"));

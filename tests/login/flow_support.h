@@ -1,7 +1,8 @@
 #pragma once
 // Fixture of the login controller's tests: the screen harness, a device store of its own, the
 // stand-in web service (accounts in memory) and the stand-in game server on free loopback ports,
-// the build's own channel, and recording stand-ins for the screens the controller opens.
+// the build's own channel, the login screens loaded afresh and the login HUD built, so that the
+// screens the controller opens and refreshes are the real ones.
 
 #include "Server.h"
 #include "WebService.h"
@@ -14,7 +15,16 @@
 #include "frame/IODefines.h"
 #include "frame/MainSystem.h"
 #include "frame/StartUp.h"
+#include "engine/Label.h"
+#include "login/BindEmailPanel.h"
+#include "login/LoginChoosePanel.h"
+#include "login/LoginForQQPanel.h"
+#include "login/LoginScene.h"
 #include "login/LoginSystem.h"
+#include "login/LoginUI.h"
+#include "login/PasswordLoginPanel.h"
+#include "login/RegistBindEmailPanel.h"
+#include "login/ServerChoosePanel.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
 #include "net/HeartBeat.h"
@@ -26,7 +36,9 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -63,26 +75,22 @@ protected:
         ASSERT_GT(web.start(0), 0);
         StartUp::globals().SERVER_ADDRESS = web.base();
 
-        LoginSystem::Screens& s = LoginSystem::screens();
-        m_savedScreens = s;
-        s = LoginSystem::Screens{};
-        s.refreshLoginUI = [this] { ++refreshes; };
-        s.openServerList = [this](const nlohmann::json& list) { serverLists.push_back(list); };
-        s.openAccountChoice = [this](const nlohmann::json& records) { choices.push_back(records); };
-        s.closePasswordLogin = [this] { ++passwordCloses; };
-        s.setOutTimeFlag = [this](bool f) { outTimeFlags.push_back(f); };
-        s.qqLoginData = [this] { return qqData; };
-        s.openRegistBindEmail = [this](const std::string& title) { registBindTitles.push_back(title); };
-        s.openBindEmail = [this] { ++bindEmailOpens; };
+        loadScreens();
         LoginSystem::load();
+        m_loginUI = std::make_unique<LoginUI>();
+        SceneSystem::uiLayer()->addChild(m_loginUI->container());
         EventManager::addEventListener(EventDefines::BASE_ENTER, this, [this](const std::any&) { ++entered; });
     }
 
     void TearDown() override {
+        BasePanel::CloseAllPanel();
+        BasePanel::flushClosed();
+        m_loginUI->clear();
+        m_loginUI.reset();
+        loadScreens();
         web.stop();
         m_game.reset();
         loadConnection();
-        LoginSystem::screens() = m_savedScreens;
         StartUp::globals() = m_globals;
         platform::Http::reset();
         platform::HostBridge::reset();
@@ -90,6 +98,11 @@ protected:
         ScreenEnv::TearDown();
     }
 
+    static void loadScreens() {
+        LoginScene::load();
+        BindEmailPanel::load();
+        RegistBindEmailPanel::load();
+    }
     static void loadConnection() {
         IODefines::load();
         NetServices::load();
@@ -133,6 +146,12 @@ protected:
         return LoadingFrame::overlay() != nullptr;
     }
     static std::string text(std::string_view key) { return Config_LocaleText::lang(key); }
+    // The login HUD's server line, "" until the controller refreshes it.
+    static std::string serverLine() {
+        engine::Node* line = LoginUI::tree() ? toolkit::findWidget(LoginUI::tree(), "btn_choose_server") : nullptr;
+        auto* label = line ? dynamic_cast<engine::Label*>(toolkit::findWidget(line, "txt_serve")) : nullptr;
+        return label ? label->string() : "<none>";
+    }
 
     // The members of the last request to a path, in the order sent.
     std::vector<std::pair<std::string, std::string>> lastParams(std::string_view path) const {
@@ -156,15 +175,11 @@ protected:
 
     standin::WebService web;
     std::unique_ptr<standin::Server> m_game;
-    int refreshes = 0, passwordCloses = 0, bindEmailOpens = 0, entered = 0;
-    std::vector<nlohmann::json> serverLists, choices;
-    std::vector<bool> outTimeFlags;
-    std::vector<std::string> registBindTitles;
-    std::string qqData;
+    int entered = 0;
 
 private:
     StartUp::Globals m_globals;
-    LoginSystem::Screens m_savedScreens;
+    std::unique_ptr<LoginUI> m_loginUI;
 };
 
 }  // namespace logintest

@@ -94,18 +94,22 @@ TEST_F(FormsTest, TransportErrorsAndBrokenBodiesGetTheCommonToasts) {
     frames(1);
     type("pwd_edit", "secret99");
     type("email_edit", "sea_dog@harbour.net");
+    unreachable();
     tap("btn_bind", "btn_red");
-    answer("", 7);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(lastToast(), Config_LocaleText::lang("login_txt_error", 7));
     EXPECT_EQ(topLayout(), "panel_bind_email");
 
+    reachable();
+    answers("/mail/bind", "[1, 2]");
     tap("btn_bind", "btn_red");
-    answer("[1, 2]");
+    ASSERT_TRUE(settle());
     EXPECT_EQ(lastToast(), lang("login_txt_error_3"));
 
     GlobalSystem::loadToasts();
+    answers("/mail/bind", R"({"code": 77})");
     tap("btn_bind", "btn_red");
-    answer(R"({"code": 77})");
+    ASSERT_TRUE(settle());
     EXPECT_EQ(lastToast(), "");
     EXPECT_EQ(topLayout(), "panel_bind_email");
     EXPECT_EQ(fieldText("pwd_edit"), "secret99");

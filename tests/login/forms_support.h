@@ -1,87 +1,102 @@
 #pragma once
-// Fixture of the account screens: the screen harness, the account screens loaded afresh, and
-// the login controller's side played by the test: a device store in memory, and every web
-// request recorded with its callback so that the test answers it.
+// Fixture of the account screens: the screen harness, the account screens loaded afresh, the
+// real login controller with a device store of its own, and the stand-in web service on a free
+// loopback port. A test scripts the service's answer to a path before the request goes out, lets
+// the answers arrive, and reads what the service received.
+
+#include "WebService.h"
 
 #include "support/ScreenEnv.h"
 
 #include "engine/Widgets.h"
 #include "frame/EventManager.h"
+#include "frame/StartUp.h"
 #include "login/AccountForm.h"
 #include "login/BindEmailPanel.h"
+#include "login/LoginSystem.h"
 #include "login/PasswordChangePanel.h"
 #include "login/PasswordFindBackpanel.h"
 #include "login/RegistBindEmailPanel.h"
 #include "login/UserCenterPanel.h"
+#include "platform/Http.h"
+#include "platform/KeyValueStore.h"
 #include "toolkit/BasePanel.h"
 
-#include <map>
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace formstest {
-
-struct Sent {
-    std::string what;
-    std::vector<std::string> args;
-    platform::HttpCallback done;
-};
-
-struct Added {
-    std::string openId, account;
-    bool visitor;
-    std::string channel, bind;
-};
 
 class FormsTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
         ScreenEnv::SetUp();
-        AccountForm::load();
+        platform::KeyValueStore::open(writableDir());
+        platform::Http::reset();
+        m_globals = StartUp::globals();
+        StartUp::globals().LOGIN_CHANNEL = StartUp::OLNA_SERVER;
+        LoginSystem::load();
         UserCenterPanel::load();
         PasswordChangePanel::load();
         PasswordFindBackpanel::load();
         BindEmailPanel::load();
         BindEmailPanelInfo::load();
         RegistBindEmailPanel::load();
-        auto& l = AccountForm::login();
-        auto rec = [this](std::string what, std::vector<std::string> args, platform::HttpCallback done) {
-            sent.push_back({std::move(what), std::move(args), std::move(done)});
-        };
-        l.accountChangePwd = [rec](auto a, auto o, auto n, auto d) { rec("password/modify", {a, o, n}, d); };
-        l.accountFindBack = [rec](auto a, auto m, auto d) { rec("password/find", {a, m}, d); };
-        l.accountBindEmail = [rec](auto a, auto p, auto m, auto d) { rec("mail/bind", {a, p, m}, d); };
-        l.registBindEmail = [rec](auto a, auto p, auto m, auto d) { rec("accountAndMail/bind", {a, p, m}, d); };
-        l.checkBindMail = [rec](auto a, auto d) { rec("mail/bind/check", {a}, d); };
-        l.account = [this] { return store["ACCOUNT"]; };
-        l.openId = [this] { return store["OPENID"]; };
-        l.visitorOpenId = [this] { return store["OPENID_VISITOR"]; };
-        l.checkVisitor = [this] { return store["OPENID_VISITOR"] == store["OPENID"]; };
-        l.addOpenIdToUserList = [this](auto o, auto a, bool v, auto c, auto b) {
-            added.push_back({o, a, v, c, b});
-            store["OPENID"] = o;
-            store["ACCOUNT"] = a;
-        };
-        l.uniqueCode = [] { return std::string("device-7"); };
-        l.setUniqueCode = [this](auto c) { store["UNIQUECODE"] = c; };
-        l.setAccount = [this](auto a) { store["ACCOUNT"] = a; };
-        l.setVisitorOpenId = [this](auto o) { store["OPENID_VISITOR"] = o; };
+        web.login().useMemory();
+        ASSERT_GT(web.start(0), 0);
+        StartUp::globals().SERVER_ADDRESS = web.base();
     }
 
     void TearDown() override {
         BasePanel::CloseAllPanel();
         BasePanel::flushClosed();
-        AccountForm::load();
+        web.stop();
+        platform::Http::reset();
+        StartUp::globals() = m_globals;
+        platform::KeyValueStore::load();
         ScreenEnv::TearDown();
     }
 
     void namedAccount() {
-        store["OPENID"] = "oid-42";
-        store["ACCOUNT"] = "captain7";
+        LoginSystem::set(LoginSystem::OPENID, "oid-42");
+        LoginSystem::set(LoginSystem::ACCOUNT, "captain7");
     }
     void guestAccount() {
-        store["OPENID"] = "guest-9";
-        store["OPENID_VISITOR"] = "guest-9";
+        LoginSystem::set(LoginSystem::OPENID, "guest-9");
+        LoginSystem::set(LoginSystem::OPENID_VISITOR, "guest-9");
+    }
+    static std::string stored(std::string_view key) { return LoginSystem::get(key); }
+
+    // The service's answer to every later request to the path ("/mail/bind"), until changed.
+    void answers(const std::string& path, const std::string& body) { web.login().forceBody(path, body); }
+    // Later requests find nothing listening: the transport fails with "could not connect" (7).
+    static void unreachable() { StartUp::globals().SERVER_ADDRESS = "127.0.0.1:1/"; }
+    void reachable() { StartUp::globals().SERVER_ADDRESS = web.base(); }
+    // Frames pass, with the wall clock for the loopback transfer, until every request has its
+    // answer; then one more frame.
+    bool settle() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (platform::Http::pending() > 0 && std::chrono::steady_clock::now() < end) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        frames(1);
+        return platform::Http::pending() == 0;
+    }
+
+    // What the service received at a path, oldest first, and at every path.
+    std::vector<standin::RecordedRequest> sent(std::string_view path) const { return web.requests(path); }
+    std::size_t sentCount() const { return web.requests().size(); }
+    // A member of the last request to a path; a password member as the player typed it.
+    std::string lastParam(std::string_view path, std::string_view key) const {
+        const auto list = web.requests(path);
+        return list.empty() ? "<none>" : list.back().param(key).value_or("<none>");
+    }
+    std::string lastPassword(std::string_view path, std::string_view key) const {
+        return LoginSystem::Decryption(lastParam(path, key));
     }
 
     // The edit box of a field group of the top panel.
@@ -100,21 +115,10 @@ protected:
         return box ? box->text() : "<none>";
     }
 
-    // Answers the oldest unanswered request.
-    void answer(const std::string& body, int error = 0) {
-        ASSERT_LT(answered, sent.size());
-        platform::HttpResponse r;
-        r.error = error;
-        r.status = error ? 0 : 200;
-        r.body = body;
-        sent[answered++].done(r);
-        frames(1);
-    }
+    standin::WebService web;
 
-    std::map<std::string, std::string> store;
-    std::vector<Sent> sent;
-    std::vector<Added> added;
-    size_t answered = 0;
+private:
+    StartUp::Globals m_globals;
 };
 
 }  // namespace formstest

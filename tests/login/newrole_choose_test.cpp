@@ -1,3 +1,4 @@
+#include "newrole_support.h"
 #include "support/ScreenEnv.h"
 
 #include "frame/Config_LocaleText.h"
@@ -10,6 +11,7 @@
 #include "net/Transport.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
+#include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <gtest/gtest.h>
@@ -28,22 +30,15 @@ protected:
         PlayerOptData::load();
         BasicWatcher::resetRows();
         ChooseSystem::load();
-        m_screens = ChooseSystem::screens();
-        m_prologue = ChooseSystem::prologue();
-        auto& s = ChooseSystem::screens();
-        s.openCamp = [this](int camp) { calls.push_back("camp " + std::to_string(camp)); };
-        s.closeCamp = [this] { calls.push_back("close camp"); };
-        s.openPerson = [this](int camp) { calls.push_back("person " + std::to_string(camp)); };
-        s.setPersonRandom = [this](bool on) { calls.push_back(on ? "assigned" : "free"); };
-        s.closePerson = [this] { calls.push_back("close person"); };
-        auto& p = ChooseSystem::prologue();
-        p.first = [this] { return first; };
-        p.setFirst = [this](bool on) { first = on; };
-        p.demoStep = [this](int payload) { calls.push_back("demo " + std::to_string(payload)); };
+        ChooseCampPanel::load();
+        ChoosePersonPanel::load();
+        m_prologue = std::make_unique<logintest::PrologueDouble>();
     }
     void TearDown() override {
-        ChooseSystem::screens() = m_screens;
-        ChooseSystem::prologue() = m_prologue;
+        closeScreens();
+        m_prologue.reset();
+        ChooseCampPanel::load();
+        ChoosePersonPanel::load();
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();
@@ -71,20 +66,24 @@ protected:
         ChooseSystem::onSetRole(m.res(), m.name(), m.head(), m.camp());
     }
 
-    std::vector<std::string> calls;
-    bool first = false;
+    std::vector<std::string> shown() const { return logintest::newRoleShown(*m_prologue); }
+    void closeScreens() {
+        BasePanel::CloseAllPanel();
+        BasePanel::flushClosed();
+        m_prologue->steps.clear();
+    }
+    bool& first() { return m_prologue->first; }
 
 private:
     std::unique_ptr<Transport> m_transport;
-    ChooseSystem::Screens m_screens;
-    ChooseSystem::Prologue m_prologue;
+    std::unique_ptr<logintest::PrologueDouble> m_prologue;
 };
 
 TEST_F(NewRoleTest, TheRoleStepStartsAtTheFirstMissingPiece) {
     struct Case {
         int camp, head, level;
         bool first;
-        std::vector<std::string> calls;
+        std::vector<std::string> shown;
         int weakCampRequests;
     };
     const std::vector<Case> cases = {
@@ -97,12 +96,12 @@ TEST_F(NewRoleTest, TheRoleStepStartsAtTheFirstMissingPiece) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.camp) + "/" + std::to_string(c.head) + "/" + std::to_string(c.level));
-        calls.clear();
-        first = c.first;
+        closeScreens();
+        first() = c.first;
         player(c.camp, c.head, c.level);
         const int before = sent("DceGetWeakCamp");
         ChooseSystem::ChoosePanelOpen();
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(shown(), c.shown);
         EXPECT_EQ(sent("DceGetWeakCamp") - before, c.weakCampRequests);
         EXPECT_EQ(LoadingFrame::overlay() != nullptr, c.weakCampRequests > 0);
         LoadingFrame_Hide();
@@ -115,7 +114,7 @@ TEST_F(NewRoleTest, TheRecommendationOpensTheCampScreenAndAnAcceptedRoleHandsBac
     ChooseSystem::ChoosePanelOpen();
     ChooseSystem::onWeakCamp(2);
     EXPECT_FALSE(busy());
-    EXPECT_EQ(calls, (std::vector<std::string>{"camp 2"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"camp 2"}));
 
     ChooseSystem::setRole("Sea.Wolf", 203, 2, true);
     const auto* role = Transport::GetPkgAs<DceSetRole>(ID_DceSetRole);
@@ -126,29 +125,32 @@ TEST_F(NewRoleTest, TheRecommendationOpensTheCampScreenAndAnAcceptedRoleHandsBac
     EXPECT_TRUE(role->byweak());
     EXPECT_EQ(sent("DceSetRole"), 1);
 
-    calls.clear();
+    ChoosePersonPanel::open(2);  // the camp's confirm
     LoadingFrame_Show();
     reply(0, "Sea.Wolf", 203, 2);
     EXPECT_FALSE(busy());
     EXPECT_EQ(PlayerOptData::getName(), "Sea.Wolf");
     EXPECT_EQ(PlayerOptData::getHead(), 203);
     EXPECT_EQ(PlayerOptData::getCamp(), 2);
-    EXPECT_TRUE(first);
-    EXPECT_EQ(calls, (std::vector<std::string>{"close person", "close camp", "demo 5"}));
+    EXPECT_TRUE(first());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"demo 5"}));  // both screens closed
 
     // A reply that accepts but confirms no camp starts that step again.
-    calls.clear();
+    closeScreens();
     reply(0, "Sea.Wolf", 203, 0);
     EXPECT_EQ(sent("DceGetWeakCamp"), 2);
 }
 
 TEST_F(NewRoleTest, RefusedRolesKeepTheScreens) {
     player(1, 0, 1);
+    ChooseCampPanel::open(1);
+    ChoosePersonPanel::open(1);
+    const std::vector<std::string> open{"camp 1", "person 1"};
     LoadingFrame_Show();
     reply(2, "", 0, 0);
     EXPECT_FALSE(busy());
     EXPECT_EQ(lastToast(), Config_LocaleText::lang("panel_chooseperson_txt_windword"));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(shown(), open);
     EXPECT_EQ(PlayerOptData::getHead(), 0);
 
     LoadingFrame_SetCallback_falg(true);
@@ -156,12 +158,12 @@ TEST_F(NewRoleTest, RefusedRolesKeepTheScreens) {
     reply(5, "", 0, 0);
     EXPECT_TRUE(busy());  // the overlay's own time-out ends the wait
     EXPECT_TRUE(platform::Log::contains("DseSetRole res 5"));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(shown(), open);
 }
 
 TEST_F(NewRoleTest, TheUnusedPortraitEntryAndTheNameCheckRequest) {
     ChooseSystem::ChoosePersonPanel(3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"assigned", "person 3"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"assigned person 3"}));
     SocketSender::CheckPlayerName("Sea.Wolf");
     EXPECT_EQ(Transport::GetPkgAs<DceCheckPlayerName>(ID_DceCheckPlayerName)->name(), "Sea.Wolf");
     EXPECT_TRUE(BasicWatcher::filled(ID_DseCheckPlayerName));

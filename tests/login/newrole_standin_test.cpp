@@ -1,4 +1,5 @@
 #include "flow_support.h"
+#include "newrole_support.h"
 
 #include "login/ChooseSystem.h"
 #include "player/PlayerOptData.h"
@@ -16,30 +17,23 @@ protected:
         FlowTest::SetUp();
         standin::registerLoginReplies(*m_game);
         ChooseSystem::load();
-        m_screens = ChooseSystem::screens();
-        m_prologue = ChooseSystem::prologue();
-        auto& s = ChooseSystem::screens();
-        s = ChooseSystem::Screens{};
-        s.openCamp = [this](int camp) { opened.push_back("camp " + std::to_string(camp)); };
-        s.closeCamp = [this] { opened.push_back("close camp"); };
-        s.openPerson = [this](int camp) { opened.push_back("person " + std::to_string(camp)); };
-        s.closePerson = [this] { opened.push_back("close person"); };
-        auto& p = ChooseSystem::prologue();
-        p = ChooseSystem::Prologue{};
-        p.first = [] { return true; };
-        p.setFirst = [](bool) {};
-        p.demoStep = [this](int payload) { opened.push_back("demo " + std::to_string(payload)); };
+        ChooseCampPanel::load();
+        ChoosePersonPanel::load();
+        m_prologue = std::make_unique<PrologueDouble>();
+        m_prologue->first = true;
     }
     void TearDown() override {
-        ChooseSystem::screens() = m_screens;
-        ChooseSystem::prologue() = m_prologue;
+        BasePanel::CloseAllPanel();
+        BasePanel::flushClosed();
+        m_prologue.reset();
+        ChooseCampPanel::load();
+        ChoosePersonPanel::load();
         FlowTest::TearDown();
     }
-    std::vector<std::string> opened;
+    std::vector<std::string> shown() const { return newRoleShown(*m_prologue); }
 
 private:
-    ChooseSystem::Screens m_screens;
-    ChooseSystem::Prologue m_prologue;
+    std::unique_ptr<PrologueDouble> m_prologue;
 };
 
 TEST_F(NewRoleStandinTest, ANewGuestGetsItsCampThenItsRoleFromTheServer) {
@@ -50,14 +44,14 @@ TEST_F(NewRoleStandinTest, ANewGuestGetsItsCampThenItsRoleFromTheServer) {
     PlayerOptData::setLevel(1);
 
     ChooseSystem::ChoosePanelOpen();
-    ASSERT_TRUE(until([&] { return !opened.empty(); }));
-    EXPECT_EQ(opened, std::vector<std::string>{"camp 2"});
+    ASSERT_TRUE(until([&] { return !shown().empty(); }));
+    EXPECT_EQ(shown(), std::vector<std::string>{"camp 2"});
     EXPECT_FALSE(busy());
 
-    opened.clear();
+    ChoosePersonPanel::open(2);  // the camp's confirm
     ChooseSystem::setRole("Marsh.Flint", 203, 2, false);
-    ASSERT_TRUE(until([&] { return opened.size() >= 3; }));
-    EXPECT_EQ(opened, (std::vector<std::string>{"close person", "close camp", "demo 5"}));
+    ASSERT_TRUE(until([&] { return ChooseCampPanel::instance() == nullptr; }));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"demo 5"}));
     EXPECT_EQ(PlayerOptData::getName(), "Marsh.Flint");
     EXPECT_EQ(PlayerOptData::getHead(), 203);
     EXPECT_EQ(PlayerOptData::getCamp(), 2);

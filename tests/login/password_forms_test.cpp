@@ -29,24 +29,28 @@ TEST_F(PasswordChangeTest, AnEmptyFieldSendsNothing) {
     type("oldpwd_edit", "oldpass1");
     tap("btn_change", "btn_red");
     EXPECT_EQ(lastToast(), lang("panel_registerlogin_txt_error"));
-    EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sentCount(), 0u);
 }
 
 TEST_F(PasswordChangeTest, SendsEachPressAndShowsEachAnswer) {
     type("oldpwd_edit", "oldpass1");
     type("newpwd_edit", "newpass2");
+    answers("/password/modify", R"({"code": 1})");
     tap("btn_change", "btn_red");
     tap("btn_change", "btn_red");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].what, "password/modify");
-    EXPECT_EQ(sent[0].args, (std::vector<std::string>{"captain7", "oldpass1", "newpass2"}));
-
-    answer(R"({"code": 1})");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(sent("/password/modify").size(), 2u);
+    EXPECT_EQ(lastParam("/password/modify", "account"), "captain7");
+    EXPECT_EQ(lastPassword("/password/modify", "oldPassword"), "oldpass1");
+    EXPECT_EQ(lastPassword("/password/modify", "newPassword"), "newpass2");
     EXPECT_EQ(lastToast(), lang("panel_system_seting_text_password_error"));
     EXPECT_EQ(fieldText("oldpwd_edit"), "oldpass1");
     EXPECT_EQ(fieldText("newpwd_edit"), "newpass2");
 
-    answer(R"({"code": 0})");
+    answers("/password/modify", R"({"code": 0})");
+    tap("btn_change", "btn_red");
+    ASSERT_TRUE(settle());
     EXPECT_EQ(lastToast(), lang("panel_system_seting_text_change_password_success"));
     EXPECT_EQ(PasswordChangePanel::instance(), nullptr);
 }
@@ -54,12 +58,12 @@ TEST_F(PasswordChangeTest, SendsEachPressAndShowsEachAnswer) {
 TEST_F(PasswordChangeTest, AnAnswerAfterClosingOnlyToastsAndLeavesANewDialogOpen) {
     type("oldpwd_edit", "oldpass1");
     type("newpwd_edit", "newpass2");
+    answers("/password/modify", R"({"code": 0})");
     tap("btn_change", "btn_red");
-    tap("btn_close");
-    frames(1);
+    tap("btn_close");  // before the answer can arrive
+    BasePanel::flushClosed();
     PasswordChangePanel::open();
-    frames(1);
-    answer(R"({"code": 0})");
+    ASSERT_TRUE(settle());
     EXPECT_EQ(lastToast(), lang("panel_system_seting_text_change_password_success"));
     EXPECT_NE(PasswordChangePanel::instance(), nullptr);
 }
@@ -77,24 +81,27 @@ protected:
 TEST_F(FindBackTest, TheSendButtonIsGreyWhileARequestIsUnderWay) {
     type("username_edit", "captain7");
     type("email_edit", "sea_dog@harbour.net");
+    answers("/password/find", R"({"code": 20})");
     tap("btn_send", "btn_red");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].args, (std::vector<std::string>{"captain7", "sea_dog@harbour.net"}));
     EXPECT_FALSE(sendButton()->isEnabled());
     tap("btn_send", "btn_red");
-    EXPECT_EQ(sent.size(), 1u);
-
-    answer(R"({"code": 20})");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(sent("/password/find").size(), 1u);
+    EXPECT_EQ(lastParam("/password/find", "account"), "captain7");
+    EXPECT_EQ(lastParam("/password/find", "mail"), "sea_dog@harbour.net");
     EXPECT_TRUE(sendButton()->isEnabled());
     EXPECT_EQ(lastToast(), lang("panel_system_seting_text_no_bind_mail"));
     EXPECT_EQ(topLayout(), "panel_password_findback");
 
+    unreachable();
     tap("btn_send", "btn_red");
-    answer("", 28);
+    ASSERT_TRUE(settle());
     EXPECT_TRUE(sendButton()->isEnabled());
 
+    reachable();
+    answers("/password/find", R"({"code": 0})");
     tap("btn_send", "btn_red");
-    answer(R"({"code": 0})");
+    ASSERT_TRUE(settle());
     EXPECT_EQ(lastToast(), lang("panel_system_seting_text_send_find_mail"));
     EXPECT_EQ(PasswordFindBackpanel::instance(), nullptr);
 }
@@ -107,7 +114,8 @@ TEST_F(FindBackTest, AShortAccountNameIsEmptiedAndThenRefused) {
     EXPECT_EQ(lastToast(), lang("panel_passwordlogin_txt_email_error_findback"));
     tap("btn_send", "btn_red");
     EXPECT_EQ(lastToast(), lang("panel_registerlogin_txt_error"));
-    EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sentCount(), 0u);
 }
 
 }  // namespace

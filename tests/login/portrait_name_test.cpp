@@ -1,3 +1,4 @@
+#include "newrole_support.h"
 #include "screen_support.h"
 
 #include "frame/Toasts.h"
@@ -214,14 +215,13 @@ TEST_F(PortraitScreenTest, ServerVerdictClosesBothScreensOrKeepsThem) {
 
     confirm();
     EXPECT_EQ(rolesSent(), 2);
-    int demo = 0;
-    ChooseSystem::prologue().first = [] { return true; };
-    ChooseSystem::prologue().demoStep = [&](int payload) { demo = payload; };
+    logintest::PrologueDouble prologue;  // the tutorial is not built yet
+    prologue.first = true;
     ChooseSystem::onSetRole(0, lastRole().name(), 201, 2);
     EXPECT_EQ(person(), nullptr);
     EXPECT_EQ(ChooseCampPanel::instance(), nullptr);
     EXPECT_EQ(topLayout(), "");
-    EXPECT_EQ(demo, ChooseSystem::DEMO_FIRST);
+    EXPECT_EQ(prologue.steps, std::vector<int>{ChooseSystem::DEMO_FIRST});
 }
 
 }  // namespace

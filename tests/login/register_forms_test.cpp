@@ -34,7 +34,8 @@ TEST_F(GuestRegistrationTest, RefusesMismatchedPasswordsAndAnEmptyAddress) {
     type("email_edit", "");
     tap("btn_bind", "btn_green");
     EXPECT_EQ(lastToast(), lang("panel_registerlogin_txt_error"));
-    EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sentCount(), 0u);
 }
 
 TEST_F(GuestRegistrationTest, ASuccessNamesTheGuestAccount) {
@@ -42,28 +43,30 @@ TEST_F(GuestRegistrationTest, ASuccessNamesTheGuestAccount) {
     frames(1);
     EXPECT_EQ(text("tip3_txt"), "");
     fill("secret99", "sea_dog@harbour.net");
+    answers("/accountAndMail/bind", R"({"code": 2})");
     tap("btn_bind", "btn_green");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].what, "accountAndMail/bind");
-    EXPECT_EQ(sent[0].args, (std::vector<std::string>{"captain7", "secret99", "sea_dog@harbour.net"}));
-
-    answer(R"({"code": 2})");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(sent("/accountAndMail/bind").size(), 1u);
+    EXPECT_EQ(lastParam("/accountAndMail/bind", "account"), "captain7");
+    EXPECT_EQ(lastPassword("/accountAndMail/bind", "password"), "secret99");
+    EXPECT_EQ(lastParam("/accountAndMail/bind", "mail"), "sea_dog@harbour.net");
     EXPECT_EQ(lastToast(), lang("panel_system_seting_text_regist_has"));
-    EXPECT_TRUE(added.empty());
+    EXPECT_TRUE(LoginSystem::getOpenIdList().empty());
     EXPECT_EQ(topLayout(), "panel_regist_bind_email");
 
+    LoginSystem::setUniqueCode("device-7");
+    answers("/accountAndMail/bind", R"({"code": 0})");
     tap("btn_bind", "btn_green");
-    answer(R"({"code": 0})");
-    ASSERT_EQ(added.size(), 1u);
-    EXPECT_EQ(added[0].openId, "guest-9");
-    EXPECT_EQ(added[0].account, "captain7");
-    EXPECT_FALSE(added[0].visitor);
-    EXPECT_EQ(added[0].channel, "1");
-    EXPECT_EQ(added[0].bind, "1");
-    EXPECT_EQ(store["ACCOUNT"], "captain7");
-    EXPECT_EQ(store["OPENID_VISITOR"], "");
-    EXPECT_EQ(store["UNIQUECODE"], "device-7");
-    EXPECT_FALSE(AccountForm::login().checkVisitor());
+    ASSERT_TRUE(settle());
+    // The guest is now the named account: first of the device's lists, channel 1, bound.
+    EXPECT_EQ(LoginSystem::getOpenIdList(), std::vector<std::string>{"guest-9"});
+    EXPECT_EQ(LoginSystem::getUserNameList(), std::vector<std::string>{"captain7"});
+    EXPECT_EQ(LoginSystem::getChannelList(), std::vector<std::string>{"1"});
+    EXPECT_EQ(LoginSystem::getIsBindList(), std::vector<std::string>{"1"});
+    EXPECT_EQ(stored(LoginSystem::ACCOUNT), "captain7");
+    EXPECT_EQ(stored(LoginSystem::OPENID_VISITOR), "");
+    EXPECT_EQ(stored(LoginSystem::UNIQUECODE), "device-7");
+    EXPECT_FALSE(LoginSystem::checkVisitor());
     EXPECT_EQ(lastToast(), lang("panel_system_seting_text_regist_success"));
     EXPECT_EQ(RegistBindEmailPanel::instance(), nullptr);
 }
@@ -72,11 +75,12 @@ TEST_F(GuestRegistrationTest, AFailedAnswerStoresNothing) {
     RegistBindEmailPanel::open();
     frames(1);
     fill("secret99", "sea_dog@harbour.net");
+    answers("/accountAndMail/bind", "<html>");
     tap("btn_bind", "btn_green");
-    answer("<html>", 0);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(lastToast(), lang("login_txt_error_3"));
-    EXPECT_TRUE(added.empty());
-    EXPECT_EQ(store["OPENID_VISITOR"], "guest-9");
+    EXPECT_TRUE(LoginSystem::getOpenIdList().empty());
+    EXPECT_EQ(stored(LoginSystem::OPENID_VISITOR), "guest-9");
 }
 
 class RegisterFormTest : public FormsTest {
@@ -84,19 +88,14 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         RegisterLoginPanel::load();
-        auto& l = AccountForm::login();
-        // Stand-ins for the controller's checks: six letters or digits pass, other text fails.
-        auto check = [](engine::EditBox& b) -> std::optional<bool> {
-            if (b.text().empty()) return std::nullopt;
-            return b.text().size() >= 6 && b.text().find_first_of(".-") == std::string::npos;
-        };
-        l.editBoxStrNumCheck = check;
-        l.editBoxPhoneNumCheck = [](engine::EditBox& b) -> std::optional<bool> {
-            if (b.text().empty()) return std::nullopt;
-            return b.text().find('@') != std::string::npos;
-        };
-        l.registerLoginRequest = [this](auto a, auto p, auto m) { sent.push_back({"register", {a, p, m}, {}}); };
-        l.bindLoginRequest = [this](auto a, auto p, auto m) { sent.push_back({"bind", {a, p, m}, {}}); };
+        // The answers do not matter here: every account request is refused.
+        web.login().forceCode("/account", 2);
+    }
+    // "register" or "bind": a binding names the guest's openid in place of a request type.
+    std::string lastKind() const {
+        const auto list = sent("/account");
+        if (list.empty()) return "<none>";
+        return list.back().param("type").value_or("bind");
     }
     void TearDown() override {
         LoadingFrame_Hide();
@@ -125,21 +124,28 @@ TEST_F(RegisterFormTest, ChoosesRegistrationOrGuestBindingByTheStoredAccount) {
     for (const Case& c : cases) {
         BasePanel::CloseAllPanel();
         frames(1);
-        sent.clear();
-        store["OPENID"] = c.openId;
-        store["ACCOUNT"] = c.account;
+        web.clearRequests();
+        LoginSystem::set(LoginSystem::OPENID, c.openId);
+        LoginSystem::set(LoginSystem::ACCOUNT, c.account);
+        LoginSystem::set(LoginSystem::OPENID_VISITOR, c.account[0] ? "" : c.openId);
         RegisterLoginPanel::open();
         frames(1);
         enter("account", "captain8");
         enter("password", "secret99");
         submit();
-        ASSERT_EQ(sent.size(), 1u) << c.openId;
-        EXPECT_EQ(sent[0].what, c.sends) << c.openId;
-        EXPECT_EQ(sent[0].args, (std::vector<std::string>{"captain8", "secret99", ""})) << c.openId;
         EXPECT_NE(LoadingFrame::overlay(), nullptr) << c.openId;
         EXPECT_EQ(RegisterLoginPanel::instance(), topPanel());  // the form stays for the controller
-        LoadingFrame_Hide();  // as the controller's answer does
-        seconds(1);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sentCount(), 1u) << c.openId;
+        EXPECT_EQ(lastKind(), c.sends) << c.openId;
+        EXPECT_EQ(lastParam("/account", "account"), "captain8") << c.openId;
+        EXPECT_EQ(lastPassword("/account", "token"), "secret99") << c.openId;
+        EXPECT_EQ(lastParam("/account", "email"), "") << c.openId;
+        if (std::string(c.sends) == "bind") {
+            EXPECT_EQ(lastParam("/account", "openid"), c.openId);
+        }
+        seconds(1);  // the refusal hid the overlay
+        EXPECT_EQ(LoadingFrame::overlay(), nullptr) << c.openId;
     }
 }
 
@@ -156,11 +162,13 @@ TEST_F(RegisterFormTest, RefusesUneditedBoxesAndARejectedAddressStillShown) {
     GlobalSystem::loadToasts();
     submit();
     EXPECT_EQ(lastToast(), lang("panel_registerlogin_txt_error"));
-    EXPECT_TRUE(sent.empty());
-    enter("email", "sea_dog@harbour.net");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sentCount(), 0u);
+    enter("email", "seadog7@harbour.net");
     submit();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].args[2], "sea_dog@harbour.net");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(sentCount(), 1u);
+    EXPECT_EQ(lastParam("/account", "email"), "seadog7@harbour.net");
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(AccountScreensTest, MergedAccountChoosesARoleAndStartsTheConnectionOnce) 
     EXPECT_FALSE(toolkit::findWidget(cells[1].get(), "btn_green")->isVisible());
     EXPECT_FALSE(LoginSystem::connectionStarted());
 
-    LoginSystem::screens().openAccountChoice(nlohmann::json::array({{{"region", "9"}}}));  // builds nothing
+    LoginChoosePanel::open(nlohmann::json::array({{{"region", "9"}}}));  // builds nothing
     EXPECT_EQ(LoginChoosePanel::instance()->cells().size(), 5u);
 
     tap(toolkit::findWidget(b, "btn"));

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the login and new-role screens: the screen harness, a device store of its own in a
 // fresh folder, the host bridge and HTTP client reset, the build's channel chosen by the test,
-// and the login screens loaded afresh and handed to the controllers.
+// and the login controller and screens loaded afresh.
 
 #include "support/ScreenEnv.h"
 
@@ -9,6 +9,8 @@
 #include "engine/Widgets.h"
 #include "frame/StartUp.h"
 #include "game/CoreLinks.h"
+#include "login/ChooseCampPanel.h"
+#include "login/ChoosePersonPanel.h"
 #include "login/ChooseSystem.h"
 #include "login/LoginScene.h"
 #include "login/LoginSystem.h"
@@ -39,15 +41,16 @@ protected:
         LoginSystem::load();
         LoginScene::load();
         connectCore();  // the scene manager's login start, as the game layer connects it
+        ChooseCampPanel::load();
+        ChoosePersonPanel::load();
     }
     void TearDown() override {
         BasePanel::CloseAllPanel();
         BasePanel::flushClosed();
         SceneSystem::clearScene();
         LoginScene::load();
-        // Other suites of this program give the controllers their own stand-ins.
-        LoginSystem::screens() = {};
-        ChooseSystem::screens() = {};
+        ChooseCampPanel::load();
+        ChoosePersonPanel::load();
         StartUp::globals().LOGIN_CHANNEL = m_channel;
         platform::Http::reset();
         platform::HostBridge::reset();

@@ -17,7 +17,7 @@ protected:
         LoginSystem::setFirstStart(false);
         SceneSystem::initLoginScene();
     }
-    static void openWith(const json& content) { LoginSystem::screens().openServerList(content); }
+    static void openWith(const json& content) { ServerChoosePanel::open(content); }
     static ServerChoosePanel* panel() { return ServerChoosePanel::instance(); }
     static std::vector<std::string> ids(const std::vector<ServerChoosePanel::Cell>& cells) {
         std::vector<std::string> out;

@@ -24,6 +24,8 @@ TEST_F(SsoTest, AnAndroidQQSignInSavesTheAccountAndTheNextLoginUsesItsChannel) {
     platform::HostBridge::deliverCallback("SetUserNameForOurChannel", platform::BridgeArgs({platform::BridgeValue("Skipper")}));
     frames(1);
     EXPECT_EQ(LoginCallBackFunForAccredit::userName(), "Skipper");
+    PasswordLoginPanel::open();
+    PasswordLoginPanel::setOutTimeFlag(true);
     LoadingFrame_Show();
     LoginRequestForAccredit("qquser77|tok-secret-123");
     ASSERT_TRUE(settle());
@@ -38,8 +40,8 @@ TEST_F(SsoTest, AnAndroidQQSignInSavesTheAccountAndTheNextLoginUsesItsChannel) {
     EXPECT_EQ(LoginSystem::getUserNameList(), Names{"Skipper"});
     EXPECT_EQ(LoginSystem::getChannelList(), Names{"45"});
     EXPECT_EQ(stored(LoginSystem::TOKEN_UNIQUE), openid);
-    EXPECT_EQ(passwordCloses, 1);
-    EXPECT_EQ(outTimeFlags, std::vector<bool>{false});
+    EXPECT_EQ(PasswordLoginPanel::instance(), nullptr);
+    EXPECT_FALSE(PasswordLoginPanel::outTimeFlag());
     EXPECT_FALSE(busy());
     EXPECT_EQ(StartUp::globals().LOGIN_CHANNEL, StartUp::QQ_AN_SERVER);
 

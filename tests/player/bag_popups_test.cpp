@@ -2,6 +2,8 @@
 // use-or-buy popup, choose one of eight, the item description and the items-received modes.
 #include "support/ScreenEnv.h"
 
+#include "battle/ShipDataLib.h"
+#include "campaign/PaperDataLib.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
@@ -10,11 +12,13 @@
 #include "net/PacketIds.h"
 #include "net/ProtocolMgr.h"
 #include "net/Transport.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "player.pb.h"
 #include "player/BagPanel.h"
 #include "player/BagSystem.h"
 #include "player/BagTenOpenPanel.h"
+#include "player/ClientDropDataLib.h"
 #include "player/EightSelectOnePanel.h"
 #include "player/ItemDataLib.h"
 #include "player/ItemDescriptionPanel.h"
@@ -27,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -64,6 +70,10 @@ protected:
     static void loadModules() {
         ItemDataLib::load();
         VirtualDataLib::load();
+        ClientDropDataLib::load();
+        PaperDataLib::load();
+        ShipDataLib::load();
+        ShipModelDataLib::load();
         WarehouseOptData::load();
         WarehouseSystem::load();
         BagPanel::load();
@@ -197,25 +207,27 @@ TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {
     EXPECT_EQ(text("item_panel", "txt_count"), "2");
 }
 
+// The gift 1201 draws from pool 3001: here a pool of eight blueprint pieces and an item, read from
+// the test's own reward-pool table. The piece table belongs to ship growth, which is not built
+// yet: its rows come from the test; the blueprints and ships are the sample tables.
 class EightSelectTest : public BagPopupsTest {
 protected:
     void SetUp() override {
         BagPopupsTest::SetUp();
-        auto& src = EightSelectOnePanel::sources();
-        src.poolRows = [](int pool) {
-            std::vector<std::vector<int>> rows;
-            if (pool != 3001) return rows;
-            for (int i = 0; i < 8; ++i) rows.push_back({Constants::DROP_TYPE_PAPERPIECE, 7001 + i, 10});
-            rows.push_back({1, 1301, 1});  // not a blueprint kind: left out
-            return rows;
-        };
-        src.paperPiece = [](int id) {
-            EightSelectOnePanel::Candidate c;
-            c.name = "Piece " + std::to_string(id);
-            c.quality = 3;
-            c.shipType = 2;
-            c.shipId = 1001;
-            return std::optional<EightSelectOnePanel::Candidate>(c);
+        std::string pool = "index\tid\ttype\titem\tcount\tremarks\nh\n";
+        for (int i = 0; i < 8; ++i)
+            pool += std::to_string(i + 1) + "\t3001\t7\t" + std::to_string(7001 + i) + "\t10\tpiece\n";
+        pool += "9\t3001\t1\t1301\t1\tnot a blueprint kind: left out\n";
+        const std::string res = writableDir() + "res/";
+        std::filesystem::create_directories(res + "normal/config");
+        std::ofstream(res + "normal/config/ClientDropData.txt") << pool;
+        platform::FileSystem::setSearchPaths({res, std::string(VELMORA_RES_DIR) + "/"});
+        ClientDropDataLib::processData("normal/config/", "ClientDropData.txt");
+        PaperDataLib::processData("normal/config/", "paperData.txt");
+        ShipDataLib::processData("normal/config/", "shipData.txt");
+        ShipModelDataLib::processData("normal/config/", "shipModelData.txt");
+        EightSelectOnePanel::sources().paperPiece = [](int id) {
+            return std::optional<EightSelectOnePanel::PaperPiece>({"Piece " + std::to_string(id), 3, 2, 1});
         };
         RewardView::sources().paperPiece = [](int id) {
             return std::optional<RewardView::Row>(RewardView::Row{"Piece " + std::to_string(id), 3, "piece", "a piece"});
@@ -230,6 +242,9 @@ TEST_F(EightSelectTest, APickedPieceIsAskedForAndShownOnceGranted) {
     EXPECT_EQ(text("title"), lang("panel_eight_select_one_1"));
     EXPECT_EQ(text("getBt", "txt_name"), lang("panel_eight_select_one_2"));
     EXPECT_EQ(text("item8", "name"), "Piece 7008 X10");
+    const EightSelectOnePanel::Candidate& first = EightSelectOnePanel::instance()->candidates().front();
+    EXPECT_EQ(first.shipId, 1001);  // the ship of the piece's blueprint
+    EXPECT_EQ(first.model, ShipModelDataLib::getModelById(ShipDataLib::getShipDataById(1001)->modelId)->url);
     engine::Button* confirm = button("getBt", "btn_red");
     ASSERT_NE(confirm, nullptr);
     EXPECT_FALSE(confirm->isEnabled());

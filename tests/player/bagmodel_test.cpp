@@ -1,11 +1,11 @@
 #include "campaign/PaperDataLib.h"
 #include "frame/Constants.h"
+#include "harbour/CanUseSystem.h"
 #include "player/DropOptData.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "support/FrameEnv.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "common.pb.h"
 #include "player.pb.h"
@@ -110,7 +110,7 @@ TEST_F(BagModelTest, MilitaryBadgeComparesTheNextRankWithGoldAndHonour) {
         return WarehouseOptData::MilitaryRank{8, nextGold, 50, 0};
     };
     h.militaryHasReward = [&] { return hasReward; };
-    h.showMilitaryCanUse = [&] { ++redraws; };
+    h.campBattleShowMilitaryCanUse = [&] { ++redraws; };
     WarehouseOptData::setHooks(h);
 
     WarehouseOptData::MilitaryTips();

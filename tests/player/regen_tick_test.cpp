@@ -1,10 +1,10 @@
 #include "frame/MainSystem.h"
 #include "game/CoreLinks.h"
+#include "harbour/CanUseSystem.h"
 #include "player/PersonInfSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "support/GamePeer.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "player.pb.h"
 

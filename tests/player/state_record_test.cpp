@@ -1,10 +1,10 @@
 #include "engine/Director.h"
 #include "frame/StartUp.h"
+#include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "support/FrameEnv.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "player.pb.h"
 
@@ -185,10 +185,9 @@ TEST_F(PlayerStateTest, LevelUpIsNoticedOnlyForARiseFromAKnownLevel) {
 }
 
 TEST_F(PlayerStateTest, LevelBadgesFollowTheNewLevelOnly) {
-    int redraws = 0;
+    // The redraw of the home HUD's marks is in the HUD's tests.
     std::vector<int> asked;
     PlayerOptData::Hooks h;
-    h.showLevelBadges = [&] { ++redraws; };
     h.levelHasReward = [&](int level) {
         asked.push_back(level);
         return level == 12;
@@ -198,7 +197,6 @@ TEST_F(PlayerStateTest, LevelBadgesFollowTheNewLevelOnly) {
     PlayerOptData::processData(record(2));
     PlayerOptData::processData(record(4));  // jumps over 3
     EXPECT_FALSE(CanUseSystem::getSoldierUseFlag());
-    EXPECT_EQ(redraws, 1);
     PlayerOptData::processData(record(10));
     EXPECT_TRUE(CanUseSystem::getSoldierUseFlag());
     EXPECT_FALSE(CanUseSystem::getGuardUseFlag());
@@ -319,17 +317,19 @@ TEST_F(PlayerStateTest, DisplayClockShowsTheServerZoneWhateverTheDeviceZone) {
 
 namespace {
 
-TEST_F(PlayerStateTest, LoadingThePlayerKeepsTheBadgeReadersOfOtherFeatures) {
-    CanUseSystem::setSources({});
+TEST_F(PlayerStateTest, TheBadgeRegistryReadsTheRecordAndLoadingThePlayerKeepsOtherReaders) {
+    CanUseSystem::sources() = {};
     CanUseSystem::sources().rechargeEventRunning = [] { return true; };
     PlayerOptData::load();
+    CanUseSystem::setSupplyUseFlag(true);
+    receive(record(8));
+    EXPECT_FALSE(CanUseSystem::getSupplyUseFlag());
     receive(record(17));
+    EXPECT_TRUE(CanUseSystem::getSupplyUseFlag());
     const CanUseSystem::Sources& s = CanUseSystem::sources();
     ASSERT_TRUE(s.rechargeEventRunning);
     EXPECT_TRUE(s.rechargeEventRunning());
-    ASSERT_TRUE(s.playerLevel);
-    EXPECT_EQ(s.playerLevel(), 17);
-    CanUseSystem::setSources({});
+    CanUseSystem::sources() = {};
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
+#include "harbour/CanUseSystem.h"
+#include "harbour/HarbourHandlers.h"
 #include "net/HeartBeat.h"
 #include "player/BagSystem.h"
 #include "game/CoreLinks.h"
@@ -9,7 +11,6 @@
 #include "player/PlayerRequests.h"
 #include "player/WarehouseOptData.h"
 #include "support/GamePeer.h"
-#include "toolkit/CanUseSystem.h"
 
 #include "auth.pb.h"
 #include "player.pb.h"
@@ -154,6 +155,7 @@ TEST_F(PlayerWireTest, BuildersSendTheirFields) {
 }
 
 TEST_F(PlayerWireTest, TheBadgeMessageSetsTheHomeFlags) {
+    HarbourHandlers::registerHarbourHandlers();  // the badge message is the harbour's
     connectAndAuth();
     DseActiveTips tips;
     tips.set_guard(true);

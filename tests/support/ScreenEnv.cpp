@@ -14,12 +14,12 @@
 #include "frame/Velmora.h"
 #include "net/NetServices.h"
 #include "platform/FileSystem.h"
+#include "player/WhereToGet.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/SceneSystem.h"
-#include "toolkit/WhereToGet.h"
 
 namespace testsupport {
 

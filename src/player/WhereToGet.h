@@ -7,6 +7,7 @@
 #include "toolkit/BasePanel.h"
 
 #include <functional>
+#include <optional>
 
 inline constexpr int GET_GOOD_PANEL_TYPE_PART = 1;
 inline constexpr int GET_GOOD_PANEL_TYPE_TRAIN = 2;
@@ -18,20 +19,23 @@ class GetGoodFromPanel : public BasePanel {
 public:
     enum class Place { None, CampaignMap, Shop, Arena, PirateLine, OilDefence, PartsResolve };
 
-    // What the go buttons call in the features above the toolkit; an empty entry is skipped
-    // (a gate whose level is unknown counts as passed).
+    // The places of features not built yet; an empty entry is skipped (a gate whose stage is
+    // unknown counts as passed). The player's level, the stage lists and the campaign map are
+    // called directly.
     struct Hooks {
-        std::function<int()> playerLevel;               // PlayerOptData.getLevel
-        std::function<int()> pirateLineLevel;           // reqStage of the transport line's first stage
-        std::function<void(int type, int campaign)> enterCampaign;  // SocketSender.enterCampaign
-        std::function<void()> enterArena;               // SocketSender.enterArena
-        std::function<void()> enterMainWorld;           // SocketSender.enterMainWorld
-        std::function<void()> openShop;                 // spy data, bag list, shop flags, shop data
-        std::function<void()> setArenaOpenFlag;         // ArenaSystem.setIsOpenArenaFlag(true)
-        std::function<void()> openPirateLine;           // GuardSystem: transport line type, open
-        std::function<void()> setOilDefenceFlags;       // GuardSystem / GuardOptData open flags
-        std::function<void()> enterGuard;               // SocketSender.EnterGuard
-        std::function<void()> openPartsResolve;         // PartsPanel / PartsSystem flags, three lists
+        // Arena, not built yet.
+        std::function<void()> enterArena;        // SocketSender.enterArena (DceEnterArena)
+        std::function<void()> setArenaOpenFlag;  // ArenaSystem.setIsOpenArenaFlag(true)
+        // Shop, not built yet: scouting data, bag list, the shop screen's and controller's open
+        // flags, shop data.
+        std::function<void()> openShop;
+        // Oil-field guard, not built yet.
+        std::function<std::optional<int>()> pirateLineStage;  // PlayGameStageDataLib.getStageDataById(4)
+        std::function<void()> openPirateLine;      // GuardSystem: transport line type, open the pirate screen
+        std::function<void()> setOilDefenceFlags;  // GuardSystem / GuardOptData open flags
+        std::function<void()> enterGuard;          // SocketSender.EnterGuard
+        // Ship parts, not built yet: PartsPanel / PartsSystem flags and the three list requests.
+        std::function<void()> openPartsResolve;
     };
     static Hooks& hooks();
 
@@ -44,7 +48,7 @@ public:
     static Place placeOf(int kind, int row);
     void closePanel() override;
 
-    // No popup open, hooks empty (load time, restart, tests).
+    // No popup open; keeps the hooks.
     static void load();
 
 private:

@@ -1,60 +1,71 @@
-#include "toolkit/CanUseSystem.h"
+#include "harbour/CanUseSystem.h"
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
-#include "support/TestEnv.h"
+#include "harbour/BaseUI.h"
+#include "player/PlayerOptData.h"
+#include "support/ScreenEnv.h"
+#include "toolkit/SceneSystem.h"
 
 #include "toolkit.pb.h"
 #include "welfare.pb.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 // 2026-01-01 00:00:00 of the display clock; the device's calendar reads it as the server's wall time.
 constexpr int64_t kDay = 1767225600;
 
-class RedDotTest : public testsupport::TestEnv {
+// The player state and the home HUD are the real ones; the blueprint exchange costs and the
+// welfare tables belong to features not built yet and come from the test.
+class RedDotTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        EventManager::load();
-        MainSystem::resetRows();
-        MainSystem::load();
+        ScreenEnv::SetUp();
+        PlayerOptData::load();
         CanUseSystem::load();
-        CanUseSystem::Sources s;
-        s.displayTime = [this] { return now; };
-        s.playerLevel = [this] { return level; };
-        s.unreadMail = [this] { return unread; };
-        s.unclaimedMail = [] { return 0; };
-        s.paperCosts = [] { return std::pair<long long, long long>{50, 20}; };
-        s.juniorPaper = [this] { return junior; };
-        s.seniorPaper = [] { return 0LL; };
+        BaseUI::load();
+        PlayerOptData::setLevel(20);
+        at(0);
+        CanUseSystem::Sources& s = CanUseSystem::sources();
+        s.paperChargeCount = [this] { return costs; };
         s.rechargeRewardRows = [this] { return rows; };
         s.rechargeEventRunning = [this] { return running; };
-        CanUseSystem::setSources(s);
-        CanUseSystem::setHud({[this] { ++oilNotes; }, [this] { ++activityMarks; }});
     }
     void TearDown() override {
-        CanUseSystem::setSources({});
-        CanUseSystem::setHud({});
-        EventManager::load();
-        TestEnv::TearDown();
+        m_ui.reset();
+        CanUseSystem::sources() = {};
+        PlayerOptData::load();
+        CanUseSystem::load();
+        BaseUI::load();
+        ScreenEnv::TearDown();
     }
-    void at(int hour, int minute = 0, int second = 0) { now = kDay + hour * 3600 + minute * 60 + second; }
-    void record(bool noon, bool evening) {
+    // The display clock at the hour, on a device in the server's zone.
+    static void at(int hour, int minute = 0, int second = 0) {
+        PlayerOptData::setServerTime(kDay + hour * 3600 + minute * 60 + second);
+    }
+    static void record(bool noon, bool evening) {
         DseActivityData d;
         d.set_oil_noon(noon);
         d.set_oil_evening(evening);
         CanUseSystem::setActivityData(d);
     }
+    void buildHud() {
+        m_ui = std::make_unique<BaseUI>();
+        SceneSystem::uiLayer()->addChild(m_ui->container());
+    }
+    bool on(std::string_view group, std::string_view path) const {
+        engine::Node* n = m_ui->widget(group, path);
+        return n && n->isVisible();
+    }
 
-    int64_t now = kDay;
-    int level = 20, unread = 0, oilNotes = 0, activityMarks = 0;
-    long long junior = 0;
+    std::optional<CanUseSystem::PaperCosts> costs = CanUseSystem::PaperCosts{50, 20};
     bool running = true;
     std::vector<CanUseSystem::RewardRow> rows;
+    std::unique_ptr<BaseUI> m_ui;
 };
 
 TEST_F(RedDotTest, EveryFlagStartsFalseAndHoldsWhatItsSetterWrote) {
@@ -90,9 +101,9 @@ TEST_F(RedDotTest, EveryFlagStartsFalseAndHoldsWhatItsSetterWrote) {
 
 TEST_F(RedDotTest, SupplyMarkWaitsForLevelNine) {
     CanUseSystem::setSupplyUseFlag(true);
-    level = 8;
+    PlayerOptData::setLevel(8);
     EXPECT_FALSE(CanUseSystem::getSupplyUseFlag());
-    level = 9;
+    PlayerOptData::setLevel(9);
     EXPECT_TRUE(CanUseSystem::getSupplyUseFlag());
 }
 
@@ -110,11 +121,12 @@ TEST_F(RedDotTest, BadgeMessageSetsItsThirteenFlagsEitherWay) {
 }
 
 TEST_F(RedDotTest, FreeOilShowsInItsWindowsUntilTheRecordSaysTaken) {
+    buildHud();
     // Before the welfare centre sent a record nothing shows, at any hour.
     at(12);
     CanUseSystem::CheckGetOil();
     EXPECT_FALSE(CanUseSystem::getActivityOilUseFlag());
-    EXPECT_EQ(oilNotes, 0);
+    EXPECT_FALSE(on("bottomRight", "btn_huodong/ain_note"));
 
     record(false, false);
     struct Step {
@@ -127,8 +139,10 @@ TEST_F(RedDotTest, FreeOilShowsInItsWindowsUntilTheRecordSaysTaken) {
         CanUseSystem::CheckGetOil();
         EXPECT_EQ(CanUseSystem::getActivityOilUseFlag(), s.note) << s.hour << ":" << s.minute;
         EXPECT_EQ(CanUseSystem::getActivityUseFlag(), s.activity) << s.hour << ":" << s.minute;
+        // Each check redraws the HUD's note and activity mark.
+        EXPECT_EQ(on("bottomRight", "btn_huodong/ain_note"), s.note) << s.hour << ":" << s.minute;
+        EXPECT_EQ(on("bottomRight", "hav_flag_1"), s.activity) << s.hour << ":" << s.minute;
     }
-    EXPECT_EQ(oilNotes, 6);
 
     record(true, false);
     at(13, 30);
@@ -142,8 +156,9 @@ TEST_F(RedDotTest, FreeOilShowsInItsWindowsUntilTheRecordSaysTaken) {
 TEST_F(RedDotTest, FreeOilHourIsTheServerWallClockWhateverTheDeviceZone) {
     // A device eight hours east: the display clock is shifted back by its offset.
     clock().setUtcOffsetSeconds(8 * 3600);
+    PlayerOptData::setTimeZone(8);
     record(false, false);
-    now = kDay + 12 * 3600 - 8 * 3600;
+    PlayerOptData::setServerTime(kDay + 12 * 3600 - 8 * 3600);  // 12:00 in the server's zone
     CanUseSystem::CheckGetOil();
     EXPECT_TRUE(CanUseSystem::getActivityOilUseFlag());
 }
@@ -159,17 +174,33 @@ TEST_F(RedDotTest, PlayerRecordRecomputesMailAndChargeThenRedrawsTheMenu) {
     int redraws = 0;
     EventManager::addEventListener(EventDefines::EVENT_MAIN_UI_FALG, this, [&](const std::any&) { ++redraws; });
     CanUseSystem::init();
-    unread = 2;
-    junior = 20;  // reaches the cheapest junior exchange
+    PlayerOptData::setUnreadmail(2);
+    PlayerOptData::setJuniorpaper(20);  // reaches the cheapest junior exchange
     EventManager::dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
     EXPECT_TRUE(CanUseSystem::getMailUseFlag());
     EXPECT_TRUE(CanUseSystem::getChargeUseFlag());
     EXPECT_EQ(redraws, 1);
-    unread = 0;
-    junior = 19;
+    PlayerOptData::setUnreadmail(0);
+    PlayerOptData::setJuniorpaper(19);
     EventManager::dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
     EXPECT_FALSE(CanUseSystem::getMailUseFlag());
     EXPECT_FALSE(CanUseSystem::getChargeUseFlag());
+
+    // A kind without exchange rows is never reached; without the exchange table at all the
+    // record leaves the server's badge message in charge of the flag.
+    costs = CanUseSystem::PaperCosts{std::nullopt, 20};
+    PlayerOptData::setSeniorpaper(1000);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
+    EXPECT_FALSE(CanUseSystem::getChargeUseFlag());
+    CanUseSystem::sources().paperChargeCount = nullptr;
+    CanUseSystem::setChargeUseFlag(true);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
+    EXPECT_TRUE(CanUseSystem::getChargeUseFlag());
+    CanUseSystem::setChargeUseFlag(false);
+    PlayerOptData::setJuniorpaper(0);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
+    EXPECT_FALSE(CanUseSystem::getChargeUseFlag()) << "no cost of 0 lights the menu on an empty record";
+    EXPECT_EQ(redraws, 5);
     EventManager::removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, this);
 }
 

@@ -1,15 +1,18 @@
-#include "toolkit/CanUseSystem.h"
+#include "harbour/CanUseSystem.h"
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "frame/TimeText.h"
+#include "harbour/BaseUI.h"
+#include "player/PlayerOptData.h"
 
 #include "toolkit.pb.h"
 #include "welfare.pb.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace CanUseSystem {
@@ -26,7 +29,6 @@ struct State {
     std::array<bool, FlagCount> flags{};
     std::unique_ptr<DseActivityData> record;
     Sources sources;
-    Hud hud;
 };
 
 State& st() {
@@ -39,27 +41,27 @@ R read(const std::function<R()>& f) {
     return f ? f() : R{};
 }
 
-void call(const std::function<void()>& f) {
-    if (f) f();
-}
-
 // Display-clock hour and minute/second of the server's wall clock: the display clock is shifted
 // so that the device's calendar shows the server zone's time.
 struct WallTime {
     int hour, minute, second;
 };
 WallTime displayWallTime() {
-    const int64_t t = read(st().sources.displayTime);
+    const int64_t t = PlayerOptData::getServerTime();
     int64_t local = (t + GlobalSystem::deviceOffset(t)) % 86400;
     if (local < 0) local += 86400;
     return {static_cast<int>(local / 3600), static_cast<int>(local / 60 % 60), static_cast<int>(local % 60)};
 }
 
+// A kind whose cheapest exchange is unknown cannot be reached.
+bool reaches(const std::optional<long long>& cost, long long points) { return cost && *cost <= points; }
+
 void onPlayerRecord(const std::any&) {
     auto& s = st();
-    s.flags[Mail] = read(s.sources.unreadMail) > 0 || read(s.sources.unclaimedMail) > 0;
-    const auto [senior, junior] = read(s.sources.paperCosts);
-    s.flags[Charge] = junior <= read(s.sources.juniorPaper) || senior <= read(s.sources.seniorPaper);
+    s.flags[Mail] = PlayerOptData::getUnreadmail() > 0 || PlayerOptData::getUngetmail() > 0;
+    if (const std::optional<PaperCosts> costs = read(s.sources.paperChargeCount))
+        s.flags[Charge] = reaches(costs->junior, PlayerOptData::getJuniorpaper()) ||
+                          reaches(costs->senior, PlayerOptData::getSeniorpaper());
     EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
 }
 
@@ -85,9 +87,7 @@ void load() {
     MainSystem::setTickRow("CanUseSystem.CheckGetOil", [] { CheckGetOil(); });
 }
 
-void setSources(Sources s) { st().sources = std::move(s); }
 Sources& sources() { return st().sources; }
-void setHud(Hud h) { st().hud = std::move(h); }
 
 void init() { EventManager::addEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord); }
 
@@ -118,7 +118,7 @@ CANUSE_FLAG(ActivityYYHD, ActivityYYHD)
 #undef CANUSE_FLAG
 
 void setSupplyUseFlag(bool on) { st().flags[Supply] = on; }
-bool getSupplyUseFlag() { return read(st().sources.playerLevel) >= 9 && st().flags[Supply]; }
+bool getSupplyUseFlag() { return PlayerOptData::getLevel() >= 9 && st().flags[Supply]; }
 bool getActivityXFFLUseFlag() { return st().flags[ActivityXFFL]; }
 
 void applyActiveTips(const DseActiveTips& msg) {
@@ -149,9 +149,9 @@ void CheckGetOil() {
     const int h = displayWallTime().hour;
     const bool available = (h >= 12 && h < 14 && !s.record->oil_noon()) || (h >= 18 && h < 20 && !s.record->oil_evening());
     s.flags[ActivityOil] = available;
-    call(s.hud.showActivityOilCanUse);
+    BaseUI::ShowActivityOilCanUse();
     if (available) s.flags[Activity] = true;
-    call(s.hud.showActivityCanUse);
+    BaseUI::ShowActivityCanUse();
 }
 
 bool isCanGetGood(int id) { return st().record && claimable(id, st().record->rechargelist()); }
@@ -177,7 +177,7 @@ void CheckAllCanUseByTime() {
     const WallTime t = displayWallTime();
     if (t.minute != 0 || t.second != 0) return;
     st().flags[ActivityOil] = true;
-    call(st().hud.showActivityOilCanUse);
+    BaseUI::ShowActivityOilCanUse();
 }
 
 }  // namespace CanUseSystem

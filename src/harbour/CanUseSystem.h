@@ -4,14 +4,12 @@
 // welfare-centre status record and derives the free-oil, recharge-reward and spending-rebate
 // marks from it.
 //
-// The player state, the tables and the HUD live in features above the toolkit; they hand their
-// readers and redraw functions in through setSources/setHud (an unset reader reads as zero,
-// empty or false, an unset redraw does nothing).
+// The player state and the home HUD are read and redrawn directly. The blueprint exchange costs,
+// the welfare tables and the event switches belong to features not built yet; they hand their
+// readers in through sources() (an unset reader reads as nothing, empty or false).
 
-#include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class DseActivityData;
@@ -25,31 +23,29 @@ struct RewardRow {
     int cashCount = 0;
 };
 
+// The cheapest current blueprint exchange of each kind of paper; none for a kind without rows.
+struct PaperCosts {
+    std::optional<long long> senior;
+    std::optional<long long> junior;
+};
+
 struct Sources {
-    std::function<int()> unreadMail;                              // PlayerOptData.getUnreadmail
-    std::function<int()> unclaimedMail;                           // PlayerOptData.getUngetmail
-    std::function<std::pair<long long, long long>()> paperCosts;  // (senior, junior) cheapest exchange
-    std::function<long long()> juniorPaper;                       // the player's junior paper points
-    std::function<long long()> seniorPaper;                       // the player's senior paper points
-    std::function<int()> playerLevel;
-    std::function<int64_t()> displayTime;                         // the player's display clock
+    // Ship growth, not built yet: PaperChargeDataLib.getPaperChargeCount. Unset, the player
+    // record leaves the charge flag to the server's badge message.
+    std::function<std::optional<PaperCosts>()> paperChargeCount;
+    // Welfare centre, not built yet: RechargeRewardDataLib / CostRewardDataLib rows, and whether
+    // the server-open recharge event still runs (ActivitySystem.getStartTime gives a time).
     std::function<std::vector<RewardRow>()> rechargeRewardRows;
     std::function<std::vector<RewardRow>()> costRewardRows;
-    std::function<bool()> rechargeEventRunning;                   // the server-open recharge event runs
+    std::function<bool()> rechargeEventRunning;
+    // Time-limited events, not built yet: YYActivitySystem.getXiaofeifanliIsOpenFlag.
     std::function<bool()> spendingRebateOpen;
 };
 
-struct Hud {
-    std::function<void()> showActivityOilCanUse;  // redraws the free-oil note
-    std::function<void()> showActivityCanUse;     // redraws the activity mark
-};
-
-// All flags false, no status record, no listener; keeps the sources and the HUD hooks.
+// All flags false, no status record, no listener; keeps the sources.
 void load();
-void setSources(Sources s);
-// The sources in place, for a feature that fills its own readers without wiping the others'.
+// The sources in place; each feature fills its own readers without wiping the others'.
 Sources& sources();
-void setHud(Hud h);
 
 // Registers the player-record listener (EVENT_MAIL_FALG). Once per run, from the main loop's init.
 void init();

@@ -1,36 +1,62 @@
 #include "support/ScreenEnv.h"
 
+#include "campaign/StageSpecialDataLib.h"
 #include "frame/Config_LocaleText.h"
+#include "net/PacketIds.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
+#include "platform/Log.h"
+#include "player/PlayerOptData.h"
+#include "player/WhereToGet.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
-#include "toolkit/WhereToGet.h"
+
+#include "campaign.pb.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The player's level, the stage table and the requests are the client's own; the places of the
+// features not built yet (arena, shop, oil-field guard, parts) are recorded.
 class WhereToGetTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
         ScreenEnv::SetUp();
+        ProtocolMgr::load();
+        Transport::load();
+        m_transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
+        PlayerOptData::load();
+        StageSpecialDataLib::load();
+        StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
+        PlayerOptData::setLevel(24);
         auto& h = GetGoodFromPanel::hooks();
-        h.playerLevel = [this] { return level; };
-        h.pirateLineLevel = [] { return 30; };
-        h.enterCampaign = [this](int type, int id) { sent.push_back("stages " + std::to_string(type) + " " + std::to_string(id)); };
+        h.pirateLineStage = [] { return std::optional<int>(200107); };  // a hub target of level 20
         h.enterArena = [this] { sent.push_back("arena"); };
-        h.enterMainWorld = [this] { sent.push_back("world"); };
         h.openShop = [this] { sent.push_back("shop"); };
         h.enterGuard = [this] { sent.push_back("guard"); };
         h.openPirateLine = [this] { sent.push_back("pirate"); };
         h.openPartsResolve = [this] { sent.push_back("parts"); };
     }
+    void TearDown() override {
+        GetGoodFromPanel::hooks() = {};
+        m_transport.reset();
+        Transport::load();
+        ProtocolMgr::load();
+        PlayerOptData::load();
+        StageSpecialDataLib::load();
+        ScreenEnv::TearDown();
+    }
     struct Opener : BasePanel {
         Opener() : BasePanel("alert_frame") {}
     };
-    int level = 24;
+    static int wire(const std::string& type) { return platform::Log::count("message sent..." + type); }
+
+    std::unique_ptr<Transport> m_transport;
     std::vector<std::string> sent;
 };
 
@@ -38,7 +64,10 @@ TEST_F(WhereToGetTest, OpeningAsksForStagesAndArenaAndShowsTheKindsRows) {
     ASSERT_NE(GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN), nullptr);
     EXPECT_EQ(GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_PART), nullptr);
     EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
-    EXPECT_EQ(sent, (std::vector<std::string>{"stages 3 0", "arena"}));
+    EXPECT_EQ(wire("DceStageList"), 1);
+    EXPECT_EQ(Transport::GetPkgAs<DceStageList>(ID_DceStageList)->type(), 3);
+    EXPECT_EQ(Transport::GetPkgAs<DceStageList>(ID_DceStageList)->campaignid(), 0);
+    EXPECT_EQ(sent, (std::vector<std::string>{"arena"}));
     EXPECT_EQ(text("comment_1"), lang("panel_get_goods_panel_txt_comment_3"));
     EXPECT_EQ(text("comment_2"), lang("panel_get_goods_panel_txt_comment_2"));
     EXPECT_EQ(text("btn_2", "txt_name"), lang("panel_get_goods_panel_txt_comment_7"));
@@ -53,7 +82,7 @@ TEST_F(WhereToGetTest, OilDefenceIsGatedAtLevel25) {
     EXPECT_NE(GetGoodFromPanel::instance(), nullptr);
     EXPECT_TRUE(sent.empty());
 
-    level = 25;
+    PlayerOptData::setLevel(25);
     tap("btn_1", "btn_red");
     EXPECT_EQ(GetGoodFromPanel::instance(), nullptr);
     EXPECT_TRUE(BasePanel::Panel_Stack().empty());  // the opener went too
@@ -66,18 +95,26 @@ TEST_F(WhereToGetTest, OilDefenceIsGatedAtLevel25) {
 
 TEST_F(WhereToGetTest, ThePirateLineGateReadsItsStageAndTheShopLocksTouches) {
     GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJD);
-    level = 29;
+    PlayerOptData::setLevel(19);
     tap("btn_1", "btn_red");
     EXPECT_NE(GetGoodFromPanel::instance(), nullptr);
+    EXPECT_EQ(lastToast(), Config_LocaleText::lang("ui_main_function_scientific", 20));
     tap("btn_2", "btn_red");  // the resolve view has no gate
     EXPECT_EQ(GetGoodFromPanel::instance(), nullptr);
     EXPECT_TRUE(SceneSystem::isLock());
     EXPECT_EQ(sent.back(), "parts");
     SceneSystem::setAllTouchEnable(true);
 
+    PlayerOptData::setLevel(20);
+    GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJD);
+    tap("btn_1", "btn_red");
+    EXPECT_EQ(GetGoodFromPanel::instance(), nullptr);
+    EXPECT_EQ(sent.back(), "pirate");
+    SceneSystem::setAllTouchEnable(true);
+
     GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_PART);
     tap("btn_1", "btn_red");
-    EXPECT_EQ(sent.back(), "world");
+    EXPECT_EQ(wire("DceAllLastID"), 1);
     EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::One);
     frames(1);
 }

@@ -1,11 +1,14 @@
-#include "toolkit/WhereToGet.h"
+#include "player/WhereToGet.h"
 
+#include "campaign/CampaignRequests.h"
+#include "campaign/StageSpecialDataLib.h"
 #include "engine/Label.h"
 #include "frame/AudioManager.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "frame/Utils.h"
+#include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
@@ -42,6 +45,14 @@ const KindRows* rows(int kind) {
     return &kinds[kind - 1];
 }
 
+// The level the transport line asks: the reqStage of its first stage; 0 while unknown.
+int pirateLineLevel() {
+    const auto& stage = GetGoodFromPanel::hooks().pirateLineStage;
+    const std::optional<int> id = stage ? stage() : std::nullopt;
+    const StageSpecialRow* row = id ? StageSpecialDataLib::getDataById(*id) : nullptr;
+    return row ? row->reqStage : 0;
+}
+
 }  // namespace
 
 GetGoodFromPanel::Hooks& GetGoodFromPanel::hooks() {
@@ -49,10 +60,7 @@ GetGoodFromPanel::Hooks& GetGoodFromPanel::hooks() {
     return h;
 }
 
-void GetGoodFromPanel::load() {
-    s_open = nullptr;
-    hooks() = Hooks{};
-}
+void GetGoodFromPanel::load() { s_open = nullptr; }
 
 GetGoodFromPanel::Place GetGoodFromPanel::placeOf(int kind, int row) {
     const KindRows* r = rows(kind);
@@ -73,7 +81,7 @@ GetGoodFromPanel::GetGoodFromPanel(int kind, const void* opener)
 }
 
 void GetGoodFromPanel::initPanel(int kind, const void* opener) {
-    utils::callIf(hooks().enterCampaign, 3, 0);
+    SocketSender::enterCampaign(3, 0);
     utils::callIf(hooks().enterArena);
     initBtn(kind, opener);
     initLabel(kind, opener);
@@ -113,9 +121,9 @@ void GetGoodFromPanel::initLabel(int kind, const void*) {
 void GetGoodFromPanel::go(Place place) {
     const Hooks& h = hooks();
     int needed = 0;
-    if (place == Place::PirateLine && h.pirateLineLevel) needed = h.pirateLineLevel();
+    if (place == Place::PirateLine) needed = pirateLineLevel();
     if (place == Place::OilDefence) needed = OIL_DEFENCE_LEVEL;
-    if (needed > 0 && h.playerLevel && h.playerLevel() < needed) {
+    if (needed > 0 && PlayerOptData::getLevel() < needed) {
         GlobalSystem::Wind_Words(SceneSystem::alertLayer(), lang("ui_main_function_scientific", needed), 255, 255, 255);
         return;
     }
@@ -125,7 +133,7 @@ void GetGoodFromPanel::go(Place place) {
         case Place::CampaignMap:
             LoadingFrame_SetCallback_falg(1);
             LoadingFrame_Show();
-            utils::callIf(h.enterMainWorld);
+            SocketSender::enterMainWorld();
             break;
         case Place::Shop:
             SceneSystem::setAllTouchEnable(false);
