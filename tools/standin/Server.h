@@ -110,6 +110,8 @@ void registerAllReplies(Server& server);
 // The core: heartbeat and the player record.
 void registerCoreReplies(Server& server);
 void registerPlayerReplies(Server& server);
+// The feature switches of the scenario, after the player record; registered after the player's.
+void registerSwitchReplies(Server& server);
 void registerBattleReplies(Server& server);
 void registerHarbourReplies(Server& server);
 void registerLoginReplies(Server& server);
