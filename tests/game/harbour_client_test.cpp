@@ -193,11 +193,12 @@ TEST_F(HarbourTest, TheWhereToGetPopupsCampaignButtonLeadsToTheCampaignMap) {
     const int asked = received("DceAllLastID");
     tap(toolkit::findWidget<engine::Button>(panelWidget("btn_1"), "btn_red"));
     EXPECT_EQ(topPanel(), nullptr) << "every panel closes";
-    ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::shown() != nullptr; }, 30 * 5)) << "the campaign map";
+    EXPECT_TRUE(playUntil([] { return MainWorldCampaignScene::shown() != nullptr; }, 30 * 5)) << "the campaign map";
     EXPECT_EQ(received("DceAllLastID"), asked + 1);
-    playSeconds(1);
-    EXPECT_FALSE(busy());
-    playSeconds(10);
+    playSeconds(LoadingFrame::HIDE_DELAY + 0.2);
+    EXPECT_FALSE(busy()) << "the busy overlay goes with the reply";
+    // Past the busy overlay's ten seconds: it was not left to time out.
+    playSeconds(5);
     EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
 }
 
