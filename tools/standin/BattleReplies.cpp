@@ -3,6 +3,12 @@
 // captain), with the ships and skills of the sample tables. Other kinds of fight are refused
 // with result 2. Sweeps get an empty list here; the campaign replies, which keep the stage
 // records, answer them in its place.
+//
+// The scenario's optional "battle" section changes what a stage fight gives and which stages
+// the server refuses, by the client's target text:
+//   "battle": {"drops": [{"type": 1, "id": 1076, "count": 1}, {"type": 6, "id": 1, "count": 1}],
+//              "refuse": {"100102": 3}}
+// The default drop is one oil item (1076) of the sample tables.
 
 #include "Server.h"
 
@@ -13,10 +19,47 @@
 #include "common.pb.h"
 
 #include <string>
+#include <vector>
 
 namespace standin {
 
 namespace {
+
+struct Drop {
+    int type = 0;
+    int id = 0;
+    int count = 0;
+};
+
+const nlohmann::json& section(const Scenario& scenario) {
+    static const nlohmann::json none = nlohmann::json::object();
+    auto it = scenario.raw.find("battle");
+    return it != scenario.raw.end() && it->is_object() ? *it : none;
+}
+
+int intOf(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+std::vector<Drop> dropsOf(const Scenario& scenario) {
+    const nlohmann::json& s = section(scenario);
+    auto it = s.find("drops");
+    if (it == s.end() || !it->is_array()) return {{1, 1076, 1}};
+    std::vector<Drop> out;
+    for (const auto& d : *it)
+        if (d.is_object()) out.push_back({intOf(d, "type"), intOf(d, "id"), intOf(d, "count")});
+    return out;
+}
+
+// The refusal code the scenario gives the fight's target, or 0.
+int refusalOf(const Scenario& scenario, const std::string& target) {
+    const nlohmann::json& s = section(scenario);
+    auto it = s.find("refuse");
+    if (it == s.end() || !it->is_object()) return 0;
+    auto code = it->find(target);
+    return code != it->end() && code->is_number_integer() ? code->get<int>() : 0;
+}
 
 BattleShip ship(const std::string& id, int shipid, int hp, int speed) {
     BattleShip s;
@@ -47,7 +90,7 @@ void action(BattleRound* r, const std::string& actor, int skill, const BattleUni
     *a->add_targetlist() = target;
 }
 
-DseBattleStart outcome(const DceBattleStart& req, const std::string& uid) {
+DseBattleStart outcome(const DceBattleStart& req, const std::string& uid, const std::vector<Drop>& drops) {
     DseBattleStart m;
     m.set_type(req.type());
     m.set_targetid(req.targetid());
@@ -63,10 +106,12 @@ DseBattleStart outcome(const DceBattleStart& req, const std::string& uid) {
     def->set_captionid("e1");
     *def->add_shiplist() = ship("e1", 5001, 1000, 20);
     *def->add_shiplist() = ship("e2", 5002, 800, 22);
-    DropData* d = m.mutable_droplist()->add_droplist();
-    d->set_type(2);
-    d->set_id(1076);
-    d->set_count(1);
+    for (const Drop& drop : drops) {
+        DropData* d = m.mutable_droplist()->add_droplist();
+        d->set_type(drop.type);
+        d->set_id(drop.id);
+        d->set_count(drop.count);
+    }
     m.set_exp(120);
     m.set_gold(300);
     m.set_star(3);
@@ -107,14 +152,16 @@ void registerBattleReplies(Server& server) {
             c.send(DseBattleStartBySweep());  // the campaign replies answer sweeps from their records
             return;
         }
-        if (!stage) {
+        const int refusal = stage ? refusalOf(c.server().scenario(), req->targetid()) : 2;
+        if (refusal != 0) {
             DseBattleStart refused;
             refused.set_type(req->type());
-            refused.set_result(2);
+            refused.set_targetid(req->targetid());
+            refused.set_result(refusal);
             c.send(refused);
             return;
         }
-        c.send(outcome(*req, c.server().uid()));
+        c.send(outcome(*req, c.server().uid(), dropsOf(c.server().scenario())));
         c.send(rounds());
     });
 }

@@ -6,8 +6,8 @@
 //                "resetCost": 20, "cash": 680, "owned": [1001]}
 // with nothing won and no records as the defaults. A purchase answers 0 while the scenario's
 // diamonds cover resetCost (and spends them), 1 otherwise; a stage with no record answers 3.
-// Stage fights are answered by the battle replies; a normal stage fight is then kept as won (the
-// scripted fight is a three-star win), so that the stage list shows it afterwards.
+// Stage fights are answered by the battle replies; a normal stage fight they accept is then kept
+// as won (the scripted fight is a three-star win), so that the stage list shows it afterwards.
 //
 // A sweep of a normal stage is answered here, from the same records: one battle record for a
 // single sweep, and for a multiple sweep as many as the stage's attempts left allow, at most
@@ -234,8 +234,12 @@ void registerCampaignReplies(Server& server) {
             return;
         }
         if (fight) fight(c, request);
-        if (!req || req->type() != 1) return;
-        const int id = wholeOf(req->targetid());
+    });
+    // A fight the battle replies accepted counts on the stage's record; a refused one does not.
+    server.watch(ID_DseBattleStart, [get](Connection& c, const google::protobuf::Message& sent) {
+        const auto* fought = dynamic_cast<const DseBattleStart*>(&sent);
+        if (!fought || fought->type() != 1 || fought->result() != 0) return;
+        const int id = wholeOf(fought->targetid());
         if (id == 0) return;
         CampaignState& s = get(c.server());
         StageData* stage = recordOf(s, id);

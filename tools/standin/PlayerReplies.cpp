@@ -5,13 +5,22 @@
 //           "prices": {"1301": {"type": 1, "value": 100}}}
 // and falls back to a small bag of the sample tables. Oil and electric refill one step per
 // request that is due, up to 120 and 20, as the client's regeneration expects.
+//
+// The record follows what the other replies grant, as a game server's would: after a stage fight
+// or a sweep the battle and campaign replies accepted, it gains each battle's experience and gold
+// (levelling up by the level table's experience), pays the stage's oil and goes to the client;
+// after a free supply it has one free charge less and the gold of the player's level.
 
 #include "Server.h"
 
+#include "frame/Config.h"
+#include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
+#include "battle.pb.h"
 #include "common.pb.h"
+#include "harbour.pb.h"
 #include "player.pb.h"
 
 #include <google/protobuf/util/json_util.h>
@@ -100,15 +109,63 @@ PlayerState makeState(const Scenario& sc) {
     return s;
 }
 
+// What the record's updates read of the sample tables.
+struct Tables {
+    std::map<int, int> levelExp;    // level: experience needed to reach it from the one below
+    std::map<int, int> supplyGold;  // level: gold of one supply
+    std::map<int, int> stageOil;    // normal or special stage id: oil per battle
+};
+
+Tables readTables() {
+    Tables t;
+    const std::string folder(Config::CONFIG_PATH);
+    for (const auto& f : LibraryManager::parse(folder, "exp.txt").rows) {
+        const int level = LibraryManager::intAt(f, 1);
+        t.levelExp[level] = LibraryManager::intAt(f, 2);
+        t.supplyGold[level] = LibraryManager::intAt(f, 4);
+    }
+    for (const auto& f : LibraryManager::parse(folder, "stageData.txt").rows)
+        t.stageOil[LibraryManager::intAt(f, 1)] = LibraryManager::intAt(f, 5);
+    for (const auto& f : LibraryManager::parse(folder, "stageSpecialData.txt").rows)
+        t.stageOil[LibraryManager::intAt(f, 1)] = LibraryManager::intAt(f, 3);
+    return t;
+}
+
 // The state of one server, made from its scenario on first use; the replies of one
 // registration share it.
 struct Store {
     std::optional<PlayerState> state;
+    std::optional<Tables> tables;
     PlayerState& of(Server& server) {
         if (!state) state = makeState(server.scenario());
         return *state;
     }
+    const Tables& table() {
+        if (!tables) tables = readTables();
+        return *tables;
+    }
 };
+
+int stageOf(const std::string& target) {
+    if (target.empty() || target.size() > 9 || target.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(target);
+}
+
+// One battle the server fought for the player: its experience and gold, the stage's oil.
+void gainBattle(PlayerState& s, const Tables& t, const DseBattleStart& battle) {
+    DseUserData& r = s.record;
+    r.set_exp(r.exp() + battle.exp());
+    r.set_gold(std::to_string(std::atoll(r.gold().c_str()) + battle.gold()));
+    auto cost = t.stageOil.find(stageOf(battle.targetid()));
+    if (cost != t.stageOil.end()) r.set_oil(std::max(0, r.oil() - cost->second));
+    for (auto next = t.levelExp.find(r.level() + 1); next != t.levelExp.end() && r.exp() >= next->second;
+         next = t.levelExp.find(r.level() + 1)) {
+        r.set_exp(r.exp() - next->second);
+        r.set_level(r.level() + 1);
+    }
+}
+
+bool stageFight(const DseBattleStart& b) { return (b.type() == 1 || b.type() == 2) && b.result() == 0; }
 
 int held(const PlayerState& s, int id) {
     for (const auto& [i, n] : s.bag)
@@ -164,6 +221,33 @@ void sendBag(Connection& c, const PlayerState& s) {
 
 void registerPlayerReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    server.watch(ID_DseBattleStart, [store](Connection& c, const google::protobuf::Message& sent) {
+        const auto* battle = dynamic_cast<const DseBattleStart*>(&sent);
+        if (!battle || !stageFight(*battle)) return;
+        PlayerState& s = store->of(c.server());
+        gainBattle(s, store->table(), *battle);
+        sendRecord(c, s);
+    });
+    server.watch(ID_DseBattleStartBySweep, [store](Connection& c, const google::protobuf::Message& sent) {
+        const auto* sweep = dynamic_cast<const DseBattleStartBySweep*>(&sent);
+        if (!sweep || sweep->battlelist_size() == 0) return;
+        PlayerState& s = store->of(c.server());
+        for (const DseBattleStart& b : sweep->battlelist())
+            if (stageFight(b)) gainBattle(s, store->table(), b);
+        sendRecord(c, s);
+    });
+    server.watch(ID_DseGetCenterGold, [store](Connection& c, const google::protobuf::Message& sent) {
+        const auto* supply = dynamic_cast<const DseGetCenterGold*>(&sent);
+        if (!supply || supply->type() != 1 || supply->result() != 0) return;
+        PlayerState& s = store->of(c.server());
+        DseUserData& r = s.record;
+        if (r.centergoldcount() <= 0) return;
+        r.set_centergoldcount(r.centergoldcount() - 1);
+        auto gold = store->table().supplyGold.find(r.level());
+        if (gold != store->table().supplyGold.end())
+            r.set_gold(std::to_string(std::atoll(r.gold().c_str()) + gold->second));
+        sendRecord(c, s);
+    });
     // Replaces the core's record reply: the record changes with what the player does.
     server.on(ID_DceUserData, [store](Connection& c, google::protobuf::Message&) { sendRecord(c, store->of(c.server())); });
     server.on(ID_DceNewDay, [](Connection& c, google::protobuf::Message&) {
@@ -176,6 +260,7 @@ void registerPlayerReplies(Server& server) {
 
     server.on(ID_DceUseProp, [store](Connection& c, google::protobuf::Message& m) {
         const auto& req = dynamic_cast<const DceUseProp&>(m);
+        platform::Log::writef("standin: use of item {} ({})", req.id(), req.useten());
         PlayerState& s = store->of(c.server());
         auto& reply = c.server().make<DseUseProp>(ID_DseUseProp);
         reply.set_id(req.id());

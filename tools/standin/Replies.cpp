@@ -6,6 +6,7 @@ namespace standin {
 void registerAllReplies(Server& server) {
     registerCoreReplies(server);
     registerPlayerReplies(server);
+    registerSwitchReplies(server);
     registerBattleReplies(server);
     registerHarbourReplies(server);
     registerLoginReplies(server);

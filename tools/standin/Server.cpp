@@ -72,6 +72,7 @@ void Connection::send(const google::protobuf::Message& message) {
     const std::uint16_t type = typeOf(message);
     m_out += Wire::serverFrame(type, message.SerializePartialAsString());
     platform::Log::writef("standin: -> {}", message.GetDescriptor()->name());
+    if (m_server) m_server->notify(*this, type, message);
 }
 
 void Connection::close() { m_closing = true; }
@@ -111,6 +112,14 @@ bool Server::listen(int port) {
 }
 
 void Server::on(std::uint16_t requestType, Reply reply) { m_replies[requestType] = std::move(reply); }
+
+void Server::watch(std::uint16_t serverType, Watch w) { m_watches[serverType].push_back(std::move(w)); }
+
+void Server::notify(Connection& c, std::uint16_t type, const google::protobuf::Message& sent) {
+    auto it = m_watches.find(type);
+    if (it == m_watches.end()) return;
+    for (const Watch& w : it->second) w(c, sent);
+}
 
 Server::Reply Server::reply(std::uint16_t requestType) const {
     auto it = m_replies.find(requestType);

@@ -64,6 +64,11 @@ public:
     void on(std::uint16_t requestType, Reply reply);
     // The reply registered for a type, or an empty one: lets a feature add to another's answer.
     Reply reply(std::uint16_t requestType) const;
+    // Follows what the replies send: called after a frame of that server type is queued, with
+    // the message sent. One feature keeps its state in step with another's answers this way (the
+    // player record after a fight the battle replies answered), whatever the registration order.
+    using Watch = std::function<void(Connection&, const google::protobuf::Message& sent)>;
+    void watch(std::uint16_t serverType, Watch w);
     // The prototype of a server type, cleared, to fill and send.
     google::protobuf::Message* message(std::uint16_t type);
     template <class M>
@@ -87,10 +92,12 @@ private:
     void handle(Connection& c, std::uint16_t type, const char* body, std::size_t size);
     void authenticate(Connection& c, const std::string& text);
     void flush(Connection& c);
+    void notify(Connection& c, std::uint16_t type, const google::protobuf::Message& sent);
 
     Scenario m_scenario;
     PkgMap m_registry;
     std::map<std::uint16_t, Reply> m_replies;
+    std::map<std::uint16_t, std::vector<Watch>> m_watches;
     std::vector<std::unique_ptr<Connection>> m_conns;
     int m_listen = -1;
     int m_port = 0;
@@ -103,6 +110,8 @@ void registerAllReplies(Server& server);
 // The core: heartbeat and the player record.
 void registerCoreReplies(Server& server);
 void registerPlayerReplies(Server& server);
+// The feature switches of the scenario, after the player record; registered after the player's.
+void registerSwitchReplies(Server& server);
 void registerBattleReplies(Server& server);
 void registerHarbourReplies(Server& server);
 void registerLoginReplies(Server& server);

@@ -1,0 +1,85 @@
+// A stage fight of the level-30 player, from the stage card to the result screen and fighting
+// again: what the battle reads of the player comes from the player's own record.
+
+#include "client_env.h"
+
+#include "campaign/CampaignDataLib.h"
+#include "player/ItemDataLib.h"
+#include "player/PlayerOptData.h"
+
+#include <set>
+
+namespace {
+
+class BattleTest : public clienttest::ClientTest {};
+
+TEST_F(BattleTest, AtLevelThirtyTheBattleSpeedsUpToThreeAndAStageWinOffersToFightAgain) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([] { return battleHud() != nullptr && shownSpeed() != 0; }));
+    EXPECT_EQ(shownSpeed(), 1) << "nothing stored yet: the first fight runs at x1";
+
+    // The level table opens x3 at level 25: both steps of the toggle are taken, with no toast.
+    tap(battleHud()->root()->getChild("speed1"));
+    EXPECT_EQ(shownSpeed(), 2);
+    tap(battleHud()->root()->getChild("speed2"));
+    EXPECT_EQ(shownSpeed(), 3);
+    EXPECT_DOUBLE_EQ(BattleSystem::PLAYFRAMES(), BattleSystem::BATTLE_SPEED_X3);
+    EXPECT_EQ(lastToast(), "");
+
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    play(30);
+    // Fight-again is offered from level 20 on.
+    engine::Node* again = BattleOverWinPanel::instance()->getChild("btn_fight");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(visible(again));
+
+    const int fightsBefore = received("DceBattleStart");
+    const std::weak_ptr<engine::Node> firstHud = battleHud()->container();
+    tap(toolkit::findWidget<engine::Button>(again, "btn_blue"));
+    ASSERT_TRUE(playUntil([&] { return received("DceBattleStart") == fightsBefore + 1; })) << "the second fight";
+    EXPECT_EQ(platform::Log::count("standin: battle type 1 target 100101"), 2);
+    // The new fight's HUD applies the stored x3, which the player's level allows.
+    ASSERT_TRUE(playUntil([&] { return firstHud.expired() && battleHud() && shownSpeed() != 0; })) << "its HUD";
+    EXPECT_EQ(shownSpeed(), 3);
+    EXPECT_DOUBLE_EQ(BattleSystem::PLAYFRAMES(), BattleSystem::BATTLE_SPEED_X3);
+}
+
+TEST_F(BattleTest, TheFightShowsThePlayersFleetNameAndTakesTheLevelUpItBrought) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+
+    // The opening titles: the player's fleet on the left, the campaign's on the right.
+    ASSERT_TRUE(playUntil([this] { return named("speedTitleLeft") != nullptr; })) << "the opening titles";
+    EXPECT_EQ(labelText(toolkit::findWidget(named("speedTitleLeft"), "txt_name")), "Captain Ardent");
+    EXPECT_EQ(labelText(toolkit::findWidget(named("speedTitleRight"), "txt_name")), CampaignDataLib::getDataById(1)->team);
+
+    // The fight's 120 experience lift the player from 25500 past the 25575 of level 31: the
+    // server's record raises the level-up flag during the fight.
+    ASSERT_TRUE(playUntil([] { return PlayerOptData::getLevel() == 31; })) << "the record after the fight";
+    EXPECT_TRUE(PlayerOptData::getLevelUpFlag());
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    play(5);
+    EXPECT_EQ(labelText(BattleOverWinPanel::instance()->getChild("txt_player_lvl")), lang("banshuduiying_dengji") + ":31");
+    // The end of the fight is where the level-up is shown, so the flag is taken there.
+    EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
+}
+
+TEST_F(BattleTest, AStageWinShowsEveryRewardTheServerGave) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    play(5);
+    // The scenario's win gives the oil item and the first blueprint: a cell for each.
+    std::set<std::string> names;
+    engine::Node* grid = BattleOverWinPanel::instance()->getChild("item1Container");
+    ASSERT_NE(grid, nullptr);
+    for (const auto& content : grid->children())
+        for (const auto& cell : content->children()) names.insert(labelText(toolkit::findWidget(cell.get(), "txt_name")));
+    EXPECT_EQ(names, (std::set<std::string>{ItemDataLib::getItemById(1076)->name, "Halcyon Blueprint"}));
+}
+
+}  // namespace

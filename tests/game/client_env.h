@@ -1,0 +1,261 @@
+#pragma once
+// The whole client as a player meets it: launched from its real module list, headless, against
+// the in-process stand-in game server and web service over loopback sockets. A test logs in as
+// the level-30 player of level30.json (optionally changed first), taps its way through the
+// screens and checks what the player sees and what reached the server. Nothing of the client is
+// filled in by hand: every value a screen shows comes through the client's own calls.
+
+#include "Server.h"
+#include "WebService.h"
+#include "support/AppEnv.h"
+#include "support/ScreenEnv.h"
+
+#include "battle/BattleScene.h"
+#include "battle/BattleSystem.h"
+#include "battle/BattleUI.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "campaign/BattleSweepSystem.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Touch.h"
+#include "engine/Widgets.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/NoticePanel.h"
+#include "frame/Velmora.h"
+#include "harbour/BaseScene.h"
+#include "harbour/BaseUI.h"
+#include "login/LoginUI.h"
+#include "login/PasswordLoginPanel.h"
+#include "platform/HostBridge.h"
+#include "platform/Http.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace clienttest {
+
+// The scenario's server clock: 2025-12-15 12:00:00 UTC, more than two weeks before the device
+// clock of the tests (2026-01-01), so a value read from the wrong clock shows.
+inline constexpr long long kServerTime = 1765800000;
+inline constexpr const char* kScenario = VELMORA_RES_DIR "/../tests/game/level30.json";
+
+class ClientTest : public testsupport::AppEnv {
+protected:
+    void SetUp() override {
+        std::ifstream in(kScenario);
+        std::stringstream text;
+        text << in.rdbuf();
+        m_scenario = nlohmann::json::parse(text.str(), nullptr, false);
+        ASSERT_TRUE(m_scenario.is_object()) << kScenario;
+        m_web.login().useMemory();
+        m_web.login().setRegions({{1, "Harbour 1", 1}}, 1);
+        ASSERT_GT(m_web.start(0), 0);
+        AppEnv::SetUp();
+    }
+    // The real start-up, against the stand-in web service: the build file in the writable
+    // folder (searched first) names its address.
+    void beforeLaunch() override {
+        Velmora::setStartUpStandIn({});
+        writeFile(writableDir() + "res/normal/platform.json",
+                  nlohmann::json{{"web", m_web.base()}, {"channel", 1}, {"downloadUrl", m_web.cdnBase(1)}, {"active", 0},
+                                 {"desktopUpdate", false}}
+                      .dump());
+    }
+    void TearDown() override {
+        if (HasFailure()) {  // the client's own account of the run, for whoever reads the failure
+            const auto lines = platform::Log::captured();
+            for (size_t i = lines.size() > 200 ? lines.size() - 200 : 0; i < lines.size(); ++i)
+                std::fprintf(stderr, "log: %s\n", lines[i].c_str());
+        }
+        AppEnv::TearDown();
+        platform::Http::reset();
+        platform::HostBridge::reset();
+        platform::KeyValueStore::load();
+        m_web.stop();
+        m_game.reset();
+    }
+
+    // The scenario before logIn() hands it to the server.
+    nlohmann::json& scenario() { return m_scenario; }
+    nlohmann::json& player() { return m_scenario["player"]; }
+
+    // Start-up with its notice, the login screen taken as a visitor and the harbour reached with
+    // its HUD, the server playing the scenario. Fatal failures stop the test.
+    void logIn() {
+        ASSERT_NO_FATAL_FAILURE(startServer());
+        ASSERT_NO_FATAL_FAILURE(passNotice());
+        ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+        ASSERT_NO_FATAL_FAILURE(openLogin());
+        ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
+            << "the harbour";
+        play(10);
+    }
+    // The game server of the scenario, whose address and credentials the login hands out.
+    void startServer() {
+        std::string error;
+        auto parsed = standin::parseScenario(m_scenario.dump(), &error);
+        ASSERT_TRUE(parsed.has_value()) << error;
+        m_game = std::make_unique<standin::Server>(std::move(*parsed));
+        standin::registerAllReplies(*m_game);
+        ASSERT_TRUE(m_game->listen(0));
+        m_web.login().setGameServer({"127.0.0.1", m_game->port(), m_game->uid(), m_game->secret()});
+    }
+    // Start-up's notice, closed by its button once shown.
+    void passNotice() {
+        ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; })) << "the start-up notice";
+        play(5);
+        engine::Node* button = toolkit::findWidget(NoticePanel::instance()->layout(), "btn");
+        tap(toolkit::findWidget<engine::Button>(button, "btn_yellow"));
+    }
+    // The account screen open: play as a visitor, then the login screen's button.
+    void openLogin() {
+        engine::Node* visitor = toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper");
+        ASSERT_NE(visitor, nullptr);
+        tap(toolkit::findWidget<engine::Button>(visitor, "btn"));
+        ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; })) << "the visitor account";
+        play(5);
+        engine::Node* login = toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red");
+        ASSERT_NE(login, nullptr);
+        tap(login);
+    }
+
+    // --- places ---------------------------------------------------------------------------------
+    // From the harbour: the campaign map's first campaign and its talk, then its stage list.
+    void openStageList() {
+        tap(hud("bottomRight", "btn_campaign/btn_campaign"));
+        ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the campaign map";
+        play(10);
+        tap(MainWorldCampaignScene::getGuidestep());
+        // A campaign opened for the first time on this device starts with its talk: each tap on
+        // the talk's backdrop shows the next line.
+        for (int line = 0; line < 20 && !MainWorldStageSelectNormalPanel::shown(); ++line) {
+            playUntil([this] { return MainWorldStageSelectNormalPanel::shown() != nullptr || named("talkDim"); }, 30 * 10);
+            if (engine::Node* dim = named("talkDim")) tap(dim);
+        }
+        ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list";
+        play(10);
+    }
+    // A button of a stage's card on the open stage list: the fight ("btn_25_fight", "btn_fight")
+    // or the sweep ("btn_sweep", "btn_sweep"); null when the card is not in view.
+    static engine::Button* stageButton(int stageId, std::string_view group, std::string_view button) {
+        auto* panel = MainWorldStageSelectNormalPanel::shown();
+        if (!panel || !panel->list()) return nullptr;
+        const auto& cards = BattleSweepSystem::stageList();
+        for (size_t n = 1; n < cards.size(); ++n) {
+            if (cards[n].id() != stageId) continue;
+            ListItem* card = panel->list()->getItemAt(static_cast<int>(n) + 1);
+            if (!card) return nullptr;
+            engine::Node* front = toolkit::findWidget(card->view().get(), "liteFront");
+            return toolkit::findWidget<engine::Button>(toolkit::findWidget(front, group), button);
+        }
+        return nullptr;
+    }
+    // From the stage list: the stage's fight, until the battle scene is up.
+    void fightStage(int stageId) {
+        tap(stageButton(stageId, "btn_25_fight", "btn_fight"));
+        ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; })) << "the battle";
+    }
+    static BattleUI* battleHud() { return SceneSystem::currentUIAs<BattleUI>(); }
+    // The speed toggle the battle HUD shows: 1, 2, 3, or 0 for none.
+    static int shownSpeed() {
+        BattleUI* ui = battleHud();
+        for (int i = 1; ui && i <= 3; ++i)
+            if (visible(ui->root()->getChild("speed" + std::to_string(i)))) return i;
+        return 0;
+    }
+
+    // --- time ----------------------------------------------------------------------------------
+    // Frames with both peers answering, until the condition holds; bounded in frames and wall time.
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) step();
+        return cond();
+    }
+    void play(int n) {
+        for (int i = 0; i < n; ++i) step();
+    }
+    // Whole seconds of the client's clock, the server answering all along.
+    void playSeconds(double s) { play(static_cast<int>(s * 30)); }
+
+    // --- moves ---------------------------------------------------------------------------------
+    // A touch at the centre of the node's box, as the player makes it.
+    void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Vec2 at = testsupport::boxCentre(node);
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(at);
+        touch.ended(at);
+        play(2);
+    }
+    // A widget of the home HUD by group and path.
+    static engine::Node* hud(std::string_view group, std::string_view path) {
+        BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+        return ui ? ui->widget(group, path) : nullptr;
+    }
+
+    // --- what the player sees ------------------------------------------------------------------
+    static BasePanel* topPanel() { return BasePanel::topPanel(); }
+    static std::string topLayout() { return topPanel() ? topPanel()->layoutName() : std::string(); }
+    // A widget of the top panel, or null.
+    static engine::Node* panelWidget(std::string_view name) {
+        return topPanel() ? toolkit::findWidget(topPanel()->layout(), name) : nullptr;
+    }
+    static std::string labelText(engine::Node* n) {
+        auto* l = dynamic_cast<engine::Label*>(n);
+        return l ? l->string() : std::string();
+    }
+    // The first node of that name under the running scene (or under `from`), depth first.
+    static engine::Node* named(std::string_view name, engine::Node* from = nullptr) {
+        if (!from) from = engine::Director::instance().runningScene();
+        if (!from) return nullptr;
+        if (from->name() == name) return from;
+        for (const auto& child : from->children())
+            if (engine::Node* n = named(name, child.get())) return n;
+        return nullptr;
+    }
+    static bool visible(engine::Node* n) {
+        if (!n) return false;
+        for (; n; n = n->parent())
+            if (!n->isVisible()) return false;
+        return true;
+    }
+    static std::string lastToast() { return testsupport::newestToast(); }
+    static std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
+    static bool busy() { return LoadingFrame::overlay() != nullptr; }
+
+    // --- what the server saw -------------------------------------------------------------------
+    static int received(std::string_view message) {
+        return platform::Log::count("standin: <- " + std::string(message));
+    }
+
+private:
+    void step() {
+        frames(1);
+        if (m_game) m_game->poll(0);
+        if (++m_steps % 4 == 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+
+    nlohmann::json m_scenario;
+    standin::WebService m_web;
+    std::unique_ptr<standin::Server> m_game;
+    long m_steps = 0;
+};
+
+}  // namespace clienttest

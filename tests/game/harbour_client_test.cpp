@@ -1,0 +1,205 @@
+// The client around the level-30 player's harbour: what entering the game loads, the feature
+// switches the server sends, the back key, the home menu's red dot, the screen behind panels and
+// the where-to-get popup of the research centre.
+
+#include "client_env.h"
+
+#include "engine/Audio.h"
+#include "engine/SpriteFrameCache.h"
+#include "frame/AudioManager.h"
+#include "frame/Alerts.h"
+#include "frame/ConfigAtlas.h"
+#include "frame/ModelManager.h"
+#include "frame/StartUp.h"
+#include "harbour/BuildingOptData.h"
+#include "harbour/ScienceCenterPanel.h"
+#include "harbour/SupplyPanel.h"
+#include "harbour/SupplySystem.h"
+#include "platform/HostBridge.h"
+#include "player/PlayerOptData.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using clienttest::ClientTest;
+
+// A time-limited event as the registry sees it: on or off, as the switches say. The events that
+// register with the registry are not built yet; the probes stand where they will.
+class EventProbe : public ModelManager::Model {
+public:
+    bool isOnline() const override { return m_on; }
+    void online(bool) override { m_on = true; }
+    void offline(bool) override { m_on = false; }
+
+private:
+    bool m_on = false;
+};
+
+class HarbourTest : public ClientTest {
+protected:
+    // A one-frame atlas the deployment brings, under the writable resource folder.
+    void writeAtlas(const std::string& base, const std::string& frame) {
+        const std::string res = writableDir() + "res/";
+        writeFile(res + base + ".plist",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+                  "<key>" + frame + "</key><dict><key>frame</key><string>{{0,0},{20,10}}</string><key>offset</key>"
+                  "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{20,10}</string>"
+                  "</dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>\n");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(IMG_SavePNG(s, (res + base + std::string(Config::RES_FORMAT)).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    static bool hasFrame(const std::string& name) {
+        return engine::SpriteFrameCache::instance().getSpriteFrame(name) != nullptr;
+    }
+    static std::vector<std::string> preloadedSounds() {
+        std::vector<std::string> out;
+        for (const auto& c : static_cast<engine::HeadlessAudio&>(engine::audio()).calls())
+            if (c.op == "preloadEffect") out.push_back(c.file);
+        return out;
+    }
+    void tapResearchCentre() {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(BUILD_TECH);
+        ASSERT_NE(it, views.end());
+        tap(it->second->img());
+        ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the research centre";
+        play(5);
+    }
+};
+
+TEST_F(HarbourTest, EnteringTheGameLoadsTheCommonAtlasesAndTheSounds) {
+    std::vector<std::string> frames;
+    for (const std::string& base : Config::commonAtlases()) {
+        frames.push_back(base.substr(base.rfind('/') + 1) + "_frame.png");
+        ASSERT_NO_FATAL_FAILURE(writeAtlas(base, frames.back()));
+    }
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
+    // Before the game is entered only start-up's and the login's own atlases are there (the
+    // common, localization and frame atlases of their screens), and no sound.
+    for (const char* atlasOfEntry : {"headImg", "icon", "tutorial", "ui_full_frame"})
+        EXPECT_FALSE(hasFrame(std::string(atlasOfEntry) + "_frame.png")) << atlasOfEntry;
+    EXPECT_TRUE(preloadedSounds().empty());
+
+    ASSERT_NO_FATAL_FAILURE(openLogin());
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr; })) << "the harbour";
+    play(10);
+    for (const std::string& frame : frames) EXPECT_TRUE(hasFrame(frame)) << frame;
+    std::vector<std::string> sounds;
+    for (int id = 1; id <= AudioManager::SOUND_COUNT; ++id)
+        sounds.push_back(std::string(Config::RES_AUDIO_PATH) + std::string(AudioManager::soundFile(id)));
+    EXPECT_EQ(preloadedSounds(), sounds);
+}
+
+TEST_F(HarbourTest, FeatureSwitchesFollowTheServerClockThePlayersChannelAndTheServerOpening) {
+    // The device's clock is 200 days ahead of the server's; the switches name the server's time.
+    clock().setWallSeconds(clienttest::kServerTime + 200 * 86400);
+    auto shipModelRecharge = std::make_shared<EventProbe>();  // 21: within its hour, the player's channel 5
+    auto loginCardFlip = std::make_shared<EventProbe>();      // 26: began a day before this server opened
+    ModelManager::registerModel(21, shipModelRecharge);
+    ModelManager::registerModel(26, loginCardFlip);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(ModelManager::getModelDataByID(21).has_value()) << "the server's switches";
+    EXPECT_TRUE(shipModelRecharge->isOnline());
+    EXPECT_FALSE(loginCardFlip->isOnline());
+
+    // Its window closes ten seconds after the server's login time: the next ticks switch it off.
+    playSeconds(12);
+    EXPECT_FALSE(shipModelRecharge->isOnline());
+    EXPECT_FALSE(loginCardFlip->isOnline());
+}
+
+TEST_F(HarbourTest, TheBackKeyAtLevelThirtyHandsTheExitToTheChannel) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const struct {
+        int channel;
+        const char* helper;
+        const char* method;
+    } sdkExits[] = {{AppChannels::UC_SERVER, "com/tolvane/games/velmora/UCHelper", "ucSdkExit"},
+                    {AppChannels::ANDGAME_SERVER, "com/tolvane/games/velmora/AndgameHelper", "exit"}};
+    for (const auto& c : sdkExits) {
+        SCOPED_TRACE(c.method);
+        StartUp::globals().LOGIN_CHANNEL = c.channel;  // a build of a channel whose SDK has an exit dialog
+        platform::HostBridge::clearCalls();
+        onGameExit();
+        const auto& calls = platform::HostBridge::calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].className, c.helper);
+        EXPECT_EQ(calls[0].method, c.method);
+        EXPECT_EQ(calls[0].signature, "(I)V");
+    }
+    // The channel whose exit is the client's own alert.
+    StartUp::globals().LOGIN_CHANNEL = AppChannels::M360_SERVER;
+    onGameExit();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(labelText(toolkit::findWidget(alert(), GlobalSystem::ALERT_TEXT)), lang("system_alert_gameExit"));
+}
+
+TEST_F(HarbourTest, TheHomeMenusRedDotGoesOutOnceTheFreeSupplyIsTaken) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    playSeconds(2);  // the supply check of the first seconds
+    // Nothing to do but one free supply: the menu's own mark shows it.
+    engine::Node* dot = hud("bottomRight", "sys_btn/hav_flag_7");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(dot->isVisible());
+
+    tap(hud("topLeft", "gold_btn"));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply window";
+    play(5);
+    tap(toolkit::findWidget<engine::Button>(SupplyPanel::instance()->getChild("btn_normal_supply"), "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return PlayerOptData::getCentergoldcount() == 0; })) << "the record after the supply";
+    tap(SupplyPanel::instance()->getChild("top"));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() == nullptr; }));
+    // Past the supply button's cool-down: no free supply, no mail, no paper points, nothing else.
+    playSeconds(SupplySystem::LOCK_TICKS + 5);
+    EXPECT_FALSE(dot->isVisible());
+}
+
+TEST_F(HarbourTest, PanelsOfStartUpAndLoginLeaveTheScreenLiveAndTheHarboursTakeAStill) {
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; })) << "the start-up notice";
+    EXPECT_EQ(BasePanel::snapshot(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+    play(5);
+    EXPECT_EQ(BasePanel::snapshot(), nullptr);
+    EXPECT_TRUE(SceneSystem::sceneLayer()->isVisible());
+    EXPECT_TRUE(SceneSystem::uiLayer()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(openLogin());
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
+    play(10);
+    // In the game the first panel replaces the harbour with a still picture.
+    ASSERT_NO_FATAL_FAILURE(tapResearchCentre());
+    EXPECT_NE(BasePanel::snapshot(), nullptr);
+    EXPECT_FALSE(SceneSystem::sceneLayer()->isVisible());
+}
+
+TEST_F(HarbourTest, TheWhereToGetPopupsCampaignButtonLeadsToTheCampaignMap) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(tapResearchCentre());
+    tap(ScienceCenterPanel::instance()->layout()->getChildByName("link_get"));
+    ASSERT_EQ(topLayout(), "panel_get_good_from");
+    // Opening asks for the challenge hub's stages (and the arena, not built yet).
+    EXPECT_TRUE(playUntil([this] { return logged("standin: stage list type 3 campaign 0"); }));
+
+    const int asked = received("DceAllLastID");
+    tap(toolkit::findWidget<engine::Button>(panelWidget("btn_1"), "btn_red"));
+    EXPECT_EQ(topPanel(), nullptr) << "every panel closes";
+    EXPECT_TRUE(playUntil([] { return MainWorldCampaignScene::shown() != nullptr; }, 30 * 5)) << "the campaign map";
+    EXPECT_EQ(received("DceAllLastID"), asked + 1);
+    playSeconds(LoadingFrame::HIDE_DELAY + 0.2);
+    EXPECT_FALSE(busy()) << "the busy overlay goes with the reply";
+    // Past the busy overlay's ten seconds: it was not left to time out.
+    playSeconds(5);
+    EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
+}
+
+}  // namespace
