@@ -3,6 +3,7 @@
 #include "frame/EventManager.h"
 #include "frame/GlobalSystem.h"
 #include "frame/IODefines.h"
+#include "frame/LibraryManager.h"
 #include "game/Includes.h"
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
@@ -159,6 +160,19 @@ TEST_F(AppEntryTest, HeadlessRunReachesTheMainSceneThroughTheStartUpHandOver) {
     for (const auto& child : rootScene->sortedChildren()) layers.push_back(child->name());
     EXPECT_THAT(layers, testing::ElementsAre("scene", "ui", "win", "alert", "loading"));
     EXPECT_EQ(MainScene::alertLayer(), rootScene->getChildByName("alert"));
+}
+
+// The game's start reads each data file once, however many indexes its table class keeps.
+TEST_F(AppEntryTest, GameStartReadsEachDataFileOnce) {
+    enterGame();
+    int tables = 0;
+    for (const LibraryManager::ListedFile& f : LibraryManager::dataFiles()) {
+        if (!LibraryManager::isRegistered(f.file)) continue;
+        SCOPED_TRACE(std::string(f.file));
+        ++tables;
+        EXPECT_EQ(platform::Log::count("readFile: " + platform::FileSystem::fullPath("normal/config/" + std::string(f.file))), 1);
+    }
+    EXPECT_GT(tables, 10);
 }
 
 TEST_F(AppEntryTest, RunOrdersItsStepsAroundTheStartUpModule) {
