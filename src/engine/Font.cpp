@@ -130,16 +130,21 @@ struct Metrics {
     // A name as given and its size step to its face (null: no font opens), with the last
     // answer at hand: a layout asks for one font and size many times in a row.
     std::unordered_map<std::string, Face*> resolved;
-    std::string lastName;
-    unsigned lastDpi = 0;
-    Face* lastFace = nullptr;
-    bool lastValid = false;
+    // The last few answers, newest first: a screen's labels take turns among a few sizes.
+    struct Recent {
+        std::string name;
+        unsigned dpi = 0;
+        Face* face = nullptr;
+    };
+    std::array<Recent, 4> recent;
+    std::size_t recentCount = 0;
 
     TextCache<float> shaped;                       // widths of lines measured by the shaping engine
     TextCache<std::vector<std::string>> wrapped;  // wraps that needed it
 
     std::string key;      // reused to build lookup keys
     std::string scratch;  // reused for the engine's zero-terminated text
+    std::vector<std::string_view> units;  // reused by wrapping
 };
 
 Metrics& metrics() {
@@ -223,6 +228,10 @@ bool needsShaping(char32_t c) {
 
 bool anyNeedsShaping(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
+        if (const unsigned char b = static_cast<unsigned char>(s[i]); b >= 0x20 && b < 0x7F) {
+            ++i;
+            continue;
+        }
         const auto c = next(s, i);
         if (!c || needsShaping(*c)) return true;
     }
@@ -265,9 +274,15 @@ std::optional<float> glyphWidth(Face& face, std::string_view line) {
     std::int64_t pen = 0;
     int left = 0, right = 0;
     for (size_t i = 0; i < line.size();) {
-        const auto c = next(line, i);
-        if (!c || needsShaping(*c)) return std::nullopt;
-        const Glyph& g = glyph(face, *c);
+        char32_t c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            ++i;  // most text: printable ASCII
+        } else {
+            const auto cp = next(line, i);
+            if (!cp || needsShaping(*cp)) return std::nullopt;
+            c = *cp;
+        }
+        const Glyph& g = glyph(face, c);
         const int at = static_cast<int>(pen >> 6);
         left = std::min(left, at + g.minx);
         right = std::max(right, at + g.maxx);
@@ -400,7 +415,13 @@ Face* faceFor(const std::string& fontFile, unsigned dpi) {
 
 Face* resolve(const std::string& fontFile, unsigned dpi) {
     Metrics& m = metrics();
-    if (m.lastValid && m.lastDpi == dpi && m.lastName == fontFile) return m.lastFace;
+    for (std::size_t i = 0; i < m.recentCount; ++i) {
+        if (m.recent[i].dpi != dpi || m.recent[i].name != fontFile) continue;
+        Face* face = m.recent[i].face;
+        std::rotate(m.recent.begin(), m.recent.begin() + static_cast<std::ptrdiff_t>(i),
+                    m.recent.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return face;
+    }
     std::string& k = m.key;
     k.assign(fontFile);
     k.push_back('\0');
@@ -413,10 +434,12 @@ Face* resolve(const std::string& fontFile, unsigned dpi) {
         face = faceFor(fontFile, dpi);
         m.resolved.emplace(std::move(stored), face);
     }
-    m.lastName = fontFile;
-    m.lastDpi = dpi;
-    m.lastFace = face;
-    m.lastValid = true;
+    if (m.recentCount < m.recent.size()) ++m.recentCount;
+    std::rotate(m.recent.begin(), m.recent.begin() + static_cast<std::ptrdiff_t>(m.recentCount) - 1,
+                m.recent.begin() + static_cast<std::ptrdiff_t>(m.recentCount));
+    m.recent[0].name = fontFile;
+    m.recent[0].dpi = dpi;
+    m.recent[0].face = face;
     return face;
 }
 
@@ -427,7 +450,8 @@ std::string_view rtrimSpaces(std::string_view s) {
 
 void wrapParagraph(Face* f, float px, std::string_view para, float maxWidth, std::vector<std::string>& out) {
     // Units: a run of spaces, a word, or one character of a script without spaces.
-    std::vector<std::string_view> units;
+    std::vector<std::string_view>& units = metrics().units;
+    units.clear();
     for (size_t i = 0; i < para.size();) {
         size_t start = i;
         if (para[i] == ' ') {
@@ -565,8 +589,7 @@ std::vector<std::string> wrap(const std::string& fontFile, float size, std::stri
 void clearCache() {
     Metrics& m = metrics();
     m.resolved.clear();
-    m.lastValid = false;
-    m.lastFace = nullptr;
+    m.recentCount = 0;
     m.shaped.clear();
     m.wrapped.clear();
 }
