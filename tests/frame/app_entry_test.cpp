@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,16 @@ TEST_F(AppEntryTest, GameStartReadsEachDataFileOnce) {
         EXPECT_EQ(platform::Log::count("readFile: " + platform::FileSystem::fullPath("normal/config/" + std::string(f.file))), 1);
     }
     EXPECT_GT(tables, 10);
+}
+
+// Headless, the client plays no sound: the sound library and its codecs are never loaded.
+TEST_F(AppEntryTest, AHeadlessRunLoadsNoSoundLibrary) {
+    enterGame();
+    frames(30);
+    std::ifstream maps("/proc/self/maps");
+    const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(mapped.empty());
+    EXPECT_EQ(mapped.find("libSDL2_mixer"), std::string::npos);
 }
 
 TEST_F(AppEntryTest, RunOrdersItsStepsAroundTheStartUpModule) {
