@@ -4,9 +4,9 @@
 // player would read it first); nothing else differs from the program's own run.
 //
 // A screen counts as reached when a frame draws it. Side by side in the same run with its bound:
-// a raw read of the same files (every file the process opened on its way there, its program's
-// files included, found by watching their folders while it ran once; the client's own data files
-// are also given apart) plus one bare HTTP round trip to the same stand-in. Goal: at most 2 times
+// a raw read of the same files (from one run of the client: the data files it opened, seen by
+// watching their folders, and the files it had mapped, its program and libraries and fonts; the
+// data files and fonts are also given apart) plus one bare HTTP round trip to the same stand-in. Goal: at most 2 times
 // the bound. Also reported: when the client's main() began (the dynamic loader's share), when its
 // launch and its first frame ended, and how long an empty start of the same program takes.
 
@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -111,6 +112,16 @@ int runClient(const std::string& target, const std::string& writable) {
             break;
         }
     }
+    // The files the process has mapped: its program, the libraries, the fonts.
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> mapped;
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');
+        if (slash != std::string::npos) mapped.insert(line.substr(slash));
+    }
+    std::string list;
+    for (const std::string& f : mapped) list += "map " + f + "\n";
+    if (::write(kReportFd, list.data(), list.size()) < 0) std::_Exit(3);
     platform::Log::flush();
     std::_Exit(0);  // what the process holds goes with it, as when the player quits
 }
@@ -119,6 +130,7 @@ int runClient(const std::string& target, const std::string& writable) {
 
 struct Child {
     std::map<std::string, double> at;  // report -> monotonic time
+    std::vector<std::string> mapped;   // files it had mapped at the end
     double end = 0;                    // when the benchmark read the target's report
     bool ok = false;
 };
@@ -156,25 +168,27 @@ Child spawnClient(const std::string& target, const std::string& writable, double
         return c;
     }
     std::string got;
-    char buf[256];
+    char buf[4096];
     while (true) {
         const ssize_t n = ::read(fds[0], buf, sizeof buf);
         if (n <= 0) break;
         got.append(buf, static_cast<size_t>(n));
-        if (!target.empty() && got.find(target + " ") != std::string::npos && got.back() == '\n') {
-            c.end = monotonic();
-            break;
-        }
+        if (!target.empty() && c.end == 0 && got.find(target + " ") != std::string::npos && got.back() == '\n')
+            c.end = monotonic();  // then the list of mapped files, until the child is gone
     }
-    if (target.empty()) c.end = monotonic();
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (target.empty()) c.end = monotonic();
     std::istringstream in(got);
-    std::string what;
-    double t = 0;
-    while (in >> what >> t) c.at[what] = t;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("map ")) {
+            c.mapped.push_back(line.substr(4));
+            continue;
+        }
+        const auto space = line.find(' ');
+        if (space != std::string::npos) c.at[line.substr(0, space)] = std::strtod(line.c_str() + space + 1, nullptr);
+    }
     c.ok = target.empty() ? WIFEXITED(status) : c.at.count(target) > 0;
     return c;
 }
@@ -282,17 +296,16 @@ struct Peer {
     const std::vector<std::string>& filesFor(const std::string& target) {
         auto it = files.find(target);
         if (it != files.end()) return it->second;
-        // The client's data (installed and writable resources, fonts) and the program's own files
-        // (its executable, the shared libraries, the system's settings the libraries read).
-        const std::vector<Watched> roots = {{VELMORA_RES_DIR, true},
-                                            {writable, true},
-                                            {"/usr/share/fonts/truetype", true},
-                                            {fs::path(self()).parent_path().string(), false},
-                                            {"/usr/lib/x86_64-linux-gnu", false},
-                                            {"/etc", false}};
+        // The client's data files, as its folders see them opened (nothing else opens files in
+        // them meanwhile), and the files the process has mapped: the program, the libraries, the
+        // fonts.
+        const std::vector<Watched> roots = {{VELMORA_RES_DIR, true}, {writable, true}};
         double started = 0;
-        auto found = filesOpened(roots, [&] { spawnClient(target, writable, started); });
+        Child c;
+        auto found = filesOpened(roots, [&] { c = spawnClient(target, writable, started); });
         std::erase_if(found, [](const std::string& f) { return f.ends_with("client-stderr.log"); });
+        for (const std::string& f : c.mapped)
+            if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(f);
         return files[target] = found;
     }
 };
@@ -309,7 +322,7 @@ void runStartUp(benchmark::State& state, const std::string& target) {
         return;
     }
     const auto& files = p.filesFor(target);
-    std::vector<std::string> data;  // what the client itself reads, apart from the program's files
+    std::vector<std::string> data;  // what the client itself reads, apart from the program and its libraries
     for (const std::string& f : files)
         if (f.starts_with(VELMORA_RES_DIR) || f.starts_with(p.writable) || f.starts_with("/usr/share/fonts/"))
             data.push_back(f);

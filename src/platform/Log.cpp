@@ -32,9 +32,10 @@ void writeAll(const char* data, std::size_t size) {
     }
 }
 
+// Left unset until written: the ring is not touched (or paged in) before it is used.
 struct Entry {
-    std::uint32_t offset = 0;
-    std::uint32_t size = 0;
+    std::uint32_t offset;
+    std::uint32_t size;
 };
 static_assert(kCaptureBytes <= UINT32_MAX && kCaptureLineBytes <= kCaptureBytes / 4);
 
