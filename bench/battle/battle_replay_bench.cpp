@@ -1,13 +1,20 @@
 // A 30-round, 8-against-8 fight replayed headless through the real controller and scene on the
-// test clock, as fast as the frames can be stepped. Reports the processing time per simulated
-// second of battle and the peak number of nodes in the tree. Goal: under 2 ms per simulated second.
+// test clock, as fast as the frames can be stepped: every round each side fires with each of the
+// three kinds (guns, torpedoes, planes) at three ships, ships sink as their hull runs out, and the
+// opening (the fleets sailing in) is timed with the rest. Reports the processing time per
+// simulated second of battle and the peak number of nodes in the tree. Goal: under 2 ms per
+// simulated second at x1 and x3.
 
 #include "../../tests/battle/fixture_battle_env.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,38 +24,71 @@ size_t countNodes(const engine::Node& n) {
     return c;
 }
 
+constexpr int kShips = 8;
+// Hulls of different strength, so that ships sink one after another towards the end.
+int maxHp(int i) { return 40000 + 20000 * i; }
+
 TacticInfo fleet(const std::string& uid, const std::string& prefix, int shipid) {
     TacticInfo t;
     t.set_uid(uid);
     t.set_name(prefix == "a" ? "Admiral" : "");
     t.set_captionid(prefix + "1");
-    for (int i = 1; i <= 8; ++i) *t.add_shiplist() = fixture::ship(prefix + std::to_string(i), shipid, 100000, 100000, 20 + i);
+    for (int i = 1; i <= kShips; ++i)
+        *t.add_shiplist() = fixture::ship(prefix + std::to_string(i), shipid, maxHp(i), maxHp(i), 20 + i);
     return t;
 }
 
-// Every round each side fires once with each of the three kinds at a few enemy ships.
+// Every round each side fires once with each of the three kinds, each action at three enemy
+// ships in turn; a ship whose hull runs out sinks and neither fires nor is fired at again.
 DseBattleInfo thirtyRounds() {
     DseBattleInfo m;
     const int skills[] = {fixture::SKILL_GUN, fixture::SKILL_TORPEDO, fixture::SKILL_CARRIER};
-    int hp = 100000;
+    constexpr int kDamage = 3000;
+    std::map<std::string, int> hp;
+    for (const char* side : {"a", "e"})
+        for (int i = 1; i <= kShips; ++i) hp[side + std::to_string(i)] = maxHp(i);
+    auto alive = [&](const std::string& side) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= kShips; ++i)
+            if (hp[side + std::to_string(i)] > 0) out.push_back(side + std::to_string(i));
+        return out;
+    };
+    int turn = 0;
     for (int r = 1; r <= 30; ++r) {
         BattleRound* round = m.mutable_info()->add_roundlist();
         round->set_roundid(r);
-        for (int k = 0; k < 2; ++k) {
-            const bool left = k == 0;
-            BattleAction* a = round->add_actionlist();
-            const std::string actor = (left ? "a" : "e") + std::to_string(1 + (r + k) % 8);
-            a->set_actionshipid(actor);
-            a->set_skillid(skills[(r + k) % 3]);
-            *a->mutable_actionshipdata() = fixture::unit(actor, hp, 100000, false, false, 0);
-            hp -= 1000;
-            for (int t = 0; t < 4; ++t) {
-                const std::string target = (left ? "e" : "a") + std::to_string(1 + (r + t) % 8);
-                *a->add_targetlist() = fixture::unit(target, hp, 100000, t != 3, t == 0, 1000);
+        for (int kind = 0; kind < 3; ++kind) {
+            for (const char* side : {"a", "e"}) {
+                const std::string enemy = side[0] == 'a' ? "e" : "a";
+                const auto own = alive(side), targets = alive(enemy);
+                if (own.empty() || targets.empty()) continue;
+                const std::string& actor = own[static_cast<size_t>(r + kind) % own.size()];
+                BattleAction* a = round->add_actionlist();
+                a->set_actionshipid(actor);
+                a->set_skillid(skills[kind]);
+                const int actorMax = maxHp(actor[1] - '0');
+                *a->mutable_actionshipdata() = fixture::unit(actor, hp[actor], actorMax, false, false, 0);
+                for (size_t t = 0; t < std::min<size_t>(3, targets.size()); ++t) {
+                    const std::string& target = targets[static_cast<size_t>(turn++) % targets.size()];
+                    int& left = hp[target];
+                    left = std::max(0, left - kDamage);
+                    *a->add_targetlist() = fixture::unit(target, left, maxHp(target[1] - '0'), true, t == 0, kDamage);
+                }
             }
         }
     }
     return m;
+}
+
+// Ships sunk by the end of the rounds, both sides together.
+int sunk(const DseBattleInfo& m) {
+    std::map<std::string, int> last;
+    for (const auto& round : m.info().roundlist())
+        for (const auto& action : round.actionlist())
+            for (const auto& target : action.targetlist()) last[target.id()] = target.hp();
+    int n = 0;
+    for (const auto& [id, left] : last) n += left <= 0;
+    return n;
 }
 
 DseBattleStart eightAgainstEight() {
@@ -74,22 +114,28 @@ void BM_Replay30Rounds8v8(benchmark::State& state) {
     for (auto _ : state) {
         Replay env;
         env.up();
-        env.start(speed);
         auto& director = engine::Director::instance();
-        long frames = 0;
+        const auto frame0 = director.frameCount();
         const auto t0 = std::chrono::steady_clock::now();
+        env.start(speed);  // the fleets sail in
         for (int i = 0; i < 30 * 60 * 10 && BattleSystem::flags().isStart; ++i) {
             director.runFrames(1);
-            ++frames;
-            if (frames % 15 == 0) peak = std::max(peak, countNodes(*director.runningScene()));
+            if (director.frameCount() % 15 == 0)
+                if (const engine::Node* scene = director.runningScene()) peak = std::max(peak, countNodes(*scene));
         }
         busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        simulated += static_cast<double>(frames) / 30.0;
+        simulated += static_cast<double>(director.frameCount() - frame0) / 30.0;
         env.down();
     }
     state.counters["ms_per_sim_s"] = simulated > 0 ? busy * 1000 / simulated : 0;
+    state.counters["goal_ms_per_sim_s"] = 2;
     state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["peak_nodes"] = static_cast<double>(peak);
+    const DseBattleInfo rounds = thirtyRounds();
+    int actions = 0;
+    for (const auto& r : rounds.info().roundlist()) actions += r.actionlist_size();
+    state.counters["actions"] = actions;
+    state.counters["ships_sunk"] = sunk(rounds);
 }
 BENCHMARK(BM_Replay30Rounds8v8)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,7 +1,10 @@
 // Loading a 300-node layout: the file is read and parsed once, then every load builds a new tree
-// from the parsed records. Goal: under 50 microseconds per 100 nodes for a build.
+// from the parsed records. Goal: under 50 microseconds per 100 nodes for a build, also the first
+// build of a screen, whose texts the text metrics have never seen (cold: every text forgotten
+// before each build; the fonts stay open and keep the glyphs they learnt, as in a running client).
 
 #include "engine/Director.h"
+#include "engine/Font.h"
 #include "frame/ConfigAtlas.h"
 #include "frame/LayoutLoader.h"
 #include "frame/LayoutParser.h"
@@ -68,12 +71,19 @@ struct Fixture {
 
 void BM_BuildFromParsedRecords(benchmark::State& state) {
     Fixture fx(state.range(0) != 0);
+    const bool cold = state.range(1) != 0;
     auto records = LayoutLoader::parsed(fx.path);
     if (records->nodeCount != 300) {
         state.SkipWithError("the bench layout does not hold 300 nodes");
         return;
     }
+    LayoutLoader::load(fx.path);  // the fonts are open
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            engine::Font::clearCache();
+            state.ResumeTiming();
+        }
         auto root = LayoutLoader::load(fx.path);
         benchmark::DoNotOptimize(root.get());
     }
@@ -83,9 +93,16 @@ void BM_BuildFromParsedRecords(benchmark::State& state) {
     state.counters["per_100_nodes"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(records->nodeCount) / 100.0,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["goal_us"] = 50;
     engine::Director::instance().reset();
 }
-BENCHMARK(BM_BuildFromParsedRecords)->ArgName("text")->Arg(1)->Arg(0)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildFromParsedRecords)
+    ->ArgNames({"text", "cold"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ParseOnce(benchmark::State& state) {
     const std::string text = panelText(true);

@@ -1,5 +1,8 @@
-// Decode and dispatch of a stream of inbound frames through Transport, read from a buffer, next
-// to the bare protobuf parse of the same bodies. Heap use is counted per frame for both.
+// Decode and dispatch of a stream of inbound frames through Transport, read from a buffer, with
+// the log written as the client writes it (every frame's "receive header" line to stderr, here a
+// file, and to the capture). Side by side in the same run with its bound: the bare protobuf
+// parse of the same bodies plus a plain buffered write of the same lines to the same file. Goal:
+// at most 1.5 times the bound, and no heap allocation per frame. Heap use is counted for both.
 
 #include "frame/EventManager.h"
 #include "frame/GameTimer.h"
@@ -16,10 +19,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,11 +135,22 @@ public:
 
 std::uint64_t g_dispatched = 0;
 
+// The log file stands in for the client's stderr; the bound writes into the same file.
+const std::string& logFile() {
+    static const std::string f =
+        (std::filesystem::temp_directory_path() / fmt::format("velmora-transport-bench-{}.log", ::getpid())).string();
+    return f;
+}
+
 void setUp() {
     static bool done = false;
     if (done) return;
     done = true;
-    platform::Log::setEcho(false);
+    std::fflush(stderr);
+    const int fd = ::open(logFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+    std::atexit([] { std::remove(logFile().c_str()); });
     GameTimer::load();
     EventManager::load();
     IODefines::load();
@@ -142,26 +164,78 @@ void setUp() {
     Transport::Connect();
     Transport::step();  // connected: header and auth line out, first bytes read
     while (BufferSocket::pos < stream().bytes.size() || Transport::bufferedBytes() > 0) Transport::step();
+    platform::Log::flush();
 }
 
-void BM_TransportDispatch(benchmark::State& state) {
-    setUp();
-    std::size_t allocs = 0, bytes = 0;
-    for (auto _ : state) {
-        BufferSocket::pos = 0;
-        const std::uint64_t before = g_dispatched;
-        const std::size_t a0 = g_allocs, b0 = g_bytes;
-        while (BufferSocket::pos < stream().bytes.size() || Transport::bufferedBytes() > 0) Transport::step();
-        allocs += g_allocs - a0;
-        bytes += g_bytes - b0;
-        if (g_dispatched - before != kFrames) state.SkipWithError("frames lost");
+using Clock = std::chrono::steady_clock;
+
+// The whole stream through the client: a step reads 64 KiB, and the log is handed to stderr
+// after each step, as the end of a frame does.
+double dispatchStream(std::size_t& allocs, std::size_t& bytes) {
+    BufferSocket::pos = 0;
+    const std::size_t a0 = g_allocs, b0 = g_bytes;
+    const auto t0 = Clock::now();
+    while (BufferSocket::pos < stream().bytes.size() || Transport::bufferedBytes() > 0) {
+        Transport::step();
+        platform::Log::flush();
     }
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    allocs += g_allocs - a0;
+    bytes += g_bytes - b0;
+    return s;
+}
+
+// The bound: what the path cannot do without. Each body parsed into its prototype and the same
+// line formatted into a reused buffer and written to a buffered file.
+double boundStream(std::FILE* out, std::size_t& allocs, std::size_t& bytes) {
+    PkgMap& map = *ProtocolMgr::GetPkgMap();
+    fmt::memory_buffer line;
+    std::uint16_t index = 0;
+    const std::size_t a0 = g_allocs, b0 = g_bytes;
+    const auto t0 = Clock::now();
+    for (const auto& [type, body] : stream().bodies) {
+        google::protobuf::Message* m = map.GetPkgByType(type);
+        line.clear();
+        fmt::format_to(std::back_inserter(line), "receive header: length: {}, type: {}, index: {}\n", body.size() + 4,
+                       m->GetDescriptor()->name(), index++);
+        std::fwrite(line.data(), 1, line.size(), out);
+        benchmark::DoNotOptimize(m->ParseFromArray(body.data(), static_cast<int>(body.size())));
+    }
+    std::fflush(out);
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    allocs += g_allocs - a0;
+    bytes += g_bytes - b0;
+    return s;
+}
+
+void BM_DispatchWithLogAgainstBound(benchmark::State& state) {
+    setUp();
+    std::FILE* out = std::fopen(logFile().c_str(), "a");
+    std::vector<char> buffer(64 * 1024);
+    std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
+    double path = 0, bound = 0;
+    std::size_t allocs = 0, bytes = 0, boundAllocs = 0, boundBytes = 0;
+    for (auto _ : state) {
+        // Both append: emptied, the file does not grow from run to run.
+        if (::ftruncate(STDERR_FILENO, 0) != 0) state.SkipWithError("cannot empty the log file");
+        const std::uint64_t before = g_dispatched;
+        const double p = dispatchStream(allocs, bytes);
+        if (g_dispatched - before != kFrames) state.SkipWithError("frames lost");
+        bound += boundStream(out, boundAllocs, boundBytes);
+        path += p;
+        state.SetIterationTime(p);
+    }
+    std::fclose(out);
     const double frames = static_cast<double>(state.iterations()) * kFrames;
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["allocs/frame"] = static_cast<double>(allocs) / frames;
     state.counters["heapB/frame"] = static_cast<double>(bytes) / frames;
+    state.counters["bound_ms"] = bound * 1000 / static_cast<double>(state.iterations());
+    state.counters["bound_allocs/frame"] = static_cast<double>(boundAllocs) / frames;
+    state.counters["ratio"] = bound > 0 ? path / bound : 0;
+    state.counters["goal_ratio"] = 1.5;
 }
-BENCHMARK(BM_TransportDispatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DispatchWithLogAgainstBound)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 void BM_BareParse(benchmark::State& state) {
     setUp();

@@ -59,12 +59,10 @@ State& state() {
 
 void processData(const std::string& folder, const std::string& fileName) {
     State& s = state();
-    s.rows.processData(folder, fileName);
     s.byDrawing.clear();
-    // The map is keyed by id, so file order is read again from the parsed rows.
-    for (const LibraryManager::Fields& f : LibraryManager::parse(folder, fileName).rows) {
-        s.byDrawing.emplace(intAt(f, 8), intAt(f, 1));
-    }
+    // The map is keyed by id; the blueprint index wants the first ship in file order.
+    s.rows.processData(folder, fileName,
+                       [&s](const LibraryManager::Fields& f) { s.byDrawing.emplace(intAt(f, 8), intAt(f, 1)); });
 }
 
 void load() {

@@ -1,7 +1,6 @@
 #include "engine/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <map>
@@ -9,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/SdlLibraries.h"
 #include "engine/TextureCache.h"
 #include "platform/Log.h"
 
@@ -98,57 +98,59 @@ public:
             return false;
         }
         m_sdl = true;
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-            platform::Log::writef("Audio: cannot open the mixer: {}", Mix_GetError());
+        m_mix = SdlLibraries::mixer();
+        if (!m_mix) return false;
+        m_mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (m_mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+            platform::Log::writef("Audio: cannot open the mixer: {}", SDL_GetError());
             return false;
         }
         m_open = true;
-        Mix_AllocateChannels(32);
+        m_mix->AllocateChannels(32);
         return true;
     }
 
     ~MixerAudio() override {
         if (m_open) {
-            Mix_HaltChannel(-1);
-            Mix_HaltMusic();
-            if (m_music) Mix_FreeMusic(m_music);
-            for (auto& [file, chunk] : m_chunks) Mix_FreeChunk(chunk);
-            Mix_CloseAudio();
+            m_mix->HaltChannel(-1);
+            m_mix->HaltMusic();
+            if (m_music) m_mix->FreeMusic(m_music);
+            for (auto& [file, chunk] : m_chunks) m_mix->FreeChunk(chunk);
+            m_mix->CloseAudio();
         }
         if (m_sdl) {
-            Mix_Quit();
+            if (m_mix) m_mix->Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
 
     void playMusic(const std::string& file, bool loop) override {
-        if (file == m_musicFile && Mix_PlayingMusic()) return;
-        Mix_HaltMusic();
-        if (m_music) Mix_FreeMusic(m_music);
+        if (file == m_musicFile && m_mix->PlayingMusic()) return;
+        m_mix->HaltMusic();
+        if (m_music) m_mix->FreeMusic(m_music);
         m_music = nullptr;
         m_musicFile.clear();
         std::string full = TextureCache::instance().fullPath(file);
-        m_music = Mix_LoadMUS(full.c_str());
+        m_music = m_mix->LoadMUS(full.c_str());
         if (!m_music) {
             reportOnce(full);
             return;
         }
         m_musicFile = file;
-        Mix_VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
-        Mix_PlayMusic(m_music, loop ? -1 : 1);
+        m_mix->VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
+        m_mix->PlayMusic(m_music, loop ? -1 : 1);
     }
 
-    void stopMusic() override { Mix_HaltMusic(); }
-    bool isMusicPlaying() const override { return m_music && Mix_PlayingMusic(); }
+    void stopMusic() override { m_mix->HaltMusic(); }
+    bool isMusicPlaying() const override { return m_music && m_mix->PlayingMusic(); }
     std::string currentMusic() const override { return isMusicPlaying() ? m_musicFile : std::string(); }
 
     int playEffect(const std::string& file, bool loop) override {
         Mix_Chunk* chunk = load(file);
         if (!chunk) return 0;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int channel = m_mix->PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) return 0;
-        Mix_Volume(channel, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
+        m_mix->Volume(channel, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
         int id = m_nextEffect++;
         // Channels are reused; an id only stops the effect it started.
         for (auto it = m_effects.begin(); it != m_effects.end();)
@@ -161,12 +163,12 @@ public:
         auto it = m_effects.find(id);
         if (it == m_effects.end()) return;
         auto [channel, chunk] = it->second;
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+        if (m_mix->Playing(channel) && m_mix->GetChunk(channel) == chunk) m_mix->HaltChannel(channel);
         m_effects.erase(it);
     }
 
     void stopAllEffects() override {
-        Mix_HaltChannel(-1);
+        m_mix->HaltChannel(-1);
         m_effects.clear();
     }
 
@@ -174,13 +176,13 @@ public:
 
     void setMusicVolume(float v) override {
         m_musicVolume = clampVolume(v);
-        Mix_VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
+        m_mix->VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
     }
     float musicVolume() const override { return m_musicVolume; }
 
     void setEffectsVolume(float v) override {
         m_effectsVolume = clampVolume(v);
-        Mix_Volume(-1, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
+        m_mix->Volume(-1, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
     }
     float effectsVolume() const override { return m_effectsVolume; }
 
@@ -188,7 +190,7 @@ private:
     Mix_Chunk* load(const std::string& file) {
         if (auto it = m_chunks.find(file); it != m_chunks.end()) return it->second;
         std::string full = TextureCache::instance().fullPath(file);
-        Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
+        Mix_Chunk* chunk = m_mix->LoadWAV(full.c_str());
         if (!chunk) {
             reportOnce(full);
             return nullptr;
@@ -199,9 +201,10 @@ private:
 
     void reportOnce(const std::string& full) {
         if (m_reported.insert(full).second)
-            platform::Log::writef("Audio: cannot load '{}': {}", full, Mix_GetError());
+            platform::Log::writef("Audio: cannot load '{}': {}", full, SDL_GetError());
     }
 
+    const SdlLibraries::Mixer* m_mix = nullptr;  // set once the device is there
     bool m_sdl = false, m_open = false;
     Mix_Music* m_music = nullptr;
     std::string m_musicFile;

@@ -171,6 +171,8 @@ bool Director::drawFrame(double dt) {
     // 5. draw
     drawScene();
     ++m_frames;
+    // 6. what the frame sent goes out, what it logged is written
+    platform::endFrame();
     return true;
 }
 

@@ -1,13 +1,20 @@
 #include "engine/Font.h"
 
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_SIZES_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unistd.h>
@@ -20,15 +27,54 @@ namespace Font {
 
 namespace {
 
-struct FontCloser {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+// What measuring needs of one glyph: the pen's advance in 26.6 pixels, as the shaping engine
+// moves it, and the box of the drawn glyph from the pen in whole pixels, as SDL_ttf draws it.
+struct Glyph {
+    std::int32_t advance = 0;
+    std::int16_t minx = 0;
+    std::int16_t maxx = 0;
+    bool known = false;
+};
+
+// Latin with its supplements and extensions: held in place for every font and size.
+constexpr char32_t kDenseGlyphs = 0x250;
+
+// One font file at one size.
+struct Face {
+    TTF_Font* ttf = nullptr;   // draws it, measures what needs shaping
+    FT_Face ft = nullptr;      // the file's FreeType face (shared by its sizes); null: none
+    FT_Size ftSize = nullptr;  // this size of it
+    bool shapes = false;       // kerns or joins glyphs: every text goes through the shaping engine
+    float lineHeight = 0;
+    std::array<Glyph, kDenseGlyphs> dense{};
+    std::unordered_map<char32_t, Glyph> sparse;
+};
+
+// A font file as FreeType reads it, and whether its glyph widths agree with the shaping engine
+// (learnt at its first size: kerning and joined letters belong to the file).
+struct FontFile {
+    FT_Face face = nullptr;  // null when FreeType cannot read it
+    std::optional<bool> byGlyphs;
 };
 
 struct Fonts {
     bool ttfReady = false;
-    // Keyed by file and size in 1/72 pixel steps (the resolution of the DPI trick below).
-    std::map<std::pair<std::string, unsigned>, std::unique_ptr<TTF_Font, FontCloser>> open;
+    FT_Library ft = nullptr;
+    bool ftTried = false;
+    std::map<std::string, FontFile> files;  // by full path
+    // Keyed by full path and size in 1/72 pixel steps (the resolution of the DPI trick below).
+    std::map<std::pair<std::string, unsigned>, std::unique_ptr<Face>> open;
     std::set<std::string> reported;  // files whose failure is already logged
+
+    ~Fonts() {
+        for (auto& [key, face] : open) {
+            if (face->ttf) TTF_CloseFont(face->ttf);
+            if (face->ftSize) FT_Done_Size(face->ftSize);
+        }
+        for (auto& [path, file] : files)
+            if (file.face) FT_Done_Face(file.face);
+        if (ft) FT_Done_FreeType(ft);
+    }
 };
 
 Fonts& fonts() {
@@ -36,69 +82,69 @@ Fonts& fonts() {
     return f;
 }
 
-// Results by font name as given, size step and box width (a bucket), then by text. A layout
-// asks for one font and size many times in a row, so the last bucket is kept at hand and a hit
-// costs one hash of the text. Emptied whole when full: the texts of the screens in use come
-// back within a frame, so nothing smarter pays.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
+// Results of texts by key, the most recently used first; beyond the limit the least recently
+// used one gives way. Keys are viewed in place in the entries, which never move.
 template <class V>
-class MetricsCache {
+class TextCache {
 public:
-    const V* find(const std::string& file, unsigned dpi, float width, std::string_view text) {
-        Bucket& b = bucket(file, dpi, width);
-        auto it = b.find(text);
-        return it == b.end() ? nullptr : &it->second;
+    const V* find(std::string_view key) {
+        auto it = m_index.find(key);
+        if (it == m_index.end()) return nullptr;
+        m_order.splice(m_order.begin(), m_order, it->second);
+        return &it->second->value;
     }
-    const V& remember(const std::string& file, unsigned dpi, float width, std::string_view text, V value) {
-        if (m_size >= kMetricsCacheLimit) clear();
-        auto [it, inserted] = bucket(file, dpi, width).insert_or_assign(std::string(text), std::move(value));
-        if (inserted) ++m_size;
-        return it->second;
+    void remember(std::string_view key, V value) {
+        if (auto it = m_index.find(key); it != m_index.end()) {
+            it->second->value = std::move(value);
+            m_order.splice(m_order.begin(), m_order, it->second);
+            return;
+        }
+        m_order.push_front({std::string(key), std::move(value)});
+        m_index.emplace(m_order.front().key, m_order.begin());
+        if (m_order.size() > kMetricsCacheLimit) {
+            m_index.erase(m_order.back().key);
+            m_order.pop_back();
+        }
     }
     void clear() {
-        m_buckets.clear();
-        m_last = nullptr;
-        m_size = 0;
+        m_index.clear();
+        m_order.clear();
     }
-    std::size_t size() const { return m_size; }
+    std::size_t size() const { return m_order.size(); }
 
 private:
-    using Bucket = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
-
-    Bucket& bucket(const std::string& file, unsigned dpi, float width) {
-        // The width's exact bits: widths that differ at all may wrap differently.
-        std::uint32_t bits = 0;
-        static_assert(sizeof bits == sizeof width);
-        std::memcpy(&bits, &width, sizeof bits);
-        if (m_last && m_lastDpi == dpi && m_lastWidth == bits && m_lastFile == file) return *m_last;
-        std::string key = file;
-        key.push_back('\0');
-        key.append(std::to_string(dpi));
-        key.push_back('\0');
-        key.append(std::to_string(bits));
-        m_last = &m_buckets[key];  // elements of an unordered_map stay put when it grows
-        m_lastFile = file;
-        m_lastDpi = dpi;
-        m_lastWidth = bits;
-        return *m_last;
-    }
-
-    std::unordered_map<std::string, Bucket> m_buckets;
-    Bucket* m_last = nullptr;
-    std::string m_lastFile;
-    unsigned m_lastDpi = 0;
-    std::uint32_t m_lastWidth = 0;
-    std::size_t m_size = 0;
+    struct Entry {
+        std::string key;
+        V value;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::list<Entry> m_order;
+    std::unordered_map<std::string_view, typename std::list<Entry>::iterator, Hash> m_index;
 };
 
+// What the font names resolve to and the texts kept; all of it may be forgotten at once.
 struct Metrics {
-    MetricsCache<Size> measured;
-    MetricsCache<std::vector<std::string>> wrapped;
-    MetricsCache<float> lineHeights;
+    // A name as given and its size step to its face (null: no font opens), with the last
+    // answer at hand: a layout asks for one font and size many times in a row.
+    std::unordered_map<std::string, Face*> resolved;
+    // The last few answers, newest first: a screen's labels take turns among a few sizes.
+    struct Recent {
+        std::string name;
+        unsigned dpi = 0;
+        Face* face = nullptr;
+    };
+    std::array<Recent, 4> recent;
+    std::size_t recentCount = 0;
+
+    TextCache<float> shaped;                       // widths of lines measured by the shaping engine
+    TextCache<std::vector<std::string>> wrapped;  // wraps that needed it
+
+    std::string key;      // reused to build lookup keys
+    std::string scratch;  // reused for the engine's zero-terminated text
+    std::vector<std::string_view> units;  // reused by wrapping
 };
 
 Metrics& metrics() {
@@ -120,7 +166,204 @@ unsigned dpiFor(float size) {
     return static_cast<unsigned>(std::lround(size * 72.0f));
 }
 
-TTF_Font* openFont(const std::string& file, unsigned dpi) {
+// --- UTF-8 ------------------------------------------------------------------------------------
+
+size_t utf8Length(std::string_view s, size_t i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (i + n > s.size()) n = s.size() - i;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return k;  // broken sequence: stop before
+    return n;
+}
+
+char32_t decode(std::string_view s, size_t i, size_t n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (n == 1) return c;
+    char32_t cp = c & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+
+// The next code point from i (moved past it); nothing for a broken or overlong sequence.
+std::optional<char32_t> next(std::string_view s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    const size_t want = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    const size_t n = utf8Length(s, i);
+    if (want == 0 || n != want) return std::nullopt;
+    const char32_t cp = decode(s, i, n);
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    i += n;
+    return cp;
+}
+
+// Scripts written without spaces: a line may break before or after any of their characters.
+bool breaksAnywhere(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Characters whose glyphs the shaping engine may join, reorder, combine or place right to left,
+// and controls: a text holding one is measured by the engine itself.
+bool needsShaping(char32_t c) {
+    if (c < 0x0300) return c < 0x20 || (c >= 0x7F && c < 0xA0);
+    return (c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) ||
+           (c >= 0x0590 && c <= 0x08FF) ||  // Hebrew, Arabic, Syriac, Thaana, NKo and neighbours
+           (c >= 0x0900 && c <= 0x109F) ||  // Indic, Thai, Lao, Tibetan, Myanmar
+           (c >= 0x1100 && c <= 0x11FF) ||  // Hangul jamo
+           (c >= 0x1700 && c <= 0x18AF) || (c >= 0x1A00 && c <= 0x1CFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x200B && c <= 0x200F) ||  // zero widths, joiners, direction marks
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || (c >= 0x20D0 && c <= 0x20FF) ||
+           (c >= 0x302A && c <= 0x302F) || (c >= 0x3099 && c <= 0x309A) || (c >= 0xA800 && c <= 0xABFF) ||
+           (c >= 0xD7B0 && c <= 0xD7FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE00 && c <= 0xFE0F) ||
+           (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0xFE70 && c <= 0xFEFF) ||
+           c >= 0x10000;  // emoji sequences and historic scripts
+}
+
+bool anyNeedsShaping(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        if (const unsigned char b = static_cast<unsigned char>(s[i]); b >= 0x20 && b < 0x7F) {
+            ++i;
+            continue;
+        }
+        const auto c = next(s, i);
+        if (!c || needsShaping(*c)) return true;
+    }
+    return false;
+}
+
+// --- glyphs -----------------------------------------------------------------------------------
+
+void learn(Face& face, char32_t c, Glyph& g) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(face.ttf, c, &minx, &maxx, &miny, &maxy, &advance) != 0) minx = maxx = 0;
+    FT_Fixed v = 0;
+    FT_Activate_Size(face.ftSize);
+    // The engine's own reading of the advance: unhinted (light hinting leaves advances alone)
+    // and rounded from 16.16 to 26.6. A character the font lacks takes its missing-glyph box.
+    if (FT_Get_Advance(face.ft, FT_Get_Char_Index(face.ft, c), FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT, &v) != 0) v = 0;
+    g.advance = static_cast<std::int32_t>((v + (1 << 9)) >> 10);
+    g.minx = static_cast<std::int16_t>(std::clamp(minx, -30000, 30000));
+    g.maxx = static_cast<std::int16_t>(std::clamp(maxx, -30000, 30000));
+    g.known = true;
+}
+
+const Glyph& glyph(Face& face, char32_t c) {
+    if (c < kDenseGlyphs) {
+        Glyph& g = face.dense[c];
+        if (!g.known) learn(face, c, g);
+        return g;
+    }
+    if (auto it = face.sparse.find(c); it != face.sparse.end()) return it->second;
+    if (face.sparse.size() >= kGlyphLimit) face.sparse.erase(face.sparse.begin());
+    Glyph& g = face.sparse[c];
+    learn(face, c, g);
+    return g;
+}
+
+// The width SDL_ttf gives a line of simple glyphs: each box sits at its pen position rounded
+// down to the pixel, and the line spans the boxes and the pen's end. Nothing when a character
+// needs the shaping engine.
+std::optional<float> glyphWidth(Face& face, std::string_view line) {
+    std::int64_t pen = 0;
+    int left = 0, right = 0;
+    for (size_t i = 0; i < line.size();) {
+        char32_t c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            ++i;  // most text: printable ASCII
+        } else {
+            const auto cp = next(line, i);
+            if (!cp || needsShaping(*cp)) return std::nullopt;
+            c = *cp;
+        }
+        const Glyph& g = glyph(face, c);
+        const int at = static_cast<int>(pen >> 6);
+        left = std::min(left, at + g.minx);
+        right = std::max(right, at + g.maxx);
+        pen += g.advance;
+    }
+    right = std::max(right, static_cast<int>(pen >> 6));
+    return static_cast<float>(right - left);
+}
+
+// Without any font the metrics are a rough guess, so that layout still has sizes.
+float guessWidth(float size, std::string_view s) {
+    int chars = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++chars;
+    return chars * size * 0.5f;
+}
+
+float engineWidth(Face& face, float px, std::string_view line) {
+    std::string& z = metrics().scratch;
+    z.assign(line);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(face.ttf, z.c_str(), &w, &h) != 0) return guessWidth(px, line);
+    return static_cast<float>(w);
+}
+
+// The lookup key of a text: its face, a width (0 for none; its exact bits, since widths that
+// differ at all may wrap differently) and the text, in the reused key buffer.
+const std::string& keyFor(const Face* face, float width, std::string_view text) {
+    std::string& k = metrics().key;
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof width);
+    std::memcpy(&bits, &width, sizeof bits);
+    k.assign(reinterpret_cast<const char*>(&face), sizeof face);
+    k.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+    k.append(text);
+    return k;
+}
+
+// Lines of wrap candidates are measured without being kept: only whole results are.
+float lineWidth(Face* face, float px, std::string_view line, bool keep) {
+    if (line.empty()) return 0;
+    if (!face) return guessWidth(px, line);
+    if (!face->shapes)
+        if (auto w = glyphWidth(*face, line)) return *w;
+    if (!keep) return engineWidth(*face, px, line);
+    auto& cache = metrics().shaped;
+    if (const float* hit = cache.find(keyFor(face, 0, line))) return *hit;
+    const float w = engineWidth(*face, px, line);
+    cache.remember(keyFor(face, 0, line), w);
+    return w;
+}
+
+// Whether the glyph widths agree with the shaping engine on pairs that fonts commonly kern and
+// letters they commonly join; a font where they differ is measured by the engine throughout.
+bool measuresByGlyphs(Face& face) {
+    constexpr std::string_view kProbe =
+        "AVAWAYATAVAWAYAT LTLVLYLTLVLY PAP.F,F.P,P.F, TaTeToTrTyVaVeVoWaWeWoYaYeYo TaTeToTrTyVaVeVoWaWeWoYaYeYo "
+        "ffiffl fifl ffiffl fifl r.y.v.w.r,y,v,w, 11117474 Te.Yo.Ta.";
+    const auto byGlyphs = glyphWidth(face, kProbe);
+    int w = 0, h = 0;
+    const std::string probe(kProbe);
+    return byGlyphs && TTF_SizeUTF8(face.ttf, probe.c_str(), &w, &h) == 0 && static_cast<float>(w) == *byGlyphs;
+}
+
+FontFile& fontFile(const std::string& path) {
+    Fonts& st = fonts();
+    if (auto it = st.files.find(path); it != st.files.end()) return it->second;
+    if (!st.ftTried) {
+        st.ftTried = true;
+        if (FT_Init_FreeType(&st.ft) != 0) st.ft = nullptr;
+    }
+    FontFile file;
+    if (st.ft && FT_New_Face(st.ft, path.c_str(), 0, &file.face) != 0) file.face = nullptr;
+    if (file.face && !FT_IS_SCALABLE(file.face)) {
+        FT_Done_Face(file.face);
+        file.face = nullptr;
+    }
+    return st.files.emplace(path, file).first->second;
+}
+
+Face* openFace(const std::string& file, unsigned dpi) {
     Fonts& st = fonts();
     if (!st.ttfReady) {
         if (TTF_Init() != 0) {
@@ -142,59 +385,62 @@ TTF_Font* openFont(const std::string& file, unsigned dpi) {
     }
     // Whole-pixel hinting rounds every advance, so nearby fractional sizes would measure alike.
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
-    st.open.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(f));
-    return f;
+    auto face = std::make_unique<Face>();
+    face->ttf = f;
+    // Lines never overlap.
+    face->lineHeight = static_cast<float>(std::max(TTF_FontLineSkip(f), TTF_FontHeight(f)));
+    // The same size as SDL_ttf sets: 1 pt at the DPI.
+    FontFile& ff = fontFile(file);
+    if (ff.face && FT_New_Size(ff.face, &face->ftSize) == 0) {
+        if (FT_Activate_Size(face->ftSize) == 0 && FT_Set_Char_Size(ff.face, 0, 64, dpi, dpi) == 0) {
+            face->ft = ff.face;
+        } else {
+            FT_Done_Size(face->ftSize);
+            face->ftSize = nullptr;
+        }
+    }
+    if (face->ft && !ff.byGlyphs) ff.byGlyphs = measuresByGlyphs(*face);
+    face->shapes = !face->ft || !ff.byGlyphs.value_or(false);
+    return st.open.emplace(key, std::move(face)).first->second.get();
 }
 
-// The font to use: the file asked for, else the default one; null when no font opens at all.
-TTF_Font* fontFor(const std::string& fontFile, float size) {
-    unsigned dpi = dpiFor(size);
+// The face to use: the file asked for, else the default one; null when no font opens at all.
+Face* faceFor(const std::string& fontFile, unsigned dpi) {
     std::string full = TextureCache::instance().fullPath(fontFile);
     if (!full.empty())
-        if (TTF_Font* f = openFont(full, dpi)) return f;
+        if (Face* f = openFace(full, dpi)) return f;
     std::string def = defaultFontFile();
-    return def.empty() ? nullptr : openFont(def, dpi);
+    return def.empty() ? nullptr : openFace(def, dpi);
 }
 
-// Without any font the metrics are a rough guess, so that layout still has sizes.
-float guessWidth(float size, std::string_view s) {
-    int chars = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++chars;
-    return chars * size * 0.5f;
-}
-
-float lineWidth(TTF_Font* f, float size, std::string_view line) {
-    if (line.empty()) return 0;
-    if (!f) return guessWidth(size, line);
-    std::string s(line);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return guessWidth(size, line);
-    return static_cast<float>(w);
-}
-
-size_t utf8Length(std::string_view s, size_t i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + n > s.size()) n = s.size() - i;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return k;  // broken sequence: stop before
-    return n;
-}
-
-char32_t decode(std::string_view s, size_t i, size_t n) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (n == 1) return c;
-    char32_t cp = c & (0xFF >> (n + 1));
-    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return cp;
-}
-
-// Scripts written without spaces: a line may break before or after any of their characters.
-bool breaksAnywhere(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
-           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+Face* resolve(const std::string& fontFile, unsigned dpi) {
+    Metrics& m = metrics();
+    for (std::size_t i = 0; i < m.recentCount; ++i) {
+        if (m.recent[i].dpi != dpi || m.recent[i].name != fontFile) continue;
+        Face* face = m.recent[i].face;
+        std::rotate(m.recent.begin(), m.recent.begin() + static_cast<std::ptrdiff_t>(i),
+                    m.recent.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return face;
+    }
+    std::string& k = m.key;
+    k.assign(fontFile);
+    k.push_back('\0');
+    k.append(std::to_string(dpi));
+    Face* face = nullptr;
+    if (auto it = m.resolved.find(k); it != m.resolved.end()) {
+        face = it->second;
+    } else {
+        std::string stored = k;  // faceFor may use the key buffer
+        face = faceFor(fontFile, dpi);
+        m.resolved.emplace(std::move(stored), face);
+    }
+    if (m.recentCount < m.recent.size()) ++m.recentCount;
+    std::rotate(m.recent.begin(), m.recent.begin() + static_cast<std::ptrdiff_t>(m.recentCount) - 1,
+                m.recent.begin() + static_cast<std::ptrdiff_t>(m.recentCount));
+    m.recent[0].name = fontFile;
+    m.recent[0].dpi = dpi;
+    m.recent[0].face = face;
+    return face;
 }
 
 std::string_view rtrimSpaces(std::string_view s) {
@@ -202,9 +448,10 @@ std::string_view rtrimSpaces(std::string_view s) {
     return s;
 }
 
-void wrapParagraph(TTF_Font* f, float size, std::string_view para, float maxWidth, std::vector<std::string>& out) {
+void wrapParagraph(Face* f, float px, std::string_view para, float maxWidth, std::vector<std::string>& out) {
     // Units: a run of spaces, a word, or one character of a script without spaces.
-    std::vector<std::string_view> units;
+    std::vector<std::string_view>& units = metrics().units;
+    units.clear();
     for (size_t i = 0; i < para.size();) {
         size_t start = i;
         if (para[i] == ' ') {
@@ -224,37 +471,39 @@ void wrapParagraph(TTF_Font* f, float size, std::string_view para, float maxWidt
         units.push_back(para.substr(start, i - start));
     }
 
-    std::string line;
+    // The line so far is para[from, to): units follow each other, so it is always one piece.
+    size_t from = 0, to = 0;
     bool broke = false;  // spaces that open a wrapped line are dropped; a paragraph's own indent is kept
+    auto upTo = [&](size_t end) { return para.substr(from, end - from); };
     auto flush = [&] {
-        out.emplace_back(rtrimSpaces(line));
-        line.clear();
+        out.emplace_back(rtrimSpaces(upTo(to)));
+        from = to;
         broke = true;
     };
     for (std::string_view u : units) {
+        const size_t begin = static_cast<size_t>(u.data() - para.data()), end = begin + u.size();
         if (u.front() == ' ') {
-            if (!line.empty() || !broke) line.append(u);
+            if (to > from || !broke)
+                to = end;
+            else
+                from = to = end;
             continue;
         }
-        if (lineWidth(f, size, rtrimSpaces(line + std::string(u))) <= maxWidth) {
-            line.append(u);
+        if (lineWidth(f, px, rtrimSpaces(upTo(end)), false) <= maxWidth) {
+            to = end;
             continue;
         }
-        if (!rtrimSpaces(line).empty()) {
-            flush();
-        } else {
-            line.clear();  // only spaces so far: the word starts the line
-        }
-        if (lineWidth(f, size, u) <= maxWidth) {
-            line.append(u);
+        if (!rtrimSpaces(upTo(to)).empty()) flush();
+        from = to = begin;  // the word starts the line
+        if (lineWidth(f, px, u, false) <= maxWidth) {
+            to = end;
             continue;
         }
         // Wider than a whole line: break between its characters, at least one per line.
-        for (size_t i = 0; i < u.size();) {
-            size_t n = utf8Length(u, i);
-            std::string_view ch = u.substr(i, n);
-            if (!line.empty() && lineWidth(f, size, line + std::string(ch)) > maxWidth) flush();
-            line.append(ch);
+        for (size_t i = begin; i < end;) {
+            const size_t n = utf8Length(para, i);
+            if (to > from && lineWidth(f, px, upTo(i + n), false) > maxWidth) flush();
+            to = i + n;
             i += n;
         }
     }
@@ -275,25 +524,21 @@ std::string defaultFontFile() {
 }
 
 float lineHeight(const std::string& fontFile, float size) {
-    auto& cache = metrics().lineHeights;
     const unsigned dpi = dpiFor(size);
-    if (const float* hit = cache.find(fontFile, dpi, 0, {})) return *hit;
-    TTF_Font* f = fontFor(fontFile, size);
-    // Lines never overlap.
-    const float h = f ? static_cast<float>(std::max(TTF_FontLineSkip(f), TTF_FontHeight(f)))
-                      : std::round(dpiFor(size) / 72.0f * 1.2f);
-    return cache.remember(fontFile, dpi, 0, {}, h);
+    const Face* f = resolve(fontFile, dpi);
+    return f ? f->lineHeight : std::round(dpi / 72.0f * 1.2f);
 }
 
-TTF_Font* nativeFont(const std::string& fontFile, float size) { return fontFor(fontFile, size); }
+TTF_Font* nativeFont(const std::string& fontFile, float size) {
+    Face* f = resolve(fontFile, dpiFor(size));
+    return f ? f->ttf : nullptr;
+}
 
 Size measure(const std::string& fontFile, float size, std::string_view utf8Line) {
-    auto& cache = metrics().measured;
     const unsigned dpi = dpiFor(size);
-    if (const Size* hit = cache.find(fontFile, dpi, 0, utf8Line)) return *hit;
-    TTF_Font* f = fontFor(fontFile, size);
-    float px = dpiFor(size) / 72.0f;
-    float lh = lineHeight(fontFile, size);
+    Face* f = resolve(fontFile, dpi);
+    const float px = dpi / 72.0f;
+    const float lh = f ? f->lineHeight : std::round(px * 1.2f);
     // One line is expected; a text with line breaks still measures as its block.
     float width = 0;
     int lines = 0;
@@ -302,22 +547,26 @@ Size measure(const std::string& fontFile, float size, std::string_view utf8Line)
         size_t nl = utf8Line.find('\n', start);
         std::string_view l = utf8Line.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        width = std::max(width, lineWidth(f, px, l));
+        width = std::max(width, lineWidth(f, px, l, true));
         ++lines;
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    return cache.remember(fontFile, dpi, 0, utf8Line, Size{width, lh * lines});
+    return Size{width, lh * static_cast<float>(lines)};
 }
 
 std::vector<std::string> wrap(const std::string& fontFile, float size, std::string_view utf8, float maxWidth) {
-    auto& cache = metrics().wrapped;
     const unsigned dpi = dpiFor(size);
+    Face* f = resolve(fontFile, dpi);
+    const float px = dpi / 72.0f;
     // Without a box width only the explicit breaks count, whatever the width says.
-    const float width = maxWidth > 0 ? maxWidth : 0;
-    if (const auto* hit = cache.find(fontFile, dpi, width, utf8)) return *hit;
-    TTF_Font* f = fontFor(fontFile, size);
-    float px = dpiFor(size) / 72.0f;
+    const bool boxed = maxWidth > 0;
+    // Glyph widths make a wrap cheap; one that needs the engine is kept.
+    std::string key;
+    if (boxed && f && (f->shapes || anyNeedsShaping(utf8))) {
+        key = keyFor(f, maxWidth, utf8);
+        if (const auto* hit = metrics().wrapped.find(key)) return *hit;
+    }
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {
@@ -326,26 +575,28 @@ std::vector<std::string> wrap(const std::string& fontFile, float size, std::stri
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (para.empty())
             out.emplace_back();
-        else if (!(maxWidth > 0))  // no box width: only the explicit breaks
+        else if (!boxed)
             out.emplace_back(para);
         else
             wrapParagraph(f, px, para, maxWidth, out);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    return cache.remember(fontFile, dpi, width, utf8, std::move(out));
+    if (!key.empty()) metrics().wrapped.remember(key, out);
+    return out;
 }
 
 void clearCache() {
     Metrics& m = metrics();
-    m.measured.clear();
+    m.resolved.clear();
+    m.recentCount = 0;
+    m.shaped.clear();
     m.wrapped.clear();
-    m.lineHeights.clear();
 }
 
 std::size_t cachedMetrics() {
     const Metrics& m = metrics();
-    return m.measured.size() + m.wrapped.size() + m.lineHeights.size();
+    return m.shaped.size() + m.wrapped.size();
 }
 
 }  // namespace Font

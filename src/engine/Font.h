@@ -1,8 +1,13 @@
 #pragma once
 // Real font metrics through SDL2_ttf, also headless (TTF needs no window). Fractional sizes are
-// honoured; opened fonts are cached by file and size, and the metrics of measure, wrap and
-// lineHeight by font name, size and text (and width), since layouts measure the same texts over
-// and over.
+// honoured; opened fonts are cached by file and size.
+//
+// Text is measured from each font's glyph advances (FreeType's, the ones the shaping engine
+// places glyphs by) and glyph boxes, learnt once per font and size, so a new text costs a few
+// lookups per character and measures exactly as SDL_ttf draws it. Only text that needs the
+// shaping engine (fonts that kern or join letters, scripts that combine or run right to left,
+// control characters) goes through it; those results, and the lines that wrapping them gives,
+// are kept for the texts used most recently, up to a bound.
 
 #include <cstddef>
 #include <string>
@@ -25,12 +30,15 @@ std::vector<std::string> wrap(const std::string& fontFile, float size, std::stri
 // window backend draws text exactly as it was measured.
 TTF_Font* nativeFont(const std::string& fontFile, float size);
 
-// Forgets the cached metrics (not the open fonts), e.g. when the resource search paths may now
-// find another file under the same name. The cache also empties itself when it is full.
+// Forgets which file a font name stands for and the texts kept (not the open fonts and what
+// they taught), e.g. when the resource search paths may now find another file under that name.
 void clearCache();
-// Metrics held at most per kind of result before the cache empties itself.
+// Texts kept at most per kind of result (shaped widths, wrapped lines); beyond it the text used
+// least recently gives way.
 inline constexpr std::size_t kMetricsCacheLimit = 4096;
-std::size_t cachedMetrics();  // entries held now, all kinds together
+std::size_t cachedMetrics();  // texts kept now, all kinds together
+// Glyphs learnt at most per font and size beyond the Latin ones, which are always kept.
+inline constexpr std::size_t kGlyphLimit = 4096;
 
 }  // namespace Font
 }  // namespace engine

@@ -62,7 +62,9 @@ void Label::setDimensions(Size box) {
 void Label::layout() {
     if (m_font.empty()) m_font = Font::defaultFontFile();
     std::vector<std::string> texts;
-    if (m_box.width > 0) {
+    if (m_text.empty()) {
+        // Nothing to measure: a label is often styled before its text is set.
+    } else if (m_box.width > 0) {
         texts = Font::wrap(m_font, m_size, m_text, m_box.width);
     } else {
         std::string_view rest = m_text;

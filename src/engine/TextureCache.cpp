@@ -1,23 +1,11 @@
 #include "engine/TextureCache.h"
 
-#include <SDL_image.h>
-
+#include "engine/SdlLibraries.h"
 #include "platform/Log.h"
 
+#include <unistd.h>
+
 namespace engine {
-
-namespace {
-
-// Image decoders need no window; they are set up once, on first use.
-void ensureImageInit() {
-    static const bool done = [] {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        return true;
-    }();
-    (void)done;
-}
-
-}  // namespace
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -34,13 +22,18 @@ TexturePtr TextureCache::addImage(const std::string& path) {
     const std::string key = fullPath(path);
     if (auto it = m_textures.find(key); it != m_textures.end()) return it->second;
 
-    ensureImageInit();
-    SDL_Surface* surface = key.empty() ? nullptr : IMG_Load(key.c_str());
+    // Image decoders need no window; they are opened with the first picture there is.
+    const bool there = !key.empty() && ::access(key.c_str(), R_OK) == 0;
+    const SdlLibraries::Image* img = there ? SdlLibraries::image() : nullptr;
+    SDL_Surface* surface = img ? img->Load(key.c_str()) : nullptr;
     if (!surface) {
         // Not cached, so the file is tried again once it exists (e.g. after a resource update).
         if (m_reportedMissing.insert(key).second)
             platform::Log::writef("TextureCache: cannot load image '{}': {}", key,
-                                  key.empty() ? "empty path" : IMG_GetError());
+                                  key.empty() ? "empty path"
+                                  : !there    ? "no such file"
+                                  : img       ? SDL_GetError()
+                                              : "no image decoders");
         return placeholder(key, {64, 64});
     }
     auto tex = std::make_shared<Texture>();

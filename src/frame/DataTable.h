@@ -11,6 +11,7 @@
 
 #include "frame/LibraryManager.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -19,8 +20,10 @@ class DataTable {
 public:
     using Key = LibraryManager::KeyOf<Row>;
 
-    void processData(const std::string& folder, const std::string& fileName) {
-        auto loaded = LibraryManager::load<Row>(folder, fileName);
+    // `each` sees every row's fields in file order, as LibraryManager::load hands them over.
+    void processData(const std::string& folder, const std::string& fileName,
+                     const std::function<void(const LibraryManager::Fields&)>& each = {}) {
+        auto loaded = LibraryManager::load<Row>(folder, fileName, each);
         m_name = std::move(loaded.name);
         m_rows = std::move(loaded.rows);
     }

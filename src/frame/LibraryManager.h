@@ -69,13 +69,17 @@ struct Table {
     std::map<KeyOf<Row>, Row> rows;
 };
 
-// One row object per row, in file order, stored under its key.
+// One row object per row, in file order, stored under its key. `each` (if given) also sees
+// every row's fields in file order, for a table class that keeps more than the map (an order,
+// a second index), so that the file is read and split once.
 template <class Row>
-Table<Row> load(const std::string& folder, const std::string& fileName) {
+Table<Row> load(const std::string& folder, const std::string& fileName,
+                const std::function<void(const Fields&)>& each = {}) {
     Parsed parsed = parse(folder, fileName);
     Table<Row> table;
     table.name = parsed.name;
     for (const Fields& fields : parsed.rows) {
+        if (each) each(fields);
         Row row(fields, table.name);
         auto key = row.key;
         auto it = table.rows.find(key);

@@ -68,9 +68,8 @@ namespace BuildingDataLib {
 void processData(const std::string& folder, const std::string& fileName) {
     LevelTable& t = levels();
     t.read = true;
-    t.rows.processData(folder, fileName);
     t.order.clear();
-    for (const auto& fields : LibraryManager::parse(folder, fileName).rows) t.order.push_back(intAt(fields, 1));
+    t.rows.processData(folder, fileName, [&t](const LibraryManager::Fields& f) { t.order.push_back(intAt(f, 1)); });
 }
 
 void load() { levels() = LevelTable{}; }

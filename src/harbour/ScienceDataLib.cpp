@@ -31,9 +31,9 @@ ScienceLevelRow::ScienceLevelRow(const LibraryManager::Fields& f, const std::str
 namespace ScienceDataLib {
 
 void processData(const std::string& folder, const std::string& fileName) {
-    table().rows.processData(folder, fileName);
     table().order.clear();
-    for (const auto& fields : LibraryManager::parse(folder, fileName).rows) table().order.push_back(intAt(fields, 1));
+    table().rows.processData(folder, fileName,
+                             [](const LibraryManager::Fields& f) { table().order.push_back(intAt(f, 1)); });
 }
 
 void load() {

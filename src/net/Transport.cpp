@@ -55,14 +55,6 @@ const char* stateName(int state) {
     }
 }
 
-// Log lines per frame are formatted on the stack; only the captured line is allocated.
-template <class... Args>
-void logf(fmt::format_string<Args...> f, Args&&... args) {
-    fmt::memory_buffer buf;
-    fmt::format_to(std::back_inserter(buf), f, std::forward<Args>(args)...);
-    write(std::string_view(buf.data(), buf.size()));
-}
-
 const std::string& messageName(const google::protobuf::Message* m) {
     static const std::string unknown = "unknown";
     return m ? m->GetDescriptor()->name() : unknown;
@@ -114,7 +106,7 @@ bool writeQueue() {
             continue;
         }
         ++s.failedSends;
-        logf("socket send error: {}", r.error);
+        platform::Log::writef("socket send error: {}", r.error);
         if (r.taken > 0) {
             // Part of the frame is on the wire: this stream can no longer be kept whole. The
             // frame stays queued for the next connection.
@@ -134,11 +126,11 @@ void dispatch(std::uint16_t type, const char* body, std::size_t size) {
     State& s = st();
     google::protobuf::Message* proto = s.registry ? s.registry->GetPkgByType(type) : nullptr;
     if (!proto) {
-        logf("Can not get package for {}", type);
+        platform::Log::writef("Can not get package for {}", type);
         return;
     }
     if (!proto->ParseFromArray(body, static_cast<int>(size))) {
-        logf("receive: cannot decode {}", messageName(proto));
+        platform::Log::writef("receive: cannot decode {}", messageName(proto));
         proto->Clear();
         return;
     }
@@ -147,7 +139,7 @@ void dispatch(std::uint16_t type, const char* body, std::size_t size) {
         try {
             (*handler)(*proto);
         } catch (const std::exception& e) {
-            logf("Handler Error: pcall error: {}", e.what());
+            platform::Log::writef("Handler Error: pcall error: {}", e.what());
         } catch (...) {
             write("Handler Error: pcall error: unknown error");
         }
@@ -164,9 +156,9 @@ void readAndDispatch() {
         const char* p = s.recv.data() + s.recvPos;
         const Wire::ServerHeader h = Wire::readServerHeader(p);
         google::protobuf::Message* proto = s.registry ? s.registry->GetPkgByType(h.type) : nullptr;
-        logf("receive header: length: {}, type: {}, index: {}", h.length, messageName(proto), h.index);
+        platform::Log::writef("receive header: length: {}, type: {}, index: {}", h.length, messageName(proto), h.index);
         if (h.length < Wire::kMinServerLength || h.length > Wire::kMaxServerLength) {
-            logf("receive: bad frame length {}, closing", h.length);
+            platform::Log::writef("receive: bad frame length {}, closing", h.length);
             Transport::Close();
             return;
         }
@@ -182,7 +174,7 @@ void readAndDispatch() {
         s.recvPos = 0;
     }
     if (!r.ok) {
-        logf("socket receiving error: {}", r.error);
+        platform::Log::writef("socket receiving error: {}", r.error);
         Transport::Close();
     }
 }
@@ -286,17 +278,17 @@ void Transport::Close(bool noRetry) {
 
 google::protobuf::Message* Transport::GetPkg(std::uint16_t id) {
     google::protobuf::Message* m = st().registry ? st().registry->GetPkg(id) : nullptr;
-    if (!m) logf("Can not get package for {}", id);
+    if (!m) platform::Log::writef("Can not get package for {}", id);
     return m;
 }
 
 void Transport::RegisterHandler(std::uint16_t id, PkgHandler handler) {
     if (!handler) {
-        logf("Handler is nil for type {}", id);
+        platform::Log::writef("Handler is nil for type {}", id);
         return;
     }
     if (!st().registry) {
-        logf("RegisterHandler: no registry for type {}", id);
+        platform::Log::writef("RegisterHandler: no registry for type {}", id);
         return;
     }
     st().registry->SetPkgHandler(id, std::move(handler));
@@ -306,28 +298,28 @@ bool Transport::Send(const google::protobuf::Message& message) {
     State& s = st();
     std::optional<std::uint16_t> type = s.registry ? s.registry->GetPkgType(message) : std::nullopt;
     if (!type) {
-        logf("Send: {} is not a registered prototype, not sent", messageName(&message));
+        platform::Log::writef("Send: {} is not a registered prototype, not sent", messageName(&message));
         return false;
     }
     if (!message.IsInitialized()) {
-        logf("Send: {} not sent: {}", messageName(&message), message.InitializationErrorString());
+        platform::Log::writef("Send: {} not sent: {}", messageName(&message), message.InitializationErrorString());
         return false;
     }
     const std::size_t size = message.ByteSizeLong();
     if (size > Wire::kMaxClientBody) {
-        logf("Send: {} not sent: body of {} bytes is too long for a frame", messageName(&message), size);
+        platform::Log::writef("Send: {} not sent: body of {} bytes is too long for a frame", messageName(&message), size);
         return false;
     }
     s.body.resize(size);
     if (size > 0 && !message.SerializeToArray(s.body.data(), static_cast<int>(size))) {
-        logf("Send: {} not sent: cannot encode", messageName(&message));
+        platform::Log::writef("Send: {} not sent: cannot encode", messageName(&message));
         return false;
     }
     s.frame.clear();
     Wire::appendClientHeader(s.frame, *type, size);
     s.frame.append(s.body);
     s.queue.push_back(s.frame);
-    logf("message sent...{}", messageName(&message));
+    platform::Log::writef("message sent...{}", messageName(&message));
     if (s.verbose) write(message.DebugString());
     return true;
 }

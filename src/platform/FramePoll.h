@@ -1,11 +1,16 @@
 #pragma once
 // The host services' share of a frame: the director calls pollFrame() once at the start of every
-// frame, on the client thread. It never blocks.
+// frame and endFrame() once at its end, on the client thread. Neither blocks.
 
 namespace platform {
 
 // Drives pending HTTP transfers (completions and progress run here) and delivers the host-shell
 // callbacks queued since the last frame.
 void pollFrame();
+
+// Drives the HTTP transfers again, so that what the frame sent is on its way (and a reply that
+// is already back is handled) before the frame waits for the next, then hands the frame's log
+// lines to stderr.
+void endFrame();
 
 }  // namespace platform

@@ -255,6 +255,8 @@ void finish(Request& r, CURLcode code) {
     if (res.error != 0) logFailure(r);
 }
 
+void drive();
+
 RequestId enqueue(std::unique_ptr<Request> r, bool prepared) {
     State& s = state();
     r->id = s.nextId++;
@@ -275,6 +277,8 @@ RequestId enqueue(std::unique_ptr<Request> r, bool prepared) {
     }
     RequestId id = r->id;
     s.requests.emplace(id, std::move(r));
+    // Under way at once: a local peer may have answered by the end of this frame.
+    if (prepared) drive();
     return id;
 }
 
@@ -314,6 +318,38 @@ void reportProgress(RequestId id) {
         Log::writef("Http: progress of {} failed: {}", r.logUrl, e.what());
     } catch (...) {
         Log::writef("Http: progress of {} failed", r.logUrl);
+    }
+}
+
+// Moves every transfer on until each waits on the network: curl is called again while it has
+// work due at once or one of its sockets is ready, so a connect, the request and a reply that
+// is already back are all handled in one go. Bounded, so that a flood of data cannot hold the
+// frame. Ended transfers get their result; their callbacks run from poll().
+void drive() {
+    State& s = state();
+    if (!s.multi) return;
+    constexpr int kMaxRounds = 64;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        int running = 0;
+        curl_multi_perform(s.multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            char* priv = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+            auto* r = reinterpret_cast<Request*>(priv);
+            if (!r) continue;
+            const CURLcode code = msg->data.result;
+            detach(*r);
+            r->finished = true;
+            finish(*r, code);
+        }
+        if (running == 0) return;
+        long due = -1;
+        curl_multi_timeout(s.multi, &due);
+        if (due == 0) continue;
+        int ready = 0;
+        if (curl_multi_wait(s.multi, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) return;
     }
 }
 
@@ -393,22 +429,7 @@ void poll() {
     if (s.polling || s.requests.empty()) return;
     s.polling = true;
 
-    if (s.multi) {
-        int running = 0;
-        curl_multi_perform(s.multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            char* priv = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-            auto* r = reinterpret_cast<Request*>(priv);
-            if (!r) continue;
-            CURLcode code = msg->data.result;
-            detach(*r);
-            r->finished = true;
-            finish(*r, code);
-        }
-    }
+    drive();
 
     // Callbacks may start, cancel or reset requests: work from a list of ids, look each up anew.
     std::vector<RequestId> ids;

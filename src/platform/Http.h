@@ -1,7 +1,9 @@
 #pragma once
-// HTTP client of the client. Requests run in the background of curl's multi interface, which
-// poll() drives with zero wait once per frame; completions and progress run on the thread that
-// calls poll(). Only the synchronous download blocks, where the caller wants it to.
+// HTTP client of the client. Requests run in the background of curl's multi interface: a new
+// request is started at once, and poll() (at the start and at the end of every frame) moves
+// every transfer on, without waiting, until each waits on the network; completions and progress
+// run on the thread that calls poll(). So a request to a nearby peer is answered within the
+// frame it was sent in. Only the synchronous download blocks, where the caller wants it to.
 // Nothing here logs a request body or a query string: both may carry passwords and tokens.
 
 #include <cstdint>
@@ -36,7 +38,8 @@ inline constexpr int ErrorFile = 1002;        // the target file could not be wr
 
 inline constexpr double kDefaultTimeoutSeconds = 30;
 
-// Starts a request; the callback runs once from a later poll(), unless the request is
+// Starts a request (its connection is opened and the request written as far as the network
+// allows before this returns); the callback runs once from a later poll(), unless the request is
 // cancelled. A time-out of 0 or less means the default. Bad input is reported through the
 // callback as well, from the next poll(), so callers have one path for failures.
 RequestId get(const std::string& url, const HttpHeaders& headers, HttpCallback callback,
@@ -47,8 +50,9 @@ RequestId post(const std::string& url, const HttpHeaders& headers, const std::st
 // Drops a request; its callbacks never run. False when it is unknown or already finished.
 bool cancel(RequestId id);
 
-// Moves every transfer on without waiting and runs the completions and progress reports that
-// are due. Safe to call from a completion (does nothing then).
+// Moves every transfer on until each waits on the network (never waiting itself) and runs the
+// completions and progress reports that are due. Safe to call from a completion (does nothing
+// then).
 void poll();
 
 // Requests started and not yet completed or cancelled.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
+#include <random>
 #include <string>
 #include <vector>
 
@@ -97,7 +100,55 @@ TEST_F(ResFont, MissingFontFallsBackToTheDefaultAndIsLoggedOnce) {
     EXPECT_EQ(platform::Log::count("Missing.ttf"), 1);
 }
 
-TEST_F(ResFont, CachedMetricsKeepToTheirKeyAndEmptyWhenFullOrCleared) {
+// Widths come from glyph advances; they must be what the shaping engine that draws the text
+// makes of it, for plain text, for the font that kerns and for text that needs the engine.
+TEST_F(ResFont, MeasuresExactlyAsTheTextIsDrawn) {
+    std::vector<std::string> texts = {
+        "Harbour", "AVATAR To Ty", "Cell number 17", "x17", "  spaced  out  ", "fi fl ffi", "WWWW",
+        "Caf\xC3\xA9 M\xC3\xBCller \xC3\x85ngstr\xC3\xB6m", "\xE6\xB5\xB7\xE5\x86\x9BNavy\xE6\xB8\xAF\xE5\x8F\xA3",
+        "e\xCC\x81t\xC3\xA9", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7", "tab\there", "broken \xE6\xB5 text",
+        "\xE2\x82\xAC 100 \xE2\x80\x94 \xE2\x80\x9Cquoted\xE2\x80\x9D"};
+    std::mt19937 rng(7);
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,:;-+()%/'!?";
+    for (int i = 0; i < 200; ++i) {
+        std::string t;
+        for (int n = 1 + static_cast<int>(rng() % 40); n > 0; --n) t += alphabet[rng() % alphabet.size()];
+        texts.push_back(t);
+    }
+    for (const std::string& file : {font, kCjkFont}) {
+        for (float size : {12.0f, 12.5f, 18.0f, 20.0f, 26.0f, 33.3f}) {
+            TTF_Font* native = engine::Font::nativeFont(file, size);
+            ASSERT_NE(native, nullptr);
+            for (const std::string& t : texts) {
+                int w = 0, h = 0;
+                ASSERT_EQ(TTF_SizeUTF8(native, t.c_str(), &w, &h), 0);
+                EXPECT_EQ(measure(file, size, t).width, static_cast<float>(w)) << file << " " << size << " '" << t << "'";
+            }
+        }
+    }
+}
+
+TEST_F(ResFont, KeptTextsStayBoundedAndTheLeastRecentGiveWay) {
+    // A combining accent needs the shaping engine, so these widths are kept.
+    auto accented = [](std::size_t i) { return "e\xCC\x81 " + std::to_string(i); };
+    engine::Font::clearCache();
+    const float first = measure(font, 20, accented(0)).width;
+    for (std::size_t i = 1; i < engine::Font::kMetricsCacheLimit + 100; ++i) measure(font, 20, accented(i));
+    // Full, not emptied: only the oldest gave way.
+    EXPECT_EQ(engine::Font::cachedMetrics(), engine::Font::kMetricsCacheLimit);
+    EXPECT_EQ(measure(font, 20, accented(0)).width, first);
+    EXPECT_EQ(engine::Font::cachedMetrics(), engine::Font::kMetricsCacheLimit);
+
+    // Plain text keeps nothing per text, however many texts there are.
+    engine::Font::clearCache();
+    for (std::size_t i = 0; i < 2 * engine::Font::kMetricsCacheLimit; ++i) measure(font, 20, "row " + std::to_string(i));
+    EXPECT_EQ(engine::Font::cachedMetrics(), 0u);
+    EXPECT_EQ(wrap(font, 20, "the quick brown fox", measure(font, 20, "the quick brown").width),
+              (Lines{"the quick brown", "fox"}));
+    EXPECT_EQ(engine::Font::cachedMetrics(), 0u);
+}
+
+TEST_F(ResFont, CachedMetricsKeepToTheirKeyAndStayBoundedOrCleared) {
     // One text, two widths, then one width, two sizes: no result stands in for another.
     const float w = measure(font, 20, "the quick brown").width;
     EXPECT_EQ(wrap(font, 20, "the quick brown fox", 1000), (Lines{"the quick brown fox"}));

@@ -3,6 +3,7 @@
 #include "frame/EventManager.h"
 #include "frame/GlobalSystem.h"
 #include "frame/IODefines.h"
+#include "frame/LibraryManager.h"
 #include "game/Includes.h"
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
@@ -32,7 +33,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -178,6 +181,29 @@ TEST_F(AppEntryTest, HeadlessRunReachesTheMainSceneThroughTheStartUpHandOver) {
     for (const auto& child : rootScene->sortedChildren()) layers.push_back(child->name());
     EXPECT_THAT(layers, testing::ElementsAre("scene", "ui", "win", "alert", "loading"));
     EXPECT_EQ(MainScene::alertLayer(), rootScene->getChildByName("alert"));
+}
+
+// The game's start reads each data file once, however many indexes its table class keeps.
+TEST_F(AppEntryTest, GameStartReadsEachDataFileOnce) {
+    enterGame();
+    int tables = 0;
+    for (const LibraryManager::ListedFile& f : LibraryManager::dataFiles()) {
+        if (!LibraryManager::isRegistered(f.file)) continue;
+        SCOPED_TRACE(std::string(f.file));
+        ++tables;
+        EXPECT_EQ(platform::Log::count("readFile: " + platform::FileSystem::fullPath("normal/config/" + std::string(f.file))), 1);
+    }
+    EXPECT_GT(tables, 10);
+}
+
+// Headless, the client plays no sound: the sound library and its codecs are never loaded.
+TEST_F(AppEntryTest, AHeadlessRunLoadsNoSoundLibrary) {
+    enterGame();
+    frames(30);
+    std::ifstream maps("/proc/self/maps");
+    const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(mapped.empty());
+    EXPECT_EQ(mapped.find("libSDL2_mixer"), std::string::npos);
 }
 
 TEST_F(AppEntryTest, RunOrdersItsStepsAroundTheStartUpModule) {

@@ -132,6 +132,82 @@ TEST_F(HttpClientTest, EncodesQueryValues) {
     EXPECT_EQ(Http::buildQuery({}), "");
 }
 
+// Takes one connection on 127.0.0.1, reads one request, answers it and closes, all on a thread
+// of its own; the test can wait until it has answered.
+class OneShotPeer {
+public:
+    OneShotPeer() {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_listen, 1);
+        socklen_t len = sizeof a;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len);
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~OneShotPeer() {
+        ::shutdown(m_listen, SHUT_RDWR);
+        if (m_thread.joinable()) m_thread.join();
+        ::close(m_listen);
+    }
+    int port() const { return m_port; }
+    bool waitAnswered() {
+        std::unique_lock lock(m_mutex);
+        return m_cv.wait_for(lock, std::chrono::seconds(5), [&] { return m_answered; });
+    }
+
+private:
+    void serve() {
+        const int fd = ::accept(m_listen, nullptr, nullptr);
+        if (fd < 0) return;
+        timeval t{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+        std::string request;
+        char buf[4096];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            request.append(buf, static_cast<std::size_t>(n));
+        }
+        if (request.find("\r\n\r\n") != std::string::npos) {
+            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+            if (::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(reply.size())) {
+                std::lock_guard lock(m_mutex);
+                m_answered = true;
+                m_cv.notify_all();
+            }
+        }
+        ::close(fd);
+    }
+
+    int m_listen = -1;
+    int m_port = 0;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_answered = false;
+};
+
+TEST_F(HttpClientTest, ARequestGoesOutWhenMadeAndItsReplyIsHandledWithinOneFrame) {
+    OneShotPeer peer;
+    std::optional<HttpResponse> got;
+    Http::get("http://127.0.0.1:" + std::to_string(peer.port()) + "/version?rnd=1", {},
+              [&](const HttpResponse& r) { got = r; });
+    // No frame has run: the connection and the request were made by the call itself.
+    ASSERT_TRUE(peer.waitAnswered()) << "the request did not reach the peer";
+    EXPECT_FALSE(got.has_value());  // completions run from a poll only
+    // The reply is back: one frame reads it and completes the request.
+    frames(1);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_TRUE(got->ok()) << got->errorText;
+    EXPECT_EQ(got->status, 200);
+    EXPECT_EQ(got->body, "ok");
+    EXPECT_EQ(Http::pending(), 0u);
+}
+
 // A TLS peer with a self-signed certificate, run by the openssl command when it is installed.
 class TlsPeer {
 public:

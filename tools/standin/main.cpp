@@ -106,7 +106,10 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    while (!g_stop) server.poll(100);
+    while (!g_stop) {
+        server.poll(100);
+        platform::Log::flush();  // the stand-in runs no frames: its lines go out as it serves
+    }
 
     web.stop();
     std::error_code ec;

@@ -4,13 +4,13 @@
 #include "engine/Director.h"
 #include "engine/Font.h"
 #include "engine/Label.h"
+#include "engine/SdlLibraries.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/SdlAudio.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -476,12 +476,14 @@ bool SdlBackend::saveFrame() {
     if (!m_window->renderer().readPixels(rgba, w, h)) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    const bool ok = IMG_SavePNG(s, m_capturePath.c_str()) == 0;
+    const SdlLibraries::Image* img = SdlLibraries::image();
+    const bool ok = img && img->SavePNG(s, m_capturePath.c_str()) == 0;
     SDL_FreeSurface(s);
     if (ok)
         platform::Log::writef("SdlBackend: frame {} saved to {}", m_shown, m_capturePath);
     else
-        platform::Log::writef("SdlBackend: cannot save the frame to {}: {}", m_capturePath, IMG_GetError());
+        platform::Log::writef("SdlBackend: cannot save the frame to {}: {}", m_capturePath,
+                              img ? SDL_GetError() : "no image encoder");
     return ok;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/SdlLibraries.h"
 #include "platform/Log.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -384,7 +384,8 @@ void SdlRenderer::endTarget() {
 // Images are kept as ARGB8888, the format the software renderer blends fastest (a PNG decodes
 // to byte-order RGBA, which every draw would otherwise convert pixel by pixel).
 SDL_Texture* SdlRenderer::loadImage(const std::string& file) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
+    const SdlLibraries::Image* img = SdlLibraries::image();
+    SDL_Surface* raw = img ? img->Load(file.c_str()) : nullptr;
     if (!raw) return nullptr;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
@@ -406,7 +407,7 @@ SdlRenderer::Image SdlRenderer::imageFor(Texture& t) {
         SDL_SetTextureScaleMode(img->texture, SDL_ScaleModeLinear);
     } else {
         // Kept as a failed image, so the file is not tried again every frame.
-        platform::Log::writef("SdlBackend: cannot make an image of '{}': {}", t.key, IMG_GetError());
+        platform::Log::writef("SdlBackend: cannot make an image of '{}': {}", t.key, SDL_GetError());
     }
     t.native = img;
     return {img->texture, img->width, img->height};
