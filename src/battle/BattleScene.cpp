@@ -63,6 +63,7 @@ void BattleScene::load() {
     s.multiAttackActive = active;
     s.multiAttackCount = count;
     mod().hooks = Hooks{};
+    registerPair();
 }
 
 void BattleScene::registerPair() {

@@ -344,7 +344,6 @@ void load() {
     MainSystem::setInitRow("BattleSystem.init", init);
     BattleHandlers::load();
     registerBattleHandlers();
-    BattleScene::registerPair();
 }
 
 void init() {

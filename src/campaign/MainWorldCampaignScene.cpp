@@ -341,4 +341,7 @@ void MainWorldCampaignScene::registerPair() {
         [] { return std::make_unique<MainWorldCampaignUI>(); });
 }
 
-void MainWorldCampaignScene::load() { st() = State{}; }
+void MainWorldCampaignScene::load() {
+    st() = State{};
+    registerPair();
+}

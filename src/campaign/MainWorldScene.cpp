@@ -85,4 +85,7 @@ void MainWorldScene::registerPair() {
         [] { return std::make_unique<MainWorldUI>(); });
 }
 
-void MainWorldScene::load() { shownRef() = nullptr; }
+void MainWorldScene::load() {
+    shownRef() = nullptr;
+    registerPair();
+}

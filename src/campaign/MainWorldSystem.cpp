@@ -109,8 +109,6 @@ void load() {
     MainStageOptData::load();
     registerCampaignHandlers();
     MainSystem::setInitRow("MainWorldSystem.init", init);
-    MainWorldScene::registerPair();
-    MainWorldCampaignScene::registerPair();
 }
 
 void init() {

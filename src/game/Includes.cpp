@@ -149,6 +149,7 @@ void loadLogin() {
 void resetRows() {
     MainSystem::resetRows();
     BasicWatcher::resetRows();
+    SceneSystem::resetRows();
     TutorialBridge::load();
 }
 
@@ -261,15 +262,15 @@ const std::vector<Module>& modules() {
     {"PlatformLenovo", nullptr}, {"PlatformIOS91", nullptr}, {"PlatformIOSItools", nullptr},
     {"PlatformHaiMa", nullptr}, {"LoginForKuaiyong", nullptr}, {"LoginForTongbu", nullptr},
     // Views (7)
-    {"BaseBuildingDIO", stateless}, {"BaseBuildingTitleDIO", stateless}, {"ViewUnitTitle", nullptr},
-    {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", nullptr}, {"SkillBulletExplosion", nullptr},
-    {"SkillBulletTorpedo", nullptr},
+    {"BaseBuildingDIO", stateless}, {"BaseBuildingTitleDIO", stateless}, {"ViewUnitTitle", stateless},
+    {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", stateless}, {"SkillBulletExplosion", stateless},
+    {"SkillBulletTorpedo", stateless},
     // Scenes (7)
     {"BaseScene", BaseScene::load}, {"BattleScene", BattleScene::load}, {"MainWorldScene", MainWorldScene::load},
     {"MainWorldCampaignScene", MainWorldCampaignScene::load}, {"LoginScene", LoginScene::load}, {"CampBattleScene", nullptr},
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
-    {"BaseUI", BaseUI::load}, {"BattleUI", nullptr}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", MainWorldCampaignUI::load},
+    {"BaseUI", BaseUI::load}, {"BattleUI", stateless}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", MainWorldCampaignUI::load},
     {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
     {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)

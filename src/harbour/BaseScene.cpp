@@ -71,7 +71,10 @@ void BaseScene::registerPair() {
         });
 }
 
-void BaseScene::load() { shownRef() = nullptr; }
+void BaseScene::load() {
+    shownRef() = nullptr;
+    registerPair();
+}
 
 BaseScene* BaseScene::shown() { return shownRef(); }
 

@@ -37,7 +37,6 @@ Hooks& hooks() { return hookStore(); }
 
 void load() {
     BuildingPanel::load();
-    BaseScene::registerPair();
     HarbourHandlers::registerHarbourHandlers();
 }
 

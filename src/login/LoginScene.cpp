@@ -74,6 +74,7 @@ void LoginScene::clear() {
 }
 
 void LoginScene::load() {
+    registerPair();
     LoginForQQPanel::load();
     PasswordLoginPanel::load();
     ServerChoosePanel::load();

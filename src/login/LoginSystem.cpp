@@ -192,7 +192,6 @@ void load() {
     loadDeviceIdentity();
     IosSSO::load();
     LoginCallBackFunForAccredit::load();
-    LoginScene::registerPair();
     platform::HostBridge::registerCallback("LoginRequestForPP",
                                            [](const platform::BridgeArgs& a) { LoginRequestForPP(a.text(0)); });
     platform::HostBridge::registerCallback("LogoutRequestForPP", [](const platform::BridgeArgs&) { LogoutRequestForPP(); });

@@ -57,8 +57,18 @@ struct State {
     bool shaking = false;
     int shakeRemain = 0;
     int shakeKind = SHAKE_NORMAL;
+};
+
+// The screen pairs: registered by the scene modules from their own loads, emptied once ahead of
+// the module list (resetRows), so the scene manager's own load keeps them.
+struct Pairs {
     std::array<Factory, kPairCount> scenes, uis;
 };
+
+Pairs& pairs() {
+    static Pairs p;
+    return p;
+}
 
 State& st() {
     static State s;
@@ -174,13 +184,13 @@ std::unique_ptr<ScreenObject> make(const Factory& f) {
 
 void buildScene(Pair pair) {
     State& s = st();
-    s.currentScene = make(s.scenes[static_cast<int>(pair)]);
+    s.currentScene = make(pairs().scenes[static_cast<int>(pair)]);
     addScene();
 }
 
 void buildUI(Pair pair) {
     State& s = st();
-    s.currentUI = make(s.uis[static_cast<int>(pair)]);
+    s.currentUI = make(pairs().uis[static_cast<int>(pair)]);
     addUI();
 }
 
@@ -209,9 +219,11 @@ void load() {
 
 void setPair(Pair pair, Factory scene, Factory ui) {
     const int i = static_cast<int>(pair);
-    st().scenes[i] = std::move(scene);
-    st().uis[i] = std::move(ui);
+    pairs().scenes[i] = std::move(scene);
+    pairs().uis[i] = std::move(ui);
 }
+
+void resetRows() { pairs() = Pairs{}; }
 
 void setRootScene(engine::Node::Ptr root) { st().rootScene = root; }
 engine::Node* rootScene() { return st().rootScene.lock().get(); }

@@ -62,13 +62,16 @@ struct Hooks {
 };
 Hooks& hooks();
 
-// Back to the initial state: no root, no pair, no lock, no transition, no shake, pair factories
-// empty (the hooks stay). Fills the tick row "SceneSystem.rendUI" and the frame step of
+// Back to the initial state: no root, no current pair, no lock, no transition, no shake (the hooks
+// and the registered pairs stay). Fills the tick row "SceneSystem.rendUI" and the frame step of
 // MainSystem.
 void load();
 
-// Registers the classes of a pair. A pair without factories switches to empty placeholders.
+// Registers the classes of a pair; each scene module does so from its own load. A pair without
+// factories switches to empty placeholders.
 void setPair(Pair pair, Factory scene, Factory ui);
+// Forgets every registered pair: once ahead of the module list, with the other rows.
+void resetRows();
 
 // --- root and layers ------------------------------------------------------------------------
 // The root node. Start-up sets its own loading node (with only a `win` child); the app scene
