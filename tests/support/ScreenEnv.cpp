@@ -12,6 +12,7 @@
 #include "frame/TutorialBridge.h"
 #include "frame/Toasts.h"
 #include "frame/Velmora.h"
+#include "game/Includes.h"
 #include "net/NetServices.h"
 #include "platform/FileSystem.h"
 #include "player/WhereToGet.h"
@@ -26,29 +27,7 @@ namespace testsupport {
 namespace {
 
 void loadScreenModules() {
-    // The core's calls up into the features start unconnected; a fixture that loads features
-    // connects them as the game layer does (connectCore).
-    appHooks() = AppHooks{};
-    SceneSystem::hooks() = SceneSystem::Hooks{};
-    EventManager::load();
-    Config_LocaleText::load();
-    LayoutLoader::load();
-    FileManager::load();
-    MainSystem::resetRows();
-    TutorialBridge::load();
-    MainSystem::load();
-    MainScene::load();
-    NetServices::load();
-    GlobalSystem::loadToasts();
-    GlobalSystem::loadAlerts();
-    BasePanel::load();
-    BasePanelLite::load();
-    SceneSystem::load();
-    LoadingFrame::load();
-    AlertFrame::load();
-    ActivityYaoQingDescPanel::load();
-    ChristmasTreeDesPanel::load();
-    GetGoodFromPanel::load();
+    includes();  // every module of the client at its initial state, the core connected
 }
 
 }  // namespace
