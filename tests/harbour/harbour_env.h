@@ -10,6 +10,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
+#include "frame/IODefines.h"
 #include "frame/LayoutLoader.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
@@ -26,7 +27,9 @@
 #include "harbour/ScienceLib.h"
 #include "harbour/ScienceOptData.h"
 #include "harbour/ScienceSystem.h"
+#include "game/Includes.h"
 #include "net/BasicWatcher.h"
+#include "net/NetServices.h"
 #include "platform/FileSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
@@ -47,31 +50,14 @@
 
 namespace harbourtest {
 
+// Every module of the running client afresh, through the module list; the peer's address and
+// credentials and the recording net services that the connection fixture set stay.
 inline void loadHarbourModules() {
-    Config_LocaleText::load();
-    LayoutLoader::load();
-    FileManager::load();
-    GlobalSystem::loadToasts();
-    BasePanel::load();
-    BasePanelLite::load();
-    SceneSystem::load();
-    LoadingFrame::load();
-    GetGoodFromPanel::load();
-    CanUseSystem::load();
-    PlayerOptData::load();
-    WarehouseOptData::load();
-    BuildingLib::load();
-    BuildingDataLib::load();
-    ScienceLib::load();
-    ScienceDataLib::load();
-    BuildingOptData::load();
-    ScienceOptData::load();
-    BaseScene::load();
-    ScienceSystem::load();
-    ScienceCenterPanel::load();
-    BuildingPanel::load();
-    BuildingSystem::load();
-    OilPanel::load();
+    const IODefines::Values io = IODefines::values();
+    const NetServices::Services services = NetServices::services();
+    includes();
+    IODefines::values() = io;
+    NetServices::services() = services;
 }
 
 class HarbourEnv : public testsupport::NetEnv {
