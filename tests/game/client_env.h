@@ -79,11 +79,7 @@ protected:
                       .dump());
     }
     void TearDown() override {
-        if (HasFailure()) {  // the client's own account of the run, for whoever reads the failure
-            const auto lines = platform::Log::captured();
-            for (size_t i = lines.size() > 200 ? lines.size() - 200 : 0; i < lines.size(); ++i)
-                std::fprintf(stderr, "log: %s\n", lines[i].c_str());
-        }
+        printLogTailOnFailure(200);
         AppEnv::TearDown();
         platform::Http::reset();
         platform::HostBridge::reset();

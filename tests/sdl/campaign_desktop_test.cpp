@@ -85,11 +85,7 @@ protected:
     }
     void TearDown() override {
         if (!m_set) return;
-        if (HasFailure()) {  // the client's own account of the run, for whoever reads the failure
-            const auto lines = platform::Log::captured();
-            for (size_t i = lines.size() > 300 ? lines.size() - 300 : 0; i < lines.size(); ++i)
-                std::fprintf(stderr, "log: %s\n", lines[i].c_str());
-        }
+        printLogTailOnFailure(300);
         AppEnv::TearDown();  // resets the director, which drops the backend before its window
         m_window.reset();
         platform::Http::reset();

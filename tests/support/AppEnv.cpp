@@ -12,6 +12,9 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +76,13 @@ void AppEnv::tap(engine::Node* node) {
     auto& touch = engine::Director::instance().touchDispatcher();
     touch.began(p);
     touch.ended(p);
+}
+
+void AppEnv::printLogTailOnFailure(size_t count) const {
+    if (!::testing::Test::HasFailure()) return;
+    const auto lines = platform::Log::captured();
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        std::fprintf(stderr, "log: %s\n", lines[i].c_str());
 }
 
 engine::Node* AppEnv::alertLayer() { return MainScene::alertLayer(); }

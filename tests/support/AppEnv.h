@@ -34,6 +34,8 @@ protected:
     static void tap(engine::Node* node);
     static engine::Node* alertLayer();
     static engine::Node* alert();
+    // After a failed test, the newest lines of the client's log, for whoever reads the failure.
+    void printLogTailOnFailure(size_t lines = 200) const;
 
 private:
     std::string m_writable;
