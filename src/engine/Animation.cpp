@@ -13,6 +13,7 @@
 #include <map>
 #include <numbers>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -124,7 +125,10 @@ bool SkeletonNode::hasMovement(const std::string& name) const {
 void SkeletonNode::play(const std::string& movement, int loop) {
     auto it = std::find_if(m_movements.begin(), m_movements.end(), [&](const Movement& m) { return m.name == movement; });
     if (it == m_movements.end()) {
-        platform::Log::writef("engine: skeleton {} has no movement {}", name(), movement);
+        // Screens replay their movement every frame: the fault is told once per run.
+        static std::unordered_set<std::string> told;
+        if (told.insert(name() + '\n' + movement).second)
+            platform::Log::writef("engine: skeleton {} has no movement {}", name(), movement);
         m_duration = 0;
         m_loop = false;
     } else {
