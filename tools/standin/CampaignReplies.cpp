@@ -25,6 +25,7 @@
 
 #include "battle.pb.h"
 #include "campaign.pb.h"
+#include "player.pb.h"
 
 #include <algorithm>
 #include <map>
@@ -42,6 +43,7 @@ constexpr int DROP_TYPE_ITEM = 1;
 // What a sweep reads of a stage's table row.
 struct SweepStage {
     int dayAtkCount = 0;  // -1: no limit
+    int costOil = 0;
     int exp = 0;
     int gold = 0;
     std::vector<std::pair<int, int>> items;  // (drop type, id) shown on the card
@@ -101,6 +103,7 @@ std::map<int, SweepStage> stageTable() {
         if (id == 0) continue;
         SweepStage stage;
         stage.dayAtkCount = LibraryManager::intAt(f, 6);
+        stage.costOil = LibraryManager::intAt(f, 5);
         stage.exp = LibraryManager::intAt(f, 7);
         stage.gold = LibraryManager::intAt(f, 8);
         for (int column : {10, 11}) {
@@ -111,6 +114,8 @@ std::map<int, SweepStage> stageTable() {
     }
     return table;
 }
+
+void spendOil(DseUserData& record, int oil) { record.set_oil(std::max(0, record.oil() - oil)); }
 
 StageData* recordOf(CampaignState& s, int id) {
     for (auto& d : s.stages)
@@ -221,6 +226,11 @@ void registerCampaignReplies(Server& server) {
             reply.set_res(0);
         }
         c.send(reply);
+        if (reply.res() == 0) {
+            DseUserData& record = playerRecord(c.server());
+            record.set_cash(std::max(0, record.cash() - s.resetCost));
+            sendPlayerRecord(c);
+        }
     });
 
     server.on(ID_DceBattleStart, [get, fight = server.reply(ID_DceBattleStart)](
@@ -231,6 +241,19 @@ void registerCampaignReplies(Server& server) {
             platform::Log::writef("standin: sweep of {} with {} battles", wholeOf(req->targetid()),
                                   reply.battlelist_size());
             c.send(reply);
+            if (reply.battlelist_size() > 0) {
+                const CampaignState& s = get(c.server());
+                const auto stage = s.table.find(wholeOf(req->targetid()));
+                DseUserData& record = playerRecord(c.server());
+                const int n = reply.battlelist_size();
+                if (stage != s.table.end()) {
+                    spendOil(record, stage->second.costOil * n);
+                    record.set_gold(std::to_string(std::atoll(record.gold().c_str()) +
+                                                   static_cast<long long>(stage->second.gold) * n));
+                }
+                record.set_sweepcount(record.sweepcount() + 1);
+                sendPlayerRecord(c);
+            }
             return;
         }
         if (fight) fight(c, request);
@@ -238,6 +261,11 @@ void registerCampaignReplies(Server& server) {
         const int id = wholeOf(req->targetid());
         if (id == 0) return;
         CampaignState& s = get(c.server());
+        // The fight's cost: the stage's oil, sent with the player record after the battle.
+        if (const auto row = s.table.find(id); row != s.table.end()) {
+            spendOil(playerRecord(c.server()), row->second.costOil);
+            sendPlayerRecord(c);
+        }
         StageData* stage = recordOf(s, id);
         if (!stage) {
             stage = &s.stages.emplace_back();

@@ -100,13 +100,11 @@ PlayerState makeState(const Scenario& sc) {
     return s;
 }
 
-// The state of one server, made from its scenario on first use; the replies of one
-// registration share it.
+// The state of one server, made from its scenario on first use; every reply group shares its
+// record.
 struct Store {
-    std::optional<PlayerState> state;
     PlayerState& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
+        return server.shared<PlayerState>("player", [&server] { return makeState(server.scenario()); });
     }
 };
 
@@ -161,6 +159,10 @@ void sendBag(Connection& c, const PlayerState& s) {
 }
 
 }  // namespace
+
+DseUserData& playerRecord(Server& server) { return Store().of(server).record; }
+
+void sendPlayerRecord(Connection& c) { c.send(playerRecord(c.server())); }
 
 void registerPlayerReplies(Server& server) {
     auto store = std::make_shared<Store>();
