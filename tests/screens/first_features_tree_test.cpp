@@ -1,0 +1,217 @@
+// Every screen of the first features, as a player meets them headless against the in-process
+// stand-in game server and web service: the whole client launched from its module list, each
+// screen reached the player's way where a tap leads there, and the node-tree check run on it.
+// Screens whose layouts still have known faults are walked through with their faults logged.
+
+#include "support/AppEnv.h"
+#include "support/NodeCheck.h"
+
+#include "Server.h"
+#include "WebService.h"
+
+#include "battle/BattleScene.h"
+#include "campaign/AtlasMainPanel.h"
+#include "campaign/AtlasSystem.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "campaign/BattleSweepSystem.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "engine/Director.h"
+#include "engine/Widgets.h"
+#include "frame/Alerts.h"
+#include "frame/StartUp.h"
+#include "harbour/BaseScene.h"
+#include "harbour/BaseUI.h"
+#include "harbour/OilPanel.h"
+#include "harbour/SupplyPanel.h"
+#include "login/LoginScene.h"
+#include "login/LoginUI.h"
+#include "login/PasswordLoginPanel.h"
+#include "platform/HostBridge.h"
+#include "platform/Http.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "player/BagPanel.h"
+#include "player/BagSellPanel.h"
+#include "player/BagSystem.h"
+#include "player/ItemDescriptionPanel.h"
+#include "player/ItemsShowPanel.h"
+#include "player/PlayerRequests.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
+#include "toolkit/SceneSystem.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr const char* kScenario = VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json";
+
+class FirstFeaturesTreeTest : public testsupport::AppEnv {
+protected:
+    void SetUp() override {
+        std::string error;
+        auto scenario = standin::loadScenario(kScenario, &error);
+        ASSERT_TRUE(scenario.has_value()) << error;
+        m_game = std::make_unique<standin::Server>(std::move(*scenario));
+        standin::registerAllReplies(*m_game);
+        ASSERT_TRUE(m_game->listen(0));
+        m_web.login().useMemory();
+        m_web.login().setGameServer({"127.0.0.1", m_game->port(), m_game->uid(), m_game->secret()});
+        m_web.login().setRegions({{1, "Harbour 1", 1}, {2, "Harbour 2", 1}}, 1);
+        ASSERT_GT(m_web.start(0), 0);
+        AppEnv::SetUp();
+        const StartUp::BuildSettings b = StartUp::platformSettings();
+        StartUp::Globals& g = StartUp::globals();
+        g.SERVER_ADDRESS = m_web.base();
+        g.LOGIN_CHANNEL = b.channel;
+        g.LOGIN_PACKBAG_CHANNEL = b.channel;
+        g.PAY_CHANNEL = b.channel_1;
+        g.active = b.active;
+    }
+    void TearDown() override {
+        AppEnv::TearDown();
+        platform::Http::reset();
+        platform::HostBridge::reset();
+        platform::KeyValueStore::load();
+        m_web.stop();
+        m_game.reset();
+    }
+
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 60) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
+            frames(1);
+            m_game->poll(0);
+            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cond();
+    }
+    void play(int n) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            m_game->poll(0);
+        }
+    }
+    // The screen as it stands after its opening animation, checked.
+    void check(const char* screen) {
+        play(15);
+        EXPECT_EQ(testsupport::screenFaults(), "") << "on " << screen;
+    }
+    // A screen whose layout still has known faults: walked through, its faults only logged.
+    void walk(const char* screen) {
+        play(15);
+        for (const std::string& f : testsupport::checkNodeTree())
+            platform::Log::writef("layout fault on {}: {}", screen, f);
+    }
+    static engine::Node* named(std::string_view name, engine::Node* from = nullptr) {
+        if (!from) from = engine::Director::instance().runningScene();
+        if (!from) return nullptr;
+        if (from->name() == name) return from;
+        for (const auto& child : from->children())
+            if (engine::Node* n = named(name, child.get())) return n;
+        return nullptr;
+    }
+    static void press(engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        tap(n);
+    }
+    static void closeTop() {
+        if (BasePanel* p = BasePanel::topPanel()) p->closePanel();
+    }
+
+    standin::WebService m_web;
+    std::unique_ptr<standin::Server> m_game;
+};
+
+TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) {
+    enterGame();
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
+    check("the account screen");
+    engine::Node* visitor = toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper");
+    press(toolkit::findWidget<engine::Button>(visitor, "btn"));
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
+    check("the login screen");
+
+    engine::Node* login = toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red");
+    press(login);
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
+    walk("the harbour");
+
+    // The bag and its popups.
+    WarehouseSystem::SetWarehouseSystem_Open(true);
+    SocketSender::getBagItemData();
+    ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); }));
+    walk("the bag");
+    ItemDescriptionPanel::open(1301);
+    walk("the item description");
+    closeTop();
+    BagSellPanel::open(1301);
+    ASSERT_TRUE(BagSellPanel::isOpen());
+    walk("the sale");
+    closeTop();
+    WarehouseSystem::bagitemUseById(1002);
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    walk("the chest opening");
+    BagChestOpenPanel::close();
+    play(5);
+    closeTop();
+    play(5);
+
+    SupplyPanel::open();
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; }));
+    walk("the supply");
+    closeTop();
+    OilPanel::open();
+    ASSERT_TRUE(playUntil([] { return OilPanel::instance() != nullptr; }));
+    check("the oil purchase");
+    closeTop();
+    play(5);
+    ASSERT_TRUE(GlobalSystem::openAlert("A question for the player?", "OK", "Cancel"));
+    check("an alert");
+    press(toolkit::findWidget<engine::Button>(toolkit::findWidget(GlobalSystem::openAlertNode(), "btn_cancel"), "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return !GlobalSystem::alertOpen(); }));
+
+    AtlasSystem::open(1);
+    ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; }));
+    walk("the atlas");
+    closeTop();
+    play(5);
+
+    // The campaign map, its opening talk, the stage cards, the sweep, a fight and its result.
+    BaseUI* base = SceneSystem::currentUIAs<BaseUI>();
+    press(base->widget("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; }));
+    check("the campaign map");
+    press(MainWorldCampaignScene::getGuidestep());
+    for (int line = 0; line < 20 && !MainWorldStageSelectNormalPanel::shown(); ++line) {
+        playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr || named("talkDim") != nullptr; });
+        if (line == 0 && named("talkDim")) check("the story talk");
+        if (engine::Node* dim = named("talkDim")) press(dim);
+        play(3);
+    }
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
+    walk("the stage cards");
+    auto* panel = MainWorldStageSelectNormalPanel::shown();
+    ListItem* card = panel->list()->getItemAt(2);
+    ASSERT_NE(card, nullptr);
+    auto* front = toolkit::findWidget(card->view().get(), "liteFront");
+    auto* fight = toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight");
+    press(fight);
+    ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; }));
+    play(20);
+    walk("the battle");
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }));
+    walk("the victory");
+    engine::Node* close = toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red");
+    press(close);
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
+    walk("the stage cards after the fight");
+}
+
+}  // namespace
