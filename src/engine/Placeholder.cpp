@@ -48,7 +48,15 @@ std::vector<std::string> words(const std::string& name) {
         prev = c;
     }
     if (!cur.empty()) out.push_back(std::move(cur));
-    return out;
+    // Words that say nothing about the picture ("btn_oil" reads "oil").
+    static const std::string_view kFiller[] = {"btn", "button", "ui", "img", "icon", "bg", "the", "normal", "n"};
+    std::vector<std::string> meaningful;
+    for (auto& w : out) {
+        std::string lower;
+        for (char c : w) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (std::find(std::begin(kFiller), std::end(kFiller), lower) == std::end(kFiller)) meaningful.push_back(w);
+    }
+    return meaningful.empty() ? out : meaningful;
 }
 
 bool has(const std::string& n, std::initializer_list<std::string_view> parts) {
@@ -120,7 +128,7 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
     s.ink = {226, 230, 236};
     const bool buttonName = pressable || has(n, {"button", "btn"});
     const bool plateName = !pressable && has(n, {"frame", "panel", "plate", "board", "box", "bg", "back", "content",
-                                                 "bar", "line", "mask", "shadow", "title"});
+                                                 "bar", "line", "title"});
     if (area >= 0.4f * kScreenArea || (has(n, {"bg", "background", "map", "sea", "sky"}) && area >= 0.2f * kScreenArea)) {
         s.look = PlaceholderLook::Background;
         s.fill = {32, 44, 62};

@@ -435,6 +435,9 @@ void SdlBackend::drawParticles(const DrawItem& item) {
 // caption only where nothing of the node's own lies on it.
 void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, Size size) {
     if (!(size.width > 0 && size.height > 0)) return;
+    // A light or tint effect only adds to what lies beneath: without its art it adds nothing.
+    if (!(item.blend == BlendFunc::normal() || item.blend == BlendFunc{BlendFactor::One, BlendFactor::OneMinusSrcAlpha}))
+        return;
     SdlRenderer& r = m_window->renderer();
     Node* node = item.node;
     const bool pressable = dynamic_cast<Button*>(node) != nullptr || dynamic_cast<CheckBox*>(node) != nullptr;
@@ -446,7 +449,7 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     const float k = std::min(sx, sy);
     st.radius /= k;
     auto tint = [&](Color3B c) { return Color3B{mul(c.r, item.color.r), mul(c.g, item.color.g), mul(c.b, item.color.b)}; };
-    const BlendFunc blend = BlendFunc::normal();  // visible whatever the node's own blend
+    const BlendFunc blend = BlendFunc::normal();
     const Rect box{0, 0, size.width, size.height};
     if (st.look == PlaceholderLook::Background) {
         roundedBox(r, blend, item.world, box, 0, tint(st.fill), tint(st.fillBottom), item.opacity);
