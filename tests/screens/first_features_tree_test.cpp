@@ -1,7 +1,6 @@
 // Every screen of the first features, as a player meets them headless against the in-process
 // stand-in game server and web service: the whole client launched from its module list, each
 // screen reached the player's way where a tap leads there, and the node-tree check run on it.
-// Screens whose layouts still have known faults are walked through with their faults logged.
 
 #include "support/AppEnv.h"
 #include "support/NodeCheck.h"
@@ -103,12 +102,6 @@ protected:
         play(15);
         EXPECT_EQ(testsupport::screenFaults(), "") << "on " << screen;
     }
-    // A screen whose layout still has known faults: walked through, its faults only logged.
-    void walk(const char* screen) {
-        play(15);
-        for (const std::string& f : testsupport::checkNodeTree())
-            platform::Log::writef("layout fault on {}: {}", screen, f);
-    }
     static engine::Node* named(std::string_view name, engine::Node* from = nullptr) {
         if (!from) from = engine::Director::instance().runningScene();
         if (!from) return nullptr;
@@ -141,23 +134,23 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     engine::Node* login = toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red");
     press(login);
     ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
-    walk("the harbour");
+    check("the harbour");
 
     // The bag and its popups.
     WarehouseSystem::SetWarehouseSystem_Open(true);
     SocketSender::getBagItemData();
     ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); }));
-    walk("the bag");
+    check("the bag");
     ItemDescriptionPanel::open(1301);
-    walk("the item description");
+    check("the item description");
     closeTop();
     BagSellPanel::open(1301);
     ASSERT_TRUE(BagSellPanel::isOpen());
-    walk("the sale");
+    check("the sale");
     closeTop();
     WarehouseSystem::bagitemUseById(1002);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
-    walk("the chest opening");
+    check("the chest opening");
     BagChestOpenPanel::close();
     play(5);
     closeTop();
@@ -165,7 +158,7 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
 
     SupplyPanel::open();
     ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; }));
-    walk("the supply");
+    check("the supply");
     closeTop();
     OilPanel::open();
     ASSERT_TRUE(playUntil([] { return OilPanel::instance() != nullptr; }));
@@ -179,7 +172,7 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
 
     AtlasSystem::open(1);
     ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; }));
-    walk("the atlas");
+    check("the atlas");
     closeTop();
     play(5);
 
@@ -196,7 +189,7 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
         play(3);
     }
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
-    walk("the stage cards");
+    check("the stage cards");
     auto* panel = MainWorldStageSelectNormalPanel::shown();
     ListItem* card = panel->list()->getItemAt(2);
     ASSERT_NE(card, nullptr);
@@ -204,14 +197,15 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     auto* fight = toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight");
     press(fight);
     ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; }));
-    play(20);
-    walk("the battle");
+    play(160);  // past the opening zoom and the speed titles
+    check("the battle");
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }));
-    walk("the victory");
+    play(60);  // the stars land
+    check("the victory");
     engine::Node* close = toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red");
     press(close);
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
-    walk("the stage cards after the fight");
+    check("the stage cards after the fight");
 }
 
 }  // namespace

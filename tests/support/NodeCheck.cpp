@@ -99,7 +99,27 @@ bool opaquePicture(Node& n, uint8_t opacity) {
     if (k != NodeKind::Sprite && k != NodeKind::Scale9Sprite && k != NodeKind::ProgressBar) return false;
     auto& s = static_cast<engine::Sprite&>(n);
     if (!s.spriteFrame() || opacity < 160) return false;
-    return !(n.blendFunc() == engine::BlendFunc::additive());
+    // Light and tint effects (additive, destination-colour blends) add to what lies beneath.
+    const engine::BlendFunc b = n.blendFunc();
+    return b == engine::BlendFunc::normal() ||
+           b == engine::BlendFunc{engine::BlendFactor::One, engine::BlendFactor::OneMinusSrcAlpha};
+}
+
+// A black copy of a sibling label's text drawn behind it: the label's shadow, not a second text.
+bool shadowCopy(engine::Label& l) {
+    const engine::Color3B c = l.color();
+    if (c.r > 40 || c.g > 40 || c.b > 40 || !l.parent()) return false;
+    for (const auto& sibling : l.parent()->children())
+        if (auto* other = dynamic_cast<engine::Label*>(sibling.get()); other && other != &l && other->string() == l.string())
+            return true;
+    return false;
+}
+
+// The cell of a list the node lies in: its ancestor that is a child of the list's content group.
+Node* listCell(Node* n) {
+    for (Node* p = n; p && p->parent(); p = p->parent())
+        if (p->parent()->parent() && p->parent()->parent()->kind() == NodeKind::ClippingNode) return p;
+    return nullptr;
 }
 
 class Walk {
@@ -124,6 +144,9 @@ private:
         const uint8_t opacity =
             cascade ? static_cast<uint8_t>((n.opacity() * parentOpacity + 127) / 255) : n.opacity();
         if (!unit && n.parent() && (isLayer(n.parent()) || (m_layers.empty() && n.parent() == m_root))) unit = &n;
+        // A scene's own layers ("descLayer", "battleEffTopLayer") stack like panels: what a later
+        // layer draws over an earlier one is above it by design.
+        else if (unit && n.parent() == unit && n.name().size() > 5 && n.name().ends_with("Layer")) unit = &n;
         std::optional<Rect> childClip = clip;
         if (n.kind() == NodeKind::ClippingNode) {
             const Rect r = n.nodeToWorldTransform().applyToRect(static_cast<engine::ClippingNode&>(n).clippingRegion());
@@ -140,7 +163,7 @@ private:
     void self(Node& n, uint8_t opacity, const std::optional<Rect>& clip, Node* unit) {
         if (opacity == 0) return;
         if (auto* l = dynamic_cast<engine::Label*>(&n)) {
-            if (dynamic_cast<engine::Label*>(n.parent())) return;  // a shadow copy
+            if (dynamic_cast<engine::Label*>(n.parent()) || shadowCopy(*l)) return;
             auto box = textBox(*l);
             if (!box || area(*box) <= 0) return;
             if (clip && area(intersection(*box, *clip)) <= 0) return;  // scrolled out of its list
@@ -185,11 +208,18 @@ std::vector<std::string> checkNodeTree(Node* root) {
     };
 
     for (const Drawn& l : w.labels) {
-        if (!inside(l.box, screen)) out.push_back(labelText(l) + " " + describe(l.box) + " lies outside the screen");
-        if (l.clip && !inside(l.box, *l.clip))
-            out.push_back(labelText(l) + " " + describe(l.box) + " is cut by its list " + describe(*l.clip));
+        // What shows of a label in a list is what its clip lets through; a cell that scrolls past
+        // the list's edge is cut with everything on it, a label sticking out of a cell that fits
+        // is misplaced.
+        const Rect shown = l.clip ? intersection(l.box, *l.clip) : l.box;
+        if (!inside(shown, screen)) out.push_back(labelText(l) + " " + describe(l.box) + " lies outside the screen");
+        if (l.clip && !inside(l.box, *l.clip)) {
+            Node* cell = listCell(l.node);
+            if (!cell || inside(cell->cascadeBoundingBox(), *l.clip))
+                out.push_back(labelText(l) + " " + describe(l.box) + " is cut by its list " + describe(*l.clip));
+        }
         for (const auto& [unit, plate] : w.plates)
-            if (unit == l.unit && !inside(l.box, plate))
+            if (unit == l.unit && !inside(shown, plate))
                 out.push_back(labelText(l) + " " + describe(l.box) + " lies outside its panel " + describe(plate));
         if (engine::Button* b = buttonOf(l.node)) {
             const engine::Size s = b->contentSize();

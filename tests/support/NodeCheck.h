@@ -3,7 +3,8 @@
 // headless, as the frame would be drawn. One line per fault, empty when the screen reads well:
 //   - a visible label lies outside the screen, outside its list's clip, or outside the plate of
 //     the panel or alert it belongs to;
-//   - an opaque picture drawn after a label covers it (a popup above is no fault);
+//   - an opaque picture drawn after a label covers it (a popup, alert or later scene layer above
+//     is no fault);
 //   - two labels of one panel, alert or HUD overlap;
 //   - a button's caption reaches beyond the button.
 // Label extents are those of the text itself (its measured lines), not of its box.
