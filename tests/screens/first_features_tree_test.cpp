@@ -26,6 +26,7 @@
 #include "login/LoginScene.h"
 #include "login/LoginUI.h"
 #include "login/PasswordLoginPanel.h"
+#include "login/ServerChoosePanel.h"
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
@@ -43,6 +44,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -130,6 +132,12 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     press(toolkit::findWidget<engine::Button>(visitor, "btn"));
     ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
     check("the login screen");
+    press(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_choose_server"), "btn"));
+    ASSERT_TRUE(playUntil([] { return ServerChoosePanel::instance() != nullptr; }));
+    check("the server list");
+    closeTop();
+    ASSERT_TRUE(playUntil([] { return ServerChoosePanel::instance() == nullptr; }));
+    play(10);
 
     engine::Node* login = toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red");
     press(login);
@@ -206,6 +214,15 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     press(close);
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
     check("the stage cards after the fight");
+
+    // Missing art, movements and texts are told once each, however often they are drawn.
+    std::map<std::string, int> told;
+    for (const std::string& line : platform::Log::captured())
+        if (line.find("is not Found") != std::string::npos || line.find("has no movement") != std::string::npos ||
+            line.find("cannot load image") != std::string::npos || line.find("no text for the key") != std::string::npos)
+            ++told[line];
+    EXPECT_FALSE(told.empty());
+    for (const auto& [line, n] : told) EXPECT_EQ(n, 1) << line;
 }
 
 }  // namespace
