@@ -11,7 +11,15 @@
 #include "battle/BattleScene.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
+#include "campaign/BattleOverLostPanel.h"
+#include "campaign/BattleOverPvpLostPanel.h"
+#include "campaign/BattleOverPvpWinPanel.h"
+#include "campaign/BattleOverQiangduoLostPanel.h"
+#include "campaign/BattleOverQiangduoWinPanel.h"
 #include "campaign/BattleOverWinPanel.h"
+#include "campaign/CampaignDataLib.h"
+#include "campaign/MainWorldScene.h"
+#include "campaign/MainWorldSystem.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
@@ -41,6 +49,7 @@
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -214,6 +223,51 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     press(close);
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
     check("the stage cards after the fight");
+
+    // The second stage won too, then its sweep as its card opens it, and the server's results.
+    ListItem* second = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(3);
+    ASSERT_NE(second, nullptr);
+    press(toolkit::findWidget<engine::Button>(
+        toolkit::findWidget(toolkit::findWidget(second->view().get(), "liteFront"), "btn_25_fight"), "btn_fight"));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }));
+    press(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
+    play(10);
+    const auto& cards = BattleSweepSystem::stageList();
+    const auto won = std::find_if(cards.begin(), cards.end(), [](const MainStageOptData& c) { return c.id() == 100102; });
+    ASSERT_NE(won, cards.end());
+    const MainStageOptData stage = *won;
+    BattleSweepSystem::isOpen() = true;
+    BattleSweepSystem::openPanel(stage, CampaignDataLib::getDataById(1), false);
+    ASSERT_NE(BattleSweepPanel::instance(), nullptr);
+    check("the sweep");
+    press(toolkit::findWidget<engine::Button>(BattleSweepPanel::instance()->need("btn_red_1"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleSweepResultPanel::instance() != nullptr; }));
+    check("the sweep results");
+    BasePanel::CloseAllPanel();
+    play(10);
+
+    // The other result screens, as a fight's end opens them with the server's record.
+    BattleSystem::BattleResult record;
+    record.exp = 120;
+    record.gold = 300;
+    record.dropList = {{1, 1301, 2}, {3, 0, 500}};
+    const std::pair<const char*, void (*)(const BattleSystem::BattleResult&)> results[] = {
+        {"the defeat", BattleOverLostPanel::open},           {"the arena victory", BattleOverPvpWinPanel::open},
+        {"the arena defeat", BattleOverPvpLostPanel::open},  {"the plunder victory", BattleOverQiangduoWinPanel::open},
+        {"the plunder defeat", BattleOverQiangduoLostPanel::open}};
+    for (const auto& [screen, open] : results) {
+        open(record);
+        play(60);
+        check(screen);
+        BasePanel::CloseAllPanel();
+        play(10);
+    }
+
+    // The world map, from the campaign map's map button.
+    MainWorldSystem::initWorld();
+    ASSERT_TRUE(playUntil([] { return MainWorldScene::shown() != nullptr; }));
+    check("the world map");
 
     // Missing art, movements and texts are told once each, however often they are drawn.
     std::map<std::string, int> told;
