@@ -127,9 +127,12 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
     PlaceholderStyle s;
     s.ink = {226, 230, 236};
     const bool buttonName = pressable || has(n, {"button", "btn"});
-    const bool plateName = !pressable && has(n, {"frame", "panel", "plate", "board", "box", "bg", "back", "content",
-                                                 "bar", "line", "title"});
-    if (area >= 0.4f * kScreenArea || (has(n, {"bg", "background", "map", "sea", "sky"}) && area >= 0.2f * kScreenArea)) {
+    const bool bgName = has(n, {"background", "bg", "map", "sea", "sky", "quanping"});
+    const bool plateName = !pressable && (has(n, {"frame", "panel", "plate", "board", "box", "content", "bar",
+                                                  "line", "title"}) ||
+                                          (has(n, {"back"}) && !has(n, {"background"})));
+    const bool screenSized = area >= 0.4f * kScreenArea;
+    if ((screenSized && !plateName) || (bgName && !plateName && !buttonName && area >= 0.2f * kScreenArea)) {
         s.look = PlaceholderLook::Background;
         s.fill = {32, 44, 62};
         s.fillBottom = {16, 22, 32};
@@ -145,7 +148,7 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
             s.caption = "\xC3\x97";  // a multiplication sign reads as "close"
         else if (const auto w = words(name); !w.empty())
             s.caption = w[0].size() > 8 ? w[0].substr(0, 8) : w[0];
-    } else if (plateName || size.width > 150 || size.height > 150) {
+    } else if (plateName || bgName || size.width > 150 || size.height > 150) {
         s.look = PlaceholderLook::Plate;
         s.fill = {36, 42, 54};
         s.fillBottom = s.fill;
