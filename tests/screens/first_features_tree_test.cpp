@@ -269,12 +269,15 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     ASSERT_TRUE(playUntil([] { return MainWorldScene::shown() != nullptr; }));
     check("the world map");
 
-    // Missing art, movements and texts are told once each, however often they are drawn.
+    // Missing art and movements are told once each, however often they are drawn; every text the
+    // screens asked for is in the locale files.
     std::map<std::string, int> told;
-    for (const std::string& line : platform::Log::captured())
+    for (const std::string& line : platform::Log::captured()) {
         if (line.find("is not Found") != std::string::npos || line.find("has no movement") != std::string::npos ||
-            line.find("cannot load image") != std::string::npos || line.find("no text for the key") != std::string::npos)
+            line.find("cannot load image") != std::string::npos)
             ++told[line];
+        EXPECT_EQ(line.find("no text for the key"), std::string::npos) << line;
+    }
     EXPECT_FALSE(told.empty());
     for (const auto& [line, n] : told) EXPECT_EQ(n, 1) << line;
 }
