@@ -152,6 +152,12 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     press(login);
     ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
     check("the harbour");
+    BaseUI* hud = SceneSystem::currentUIAs<BaseUI>();
+    press(hud->widget("bottomRight", "sys_btn/open_btn/btn"));
+    ASSERT_TRUE(playUntil([hud] { return hud->menuOpen(); }));
+    check("the harbour with its fold-out menu");
+    press(hud->widget("bottomRight", "sys_btn/open_btn/btn"));
+    ASSERT_TRUE(playUntil([hud] { return !hud->menuOpen(); }));
 
     // The bag and its popups.
     WarehouseSystem::SetWarehouseSystem_Open(true);
@@ -194,8 +200,7 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     play(5);
 
     // The campaign map, its opening talk, the stage cards, the sweep, a fight and its result.
-    BaseUI* base = SceneSystem::currentUIAs<BaseUI>();
-    press(base->widget("bottomRight", "btn_campaign/btn_campaign"));
+    press(hud->widget("bottomRight", "btn_campaign/btn_campaign"));
     ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; }));
     check("the campaign map");
     press(MainWorldCampaignScene::getGuidestep());

@@ -124,7 +124,7 @@ Node* listCell(Node* n) {
 
 class Walk {
 public:
-    explicit Walk(Node* root) {
+    Walk(Node* root, const std::vector<Node*>& popups) : m_popups(popups) {
         for (Node* l : {SceneSystem::sceneLayer(), SceneSystem::uiLayer(), SceneSystem::winLayer(),
                         SceneSystem::alertLayer(), SceneSystem::loadingLayer()})
             if (l) m_layers.push_back(l);
@@ -147,6 +147,7 @@ private:
         // A scene's own layers ("descLayer", "battleEffTopLayer") stack like panels: what a later
         // layer draws over an earlier one is above it by design.
         else if (unit && n.parent() == unit && n.name().size() > 5 && n.name().ends_with("Layer")) unit = &n;
+        if (std::find(m_popups.begin(), m_popups.end(), &n) != m_popups.end()) unit = &n;
         std::optional<Rect> childClip = clip;
         if (n.kind() == NodeKind::ClippingNode) {
             const Rect r = n.nodeToWorldTransform().applyToRect(static_cast<engine::ClippingNode&>(n).clippingRegion());
@@ -182,9 +183,16 @@ private:
     }
 
     Node* m_root = nullptr;
+    std::vector<Node*> m_popups;
     std::vector<Node*> m_layers;
     int m_order = 0;
 };
+
+bool isAncestor(Node* a, Node* n) {
+    for (Node* p = n ? n->parent() : nullptr; p; p = p->parent())
+        if (p == a) return true;
+    return false;
+}
 
 engine::Button* buttonOf(Node* n) {
     for (Node* p = n->parent(); p; p = p->parent())
@@ -194,10 +202,10 @@ engine::Button* buttonOf(Node* n) {
 
 }  // namespace
 
-std::vector<std::string> checkNodeTree(Node* root) {
+std::vector<std::string> checkNodeTree(Node* root, const std::vector<Node*>& popups) {
     if (!root) root = engine::Director::instance().runningScene();
     if (!root) return {};
-    Walk w(root);
+    Walk w(root, popups);
     std::vector<std::string> out;
     auto& d = engine::Director::instance();
     const engine::Vec2 o = d.visibleOrigin();
@@ -228,7 +236,8 @@ std::vector<std::string> checkNodeTree(Node* root) {
                 out.push_back(labelText(l) + " " + describe(l.box) + " reaches beyond its button " + describe(own));
         }
         for (const Drawn& p : w.pictures) {
-            if (p.order < l.order || p.unit != l.unit) continue;
+            // A popup or layer above may cover; the screen a popup opened from may not cover it.
+            if (p.order < l.order || (p.unit != l.unit && !isAncestor(p.unit, l.node))) continue;
             if (area(intersection(l.box, p.box)) > kCoverShare * area(l.box))
                 out.push_back(labelText(l) + " is covered by " + pathOf(p.node, p.unit) + " (" + pictureName(p.node) +
                               ") drawn after it");
@@ -246,9 +255,9 @@ std::vector<std::string> checkNodeTree(Node* root) {
     return out;
 }
 
-std::string screenFaults(Node* root) {
+std::string screenFaults(Node* root, const std::vector<Node*>& popups) {
     std::string out;
-    for (const std::string& f : checkNodeTree(root)) out += f + "\n";
+    for (const std::string& f : checkNodeTree(root, popups)) out += f + "\n";
     return out;
 }
 

@@ -18,9 +18,10 @@
 
 namespace testsupport {
 
-// The faults of the tree under root (the running scene when null), one per entry.
-std::vector<std::string> checkNodeTree(engine::Node* root = nullptr);
+// The faults of the tree under root (the running scene when null), one per entry. `popups`
+// names parts of a screen that open over the rest of it (a drop-down): what they cover is no fault.
+std::vector<std::string> checkNodeTree(engine::Node* root = nullptr, const std::vector<engine::Node*>& popups = {});
 // The same joined one per line; "" when there is none.
-std::string screenFaults(engine::Node* root = nullptr);
+std::string screenFaults(engine::Node* root = nullptr, const std::vector<engine::Node*>& popups = {});
 
 }  // namespace testsupport
