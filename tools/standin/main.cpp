@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
                          "velmora-standin: port %d on 127.0.0.1 is taken (another stand-in or program holds it); "
                          "stop that one first\n",
                          webPort);
+            std::error_code ec;
+            std::filesystem::remove(settingsPath, ec);  // no client is pointed at a stand-in that stopped
             return 1;
         }
         // Logins hand out this server and the throwaway credentials it accepts.
