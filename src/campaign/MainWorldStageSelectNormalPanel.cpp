@@ -303,7 +303,7 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
                 star->setScale(0.5f);
                 star->setName("allStarIcon");
                 // Just after the centred text.
-                star->setPosition(line->contentSize().width / 2 + line->textWidth() / 2 + 12,
+                star->setPosition(line->contentSize().width / 2 + line->textWidth() / 2 + 18,
                                   line->contentSize().height / 2);
                 line->addChild(star.sprite);
             }
