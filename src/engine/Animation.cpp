@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Random.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "platform/Log.h"
 
@@ -185,7 +186,8 @@ std::shared_ptr<ParticleNode> ParticleNode::create(const std::string& plistFile)
         for (auto k = dict.child("key"); k; k = k.next_sibling("key"))
             v[k.text().as_string()] = k.next_sibling().text().as_string();
     } else {
-        platform::Log::writef("engine: particle file not readable: {}", plistFile);
+        if (SpriteFrameCache::firstReportOfMissing(plistFile))
+            platform::Log::writef("engine: particle file not readable: {}", plistFile);
     }
     auto f = [&](const char* key, float def) {
         auto it = v.find(key);
