@@ -8,6 +8,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/GuiManager.h"
 #include "platform/Log.h"
+#include "toolkit/BasePanel.h"
 
 #include <string>
 
@@ -117,7 +118,7 @@ void BattleUI::setEndButtonShow(bool show) {
 
 void BattleUI::SetChangeShipName(bool on) {
     engine::Node* toggle = m_root->getChild("btn_change_ship_name");
-    auto* label = toggle ? dynamic_cast<engine::Label*>(toggle->getChildByName("txt_name")) : nullptr;
+    auto* label = toolkit::findWidget<engine::Label>(toggle, "txt_name");
     if (label)
         label->setString(Config_LocaleText::lang(on ? "panel_oilfiled_battle_ui_btn_changename_2"
                                                     : "panel_oilfiled_battle_ui_btn_changename"));

@@ -55,8 +55,11 @@ void ViewUnitTitle::build() {
     replaceName(captainWrapped(m_data && m_data->baseData ? m_data->baseData->name : std::string()));
 
     auto back = FileManager::loadImg(effectDir() + "battle_exp_bg.png", 80.f, -10.f);
+    // Without art the bar keeps its own thin size instead of a 64-point box over the name.
+    if (back.sprite->isPlaceholder()) back.sprite->setContentSize({100, 10});
     m_container->addChild(back.sprite);
     m_progress = engine::ProgressBar::create("#battle_exp_bg_up.png");
+    if (m_progress->isPlaceholder()) m_progress->setContentSize({96, 8});
     m_progress->setPosition(80, -10);
     m_progress->setPercentage(0);
     m_progress->setName("hpBar");

@@ -16,6 +16,7 @@
 #include "toolkit/QualitySystem.h"
 
 #include <algorithm>
+#include <vector>
 
 using Config_LocaleText::lang;
 
@@ -353,13 +354,16 @@ void BattleSweepResultPanel::addItemToList(const std::vector<DseBattleStart>& li
             rows.push_back(row);
         }
     }
-    // Rows top-down without gaps, each as high as its layout; a layout's children stand around
-    // its origin, so the node's rows are centred on the node's origin as well.
+    // Rows top-down without gaps, each as high as its layout (the box of all its parts); a
+    // layout's children stand around its origin, so the node's rows are centred on the node's
+    // origin as well.
+    std::vector<float> heights;
     float total = 0;
-    for (const auto& r : rows) total += std::max(r->contentSize().height, 1.0f);
+    for (const auto& r : rows) total += heights.emplace_back(std::max(r->cascadeBoundingBox().size.height, 1.0f));
     float y = total / 2;
-    for (const auto& r : rows) {
-        const float h = std::max(r->contentSize().height, 1.0f);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        const float h = heights[i];
         r->setPosition(0, y - h / 2);
         y -= h;
         m_listNode->addChild(r);

@@ -143,6 +143,9 @@ private:
                 auto mark = engine::FrameAnimation::create("compaignNewTip2_", 1, 34, 1.0,
                                                            engine::FrameAnimation::Mode::Forever);
                 mark->setName("newStageMark");
+                // A small tip on the button's top-right corner, clear of its caption.
+                mark->setPosition(50, 25);
+                mark->setScale(0.5f);
                 fightGroup->addChild(mark, 10);
             }
         }
@@ -300,7 +303,7 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
                 star->setScale(0.5f);
                 star->setName("allStarIcon");
                 // Just after the centred text.
-                star->setPosition(line->contentSize().width / 2 + line->textWidth() / 2 + 12,
+                star->setPosition(line->contentSize().width / 2 + line->textWidth() / 2 + 18,
                                   line->contentSize().height / 2);
                 line->addChild(star.sprite);
             }

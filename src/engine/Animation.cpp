@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Random.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "platform/Log.h"
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <numbers>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -124,7 +126,10 @@ bool SkeletonNode::hasMovement(const std::string& name) const {
 void SkeletonNode::play(const std::string& movement, int loop) {
     auto it = std::find_if(m_movements.begin(), m_movements.end(), [&](const Movement& m) { return m.name == movement; });
     if (it == m_movements.end()) {
-        platform::Log::writef("engine: skeleton {} has no movement {}", name(), movement);
+        // Screens replay their movement every frame: the fault is told once per run.
+        static std::unordered_set<std::string> told;
+        if (told.insert(name() + '\n' + movement).second)
+            platform::Log::writef("engine: skeleton {} has no movement {}", name(), movement);
         m_duration = 0;
         m_loop = false;
     } else {
@@ -181,7 +186,8 @@ std::shared_ptr<ParticleNode> ParticleNode::create(const std::string& plistFile)
         for (auto k = dict.child("key"); k; k = k.next_sibling("key"))
             v[k.text().as_string()] = k.next_sibling().text().as_string();
     } else {
-        platform::Log::writef("engine: particle file not readable: {}", plistFile);
+        if (SpriteFrameCache::firstReportOfMissing(plistFile))
+            platform::Log::writef("engine: particle file not readable: {}", plistFile);
     }
     auto f = [&](const char* key, float def) {
         auto it = v.find(key);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/TextureCache.h"
 #include "platform/Log.h"
@@ -181,6 +182,11 @@ SpriteFramePtr SpriteFrameCache::getOrPlaceholder(const std::string& name, Size 
 void SpriteFrameCache::addSpriteFrame(SpriteFramePtr f) {
     if (!f || f->name.empty()) return;
     m_frames[f->name] = std::move(f);
+}
+
+bool SpriteFrameCache::firstReportOfMissing(const std::string& name) {
+    static std::unordered_set<std::string> told;
+    return told.insert(name).second;
 }
 
 void SpriteFrameCache::removeAll() {

@@ -38,6 +38,9 @@ public:
     SpriteFramePtr getOrPlaceholder(const std::string& name, Size size = {64, 64});  // never null
     void addSpriteFrame(SpriteFramePtr f);  // replaces a frame of the same name
     void removeAll();
+    // True the first time in the run that a missing picture of this name is reported: missing art
+    // is logged once per name, not at every draw.
+    static bool firstReportOfMissing(const std::string& name);
 
 private:
     SpriteFrameCache() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Font.h"
+#include "engine/SpriteFrameCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,11 +62,39 @@ void Button::setImages(const std::string& normal, const std::string& pressed, co
     m_normal = frameFor(normal);
     m_pressedFrame = pressed.empty() ? m_normal : frameFor(pressed);
     m_disabled = disabled.empty() ? m_normal : frameFor(disabled);
+    if (m_placeholderSize.width > 0) return setPlaceholderSize(m_placeholderSize);  // a screen swapping images
+    showState();
+}
+
+void Button::setPlaceholderSize(Size s) {
+    m_placeholderSize = s;
+    auto resize = [s](SpriteFramePtr& f) {
+        if (f && (f->placeholder || (f->texture && f->texture->placeholder)) && !(f->originalSize == s))
+            f = SpriteFrameCache::instance().getOrPlaceholder(f->name, s);
+    };
+    const bool samePressed = m_pressedFrame == m_normal, sameDisabled = m_disabled == m_normal;
+    resize(m_normal);
+    if (samePressed) m_pressedFrame = m_normal; else resize(m_pressedFrame);
+    if (sameDisabled) m_disabled = m_normal; else resize(m_disabled);
+    setSpriteFrame(SpriteFramePtr{});
     showState();
 }
 
 void Button::setEnabled(bool on) {
     m_enabled = on;
+    const bool grey = !on && m_disabled == m_normal;
+    if (grey != m_greyed) {
+        m_greyed = grey;
+        if (grey) {
+            m_colorBeforeGrey = color();
+            m_cascadeBeforeGrey = isCascadeColorEnabled();
+            setColor({128, 128, 128});
+            setCascadeColorEnabled(true);
+        } else {
+            setColor(m_colorBeforeGrey);
+            setCascadeColorEnabled(m_cascadeBeforeGrey);
+        }
+    }
     showState();
 }
 

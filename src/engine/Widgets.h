@@ -24,7 +24,12 @@ public:
     static std::shared_ptr<Button> create(const std::string& normal, const std::string& pressed = "",
                                           const std::string& disabled = "");
     void setImages(const std::string& normal, const std::string& pressed, const std::string& disabled);
+    // The size its pictures without art are drawn at (64x64 unless set); pictures with art keep
+    // their own.
+    void setPlaceholderSize(Size s);
 
+    // Without a picture of its own for the disabled state, a disabled button and what it holds
+    // (its caption) are shown greyed.
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
     bool isPressed() const { return m_pressed; }
@@ -45,6 +50,10 @@ private:
 
     SpriteFramePtr m_normal, m_pressedFrame, m_disabled;
     bool m_enabled = true;
+    Size m_placeholderSize;  // 0: the caches' default
+    bool m_greyed = false;
+    Color3B m_colorBeforeGrey;
+    bool m_cascadeBeforeGrey = false;
     bool m_pressed = false;
     bool m_shownPressed = false;
     float m_pressedScale = 1.0f;

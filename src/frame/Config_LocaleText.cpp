@@ -1,9 +1,11 @@
 #include "frame/Config_LocaleText.h"
 
 #include "frame/Config.h"
+#include "platform/Log.h"
 
 #include <cctype>
 #include <map>
+#include <set>
 
 namespace Config_LocaleText {
 
@@ -11,6 +13,7 @@ namespace {
 
 struct State {
     std::map<std::string, LibraryManager::Field, std::less<>> data;
+    std::set<std::string, std::less<>> reported;  // keys without a text, logged once
 };
 
 State& state() {
@@ -100,7 +103,12 @@ std::string langArgs(std::string_view key, const std::vector<Arg>& args) {
     if (key.empty()) return {};
     const auto& data = state().data;
     auto it = data.find(key);
-    if (it == data.end()) return prepare(key, args);
+    if (it == data.end()) {
+        // The key shows in its place; the gap in the locale files is told once per key.
+        if (state().reported.emplace(key).second)
+            platform::Log::writef("Config_LocaleText: no text for the key {}", key);
+        return prepare(key, args);
+    }
     if (it->second.isList) return it->second.text;
     return prepare(it->second.text, args);
 }

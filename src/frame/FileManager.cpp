@@ -36,7 +36,8 @@ std::string resolve(const std::string& path) {
 }
 
 Image notFound(const std::string& ref) {
-    platform::Log::write("##########Error:File is not Found, url:" + ref);
+    if (engine::SpriteFrameCache::firstReportOfMissing(ref))
+        platform::Log::write("##########Error:File is not Found, url:" + ref);
     auto& frames = engine::SpriteFrameCache::instance();
     auto frame = frames.getSpriteFrame(std::string(kPlaceholderFrame));
     // Without the common atlas the engine's labelled box stands in, named after what is missing.

@@ -147,6 +147,8 @@ std::shared_ptr<engine::Node> makeLabel(const Record& r) {
 std::shared_ptr<engine::Node> makeButton(const Record& r) {
     auto b = std::make_shared<LayoutButton>();
     b->setImages(r.imgNormal, r.imgDown, "");
+    // Without art the button is drawn, and takes taps, at the size the layout gives it.
+    if (r.hasWidth && r.hasHeight && r.width > 0 && r.height > 0) b->setPlaceholderSize({r.width, r.height});
     if (r.closeKind) b->setBtnKind(BTN_KIND_CLOSE);
     if (r.alpha > 0 && r.pressSound) {
         b->onPressed([](engine::Button& btn) {
@@ -176,7 +178,10 @@ struct Builder {
         build(root, layout->children);
     }
 
-    void build(Group& group, const std::vector<Record>& records) {
+    void build(Group& group, const std::vector<Record>& records) { build(group, records, group); }
+
+    // Builds the records into `parent`, registering their names with `group`.
+    void build(Group& group, const std::vector<Record>& records, engine::Node& parent) {
         for (const Record& r : records) {
             std::shared_ptr<engine::Node> widget, registered;
             switch (r.kind) {
@@ -189,16 +194,32 @@ struct Builder {
                 }
                 case Kind::Sprite: widget = makeSprite(r); break;
                 case Kind::Label: widget = makeLabel(r); break;
-                case Kind::Button: widget = makeButton(r); break;
+                case Kind::Button: {
+                    widget = makeButton(r);
+                    if (!r.children.empty()) {
+                        // The caption is the button's own: it takes the button's taps, scale
+                        // and greying. Placed from the button's centre, and found by name from
+                        // the group that holds the button.
+                        auto inside = engine::Node::create();
+                        inside->setPosition(widget->anchorPointInPoints());
+                        widget->addChild(inside);
+                        Group holder(layout, false);
+                        build(holder, r.children, *inside);
+                        for (auto& e : holder.m_direct) group.m_direct.push_back(e);
+                    }
+                    break;
+                }
                 case Kind::CheckBox: widget = makeCheckBox(r); break;
                 case Kind::List: {
                     auto region = engine::ClippingNode::create({-r.width / 2, -r.height / 2, r.width, r.height});
+                    // Its size is the region's: the lists lay their cells out from it.
+                    region->setContentSize({r.width, r.height});
                     auto inner = engine::Node::create();
                     inner->setContentSize({r.width, r.height});
                     inner->setOpacity(r.alpha);
                     region->addChild(inner);
                     region->setPosition(r.x, r.y);
-                    group.addChild(region);
+                    parent.addChild(region);
                     registered = inner;
                     break;
                 }
@@ -206,7 +227,7 @@ struct Builder {
             if (widget) {
                 widget->setPosition(r.x, r.y);
                 widget->setOpacity(r.alpha);
-                group.addChild(widget);
+                parent.addChild(widget);
                 registered = widget;
             }
             if (r.hasName && registered) {

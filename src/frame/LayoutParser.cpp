@@ -387,6 +387,7 @@ private:
                 r.imgDown = frameRef(f.imgDown);
                 r.closeKind = r.imgNormal == "#Close-button_03.png" || r.imgNormal == "#push_-figure_up_clouse_btn.png";
                 r.pressSound = r.imgNormal != "#QuanPing_BG.png";
+                if (f.children) r.children = std::move(*f.children);  // its caption
                 break;
             case Kind::List:
                 require(f.width.has_value(), line, t, "width");

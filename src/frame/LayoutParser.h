@@ -53,7 +53,7 @@ struct Record {
     bool closeKind = false, pressSound = true;
     // check box: frame references (imgDisable may be empty)
     std::string imgOn, imgOff, imgDisable;
-    // node
+    // node: its children; button: what it holds (its caption), placed from its centre
     std::vector<Record> children;
 };
 

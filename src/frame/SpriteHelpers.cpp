@@ -34,7 +34,8 @@ std::string join(std::string_view a, std::string_view b) {
 std::shared_ptr<engine::Sprite> frameOrPlaceholder(const std::string& frame, std::string_view missingLog) {
     auto& cache = engine::SpriteFrameCache::instance();
     if (auto f = cache.getSpriteFrame(frame)) return engine::Sprite::createWithFrame(f);
-    if (!missingLog.empty()) platform::Log::write(join(missingLog, frame));
+    if (!missingLog.empty() && engine::SpriteFrameCache::firstReportOfMissing(frame))
+        platform::Log::write(join(missingLog, frame));
     return engine::Sprite::createWithFrame(cache.getOrPlaceholder(frame));
 }
 

@@ -33,6 +33,8 @@ engine::Color3B rgb(int r, int g, int b) {
 std::shared_ptr<engine::Sprite> strip() {
     auto s = engine::Sprite::create("#Sliders2_03.png");
     s->setName("strip");
+    // Without its art the strip is drawn as the bar it is, not as a square behind the text.
+    if (s->isPlaceholder()) s->setContentSize({520, 44});
     return s;
 }
 

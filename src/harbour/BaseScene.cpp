@@ -113,6 +113,9 @@ BaseScene::BaseScene() {
     auto mask = FileManager::loadImg("#BuildingBase1Mask.png").sprite;
     mask->setName("BuildingBase1Mask");
     mask->setPosition(209.35f, -113.85f);
+    // A cut-out of the command centre that hides the cars passing behind it; without its art it
+    // would be a box over the centre's name.
+    if (mask->isPlaceholder()) mask->setVisible(false);
     m_container->addChild(mask);
 
     m_smoke = loopAnimation("smook", "smook_", 7, 1);

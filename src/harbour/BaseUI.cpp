@@ -161,6 +161,17 @@ void BaseUI::runAction(std::string_view name, int arg) {
     if (it != a.end() && it->second) it->second(arg);
 }
 
+bool BaseUI::comingSoon(std::string_view name) {
+    const auto& a = actions();
+    if (auto it = a.find(name); it != a.end() && it->second) return false;
+    GlobalSystem::Wind_Words(nullptr, lang("system_coming_soon"), 255, 255, 255);
+    return true;
+}
+
+void BaseUI::tapAction(std::string_view name, int arg) {
+    if (!comingSoon(name)) runAction(name, arg);
+}
+
 void BaseUI::load() { st() = State{}; }
 
 BaseUI* BaseUI::current() { return st().current; }
@@ -237,9 +248,9 @@ void BaseUI::buildPlayerBar() {
         camp->setScale(0.6f);
     }
     wire("topLeft", "oil_btn", [] { OilPanel::open(); });
-    wire("topLeft", "gem_btn", [] { runAction("VipPayPanel.new"); });
+    wire("topLeft", "gem_btn", [] { tapAction("VipPayPanel.new"); });
     wire("topLeft", "gold_btn", gated(SUPPLY_LEVEL, [] { SupplySystem::openPanel(); }));
-    wire("topLeft", "btn_vip/btn_vip", [] { runAction("VipIntroducePanel.new"); });
+    wire("topLeft", "btn_vip/btn_vip", [] { tapAction("VipIntroducePanel.new"); });
     st().huadong = widget("topLeft", "huadong");
     if (engine::Node* vip = widget("topLeft", "btn_vip/txt_name")) {
         vip->removeAllChildren();
@@ -249,7 +260,7 @@ void BaseUI::buildPlayerBar() {
         num->setScale(0.8f);
         vip->addChild(num);
     }
-    wire("topLeft", "btn_junxian/btn_vip", [] { runAction("MilitarySystem.open"); });
+    wire("topLeft", "btn_junxian/btn_vip", [] { tapAction("MilitarySystem.open"); });
     if (engine::Node* mark = widget("topLeft", "btn_junxian/vip_img")) {
         mark->removeAllChildren();
         auto pic = engine::Sprite::create(std::string(Config::UI_PATH) + "ui_common/Indication-marks_03" +
@@ -276,9 +287,9 @@ void BaseUI::buildPrompts() {
         {&s.medalPrompt, 40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19",
          [] { AtlasSystem::open(2); }},
         {&s.formationPrompt, 0, "panel_formation_windWord5", "panel_formation_get_1",
-         [] { runAction("MarineSystem.openFormation"); }},
+         [] { tapAction("MarineSystem.openFormation"); }},
         {&s.captainPrompt, 0, "panel_formation_windWord8", "panel_formation_get_1",
-         [] { runAction("JianZhangSystem.open"); }},
+         [] { tapAction("JianZhangSystem.open"); }},
     };
     for (const Prompt& p : prompts) {
         if (*p.flag || level < p.level) continue;
@@ -300,16 +311,18 @@ void BaseUI::buildActivities() {
         resetActivityPos(!(bg && bg->isVisible()));
     });
     setLabel("topLeft", "btn_yueqian/name", lang("panel_monthSignIn_title"));
-    wire("topLeft", "btn_yueqian/btn", [] { runAction("ActivitySystem.openMonthSign", 2); });
+    wire("topLeft", "btn_yueqian/btn", [] { tapAction("ActivitySystem.openMonthSign", 2); });
     setLabel("topLeft", "btn_biwu/name", lang("btn_biwu_text"));
-    wire("topLeft", "btn_biwu/btn", [] { runAction("BiwuSystem.StarBiwuSystem"); });
+    wire("topLeft", "btn_biwu/btn", [] { tapAction("BiwuSystem.StarBiwuSystem"); });
     setLabel("topLeft", "btn_pacific/name", lang("panel_active_game_campBattle_title"));
     wire("topLeft", "btn_pacific/btn", [] {
+        if (comingSoon("CampBattleSystem.enter")) return;
         busy(1);
         runAction("CampBattleSystem.enter");
     });
     setLabel("topLeft", "btn_global_pacific/name", lang("panel_active_game_globalCampBattle_title"));
     wire("topLeft", "btn_global_pacific/btn", [] {
+        if (comingSoon("GlobalCampBattleSystem.enter")) return;
         busy(1);
         runAction("GlobalCampBattleSystem.enter");
     });
@@ -330,7 +343,7 @@ void BaseUI::buildActivities() {
         const char* action = icon.action;
         wire("topLeft", std::string(icon.widget) + "/" + icon.tap, [withBusy, action] {
             if (withBusy) busy(1);
-            runAction(action);
+            tapAction(action);
         });
     }
     if (auto* b = dynamic_cast<engine::Button*>(widget("topLeft", "btn_seven_day/btn")))
@@ -356,7 +369,7 @@ void BaseUI::buildTopRight() {
     if (engine::Node* pay = widget("topRight", "btn_pay")) {
         pay->setTouchEnabled(true);
         pay->setTouchHandler([](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) runAction("VipPayPanel.new");
+            if (t.phase == engine::TouchPhase::Began) tapAction("VipPayPanel.new");
             return true;
         });
     }
@@ -364,7 +377,7 @@ void BaseUI::buildTopRight() {
     engine::Node* award = widget("topRight", "btn_award_center");
     if (award && !s.awardPos) s.awardPos = award->position();
     setLabel("topRight", "btn_award_center/name", lang("BaseUI_AwardCenter_BTN"));
-    wire("topRight", "btn_award_center/btn", [] { runAction("AwardCenterSystem.openPanel"); });
+    wire("topRight", "btn_award_center/btn", [] { tapAction("AwardCenterSystem.openPanel"); });
     if (engine::Node* btn = widget("topRight", "btn_award_center/btn")) {
         using namespace engine;
         btn->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4, 1.1f), ScaleTo::create(0.4, 1.0f))));
@@ -377,6 +390,7 @@ void BaseUI::buildTopRight() {
 void BaseUI::buildBottomLeft() {
     setLabel("bottomLeft", "btn_shop/txt_name", lang("btn_shop"));
     wire("bottomLeft", "btn_shop/btn_shop", [] {
+        if (comingSoon("ShopSystem.open")) return;
         busy(1);
         runAction("ShopSystem.open");
     });
@@ -390,19 +404,19 @@ void BaseUI::buildBottomLeft() {
     }
     if (engine::Node* bg = widget("bottomLeft", "btn_chat/bg")) bg->setScale(0.86f);
     setLabel("bottomLeft", "btn_chat/txt_name", lang("panel_chat_icon"));
-    wire("bottomLeft", "btn_chat/btn_chat", [] { runAction("ChatPanel.new", CanUseSystem::getChatUseFlag() ? 2 : 0); });
+    wire("bottomLeft", "btn_chat/btn_chat", [] { tapAction("ChatPanel.new", CanUseSystem::getChatUseFlag() ? 2 : 0); });
 }
 
 void BaseUI::buildMenu() {
     setLabel("bottomRight", "sys_btn/bag_btn/txt_name", lang("btn_paper"));
-    wire("bottomRight", "sys_btn/bag_btn/btn_paper", [] { runAction("PaperSystem.open"); });
+    wire("bottomRight", "sys_btn/bag_btn/btn_paper", [] { tapAction("PaperSystem.open"); });
     setLabel("bottomRight", "sys_btn/medal_btn/txt_name", lang("btn_medal"));
     wire("bottomRight", "sys_btn/medal_btn/btn_medal", gated(MEDAL_LEVEL, [] {
              busy(2);
-             runAction("MedalDataLib.open");
+             tapAction("MedalDataLib.open");
          }));
     setLabel("bottomRight", "sys_btn/friends_btn/name", lang("btn_friends"));
-    wire("bottomRight", "sys_btn/friends_btn/btn", gated(FRIENDS_LEVEL, [] { runAction("FriendsSystem.open"); }));
+    wire("bottomRight", "sys_btn/friends_btn/btn", gated(FRIENDS_LEVEL, [] { tapAction("FriendsSystem.open"); }));
     setLabel("bottomRight", "sys_btn/supply_btn/name", lang("btn_supply"));
     wire("bottomRight", "sys_btn/supply_btn/btn", gated(SUPPLY_LEVEL, [] { SupplySystem::openPanel(); }));
     setLabel("bottomRight", "sys_btn/tj_btn/comment", lang("btn_tujian"));
@@ -415,11 +429,11 @@ void BaseUI::buildMenu() {
         if (BaseUI* ui = current()) ui->onOpenMenu();
     });
     setLabel("bottomRight", "gongneng_btn/mail_btn/name", lang("ui_main_mail"));
-    wire("bottomRight", "gongneng_btn/mail_btn/btn", [] { runAction("EmailSystem.open"); });
+    wire("bottomRight", "gongneng_btn/mail_btn/btn", [] { tapAction("EmailSystem.open"); });
     setLabel("bottomRight", "gongneng_btn/gl_btn/txt_name", lang("btn_gonglue"));
-    wire("bottomRight", "gongneng_btn/gl_btn/btn_help", [] { runAction("StrategyPanel.new"); });
+    wire("bottomRight", "gongneng_btn/gl_btn/btn_help", [] { tapAction("StrategyPanel.new"); });
     setLabel("bottomRight", "gongneng_btn/sys_btn/name", lang("ui_main_sys"));
-    wire("bottomRight", "gongneng_btn/sys_btn/btn", [] { runAction("SystemSetingPanel.new"); });
+    wire("bottomRight", "gongneng_btn/sys_btn/btn", [] { tapAction("SystemSetingPanel.new"); });
 
     show(widget("bottomRight", "sys_btn/open_btn/img_2"), false);
     for (const char* n : {"bg", "bag_btn", "tj_btn", "medal_btn", "friends_btn", "supply_btn", "gongneng_btn"})
@@ -440,25 +454,26 @@ void BaseUI::buildMenu() {
 void BaseUI::buildMainButtons() {
     setLabel("bottomRight", "btn_huodong/name", lang("ui_main_activity"));
     show(widget("bottomRight", "btn_huodong"), true);
-    wire("bottomRight", "btn_huodong/btn", [] { runAction("ActivitySystem.open"); });
+    wire("bottomRight", "btn_huodong/btn", [] { tapAction("ActivitySystem.open"); });
     addSkeleton(widget("bottomRight", "btn_huodong/ain_note"), "huodong_tx", "huodong", {5, 8});
     setLabel("bottomRight", "btn_ship/btn_name", lang("btn_ship"));
     show(widget("bottomRight", "btn_ship"), true);
-    wire("bottomRight", "btn_ship/btn", gated(ARENA_LEVEL, [] { runAction("ArenaSystem.open"); }));
+    wire("bottomRight", "btn_ship/btn", gated(ARENA_LEVEL, [] { tapAction("ArenaSystem.open"); }));
     addSkeleton(widget("bottomRight", "btn_ship/ain_note"), "skeleton_and_texture", "zhengba", {0, 0});
     setLabel("bottomRight", "btn_science/txt_name", lang("btn_science"));
-    wire("bottomRight", "btn_science/btn_science", [] { runAction("PartsSystem.open"); });
+    wire("bottomRight", "btn_science/btn_science", [] { tapAction("PartsSystem.open"); });
     setLabel("bottomRight", "btn_dec/txt", lang("btn_dec"));
     const auto unlocked = [] {
         return hooks().decorationUnlock ? hooks().decorationUnlock() : PlayerOptData::getLevel() >= DECORATION_LEVEL;
     };
     wire("bottomRight", "btn_dec/btn", [unlocked] {
         if (!unlocked()) GlobalSystem::Wind_Words(nullptr, lang("btn_dec_tips"), 255, 255, 255);
-        else runAction("DecorationGenerateSystem.openPanel");
+        else tapAction("DecorationGenerateSystem.openPanel");
     });
     if (unlocked()) runAction("SocketSender.DecList");
     setLabel("bottomRight", "btn_marine/txt_name", lang("btn_marine"));
     wire("bottomRight", "btn_marine/btn_marine", [] {
+        if (comingSoon("MarineSystem.open")) return;
         busy(1);
         runAction("MarineSystem.open");
     });
@@ -599,7 +614,7 @@ void BaseUI::ShowMonthCard() {
     if (PlayerOptData::getMonthCardId() != 0) {
         show(month, true);
         ui->setLabel("topRight", "btn_month/txt_name", lang("btn_monthGift"));
-        ui->wire("topRight", "btn_month/btn", [] { runAction("MonthCardPanel.new"); });
+        ui->wire("topRight", "btn_month/btn", [] { tapAction("MonthCardPanel.new"); });
     } else {
         show(month, false);
     }
@@ -881,7 +896,7 @@ void BaseUI::update() {
         pic->setName("portrait");
         pic->setTouchEnabled(true);
         pic->setTouchHandler([](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended) runAction("PersonInfPanel.open");
+            if (t.phase == engine::TouchPhase::Ended) tapAction("PersonInfPanel.open");
             return true;
         });
         head->addChild(pic);

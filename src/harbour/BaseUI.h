@@ -78,6 +78,10 @@ public:
     using Action = std::function<void(int arg)>;
     static std::map<std::string, Action, std::less<>>& actions();
     static void runAction(std::string_view name, int arg = 0);
+    // A player's tap on a feature not built yet: true, with the short "coming soon" toast, while
+    // no feature has filled the action. tapAction runs it otherwise.
+    static bool comingSoon(std::string_view name);
+    static void tapAction(std::string_view name, int arg = 0);
 
     BaseUI();
     ~BaseUI() override;

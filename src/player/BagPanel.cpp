@@ -88,7 +88,6 @@ class BagCell : public ListItem {
 public:
     explicit BagCell(BagPanel::Tab tab) : m_tab(tab) {
         m_root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + "bag_item");
-        m_root->setContentSize({900, 110});
         m_red = m_root->getChild("btn_red");
         m_blue = m_root->getChild("btn_blue");
         if (m_red)

@@ -2,6 +2,7 @@
 #include "fixture_battle_env.h"
 
 #include "platform/KeyValueStore.h"
+#include "toolkit/BasePanel.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(HudTest, EndButtonAndRoundsWaitForTheOpeningAndAReplayShowsItsMark) {
 
 TEST_F(HudTest, TheNameButtonSwitchesTheTitlesAndBack) {
     begin(1);
-    auto* label = dynamic_cast<engine::Label*>(hudWidget("btn_change_ship_name")->getChildByName("txt_name"));
+    auto* label = toolkit::findWidget<engine::Label>(hudWidget("btn_change_ship_name"), "txt_name");
     ASSERT_NE(label, nullptr);
     auto* name = BattleScene::state().titlesById.at("a1")->nameLabel();
     const std::string className = name->string();

@@ -284,7 +284,7 @@ TEST_F(AtlasScreenTest, FilterTapShowsItsListAndRetapKeepsEverything) {
     tap(filterBox("btn_panel", 1));
     ASSERT_EQ(p->currentFilter(1), 1);
     const float top = cellAt(p->shipGrid(), 1)->position().y;
-    p->shipGrid()->rollListByindex(13);
+    p->shipGrid()->rollListByindex(9);  // a short scroll: the first line stays in the list
     frames(30);
     const float scrolled = cellAt(p->shipGrid(), 1)->position().y;
     ASSERT_NE(scrolled, top);

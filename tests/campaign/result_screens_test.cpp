@@ -276,9 +276,12 @@ TEST_F(ResultScreensTest, RootLookupsFindTheFrameWidgetsOfEveryResultLayout) {
                              "panel_game_over_lost_pvp", "panel_game_over_win_qiangduo",
                              "panel_game_over_lost_qiangduo"}) {
         auto root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + name);
+        // The group that holds the widget (a caption sits in its button, inside the group).
         auto parentName = [&](std::string_view w) {
             engine::Node* n = root->getChild(w);
-            return n && n->parent() ? n->parent()->name() : std::string("-");
+            engine::Node* p = n ? n->parent() : nullptr;
+            while (p && !dynamic_cast<LayoutLoader::Group*>(p)) p = p->parent();
+            return p ? p->name() : std::string("-");
         };
         EXPECT_EQ(parentName("btn_red"), "btn_close") << name;
         EXPECT_EQ(parentName("btn_blue"), "btn_fight") << name;

@@ -2,6 +2,8 @@
 #include "platform/FileSystem.h"
 #include "support/FrameEnv.h"
 
+#include "platform/Log.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +66,9 @@ TEST_F(LocaleTextTest, MarkupIsRemovedAndLineBreakMarksSplitTheText) {
 TEST_F(LocaleTextTest, EmptyAndMissingKeysAndListEntries) {
     EXPECT_EQ(lang(""), "");
     EXPECT_EQ(lang("no_such_key"), "no_such_key");
+    EXPECT_EQ(lang("no_such_key", 3), "no_such_key");
+    // The gap in the locale files is told once, however often the text is shown.
+    EXPECT_EQ(platform::Log::count("no text for the key no_such_key"), 1);
     EXPECT_EQ(lang("list", 1), "|one|two");
     EXPECT_EQ(Config_LocaleText::langList("list"), (std::vector<std::string>{"one", "two"}));
     EXPECT_TRUE(Config_LocaleText::langList("of").empty());

@@ -7,6 +7,9 @@
 #include "Scenario.h"
 #include "Server.h"
 #include "frame/IODefines.h"
+#include "harbour/BuyOilDataLib.h"
+#include "harbour/HarbourRequests.h"
+#include "harbour/SupplySystem.h"
 
 #include <chrono>
 #include <thread>
@@ -21,7 +24,7 @@ protected:
         HarbourEnv::SetUp();
         auto scenario = standin::parseScenario(R"({
             "player": {"name": "Captain Ardent", "level": 20, "gold": "125000", "cash": 680, "oil": 100,
-                       "viplevel": 3, "buildlevels": 2},
+                       "viplevel": 3, "buildlevels": 2, "centergoldcount": 2},
             "harbour": {"science": [3, 0, 0, 0, 7]}})");
         ASSERT_TRUE(scenario);
         m_server = std::make_unique<standin::Server>(*scenario);
@@ -64,6 +67,21 @@ TEST_F(EnterStandinTest, LogInEntersTheHarbourAndTheResearchCentreOpensItsScreen
     tap(ScienceCenterPanel::instance()->cards().front().button);
     ASSERT_TRUE(until([] { return ScienceOptData::getOptDataById(ScienceDataLib::AMMO)->serverData == 4; }));
     EXPECT_EQ(ScienceCenterPanel::instance()->cards().front().value->string(), "+40");
+}
+
+// The server's answers bring the new player record, so the counts follow what the player does.
+TEST_F(EnterStandinTest, ASupplyAndAnOilPurchaseComeBackInThePlayerRecord) {
+    startConnection();
+    ASSERT_TRUE(until([] { return BaseScene::shown() != nullptr; }));
+    const long long gold = PlayerOptData::getGold();
+    SupplySystem::supplyByType(1);
+    ASSERT_TRUE(until([gold] { return PlayerOptData::getGold() > gold; }));
+
+    const int oil = PlayerOptData::getOil(), cash = PlayerOptData::getCash();
+    SocketSender::BuyOil();
+    ASSERT_TRUE(until([oil] { return PlayerOptData::getOil() == oil + BuyOilDataLib::OIL_PER_PURCHASE; }));
+    EXPECT_LT(PlayerOptData::getCash(), cash);
+    EXPECT_EQ(PlayerOptData::getBuyoilcount(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the QQ/WeChat sign-in, against the stand-in web service where a request goes out.
 
 #include "screen_support.h"
+#include "support/NodeCheck.h"
 
 #include "../../tools/standin/web/WebService.h"
 #include "frame/Toasts.h"
@@ -182,6 +183,17 @@ TEST_F(AccountScreensTest, DeletingAccountsMovesTheCurrentOneToTheFirstLeft) {
         EXPECT_EQ(stored(key), "") << key;
     EXPECT_TRUE(shown(in("panel_main", "btn_exper")));
     EXPECT_FALSE(shown(in("panel_main", "visitor")));
+}
+
+TEST_F(AccountScreensTest, TheAccountDropDownOpensOverTheButtonsBelowIt) {
+    savedAccount("oid-b", "bravo77", "1");
+    savedAccount("oid-a", "alpha77", "1");
+    openScene(StartUp::OLNA_SERVER);
+    tap(toolkit::findWidget<engine::Button>(in("panel_main", "visitor"), "btn"));
+    frames(5);
+    ASSERT_TRUE(accounts()->dropdownShown());
+    // The open list is a popup over the buttons below it: its own entries read well.
+    EXPECT_EQ(testsupport::screenFaults(nullptr, {toolkit::findWidget(in("panel_main", "visitor"), "list")}), "");
 }
 
 TEST_F(AccountScreensTest, ChoosingAnAccountShowsOnlyItsOwnIcon) {

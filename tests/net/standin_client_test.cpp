@@ -31,7 +31,9 @@ namespace fs = std::filesystem;
 class StandinProcess {
 public:
     explicit StandinProcess(const std::string& settings) {
-        std::vector<std::string> args{VELMORA_STANDIN_EXE, "--port", "0", "--scenario",
+        // No web service: the client connects directly, and the fixed web port stays free for
+        // whatever else runs on the machine (the stand-in does not share a port).
+        std::vector<std::string> args{VELMORA_STANDIN_EXE, "--port", "0", "--web-port", "0", "--scenario",
                                       std::string(VELMORA_STANDIN_SCENARIOS) + "/sample.json", "--settings", settings};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

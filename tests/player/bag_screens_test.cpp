@@ -128,8 +128,9 @@ TEST_F(BagScreensTest, OpensInTwoStepsAndCountsTheTabs) {
     EXPECT_FALSE(BagPanel::isOpen());
 }
 
-TEST_F(BagScreensTest, ChestWhoseKeyIsMissingShowsTheLackingToastAndSendsNothing) {
-    // 1002 opens only with its key 1001, which the bag does not hold.
+TEST_F(BagScreensTest, ChestWhoseKeyIsMissingShowsTheLackingToast) {
+    // 1002 opens only with its key 1001, which the bag does not hold: the use goes to the server,
+    // which refuses it with code 2, and the toast names the key.
     WarehouseSystem::SetWarehouseSystem_Open(true);
     bagList({{1002, 1}});
     ASSERT_TRUE(BagPanel::isOpen());
@@ -142,7 +143,9 @@ TEST_F(BagScreensTest, ChestWhoseKeyIsMissingShowsTheLackingToastAndSendsNothing
         ++tapped;
     });
     EXPECT_EQ(tapped, 1);
-    EXPECT_EQ(sentCount("DceUseProp"), 0);
+    EXPECT_EQ(sentCount("DceUseProp"), 1);
+    EXPECT_EQ(lastUse().id(), 1002);
+    WarehouseSystem::onUsePropReply([] { DseUseProp r; r.set_id(1002); r.set_res(2); return r; }());
     EXPECT_EQ(lastToast(), Config_LocaleText::lang("panel_bag_txt_windword_1") + ItemDataLib::getItemById(1001)->name +
                                Config_LocaleText::lang("panel_bag_txt_windword_2"));
 }

@@ -15,6 +15,7 @@
 #include "campaign/BattleOverWinPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/StageDataLib.h"
 #include "engine/Director.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/SdlBackend.h"
@@ -28,6 +29,7 @@
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "player/PlayerOptData.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -241,6 +243,7 @@ TEST_F(CampaignDesktopTest, APlayerLogsInFightsTheFirstStageAndComesBackToTheSta
     ASSERT_TRUE(visible(fight));
     const sdltest::Picture stages = shot("5-stages.png");
     EXPECT_GT(changed(stages, map, fight), 0);
+    const int oilBefore = PlayerOptData::getOil();
     click(fight);
 
     // 5. The fight, played in the battle scene to its result.
@@ -278,6 +281,8 @@ TEST_F(CampaignDesktopTest, APlayerLogsInFightsTheFirstStageAndComesBackToTheSta
     ASSERT_NE(shownStage(100102), nullptr);
     EXPECT_FALSE(shownStage(100102)->isLock);
     EXPECT_EQ(platform::Log::count("standin: stage list type 1 campaign 1 "), 2);
+    // The fight's oil, taken by the server and brought back in its player record.
+    EXPECT_EQ(PlayerOptData::getOil(), oilBefore - StageDataLib::getDataById(100101)->costOil);
     const sdltest::Picture back = shot("8-back.png");
     EXPECT_EQ(cleared(back), 0);
     EXPECT_GT(changed(back, result, closeBox), 0) << "the result screen is gone";

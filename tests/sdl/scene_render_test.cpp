@@ -3,6 +3,8 @@
 
 #include "SdlEnv.h"
 
+#include "engine/Placeholder.h"
+
 #include "engine/Animation.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
@@ -112,7 +114,7 @@ protected:
 TEST_F(SceneRenderTest, PixelsShowEveryPartOfTheScene) {
     auto scene = buildScene();
     engine::Director::instance().runWithScene(scene);
-    const engine::Color3B pc = engine::placeholderColor("missing_frame.png");
+    const engine::Color3B pc = engine::placeholderStyle("missing_frame.png", {64, 64}).fill;
     auto* label = scene->findChild<engine::Label>("label");
     const float halfText = label->textWidth() / 2;
 
@@ -134,7 +136,7 @@ TEST_F(SceneRenderTest, PixelsShowEveryPartOfTheScene) {
         {"label text", {700, 100}, kWhite},
         {"just inside the label's measured width", {700 - halfText + 2, 100}, kWhite},
         {"beyond the label's measured width", {700 - halfText - 4, 100}, kBlack},
-        {"placeholder box in the colour of its name", {772, 372}, {pc.r, pc.g, pc.b}},
+        {"placeholder box in the colour of its name", {780, 380}, {pc.r, pc.g, pc.b}},
         {"flipped sprite: its right half on the left", {192, 500}, kBlue},
         {"flipped sprite: its left half on the right", {208, 500}, kGreen},
         {"nine-slice corner keeps its size", {905, 545}, kRed},

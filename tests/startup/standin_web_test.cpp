@@ -47,5 +47,18 @@ TEST(StandinCdn, FaultsApplyToOneCdnOnly) {
     EXPECT_FALSE(cdn.serve(1, "8/a.zip"));
 }
 
+// Two stand-ins at once must not answer each other's clients: the port of a running one is
+// refused to the second, and freed when the first stops.
+TEST(StandinWeb, APortInUseIsRefusedToASecondStandIn) {
+    standin::WebService first;
+    const int port = first.start(0);
+    ASSERT_GT(port, 0);
+    standin::WebService second;
+    EXPECT_EQ(second.start(port), -1);
+    first.stop();
+    standin::WebService third;
+    EXPECT_EQ(third.start(port), port);
+}
+
 }  // namespace
 }  // namespace startuptest

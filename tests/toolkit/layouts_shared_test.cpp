@@ -39,7 +39,7 @@ TEST_F(SharedLayoutsTest, LookupsFollowTheLevelRule) {
     EXPECT_EQ(first, toolkit::findWidget(toolkit::findWidget(buy.get(), "btn_buy"), "txt_name"));
     auto* background = toolkit::findWidget<engine::Sprite>(buy.get(), "background");
     ASSERT_NE(background, nullptr);
-    EXPECT_EQ(background, buy->children()[1].get());  // the later of the two
+    EXPECT_EQ(background, buy->children()[2].get());  // the later of the two, above the frame
 
     auto quality = toolkit::loadLayout("alert_quality_resolve");
     const char* cells[] = {"quality_a", "quality_b", "quality_c", "quality_d"};

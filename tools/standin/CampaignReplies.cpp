@@ -25,6 +25,7 @@
 
 #include "battle.pb.h"
 #include "campaign.pb.h"
+#include "player.pb.h"
 
 #include <algorithm>
 #include <map>
@@ -221,6 +222,11 @@ void registerCampaignReplies(Server& server) {
             reply.set_res(0);
         }
         c.send(reply);
+        if (reply.res() == 0) {
+            DseUserData& record = playerRecord(c.server());
+            record.set_cash(std::max(0, record.cash() - s.resetCost));
+            sendPlayerRecord(c);
+        }
     });
 
     server.on(ID_DceBattleStart, [get, fight = server.reply(ID_DceBattleStart)](
@@ -230,6 +236,12 @@ void registerCampaignReplies(Server& server) {
             const DseBattleStartBySweep reply = sweepReply(get(c.server()), *req);
             platform::Log::writef("standin: sweep of {} with {} battles", wholeOf(req->targetid()),
                                   reply.battlelist_size());
+            // The player replies follow the sweep with the record: its battles' gold, experience
+            // and oil, and the day's sweep counted here first.
+            if (reply.battlelist_size() > 0) {
+                DseUserData& record = playerRecord(c.server());
+                record.set_sweepcount(record.sweepcount() + 1);
+            }
             c.send(reply);
             return;
         }

@@ -2,18 +2,23 @@
 // the gold supply and the oil purchase. The state comes from the scenario's "harbour" section:
 //   "harbour": {"buildings": [1, 1, 1, 1, 1, 1], "science": [0, 0, 0, 0, 0], "maxScience": 50,
 //               "maxBuilding": 30, "supply": 2, "oilBuys": 0, "oilBuyLimit": 5}
-// with those values as the defaults. Gold, oil and the counters of the player record are the
-// player replies' business; these replies send only the harbour's own messages.
+// with those values as the defaults. A supply collected or oil bought changes the shared player
+// record (gold; oil and diamonds; the day's counters) by the sample tables, and the record goes
+// to the client after the answer, so the HUD and the windows show the new values.
 
 #include "Server.h"
 
+#include "frame/Config.h"
+#include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
 #include "harbour.pb.h"
+#include "player.pb.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace standin {
@@ -72,6 +77,17 @@ void sendScienceList(Connection& c, const HarbourState& s) {
     c.send(list);
 }
 
+constexpr int kOilPerPurchase = 25;
+
+// Column `column` of the first row of a sample table whose column 1 is at least `key`; 0 when none.
+int tableValue(const char* file, int key, int column) {
+    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), file).rows)
+        if (LibraryManager::intAt(f, 1) >= key) return LibraryManager::intAt(f, column);
+    return 0;
+}
+
+long long goldOf(const DseUserData& r) { return std::atoll(r.gold().c_str()); }
+
 int requestId(google::protobuf::Message& m) {
     if (auto* b = dynamic_cast<DceUpgradeBuild*>(&m)) return b->id();
     if (auto* u = dynamic_cast<DceUpgradeScience*>(&m)) return u->id();
@@ -127,13 +143,25 @@ void registerHarbourReplies(Server& server) {
         const int type = dynamic_cast<DceGetCenterGold&>(m).type();
         auto& reply = c.server().make<DseGetCenterGold>(ID_DseGetCenterGold);
         reply.set_type(type);
-        if (type == 1 && s.supply <= 0) {
+        DseUserData& record = playerRecord(c.server());
+        const int price = type == 2 ? tableValue("centerAddData.txt", record.costcashcount() + 1, 2) : 0;
+        if (type == 1 && (s.supply <= 0 || record.centergoldcount() <= 0)) {
             reply.set_result(1);
+        } else if (type == 2 && record.cash() < price) {
+            reply.set_result(3);
         } else {
-            if (type == 1) --s.supply;
+            if (type == 1) {
+                --s.supply;
+                record.set_centergoldcount(record.centergoldcount() - 1);
+            } else {
+                record.set_cash(record.cash() - price);
+                record.set_costcashcount(record.costcashcount() + 1);
+            }
+            record.set_gold(std::to_string(goldOf(record) + tableValue("exp.txt", record.level(), 4)));
             reply.set_result(0);
         }
         c.send(reply);
+        if (reply.result() == 0) sendPlayerRecord(c);
     });
 
     // The player replies answer with the record's charges; the harbour keeps its own count too.
@@ -147,13 +175,21 @@ void registerHarbourReplies(Server& server) {
     server.on(ID_DceBuyOil, [store](Connection& c, google::protobuf::Message&) {
         HarbourState& s = store->of(c.server());
         auto& reply = c.server().make<DseBuyOil>(ID_DseBuyOil);
+        DseUserData& record = playerRecord(c.server());
+        const int price = tableValue("buyOilData.txt", record.buyoilcount() + 1, 2);
         if (s.oilBuys >= s.oilBuyLimit) {
             reply.set_res(3);
+        } else if (record.cash() < price) {
+            reply.set_res(1);
         } else {
             ++s.oilBuys;
+            record.set_cash(record.cash() - price);
+            record.set_oil(record.oil() + kOilPerPurchase);
+            record.set_buyoilcount(record.buyoilcount() + 1);
             reply.set_res(0);
         }
         c.send(reply);
+        if (reply.res() == 0) sendPlayerRecord(c);
     });
 }
 

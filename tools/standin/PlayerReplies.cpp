@@ -8,8 +8,8 @@
 //
 // The record follows what the other replies grant, as a game server's would: after a stage fight
 // or a sweep the battle and campaign replies accepted, it gains each battle's experience and gold
-// (levelling up by the level table's experience), pays the stage's oil and goes to the client;
-// after a free supply it has one free charge less and the gold of the player's level.
+// (levelling up by the level table's experience), pays the stage's oil and goes to the client.
+// The other reply groups change the same record (playerRecord) for what they sell or give.
 
 #include "Server.h"
 
@@ -131,14 +131,12 @@ Tables readTables() {
     return t;
 }
 
-// The state of one server, made from its scenario on first use; the replies of one
-// registration share it.
+// The state of one server, made from its scenario on first use; every reply group shares its
+// record.
 struct Store {
-    std::optional<PlayerState> state;
     std::optional<Tables> tables;
     PlayerState& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
+        return server.shared<PlayerState>("player", [&server] { return makeState(server.scenario()); });
     }
     const Tables& table() {
         if (!tables) tables = readTables();
@@ -219,6 +217,10 @@ void sendBag(Connection& c, const PlayerState& s) {
 
 }  // namespace
 
+DseUserData& playerRecord(Server& server) { return Store().of(server).record; }
+
+void sendPlayerRecord(Connection& c) { c.send(playerRecord(c.server())); }
+
 void registerPlayerReplies(Server& server) {
     auto store = std::make_shared<Store>();
     server.watch(ID_DseBattleStart, [store](Connection& c, const google::protobuf::Message& sent) {
@@ -234,18 +236,6 @@ void registerPlayerReplies(Server& server) {
         PlayerState& s = store->of(c.server());
         for (const DseBattleStart& b : sweep->battlelist())
             if (stageFight(b)) gainBattle(s, store->table(), b);
-        sendRecord(c, s);
-    });
-    server.watch(ID_DseGetCenterGold, [store](Connection& c, const google::protobuf::Message& sent) {
-        const auto* supply = dynamic_cast<const DseGetCenterGold*>(&sent);
-        if (!supply || supply->type() != 1 || supply->result() != 0) return;
-        PlayerState& s = store->of(c.server());
-        DseUserData& r = s.record;
-        if (r.centergoldcount() <= 0) return;
-        r.set_centergoldcount(r.centergoldcount() - 1);
-        auto gold = store->table().supplyGold.find(r.level());
-        if (gold != store->table().supplyGold.end())
-            r.set_gold(std::to_string(std::atoll(r.gold().c_str()) + gold->second));
         sendRecord(c, s);
     });
     // Replaces the core's record reply: the record changes with what the player does.

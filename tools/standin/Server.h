@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class DseUserData;
+
 namespace standin {
 
 class Server;
@@ -86,6 +88,14 @@ public:
     // Writes the client's settings file (direct connection to this server); mode 0600.
     bool writeClientSettings(const std::string& path) const;
 
+    // State that several reply groups share, by key, made by `make` on first use.
+    template <class T, class Make>
+    T& shared(const std::string& key, Make make) {
+        auto& slot = m_shared[key];
+        if (!slot) slot = std::make_shared<T>(make());
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     friend class Connection;
     void readFrom(Connection& c);
@@ -103,7 +113,13 @@ private:
     int m_port = 0;
     std::string m_uid;
     std::string m_secret;
+    std::map<std::string, std::shared_ptr<void>> m_shared;
 };
+
+// The player record the reply groups share. A reply that changes gold, diamonds, oil or a daily
+// counter changes it here and sends it after its own answer, as the game server does.
+DseUserData& playerRecord(Server& server);
+void sendPlayerRecord(Connection& c);
 
 // Every feature's replies, in one list (Replies.cpp).
 void registerAllReplies(Server& server);

@@ -83,7 +83,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora-standin: cdn %s: %s\n", cdnDir.c_str(), cdnError.c_str());
         const int bound = web.start(webPort);
         if (bound <= 0) {
-            std::fprintf(stderr, "velmora-standin: cannot serve the web service on 127.0.0.1:%d\n", webPort);
+            std::fprintf(stderr,
+                         "velmora-standin: port %d on 127.0.0.1 is taken (another stand-in or program holds it); "
+                         "stop that one first\n",
+                         webPort);
+            std::error_code ec;
+            std::filesystem::remove(settingsPath, ec);  // no client is pointed at a stand-in that stopped
             return 1;
         }
         // Logins hand out this server and the throwaway credentials it accepts.

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Font.h"
 #include "engine/Label.h"
+#include "engine/Placeholder.h"
 #include "engine/SdlLibraries.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -54,11 +55,6 @@ void piece(SdlRenderer& r, const DrawItem& item, const SdlRenderer::Image& img, 
     r.quad(img.texture, item.blend, item.world, corners, uvs, color);
 }
 
-std::string baseName(const std::string& name) {
-    auto slash = name.find_last_of('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
 bool isTarget(const TexturePtr& t) { return t && t->key.rfind(kTargetPrefix, 0) == 0; }
 
 // Drops the last UTF-8 character.
@@ -70,25 +66,37 @@ void popCharacter(std::string& s) {
     }
 }
 
-}  // namespace
-
-Color3B placeholderColor(const std::string& name) {
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    const float hue = static_cast<float>(h % 360), s = 0.55f, v = 0.85f;
-    const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = v - c;
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hue / 60.0f)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+// A filled box with rounded corners (bands of a circle's outline), its colour running from
+// `bottom` at the lower edge to `top` at the upper one.
+void roundedBox(SdlRenderer& r, BlendFunc blend, const AffineTransform& world, Rect box, float radius, Color3B top,
+                Color3B bottom, uint8_t alpha) {
+    if (box.size.width <= 0 || box.size.height <= 0) return;
+    auto at = [&](float y) {
+        const float t = std::clamp((y - box.minY()) / box.size.height, 0.0f, 1.0f);
+        auto ch = [t](uint8_t b, uint8_t a) { return static_cast<uint8_t>(std::lround(b + (a - b) * t)); };
+        return SDL_Color{ch(bottom.r, top.r), ch(bottom.g, top.g), ch(bottom.b, top.b), alpha};
+    };
+    static const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    auto band = [&](float y0, float y1, float inset) {
+        if (y1 <= y0) return;
+        const Vec2 corners[4] = {{box.minX() + inset, y0}, {box.maxX() - inset, y0}, {box.minX() + inset, y1},
+                                 {box.maxX() - inset, y1}};
+        const SDL_Color colors[4] = {at(y0), at(y0), at(y1), at(y1)};
+        r.quad(nullptr, blend, world, corners, uv, colors);
+    };
+    radius = std::min({radius, box.size.width / 2, box.size.height / 2});
+    if (radius < 1) return band(box.minY(), box.maxY(), 0);
+    band(box.minY() + radius, box.maxY() - radius, 0);
+    constexpr int kSteps = 4;
+    for (int i = 0; i < kSteps; ++i) {
+        const float a = radius * static_cast<float>(i) / kSteps, b = radius * static_cast<float>(i + 1) / kSteps;
+        const float dy = radius - (a + b) / 2, inset = radius - std::sqrt(radius * radius - dy * dy);
+        band(box.minY() + a, box.minY() + b, inset);
+        band(box.maxY() - b, box.maxY() - a, inset);
     }
-    auto byte = [m](float f) { return static_cast<uint8_t>(std::lround((f + m) * 255)); };
-    return {byte(r), byte(g), byte(b)};
 }
+
+}  // namespace
 
 // --- the window -----------------------------------------------------------------------------------
 std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o) {
@@ -423,36 +431,49 @@ void SdlBackend::drawParticles(const DrawItem& item) {
     }
 }
 
-// A box in a colour of its name, with the name in small text, at the node's size.
+// A picture without art, at the node's size, in the look its name and kind ask for; its short
+// caption only where nothing of the node's own lies on it.
 void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, Size size) {
     if (!(size.width > 0 && size.height > 0)) return;
+    // A light or tint effect only adds to what lies beneath: without its art it adds nothing.
+    if (!(item.blend == BlendFunc::normal() || item.blend == BlendFunc{BlendFactor::One, BlendFactor::OneMinusSrcAlpha}))
+        return;
     SdlRenderer& r = m_window->renderer();
-    const Color3B base = placeholderColor(name);
-    const Color3B fill{mul(base.r, item.color.r), mul(base.g, item.color.g), mul(base.b, item.color.b)};
-    const BlendFunc blend = BlendFunc::normal();  // visible whatever the node's own blend
-    r.fillRect(blend, item.world, {{0, 0}, size}, sdlColor(fill, item.opacity));
-    const float edge = std::min({2.0f, size.width / 4, size.height / 4});
-    const Color3B dark{static_cast<uint8_t>(fill.r * 3 / 5), static_cast<uint8_t>(fill.g * 3 / 5),
-                       static_cast<uint8_t>(fill.b * 3 / 5)};
-    const SDL_Color ec = sdlColor(dark, item.opacity);
-    r.fillRect(blend, item.world, {0, 0, size.width, edge}, ec);
-    r.fillRect(blend, item.world, {0, size.height - edge, size.width, edge}, ec);
-    r.fillRect(blend, item.world, {0, edge, edge, size.height - 2 * edge}, ec);
-    r.fillRect(blend, item.world, {size.width - edge, edge, edge, size.height - 2 * edge}, ec);
+    Node* node = item.node;
+    const bool pressable = dynamic_cast<Button*>(node) != nullptr || dynamic_cast<CheckBox*>(node) != nullptr;
+    // The look goes by the size on the screen: a small picture scaled up to fill the screen is a
+    // background, and corners keep their radius whatever the scale.
+    const float sx = std::hypot(item.world.a, item.world.b), sy = std::hypot(item.world.c, item.world.d);
+    if (!(sx > 0 && sy > 0)) return;
+    PlaceholderStyle st = placeholderStyle(name, {size.width * sx, size.height * sy}, pressable);
+    const float k = std::min(sx, sy);
+    st.radius /= k;
+    auto tint = [&](Color3B c) { return Color3B{mul(c.r, item.color.r), mul(c.g, item.color.g), mul(c.b, item.color.b)}; };
+    const BlendFunc blend = BlendFunc::normal();
+    const Rect box{0, 0, size.width, size.height};
+    if (st.look == PlaceholderLook::Background) {
+        roundedBox(r, blend, item.world, box, 0, tint(st.fill), tint(st.fillBottom), item.opacity);
+        return;
+    }
+    const float edge = std::min({1.5f / k, size.width / 4, size.height / 4});
+    roundedBox(r, blend, item.world, box, st.radius, tint(st.border), tint(st.border), item.opacity);
+    const Rect inner{edge, edge, size.width - 2 * edge, size.height - 2 * edge};
+    roundedBox(r, blend, item.world, inner, std::max(0.0f, st.radius - edge), tint(st.fill), tint(st.fillBottom),
+               item.opacity);
 
-    const std::string text = baseName(name);
-    const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), kPlaceholderTextSize), text);
+    if (st.caption.empty() || (node && !node->children().empty())) return;
+    const float fontSize = st.look == PlaceholderLook::Icon && size.height * sy >= 48 ? 16 : kPlaceholderTextSize;
+    const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), fontSize), st.caption);
     if (!run.texture || run.width <= 0 || run.height <= 0) return;
-    const float k = std::min({1.0f, (size.width - 2 * edge - 2) / static_cast<float>(run.width),
-                              (size.height - 2 * edge) / static_cast<float>(run.height)});
-    if (k < 0.25f) return;  // too small to read
-    const float tw = static_cast<float>(run.width) * k, th = static_cast<float>(run.height) * k;
+    // The text at its own pixel size, shrunk only to fit.
+    const float fit = std::min({1.0f, (inner.size.width * sx - 4) / static_cast<float>(run.width),
+                                inner.size.height * sy / static_cast<float>(run.height)});
+    if (fit < 0.4f) return;  // too small to read
+    const float tw = static_cast<float>(run.width) * fit / sx, th = static_cast<float>(run.height) * fit / sy;
     const float x0 = (size.width - tw) / 2, y0 = (size.height - th) / 2;
     const Vec2 corners[4] = {{x0, y0}, {x0 + tw, y0}, {x0, y0 + th}, {x0 + tw, y0 + th}};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    const int luma = (fill.r * 299 + fill.g * 587 + fill.b * 114) / 1000;
-    const Color3B ink = luma > 140 ? Color3B{20, 20, 20} : Color3B{250, 250, 250};
-    r.quad(run.texture, blend, item.world, corners, uv, sdlColor(ink, item.opacity));
+    r.quad(run.texture, blend, item.world, corners, uv, sdlColor(tint(st.ink), item.opacity));
 }
 
 // --- showing and saving frames ----------------------------------------------------------------------
@@ -467,6 +488,11 @@ void SdlBackend::endFrame() {
     m_window->renderer().endFrame();
     ++m_shown;
     if (m_captureFrame > 0 && m_shown == m_captureFrame) m_captured = saveFrame();
+    if (m_watcher) {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (m_window->renderer().readPixels(rgba, w, h)) m_watcher(rgba, w, h);
+    }
     SDL_RenderPresent(m_window->sdlRenderer());
 }
 

@@ -9,7 +9,9 @@
 #include "engine/Backend.h"
 #include "engine/sdl/SdlRenderer.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 struct SDL_Window;
@@ -73,6 +75,9 @@ public:
     // Saves the `frame`-th frame this backend shows from now on (1 = the next) as a PNG file.
     void captureFrame(uint64_t frame, std::string pngPath);
     bool captured() const { return m_captured; }
+    // Called with the pixels of every frame shown (RGBA rows from the top) until cleared.
+    using FrameWatcher = std::function<void(const std::vector<uint8_t>& rgba, int width, int height)>;
+    void watchFrames(FrameWatcher w) { m_watcher = std::move(w); }
     // The edit box that gets the typed text, or null.
     EditBox* focusedEditBox() const;
 
@@ -95,10 +100,8 @@ private:
     uint64_t m_captureFrame = 0;
     std::string m_capturePath;
     bool m_captured = false;
+    FrameWatcher m_watcher;
 };
-
-// The colour of a placeholder box: the same for the same name, apart for different ones.
-Color3B placeholderColor(const std::string& name);
 
 // Opens the window, puts its backend and the desktop audio in the director and sets the frame
 // size; null (logged) when no window opens. The caller keeps the window for as long as it runs.

@@ -178,6 +178,12 @@ bool SdlRenderer::sdlMode(BlendFunc b, SDL_BlendMode& mode) const {
 
 void SdlRenderer::quad(SDL_Texture* texture, BlendFunc blend, const AffineTransform& world, const Vec2 corners[4],
                        const Vec2 uv[4], SDL_Color color) {
+    const SDL_Color colors[4] = {color, color, color, color};
+    quad(texture, blend, world, corners, uv, colors);
+}
+
+void SdlRenderer::quad(SDL_Texture* texture, BlendFunc blend, const AffineTransform& world, const Vec2 corners[4],
+                       const Vec2 uv[4], const SDL_Color colors[4]) {
     if (clippedAway()) return;
     if (!texture) {
         // Plain fills go through a white image: SDL's software renderer ignores the blend mode
@@ -197,7 +203,7 @@ void SdlRenderer::quad(SDL_Texture* texture, BlendFunc blend, const AffineTransf
     const int base = static_cast<int>(m_batch.vertices.size());
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = toPixels(world, corners[i]);
-        m_batch.vertices.push_back({{p.x, p.y}, color, {uv[i].x, uv[i].y}});
+        m_batch.vertices.push_back({{p.x, p.y}, colors[i], {uv[i].x, uv[i].y}});
     }
     for (int k : {0, 1, 2, 2, 1, 3}) m_batch.indices.push_back(base + k);
 }

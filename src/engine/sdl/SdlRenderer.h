@@ -52,6 +52,9 @@ public:
     // (the coordinates are then not read).
     void quad(SDL_Texture* texture, BlendFunc blend, const AffineTransform& world, const Vec2 corners[4],
               const Vec2 uv[4], SDL_Color color);
+    // The same with a colour for each corner, in corner order (a gradient).
+    void quad(SDL_Texture* texture, BlendFunc blend, const AffineTransform& world, const Vec2 corners[4],
+              const Vec2 uv[4], const SDL_Color colors[4]);
     void fillRect(BlendFunc blend, const AffineTransform& world, const Rect& rect, SDL_Color color);
     // Ends one node's geometry (blends done by hand are applied per node).
     void itemDone();

@@ -1,5 +1,7 @@
 #include "WebService.h"
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -118,6 +120,12 @@ struct WebService::Impl {
 WebService::WebService() : m(std::make_unique<Impl>()) {
     // One request per connection, so that stop() does not wait out idle keep-alive connections.
     m->server.set_keep_alive_max_count(1);
+    // No port sharing: a second stand-in must not bind the same port and answer the first one's
+    // clients. Only the quick rebind over connections still closing is allowed.
+    m->server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<void*>(&yes), sizeof(yes));
+    });
     m->routes();
 }
 

@@ -1,0 +1,168 @@
+#include "engine/Placeholder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// The file name in lower case without its folder, extension and digits.
+std::string normalised(const std::string& name) {
+    std::string_view n = name;
+    if (!n.empty() && n[0] == '#') n.remove_prefix(1);
+    if (auto slash = n.find_last_of('/'); slash != std::string_view::npos) n.remove_prefix(slash + 1);
+    if (auto dot = n.find('.'); dot != std::string_view::npos) n = n.substr(0, dot);
+    std::string out;
+    out.reserve(n.size());
+    for (char c : n)
+        if (!std::isdigit(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Words of the file name: runs of letters, split also where a capital follows a small letter.
+std::vector<std::string> words(const std::string& name) {
+    std::string_view n = name;
+    if (!n.empty() && n[0] == '#') n.remove_prefix(1);
+    if (auto slash = n.find_last_of('/'); slash != std::string_view::npos) n.remove_prefix(slash + 1);
+    if (auto dot = n.find('.'); dot != std::string_view::npos) n = n.substr(0, dot);
+    std::vector<std::string> out;
+    std::string cur;
+    char prev = 0;
+    for (char c : n) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!std::isalpha(u)) {
+            if (!cur.empty()) out.push_back(std::move(cur));
+            cur.clear();
+        } else {
+            if (std::isupper(u) && std::islower(static_cast<unsigned char>(prev)) && !cur.empty()) {
+                out.push_back(std::move(cur));
+                cur.clear();
+            }
+            cur += c;
+        }
+        prev = c;
+    }
+    if (!cur.empty()) out.push_back(std::move(cur));
+    // Words that say nothing about the picture ("btn_oil" reads "oil").
+    static const std::string_view kFiller[] = {"btn", "button", "ui", "img", "icon", "bg", "the", "normal", "n"};
+    std::vector<std::string> meaningful;
+    for (auto& w : out) {
+        std::string lower;
+        for (char c : w) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (std::find(std::begin(kFiller), std::end(kFiller), lower) == std::end(kFiller)) meaningful.push_back(w);
+    }
+    return meaningful.empty() ? out : meaningful;
+}
+
+bool has(const std::string& n, std::initializer_list<std::string_view> parts) {
+    return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return n.find(p) != std::string::npos; });
+}
+
+uint32_t hashOf(const std::string& s) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+Color3B hsv(float hue, float s, float v) {
+    const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue / 60.0f) % 6) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    auto byte = [m](float f) { return static_cast<uint8_t>(std::lround(std::clamp(f + m, 0.0f, 1.0f) * 255)); };
+    return {byte(r), byte(g), byte(b)};
+}
+
+Color3B scaled(Color3B c, float k) {
+    auto f = [k](uint8_t v) { return static_cast<uint8_t>(std::clamp(std::lround(v * k), 0L, 255L)); };
+    return {f(c.r), f(c.g), f(c.b)};
+}
+
+Color3B lighter(Color3B c, int by) {
+    auto f = [by](uint8_t v) { return static_cast<uint8_t>(std::min(255, v + by)); };
+    return {f(c.r), f(c.g), f(c.b)};
+}
+
+// A button's colour by the colour word in its name; a slate blue-grey without one.
+Color3B buttonColour(const std::string& n) {
+    if (has(n, {"red"})) return {150, 66, 62};
+    if (has(n, {"blue"})) return {56, 96, 150};
+    if (has(n, {"green"})) return {60, 122, 80};
+    if (has(n, {"yellow", "gold", "orange"})) return {164, 126, 58};
+    if (has(n, {"purple"})) return {108, 80, 142};
+    return {72, 84, 102};
+}
+
+std::string initials(const std::string& name) {
+    std::string out;
+    for (const std::string& w : words(name)) {
+        out += static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
+        if (out.size() == 2) break;
+    }
+    return out;
+}
+
+constexpr float kScreenArea = 960.0f * 640.0f;
+
+}  // namespace
+
+Color3B placeholderColor(const std::string& name) {
+    return hsv(static_cast<float>(hashOf(normalised(name)) % 360), 0.32f, 0.42f);
+}
+
+PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool pressable) {
+    const std::string n = normalised(name);
+    const float area = size.width * size.height, shorter = std::min(size.width, size.height);
+    PlaceholderStyle s;
+    s.ink = {226, 230, 236};
+    const bool buttonName = pressable || has(n, {"button", "btn"});
+    const bool bgName = has(n, {"background", "bg", "map", "sea", "sky", "quanping"});
+    const bool plateName = !pressable && (has(n, {"frame", "panel", "plate", "board", "box", "content", "bar",
+                                                  "line", "title"}) ||
+                                          (has(n, {"back"}) && !has(n, {"background"})));
+    const bool screenSized = area >= 0.4f * kScreenArea;
+    if ((screenSized && !plateName) || (bgName && !plateName && !buttonName && area >= 0.2f * kScreenArea)) {
+        s.look = PlaceholderLook::Background;
+        s.fill = {32, 44, 62};
+        s.fillBottom = {16, 22, 32};
+        s.border = s.fillBottom;
+    } else if (buttonName && !plateName) {
+        s.look = PlaceholderLook::Button;
+        s.fill = buttonColour(n);
+        if (has(n, {"press", "down", "disable"})) s.fill = scaled(s.fill, 0.8f);
+        s.fillBottom = scaled(s.fill, 0.82f);
+        s.border = lighter(s.fill, 46);
+        s.radius = std::min(10.0f, shorter / 3);
+        if (has(n, {"close", "clouse", "guanbi"}))
+            s.caption = "\xC3\x97";  // a multiplication sign reads as "close"
+        else if (const auto w = words(name); !w.empty())
+            s.caption = w[0].size() > 8 ? w[0].substr(0, 8) : w[0];
+    } else if (plateName || bgName || size.width > 150 || size.height > 150) {
+        s.look = PlaceholderLook::Plate;
+        s.fill = {36, 42, 54};
+        s.fillBottom = s.fill;
+        s.border = {86, 98, 118};
+        s.radius = std::min(8.0f, shorter / 6);
+    } else {
+        s.look = PlaceholderLook::Icon;
+        s.fill = placeholderColor(name);
+        s.fillBottom = s.fill;
+        s.border = lighter(s.fill, 40);
+        s.radius = std::min(6.0f, shorter / 5);
+        s.caption = initials(name);
+    }
+    return s;
+}
+
+}  // namespace engine

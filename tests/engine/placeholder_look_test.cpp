@@ -1,0 +1,78 @@
+// The looks of pictures without art: chosen by what the picture is, the same for every frame of
+// an animation, and greyed with a disabled button.
+
+#include "support/TestEnv.h"
+
+#include "engine/Placeholder.h"
+#include "engine/Widgets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::PlaceholderLook;
+using engine::placeholderStyle;
+
+TEST(PlaceholderLook, ChosenByWhatThePictureIs) {
+    struct Case {
+        const char* name;
+        engine::Size size;
+        bool pressable;
+        PlaceholderLook look;
+    };
+    const Case cases[] = {
+        {"ui_frames/Interface-frame.png", {974, 614}, false, PlaceholderLook::Plate},
+        {"panel_dock/The-big-panel.png", {960, 600}, false, PlaceholderLook::Plate},
+        {"panel_login/picter.png", {1140, 640}, false, PlaceholderLook::Background},
+        {"battle_bg_1.png", {400, 400}, false, PlaceholderLook::Background},
+        {"ui_common/Normal-discharge-red-button_03.png", {160, 56}, false, PlaceholderLook::Button},
+        {"ui_common/Note-the-normal_03.png", {160, 52}, true, PlaceholderLook::Button},  // a tab
+        {"QuanPing_BG.png", {1136, 640}, true, PlaceholderLook::Background},  // the full-screen touch area
+        {"ui_common/gem.png", {30, 30}, false, PlaceholderLook::Icon},
+        {"ship_mask.png", {64, 64}, false, PlaceholderLook::Icon},
+    };
+    for (const Case& c : cases) EXPECT_EQ(placeholderStyle(c.name, c.size, c.pressable).look, c.look) << c.name;
+}
+
+TEST(PlaceholderLook, ButtonsTakeTheColourTheirNameSaysAndIconsTheirInitials) {
+    const auto red = placeholderStyle("Normal-discharge-red-button_03.png", {160, 56}).fill;
+    const auto blue = placeholderStyle("Discharge-blue-button_03.png", {160, 56}).fill;
+    EXPECT_GT(red.r, red.b);
+    EXPECT_GT(blue.b, blue.r);
+    EXPECT_EQ(placeholderStyle("Close-button_03.png", {56, 56}).caption, "\xC3\x97");
+    EXPECT_EQ(placeholderStyle("btn_oil.png", {30, 30}, true).caption, "oil");
+    EXPECT_EQ(placeholderStyle("parts_own/Item-icon-for-reproduction_03.png", {92, 92}).caption, "IF");
+}
+
+TEST(PlaceholderLook, EveryFrameOfAnAnimationLooksTheSame) {
+    const auto first = placeholderStyle("compaignNewTip2_001.png", {64, 64});
+    for (const char* frame : {"compaignNewTip2_002.png", "compaignNewTip2_019.png", "compaignNewTip2_034.png"}) {
+        const auto other = placeholderStyle(frame, {64, 64});
+        EXPECT_EQ(other.look, first.look) << frame;
+        EXPECT_EQ(other.fill, first.fill) << frame;
+        EXPECT_EQ(other.caption, first.caption) << frame;
+    }
+    EXPECT_NE(placeholderStyle("flag_1.png", {64, 64}).fill, placeholderStyle("smook_1.png", {64, 64}).fill);
+}
+
+class DisabledButtonTest : public testsupport::TestEnv {};
+
+TEST_F(DisabledButtonTest, ADisabledButtonWithoutItsOwnPictureIsGreyedWithItsCaption) {
+    auto button = engine::Button::create("#btn_ok.png");
+    auto caption = engine::Label::create("OK", "", 20);
+    button->addChild(caption);
+    button->setColor({200, 180, 160});
+    button->setEnabled(false);
+    EXPECT_LT(caption->displayedColor().r, 255);
+    EXPECT_LT(button->color().r, 200);
+    button->setEnabled(true);
+    EXPECT_EQ(button->color(), (engine::Color3B{200, 180, 160}));
+    EXPECT_EQ(caption->displayedColor(), (engine::Color3B{255, 255, 255}));
+
+    // With a picture of its own for the disabled state, that picture says it.
+    auto own = engine::Button::create("#btn_ok.png", "", "#btn_grey.png");
+    own->setEnabled(false);
+    EXPECT_EQ(own->color(), (engine::Color3B{255, 255, 255}));
+}
+
+}  // namespace
