@@ -9,6 +9,7 @@
 #include "login/LoginSystem.h"
 #include "net/NetServices.h"
 #include "player/PlayerOptData.h"
+#include "social/RadioSystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
 
@@ -36,7 +37,7 @@ void connectCore() {
     scenes.applyBattleSpeed = BattleSystem::setSavedBattleSpeed;
     scenes.battleIsArena = [] { return BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA; };
     scenes.startLogin = LoginSystem::StartRequest;
-    // Not built yet: RadioSystem's broadcast ticker (chat).
+    scenes.clearRadio = RadioSystem::clearList;
 
     // The feature switches run on the player's clock, channel and server opening time.
     ModelManager::Sources& switches = ModelManager::sources();

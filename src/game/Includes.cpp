@@ -105,6 +105,12 @@
 #include "player/VirtualDataLib.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
+#include "social/BroadcastTables.h"
+#include "social/ChatMenuPanel.h"
+#include "social/ChatOptData.h"
+#include "social/ChatPanel.h"
+#include "social/RadioSystem.h"
+#include "social/ShieldSystem.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
@@ -209,8 +215,8 @@ const std::vector<Module>& modules() {
     {"CampaignDataLib", CampaignDataLib::load}, {"StageDataLib", StageDataLib::load}, {"NpcDataLib", NpcDataLib::load},
     {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", nullptr},
     {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", nullptr}, {"PaperChargeDataLib", nullptr},
-    {"PaperChargeCountDataLib", nullptr}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", nullptr},
-    {"SystemCastDataLib", nullptr}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
+    {"PaperChargeCountDataLib", nullptr}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", BroadCastDataLib::load},
+    {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
     {"ShipUpgradeLib", nullptr}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
     {"MailDataLib", nullptr}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", StageSpecialDataLib::load},
@@ -233,7 +239,7 @@ const std::vector<Module>& modules() {
     {"GlobalCampBattleLimitScoreDataLib", nullptr}, {"InvitersPointsRewardDataLib", nullptr},
     {"MedalDecDataLib", nullptr}, {"MedalDecDropDataLib", nullptr}, {"MedalDecExpDataLib", nullptr},
     {"MedalDecSalvageDataLib", nullptr}, {"ShipActivityDataLib", nullptr},
-    {"captainActivityDataLib", nullptr}, {"FakeBroadcastNameDataLib", nullptr},
+    {"captainActivityDataLib", nullptr}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
     {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
     {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", nullptr}, {"MonthSignInLib", nullptr},
     {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", nullptr}, {"VipGiftBlingBlingLib", nullptr},
@@ -251,7 +257,7 @@ const std::vector<Module>& modules() {
     {"PaperOptData", nullptr}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", nullptr},
     {"EmailOptData", nullptr}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
     {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
-    {"ChatOptData", nullptr}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", nullptr},
+    {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", nullptr},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", nullptr},
     // Channel login adapters (16)
@@ -288,8 +294,8 @@ const std::vector<Module>& modules() {
     {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
     {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", nullptr}, {"GuildInfoPanel", nullptr},
     {"GuildShopPanel", nullptr}, {"GuildAlertInput", nullptr}, {"GuildFriendPanel", nullptr},
-    {"FriendSendMessage", nullptr}, {"FriendsPanel", nullptr}, {"ChatPanel", nullptr},
-    {"ChatMenuPanel", nullptr}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
+    {"FriendSendMessage", nullptr}, {"FriendsPanel", nullptr}, {"ChatPanel", ChatPanel::load},
+    {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", nullptr},
     {"PayBigModelPanel", nullptr}, {"MedalPanel", nullptr}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", nullptr},
@@ -321,7 +327,7 @@ const std::vector<Module>& modules() {
     {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", nullptr},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", nullptr},
-    {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", nullptr}, {"RadioSystem", nullptr}, {"BuffSystem", nullptr},
+    {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", nullptr}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", nullptr},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
@@ -336,7 +342,7 @@ const std::vector<Module>& modules() {
     {"DecorationDataSystem", nullptr}, {"DecorationResultSystem", nullptr}, {"DecorationDescSystem", nullptr},
     {"DecorationShipInfoSystem", nullptr}, {"DecorationFiftyResultSystem", nullptr},
     {"LuckGirlSystem", nullptr}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
-    {"ShieldSystem", nullptr}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", nullptr},
+    {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", nullptr},
     {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", nullptr}, {"DenglufanpaiSystem", nullptr},
     {"LaohujiSystem", nullptr}, {"JianZhangSystem", nullptr},
     };

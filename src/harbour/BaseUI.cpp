@@ -27,6 +27,8 @@
 #include "player/BagSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
+#include "social/ChatPanel.h"
+#include "social/RadioSystem.h"
 #include "login/LoginAccounts.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
@@ -251,7 +253,10 @@ void BaseUI::buildPlayerBar() {
     wire("topLeft", "gem_btn", [] { tapAction("VipPayPanel.new"); });
     wire("topLeft", "gold_btn", gated(SUPPLY_LEVEL, [] { SupplySystem::openPanel(); }));
     wire("topLeft", "btn_vip/btn_vip", [] { tapAction("VipIntroducePanel.new"); });
+    // The ticker strip clips what scrolls across it; its origin is its bottom-left corner.
     st().huadong = widget("topLeft", "huadong");
+    if (engine::Node* strip = st().huadong)
+        strip->setPosition(-strip->contentSize().width / 2, -strip->contentSize().height / 2);
     if (engine::Node* vip = widget("topLeft", "btn_vip/txt_name")) {
         vip->removeAllChildren();
         auto num = engine::BitmapLabel::create(std::to_string(PlayerOptData::getViplevel()),
@@ -404,7 +409,9 @@ void BaseUI::buildBottomLeft() {
     }
     if (engine::Node* bg = widget("bottomLeft", "btn_chat/bg")) bg->setScale(0.86f);
     setLabel("bottomLeft", "btn_chat/txt_name", lang("panel_chat_icon"));
-    wire("bottomLeft", "btn_chat/btn_chat", [] { tapAction("ChatPanel.new", CanUseSystem::getChatUseFlag() ? 2 : 0); });
+    wire("bottomLeft", "btn_chat/btn_chat", [] {
+        ChatPanel::open(CanUseSystem::getChatUseFlag() ? ChatPanel::TAB_PERSONAL : ChatPanel::TAB_WORLD);
+    });
 }
 
 void BaseUI::buildMenu() {
@@ -737,73 +744,6 @@ void BaseUI::resetActivityPos(bool open) {
 
 engine::Node* BaseUI::getHuadong() { return current() ? st().huadong : nullptr; }
 
-namespace {
-
-// "RRGGBB" (an "ff" opacity may follow); white for anything else.
-engine::Color3B hexColor(const std::string& text) {
-    if (text.size() < 6) return kWhite;
-    int v[3];
-    for (int i = 0; i < 3; ++i) {
-        const std::string part = text.substr(static_cast<std::size_t>(i) * 2, 2);
-        char* end = nullptr;
-        const long n = std::strtol(part.c_str(), &end, 16);
-        if (end != part.c_str() + 2) return kWhite;
-        v[i] = static_cast<int>(n);
-    }
-    return {static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]), static_cast<uint8_t>(v[2])};
-}
-
-}  // namespace
-
-void BaseUI::showRadio(const RadioEntry& entry) {
-    const Hooks& h = hooks();
-    engine::Node* strip = getHuadong();
-    if (!strip) {
-        if (h.radioSetRunFlag) h.radioSetRunFlag(false);
-        if (h.radioClearList) h.radioClearList();
-        return;
-    }
-    const float w = strip->contentSize().width;
-    strip->setPositionY(0);
-    const std::string font(Config::RES_FONT_UI_PATH);
-    engine::Node::Ptr moving;
-    engine::Vec2 to;
-    if (entry.type == 2) {
-        auto block = ColorLabel::create(w, 20, 18);
-        for (const std::string& piece : entry.content) {
-            const long long n = Convert::wholeOr(piece);
-            const bool in = n >= 1;
-            const auto at = static_cast<std::size_t>(in ? n - 1 : 0);
-            const engine::Color3B color = in && at < entry.color.size() ? hexColor(entry.color[at]) : kWhite;
-            const std::string& text = in && at < entry.pkgParam.size() ? entry.pkgParam[at] : piece;
-            block->addString(text, font, color);
-        }
-        moving = block->layer();
-        moving->setPosition(w / 2, 15);
-        to = {-2 * w, 15};
-    } else {
-        auto label = engine::Label::create(entry.content.empty() ? "" : entry.content.front(), font, 18);
-        label->setColor(entry.color.empty() ? kWhite : hexColor(entry.color.front()));
-        label->setAnchorPoint({0, 1});
-        label->setContentSize({w, 24});
-        label->setPosition(w, 0);
-        moving = label;
-        to = {-2 * w, 0};
-    }
-    moving->setName("radio");
-    strip->addChild(moving);
-    std::weak_ptr<engine::Node> weak = strip->shared_from_this();
-    moving->runAction(engine::Sequence::create(engine::MoveTo::create(RADIO_SCROLL_SECONDS, to), engine::CallFunc::create([weak] {
-        auto node = weak.lock();
-        if (!node) return;
-        node->removeAllChildren();
-        const Hooks& hk = hooks();
-        if (hk.radioDeleteRadio) hk.radioDeleteRadio();
-        if (hk.radioSetRunFlag) hk.radioSetRunFlag(false);
-        if (hk.radioShowRadio) hk.radioShowRadio();
-    })));
-}
-
 // --- per second ---------------------------------------------------------------------------------
 
 void BaseUI::refreshTimes() {
@@ -907,7 +847,7 @@ void BaseUI::update() {
 void BaseUI::clear() {
     if (m_cleared) return;
     m_cleared = true;
-    if (hooks().radioSetRunFlag) hooks().radioSetRunFlag(false);
+    RadioSystem::setRunFlag(false);
     State& s = st();
     if (s.current == this) {
         s.current = nullptr;

@@ -65,16 +65,11 @@ public:
         std::function<bool()> globalCampBattleStart;  // cross-server camp battle, not built yet
         // Medal decorations, not built yet: DecorationDataSystem.unlock (unset: level 40).
         std::function<bool()> decorationUnlock;
-        // Broadcast ticker (chat), not built yet: RadioSystem.
-        std::function<void(bool run)> radioSetRunFlag;  // RadioSystem.setRunFlag
-        std::function<void()> radioClearList;           // RadioSystem.clearList
-        std::function<void()> radioDeleteRadio;         // RadioSystem.deleteRadio
-        std::function<void()> radioShowRadio;           // RadioSystem.showRadio
     };
     static Hooks& hooks();
 
     // Actions of features not built yet, by the name of their call ("VipPayPanel.new",
-    // "ChatPanel.new" with the tab, ...).
+    // "ArenaSystem.open", ...).
     using Action = std::function<void(int arg)>;
     static std::map<std::string, Action, std::less<>>& actions();
     static void runAction(std::string_view name, int arg = 0);
@@ -132,19 +127,8 @@ public:
     static std::vector<engine::Node*> topRow();
     static std::vector<int> activityList();
 
+    // The ticker strip the broadcast ticker scrolls its entries on; null while no HUD exists.
     static engine::Node* getHuadong();
-
-    // A broadcast entry. Type 2 is made of pieces: each piece is a 1-based index into the colour
-    // list ("RRGGBB") and the text list; any other type shows content[0] in color[0].
-    struct RadioEntry {
-        int type = 0;
-        std::vector<std::string> content;
-        std::vector<std::string> color;
-        std::vector<std::string> pkgParam;
-    };
-    static constexpr double RADIO_SCROLL_SECONDS = 20;
-    // Scrolls one entry across the ticker strip; at its end the ticker's queue moves on.
-    static void showRadio(const RadioEntry& entry);
 
     bool menuOpen() const;
     bool functionOpen() const;

@@ -58,7 +58,7 @@ struct Hooks {
     std::function<void()> applyBattleSpeed;       // BattleSystem.setSavedBattleSpeed
     std::function<bool()> battleIsArena;          // BattleSystem.getBattleType == BATTLE_TYPE_ARENA
     std::function<void()> startLogin;             // LoginSystem.StartRequest
-    std::function<void()> clearRadio;             // RadioSystem.clearList: chat's ticker, not built yet
+    std::function<void()> clearRadio;             // RadioSystem.clearList: the broadcast ticker's queue
 };
 Hooks& hooks();
 

@@ -481,9 +481,15 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         rows.emplace_back(ownerOf(callee), "init " + std::to_string(i + 3) + " " + callee);
     }
     rows.emplace_back("SceneSystem", "step SceneSystem.rendScene");
+    // The social family's rows belong to two shares: chat (with the friend invitation its player
+    // menu sends) and the mail and friends still to come.
+    static const std::set<std::string_view> kChatShare = {"DseChat",      "DseChatMsg",      "DseChatMsgLog",
+                                                          "DseBroadcast", "DseBlackList",    "DseBlackListOpt",
+                                                          "DseInviteFriend"};
     for (const auto& r : BasicWatcher::rows()) {
         const std::string row = std::string(r.registrar) + ": " + r.message;
-        rows.emplace_back(ownerOf(r.registrar), row);
+        const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
+        rows.emplace_back(chat ? std::string("ChatOptData") : ownerOf(r.registrar), row);
     }
     for (const std::string& r : BasicWatcher::emptyRows()) empty.insert(r);
     for (const char* step : BasicWatcher::userDataSteps()) rows.emplace_back(ownerOf(step), step);

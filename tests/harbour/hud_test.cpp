@@ -18,6 +18,8 @@
 #include "net/Transport.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
+#include "social/ChatPanel.h"
+#include "social/RadioSystem.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
@@ -46,7 +48,7 @@ protected:
         PlayerOptData::setCash(999999);
         PlayerOptData::setViplevel(3);
         PlayerOptData::setPower(4200);
-        for (const char* name : {"VipPayPanel.new", "ChatPanel.new", "ArenaSystem.open", "FriendsSystem.open",
+        for (const char* name : {"VipPayPanel.new", "ArenaSystem.open", "FriendsSystem.open",
                                  "MedalDataLib.open", "DecorationGenerateSystem.openPanel", "SocketSender.DecList",
                                  "PersonInfPanel.open", "MarineSystem.openFormation", "JianZhangSystem.open"})
             BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
@@ -202,9 +204,13 @@ TEST_F(HudTest, OilButtonOpensTheOilWindowAndChatPicksItsTab) {
     OilPanel::close();
     BasePanel::flushClosed();
     press("bottomLeft", "btn_chat/btn_chat");
+    EXPECT_EQ(topLayout(), "panel_chat");
+    EXPECT_EQ(ChatPanel::getOpenType(), ChatPanel::TAB_WORLD);
+    ChatPanel::onCloseBtnClicked();
+    BasePanel::flushClosed();
     CanUseSystem::setChatUseFlag(true);
     press("bottomLeft", "btn_chat/btn_chat");
-    EXPECT_EQ(m_ran, (std::vector<std::string>{"ChatPanel.new:0", "ChatPanel.new:2"}));
+    EXPECT_EQ(ChatPanel::getOpenType(), ChatPanel::TAB_PERSONAL);
 }
 
 TEST_F(HudTest, CampaignAtlasAndMenuButtonsCallTheirFeatures) {
@@ -295,11 +301,10 @@ TEST_F(HudTest, AwardButtonTakesTheMonthCardPlaceWithoutAMonthCard) {
 }
 
 TEST_F(HudTest, ClearForgetsTheHudStopsTheTickerAndDropsItsListeners) {
-    bool radioRun = true;
-    BaseUI::hooks().radioSetRunFlag = [&](bool run) { radioRun = run; };
     build();
+    RadioSystem::setRunFlag(true);
     m_ui->clear();
-    EXPECT_FALSE(radioRun);
+    EXPECT_FALSE(RadioSystem::getRunFlag());
     EXPECT_EQ(BaseUI::current(), nullptr);
     EXPECT_EQ(BaseUI::getHuadong(), nullptr);
     m_ui.reset();

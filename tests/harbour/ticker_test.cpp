@@ -1,44 +1,60 @@
-#include "support/ScreenEnv.h"
+// The home HUD's ticker strip under the broadcast ticker: server broadcasts scroll across it one
+// at a time, and the banner goes with the HUD.
+#include "harbour_env.h"
 
 #include "engine/Label.h"
 #include "harbour/BaseUI.h"
-#include "harbour/CanUseSystem.h"
-#include "player/PlayerOptData.h"
+#include "social/BroadcastTables.h"
+#include "social/RadioSystem.h"
 #include "toolkit/SceneSystem.h"
+
+#include "player.pb.h"
+#include "social.pb.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The ticker strip lent to the broadcast queue; the queue itself is stood in by a recorder.
-class TickerTest : public testsupport::ScreenEnv {
+using harbourtest::HarbourEnv;
+
+class TickerTest : public HarbourEnv {
 protected:
     void SetUp() override {
-        ScreenEnv::SetUp();
-        PlayerOptData::load();
-        CanUseSystem::load();
-        BaseUI::load();
-        auto& h = BaseUI::hooks();
-        h.radioSetRunFlag = [this](bool on) { m_calls.push_back(on ? "run" : "stop"); };
-        h.radioClearList = [this] { m_calls.push_back("clear"); };
-        h.radioDeleteRadio = [this] { m_calls.push_back("delete"); };
-        h.radioShowRadio = [this] { m_calls.push_back("next"); };
+        HarbourEnv::SetUp();
+        BaseScene::uiFactory() = {};  // the real home HUD
+        BroadCastDataLib::processData("normal/config/", "broadcast.txt");
+        online();
     }
-    void TearDown() override {
-        m_ui.reset();
-        BaseUI::hooks() = {};
-        BaseUI::load();
-        PlayerOptData::load();
-        CanUseSystem::load();
-        ScreenEnv::TearDown();
+    void enter() {
+        DseUserData r;
+        r.set_name("Captain Ardent");
+        r.set_level(20);
+        serverSends(r);
+        ASSERT_NE(BaseUI::getHuadong(), nullptr);
     }
-    void build() {
-        m_ui = std::make_unique<BaseUI>();
-        SceneSystem::uiLayer()->addChild(m_ui->container());
+    void broadcast(int type, int id, std::vector<std::string> param, std::string content = "") {
+        DseBroadcast b;
+        b.set_type(type);
+        b.set_id(id);
+        b.set_content(content);
+        for (auto& p : param) b.add_param(p);
+        serverSends(b);
+    }
+    // The first text label shown on the strip, and the height of its middle in the strip.
+    static engine::Label* shownLabel(engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && l->color() != engine::Colors::Black) return l;
+        for (const auto& c : n->children())
+            if (engine::Label* l = shownLabel(c.get())) return l;
+        return nullptr;
+    }
+    static float lineY(engine::Node* strip, engine::Label* l) {
+        if (!l) return -1000;
+        const engine::Vec2 mid = l->convertToWorldSpace({0, l->contentSize().height / 2});
+        return strip->convertToNodeSpace(mid).y;
     }
     static std::vector<std::pair<std::string, engine::Color3B>> shownTexts(engine::Node* n) {
         std::vector<std::pair<std::string, engine::Color3B>> out;
@@ -50,52 +66,65 @@ protected:
         walk(n);
         return out;
     }
-
-    std::unique_ptr<BaseUI> m_ui;
-    std::vector<std::string> m_calls;
 };
 
 TEST_F(TickerTest, WithoutAHudTheQueueIsStoppedAndEmptied) {
-    BaseUI::showRadio({1, {"Server maintenance at noon"}, {"ffffff"}, {}});
-    EXPECT_EQ(m_calls, (std::vector<std::string>{"stop", "clear"}));
+    broadcast(1, 0, {}, "Server maintenance at noon");
+    EXPECT_FALSE(RadioSystem::getRunFlag());
+    EXPECT_TRUE(RadioSystem::queue().empty());
 }
 
 TEST_F(TickerTest, APieceEntryScrollsAcrossTheStripThenTheQueueMovesOn) {
-    build();
+    enter();
     engine::Node* strip = BaseUI::getHuadong();
-    ASSERT_NE(strip, nullptr);
     const float w = strip->contentSize().width;
-    BaseUI::showRadio({2, {"1", "2", "hello"}, {"ff0000ff", "00ff00"}, {"Vance", " won "}});
+    broadcast(2, 4, {"Vance", "3"});
     ASSERT_EQ(strip->children().size(), 1u);
     engine::Node* block = strip->children()[0].get();
-    EXPECT_EQ(block->position(), (engine::Vec2{w / 2, 15}));
+    // Left edge at W / 2 when it started, a few frames ago (it moves about 40 points a second),
+    // its line across the middle of the strip.
+    EXPECT_NEAR(block->position().x, w / 2, 40);
+    EXPECT_LE(block->position().x, w / 2);
+    EXPECT_NEAR(lineY(strip, shownLabel(strip)), 15, 0.5);
     EXPECT_EQ(shownTexts(strip), (std::vector<std::pair<std::string, engine::Color3B>>{
-                                     {"Vance", {255, 0, 0}}, {" won ", {0, 255, 0}}, {"hello", {255, 255, 255}}}));
+                                     {"Vance", {255, 193, 44}},
+                                     {" climbed to rank ", {255, 255, 255}},
+                                     {"3", {0, 198, 255}},
+                                     {" of the arena!", {255, 255, 255}}}));
+    broadcast(1, 0, {}, "Double gold today");  // waits for the banner
     seconds(10);
-    EXPECT_TRUE(m_calls.empty());
+    EXPECT_EQ(RadioSystem::queue().size(), 2u);
     EXPECT_LT(block->position().x, w / 2);
     seconds(11);
-    EXPECT_TRUE(strip->children().empty());
-    EXPECT_EQ(m_calls, (std::vector<std::string>{"delete", "stop", "next"}));
+    // The template left the queue and the plain text that waited took the strip.
+    ASSERT_EQ(RadioSystem::queue().size(), 1u);
+    EXPECT_EQ(RadioSystem::queue()[0].text, "Double gold today");
+    EXPECT_EQ(shownTexts(strip), (std::vector<std::pair<std::string, engine::Color3B>>{{"Double gold today", {255, 0, 0}}}));
 }
 
 TEST_F(TickerTest, APlainEntryStartsAtTheRightEdge) {
-    build();
+    enter();
     engine::Node* strip = BaseUI::getHuadong();
-    BaseUI::showRadio({1, {"Double gold today"}, {"ffcc00"}, {}});
+    broadcast(1, 0, {}, "Double gold today");
     ASSERT_EQ(strip->children().size(), 1u);
-    EXPECT_EQ(strip->children()[0]->position().x, strip->contentSize().width);
-    EXPECT_EQ(shownTexts(strip), (std::vector<std::pair<std::string, engine::Color3B>>{{"Double gold today", {255, 204, 0}}}));
+    // Its box is the strip and 100 more, and it starts past the strip's right edge (a few frames
+    // ago: it moves 3 (W + 100) in 20 s).
+    const float w = strip->contentSize().width;
+    EXPECT_NEAR(strip->children()[0]->position().x, w + 100, 3 * (w + 100) / 20);
+    EXPECT_GT(strip->children()[0]->position().x, w);
+    EXPECT_NEAR(lineY(strip, shownLabel(strip)), 15, 0.5);
+    EXPECT_EQ(shownTexts(strip), (std::vector<std::pair<std::string, engine::Color3B>>{{"Double gold today", {255, 0, 0}}}));
 }
 
 TEST_F(TickerTest, ClearingTheHudStopsTheBannerUnderWay) {
-    build();
-    BaseUI::showRadio({1, {"Double gold today"}, {}, {}});
-    m_ui->clear();
-    m_ui.reset();
-    EXPECT_EQ(m_calls, std::vector<std::string>{"stop"});
+    enter();
+    broadcast(1, 0, {}, "Double gold today");
+    EXPECT_TRUE(RadioSystem::getRunFlag());
+    SceneSystem::clearScene();
+    EXPECT_FALSE(RadioSystem::getRunFlag());
+    EXPECT_TRUE(RadioSystem::queue().empty());
     seconds(21);  // the banner went with the HUD: no end of its scroll
-    EXPECT_EQ(m_calls, std::vector<std::string>{"stop"});
+    EXPECT_FALSE(RadioSystem::getRunFlag());
     EXPECT_EQ(BaseUI::getHuadong(), nullptr);
 }
 

@@ -238,7 +238,8 @@ std::vector<std::string> checkNodeTree(Node* root, const std::vector<Node*>& pop
         for (const Drawn& p : w.pictures) {
             // A popup or layer above may cover; the screen a popup opened from may not cover it.
             if (p.order < l.order || (p.unit != l.unit && !isAncestor(p.unit, l.node))) continue;
-            if (area(intersection(l.box, p.box)) > kCoverShare * area(l.box))
+            // Only what its clip lets through can be covered.
+            if (area(intersection(shown, p.box)) > kCoverShare * area(shown))
                 out.push_back(labelText(l) + " is covered by " + pathOf(p.node, p.unit) + " (" + pictureName(p.node) +
                               ") drawn after it");
         }

@@ -1,0 +1,77 @@
+#pragma once
+// What the chat share calls of features not built yet: the camp-battle HUDs, report lists and
+// tables, the guild screen, the part, medal, captain and military-rank tables, and the welfare
+// centre's server opening and reward names. Each hook is named after the call it stands for; the
+// feature that lands replaces its hooks with direct calls and deletes them here.
+//
+// Unset hooks read as "not there": no camp HUD up, no strip, no row, no name, no opening time.
+// The modules' load() leave the hooks as they are.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+struct BroadcastEntry;
+
+namespace SocialSeams {
+
+// A military rank row, as the chat lines and the black list draw it.
+struct MilitaryRank {
+    std::string picture;  // insignia image
+    std::string name;     // locale text
+    int quality = 0;      // 1 to 6
+};
+
+// A level bracket of the cross-server camp battle.
+struct LevelBracket {
+    int startLevel = 0;
+    int endLevel = 0;
+    bool isMax = false;  // the channel's last bracket
+};
+
+using NameOf = std::function<std::optional<std::string>(int id)>;
+
+struct Hooks {
+    // Camp battle (CampBattleUI, CampBattleSystem, CampBattleMapDataLib, CampBattleNPCDataLib).
+    std::function<bool()> campBattleUIGetInstance;
+    std::function<engine::Node*()> campBattleUIGetHuadong;
+    std::function<void()> campBattleUIShowChatCanUse;
+    std::function<void(const BroadcastEntry&)> campBattleAddReportList;
+    NameOf campBattleMapName;
+    NameOf campBattleNPCName;
+    // Cross-server camp battle (GlobalCampBattleUI, GlobalCampBattleSystem,
+    // GlobalCampBattleLevelDataLib.getCurrentLevelByCenterId).
+    std::function<bool()> globalCampBattleUIGetInstance;
+    std::function<engine::Node*()> globalCampBattleUIGetHuadong;
+    std::function<void()> globalCampBattleUIShowChatCanUse;
+    std::function<void(const BroadcastEntry&)> globalCampBattleAddReportList;
+    std::function<std::optional<LevelBracket>(int centreId)> globalCampBattleLevelByCenterId;
+    // Guild (GuildOptData.getManageIsOpen, GuildManagePanel.flagShow).
+    std::function<bool()> guildManageIsOpen;
+    std::function<void(bool)> guildManageFlagShow;
+    // Ship parts (PartDataLib.getPartById), medals (MedalDecDataLib.getDataById), captains
+    // (CaptainDataLib.getDataBtId, JianZhangSystem.getJunxian): names.
+    NameOf partName;
+    NameOf medalName;
+    NameOf captainName;
+    NameOf captainRankText;
+    // Military rank (MilitaryRankDataLib.getDataByid).
+    std::function<std::optional<MilitaryRank>(int id)> militaryRank;
+    // Welfare centre: ActivityPanel.getItemByData's name of a reward, and
+    // ActivitySystem.getServerStartTime (the display clock's server opening).
+    std::function<std::optional<std::string>(int type, int id, int count)> rewardName;
+    std::function<std::optional<long long>()> serverStartTime;
+};
+Hooks& hooks();
+
+// The hooks, asked safely: false, null or nothing while unset.
+bool campBattleUp();
+bool globalCampBattleUp();
+void showCampChatCanUse();
+void showGlobalCampChatCanUse();
+
+}  // namespace SocialSeams
