@@ -10,12 +10,15 @@
 
 namespace {
 
-// Bytes of the UTF-8 character that starts at `pos` (a stray continuation byte counts alone), so
-// that no piece ends inside a character.
+// Bytes of the UTF-8 character that starts at `pos`, so that no piece ends inside a character. A
+// broken sequence (a stray continuation byte, a lead byte without its continuation bytes) ends
+// before the first byte that does not belong to it, so it never swallows the next character.
 size_t charLength(const std::string& text, size_t pos) {
     const auto b = static_cast<unsigned char>(text[pos]);
-    size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    return std::min(n, text.size() - pos);
+    const size_t n = std::min<size_t>(b >= 0xF8 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1, text.size() - pos);
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[pos + k]) & 0xC0) != 0x80) return k;
+    return n;
 }
 
 }  // namespace

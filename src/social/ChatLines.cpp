@@ -1,12 +1,14 @@
 #include "social/ChatLines.h"
 
 #include "engine/ClippingNode.h"
+#include "engine/Font.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
 #include "frame/FileManager.h"
 #include "frame/IODefines.h"
 #include "platform/Clock.h"
@@ -54,6 +56,7 @@ ChatLineItem::Kind ChatLineItem::kindOf(ChatOptData::Channel channel) {
 ChatLineItem::ChatLineItem(Kind kind) : m_kind(kind) {
     m_root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + LAYOUT);
     m_root->setContentSize({ChatPanel::CELL_WIDTH, ChatPanel::CELL_HEIGHT});
+    if (engine::Node* toname = w("toname")) m_tonameX = toname->position().x;
     if (engine::Node* head = w("head")) {
         // The portrait answers a tap alone and lets the list below see the same touch, so a drag
         // that starts on a portrait still scrolls.
@@ -225,6 +228,15 @@ void ChatLineItem::fillPersonal(const ChatRecord& r) {
         setText("txt_to", Config_LocaleText::lang("panel_chat_sendTo"));
         rank("tojunxian_img", "totxt_junxian", r.militaryranktype);
         setText("toname", r.destname);
+        // Without a rank to show, the recipient's name follows "To" directly.
+        auto* to = dynamic_cast<engine::Label*>(w("txt_to"));
+        engine::Node* toname = w("toname");
+        if (to && toname) {
+            const bool ranked = w("totxt_junxian") && w("totxt_junxian")->isVisible();
+            const float after = to->position().x +
+                                engine::Font::measure(to->fontFile(), to->fontSize(), to->string()).width + 8;
+            toname->setPositionX(ranked ? m_tonameX : after);
+        }
     } else {
         show("txt_to", false);
         show("toname", false);

@@ -49,4 +49,5 @@ private:
     std::shared_ptr<LayoutLoader::Group> m_root;
     std::shared_ptr<Target> m_target = std::make_shared<Target>();
     int m_index = 0;
+    float m_tonameX = 0;  // the recipient's place when a rank stands before it
 };

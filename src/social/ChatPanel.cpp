@@ -31,6 +31,8 @@ constexpr const char* kTabNodes[] = {"btn_1", "btn_2", "btn_3", "btn_4", "btn_5"
 constexpr const char* kTabKeys[] = {"panel_chat_btn1", "panel_chat_btn2", "panel_chat_btn3", "panel_chat_btn4",
                                     "panel_chat_btn5"};
 constexpr const char* kSelectedTab = "#Note-to-press_03.png";
+constexpr engine::Color3B kCaption{222, 222, 222};
+constexpr engine::Color3B kSelectedCaption{255, 214, 102};
 constexpr ChatOptData::Channel kChannels[] = {ChatOptData::WORLD, ChatOptData::GUILD, ChatOptData::PERSONAL,
                                               ChatOptData::CAMP, ChatOptData::GLOBAL_CAMP};
 // The short private area is shown whole after 60 points of drag, the others after 30.
@@ -255,6 +257,9 @@ void ChatPanel::selectTab(int tab) {
     showFlag(tab, false);
     for (int t = 0; t < 5; ++t) {
         if (engine::Button* b = m_tabBtns[static_cast<size_t>(t)]) b->setEnabled(t != tab);
+        // The selected tab's button is the disabled one; its caption stands out as well.
+        if (auto* caption = toolkit::findWidget<engine::Label>(m_tabs[static_cast<size_t>(t)], "txt_name"))
+            caption->setColor(t == tab ? kSelectedCaption : kCaption);
         if (engine::Node* n = content(t)) n->setVisible(t == tab);
     }
     if (engine::Node* global = content(TAB_GLOBAL_CAMP)) global->setVisible(false);

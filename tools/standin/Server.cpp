@@ -138,6 +138,24 @@ std::int64_t Server::now() const {
         .count();
 }
 
+namespace {
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void Server::every(double seconds, Tick tick) {
+    if (seconds <= 0 || !tick) return;
+    m_timers.push_back({seconds, steadySeconds() + seconds, std::move(tick)});
+}
+
+void Server::sendToAll(const google::protobuf::Message& message) {
+    for (auto& c : m_conns)
+        if (c->m_authed && !c->m_closing) c->send(message);
+}
+
 void Server::poll(int timeoutMs) {
     std::vector<pollfd> fds;
     fds.push_back({m_listen, POLLIN, 0});
@@ -154,6 +172,17 @@ void Server::poll(int timeoutMs) {
         c->m_fd = fd;
         m_conns.push_back(std::move(c));
         write("standin: client connected");
+    }
+    const double t = steadySeconds();
+    for (std::size_t i = 0; i < m_timers.size(); ++i) {
+        if (t < m_timers[i].due) continue;
+        m_timers[i].due = t + m_timers[i].period;
+        const Tick tick = m_timers[i].tick;
+        try {
+            tick(*this);
+        } catch (const std::exception& e) {
+            platform::Log::writef("standin: timer failed: {}", e.what());
+        }
     }
     for (auto& c : m_conns) {
         readFrom(*c);

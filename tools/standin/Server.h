@@ -81,6 +81,13 @@ public:
     // The server clock: the scenario's time, or the machine's.
     std::int64_t now() const;
 
+    // Runs `tick` every `seconds` of the machine's steady clock, from poll(); the first run comes
+    // one period after the registration.
+    using Tick = std::function<void(Server&)>;
+    void every(double seconds, Tick tick);
+    // Sends the message to every connection whose auth line passed.
+    void sendToAll(const google::protobuf::Message& message);
+
     // Accepts, reads and answers what is ready, waiting at most timeoutMs for something.
     void poll(int timeoutMs);
     std::size_t connections() const { return m_conns.size(); }
@@ -114,6 +121,12 @@ private:
     std::string m_uid;
     std::string m_secret;
     std::map<std::string, std::shared_ptr<void>> m_shared;
+    struct Timer {
+        double period = 0;
+        double due = 0;  // steady seconds
+        Tick tick;
+    };
+    std::vector<Timer> m_timers;
 };
 
 // The player record the reply groups share. A reply that changes gold, diamonds, oil or a daily
@@ -132,5 +145,8 @@ void registerBattleReplies(Server& server);
 void registerHarbourReplies(Server& server);
 void registerLoginReplies(Server& server);
 void registerCampaignReplies(Server& server);
+// Chat lines, the chat history, the broadcasts of the scenario's timer, the black list and friend
+// invitations from the chat.
+void registerSocialReplies(Server& server);
 
 }  // namespace standin

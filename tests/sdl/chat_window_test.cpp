@@ -1,0 +1,224 @@
+// The chat as a player meets it on the desktop: the whole client, launched from its module list in
+// a real window (software renderer on a private X server), against the in-process stand-in game
+// server and web service with the sample scenario. From the harbour the player clicks the chat
+// button, reads the world channel's history, opens a player's menu from a portrait and writes a
+// line that the server relays back; each step checks the widgets and pixels of the saved frame.
+
+#include "SdlEnv.h"
+
+#include "Server.h"
+#include "WebService.h"
+#include "support/AppEnv.h"
+
+#include "engine/ClippingNode.h"
+#include "engine/Director.h"
+#include "engine/Font.h"
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "engine/sdl/SdlBackend.h"
+#include "frame/StartUp.h"
+#include "harbour/BaseScene.h"
+#include "harbour/BaseUI.h"
+#include "login/LoginUI.h"
+#include "login/PasswordLoginPanel.h"
+#include "platform/HostBridge.h"
+#include "platform/Http.h"
+#include "platform/KeyValueStore.h"
+#include "social/ChatMenuPanel.h"
+#include "social/ChatOptData.h"
+#include "social/ChatPanel.h"
+#include "social/RadioSystem.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
+#include "toolkit/SceneSystem.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr const char* kScenario = VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json";
+
+class ChatWindowTest : public testsupport::AppEnv {
+protected:
+    void SetUp() override {
+        if (const std::string& why = sdltest::displayProblem(); !why.empty())
+            GTEST_SKIP() << "display tests skipped: " << why;
+        m_set = true;
+        std::string error;
+        auto scenario = standin::loadScenario(kScenario, &error);
+        ASSERT_TRUE(scenario.has_value()) << error;
+        m_game = std::make_unique<standin::Server>(std::move(*scenario));
+        standin::registerAllReplies(*m_game);
+        ASSERT_TRUE(m_game->listen(0));
+        m_web.login().useMemory();
+        m_web.login().setGameServer({"127.0.0.1", m_game->port(), m_game->uid(), m_game->secret()});
+        m_web.login().setRegions({{1, "Harbour 1", 1}}, 1);
+        ASSERT_GT(m_web.start(0), 0);
+
+        AppEnv::SetUp();
+        ASSERT_TRUE(m_window);
+        const StartUp::BuildSettings b = StartUp::platformSettings();
+        StartUp::Globals& g = StartUp::globals();
+        g.SERVER_ADDRESS = m_web.base();
+        g.LOGIN_CHANNEL = b.channel;
+        g.LOGIN_PACKBAG_CHANNEL = b.channel;
+        g.PAY_CHANNEL = b.channel_1;
+        g.active = b.active;
+        ASSERT_TRUE(m_shots.make("velmora-chat"));
+    }
+    void beforeLaunch() override {
+        engine::WindowOptions o;
+        o.softwareRenderer = true;  // 1136x640: one pixel per design point
+        m_window = engine::installWindowBackend(o);
+    }
+    void TearDown() override {
+        if (!m_set) return;
+        printLogTailOnFailure(300);
+        AppEnv::TearDown();
+        m_window.reset();
+        platform::Http::reset();
+        platform::HostBridge::reset();
+        platform::KeyValueStore::load();
+        m_web.stop();
+        m_game.reset();
+    }
+
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
+            frames(1);
+            m_game->poll(0);
+            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cond();
+    }
+    void play(int n) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            m_game->poll(0);
+        }
+    }
+    static engine::Vec2 centre(engine::Node* n) {
+        return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
+    }
+    void click(engine::Node* widget) {
+        ASSERT_NE(widget, nullptr);
+        const engine::Vec2 at = centre(widget);
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, at);
+        play(2);
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
+        play(2);
+    }
+    sdltest::Picture shot(const std::string& name) {
+        return sdltest::captureFrame(m_shots.path() + "/" + name, [this] { play(1); });
+    }
+    // Samples inside the box that differ between two frames.
+    static int changed(const sdltest::Picture& now, const sdltest::Picture& before, const engine::Rect& box) {
+        int n = 0;
+        for (int i = 1; i < 10; ++i)
+            for (int j = 1; j < 6; ++j) {
+                const engine::Vec2 at{box.origin.x + box.size.width * static_cast<float>(i) / 10,
+                                      box.origin.y + box.size.height * static_cast<float>(j) / 6};
+                n += !sdltest::near(now.at(at), before.at(at), 2);
+            }
+        return n;
+    }
+    // Light pixels along the middle row of the label's text: the text is drawn.
+    static int lightPixels(const sdltest::Picture& p, engine::Label* l) {
+        if (!l) return 0;
+        const float w = engine::Font::measure(l->fontFile(), l->fontSize(), l->string()).width;
+        int n = 0;
+        for (float x = 1; x < w; x += 1) {
+            const sdltest::Rgb c = p.at(l->convertToWorldSpace({x, l->contentSize().height / 2}));
+            n += std::max({c.r, c.g, c.b}) > 170;
+        }
+        return n;
+    }
+    static engine::Label* contentLabel(ListItem* cell) {
+        return cell ? toolkit::findWidget<engine::Label>(cell->view().get(), "content") : nullptr;
+    }
+    static std::string content(ListItem* cell) {
+        auto* l = cell ? toolkit::findWidget<engine::Label>(cell->view().get(), "content") : nullptr;
+        return l ? l->string() : std::string();
+    }
+
+    standin::WebService m_web;
+    std::unique_ptr<standin::Server> m_game;
+    std::shared_ptr<engine::SdlWindow> m_window;
+    sdltest::ShotDir m_shots;
+    bool m_set = false;
+};
+
+TEST_F(ChatWindowTest, ThePlayerReadsTheWorldChannelOpensAPlayersMenuAndWritesALine) {
+    enterGame();
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
+    play(5);
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper"),
+                                              "btn"));
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
+    play(5);
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
+
+    // The harbour: the idle tip scrolls on the ticker strip, the history is in the world channel.
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
+    ASSERT_TRUE(playUntil([] { return RadioSystem::getRunFlag() && ChatOptData::getWorldChat().size() == 5; }));
+    play(60);
+    BaseUI* hud = SceneSystem::currentUIAs<BaseUI>();
+    const sdltest::Picture harbour = shot("1-harbour.png");
+    engine::Node* strip = BaseUI::getHuadong();
+    ASSERT_FALSE(strip->children().empty()) << "a banner on the ticker strip";
+
+    // 1. The chat button opens the world channel with the five lines of the history.
+    click(hud->widget("bottomLeft", "btn_chat/btn_chat"));
+    ASSERT_TRUE(playUntil([] { return ChatPanel::instance() != nullptr; }));
+    play(15);
+    EXPECT_EQ(ChatPanel::getOpenType(), ChatPanel::TAB_WORLD);
+    List* world = ChatPanel::list(ChatOptData::WORLD);
+    ASSERT_NE(world, nullptr);
+    ListItem* first = world->getItemAt(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(content(first), "Anyone up for the third campaign tonight?");
+    engine::Node* area = ChatPanel::instance()->getChild("worldChat");
+    const sdltest::Picture chat = shot("2-chat-world.png");
+    auto* clip = dynamic_cast<engine::ClippingNode*>(toolkit::findWidget(area, "chatList")->parent());
+    ASSERT_NE(clip, nullptr);
+    const engine::Rect listBox = clip->worldClippingRegion();
+    EXPECT_GT(changed(chat, harbour, listBox), 0) << "the chat screen covers the harbour";
+    // Every line in view is drawn: its text is light on the dark list.
+    for (int i = 1; i <= 4; ++i) EXPECT_GT(lightPixels(chat, contentLabel(world->getItemAt(i))), 20) << "line " << i;
+    EXPECT_EQ(lightPixels(harbour, contentLabel(first)), 0) << "no chat text on the harbour";
+
+    // 2. Another player's portrait opens the player menu over the chat screen.
+    click(toolkit::findWidget(first->view().get(), "head"));
+    ASSERT_TRUE(playUntil([] { return ChatMenuPanel::instance() != nullptr; }));
+    play(10);
+    EXPECT_EQ(ChatMenuPanel::instance()->uname(), "Isolde Marr");
+    const sdltest::Picture menu = shot("3-menu.png");
+    EXPECT_GT(changed(menu, chat, ChatMenuPanel::instance()->layout()->cascadeBoundingBox()), 10);
+    click(toolkit::findWidget<engine::Button>(ChatMenuPanel::instance()->getChild("chatBt"), "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return ChatMenuPanel::instance() == nullptr; }));
+    play(10);
+    EXPECT_EQ(ChatPanel::getOpenType(), ChatPanel::TAB_PERSONAL);
+    EXPECT_EQ(ChatPanel::instance()->nameBox()->text(), "Isolde Marr");
+
+    // 3. A private line goes out and comes back with the recipient's answer.
+    ChatPanel::instance()->messageBox(ChatOptData::PERSONAL)->enterText("See you at the harbour");
+    click(toolkit::findWidget<engine::Button>(
+        toolkit::findWidget(ChatPanel::instance()->getChild("personalChat"), "sendBt"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ChatOptData::getPersonalChat().size() == 2; }));
+    play(20);
+    List* personal = ChatPanel::list(ChatOptData::PERSONAL);
+    ASSERT_NE(personal, nullptr);
+    EXPECT_EQ(content(personal->getItemAt(1)), "See you at the harbour");
+    EXPECT_EQ(content(personal->getItemAt(2)), "Fair winds, captain!");
+    const sdltest::Picture sent = shot("4-chat-private.png");
+    EXPECT_GT(lightPixels(sent, contentLabel(personal->getItemAt(1))), 20);
+    EXPECT_GT(lightPixels(sent, contentLabel(personal->getItemAt(2))), 20);
+}
+
+}  // namespace
