@@ -61,12 +61,16 @@ ChannelView& view(ChatOptData::Channel c) { return st().channels[static_cast<siz
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
-// What a finger does: a touch that begins, moves up one point at a time and ends; the list then
-// settles as after any drag.
+// What a finger does: it moves the lines up one point at a time, rests and lifts; the list then
+// settles as after any drag. Resting before lifting leaves no glide to carry the list past the
+// points asked for.
 void drag(List& list, float points) {
-    list.onTouch(engine::TouchPhase::Began, 0, 0);
-    for (int k = 1; static_cast<float>(k) <= points; ++k) list.onTouch(engine::TouchPhase::Moved, 0, static_cast<float>(k));
-    list.onTouch(engine::TouchPhase::Ended, 0, points);
+    for (int k = 1; static_cast<float>(k) <= points; ++k) {
+        list.diff = 1;
+        list.offset += 1;
+        list.moveItem(1);
+    }
+    list.onMoveEnd(true);
 }
 
 // The newest five lines in the cells, the last resting at the bottom edge.

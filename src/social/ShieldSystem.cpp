@@ -86,6 +86,8 @@ void updateShield(const DseBlackList& msg) {
         st().asked.erase(d.uid());
     }
     changed();
+    // Lines already in the channels follow the list as it now stands.
+    updateChatData();
 }
 
 void shieldListOpt(const DseBlackListOpt& msg) {

@@ -60,3 +60,164 @@ TEST_F(ChatScreenTest, EachChannelSendsItsLineAndShowsItWhenTheServerRelaysIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using socialtest::SocialEnv;
+
+class ChatWritingTest : public SocialEnv {
+protected:
+    int sent() const { return received("DceChat"); }
+};
+
+TEST_F(ChatWritingTest, PrivateLinesGoByTheRememberedUidUntilTheNameBoxIsEditedThenByName) {
+    openChat();
+    press(tabButton(ChatPanel::TAB_PERSONAL));
+    struct Refusal {
+        const char* name;
+        const char* toast;
+        bool sent;
+    } refusals[] = {{"", "panel_chat_noname", false},
+                    {"Captain Ardent", "panel_chat_nome", false},
+                    {"Nobody Here", "panel_chat_noname", true},   // the server knows no such player
+                    {"Hale Everett", "panel_chat_noonline", true}};
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        playSeconds(4);
+        typeName(r.name);
+        const int before = sent();
+        say(ChatOptData::PERSONAL, "Ahoy");
+        if (r.sent) {
+            ASSERT_TRUE(serverRead("DceChat", before));
+        }
+        play(5);
+        EXPECT_EQ(sent(), before + (r.sent ? 1 : 0));
+        EXPECT_EQ(lastToast(), lang(r.toast));
+        EXPECT_EQ(ChatPanel::instance()->messageBox(ChatOptData::PERSONAL)->text(), r.sent ? "" : "Ahoy");
+        ChatPanel::instance()->messageBox(ChatOptData::PERSONAL)->setText("");
+    }
+    EXPECT_TRUE(ChatOptData::getPersonalChat().empty());
+
+    // The player menu's private chat remembers the uid: the name box no longer decides.
+    ChatPanel::openMenu("20001", "Isolde Marr");
+    press(toolkit::findWidget(ChatMenuPanel::instance()->getChild("chatBt"), "btn_blue"));
+    EXPECT_EQ(ChatPanel::instance()->nameBox()->text(), "Isolde Marr");
+    EXPECT_EQ(ChatPanel::targetUid(), "20001");
+    ChatPanel::instance()->nameBox()->setText("Nobody Here");  // shown, not edited
+    say(ChatOptData::PERSONAL, "By uid");
+    ASSERT_TRUE(playUntil([] { return ChatOptData::getPersonalChat().size() == 2; }));  // the line and the answer
+    EXPECT_EQ(ChatOptData::getPersonalChat()[0].destname, "Isolde Marr");
+    EXPECT_EQ(ChatOptData::getPersonalChat()[1].content, "Fair winds, captain!");
+
+    typeName("Hale Everett");  // an edit that ends forgets the uid
+    EXPECT_EQ(ChatPanel::targetUid(), "");
+    playSeconds(4);
+    say(ChatOptData::PERSONAL, "By name");
+    ASSERT_TRUE(playUntil([&] { return lastToast() == lang("panel_chat_noonline"); }));
+}
+
+TEST_F(ChatWritingTest, AMadeUpBroadcastNameGetsALocalLineAndBannedWordsAreMaskedOnTheWire) {
+    openChat();
+    press(tabButton(ChatPanel::TAB_PERSONAL));
+    typeName("Marlow Teague");
+    const int before = sent();
+    say(ChatOptData::PERSONAL, "hello admin");
+    ASSERT_EQ(ChatOptData::getPersonalChat().size(), 1u);
+    const ChatRecord& local = ChatOptData::getPersonalChat().back();
+    EXPECT_EQ(local.content, "hello admin");  // as typed
+    EXPECT_EQ(local.uid, ownUid());
+    EXPECT_EQ(local.head, 2);
+    EXPECT_EQ(local.destname, "Marlow Teague");
+    EXPECT_EQ(local.militaryranktype, ChatPanel::LOCAL_LINE_RANK);
+    EXPECT_EQ(shownLines(ChatOptData::PERSONAL), std::vector<std::string>{"hello admin"});
+    play(10);
+    EXPECT_EQ(sent(), before);
+
+    press(tabButton(ChatPanel::TAB_WORLD));
+    say(ChatOptData::WORLD, "ask the admin");
+    ASSERT_TRUE(playUntil([] { return ChatOptData::getWorldChat().back().uid == IODefines::uid(); }));
+    EXPECT_EQ(ChatOptData::getWorldChat().back().content, "ask the *****");
+}
+
+TEST_F(ChatWritingTest, BoxesTakeAtMostTheirLengthAndTheBlackListTabAsksForTheListAtEverySelection) {
+    openChat();
+    engine::EditBox* box = ChatPanel::instance()->messageBox(ChatOptData::WORLD);
+    box->beginEditing();
+    box->typeText(std::string(36, 'a'));
+    box->endEditing();
+    EXPECT_EQ(box->text(), std::string(35, 'a'));
+    engine::EditBox* name = ChatPanel::instance()->nameBox();
+    name->beginEditing();
+    name->typeText(std::string(17, 'n'));
+    name->endEditing();
+    EXPECT_EQ(name->text(), std::string(16, 'n'));
+
+    ASSERT_TRUE(ChatOptData::getCampNew());
+    for (int i = 1; i <= 2; ++i) {
+        press(tabButton(ChatPanel::TAB_SHIELD));
+        ASSERT_TRUE(serverRead("DceBlackList", i - 1));
+        ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
+        if (i == 1) press(tabButton(ChatPanel::TAB_WORLD));
+    }
+    EXPECT_TRUE(ChatOptData::getCampNew()) << "the black-list tab clears no channel's flag";
+    EXPECT_TRUE(chatWidget("shieldContent", "chatList")->isVisibleInTree());
+    EXPECT_FALSE(chatWidget("worldChat", "chatList")->isVisibleInTree());
+}
+
+TEST_F(ChatWritingTest, ClosingAndReopeningKeepsTheLinesAndBadgesWhatCameMeanwhile) {
+    openChat();
+    press(tabButton(ChatPanel::TAB_CAMP));
+    ChatPanel::onCloseBtnClicked();
+    EXPECT_FALSE(ChatOptData::getIsOpen());
+    serverSends(line(1, "20002", "Tobin Crane", "while away"));
+    press(hudButton("btn_chat/btn_chat"));
+    EXPECT_EQ(ChatPanel::getOpenType(), ChatPanel::TAB_WORLD);
+    EXPECT_EQ(shownLines(ChatOptData::WORLD).size(), 2u);
+    EXPECT_TRUE(badge(ChatPanel::TAB_GUILD));
+    EXPECT_FALSE(badge(ChatPanel::TAB_CAMP));
+}
+
+TEST_F(ChatWritingTest, TheCrossServerCampChannelShowsItsOneListWithoutTabsOrInput) {
+    ChatPanel::open(ChatPanel::TAB_GLOBAL_CAMP);
+    ASSERT_NE(ChatPanel::instance(), nullptr);
+    EXPECT_EQ(ChatPanel::getOpenType(), ChatPanel::TAB_GLOBAL_CAMP);
+    EXPECT_TRUE(chatWidget("globalCampChat", "chatList")->isVisibleInTree());
+    for (const char* tab : {"btn_1", "btn_2", "btn_3", "btn_4", "btn_5"})
+        EXPECT_FALSE(ChatPanel::instance()->getChild(tab)->isVisible()) << tab;
+    for (const char* content : {"worldChat", "guildChat", "personalChat", "campChat", "shieldContent"})
+        EXPECT_FALSE(ChatPanel::instance()->getChild(content)->isVisible()) << content;
+}
+
+// A player below the open channels' level.
+class LowLevelChatTest : public SocialEnv {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json j = SocialEnv::chatScenario();
+        j["player"]["level"] = 9;
+        return j;
+    }
+};
+
+TEST_F(LowLevelChatTest, TheWorldAndCampChannelsRefuseBeforeLevelTenAndKeepTheText) {
+    openChat();
+    const int before = received("DceChat");
+    const std::pair<int, ChatOptData::Channel> channels[] = {{ChatPanel::TAB_WORLD, ChatOptData::WORLD},
+                                                             {ChatPanel::TAB_CAMP, ChatOptData::CAMP}};
+    for (const auto& [tab, channel] : channels) {
+        press(tabButton(tab));
+        for (const char* text : {"", "Hello"}) {
+            SCOPED_TRACE(text);
+            playSeconds(4);
+            say(channel, text);
+            EXPECT_EQ(lastToast(), lang(channel == ChatOptData::WORLD ? "panel_chat_nolevelW" : "panel_chat_nolevelC"));
+            EXPECT_EQ(ChatPanel::instance()->messageBox(channel)->text(), text);
+        }
+    }
+    press(tabButton(ChatPanel::TAB_GUILD));
+    say(ChatOptData::GUILD, "Guild lines have no level");
+    ASSERT_TRUE(serverRead("DceChat", before));
+    play(10);
+    EXPECT_EQ(received("DceChat"), before + 1);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
@@ -59,6 +60,9 @@ protected:
     }
     std::string scenario() const override { return chatScenario().dump(); }
 
+    // Whole seconds of the client's clock, the server answering all along.
+    void playSeconds(double s) { play(static_cast<int>(s * 30)); }
+
     // --- moves ---------------------------------------------------------------------------------
     // A touch at the centre of the node's box, then a few frames with the server answering.
     void press(engine::Node* node) {
@@ -69,6 +73,27 @@ protected:
         touch.began(at);
         touch.ended(at);
         play(3);
+    }
+    // A finger drag from the middle of the channel's list by dy points, in steps; then the list
+    // settles.
+    void dragList(ChatOptData::Channel c, float dy) {
+        auto* clip = dynamic_cast<engine::ClippingNode*>(listArea(c));
+        ASSERT_NE(clip, nullptr);
+        const engine::Rect r = clip->worldClippingRegion();
+        const engine::Vec2 from{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(from);
+        for (int i = 1; i <= 10; ++i) {
+            touch.moved({from.x, from.y + dy * static_cast<float>(i) / 10});
+            play(1);
+        }
+        touch.ended({from.x, from.y + dy});
+        play(60);
+    }
+    // The clipped area of a channel's list.
+    static engine::Node* listArea(ChatOptData::Channel c) {
+        engine::Node* area = chatWidget(contentOf(c), "chatList");
+        return area ? area->parent() : nullptr;
     }
     // The home HUD's chat button.
     void openChat() {
@@ -94,6 +119,7 @@ protected:
             case ChatOptData::GUILD: return "guildChat";
             case ChatOptData::PERSONAL: return "personalChat";
             case ChatOptData::CAMP: return "campChat";
+            case ChatOptData::GLOBAL_CAMP: return "globalCampChat";
             default: return "worldChat";
         }
     }

@@ -1,0 +1,228 @@
+// The lines of the chat screen's lists: how a line is drawn from its record or broadcast, how a
+// list keeps its newest line in view, and what a portrait does.
+
+#include "social_env.h"
+
+#include "platform/Clock.h"
+
+namespace {
+
+using socialtest::SocialEnv;
+
+class ChatLinesTest : public SocialEnv {
+protected:
+    void SetUp() override {
+        SocialEnv::SetUp();
+        ASSERT_TRUE(playUntil([] { return ChatOptData::getWorldChat().size() == 2; })) << "the history";
+    }
+    static engine::Label* label(ListItem* cell, std::string_view name) {
+        return cell ? toolkit::findWidget<engine::Label>(cell->view().get(), name) : nullptr;
+    }
+    static engine::Node* part(ListItem* cell, std::string_view name) {
+        return cell ? toolkit::findWidget(cell->view().get(), name) : nullptr;
+    }
+    static ListItem* last(ChatOptData::Channel c) {
+        return cellOf(c, static_cast<int>(ChatOptData::buffer(c).size()));
+    }
+    // Every text of the broadcast's coloured block, with its colour.
+    static std::vector<std::pair<std::string, engine::Color3B>> radioTexts(ListItem* cell) {
+        std::vector<std::pair<std::string, engine::Color3B>> out;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (auto* l = dynamic_cast<engine::Label*>(n); l && l->color() != engine::Colors::Black)
+                out.emplace_back(l->string(), l->color());
+            for (const auto& c : n->children()) walk(c.get());
+        };
+        if (engine::Node* radio = part(cell, "radio")) walk(radio);
+        return out;
+    }
+    void lines(int type, int from, int to) {
+        for (int i = from; i <= to; ++i)
+            server().sendToAll(line(type, "20002", "Tobin Crane", "line " + std::to_string(i)));
+        play(10);
+    }
+};
+
+TEST_F(ChatLinesTest, APlayersLineShowsNameColourVipBadgeAndTheLocalTimeOfTheDevice) {
+    platform::testClock()->setUtcOffsetSeconds(3600);
+    openChat();
+    DseChatMsg vip = line(0, "20001", "Isolde Marr", "vip line");
+    vip.set_viplevel(2);
+    vip.set_time(1767225600 + 5 * 60);  // 00:05 UTC
+    serverSends(vip);
+    serverSends(line(0, "20002", "Tobin Crane", "plain line"));
+    serverSends(line(0, ownUid(), "Captain Ardent", "own line"));
+    struct Case {
+        int index;
+        const char* content;
+        engine::Color3B name;
+        bool vip;
+    } cases[] = {{3, "vip line", {255, 132, 50}, true}, {4, "plain line", {255, 255, 255}, false},
+                 {5, "own line", {0, 204, 255}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        ListItem* cell = cellOf(ChatOptData::WORLD, c.index);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(label(cell, "content")->string(), c.content);
+        EXPECT_EQ(label(cell, "name")->color(), c.name);
+        EXPECT_EQ(part(cell, "vip")->isVisible(), c.vip);
+        EXPECT_FALSE(part(cell, "radio")->isVisible());
+        EXPECT_FALSE(part(cell, "sign")->isVisible());
+    }
+    EXPECT_EQ(label(cellOf(ChatOptData::WORLD, 3), "time")->string(), "01:05 ");
+}
+
+TEST_F(ChatLinesTest, GuildLinesNameThePositionAndOwnPrivateLinesTheRecipient) {
+    openChat();
+    press(tabButton(ChatPanel::TAB_GUILD));
+    for (int pos : {0, 2, 5}) {
+        DseChatMsg m = line(1, "20002", "Tobin Crane", "pos " + std::to_string(pos));
+        m.set_pos(pos);
+        serverSends(m);
+    }
+    const auto guildName = [&](int index) {
+        std::string out;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (auto* l = dynamic_cast<engine::Label*>(n); l && l->color() != engine::Colors::Black) out += l->string();
+            for (const auto& c : n->children()) walk(c.get());
+        };
+        walk(part(cellOf(ChatOptData::GUILD, index), "guildName"));
+        return out;
+    };
+    EXPECT_EQ(guildName(1), "Tobin Crane (" + lang("panel_guild_pos0") + ")");
+    EXPECT_EQ(guildName(2), "Tobin Crane");
+    EXPECT_EQ(guildName(3), "Tobin Crane");
+    EXPECT_FALSE(part(cellOf(ChatOptData::GUILD, 1), "name")->isVisible());
+
+    press(tabButton(ChatPanel::TAB_PERSONAL));
+    DseChatMsg mine = line(2, ownUid(), "Captain Ardent", "to Isolde");
+    mine.set_destname("Isolde Marr");
+    serverSends(mine);
+    serverSends(line(2, "20001", "Isolde Marr", "to you"));
+    ListItem* own = cellOf(ChatOptData::PERSONAL, 1);
+    EXPECT_EQ(label(own, "txt_to")->string(), lang("panel_chat_sendTo"));
+    EXPECT_EQ(label(own, "toname")->string(), "Isolde Marr");
+    EXPECT_FALSE(part(own, "name")->isVisible());
+    ListItem* other = cellOf(ChatOptData::PERSONAL, 2);
+    EXPECT_EQ(label(other, "name")->string(), "Isolde Marr");
+    EXPECT_FALSE(part(other, "txt_to")->isVisible());
+    EXPECT_FALSE(part(other, "toname")->isVisible());
+}
+
+TEST_F(ChatLinesTest, BroadcastLinesDrawTheirColouredPiecesOrTheirTextInItsColour) {
+    openChat();
+    DseBroadcast t;
+    t.set_type(2);
+    t.set_id(4);
+    t.add_param("Isolde Marr");
+    t.add_param("3");
+    serverSends(t);
+    ListItem* cell = last(ChatOptData::WORLD);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(part(cell, "radio")->isVisible());
+    EXPECT_EQ(label(cell, "content")->string(), "");
+    EXPECT_EQ(label(cell, "name")->string(), "");
+    EXPECT_EQ(radioTexts(cell), (std::vector<std::pair<std::string, engine::Color3B>>{
+                                    {"Isolde Marr", {255, 193, 44}},
+                                    {" climbed to rank ", {255, 255, 255}},
+                                    {"3", {0, 198, 255}},
+                                    {" of the arena!", {255, 255, 255}}}));
+    EXPECT_EQ(part(cell, "radio")->position().y, 8);
+
+    // Long enough for a second line: the block rises so both show.
+    DseBroadcast long_ = t;
+    long_.set_param(0, std::string(60, 'W'));
+    serverSends(long_);
+    EXPECT_EQ(part(last(ChatOptData::WORLD), "radio")->position().y, 26);
+
+    DseBroadcast plain;
+    plain.set_type(1);
+    plain.set_content("Maintenance at noon");
+    serverSends(plain);
+    cell = last(ChatOptData::WORLD);
+    EXPECT_EQ(label(cell, "content")->string(), "Maintenance at noon");
+    EXPECT_EQ(label(cell, "content")->color(), (engine::Color3B{255, 0, 0}));
+    EXPECT_TRUE(radioTexts(cell).empty());
+}
+
+TEST_F(ChatLinesTest, OnlyAnotherPlayersPortraitOpensThePlayerMenu) {
+    openChat();
+    serverSends(line(0, ownUid(), "Captain Ardent", "own line"));
+    DseBroadcast b;
+    b.set_type(1);
+    b.set_content("Maintenance at noon");
+    serverSends(b);
+    press(part(cellOf(ChatOptData::WORLD, 3), "head"));
+    press(part(cellOf(ChatOptData::WORLD, 4), "head"));
+    EXPECT_EQ(ChatMenuPanel::instance(), nullptr);
+    press(part(cellOf(ChatOptData::WORLD, 1), "head"));
+    ASSERT_NE(ChatMenuPanel::instance(), nullptr);
+    EXPECT_EQ(ChatMenuPanel::instance()->uid(), "20001");
+    EXPECT_EQ(ChatMenuPanel::instance()->uname(), "Isolde Marr");
+}
+
+TEST_F(ChatLinesTest, AReaderAtTheBottomSeesEachNewLineAndOneWhoScrolledUpStaysPut) {
+    openChat();
+    lines(0, 3, 5);  // five lines: rebuilt and dragged so the fifth shows whole
+    play(30);
+    EXPECT_NEAR(ChatPanel::list(ChatOptData::WORLD)->isOnBottom(), 0, 1);
+    for (int n = 6; n <= 12; ++n) {
+        lines(0, n, n);
+        play(30);
+        ASSERT_NE(last(ChatOptData::WORLD), nullptr) << "line " << n << " in view";
+        EXPECT_NEAR(ChatPanel::list(ChatOptData::WORLD)->isOnBottom(), 0, 1) << n;
+    }
+    dragList(ChatOptData::WORLD, -300);  // back up the list
+    List* list = ChatPanel::list(ChatOptData::WORLD);
+    const int head = list->getHeadIndex();
+    ASSERT_LT(list->isOnBottom(), 0);
+    lines(0, 13, 13);
+    play(30);
+    EXPECT_EQ(list->getHeadIndex(), head);
+    EXPECT_EQ(last(ChatOptData::WORLD), nullptr);
+    EXPECT_FALSE(badge(ChatPanel::TAB_WORLD));
+
+    // Back at the bottom, also once the buffer is full and drops its oldest line for each new one.
+    dragList(ChatOptData::WORLD, 2000);
+    lines(0, 14, 110);
+    for (int n = 111; n <= 113; ++n) {
+        lines(0, n, n);
+        play(30);
+        ASSERT_EQ(ChatOptData::getWorldChat().size(), ChatOptData::OPEN_LIMIT);
+        EXPECT_EQ(label(last(ChatOptData::WORLD), "content")->string(), "line " + std::to_string(n));
+    }
+}
+
+TEST_F(ChatLinesTest, FocusingAMessageBoxBringsItsScrolledUpListToTheNewestLines) {
+    openChat();
+    press(tabButton(ChatPanel::TAB_CAMP));
+    lines(3, 2, 6);  // six camp lines with the history's one
+    play(30);
+    dragList(ChatOptData::CAMP, -300);
+    ASSERT_LT(ChatPanel::list(ChatOptData::CAMP)->isOnBottom(), 0);
+    ChatPanel::instance()->messageBox(ChatOptData::CAMP)->beginEditing();
+    play(60);
+    EXPECT_NEAR(ChatPanel::list(ChatOptData::CAMP)->isOnBottom(), 0, 1);
+    EXPECT_NE(last(ChatOptData::CAMP), nullptr);
+}
+
+TEST_F(ChatLinesTest, BlockingMarksThePlayersEarlierLinesExceptPrivateOnesAndUnblockingClearsThem) {
+    openChat();
+    for (int type : {0, 1, 2, 3}) server().sendToAll(line(type, "20002", "Tobin Crane", "before"));
+    play(10);
+    blackListed({"20002"});
+    for (ChatOptData::Channel c : {ChatOptData::WORLD, ChatOptData::GUILD, ChatOptData::CAMP}) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(part(last(c), "sign")->isVisible());
+    }
+    EXPECT_FALSE(part(last(ChatOptData::PERSONAL), "sign")->isVisible());
+    EXPECT_TRUE(ChatOptData::getPersonalChat().back().isShield);
+
+    DseBlackListOpt removed;
+    removed.set_uid("20002");
+    removed.set_type(ShieldSystem::OPT_REMOVE);
+    serverSends(removed);
+    for (ChatOptData::Channel c : {ChatOptData::WORLD, ChatOptData::GUILD, ChatOptData::CAMP})
+        EXPECT_FALSE(part(last(c), "sign")->isVisible());
+}
+
+}  // namespace
