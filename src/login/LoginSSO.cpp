@@ -100,7 +100,7 @@ void iosSignIn(int channel, const char* prefix, const platform::BridgeArgs& answ
             {{"account", userid}, {"openid", ""}, {"token", value("token")}, {"deviceType", GetModel()},
              {"channel", std::to_string(channel)}, {"origin", memberOrigin()}, {"uniqueCode", getUniqueCode()},
              {"type", known ? "login" : ""}},
-            Carry::Body, [](const platform::HttpResponse& r) { accountReply(r, true); });
+            [](const platform::HttpResponse& r) { accountReply(r, true); });
     LoadingFrame_Show();
 }
 
@@ -176,7 +176,7 @@ void LoginRequestForAccredit(const std::string& answer) {
     webPost("account",
             {{"openid", ""}, {"account", account}, {"token", token}, {"deviceType", getDeviceName()},
              {"channel", memberChannel()}, {"origin", memberOrigin()}, {"uniqueCode", getUniqueCode()}},
-            Carry::Body, LoginForAccreditRequestCallBack);
+            LoginForAccreditRequestCallBack);
 }
 
 void LoginForAccreditRequestCallBack(const platform::HttpResponse& response) { accountReply(response, false); }
