@@ -8,7 +8,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 TEST_F(FlowTest, AGuestOnAFirstStartGetsTheDefaultServerAndEntersTheGameOnce) {
-    platform::Platform::setTarget("linux");
+    platform::Platform::setTarget("windows");
     LoginSystem::load();
     LoginSystem::StartRequest();
     ASSERT_TRUE(settle());

@@ -1,0 +1,68 @@
+// The way into the game as a returning player meets it: the server kept from one start to the
+// next.
+
+#include "client_env.h"
+
+#include "login/ChooseCampPanel.h"
+#include "login/ChoosePersonPanel.h"
+#include "login/LoginAccounts.h"
+#include "login/LoginForQQPanel.h"
+#include "login/LoginScene.h"
+#include "net/PacketIds.h"
+#include "platform/Platform.h"
+#include "player/PlayerOptData.h"
+
+#include <string>
+
+namespace {
+
+using clienttest::ClientTest;
+
+class LoginClientTest : public ClientTest {
+protected:
+    // A button of the top panel's group ("btn_red" holding "btn_red").
+    static engine::Button* panelButton(std::string_view group, std::string_view button) {
+        return toolkit::findWidget<engine::Button>(panelWidget(group), button);
+    }
+    // Start-up, the account screen left as a visitor and the login button pressed.
+    void logInAsVisitor() {
+        ASSERT_NO_FATAL_FAILURE(startServer());
+        ASSERT_NO_FATAL_FAILURE(passNotice());
+        ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+        ASSERT_NO_FATAL_FAILURE(openLogin());
+    }
+    // A level-1 player of a new server: no camp, portrait nor name yet.
+    void newPlayer() {
+        player()["level"] = 1;
+        player()["exp"] = 0;
+        player()["camp"] = 0;
+        player()["head"] = 0;
+        player()["name"] = "";
+        scenario()["newRole"] = {{"weakCamp", 3}};
+    }
+};
+
+// A desktop that asked the web service for its default server at every start would lose the
+// player's choice: Linux keeps what is stored, as the Mac does.
+class KeptServerTest : public LoginClientTest {
+protected:
+    void beforeLaunch() override {
+        web().login().setRegions({{1, "Harbour 1", 1}, {5, "Harbour 5", 2}}, 1);
+        LoginSystem::set(LoginSystem::REGION, "5");
+        LoginSystem::set(LoginSystem::REGIONNAME, "Harbour 5");
+        LoginSystem::set(LoginSystem::REGIONSTATE, "2");
+        ClientTest::beforeLaunch();
+    }
+};
+
+TEST_F(KeptServerTest, ALinuxDesktopLogsInToTheServerItsPlayerChose) {
+    ASSERT_EQ(platform::Platform::target(), "linux");
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_TRUE(web().requests("/region/get").empty());
+    ASSERT_FALSE(web().requests("/login").empty());
+    EXPECT_EQ(web().requests("/login").back().param("region"), "5");
+    EXPECT_EQ(LoginSystem::get(LoginSystem::REGION), "5");
+    EXPECT_EQ(LoginSystem::get(LoginSystem::REGION_ID(1)), "5");
+}
+
+}  // namespace
