@@ -18,7 +18,26 @@
 
 namespace ChooseSystem {
 
-void load() { registerLoginHandlers(); }
+namespace {
+struct State {
+    bool withoutPrologue = false;  // a role begun by startWithoutPrologue, not yet complete
+};
+State& st() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+void load() {
+    st() = State{};
+    registerLoginHandlers();
+}
+
+void startWithoutPrologue() {
+    st().withoutPrologue = true;
+    SceneSystem::clearScene();
+    ChoosePanelOpen();
+}
 
 void ChoosePanelOpen() {
     if (PlayerOptData::getCamp() == 0) {
@@ -31,7 +50,12 @@ void ChoosePanelOpen() {
         return;
     }
     if (PlayerOptData::getLevel() == 1) TutorialBridge::setFirst(true);
-    if (TutorialBridge::first()) EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
+    if (TutorialBridge::first()) {
+        EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
+    } else if (st().withoutPrologue) {
+        st().withoutPrologue = false;
+        EventManager::dispatchGameEvent(EventDefines::BASE_ENTER);
+    }
 }
 
 void getWeakCamp() { SocketSender::getWeakCamp(); }

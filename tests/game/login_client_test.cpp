@@ -1,5 +1,5 @@
-// The way into the game as a returning player meets it: the server kept from one start to the
-// next.
+// The way into the game as a new player and as a returning one meets it: the server kept from
+// one start to the next, and the new role of a level-1 player.
 
 #include "client_env.h"
 
@@ -63,6 +63,37 @@ TEST_F(KeptServerTest, ALinuxDesktopLogsInToTheServerItsPlayerChose) {
     EXPECT_EQ(web().requests("/login").back().param("region"), "5");
     EXPECT_EQ(LoginSystem::get(LoginSystem::REGION), "5");
     EXPECT_EQ(LoginSystem::get(LoginSystem::REGION_ID(1)), "5");
+}
+
+TEST_F(LoginClientTest, ANewPlayerChoosesCampPortraitAndNameAndThenEntersTheHarbour) {
+    newPlayer();
+    ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
+    // The prologue is not built: its end, the camp choice, comes straight after the login, with
+    // the server's recommended camp.
+    ASSERT_TRUE(playUntil([] { return ChooseCampPanel::instance() != nullptr; })) << "the camp choice";
+    EXPECT_EQ(received("DceGetWeakCamp"), 1);
+    EXPECT_EQ(ChooseCampPanel::selectedCamp(), 3);
+    EXPECT_EQ(SceneSystem::currentSceneAs<LoginScene>(), nullptr);
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    play(5);
+
+    tap(panelButton("btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ChoosePersonPanel::instance() != nullptr; })) << "the portrait and name";
+    play(5);
+    tap(panelButton("btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
+        << "the harbour";
+    play(10);
+    EXPECT_EQ(received("DceSetRole"), 1);
+    EXPECT_EQ(PlayerOptData::getCamp(), 3);
+    EXPECT_EQ(PlayerOptData::getHead(), 301);
+    EXPECT_FALSE(PlayerOptData::getName().empty());
+    EXPECT_EQ(ChooseCampPanel::instance(), nullptr);
+    EXPECT_EQ(ChoosePersonPanel::instance(), nullptr);
+    EXPECT_FALSE(busy());
+    // A level-1 player's first record asks for no centre recovery.
+    playSeconds(3);
+    EXPECT_EQ(received("DceCenterRecovery"), 0);
 }
 
 }  // namespace
