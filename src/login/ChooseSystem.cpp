@@ -41,6 +41,9 @@ void startWithoutPrologue() {
 
 void ChoosePanelOpen() {
     if (PlayerOptData::getCamp() == 0) {
+        // Armed like every other request, so that a reply that never comes does not block the
+        // screen for good.
+        LoadingFrame_SetCallback_falg(1);
         LoadingFrame_Show();
         getWeakCamp();
         return;

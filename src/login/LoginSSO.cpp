@@ -77,7 +77,11 @@ void accountReply(const platform::HttpResponse& response, bool ios) {
         LoadingFrame_Hide();
         return;
     }
-    if (code == 0 && content.is_array() && content.size() > 1) return;
+    if (code == 0 && content.is_array() && content.size() > 1) {
+        // Several roles are nothing this sign-on can save; the screen stays usable.
+        LoadingFrame_Hide();
+        return;
+    }
     restoreChannel();
     LoadingFrame_Hide();
     CallWebErrorMessageShow(code);

@@ -96,4 +96,17 @@ TEST_F(LoginClientTest, ANewPlayerChoosesCampPortraitAndNameAndThenEntersTheHarb
     EXPECT_EQ(received("DceCenterRecovery"), 0);
 }
 
+TEST_F(LoginClientTest, ACampRequestTheServerNeverAnswersEndsItsWaitWithTheToast) {
+    newPlayer();
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    game().on(ID_DceGetWeakCamp, [](standin::Connection&, google::protobuf::Message&) {});
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+    ASSERT_NO_FATAL_FAILURE(openLogin());
+    ASSERT_TRUE(playUntil([] { return received("DceGetWeakCamp") == 1; }));
+    playSeconds(11);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+}
+
 }  // namespace
