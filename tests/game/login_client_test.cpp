@@ -1,5 +1,5 @@
 // The way into the game as a new player and as a returning one meets it: the server kept from
-// one start to the next, and the new role of a level-1 player.
+// one start to the next, the new role of a level-1 player, and the Tencent build's download link.
 
 #include "client_env.h"
 
@@ -107,6 +107,49 @@ TEST_F(LoginClientTest, ACampRequestTheServerNeverAnswersEndsItsWaitWithTheToast
     playSeconds(11);
     EXPECT_FALSE(busy());
     EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+}
+
+// The Tencent build names its app-market page in its build file.
+class TencentLinkTest : public LoginClientTest {
+protected:
+    nlohmann::json buildSettings() override {
+        nlohmann::json b = ClientTest::buildSettings();
+        b["channel"] = 11;
+        b["marketPage"] = "market://details?id=velmora.tencent";
+        return b;
+    }
+    static int turnToPage(std::string* page) {
+        int n = 0;
+        for (const auto& c : platform::HostBridge::calls())
+            if (c.method == "turnToPage") {
+                ++n;
+                if (page && !c.args.empty()) *page = c.args[0].text();
+            }
+        return n;
+    }
+};
+
+TEST_F(TencentLinkTest, TheDownloadLinkOpensTheMarketPageOfTheBuild) {
+    platform::HostBridge::setResponder(
+        "com/tolvane/games/velmora/TencentHelper", "loginForQQ", [](const platform::BridgeCall& call) {
+            platform::HostBridge::invokeCallback(call.args.at(0).callback(),
+                                                 platform::BridgeArgs({platform::BridgeValue("qq-open-1|qq-tok-1")}));
+            return platform::BridgeResult{true, {}};
+        });
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_TRUE(playUntil([] { return LoginForQQPanel::instance() != nullptr; })) << "the QQ and WeChat screen";
+    play(5);
+    tap(panelButton("btn_qq", "btn"));
+    ASSERT_TRUE(playUntil([] { return LoginForQQPanel::instance() == nullptr && !busy(); })) << "the QQ sign-in";
+    play(5);
+    engine::Node* link = named("txt_download", LoginUI::tree());
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(visible(link));
+    tap(link);
+    std::string page;
+    EXPECT_EQ(turnToPage(&page), 1);
+    EXPECT_EQ(page, "market://details?id=velmora.tencent");
 }
 
 }  // namespace
