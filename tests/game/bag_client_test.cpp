@@ -4,8 +4,13 @@
 
 #include "player/BagPanel.h"
 #include "player/EightSelectOnePanel.h"
+#include "player/ItemDataLib.h"
 #include "player/ItemsShowPanel.h"
+#include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -14,23 +19,33 @@ using clienttest::ClientTest;
 
 class BagTest : public ClientTest {
 protected:
+    void TearDown() override {
+        BagPanel::vipRow() = nullptr;  // a test's stand-in for the VIP table
+        ClientTest::TearDown();
+    }
     void openBag() {
         tap(hud("bottomRight", "btn_paper/btn_warehouse"));
         ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); })) << "the bag";
         play(5);
     }
-    // The use button of an item's cell in the open bag, or null.
-    static engine::Button* useButton(int itemId) {
+    // A button of an item's cell in the open bag ("btn_red" the use, "btn_blue" the second), or
+    // null.
+    static engine::Button* cellButton(int itemId, std::string_view name) {
         BagPanel* bag = BagPanel::instance();
         if (!bag || !bag->list()) return nullptr;
         const auto& entries = bag->entries();
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].id != itemId) continue;
             ListItem* cell = bag->list()->getItemAt(static_cast<int>(i) + 1);
-            return cell ? toolkit::findWidget<engine::Button>(toolkit::findWidget(cell->view().get(), "btn_red"), "btn_red")
-                        : nullptr;
+            return cell ? toolkit::findWidget<engine::Button>(toolkit::findWidget(cell->view().get(), name), name) : nullptr;
         }
         return nullptr;
+    }
+    static engine::Button* useButton(int itemId) { return cellButton(itemId, "btn_red"); }
+    // The caption of a cell's second button, or "" when it is hidden.
+    static std::string blueCaption(int itemId) {
+        engine::Button* b = cellButton(itemId, "btn_blue");
+        return b && visible(b) ? labelText(toolkit::findWidget(b->parent(), "txt_name")) : std::string();
     }
     // The names of the rows of the open items-received popup, in order.
     static std::vector<std::string> rewardRows() {
@@ -48,6 +63,35 @@ TEST_F(BagTest, AChestShowsTheBlueprintItGaveBesideItsGold) {
     tap(useButton(1004));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items received";
     EXPECT_EQ(rewardRows(), (std::vector<std::string>{"Meridian Blueprint", lang("panel_bagchestopen_txt_coin")}));
+}
+
+// The sample bronze chest needs the bronze key: the bag uses the chest itself and the server
+// takes the key with it.
+TEST_F(BagTest, TheBronzeChestOpensWithItsKeyAndNamesTheKeyOnceItIsGone) {
+    scenario()["bag"]["items"].push_back({{"id", 1001}, {"count", 1}});
+    scenario()["bag"]["items"].push_back({{"id", 1002}, {"count", 2}});
+    scenario()["bag"]["uses"]["1002"] = {
+        {"key", 1001}, {"drops", {{{"type", 3}, {"id", 0}, {"count", 5000}}, {{"type", 1}, {"id", 1301}, {"count", 3}}}}};
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openBag());
+    tap(useButton(1002));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen() && !busy(); })) << "the items received";
+    EXPECT_EQ(received("DceUseProp"), 1);
+    EXPECT_TRUE(platform::Log::contains("standin: use of item 1002 (0)"));
+    EXPECT_EQ(rewardRows(), (std::vector<std::string>{lang("panel_bagchestopen_txt_coin"),
+                                                      ItemDataLib::getItemById(1301)->name}));
+    tap(toolkit::findWidget<engine::Button>(BagChestOpenPanel::instance()->getChild("btn_buy"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return !BagChestOpenPanel::isOpen() && !busy(); }));
+    ASSERT_TRUE(playUntil([] { return WarehouseOptData::getBagitemById(1001) == nullptr; })) << "the key taken";
+    play(5);
+
+    // The second chest: the key is gone, and the server's refusal names it.
+    tap(useButton(1002));
+    ASSERT_TRUE(playUntil([] { return received("DceUseProp") == 2 && !busy(); }));
+    play(5);
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(lastToast(), lang("panel_bag_txt_windword_1") + ItemDataLib::getItemById(1001)->name +
+                               lang("panel_bag_txt_windword_2"));
 }
 
 TEST_F(BagTest, ThePickOneGiftOffersItsBlueprintsAndGivesTheOneChosen) {
