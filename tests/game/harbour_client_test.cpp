@@ -183,4 +183,39 @@ TEST_F(HarbourTest, TheWhereToGetPopupsCampaignButtonLeadsToTheCampaignMap) {
     EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
 }
 
+// The App Store build asks the host for its store build while it starts; the version reply
+// announces the newest one. A client newer than announced shows no month card, whose purchase its
+// store would not know yet.
+class StoreBuildTest : public HarbourTest, public testing::WithParamInterface<std::pair<int, bool>> {
+protected:
+    nlohmann::json buildSettings() override {
+        nlohmann::json b = ClientTest::buildSettings();
+        b["channel"] = StartUp::APPSTORE_SERVER;
+        return b;
+    }
+    void beforeLaunch() override {
+        standin::VersionReply reply;
+        reply.build = GetParam().first;
+        web().setVersionReply(reply);
+        ClientTest::beforeLaunch();
+    }
+    void afterModules() override {
+        platform::HostBridge::setResponder("IOSPayUtil", "getBuild", [](const platform::BridgeCall&) {
+            return platform::BridgeResult{true, platform::BridgeValue(20)};
+        });
+    }
+};
+
+TEST_P(StoreBuildTest, TheMonthCardShowsOnlyForAStoreBuildTheServerAnnounced) {
+    player()["monthcardid"] = 7;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    engine::Node* month = hud("topRight", "btn_month");
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->isVisible(), GetParam().second) << "announced " << GetParam().first << ", client 20";
+}
+
+INSTANTIATE_TEST_SUITE_P(Announced, StoreBuildTest,
+                         testing::Values(std::pair<int, bool>{19, false}, std::pair<int, bool>{20, true},
+                                         std::pair<int, bool>{21, true}));
+
 }  // namespace
