@@ -97,6 +97,7 @@ BuildSettings platformSettings() {
     b.channel_1 = whole("channel_1");
     b.active = whole("active").value_or(0);
     if (auto it = j.find("desktopUpdate"); it != j.end() && it->is_boolean()) b.desktopUpdate = it->get<bool>();
+    b.marketPage = text(j, "marketPage");
     return b;
 }
 
@@ -132,6 +133,7 @@ void load() {
     s.g.downloadUrl = b.downloadUrl;
     s.g.downloadVertion = b.downloadUrl;
     s.g.desktopUpdate = b.desktopUpdate;
+    s.g.marketPage = b.marketPage;
     // 3: the loading tips (the key numbered 16 is not among them).
     for (int i = 1; i <= 24; ++i) {
         if (i == 16) continue;

@@ -895,8 +895,10 @@ void BaseUI::update() {
                                           std::to_string(PlayerOptData::getHead()) + std::string(Config::RES_FORMAT));
         pic->setName("portrait");
         pic->setTouchEnabled(true);
-        pic->setTouchHandler([](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended) tapAction("PersonInfPanel.open");
+        // The profile opens when the finger is lifted on the portrait, not when it slides off.
+        pic->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location))
+                tapAction("PersonInfPanel.open");
             return true;
         });
         head->addChild(pic);

@@ -73,14 +73,9 @@ std::string webUrl(std::string_view path) {
     return (loopbackHost(address) ? "http://" : "https://") + address + std::string(path);
 }
 
-platform::Http::RequestId webPost(std::string_view path, const Members& members, Carry carry,
-                                  platform::HttpCallback done) {
-    const std::string query = platform::Http::buildQuery(members);
-    if (carry == Carry::Body)
-        return platform::Http::post(webUrl(path), {{"Content-Type", "application/x-www-form-urlencoded"}}, query,
-                                    std::move(done));
+platform::Http::RequestId webPost(std::string_view path, const Members& members, platform::HttpCallback done) {
     std::string url = webUrl(path);
-    if (!members.empty()) url += "?" + query;
+    if (!members.empty()) url += "?" + platform::Http::buildQuery(members);
     return platform::Http::post(url, {}, "", std::move(done));
 }
 
@@ -138,7 +133,7 @@ std::string memberOrigin() { return std::to_string(StartUp::globals().active); }
 const std::string& pendingAccount() { return state().pendingAccount; }
 
 void ServerChooseRequest() {
-    webPost("region/find", {}, Carry::Query, [](const platform::HttpResponse& response) {
+    webPost("region/find", {}, [](const platform::HttpResponse& response) {
         std::optional<nlohmann::json> reply = acceptReply(response);
         if (!reply) return;
         LoadingFrame_Hide();
@@ -155,7 +150,7 @@ void RegisterLoginRequest(const std::string& account, const std::string& passwor
             {{"account", account}, {"token", Encryption(password)}, {"type", "register"}, {"deviceType", device},
              {"email", email.value_or("")}, {"channel", memberChannel()}, {"origin", memberOrigin()},
              {"uniqueCode", getUniqueCode()}, {"deviceType", device}},
-            Carry::Body, onAccountLogin);
+            onAccountLogin);
 }
 
 void AccountPasswordLoginRequest(const std::string& account, const std::string& password) {
@@ -165,7 +160,7 @@ void AccountPasswordLoginRequest(const std::string& account, const std::string& 
             {{"account", account}, {"token", Encryption(password)}, {"type", "login"}, {"origin", origin},
              {"channel", memberChannel()}, {"origin", origin}, {"uniqueCode", getUniqueCode()},
              {"deviceType", getDeviceName()}},
-            Carry::Body, onAccountLogin);
+            onAccountLogin);
 }
 
 void BindLoginRequest(const std::string& account, const std::string& password,
@@ -176,7 +171,7 @@ void BindLoginRequest(const std::string& account, const std::string& password,
             {{"openid", visitor}, {"account", account}, {"token", Encryption(password)}, {"email", email.value_or("")},
              {"origin", memberOrigin()}, {"region", get(REGION)}, {"channel", memberChannel()},
              {"uniqueCode", getUniqueCode()}, {"deviceType", getDeviceName()}},
-            Carry::Body, [visitor](const platform::HttpResponse& response) {
+            [visitor](const platform::HttpResponse& response) {
                 if (!acceptReply(response)) return;
                 addOpenIdToUserList(visitor, state().pendingAccount, false, "1", "0");
                 set(ACCOUNT, state().pendingAccount);
@@ -192,7 +187,7 @@ void AccountBindEmail(const std::string& account, const std::string& password, c
     webPost("mail/bind",
             {{"channel", memberChannel()}, {"account", account}, {"password", Encryption(password)}, {"mail", mail},
              {"uid", IODefines::values().uid}},
-            Carry::Body, std::move(done));
+            std::move(done));
 }
 
 void AccountChangePwd(const std::string& account, const std::string& oldPassword, const std::string& newPassword,
@@ -201,18 +196,18 @@ void AccountChangePwd(const std::string& account, const std::string& oldPassword
     webPost("password/modify",
             {{"channel", memberChannel()}, {"account", account}, {"oldPassword", Encryption(oldPassword)},
              {"newPassword", Encryption(newPassword)}},
-            Carry::Body, std::move(done));
+            std::move(done));
 }
 
 void AccountFindBack(const std::string& account, const std::string& mail, platform::HttpCallback done) {
     remember(account);
-    webPost("password/find", {{"channel", memberChannel()}, {"account", account}, {"mail", mail}}, Carry::Query,
+    webPost("password/find", {{"channel", memberChannel()}, {"account", account}, {"mail", mail}},
             std::move(done));
 }
 
 void checkBindMail(const std::string& account, platform::HttpCallback done) {
     remember(account);
-    webPost("mail/bind/check", {{"channel", memberChannel()}, {"account", account}}, Carry::Query, std::move(done));
+    webPost("mail/bind/check", {{"channel", memberChannel()}, {"account", account}}, std::move(done));
 }
 
 void registBindEmail(const std::string& account, const std::string& password, const std::string& mail,
@@ -221,7 +216,7 @@ void registBindEmail(const std::string& account, const std::string& password, co
     webPost("accountAndMail/bind",
             {{"channel", memberChannel()}, {"account", account}, {"password", Encryption(password)}, {"mail", mail},
              {"openid", get(OPENID_VISITOR)}, {"uid", IODefines::values().uid}},
-            Carry::Body, std::move(done));
+            std::move(done));
 }
 
 void registeAndBindEmail() {

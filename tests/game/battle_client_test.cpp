@@ -4,6 +4,9 @@
 #include "client_env.h"
 
 #include "campaign/CampaignDataLib.h"
+#include "campaign/MainWorldScene.h"
+#include "engine/Audio.h"
+#include "frame/AudioManager.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 
@@ -11,7 +14,16 @@
 
 namespace {
 
-class BattleTest : public clienttest::ClientTest {};
+class BattleTest : public clienttest::ClientTest {
+protected:
+    static engine::HeadlessAudio& audio() { return static_cast<engine::HeadlessAudio&>(engine::audio()); }
+    static int music() { return AudioManager::currentMusic().value_or(0); }
+    static int effects(std::string_view op, const std::string& file) {
+        int n = 0;
+        for (const auto& c : audio().calls()) n += c.op == op && c.file == file;
+        return n;
+    }
+};
 
 TEST_F(BattleTest, AtLevelThirtyTheBattleSpeedsUpToThreeAndAStageWinOffersToFightAgain) {
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -44,6 +56,35 @@ TEST_F(BattleTest, AtLevelThirtyTheBattleSpeedsUpToThreeAndAStageWinOffersToFigh
     ASSERT_TRUE(playUntil([&] { return firstHud.expired() && battleHud() && shownSpeed() != 0; })) << "its HUD";
     EXPECT_EQ(shownSpeed(), 3);
     EXPECT_DOUBLE_EQ(BattleSystem::PLAYFRAMES(), BattleSystem::BATTLE_SPEED_X3);
+}
+
+// Each scene switch plays its music: the harbour and the world map the main theme, the campaign
+// map its own, a normal fight the battle music with the sea's sound looping under it.
+TEST_F(BattleTest, TheHarbourAndTheMapsPlayTheirMusic) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_EQ(music(), AudioManager::MUSIC_MAIN_UI);
+    EXPECT_TRUE(audio().isMusicLooping());
+
+    tap(hud("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<MainWorldCampaignScene>() != nullptr; }))
+        << "the campaign map";
+    EXPECT_EQ(music(), AudioManager::MUSIC_CHOOSE_CHECKPOINT_UI);
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    play(10);
+    tap(named("mapButton"));
+    ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<MainWorldScene>() != nullptr; })) << "the world map";
+    EXPECT_EQ(music(), AudioManager::MUSIC_MAIN_UI);
+}
+
+TEST_F(BattleTest, ANormalFightPlaysTheBattleMusicOverTheLoopingSea) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    const std::string sea =
+        std::string(Config::RES_AUDIO_PATH) + std::string(AudioManager::soundFile(AudioManager::SOUND_BATTLE_HUANJING));
+    EXPECT_EQ(effects("playEffectLooped", sea), 0);
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    EXPECT_EQ(music(), AudioManager::MUSIC_BATTLE_NORMAL_UI);
+    EXPECT_EQ(effects("playEffectLooped", sea), 1);
 }
 
 TEST_F(BattleTest, TheFightShowsThePlayersFleetNameAndTakesTheLevelUpItBrought) {

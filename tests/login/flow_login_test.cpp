@@ -8,7 +8,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 TEST_F(FlowTest, AGuestOnAFirstStartGetsTheDefaultServerAndEntersTheGameOnce) {
-    platform::Platform::setTarget("linux");
+    platform::Platform::setTarget("windows");
     LoginSystem::load();
     LoginSystem::StartRequest();
     ASSERT_TRUE(settle());
@@ -84,11 +84,11 @@ TEST_F(FlowTest, AnOwnAccountLogsInWithItsPasswordThenEntersWithTheStoredOpenId)
     EXPECT_FALSE(busy());
     EXPECT_EQ(m_game->connections(), 0u);  // the account is chosen, the login button enters
 
-    // The password travels scrambled, in the form body, never in the address.
+    // The password travels scrambled, in the query string as the service takes it.
     const standin::RecordedRequest req = web.requests("/account").back();
-    EXPECT_EQ(names(req.bodyParams),
+    EXPECT_EQ(queryNames(req),
               (Names{"account", "token", "type", "origin", "channel", "origin", "uniqueCode", "deviceType"}));
-    EXPECT_TRUE(req.rawQuery.empty());
+    EXPECT_TRUE(req.body.empty());
     EXPECT_EQ(req.param("token"), LoginScramble::scramble("harbour7"));
     EXPECT_NE(req.param("token"), "harbour7");
 
@@ -156,6 +156,16 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(lastToast().rfind(Config_LocaleText::lang("login_txt_error", 7).substr(0, 4), 0), 0u) << lastToast();
     EXPECT_FALSE(busy());
+
+    // A password login that fails on the way: its address is logged without the members.
+    const int failures = platform::Log::count("Http: POST");
+    LoadingFrame_Show();
+    LoginSystem::AccountPasswordLoginRequest("seafarer", "harbour7");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(platform::Log::count("Http: POST"), failures + 1);
+    EXPECT_TRUE(platform::Log::contains("/account failed"));
+    EXPECT_FALSE(busy());
+    expectNoSecretLogged({LoginScramble::scramble("harbour7"), "harbour7", "token="});
 }
 
 TEST_F(FlowTest, WebErrorCodesPickTheirTexts) {
@@ -226,7 +236,7 @@ TEST_F(FlowTest, RegistrationVisitorBindingAndEMailBinding) {
     PasswordLoginPanel::open();
     LoginSystem::BindLoginRequest("guestcaptain", "anchor99");
     ASSERT_TRUE(settle());
-    EXPECT_EQ(names(web.requests("/account").back().bodyParams),
+    EXPECT_EQ(queryNames(web.requests("/account").back()),
               (Names{"openid", "account", "token", "email", "origin", "region", "channel", "uniqueCode",
                      "deviceType"}));
     EXPECT_EQ(web.requests("/account").back().param("email"), "");
@@ -262,7 +272,7 @@ TEST_F(FlowTest, RegistrationVisitorBindingAndEMailBinding) {
     LoginSystem::RegisterLoginRequest("freshhull", "keel1234", std::string("f@h.example"));
     ASSERT_TRUE(settle());
     EXPECT_EQ(LoginSystem::getUserNameList(), (Names{"freshhull", "guestcaptain"}));
-    EXPECT_EQ(names(web.requests("/account").back().bodyParams),
+    EXPECT_EQ(queryNames(web.requests("/account").back()),
               (Names{"account", "token", "type", "deviceType", "email", "channel", "origin", "uniqueCode",
                      "deviceType"}));
     LoginSystem::RegisterLoginRequest("freshhull", "keel1234");

@@ -50,6 +50,7 @@ struct WebService::Impl {
         const auto q = req.target.find('?');
         if (q != std::string::npos) r.rawQuery = req.target.substr(q + 1);
         r.params = decodePairs(r.rawQuery);
+        r.body = req.body;
         if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
             r.bodyParams = decodePairs(req.body);
             r.params.insert(r.params.end(), r.bodyParams.begin(), r.bodyParams.end());
