@@ -361,6 +361,9 @@ private:
         r.width = static_cast<float>(f.width.value_or(0));
         r.height = static_cast<float>(f.height.value_or(0));
 
+        // Only a group builds what it holds; records under any other widget would be lost unseen.
+        if (f.children && r.kind != Kind::Node && !f.children->empty())
+            warn(line, fmt::format("{} record with 'children': they are not built (only a \"node\" holds others)", t));
         switch (r.kind) {
             case Kind::Node:
                 if (f.children) r.children = std::move(*f.children);
