@@ -315,6 +315,18 @@ TEST_F(LayoutTest, NotationTakesCommentsHexAndFractionsAndIgnoresUnknownFields) 
     EXPECT_FALSE(logged("##########Error:"));
 }
 
+TEST_F(LayoutTest, RecordsUnderAWidgetThatIsNoGroupAreLoggedAndNotBuilt) {
+    writeRes("normal/layout/nested.layout",
+             "{ children = {\n"
+             " { type = \"sprite\", name = \"bg\", img = \"a/b.png\", children = {\n"
+             "   { type = \"node\", name = \"inside\" } } } } }");
+    auto root = layout("nested");
+    EXPECT_NE(root->getChild("bg"), nullptr);
+    EXPECT_EQ(root->getChild("inside"), nullptr);
+    EXPECT_TRUE(logged("##########Error:Layout normal/layout/nested.layout:2: sprite record with 'children': they are not "
+                       "built (only a \"node\" holds others)"));
+}
+
 TEST_F(LayoutTest, RecordMissingARequiredFieldIsLoggedWithItsLine) {
     writeRes("normal/layout/partial.layout", "{ children = {\n { type = \"sprite\", name = \"s\" } } }");
     auto root = layout("partial");
