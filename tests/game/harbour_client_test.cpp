@@ -202,4 +202,16 @@ TEST_F(HarbourTest, TheWhereToGetPopupsCampaignButtonLeadsToTheCampaignMap) {
     EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
 }
 
+TEST_F(HarbourTest, TheProcessEndsCleanlyFromTheHarbour) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    // As the program ends, its statics go; the screens shown then must not be torn down after
+    // what they use.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(0), testing::ExitedWithCode(0), "");
+    // And with a window open over it.
+    tap(hud("topLeft", "gold_btn"));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply window";
+    EXPECT_EXIT(std::exit(0), testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
