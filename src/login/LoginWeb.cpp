@@ -5,6 +5,7 @@
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
+#include "frame/Utils.h"
 #include "login/BindEmailPanel.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"
@@ -85,14 +86,18 @@ std::optional<nlohmann::json> parseReply(const platform::HttpResponse& response)
         if (Config::DEBUG > 1) platform::Log::write("login: the web service's reply is no JSON object");
         return std::nullopt;
     }
+    // A code that no int holds (1e30) is no code the service sends: the reply is a bad one.
+    if (auto it = j.find("code"); it != j.end() && it->is_number() && !utils::jsonInt(*it)) {
+        if (Config::DEBUG > 1) platform::Log::write("login: the web service's reply code is out of range");
+        return std::nullopt;
+    }
     return j;
 }
 
 int replyCode(const nlohmann::json& reply) {
     auto it = reply.find("code");
     if (it == reply.end()) return -1;
-    if (it->is_number_integer()) return it->get<int>();
-    if (it->is_number()) return static_cast<int>(it->get<double>());
+    if (it->is_number()) return utils::jsonInt(*it).value_or(-1);
     if (it->is_string()) {
         try {
             return std::stoi(it->get<std::string>());
@@ -138,7 +143,7 @@ void ServerChooseRequest() {
         if (!reply) return;
         LoadingFrame_Hide();
         nlohmann::json content = reply->value("content", nlohmann::json::array());
-        ServerChoosePanel::open(content);
+        if (!ServerChoosePanel::open(content)) toast(Config_LocaleText::lang("login_txt_error_3"));
     });
 }
 

@@ -218,4 +218,16 @@ INSTANTIATE_TEST_SUITE_P(Announced, StoreBuildTest,
                          testing::Values(std::pair<int, bool>{19, false}, std::pair<int, bool>{20, true},
                                          std::pair<int, bool>{21, true}));
 
+TEST_F(HarbourTest, TheProcessEndsCleanlyFromTheHarbour) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    // As the program ends, its statics go; the screens shown then must not be torn down after
+    // what they use.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(0), testing::ExitedWithCode(0), "");
+    // And with a window open over it.
+    tap(hud("topLeft", "gold_btn"));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply window";
+    EXPECT_EXIT(std::exit(0), testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

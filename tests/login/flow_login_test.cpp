@@ -130,6 +130,12 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
          [] { LoginSystem::LoginRequest(); }, text("login_txt_error_3")},
         {"server list error", [this] { web.login().forceCode("/region/find", 16); },
          [] { LoginSystem::ServerChooseRequest(); }, text("login_txt_web_error_16")},
+        // Numbers that no int holds make a bad reply rather than a wrapped code or id.
+        {"code out of range", [this] { web.login().forceBody("/login", R"({"code":1e30,"content":[]})"); },
+         [] { LoginSystem::LoginRequest(); }, text("login_txt_error_3")},
+        {"server id out of range",
+         [this] { web.login().forceBody("/region/find", R"({"code":0,"content":[{"regionId":1e30,"regionName":"x"}]})"); },
+         [] { LoginSystem::ServerChooseRequest(); }, text("login_txt_error_3")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +149,7 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
         EXPECT_TRUE(LoginSystem::getOpenIdList().empty());
         web.login().forceCode("/login", std::nullopt);
         web.login().forceBody("/login", std::nullopt);
+        web.login().forceBody("/region/find", std::nullopt);
     }
     EXPECT_NE(PasswordLoginPanel::instance(), nullptr);  // no failure closes the account login
     EXPECT_EQ(ServerChoosePanel::instance(), nullptr);

@@ -96,7 +96,15 @@ TEST_F(StartUpFlow, BadVersionRepliesStopWithAMessage) {
     noCdn.sendCdn = false;
     standin::VersionReply noUrl;
     noUrl.sendUrl = false;
+    // Numbers that no int holds make the reply a bad one, not a wrapped value.
+    standin::VersionReply hugeCode;
+    hugeCode.rawBody = R"({"code": 1e30, "content": {}})";
+    standin::VersionReply hugeBuild;
+    hugeBuild.rawBody = R"({"code": 0, "content": {"version": "1", "url": "127.0.0.1:1", "cdn": [")" +
+                        web.cdnBase(1) + R"("], "build": -1e30}})";
     const Case cases[] = {
+        {"code out of range", hugeCode, std::string(StartUp::TXT_NET_FAIL), false},
+        {"build out of range", hugeBuild, std::string(StartUp::TXT_NET_FAIL), false},
         {"maintenance", maintenance, std::string(StartUp::TXT_MAINTENANCE), false},
         {"failure code", failure, std::string(StartUp::TXT_NET_FAIL), false},
         {"not JSON", notJson, std::string(StartUp::TXT_NET_FAIL), false},
