@@ -133,6 +133,9 @@ BattleScene::BattleScene() {
         m_container->addChild(m_layers[i]);
     }
     EffectSystem::initBattleEff();
+    // Rounds that came before this scene (a replay, a fight again) had their skill sheets loaded
+    // then, and the clear of the scene before released them: this scene loads them again.
+    if (EffectSystem::skillSheets().empty()) EffectSystem::initSkillEffect();
     WeatherSystem::randomWeatherByList(*m_layers[LAYER_TYPE_DESC - 1]);
     ActionPlayback::addListeners(this);
 }

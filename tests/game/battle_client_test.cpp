@@ -4,14 +4,70 @@
 #include "client_env.h"
 
 #include "campaign/CampaignDataLib.h"
+#include "engine/SpriteFrameCache.h"
+#include "frame/Config.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+
+#include <SDL_image.h>
 
 #include <set>
 
 namespace {
 
-class BattleTest : public clienttest::ClientTest {};
+class BattleTest : public clienttest::ClientTest {
+protected:
+    // A one-frame atlas the deployment brings, under the writable resource folder.
+    void writeAtlas(const std::string& base, const std::string& frame) {
+        const std::string res = writableDir() + "res/";
+        writeFile(res + base + ".plist",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+                  "<key>" + frame + "</key><dict><key>frame</key><string>{{0,0},{20,10}}</string><key>offset</key>"
+                  "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{20,10}</string>"
+                  "</dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>\n");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(IMG_SavePNG(s, (res + base + std::string(Config::RES_FORMAT)).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    static bool hasFrame(const std::string& name) {
+        return engine::SpriteFrameCache::instance().getSpriteFrame(name) != nullptr;
+    }
+    // A new battle scene up in place of the one given.
+    bool newFightUp(const std::weak_ptr<engine::Node>& before) {
+        return playUntil([&] { return before.expired() && battleHud() != nullptr; });
+    }
+    static std::weak_ptr<engine::Node> sceneNow() {
+        auto* scene = SceneSystem::currentScene();
+        return scene ? std::weak_ptr<engine::Node>(scene->container()) : std::weak_ptr<engine::Node>();
+    }
+};
+
+// The carrier strike of the stand-in's fight (skill 301) has an animation sheet: it is loaded for
+// the fight, for its replay and for the fight played again, each in its own new battle scene.
+TEST_F(BattleTest, ReplayAndFightAgainHaveTheSkillSheetsOfTheirFight) {
+    const std::string sheet = std::string(Config::RES_BATTLE_SKILL_PATH) + "skill_carrier";
+    ASSERT_NO_FATAL_FAILURE(writeAtlas(sheet, "skill_carrier_frame.png"));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([] { return battleHud() != nullptr; }));
+    EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the first showing";
+
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    play(30);
+    std::weak_ptr<engine::Node> before = sceneNow();
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_replay"), "btn_blue"));
+    ASSERT_TRUE(newFightUp(before)) << "the replay";
+    EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the replay";
+
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen again";
+    play(30);
+    before = sceneNow();
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_fight"), "btn_blue"));
+    ASSERT_TRUE(newFightUp(before)) << "the fight again";
+    EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the fight again";
+}
 
 TEST_F(BattleTest, AtLevelThirtyTheBattleSpeedsUpToThreeAndAStageWinOffersToFightAgain) {
     ASSERT_NO_FATAL_FAILURE(logIn());
