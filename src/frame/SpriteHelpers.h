@@ -94,4 +94,17 @@ std::shared_ptr<StrokeLabel> createStrokeTTF(const std::string& text, const std:
                                              engine::Color3B outlineColor = engine::Colors::Black,
                                              float outlineWidth = 2);
 
+// --- screen corners ---------------------------------------------------------------------------
+// Coordinates from the screen centre, where the layers stand.
+struct TopAndBottom {
+    float top = 0, bottom = 0;
+};
+// The top and bottom of the usable screen: half the art height either way on 4:3 screens (whose
+// top and bottom bands the scene manager covers with bars), else the display's edges.
+TopAndBottom getTopAndBottom();
+// Moves the layout's children "topLeft", "topRight", "bottomLeft" and "bottomRight", those it
+// has, into the screen corners, each half its own width and height inside the edges; the left and
+// right edges are the display's, the top and bottom those of getTopAndBottom.
+void setUIFromFreeSizeWindow(engine::Node* layout);
+
 }  // namespace GlobalSystem

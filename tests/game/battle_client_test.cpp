@@ -6,9 +6,13 @@
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainWorldScene.h"
 #include "engine/Audio.h"
+#include "engine/SpriteFrameCache.h"
 #include "frame/AudioManager.h"
+#include "frame/Config.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+
+#include <SDL_image.h>
 
 #include <set>
 
@@ -23,7 +27,41 @@ protected:
         for (const auto& c : audio().calls()) n += c.op == op && c.file == file;
         return n;
     }
+    // A new battle scene up in place of the one given.
+    bool newFightUp(const std::weak_ptr<engine::Node>& before) {
+        return playUntil([&] { return before.expired() && battleHud() != nullptr; });
+    }
+    static std::weak_ptr<engine::Node> sceneNow() {
+        auto* scene = SceneSystem::currentScene();
+        return scene ? std::weak_ptr<engine::Node>(scene->container()) : std::weak_ptr<engine::Node>();
+    }
 };
+
+// The carrier strike of the stand-in's fight (skill 301) has an animation sheet: it is loaded for
+// the fight, for its replay and for the fight played again, each in its own new battle scene.
+TEST_F(BattleTest, ReplayAndFightAgainHaveTheSkillSheetsOfTheirFight) {
+    const std::string sheet = std::string(Config::RES_BATTLE_SKILL_PATH) + "skill_carrier";
+    ASSERT_NO_FATAL_FAILURE(writeAtlas(sheet, "skill_carrier_frame.png"));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([] { return battleHud() != nullptr; }));
+    EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the first showing";
+
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    play(30);
+    std::weak_ptr<engine::Node> before = sceneNow();
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_replay"), "btn_blue"));
+    ASSERT_TRUE(newFightUp(before)) << "the replay";
+    EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the replay";
+
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen again";
+    play(30);
+    before = sceneNow();
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_fight"), "btn_blue"));
+    ASSERT_TRUE(newFightUp(before)) << "the fight again";
+    EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the fight again";
+}
 
 TEST_F(BattleTest, AtLevelThirtyTheBattleSpeedsUpToThreeAndAStageWinOffersToFightAgain) {
     ASSERT_NO_FATAL_FAILURE(logIn());

@@ -38,12 +38,13 @@ private:
 
 class HarbourTest : public ClientTest {
 protected:
-    static std::vector<std::string> preloadedSounds() {
+    static std::vector<std::string> preloaded(const std::string& op) {
         std::vector<std::string> out;
         for (const auto& c : static_cast<engine::HeadlessAudio&>(engine::audio()).calls())
-            if (c.op == "preloadEffect") out.push_back(c.file);
+            if (c.op == op) out.push_back(c.file);
         return out;
     }
+    static std::vector<std::string> preloadedSounds() { return preloaded("preloadEffect"); }
     void tapResearchCentre() {
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_TECH);
@@ -68,6 +69,7 @@ TEST_F(HarbourTest, EnteringTheGameLoadsTheCommonAtlasesAndTheSounds) {
     for (const char* atlasOfEntry : {"headImg", "icon", "tutorial", "ui_full_frame"})
         EXPECT_FALSE(hasFrame(std::string(atlasOfEntry) + "_frame.png")) << atlasOfEntry;
     EXPECT_TRUE(preloadedSounds().empty());
+    EXPECT_TRUE(preloaded("preloadMusic").empty());
 
     ASSERT_NO_FATAL_FAILURE(openLogin());
     ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr; })) << "the harbour";
@@ -77,6 +79,11 @@ TEST_F(HarbourTest, EnteringTheGameLoadsTheCommonAtlasesAndTheSounds) {
     for (int id = 1; id <= AudioManager::SOUND_COUNT; ++id)
         sounds.push_back(std::string(Config::RES_AUDIO_PATH) + std::string(AudioManager::soundFile(id)));
     EXPECT_EQ(preloadedSounds(), sounds);
+    // The music tracks too, as streams: no track is decoded into memory as an effect.
+    std::vector<std::string> music;
+    for (int id = 1; id <= AudioManager::MUSIC_COUNT; ++id)
+        music.push_back(std::string(Config::RES_AUDIO_PATH) + std::string(AudioManager::musicFile(id)));
+    EXPECT_EQ(preloaded("preloadMusic"), music);
 }
 
 TEST_F(HarbourTest, FeatureSwitchesFollowTheServerClockThePlayersChannelAndTheServerOpening) {

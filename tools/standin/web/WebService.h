@@ -68,6 +68,9 @@ public:
     std::string cdnBase(int n) const;
 
     void setVersionReply(VersionReply reply);
+    // While on, funnel reports are recorded when they arrive and answered only once it is off
+    // again (or the service stops): a service that is slow to answer.
+    void holdFunnelReplies(bool hold);
     Cdn& cdn();
     LoginService& login();
 
