@@ -4,7 +4,7 @@
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasMedalDescPanel.h"
 #include "campaign/AtlasMianShipDetial.h"
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "campaign/AtlasRows.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/PaperDataLib.h"
