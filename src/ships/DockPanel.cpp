@@ -340,6 +340,7 @@ DockPanel::DockPanel(bool train)
     onClicked(need<engine::Button>("top"), [] { onCloseBtnClicked(); });
     initTabs();
     m_huadong = need("huadong");
+    sizeListRegion(m_huadong);
     if (!st().listening) {
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });

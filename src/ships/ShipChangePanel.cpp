@@ -79,6 +79,7 @@ ShipChangePanel::ShipChangePanel(int slot, int kind)
     s_open = this;
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     m_huadong = need("huadong");
+    sizeListRegion(m_huadong);
     buildEntries();
     addItemToShipList();
     if (!st().listening) {

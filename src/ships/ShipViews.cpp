@@ -1,6 +1,7 @@
 #include "ships/ShipViews.h"
 
 #include "battle/SkillDataLib.h"
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -180,14 +181,20 @@ SkillChain walkSkill(int skillId) {
     return chain;
 }
 
-LayoutCell::LayoutCell(const std::string& layout, engine::Size size, Draw draw)
+LayoutCell::LayoutCell(const std::string& layout, engine::Size, Draw draw)
     : m_root(LayoutLoader::load(std::string(Config::LAYOUT_PATH) + layout)), m_draw(std::move(draw)) {
-    m_root->setContentSize(size);
+    // The row's box is its background's, centred where the list puts the cell; a size of the
+    // root itself would stand off to one side of it.
 }
 
 void LayoutCell::setData(const std::any& record, int index) {
     m_index = index;
     if (m_draw) m_draw(*m_root, record, index);
+}
+
+void sizeListRegion(engine::Node* container) {
+    auto* clip = container ? dynamic_cast<engine::ClippingNode*>(container->parent()) : nullptr;
+    if (clip && clip->contentSize().width <= 0) clip->setContentSize(clip->clippingRegion().size);
 }
 
 void drawShipRow(engine::Node* row, const ShipOptData& ship) {

@@ -86,6 +86,7 @@ SkillChain walkSkill(int skillId);
 class LayoutCell : public ListItem {
 public:
     using Draw = std::function<void(LayoutLoader::Group& row, const std::any& record, int index)>;
+    // The size is the list's cell size (the list is given it).
     LayoutCell(const std::string& layout, engine::Size size, Draw draw);
     engine::Node::Ptr view() override { return m_root; }
     void setData(const std::any& record, int index) override;
@@ -97,6 +98,10 @@ private:
     Draw m_draw;
     int m_index = 0;
 };
+
+// Gives a layout list's clipping region the size of its window, which the list measures its lines
+// against (the layout leaves the region without a size of its own).
+void sizeListRegion(engine::Node* container);
 
 // What every ship row of "dock_myships" and "dock_myships_jn" shows: the name, the quality back
 // with the picture on it, the grade, the type icon and the level; the title and the training
