@@ -115,7 +115,7 @@ void AdvancedEffectPanel::action() {
     if (Node* star = getChild("star")) {
         star->setScale(1.42f);
         auto turn = CallFunc::create(guard([this] {
-            if (auto* back = dynamic_cast<Sprite*>(getChild("shipBg"))) back->setSpriteFrame("#itemBack_ship_big_6.png");
+            ShipViews::setFrame(getChild("shipBg"), "#itemBack_ship_big_6.png");
             setColor(getChild("name"), QualitySystem::getColorByQuality(6).value_or(kWhite));
         }));
         after(star, 12 * t,

@@ -128,7 +128,7 @@ Blueprint blueprintOf(const ShipRow& row) {
 // The drawing of the four row kinds and what their controls do.
 struct DockRows {
     static void common(LayoutLoader::Group& row, const ShipOptData& ship, DockPanel::Tab tab) {
-        if (auto* back = dynamic_cast<engine::Sprite*>(at(&row, "ship_bg"))) back->setSpriteFrame(kRowBack);
+        setFrame(at(&row, "ship_bg"), kRowBack);
         for (const char* name : {"ship_name", "ship_img_bg", "ship_img", "ship_qua", "ship_type", "ship_lvl"})
             show(at(&row, name), true);
         drawShipRow(&row, ship);
@@ -138,7 +138,7 @@ struct DockRows {
     }
 
     static void bottom(LayoutLoader::Group& row) {
-        if (auto* back = dynamic_cast<engine::Sprite*>(at(&row, "ship_bg"))) back->setSpriteFrame(kBottomBack);
+        setFrame(at(&row, "ship_bg"), kBottomBack);
         if (engine::Node* title = at(&row, "til_title")) {
             setText(title, lang("panel_get_goods_txt_title_1"));
             title->setVisible(true);

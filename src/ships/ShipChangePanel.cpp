@@ -37,14 +37,14 @@ void drawCell(LayoutLoader::Group& cell, const ShipChangePanel::Entry& e, int sl
     if (e.shipyard) {
         for (const char* name : {"ship_name", "ship_img_bg", "ship_img", "ship_qua", "ship_type", "ship_lvl", "btn_red"})
             show(at(&cell, name), false);
-        if (auto* back = dynamic_cast<engine::Sprite*>(at(&cell, "ship_bg"))) back->setSpriteFrame("#Show_add_ship_title_7.png");
+        setFrame(at(&cell, "ship_bg"), "#Show_add_ship_title_7.png");
         if (engine::Node* title = at(&cell, "til_title")) {
             setText(title, lang("panel_get_goods_txt_title_1"));
             title->setVisible(true);
         }
         return;
     }
-    if (auto* back = dynamic_cast<engine::Sprite*>(at(&cell, "ship_bg"))) back->setSpriteFrame("#dock_myships_bg.png");
+    setFrame(at(&cell, "ship_bg"), "#dock_myships_bg.png");
     for (const char* name : {"ship_name", "ship_img_bg", "ship_img", "ship_qua", "ship_type", "ship_lvl", "btn_red"})
         show(at(&cell, name), true);
     drawShipRow(&cell, *e.ship);

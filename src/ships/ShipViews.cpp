@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -95,6 +96,31 @@ void setButtonEnabled(engine::Node* node, bool on, ButtonColour colour) {
                       "#the_gray_button.png");
     button->setEnabled(on);
     button->setColor(on ? kWhite : engine::Color3B{140, 140, 140});
+}
+
+void addArrow(ColorLabel& block) {
+    // Without its art the arrow would stand in at the placeholders' default size, as tall as three
+    // lines of text.
+    auto& frames = engine::SpriteFrameCache::instance();
+    if (!frames.getSpriteFrame("myBoat_train_icon_right.png"))
+        frames.addSpriteFrame(frames.getOrPlaceholder("myBoat_train_icon_right.png", {30, 20}));
+    block.addImg(std::string(Config::UI_COMMON_PATH) + "myBoat_train_icon_right" + std::string(Config::RES_FORMAT));
+}
+
+void setFrame(engine::Node* node, const std::string& frame) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite) return;
+    const engine::Size shown{sprite->contentSize().width * sprite->scaleX(), sprite->contentSize().height * sprite->scaleY()};
+    const auto next = engine::Sprite::frameFor(frame);
+    if (next == sprite->spriteFrame()) return;
+    sprite->setSpriteFrame(next);
+    sprite->setScale(1);
+    if (sprite->isPlaceholder()) {
+        sprite->setContentSize(shown);
+    } else {
+        const engine::Size own = sprite->contentSize();
+        if (own.width > 0 && own.height > 0) sprite->setScale(shown.width / own.width, shown.height / own.height);
+    }
 }
 
 std::shared_ptr<ColorLabel> nameBlock(const std::string& tableName, int quality, float width, float height,

@@ -46,6 +46,10 @@ engine::Node* replaceIn(engine::Node* holder, const std::shared_ptr<engine::Node
 void placeCentreX(engine::Node* node, float x);
 // Gives a placeholder sprite the size its art would have.
 void sizePlaceholder(engine::Sprite* sprite, engine::Size size);
+// The arrow of the step lines ("myBoat_train_icon_right") appended to a text block at its size.
+void addArrow(ColorLabel& block);
+// Shows another frame on a layout sprite, keeping the size the layout gave it.
+void setFrame(engine::Node* sprite, const std::string& frame);
 
 // The two button pictures of the ship screens and the grey one a disabled button shows.
 enum class ButtonColour { Red, Blue };

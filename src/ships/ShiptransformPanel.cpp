@@ -198,7 +198,7 @@ void ShiptransformPanel::updateUI() {
             show(lvlComment, false);
         } else {
             line->addString(GlobalSystem::getShipName(c.name).second.value_or("0"), font(), kWhite, false, 5, true);
-            line->addImg(std::string(Config::UI_COMMON_PATH) + "myBoat_train_icon_right" + std::string(Config::RES_FORMAT));
+            addArrow(*line);
             line->addString(GlobalSystem::getShipName(m_next->name).second.value_or("+0"), font(), kWhite, false, 5, true);
         }
     } else {

@@ -147,7 +147,7 @@ void ShipupgradePanel::drawRight() {
         lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), font(), kRed, false, 5, true);
     } else {
         lvl->addString(std::to_string(level), font(), kWhite, false, 5, true);
-        lvl->addImg(std::string(Config::UI_COMMON_PATH) + "myBoat_train_icon_right" + std::string(Config::RES_FORMAT));
+        addArrow(*lvl);
         lvl->addString(std::to_string(level + 1), font(), kWhite, false, 5, true);
     }
 
