@@ -75,6 +75,15 @@ TEST_F(DockTest, TheDockOpensFromTheHarbourWithTheFleetsShipsFirst) {
     EXPECT_FALSE(shown(find(dock().layout(), "txt_comment")));
     EXPECT_EQ(dock().list()->getHeadIndex(), 1);
     EXPECT_EQ(hint(), nullptr);
+
+    // A ship gone while My ships shows: the rows drawn again read no further than the new list.
+    select("btn_my_ships_team");
+    DseDelShip gone;
+    gone.set_shipid("d");
+    serverSends(gone);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"a", "c", "b", "bottom"}));
+    EXPECT_EQ(row(5), nullptr);
+    EXPECT_EQ(text(find(row(4), "til_title")), lang("panel_get_goods_txt_title_1"));
 }
 
 TEST_F(DockTest, EmptyListsShowTheHintButMyShipsKeepsItsBottomRow) {

@@ -71,8 +71,11 @@ TEST_F(ShipModelTest, TheFleetListHoldsTheOccupiedOwnedPositionsInOrder) {
     EXPECT_TRUE(ShipOptData::isInFleet("c"));
     EXPECT_FALSE(ShipOptData::isInFleet("b"));
     EXPECT_EQ(ShipOptData::getSoliderDataByShipServerId("b"), nullptr);
-    // Three positions count (the empty id does not): fewer than five open, so the red dot is set.
+    EXPECT_TRUE(CanUseSystem::getSoldierUseFlag());  // three of five positions taken
+    // Four ships and an empty id: still fewer than the five positions open, so the dot stays.
+    sendFleet({"a", "b", "c", "x", ""});
     EXPECT_TRUE(CanUseSystem::getSoldierUseFlag());
+    EXPECT_EQ(ShipOptData::getSoliderList().size(), 3u);
     sendFleet({"a", "b", "c", "x", "y"});
     EXPECT_FALSE(CanUseSystem::getSoldierUseFlag());
 
