@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
 #include "frame/ConfigAtlas.h"
+#include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
@@ -122,6 +123,23 @@ std::shared_ptr<engine::Sprite> getShipTypeIcon(int shipType) {
     loadNamedAtlas(Config::LOCALLIZE_PATH, Config::ATLAS_SHIP_TYPE);
     return frameOrPlaceholder(fmt::format("{}_{}.png", Config::ATLAS_SHIP_TYPE, shipType),
                               "##########Error:ShipType is not Found, name:");
+}
+
+std::optional<std::string> getShipType(int shipType) {
+    if (shipType < 1 || shipType > 8) return std::nullopt;
+    return Config_LocaleText::lang("GlobalSystem_ShipType_" + std::to_string(shipType));
+}
+
+std::pair<std::string, std::optional<std::string>> getShipName(const std::string& name) {
+    const auto plus = name.find('+');
+    if (plus == std::string::npos) return {name, std::nullopt};
+    return {name.substr(0, plus), name.substr(plus)};
+}
+
+bool checkIsNPC(std::string_view id) {
+    const auto number = Convert::asWhole(id);
+    if (!number) return false;
+    return std::to_string(*number < 0 ? -*number : *number).size() < 10;
 }
 
 std::shared_ptr<engine::Node> getSkillNameSprite(const std::vector<std::string>& frames) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace GlobalSystem {
@@ -60,6 +61,15 @@ std::shared_ptr<engine::Sprite> getCampIconBig(int camp);
 // Portraits; null for a portrait id of 0 or less. The big portrait uses the id modulo 100.
 std::shared_ptr<engine::Sprite> getHeadSmallIcon(int camp, int portrait);
 std::shared_ptr<engine::Sprite> getHeadBigIcon(int camp, int portrait);
+
+// --- lookups ----------------------------------------------------------------------------------
+// The display name of ship type 1 to 8 (locale "GlobalSystem_ShipType_" + type); nothing otherwise.
+std::optional<std::string> getShipType(int shipType);
+// A ship's table name split at its first "+": the part before it and the rest from the "+" on
+// (the remould stage, "X+2" gives "X" and "+2"); a name without "+" is whole with no suffix.
+std::pair<std::string, std::optional<std::string>> getShipName(const std::string& name);
+// True for an opponent run by the server: an id whose decimal number has fewer than 10 digits.
+bool checkIsNPC(std::string_view id);
 
 // --- masks, snapshots, outlines ---------------------------------------------------------------
 // A new sprite of the sprite's size: the sprite cut to the alpha of the mask image (a file, not a

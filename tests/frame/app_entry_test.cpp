@@ -419,7 +419,7 @@ std::string ownerOf(std::string_view callee) {
         {"PlunderPanel", "PlunderSystem"},
         {"LuckGirlPanel", "LuckGirlSystem"},
         {"LuckgirlRewardPanel", "LuckGirlSystem"},
-        {"SkillPanel", "ShipSystem"},
+        {"SkillPanel", "PaperSystem"},  // the skill screen is ship growth's
         {"getCenterRecovery", "SupplySystem"},
         {"LoginRequestForXunLeiUpdataEnterData", "LoginCallBackFunForXunLei"},
         // The reply handlers' registrars, by feature.

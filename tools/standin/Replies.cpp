@@ -11,6 +11,7 @@ void registerAllReplies(Server& server) {
     registerHarbourReplies(server);
     registerLoginReplies(server);
     registerCampaignReplies(server);
+    registerShipReplies(server);
 }
 
 }  // namespace standin
