@@ -8,6 +8,7 @@
 #include "game/Includes.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "Taps.h"
 
 #include <csignal>
 #include <cstdio>
@@ -30,6 +31,7 @@ struct Options {
     std::string screenshot;  // PNG file for the last frame
     std::string dataDir;
     std::vector<std::string> direct;  // direct-connection options, handed over as given
+    std::vector<std::string> taps;    // widget paths to tap, in order
 };
 
 void usage() {
@@ -41,6 +43,8 @@ void usage() {
                  "  --window WxH        window size in pixels (default 1136x640)\n"
                  "  --screenshot FILE   save the last of the --frames N frames as PNG\n"
                  "  --data DIR          writable folder (settings, downloaded updates)\n"
+                 "  --tap PATH          tap the widget at PATH (names joined by /) once it shows;\n"
+                 "                      repeatable, made in the order given\n"
                  "direct connection to a game server (desktop; also from the settings file\n"
                  "DIR/direct-connect.json and the VELMORA_* environment):\n"
                  "  --settings FILE     settings file to read instead\n"
@@ -90,6 +94,8 @@ bool parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "velmora: --data needs a folder\n");
                 return false;
             }
+        } else if (a == "--tap" && i + 1 < argc) {
+            o.taps.emplace_back(argv[++i]);
         } else if (takesValue(a) && i + 1 < argc) {
             o.direct.push_back(a);
             o.direct.emplace_back(argv[++i]);
@@ -164,12 +170,15 @@ int main(int argc, char** argv) {
     if (!backend) return 1;
     director.setBackend(std::move(backend));
 
+    apptaps::set(opts.taps);
     Velmora::launch(includes);
     long ran = 0;
     while (!g_quit && (opts.frames < 0 || ran < opts.frames)) {
         if (Velmora::loop(1) < 1) break;  // exit of the client, or the window closed
         ++ran;
+        apptaps::step();
     }
     platform::Log::writef("velmora: exit after {} frames", ran);
+    Velmora::endProcess();
     return finishBackend(opts) ? 0 : 1;
 }

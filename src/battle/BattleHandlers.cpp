@@ -43,7 +43,7 @@ void onBattleInfo(const DseBattleInfo& msg) {
 }
 
 void onBattleStartBySweep(const DseBattleStartBySweep& msg) {
-    platform::Log::writef("DseBattleStartBySweep battles:{}", msg.battlelist_size());
+    platform::Log::writef("DseBattleStartBySweep battles:{} {}", msg.battlelist_size(), msg.ShortDebugString());
     NetServices::LoadingFrame_Hide();
     if (msg.battlelist_size() == 0) return;
     // The screens keep their own copies: the message is the shared prototype.

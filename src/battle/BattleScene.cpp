@@ -14,6 +14,7 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
+#include "frame/SpriteHelpers.h"
 #include "frame/LayoutLoader.h"
 #include "frame/ScreenRule.h"
 #include "frame/TutorialBridge.h"
@@ -74,10 +75,7 @@ void BattleScene::registerPair() {
 
 engine::Size BattleScene::screenSize() { return engine::Director::instance().visibleSize(); }
 
-float BattleScene::topEdge() {
-    if (Config::CONFIG_4_3()) return Config::CONFIG_RES_HEIGHT / 2;
-    return screenSize().height / 2;
-}
+float BattleScene::topEdge() { return GlobalSystem::getTopAndBottom().top; }
 
 engine::Vec2 BattleScene::slotPoint(bool left, int pos) {
     if (pos < 1 || pos > 8) pos = 1;
@@ -135,6 +133,9 @@ BattleScene::BattleScene() {
         m_container->addChild(m_layers[i]);
     }
     EffectSystem::initBattleEff();
+    // Rounds that came before this scene (a replay, a fight again) had their skill sheets loaded
+    // then, and the clear of the scene before released them: this scene loads them again.
+    if (EffectSystem::skillSheets().empty()) EffectSystem::initSkillEffect();
     WeatherSystem::randomWeatherByList(*m_layers[LAYER_TYPE_DESC - 1]);
     ActionPlayback::addListeners(this);
 }

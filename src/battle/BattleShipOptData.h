@@ -2,7 +2,7 @@
 // One ship of a fight as the scene draws it: the wire record, the static row chosen by the
 // ship's kind and the hull's model row.
 
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 
 #include "common.pb.h"
 

@@ -7,6 +7,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/GuiManager.h"
+#include "frame/SpriteHelpers.h"
 #include "platform/Log.h"
 #include "toolkit/BasePanel.h"
 
@@ -30,13 +31,7 @@ BattleUI::BattleUI() {
     m_container->setName("battleUI");
     m_container->addChild(m_root);
 
-    // Corner groups pinned to the screen corners (the UI layer's origin is the screen centre).
-    const engine::Size screen = BattleScene::screenSize();
-    const float hw = screen.width / 2, hh = screen.height / 2;
-    const std::pair<const char*, engine::Vec2> corners[] = {
-        {"bottomLeft", {-hw, -hh}}, {"bottomRight", {hw, -hh}}, {"topLeft", {-hw, hh}}, {"topRight", {hw, hh}}};
-    for (const auto& [name, at] : corners)
-        if (engine::Node* n = m_root->getChild(name)) n->setPosition(at);
+    GlobalSystem::setUIFromFreeSizeWindow(m_root.get());
 
     if (engine::Node* br = find("bottomRight")) br->setVisible(false);
     if (auto* close = dynamic_cast<engine::Button*>(find("btn_close")))
@@ -50,7 +45,7 @@ BattleUI::BattleUI() {
                                            std::string(Config::RES_FONT_UI_PATH), 24);
         title->setName("txt_oil_stage");
         title->setColor(engine::Colors::White);
-        title->setPosition(hw - 80, BattleScene::topEdge() - 15);
+        title->setPosition(BattleScene::screenSize().width / 2 - 80, GlobalSystem::getTopAndBottom().top - 15);
         m_container->addChild(title);
     }
 

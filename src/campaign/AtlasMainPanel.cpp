@@ -220,15 +220,16 @@ private:
         hold(child(item, "ship_type"), GlobalSystem::getShipTypeIcon(row.shipType), owned, 0.5f);
         std::shared_ptr<engine::Sprite> picture;
         if (const auto ship = AtlasRows::shipRow(row.shipId); ship && !ship->modelUrl.empty()) {
-            picture = FileManager::loadImg(std::string(Config::RES_SHIP_PATH) + "y_" + ship->modelUrl +
-                                               std::string(Config::RES_FORMAT),
-                                           std::nullopt, std::nullopt, true)
-                          .sprite;
+            const auto image = FileManager::loadImg(std::string(Config::RES_SHIP_PATH) + "y_" + ship->modelUrl +
+                                                        std::string(Config::RES_FORMAT),
+                                                    std::nullopt, std::nullopt, true);
+            // A missing file's stand-in is square: widened to the card it would cover the bonus line.
+            if (image.found) picture = image.sprite;
         }
         float scale = 1;
         if (picture && picture->contentSize().width > 0) scale = 170 / picture->contentSize().width;
         hold(child(item, "ship_img"), picture, owned, scale);
-        // Without a ship or model row there is no picture: the silhouette stands in for it.
+        // Without a ship or model row, or its file, there is no picture: the silhouette stands in for it.
         if (auto* silhouette = child(item, "ship_normal_img")) silhouette->setVisible(!picture);
         if (auto* name = child(item, "ship_name")) {
             setText(name, row.name);

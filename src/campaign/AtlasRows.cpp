@@ -1,6 +1,6 @@
 #include "campaign/AtlasRows.h"
 
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "campaign/PaperDataLib.h"
 
 namespace AtlasRows {

@@ -9,7 +9,11 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
+#include "lineup/LineupRequests.h"
 #include "player/PlayerOptData.h"
+#include "player/PlayerRequests.h"
+#include "ships/ShipRequests.h"
+#include "ships/ShipSystem.h"
 
 #include <string>
 #include <vector>
@@ -60,8 +64,25 @@ struct Shortcut {
     const char* icon;
     const char* captionWidget;
     const char* caption;
-    std::function<void()> BattleOverDefeatPanel::Shortcuts::*run;
+    void (*run)();
 };
+
+void openParts() {
+    if (auto& fn = BattleOverDefeatPanel::shortcuts().openParts) fn();
+}
+
+// The dock on its training tab, opened by the lists it asks for.
+void openTrain() {
+    ShipSystem::SetDock_Train_Open(true);
+    SocketSender::getShipList();
+    SocketSender::getSoliderList();
+    SocketSender::getBagItemData();
+    ShipSystem::SetShipSystem_Open(ShipSystem::SHIPSYSTEM_DOCK);
+}
+
+void openFleet() {
+    if (auto& fn = BattleOverDefeatPanel::shortcuts().openFleet) fn();
+}
 
 }  // namespace
 
@@ -143,9 +164,9 @@ void BattleOverDefeatPanel::fillArena() {
 
 void BattleOverDefeatPanel::fillShortcuts() {
     static const Shortcut kShortcuts[] = {
-        {"optBack1", "jianchuanpeijian", "txt_opt1", "panel_game_over_part", &Shortcuts::openParts},
-        {"optBack2", "jianchuanxunlian", "txt_opt2", "panel_game_over_train", &Shortcuts::openTrain},
-        {"optBack3", "jianchuangenghuan", "txt_opt3", "panel_game_over_getShip", &Shortcuts::openFleet},
+        {"optBack1", "jianchuanpeijian", "txt_opt1", "panel_game_over_part", openParts},
+        {"optBack2", "jianchuanxunlian", "txt_opt2", "panel_game_over_train", openTrain},
+        {"optBack3", "jianchuangenghuan", "txt_opt3", "panel_game_over_getShip", openFleet},
     };
     for (const auto& s : kShortcuts) {
         engine::Node* node = need(s.node);
@@ -158,9 +179,7 @@ void BattleOverDefeatPanel::fillShortcuts() {
         node->addChild(button);
         BattleOver::setText(layout(), s.captionWidget, lang(s.caption));
         onClicked(button.get(), [run = s.run] {
-            BattleSystem::existBattle([run] {
-                if (auto& fn = shortcuts().*run) fn();
-            });
+            BattleSystem::existBattle([run] { run(); });
         });
     }
 }

@@ -14,10 +14,10 @@ class BattleOverDefeatPanel : public BasePanel {
 public:
     enum class Kind { Campaign, Arena, Plunder };
 
-    // What the shortcuts run once the battle scene has been left; an empty hook is skipped.
+    // What the shortcuts of features not built yet run once the battle scene has been left; an
+    // empty hook is skipped. The training shortcut opens the dock on its training tab.
     struct Shortcuts {
-        std::function<void()> openParts;  // PartsSystem open flag, ship, fleet and parts lists
-        std::function<void()> openTrain;  // dock on its training tab, ship, fleet lists and bag
+        std::function<void()> openParts;  // parts: PartsSystem open flag, ship, fleet and parts lists
         std::function<void()> openFleet;  // fleet line-up with its formation view
     };
     static Shortcuts& shortcuts();

@@ -84,6 +84,8 @@ int MainWorldCampaignScene::starRating(int won, int possible) {
 }
 
 MainWorldCampaignScene::MainWorldCampaignScene() {
+    if (st().shown) return;  // one map at a time
+    m_built = true;
     LoadingFrame_Hide();
     FileManager::loadAtlasBase(worldPath() + "campainIcon");
     st().shown = this;
@@ -112,6 +114,7 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
 }
 
 MainWorldCampaignScene::~MainWorldCampaignScene() {
+    if (!m_built) return;
     EventManager::removeEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, this);
     EventManager::removeEventListener(EventDefines::MAINWORLD_SWITCH_BATTLE, this);
     if (st().shown == this) st().shown = nullptr;
@@ -325,6 +328,10 @@ void MainWorldCampaignScene::switchType(int mode) {
 }
 
 void MainWorldCampaignScene::clear() {
+    if (!m_built) {
+        SceneSystem::ScreenObject::clear();
+        return;
+    }
     clearCampaign();
     EventManager::removeEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, this);
     EventManager::removeEventListener(EventDefines::MAINWORLD_SWITCH_BATTLE, this);

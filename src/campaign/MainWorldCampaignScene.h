@@ -10,6 +10,8 @@
 
 class MainWorldCampaignScene : public SceneSystem::ScreenObject {
 public:
+    // While another map is open this builds nothing: an empty object that loads, listens to and
+    // releases nothing, and leaves the open map as it is.
     MainWorldCampaignScene();
     ~MainWorldCampaignScene() override;
 
@@ -60,4 +62,5 @@ private:
     std::weak_ptr<engine::Button> m_guide;
     float m_touchX = 0;
     bool m_guideSet = false;
+    bool m_built = false;
 };

@@ -1,7 +1,7 @@
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 
 #include "battle/BattleSystem.h"
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "campaign/MainStageOptData.h"
 #include "campaign/MainWorldSystem.h"
 #include "engine/Label.h"

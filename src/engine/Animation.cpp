@@ -59,8 +59,13 @@ struct ArmatureData {
 
 using SkeletonFile = std::map<std::string, ArmatureData>;
 
-const SkeletonFile* loadSkeleton(const std::string& file) {
+std::unordered_map<std::string, std::unique_ptr<SkeletonFile>>& skeletonCache() {
     static std::unordered_map<std::string, std::unique_ptr<SkeletonFile>> cache;
+    return cache;
+}
+
+const SkeletonFile* loadSkeleton(const std::string& file) {
+    auto& cache = skeletonCache();
     auto it = cache.find(file);
     if (it != cache.end()) return it->second.get();
     std::unique_ptr<SkeletonFile> data;
@@ -90,6 +95,8 @@ const SkeletonFile* loadSkeleton(const std::string& file) {
 }
 
 }  // namespace
+
+void SkeletonNode::forgetFiles() { skeletonCache().clear(); }
 
 SkeletonNode::SkeletonNode() {
     setAnchorPoint({0.5f, 0.5f});

@@ -53,6 +53,9 @@ public:
     // Reads the armature from the skeleton file (path through the texture cache's resolver).
     // A missing file or armature gives an empty skeleton (logged) whose movements end at once.
     static std::shared_ptr<SkeletonNode> create(const std::string& file, const std::string& armature);
+    // A skeleton file is read once per process; this forgets every file read, so the next create
+    // reads it again (a file replaced on disk).
+    static void forgetFiles();
     NodeKind kind() const override { return NodeKind::Skeleton; }
 
     // Plays a movement from its start; loop: 1 loops, 0 once, -1 as the file says. An unknown

@@ -63,6 +63,7 @@ void HeadlessAudio::stopAllEffects() {
 }
 
 void HeadlessAudio::preloadEffect(const std::string& file) { record("preloadEffect", file); }
+void HeadlessAudio::preloadMusic(const std::string& file) { record("preloadMusic", file); }
 
 void HeadlessAudio::setMusicVolume(float v) {
     m_musicVolume = clampVolume(v);
@@ -114,7 +115,7 @@ public:
         if (m_open) {
             m_mix->HaltChannel(-1);
             m_mix->HaltMusic();
-            if (m_music) m_mix->FreeMusic(m_music);
+            for (auto& [file, music] : m_musics) m_mix->FreeMusic(music);
             for (auto& [file, chunk] : m_chunks) m_mix->FreeChunk(chunk);
             m_mix->CloseAudio();
         }
@@ -127,15 +128,10 @@ public:
     void playMusic(const std::string& file, bool loop) override {
         if (file == m_musicFile && m_mix->PlayingMusic()) return;
         m_mix->HaltMusic();
-        if (m_music) m_mix->FreeMusic(m_music);
         m_music = nullptr;
         m_musicFile.clear();
-        std::string full = TextureCache::instance().fullPath(file);
-        m_music = m_mix->LoadMUS(full.c_str());
-        if (!m_music) {
-            reportOnce(full);
-            return;
-        }
+        m_music = loadMusic(file);
+        if (!m_music) return;
         m_musicFile = file;
         m_mix->VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
         m_mix->PlayMusic(m_music, loop ? -1 : 1);
@@ -173,6 +169,7 @@ public:
     }
 
     void preloadEffect(const std::string& file) override { load(file); }
+    void preloadMusic(const std::string& file) override { loadMusic(file); }
 
     void setMusicVolume(float v) override {
         m_musicVolume = clampVolume(v);
@@ -199,6 +196,19 @@ private:
         return chunk;
     }
 
+    // A music handle reads its file as it plays; each track is opened once and kept.
+    Mix_Music* loadMusic(const std::string& file) {
+        if (auto it = m_musics.find(file); it != m_musics.end()) return it->second;
+        std::string full = TextureCache::instance().fullPath(file);
+        Mix_Music* music = m_mix->LoadMUS(full.c_str());
+        if (!music) {
+            reportOnce(full);
+            return nullptr;
+        }
+        m_musics.emplace(file, music);
+        return music;
+    }
+
     void reportOnce(const std::string& full) {
         if (m_reported.insert(full).second)
             platform::Log::writef("Audio: cannot load '{}': {}", full, SDL_GetError());
@@ -208,6 +218,7 @@ private:
     bool m_sdl = false, m_open = false;
     Mix_Music* m_music = nullptr;
     std::string m_musicFile;
+    std::map<std::string, Mix_Music*> m_musics;
     std::map<std::string, Mix_Chunk*> m_chunks;
     std::map<int, std::pair<int, Mix_Chunk*>> m_effects;  // id -> channel, chunk
     std::set<std::string> m_reported;

@@ -19,6 +19,8 @@ public:
     virtual void stopEffect(int id) = 0;
     virtual void stopAllEffects() = 0;
     virtual void preloadEffect(const std::string& file) = 0;
+    // Opens a music file ahead of its first play; music streams from its file, never decoded whole.
+    virtual void preloadMusic(const std::string& file) = 0;
     virtual void setMusicVolume(float v) = 0;
     virtual float musicVolume() const = 0;
     virtual void setEffectsVolume(float v) = 0;
@@ -40,6 +42,7 @@ public:
     void stopEffect(int id) override;
     void stopAllEffects() override;
     void preloadEffect(const std::string& file) override;
+    void preloadMusic(const std::string& file) override;
     void setMusicVolume(float v) override;
     float musicVolume() const override;
     void setEffectsVolume(float v) override;

@@ -14,11 +14,15 @@ namespace {
 uint64_t g_arrival = 0;  // order of adding, across the whole tree
 
 uint8_t mulByte(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+long g_live = 0;  // nodes are made and dropped on the one game thread
 }  // namespace
 
-Node::Node() = default;
+Node::Node() { ++g_live; }
+
+long Node::liveCount() { return g_live; }
 
 Node::~Node() {
+    --g_live;
     if (Director::alive()) {
         auto& d = Director::instance();
         if (m_actionCount > 0) d.actionManager().removeAllFor(this);

@@ -65,6 +65,8 @@ public:
     Node& operator=(const Node&) = delete;
 
     static Ptr create();
+    // Nodes that exist now, in every tree or none: what outlives a teardown is held somewhere.
+    static long liveCount();
 
     virtual NodeKind kind() const { return NodeKind::Node; }
 

@@ -163,6 +163,14 @@ bool SpriteFrameCache::isAtlasLoaded(const std::string& plist) const {
     return m_atlases.count(TextureCache::instance().fullPath(plist)) > 0;
 }
 
+std::vector<std::string> SpriteFrameCache::frameNames(const std::string& plist) const {
+    std::vector<std::string> out;
+    auto it = m_atlases.find(TextureCache::instance().fullPath(plist));
+    if (it != m_atlases.end())
+        for (const auto& f : it->second) out.push_back(f->name);
+    return out;
+}
+
 SpriteFramePtr SpriteFrameCache::getSpriteFrame(const std::string& name) const {
     auto it = m_frames.find(name);
     return it == m_frames.end() ? nullptr : it->second;

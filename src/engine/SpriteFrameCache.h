@@ -33,6 +33,9 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& texturePath = "");
     void removeSpriteFramesFromFile(const std::string& plist);
     bool isAtlasLoaded(const std::string& plist) const;
+    // Names of the frames the list added (its aliases included), in file order; empty when it
+    // is not loaded.
+    std::vector<std::string> frameNames(const std::string& plist) const;
     // Frame names are given without the "#" of a frame reference.
     SpriteFramePtr getSpriteFrame(const std::string& name) const;                    // null when missing
     SpriteFramePtr getOrPlaceholder(const std::string& name, Size size = {64, 64});  // never null

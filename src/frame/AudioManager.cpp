@@ -58,6 +58,7 @@ void load() {
 }
 
 void init() {
+    for (auto f : kMusic) engine::audio().preloadMusic(audioPath(f));
     for (auto f : kSounds) engine::audio().preloadEffect(audioPath(f));
 }
 

@@ -58,7 +58,8 @@ inline constexpr std::string_view KEY_EFFECTS_ON = "Volume_effect_Open";
 
 // No music started yet; fills the main loop's init row "AudioManager.init".
 void load();
-// Preloads the sound effects, in id order. Music is streamed when it plays.
+// Preloads the six music tracks (opened as streams), then the thirty sound effects, each in id
+// order, so that the first play of each has no delay.
 void init();
 
 // File names under RES_AUDIO_PATH; "" for an unknown id.

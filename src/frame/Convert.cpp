@@ -29,6 +29,8 @@ std::optional<double> parseHex(std::string_view s, bool negative) {
         else return std::nullopt;
         v = v * 16 + d;
     }
+    // Enough digits overflow to infinity, which is no number.
+    if (!std::isfinite(v)) return std::nullopt;
     return negative ? -v : v;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Funnel step reports: how far a device gets between launch and the first entry into the game.
-// Each step is one fire-and-forget POST to the web service's "loss" endpoint, sent after the
-// report before it has ended so that the steps arrive in order; failures are ignored and nothing
-// is retried.
+// Each step is one fire-and-forget POST to the web service's "loss" endpoint, sent when the step
+// happens; the reply, a failure included, is ignored and nothing is retried.
 
 #include <string_view>
 

@@ -318,6 +318,14 @@ private:
         if (!present) warn(line, fmt::format("{} record without '{}'", type, field));
     }
 
+    // A colour is a 32-bit 0xRRGGBBAA; a value outside that range (negative, huge) is the
+    // layout's fault and is held at the range's ends rather than converted out of range.
+    static uint32_t colorValue(double v) {
+        if (!(v > 0)) return 0;
+        if (v >= 4294967295.0) return 0xFFFFFFFFu;
+        return static_cast<uint32_t>(v);
+    }
+
     static std::string frameRef(const std::optional<std::string>& path) {
         return path ? GlobalSystem::translatePicResType(*path, true) : std::string();
     }
@@ -353,6 +361,10 @@ private:
         r.width = static_cast<float>(f.width.value_or(0));
         r.height = static_cast<float>(f.height.value_or(0));
 
+        // Only a group and a button (its caption) build what they hold; records under any other
+        // widget would be lost unseen.
+        if (f.children && r.kind != Kind::Node && r.kind != Kind::Button && !f.children->empty())
+            warn(line, fmt::format("{} record with 'children': they are not built (only a \"node\" or a \"btn\" holds others)", t));
         switch (r.kind) {
             case Kind::Node:
                 if (f.children) r.children = std::move(*f.children);
@@ -375,7 +387,7 @@ private:
                 r.align = align == "right" ? engine::TextAlign::Right
                           : align == "center" ? engine::TextAlign::Center
                                               : engine::TextAlign::Left;
-                const auto c = static_cast<uint32_t>(static_cast<uint64_t>(f.color.value_or(0xFFFFFFFF)));
+                const auto c = colorValue(f.color.value_or(0xFFFFFFFF));
                 r.color = {static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8)};
                 r.shadow = f.shadow.value_or(0) == 1;
                 break;

@@ -1,14 +1,19 @@
 #include "frame/SpriteHelpers.h"
 
+#include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
 #include "frame/ConfigAtlas.h"
+#include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/ScreenRule.h"
 #include "platform/Log.h"
 
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 
 namespace GlobalSystem {
 
@@ -118,6 +123,23 @@ std::shared_ptr<engine::Sprite> getShipTypeIcon(int shipType) {
     loadNamedAtlas(Config::LOCALLIZE_PATH, Config::ATLAS_SHIP_TYPE);
     return frameOrPlaceholder(fmt::format("{}_{}.png", Config::ATLAS_SHIP_TYPE, shipType),
                               "##########Error:ShipType is not Found, name:");
+}
+
+std::optional<std::string> getShipType(int shipType) {
+    if (shipType < 1 || shipType > 8) return std::nullopt;
+    return Config_LocaleText::lang("GlobalSystem_ShipType_" + std::to_string(shipType));
+}
+
+std::pair<std::string, std::optional<std::string>> getShipName(const std::string& name) {
+    const auto plus = name.find('+');
+    if (plus == std::string::npos) return {name, std::nullopt};
+    return {name.substr(0, plus), name.substr(plus)};
+}
+
+bool checkIsNPC(std::string_view id) {
+    const auto number = Convert::asWhole(id);
+    if (!number) return false;
+    return std::to_string(*number < 0 ? -*number : *number).size() < 10;
 }
 
 std::shared_ptr<engine::Node> getSkillNameSprite(const std::vector<std::string>& frames) {
@@ -244,6 +266,31 @@ std::shared_ptr<StrokeLabel> createStrokeTTF(const std::string& text, const std:
     l->setString(text);
     if (position) l->setPosition(*position);
     return l;
+}
+
+TopAndBottom getTopAndBottom() {
+    if (Config::CONFIG_4_3()) return {Config::CONFIG_RES_HEIGHT / 2, -Config::CONFIG_RES_HEIGHT / 2};
+    const float half = engine::Director::instance().visibleSize().height / 2;
+    return {half, -half};
+}
+
+void setUIFromFreeSizeWindow(engine::Node* layout) {
+    if (!layout) return;
+    const auto* group = dynamic_cast<const LayoutLoader::Group*>(layout);
+    const float right = engine::Director::instance().visibleSize().width / 2, left = -right;
+    const TopAndBottom tb = getTopAndBottom();
+    struct Corner {
+        const char* name;
+        bool left, top;
+    };
+    for (const Corner& c : {Corner{"topLeft", true, true}, Corner{"topRight", false, true},
+                            Corner{"bottomLeft", true, false}, Corner{"bottomRight", false, false}}) {
+        engine::Node* n = group ? group->named(c.name) : layout->getChildByName(c.name);
+        if (!n) continue;
+        const float w = n->contentSize().width * std::abs(n->scaleX()) / 2;
+        const float h = n->contentSize().height * std::abs(n->scaleY()) / 2;
+        n->setPosition(c.left ? left + w : right - w, c.top ? tb.top - h : tb.bottom + h);
+    }
 }
 
 }  // namespace GlobalSystem

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace GlobalSystem {
@@ -61,6 +62,15 @@ std::shared_ptr<engine::Sprite> getCampIconBig(int camp);
 std::shared_ptr<engine::Sprite> getHeadSmallIcon(int camp, int portrait);
 std::shared_ptr<engine::Sprite> getHeadBigIcon(int camp, int portrait);
 
+// --- lookups ----------------------------------------------------------------------------------
+// The display name of ship type 1 to 8 (locale "GlobalSystem_ShipType_" + type); nothing otherwise.
+std::optional<std::string> getShipType(int shipType);
+// A ship's table name split at its first "+": the part before it and the rest from the "+" on
+// (the remould stage, "X+2" gives "X" and "+2"); a name without "+" is whole with no suffix.
+std::pair<std::string, std::optional<std::string>> getShipName(const std::string& name);
+// True for an opponent run by the server: an id whose decimal number has fewer than 10 digits.
+bool checkIsNPC(std::string_view id);
+
 // --- masks, snapshots, outlines ---------------------------------------------------------------
 // A new sprite of the sprite's size: the sprite cut to the alpha of the mask image (a file, not a
 // frame). The sprite passed in is moved to the centre of its own size.
@@ -93,5 +103,18 @@ std::shared_ptr<StrokeLabel> createStrokeTTF(const std::string& text, const std:
                                              std::optional<engine::Vec2> position = std::nullopt,
                                              engine::Color3B outlineColor = engine::Colors::Black,
                                              float outlineWidth = 2);
+
+// --- screen corners ---------------------------------------------------------------------------
+// Coordinates from the screen centre, where the layers stand.
+struct TopAndBottom {
+    float top = 0, bottom = 0;
+};
+// The top and bottom of the usable screen: half the art height either way on 4:3 screens (whose
+// top and bottom bands the scene manager covers with bars), else the display's edges.
+TopAndBottom getTopAndBottom();
+// Moves the layout's children "topLeft", "topRight", "bottomLeft" and "bottomRight", those it
+// has, into the screen corners, each half its own width and height inside the edges; the left and
+// right edges are the display's, the top and bottom those of getTopAndBottom.
+void setUIFromFreeSizeWindow(engine::Node* layout);
 
 }  // namespace GlobalSystem

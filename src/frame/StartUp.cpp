@@ -14,6 +14,7 @@
 #include "frame/GuiManager.h"
 #include "frame/NoticePanel.h"
 #include "frame/ResourceUpdate.h"
+#include "frame/Utils.h"
 #include "platform/FileSystem.h"
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
@@ -97,6 +98,7 @@ BuildSettings platformSettings() {
     b.channel_1 = whole("channel_1");
     b.active = whole("active").value_or(0);
     if (auto it = j.find("desktopUpdate"); it != j.end() && it->is_boolean()) b.desktopUpdate = it->get<bool>();
+    b.marketPage = text(j, "marketPage");
     return b;
 }
 
@@ -132,6 +134,7 @@ void load() {
     s.g.downloadUrl = b.downloadUrl;
     s.g.downloadVertion = b.downloadUrl;
     s.g.desktopUpdate = b.desktopUpdate;
+    s.g.marketPage = b.marketPage;
     // 3: the loading tips (the key numbered 16 is not among them).
     for (int i = 1; i <= 24; ++i) {
         if (i == 16) continue;
@@ -250,11 +253,12 @@ void onVersionReply(const platform::HttpResponse& r) {
         return;
     }
     const nlohmann::json j = nlohmann::json::parse(r.body, nullptr, false);
-    if (!j.is_object() || !j.contains("code") || !j["code"].is_number()) {
+    const std::optional<int> replyCode = j.is_object() && j.contains("code") ? utils::jsonInt(j["code"]) : std::nullopt;
+    if (!replyCode) {
         setStatus(std::string(TXT_NET_FAIL));
         return;
     }
-    const int code = j["code"].get<int>();
+    const int code = *replyCode;
     if (code == 16) {
         setStatus(std::string(TXT_MAINTENANCE));
         return;
@@ -275,7 +279,14 @@ void onVersionReply(const platform::HttpResponse& r) {
     }
     g.ActiveURL = text(c, "activeUrl");
     if (auto it = c.find("payUrl"); it != c.end() && it->is_string()) g.PayURL = it->get<std::string>();
-    if (auto it = c.find("build"); it != c.end() && it->is_number()) g.ServerBuild = it->get<int>();
+    if (auto it = c.find("build"); it != c.end() && it->is_number()) {
+        const std::optional<int> build = utils::jsonInt(*it);
+        if (!build) {
+            setStatus(std::string(TXT_NET_FAIL));
+            return;
+        }
+        g.ServerBuild = *build;
+    }
 
     // The CDN choice; the stored key is written only by the rotation.
     g.cdnNo = platform::KeyValueStore::getString(std::string(CDN_NO_KEY));

@@ -76,6 +76,9 @@ struct BuildSettings {
     int active = 0;                // origin tag of the build
     // Desktops skip the resource update unless the build turns it on.
     bool desktopUpdate = false;
+    // The game's page in the channel's app market, which the Tencent build's download link
+    // opens; empty: the build has none and shows no link.
+    std::string marketPage;
 };
 // Reads the build file through the resource search paths. A missing or unreadable file, or a
 // field of the wrong type, is logged and leaves that field at its default.
@@ -104,6 +107,7 @@ struct Globals {
     std::string SCRIPT_VERSION;
     std::string NATIVE_VERSION;
     bool desktopUpdate = false;
+    std::string marketPage;  // the build's app-market page
     // The update procedure's hand-over flags.
     bool isDownloaded = false;
     bool preDownloaded = false;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -17,9 +18,25 @@ struct Pattern {
     std::string_view s;  // subject
     std::string_view p;  // pattern
     int depth = 0;
+    // Pattern positions already known not to match from a subject position: without them,
+    // quantifiers in a row ("a*a*a*b") retry the same splits exponentially often.
+    std::vector<bool> failed;
+    bool cut = false;  // the depth limit cut a branch short: failures found since may be wrong
+    size_t steps = 0;
+
+    bool knownToFail(size_t si, size_t pi) const { return !failed.empty() && failed[si * (p.size() + 1) + pi]; }
+    void fails(size_t si, size_t pi) {
+        // Short searches never need the memory; it is made once a search starts to work hard.
+        if (cut || steps < 256) return;
+        if (failed.empty()) failed.assign((s.size() + 1) * (p.size() + 1), false);
+        failed[si * (p.size() + 1) + pi] = true;
+    }
 };
 
 constexpr int kMaxDepth = 200;
+// Work a single search may take before it gives up as no match; the failure memory keeps real
+// searches far below it.
+constexpr size_t kMaxSteps = 1u << 22;
 
 // End of the single-character class starting at pi; npos when malformed.
 size_t classEnd(std::string_view p, size_t pi) {
@@ -88,15 +105,33 @@ bool singleMatch(std::string_view p, size_t si, const Pattern& m, size_t pi, siz
     }
 }
 
+std::optional<size_t> matchHere(Pattern& m, size_t si, size_t pi);
+
 // End of the match of p[pi..] at s[si..], or nothing.
 std::optional<size_t> doMatch(Pattern& m, size_t si, size_t pi) {
-    if (++m.depth > kMaxDepth) return std::nullopt;
-    struct Leave {
-        Pattern& m;
-        ~Leave() { --m.depth; }
-    } leave{m};
+    if (si > m.s.size() || m.knownToFail(si, pi)) return std::nullopt;
+    if (++m.steps > kMaxSteps) {
+        m.cut = true;
+        return std::nullopt;
+    }
+    if (++m.depth > kMaxDepth) {
+        --m.depth;
+        m.cut = true;
+        return std::nullopt;
+    }
+    auto r = matchHere(m, si, pi);
+    --m.depth;
+    if (!r) m.fails(si, pi);
+    return r;
+}
+
+std::optional<size_t> matchHere(Pattern& m, size_t si, size_t pi) {
     const std::string_view p = m.p;
     while (true) {
+        if (++m.steps > kMaxSteps) {
+            m.cut = true;
+            return std::nullopt;
+        }
         if (pi == p.size()) return si;
         if (p[pi] == '$' && pi + 1 == p.size()) return si == m.s.size() ? std::optional<size_t>(si) : std::nullopt;
         const size_t ep = classEnd(p, pi);
@@ -137,11 +172,13 @@ struct Match {
 // First match at or after byte `init`.
 std::optional<Match> find(std::string_view s, std::string_view pattern, size_t init) {
     bool anchor = !pattern.empty() && pattern.front() == '^';
-    Pattern m{s, anchor ? pattern.substr(1) : pattern};
+    Pattern m;
+    m.s = s;
+    m.p = anchor ? pattern.substr(1) : pattern;
     for (size_t si = init; si <= s.size(); ++si) {
         m.depth = 0;
         if (auto e = doMatch(m, si, 0)) return Match{si, *e};
-        if (anchor) break;
+        if (anchor || m.steps > kMaxSteps) break;
     }
     return std::nullopt;
 }
@@ -159,8 +196,10 @@ std::vector<size_t> charStarts(std::string_view s) {
     return starts;
 }
 
+// The character a byte offset falls in; the end of the text is the position after the last
+// character.
 int charsBefore(const std::vector<size_t>& starts, size_t byte) {
-    return static_cast<int>(std::upper_bound(starts.begin(), starts.end() - 1, byte) - starts.begin()) - 1;
+    return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), byte) - starts.begin()) - 1;
 }
 
 int clampPosition(int pos, int len) {
@@ -205,7 +244,7 @@ int indexOf(std::string_view text, std::string_view pattern, int from) {
 
 int lastIndexOf(std::string_view text, std::string_view pattern, int from) {
     const std::string_view p = pattern == "." ? std::string_view("%.") : pattern;
-    const int len = length(text);
+    const int len = static_cast<int>(charStarts(text).size()) - 1;
     int last = -1;
     int pos = indexOf(text, p, from);
     while (pos >= 0) {
@@ -368,12 +407,15 @@ std::string secondsToString(long long seconds, const std::vector<long long>& siz
     if (units.empty()) units = {1, 60, 3600, 86400};
     if (words.empty()) words = {unitText("s"), unitText("m"), unitText("h"), unitText("d")};
 
-    long long rest = seconds < 0 ? -seconds : seconds;
+        // The magnitude in unsigned arithmetic: the smallest long long has no positive counterpart.
+    unsigned long long rest = seconds < 0 ? 0ULL - static_cast<unsigned long long>(seconds)
+                                          : static_cast<unsigned long long>(seconds);
     std::vector<std::string> parts;
     for (size_t i = units.size(); i-- > 0;) {
         if (units[i] <= 0) continue;
-        const long long count = rest / units[i];
-        rest %= units[i];
+        const auto unit = static_cast<unsigned long long>(units[i]);
+        const unsigned long long count = rest / unit;
+        rest %= unit;
         if (count > 0) parts.push_back(std::to_string(count) + std::string(separator) + (i < words.size() ? words[i] : ""));
     }
     std::string out = withSign && seconds < 0 ? "-" : "";
@@ -394,7 +436,8 @@ std::string dhms(long long seconds, std::string_view separator) {
 namespace CostUtil {
 
 long long speedUpCost(long long seconds) {
-    const long long hours = seconds <= 0 ? 0 : (seconds + 3599) / 3600;
+    // Whole hours plus one for a started one, without adding to the seconds first.
+    const long long hours = seconds <= 0 ? 0 : seconds / 3600 + (seconds % 3600 != 0 ? 1 : 0);
     return std::max(1LL, hours);
 }
 
@@ -403,8 +446,12 @@ long long speedUpCost(long long seconds) {
 namespace QuorlUtils {
 
 long long getPowerBy(double attack, double defence, double hitPoints, double critical, double antiCritical) {
-    const double power = attack + defence + hitPoints / 3 + attack / 2 * (critical / 20000 + antiCritical / 30000);
-    return static_cast<long long>(std::floor(power));
+    const double power = std::floor(attack + defence + hitPoints / 3 + attack / 2 * (critical / 20000 + antiCritical / 30000));
+    // Values no long long holds are held at its ends; a value that is no number is no power.
+    if (std::isnan(power)) return 0;
+    if (power >= 9223372036854775808.0) return std::numeric_limits<long long>::max();
+    if (power < -9223372036854775808.0) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(power);
 }
 
 }  // namespace QuorlUtils

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 #include <filesystem>
 #include <numbers>
 #include <random>
@@ -73,6 +74,27 @@ std::string table_print(const nlohmann::json& value, int indent) {
     std::string out;
     printInto(out, value, indent);
     return out;
+}
+
+std::optional<int> jsonInt(const nlohmann::json& value) {
+    constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<unsigned long long>();
+        if (v > static_cast<unsigned long long>(hi)) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<long long>();
+        if (v < lo || v > hi) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (value.is_number_float()) {
+        const double v = value.get<double>();
+        if (!std::isfinite(v) || v != std::trunc(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi))
+            return std::nullopt;
+        return static_cast<int>(v);
+    }
+    return std::nullopt;
 }
 
 std::string to_string(const nlohmann::json& value) {

@@ -47,6 +47,11 @@ std::string table_print(const nlohmann::json& value, int indent = 0);
 // "nil" for null, the dump for a table, a text unchanged, anything else as its text.
 std::string to_string(const nlohmann::json& value);
 
+// A JSON number read as an int: a whole number within int's range, or nothing (a fraction, a
+// value out of range such as 1e30, or no number at all). Web replies read their whole numbers
+// through it, so a reply with an out-of-range value is a bad reply rather than a wrapped one.
+std::optional<int> jsonInt(const nlohmann::json& value);
+
 // Files, resolved through the resource search paths (the writable folder first). A path ending
 // in "/" is never a file.
 bool checkFile(const std::string& path);

@@ -22,6 +22,7 @@
 #include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
 
 namespace {
@@ -72,10 +73,19 @@ void tearDownEngine() {
     engine::Font::clearCache();
 }
 
+// The screens first, in order, while everything they release still exists: the scene and the HUD
+// (their clear gives back the atlases they loaded), then every panel, then the engine.
+void tearDownRun() {
+    SceneSystem::clearScene();
+    BasePanel::load();
+    BasePanelLite::load();
+    tearDownEngine();
+}
+
 void doRestart() {
     process().restartPending = false;
     platform::Log::write("GlobalSystem.restart: the client starts again");
-    tearDownEngine();
+    tearDownRun();
     app().app.reset();
     Velmora::launch(process().modules);
 }
@@ -176,6 +186,14 @@ void Velmora::requestExit() {
 }
 
 bool Velmora::exitRequested() { return process().exitRequested; }
+
+void Velmora::endProcess() {
+    tearDownRun();
+    app().app.reset();
+    StartUp::reset();  // its loading scene stays for the whole run
+    if (const long held = engine::Node::liveCount(); held > 0)
+        platform::Log::writef("velmora: {} nodes still held at exit", held);
+}
 
 void Velmora::shutdown() {
     app().app.reset();

@@ -76,6 +76,10 @@ public:
     // Ends the frame loop; main then ends the process with 0.
     static void requestExit();
     static bool exitRequested();
+    // Before the process exits, after the last frame: the current scene and HUD are cleared in
+    // order (they give back what they loaded while all they use still exists), then the panels,
+    // everything the engine holds and the app object go. Static destruction then finds no screen.
+    static void endProcess();
     // Drops the app object and the exit request (tests).
     static void shutdown();
 };

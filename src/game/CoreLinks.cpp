@@ -5,8 +5,10 @@
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
 #include "frame/Velmora.h"
+#include "login/ChooseSystem.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"
+#include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "player/PlayerOptData.h"
 #include "social/RadioSystem.h"
@@ -55,6 +57,11 @@ void connectCore() {
     clock.getServerTime = PlayerOptData::getServerTime;
     clock.getTimeZone = PlayerOptData::getTimeZone;
     clock.getDataDay = PlayerOptData::getDataDay;
+
+    // A new player's first record leads to the new role while the prologue (tutorial) is not built.
+    BasicWatcher::Links& entry = BasicWatcher::links();
+    entry = BasicWatcher::Links{};
+    entry.newRole = ChooseSystem::startWithoutPrologue;
 
     // Time texts shift server times by the player's zone.
     GlobalSystem::setServerZoneSource(PlayerOptData::getTimeZone);

@@ -34,8 +34,25 @@
 #include "battle/BattleSystem.h"
 #include "battle/EffectSystem.h"
 #include "battle/NpcDataLib.h"
-#include "battle/ShipDataLib.h"
 #include "battle/SkillDataLib.h"
+#include "shipgrowth/PaperSaleDataLib.h"
+#include "shipgrowth/TrainDataLib.h"
+#include "ships/AdvancedEffectPanel.h"
+#include "ships/BigShipPanel.h"
+#include "ships/BuffSystem.h"
+#include "ships/DockPanel.h"
+#include "ships/ExaminePanel.h"
+#include "ships/RetiredPanel.h"
+#include "ships/ShipCardVariants.h"
+#include "ships/ShipChangePanel.h"
+#include "ships/ShipDataLib.h"
+#include "ships/ShipOptData.h"
+#include "ships/ShipSystem.h"
+#include "ships/ShipTables.h"
+#include "ships/ShiptransformPanel.h"
+#include "ships/ShipupgradePanel.h"
+#include "ships/ShipsDetailpanelB.h"
+#include "ships/ShopSpyShipDitlPanel.h"
 #include "battle/ViewUnit.h"
 #include "battle/VirtualBattle.h"
 #include "battle/WeatherSystem.h"
@@ -141,6 +158,21 @@ void loadBagScreens() {
     BagTenOpenPanel::load();
 }
 
+// The ship screens the dock and the cards open are not modules of their own.
+void loadShipScreens() {
+    DockPanel::load();
+    RetiredPanel::load();
+    ShipsDetailpanelB::load();
+    ShipsChangeDetailpanel::load();
+    ShipPreviewPanel::load();
+    ShipChangePanel::load();
+    ShipupgradePanel::load();
+    ShiptransformPanel::load();
+    AdvancedEffectPanel::load();
+    ShopSpyShipDitlPanel::load();
+    ExaminePanel::load();
+}
+
 // The account screens of the login controller are not modules of their own.
 void loadLogin() {
     LoginSystem::load();
@@ -210,20 +242,20 @@ const std::vector<Module>& modules() {
     {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
     {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", nullptr}, {"GiftDataLib", GiftDataLib::load},
     {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", ShipCollectDataLib::load},
-    {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", nullptr}, {"PartsUpgradeDataLib", nullptr},
+    {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", TrainDataLib::load}, {"PartsUpgradeDataLib", nullptr},
     {"PartDataLib", nullptr}, {"AreaDataLib", AreaDataLib::load}, {"PlayerNameDataLib", PlayerNameDataLib::load},
     {"CampaignDataLib", CampaignDataLib::load}, {"StageDataLib", StageDataLib::load}, {"NpcDataLib", NpcDataLib::load},
     {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", nullptr},
-    {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", nullptr}, {"PaperChargeDataLib", nullptr},
+    {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", PaperSaleDataLib::load}, {"PaperChargeDataLib", nullptr},
     {"PaperChargeCountDataLib", nullptr}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", BroadCastDataLib::load},
     {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
-    {"ShipUpgradeLib", nullptr}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
+    {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
     {"MailDataLib", nullptr}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", StageSpecialDataLib::load},
     {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", nullptr},
     {"CashDataLib", nullptr}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
     {"ConsumptionexchangeDataLib", nullptr}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
-    {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", nullptr},
+    {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
     {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", nullptr},
@@ -241,7 +273,7 @@ const std::vector<Module>& modules() {
     {"MedalDecSalvageDataLib", nullptr}, {"ShipActivityDataLib", nullptr},
     {"captainActivityDataLib", nullptr}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
     {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
-    {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", nullptr}, {"MonthSignInLib", nullptr},
+    {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", nullptr},
     {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", nullptr}, {"VipGiftBlingBlingLib", nullptr},
     {"ChestExchangeDataLib", nullptr}, {"CaptainDataLib", nullptr}, {"CaptainPieceDataDataLib", nullptr},
     {"CaptainUpgradeDataLib", nullptr}, {"CaptainRetireDataLib", nullptr},
@@ -252,7 +284,7 @@ const std::vector<Module>& modules() {
     {"BasicWatcher", BasicWatcher::load}, {"SocketSender", stateless}, {"HeartBeat", HeartBeat::load},
     // Models (25)
     {"BuildingOptData", BuildingOptData::load}, {"PlayerOptData", PlayerOptData::load}, {"WarehouseOptData", WarehouseOptData::load},
-    {"ShipOptData", nullptr}, {"BattleShipOptData", stateless}, {"BattleUnitActionOptData", stateless},
+    {"ShipOptData", ShipOptData::load}, {"BattleShipOptData", stateless}, {"BattleUnitActionOptData", stateless},
     {"BattleTeamOptData", stateless}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
     {"PaperOptData", nullptr}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", nullptr},
     {"EmailOptData", nullptr}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
@@ -284,12 +316,12 @@ const std::vector<Module>& modules() {
     {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", nullptr}, {"PaperPanel", nullptr},
     {"PartsPanel", nullptr}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
-    {"BigShipPanel", nullptr}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
+    {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", SupplyPanel::load},
     {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
-    {"DockPanel", nullptr}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
+    {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
     {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
     {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", nullptr}, {"GuildInfoPanel", nullptr},
@@ -325,9 +357,9 @@ const std::vector<Module>& modules() {
     {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
     {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
     {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
-    {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", nullptr},
+    {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", ShipSystem::load},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", nullptr},
-    {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", nullptr}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", nullptr},
+    {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", nullptr}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},

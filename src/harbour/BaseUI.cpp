@@ -15,6 +15,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/GuiManager.h"
+#include "frame/SpriteHelpers.h"
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
@@ -210,12 +211,7 @@ BaseUI::BaseUI() {
     m_container->setName("baseUI");
     if (!m_root) return;
     m_container->addChild(m_root);
-    const engine::Size screen = engine::Director::instance().visibleSize();
-    const float hw = screen.width / 2, hh = screen.height / 2;
-    const std::pair<const char*, engine::Vec2> corners[] = {
-        {"bottomLeft", {-hw, -hh}}, {"bottomRight", {hw, -hh}}, {"topLeft", {-hw, hh}}, {"topRight", {hw, hh}}};
-    for (const auto& [name, at] : corners)
-        if (engine::Node* n = group(name)) n->setPosition(at);
+    GlobalSystem::setUIFromFreeSizeWindow(m_root.get());
 
     st().current = this;
     buildPlayerBar();
@@ -835,8 +831,10 @@ void BaseUI::update() {
                                           std::to_string(PlayerOptData::getHead()) + std::string(Config::RES_FORMAT));
         pic->setName("portrait");
         pic->setTouchEnabled(true);
-        pic->setTouchHandler([](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended) tapAction("PersonInfPanel.open");
+        // The profile opens when the finger is lifted on the portrait, not when it slides off.
+        pic->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location))
+                tapAction("PersonInfPanel.open");
             return true;
         });
         head->addChild(pic);

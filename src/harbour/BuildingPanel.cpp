@@ -13,6 +13,7 @@
 #include "harbour/ScienceSystem.h"
 #include "net/PacketIds.h"
 #include "player/PlayerOptData.h"
+#include "ships/ShipSystem.h"
 
 #include <string>
 
@@ -140,7 +141,6 @@ void BuildingPanel::select(int id) {
 }
 
 void BuildingPanel::onGo() {
-    auto& h = BuildingSystem::hooks();
     switch (m_selected) {
         case BUILD_CENTER:
             SupplySystem::openPanel();
@@ -153,11 +153,11 @@ void BuildingPanel::onGo() {
             SocketSender::getScienceList();
             break;
         case BUILD_YARD:
-            if (h.shipOpen) h.shipOpen(BuildingSystem::SHIPSYSTEM_DOCK);
+            ShipSystem::SetShipSystem_Open(ShipSystem::SHIPSYSTEM_DOCK);
             BuildingSystem::sendEmpty(ID_DceShipList);
             break;
         case BUILD_SHIPFACTORY:
-            if (h.shipOpen) h.shipOpen(BuildingSystem::SHIPSYSTEM_SHIPYARD);
+            ShipSystem::SetShipSystem_Open(ShipSystem::SHIPSYSTEM_SHIPYARD);
             BuildingSystem::sendEmpty(ID_DcePaperList);
             BuildingSystem::sendEmpty(ID_DceShipList);
             break;

@@ -14,6 +14,7 @@
 #include "net/Transport.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
+#include "ships/ShipSystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
@@ -82,7 +83,7 @@ void onBuildingTap(int id) {
                 h.getPaperPiece();
             else
                 sendEmpty(ID_DcePaperPieceList);
-            utils::callIf(h.shipOpen, SHIPSYSTEM_SHIPYARD);
+            ShipSystem::SetShipSystem_Open(ShipSystem::SHIPSYSTEM_SHIPYARD);
             sendEmpty(ID_DcePaperList);
             sendEmpty(ID_DceShipList);
             break;
@@ -91,7 +92,7 @@ void onBuildingTap(int id) {
             sendEmpty(ID_DceShipList);
             sendEmpty(ID_DceSoldierList);
             SocketSender::getBagItemData();
-            utils::callIf(h.shipOpen, SHIPSYSTEM_DOCK);
+            ShipSystem::SetShipSystem_Open(ShipSystem::SHIPSYSTEM_DOCK);
             break;
         case BUILD_OILFACTORY:
             OilPanel::open();

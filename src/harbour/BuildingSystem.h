@@ -14,15 +14,10 @@ namespace BuildingSystem {
 struct Hooks {
     std::function<void()> captainOpen;       // captains, not built yet: JianZhangSystem.Open
     std::function<void()> guildOpenManage;   // guild, not built yet: GuildOptData.setIsToOpenManage(true)
-    std::function<void(int mode)> shipOpen;  // ships, not built yet: ShipSystem.SetShipSystem_Open
     std::function<void()> getPaperPiece;     // ship growth, not built yet: PaperSystem.GetPaperPiece
 };
 void setHooks(Hooks hooks);
 Hooks& hooks();
-
-// Open modes of the ship screens.
-inline constexpr int SHIPSYSTEM_SHIPYARD = 1;
-inline constexpr int SHIPSYSTEM_DOCK = 2;
 
 // Player levels that open the gated buildings.
 inline constexpr int CENTER_OPEN_LEVEL = 50;

@@ -180,7 +180,7 @@ void SupplyPanel::draw() {
                 price = std::to_string(row->cash);
         setText(g, "txt_supply_consume", price);
     }
-    setText(need("background"), "comment_vip", lang("panel_supply_txt_vip_comment"));
+    setText(layout(), "comment_vip", lang("panel_supply_txt_vip_comment"));
 
     if (m_free) m_free->setEnabled(!locked && free != 0);
     if (m_paid) m_paid->setEnabled(left != 0);

@@ -4,6 +4,7 @@
 #include "frame/Config_LocaleText.h"
 #include "engine/Label.h"
 #include "frame/Toasts.h"
+#include "frame/Utils.h"
 #include "toolkit/SceneSystem.h"
 
 #include <algorithm>
@@ -91,7 +92,15 @@ std::optional<Answer> readAnswer(const platform::HttpResponse& response, bool qu
         return std::nullopt;
     }
     Answer a;
-    if (auto it = body.find("code"); it != body.end() && it->is_number_integer()) a.code = it->get<int>();
+    if (auto it = body.find("code"); it != body.end() && it->is_number()) {
+        // A code that no int holds (1e30, 2.5) is no code the service sends: a bad reply.
+        const std::optional<int> code = utils::jsonInt(*it);
+        if (!code) {
+            if (!quiet) toastKey("login_txt_error_3");
+            return std::nullopt;
+        }
+        a.code = *code;
+    }
     if (auto it = body.find("content"); it != body.end()) a.content = *it;
     return a;
 }

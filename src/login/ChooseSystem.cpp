@@ -18,10 +18,32 @@
 
 namespace ChooseSystem {
 
-void load() { registerLoginHandlers(); }
+namespace {
+struct State {
+    bool withoutPrologue = false;  // a role begun by startWithoutPrologue, not yet complete
+};
+State& st() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+void load() {
+    st() = State{};
+    registerLoginHandlers();
+}
+
+void startWithoutPrologue() {
+    st().withoutPrologue = true;
+    SceneSystem::clearScene();
+    ChoosePanelOpen();
+}
 
 void ChoosePanelOpen() {
     if (PlayerOptData::getCamp() == 0) {
+        // Armed like every other request, so that a reply that never comes does not block the
+        // screen for good.
+        LoadingFrame_SetCallback_falg(1);
         LoadingFrame_Show();
         getWeakCamp();
         return;
@@ -31,7 +53,12 @@ void ChoosePanelOpen() {
         return;
     }
     if (PlayerOptData::getLevel() == 1) TutorialBridge::setFirst(true);
-    if (TutorialBridge::first()) EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
+    if (TutorialBridge::first()) {
+        EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
+    } else if (st().withoutPrologue) {
+        st().withoutPrologue = false;
+        EventManager::dispatchGameEvent(EventDefines::BASE_ENTER);
+    }
 }
 
 void getWeakCamp() { SocketSender::getWeakCamp(); }

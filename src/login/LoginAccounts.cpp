@@ -196,8 +196,9 @@ void loadDeviceIdentity() {
     s = State{};
     s.uniqueCode = get(UNIQUECODE);
     const std::string target = platform::Platform::target();
-    // Linux takes the Windows road: a desktop that asks the web service for its default server.
-    if (target == "windows" || target == "linux") {
+    // Linux takes the Mac's road, which keeps what the player chose: the Windows one asks for the
+    // default server at every start, and its answer overwrites the stored one.
+    if (target == "windows") {
         s.firstStart = true;
         if (get(OPENID).empty() && s.uniqueCode.empty())
             s.uniqueCode = std::to_string(platform::clock().wallSeconds());

@@ -77,7 +77,11 @@ void accountReply(const platform::HttpResponse& response, bool ios) {
         LoadingFrame_Hide();
         return;
     }
-    if (code == 0 && content.is_array() && content.size() > 1) return;
+    if (code == 0 && content.is_array() && content.size() > 1) {
+        // Several roles are nothing this sign-on can save; the screen stays usable.
+        LoadingFrame_Hide();
+        return;
+    }
     restoreChannel();
     LoadingFrame_Hide();
     CallWebErrorMessageShow(code);
@@ -100,7 +104,7 @@ void iosSignIn(int channel, const char* prefix, const platform::BridgeArgs& answ
             {{"account", userid}, {"openid", ""}, {"token", value("token")}, {"deviceType", GetModel()},
              {"channel", std::to_string(channel)}, {"origin", memberOrigin()}, {"uniqueCode", getUniqueCode()},
              {"type", known ? "login" : ""}},
-            Carry::Body, [](const platform::HttpResponse& r) { accountReply(r, true); });
+            [](const platform::HttpResponse& r) { accountReply(r, true); });
     LoadingFrame_Show();
 }
 
@@ -176,7 +180,7 @@ void LoginRequestForAccredit(const std::string& answer) {
     webPost("account",
             {{"openid", ""}, {"account", account}, {"token", token}, {"deviceType", getDeviceName()},
              {"channel", memberChannel()}, {"origin", memberOrigin()}, {"uniqueCode", getUniqueCode()}},
-            Carry::Body, LoginForAccreditRequestCallBack);
+            LoginForAccreditRequestCallBack);
 }
 
 void LoginForAccreditRequestCallBack(const platform::HttpResponse& response) { accountReply(response, false); }

@@ -143,17 +143,17 @@ void ownChannelLogin() {
         webPost("login",
                 {{"region", region}, {"uniqueCode", getUniqueCode()}, {"deviceType", getDeviceName()},
                  {"channel", memberChannel()}, {"origin", memberOrigin()}},
-                Carry::Query, [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Visitor); });
+                [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Visitor); });
         return;
     }
     webPost("login",
             {{"openid", openid}, {"region", region}, {"channel", memberChannel()}, {"origin", memberOrigin()},
              {"uniqueCode", getUniqueCode()}, {"deviceType", getDeviceName()}},
-            Carry::Query, [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Account); });
+            [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Account); });
 }
 
 void commonPlatformLogin(Members members, LoginKind kind) {
-    webPost("platform/common/login", members, Carry::Body,
+    webPost("platform/common/login", members,
             [kind](const platform::HttpResponse& r) { handleLoginReply(r, kind); });
 }
 
@@ -202,7 +202,7 @@ void StartRequest() {
         LoginUI::refresh();
         return;
     }
-    webPost("region/get", {}, Carry::Query, startCallback);
+    webPost("region/get", {}, startCallback);
 }
 
 void LoginRequest() {
@@ -269,7 +269,7 @@ void LoginRequestForQQ() {
             {{"channel", memberChannel()}, {"region", region}, {"deviceType", getDeviceName()}, {"pf_openid", pfOpenid},
              {"token", token}, {"authType", state().tencentKind}, {"origin", memberOrigin()},
              {"uniqueCode", getUniqueCode()}},
-            Carry::Body, [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Platform); });
+            [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Platform); });
 }
 
 void LoginRequestForUC(const std::string& token) {

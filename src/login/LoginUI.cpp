@@ -14,6 +14,7 @@
 #include "login/LoginSystem.h"
 #include "login/PasswordLoginPanel.h"
 #include "platform/HostBridge.h"
+#include "platform/Log.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 
@@ -26,8 +27,6 @@ namespace {
 
 constexpr const char* kTencentHelper = "com/tolvane/games/velmora/TencentHelper";
 constexpr const char* kAppClass = "com/tolvane/games/velmora/Velmora";
-// The channel's app-market page of the game, opened by the download link of the Tencent build.
-constexpr const char* kMarketPage = "market://details?id=com.tolvane.games.velmora";
 
 // The one widget tree of the login screen, owned by the HUD object that built it.
 std::weak_ptr<engine::Node>& treeRef() {
@@ -45,17 +44,22 @@ void setText(engine::Node* parent, std::string_view name, const std::string& tex
     if (auto* l = child<engine::Label>(parent, name)) l->setString(text);
 }
 
+// The link to the game's page in the channel's app market, a setting of the build.
 void addDownloadLink(engine::Node& root) {
+    const std::string page = StartUp::globals().marketPage;
+    if (page.empty()) {
+        platform::Log::write("login: the build names no app-market page; no download link");
+        return;
+    }
     const engine::Size vis = engine::Director::instance().visibleSize();
     auto menu = engine::Node::create();
     menu->setName("download_menu");
     menu->setLocalZOrder(999);
     menu->setPosition(-vis.width / 2 + 20, -vis.height / 2 + 30);
     auto link = engine::MenuItemLabel::create(lang("panel_donwloadYYB"), std::string(Config::RES_FONT_UI_PATH), 24,
-                                              [](engine::MenuItemLabel&) {
+                                              [page](engine::MenuItemLabel&) {
                                                   platform::HostBridge::callStaticMethod(
-                                                      kAppClass, "turnToPage",
-                                                      {platform::BridgeValue(std::string(kMarketPage))},
+                                                      kAppClass, "turnToPage", {platform::BridgeValue(page)},
                                                       "(Ljava/lang/String;)V");
                                               });
     link->setColor({255, 165, 0});

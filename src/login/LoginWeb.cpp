@@ -5,6 +5,7 @@
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
+#include "frame/Utils.h"
 #include "login/BindEmailPanel.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"
@@ -73,14 +74,9 @@ std::string webUrl(std::string_view path) {
     return (loopbackHost(address) ? "http://" : "https://") + address + std::string(path);
 }
 
-platform::Http::RequestId webPost(std::string_view path, const Members& members, Carry carry,
-                                  platform::HttpCallback done) {
-    const std::string query = platform::Http::buildQuery(members);
-    if (carry == Carry::Body)
-        return platform::Http::post(webUrl(path), {{"Content-Type", "application/x-www-form-urlencoded"}}, query,
-                                    std::move(done));
+platform::Http::RequestId webPost(std::string_view path, const Members& members, platform::HttpCallback done) {
     std::string url = webUrl(path);
-    if (!members.empty()) url += "?" + query;
+    if (!members.empty()) url += "?" + platform::Http::buildQuery(members);
     return platform::Http::post(url, {}, "", std::move(done));
 }
 
@@ -90,14 +86,18 @@ std::optional<nlohmann::json> parseReply(const platform::HttpResponse& response)
         if (Config::DEBUG > 1) platform::Log::write("login: the web service's reply is no JSON object");
         return std::nullopt;
     }
+    // A code that no int holds (1e30) is no code the service sends: the reply is a bad one.
+    if (auto it = j.find("code"); it != j.end() && it->is_number() && !utils::jsonInt(*it)) {
+        if (Config::DEBUG > 1) platform::Log::write("login: the web service's reply code is out of range");
+        return std::nullopt;
+    }
     return j;
 }
 
 int replyCode(const nlohmann::json& reply) {
     auto it = reply.find("code");
     if (it == reply.end()) return -1;
-    if (it->is_number_integer()) return it->get<int>();
-    if (it->is_number()) return static_cast<int>(it->get<double>());
+    if (it->is_number()) return utils::jsonInt(*it).value_or(-1);
     if (it->is_string()) {
         try {
             return std::stoi(it->get<std::string>());
@@ -138,12 +138,12 @@ std::string memberOrigin() { return std::to_string(StartUp::globals().active); }
 const std::string& pendingAccount() { return state().pendingAccount; }
 
 void ServerChooseRequest() {
-    webPost("region/find", {}, Carry::Query, [](const platform::HttpResponse& response) {
+    webPost("region/find", {}, [](const platform::HttpResponse& response) {
         std::optional<nlohmann::json> reply = acceptReply(response);
         if (!reply) return;
         LoadingFrame_Hide();
         nlohmann::json content = reply->value("content", nlohmann::json::array());
-        ServerChoosePanel::open(content);
+        if (!ServerChoosePanel::open(content)) toast(Config_LocaleText::lang("login_txt_error_3"));
     });
 }
 
@@ -155,7 +155,7 @@ void RegisterLoginRequest(const std::string& account, const std::string& passwor
             {{"account", account}, {"token", Encryption(password)}, {"type", "register"}, {"deviceType", device},
              {"email", email.value_or("")}, {"channel", memberChannel()}, {"origin", memberOrigin()},
              {"uniqueCode", getUniqueCode()}, {"deviceType", device}},
-            Carry::Body, onAccountLogin);
+            onAccountLogin);
 }
 
 void AccountPasswordLoginRequest(const std::string& account, const std::string& password) {
@@ -165,7 +165,7 @@ void AccountPasswordLoginRequest(const std::string& account, const std::string& 
             {{"account", account}, {"token", Encryption(password)}, {"type", "login"}, {"origin", origin},
              {"channel", memberChannel()}, {"origin", origin}, {"uniqueCode", getUniqueCode()},
              {"deviceType", getDeviceName()}},
-            Carry::Body, onAccountLogin);
+            onAccountLogin);
 }
 
 void BindLoginRequest(const std::string& account, const std::string& password,
@@ -176,7 +176,7 @@ void BindLoginRequest(const std::string& account, const std::string& password,
             {{"openid", visitor}, {"account", account}, {"token", Encryption(password)}, {"email", email.value_or("")},
              {"origin", memberOrigin()}, {"region", get(REGION)}, {"channel", memberChannel()},
              {"uniqueCode", getUniqueCode()}, {"deviceType", getDeviceName()}},
-            Carry::Body, [visitor](const platform::HttpResponse& response) {
+            [visitor](const platform::HttpResponse& response) {
                 if (!acceptReply(response)) return;
                 addOpenIdToUserList(visitor, state().pendingAccount, false, "1", "0");
                 set(ACCOUNT, state().pendingAccount);
@@ -192,7 +192,7 @@ void AccountBindEmail(const std::string& account, const std::string& password, c
     webPost("mail/bind",
             {{"channel", memberChannel()}, {"account", account}, {"password", Encryption(password)}, {"mail", mail},
              {"uid", IODefines::values().uid}},
-            Carry::Body, std::move(done));
+            std::move(done));
 }
 
 void AccountChangePwd(const std::string& account, const std::string& oldPassword, const std::string& newPassword,
@@ -201,18 +201,18 @@ void AccountChangePwd(const std::string& account, const std::string& oldPassword
     webPost("password/modify",
             {{"channel", memberChannel()}, {"account", account}, {"oldPassword", Encryption(oldPassword)},
              {"newPassword", Encryption(newPassword)}},
-            Carry::Body, std::move(done));
+            std::move(done));
 }
 
 void AccountFindBack(const std::string& account, const std::string& mail, platform::HttpCallback done) {
     remember(account);
-    webPost("password/find", {{"channel", memberChannel()}, {"account", account}, {"mail", mail}}, Carry::Query,
+    webPost("password/find", {{"channel", memberChannel()}, {"account", account}, {"mail", mail}},
             std::move(done));
 }
 
 void checkBindMail(const std::string& account, platform::HttpCallback done) {
     remember(account);
-    webPost("mail/bind/check", {{"channel", memberChannel()}, {"account", account}}, Carry::Query, std::move(done));
+    webPost("mail/bind/check", {{"channel", memberChannel()}, {"account", account}}, std::move(done));
 }
 
 void registBindEmail(const std::string& account, const std::string& password, const std::string& mail,
@@ -221,7 +221,7 @@ void registBindEmail(const std::string& account, const std::string& password, co
     webPost("accountAndMail/bind",
             {{"channel", memberChannel()}, {"account", account}, {"password", Encryption(password)}, {"mail", mail},
              {"openid", get(OPENID_VISITOR)}, {"uid", IODefines::values().uid}},
-            Carry::Body, std::move(done));
+            std::move(done));
 }
 
 void registeAndBindEmail() {

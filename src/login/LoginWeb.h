@@ -2,10 +2,11 @@
 // Requests of the login controller to the game's web service, and the own-account ones: server
 // list, register, password login, visitor binding, e-mail binding, password change and recovery.
 //
-// Every request is a POST to the web-service address followed by a path, its members in a fixed
-// order. Members travel in the query string; a request carrying a password or a sign-in token
-// sends the same members, in the same order, as a form body instead, so that they stay out of
-// server access logs and proxies. Nothing of an address or reply is written to the log.
+// Every request is a POST with an empty body to the web-service address followed by a path and
+// its members in a fixed order in the query string, as the web service expects them, also for
+// the (scrambled) passwords and the sign-in tokens. So an address may carry a secret: none is
+// written to the log here, the HTTP client logs a failed request without its query, and only an
+// https address (the default without a scheme) keeps the query off the network in clear.
 
 #include "platform/Http.h"
 
@@ -26,10 +27,8 @@ using Members = std::vector<std::pair<std::string, std::string>>;
 // https, except for a loopback host (the local stand-in), which is plain http.
 std::string webUrl(std::string_view path);
 
-enum class Carry { Query, Body };
 // Posts the request; the callback gets the finished request.
-platform::Http::RequestId webPost(std::string_view path, const Members& members, Carry carry,
-                                  platform::HttpCallback done);
+platform::Http::RequestId webPost(std::string_view path, const Members& members, platform::HttpCallback done);
 
 // The JSON object of a reply body, or nothing when the body is no JSON object.
 std::optional<nlohmann::json> parseReply(const platform::HttpResponse& response);

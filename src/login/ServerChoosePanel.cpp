@@ -6,8 +6,10 @@
 #include "frame/ContentSlider.h"
 #include "frame/Convert.h"
 #include "frame/LayoutLoader.h"
+#include "frame/Utils.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginUI.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <memory>
@@ -81,8 +83,9 @@ ServerChoosePanel* ServerChoosePanel::s_open = nullptr;
 
 void ServerChoosePanel::load() { s_open = nullptr; }
 
-void ServerChoosePanel::open(const nlohmann::json& content) {
+bool ServerChoosePanel::open(const nlohmann::json& content) {
     std::vector<RegionRecord> servers;
+    bool bad = false;
     if (content.is_array()) {
         for (const auto& e : content) {
             if (!e.is_object()) continue;
@@ -90,8 +93,12 @@ void ServerChoosePanel::open(const nlohmann::json& content) {
             auto num = [&](const char* k) -> int {
                 auto it = e.find(k);
                 if (it == e.end()) return 0;
-                if (it->is_number()) return it->get<int>();
-                if (it->is_string()) return static_cast<int>(Convert::asWhole(it->get<std::string>()).value_or(0));
+                if (it->is_number()) {
+                    const std::optional<int> v = utils::jsonInt(*it);
+                    if (!v) bad = true;
+                    return v.value_or(0);
+                }
+                if (it->is_string()) return Convert::intOr(it->get<std::string>());
                 return 0;
             };
             r.regionId = num("regionId");
@@ -100,7 +107,12 @@ void ServerChoosePanel::open(const nlohmann::json& content) {
             servers.push_back(std::move(r));
         }
     }
+    if (bad) {
+        platform::Log::write("login: the server list holds a number out of range");
+        return false;
+    }
     open(std::move(servers));
+    return true;
 }
 
 void ServerChoosePanel::open(std::vector<RegionRecord> servers) {

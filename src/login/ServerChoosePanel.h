@@ -24,8 +24,9 @@ public:
     // Opens the list unless it is open already.
     static void open(std::vector<RegionRecord> servers);
     // The `content` list of the answer: objects with regionId, regionName and regionState; a
-    // member of the wrong kind reads as 0 or "".
-    static void open(const nlohmann::json& content);
+    // member of the wrong kind reads as 0 or "". A number that is no int (1e30, 2.5) makes the
+    // answer a bad one: false, and nothing opens.
+    static bool open(const nlohmann::json& content);
     static ServerChoosePanel* instance() { return s_open; }
 
     // Chooses the server under a screen point, if any.

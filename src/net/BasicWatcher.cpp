@@ -96,9 +96,9 @@ constexpr BasicWatcher::Row kRows[] = {
     {ID_DseSoulEat, "DseSoulEat", "registerMedalsHandlers"},
     {ID_DseEquipSoul, "DseEquipSoul", "registerMedalsHandlers"},
     {ID_DseUnEquipSoul, "DseUnEquipSoul", "registerMedalsHandlers"},
-    {ID_DseSoldierList, "DseSoldierList", "registerLineupHandlers"},
-    {ID_DseSetSoldier, "DseSetSoldier", "registerLineupHandlers"},
-    {ID_DseGetTactic, "DseGetTactic", "registerLineupHandlers"},
+    {ID_DseSoldierList, "DseSoldierList", "registerShipsHandlers"},
+    {ID_DseSetSoldier, "DseSetSoldier", "registerShipsHandlers"},
+    {ID_DseGetTactic, "DseGetTactic", "registerShipsHandlers"},
     {ID_DseSetTactic, "DseSetTactic", "registerLineupHandlers"},
     {ID_DseSetCaption, "DseSetCaption", "registerLineupHandlers"},
     {ID_DceSetCaption, "DceSetCaption", "registerLineupHandlers"},
@@ -321,6 +321,11 @@ bool hasStep(std::string_view name) {
 
 }  // namespace
 
+BasicWatcher::Links& BasicWatcher::links() {
+    static Links l;
+    return l;
+}
+
 BasicWatcher& BasicWatcher::getInstance() {
     State& s = st();
     if (!s.instance) s.instance.reset(new BasicWatcher());
@@ -413,15 +418,18 @@ void BasicWatcher::onUserData(google::protobuf::Message& message) {
         runStep("GlobalSystem.checkEnterGame", msg);
         // The record just stored is the player's; its level decides the road in.
         const int level = msg.level();
-        if (level == 1 && hasStep("DemoSystem.play")) {
-            runStep("DemoSystem.play", msg);
-        } else {
-            // Until the prologue exists a level-1 player enters like any other, rather than
-            // waiting for a main loop nothing would start.
+        if (level != 1) {
             MainSystem::init();
             runStep("LoginRequestForXunLeiUpdataEnterData", msg);
             EventManager::dispatchGameEvent(EventDefines::BASE_ENTER);
             runStep("getCenterRecovery", msg);
+        } else if (hasStep("DemoSystem.play")) {
+            runStep("DemoSystem.play", msg);
+        } else {
+            // The prologue is not built yet. It would start the main loop and, at its end, the
+            // new role: a new player goes straight on to that.
+            MainSystem::init();
+            if (links().newRole) links().newRole();
         }
         if (level > 6) runStep("ActivitySystem.getTenPackage", msg);
         runStep("AlarmSystem.campBattleReminders", msg);

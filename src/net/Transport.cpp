@@ -129,7 +129,9 @@ void dispatch(std::uint16_t type, const char* body, std::size_t size) {
         platform::Log::writef("Can not get package for {}", type);
         return;
     }
-    if (!proto->ParseFromArray(body, static_cast<int>(size))) {
+    // A field the frame lacks reads as its default, required or not: the server leaves out what a
+    // message does not need (a passing auth answer carries no refusal).
+    if (!proto->ParsePartialFromArray(body, static_cast<int>(size))) {
         platform::Log::writef("receive: cannot decode {}", messageName(proto));
         proto->Clear();
         return;

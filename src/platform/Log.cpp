@@ -147,9 +147,19 @@ State& state() {
     return *s;
 }
 
-fmt::memory_buffer& threadBuffer() {
-    thread_local fmt::memory_buffer buffer;
-    return buffer;
+// Lines are still written while the process ends (exit handlers, destructors of statics), after
+// the thread's own buffer is gone: the flag, which needs no destructor, outlives it.
+thread_local bool t_bufferGone = false;
+
+struct ThreadBuffer {
+    fmt::memory_buffer buffer;
+    ~ThreadBuffer() { t_bufferGone = true; }
+};
+
+fmt::memory_buffer* threadBuffer() {
+    if (t_bufferGone) return nullptr;
+    thread_local ThreadBuffer b;
+    return &b.buffer;
 }
 
 thread_local bool t_bufferInUse = false;
@@ -159,10 +169,13 @@ thread_local bool t_bufferInUse = false;
 namespace detail {
 
 LineBuffer::LineBuffer() : m_buffer(&m_own), m_borrowed(!t_bufferInUse) {
-    if (m_borrowed) {
+    if (!m_borrowed) return;
+    if (fmt::memory_buffer* b = threadBuffer()) {
         t_bufferInUse = true;
-        m_buffer = &threadBuffer();
+        m_buffer = b;
         m_buffer->clear();
+    } else {
+        m_borrowed = false;
     }
 }
 

@@ -1,6 +1,8 @@
-// Unpacking of update archives. Every entry is checked before anything is written; the files
-// are then unpacked into a staging folder inside the target and moved into place only once the
-// whole archive has read back intact, so a rejected or corrupt archive leaves nothing behind.
+// Unpacking of update archives. Every entry is checked before anything is written, the links
+// against the whole set of entries once all are known; the files and links are then unpacked into
+// a staging folder inside the target, and moved into place only once the whole archive has read
+// back intact. A move that fails part-way puts back what it replaced, so a rejected or failed
+// archive leaves the target as it was.
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -9,9 +11,11 @@
 #include <zip.h>
 
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,12 +26,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr zip_uint64_t kMaxLinkTarget = 4096;
+// A link text the kernel takes whole (PATH_MAX counts the terminating NUL).
+constexpr size_t kMaxLinkTarget = PATH_MAX - 1;
+// Links followed one through another before a resolution is taken as a loop.
+constexpr int kMaxLinkHops = 40;
 
 enum class Kind { Dir, File, Link };
 
 struct Entry {
     zip_uint64_t index;
+    std::vector<std::string> parts;  // normalised: no "", ".", ".."
     fs::path rel;
     Kind kind;
     std::string linkTarget;
@@ -39,20 +47,22 @@ struct Failure {
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
-// Splits an entry name into its folder components, or nullopt when it is absolute or climbs.
-// Backslashes count as separators too, since archives made on Windows use them.
+// Splits an entry name into its folder components, or nullopt when it is absolute, climbs or has
+// a component the file system cannot hold. Backslashes count as separators too, since archives
+// made on Windows use them.
 std::optional<std::vector<std::string>> components(const std::string& name) {
     if (name.empty() || name[0] == '/' || name[0] == '\\') return std::nullopt;
     if (name.size() >= 2 && name[1] == ':') return std::nullopt;  // drive letter
     std::vector<std::string> parts;
     std::string cur;
     auto flush = [&]() -> bool {
-        if (cur == "..") return false;
+        if (cur == ".." || cur.size() > NAME_MAX) return false;
         if (!cur.empty() && cur != ".") parts.push_back(cur);
         cur.clear();
         return true;
     };
     for (char c : name) {
+        if (c == '\0') return std::nullopt;
         if (c == '/' || c == '\\') {
             if (!flush()) return std::nullopt;
         } else {
@@ -61,6 +71,12 @@ std::optional<std::vector<std::string>> components(const std::string& name) {
     }
     if (!flush()) return std::nullopt;
     return parts;
+}
+
+fs::path joined(const std::vector<std::string>& parts, size_t n) {
+    fs::path p;
+    for (size_t i = 0; i < n && i < parts.size(); ++i) p /= parts[i];
+    return p;
 }
 
 bool startsWith(const fs::path& path, const fs::path& prefix) {
@@ -108,6 +124,70 @@ std::optional<Failure> readEntry(zip_t* za, const Entry& e, Sink&& sink) {
     return std::nullopt;
 }
 
+// Where a link leads, followed through the archive's own links and the links already in the
+// target, as the kernel will follow them once everything is in place. Nothing when it leaves the
+// target or loops.
+class LinkResolver {
+public:
+    LinkResolver(const std::map<fs::path, const Entry*>& byPath, const fs::path& target)
+        : m_byPath(byPath), m_target(target) {}
+
+    // The link's folder is walked too: a link already in the target may stand on its way.
+    bool staysInside(const Entry& link) {
+        std::string text;
+        for (size_t k = 0; k + 1 < link.parts.size(); ++k) text += link.parts[k] + "/";
+        std::vector<std::string> at;
+        int hops = 0;
+        return walk(at, text + link.linkTarget, hops);
+    }
+
+private:
+    // Appends the text's components to `at` (a path inside the target), following links.
+    bool walk(std::vector<std::string>& at, const std::string& text, int& hops) {
+        if (++hops > kMaxLinkHops) return false;
+        std::string rest = text;
+        if (!rest.empty() && rest[0] == '/') {
+            // Only a link already in the target may hold an absolute text; it must lead inside.
+            const fs::path abs = fs::path(rest).lexically_normal();
+            if (!startsWith(abs, m_target)) return false;
+            at.clear();
+            rest = abs.lexically_relative(m_target).string();
+            if (rest == ".") rest.clear();
+        }
+        size_t start = 0;
+        while (start <= rest.size()) {
+            const size_t slash = rest.find('/', start);
+            const std::string part = rest.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            start = slash == std::string::npos ? rest.size() + 1 : slash + 1;
+            if (part.empty() || part == ".") continue;
+            if (part == "..") {
+                if (at.empty()) return false;
+                at.pop_back();
+                continue;
+            }
+            at.push_back(part);
+            const fs::path here = joined(at, at.size());
+            if (auto it = m_byPath.find(here); it != m_byPath.end()) {
+                if (it->second->kind != Kind::Link) continue;  // the archive's entry takes the place
+                at.pop_back();
+                if (!walk(at, it->second->linkTarget, hops)) return false;
+                continue;
+            }
+            std::error_code ec;
+            if (fs::is_symlink(fs::symlink_status(m_target / here, ec))) {
+                const fs::path onDisk = fs::read_symlink(m_target / here, ec);
+                if (ec) return false;
+                at.pop_back();
+                if (!walk(at, onDisk.string(), hops)) return false;
+            }
+        }
+        return true;
+    }
+
+    const std::map<fs::path, const Entry*>& m_byPath;
+    const fs::path& m_target;
+};
+
 // Reads and checks every entry; nothing is written here.
 std::optional<Failure> listEntries(zip_t* za, const fs::path& target, std::vector<Entry>& out) {
     const zip_int64_t n = zip_get_num_entries(za, 0);
@@ -116,11 +196,11 @@ std::optional<Failure> listEntries(zip_t* za, const fs::path& target, std::vecto
         const char* raw = zip_get_name(za, i, ZIP_FL_ENC_RAW);
         if (!raw) return Failure{"unreadable entry name"};
         const std::string name(raw);
-        const auto parts = components(name);
-        if (!parts) return Failure{"entry \"" + name + "\" leaves the target folder"};
+        auto parts = components(name);
+        if (!parts) return Failure{"entry \"" + name + "\" leaves the target folder or cannot be made"};
         if (parts->empty()) continue;  // the archive's own root
-        Entry e{i, {}, Kind::File, {}};
-        for (const std::string& p : *parts) e.rel /= p;
+        Entry e{i, std::move(*parts), {}, Kind::File, {}};
+        e.rel = joined(e.parts, e.parts.size());
         if (name.back() == '/' || name.back() == '\\') e.kind = Kind::Dir;
 
         zip_uint8_t opsys = 0;
@@ -136,31 +216,51 @@ std::optional<Failure> listEntries(zip_t* za, const fs::path& target, std::vecto
                 linkTarget.append(d, len);
                 return linkTarget.size() <= kMaxLinkTarget;
             });
-            if (fail) return fail;
-            const fs::path lt(linkTarget);
-            const fs::path resolved = (e.rel.parent_path() / lt).lexically_normal();
-            if (linkTarget.empty() || lt.is_absolute() || (!resolved.empty() && *resolved.begin() == ".."))
-                return Failure{"link \"" + name + "\" leads outside the target folder"};
-            e.linkTarget = linkTarget;
+            if (fail) return Failure{"link \"" + name + "\" is unreadable or too long"};
+            // The kernel takes the text up to its first NUL: a text with one is not the one checked.
+            if (linkTarget.empty() || linkTarget.find('\0') != std::string::npos || linkTarget[0] == '/')
+                return Failure{"link \"" + name + "\" leads outside the target folder or cannot be made"};
+            e.linkTarget = std::move(linkTarget);
         }
-
-        // An existing link in the target must not carry the entry somewhere else.
-        const fs::path dest = target / e.rel;
-        if (!inside(e.kind == Kind::Dir ? dest : dest.parent_path(), target))
-            return Failure{"entry \"" + name + "\" would be written outside the target folder"};
-        std::error_code ec;
-        const fs::file_status st = fs::symlink_status(dest, ec);
-        if (e.kind == Kind::Dir ? (fs::exists(st) && !fs::is_directory(st)) : fs::is_directory(st))
-            return Failure{"entry \"" + name + "\" clashes with " + dest.string()};
         out.push_back(std::move(e));
     }
-    // Links are made last; no other entry may lie beneath one.
-    for (const Entry& link : out) {
-        if (link.kind != Kind::Link) continue;
-        for (const Entry& e : out) {
-            if (&e != &link && startsWith(e.rel, link.rel))
-                return Failure{"entry \"" + e.rel.string() + "\" lies beneath the link \"" + link.rel.string() + "\""};
+
+    // One entry per name, folders aside, and nothing beneath a file or a link of the archive.
+    std::map<fs::path, const Entry*> byPath;
+    for (const Entry& e : out) {
+        auto [it, fresh] = byPath.emplace(e.rel, &e);
+        if (!fresh && (e.kind != Kind::Dir || it->second->kind != Kind::Dir))
+            return Failure{"entry \"" + e.rel.string() + "\" appears twice"};
+    }
+    for (const Entry& e : out) {
+        for (size_t k = 1; k < e.parts.size(); ++k) {
+            auto it = byPath.find(joined(e.parts, k));
+            if (it != byPath.end() && it->second->kind != Kind::Dir)
+                return Failure{"entry \"" + e.rel.string() + "\" lies beneath \"" + it->first.string() + "\""};
         }
+    }
+
+    // What is already in the target: no link carries an entry outside, and no entry clashes.
+    for (const Entry& e : out) {
+        const fs::path dest = target / e.rel;
+        if (!inside(e.kind == Kind::Dir ? dest : dest.parent_path(), target))
+            return Failure{"entry \"" + e.rel.string() + "\" would be written outside the target folder"};
+        std::error_code ec;
+        for (size_t k = 1; k < e.parts.size(); ++k) {
+            const fs::file_status up = fs::status(target / joined(e.parts, k), ec);
+            if (fs::exists(up) && !fs::is_directory(up))
+                return Failure{"entry \"" + e.rel.string() + "\" clashes with " + (target / joined(e.parts, k)).string()};
+        }
+        const fs::file_status st = fs::symlink_status(dest, ec);
+        if (e.kind == Kind::Dir ? (fs::exists(st) && !fs::is_directory(st)) : fs::is_directory(st))
+            return Failure{"entry \"" + e.rel.string() + "\" clashes with " + dest.string()};
+    }
+
+    // Each link where it will lead once every entry is in place, through the others.
+    LinkResolver resolver(byPath, target);
+    for (const Entry& e : out) {
+        if (e.kind == Kind::Link && !resolver.staysInside(e))
+            return Failure{"link \"" + e.rel.string() + "\" leads outside the target folder"};
     }
     return std::nullopt;
 }
@@ -168,48 +268,88 @@ std::optional<Failure> listEntries(zip_t* za, const fs::path& target, std::vecto
 std::optional<Failure> unpackInto(zip_t* za, const std::vector<Entry>& entries, const fs::path& staging) {
     std::error_code ec;
     for (const Entry& e : entries) {
-        if (e.kind == Kind::Link) continue;
-        const fs::path dest = staging / e.rel;
+        const fs::path dest = staging / "new" / e.rel;
         fs::create_directories(e.kind == Kind::Dir ? dest : dest.parent_path(), ec);
         if (ec) return Failure{"cannot make folder for " + e.rel.string() + ": " + ec.message()};
         if (e.kind == Kind::Dir) continue;
+        if (e.kind == Kind::Link) {
+            fs::create_symlink(e.linkTarget, dest, ec);
+            if (ec) return Failure{"cannot make link " + e.rel.string() + ": " + ec.message()};
+            continue;
+        }
         std::ofstream out(dest, std::ios::binary | std::ios::trunc);
-        if (!out) return Failure{"cannot write " + dest.string()};
+        if (!out) return Failure{"cannot write " + e.rel.string()};
         auto fail = readEntry(za, e, [&](const char* d, size_t len) {
             out.write(d, static_cast<std::streamsize>(len));
             return static_cast<bool>(out);
         });
         if (fail) return fail;
         out.close();
-        if (!out) return Failure{"cannot write " + dest.string()};
+        if (!out) return Failure{"cannot write " + e.rel.string()};
     }
     return std::nullopt;
 }
 
-std::optional<Failure> moveIntoPlace(const std::vector<Entry>& entries, const fs::path& staging, const fs::path& target, int& files) {
-    std::error_code ec;
-    for (const Entry& e : entries) {
-        const fs::path dest = target / e.rel;
-        fs::create_directories(e.kind == Kind::Dir ? dest : dest.parent_path(), ec);
-        if (ec) return Failure{"cannot make folder for " + e.rel.string() + ": " + ec.message()};
-        if (e.kind == Kind::Dir) continue;
-        if (e.kind == Kind::Link) {
-            fs::remove(dest, ec);
-            fs::create_symlink(e.linkTarget, dest, ec);
-            if (ec) return Failure{"cannot make link " + dest.string() + ": " + ec.message()};
-            continue;
+// Moves the staged entries into the target; on a failure everything it did is undone.
+class Placement {
+public:
+    Placement(const fs::path& staging, const fs::path& target) : m_staging(staging), m_target(target) {}
+
+    std::optional<Failure> run(const std::vector<Entry>& entries, int& files) {
+        for (const Entry& e : entries) {
+            const fs::path dest = m_target / e.rel;
+            if (auto f = makeFolders(e.kind == Kind::Dir ? dest : dest.parent_path())) return undo(*f);
+            if (e.kind == Kind::Dir) continue;
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(dest, ec))) {
+                const fs::path kept = m_staging / "replaced" / std::to_string(m_replaced.size());
+                fs::create_directories(kept.parent_path(), ec);
+                fs::rename(dest, kept, ec);
+                if (ec) return undo({"cannot replace " + dest.string() + ": " + ec.message()});
+                m_replaced.push_back({dest, kept});
+            }
+            const fs::path staged = m_staging / "new" / e.rel;
+            fs::rename(staged, dest, ec);
+            if (ec) {
+                // Another file system under the target: copy instead.
+                ec.clear();
+                if (e.kind == Kind::Link) fs::copy_symlink(staged, dest, ec);
+                else fs::copy_file(staged, dest, fs::copy_options::overwrite_existing, ec);
+                if (ec) return undo({"cannot place " + dest.string() + ": " + ec.message()});
+            }
+            m_placed.push_back(dest);
+            if (e.kind == Kind::File) ++files;
         }
-        fs::rename(staging / e.rel, dest, ec);
-        if (ec) {
-            // Another file system under the target: copy instead.
-            ec.clear();
-            fs::copy_file(staging / e.rel, dest, fs::copy_options::overwrite_existing, ec);
-            if (ec) return Failure{"cannot place " + dest.string() + ": " + ec.message()};
-        }
-        ++files;
+        return std::nullopt;
     }
-    return std::nullopt;
-}
+
+private:
+    std::optional<Failure> makeFolders(const fs::path& dir) {
+        std::vector<fs::path> missing;
+        std::error_code ec;
+        for (fs::path p = dir; p != m_target && !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path())
+            missing.push_back(p);
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            if (!fs::create_directory(*it, ec) && ec)
+                return Failure{"cannot make folder " + it->string() + ": " + ec.message()};
+            m_made.push_back(*it);
+        }
+        return std::nullopt;
+    }
+
+    Failure undo(Failure f) {
+        std::error_code ec;
+        for (auto it = m_placed.rbegin(); it != m_placed.rend(); ++it) fs::remove(*it, ec);
+        for (auto it = m_replaced.rbegin(); it != m_replaced.rend(); ++it) fs::rename(it->second, it->first, ec);
+        for (auto it = m_made.rbegin(); it != m_made.rend(); ++it) fs::remove(*it, ec);  // only when empty
+        return f;
+    }
+
+    const fs::path& m_staging;
+    const fs::path& m_target;
+    std::vector<fs::path> m_placed, m_made;
+    std::vector<std::pair<fs::path, fs::path>> m_replaced;  // where, and where the old one waits
+};
 
 bool climbs(const std::string& relative) {
     const fs::path p = fs::path(relative).lexically_normal();
@@ -257,7 +397,7 @@ UnzipResult unzip(const std::string& archive, const std::string& targetDir) {
 
     int files = 0;
     std::optional<Failure> f = unpackInto(za.get(), entries, staging);
-    if (!f) f = moveIntoPlace(entries, staging, target, files);
+    if (!f) f = Placement(staging, target).run(entries, files);
     fs::remove_all(staging, ec);
     if (f) return failed(archive, f->text);
     return {true, {}, files};

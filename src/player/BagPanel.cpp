@@ -338,6 +338,8 @@ void BagPanel::refresh() {
     s_open->fillList(true);
 }
 
+// A key (iskey 1) is used for the partner of the row its keyId names, when the bag holds that
+// row or its partner; any other item, a chest that needs a key included, by its own id.
 void BagPanel::useRule(const Entry& e, int useten) {
     const ItemRow* row = rowOf(e.id);
     if (!row) return;

@@ -87,16 +87,18 @@ void BagTenOpenPanel::initPanel() {
             }
             RewardView::View v = m_views[i];
             engine::Node* holder = toolkit::findWidget(slot, "item_img");
-            if (m_mode == 1 && v.type == DROP_TYPE_CASH) {
-                RewardView::addLuckBadge(holder, layout(), v.amount,
-                                         {&BagTenOpenPanel::AddPic, &BagTenOpenPanel::showParticle, &BagTenOpenPanel::DelPic});
-            }
             if (auto* name = toolkit::findWidget<engine::Label>(slot, "item_name")) {
                 name->setString(v.name);
                 if (v.quality)
                     if (auto c = QualitySystem::getColorByQuality(*v.quality)) name->setColor(*c);
             }
+            // The icon first: filling the holder empties it, and the badge lies over the icon.
             RewardView::fillIcon(holder, v);
+            if (m_mode == 1 && v.type == DROP_TYPE_CASH) {
+                RewardView::addLuckBadge(holder, layout(), v.amount,
+                                         {&BagTenOpenPanel::AddPic, &BagTenOpenPanel::showParticle, &BagTenOpenPanel::DelPic,
+                                          m_revealsCovering});
+            }
             if (engine::Node* badge = toolkit::findWidget(slot, "item_count")) {
                 badge->setVisible(v.count != 1);
                 if (auto* n = toolkit::findWidget<engine::Label>(badge, "txt_num")) n->setString(std::to_string(v.count));
@@ -175,6 +177,7 @@ void BagTenOpenPanel::closePanel() {
     m_btnBuy = nullptr;
     s_open = nullptr;
     m_recordCount = 0;
+    RewardView::endReveals(*m_revealsCovering);
     if (m_mode == 1) utils::callIf(RewardView::sources().luckTenOpenBack);
     BasePanel::closePanel();
 }

@@ -4,6 +4,7 @@
 
 #include "player/ItemsShowPanel.h"
 
+#include <memory>
 #include <vector>
 
 class BagTenOpenPanel : public BasePanel {
@@ -40,4 +41,5 @@ private:
     int m_fifty = 0;
     int m_mode = 0;
     int m_recordCount = 0;
+    std::shared_ptr<int> m_revealsCovering = std::make_shared<int>(0);
 };

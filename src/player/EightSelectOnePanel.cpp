@@ -1,6 +1,7 @@
 #include "player/EightSelectOnePanel.h"
 
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
+#include "ships/ShopSpyShipDitlPanel.h"
 #include "campaign/PaperDataLib.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -144,9 +145,7 @@ void EightSelectOnePanel::draw() {
         if (engine::Node* look = toolkit::findWidget(slot, "look")) {
             if (auto* l = toolkit::findWidget<engine::Label>(look, "txt_name")) l->setString(lang("panel_examine_txt_title"));
             const int shipId = c.shipId;
-            onClicked(toolkit::findWidget<engine::Button>(look, "btn_blue"), [shipId] {
-                if (sources().showShip) sources().showShip(shipId);
-            });
+            onClicked(toolkit::findWidget<engine::Button>(look, "btn_blue"), [shipId] { ShopSpyShipDitlPanel::open(shipId); });
         }
         if (bg) {
             bg->setTouchHandler([this, n](engine::Node&, const engine::Touch& t) {

@@ -33,9 +33,7 @@ public:
     struct Sources {
         // Ship growth, not built yet: PaperPieceDataLib.getDataById.
         std::function<std::optional<PaperPiece>(int pieceId)> paperPiece;
-        // Shop, not built yet: the ship detail screen (ShopSpyShipDitlPanel) and the slot
-        // background of a quality (ShopSpyHavOnePanel.getImgByQuality).
-        std::function<void(int shipId)> showShip;
+        // Shop, not built yet: the slot background of a quality (ShopSpyHavOnePanel.getImgByQuality).
         std::function<std::string(int quality)> qualityBackground;
     };
     static Sources& sources();

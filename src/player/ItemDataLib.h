@@ -21,14 +21,18 @@ struct ItemRow {
     std::string pvDate;
     int saleType = 0;     // 0 not for sale, 1 gold, other diamonds
     int saleValue = 0;    // price of one piece
-    int keyId = 0;        // the key that opens this chest, 0 none
+    // For a key, the row whose partner a use of the key opens; for any other row, the row (the
+    // chest's key) that the lacking toast names when the server refuses a use with code 2; 0 none.
+    int keyId = 0;
     int keyCount = 0;
     int autoUse = 0;
     int luckyBoxType = 0;  // 1 counted under its twin, 2 the twin shown with the pair's total
     int twinLukcyBoxId = 0;
     std::string icon;
     std::string desc;     // locale
-    int iskey = 0;        // 1: opens only with its key
+    // 1: the row is a key. A chest that needs a key is no key: it is used by its own id and the
+    // server checks the key.
+    int iskey = 0;
     int iswallet = 0;
     int useten = 0;       // 1: the bag offers to use ten at once
     int gamblegold = 0;

@@ -242,15 +242,23 @@ void addLuckBadge(engine::Node* holder, engine::Node* layout, int count, const R
     if (!layout) return;
     // Actions of the layout: they stop with the popup.
     layout->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.3), engine::CallFunc::create([addPic = reveal.addPic] {
+        engine::DelayTime::create(0.3), engine::CallFunc::create([addPic = reveal.addPic, covering = reveal.covering] {
             LoadingFrame_NoImg_Show();
+            if (auto c = covering.lock()) ++*c;
             if (addPic) addPic();
         }),
         engine::DelayTime::create(0.5), engine::CallFunc::create([p = reveal.particle] { if (p) p(); }),
-        engine::DelayTime::create(2.0), engine::CallFunc::create([delPic = reveal.delPic] {
+        engine::DelayTime::create(2.0), engine::CallFunc::create([delPic = reveal.delPic, covering = reveal.covering] {
             LoadingFrame_NoImg_Hide();
+            if (auto c = covering.lock(); c && *c > 0) --*c;
             if (delPic) delPic();
         })));
+}
+
+void endReveals(int& covering) {
+    if (covering <= 0) return;
+    covering = 0;
+    LoadingFrame_NoImg_Hide();
 }
 
 }  // namespace RewardView
@@ -352,8 +360,9 @@ void BagChestOpenPanel::initPanel(bool rowsFlag) {
 }
 
 void BagChestOpenPanel::addLuckBadge(engine::Node*, engine::Node* icon, const RewardView::View& v) {
-    RewardView::addLuckBadge(icon, layout(), v.amount, {&BagChestOpenPanel::AddPic, &BagChestOpenPanel::showParticle,
-                                                       &BagChestOpenPanel::DelPic});
+    RewardView::addLuckBadge(icon, layout(), v.amount,
+                             {&BagChestOpenPanel::AddPic, &BagChestOpenPanel::showParticle, &BagChestOpenPanel::DelPic,
+                              m_revealsCovering});
 }
 
 void BagChestOpenPanel::initLabel(bool rowsFlag) {
@@ -498,6 +507,7 @@ void BagChestOpenPanel::closePanel() {
     m_huadong = nullptr;
     m_btnBuy = m_btnOne = nullptr;
     s_open = nullptr;
+    RewardView::endReveals(*m_revealsCovering);
     const int mode = m_mode;
     if (mode == 1) utils::callIf(RewardView::sources().luckNormalStart);
     BasePanel::closePanel();

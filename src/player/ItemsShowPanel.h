@@ -10,6 +10,7 @@
 #include "toolkit/BasePanel.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,11 +89,16 @@ void addGlow(engine::Node* holder);
 void fillIcon(engine::Node* holder, const View& v);
 
 // The lucky-goddess diamonds badge on an icon holder, and its reveal run on the popup's layout.
+// `covering` counts the popup's reveals whose invisible busy overlay is up; the popup owns it and
+// ends them with endReveals when it closes, since its layout's actions stop with it.
 struct Reveal {
     void (*addPic)() = nullptr;
     void (*particle)() = nullptr;
     void (*delPic)() = nullptr;
+    std::weak_ptr<int> covering;
 };
+// Takes down the overlay of reveals cut short by the popup's closing.
+void endReveals(int& covering);
 std::optional<int> luckPercent(int count);
 // The reveal's three steps on a popup's layout (nothing without one).
 void showLuckParticle(engine::Node* layout);
@@ -142,4 +148,5 @@ private:
     int m_usedItemId = 0;
     int m_mode = 0;
     int m_signKind = 0;
+    std::shared_ptr<int> m_revealsCovering = std::make_shared<int>(0);
 };

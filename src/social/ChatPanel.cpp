@@ -410,8 +410,9 @@ void ChatPanel::sendPersonal() {
 }
 
 std::optional<std::string> ChatPanel::getStrByPos(int pos) {
+    static const char* const keys[] = {"panel_guild_pos0", "panel_guild_pos1", "panel_guild_pos2"};
     if (pos < 0 || pos > 2) return std::nullopt;
-    return lang("panel_guild_pos" + std::to_string(pos));
+    return lang(keys[pos]);
 }
 
 const std::string& ChatPanel::targetUid() { return st().targetUid; }

@@ -1,6 +1,6 @@
 #include "social/RadioSystem.h"
 
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "campaign/PaperDataLib.h"
 #include "engine/Action.h"
 #include "engine/Font.h"

@@ -70,9 +70,11 @@ Pairs& pairs() {
     return p;
 }
 
+// Never destroyed: the scene and HUD it holds live for the run, and their teardown uses statics
+// of other modules that the process's end destroys in no order of ours.
 State& st() {
-    static State s;
-    return s;
+    static State* const s = new State;
+    return *s;
 }
 
 engine::Node* layer(std::string_view name) {

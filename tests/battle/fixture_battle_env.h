@@ -15,7 +15,7 @@
 #include "battle/EffectSystem.h"
 #include "battle/WeatherSystem.h"
 #include "battle/NpcDataLib.h"
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "battle/SkillDataLib.h"
 #include "battle/VirtualBattle.h"
 #include "campaign/BattleOverLostPanel.h"

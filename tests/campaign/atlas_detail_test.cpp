@@ -1,7 +1,7 @@
 #include "support/ScreenEnv.h"
 
 #include "campaign/AtlasMianShipDetial.h"
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "campaign/AtlasRows.h"
 #include "campaign/ShipCollectDataLib.h"
 #include "engine/Label.h"

@@ -4,11 +4,12 @@
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasMedalDescPanel.h"
 #include "campaign/AtlasMianShipDetial.h"
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "campaign/AtlasRows.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/PaperDataLib.h"
 #include "frame/Config_LocaleText.h"
+#include "platform/FileSystem.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Toasts.h"
@@ -16,9 +17,12 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <string>
@@ -237,6 +241,24 @@ TEST_F(AtlasScreenTest, EmptyCollectionShowsEverythingGreyAndZero) {
 }
 
 TEST_F(AtlasScreenTest, OwnedCellsTakeTheirQualityColourAndTheirPicture) {
+    // Blueprint 1's ship picture is deployed (an atlas of its own, 340 wide); the others' are not.
+    const auto ship = AtlasRows::shipRow(1001);
+    ASSERT_TRUE(ship && !ship->modelUrl.empty());
+    const std::string dir = writableDir() + "/pictures/";
+    const std::string base = dir + "normal/ship/y_" + ship->modelUrl;
+    std::filesystem::create_directories(dir + "normal/ship");
+    std::ofstream(base + ".plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict><key>y_"
+        << ship->modelUrl
+        << ".png</key><dict><key>frame</key><string>{{0,0},{340,120}}</string><key>offset</key><string>{0,0}</string>"
+           "<key>rotated</key><false/><key>sourceSize</key><string>{340,120}</string></dict></dict><key>metadata</key>"
+           "<dict><key>format</key><integer>2</integer></dict></dict></plist>\n";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 340, 120, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(IMG_SavePNG(s, (base + ".png").c_str()), 0);
+    SDL_FreeSurface(s);
+    platform::FileSystem::addSearchPath(dir, true);
+
     Panel* p = openAtlas(reply({1, 2}, {102}));
     ASSERT_NE(p, nullptr);
     // Full list order: 2, 3, 1, ...
@@ -248,9 +270,12 @@ TEST_F(AtlasScreenTest, OwnedCellsTakeTheirQualityColourAndTheirPicture) {
     EXPECT_EQ(label(owned, "ship_name")->color(), *QualitySystem::getColorByQuality(4));
     EXPECT_EQ(label(owned, "txt_sx")->string(), Panel::showBuffForShipByData({"", 4, 2, 100}));
     EXPECT_EQ(label(grey, "ship_name")->color(), (engine::Color3B{127, 127, 127}));
-    // Only blueprint 1 has a ship and model row: the others show the silhouette.
+    // Blueprint 1's picture is scaled to the card's width; a missing picture, or a blueprint
+    // without a ship or model row, shows the silhouette.
     EXPECT_FALSE(shown(toolkit::findWidget(withPicture, "ship_normal_img")));
-    EXPECT_EQ(toolkit::findWidget(withPicture, "ship_img")->children().size(), 1u);
+    ASSERT_EQ(toolkit::findWidget(withPicture, "ship_img")->children().size(), 1u);
+    const engine::Node* picture = toolkit::findWidget(withPicture, "ship_img")->children().front().get();
+    EXPECT_FLOAT_EQ(picture->contentSize().width * picture->scaleX(), 170);
     EXPECT_TRUE(shown(toolkit::findWidget(owned, "ship_normal_img")));
     EXPECT_TRUE(toolkit::findWidget(owned, "ship_img")->children().empty());
 

@@ -87,6 +87,26 @@ TEST_F(CampaignMapTest, OpenCampaignsShowIconsAndWonOnesTheirStars) {
     EXPECT_FALSE(UnlockSystem::shared().campaign_name.empty());
 }
 
+// The scene manager clears the open map before it builds the next, so the guard is met only by a
+// second map built while one is open: it builds nothing and leaves the open one as it is.
+TEST_F(CampaignMapTest, ASecondMapWhileOneIsOpenBuildsNothing) {
+    enterMap();
+    auto* open = MainWorldCampaignScene::shown();
+    ASSERT_NE(open, nullptr);
+    const size_t icons = tagged(open->elements(), "campaignIcon").size();
+    {
+        MainWorldCampaignScene second;
+        EXPECT_TRUE(second.container()->children().empty());
+        EXPECT_EQ(MainWorldCampaignScene::shown(), open);
+        second.clear();
+    }
+    EXPECT_EQ(MainWorldCampaignScene::shown(), open);
+    ASSERT_NE(MainWorldCampaignScene::getGuidestep(), nullptr);
+    // The open map alone answers the next area request.
+    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, 10);
+    EXPECT_EQ(tagged(open->elements(), "campaignIcon").size(), icons);
+}
+
 TEST_F(CampaignMapTest, PendingShowHidesTheNewIconThenRevealsIt) {
     UnlockSystem::shared().CampaignOpen = true;
     // Campaign 2 just won: campaign 3 of area 11 opens.

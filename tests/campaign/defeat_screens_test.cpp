@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "frame/TutorialBridge.h"
 #include "player/PlayerOptData.h"
+#include "ships/ShipSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -94,15 +95,17 @@ TEST_F(DefeatScreenTest, FightAgainHiddenBelowLevelTwentyAndForGuardWaves) {
 }
 
 TEST_F(DefeatScreenTest, ShortcutLeavesTheBattleThenOpensItsScreen) {
-    int trains = 0, parts = 0;
-    BattleOverLostPanel::shortcuts().openTrain = [&] { ++trains; };
+    int parts = 0;
     BattleOverLostPanel::shortcuts().openParts = [&] { ++parts; };
     openLost(false);
     seconds(0.5);
     tap(shortcut(2));
     frames(3);
+    EXPECT_EQ(ShipSystem::pendingScreen(), std::nullopt);  // not before the battle is left
     seconds(2.0);
-    EXPECT_EQ(trains, 1);
+    // The training shortcut makes the dock pending on its training tab.
+    EXPECT_EQ(ShipSystem::pendingScreen(), ShipSystem::SHIPSYSTEM_DOCK);
+    EXPECT_TRUE(ShipSystem::dockTrain());
     EXPECT_EQ(parts, 0);
     EXPECT_EQ(BattleOverLostPanel::instance(), nullptr);
 }
@@ -219,14 +222,13 @@ TEST_F(PvpDefeatTest, PlunderDefeatDrawsTheTargetAndRefreshesOnEveryClose) {
 }
 
 TEST_F(PvpDefeatTest, PlunderShortcutLeavesTheBattleThenOpensTheDock) {
-    int trains = 0;
-    BattleOverDefeatPanel::shortcuts().openTrain = [&] { ++trains; };
     open(BattleSystem::BATTLE_TYPE_ROBBERY);
     seconds(0.5);
     tap(shortcut(2));
     frames(3);
     seconds(2.0);
-    EXPECT_EQ(trains, 1);
+    EXPECT_EQ(ShipSystem::pendingScreen(), ShipSystem::SHIPSYSTEM_DOCK);
+    EXPECT_TRUE(ShipSystem::dockTrain());
     EXPECT_EQ(BattleOverQiangduoLostPanel::instance(), nullptr);
     EXPECT_EQ(m_refreshes, 1);
 }

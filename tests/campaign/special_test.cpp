@@ -1,4 +1,4 @@
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "campaign/MainStageOptData.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "campaign/MainWorldSystem.h"

@@ -164,6 +164,12 @@ TEST_F(StageSweepTest, MultipleSweepSendsAndTheResultCountsItsBattles) {
     *reply.add_battlelist() = battle(200, 100, 4);
     *reply.add_battlelist() = battle(210, 110, 0);
     serverSends(reply);
+    // The reply is written to the log whole, both battles with their rewards.
+    const auto lines = platform::Log::captured();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("DseBattleStartBySweep") != std::string::npos && l.find("gold: 200") != std::string::npos &&
+               l.find("gold: 210") != std::string::npos;
+    }));
     BasePanel::flushClosed();
     EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
     auto* result = BattleSweepResultPanel::instance();

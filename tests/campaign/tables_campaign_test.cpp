@@ -7,7 +7,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "support/TestEnv.h"
-#include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +28,6 @@ protected:
         StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
     }
     void TearDown() override {
-        SceneSystem::clearScene();  // the campaign map that progress() builds
         loadTables();
         platform::FileSystem::load();
         TestEnv::TearDown();

@@ -419,7 +419,7 @@ std::string ownerOf(std::string_view callee) {
         {"PlunderPanel", "PlunderSystem"},
         {"LuckGirlPanel", "LuckGirlSystem"},
         {"LuckgirlRewardPanel", "LuckGirlSystem"},
-        {"SkillPanel", "ShipSystem"},
+        {"SkillPanel", "PaperSystem"},  // the skill screen is ship growth's
         {"getCenterRecovery", "SupplySystem"},
         {"LoginRequestForXunLeiUpdataEnterData", "LoginCallBackFunForXunLei"},
         // The reply handlers' registrars, by feature.
@@ -518,6 +518,34 @@ TEST_F(GameEntryTest, TheServersZoneAndTimeReachTheCoresClocks) {
     EXPECT_GE(ModelManager::sources().serverTime(), t + 8 * 3600);
     EXPECT_GE(NetServices::playerClock().getServerTime(), t + 8 * 3600);
     EXPECT_TRUE(NetServices::missing().empty());
+}
+
+// A passing auth answer carries only what a pass needs: the refusal's kind and minutes are left
+// out, and they read as their defaults. The client is in, and the watchdog never reconnects.
+TEST_F(GameEntryTest, APassingAuthAnswerWithoutTheRefusalFieldsLogsIn) {
+    enterGame();
+    ASSERT_TRUE(until([&] { return m_peer->connected() || m_peer->accept(0.01); }));
+    ASSERT_TRUE(until([&] { return m_peer->authText().has_value(); }));
+    DseAuthState auth;
+    auth.set_pass(true);
+    auth.set_time(1767225600);
+    auth.set_zone(8);
+    ASSERT_FALSE(auth.IsInitialized());
+    m_peer->send(auth);
+    DseUserData user;
+    user.set_level(30);
+    m_peer->send(user);
+    ASSERT_TRUE(until([] { return MainSystem::running(); }));
+    EXPECT_TRUE(logged("Login Success !"));
+    EXPECT_EQ(GlobalSystem::serverZone(), 8);
+
+    for (int i = 0; i < 240; ++i) {  // eight seconds: past the 5 s of the watchdog
+        frames(1);
+        m_peer->pump();
+    }
+    EXPECT_TRUE(m_peer->connected());
+    EXPECT_FALSE(m_peer->accept(0.05));
+    EXPECT_EQ(m_peer->acceptedCount(), 1);
 }
 
 // Start-up and login come before the tutorial's state is set up, so their panels leave the live

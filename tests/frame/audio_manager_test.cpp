@@ -79,12 +79,17 @@ TEST_F(AudioTest, UnknownIdsPlayNothing) {
     EXPECT_FALSE(AudioManager::currentMusic());
 }
 
-TEST_F(AudioTest, InitPreloadsTheSoundsInIdOrder) {
+TEST_F(AudioTest, InitPreloadsTheMusicAsStreamsThenTheSoundsInIdOrder) {
     AudioManager::init();
     const auto& calls = audio().calls();
-    ASSERT_EQ(calls.size(), 30u);
-    EXPECT_EQ(calls.front(), (engine::HeadlessAudio::Call{"preloadEffect", path("UI_guanbianniu.mp3")}));
-    EXPECT_EQ(calls.back(), (engine::HeadlessAudio::Call{"preloadEffect", path("UI_xinguanqiajiesuo.mp3")}));
+    ASSERT_EQ(calls.size(), 36u);
+    EXPECT_EQ(calls.front(), (engine::HeadlessAudio::Call{"preloadMusic", path("music-01bayofhonor.mp3")}));
+    EXPECT_EQ(calls[5], (engine::HeadlessAudio::Call{"preloadMusic", path("music-06CampBattle.mp3")}));
+    const std::vector<engine::HeadlessAudio::Call> sounds(calls.begin() + 6, calls.end());
+    ASSERT_EQ(sounds.size(), 30u);
+    for (const auto& c : sounds) EXPECT_EQ(c.op, "preloadEffect") << c.file;
+    EXPECT_EQ(sounds.front(), (engine::HeadlessAudio::Call{"preloadEffect", path("UI_guanbianniu.mp3")}));
+    EXPECT_EQ(sounds.back(), (engine::HeadlessAudio::Call{"preloadEffect", path("UI_xinguanqiajiesuo.mp3")}));
 }
 
 }  // namespace

@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
 TEST(ConvertTest, AsNumber) {
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<double> value;
     } cases[] = {
         {"7", 7},          {" -2.5 ", -2.5}, {"1e3", 1000}, {"0x1F", 31}, {".5", 0.5}, {"5.", 5},
         {"", std::nullopt}, {"abc", std::nullopt}, {"7x", std::nullopt}, {"|1|2", std::nullopt},
         {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt}, {"-", std::nullopt},
         {"1e", std::nullopt}, {"0x", std::nullopt},
+        // Enough hexadecimal digits overflow to infinity, which is no number either.
+        {"0x" + std::string(300, 'f'), std::nullopt}, {"-0x" + std::string(300, 'F'), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(Convert::asNumber(c.text), c.value) << '"' << c.text << '"';
 }

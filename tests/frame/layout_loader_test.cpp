@@ -174,6 +174,19 @@ TEST_F(LayoutTest, LabelColourComesFromTheTopThreeBytes) {
     EXPECT_EQ(name->dimensions(), engine::Size(160, 30));
 }
 
+TEST_F(LayoutTest, AColourOutsideThirtyTwoBitsIsHeldAtTheRangesEnds) {
+    writeRes("normal/layout/colours.layout",
+             "{ children = {\n"
+             "  { type = \"label\", name = \"neg\", text = \"\", size = 20, align = \"left\", color = -310, width = 10, height = 10 },\n"
+             "  { type = \"label\", name = \"huge\", text = \"\", size = 20, align = \"left\", color = 1e30, width = 10, height = 10 },\n"
+             "  { type = \"label\", name = \"wide\", text = \"\", size = 20, align = \"left\", color = 0x1FFA736ff, width = 10, height = 10 },\n"
+             "} }\n");
+    auto root = layout("colours");
+    EXPECT_EQ(root->getChild<engine::Label>("neg")->color(), (engine::Color3B{0, 0, 0}));
+    EXPECT_EQ(root->getChild<engine::Label>("huge")->color(), (engine::Color3B{0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(root->getChild<engine::Label>("wide")->color(), (engine::Color3B{0xFF, 0xFF, 0xFF}));
+}
+
 TEST_F(LayoutTest, NineSliceSpansFromItsLeftEdgeByItsWidth) {
     auto root = layout("cell");
     auto* bg = dynamic_cast<LayoutLoader::NineSlice*>(root->childNamed("background"));
@@ -300,6 +313,18 @@ TEST_F(LayoutTest, NotationTakesCommentsHexAndFractionsAndIgnoresUnknownFields) 
     EXPECT_FLOAT_EQ(n->position().y, 17.5f);
     EXPECT_EQ(n->opacity(), 0x80);
     EXPECT_FALSE(logged("##########Error:"));
+}
+
+TEST_F(LayoutTest, RecordsUnderAWidgetThatIsNoGroupAreLoggedAndNotBuilt) {
+    writeRes("normal/layout/nested.layout",
+             "{ children = {\n"
+             " { type = \"sprite\", name = \"bg\", img = \"a/b.png\", children = {\n"
+             "   { type = \"node\", name = \"inside\" } } } } }");
+    auto root = layout("nested");
+    EXPECT_NE(root->getChild("bg"), nullptr);
+    EXPECT_EQ(root->getChild("inside"), nullptr);
+    EXPECT_TRUE(logged("##########Error:Layout normal/layout/nested.layout:2: sprite record with 'children': they are not "
+                       "built (only a \"node\" or a \"btn\" holds others)"));
 }
 
 TEST_F(LayoutTest, RecordMissingARequiredFieldIsLoggedWithItsLine) {

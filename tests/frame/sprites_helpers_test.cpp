@@ -5,6 +5,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "frame/ConfigAtlas.h"
 #include "frame/FileManager.h"
+#include "frame/ScreenRule.h"
 #include "frame/SpriteHelpers.h"
 #include "support/FrameEnv.h"
 
@@ -153,6 +154,49 @@ TEST_F(SpritesTest, OutlineFollowsTheText) {
     EXPECT_FLOAT_EQ(label->outline()->contentSize().width, label->contentSize().width + 4);
     EXPECT_GT(label->outline()->contentSize().width, narrow);
     EXPECT_EQ(label->childrenCount(), 1u);
+}
+
+// Corner groups stand half their own size inside the corners; on 4:3 screens the top and bottom
+// are those of the art, whatever the display's height.
+TEST_F(SpritesTest, CornerGroupsStandHalfTheirSizeInsideTheUsableScreen) {
+    struct Case {
+        engine::Size frame;
+        float right, top;
+    };
+    for (const Case& c : {Case{{1136, 640}, 568, 320}, Case{{1024, 768}, 476.16f, 320}, Case{{960, 720}, 426.67f, 320},
+                          Case{{2048, 1536}, 476.16f, 320}}) {
+        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
+        engine::Director::instance().setFrameSize(c.frame);
+        Config::applyScreenRule();
+        const GlobalSystem::TopAndBottom tb = GlobalSystem::getTopAndBottom();
+        EXPECT_FLOAT_EQ(tb.top, c.top);
+        EXPECT_FLOAT_EQ(tb.bottom, -c.top);
+
+        auto layout = engine::Node::create();
+        auto corner = [&](const char* name, engine::Size size, float scale = 1) {
+            auto n = engine::Node::create();
+            n->setName(name);
+            n->setContentSize(size);
+            n->setScale(scale);
+            n->setPosition(7, 7);
+            layout->addChild(n);
+            return n;
+        };
+        auto tl = corner("topLeft", {200, 100});
+        auto tr = corner("topRight", {100, 60}, 0.5f);
+        auto bl = corner("bottomLeft", {0, 0});
+        auto other = corner("middle", {10, 10});
+        GlobalSystem::setUIFromFreeSizeWindow(layout.get());
+        EXPECT_NEAR(tl->position().x, -c.right + 100, 0.01);
+        EXPECT_NEAR(tl->position().y, c.top - 50, 0.01);
+        EXPECT_NEAR(tr->position().x, c.right - 25, 0.01);
+        EXPECT_NEAR(tr->position().y, c.top - 15, 0.01);
+        EXPECT_NEAR(bl->position().x, -c.right, 0.01);
+        EXPECT_NEAR(bl->position().y, -c.top, 0.01);
+        EXPECT_EQ(other->position(), (engine::Vec2{7, 7}));  // not a corner group: left alone
+    }
+    engine::Director::instance().setFrameSize({960, 640});
+    Config::applyScreenRule();  // the screen globals outlive the test
 }
 
 TEST_F(SpritesTest, ParticleEffectKeepsParticlesInTheParentsSpace) {

@@ -2,6 +2,8 @@
 #include "frame/StringUtils.h"
 #include "support/FrameEnv.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -40,6 +42,29 @@ TEST(StringTest, IndexOfUsesPatternsAndCharacterPositions) {
     EXPECT_EQ(String::indexOf("aXb", "%u"), 1);
     EXPECT_EQ(String::indexOf("abc", "[b"), -1);  // malformed: no match, no failure
     EXPECT_EQ(String::lastIndexOf("abc", "z"), -1);
+}
+
+TEST(StringTest, AMatchAtTheEndOfTheTextIsThePositionAfterItsLastCharacter) {
+    EXPECT_EQ(String::indexOf("abc", "$"), 3);
+    EXPECT_EQ(String::indexOf("ab" + kHan, "$"), 5);
+    EXPECT_EQ(String::indexOf("", ""), 0);
+    // Patterns that match empty at the end: the last match is there, and the search ends.
+    for (const char* p : {"", "x*", "$"}) {
+        EXPECT_EQ(String::lastIndexOf("abc", p), 3) << p;
+        EXPECT_EQ(String::lastIndexOf(kHan, p), 3) << p;
+        EXPECT_EQ(String::lastIndexOf("", p), 0) << p;
+    }
+    EXPECT_EQ(String::lastIndexOf("abcb", "b%a*"), 3);
+}
+
+TEST(StringTest, QuantifiersInARowDoNotRetryEverySplit) {
+    // Each of these tries every way to split forty letters over seven stars without a bound.
+    const std::string as(40, 'a');
+    EXPECT_EQ(String::indexOf(as, "a*a*a*a*a*a*a*b"), -1);
+    EXPECT_EQ(String::indexOf(as + "b", "a*a*a*a*a*a*a*b"), 0);
+    EXPECT_EQ(String::lastIndexOf(as, "a-a-a-a-a-a-a-$"), 40);
+    EXPECT_EQ(String::replace(as, "a*a*a*a*a*a*a*b", "-"), as);
+    EXPECT_EQ(String::indexOf(as + "c", "[ab]*a*a*a*a*a*c"), 0);
 }
 
 TEST(StringTest, ReplaceAndCase) {
@@ -96,6 +121,9 @@ TEST_F(DateUtilTest, DurationsAsText) {
     EXPECT_EQ(DateUtil::secondsToString(-61, {}, {}, "", true), "-1m1s");
     EXPECT_EQ(DateUtil::secondsToString(-61), "1m1s");
     EXPECT_EQ(DateUtil::dhms(86400 + 2 * 3600 + 3 * 60 + 4), "1 day 2 h");
+    // The smallest duration has no positive counterpart; its parts still come out.
+    EXPECT_EQ(DateUtil::secondsToString(std::numeric_limits<long long>::min(), {}, {}, "", true, 1), "-106751991167300d");
+    EXPECT_EQ(DateUtil::secondsToString(std::numeric_limits<long long>::max(), {}, {}, "", false, 1), "106751991167300d");
 }
 
 TEST(CostAndPowerTest, Formulas) {
@@ -103,6 +131,16 @@ TEST(CostAndPowerTest, Formulas) {
     EXPECT_EQ(CostUtil::speedUpCost(3600), 1);
     EXPECT_EQ(CostUtil::speedUpCost(3601), 2);
     EXPECT_EQ(QuorlUtils::getPowerBy(1000, 500, 3000, 2000, 3000), 2600);
+    // Durations and values no long long holds stay in range instead of overflowing.
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    EXPECT_EQ(CostUtil::speedUpCost(kMax), kMax / 3600 + 1);
+    EXPECT_EQ(CostUtil::speedUpCost(std::numeric_limits<long long>::min()), 1);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(QuorlUtils::getPowerBy(1e300, 0, 0, 0, 0), kMax);
+    EXPECT_EQ(QuorlUtils::getPowerBy(-1e300, 0, 0, 1, 1), std::numeric_limits<long long>::min());
+    EXPECT_EQ(QuorlUtils::getPowerBy(0, inf, 0, 0, 0), kMax);
+    EXPECT_EQ(QuorlUtils::getPowerBy(inf, -inf, 0, 0, 0), 0);  // no number
+    EXPECT_EQ(QuorlUtils::getPowerBy(std::nan(""), 1, 1, 1, 1), 0);
     struct Unit {
         double attack = 1000, defend = 500, maxblood = 3000, crit = 2000, uncrit = 3000;
     };

@@ -1,11 +1,17 @@
-// The level-30 player's bag: a chest and the pick-one gift, and the rewards they show.
+// The level-30 player's bag: its chests and the pick-one gift, the rewards they show, the VIP
+// row's multiple uses and the atlases its panels hold.
 
 #include "client_env.h"
 
 #include "player/BagPanel.h"
 #include "player/EightSelectOnePanel.h"
+#include "player/ItemDataLib.h"
 #include "player/ItemsShowPanel.h"
+#include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -14,23 +20,33 @@ using clienttest::ClientTest;
 
 class BagTest : public ClientTest {
 protected:
+    void TearDown() override {
+        BagPanel::vipRow() = nullptr;  // a test's stand-in for the VIP table
+        ClientTest::TearDown();
+    }
     void openBag() {
         tap(hud("bottomRight", "btn_paper/btn_warehouse"));
         ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); })) << "the bag";
         play(5);
     }
-    // The use button of an item's cell in the open bag, or null.
-    static engine::Button* useButton(int itemId) {
+    // A button of an item's cell in the open bag ("btn_red" the use, "btn_blue" the second), or
+    // null.
+    static engine::Button* cellButton(int itemId, std::string_view name) {
         BagPanel* bag = BagPanel::instance();
         if (!bag || !bag->list()) return nullptr;
         const auto& entries = bag->entries();
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].id != itemId) continue;
             ListItem* cell = bag->list()->getItemAt(static_cast<int>(i) + 1);
-            return cell ? toolkit::findWidget<engine::Button>(toolkit::findWidget(cell->view().get(), "btn_red"), "btn_red")
-                        : nullptr;
+            return cell ? toolkit::findWidget<engine::Button>(toolkit::findWidget(cell->view().get(), name), name) : nullptr;
         }
         return nullptr;
+    }
+    static engine::Button* useButton(int itemId) { return cellButton(itemId, "btn_red"); }
+    // The caption of a cell's second button, or "" when it is hidden.
+    static std::string blueCaption(int itemId) {
+        engine::Button* b = cellButton(itemId, "btn_blue");
+        return b && visible(b) ? labelText(toolkit::findWidget(b->parent(), "txt_name")) : std::string();
     }
     // The names of the rows of the open items-received popup, in order.
     static std::vector<std::string> rewardRows() {
@@ -42,12 +58,114 @@ protected:
     }
 };
 
+// A panel loads the atlases it names that no one has loaded yet, and releases only those.
+TEST_F(BagTest, APanelReleasesOnlyTheAtlasesItLoadedItself) {
+    ASSERT_NO_FATAL_FAILURE(writeAtlas("normal/ui/shop_goods/shop_goods", "shop_goods_frame.png"));
+    ASSERT_NO_FATAL_FAILURE(writeAtlas("normal/ui/panel_game_over/panel_game_over", "game_over_frame.png"));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_FALSE(hasFrame("shop_goods_frame.png"));
+    ASSERT_NO_FATAL_FAILURE(openBag());
+    EXPECT_TRUE(hasFrame("shop_goods_frame.png"));
+    EXPECT_FALSE(hasFrame("game_over_frame.png"));
+
+    // The chest's popup names both; the bag's stays the bag's.
+    tap(useButton(1004));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen() && !busy(); })) << "the items received";
+    EXPECT_TRUE(hasFrame("game_over_frame.png"));
+    tap(toolkit::findWidget<engine::Button>(BagChestOpenPanel::instance()->getChild("btn_buy"), "btn_red"));
+    ASSERT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_FALSE(hasFrame("game_over_frame.png"));
+    EXPECT_TRUE(hasFrame("shop_goods_frame.png"));
+
+    tap(panelWidget("btn_close"));
+    ASSERT_FALSE(BagPanel::isOpen());
+    EXPECT_FALSE(hasFrame("shop_goods_frame.png"));
+}
+
 TEST_F(BagTest, AChestShowsTheBlueprintItGaveBesideItsGold) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openBag());
     tap(useButton(1004));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items received";
     EXPECT_EQ(rewardRows(), (std::vector<std::string>{"Meridian Blueprint", lang("panel_bagchestopen_txt_coin")}));
+}
+
+// The sample bronze chest needs the bronze key: the bag uses the chest itself and the server
+// takes the key with it.
+TEST_F(BagTest, TheBronzeChestOpensWithItsKeyAndNamesTheKeyOnceItIsGone) {
+    scenario()["bag"]["items"].push_back({{"id", 1001}, {"count", 1}});
+    scenario()["bag"]["items"].push_back({{"id", 1002}, {"count", 2}});
+    scenario()["bag"]["uses"]["1002"] = {
+        {"key", 1001}, {"drops", {{{"type", 3}, {"id", 0}, {"count", 5000}}, {{"type", 1}, {"id", 1301}, {"count", 3}}}}};
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openBag());
+    tap(useButton(1002));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen() && !busy(); })) << "the items received";
+    EXPECT_EQ(received("DceUseProp"), 1);
+    EXPECT_TRUE(platform::Log::contains("standin: use of item 1002 (0)"));
+    EXPECT_EQ(rewardRows(), (std::vector<std::string>{lang("panel_bagchestopen_txt_coin"),
+                                                      ItemDataLib::getItemById(1301)->name}));
+    tap(toolkit::findWidget<engine::Button>(BagChestOpenPanel::instance()->getChild("btn_buy"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return !BagChestOpenPanel::isOpen() && !busy(); }));
+    ASSERT_TRUE(playUntil([] { return WarehouseOptData::getBagitemById(1001) == nullptr; })) << "the key taken";
+    play(5);
+
+    // The second chest: the key is gone, and the server's refusal names it.
+    tap(useButton(1002));
+    ASSERT_TRUE(playUntil([] { return received("DceUseProp") == 2 && !busy(); }));
+    play(5);
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(lastToast(), lang("panel_bag_txt_windword_1") + ItemDataLib::getItemById(1001)->name +
+                               lang("panel_bag_txt_windword_2"));
+}
+
+// The second button of a cell follows the VIP row of the player's level: ten or fifty at once for
+// a chest that needs a key, up to ten of an item marked for it.
+TEST_F(BagTest, TheVipRowOfThePlayersLevelOffersTenOrFiftyAtOnce) {
+    // The deployment's table with an iron chest that needs the bronze key and has no use-ten mark.
+    std::ifstream installed(std::string(VELMORA_RES_DIR) + "/normal/config/item.txt");
+    std::stringstream table;
+    table << installed.rdbuf();
+    std::string rows = table.str();
+    if (!rows.empty() && rows.back() != '\n') rows += '\n';
+    writeFile(writableDir() + "res/normal/config/item.txt",
+              rows + "1005\t\t1\t3\t2001\t1\t0\t\t0\t0\t1001\t1\t0\t0\t0\tchest_iron\t\t0\t0\t0\t0\t14\n");
+    scenario()["bag"]["items"] = {{{"id", 1002}, {"count", 3}}, {{"id", 1003}, {"count", 1}},
+                                  {{"id", 1004}, {"count", 37}}, {{"id", 1005}, {"count", 60}}};
+    // The VIP table (recharge and VIP) is not built: its rows of the record's VIP level, 3.
+    BagPanel::VipRow vip{1, 0, 1};
+    BagPanel::vipRow() = [&vip] { return PlayerOptData::getViplevel() == 3 ? vip : BagPanel::VipRow{}; };
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openBag());
+    auto use = [this](int itemId, std::string_view button) {
+        tap(cellButton(itemId, button));
+        ASSERT_TRUE(playUntil([] { return !busy() && !BagChestOpenPanel::isOpen(); }));
+        play(5);
+    };
+    auto rebuild = [this] {
+        tap(toolkit::findWidget<engine::Button>(panelWidget("btn_all"), "btn"));
+        play(5);
+    };
+
+    EXPECT_EQ(blueCaption(1005), lang("panel_bag_btn_use_ten"));
+    EXPECT_EQ(blueCaption(1002), Config_LocaleText::lang("panel_bag_btn_use_ten_other", 3));
+    EXPECT_EQ(blueCaption(1004), Config_LocaleText::lang("panel_bag_btn_use_ten_other", 10));
+    EXPECT_EQ(blueCaption(1003), "");  // held once
+    use(1005, "btn_blue");
+    EXPECT_TRUE(platform::Log::contains("standin: use of item 1005 (1)"));
+    use(1002, "btn_blue");
+    EXPECT_TRUE(platform::Log::contains("standin: use of item 1002 (1)"));
+
+    vip.fiftyOpen = 1;
+    rebuild();
+    EXPECT_EQ(blueCaption(1005), lang("panel_bag_btn_use_fifty"));
+    use(1005, "btn_blue");
+    EXPECT_TRUE(platform::Log::contains("standin: use of item 1005 (2)"));
+
+    vip = {0, 0, 0};
+    rebuild();
+    EXPECT_EQ(blueCaption(1005), "");
+    EXPECT_EQ(blueCaption(1002), "");
 }
 
 TEST_F(BagTest, ThePickOneGiftOffersItsBlueprintsAndGivesTheOneChosen) {

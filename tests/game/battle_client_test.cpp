@@ -4,14 +4,64 @@
 #include "client_env.h"
 
 #include "campaign/CampaignDataLib.h"
+#include "campaign/MainWorldScene.h"
+#include "engine/Audio.h"
+#include "engine/SpriteFrameCache.h"
+#include "frame/AudioManager.h"
+#include "frame/Config.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+
+#include <SDL_image.h>
 
 #include <set>
 
 namespace {
 
-class BattleTest : public clienttest::ClientTest {};
+class BattleTest : public clienttest::ClientTest {
+protected:
+    static engine::HeadlessAudio& audio() { return static_cast<engine::HeadlessAudio&>(engine::audio()); }
+    static int music() { return AudioManager::currentMusic().value_or(0); }
+    static int effects(std::string_view op, const std::string& file) {
+        int n = 0;
+        for (const auto& c : audio().calls()) n += c.op == op && c.file == file;
+        return n;
+    }
+    // A new battle scene up in place of the one given.
+    bool newFightUp(const std::weak_ptr<engine::Node>& before) {
+        return playUntil([&] { return before.expired() && battleHud() != nullptr; });
+    }
+    static std::weak_ptr<engine::Node> sceneNow() {
+        auto* scene = SceneSystem::currentScene();
+        return scene ? std::weak_ptr<engine::Node>(scene->container()) : std::weak_ptr<engine::Node>();
+    }
+};
+
+// The carrier strike of the stand-in's fight (skill 301) has an animation sheet: it is loaded for
+// the fight, for its replay and for the fight played again, each in its own new battle scene.
+TEST_F(BattleTest, ReplayAndFightAgainHaveTheSkillSheetsOfTheirFight) {
+    const std::string sheet = std::string(Config::RES_BATTLE_SKILL_PATH) + "skill_carrier";
+    ASSERT_NO_FATAL_FAILURE(writeAtlas(sheet, "skill_carrier_frame.png"));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([] { return battleHud() != nullptr; }));
+    EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the first showing";
+
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    play(30);
+    std::weak_ptr<engine::Node> before = sceneNow();
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_replay"), "btn_blue"));
+    ASSERT_TRUE(newFightUp(before)) << "the replay";
+    EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the replay";
+
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen again";
+    play(30);
+    before = sceneNow();
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_fight"), "btn_blue"));
+    ASSERT_TRUE(newFightUp(before)) << "the fight again";
+    EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the fight again";
+}
 
 TEST_F(BattleTest, AtLevelThirtyTheBattleSpeedsUpToThreeAndAStageWinOffersToFightAgain) {
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -44,6 +94,35 @@ TEST_F(BattleTest, AtLevelThirtyTheBattleSpeedsUpToThreeAndAStageWinOffersToFigh
     ASSERT_TRUE(playUntil([&] { return firstHud.expired() && battleHud() && shownSpeed() != 0; })) << "its HUD";
     EXPECT_EQ(shownSpeed(), 3);
     EXPECT_DOUBLE_EQ(BattleSystem::PLAYFRAMES(), BattleSystem::BATTLE_SPEED_X3);
+}
+
+// Each scene switch plays its music: the harbour and the world map the main theme, the campaign
+// map its own, a normal fight the battle music with the sea's sound looping under it.
+TEST_F(BattleTest, TheHarbourAndTheMapsPlayTheirMusic) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_EQ(music(), AudioManager::MUSIC_MAIN_UI);
+    EXPECT_TRUE(audio().isMusicLooping());
+
+    tap(hud("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<MainWorldCampaignScene>() != nullptr; }))
+        << "the campaign map";
+    EXPECT_EQ(music(), AudioManager::MUSIC_CHOOSE_CHECKPOINT_UI);
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    play(10);
+    tap(named("mapButton"));
+    ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<MainWorldScene>() != nullptr; })) << "the world map";
+    EXPECT_EQ(music(), AudioManager::MUSIC_MAIN_UI);
+}
+
+TEST_F(BattleTest, ANormalFightPlaysTheBattleMusicOverTheLoopingSea) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    const std::string sea =
+        std::string(Config::RES_AUDIO_PATH) + std::string(AudioManager::soundFile(AudioManager::SOUND_BATTLE_HUANJING));
+    EXPECT_EQ(effects("playEffectLooped", sea), 0);
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    EXPECT_EQ(music(), AudioManager::MUSIC_BATTLE_NORMAL_UI);
+    EXPECT_EQ(effects("playEffectLooped", sea), 1);
 }
 
 TEST_F(BattleTest, TheFightShowsThePlayersFleetNameAndTakesTheLevelUpItBrought) {

@@ -19,8 +19,10 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "engine/Widgets.h"
+#include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/NoticePanel.h"
 #include "frame/Velmora.h"
@@ -36,6 +38,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -73,10 +76,12 @@ protected:
     // folder (searched first) names its address.
     void beforeLaunch() override {
         Velmora::setStartUpStandIn({});
-        writeFile(writableDir() + "res/normal/platform.json",
-                  nlohmann::json{{"web", m_web.base()}, {"channel", 1}, {"downloadUrl", m_web.cdnBase(1)}, {"active", 0},
-                                 {"desktopUpdate", false}}
-                      .dump());
+        writeFile(writableDir() + "res/normal/platform.json", buildSettings().dump());
+    }
+    // The build file: the own channel, the stand-in's web service and CDN, no update.
+    virtual nlohmann::json buildSettings() {
+        return nlohmann::json{{"web", m_web.base()}, {"channel", 1}, {"downloadUrl", m_web.cdnBase(1)}, {"active", 0},
+                              {"desktopUpdate", false}};
     }
     void TearDown() override {
         printLogTailOnFailure(200);
@@ -91,6 +96,9 @@ protected:
     // The scenario before logIn() hands it to the server.
     nlohmann::json& scenario() { return m_scenario; }
     nlohmann::json& player() { return m_scenario["player"]; }
+    // The stand-in web service, and the game server once startServer() has made it.
+    standin::WebService& web() { return m_web; }
+    standin::Server& game() { return *m_game; }
 
     // Start-up with its notice, the login screen taken as a visitor and the harbour reached with
     // its HUD, the server playing the scenario. Fatal failures stop the test.
@@ -235,6 +243,24 @@ protected:
     static std::string lastToast() { return testsupport::newestToast(); }
     static std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
     static bool busy() { return LoadingFrame::overlay() != nullptr; }
+
+    // --- the deployment's files ------------------------------------------------------------------
+    // A one-frame atlas the deployment brings, under the writable resource folder.
+    void writeAtlas(const std::string& base, const std::string& frame) {
+        const std::string res = writableDir() + "res/";
+        writeFile(res + base + ".plist",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+                  "<key>" + frame + "</key><dict><key>frame</key><string>{{0,0},{20,10}}</string><key>offset</key>"
+                  "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{20,10}</string>"
+                  "</dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>\n");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(IMG_SavePNG(s, (res + base + std::string(Config::RES_FORMAT)).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    static bool hasFrame(const std::string& name) {
+        return engine::SpriteFrameCache::instance().getSpriteFrame(name) != nullptr;
+    }
 
     // --- what the server saw -------------------------------------------------------------------
     static int received(std::string_view message) {

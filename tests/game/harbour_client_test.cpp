@@ -5,7 +5,6 @@
 #include "client_env.h"
 
 #include "engine/Audio.h"
-#include "engine/SpriteFrameCache.h"
 #include "frame/AudioManager.h"
 #include "frame/Alerts.h"
 #include "frame/ConfigAtlas.h"
@@ -17,8 +16,6 @@
 #include "harbour/SupplySystem.h"
 #include "platform/HostBridge.h"
 #include "player/PlayerOptData.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <vector>
@@ -41,28 +38,13 @@ private:
 
 class HarbourTest : public ClientTest {
 protected:
-    // A one-frame atlas the deployment brings, under the writable resource folder.
-    void writeAtlas(const std::string& base, const std::string& frame) {
-        const std::string res = writableDir() + "res/";
-        writeFile(res + base + ".plist",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
-                  "<key>" + frame + "</key><dict><key>frame</key><string>{{0,0},{20,10}}</string><key>offset</key>"
-                  "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{20,10}</string>"
-                  "</dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>\n");
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(IMG_SavePNG(s, (res + base + std::string(Config::RES_FORMAT)).c_str()), 0);
-        SDL_FreeSurface(s);
-    }
-    static bool hasFrame(const std::string& name) {
-        return engine::SpriteFrameCache::instance().getSpriteFrame(name) != nullptr;
-    }
-    static std::vector<std::string> preloadedSounds() {
+    static std::vector<std::string> preloaded(const std::string& op) {
         std::vector<std::string> out;
         for (const auto& c : static_cast<engine::HeadlessAudio&>(engine::audio()).calls())
-            if (c.op == "preloadEffect") out.push_back(c.file);
+            if (c.op == op) out.push_back(c.file);
         return out;
     }
+    static std::vector<std::string> preloadedSounds() { return preloaded("preloadEffect"); }
     void tapResearchCentre() {
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_TECH);
@@ -87,6 +69,7 @@ TEST_F(HarbourTest, EnteringTheGameLoadsTheCommonAtlasesAndTheSounds) {
     for (const char* atlasOfEntry : {"headImg", "icon", "tutorial", "ui_full_frame"})
         EXPECT_FALSE(hasFrame(std::string(atlasOfEntry) + "_frame.png")) << atlasOfEntry;
     EXPECT_TRUE(preloadedSounds().empty());
+    EXPECT_TRUE(preloaded("preloadMusic").empty());
 
     ASSERT_NO_FATAL_FAILURE(openLogin());
     ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr; })) << "the harbour";
@@ -96,6 +79,11 @@ TEST_F(HarbourTest, EnteringTheGameLoadsTheCommonAtlasesAndTheSounds) {
     for (int id = 1; id <= AudioManager::SOUND_COUNT; ++id)
         sounds.push_back(std::string(Config::RES_AUDIO_PATH) + std::string(AudioManager::soundFile(id)));
     EXPECT_EQ(preloadedSounds(), sounds);
+    // The music tracks too, as streams: no track is decoded into memory as an effect.
+    std::vector<std::string> music;
+    for (int id = 1; id <= AudioManager::MUSIC_COUNT; ++id)
+        music.push_back(std::string(Config::RES_AUDIO_PATH) + std::string(AudioManager::musicFile(id)));
+    EXPECT_EQ(preloaded("preloadMusic"), music);
 }
 
 TEST_F(HarbourTest, FeatureSwitchesFollowTheServerClockThePlayersChannelAndTheServerOpening) {
@@ -200,6 +188,53 @@ TEST_F(HarbourTest, TheWhereToGetPopupsCampaignButtonLeadsToTheCampaignMap) {
     // Past the busy overlay's ten seconds: it was not left to time out.
     playSeconds(5);
     EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
+}
+
+// The App Store build asks the host for its store build while it starts; the version reply
+// announces the newest one. A client newer than announced shows no month card, whose purchase its
+// store would not know yet.
+class StoreBuildTest : public HarbourTest, public testing::WithParamInterface<std::pair<int, bool>> {
+protected:
+    nlohmann::json buildSettings() override {
+        nlohmann::json b = ClientTest::buildSettings();
+        b["channel"] = StartUp::APPSTORE_SERVER;
+        return b;
+    }
+    void beforeLaunch() override {
+        standin::VersionReply reply;
+        reply.build = GetParam().first;
+        web().setVersionReply(reply);
+        ClientTest::beforeLaunch();
+    }
+    void afterModules() override {
+        platform::HostBridge::setResponder("IOSPayUtil", "getBuild", [](const platform::BridgeCall&) {
+            return platform::BridgeResult{true, platform::BridgeValue(20)};
+        });
+    }
+};
+
+TEST_P(StoreBuildTest, TheMonthCardShowsOnlyForAStoreBuildTheServerAnnounced) {
+    player()["monthcardid"] = 7;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    engine::Node* month = hud("topRight", "btn_month");
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->isVisible(), GetParam().second) << "announced " << GetParam().first << ", client 20";
+}
+
+INSTANTIATE_TEST_SUITE_P(Announced, StoreBuildTest,
+                         testing::Values(std::pair<int, bool>{19, false}, std::pair<int, bool>{20, true},
+                                         std::pair<int, bool>{21, true}));
+
+TEST_F(HarbourTest, TheProcessEndsCleanlyFromTheHarbour) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    // As the program ends, its statics go; the screens shown then must not be torn down after
+    // what they use.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(0), testing::ExitedWithCode(0), "");
+    // And with a window open over it.
+    tap(hud("topLeft", "gold_btn"));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply window";
+    EXPECT_EXIT(std::exit(0), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "harbour_env.h"
 
 #include "engine/Widgets.h"
+#include "ships/ShipSystem.h"
 
 namespace {
 
@@ -106,23 +107,30 @@ TEST_F(BuildingPanelTest, OneBarAndOnePictureWhateverTheSwitching) {
 
 TEST_F(BuildingPanelTest, ButtonsSendForTheSelectedBuilding) {
     online();
+    // The ship screens each go-to button makes pending, in order.
     std::vector<int> shipModes;
-    BuildingSystem::Hooks h;
-    h.shipOpen = [&](int mode) { shipModes.push_back(mode); };
-    BuildingSystem::setHooks(h);
+    const auto pending = [&] {
+        if (const auto mode = ShipSystem::pendingScreen()) shipModes.push_back(*mode);
+        ShipSystem::SetShipSystem_Open(std::nullopt);
+    };
+    pending();
+    shipModes.clear();
     BuildingSystem::openBuilding(BuildingOptData::getOptDataById(BUILD_SHIPFACTORY));
     tap(toolkit::findWidget(toolkit::findWidget(panel()->getChild("middle"), "btn_blue"), "btn_blue"));
     EXPECT_EQ(lastSent<DceUpgradeBuild>("DceUpgradeBuild").id(), BUILD_SHIPFACTORY);
     tap(goButton());
+    pending();
     EXPECT_EQ(sent(), (std::vector<std::string>{"DcePaperList", "DceShipList"}));
     tapTab("btn_scientific");
     tap(goButton());
+    pending();
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceScienceList"}));
     EXPECT_TRUE(ScienceSystem::isOpenFlag());
     tapTab("btn_wharf");
     tap(goButton());
+    pending();
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceShipList"}));
-    EXPECT_EQ(shipModes, (std::vector<int>{BuildingSystem::SHIPSYSTEM_SHIPYARD, BuildingSystem::SHIPSYSTEM_DOCK}));
+    EXPECT_EQ(shipModes, (std::vector<int>{ShipSystem::SHIPSYSTEM_SHIPYARD, ShipSystem::SHIPSYSTEM_DOCK}));
 
     // The server's answer is only logged.
     DseUpgradeBuild reply;

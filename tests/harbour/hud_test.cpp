@@ -1,5 +1,6 @@
 #include "support/ScreenEnv.h"
 
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "engine/Widgets.h"
@@ -248,20 +249,26 @@ TEST_F(HudTest, AStoreBuildNewerThanTheAnnouncedOneHidesTheMonthCard) {
     StartUp::globals() = saved;
 }
 
-TEST_F(HudTest, PayOpensOnTouchDownAndThePortraitOnTouchEnd) {
+TEST_F(HudTest, PayOpensOnTouchDownAndThePortraitOnTouchEndOnIt) {
     build();
     engine::Node* pay = w("topRight", "btn_pay");
     ASSERT_NE(pay, nullptr);
-    engine::Touch t;
-    t.phase = engine::TouchPhase::Began;
-    pay->touchHandler()(*pay, t);
+    auto& touch = engine::Director::instance().touchDispatcher();
+    touch.began(centreOf(pay));
     EXPECT_EQ(m_ran, std::vector<std::string>{"VipPayPanel.new:0"});
+    touch.ended(centreOf(pay));
     engine::Node* portrait = w("topLeft", "headImg")->children()[0].get();
-    portrait->touchHandler()(*portrait, t);
+    const engine::Vec2 on = centreOf(portrait);
+    touch.began(on);
     EXPECT_EQ(m_ran.size(), 1u);
-    t.phase = engine::TouchPhase::Ended;
-    portrait->touchHandler()(*portrait, t);
+    touch.ended(on);
     EXPECT_EQ(m_ran.back(), "PersonInfPanel.open:0");
+
+    // A finger that slides off the portrait before it is lifted opens nothing.
+    touch.began(on);
+    touch.moved({on.x + 300, on.y - 200});
+    touch.ended({on.x + 300, on.y - 200});
+    EXPECT_EQ(m_ran.size(), 2u);
 }
 
 TEST_F(HudTest, DuePromptsShowOnceAtTheNextBuildAndOnlyTheFirstOfSeveral) {

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "harbour/OilPanel.h"
+#include "ships/ShipSystem.h"
 
 #include <cmath>
 
@@ -71,19 +72,20 @@ TEST_F(HarbourSceneTest, BuildingTapsFollowTheLevelGates) {
         {1, BUILD_YARD, "", {"DcePaperList", "DceShipList", "DceSoldierList", "DcePropList"}},
         {1, BUILD_OILFACTORY, "", {}},
     };
+    // The ship screens the buildings make pending, in order.
     std::vector<int> shipModes;
-    BuildingSystem::Hooks h;  // the ship screens are not built yet
-    h.shipOpen = [&](int mode) { shipModes.push_back(mode); };
-    BuildingSystem::setHooks(h);
+    ShipSystem::SetShipSystem_Open(std::nullopt);
     for (const Case& c : cases) {
         GlobalSystem::loadToasts();
         givenPlayer(c.level, 0);
         enterHarbour();
         tapBuilding(c.building);
+        if (const auto mode = ShipSystem::pendingScreen()) shipModes.push_back(*mode);
+        ShipSystem::SetShipSystem_Open(std::nullopt);
         EXPECT_EQ(lastToast(), c.toast) << c.level << " " << c.building;
         EXPECT_EQ(sent(), c.requests) << c.level << " " << c.building;
     }
-    EXPECT_EQ(shipModes, (std::vector<int>{BuildingSystem::SHIPSYSTEM_SHIPYARD, BuildingSystem::SHIPSYSTEM_DOCK}));
+    EXPECT_EQ(shipModes, (std::vector<int>{ShipSystem::SHIPSYSTEM_SHIPYARD, ShipSystem::SHIPSYSTEM_DOCK}));
     ASSERT_NE(OilPanel::instance(), nullptr);  // the refinery opens the oil window
     EXPECT_EQ(OilPanel::instance()->swallow()->parent(), SceneSystem::winLayer());
     EXPECT_TRUE(ScienceSystem::isOpenFlag());

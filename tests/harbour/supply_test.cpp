@@ -146,6 +146,7 @@ TEST_F(SupplyTest, WindowShowsTheYieldBreakdownCountsAndCountdown) {
     EXPECT_EQ(paid[0].first, "5");
     EXPECT_EQ(paid[1].first, "/5");
     EXPECT_EQ(text("middle_down", "txt_supply_consume"), "10");
+    EXPECT_EQ(text("comment_vip"), lang("panel_supply_txt_vip_comment"));
     EXPECT_TRUE(button("btn_normal_supply", "btn_blue")->isEnabled());
     EXPECT_TRUE(button("btn_strong_supply", "btn_red")->isEnabled());
 

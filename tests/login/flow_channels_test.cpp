@@ -27,7 +27,7 @@ TEST_F(FlowTest, ATencentLoginSendsThePlatformIdAndTokenAndKeepsTheKind) {
     LoginSystem::LoginRequest();
     ASSERT_TRUE(until([&] { return entered == 1; }));
     const standin::RecordedRequest req = web.requests("/platform/login").back();
-    EXPECT_EQ(names(req.bodyParams),
+    EXPECT_EQ(queryNames(req),
               (Names{"channel", "region", "deviceType", "pf_openid", "token", "authType", "origin", "uniqueCode"}));
     EXPECT_EQ(req.param("authType"), "2");
     EXPECT_EQ(LoginSystem::getTeninfo(), (std::pair<std::string, std::string>{"2", "qq-token-77"}));
@@ -62,7 +62,7 @@ TEST_F(FlowTest, SdkChannelsLogInThroughTheHostOrTheirAdapter) {
     frames(1);
     ASSERT_TRUE(until([&] { return entered == 1; }));
     auto req = web.requests("/platform/common/login").back();
-    EXPECT_EQ(names(req.bodyParams),
+    EXPECT_EQ(queryNames(req),
               (Names{"channel", "region", "deviceType", "token", "pf_openid", "origin", "uniqueCode"}));
     EXPECT_EQ(req.param("pf_openid"), "and-token-5");
 
@@ -105,7 +105,7 @@ TEST_F(FlowTest, PpLoginsComeBackFromTheHostByName) {
     platform::HostBridge::deliverCallback("LoginRequestForPP", platform::BridgeArgs({platform::BridgeValue("pp-tok")}));
     frames(1);
     ASSERT_TRUE(until([&] { return entered == 1; }));
-    EXPECT_EQ(names(web.requests("/platform/common/login").back().bodyParams),
+    EXPECT_EQ(queryNames(web.requests("/platform/common/login").back()),
               (Names{"channel", "region", "deviceType", "token", "origin"}));
     EXPECT_TRUE(stored(LoginSystem::TOKEN_UNIQUE).empty());
 }

@@ -8,7 +8,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 TEST_F(FlowTest, AGuestOnAFirstStartGetsTheDefaultServerAndEntersTheGameOnce) {
-    platform::Platform::setTarget("linux");
+    platform::Platform::setTarget("windows");
     LoginSystem::load();
     LoginSystem::StartRequest();
     ASSERT_TRUE(settle());
@@ -84,11 +84,11 @@ TEST_F(FlowTest, AnOwnAccountLogsInWithItsPasswordThenEntersWithTheStoredOpenId)
     EXPECT_FALSE(busy());
     EXPECT_EQ(m_game->connections(), 0u);  // the account is chosen, the login button enters
 
-    // The password travels scrambled, in the form body, never in the address.
+    // The password travels scrambled, in the query string as the service takes it.
     const standin::RecordedRequest req = web.requests("/account").back();
-    EXPECT_EQ(names(req.bodyParams),
+    EXPECT_EQ(queryNames(req),
               (Names{"account", "token", "type", "origin", "channel", "origin", "uniqueCode", "deviceType"}));
-    EXPECT_TRUE(req.rawQuery.empty());
+    EXPECT_TRUE(req.body.empty());
     EXPECT_EQ(req.param("token"), LoginScramble::scramble("harbour7"));
     EXPECT_NE(req.param("token"), "harbour7");
 
@@ -130,6 +130,12 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
          [] { LoginSystem::LoginRequest(); }, text("login_txt_error_3")},
         {"server list error", [this] { web.login().forceCode("/region/find", 16); },
          [] { LoginSystem::ServerChooseRequest(); }, text("login_txt_web_error_16")},
+        // Numbers that no int holds make a bad reply rather than a wrapped code or id.
+        {"code out of range", [this] { web.login().forceBody("/login", R"({"code":1e30,"content":[]})"); },
+         [] { LoginSystem::LoginRequest(); }, text("login_txt_error_3")},
+        {"server id out of range",
+         [this] { web.login().forceBody("/region/find", R"({"code":0,"content":[{"regionId":1e30,"regionName":"x"}]})"); },
+         [] { LoginSystem::ServerChooseRequest(); }, text("login_txt_error_3")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +149,7 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
         EXPECT_TRUE(LoginSystem::getOpenIdList().empty());
         web.login().forceCode("/login", std::nullopt);
         web.login().forceBody("/login", std::nullopt);
+        web.login().forceBody("/region/find", std::nullopt);
     }
     EXPECT_NE(PasswordLoginPanel::instance(), nullptr);  // no failure closes the account login
     EXPECT_EQ(ServerChoosePanel::instance(), nullptr);
@@ -156,6 +163,16 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(lastToast().rfind(Config_LocaleText::lang("login_txt_error", 7).substr(0, 4), 0), 0u) << lastToast();
     EXPECT_FALSE(busy());
+
+    // A password login that fails on the way: its address is logged without the members.
+    const int failures = platform::Log::count("Http: POST");
+    LoadingFrame_Show();
+    LoginSystem::AccountPasswordLoginRequest("seafarer", "harbour7");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(platform::Log::count("Http: POST"), failures + 1);
+    EXPECT_TRUE(platform::Log::contains("/account failed"));
+    EXPECT_FALSE(busy());
+    expectNoSecretLogged({LoginScramble::scramble("harbour7"), "harbour7", "token="});
 }
 
 TEST_F(FlowTest, WebErrorCodesPickTheirTexts) {
@@ -226,7 +243,7 @@ TEST_F(FlowTest, RegistrationVisitorBindingAndEMailBinding) {
     PasswordLoginPanel::open();
     LoginSystem::BindLoginRequest("guestcaptain", "anchor99");
     ASSERT_TRUE(settle());
-    EXPECT_EQ(names(web.requests("/account").back().bodyParams),
+    EXPECT_EQ(queryNames(web.requests("/account").back()),
               (Names{"openid", "account", "token", "email", "origin", "region", "channel", "uniqueCode",
                      "deviceType"}));
     EXPECT_EQ(web.requests("/account").back().param("email"), "");
@@ -262,7 +279,7 @@ TEST_F(FlowTest, RegistrationVisitorBindingAndEMailBinding) {
     LoginSystem::RegisterLoginRequest("freshhull", "keel1234", std::string("f@h.example"));
     ASSERT_TRUE(settle());
     EXPECT_EQ(LoginSystem::getUserNameList(), (Names{"freshhull", "guestcaptain"}));
-    EXPECT_EQ(names(web.requests("/account").back().bodyParams),
+    EXPECT_EQ(queryNames(web.requests("/account").back()),
               (Names{"account", "token", "type", "deviceType", "email", "channel", "origin", "uniqueCode",
                      "deviceType"}));
     LoginSystem::RegisterLoginRequest("freshhull", "keel1234");

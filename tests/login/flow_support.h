@@ -164,6 +164,13 @@ protected:
         return out;
     }
 
+    // The members of a request to the web service, which travel in its query string, the body
+    // empty.
+    static std::vector<std::string> queryNames(const standin::RecordedRequest& r) {
+        EXPECT_TRUE(r.body.empty()) << r.path;
+        return names(r.params);
+    }
+
     // The log never shows a secret of this run.
     void expectNoSecretLogged(const std::vector<std::string>& secrets) const {
         for (const auto& line : platform::Log::captured())

@@ -107,6 +107,12 @@ TEST_F(FormsTest, TransportErrorsAndBrokenBodiesGetTheCommonToasts) {
     EXPECT_EQ(lastToast(), lang("login_txt_error_3"));
 
     GlobalSystem::loadToasts();
+    answers("/mail/bind", R"({"code": 1e30})");  // no int holds it: a bad reply
+    tap("btn_bind", "btn_red");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(lastToast(), lang("login_txt_error_3"));
+
+    GlobalSystem::loadToasts();
     answers("/mail/bind", R"({"code": 77})");
     tap("btn_bind", "btn_red");
     ASSERT_TRUE(settle());

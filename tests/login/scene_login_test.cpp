@@ -130,6 +130,7 @@ TEST_F(LoginSceneTest, ChannelDecidesWhatCoversTheHud) {
 
     BasePanel::CloseAllPanel();
     StartUp::globals().LOGIN_CHANNEL = StartUp::TENCETN_SERVER;
+    StartUp::globals().marketPage = "market://details?id=velmora.test";
     SceneSystem::initLoginScene();
     EXPECT_FALSE(hud()->isVisible());
     EXPECT_EQ(topLayout(), "panel_login_for_qq");

@@ -232,6 +232,28 @@ TEST_F(AccountScreensTest, AndroidSignOnTimesOutAtTheSeventhSecondUnlessAnswered
     EXPECT_EQ(lastToast(), "");
 }
 
+// Several roles for one sign-on are nothing the account screen can save; it must not stay
+// covered by the busy overlay.
+TEST_F(AccountScreensTest, AnAndroidSignOnAnsweredWithSeveralRolesLeavesTheScreenUsable) {
+    platform::Platform::setTarget("android");
+    platform::HostBridge::setResponder(
+        "com/tolvane/games/velmora/TencentHelper", "loginForQQ", [](const platform::BridgeCall& call) {
+            platform::HostBridge::invokeCallback(call.args.at(0).callback(),
+                                                 platform::BridgeArgs({platform::BridgeValue("qquser77|tok-9")}));
+            return platform::BridgeResult{true, {}};
+        });
+    web.login().forceBody("/account", R"({"code":0,"content":[{"openid":"o-1"},{"openid":"o-2"}]})");
+    openScene(StartUp::OLNA_SERVER);
+    tapIn("panel_main", "btn_tt");
+    ASSERT_TRUE(runUntil([&] { return web.requests("/account").size() == 1; }));
+    seconds(1);
+    EXPECT_FALSE(busy());
+    EXPECT_NE(PasswordLoginPanel::instance(), nullptr);
+    EXPECT_TRUE(LoginSystem::getOpenIdList().empty());
+    seconds(7);  // answered: no time-out toast follows
+    EXPECT_EQ(lastToast(), "");
+}
+
 // --- role choice after a merge ----------------------------------------------------------------------
 
 TEST_F(AccountScreensTest, MergedAccountChoosesARoleAndStartsTheConnectionOnce) {

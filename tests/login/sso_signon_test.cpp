@@ -30,10 +30,10 @@ TEST_F(SsoTest, AnAndroidQQSignInSavesTheAccountAndTheNextLoginUsesItsChannel) {
     LoginRequestForAccredit("qquser77|tok-secret-123");
     ASSERT_TRUE(settle());
     const standin::RecordedRequest req = web.requests("/account").back();
-    EXPECT_EQ(names(req.bodyParams), (Names{"openid", "account", "token", "deviceType", "channel", "origin", "uniqueCode"}));
+    EXPECT_EQ(queryNames(req), (Names{"openid", "account", "token", "deviceType", "channel", "origin", "uniqueCode"}));
     EXPECT_EQ(req.param("account"), "qquser77");
     EXPECT_EQ(req.param("channel"), "45");
-    EXPECT_TRUE(req.rawQuery.empty());
+    EXPECT_TRUE(req.body.empty());
 
     const std::string openid = stored(LoginSystem::OPENID);
     ASSERT_FALSE(openid.empty());
@@ -94,7 +94,7 @@ TEST_F(SsoTest, IosWeChatSignInAsksToLogInOnlyForAKnownName) {
     frames(1);  // the host's answer arrives
     ASSERT_TRUE(settle());
     auto req = web.requests("/account").back();
-    EXPECT_EQ(names(req.bodyParams),
+    EXPECT_EQ(queryNames(req),
               (Names{"account", "openid", "token", "deviceType", "channel", "origin", "uniqueCode", "type"}));
     EXPECT_EQ(req.param("type"), "");
     EXPECT_EQ(req.param("channel"), "54");

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -163,6 +164,22 @@ TEST_F(ClockLogTest, LinesAreWrittenAtExitAndOnACrash) {
             std::abort();
         },
         "said before the crash");
+}
+
+TEST_F(ClockLogTest, ALineWrittenAsAThreadEndsAfterItsBufferIsGoneIsStillCaptured) {
+    // Destructors of a thread's objects run in the reverse order of their making: one made before
+    // the thread first logged ends after the thread's format buffer and logs from its destructor
+    // (as exit handlers and statics do when the process ends).
+    struct LogsAtEnd {
+        ~LogsAtEnd() { platform::Log::writef("said at the end of {}", "the thread"); }
+    };
+    std::thread([] {
+        thread_local LogsAtEnd last;
+        (void)&last;
+        platform::Log::writef("said by {}", "the thread");
+    }).join();
+    EXPECT_TRUE(logged("said by the thread"));
+    EXPECT_TRUE(logged("said at the end of the thread"));
 }
 
 }  // namespace

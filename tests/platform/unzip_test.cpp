@@ -123,6 +123,18 @@ TEST_F(UnzipTest, AnArchiveWithAnEntryLeavingTheTargetIsRejectedWholeWithNothing
         {{"normal/link", "/etc", ZipEntry::Link}},
         // A link that stays inside, with an entry written through it.
         {{"dir/", "", ZipEntry::Dir}, {"l", "dir", ZipEntry::Link}, {"l/x", "through the link"}},
+        // The kernel reads a link text up to its NUL: "..\0/x" would be made as "..".
+        {{"normal/l", std::string("..\0/x", 5), ZipEntry::Link}},
+        {{"l", std::string("\0x", 2), ZipEntry::Link}},
+        // Each link alone stays inside; the second leads out through the first.
+        {{"a/b", "..", ZipEntry::Link}, {"c", "a/b/..", ZipEntry::Link}},
+        {{"l", std::string(4096, 'a'), ZipEntry::Link}},
+        // Two entries of one name once normalised, and a link beneath a file.
+        {{"dir/f", "1"}, {"dir/./f", "2"}},
+        {{"a", "file"}, {"a/(", "x", ZipEntry::Link}},
+        {{"a", "file"}, {"a/b", "beneath a file"}},
+        {{"l", "l", ZipEntry::Link}},
+        {{std::string(256, 'n'), "a name no file system holds"}},
     };
     for (const auto& entries : bad) {
         SCOPED_TRACE(entries.back().name);
@@ -153,6 +165,17 @@ TEST_F(UnzipTest, ALinkThatStaysInsideIsMade) {
     EXPECT_EQ(slurp(target + "normal/alias.txt"), "A");
 }
 
+TEST_F(UnzipTest, LinksThroughOtherLinksThatStayInsideAreMade) {
+    makeZip(root + "/links.zip", {{"normal/a.txt", "A"},
+                                  {"normal/b", "a.txt", ZipEntry::Link},
+                                  {"c", "normal/b", ZipEntry::Link},
+                                  {"up/d", "../normal/./b", ZipEntry::Link}});
+    const auto r = pfs::unzip(root + "/links.zip", target);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(slurp(target + "c"), "A");
+    EXPECT_EQ(slurp(target + "up/d"), "A");
+}
+
 TEST_F(UnzipTest, ALinkAlreadyInTheTargetDoesNotCarryEntriesOutside) {
     fs::create_directories(root + "/outside");
     fs::create_directory_symlink(root + "/outside", target + "normal");
@@ -160,6 +183,25 @@ TEST_F(UnzipTest, ALinkAlreadyInTheTargetDoesNotCarryEntriesOutside) {
     const auto r = pfs::unzip(root + "/a.zip", target);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(fs::is_empty(root + "/outside"));
+
+    // A link in the target to the target itself: one ".." more from beneath it leads out.
+    fs::create_directory_symlink(target, target + "self");
+    makeZip(root + "/b.zip", {{"self/l", "../x", ZipEntry::Link}});
+    EXPECT_FALSE(pfs::unzip(root + "/b.zip", target).ok);
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target + "self/l", ec)));
+}
+
+TEST_F(UnzipTest, AnArchiveThatReplacesFilesKeepsThemUntilItIsWhole) {
+    std::ofstream(target + "version.txt") << "old";
+    fs::create_directories(target + "normal");
+    std::ofstream(target + "normal/keep.txt") << "kept";
+    // Valid up to its last entry, which clashes with a folder already there.
+    fs::create_directories(target + "busy");
+    makeZip(root + "/c.zip", {{"version.txt", "new"}, {"normal/keep.txt", "replaced"}, {"busy", "a file"}});
+    EXPECT_FALSE(pfs::unzip(root + "/c.zip", target).ok);
+    EXPECT_EQ(slurp(target + "version.txt"), "old");
+    EXPECT_EQ(slurp(target + "normal/keep.txt"), "kept");
 }
 
 TEST_F(UnzipTest, ACorruptArchiveIsAnErrorWithNothingWritten) {

@@ -2,7 +2,7 @@
 // use-or-buy popup, choose one of eight, the item description and the items-received modes.
 #include "support/ScreenEnv.h"
 
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "campaign/PaperDataLib.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"

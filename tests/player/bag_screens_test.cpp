@@ -18,12 +18,16 @@
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerRequests.h"
 #include "player/VirtualDataLib.h"
+#include "platform/FileSystem.h"
 #include "player/WarehouseOptData.h"
 #include "toolkit/List.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -147,6 +151,55 @@ TEST_F(BagScreensTest, ChestWhoseKeyIsMissingShowsTheLackingToast) {
     EXPECT_EQ(lastUse().id(), 1002);
     WarehouseSystem::onUsePropReply([] { DseUseProp r; r.set_id(1002); r.set_res(2); return r; }());
     EXPECT_EQ(lastToast(), Config_LocaleText::lang("panel_bag_txt_windword_1") + ItemDataLib::getItemById(1001)->name +
+                               Config_LocaleText::lang("panel_bag_txt_windword_2"));
+}
+
+// A key (iskey 1) is used through the row its keyId names: the deployment's key 1005 names the
+// lucky chest 1003, whose partner 1004 the use asks for.
+TEST_F(BagScreensTest, AKeyAsksForThePartnerOfItsChestOrShowsTheLackingToast) {
+    std::ifstream installed(std::string(VELMORA_RES_DIR) + "/normal/config/item.txt");
+    std::stringstream table;
+    table << installed.rdbuf();
+    std::string rows = table.str();
+    if (!rows.empty() && rows.back() != '\n') rows += '\n';
+    rows += "1005\t\t4\t2\t0\t1\t0\t\t0\t0\t1003\t0\t0\t0\t0\tkey_lucky\t\t1\t0\t0\t0\t14\n";
+    const std::string res = writableDir() + "/res/";
+    std::filesystem::create_directories(res + "normal/config");
+    std::ofstream(res + "normal/config/item.txt") << rows;
+    platform::FileSystem::setSearchPaths({res, std::string(VELMORA_RES_DIR) + "/"});
+    ItemDataLib::load();
+    ItemDataLib::processData("normal/config/", "item.txt");
+    ASSERT_NE(ItemDataLib::getItemById(1005), nullptr);
+
+    auto tapUse = [&](int itemId) {
+        int tapped = 0;
+        BagPanel::instance()->list()->runFuncDisplayItems([&](ListItem* item, int index) {
+            if (!item || BagPanel::instance()->entries()[static_cast<size_t>(index - 1)].id != itemId) return;
+            auto* red = toolkit::findWidget(item->view().get(), "btn_red");
+            ASSERT_NE(red, nullptr);
+            tapAt(centreOf(toolkit::findWidget<engine::Button>(red, "btn_red")));
+            ++tapped;
+        });
+        return tapped;
+    };
+    // The chest's partner is held: the use goes for that partner.
+    WarehouseSystem::SetWarehouseSystem_Open(true);
+    bagList({{1005, 1}, {1004, 2}});
+    ASSERT_TRUE(BagPanel::isOpen());
+    EXPECT_EQ(tapUse(1005), 1);
+    ASSERT_EQ(sentCount("DceUseProp"), 1);
+    EXPECT_EQ(lastUse().id(), 1004);
+    EXPECT_EQ(lastUse().useten(), 0);
+    // The server refuses it: the busy overlay goes, and so does its toast a few seconds later.
+    WarehouseSystem::onUsePropReply([] { DseUseProp r; r.set_id(1004); r.set_res(1); return r; }());
+    seconds(4);
+
+    // The chest the key names is not held, nor its partner: the lacking toast names the chest and
+    // nothing is sent.
+    bagList({{1005, 1}});
+    EXPECT_EQ(tapUse(1005), 1);
+    EXPECT_EQ(sentCount("DceUseProp"), 1);
+    EXPECT_EQ(lastToast(), Config_LocaleText::lang("panel_bag_txt_windword_1") + ItemDataLib::getItemById(1003)->name +
                                Config_LocaleText::lang("panel_bag_txt_windword_2"));
 }
 

@@ -45,6 +45,9 @@
 #include "player/ItemDescriptionPanel.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerRequests.h"
+#include "social/ChatMenuPanel.h"
+#include "social/ChatOptData.h"
+#include "social/ChatPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -198,6 +201,28 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     check("the atlas");
     closeTop();
     play(5);
+
+    // The chat from the HUD's button: each channel and the black list, then a player's menu from
+    // the portrait of another player's line.
+    press(hud->widget("bottomLeft", "btn_chat/btn_chat"));
+    ASSERT_TRUE(playUntil([] { return ChatPanel::instance() != nullptr; }));
+    check("the chat's world channel");
+    for (const char* tab : {"btn_4", "btn_2", "btn_3", "btn_5", "btn_1"}) {
+        press(toolkit::findWidget<engine::Button>(ChatPanel::instance()->getChild(tab), "btn"));
+        check((std::string("the chat's tab ") + tab).c_str());
+    }
+    ListItem* line = nullptr;
+    ChatPanel::list(ChatOptData::WORLD)->runFuncDisplayItems([&line](ListItem* item, int index) {
+        const ChatOptData::Buffer& world = ChatOptData::getWorldChat();
+        if (!line && item && index >= 1 && index <= static_cast<int>(world.size()) && !world[index - 1].isRadio)
+            line = item;
+    });
+    ASSERT_NE(line, nullptr);
+    press(toolkit::findWidget(line->view().get(), "head"));
+    ASSERT_TRUE(playUntil([] { return ChatMenuPanel::instance() != nullptr; }));
+    check("the chat's player menu");
+    BasePanel::CloseAllPanel();
+    play(10);
 
     // The campaign map, its opening talk, the stage cards, the sweep, a fight and its result.
     press(hud->widget("bottomRight", "btn_campaign/btn_campaign"));

@@ -7,6 +7,8 @@
 #include "engine/Label.h"
 #include "engine/sdl/SdlAudio.h"
 
+#include <fstream>
+
 namespace {
 
 using TextCacheTest = sdltest::SdlEnv;
@@ -61,6 +63,44 @@ TEST_F(DesktopAudioTest, NoDeviceMeansSilenceSaidOnce) {
     EXPECT_TRUE(engine::installDesktopAudio());
     EXPECT_EQ(dynamic_cast<engine::HeadlessAudio*>(&engine::audio()), nullptr);
     engine::audio().playEffect("missing.wav");  // a missing file is logged, nothing more
+    if (old)
+        ::setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+    else
+        ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// Tracks opened ahead stay open: switching between them plays each again from its own handle.
+TEST_F(DesktopAudioTest, PreloadedMusicIsKeptAcrossTrackChanges) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string keep = old ? old : "";
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine::installDesktopAudio());
+    // Two short silent WAV tracks, as a deployment would bring music files.
+    const auto wav = [](const std::string& path) {
+        std::string data(8000, '\0');
+        auto le = [](std::string& out, uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+        };
+        std::string h = "RIFF";
+        le(h, 36 + static_cast<uint32_t>(data.size()), 4);
+        h += "WAVEfmt ";
+        le(h, 16, 4), le(h, 1, 2), le(h, 1, 2), le(h, 8000, 4), le(h, 8000, 4), le(h, 1, 2), le(h, 8, 2);
+        h += "data";
+        le(h, static_cast<uint32_t>(data.size()), 4);
+        std::ofstream(path, std::ios::binary) << h << data;
+    };
+    const std::string a = writableDir() + "/a.wav", b = writableDir() + "/b.wav";
+    wav(a);
+    wav(b);
+    auto& audio = engine::audio();
+    audio.preloadMusic(a);
+    audio.preloadMusic(b);
+    for (const std::string& track : {a, b, a, b}) {
+        audio.playMusic(track);
+        EXPECT_EQ(audio.currentMusic(), track);
+    }
+    EXPECT_EQ(platform::Log::count("Audio: cannot load"), 0);
+    engine::setAudio(nullptr);
     if (old)
         ::setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
     else

@@ -270,8 +270,12 @@ TEST_F(RadioTest, ServerTextsWithFourByteOrBrokenCharactersAreSteppedWithoutLosi
             joined += l->string();
             ++pieces;
             const auto first = static_cast<unsigned char>(l->string().empty() ? 0 : l->string()[0]);
-            if (!l->string().empty()) EXPECT_FALSE(first == 0x82) << "a piece begins inside the broken character";
-            if (!l->string().empty() && (first & 0xC0) == 0x80) EXPECT_EQ(first, 0x80);
+            if (!l->string().empty()) {
+                EXPECT_FALSE(first == 0x82) << "a piece begins inside the broken character";
+            }
+            if (!l->string().empty() && (first & 0xC0) == 0x80) {
+                EXPECT_EQ(first, 0x80);
+            }
         }
         for (const auto& c : n->children()) walk(c.get());
     };

@@ -28,6 +28,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -138,6 +139,22 @@ protected:
     }
 
     std::string wres(const std::string& rel) const { return m_writable + "res/" + rel; }
+
+    // Each report goes out on its own, so the service may see two of one frame in either order:
+    // the order they were made in is that of the addresses the client logs as it sends them.
+    static std::vector<std::string> sentSteps() {
+        std::vector<std::string> out;
+        for (const std::string& line : platform::Log::captured()) {
+            const auto at = line.find("/loss?");
+            const auto step = line.find("&step=", at == std::string::npos ? line.size() : at);
+            if (step != std::string::npos) out.push_back(line.substr(step + 6));
+        }
+        return out;
+    }
+    static std::vector<std::string> sorted(std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    }
 
     standin::WebService web;
     std::string m_writable, m_installed;

@@ -25,6 +25,8 @@ protected:
 TEST_F(AppStartUp, RunGoesThroughStartUpToTheMainScene) {
     // The installed client is the repository's; its build file is replaced by one that points at
     // the stand-in and leaves the update off.
+    // A Windows desktop, which asks for its default server at every start.
+    platform::Platform::setTarget("windows");
     platform::FileSystem::setInstalledResPath(std::string(VELMORA_RES_DIR) + "/");
     writeFile(wres("normal/platform.json"), "{\"web\": \"" + web.base() + "\", \"channel\": 1, \"downloadUrl\": \"" +
                                                 web.cdnBase(1) + "\", \"active\": 3, \"desktopUpdate\": false}");

@@ -2,6 +2,7 @@
 
 #include "engine/Label.h"
 #include "login/LoginScene.h"
+#include "login/LoginAccounts.h"
 #include "toolkit/SceneSystem.h"
 
 namespace startuptest {
@@ -64,6 +65,9 @@ TEST_F(StartUpScreens, NoticeOnPhonesUsesTheShellWebView) {
 }
 
 TEST_F(StartUpScreens, LoadingScreenLeadsToLoginAfterSixTicks) {
+    // A Windows desktop, which asks for its default server at every start.
+    platform::Platform::setTarget("windows");
+    LoginSystem::loadDeviceIdentity();
     StartUp::globals().SERVER_ADDRESS = web.base();
     auto ui = LoadingUI::create();
     ASSERT_TRUE(LoadingSystem::scheduled());

@@ -49,8 +49,23 @@ TEST_F(StartUpFlow, FreshFolderDownloadsVerifiesUnpacksAndRestarts) {
     EXPECT_EQ(g.SCRIPT_VERSION, "1.0.1");
     EXPECT_EQ(g.NATIVE_VERSION, "1.0.0");
     ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() >= 5; }));
-    EXPECT_EQ(web.funnelSteps(), (std::vector<std::string>{"lookNotice", "checkVersionFile", "checkVersionFileSucc",
-                                                           "loadVersionFileSucc", "updateSucc"}));
+    const std::vector<std::string> steps{"lookNotice", "checkVersionFile", "checkVersionFileSucc", "loadVersionFileSucc",
+                                         "updateSucc"};
+    EXPECT_EQ(sentSteps(), steps);
+    EXPECT_EQ(sorted(web.funnelSteps()), sorted(steps));
+}
+
+// Each report goes out when its step happens: one the service has not answered holds none after it.
+TEST_F(StartUpFlow, AnUnansweredReportHoldsBackNoLaterStep) {
+    web.holdFunnelReplies(true);
+    publishUpdate();
+    ASSERT_TRUE(startToNotice()) << StartUp::status();
+    ASSERT_TRUE(closeNoticeAndUpdate()) << StartUp::status();
+    ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() >= 5; }));
+    EXPECT_EQ(sorted(web.funnelSteps()), sorted({"lookNotice", "checkVersionFile", "checkVersionFileSucc",
+                                                 "loadVersionFileSucc", "updateSucc"}));
+    EXPECT_EQ(web.funnelSteps().size(), 5u);
+    web.holdFunnelReplies(false);
 }
 
 TEST_F(StartUpFlow, UpToDateResourcesStartTheGame) {
@@ -96,7 +111,15 @@ TEST_F(StartUpFlow, BadVersionRepliesStopWithAMessage) {
     noCdn.sendCdn = false;
     standin::VersionReply noUrl;
     noUrl.sendUrl = false;
+    // Numbers that no int holds make the reply a bad one, not a wrapped value.
+    standin::VersionReply hugeCode;
+    hugeCode.rawBody = R"({"code": 1e30, "content": {}})";
+    standin::VersionReply hugeBuild;
+    hugeBuild.rawBody = R"({"code": 0, "content": {"version": "1", "url": "127.0.0.1:1", "cdn": [")" +
+                        web.cdnBase(1) + R"("], "build": -1e30}})";
     const Case cases[] = {
+        {"code out of range", hugeCode, std::string(StartUp::TXT_NET_FAIL), false},
+        {"build out of range", hugeBuild, std::string(StartUp::TXT_NET_FAIL), false},
         {"maintenance", maintenance, std::string(StartUp::TXT_MAINTENANCE), false},
         {"failure code", failure, std::string(StartUp::TXT_NET_FAIL), false},
         {"not JSON", notJson, std::string(StartUp::TXT_NET_FAIL), false},
@@ -178,8 +201,11 @@ TEST_F(StartUpFlow, FunnelStepsCarryEncodedValues) {
     platform::KeyValueStore::setString("OpenIdKey", "open&id");
     GlobalSystem::checkEnterGame();
     ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() == 2; }));
-    const auto reqs = web.requests("/loss");
-    EXPECT_EQ(web.funnelSteps(), (std::vector<std::string>{"clickLogin", "enterGame"}));
+    // Both go out in one frame, so they may arrive in either order.
+    auto reqs = web.requests("/loss");
+    std::sort(reqs.begin(), reqs.end(), [](const auto& a, const auto& b) { return a.param("step") < b.param("step"); });
+    EXPECT_EQ(sentSteps(), (std::vector<std::string>{"clickLogin", "enterGame"}));
+    EXPECT_EQ(sorted(web.funnelSteps()), (std::vector<std::string>{"clickLogin", "enterGame"}));
     EXPECT_NE(reqs[0].rawQuery.find("openid=&step=clickLogin"), std::string::npos) << reqs[0].rawQuery;
     EXPECT_EQ(reqs[0].rawQuery, "channel=44&deviceType=PadCo%3D1&uniqueCode=u%201&openid=&step=clickLogin");
     EXPECT_EQ(reqs[1].param("openid"), "open&id");

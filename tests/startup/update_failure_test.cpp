@@ -71,7 +71,7 @@ TEST_F(UpdateFailure, AnUnreachableCdnFailsTheVersionFileAfterThirtyTries) {
     ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() >= 33; }));
     const auto steps = web.funnelSteps();
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "loadVersionFileFail"), ResourceUpdate::VERSION_FILE_TRIES);
-    EXPECT_EQ(steps.back(), "updateFail");
+    EXPECT_EQ(sentSteps().back(), "updateFail");  // made last; it may arrive before the last failure
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "checkVersionFileSucc"), 0);
 }
 

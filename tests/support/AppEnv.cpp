@@ -21,6 +21,19 @@
 
 namespace testsupport {
 
+namespace {
+// The fixture whose launch is under way (a restart runs the bare module list).
+AppEnv*& launching() {
+    static AppEnv* a = nullptr;
+    return a;
+}
+}  // namespace
+
+void AppEnv::launchModules() {
+    includes();
+    if (launching()) launching()->afterModules();
+}
+
 void AppEnv::SetUp() {
     TestEnv::SetUp();
     platform::Platform::load();
@@ -30,7 +43,9 @@ void AppEnv::SetUp() {
     m_writable = makeTempDir();
     platform::FileSystem::setWritablePath(m_writable);
     beforeLaunch();
-    Velmora::launch(includes);
+    launching() = this;
+    Velmora::launch(&AppEnv::launchModules);
+    launching() = nullptr;
 }
 
 void AppEnv::TearDown() {

@@ -20,6 +20,9 @@ protected:
 
     // Runs before the launch (platform target, installed resources, direct-connection options).
     virtual void beforeLaunch() {}
+    // Runs at the launch right after the module list, before the app runs: the host's scripted
+    // answers, which the module list resets, for what the app asks the host while it starts.
+    virtual void afterModules() {}
     // The start-up stand-in: logs "startup: skipped; GAME_START at the next frame" and does so.
     static void startWithoutStartUp();
     // One frame: GAME_START, start, MainScene.
@@ -38,6 +41,8 @@ protected:
     void printLogTailOnFailure(size_t lines = 200) const;
 
 private:
+    static void launchModules();
+
     std::string m_writable;
     std::vector<std::string> m_temp;
 };

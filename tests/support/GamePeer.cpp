@@ -167,7 +167,8 @@ std::vector<std::string> GamePeer::names(const std::vector<Frame>& frames) {
 }
 
 void GamePeer::send(const google::protobuf::Message& message, std::uint16_t index) {
-    sendRaw(Wire::serverFrame(typeIdOf(message.GetDescriptor()->name()), message.SerializeAsString(), index));
+    // As a server may: what the message holds, required fields or not.
+    sendRaw(Wire::serverFrame(typeIdOf(message.GetDescriptor()->name()), message.SerializePartialAsString(), index));
 }
 
 void GamePeer::sendRaw(std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/KeyValueStore.h"
+#include "toolkit/SceneSystem.h"
 
 #include <cmath>
 #include <filesystem>
@@ -29,6 +30,9 @@ void TestEnv::SetUp() {
 }
 
 void TestEnv::TearDown() {
+    // A screen left current would be cleared by static destruction at the program's exit, after
+    // what it releases is gone: every test ends with none.
+    SceneSystem::clearScene();
     platform::KeyValueStore::load();
     if (!m_writable.empty()) {
         std::error_code ec;

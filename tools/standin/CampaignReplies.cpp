@@ -7,7 +7,8 @@
 // with nothing won and no records as the defaults. A purchase answers 0 while the scenario's
 // diamonds cover resetCost (and spends them), 1 otherwise; a stage with no record answers 3.
 // Stage fights are answered by the battle replies; a normal stage fight they accept is then kept
-// as won (the scripted fight is a three-star win), so that the stage list shows it afterwards.
+// as won (the scripted fight is a three-star win), so that the stage list shows it afterwards,
+// and a won last stage of a campaign joins the won list of the progress.
 //
 // A sweep of a normal stage is answered here, from the same records: one battle record for a
 // single sweep, and for a multiple sweep as many as the stage's attempts left allow, at most
@@ -262,6 +263,10 @@ void registerCampaignReplies(Server& server) {
         stage->set_star(3);
         stage->set_todaycount(stage->todaycount() + 1);
         if (id > s.last) s.last = id;
+        // The progress lists the last stage of each campaign won (ids: campaign * 100 + stage).
+        const auto next = s.table.upper_bound(id);
+        const bool lastOfCampaign = s.table.count(id) && (next == s.table.end() || next->first / 100 != id / 100);
+        if (lastOfCampaign && std::find(s.won.begin(), s.won.end(), id) == s.won.end()) s.won.push_back(id);
     });
 
     server.on(ID_DceOwnedPaper, [get](Connection& c, google::protobuf::Message&) {

@@ -223,6 +223,17 @@ void sendPlayerRecord(Connection& c) { c.send(playerRecord(c.server())); }
 
 void registerPlayerReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    Server* at = &server;
+    server.account() = {
+        [store, at]() -> google::protobuf::Message* { return &store->of(*at).record; },
+        [store, at](int id) { return held(store->of(*at), id); },
+        [store, at](int id, int delta) {
+            if (delta > 0) give(store->of(*at), id, delta);
+            else if (delta < 0) take(store->of(*at), id, -delta);
+        },
+        [store](Connection& c) { sendRecord(c, store->of(c.server())); },
+        [store](Connection& c) { sendBag(c, store->of(c.server())); },
+    };
     server.watch(ID_DseBattleStart, [store](Connection& c, const google::protobuf::Message& sent) {
         const auto* battle = dynamic_cast<const DseBattleStart*>(&sent);
         if (!battle || !stageFight(*battle)) return;

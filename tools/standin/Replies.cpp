@@ -12,6 +12,7 @@ void registerAllReplies(Server& server) {
     registerLoginReplies(server);
     registerCampaignReplies(server);
     registerSocialReplies(server);
+    registerShipReplies(server);
 }
 
 }  // namespace standin

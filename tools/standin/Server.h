@@ -23,6 +23,18 @@ class DseUserData;
 namespace standin {
 
 class Server;
+class Connection;
+
+// The player's record and bag as the player replies keep them, for the answers of other features
+// that cost or give something (gold, diamonds, paper, items). The player replies fill it when they
+// are registered; until then every member is empty.
+struct PlayerAccount {
+    std::function<google::protobuf::Message*()> record;  // the live DseUserData
+    std::function<int(int itemId)> held;
+    std::function<void(int itemId, int delta)> give;      // a negative delta takes
+    std::function<void(Connection&)> sendRecord;
+    std::function<void(Connection&)> sendBag;
+};
 
 // One client connection.
 class Connection {
@@ -35,6 +47,17 @@ public:
 
 private:
     friend class Server;
+
+// The player's record and bag as the player replies keep them, for the answers of other features
+// that cost or give something (gold, diamonds, paper, items). The player replies fill it when they
+// are registered; until then every member is empty.
+struct PlayerAccount {
+    std::function<google::protobuf::Message*()> record;  // the live DseUserData
+    std::function<int(int itemId)> held;
+    std::function<void(int itemId, int delta)> give;      // a negative delta takes
+    std::function<void(Connection&)> sendRecord;
+    std::function<void(Connection&)> sendBag;
+};
     Server* m_server = nullptr;
     int m_fd = -1;
     std::string m_in;
@@ -78,6 +101,8 @@ public:
         return dynamic_cast<M&>(*message(type));
     }
 
+    PlayerAccount& account() { return m_account; }
+
     // The server clock: the scenario's time, or the machine's.
     std::int64_t now() const;
 
@@ -115,6 +140,7 @@ private:
     PkgMap m_registry;
     std::map<std::uint16_t, Reply> m_replies;
     std::map<std::uint16_t, std::vector<Watch>> m_watches;
+    PlayerAccount m_account;
     std::vector<std::unique_ptr<Connection>> m_conns;
     int m_listen = -1;
     int m_port = 0;
@@ -148,5 +174,7 @@ void registerCampaignReplies(Server& server);
 // Chat lines, the chat history, the broadcasts of the scenario's timer, the black list and friend
 // invitations from the chat.
 void registerSocialReplies(Server& server);
+// The owned ships and the fleet of the scenario's "ships" section; after the player replies.
+void registerShipReplies(Server& server);
 
 }  // namespace standin

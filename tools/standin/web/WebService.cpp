@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -25,6 +26,8 @@ struct WebService::Impl {
     mutable std::mutex mutex;
     VersionReply reply;
     std::vector<RecordedRequest> recorded;
+    bool holdFunnel = false;
+    std::condition_variable funnelReleased;
 
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     // "a=1&b=2" in the order written; httplib's params are keyed and lose it.
@@ -50,6 +53,7 @@ struct WebService::Impl {
         const auto q = req.target.find('?');
         if (q != std::string::npos) r.rawQuery = req.target.substr(q + 1);
         r.params = decodePairs(r.rawQuery);
+        r.body = req.body;
         if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
             r.bodyParams = decodePairs(req.body);
             r.params.insert(r.params.end(), r.bodyParams.begin(), r.bodyParams.end());
@@ -89,6 +93,10 @@ struct WebService::Impl {
         });
         server.Post("/loss", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
+            {
+                std::unique_lock lock(mutex);
+                funnelReleased.wait(lock, [this] { return !holdFunnel; });
+            }
             res.set_content("{\"code\":0}", "application/json");
         });
         for (const char* path : {"/region/get", "/region/find", "/login", "/platform/login", "/platform/common/login",
@@ -146,6 +154,7 @@ int WebService::start(int port) {
 }
 
 void WebService::stop() {
+    holdFunnelReplies(false);
     if (!m->thread.joinable()) return;
     m->server.stop();
     m->thread.join();
@@ -156,6 +165,14 @@ int WebService::port() const { return m->port; }
 std::string WebService::base() const { return "127.0.0.1:" + std::to_string(m->port) + "/"; }
 
 std::string WebService::cdnBase(int n) const { return m->cdnBase(n); }
+
+void WebService::holdFunnelReplies(bool hold) {
+    {
+        std::lock_guard lock(m->mutex);
+        m->holdFunnel = hold;
+    }
+    if (!hold) m->funnelReleased.notify_all();
+}
 
 void WebService::setVersionReply(VersionReply reply) {
     std::lock_guard lock(m->mutex);

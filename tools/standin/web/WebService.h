@@ -43,6 +43,7 @@ struct RecordedRequest {
     std::string rawQuery;                                     // as sent, still encoded
     // Members of a form body, decoded, in the order sent (they are also in params).
     std::vector<std::pair<std::string, std::string>> bodyParams;
+    std::string body;  // as sent
 
     // The first value of the key, or nothing.
     std::optional<std::string> param(std::string_view key) const;
@@ -67,6 +68,9 @@ public:
     std::string cdnBase(int n) const;
 
     void setVersionReply(VersionReply reply);
+    // While on, funnel reports are recorded when they arrive and answered only once it is off
+    // again (or the service stops): a service that is slow to answer.
+    void holdFunnelReplies(bool hold);
     Cdn& cdn();
     LoginService& login();
 

@@ -1,4 +1,4 @@
-#include "battle/ShipDataLib.h"
+#include "ships/ShipDataLib.h"
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
@@ -35,9 +35,13 @@ ShipModelRow::ShipModelRow(const LibraryManager::Fields& f, const std::string&) 
     country = intAt(f, 5);
     deadType = intAt(f, 6);
     const std::vector<std::string> centres = listAt(f, 7);
-    auto at = [&](size_t i) { return i < centres.size() ? Convert::numberOr(centres[i]) : 0.0; };
-    rightCenterPos = {at(0), at(1)};
-    leftCenterPos = {at(2), at(3)};
+    // A point whose two numbers the cell does not both give stays at (0, 0).
+    auto point = [&](size_t i) {
+        return i + 1 < centres.size() ? Point2{Convert::numberOr(centres[i]), Convert::numberOr(centres[i + 1])}
+                                      : Point2{};
+    };
+    rightCenterPos = point(0);
+    leftCenterPos = point(2);
     firePos = listAt(f, 8);
     if (firePos.empty() && !textAt(f, 8).empty()) firePos.push_back(textAt(f, 8));
     maskRes = listAt(f, 9);
@@ -73,9 +77,24 @@ void load() {
 
 const ShipRow* getShipDataById(int id) { return state().rows.find(id); }
 
-const ShipRow* getShipDataByDrawingId(int drawingId) {
-    auto it = state().byDrawing.find(drawingId);
+const ShipRow* getShipDataByPaperId(int paperId) {
+    auto it = state().byDrawing.find(paperId);
     return it == state().byDrawing.end() ? nullptr : getShipDataById(it->second);
+}
+
+const ShipModelRow* modelOf(const ShipRow& row) { return ShipModelDataLib::getModelById(row.modelId); }
+
+int statAtLevel(int base, int rate, int level) {
+    // Tenths of a point per level: the whole part of the whole product, not of each step.
+    const long long tenths = static_cast<long long>(rate) * (level - 1);
+    const long long whole = tenths >= 0 ? tenths / 10 : -((-tenths + 9) / 10);
+    return base + static_cast<int>(whole);
+}
+
+int baseRowId(int id) {
+    const std::string text = std::to_string(id);
+    if (text.size() < 3 || id < 0) return id;
+    return std::stoi(text.substr(0, 3) + "00");
 }
 
 }  // namespace ShipDataLib

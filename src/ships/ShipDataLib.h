@@ -1,6 +1,11 @@
 #pragma once
 // The ship table ("shipData.txt") and the ship model table ("shipModelData.txt"): the static
-// rows of every ship and the pictures and battle placement of each hull.
+// rows of every ship and remould stage, and the pictures and battle placement of each hull.
+//
+// Remould chains are consecutive ids: the stage after row id is row id + 1, with remouldLv 0, 1,
+// 2 ... The six stages of an S ship (quality 5) are followed by its SS rows (quality 6, remouldLv
+// from 0 again); the step from the S row at stage 5 to the next id is the advance. The base row
+// of a ship is the first three digits of its id followed by "00".
 
 #include "frame/DataTable.h"
 
@@ -79,9 +84,20 @@ namespace ShipDataLib {
 
 void load();
 void processData(const std::string& folder, const std::string& fileName);
+// Keys are numbers: the same id as text names no row.
 const ShipRow* getShipDataById(int id);
-// The first row, in file order, of the blueprint id.
-const ShipRow* getShipDataByDrawingId(int drawingId);
+// The first row, in file order, whose drawingId is the blueprint id; later rows of the same
+// blueprint (the later stages of the ship) never replace it.
+const ShipRow* getShipDataByPaperId(int paperId);
+
+// The model row of a ship row (null without one).
+const ShipModelRow* modelOf(const ShipRow& row);
+
+// A statistic at a level: the level-1 value plus the whole part of rate / 10 x (level - 1).
+int statAtLevel(int base, int rate, int level);
+// The base row's id: the first three digits of the id followed by "00"; the id itself when it
+// has fewer than three digits.
+int baseRowId(int id);
 
 }  // namespace ShipDataLib
 

@@ -1,0 +1,16 @@
+#pragma once
+// Scripted taps of the desktop program (--tap): each names a widget by its path of node names,
+// and is made once that widget shows, in the order given. A CI run or a script gets past the
+// screens that wait for a player (the notice) this way, in the window and headless alike.
+
+#include <string>
+#include <vector>
+
+namespace apptaps {
+
+// The taps still to make, first to last.
+void set(std::vector<std::string> paths);
+// Once a frame: taps the next widget when it has been shown for a few frames.
+void step();
+
+}  // namespace apptaps

@@ -1,0 +1,96 @@
+#include "ships/BigShipPanel.h"
+
+#include "engine/Action.h"
+#include "engine/Touch.h"
+#include "frame/Config.h"
+#include "frame/FileManager.h"
+#include "frame/SpriteHelpers.h"
+#include "ships/ShipDataLib.h"
+#include "ships/ShipViews.h"
+
+#include <string>
+
+BigShipPanel* BigShipPanel::s_open = nullptr;
+
+namespace {
+
+// Where the particles burn, in the backdrop's own coordinates (origin at its lower-left corner).
+constexpr engine::Vec2 kParticleAt{300, 400};
+
+}  // namespace
+
+void BigShipPanel::load() { s_open = nullptr; }
+
+void BigShipPanel::open(const ShipRow& ship, engine::Vec2 start, engine::Vec2, engine::Node* source, float scale) {
+    if (s_open) return;
+    new BigShipPanel(ship, start, scale, source);
+}
+
+BigShipPanel::BigShipPanel(const ShipRow& ship, engine::Vec2 start, float scale, engine::Node* source)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
+    s_open = this;
+    if (source) m_source = source->shared_from_this();
+    engine::Node* root = layout();
+    if (!root) return;
+    root->setTouchEnabled(true);
+    root->setTouchHandler(
+        [this](engine::Node&, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended && s_open == this) {
+                showSource();
+                closePanel();
+            }
+            return true;
+        });
+
+    if (engine::Node* star = need("star_node")) {
+        star->setVisible(false);
+        auto frame = FileManager::loadImg("#game_big_ship_star_" + std::to_string(ship.quality) + ".png").sprite;
+        ShipViews::replaceIn(star, frame);
+    }
+
+    engine::Node* holder = need("ship_img");
+    const ShipModelRow* model = ShipDataLib::modelOf(ship);
+    auto picture = ShipViews::shipPicture(model ? model->url : std::string());
+    picture->setScale(scale);
+    if (holder) {
+        picture->setPosition(holder->convertToNodeSpace(start));
+        holder->addChild(picture);
+        m_picture = picture.get();
+        auto landed = engine::CallFunc::create(guard([this] {
+            showSource();
+            ShowShipImg();
+            if (engine::Node* star = getChild("star_node")) star->setVisible(true);
+        }));
+        picture->runAction(engine::Sequence::create(
+            engine::Spawn::create(engine::MoveTo::create(FLIGHT_SECONDS, {0, 0}), engine::ScaleTo::create(FLIGHT_SECONDS, 1)),
+            landed));
+    }
+
+    if (engine::Node* back = need("background")) {
+        for (const char* name : {"dian", "fireFlash"}) {
+            auto particles = GlobalSystem::addParticial(name);
+            particles->setPosition(kParticleAt);
+            back->addChild(particles);
+        }
+        back->setOpacity(0);
+        back->runAction(engine::FadeIn::create(FLIGHT_SECONDS));
+    }
+}
+
+void BigShipPanel::showSource() {
+    if (auto source = m_source.lock()) source->setVisible(true);
+}
+
+void BigShipPanel::ShowShipImg() {
+    if (!s_open) return;
+    if (engine::Node* img = s_open->getChild("ship_img")) img->setVisible(true);
+}
+
+engine::Node* BigShipPanel::getPanel() { return s_open ? s_open->layout() : nullptr; }
+
+void BigShipPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    m_picture = nullptr;
+    BasePanel::closePanel();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The two read-only ship cards: the choice-list card (an idle owned ship looked at before it is
+// chosen) and the advance preview (the SS ship an advance would make). Each fills its card once
+// when it opens and offers nothing but closing; one of each kind can be open at a time.
+
+#include "ships/ShipDataLib.h"
+#include "ships/ShipOptData.h"
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+#include <optional>
+
+namespace LayoutLoader {
+class Group;
+}
+
+// The base of both: the card's layouts, the close-only button row, "Lv." and the level.
+class ShipReadOnlyCard : public BasePanel {
+public:
+    void closePanel() override;
+    void onTap(float x, float y);
+    LayoutLoader::Group* sheet() const { return m_sheet.get(); }
+    const ShipOptData& shown() const { return *m_record; }
+
+protected:
+    explicit ShipReadOnlyCard(ShipOptData::Ptr record);
+    // Runs once the subclass has stored its instance.
+    void build();
+    virtual void forget() = 0;
+    virtual void afterClose() {}
+
+    ShipOptData::Ptr m_record;
+    std::shared_ptr<LayoutLoader::Group> m_sheet;
+};
+
+class ShipsChangeDetailpanel : public ShipReadOnlyCard {
+public:
+    // An owned ship of the choice list; the slot is never given by the one opener.
+    static void open(ShipOptData::Ptr record, std::optional<int> slot = std::nullopt);
+    static void onBackBtnClicked();
+    static ShipsChangeDetailpanel* instance() { return s_open; }
+    static void load();
+
+private:
+    explicit ShipsChangeDetailpanel(ShipOptData::Ptr record);
+    void forget() override;
+    void afterClose() override;
+    static ShipsChangeDetailpanel* s_open;
+};
+
+class ShipPreviewPanel : public ShipReadOnlyCard {
+public:
+    // The advance of the record (a quality-S ship at stage 5) to the next row, the SS row at
+    // stage 0: the next row's id, name and stage, quality 6, the current row's type, nation,
+    // model, attack kind and advance effect, the current level and skills, the next row's
+    // statistics at that level and the current speed.
+    static ShipOptData::Ptr previewOf(const ShipOptData& current, const ShipRow& next);
+    static void open(ShipOptData::Ptr preview);
+    static void onBackBtnClicked();
+    static ShipPreviewPanel* instance() { return s_open; }
+    static void load();
+
+private:
+    explicit ShipPreviewPanel(ShipOptData::Ptr preview);
+    void forget() override;
+    static ShipPreviewPanel* s_open;
+};

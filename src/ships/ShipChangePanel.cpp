@@ -1,0 +1,207 @@
+#include "ships/ShipChangePanel.h"
+
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/TutorialBridge.h"
+#include "ships/DockPanel.h"
+#include "ships/ShipCardVariants.h"
+#include "ships/ShipSystem.h"
+#include "ships/ShipViews.h"
+#include "ships/ShipsDetailpanelB.h"
+#include "toolkit/List.h"
+#include "toolkit/SceneSystem.h"
+
+#include <algorithm>
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+ShipChangePanel* ShipChangePanel::s_open = nullptr;
+
+namespace {
+
+struct State {
+    bool listening = false;
+    int tutorialShipAt = 0;  // 1-based place of the last idle ship 40700; kept after closing
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+void drawCell(LayoutLoader::Group& cell, const ShipChangePanel::Entry& e, int slot) {
+    for (const char* name : {"attribute", "til_title", "shangzhen", "btn_blue"}) show(at(&cell, name), false);
+    if (e.shipyard) {
+        for (const char* name : {"ship_name", "ship_img_bg", "ship_img", "ship_qua", "ship_type", "ship_lvl", "btn_red"})
+            show(at(&cell, name), false);
+        setFrame(at(&cell, "ship_bg"), "#Show_add_ship_title_7.png");
+        if (engine::Node* title = at(&cell, "til_title")) {
+            setText(title, lang("panel_get_goods_txt_title_1"));
+            title->setVisible(true);
+        }
+        return;
+    }
+    setFrame(at(&cell, "ship_bg"), "#dock_myships_bg.png");
+    for (const char* name : {"ship_name", "ship_img_bg", "ship_img", "ship_qua", "ship_type", "ship_lvl", "btn_red"})
+        show(at(&cell, name), true);
+    drawShipRow(&cell, *e.ship);
+    show(at(&cell, "til_title"), false);
+    show(at(&cell, "attribute"), false);
+    engine::Node* red = at(&cell, "btn_red");
+    setText(red, "txt_name", lang("panel_ship_change_item_txt_battle"));
+    if (auto* b = toolkit::findWidget<engine::Button>(red, "btn_red")) {
+        const std::string id = e.ship->serverData.id();
+        b->onClicked([id, slot](engine::Button&) {
+            // Each press sends its own choice; the reply closes the list.
+            if (ShipChangePanel::instance()) ShipSystem::SetSolider(id, slot - 1);
+        });
+    }
+}
+
+}  // namespace
+
+void ShipChangePanel::load() {
+    s_open = nullptr;
+    st() = State{};
+}
+
+void ShipChangePanel::open(ShipOptData::Ptr, int slot, int kind) {
+    if (s_open) return;
+    new ShipChangePanel(slot, kind);
+}
+
+ShipChangePanel::ShipChangePanel(int slot, int kind)
+    : BasePanel(LAYOUT, 0, {"dock_myships/dock_myships", "panel_ships_detail_b/panel_ships_detail_b"}),
+      m_slot(slot), m_kind(kind) {
+    s_open = this;
+    onClicked(need<engine::Button>("top"), [this] { closePanel(); });
+    m_huadong = need("huadong");
+    sizeListRegion(m_huadong);
+    buildEntries();
+    addItemToShipList();
+    if (!st().listening) {
+        st().listening = true;
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+    }
+    if (ListItem* first = m_list ? m_list->getItemAt(1) : nullptr) m_guide = first->view();
+    if (TutorialBridge::branchType() == TUTORIAL_LVL_10) rollListByindex();
+    TutorialBridge::runStep();
+}
+
+void ShipChangePanel::buildEntries() {
+    m_entries.clear();
+    for (const auto& r : ShipOptData::getShipList()) {
+        if (!r || !r->baseData || ShipOptData::isInFleet(r->serverData.id())) continue;
+        m_entries.push_back({r, false});
+        if (r->baseData->id == TUTORIAL_SHIP) st().tutorialShipAt = static_cast<int>(m_entries.size());
+    }
+    m_entries.push_back({nullptr, true});
+}
+
+void ShipChangePanel::addItemToShipList() {
+    ShipChangePanel* p = s_open;
+    if (!p || !p->m_huadong) return;
+    const int slot = p->m_slot;
+    List::CreateItemFunc make = [slot] {
+        return std::make_shared<LayoutCell>(DockPanel::ROW_LAYOUT, engine::Size{DockPanel::ROW_WIDTH, DockPanel::ROW_HEIGHT},
+                                            [slot](LayoutLoader::Group& cell, const std::any& record, int) {
+                                                const auto* e = std::any_cast<Entry>(&record);
+                                                if (!e) return;
+                                                drawCell(cell, *e, slot);
+                                                if (e->ship && e->ship->baseData->id == TUTORIAL_SHIP && s_open)
+                                                    s_open->m_guide2 = cell.shared_from_this();
+                                            });
+    };
+    List::GetDataFunc data = [](int from, int to) {
+        std::vector<std::any> out;
+        if (!s_open) return out;
+        const auto& list = s_open->m_entries;
+        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(list.size()); ++i) out.emplace_back(list[i - 1]);
+        return out;
+    };
+    List::GetDataCountFunc count = [] { return s_open ? static_cast<int>(s_open->m_entries.size()) : 0; };
+    List::OnTapFunc tap = [](ListItem& item, int index, float x, float y) {
+        if (s_open) s_open->onTap(item, index, x, y);
+    };
+    if (!p->m_list || p->m_list->destroyed()) {
+        List::Options o;
+        o.container = p->m_huadong;
+        o.direction = List::DIRECTION_V;
+        o.item_width = DockPanel::ROW_WIDTH;
+        o.item_height = DockPanel::ROW_HEIGHT;
+        o.max_display = 4;
+        o.gap = 0;
+        o.inertial = true;
+        o.noSwallow = true;
+        o.donot_play = true;
+        o.create_item_func = make;
+        o.get_data = data;
+        o.get_data_count = count;
+        o.onTap = tap;
+        p->m_list = List::create(o);
+        return;
+    }
+    p->m_list->setItemCreateFunc(make);
+    p->m_list->setGetDataFunc(data);
+    p->m_list->setGetDataCountFunc(count);
+    p->m_list->setOnTapFunc(tap);
+    p->m_list->setMaxDisplay(4);
+    p->m_list->reset();
+}
+
+void ShipChangePanel::onTap(ListItem& item, int index, float x, float y) {
+    if (index < 1 || index > static_cast<int>(m_entries.size())) return;
+    const Entry e = m_entries[static_cast<size_t>(index - 1)];
+    if (e.shipyard) {
+        SceneSystem::setAllTouchEnable(false);
+        if (m_kind == FROM_CARD) ShipsDetailpanelB::setIsFromChangePanel(true);
+        else if (const auto& mark = ShipSystem::hooks().marineReopenMark) mark(m_kind == FROM_LINEUP_EMPTY ? 1 : 2);
+        closePanel();
+        ShipSystem::requestShipyard();
+        return;
+    }
+    engine::Node* back = at(item.view().get(), "ship_img_bg");
+    if (back && back->cascadeBoundingBox().containsPoint({x, y})) ShipsChangeDetailpanel::open(e.ship);
+}
+
+void ShipChangePanel::refresh() {
+    if (!s_open) return;
+    s_open->buildEntries();
+    addItemToShipList();
+    if (TutorialBridge::branchType() == TUTORIAL_LVL_10) rollListByindex();
+}
+
+engine::Node* ShipChangePanel::getGuidestep() { return s_open ? s_open->m_guide.lock().get() : nullptr; }
+
+engine::Node* ShipChangePanel::getGuidestep_2() { return s_open ? s_open->m_guide2.lock().get() : nullptr; }
+
+void ShipChangePanel::rollListByindex() {
+    if (s_open && s_open->m_list && st().tutorialShipAt > 0) s_open->m_list->rollListByindex(st().tutorialShipAt);
+}
+
+void ShipChangePanel::CloseWindow() {
+    if (s_open) s_open->closePanel();
+}
+
+void ShipChangePanel::closePanel() {
+    if (!isOpen()) return;
+    const bool mine = s_open == this;
+    if (mine) {
+        if (m_list) m_list->destory();
+        if (m_huadong) m_huadong->removeAllChildren();
+        m_list.reset();
+        m_huadong = nullptr;
+        m_entries.clear();
+        m_guide.reset();
+        m_guide2.reset();
+        s_open = nullptr;
+    }
+    BasePanel::closePanel();
+    if (mine) {
+        TutorialBridge::cleanPanel();
+        TutorialBridge::runStep();
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The ship choice list: puts an owned ship into one fleet slot. It lists every owned ship that
+// stands in no fleet slot, each with a button that sends it into the slot, and ends with a cell
+// that leads to the shipyard. The server's reply to the choice closes it.
+
+#include "ships/ShipOptData.h"
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+#include <vector>
+
+class List;
+class ListItem;
+
+class ShipChangePanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_ship_changed";
+    static constexpr int TUTORIAL_SHIP = 40700;
+    static constexpr int TUTORIAL_LVL_10 = 1003;
+
+    // Opener kinds: 1 the owned-ship card, 2 the fleet line-up for an empty slot, 3 the line-up
+    // for its selected slot. They choose the reopen mark the shipyard cell sets.
+    static constexpr int FROM_CARD = 1;
+    static constexpr int FROM_LINEUP_EMPTY = 2;
+    static constexpr int FROM_LINEUP_SELECTED = 3;
+
+    // An entry: an idle owned ship, or the shipyard cell at the end.
+    struct Entry {
+        ShipOptData::Ptr ship;
+        bool shipyard = false;
+    };
+
+    // The ship now in the slot (not used), the slot 1 to 8 and the opener kind; nothing while open.
+    static void open(ShipOptData::Ptr current, int slot, int kind);
+    static void CloseWindow();
+    static void refresh();
+    static void addItemToShipList();
+    // The first cell's row as the list opened with it; null once that cell has gone.
+    static engine::Node* getGuidestep();
+    static engine::Node* getGuidestep_2();
+    static void rollListByindex();
+    static ShipChangePanel* instance() { return s_open; }
+    static void load();
+
+    void closePanel() override;
+    List* list() const { return m_list.get(); }
+    const std::vector<Entry>& entries() const { return m_entries; }
+    int slot() const { return m_slot; }
+    int kind() const { return m_kind; }
+
+private:
+    ShipChangePanel(int slot, int kind);
+    void buildEntries();
+    void onTap(ListItem& item, int index, float x, float y);
+
+    static ShipChangePanel* s_open;
+    int m_slot;
+    int m_kind;
+    engine::Node* m_huadong = nullptr;
+    std::shared_ptr<List> m_list;
+    std::vector<Entry> m_entries;
+    std::weak_ptr<engine::Node> m_guide;
+    std::weak_ptr<engine::Node> m_guide2;
+};

@@ -1,0 +1,167 @@
+#include "ships/ShipHandlers.h"
+
+#include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/Toasts.h"
+#include "frame/TutorialBridge.h"
+#include "harbour/BaseUI.h"
+#include "harbour/CanUseSystem.h"
+#include "net/BasicWatcher.h"
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+#include "player/PlayerOptData.h"
+#include "player/UserExpDataLib.h"
+#include "ships/DockPanel.h"
+#include "ships/ShipChangePanel.h"
+#include "ships/ShipOptData.h"
+#include "ships/ShipSystem.h"
+#include "ships/ShiptransformPanel.h"
+#include "ships/ShipupgradePanel.h"
+#include "toolkit/LoadingFrame.h"
+
+#include "lineup.pb.h"
+#include "ships.pb.h"
+
+namespace {
+
+template <class M>
+const M* as(google::protobuf::Message& m) {
+    return dynamic_cast<const M*>(&m);
+}
+
+void call(const std::function<void()>& f) {
+    if (f) f();
+}
+
+void dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }
+
+void onShipList(google::protobuf::Message& m) {
+    const auto* msg = as<DseShipList>(m);
+    if (!msg) return;
+    ShipOptData::processData(msg->shiplist());
+    ShipSystem::openPanel();
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatch(EventDefines::EVENT_PAPER_REFRESH);
+}
+
+void onAddShip(google::protobuf::Message& m) {
+    const auto* msg = as<DseAddShip>(m);
+    if (!msg) return;
+    ShipOptData::addShip(msg->has_ship() ? &msg->ship() : nullptr);
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void onUpdateShip(google::protobuf::Message& m) {
+    const auto* msg = as<DseUpdateShip>(m);
+    if (!msg) return;
+    ShipOptData::RemouldShip(msg->ships());
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    call(ShipSystem::hooks().marineShipFlagUpdate);
+}
+
+void onDelShip(google::protobuf::Message& m) {
+    const auto* msg = as<DseDelShip>(m);
+    if (!msg) return;
+    ShipOptData::RemoveShip(msg->shipid());
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void onCreateShip(google::protobuf::Message& m) {
+    const auto* msg = as<DseCreateShip>(m);
+    if (!msg) return;
+    call(ShipSystem::hooks().closeShipGet);
+    LoadingFrame_Hide();
+    if (const auto& words = ShipSystem::hooks().shipyardWindWords) words(1, msg->res());
+    TutorialBridge::setStep();
+}
+
+void onUpgradeShip(google::protobuf::Message& m) {
+    const auto* msg = as<DseUpgradeShip>(m);
+    if (!msg) return;
+    ShipupgradePanel::Wind_Words(msg->res());
+    TutorialBridge::setStep();
+}
+
+void onRemouldShip(google::protobuf::Message& m) {
+    const auto* msg = as<DseRemouldShip>(m);
+    if (!msg) return;
+    ShiptransformPanel::Wind_Words(msg->res());
+    LoadingFrame_Hide();
+}
+
+void onRetireShip(google::protobuf::Message& m) {
+    const auto* msg = as<DseRetireShip>(m);
+    if (!msg) return;
+    DockPanel::Wind_Words(msg->type(), msg->has_res() ? std::optional<int>(msg->res()) : std::nullopt);
+}
+
+void onGetTactic(google::protobuf::Message& m) {
+    const auto* msg = as<DseGetTactic>(m);
+    if (!msg) return;
+    if (msg->has_tactic()) {
+        const TacticInfo& t = msg->tactic();
+        ShipOptData::setCaptionid(t.captionid());
+        for (int slot = 1; slot <= ShipOptData::FLEET_SLOTS; ++slot)
+            ShipOptData::addActiveShipShip(slot, slot <= t.shiplist_size() ? &t.shiplist(slot - 1) : nullptr);
+    }
+    call(ShipSystem::hooks().marineOpenFormationPanel);
+    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    call(ShipSystem::hooks().marineMiddleShipFlagUpdate);
+}
+
+void onSoldierList(google::protobuf::Message& m) {
+    const auto* msg = as<DseSoldierList>(m);
+    if (!msg) return;
+    ShipOptData::clearnSoliderShipList();
+    int occupied = 0;
+    for (int pos = 1; pos <= ShipOptData::FLEET_SLOTS; ++pos) {
+        // A position the reply leaves out, or whose ship id is "" or "0", is empty.
+        if (pos <= msg->soldierlist_size() && ShipOptData::isShipId(msg->soldierlist(pos - 1).shipid())) ++occupied;
+        ShipOptData::addSoliderShipList(pos, *msg);
+    }
+    ShipOptData::setCaptionid(msg->captionid());
+    const UserExpRow* level = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
+    CanUseSystem::setSoldierUseFlag(level && occupied < level->poslevel);
+    BaseUI::ShowSoldierCanUse();
+    call(ShipSystem::hooks().marineOpenPanel);
+    ShipSystem::openPanel();
+    call(ShipSystem::hooks().personInfOpen);
+    call(ShipSystem::hooks().partsShowWord);
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);
+}
+
+void onSetSoldier(google::protobuf::Message& m) {
+    const auto* msg = as<DseSetSoldier>(m);
+    if (!msg) return;
+    platform::Log::writef("DseSetSoldier res:{}", msg->res());
+    ShipChangePanel::CloseWindow();
+    // The list closes whatever the answer; a refusal is told, or the player would not know why
+    // the slot did not change.
+    if (msg->res() != 0)
+        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_ship_changed_txt_windword_1"), 255, 255, 255);
+    TutorialBridge::setStep();
+}
+
+}  // namespace
+
+namespace ShipHandlers {
+
+void registerShipsHandlers() {
+    BasicWatcher::setHandler(ID_DseShipList, onShipList);
+    BasicWatcher::setHandler(ID_DseAddShip, onAddShip);
+    BasicWatcher::setHandler(ID_DseUpdateShip, onUpdateShip);
+    BasicWatcher::setHandler(ID_DseDelShip, onDelShip);
+    BasicWatcher::setHandler(ID_DseCreateShip, onCreateShip);
+    BasicWatcher::setHandler(ID_DseUpgradeShip, onUpgradeShip);
+    BasicWatcher::setHandler(ID_DseRemouldShip, onRemouldShip);
+    BasicWatcher::setHandler(ID_DseRetireShip, onRetireShip);
+    BasicWatcher::setHandler(ID_DseSoldierList, onSoldierList);
+    BasicWatcher::setHandler(ID_DseSetSoldier, onSetSoldier);
+    BasicWatcher::setHandler(ID_DseGetTactic, onGetTactic);
+}
+
+}  // namespace ShipHandlers

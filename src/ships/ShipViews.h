@@ -1,0 +1,119 @@
+#pragma once
+// What the ship screens draw alike: a ship's name in its quality colour with its remould stage in
+// green, its pictures, skill texts with colour runs and the walk along a skill's levels, labels
+// and holders filled by name.
+
+#include "engine/Node.h"
+#include "frame/ColorLabel.h"
+#include "frame/LayoutLoader.h"
+#include "toolkit/List.h"
+
+#include <any>
+#include <functional>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct ShipRow;
+struct ShipModelRow;
+struct SkillRow;
+class BasePanel;
+class ShipOptData;
+
+namespace ShipViews {
+
+inline constexpr engine::Color3B kStageGreen{101, 229, 110};
+inline constexpr engine::Color3B kWhite{255, 255, 255};
+
+// The intended sizes of pictures that are still placeholders: a placeholder is drawn at the size
+// it is given, so a screen without art keeps its shape.
+inline constexpr engine::Size kSmallBack{126, 96};
+inline constexpr engine::Size kBigBack{380, 245};
+inline constexpr engine::Size kShipPicture{420, 170};
+
+// The node named `name` under `root` (null, logged once per screen by the caller's need()).
+engine::Node* at(engine::Node* root, std::string_view name);
+engine::Node* at(engine::Node* root, std::string_view group, std::string_view name);
+void setText(engine::Node* label, const std::string& text);
+void setText(engine::Node* root, std::string_view name, const std::string& text);
+void setColor(engine::Node* node, engine::Color3B color);
+void show(engine::Node* node, bool on);
+// Empties the holder and puts the node in it at its origin; returns the node.
+engine::Node* replaceIn(engine::Node* holder, const std::shared_ptr<engine::Node>& node);
+// Moves a widget so that its centre stands at x, whatever its anchor.
+void placeCentreX(engine::Node* node, float x);
+// Gives a placeholder sprite the size its art would have.
+void sizePlaceholder(engine::Sprite* sprite, engine::Size size);
+// The arrow of the step lines ("myBoat_train_icon_right") appended to a text block at its size.
+void addArrow(ColorLabel& block);
+// Shows another frame on a layout sprite, keeping the size the layout gave it.
+void setFrame(engine::Node* sprite, const std::string& frame);
+
+// The two button pictures of the ship screens and the grey one a disabled button shows.
+enum class ButtonColour { Red, Blue };
+// Enables the button or disables it with the grey picture (and a grey tint, so that it also
+// reads as disabled while the pictures are placeholders).
+void setButtonEnabled(engine::Node* button, bool on, ButtonColour colour = ButtonColour::Red);
+
+// The name block: the part before the first "+" in the quality colour, the stage suffix in green.
+std::shared_ptr<ColorLabel> nameBlock(const std::string& tableName, int quality, float width, float height,
+                                      float fontSize, bool plain = false);
+// The name block centred on the holder, replacing what it showed.
+std::shared_ptr<ColorLabel> putName(engine::Node* holder, const std::string& tableName, int quality, float width,
+                                    float height, float fontSize);
+
+// "y_" + url from the ship pictures, with its own atlas.
+std::shared_ptr<engine::Sprite> shipPicture(const std::string& modelUrl);
+// The ship picture of the model scaled to a width, put into the holder.
+engine::Sprite* putShipPicture(engine::Node* holder, const ShipModelRow* model, float width);
+// The small and big quality backs, sized when they are placeholders.
+std::shared_ptr<engine::Sprite> smallBack(int quality);
+std::shared_ptr<engine::Sprite> bigBack(int quality);
+
+// A text with colour runs ("#" RRGGBB words "#") appended to the block: text outside runs white
+// and plain, the last stretch white and shadowed. A "#" that does not open a run (fewer than six
+// hex digits after it, or no closing "#") is drawn as itself.
+void addColorRuns(ColorLabel& block, const std::string& text);
+
+// The walk up a skill's levels (rows of consecutive ids): the last row reached. It stops at a
+// missing row or one whose upLevel is -1 or below, and after a bounded number of steps.
+inline constexpr int kSkillWalkLimit = 100;
+struct SkillChain {
+    const SkillRow* last = nullptr;
+    int rows = 0;  // rows of the chain from the given one, itself included
+};
+SkillChain walkSkill(int skillId);
+
+// A list cell made of a row layout, drawn by the screen's function each time it is bound.
+class LayoutCell : public ListItem {
+public:
+    using Draw = std::function<void(LayoutLoader::Group& row, const std::any& record, int index)>;
+    // The size is the list's cell size (the list is given it).
+    LayoutCell(const std::string& layout, engine::Size size, Draw draw);
+    engine::Node::Ptr view() override { return m_root; }
+    void setData(const std::any& record, int index) override;
+    int getIndex() const override { return m_index; }
+    LayoutLoader::Group* root() const { return m_root.get(); }
+
+private:
+    std::shared_ptr<LayoutLoader::Group> m_root;
+    Draw m_draw;
+    int m_index = 0;
+};
+
+// Gives a layout list's clipping region the size of its window, which the list measures its lines
+// against (the layout leaves the region without a size of its own).
+void sizeListRegion(engine::Node* container);
+
+// What every ship row of "dock_myships" and "dock_myships_jn" shows: the name, the quality back
+// with the picture on it, the grade, the type icon and the level; the title and the training
+// block hidden.
+void drawShipRow(engine::Node* row, const ShipOptData& ship);
+
+// The full-size picture of the ship row, flown out of the picture holder (which the picture hides
+// while it is open). Nothing while one is open.
+void openBigPicture(const ShipRow& row, engine::Node* pictureHolder);
+
+}  // namespace ShipViews

@@ -1,0 +1,34 @@
+#pragma once
+// The ship card by ship id: what a ship of a kind is like before the player owns it, filled from
+// its table row alone as newly built at level 1, with a close button only. Opened over the
+// screen that offers the ship (a reward, a prize, a build), which stays visible below it.
+
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+
+struct ShipRow;
+namespace LayoutLoader {
+class Group;
+}
+
+class ShopSpyShipDitlPanel : public BasePanel {
+public:
+    // Nothing while one is open, or for an id the ship table lacks (logged).
+    static void open(int shipId);
+    static ShopSpyShipDitlPanel* instance() { return s_open; }
+    static void load();
+
+    void update();
+    void onTap(float x, float y);
+    void closePanel() override;
+    LayoutLoader::Group* sheet() const { return m_sheet.get(); }
+    const ShipRow& row() const { return *m_row; }
+
+private:
+    explicit ShopSpyShipDitlPanel(const ShipRow& row);
+
+    static ShopSpyShipDitlPanel* s_open;
+    const ShipRow* m_row;
+    std::shared_ptr<LayoutLoader::Group> m_sheet;
+};

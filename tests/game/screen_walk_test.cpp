@@ -1,0 +1,243 @@
+// The screen walk: the level-30 player logs in against the stand-in and opens every screen the
+// client can reach, from the home HUD, the harbour's buildings, the buttons of each screen and the
+// popups they open. On each, the log must show no missing layout, widget, locale key or row and
+// no exception caught at a boundary, and no label may show a locale key in place of its text.
+// Missing art is no fault while the client ships none.
+//
+// A feature adds its screens to kScreens: the layout (or scene) that shows, and the player's way
+// there from the harbour.
+
+#include "client_env.h"
+
+#include "campaign/AtlasMainPanel.h"
+#include "campaign/BattleSweepSystem.h"
+#include "campaign/MainWorldCampaignUI.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "harbour/BuildingOptData.h"
+#include "harbour/ScienceCenterPanel.h"
+#include "player/BagPanel.h"
+#include "social/ChatMenuPanel.h"
+#include "social/ChatPanel.h"
+#include "social/ShieldSystem.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/List.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using clienttest::ClientTest;
+
+class ScreenWalkTest;
+
+struct Screen {
+    std::string name;                         // the layout on top, or the scene, that shows
+    std::function<void(ScreenWalkTest&)> go;  // the player's way there from the harbour
+    std::function<bool()> shown = {};         // empty: the top panel's layout is `name`
+};
+
+// Log lines that tell of a fault. Art is not shipped: its lines are no fault.
+const char* const kFaults[] = {
+    "Error:Layout",         // a layout missing, malformed or with a record it cannot build
+    ": no widget ",         // a screen's widget missing from its layout
+    " has no widget ",      " has no button ",
+    "##########Error:",     // rows missing from the tables, repeated keys, malformed data files
+    "Handler Error",        // exceptions contained at the boundaries
+    "MainSystem: ",         "callback failed",  "handler failed", "responder of", "Http: completion of",
+};
+const char* const kArt[] = {
+    "Error:File is not Found", "Plist/Resource is not exist", "TextureCache: cannot load image",
+    "skeleton file not readable", "has no movement", "has no armature", "bitmap font not found",
+    "is not Found, name:",  // a frame of a picture helper
+};
+
+class ScreenWalkTest : public ClientTest {
+public:
+    using ClientTest::play;
+    using ClientTest::stageButton;
+    using ClientTest::tap;
+    using ClientTest::topLayout;
+    void tapHud(std::string_view group, std::string_view path) { tap(hud(group, path)); }
+    void tapIn(std::string_view group, std::string_view button) {
+        tap(toolkit::findWidget<engine::Button>(panelWidget(group), button));
+    }
+    void tapBuilding(int building) {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(building);
+        ASSERT_NE(it, views.end()) << "building " << building;
+        tap(it->second->img());
+    }
+    void waitFor(const std::function<bool()>& cond, const std::string& what) {
+        ASSERT_TRUE(playUntil(cond, 30 * 20)) << what;
+        play(10);
+    }
+    void waitForTop(const std::string& layout) {
+        waitFor([&] { return topLayout() == layout; }, layout);
+    }
+    // The atlas is in the home menu, which slides out first.
+    void openAtlas() {
+        if (!visible(hud("bottomRight", "sys_btn/tj_btn/atlen"))) {
+            tapHud("bottomRight", "sys_btn/open_btn/btn");
+            play(30);
+        }
+        tapHud("bottomRight", "sys_btn/tj_btn/atlen");
+        waitForTop("panel_atlas_main");
+    }
+    void openCampaignMap() {
+        tapHud("bottomRight", "btn_campaign/btn_campaign");
+        waitFor([] { return MainWorldCampaignUI::shown() != nullptr && MainWorldCampaignScene::getGuidestep() != nullptr; },
+                "the campaign map");
+    }
+    void openStages() { ClientTest::openStageList(); }
+    // The chat from the HUD's chat button; then a tab of its row ("btn_1" to "btn_5").
+    void openChat() {
+        tapHud("bottomLeft", "btn_chat/btn_chat");
+        waitForTop("panel_chat");
+    }
+    void openChatTab(const char* tab, int code) {
+        openChat();
+        tapIn(tab, "btn");
+        waitFor([code] { return ChatPanel::getOpenType() == code; }, tab);
+    }
+    // The player menu from the portrait of the first line of the world channel's history.
+    void openChatMenu() {
+        openChat();
+        waitFor([] { return ChatPanel::list(ChatOptData::WORLD) && !ChatPanel::list(ChatOptData::WORLD)->getDisplayItems().empty(); },
+                "the world channel's lines");
+        ListItem* cell = ChatPanel::list(ChatOptData::WORLD)->getDisplayItems().front().item;
+        ASSERT_NE(cell, nullptr);
+        tap(toolkit::findWidget(cell->view().get(), "head"));
+        waitForTop("panel_chat_menu");
+    }
+    void fightFirstStage() {
+        ClientTest::fightStage(100101);
+        waitFor([] { return BattleOverWinPanel::instance() != nullptr; }, "the won screen");
+    }
+protected:
+    // Every panel closed and the harbour shown again, as its home buttons do.
+    void backToHarbour() {
+        BasePanel::CloseAllPanel();
+        play(5);
+        if (!BaseScene::shown() || !SceneSystem::currentUIAs<BaseUI>()) SceneSystem::initBaseScene();
+        ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
+            << "back in the harbour";
+        play(10);
+    }
+
+    std::vector<std::string> faultsIn(const std::vector<std::string>& lines) {
+        std::vector<std::string> out;
+        for (const std::string& l : lines) {
+            bool art = false;
+            for (const char* a : kArt) art = art || l.find(a) != std::string::npos;
+            if (art) continue;
+            for (const char* f : kFaults)
+                if (l.find(f) != std::string::npos) {
+                    out.push_back(l);
+                    break;
+                }
+        }
+        return out;
+    }
+
+    // Labels on the screen whose text has the shape of a locale key and is none: the text of a
+    // key the locale files lack.
+    void keysShown(engine::Node* n, std::vector<std::string>& out) {
+        if (!n || !n->isVisible()) return;
+        if (auto* l = dynamic_cast<engine::Label*>(n)) {
+            const std::string& t = l->string();
+            const bool keyShape = t.find('_') != std::string::npos && t.find(' ') == std::string::npos &&
+                                  std::all_of(t.begin(), t.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+            if (keyShape && !Config_LocaleText::hasKey(t)) out.push_back(t);
+        }
+        for (const auto& c : n->children()) keysShown(c.get(), out);
+    }
+};
+
+// clang-format off
+const std::vector<Screen> kScreens = {
+    // The home HUD.
+    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapHud("topLeft", "oil_btn"); t.waitForTop("alert_buy_oil"); }},
+    {"panel_supply", [](ScreenWalkTest& t) { t.tapHud("topLeft", "gold_btn"); t.waitForTop("panel_supply"); }},
+    {"panel_bag", [](ScreenWalkTest& t) { t.tapHud("bottomRight", "btn_paper/btn_warehouse"); t.waitForTop("panel_bag"); }},
+    {"panel_atlas_main", [](ScreenWalkTest& t) { t.openAtlas(); }},
+    // The harbour's buildings.
+    {"panel_science_center", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_TECH); t.waitForTop("panel_science_center"); }},
+    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_OILFACTORY); t.waitForTop("alert_buy_oil"); }},
+    // Popups of those screens.
+    {"panel_get_good_from", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_TECH);
+        t.waitForTop("panel_science_center");
+        t.tap(ScienceCenterPanel::instance()->layout()->getChildByName("link_get"));
+        t.waitForTop("panel_get_good_from");
+    }},
+    {"panel_atlas_medal", [](ScreenWalkTest& t) {
+        t.openAtlas();
+        t.tapIn("btn_medal_alert", "btn");
+        t.play(10);
+    }, [] { return ScreenWalkTest::topLayout() == "panel_atlas_main"; }},
+    // The campaign: the map, its stage list, the special stages, a sweep, a fight and its end.
+    {"campaign map", [](ScreenWalkTest& t) { t.openCampaignMap(); }, [] { return MainWorldCampaignUI::shown() != nullptr; }},
+    {"panel_stageselect_normal", [](ScreenWalkTest& t) { t.openStages(); }},
+    {"panel_stageselect_special", [](ScreenWalkTest& t) {
+        t.openCampaignMap();
+        t.tap(toolkit::findWidget<engine::Button>(MainWorldCampaignUI::shown()->root()->getChild("btn_special"), "btn_redLab"));
+        t.waitFor([] { return MainWorldCampaignScene::getGuidestep() != nullptr; }, "the special campaigns");
+        t.tap(MainWorldCampaignScene::getGuidestep());
+        t.waitForTop("panel_stageselect_special");
+    }},
+    {"panel_battle_sweep", [](ScreenWalkTest& t) {
+        t.openStages();
+        t.tap(ScreenWalkTest::stageButton(100102, "btn_sweep", "btn_sweep"));
+        t.waitForTop("panel_battle_sweep");
+    }},
+    {"panel_sweep_result", [](ScreenWalkTest& t) {
+        t.openStages();
+        t.tap(ScreenWalkTest::stageButton(100102, "btn_sweep", "btn_sweep"));
+        t.waitForTop("panel_battle_sweep");
+        t.tapIn("btn_red_2", "btn_red");
+        t.waitForTop("panel_sweep_result");
+    }},
+    {"panel_game_over_win", [](ScreenWalkTest& t) { t.openStages(); t.fightFirstStage(); }},
+    // The chat: its channels, the black list, a player's menu and the confirmation of its block.
+    {"panel_chat", [](ScreenWalkTest& t) { t.openChat(); }},
+    {"panel_chat guild", [](ScreenWalkTest& t) { t.openChatTab("btn_2", ChatPanel::TAB_GUILD); },
+     [] { return ScreenWalkTest::topLayout() == "panel_chat"; }},
+    {"panel_chat private", [](ScreenWalkTest& t) { t.openChatTab("btn_3", ChatPanel::TAB_PERSONAL); },
+     [] { return ScreenWalkTest::topLayout() == "panel_chat"; }},
+    {"panel_chat camp", [](ScreenWalkTest& t) { t.openChatTab("btn_4", ChatPanel::TAB_CAMP); },
+     [] { return ScreenWalkTest::topLayout() == "panel_chat"; }},
+    {"panel_chat black list", [](ScreenWalkTest& t) {
+        t.openChatTab("btn_5", ChatPanel::TAB_SHIELD);
+        t.waitFor([] { return !ShieldSystem::shieldList().empty(); }, "the black list");
+    }, [] { return ScreenWalkTest::topLayout() == "panel_chat"; }},
+    {"panel_chat_menu", [](ScreenWalkTest& t) { t.openChatMenu(); }},
+    {"the block's confirmation", [](ScreenWalkTest& t) {
+        t.openChatMenu();
+        t.tapIn("shieldBt", "btn_blue");
+        t.waitFor([] { return AlertFrame::isOpen(); }, "the confirmation");
+    }, [] { return AlertFrame::isOpen(); }},
+};
+// clang-format on
+
+TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    for (const Screen& s : kScreens) {
+        SCOPED_TRACE(s.name);
+        platform::Log::clear();
+        s.go(*this);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(s.shown ? s.shown() : topLayout() == s.name) << "the screen shows";
+        play(30);
+        for (const std::string& line : faultsIn(platform::Log::captured())) ADD_FAILURE() << "log: " << line;
+        std::vector<std::string> keys;
+        keysShown(engine::Director::instance().runningScene(), keys);
+        for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
+        ASSERT_NO_FATAL_FAILURE(backToHarbour());
+    }
+}
+
+}  // namespace

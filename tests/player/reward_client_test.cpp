@@ -1,0 +1,183 @@
+// The reward popups in the running client: which rewards glow, and the lucky goddess's forms of
+// both popups with their badge and reveal. The goddess, the parts and the medals are not built
+// yet; the tests stand in for their draw and their tables where the popups read them.
+#include "support/ClientStandinEnv.h"
+#include "support/ScreenEnv.h"
+
+#include "engine/Label.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
+#include "player/BagTenOpenPanel.h"
+#include "player/ItemsShowPanel.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Config_LocaleText::lang;
+using namespace Constants;
+
+engine::Node* find(engine::Node* root, std::string_view name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (const auto& c : root->children())
+        if (engine::Node* n = find(c.get(), name)) return n;
+    return nullptr;
+}
+
+std::string labelOf(engine::Node* n) {
+    auto* l = dynamic_cast<engine::Label*>(n);
+    return l ? l->string() : std::string("<none>");
+}
+
+class RewardClientTest : public testsupport::ClientStandinEnv {
+protected:
+    void SetUp() override {
+        ClientStandinEnv::SetUp();
+        // Ship parts and medals of the quality their id names.
+        RewardView::sources().part = [](int id) {
+            return std::optional<RewardView::Row>({"Part " + std::to_string(id), id, "part_icon", "a part"});
+        };
+        RewardView::sources().medal = [](int id) {
+            return std::optional<RewardView::Row>({"Medal " + std::to_string(id), id, "medal_icon", "a medal"});
+        };
+    }
+    void TearDown() override {
+        RewardView::sources() = {};
+        ClientStandinEnv::TearDown();
+    }
+    // The last draw of the lucky goddess: its rewards and the wheel slots won, whose count is the
+    // pool percentage.
+    void lastDraw(std::vector<RewardRecord> real, std::vector<RewardRecord> wheel) {
+        m_real = std::move(real);
+        m_wheel = std::move(wheel);
+        RewardView::sources().luckRealList = [this] { return m_real; };
+        RewardView::sources().luckWheelList = [this] { return m_wheel; };
+        RewardView::sources().luckOneMore = [this] { m_goddess.push_back("one more"); };
+        RewardView::sources().luckTenMore = [this] { m_goddess.push_back("ten more"); };
+        RewardView::sources().luckNormalStart = [this] { m_goddess.push_back("idle loop"); };
+        RewardView::sources().luckTenOpenBack = [this] { m_goddess.push_back("ticker"); };
+    }
+    // The rows of the items-received popup, or the shown slots of the multi-result popup, in order.
+    static std::vector<engine::Node*> rewardCells() {
+        std::vector<engine::Node*> out;
+        if (BagChestOpenPanel* p = BagChestOpenPanel::instance()) {
+            for (const auto& cell : p->getChild("huadong")->children()) out.push_back(cell.get());
+        } else if (BagTenOpenPanel* p = BagTenOpenPanel::instance()) {
+            for (const auto& row : p->getChild("huadong")->children())
+                for (int j = 1; j <= 5; ++j)
+                    if (engine::Node* slot = toolkit::findWidget(row.get(), "item_" + std::to_string(j)); slot && slot->isVisible())
+                        out.push_back(slot);
+        }
+        return out;
+    }
+    static std::vector<bool> glows() {
+        std::vector<bool> out;
+        for (engine::Node* cell : rewardCells()) out.push_back(find(cell, "glow") != nullptr);
+        return out;
+    }
+    static engine::Node* layout() {
+        BasePanel* top = BasePanel::topPanel();
+        return top ? top->layout() : nullptr;
+    }
+    static bool covered() { return LoadingFrame::overlay() != nullptr; }
+
+    std::vector<RewardRecord> m_real, m_wheel;
+    std::vector<std::string> m_goddess;
+};
+
+// Parts of quality 4 and 5 glow (6 does not), medals only at 5, diamonds always, in both popups.
+TEST_F(RewardClientTest, PreciousRewardsGlowInBothPopups) {
+    const std::vector<RewardRecord> records = {{DROP_TYPE_PARTS, 4, 1},     {DROP_TYPE_PARTS, 5, 1},
+                                               {DROP_TYPE_PARTS, 6, 1},     {DROP_TYPE_XUNZHANG, 4, 1},
+                                               {DROP_TYPE_XUNZHANG, 5, 1},  {DROP_TYPE_CASH, 0, 50},
+                                               {DROP_TYPE_GOLD, 0, 100}};
+    const std::vector<bool> expected = {true, true, false, false, true, true, false};
+    BagChestOpenPanel::open(records, false, 0, 2);
+    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(glows(), expected);
+    BagChestOpenPanel::close();
+
+    BagTenOpenPanel::open(records);
+    ASSERT_TRUE(BagTenOpenPanel::isOpen());
+    EXPECT_EQ(glows(), expected);
+}
+
+TEST_F(RewardClientTest, TheGoddessSingleDrawBadgesItsDiamondsAndRevealsThemUnderTheOverlay) {
+    lastDraw({{DROP_TYPE_CASH, 0, 50}, {DROP_TYPE_ITEM, 1301, 2}, {DROP_TYPE_CASH, 0, 80}},
+             {{0, 0, 30}, {0, 0, 5}, {0, 0, 60}});
+    // The draw's rewards, and diamonds that no slot of the draw won.
+    BagChestOpenPanel::open({m_real[0], m_real[1], m_real[2], {DROP_TYPE_CASH, 0, 70}}, false, 0, 1);
+    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(labelOf(find(layout(), "txt_name")), lang("panel_bagchestopen_txt_title"));
+    EXPECT_EQ(labelOf(find(find(layout(), "btn_one"), "txt_name")), lang("panel_luckgirl_txt_comment_36"));
+    const std::vector<engine::Node*> rows = rewardCells();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(labelOf(find(rows[0], "luck_percent")), "30%");
+    EXPECT_EQ(find(rows[1], "luck_corner"), nullptr);
+    EXPECT_EQ(labelOf(find(rows[2], "luck_percent")), "60%");
+    EXPECT_NE(find(rows[3], "luck_corner"), nullptr);
+    EXPECT_EQ(find(rows[3], "luck_percent"), nullptr);
+
+    // The reveal: the invisible overlay and the picture after 0.3 s, the goddess 0.5 s later,
+    // both gone 2 s after that.
+    play(6);  // 0.2 s
+    EXPECT_FALSE(covered());
+    play(6);
+    EXPECT_TRUE(covered());
+    EXPECT_NE(layout()->getChildByTag(9981), nullptr);
+    play(15);
+    EXPECT_NE(find(layout(), "luck_girl"), nullptr);
+    play(60);
+    EXPECT_FALSE(covered());
+    EXPECT_EQ(layout()->getChildByTag(9981), nullptr);
+
+    AppEnv::tap(toolkit::findWidget(find(layout(), "btn_one"), "btn_blue"));
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(m_goddess, (std::vector<std::string>{"idle loop", "one more"}));
+}
+
+TEST_F(RewardClientTest, TheGoddessTenDrawsNameTheirDiamondsAndDrawTenMore) {
+    lastDraw({{DROP_TYPE_CASH, 0, 50}, {DROP_TYPE_ITEM, 1301, 2}}, {{0, 0, 30}, {0, 0, 5}});
+    BagTenOpenPanel::open(m_real, 0, 0, 1);
+    ASSERT_TRUE(BagTenOpenPanel::isOpen());
+    EXPECT_EQ(labelOf(find(layout(), "txt_name")), lang("panel_bagchestopen_txt_title"));
+    EXPECT_EQ(labelOf(find(find(layout(), "btn_rebuy"), "txt_name")), lang("panel_luckgirl_txt_comment_37"));
+    const std::vector<engine::Node*> slots = rewardCells();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(labelOf(find(slots[0], "item_name")), "50" + lang("panel_reward_txt_comment_2"));
+    EXPECT_EQ(labelOf(find(slots[0], "luck_percent")), "30%");
+    EXPECT_FALSE(find(slots[0], "item_count")->isVisible());
+    EXPECT_EQ(find(slots[1], "luck_corner"), nullptr);
+    play(12);
+    EXPECT_TRUE(covered());
+    play(90);
+    EXPECT_FALSE(covered());
+
+    AppEnv::tap(toolkit::findWidget(find(layout(), "btn_rebuy"), "btn_blue"));
+    EXPECT_FALSE(BagTenOpenPanel::isOpen());
+    EXPECT_EQ(m_goddess, (std::vector<std::string>{"ticker", "ten more"}));
+}
+
+// Closing a popup during its reveal (all panels closed to go elsewhere) takes the reveal's
+// overlay with it: nothing is left to swallow the player's touches.
+TEST_F(RewardClientTest, APopupClosedDuringItsRevealLeavesNoOverlay) {
+    lastDraw({{DROP_TYPE_CASH, 0, 50}}, {{0, 0, 30}});
+    for (bool ten : {false, true}) {
+        SCOPED_TRACE(ten ? "multi-result" : "items received");
+        if (ten) BagTenOpenPanel::open(m_real, 0, 0, 1);
+        else BagChestOpenPanel::open(m_real, false, 0, 1);
+        play(15);  // 0.5 s: the reveal covers the screen
+        ASSERT_TRUE(covered());
+        BasePanel::CloseAllPanel();
+        EXPECT_FALSE(BagChestOpenPanel::isOpen() || BagTenOpenPanel::isOpen());
+        EXPECT_FALSE(covered());
+        play(90);
+        EXPECT_FALSE(covered());
+    }
+}
+
+}  // namespace
