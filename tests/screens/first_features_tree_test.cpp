@@ -48,6 +48,7 @@
 #include "social/ChatMenuPanel.h"
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
+#include "social/ShieldSystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -209,6 +210,9 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     check("the chat's world channel");
     for (const char* tab : {"btn_4", "btn_2", "btn_3", "btn_5", "btn_1"}) {
         press(toolkit::findWidget<engine::Button>(ChatPanel::instance()->getChild(tab), "btn"));
+        if (std::string_view(tab) == "btn_5") {
+            ASSERT_TRUE(playUntil([] { return !ShieldSystem::shieldList().empty(); }));
+        }
         check((std::string("the chat's tab ") + tab).c_str());
     }
     ListItem* line = nullptr;

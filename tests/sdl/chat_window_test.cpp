@@ -28,6 +28,7 @@
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
 #include "social/RadioSystem.h"
+#include "social/ShieldPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -219,6 +220,20 @@ TEST_F(ChatWindowTest, ThePlayerReadsTheWorldChannelOpensAPlayersMenuAndWritesAL
     const sdltest::Picture sent = shot("4-chat-private.png");
     EXPECT_GT(lightPixels(sent, contentLabel(personal->getItemAt(1))), 20);
     EXPECT_GT(lightPixels(sent, contentLabel(personal->getItemAt(2))), 20);
+
+    // 4. The black-list tab asks for the list and shows the blocked player with the button that
+    // lifts the block.
+    click(toolkit::findWidget<engine::Button>(ChatPanel::instance()->getChild("btn_5"), "btn"));
+    ASSERT_TRUE(playUntil([] { return ChatPanel::instance()->shield()->list() &&
+                                      ChatPanel::instance()->shield()->list()->getItemAt(1); }));
+    play(20);
+    ListItem* blocked = ChatPanel::instance()->shield()->list()->getItemAt(1);
+    auto* name = toolkit::findWidget<engine::Label>(blocked->view().get(), "name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->string(), "Hale Everett");
+    const sdltest::Picture shield = shot("5-black-list.png");
+    EXPECT_GT(lightPixels(shield, name), 20);
+    EXPECT_GT(changed(shield, sent, listBox), 0) << "the black list takes the place of the private lines";
 }
 
 }  // namespace
