@@ -40,6 +40,10 @@ void ChatMenuPanel::wire(const char* group, const char* button, void (*action)()
     });
 }
 
+ChatMenuPanel::~ChatMenuPanel() {
+    if (s_open == this) s_open = nullptr;
+}
+
 void ChatMenuPanel::closePanel() {
     if (s_open == this) s_open = nullptr;
     BasePanel::closePanel();

@@ -20,6 +20,7 @@ public:
     const std::string& uname() const { return m_uname; }
 
     void closePanel() override;
+    ~ChatMenuPanel() override;
 
     // No menu (load time, restart, tests).
     static void load();

@@ -141,7 +141,22 @@ ChatPanel::ChatPanel(int tab, const std::string& uid, const std::string& name)
     }
 }
 
-ChatPanel::~ChatPanel() = default;
+// A teardown that drops the panels without closing them (quit, restart) still lets go of the
+// lists the screen keeps at module level, so no node outlives the scene.
+ChatPanel::~ChatPanel() { forget(); }
+
+void ChatPanel::forget() {
+    if (s_open != this) return;
+    s_open = nullptr;
+    if (m_shield) m_shield->close();
+    State& s = st();
+    for (ChannelView& v : s.channels) v = ChannelView{};
+    s.menuUid.clear();
+    s.menuName.clear();
+    s.targetUid.clear();
+    s.targetName.clear();
+    ChatOptData::setIsOpen(false);
+}
 
 engine::Node* ChatPanel::content(int tab) const {
     return tab >= 0 && tab < static_cast<int>(m_content.size()) ? m_content[static_cast<size_t>(tab)] : nullptr;
@@ -507,16 +522,6 @@ void ChatPanel::onCloseBtnClicked() {
 }
 
 void ChatPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        if (m_shield) m_shield->close();
-        State& s = st();
-        for (ChannelView& v : s.channels) v = ChannelView{};
-        s.menuUid.clear();
-        s.menuName.clear();
-        s.targetUid.clear();
-        s.targetName.clear();
-        ChatOptData::setIsOpen(false);
-    }
+    forget();
     BasePanel::closePanel();
 }

@@ -114,6 +114,8 @@ public:
 private:
     ChatPanel(int tab, const std::string& uid, const std::string& name);
     ~ChatPanel() override;
+    // Closed: the module-level lists, targets and open flag let go; nothing when not the open one.
+    void forget();
     void build();
     void buildBoxes();
     void selectTab(int tab);

@@ -44,7 +44,7 @@ std::string readFile(const std::string& path) {
 }
 
 enum class Mode { Headless, Window };
-enum class Where { Harbour, Battle };
+enum class Where { Harbour, Battle, Chat };
 
 class ProgramExitTest : public ::testing::Test {
 protected:
@@ -84,9 +84,11 @@ protected:
 
     std::string logPath() const { return m_dir + "/client.log"; }
 
-    void start(Mode mode) {
+    void start(Mode mode, Where where) {
         std::vector<std::string> args{programPath(), "--data", m_dir, "--settings", m_dir + "/direct.json",
                                       "--tap", "btn_yellow"};
+        // The chat from the HUD's chat button, once the harbour shows.
+        if (where == Where::Chat) args.insert(args.end(), {"--tap", "btn_chat/btn_chat"});
         if (mode == Mode::Headless) args.emplace_back("--headless");
         m_pid = ::fork();
         if (m_pid == 0) {
@@ -152,13 +154,18 @@ protected:
         }
         const std::string harbourHud = "GuiLoad:" + std::string(Config::UI_PATH) + "ui_main/ui_main.plist";
         const std::string battleHud = "GuiLoad:" + std::string(Config::UI_PATH) + "ui_mainbattle/ui_mainbattle.plist";
-        start(mode);
+        start(mode, where);
         ASSERT_TRUE(serveUntil(harbourHud)) << tail();
         serveFor(1);
         if (where == Where::Battle) {
             serverStartsAFight();
             ASSERT_TRUE(serveUntil(battleHud)) << tail();
             serveFor(2);  // the ships are placed, the opening runs
+        }
+        if (where == Where::Chat) {
+            ASSERT_TRUE(serveUntil("GuiLoad:" + std::string(Config::UI_PATH) + "panel_friend_mail/panel_friend_mail.plist"))
+                << tail();
+            serveFor(1);
         }
         ASSERT_TRUE(m_pid > 0) << "the program ended by itself\n" << tail();
 
@@ -187,5 +194,6 @@ TEST_F(ProgramExitTest, HeadlessFromTheHarbour) { quitFrom(Mode::Headless, Where
 TEST_F(ProgramExitTest, HeadlessFromABattle) { quitFrom(Mode::Headless, Where::Battle); }
 TEST_F(ProgramExitTest, InTheWindowFromTheHarbour) { quitFrom(Mode::Window, Where::Harbour); }
 TEST_F(ProgramExitTest, InTheWindowFromABattle) { quitFrom(Mode::Window, Where::Battle); }
+TEST_F(ProgramExitTest, HeadlessWithTheChatOpen) { quitFrom(Mode::Headless, Where::Chat); }
 
 }  // namespace
