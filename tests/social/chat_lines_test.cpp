@@ -192,6 +192,26 @@ TEST_F(ChatLinesTest, AReaderAtTheBottomSeesEachNewLineAndOneWhoScrolledUpStaysP
     }
 }
 
+TEST_F(ChatLinesTest, TheFirstDisplayJumpsFromSixWorldLinesAndFromFiveInTheOtherChannels) {
+    lines(0, 3, 5);  // five world lines with the history's two
+    lines(1, 1, 5);
+    openChat();
+    play(30);
+    // Not moved: the fifth world line hangs below the area's bottom edge (five cells and their
+    // four gaps are 395 points in an area of 370).
+    EXPECT_NEAR(ChatPanel::list(ChatOptData::WORLD)->isOnBottom(), 25, 1);
+    press(tabButton(ChatPanel::TAB_GUILD));
+    play(30);
+    EXPECT_NEAR(ChatPanel::list(ChatOptData::GUILD)->isOnBottom(), 0, 1);
+
+    ChatPanel::onCloseBtnClicked();
+    lines(0, 6, 6);
+    openChat();
+    play(30);
+    EXPECT_NEAR(ChatPanel::list(ChatOptData::WORLD)->isOnBottom(), 0, 1);
+    EXPECT_NE(last(ChatOptData::WORLD), nullptr);
+}
+
 TEST_F(ChatLinesTest, FocusingAMessageBoxBringsItsScrolledUpListToTheNewestLines) {
     openChat();
     press(tabButton(ChatPanel::TAB_CAMP));
