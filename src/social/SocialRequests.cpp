@@ -32,6 +32,8 @@ void sendShieldOpt(const std::string& uid, int type) {
     }
 }
 
+void blackNameOpt(const std::string& uid, int type) { sendShieldOpt(uid, type); }
+
 void InviteFriend(const std::string& uid, const std::string& name) {
     overlay(Overlay::Mode1);
     if (auto* m = prototype<DceInviteFriend>(ID_DceInviteFriend)) {

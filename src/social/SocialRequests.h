@@ -13,6 +13,8 @@ void chat(int type, const std::string& uid, const std::string& name, const std::
 void sendShieldList();
 // DceBlackListOpt: uid, type (0 block, 1 unblock); the overlay in mode 1.
 void sendShieldOpt(const std::string& uid, int type);
+// The same request under the name the friends screens know it by; no flow sends it yet.
+void blackNameOpt(const std::string& uid, int type);
 // DceInviteFriend: uid, name; the overlay in mode 1.
 void InviteFriend(const std::string& uid, const std::string& name);
 
