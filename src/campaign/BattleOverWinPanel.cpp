@@ -87,7 +87,7 @@ void BattleOverWinPanel::fillStars() {
         star->setVisible(false);
         star->setLocalZOrder(100);
         if (silver) {
-            star->setSpriteFrame("Silver-star_03.png");
+            star->setSpriteFrame("#Silver-star_03.png");
             star->setPosition(star->position() + engine::Vec2{2, 2});
         }
         if (guard) {
