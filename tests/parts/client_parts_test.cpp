@@ -1,0 +1,99 @@
+// The parts screen in the running client against the in-process stand-in: reached from the HUD,
+// fed by the sample scenario's parts, and the stand-in's answers to a fit, an upgrade and a
+// resolve.
+
+#include "support/ClientStandinEnv.h"
+#include "support/ScreenEnv.h"
+
+#include "engine/Widgets.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
+#include "harbour/BaseUI.h"
+#include "parts/PartsChangePanel.h"
+#include "parts/PartsOptData.h"
+#include "parts/PartsPanel.h"
+#include "parts/PartsResolvePanel.h"
+#include "parts/PartsSystem.h"
+#include "parts/PartsUpgradePanel.h"
+#include "player/PlayerOptData.h"
+#include "ships/ShipOptData.h"
+#include "toolkit/List.h"
+
+namespace {
+
+class ClientPartsTest : public testsupport::ClientStandinEnv {
+protected:
+    void openFromHud() {
+        engine::Node* b = BaseUI::current() ? BaseUI::current()->widget("bottomRight", "btn_science/btn_science") : nullptr;
+        ASSERT_NE(b, nullptr);
+        tap(b);
+        ASSERT_TRUE(playUntil([] { return PartsPanel::instance() != nullptr; })) << "the parts screen never opened";
+        play(10);
+    }
+    static std::vector<std::string> shownIds() {
+        std::vector<std::string> out;
+        for (const auto& e : PartsPanel::instance()->entries()) out.push_back(e.part ? e.part->serverData.id() : "");
+        return out;
+    }
+    static engine::Node* cell(int index) {
+        ListItem* item = PartsPanel::instance()->list()->getItemAt(index);
+        return item ? item->view().get() : nullptr;
+    }
+    void tapIn(engine::Node* root, std::string_view group, std::string_view button) {
+        engine::Node* g = root ? toolkit::findWidget(root, group) : nullptr;
+        engine::Node* b = g ? toolkit::findWidget(g, button) : nullptr;
+        ASSERT_NE(b, nullptr) << group;
+        tap(b);
+    }
+};
+
+TEST_F(ClientPartsTest, TheHudOpensTheScenarioPartsWithTheFittedOnesFirst) {
+    openFromHud();
+    EXPECT_EQ(sent("DcePartsList"), 1);
+    // Fitted (p7 is not): the quality-4 turbine on Swift, the belt and the deck gun on Resolute;
+    // then the others by quality.
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"p8", "p2", "p1", "p7", "p5", "p3", "p4", "p6", ""}));
+    tapIn(PartsPanel::instance()->layout(), "btn_rechange", "btn");
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"p7", "p5", "p4"}));
+}
+
+TEST_F(ClientPartsTest, TheStandInAnswersAnUpgradeAFitAndAResolve) {
+    openFromHud();
+    const long long gold = PlayerOptData::getGold();
+    // The deck gun on Resolute, level 3 to 4.
+    tapIn(cell(3), "btn_red", "btn_red");
+    ASSERT_NE(PartsUpgradePanel::instance(), nullptr);
+    tapIn(PartsUpgradePanel::instance()->layout(), "btn_red", "btn_red");
+    ASSERT_TRUE(playUntil([] { return PartsOptData::GetPartsById("p1")->serverData.upgradelevel() == 4; }));
+    ASSERT_TRUE(playUntil([gold] { return PlayerOptData::getGold() < gold; }));
+    EXPECT_EQ(testsupport::newestToast(), Config_LocaleText::lang("panel_parts_upgrade_txt_windword_1"));
+    EXPECT_TRUE(PartsUpgradePanel::instance()->buttonsTouchable());
+    PartsUpgradePanel::instance()->closePanel();
+
+    // The torpedo mount does not fit a battleship: the stand-in refuses with code 2.
+    PartsChangePanel::open(ShipOptData::getShipDataByServerId("501"), 1, 1);
+    ASSERT_NE(PartsChangePanel::instance(), nullptr);
+    PartsSystem::EquipParts("p3", 0);
+    ASSERT_TRUE(playUntil([] { return testsupport::newestToast() == Config_LocaleText::lang("panel_parts_change_txt_windword_2"); }));
+    // The Tidebreaker fits: the fleet comes back with it in Resolute's weapon slot.
+    PartsSystem::EquipParts("p7", 0);
+    ASSERT_TRUE(playUntil([] { return PartsChangePanel::instance() == nullptr; }));
+    ASSERT_TRUE(playUntil([] {
+        const SoldierEntry* e = ShipOptData::getSoliderDataByShipServerId("501");
+        return e && e->soliderdata.partslist_size() == 4 && e->soliderdata.partslist(0) == "p7";
+    }));
+
+    // Resolving the unfitted boiler removes it from the model.
+    tapIn(PartsPanel::instance()->layout(), "btn_resolve_parts", "btn");
+    ASSERT_TRUE(std::find(shownIds().begin(), shownIds().end(), "p6") != shownIds().end());
+    const auto ids = shownIds();
+    const int at = static_cast<int>(std::find(ids.begin(), ids.end(), "p6") - ids.begin()) + 1;
+    ASSERT_NE(cell(at), nullptr);
+    tapIn(cell(at), "ckb", "ckb");
+    tapIn(PartsPanel::instance()->layout(), "btn_red", "btn_red");
+    ASSERT_NE(PartsResolvePanel::instance(), nullptr);
+    tapIn(PartsResolvePanel::instance()->layout(), "btn_red", "btn_red");
+    ASSERT_TRUE(playUntil([] { return PartsOptData::GetPartsById("p6") == nullptr; }));
+}
+
+}  // namespace
