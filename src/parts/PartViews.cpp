@@ -107,7 +107,7 @@ const SoldierEntry* fittedTo(const std::string& serverId) {
 }
 
 void putFittedLine(engine::Node* holder, const SoldierEntry& entry) {
-    auto block = ColorLabel::create(460, 30, 24);
+    auto block = ColorLabel::create(300, 26, 20);
     block->addString(lang("panel_accessories_own_txt_equip"), font(), ShipViews::kWhite, false, 5, true);
     const ShipRow* row = entry.shipdata ? entry.shipdata->baseData : nullptr;
     const std::string name = row ? row->name : std::string();
@@ -118,7 +118,7 @@ void putFittedLine(engine::Node* holder, const SoldierEntry& entry) {
     if (suffix) block->addString(*suffix, font(), kGreen, false, 5, true);
     if (holder) {
         holder->removeAllChildren();
-        block->layer()->setPosition(0, 15);
+        block->layer()->setPosition(0, 13);
         holder->addChild(block->layer());
     }
 }

@@ -57,7 +57,7 @@ void drawCell(engine::Node* row, const PartsOptData::Ptr& part, int lineupSlot) 
     for (const char* name : {"parts_img_bg", "parts_img", "parts_name", "parts_lvl", "parts_lvl_comment", "parts_type",
                              "property1_comment", "property1", "quality", "quality_img", "quality_comment", "btn_red"})
         show(at(row, name), true);
-    PartViews::putName(at(row, "parts_name"), *part, 300, 30, 22);
+    PartViews::putName(at(row, "parts_name"), *part, 250, 28, 20);
     setText(row, "parts_lvl_comment", lang("panel_parts_txt_parts_lvl_comment"));
     setText(row, "parts_lvl", std::to_string(part->serverData.upgradelevel()));
     setText(row, "quality_comment", lang("panel_parts_txt_quality_comment"));

@@ -117,12 +117,12 @@ struct PartsCells {
     }
 
     // What the part cells of every tab show alike.
-    static void common(engine::Node* row, const PartsOptData& part) {
+    static void common(engine::Node* row, const PartsOptData& part, float nameWidth, float nameSize = 20) {
         show(at(row, "til_title"), false);
         for (const char* name : {"parts_img_bg", "parts_img", "parts_name", "parts_lvl", "parts_lvl_comment",
                                  "parts_type", "quality", "quality_img", "quality_comment"})
             show(at(row, name), true);
-        PartViews::putName(at(row, "parts_name"), part, 300, 30, 22);
+        PartViews::putName(at(row, "parts_name"), part, nameWidth, 28, nameSize);
         setText(row, "parts_lvl_comment", lang("panel_parts_txt_parts_lvl_comment"));
         setText(row, "parts_lvl", std::to_string(part.serverData.upgradelevel()));
         setText(row, "quality_comment", lang("panel_parts_txt_quality_comment"));
@@ -149,7 +149,7 @@ struct PartsCells {
         if (e.isbottom()) return bottom(row, kOwnBottom);
         const PartsOptData::Ptr part = e.part;
         setFrame(at(row, "parts_bg"), "#parts_own_bg.png");
-        common(row, *part);
+        common(row, *part, 250);
         ownValues(row, *part);
         show(at(row, "restore"), false);
         const SoldierEntry* fitted = PartViews::fittedTo(part->serverData.id());
@@ -175,7 +175,7 @@ struct PartsCells {
         if (e.isbottom()) return;
         const PartsOptData::Ptr part = e.part;
         setFrame(at(row, "parts_bg"), "#parts_own_bg.png");
-        common(row, *part);
+        common(row, *part, 250);
         ownValues(row, *part);
         for (const char* name : {"shangzhen", "equip", "btn_red", "btn_blue"}) show(at(row, name), false);
         engine::Node* restore = at(row, "restore");
@@ -200,7 +200,7 @@ struct PartsCells {
         if (e.isbottom()) return bottom(row, kResolveBottom);
         const PartsOptData::Ptr part = e.part;
         setFrame(at(row, "parts_bg"), "#parts_resolve_bg.png");
-        common(row, *part);
+        common(row, *part, 235, 18);
         engine::Node* box = at(row, "ckb");
         show(box, true);
         auto* ckb = toolkit::findWidget<engine::CheckBox>(box, "ckb");

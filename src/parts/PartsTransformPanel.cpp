@@ -1,6 +1,7 @@
 #include "parts/PartsTransformPanel.h"
 
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
@@ -192,11 +193,11 @@ void PartsTransformPanel::addLink() {
         return true;
     });
     root->addChild(link);
-    auto line = engine::Label::create(lang("panel_get_goods_txt_btn_title_3_2"), "", 24, {}, engine::TextAlign::Left);
+    // The underline: a rule as wide as the words, under them (a second label on the same spot
+    // would be read as two overlapping texts).
+    auto line = engine::LayerColor::create({53, 176, 254, 255}, link->contentSize().width, 2);
     line->setName("points_link_line");
-    line->setAnchorPoint({0, 0.5f});
-    line->setColor(kLinkBlue);
-    line->setPosition(x, y - 2);
+    line->setPosition(x, y - 14);
     root->addChild(line);
 }
 

@@ -3,6 +3,7 @@
 // resolve.
 
 #include "support/ClientStandinEnv.h"
+#include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 
 #include "engine/Widgets.h"
@@ -10,10 +11,13 @@
 #include "frame/Toasts.h"
 #include "harbour/BaseUI.h"
 #include "parts/PartsChangePanel.h"
+#include "parts/PartsDetailPanel.h"
 #include "parts/PartsOptData.h"
 #include "parts/PartsPanel.h"
 #include "parts/PartsResolvePanel.h"
+#include "parts/PartsRestorePanels.h"
 #include "parts/PartsSystem.h"
+#include "parts/PartsTransformPanel.h"
 #include "parts/PartsUpgradePanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipOptData.h"
@@ -94,6 +98,59 @@ TEST_F(ClientPartsTest, TheStandInAnswersAnUpgradeAFitAndAResolve) {
     ASSERT_NE(PartsResolvePanel::instance(), nullptr);
     tapIn(PartsResolvePanel::instance()->layout(), "btn_red", "btn_red");
     ASSERT_TRUE(playUntil([] { return PartsOptData::GetPartsById("p6") == nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+// Every part screen as the sample player meets it, with the node-tree check.
+TEST_F(ClientPartsTest, EveryPartScreenReadsWell) {
+    openFromHud();
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on my parts";
+    tapIn(cell(3), "btn_red", "btn_red");
+    play(15);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the upgrade screen";
+    PartsUpgradePanel::instance()->closePanel();
+    tapIn(cell(3), "btn_blue", "btn_blue");
+    play(15);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the remould screen";
+    PartsTransformPanel::instance()->closePanel();
+    PartsChangePanel::open(ShipOptData::getShipDataByServerId("501"), 1, 1);
+    play(15);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the equip picker";
+    PartsChangePanel::instance()->closePanel();
+    PartsDetailPanel::open(PartsOptData::GetPartsById("p1"), ShipOptData::getShipDataByServerId("501"), 1, 1,
+                           PartsDetailPanel::MODE_OWN);
+    play(15);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the card of a slot";
+    PartsDetailPanel::instance()->closePanel();
+
+    tapIn(PartsPanel::instance()->layout(), "btn_resolve_parts", "btn");
+    tapIn(cell(1), "ckb", "ckb");
+    tapIn(cell(2), "ckb", "ckb");
+    tapIn(PartsPanel::instance()->layout(), "btn_red", "btn_red");
+    play(15);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the resolve confirmation";
+    PartsResolvePanel::instance()->closePanel();
+    tapIn(PartsPanel::instance()->layout(), "btn_yellow", "btn_yellow");
+    play(15);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the quality choice";
+    QualityResolvePanel::instance()->closePanel();
+
+    tapIn(PartsPanel::instance()->layout(), "btn_rechange", "btn");
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on restore";
+    engine::Node* button = toolkit::findWidget(toolkit::findWidget(cell(1), "btn_restore"), "btn_red");
+    ASSERT_NE(button, nullptr);
+    tap(button);
+    ASSERT_TRUE(playUntil([] { return PartsRestoreShowPanel::instance() != nullptr; }));
+    play(15);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the restore preview";
+    PartsRestoreShowPanel::instance()->closePanel();
+    tap(PartsPanel::instance()->getChild("txt_intro_content"));
+    ASSERT_NE(PartsRestoreDesc::instance(), nullptr);
+    play(15);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the restore help";
 }
 
 }  // namespace
