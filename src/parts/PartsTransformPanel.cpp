@@ -228,8 +228,8 @@ void PartsTransformPanel::press() {
 }
 
 void PartsTransformPanel::Wind_Words(int res) {
-    if (!s_open) return;
     LoadingFrame_NoImg_Hide();
+    if (!s_open) return;
     s_open->m_waiting = false;
     s_open->setButtonTouchable(true);
     switch (res) {

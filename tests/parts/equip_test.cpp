@@ -8,6 +8,7 @@
 #include "frame/Toasts.h"
 #include "parts/PartsChangePanel.h"
 #include "parts/PartsDetailPanel.h"
+#include "parts/PartsUpgradePanel.h"
 #include "player/UserExpDataLib.h"
 #include "player/WhereToGet.h"
 
@@ -145,6 +146,23 @@ TEST_F(PartsEquipTest, TheCardOfASlotTakesThePartOffAndFollowsTheSlot) {
     EXPECT_EQ(f[0].first, lang("panel_parts_change_txt_wind_1") + "-120");
     EXPECT_EQ(f[0].second, (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(f[1].first, lang("panel_parts_change_txt_wind_3") + "-12");
+}
+
+TEST_F(PartsEquipTest, TheCardShowsTheMaxLevelTextAndClosesWithTheWholeChain) {
+    sendPartUpdate(part("g", DECK_GUN, PartsUpgradeDataLib::getPartsMaxLevel()));
+    PartsDetailPanel::open(PartsOptData::GetPartsById("g"), owned("s1"), 1, 1, PartsDetailPanel::MODE_OWN);
+    engine::Node* card = PartsDetailPanel::instance()->layout();
+    EXPECT_EQ(shownText(find(card, "parts_lvl")), lang("panel_parts_upgrade_txt_lvlmax_2"));
+    EXPECT_FALSE(shown(find(card, "comment_2")));  // never remoulded
+    // The upgrade screen opened from the card: its back closes the card too, and the line-up.
+    int lineupClosed = 0;
+    ShipSystem::hooks().marineClose = [&] { ++lineupClosed; };
+    tap(card, "btn_red2", "btn_red2");
+    ASSERT_NE(PartsUpgradePanel::instance(), nullptr);
+    tap(PartsUpgradePanel::instance()->layout(), "btn_back", "back");
+    EXPECT_EQ(PartsUpgradePanel::instance(), nullptr);
+    EXPECT_EQ(PartsDetailPanel::instance(), nullptr);
+    EXPECT_EQ(lineupClosed, 1);
 }
 
 TEST_F(PartsEquipTest, AShortServerSlotListReadsAsEmptySlots) {
