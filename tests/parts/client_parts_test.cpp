@@ -6,6 +6,7 @@
 #include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 
+#include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
@@ -59,6 +60,28 @@ TEST_F(ClientPartsTest, TheHudOpensTheScenarioPartsWithTheFittedOnesFirst) {
     EXPECT_EQ(shownIds(), (std::vector<std::string>{"p8", "p2", "p1", "p7", "p5", "p3", "p4", "p6", ""}));
     tapIn(PartsPanel::instance()->layout(), "btn_rechange", "btn");
     EXPECT_EQ(shownIds(), (std::vector<std::string>{"p7", "p5", "p4"}));
+}
+
+TEST_F(ClientPartsTest, TheStandInRestoresAPartForFiftyDiamonds) {
+    openFromHud();
+    const int cash = PlayerOptData::getCash();
+    tapIn(PartsPanel::instance()->layout(), "btn_rechange", "btn");
+    ASSERT_EQ(shownIds(), (std::vector<std::string>{"p7", "p5", "p4"}));
+    engine::Node* button = toolkit::findWidget(toolkit::findWidget(cell(3), "btn_restore"), "btn_red");
+    ASSERT_NE(button, nullptr);
+    tap(button);
+    ASSERT_TRUE(playUntil([] { return PartsRestoreShowPanel::instance() != nullptr; }));
+    // 0.8 of the 60 gold spent on its upgrade; no points.
+    engine::Node* preview = PartsRestoreShowPanel::instance()->layout();
+    engine::Node* gold = toolkit::findWidget(toolkit::findWidget(preview, "item_2"), "count");
+    ASSERT_NE(dynamic_cast<engine::Label*>(gold), nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(gold)->string(), "48");
+    tapIn(preview, "btn_red", "btn_red");
+    ASSERT_TRUE(playUntil([] { return PartsRestoreShowPanel::instance() == nullptr; }));
+    EXPECT_EQ(testsupport::newestToast(), Config_LocaleText::lang("panel_restore_parts_0"));
+    // Back at level 1 the radar leaves the tab; the diamonds are paid.
+    ASSERT_TRUE(playUntil([] { return shownIds() == std::vector<std::string>{"p7", "p5"}; }));
+    ASSERT_TRUE(playUntil([cash] { return PlayerOptData::getCash() == cash - 50; }));
 }
 
 TEST_F(ClientPartsTest, TheStandInAnswersAnUpgradeAFitAndAResolve) {
