@@ -142,6 +142,7 @@ void PartsTransformPanel::fill(bool first) {
         setText(right, "equip", PartsSystem::equipText(row.equipfor));
         setText(right, "quality_comment", lang("panel_parts_detail_txt_quality_comment"));
         setText(right, "quality", std::to_string(row.quality));
+        setText(right, "lvl_comment", lang("panel_parts_txt_parts_lvl_comment"));
     }
     setText(right, "parts_lvl", std::to_string(d.upgradelevel()));
     PartViews::putName(at(right, "parts_name"), *m_part);

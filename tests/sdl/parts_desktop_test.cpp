@@ -24,6 +24,8 @@
 #include "platform/KeyValueStore.h"
 #include "parts/PartsDetailPanel.h"
 #include "parts/PartsPanel.h"
+#include "parts/PartsTransformPanel.h"
+#include "parts/PartsUpgradePanel.h"
 #include "support/NodeCheck.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
@@ -192,6 +194,24 @@ TEST_F(PartsDesktopTest, ThePlayerOpensThePartsFromTheHudAndWalksItsTabs) {
     click(toolkit::findWidget(PartsDetailPanel::instance()->getChild("btn_red1"), "btn_red1"));
     ASSERT_TRUE(playUntil([] { return PartsDetailPanel::instance() == nullptr; }));
     EXPECT_NE(PartsPanel::instance(), nullptr);
+
+    // The upgrade and remould screens of the first part of My parts.
+    click(toolkit::findWidget<engine::Button>(parts->getChild("btn_my_parts"), "btn"));
+    play(10);
+    engine::Node* row = parts->list()->getItemAt(1)->view().get();
+    click(toolkit::findWidget(toolkit::findWidget(row, "btn_red"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return PartsUpgradePanel::instance() != nullptr; })) << "the upgrade screen";
+    play(10);
+    EXPECT_EQ(sdltest::clearedSamples(shot("6-upgrade.png"), 1136, 640), 0);
+    EXPECT_EQ(testsupport::screenFaults(), "");
+    click(PartsUpgradePanel::instance()->getChild("top"));
+    ASSERT_TRUE(playUntil([] { return PartsUpgradePanel::instance() == nullptr; }));
+    row = parts->list()->getItemAt(1)->view().get();
+    click(toolkit::findWidget(toolkit::findWidget(row, "btn_blue"), "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return PartsTransformPanel::instance() != nullptr; })) << "the remould screen";
+    play(10);
+    EXPECT_EQ(sdltest::clearedSamples(shot("7-remould.png"), 1136, 640), 0);
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 }  // namespace
