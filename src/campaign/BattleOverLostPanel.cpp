@@ -10,6 +10,7 @@
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
 #include "lineup/LineupRequests.h"
+#include "parts/PartsSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
 #include "ships/ShipRequests.h"
@@ -67,9 +68,8 @@ struct Shortcut {
     void (*run)();
 };
 
-void openParts() {
-    if (auto& fn = BattleOverDefeatPanel::shortcuts().openParts) fn();
-}
+// The parts screen, opened by the lists it asks for.
+void openParts() { PartsSystem::requestOpen(); }
 
 // The dock on its training tab, opened by the lists it asks for.
 void openTrain() {

@@ -15,9 +15,8 @@ public:
     enum class Kind { Campaign, Arena, Plunder };
 
     // What the shortcuts of features not built yet run once the battle scene has been left; an
-    // empty hook is skipped. The training shortcut opens the dock on its training tab.
+    // empty hook is skipped. The parts and training shortcuts open their screens directly.
     struct Shortcuts {
-        std::function<void()> openParts;  // parts: PartsSystem open flag, ship, fleet and parts lists
         std::function<void()> openFleet;  // fleet line-up with its formation view
     };
     static Shortcuts& shortcuts();

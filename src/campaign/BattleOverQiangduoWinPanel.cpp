@@ -1,5 +1,6 @@
 #include "campaign/BattleOverQiangduoWinPanel.h"
 
+#include "parts/PartTables.h"
 #include "player/ClientDropDataLib.h"
 #include "campaign/UnlockSystem.h"
 #include "engine/Action.h"
@@ -110,10 +111,9 @@ Box entryOf(int type, int id, int count) {
 }
 
 bool isPieceIcon(const std::string& icon) {
-    auto& h = BattleOverQiangduoWinPanel::hooks().partPieceIcons;
-    if (icon.empty() || !h) return false;
-    const auto icons = h();
-    return std::find(icons.begin(), icons.end(), icon) != icons.end();
+    if (icon.empty()) return false;
+    const auto& pieces = PartspiecesDataLib::getDataList();
+    return std::any_of(pieces.begin(), pieces.end(), [&](const auto& row) { return row.second.icon == icon; });
 }
 
 template <class T = engine::Node>

@@ -23,12 +23,11 @@ public:
     // Seconds from the touch on a box until every box is open.
     static constexpr double REVEAL = 1.0;
 
-    // Plunder (PlunderSystem) and part pieces (PartspiecesDataLib), not built yet; an empty hook
-    // reads the neutral value written beside it. The target's side, PlunderSystem.Refresh and the
-    // VIP bonus come through BattleOver::hooks().
+    // Plunder (PlunderSystem), not built yet; an empty hook reads the neutral value written beside
+    // it. The target's side, PlunderSystem.Refresh and the VIP bonus come through
+    // BattleOver::hooks(). A box's picture is a part piece's when a row of the piece table has it.
     struct Hooks {
-        std::function<int()> plunderPiecesId;                      // PlunderSystem.getPiecesId (0)
-        std::function<std::vector<std::string>()> partPieceIcons;  // icons of PartspiecesDataLib.getDataList (none)
+        std::function<int()> plunderPiecesId;  // PlunderSystem.getPiecesId (0)
     };
     static Hooks& hooks();
 

@@ -104,6 +104,16 @@
 #include "login/RegistBindEmailPanel.h"
 #include "login/RegisterLoginPanel.h"
 #include "login/UserCenterPanel.h"
+#include "parts/PartTables.h"
+#include "parts/PartsChangePanel.h"
+#include "parts/PartsDetailPanel.h"
+#include "parts/PartsOptData.h"
+#include "parts/PartsPanel.h"
+#include "parts/PartsResolvePanel.h"
+#include "parts/PartsRestorePanels.h"
+#include "parts/PartsSystem.h"
+#include "parts/PartsTransformPanel.h"
+#include "parts/PartsUpgradePanel.h"
 #include "player/BagPanel.h"
 #include "player/BagSellPanel.h"
 #include "player/BagSystem.h"
@@ -171,6 +181,19 @@ void loadShipScreens() {
     AdvancedEffectPanel::load();
     ShopSpyShipDitlPanel::load();
     ExaminePanel::load();
+}
+
+// The part screens the parts screen, the line-up and the cards open are not modules of their own.
+void loadPartScreens() {
+    PartsPanel::load();
+    PartsResolvePanel::load();
+    QualityResolvePanel::load();
+    PartsRestoreShowPanel::load();
+    PartsRestoreDesc::load();
+    PartsDetailPanel::load();
+    PartsChangePanel::load();
+    PartsUpgradePanel::load();
+    PartsTransformPanel::load();
 }
 
 // The account screens of the login controller are not modules of their own.
@@ -242,8 +265,8 @@ const std::vector<Module>& modules() {
     {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
     {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", nullptr}, {"GiftDataLib", GiftDataLib::load},
     {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", ShipCollectDataLib::load},
-    {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", TrainDataLib::load}, {"PartsUpgradeDataLib", nullptr},
-    {"PartDataLib", nullptr}, {"AreaDataLib", AreaDataLib::load}, {"PlayerNameDataLib", PlayerNameDataLib::load},
+    {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", TrainDataLib::load}, {"PartsUpgradeDataLib", PartsUpgradeDataLib::load},
+    {"PartDataLib", PartDataLib::load}, {"AreaDataLib", AreaDataLib::load}, {"PlayerNameDataLib", PlayerNameDataLib::load},
     {"CampaignDataLib", CampaignDataLib::load}, {"StageDataLib", StageDataLib::load}, {"NpcDataLib", NpcDataLib::load},
     {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", nullptr},
     {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", PaperSaleDataLib::load}, {"PaperChargeDataLib", nullptr},
@@ -260,7 +283,7 @@ const std::vector<Module>& modules() {
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
     {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", nullptr},
     {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", nullptr},
-    {"PartspiecesDataLib", nullptr}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
+    {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", nullptr},
     {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", nullptr},
     {"CampBattleBaseDataLib", nullptr}, {"CampBattleMapDataLib", nullptr},
@@ -286,10 +309,10 @@ const std::vector<Module>& modules() {
     {"BuildingOptData", BuildingOptData::load}, {"PlayerOptData", PlayerOptData::load}, {"WarehouseOptData", WarehouseOptData::load},
     {"ShipOptData", ShipOptData::load}, {"BattleShipOptData", stateless}, {"BattleUnitActionOptData", stateless},
     {"BattleTeamOptData", stateless}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
-    {"PaperOptData", nullptr}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", nullptr},
+    {"PaperOptData", nullptr}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
     {"EmailOptData", nullptr}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
     {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
-    {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", nullptr},
+    {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", nullptr},
     // Channel login adapters (16)
@@ -314,7 +337,7 @@ const std::vector<Module>& modules() {
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
     {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", nullptr}, {"PaperPanel", nullptr},
-    {"PartsPanel", nullptr}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
+    {"PartsPanel", loadPartScreens}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
@@ -358,7 +381,7 @@ const std::vector<Module>& modules() {
     {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
     {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", ShipSystem::load},
-    {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", nullptr},
+    {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", PartsSystem::load},
     {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", nullptr}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},

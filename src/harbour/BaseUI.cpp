@@ -25,6 +25,7 @@
 #include "harbour/CanUseSystem.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplySystem.h"
+#include "parts/PartsSystem.h"
 #include "player/BagSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
@@ -464,7 +465,7 @@ void BaseUI::buildMainButtons() {
     wire("bottomRight", "btn_ship/btn", gated(ARENA_LEVEL, [] { tapAction("ArenaSystem.open"); }));
     addSkeleton(widget("bottomRight", "btn_ship/ain_note"), "skeleton_and_texture", "zhengba", {0, 0});
     setLabel("bottomRight", "btn_science/txt_name", lang("btn_science"));
-    wire("bottomRight", "btn_science/btn_science", [] { tapAction("PartsSystem.open"); });
+    wire("bottomRight", "btn_science/btn_science", [] { PartsSystem::requestOpen(); });
     setLabel("bottomRight", "btn_dec/txt", lang("btn_dec"));
     const auto unlocked = [] {
         return hooks().decorationUnlock ? hooks().decorationUnlock() : PlayerOptData::getLevel() >= DECORATION_LEVEL;

@@ -2,6 +2,7 @@
 
 #include "harbour/HarbourRequests.h"
 #include "harbour/ScienceCenterPanel.h"
+#include "parts/PartsRequests.h"
 
 namespace {
 struct State {
@@ -26,5 +27,7 @@ void openPanel() {
 }
 
 void UpgradeScience(int id) { SocketSender::UpgradeScience(id); }
+
+void DecomposeParts(const std::vector<std::string>& ids, bool type) { SocketSender::DecomposeParts(ids, type); }
 
 }  // namespace ScienceSystem

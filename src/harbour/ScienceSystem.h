@@ -1,6 +1,7 @@
 #pragma once
 // Controller of the science centre: its open flag and the upgrade request.
 
+#include <string>
 #include <vector>
 
 namespace ScienceSystem {
@@ -12,5 +13,7 @@ bool isOpenFlag();
 void openPanel();
 // DceUpgradeScience with the science id; no busy overlay.
 void UpgradeScience(int id);
+// DceDecomposeParts with exactly these part server ids and the mode (the parts' builder).
+void DecomposeParts(const std::vector<std::string>& ids, bool type);
 
 }  // namespace ScienceSystem

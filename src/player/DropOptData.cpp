@@ -3,6 +3,7 @@
 #include "campaign/PaperDataLib.h"
 #include "frame/Constants.h"
 #include "frame/Utils.h"
+#include "parts/PartTables.h"
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"
 #include "player/VirtualDataLib.h"
@@ -82,9 +83,30 @@ std::optional<DropBase> getDropDataByTypeAndId(int type, int id) {
         b.row = row;
         return b;
     }
-    case DROP_TYPE_PARTS:
+    case DROP_TYPE_PARTS: {
+        const PartRow* row = PartDataLib::getPartById(id);
+        if (!row) return missing("PartData", type, id);
+        DropBase b = base(type, id);
+        b.name = row->name;
+        b.icon = row->icon;
+        b.quality = row->quality;
+        b.row = row;
+        return b;
+    }
+    case DROP_TYPE_PARTSPIECE: {
+        // A piece shows its own name and icon in the quality of the part it composes.
+        const PartspiecesRow* row = PartspiecesDataLib::getDataByid(id);
+        if (!row) return missing("PartspiecesData", type, id);
+        const PartRow* part = PartDataLib::getPartById(row->part_id);
+        DropBase b = base(type, id);
+        b.name = row->name;
+        b.icon = row->icon;
+        b.quality = part ? part->quality : 0;
+        b.ispartpiece = true;
+        b.row = row;
+        return b;
+    }
     case DROP_TYPE_PAPERPIECE:
-    case DROP_TYPE_PARTSPIECE:
     case DROP_TYPE_ACTIVITY: {
         auto it = lookups().find(type);
         if (it == lookups().end() || !it->second.find) {

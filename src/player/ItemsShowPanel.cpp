@@ -16,6 +16,7 @@
 #include "frame/LayoutLoader.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Utils.h"
+#include "parts/PartTables.h"
 #include "platform/Log.h"
 #include "player/BagPanel.h"
 #include "player/BagSystem.h"
@@ -92,11 +93,12 @@ std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
             return fromRow(r.type, {row->name, row->quality, row->icon, row->desc}, r.count);
         }
         case DROP_TYPE_PARTS: {
-            auto row = foreignRow(s.part, r.type, r.id);
-            if (!row) return std::nullopt;
-            v = fromRow(r.type, *row, r.count);
+            const PartRow* part = PartDataLib::getPartById(r.id);
+            if (!part) return std::nullopt;
+            const Row row{part->name, part->quality, part->icon, part->desc_l};
+            v = fromRow(r.type, row, r.count);
             v.scaleTo82 = true;
-            v.glow = row->quality == 4 || row->quality == 5;
+            v.glow = row.quality == 4 || row.quality == 5;
             return v;
         }
         case DROP_TYPE_GOLD:
@@ -140,9 +142,11 @@ std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
             return fromRow(r.type, {row->name, row->quality, row->icon, row->desc}, r.count);
         }
         case DROP_TYPE_PARTSPIECE: {
-            auto row = foreignRow(s.partPiece, r.type, r.id);
-            if (!row) return std::nullopt;
-            v = fromRow(r.type, *row, r.count);
+            const PartspiecesRow* piece = PartspiecesDataLib::getDataByid(r.id);
+            if (!piece) return std::nullopt;
+            const PartRow* part = PartDataLib::getPartById(piece->part_id);
+            const Row row{piece->name, part ? part->quality : 0, piece->icon, part ? part->desc_l : std::string()};
+            v = fromRow(r.type, row, r.count);
             v.scaleTo82 = true;
             v.piece = true;
             return v;

@@ -2,8 +2,9 @@
 // The client-wide items-received popup (one reward per row) and the reward views it shares with
 // the multi-result popup.
 //
-// Items, virtual items and blueprints are read from their tables directly. Rows of features not
-// built yet (ship parts, blueprint pieces, medals, event items) and the lucky-goddess, welfare
+// Items, virtual items, blueprints, ship parts and part pieces are read from their tables
+// directly. Rows of features not built yet (blueprint pieces, medals, event items) and the
+// lucky-goddess, welfare
 // and Christmas actions are reached through RewardView::Sources, which those features will fill
 // when they land; an unset source reads as "no row" and an unset action does nothing.
 
@@ -37,10 +38,6 @@ struct Row {
 };
 
 struct Sources {
-    // Ship parts, not built yet: PartDataLib (name, quality, icon, desc_l) and PartspiecesDataLib
-    // (its own name and icon, its part's quality and desc_l).
-    std::function<std::optional<Row>(int id)> part;
-    std::function<std::optional<Row>(int id)> partPiece;
     // Ship growth, not built yet: PaperPieceDataLib (desc_l).
     std::function<std::optional<Row>(int id)> paperPiece;
     // Medals, not built yet: MedalDecDataLib.

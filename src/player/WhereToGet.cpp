@@ -8,6 +8,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "frame/Utils.h"
+#include "parts/PartsSystem.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
@@ -155,8 +156,7 @@ void GetGoodFromPanel::go(Place place) {
             LoadingFrame_Show();
             break;
         case Place::PartsResolve:
-            SceneSystem::setAllTouchEnable(false);
-            utils::callIf(h.openPartsResolve);
+            PartsSystem::requestOpenResolve();
             break;
         case Place::None: break;
     }

@@ -34,8 +34,6 @@ public:
         std::function<void()> openPirateLine;      // GuardSystem: transport line type, open the pirate screen
         std::function<void()> setOilDefenceFlags;  // GuardSystem / GuardOptData open flags
         std::function<void()> enterGuard;          // SocketSender.EnterGuard
-        // Ship parts, not built yet: PartsPanel / PartsSystem flags and the three list requests.
-        std::function<void()> openPartsResolve;
     };
     static Hooks& hooks();
 

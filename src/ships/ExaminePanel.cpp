@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
+#include "parts/PartTables.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
@@ -48,15 +49,14 @@ void ExaminePanel::initLabel() {
         setText(cell, "txt_skillintroduce", skill ? skill->name : std::string());
     }
     const auto& parts = m_ship->serverData.partslist();
-    const auto& name = ShipSystem::hooks().partName;
     for (int i = 0; i < 4; ++i) {
         engine::Node* cell = need("accessories_" + std::to_string(i + 1));
         const bool filled = i < parts.size() && ShipOptData::isShipId(parts.Get(i));
         const auto partId = filled ? Convert::asWhole(parts.Get(i)) : std::nullopt;
-        const auto partName = partId && name ? name(static_cast<int>(*partId)) : std::nullopt;
+        const PartRow* part = partId ? PartDataLib::getPartById(static_cast<int>(*partId)) : nullptr;
         // A part the parts table lacks shows an empty name rather than hiding its slot.
         show(cell, filled);
-        if (filled) setText(cell, "txt_introduce", partName.value_or(""));
+        if (filled) setText(cell, "txt_introduce", part ? part->name : std::string());
     }
 }
 

@@ -9,6 +9,8 @@
 #include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "parts/PartsChangePanel.h"
+#include "parts/PartsDetailPanel.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
@@ -128,7 +130,8 @@ void onSoldierList(google::protobuf::Message& m) {
     call(ShipSystem::hooks().marineOpenPanel);
     ShipSystem::openPanel();
     call(ShipSystem::hooks().personInfOpen);
-    call(ShipSystem::hooks().partsShowWord);
+    PartsChangePanel::ShowWord();
+    PartsDetailPanel::ShowWord();
     dispatch(EventDefines::EVENT_REFRESH_ITEM);
     dispatch(EventDefines::EVENT_MARINE_REFRESH);
     dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);

@@ -59,9 +59,6 @@ struct Hooks {
     // Medals, not built yet.
     std::function<bool()> decorationUnlock;  // DecorationDataSystem.unlock (player level 40 or more)
     std::function<void(const std::vector<std::string>& medals)> decorationShipInfo;  // DecorationShipInfoSystem.openPanel
-    // Parts, not built yet.
-    std::function<std::optional<std::string>(int partId)> partName;  // PartDataLib.getPartById(..).name
-    std::function<void()> partsShowWord;  // PartsChangePanel.ShowWord, PartsDetailPanel.ShowWord
     // Recharge and VIP, not built yet.
     std::function<bool(int vipLevel)> vipAutoShipUp;          // ViplDataLib row's autoShipUp == 1 (false)
     std::function<std::optional<int>()> vipAutoShipUpLevel;  // ViplDataLib.getautoShipUp (nothing)

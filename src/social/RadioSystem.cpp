@@ -1,5 +1,6 @@
 #include "social/RadioSystem.h"
 
+#include "parts/PartTables.h"
 #include "ships/ShipDataLib.h"
 #include "campaign/PaperDataLib.h"
 #include "engine/Action.h"
@@ -78,7 +79,10 @@ std::string shipName(const std::string& id) {
     const ShipRow* row = ShipDataLib::getShipDataById(whole(id));
     return row ? row->name : std::string();
 }
-std::string partName(const std::string& id) { return orEmpty(call(SocialSeams::hooks().partName, whole(id))); }
+std::string partName(const std::string& id) {
+    const PartRow* row = PartDataLib::getPartById(whole(id));
+    return row ? row->name : std::string();
+}
 std::string captainName(const std::string& id) { return orEmpty(call(SocialSeams::hooks().captainName, whole(id))); }
 std::string portName(const std::string& id) { return orEmpty(call(SocialSeams::hooks().campBattleMapName, whole(id))); }
 std::string npcName(const std::string& id) { return orEmpty(call(SocialSeams::hooks().campBattleNPCName, whole(id))); }

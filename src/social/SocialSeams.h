@@ -53,9 +53,8 @@ struct Hooks {
     // Guild (GuildOptData.getManageIsOpen, GuildManagePanel.flagShow).
     std::function<bool()> guildManageIsOpen;
     std::function<void(bool)> guildManageFlagShow;
-    // Ship parts (PartDataLib.getPartById), medals (MedalDecDataLib.getDataById), captains
-    // (CaptainDataLib.getDataBtId, JianZhangSystem.getJunxian): names.
-    NameOf partName;
+    // Medals (MedalDecDataLib.getDataById), captains (CaptainDataLib.getDataBtId,
+    // JianZhangSystem.getJunxian): names.
     NameOf medalName;
     NameOf captainName;
     NameOf captainRankText;

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "frame/TutorialBridge.h"
+#include "parts/PartsSystem.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipSystem.h"
 
@@ -95,8 +96,6 @@ TEST_F(DefeatScreenTest, FightAgainHiddenBelowLevelTwentyAndForGuardWaves) {
 }
 
 TEST_F(DefeatScreenTest, ShortcutLeavesTheBattleThenOpensItsScreen) {
-    int parts = 0;
-    BattleOverLostPanel::shortcuts().openParts = [&] { ++parts; };
     openLost(false);
     seconds(0.5);
     tap(shortcut(2));
@@ -106,7 +105,7 @@ TEST_F(DefeatScreenTest, ShortcutLeavesTheBattleThenOpensItsScreen) {
     // The training shortcut makes the dock pending on its training tab.
     EXPECT_EQ(ShipSystem::pendingScreen(), ShipSystem::SHIPSYSTEM_DOCK);
     EXPECT_TRUE(ShipSystem::dockTrain());
-    EXPECT_EQ(parts, 0);
+    EXPECT_FALSE(PartsSystem::isOpenFlag());  // the parts shortcut did not run
     EXPECT_EQ(BattleOverLostPanel::instance(), nullptr);
 }
 

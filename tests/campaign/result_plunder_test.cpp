@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Widgets.h"
 #include "frame/TutorialBridge.h"
+#include "parts/PartTables.h"
 #include "player/DropOptData.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -22,7 +23,9 @@
 namespace {
 
 using Panel = BattleOverQiangduoWinPanel;
-constexpr int kWanted = 501;
+// Two pieces of the heavy turret's set in the part-piece table.
+constexpr int kWanted = 110301;
+constexpr int kOther = 110302;
 
 class PlunderWinTest : public testsupport::ScreenEnv {
 protected:
@@ -42,17 +45,11 @@ protected:
         Panel::load();
         Panel::hooks() = {};
         engine::Random::seed(7);
-        GlobalSystem::setDropLookup(10, "PartspiecesData", [](int id) -> std::optional<DropBase> {
-            if (id != kWanted && id != 502) return std::nullopt;
-            DropBase b;
-            b.name = "Piece " + std::to_string(id);
-            b.icon = "piece_icon";
-            b.quality = 4;
-            b.ispartpiece = true;
-            return b;
-        });
+        PartDataLib::load();
+        PartDataLib::processData("normal/config/", "parts.txt");
+        PartspiecesDataLib::load();
+        PartspiecesDataLib::processData("normal/config/", "partspieces.txt");
         Panel::hooks().plunderPiecesId = [] { return kWanted; };
-        Panel::hooks().partPieceIcons = [] { return std::vector<std::string>{"piece_icon"}; };
         BattleOver::hooks().plunderRefresh = [this] { ++m_refreshed; };
         BattleOver::hooks().vipHonour = [this](int) { return m_vip; };
         auto& t = TutorialBridge::hooks();
@@ -73,6 +70,8 @@ protected:
         TutorialBridge::load();
         BattleSystem::load();
         GlobalSystem::loadDropLookups();
+        PartspiecesDataLib::load();
+        PartDataLib::load();
         ClientDropDataLib::load();
         VirtualDataLib::load();
         ItemDataLib::load();
@@ -127,7 +126,7 @@ TEST_F(PlunderWinTest, WantedPieceTakenHidesFightAgainAndTheTouchedBoxRevealsThe
     ASSERT_NE(Panel::instance(), nullptr);
     EXPECT_EQ(topLayout(), "panel_game_over_win_qiangduo");
     EXPECT_EQ(text("txt_getpiece_1"), lang("panel_game_over_txt_suipian_comment_1"));
-    EXPECT_EQ(text("txt_getpiece_2"), "Piece 501");
+    EXPECT_EQ(text("txt_getpiece_2"), PartspiecesDataLib::getDataByid(kWanted)->name);
     EXPECT_FALSE(shown(widget("txt_nopieces")));
     EXPECT_FALSE(shown(widget("btn_fight")));
     EXPECT_EQ(Panel::pieceResult(), Panel::Piece::Taken);
@@ -179,7 +178,7 @@ TEST_F(PlunderWinTest, PieceLineAndGrantedBoxFollowTheDrops) {
         int count;
     };
     const Case cases[] = {
-        {{{10, 502, 1}, {1, 1001, 4}}, true, 4},             // another piece: not the wanted one
+        {{{10, kOther, 1}, {1, 1001, 4}}, true, 4},             // another piece: not the wanted one
         {{{1, 1002, 6}}, true, 6},                           // one drop: the spoils alone
         {{}, false, 0},                                      // nothing granted
         {{{1, 1001, 1}, {1, 1002, 1}, {1, 1003, 1}}, false, 0},  // three: none of them is shown
@@ -223,7 +222,7 @@ TEST_F(PlunderWinTest, ReplayReopensTheSameOpenBoxesUntilFightAgainOrClose) {
     EXPECT_FALSE(shown(widget("comment")));
     EXPECT_TRUE(enabled("btn_close", "btn_red"));
     EXPECT_FALSE(shown(widget("btn_fight")));
-    EXPECT_EQ(text("txt_getpiece_2"), "Piece 501");
+    EXPECT_EQ(text("txt_getpiece_2"), PartspiecesDataLib::getDataByid(kWanted)->name);
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(shown(in(cell(i), "bg_box"))) << i;
     EXPECT_TRUE(shown(findNamed(cell(2), "shine")));
     EXPECT_TRUE(shown(findNamed(cell(1), "mask")));
@@ -264,7 +263,7 @@ TEST_F(PlunderWinTest, HonourRewardIsNamedWithTheVipBonus) {
 }
 
 TEST_F(PlunderWinTest, PieceIconsCarryThePieceMark) {
-    win({{10, kWanted, 1}, {10, 502, 3}});
+    win({{10, kWanted, 1}, {10, kOther, 3}});
     EXPECT_NE(findNamed(in(cell(1), "image"), "piece_mark"), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/PaperDataLib.h"
 #include "frame/Constants.h"
 #include "harbour/CanUseSystem.h"
+#include "parts/PartTables.h"
 #include "player/DropOptData.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -161,18 +162,13 @@ TEST_F(BagModelTest, BlueprintRewardsComeFromTheBlueprintTable) {
     PaperDataLib::load();
 }
 
-// Parts, blueprint pieces, part pieces and activity items wait for their features: a test stands
-// in for the parts' table.
-TEST_F(BagModelTest, OtherFeaturesDescribeTheirRewardsThroughTheirLookups) {
+// Part pieces come from the part tables, in the quality of the part they compose.
+TEST_F(BagModelTest, OtherFeaturesDescribeTheirRewardsThroughTheirTables) {
     EXPECT_FALSE(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PARTSPIECE, 5));  // no table yet
-    GlobalSystem::setDropLookup(DROP_TYPE_PARTSPIECE, "PartspiecesData", [](int id) -> std::optional<DropBase> {
-        if (id != 5) return std::nullopt;
-        DropBase b;
-        b.name = "piece";
-        b.quality = 4;
-        b.ispartpiece = true;
-        return b;
-    });
+    writeRes("normal/config/parts.txt", "h1\nh2\n7\t\t1\t255\t4\n");
+    writeRes("normal/config/partspieces.txt", "h1\nh2\n5\t7\n");
+    PartDataLib::processData("normal/config/", "parts.txt");
+    PartspiecesDataLib::processData("normal/config/", "partspieces.txt");
     const auto piece = GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PARTSPIECE, 5);
     ASSERT_TRUE(piece);
     EXPECT_TRUE(piece->ispartpiece);
@@ -181,6 +177,8 @@ TEST_F(BagModelTest, OtherFeaturesDescribeTheirRewardsThroughTheirLookups) {
     EXPECT_FALSE(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PARTSPIECE, 6));
     EXPECT_TRUE(logged("PartspiecesData is Null, dropType:10,id:6"));
     EXPECT_FALSE(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_NIL, 0));
+    PartspiecesDataLib::load();
+    PartDataLib::load();
 }
 
 }  // namespace

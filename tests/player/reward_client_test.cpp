@@ -1,12 +1,13 @@
 // The reward popups in the running client: which rewards glow, and the lucky goddess's forms of
-// both popups with their badge and reveal. The goddess, the parts and the medals are not built
-// yet; the tests stand in for their draw and their tables where the popups read them.
+// both popups with their badge and reveal. The goddess and the medals are not built yet; the
+// tests stand in for their draw and their tables where the popups read them.
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
 
 #include "engine/Label.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
+#include "parts/PartTables.h"
 #include "player/BagTenOpenPanel.h"
 #include "player/ItemsShowPanel.h"
 #include "toolkit/BasePanel.h"
@@ -37,10 +38,7 @@ class RewardClientTest : public testsupport::ClientStandinEnv {
 protected:
     void SetUp() override {
         ClientStandinEnv::SetUp();
-        // Ship parts and medals of the quality their id names.
-        RewardView::sources().part = [](int id) {
-            return std::optional<RewardView::Row>({"Part " + std::to_string(id), id, "part_icon", "a part"});
-        };
+        // Medals of the quality their id names; parts come from the parts table.
         RewardView::sources().medal = [](int id) {
             return std::optional<RewardView::Row>({"Medal " + std::to_string(id), id, "medal_icon", "a medal"});
         };
@@ -90,9 +88,13 @@ protected:
 };
 
 // Parts of quality 4 and 5 glow (6 does not), medals only at 5, diamonds always, in both popups.
+// The parts table's turret, Tidebreaker and Admiralty Battery are of quality 4, 5 and 6.
 TEST_F(RewardClientTest, PreciousRewardsGlowInBothPopups) {
-    const std::vector<RewardRecord> records = {{DROP_TYPE_PARTS, 4, 1},     {DROP_TYPE_PARTS, 5, 1},
-                                               {DROP_TYPE_PARTS, 6, 1},     {DROP_TYPE_XUNZHANG, 4, 1},
+    ASSERT_EQ(PartDataLib::getPartById(103)->quality, 4);
+    ASSERT_EQ(PartDataLib::getPartById(6)->quality, 5);
+    ASSERT_EQ(PartDataLib::getPartById(601)->quality, 6);
+    const std::vector<RewardRecord> records = {{DROP_TYPE_PARTS, 103, 1},   {DROP_TYPE_PARTS, 6, 1},
+                                               {DROP_TYPE_PARTS, 601, 1},   {DROP_TYPE_XUNZHANG, 4, 1},
                                                {DROP_TYPE_XUNZHANG, 5, 1},  {DROP_TYPE_CASH, 0, 50},
                                                {DROP_TYPE_GOLD, 0, 100}};
     const std::vector<bool> expected = {true, true, false, false, true, true, false};

@@ -5,6 +5,7 @@
 #include "net/PacketIds.h"
 #include "net/ProtocolMgr.h"
 #include "net/Transport.h"
+#include "parts/PartsSystem.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "player/WhereToGet.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // The player's level, the stage table and the requests are the client's own; the places of the
-// features not built yet (arena, shop, oil-field guard, parts) are recorded.
+// features not built yet (arena, shop, oil-field guard) are recorded.
 class WhereToGetTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
@@ -40,7 +41,6 @@ protected:
         h.openShop = [this] { sent.push_back("shop"); };
         h.enterGuard = [this] { sent.push_back("guard"); };
         h.openPirateLine = [this] { sent.push_back("pirate"); };
-        h.openPartsResolve = [this] { sent.push_back("parts"); };
     }
     void TearDown() override {
         GetGoodFromPanel::hooks() = {};
@@ -102,7 +102,8 @@ TEST_F(WhereToGetTest, ThePirateLineGateReadsItsStageAndTheShopLocksTouches) {
     tap("btn_2", "btn_red");  // the resolve view has no gate
     EXPECT_EQ(GetGoodFromPanel::instance(), nullptr);
     EXPECT_TRUE(SceneSystem::isLock());
-    EXPECT_EQ(sent.back(), "parts");
+    EXPECT_EQ(wire("DcePartsList"), 1);  // the parts screen is asked for, on its resolve view
+    EXPECT_TRUE(PartsSystem::isOpenFlag());
     SceneSystem::setAllTouchEnable(true);
 
     PlayerOptData::setLevel(20);

@@ -4,6 +4,7 @@
 
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
+#include "parts/PartTables.h"
 #include "ships/ExaminePanel.h"
 #include "ships/ShipCardVariants.h"
 #include "ships/ShipChangePanel.h"
@@ -100,13 +101,8 @@ TEST_F(ChoiceTest, ThePictureOpensTheChoiceCardAndTheShipyardCellSetsItsOpenersM
 TEST_F(ChoiceTest, TheCheckPopupNamesTheKindsSkillsAndTheFittedParts) {
     ShipData s = ship("a", TEMPEST);
     s.clear_partslist();
-    for (const char* p : {"0", "12", "0", "34"}) s.add_partslist(p);
+    for (const char* p : {"0", "103", "0", "401"}) s.add_partslist(p);
     sendShips({s, ship("b", ARDEN)});
-    std::vector<int> asked;
-    ShipSystem::hooks().partName = [&](int id) {
-        asked.push_back(id);
-        return std::optional<std::string>("Part " + std::to_string(id));
-    };
     ExaminePanel::open(owned("a"));
     auto* popup = ExaminePanel::instance();
     ASSERT_NE(popup, nullptr);
@@ -115,8 +111,9 @@ TEST_F(ChoiceTest, TheCheckPopupNamesTheKindsSkillsAndTheFittedParts) {
     // Slots 2 and 4 hold parts; 1 and 3 hide in their places.
     EXPECT_FALSE(shown(popup->getChild("accessories_1")));
     EXPECT_TRUE(shown(popup->getChild("accessories_2")));
-    EXPECT_EQ(text(find(popup->getChild("accessories_4"), "txt_introduce")), "Part 34");
-    EXPECT_EQ(asked, (std::vector<int>{12, 34}));
+    // Each filled slot is named from the parts table by its part id.
+    EXPECT_EQ(text(find(popup->getChild("accessories_4"), "txt_introduce")), PartDataLib::getPartById(401)->name);
+    EXPECT_EQ(text(find(popup->getChild("accessories_2"), "txt_introduce")), PartDataLib::getPartById(103)->name);
     ExaminePanel::open(owned("b"));  // one at a time
     EXPECT_EQ(ExaminePanel::instance(), popup);
     tap(popup->getChild("top_right"));

@@ -13,6 +13,7 @@ void registerAllReplies(Server& server) {
     registerCampaignReplies(server);
     registerSocialReplies(server);
     registerShipReplies(server);
+    registerPartReplies(server);
 }
 
 }  // namespace standin

@@ -176,5 +176,12 @@ void registerCampaignReplies(Server& server);
 void registerSocialReplies(Server& server);
 // The owned ships and the fleet of the scenario's "ships" section; after the player replies.
 void registerShipReplies(Server& server);
+// The parts of the scenario's "parts" section; after the ship replies.
+void registerPartReplies(Server& server);
+
+// The parts fitted to each ship (ship server id: its four part slots by part type, "0" for an
+// empty one), kept by the part replies; the fleet replies list them.
+using FittedParts = std::map<std::string, std::vector<std::string>>;
+FittedParts& fittedParts(Server& server);
 
 }  // namespace standin

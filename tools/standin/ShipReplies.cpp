@@ -269,7 +269,10 @@ void sendFleet(Connection& c, Store& store) {
     for (const std::string& id : s.fleet) {
         SoldierData* slot = reply.add_soldierlist();
         slot->set_shipid(id);
-        for (int i = 0; i < 4; ++i) slot->add_partslist("0");
+        const FittedParts& fitted = fittedParts(c.server());
+        const auto parts = fitted.find(id);
+        for (size_t i = 0; i < 4; ++i)
+            slot->add_partslist(parts != fitted.end() && i < parts->second.size() ? parts->second[i] : "0");
         slot->set_captainid(0);
     }
     reply.set_captionid(s.captain);

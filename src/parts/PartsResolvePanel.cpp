@@ -1,0 +1,167 @@
+#include "parts/PartsResolvePanel.h"
+
+#include "engine/Touch.h"
+#include "engine/Widgets.h"
+#include "frame/AudioManager.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
+#include "frame/FileManager.h"
+#include "parts/PartTables.h"
+#include "parts/PartsOptData.h"
+#include "parts/PartsPanel.h"
+#include "parts/PartsSystem.h"
+#include "ships/ShipViews.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+PartsResolvePanel* PartsResolvePanel::s_open = nullptr;
+QualityResolvePanel* QualityResolvePanel::s_open = nullptr;
+
+namespace {
+
+void putRefund(engine::Node* slot, const char* key, const std::string& count, const char* icon) {
+    show(slot, true);
+    setText(slot, "txt_name", lang(key));
+    show(at(slot, "count"), true);
+    setText(slot, "count", count);
+    auto sprite = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + icon + std::string(Config::RES_FORMAT)).sprite;
+    sizePlaceholder(sprite.get(), {60, 60});
+    replaceIn(at(slot, "img"), sprite);
+}
+
+// Up to 14 significant digits, without trailing zeros.
+std::string pointsText(double p) {
+    std::string s = fmt::format("{:.14g}", p);
+    return s;
+}
+
+struct QualityBox {
+    const char* widget;
+    int quality;
+};
+constexpr QualityBox kBoxes[] = {{"quality_a", 4}, {"quality_b", 3}, {"quality_c", 2}, {"quality_d", 1}};
+
+}  // namespace
+
+void fillRefundSlots(engine::Node* middle, long long gold, const std::string& points) {
+    for (const char* name : {"item_2", "item_3", "item_4"}) show(at(middle, name), false);
+    int next = 2;
+    if (gold != 0) putRefund(at(middle, "item_" + std::to_string(next++)), "panel_parts_resolve_txt_coin", std::to_string(gold), "jinbi");
+    if (points != "0" && !points.empty())
+        putRefund(at(middle, "item_" + std::to_string(next++)), "panel_parts_resolve_txt_science_point", points, "science");
+}
+
+// --- confirmation ------------------------------------------------------------------------------
+
+void PartsResolvePanel::load() { s_open = nullptr; }
+
+PartsResolvePanel::Refund PartsResolvePanel::refundOf(const std::vector<std::string>& selection) {
+    double gold = 0;
+    Refund r;
+    for (const auto& id : selection) {
+        const auto part = PartsOptData::GetPartsById(id);
+        if (!part) continue;
+        gold += part->serverData.upgradegold() * REFUND_SHARE;
+        r.points += part->serverData.point() * REFUND_SHARE + (part->baseData ? part->baseData->decomposepoints : 0);
+    }
+    // Summed first, so three shares of 2.4 give 7; a tiny epsilon keeps 0.8 x 10 from reading 7.999.
+    r.gold = static_cast<long long>(std::floor(gold + 1e-9));
+    return r;
+}
+
+void PartsResolvePanel::open(const std::vector<std::string>& selection) {
+    if (s_open) return;
+    new PartsResolvePanel(selection);
+}
+
+PartsResolvePanel::PartsResolvePanel(std::vector<std::string> selection)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_selection(std::move(selection)) {
+    s_open = this;
+    AudioManager::playSound(AudioManager::SOUND_PARTS_FJ);
+    setText(need("txt_introduce"), lang("panel_parts_btn_resolve_parts"));
+    engine::Node* red = need("btn_red");
+    setText(red, "txt_name", lang("panel_parts_resolve_btn_confirm"));
+    onClicked(toolkit::findWidget<engine::Button>(red, "btn_red"), [this] { confirm(); });
+    engine::Node* blue = need("btn_blue");
+    setText(blue, "txt_name", lang("panel_parts_resolve_btn_cancel_1"));
+    onClicked(toolkit::findWidget<engine::Button>(blue, "btn_blue"), [this] { closePanel(); });
+    engine::Node* middle = need("middle");
+    show(at(middle, "item_1"), false);
+    const Refund r = refundOf(m_selection);
+    fillRefundSlots(middle, r.gold, r.points != 0 ? pointsText(r.points) : "0");
+}
+
+void PartsResolvePanel::confirm() {
+    const std::vector<std::string> ids = m_selection;
+    PartsSystem::DecomposeParts(ids, false);
+    PartsPanel::CleanPartResolveList();
+    closePanel();
+}
+
+void PartsResolvePanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}
+
+// --- quality choice ----------------------------------------------------------------------------
+
+void QualityResolvePanel::load() { s_open = nullptr; }
+
+void QualityResolvePanel::open() {
+    if (s_open) return;
+    new QualityResolvePanel();
+}
+
+QualityResolvePanel::QualityResolvePanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
+    s_open = this;
+    setText(need("txt_introduce"), lang("panel_QualityResolve_txt_introduce"));
+    engine::Node* ok = need("btn_confirm");
+    setText(ok, "txt_name", lang("panel_QualityResolve_btn_confirm"));
+    onClicked(toolkit::findWidget<engine::Button>(ok, "btn_red"), [this] { confirm(); });
+    engine::Node* cancel = need("btn_cancel");
+    setText(cancel, "txt_name", lang("panel_QualityResolve_btn_cancel"));
+    onClicked(toolkit::findWidget<engine::Button>(cancel, "btn_blue"), [this] { closePanel(); });
+    engine::Node* mid = need("mid");
+    for (const QualityBox& b : kBoxes) {
+        engine::Node* box = at(mid, b.widget);
+        auto* ckb = toolkit::findWidget<engine::CheckBox>(box, "ckb");
+        if (ckb) {
+            ckb->setSelected(false);
+            // The whole box flips the tick; the box itself takes no touch of its own.
+            ckb->setTouchEnabled(false);
+        }
+        if (!box) continue;
+        box->setTouchEnabled(true);
+        box->setTouchHandler([this, ckb](engine::Node& self, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended && s_open == this && ckb &&
+                self.cascadeBoundingBox().containsPoint(t.location)) {
+                AudioManager::playSound(AudioManager::SOUND_BTN);
+                ckb->setSelected(!ckb->isSelected());
+            }
+            return true;
+        });
+    }
+}
+
+void QualityResolvePanel::confirm() {
+    std::vector<int> chosen;
+    engine::Node* mid = getChild("mid");
+    for (const QualityBox& b : kBoxes) {
+        auto* ckb = toolkit::findWidget<engine::CheckBox>(at(mid, b.widget), "ckb");
+        if (ckb && ckb->isSelected()) chosen.push_back(b.quality);
+    }
+    PartsPanel::QualityResolve(chosen);
+    closePanel();
+}
+
+void QualityResolvePanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}

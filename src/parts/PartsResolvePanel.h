@@ -1,0 +1,56 @@
+#pragma once
+// The two dialogs of the Resolve tab: the confirmation that previews what the ticked parts give
+// back and sends the resolve, and the quality choice that ticks every listed part of the chosen
+// grades at once. Both lie over the parts screen.
+
+#include "toolkit/BasePanel.h"
+
+#include <string>
+#include <vector>
+
+class PartsResolvePanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "alert_retired";
+    static constexpr double REFUND_SHARE = 0.8;
+
+    // Nothing while one is open.
+    static void open(const std::vector<std::string>& selection);
+    static PartsResolvePanel* instance() { return s_open; }
+    static void load();
+    // Gold: the floor of the summed shares of upgradegold. Points: the shares of point plus the
+    // rows' decomposepoints, unrounded.
+    struct Refund {
+        long long gold = 0;
+        double points = 0;
+    };
+    static Refund refundOf(const std::vector<std::string>& selection);
+
+    void closePanel() override;
+
+private:
+    explicit PartsResolvePanel(std::vector<std::string> selection);
+    void confirm();
+
+    static PartsResolvePanel* s_open;
+    std::vector<std::string> m_selection;
+};
+
+class QualityResolvePanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "alert_quality_resolve";
+
+    static void open();
+    static QualityResolvePanel* instance() { return s_open; }
+    static void load();
+    void closePanel() override;
+
+private:
+    QualityResolvePanel();
+    void confirm();
+
+    static QualityResolvePanel* s_open;
+};
+
+// Fills refund slots item_2.. of an "alert_retired" dialog in order: gold when not 0, then points
+// when not 0; item_1 is left to the caller, unused slots are hidden.
+void fillRefundSlots(engine::Node* middle, long long gold, const std::string& points);

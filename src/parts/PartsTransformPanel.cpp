@@ -1,0 +1,280 @@
+#include "parts/PartsTransformPanel.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "engine/Widgets.h"
+#include "frame/AudioManager.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/FileManager.h"
+#include "frame/SpriteHelpers.h"
+#include "frame/Toasts.h"
+#include "frame/TutorialBridge.h"
+#include "parts/PartTables.h"
+#include "parts/PartViews.h"
+#include "parts/PartsDetailPanel.h"
+#include "parts/PartsPanel.h"
+#include "parts/PartsSystem.h"
+#include "player/PlayerOptData.h"
+#include "player/WhereToGet.h"
+#include "ships/ShipSystem.h"
+#include "ships/ShipViews.h"
+#include "toolkit/LoadingFrame.h"
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+PartsTransformPanel* PartsTransformPanel::s_open = nullptr;
+
+namespace {
+
+constexpr engine::Color3B kLinkBlue{53, 176, 254};
+
+struct State {
+    bool listening = false;
+    bool particleReady = true;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+
+const std::string& font() {
+    static const std::string f(Config::RES_FONT_UI_PATH);
+    return f;
+}
+
+std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size) {
+    auto block = ColorLabel::create(w, h, size);
+    if (holder) {
+        holder->removeAllChildren();
+        block->layer()->setPosition(0, h / 2);
+        holder->addChild(block->layer());
+    }
+    return block;
+}
+
+std::shared_ptr<engine::Sprite> techIcon() {
+    auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + "kejidianshu_2" + std::string(Config::RES_FORMAT)).sprite;
+    sizePlaceholder(icon.get(), {36, 36});
+    return icon;
+}
+
+}  // namespace
+
+void playPartLevelUp(engine::Node* holder, engine::Node* scheduler) {
+    if (!holder || !scheduler || !st().particleReady) return;
+    const std::string base = std::string(Config::UI_PATH) + "panel_parts_upgrade/peijianshengji";
+    auto effect = GlobalSystem::addAnimationByBone(base + std::string(Config::RES_FORMAT), base + ".plist", base + ".xml",
+                                                   "peijianshengji", true);
+    if (!effect) return;
+    effect->setName("upgrade_effect");
+    effect->setScale(1);
+    effect->play("normal");
+    holder->addChild(effect);
+    st().particleReady = false;
+    std::weak_ptr<engine::Node> weak = effect;
+    scheduler->scheduleOnce(
+        [weak](double) {
+            if (auto e = weak.lock()) e->removeFromParent();
+            st().particleReady = true;
+        },
+        1.0);
+}
+
+void resetPartLevelUp() { st().particleReady = true; }
+
+void PartsTransformPanel::load() {
+    s_open = nullptr;
+    st() = State{};
+}
+
+void PartsTransformPanel::open(PartsOptData::Ptr part, int origin) {
+    if (s_open || !part || !part->baseData) return;
+    new PartsTransformPanel(std::move(part), origin);
+}
+
+PartsTransformPanel::PartsTransformPanel(PartsOptData::Ptr part, int origin)
+    : BasePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
+    s_open = this;
+    onClicked(need<engine::Button>("top"), [this] { closePanel(); });
+    if (engine::Node* back = need("btn_back")) {
+        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
+        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { this->back(); });
+    }
+    engine::Node* red = need("btn_red");
+    setText(red, "txt_name", lang("panel_parts_transform_btn_red"));
+    onClicked(toolkit::findWidget<engine::Button>(red, "btn_red"), [this] { press(); });
+    engine::Node* left = need("left");
+    PartViews::putIcon(at(left, "part_bg"), at(left, "parts_img"), *m_part, true);
+    fill(true);
+    addLink();
+    // A request that is never answered must not leave the button dead: it comes back when the
+    // overlay gives up waiting.
+    if (engine::Node* root = layout())
+        root->schedule(
+            [this](double) {
+                if (!m_waiting || LoadingFrame::overlay() != nullptr) return;
+                m_waiting = false;
+                setButtonTouchable(true);
+            },
+            1.0);
+    if (!st().listening) {
+        st().listening = true;
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
+    }
+    TutorialBridge::runStep();
+}
+
+void PartsTransformPanel::fill(bool first) {
+    const PartRow& row = *m_part->baseData;
+    const PartsData& d = m_part->serverData;
+    const int r = d.remouldlevel();
+    m_cost = static_cast<long long>(PartRow::entry(row.remouldCostPoint, r + 1).value_or(0));
+    engine::Node* right = getChild("right");
+    if (first) {
+        setText(right, "equip", PartsSystem::equipText(row.equipfor));
+        setText(right, "quality_comment", lang("panel_parts_detail_txt_quality_comment"));
+        setText(right, "quality", std::to_string(row.quality));
+        setText(right, "lvl_comment", lang("panel_parts_txt_parts_lvl_comment"));
+    }
+    setText(right, "parts_lvl", std::to_string(d.upgradelevel()));
+    PartViews::putName(at(right, "parts_name"), *m_part);
+    setText(right, "parts_type", PartViews::typeName(row.type));
+    setText(right, "remould_comment", lang("panel_parts_transform_txt_comment_1"));
+    auto remould = blockIn(at(right, "remould"), 240, 26, 20);
+    if (m_cost != 0) {
+        remould->addString(r == 0 ? "0" : "+" + std::to_string(r), font(), PartViews::kGreen, false, 5, true);
+        addArrow(*remould);
+        remould->addString("+" + std::to_string(r + 1), font(), PartViews::kGreen, false, 5, true);
+    } else {
+        remould->addString(lang("panel_parts_upgrade_txt_lvlmax"), font(), PartViews::kGreen, false, 5, true);
+    }
+    setText(right, "comment_2", PartViews::attributeCaption(row.upgradeType, "  :"));
+    setText(right, "value_2", std::to_string(row.mainValue(d.upgradelevel())));
+    setColor(at(right, "value_2"), kWhite);
+    setText(right, "comment_3", PartViews::attributeCaption(row.remouldType, " +"));
+    auto bonus = blockIn(at(right, "value_3"), 240, 26, 20);
+    bonus->addString(PartViews::bonusNumber(*m_part, r) + "%", font(), PartViews::kOrange, false, 5, true);
+    if (m_cost != 0) {
+        addArrow(*bonus);
+        bonus->addString(PartViews::bonusNumber(*m_part, r + 1) + "%", font(), PartViews::kGreen, false, 5, true);
+    }
+    replaceIn(at(right, "own_since_img"), techIcon());
+    setText(right, "own_since_point", lang("panel_parts_transform_txt_own"));
+    const int owned = PlayerOptData::getTechpoints();
+    setText(right, "since_point_own", std::to_string(owned));
+    for (const char* name : {"need_scince_point", "scince_img", "scince_point"}) show(at(right, name), m_cost != 0);
+    if (m_cost == 0) return;
+    setText(right, "need_scince_point", lang("panel_parts_transform_txt_needcoin"));
+    replaceIn(at(right, "scince_img"), techIcon());
+    setText(right, "scince_point", std::to_string(m_cost));
+    setColor(at(right, "scince_point"), m_cost > owned ? PartViews::kRed : kWhite);
+}
+
+void PartsTransformPanel::addLink() {
+    engine::Node* root = layout();
+    if (!root) return;
+    const float x = -120, y = -200;
+    auto link = engine::Label::create(lang("panel_get_goods_txt_btn_title_3_1"), "", 24, {}, engine::TextAlign::Left);
+    link->setName("points_link");
+    link->setAnchorPoint({0, 0.5f});
+    link->setColor(kLinkBlue);
+    link->setPosition(x, y);
+    link->setTouchEnabled(true);
+    link->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Ended && s_open == this && self.cascadeBoundingBox().containsPoint(t.location))
+            GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJD, this);
+        return true;
+    });
+    root->addChild(link);
+    // The underline: a rule as wide as the words, under them (a second label on the same spot
+    // would be read as two overlapping texts).
+    auto line = engine::LayerColor::create({53, 176, 254, 255}, link->contentSize().width, 2);
+    line->setName("points_link_line");
+    line->setPosition(x, y - 14);
+    root->addChild(line);
+}
+
+bool PartsTransformPanel::buttonTouchable() const {
+    auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red");
+    return b && b->isTouchEnabled();
+}
+
+void PartsTransformPanel::setButtonTouchable(bool on) {
+    if (engine::Node* b = toolkit::findWidget(getChild("btn_red"), "btn_red")) b->setTouchEnabled(on);
+}
+
+void PartsTransformPanel::press() {
+    const int r = m_part->serverData.remouldlevel();
+    if (m_cost > PlayerOptData::getTechpoints()) {
+        toast(lang("panel_parts_transform_txt_windword_4"));
+        return;
+    }
+    if (!PartRow::entry(m_part->baseData->remouldCostPoint, r + 1)) {
+        toast(lang("panel_parts_transform_txt_windword_3"));
+        return;
+    }
+    LoadingFrame_SetCallback_falg(3);
+    LoadingFrame_NoImg_Show();
+    setButtonTouchable(false);
+    m_waiting = true;
+    PartsSystem::TransformParts(m_part->serverData.id(), false);
+}
+
+void PartsTransformPanel::Wind_Words(int res) {
+    LoadingFrame_NoImg_Hide();
+    if (!s_open) return;
+    s_open->m_waiting = false;
+    s_open->setButtonTouchable(true);
+    switch (res) {
+        case 0:
+            showParticle();
+            AudioManager::playSound(AudioManager::SOUND_PARTS_SJ);
+            toast(lang("panel_parts_transform_txt_windword_1"));
+            break;
+        case 1: toast(lang("panel_parts_transform_txt_windword_2")); break;
+        case 2: toast(lang("panel_parts_transform_txt_windword_3")); break;
+        case 3: toast(lang("panel_parts_transform_txt_windword_4")); break;
+        default: break;
+    }
+}
+
+void PartsTransformPanel::showParticle() {
+    if (!s_open) return;
+    playPartLevelUp(at(s_open->getChild("left"), "parts_img"), s_open->layout());
+}
+
+void PartsTransformPanel::refresh() {
+    if (s_open) s_open->fill(false);
+}
+
+void PartsTransformPanel::back() {
+    const int origin = m_origin;
+    closePanel();
+    if (origin == detail) {
+        PartsDetailPanel::onBackBtnClicked();
+        if (const auto& close = ShipSystem::hooks().marineClose) close();
+    } else {
+        PartsPanel::onCloseBtnClicked();
+    }
+}
+
+void PartsTransformPanel::onBackBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+void PartsTransformPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) {
+        s_open = nullptr;
+        resetPartLevelUp();
+    }
+    BasePanel::closePanel();
+}

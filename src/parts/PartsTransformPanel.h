@@ -1,0 +1,46 @@
+#pragma once
+// The part remould screen: raises one owned part's remould level by one with technology points.
+// It checks the points and whether a next level exists; the server's result is a toast, and the
+// new level arrives with the part's update.
+
+#include "parts/PartsOptData.h"
+#include "toolkit/BasePanel.h"
+
+class PartsTransformPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_parts_transform";
+    static constexpr int detail = 1;
+    static constexpr int parts = 2;
+
+    // Nothing while the screen is open.
+    static void open(PartsOptData::Ptr part, int origin = parts);
+    static void Wind_Words(int res);
+    static void refresh();
+    static void showParticle();
+    static void onBackBtnClicked();
+    static PartsTransformPanel* instance() { return s_open; }
+    static void load();
+
+    void closePanel() override;
+    bool buttonTouchable() const;
+    long long cost() const { return m_cost; }
+
+private:
+    PartsTransformPanel(PartsOptData::Ptr part, int origin);
+    void fill(bool first);
+    void press();
+    void setButtonTouchable(bool on);
+    void back();
+    void addLink();
+
+    static PartsTransformPanel* s_open;
+    PartsOptData::Ptr m_part;
+    int m_origin;
+    long long m_cost = 0;
+    bool m_waiting = false;
+};
+
+// The shared level-up effect of the two screens: plays on the holder unless one is playing.
+void playPartLevelUp(engine::Node* holder, engine::Node* scheduler);
+// Lets the effect play again (a screen closed while it played).
+void resetPartLevelUp();

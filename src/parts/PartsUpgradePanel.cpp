@@ -1,0 +1,266 @@
+#include "parts/PartsUpgradePanel.h"
+
+#include "engine/Widgets.h"
+#include "frame/AudioManager.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/FileManager.h"
+#include "frame/Toasts.h"
+#include "frame/TutorialBridge.h"
+#include "parts/PartTables.h"
+#include "parts/PartViews.h"
+#include "parts/PartsDetailPanel.h"
+#include "parts/PartsPanel.h"
+#include "parts/PartsSystem.h"
+#include "parts/PartsTransformPanel.h"
+#include "player/PlayerOptData.h"
+#include "ships/ShipSystem.h"
+#include "ships/ShipViews.h"
+#include "toolkit/LoadingFrame.h"
+
+#include <cmath>
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+PartsUpgradePanel* PartsUpgradePanel::s_open = nullptr;
+
+namespace {
+
+struct State {
+    bool listening = false;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+
+const std::string& font() {
+    static const std::string f(Config::RES_FONT_UI_PATH);
+    return f;
+}
+
+std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size) {
+    auto block = ColorLabel::create(w, h, size);
+    if (holder) {
+        holder->removeAllChildren();
+        block->layer()->setPosition(0, h / 2);
+        holder->addChild(block->layer());
+    }
+    return block;
+}
+
+// "999999" stays; from a million on the whole thousands and "K".
+std::string costText(long long cost) { return cost > 999999 ? std::to_string(cost / 1000) + "K" : std::to_string(cost); }
+
+}  // namespace
+
+PartsUpgradePanel::Hooks& PartsUpgradePanel::hooks() {
+    static Hooks h;
+    return h;
+}
+
+void PartsUpgradePanel::load() {
+    s_open = nullptr;
+    st() = State{};
+}
+
+void PartsUpgradePanel::open(PartsOptData::Ptr part, int origin) {
+    if (s_open || !part || !part->baseData) return;
+    new PartsUpgradePanel(std::move(part), origin);
+}
+
+PartsUpgradePanel::PartsUpgradePanel(PartsOptData::Ptr part, int origin)
+    : BasePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
+    s_open = this;
+    onClicked(need<engine::Button>("top"), [this] { closePanel(); });
+    if (engine::Node* back = need("btn_back")) {
+        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
+        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { this->back(); });
+    }
+    engine::Node* red = need("btn_red");
+    setText(red, "txt_name", lang("panel_parts_upgrade_btn_red"));
+    onClicked(toolkit::findWidget<engine::Button>(red, "btn_red"), [this] { press(false); });
+    engine::Node* blue = need("btn_blue");
+    setText(blue, "txt_name", lang("panel_parts_upgrade_btn_blue"));
+    onClicked(toolkit::findWidget<engine::Button>(blue, "btn_blue"), [this] { press(true); });
+    engine::Node* left = need("left");
+    PartViews::putIcon(at(left, "part_bg"), at(left, "parts_img"), *m_part, true);
+    fill(true);
+    // The buttons come back with the reply, or when the overlay gives up waiting for it: a lost
+    // reply must not leave the screen without its actions.
+    if (engine::Node* root = layout())
+        root->schedule(
+            [this](double) {
+                if (!m_waiting || LoadingFrame::overlay() != nullptr) return;
+                m_waiting = false;
+                m_all = false;
+                setButtonsTouchable(true);
+            },
+            1.0);
+    if (!st().listening) {
+        st().listening = true;
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
+    }
+    TutorialBridge::runStep();
+}
+
+void PartsUpgradePanel::fill(bool first) {
+    const PartRow& row = *m_part->baseData;
+    const PartsData& d = m_part->serverData;
+    const int level = d.upgradelevel();
+    m_cost = Convert::wholeOr(PartsUpgradeDataLib::getUpCostByLevelAndQuiality(level + 1, row.quality, row.type));
+    engine::Node* right = getChild("right");
+    PartViews::putName(at(right, "parts_name"), *m_part);
+    setText(right, "equip", PartsSystem::equipText(row.equipfor));
+    setText(right, "parts_type", PartViews::typeName(row.type));
+    setText(right, "comment_1", PartViews::attributeCaption(row.upgradeType, "  :"));
+    auto value = blockIn(at(right, "value_1"), 240, 26, 20);
+    value->addString(std::to_string(row.mainValue(level)), font(), kWhite, false, 5, true);
+    if (m_cost != 0) {
+        const double gain = (row.basicValue + row.upgradeValue * level) - row.basicValue - row.upgradeValue * (level - 1);
+        value->addString(" + ", font(), kWhite, false, 5, true);
+        value->addString(std::to_string(static_cast<long long>(std::floor(gain + 1e-9))), font(), PartViews::kGreen, false, 5, true);
+    }
+    const int r = d.remouldlevel();
+    show(at(right, "comment_2"), r != 0);
+    show(at(right, "value_2"), r != 0);
+    if (r != 0) {
+        setText(right, "comment_2", PartViews::attributeCaption(row.remouldType, " +"));
+        blockIn(at(right, "value_2"), 240, 26, 20)
+            ->addString(PartViews::bonusNumber(*m_part, r) + " %", font(), PartViews::kOrange, false, 5, true);
+    }
+    setText(right, "quality_comment", lang("panel_parts_detail_txt_quality_comment"));
+    setText(right, "quality", std::to_string(row.quality));
+    auto lvl = blockIn(at(right, "parts_lvl"), 300, 30, 22);
+    if (m_cost != 0 && level != PartsUpgradeDataLib::getPartsMaxLevel()) {
+        lvl->addString(std::to_string(level), font(), kWhite, false, 5, true);
+        addArrow(*lvl);
+        lvl->addString(std::to_string(level + 1), font(), kWhite, false, 5, true);
+    } else {
+        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), font(), kWhite, false, 5, true);
+    }
+    m_levelNow = level;
+    if (first) m_levelBefore = level;
+    engine::Node* coin = at(right, "scince_img");
+    engine::Node* price = at(right, "scince_point");
+    show(coin, m_cost != 0);
+    show(price, m_cost != 0);
+    if (m_cost == 0) return;
+    if (first) {
+        auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + "coin_2" + std::string(Config::RES_FORMAT)).sprite;
+        sizePlaceholder(icon.get(), {36, 36});
+        replaceIn(coin, icon);
+    }
+    setText(price, costText(m_cost));
+    setColor(price, m_cost > PlayerOptData::getGold() ? PartViews::kRed : kWhite);
+}
+
+bool PartsUpgradePanel::buttonsTouchable() const {
+    auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red");
+    return b && b->isTouchEnabled();
+}
+
+void PartsUpgradePanel::setButtonsTouchable(bool on) {
+    for (const auto& [group, name] : {std::pair{"btn_blue", "btn_blue"}, std::pair{"btn_red", "btn_red"}})
+        if (engine::Node* b = toolkit::findWidget(getChild(group), name)) b->setTouchEnabled(on);
+}
+
+void PartsUpgradePanel::press(bool all) {
+    const int level = m_part->serverData.upgradelevel();
+    if (level >= 3 * PlayerOptData::getLevel()) {
+        toast(lang("panel_parts_upgrade_txt_windword_3"));
+        return;
+    }
+    if (m_cost > PlayerOptData::getGold()) {
+        toast(lang("panel_parts_upgrade_txt_windword_4"));
+        return;
+    }
+    if (all) {
+        const auto& gate = hooks().vipAutoPartUp;
+        if (!gate || !gate(PlayerOptData::getViplevel())) {
+            const auto& lowest = hooks().vipAutoPartUpLevel;
+            const auto vip = lowest ? lowest() : std::nullopt;
+            toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (vip ? std::to_string(*vip) : "") +
+                  lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
+            return;
+        }
+    }
+    LoadingFrame_SetCallback_falg(3);
+    LoadingFrame_NoImg_Show();
+    setButtonsTouchable(false);
+    m_waiting = true;
+    m_all = all;
+    PartsSystem::UpgradeParts(m_part->serverData.id(), all);
+    if (!all) TutorialBridge::runStep();
+}
+
+void PartsUpgradePanel::Wind_Words(int res) {
+    LoadingFrame_NoImg_Hide();
+    if (!s_open) return;
+    PartsUpgradePanel& p = *s_open;
+    p.m_waiting = false;
+    p.setButtonsTouchable(true);
+    switch (res) {
+        case 0: {
+            showParticle();
+            AudioManager::playSound(AudioManager::SOUND_PARTS_SJ);
+            const int gained = p.m_levelNow - p.m_levelBefore;
+            if (gained == 1) {
+                toast(lang("panel_parts_upgrade_txt_windword_1"));
+            } else if (!p.m_all) {
+                GlobalSystem::Wind_Words(nullptr, lang("panel_parts_upgrade_txt_windword_5") + std::to_string(gained), 253,
+                                         205, 122, 0, 0, true);
+            } else {
+                toast(lang("panel_parts_upgrade_txt_windword_6"));
+            }
+            p.m_levelBefore = p.m_levelNow;
+            break;
+        }
+        case 1: toast(lang("panel_parts_upgrade_txt_windword_2")); break;
+        case 2: toast(lang("panel_parts_upgrade_txt_windword_3")); break;
+        case 3: toast(lang("panel_parts_upgrade_txt_windword_4")); break;
+        default: break;
+    }
+    p.m_all = false;
+}
+
+void PartsUpgradePanel::showParticle() {
+    if (!s_open) return;
+    playPartLevelUp(at(s_open->getChild("left"), "parts_img"), s_open->layout());
+}
+
+void PartsUpgradePanel::refresh() {
+    if (s_open) s_open->fill(false);
+}
+
+void PartsUpgradePanel::back() {
+    const int origin = m_origin;
+    closePanel();
+    if (origin == detail) {
+        PartsDetailPanel::onBackBtnClicked();
+        if (const auto& close = ShipSystem::hooks().marineClose) close();
+    } else {
+        PartsPanel::onCloseBtnClicked();
+    }
+}
+
+void PartsUpgradePanel::onBackBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+void PartsUpgradePanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) {
+        s_open = nullptr;
+        resetPartLevelUp();
+        TutorialBridge::cleanPanel();
+        TutorialBridge::runStep();
+    }
+    BasePanel::closePanel();
+}

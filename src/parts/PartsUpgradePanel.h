@@ -1,0 +1,56 @@
+#pragma once
+// The part upgrade screen: raises one owned part's upgrade level with gold, one level or (a VIP
+// privilege) as many as the server grants. It checks the level cap and the gold first; the
+// server's result is a toast, and the new level arrives with the part's update before it.
+
+#include "parts/PartsOptData.h"
+#include "toolkit/BasePanel.h"
+
+#include <functional>
+#include <optional>
+
+class PartsUpgradePanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_parts_upgrade";
+    static constexpr int detail = 1;
+    static constexpr int parts = 2;
+
+    // Recharge and VIP, not built yet: whether the VIP row of a level has autoPartUp 1 (unset:
+    // no), and the lowest level whose row has it (unset: none).
+    struct Hooks {
+        std::function<bool(int vipLevel)> vipAutoPartUp;
+        std::function<std::optional<int>()> vipAutoPartUpLevel;
+    };
+    static Hooks& hooks();
+
+    // Nothing while the screen is open.
+    static void open(PartsOptData::Ptr part, int origin);
+    static void Wind_Words(int res);
+    static void refresh();
+    static void showParticle();
+    static void onBackBtnClicked();
+    static PartsUpgradePanel* instance() { return s_open; }
+    static void load();
+
+    void closePanel() override;
+    // Whether the two action buttons take touches (false while a request waits).
+    bool buttonsTouchable() const;
+    // The gold of the next level; 0 when the table has none.
+    long long cost() const { return m_cost; }
+
+private:
+    PartsUpgradePanel(PartsOptData::Ptr part, int origin);
+    void fill(bool first);
+    void press(bool all);
+    void setButtonsTouchable(bool on);
+    void back();
+
+    static PartsUpgradePanel* s_open;
+    PartsOptData::Ptr m_part;
+    int m_origin;
+    long long m_cost = 0;
+    int m_levelBefore = 0;
+    int m_levelNow = 0;
+    bool m_all = false;
+    bool m_waiting = false;
+};
