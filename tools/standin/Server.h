@@ -160,5 +160,7 @@ void registerLoginReplies(Server& server);
 void registerCampaignReplies(Server& server);
 // The owned ships and the fleet of the scenario's "ships" section; after the player replies.
 void registerShipReplies(Server& server);
+// The captains of the scenario's "captains" section and the captain of each fleet slot.
+void registerCaptainReplies(Server& server);
 
 }  // namespace standin

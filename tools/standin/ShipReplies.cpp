@@ -266,11 +266,13 @@ void sendUpdate(Connection& c, Store& store, const Ship& ship) {
 void sendFleet(Connection& c, Store& store) {
     ShipState& s = store.of(c.server());
     auto& reply = c.server().make<DseSoldierList>(ID_DseSoldierList);
-    for (const std::string& id : s.fleet) {
+    // The captain of each slot is the captains' (CaptainReplies); none without them.
+    const auto& captains = c.server().shared<std::vector<int>>("fleet.captains", [] { return std::vector<int>(kSlots, 0); });
+    for (size_t i = 0; i < s.fleet.size(); ++i) {
         SoldierData* slot = reply.add_soldierlist();
-        slot->set_shipid(id);
-        for (int i = 0; i < 4; ++i) slot->add_partslist("0");
-        slot->set_captainid(0);
+        slot->set_shipid(s.fleet[i]);
+        for (int k = 0; k < 4; ++k) slot->add_partslist("0");
+        slot->set_captainid(i < captains.size() ? captains[i] : 0);
     }
     reply.set_captionid(s.captain);
     c.send(reply);
