@@ -29,7 +29,7 @@ void JianZhangJinShengPanel::open(int captainId) {
 
 void JianZhangJinShengPanel::Wind_Words(int res) {
     if (res < 0 || res > 5) return;
-    toast("panel_jianzhang_jinsheng_wind_" + std::to_string(res + 1));
+    GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_jinsheng_wind_" + std::to_string(res + 1)), 255, 255, 255);
     if (res == 0 && s_open) {
         s_open->ResetData();
         s_open->update();

@@ -28,7 +28,7 @@ void JianZhangUpgradePanel::open(int captainId) {
 
 void JianZhangUpgradePanel::Wind_Words(int res) {
     if (res < 0 || res > 5) return;
-    toast("panel_jianzhang_upgrade_wind_" + std::to_string(res + 1));
+    GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_upgrade_wind_" + std::to_string(res + 1)), 255, 255, 255);
     if (res == 0 && s_open) {
         s_open->ResetData();
         s_open->update();

@@ -751,12 +751,12 @@ void JianzhangPanel::BuyRecruitItem_wind_word(int res) {
 }
 
 void JianzhangPanel::Hecheng_wind_word(int res) {
-    if (res >= 0 && res <= 4) toast("panel_jianzhang_hecheng_wind_" + std::to_string(res + 1));
+    if (res >= 0 && res <= 4) GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_hecheng_wind_" + std::to_string(res + 1)), 255, 255, 255);
 }
 
 void JianzhangPanel::Jiegu_wind_word(int res) {
     if (res == 0 && s_open) s_open->m_selection.clear();
-    if (res >= 0 && res <= 5) toast("panel_jianzhang_jiegu_wind_" + std::to_string(res + 1));
+    if (res >= 0 && res <= 5) GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_jiegu_wind_" + std::to_string(res + 1)), 255, 255, 255);
 }
 
 void JianzhangPanel::creatItem(const CaptainRow& row) {
