@@ -28,6 +28,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
+#include "player/PlayerRequests.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipViews.h"
@@ -230,6 +231,9 @@ JianzhangPanel::JianzhangPanel()
     if (layout()) layout()->addChild(m_spiral);
     m_card = need("item");
     show(m_card, false);
+    // The token counters read the bag, which the game entry does not fetch: ask for it, so that
+    // the counters and the recruit buttons' token tests see what the player holds.
+    SocketSender::getBagItemData();
 }
 
 void JianzhangPanel::initBtn() {
