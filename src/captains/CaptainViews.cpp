@@ -83,6 +83,17 @@ void pressable(engine::Node* node, std::function<void()> action) {
     });
 }
 
+void turnAboutCentre(engine::Node* label, float degrees) {
+    if (!label) return;
+    if (label->anchorPoint().x != 0.5f) {
+        const engine::Size size = label->contentSize();
+        const engine::Vec2 a = label->anchorPoint();
+        label->setPosition(label->position().x + size.width * (0.5f - a.x), label->position().y + size.height * (0.5f - a.y));
+        label->setAnchorPoint({0.5f, 0.5f});
+    }
+    label->setRotation(degrees);
+}
+
 void playFlash(engine::Node* holder) {
     if (!holder) return;
     const std::string base = std::string(Config::UI_PATH) + "panel_jianzhang/jainzhang_zhaomu";

@@ -37,6 +37,8 @@ std::shared_ptr<ColorLabel> putRuns(engine::Node* holder, const std::vector<std:
                                     float width = 460, float height = 20, float fontSize = 18);
 // A node that shrinks to 0.9 while pressed and, released inside itself, acts.
 void pressable(engine::Node* node, std::function<void()> action);
+// Turns a label about its own centre (the layout places labels by their left edge).
+void turnAboutCentre(engine::Node* label, float degrees);
 // The 18-frame recruit flash, played once in the holder and removed.
 void playFlash(engine::Node* holder);
 // The level text "N" + "panel_jianzhang_upgrade_comment_8".

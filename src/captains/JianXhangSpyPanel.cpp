@@ -71,7 +71,7 @@ JianXhangSpyPanel::JianXhangSpyPanel()
         show(badge, o.discount);
         if (o.discount) {
             setText(badge, "txt_zhekou", lang("panel_shop_txt_spy_comment_3_010"));
-            if (engine::Node* l = at(badge, "txt_zhekou")) l->setRotation(42);
+            CaptainViews::turnAboutCentre(at(badge, "txt_zhekou"), 42);
         }
         const int id = o.id;
         CaptainViews::pressable(panel, guard([id] { JianZhangSystem::DceBuyRecruitItem(id, 2); }));

@@ -130,7 +130,7 @@ void JianZhangChangePanel::draw(engine::Node* cell, int index) {
     if (!runs.empty()) {
         putRuns(at(cell, "equip"), runs, 460, 30, 22);
         setText(at(cell, "shangzhen"), "comment", lang("panel_jianzhang_wode_comment_7"));
-        if (engine::Node* l = at(at(cell, "shangzhen"), "comment")) l->setRotation(30);
+        turnAboutCentre(at(at(cell, "shangzhen"), "comment"), 30);
     }
     const ShipRow* ship = m_entry.shipdata ? m_entry.shipdata->baseData : nullptr;
     const bool first = ship && CaptainRules::firstSkillActive(row, c.level(), ship->country);

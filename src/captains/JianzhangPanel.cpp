@@ -518,7 +518,7 @@ void JianzhangPanel::drawOwn(engine::Node* cell, const Entry& e, bool dismissal)
         putRuns(at(cell, "equip"), runs, 460, 30, 22);
         engine::Node* mark = at(cell, "shangzhen");
         setText(mark, "comment", lang("panel_jianzhang_wode_comment_7"));
-        if (engine::Node* l = at(mark, "comment")) l->setRotation(30);
+        turnAboutCentre(at(mark, "comment"), 30);
     }
     const int held = JianZhangOptData::pieces(row.pieceId);
     const auto cost = CaptainRules::promoteSoulCost(row, c.rank());
@@ -596,7 +596,7 @@ void JianzhangPanel::drawResolve(engine::Node* cell, const Entry& e, bool select
     setText(cell, "junxian", JianZhangSystem::getEquipList(row.goodat).second.value_or(""));
     setColor(at(cell, "junxian"), kWhite);
     engine::Node* stamp = at(cell, "txt_hecheng");
-    if (stamp) stamp->setRotation(-15);
+    turnAboutCentre(stamp, -15);
     setText(stamp, can ? lang("panel_jianzhang_hecheng_comment_3") : lang("panel_jianzhang_hecheng_comment_4"));
     setColor(stamp, can ? kGreen : kRed);
     show(at(cell, "kehecheng"), can);
