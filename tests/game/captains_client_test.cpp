@@ -4,7 +4,13 @@
 
 #include "client_env.h"
 
+#include "captains/JianXhangDuiHuanPanel.h"
+#include "captains/JianXhangSpyPanel.h"
 #include "captains/JianZhangChangePanel.h"
+#include "captains/JianZhangDetailPanel.h"
+#include "captains/JianZhangJinShengPanel.h"
+#include "captains/JianZhangRetiredPanel.h"
+#include "captains/JianZhangShuomingPanel.h"
 #include "captains/JianZhangOpenTenPanel.h"
 #include "captains/JianZhangOptData.h"
 #include "captains/JianZhangShopPanel.h"
@@ -14,6 +20,9 @@
 #include "harbour/BuildingOptData.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipOptData.h"
+#include "support/NodeCheck.h"
+
+#include <functional>
 
 namespace {
 
@@ -115,6 +124,49 @@ TEST_F(CaptainsClientTest, ALevelUpAndAnAssignmentAreAnsweredByTheStandin) {
                                       ShipOptData::getSoliderList()[1].soliderdata.captainid() == 4008; }))
         << "the fleet list with the new captain";
     EXPECT_EQ(JianZhangChangePanel::instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class CaptainScreensTreeTest : public CaptainsClientTest {};
+
+// Each captain screen reads well: no label covered, outside its panel or over another.
+TEST_F(CaptainScreensTreeTest, EveryCaptainScreenPassesTheNodeTreeCheck) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openHall());
+    playSeconds(1.2);
+    JianzhangPanel* hall = JianzhangPanel::instance();
+    EXPECT_EQ(testsupport::screenFaults(), "") << "recruit tab";
+    for (const char* tab : {"btn_jianzhang", "btn_hecheng", "btn_jiegu"}) {
+        tap(in(hall->layout(), tab, "btn"));
+        EXPECT_EQ(testsupport::screenFaults(), "") << tab;
+    }
+    tap(toolkit::findWidget(in(hall->layout(), "panel_jiegu", "btn_1"), "btn_red"));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "dismissal selection";
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {
+        {"card", [] { JianZhangDetailPanel::open(1, 1, 1, 5013); }},
+        {"level-up", [] { JianZhangUpgradePanel::open(5013); }},
+        {"promotion", [] { JianZhangJinShengPanel::open(5013); }},
+        {"choice", [] { JianZhangChangePanel::open(ShipOptData::getSoliderList()[0], 1); }},
+        {"exchange", [] { JianXhangDuiHuanPanel::open(); }},
+        {"purchase", [] { JianXhangSpyPanel::open(); }},
+        {"senior recruit", [] { JianZhangShopPanel::open(); }},
+        {"dismissal", [] { JianZhangRetiredPanel::open({JianZhangOptData::getDataById(2001)}, 1); }},
+        {"help", [] { JianZhangShuomingPanel::open(); }},
+    };
+    for (const Screen& s : screens) {
+        s.open();
+        play(10);
+        EXPECT_EQ(testsupport::screenFaults(), "") << s.name;
+        if (BasePanel* top = BasePanel::topPanel(); top && top->layoutName() != "panel_jianzhang") top->closePanel();
+        play(2);
+    }
 }
 
 }  // namespace
