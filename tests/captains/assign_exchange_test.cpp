@@ -10,6 +10,9 @@
 #include "captains/JianZhangDuiHuanGetPanel.h"
 #include "captains/JianZhangShuomingPanel.h"
 #include "engine/Widgets.h"
+#include "harbour/BaseUI.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/SceneSystem.h"
 
 namespace {
 
@@ -154,6 +157,54 @@ TEST_F(AssignTest, HelpPagesOpenOnceAndClose) {
     EXPECT_EQ(JianZhangShuomingPanel::instance(), nullptr);
     JianZhangDescPanel::open();
     EXPECT_EQ(text(find(top(), "comment_title")), lang("panel_jianzhang_shuoming_title"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace captainstest;
+
+class ServerEdgesTest : public CaptainsEnv {};
+
+TEST_F(ServerEdgesTest, UnknownCaptainsFromTheServerOpenNothing) {
+    openHall();
+    JianXhangDuiHuanPanel::open();
+    DseExchangeCaptain won;
+    won.set_res(0);
+    won.set_id(31337);
+    serverSends(won);
+    EXPECT_FALSE(JianZhangDuiHuanGetPanel::IsPanel());
+    EXPECT_EQ(JianXhangDuiHuanPanel::instance(), nullptr);
+    sendRecruit(0, {31337}, {false});
+    seconds(2.5);
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    EXPECT_EQ(BasePanel::topPanel()->layoutName(), "panel_jianzhang");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace captainstest;
+
+class FirstFlagTest : public CaptainsEnv {};
+
+// The server's first-flag push makes the next home screen offer the hall once; its OK opens it.
+TEST_F(FirstFlagTest, TheFirstFlagLeadsFromTheHomeScreenToTheHall) {
+    givenPlayer(55);
+    serverSends(DseCaptainFirstFlag());
+    auto ui = std::make_unique<BaseUI>();
+    SceneSystem::uiLayer()->addChild(ui->container());
+    ASSERT_NE(AlertFrame::instance(), nullptr);
+    EXPECT_EQ(text(find(AlertFrame::instance()->layout(), "txt_desc")), lang("panel_formation_windWord8"));
+    sentNames();
+    tap(AlertFrame::instance()->layout(), "btn_ok", "btn_red");
+    EXPECT_EQ(sentNames(), (std::vector<std::string>{"DceShipList", "DceSoldierList", "DceCaptainList",
+                                                     "DceCaptainPieceList", "DceCaptainData"}));
+    sendData();
+    EXPECT_NE(JianzhangPanel::instance(), nullptr);
+    ui->clear();
 }
 
 }  // namespace
