@@ -364,7 +364,7 @@ void JianzhangPanel::selectTab(int tab) {
                          "#The-gray-button_03.png");
         setButtonEnabled(toolkit::findWidget(all, "btn_red"), any);
     }
-    fillList(false);
+    fillList();
 }
 
 void JianzhangPanel::setSelecting(bool on) {
@@ -378,7 +378,7 @@ void JianzhangPanel::setSelecting(bool on) {
         show(box, on);
         if (auto* c = toolkit::findWidget<engine::CheckBox>(box, "btn")) c->setSelected(false);
     }
-    fillList(false);
+    fillList();
 }
 
 void JianzhangPanel::toggle(int captainId, bool on) {
@@ -393,7 +393,7 @@ void JianzhangPanel::tickQuality(int quality, bool on) {
     if (m_list) m_list->updateCurrentItemsData();
 }
 
-void JianzhangPanel::fillList(bool keepPlace) {
+void JianzhangPanel::fillList() {
     switch (m_tab) {
         case ROSTER:
             m_entries = rosterList();
@@ -410,7 +410,6 @@ void JianzhangPanel::fillList(bool keepPlace) {
             break;
         default: return;
     }
-    (void)keepPlace;
 }
 
 void JianzhangPanel::setList(const char* cell, int columns, float width, int display) {

@@ -34,7 +34,7 @@ public:
     static std::vector<Entry> rosterList();
     static std::vector<Entry> composeList();
     static std::vector<Entry> dismissList();
-    // The fleet entry (its ship) a captain serves on, the last in fleet order; null for none.
+    // True when some fleet entry has the captain.
     static bool serves(int captainId);
 
     static void load();
@@ -72,7 +72,8 @@ private:
     JianzhangPanel();
     void initBtn();
     void initLabel();
-    void fillList(bool keepPlace);
+    // The shown tab's entries and cells, from the first entry.
+    void fillList();
     void setList(const char* cell, int columns, float width, int display);
     void drawCell(engine::Node* cell, const Entry& e);
     void drawOwn(engine::Node* cell, const Entry& e, bool dismissal);
