@@ -8,6 +8,8 @@
 #include "captains/JianXhangSpyPanel.h"
 #include "captains/JianZhangChangePanel.h"
 #include "captains/JianZhangDetailPanel.h"
+#include "captains/JianZhangDuiHuanGetPanel.h"
+#include "captains/JianZhangOpenOnePanel.h"
 #include "captains/JianZhangJinShengPanel.h"
 #include "captains/JianZhangRetiredPanel.h"
 #include "captains/JianZhangShuomingPanel.h"
@@ -159,10 +161,14 @@ TEST_F(CaptainScreensTreeTest, EveryCaptainScreenPassesTheNodeTreeCheck) {
         {"senior recruit", [] { JianZhangShopPanel::open(); }},
         {"dismissal", [] { JianZhangRetiredPanel::open({JianZhangOptData::getDataById(2001)}, 1); }},
         {"help", [] { JianZhangShuomingPanel::open(); }},
+        {"one recruited", [] { JianZhangOpenOnePanel::open(5021, true); }},
+        {"ten recruited", [] { JianZhangOpenTenPanel::open({5013, 5021, 5025, 5026, 4008, 4013, 4016, 4024, 3002, 3005},
+                                                           std::vector<bool>(10, true)); }},
+        {"exchanged", [] { JianZhangDuiHuanGetPanel::open(4008, true); }},
     };
     for (const Screen& s : screens) {
         s.open();
-        play(10);
+        playSeconds(3.5);
         EXPECT_EQ(testsupport::screenFaults(), "") << s.name;
         if (BasePanel* top = BasePanel::topPanel(); top && top->layoutName() != "panel_jianzhang") top->closePanel();
         play(2);
