@@ -53,6 +53,23 @@
 #include "ships/ShipupgradePanel.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "ships/ShopSpyShipDitlPanel.h"
+#include "captains/CaptainTables.h"
+#include "captains/JianXhangDuiHuanPanel.h"
+#include "captains/JianXhangSpyPanel.h"
+#include "captains/JianZhangChangePanel.h"
+#include "captains/JianZhangDescPanel.h"
+#include "captains/JianZhangDetailPanel.h"
+#include "captains/JianZhangDuiHuanGetPanel.h"
+#include "captains/JianZhangJinShengPanel.h"
+#include "captains/JianZhangOpenOnePanel.h"
+#include "captains/JianZhangOpenTenPanel.h"
+#include "captains/JianZhangOptData.h"
+#include "captains/JianZhangRetiredPanel.h"
+#include "captains/JianZhangShopPanel.h"
+#include "captains/JianZhangShuomingPanel.h"
+#include "captains/JianZhangSystem.h"
+#include "captains/JianZhangUpgradePanel.h"
+#include "captains/JianzhangPanel.h"
 #include "battle/ViewUnit.h"
 #include "battle/VirtualBattle.h"
 #include "battle/WeatherSystem.h"
@@ -196,6 +213,24 @@ void loadPartScreens() {
     PartsTransformPanel::load();
 }
 
+// The captain hall and the screens it and the captain card open are not modules of their own.
+void loadCaptainScreens() {
+    JianzhangPanel::load();
+    JianZhangOpenOnePanel::load();
+    JianZhangOpenTenPanel::load();
+    JianZhangShopPanel::load();
+    JianXhangSpyPanel::load();
+    JianZhangRetiredPanel::load();
+    JianZhangDetailPanel::load();
+    JianZhangUpgradePanel::load();
+    JianZhangJinShengPanel::load();
+    JianZhangChangePanel::load();
+    JianXhangDuiHuanPanel::load();
+    JianZhangDuiHuanGetPanel::load();
+    JianZhangShuomingPanel::load();
+    JianZhangDescPanel::load();
+}
+
 // The account screens of the login controller are not modules of their own.
 void loadLogin() {
     LoginSystem::load();
@@ -298,9 +333,9 @@ const std::vector<Module>& modules() {
     {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
     {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", nullptr},
     {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", nullptr}, {"VipGiftBlingBlingLib", nullptr},
-    {"ChestExchangeDataLib", nullptr}, {"CaptainDataLib", nullptr}, {"CaptainPieceDataDataLib", nullptr},
-    {"CaptainUpgradeDataLib", nullptr}, {"CaptainRetireDataLib", nullptr},
-    {"CaptainExchangePriceDataLib", nullptr}, {"CaptainRecruitDataLib", nullptr},
+    {"ChestExchangeDataLib", nullptr}, {"CaptainDataLib", CaptainDataLib::load}, {"CaptainPieceDataDataLib", CaptainPieceDataDataLib::load},
+    {"CaptainUpgradeDataLib", CaptainUpgradeData::load}, {"CaptainRetireDataLib", CaptainRetireDataLib::load},
+    {"CaptainExchangePriceDataLib", CaptainExchangePriceDataLib::load}, {"CaptainRecruitDataLib", CaptainRecruitDataLib::load},
     {"OnearmBanditClientDropLib", nullptr},
     // Network (6)
     {"ProtocolMgr", ProtocolMgr::load}, {"PkgMap", stateless}, {"Transport", Transport::load},
@@ -314,7 +349,7 @@ const std::vector<Module>& modules() {
     {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
-    {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", nullptr},
+    {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
     // Channel login adapters (16)
     {"LoginCallBackFunForDL", nullptr}, {"LoginCallBackFunForXunLei", nullptr},
     {"LoginCallBackFunForMI", nullptr}, {"LoginCallBackFunForVivo", nullptr},
@@ -372,7 +407,7 @@ const std::vector<Module>& modules() {
     {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", nullptr},
     {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", nullptr}, {"DenglufanpaiPanel", nullptr},
     {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", nullptr}, {"BindEmailPanel", BindEmailPanel::load},
-    {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", nullptr},
+    {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
     {"AlertShare", nullptr},
     // Feature controllers (73)
     {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
@@ -399,7 +434,7 @@ const std::vector<Module>& modules() {
     {"LuckGirlSystem", nullptr}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
     {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", nullptr},
     {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", nullptr}, {"DenglufanpaiSystem", nullptr},
-    {"LaohujiSystem", nullptr}, {"JianZhangSystem", nullptr},
+    {"LaohujiSystem", nullptr}, {"JianZhangSystem", JianZhangSystem::load},
     };
     return list;
 }

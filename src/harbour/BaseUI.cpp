@@ -20,6 +20,7 @@
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
 #include "campaign/AtlasSystem.h"
+#include "captains/JianZhangSystem.h"
 #include "campaign/CampaignRequests.h"
 #include "frame/TutorialBridge.h"
 #include "harbour/CanUseSystem.h"
@@ -291,7 +292,7 @@ void BaseUI::buildPrompts() {
         {&s.formationPrompt, 0, "panel_formation_windWord5", "panel_formation_get_1",
          [] { tapAction("MarineSystem.openFormation"); }},
         {&s.captainPrompt, 0, "panel_formation_windWord8", "panel_formation_get_1",
-         [] { tapAction("JianZhangSystem.open"); }},
+         [] { JianZhangSystem::openHall(); }},
     };
     for (const Prompt& p : prompts) {
         if (*p.flag || level < p.level) continue;

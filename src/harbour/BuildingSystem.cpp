@@ -1,5 +1,6 @@
 #include "harbour/BuildingSystem.h"
 
+#include "captains/JianZhangSystem.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "frame/Utils.h"
@@ -52,12 +53,7 @@ void onBuildingTap(int id) {
                 GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_jianzhang_60jicheck"), 255, 255, 255);
                 return;
             }
-            utils::callIf(h.captainOpen);
-            sendEmpty(ID_DceShipList);
-            sendEmpty(ID_DceSoldierList);
-            sendEmpty(ID_DceCaptainList);
-            sendEmpty(ID_DceCaptainPieceList);
-            sendEmpty(ID_DceCaptainData);
+            JianZhangSystem::openHall();
             break;
         case BUILD_STAFF:
             if (level < STAFF_OPEN_LEVEL) {

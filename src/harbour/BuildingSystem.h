@@ -12,7 +12,6 @@ namespace BuildingSystem {
 // The open flags of features not built yet that the buildings lead to. An unset hook is
 // skipped; the requests themselves always go out.
 struct Hooks {
-    std::function<void()> captainOpen;       // captains, not built yet: JianZhangSystem.Open
     std::function<void()> guildOpenManage;   // guild, not built yet: GuildOptData.setIsToOpenManage(true)
     std::function<void()> getPaperPiece;     // ship growth, not built yet: PaperSystem.GetPaperPiece
 };

@@ -1,5 +1,7 @@
 #include "social/RadioSystem.h"
 
+#include "captains/CaptainTables.h"
+#include "captains/JianZhangSystem.h"
 #include "parts/PartTables.h"
 #include "ships/ShipDataLib.h"
 #include "campaign/PaperDataLib.h"
@@ -83,7 +85,10 @@ std::string partName(const std::string& id) {
     const PartRow* row = PartDataLib::getPartById(whole(id));
     return row ? row->name : std::string();
 }
-std::string captainName(const std::string& id) { return orEmpty(call(SocialSeams::hooks().captainName, whole(id))); }
+std::string captainName(const std::string& id) {
+    const CaptainRow* row = CaptainDataLib::getDataBtId(whole(id));
+    return row ? row->name : std::string();
+}
 std::string portName(const std::string& id) { return orEmpty(call(SocialSeams::hooks().campBattleMapName, whole(id))); }
 std::string npcName(const std::string& id) { return orEmpty(call(SocialSeams::hooks().campBattleNPCName, whole(id))); }
 std::string rewardName(const std::string& type, const std::string& id, int count) {
@@ -363,7 +368,7 @@ std::map<int, std::string> getParam(const std::vector<std::string>& param, int i
         case 42: case 44: case 45: case 46: s[2] = captainName(P(2)); break;
         case 43:
             s[2] = captainName(P(2));
-            s[3] = orEmpty(call(SocialSeams::hooks().captainRankText, whole(P(3))));
+            s[3] = orEmpty(JianZhangSystem::getJunxian(whole(P(3))));
             break;
         default: break;
     }

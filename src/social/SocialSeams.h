@@ -53,11 +53,8 @@ struct Hooks {
     // Guild (GuildOptData.getManageIsOpen, GuildManagePanel.flagShow).
     std::function<bool()> guildManageIsOpen;
     std::function<void(bool)> guildManageFlagShow;
-    // Medals (MedalDecDataLib.getDataById), captains (CaptainDataLib.getDataBtId,
-    // JianZhangSystem.getJunxian): names.
+    // Medals (MedalDecDataLib.getDataById): names.
     NameOf medalName;
-    NameOf captainName;
-    NameOf captainRankText;
     // Military rank (MilitaryRankDataLib.getDataByid).
     std::function<std::optional<MilitaryRank>(int id)> militaryRank;
     // Welfare centre: ActivityPanel.getItemByData's name of a reward, and

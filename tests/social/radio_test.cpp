@@ -6,6 +6,9 @@
 
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+#include "captains/CaptainTables.h"
+#include "captains/JianZhangSystem.h"
+#include "parts/PartTables.h"
 #include "social/BroadcastTables.h"
 #include "social/SocialSeams.h"
 
@@ -193,6 +196,16 @@ TEST_F(RadioTest, WithNoTipAllowedTheHomeTickerStaysEmpty) {
 }
 
 TEST_F(RadioTest, TemplateSlotsAreFormattedByTheirTemplate) {
+    const auto partName = [](int id) {
+        const PartRow* row = PartDataLib::getPartById(id);
+        return row ? row->name : std::string("(no part)");
+    };
+    const auto captainName = [](int id) {
+        const CaptainRow* row = CaptainDataLib::getDataBtId(id);
+        return row ? row->name : std::string("(no captain)");
+    };
+    ASSERT_FALSE(partName(101).empty());
+    ASSERT_FALSE(captainName(5013).empty());
     const std::string folder = writableDir() + "items/";
     writeFile(folder + "item.txt", "id\tname\ttype\tquality\nint\tval\tint\tint\n9001\t\t3\t6\n9002\t\t3\t4\n");
     ItemDataLib::processData(folder, "item.txt");
@@ -213,6 +226,9 @@ TEST_F(RadioTest, TemplateSlotsAreFormattedByTheirTemplate) {
          {{2, "Tobin Crane"}, {3, lang("panel_personinf_txt_camp_2")}, {4, "-10"}, {5, "+20"}}, {{3, "ff2729"}}},
         {16, {"Hale Everett", "4", "0", "50"}, {{2, "50" + lang("panel_reward_txt_comment_2")}}, {}},
         {9, {"Tobin Crane"}, {{1, "Tobin Crane"}}, {}},
+        // Parts and captains are named from their own tables.
+        {28, {"Tobin Crane", "101"}, {{2, partName(101)}}, {}},
+        {43, {"Tobin Crane", "5013", "2"}, {{2, captainName(5013)}, {3, JianZhangSystem::getJunxian(2).value_or("")}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -14,6 +14,7 @@ void registerAllReplies(Server& server) {
     registerSocialReplies(server);
     registerShipReplies(server);
     registerPartReplies(server);
+    registerCaptainReplies(server);
 }
 
 }  // namespace standin

@@ -183,5 +183,7 @@ void registerPartReplies(Server& server);
 // empty one), kept by the part replies; the fleet replies list them.
 using FittedParts = std::map<std::string, std::vector<std::string>>;
 FittedParts& fittedParts(Server& server);
+// The captains of the scenario's "captains" section and the captain of each fleet slot.
+void registerCaptainReplies(Server& server);
 
 }  // namespace standin

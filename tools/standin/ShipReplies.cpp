@@ -266,14 +266,17 @@ void sendUpdate(Connection& c, Store& store, const Ship& ship) {
 void sendFleet(Connection& c, Store& store) {
     ShipState& s = store.of(c.server());
     auto& reply = c.server().make<DseSoldierList>(ID_DseSoldierList);
-    for (const std::string& id : s.fleet) {
+    // The captain of each slot is the captains' (CaptainReplies); none without them.
+    const auto& captains = c.server().shared<std::vector<int>>("fleet.captains", [] { return std::vector<int>(kSlots, 0); });
+    for (size_t i = 0; i < s.fleet.size(); ++i) {
         SoldierData* slot = reply.add_soldierlist();
+        const std::string& id = s.fleet[i];
         slot->set_shipid(id);
         const FittedParts& fitted = fittedParts(c.server());
         const auto parts = fitted.find(id);
-        for (size_t i = 0; i < 4; ++i)
-            slot->add_partslist(parts != fitted.end() && i < parts->second.size() ? parts->second[i] : "0");
-        slot->set_captainid(0);
+        for (size_t k = 0; k < 4; ++k)
+            slot->add_partslist(parts != fitted.end() && k < parts->second.size() ? parts->second[k] : "0");
+        slot->set_captainid(i < captains.size() ? captains[i] : 0);
     }
     reply.set_captionid(s.captain);
     c.send(reply);

@@ -1,0 +1,77 @@
+#include "captains/JianZhangDescPanel.h"
+
+#include "captains/CaptainViews.h"
+#include "captains/JianZhangShuomingPanel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/ContentSlider.h"
+#include "ships/ShipViews.h"
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+JianZhangDescPanel* JianZhangDescPanel::s_open = nullptr;
+JianZhangShuomingPanel* JianZhangShuomingPanel::s_open = nullptr;
+
+void JianZhangDescPanel::fill(BasePanel& page, const std::string& title, float startY,
+                              const std::vector<std::pair<std::string, float>>& texts) {
+    setText(page.need("comment_title"), lang(title));
+    auto content = engine::Node::create();
+    content->setName("help_content");
+    for (const auto& [key, y] : texts) {
+        auto block = CaptainViews::putRuns(nullptr, {{lang(key), CaptainViews::kWhite}}, 480, 20, 18);
+        block->layer()->setPosition(15, y);
+        content->addChild(block->layer());
+    }
+    engine::Node* huadong = page.need("huadong");
+    if (!huadong) return;
+    content->setPosition(-256, startY);
+    huadong->addChild(content);
+    utils::registerContentSlider(content, 100, 2);
+}
+
+void JianZhangDescPanel::open() {
+    if (s_open) return;
+    new JianZhangDescPanel();
+}
+
+JianZhangDescPanel::JianZhangDescPanel()
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
+    s_open = this;
+    onClicked(need<engine::Button>("close"), [this] { closePanel(); });
+    fill(*this, "panel_jianzhang_shuoming_title", 88, {{"panel_jianzhang_shuoming_1", 15}});
+}
+
+void JianZhangDescPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}
+
+void JianZhangShuomingPanel::open() {
+    if (s_open) return;
+    new JianZhangShuomingPanel();
+}
+
+JianZhangShuomingPanel::JianZhangShuomingPanel()
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
+    s_open = this;
+    onClicked(need<engine::Button>("close"), [this] { closePanel(); });
+    JianZhangDescPanel::fill(*this, "panel_jianzhang_desc_title", 116,
+                             {{"panel_jianzhang_desc_1", 0},
+                              {"panel_jianzhang_desc_2", -22},
+                              {"panel_jianzhang_desc_3", -66},
+                              {"panel_jianzhang_desc_4", -88},
+                              {"panel_jianzhang_desc_5", -110},
+                              {"panel_jianzhang_desc_6", -161},
+                              {"panel_jianzhang_desc_7", -230},
+                              {"panel_jianzhang_desc_8", -300},
+                              {"panel_jianzhang_desc_9", -350},
+                              {"panel_jianzhang_desc_10", -400}});
+}
+
+void JianZhangShuomingPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The short captain help, opened from the captain card and the promotion screen.
+
+#include "toolkit/BasePanel.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class JianZhangDescPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_jianzhang_desc";
+    static void load() { s_open = nullptr; }
+    static void open();
+    static JianZhangDescPanel* instance() { return s_open; }
+    void closePanel() override;
+
+    // Fills a help page: its title, and one white block per text key at its fixed offset.
+    static void fill(BasePanel& page, const std::string& title, float startY,
+                     const std::vector<std::pair<std::string, float>>& texts);
+
+private:
+    JianZhangDescPanel();
+    static JianZhangDescPanel* s_open;
+};

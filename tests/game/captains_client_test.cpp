@@ -1,0 +1,178 @@
+// The whole client against the stand-in as a level-55 player with four captains: the captain hall
+// from the harbour's command centre, ten senior recruits paid with tokens, a level-up and an
+// assignment to a fleet ship, each answered by the stand-in from its own state.
+
+#include "client_env.h"
+
+#include "captains/JianXhangDuiHuanPanel.h"
+#include "captains/JianXhangSpyPanel.h"
+#include "captains/JianZhangChangePanel.h"
+#include "captains/JianZhangDetailPanel.h"
+#include "captains/JianZhangDuiHuanGetPanel.h"
+#include "captains/JianZhangOpenOnePanel.h"
+#include "captains/JianZhangJinShengPanel.h"
+#include "captains/JianZhangRetiredPanel.h"
+#include "captains/JianZhangShuomingPanel.h"
+#include "captains/JianZhangOpenTenPanel.h"
+#include "captains/JianZhangOptData.h"
+#include "captains/JianZhangShopPanel.h"
+#include "captains/JianZhangSystem.h"
+#include "captains/JianZhangUpgradePanel.h"
+#include "captains/JianzhangPanel.h"
+#include "harbour/BuildingOptData.h"
+#include "player/PlayerOptData.h"
+#include "ships/ShipOptData.h"
+#include "support/NodeCheck.h"
+
+#include <functional>
+
+namespace {
+
+using clienttest::ClientTest;
+
+class CaptainsClientTest : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        player()["level"] = 55;
+        player()["gold"] = "2000000";
+        scenario()["bag"]["items"].push_back({{"id", 1270}, {"count", 8}});
+        scenario()["bag"]["items"].push_back({{"id", 1271}, {"count", 2}});
+        scenario()["ships"] = nlohmann::json::parse(R"({
+            "list": [{"id": "501", "shipid": 20505, "level": 30, "name": "Resolute"},
+                     {"id": "503", "shipid": 40700, "level": 12, "name": "Swift"}],
+            "fleet": ["501", "503"], "captain": "501"})");
+        scenario()["captains"] = nlohmann::json::parse(R"({
+            "list": [{"id": 5013, "level": 12, "rank": 2}, {"id": 4008, "level": 8, "rank": 1},
+                     {"id": 3002, "level": 5, "rank": 1}, {"id": 2001, "level": 3, "rank": 1}],
+            "pieces": {"95013": 40}, "junior": 5000, "senior": 200, "fleet": [5013],
+            "juniorLast": 1765800000, "seniorLast": 1765800000})");
+    }
+    void openHall() {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(BUILD_CENTER);
+        ASSERT_NE(it, views.end());
+        tap(it->second->img());
+        ASSERT_TRUE(playUntil([] { return JianzhangPanel::instance() != nullptr; })) << "the captain hall";
+        play(5);
+    }
+    static engine::Node* in(engine::Node* root, std::string_view group, std::string_view name) {
+        engine::Node* g = root ? toolkit::findWidget(root, group) : nullptr;
+        return g ? toolkit::findWidget(g, name) : nullptr;
+    }
+};
+
+TEST_F(CaptainsClientTest, TheCommandCentreOpensTheHallOnTheStandinsCaptains) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openHall());
+    EXPECT_EQ(topLayout(), "panel_jianzhang");
+    EXPECT_EQ(received("DceCaptainData"), 1);
+    ASSERT_EQ(JianZhangOptData::getDataList().size(), 4u);
+    EXPECT_EQ(JianZhangOptData::getDataList().front()->serverData.id(), 5013);
+    EXPECT_EQ(JianZhangSystem::pkgData()->seniorcaptain(), 200);
+    // The fleet list carries the captain of slot 1.
+    ASSERT_FALSE(ShipOptData::getSoliderList().empty());
+    EXPECT_EQ(ShipOptData::getSoliderList()[0].soliderdata.captainid(), 5013);
+    playSeconds(1.2);
+    EXPECT_EQ(labelText(toolkit::findWidget(in(JianzhangPanel::instance()->layout(), "panel_zhaomu", "down"), "3_txt")), "10");
+}
+
+TEST_F(CaptainsClientTest, TenSeniorRecruitsSpendTheTokensAndShowTenCaptains) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openHall());
+    ASSERT_TRUE(playUntil([] { return JianZhangSystem::tokens(3) == 10; })) << "the bag with the tokens";
+    // Not free: the senior recruit popup, then its ten-recruit choice.
+    JianzhangPanel::instance()->recruit(3);
+    ASSERT_NE(JianZhangShopPanel::instance(), nullptr);
+    tap(in(JianZhangShopPanel::instance()->layout(), "10_choujiang", "person_bg"));
+    ASSERT_TRUE(playUntil([] { return JianZhangOpenTenPanel::instance() != nullptr; })) << "the ten results";
+    EXPECT_EQ(received("DceRecruitCaptain"), 1);
+    EXPECT_EQ(JianZhangShopPanel::instance(), nullptr);
+    engine::Node* popup = JianZhangOpenTenPanel::instance()->layout();
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(toolkit::findWidget(popup, "item_" + std::to_string(i))->isVisible()) << i;
+    EXPECT_EQ(labelText(toolkit::findWidget(popup, "txt_gem")), "X0");
+    // The captains the stand-in gave are in the next list.
+    EXPECT_GT(JianZhangOptData::getDataList().size(), 4u);
+    // With no tokens left, ten more opens the purchase instead of sending.
+    tap(in(popup, "btn_3", "btn_red"));
+    EXPECT_EQ(topLayout(), "panel_jianzhang_spy");
+    EXPECT_EQ(received("DceRecruitCaptain"), 1);
+}
+
+TEST_F(CaptainsClientTest, ALevelUpAndAnAssignmentAreAnsweredByTheStandin) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openHall());
+    JianZhangUpgradePanel::open(4008);
+    ASSERT_NE(JianZhangUpgradePanel::instance(), nullptr);
+    tap(in(JianZhangUpgradePanel::instance()->layout(), "btn_upgrade", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return JianZhangOptData::getDataById(4008)->level() == 9; })) << "the level-up";
+    play(5);
+    EXPECT_EQ(labelText(in(JianZhangUpgradePanel::instance()->layout(), "left", "txt_lvl")).substr(0, 1), "9");
+    JianZhangUpgradePanel::instance()->closePanel();
+    play(2);
+
+    // Moreau takes the destroyer of slot 2.
+    JianZhangChangePanel::open(ShipOptData::getSoliderList()[1], 2);
+    ASSERT_NE(JianZhangChangePanel::instance(), nullptr);
+    int moreau = 0;
+    const auto order = JianZhangChangePanel::sorted(ShipOptData::getSoliderList()[1]);
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i]->serverData.id() == 4008) moreau = static_cast<int>(i) + 1;
+    ASSERT_GT(moreau, 0);
+    ListItem* item = JianZhangChangePanel::instance()->list()->getItemAt(moreau);
+    ASSERT_NE(item, nullptr);
+    tap(in(item->view().get(), "btn_blue", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ShipOptData::getSoliderList().size() > 1 &&
+                                      ShipOptData::getSoliderList()[1].soliderdata.captainid() == 4008; }))
+        << "the fleet list with the new captain";
+    EXPECT_EQ(JianZhangChangePanel::instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class CaptainScreensTreeTest : public CaptainsClientTest {};
+
+// Each captain screen reads well: no label covered, outside its panel or over another.
+TEST_F(CaptainScreensTreeTest, EveryCaptainScreenPassesTheNodeTreeCheck) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openHall());
+    playSeconds(1.2);
+    JianzhangPanel* hall = JianzhangPanel::instance();
+    EXPECT_EQ(testsupport::screenFaults(), "") << "recruit tab";
+    for (const char* tab : {"btn_jianzhang", "btn_hecheng", "btn_jiegu"}) {
+        tap(in(hall->layout(), tab, "btn"));
+        EXPECT_EQ(testsupport::screenFaults(), "") << tab;
+    }
+    tap(toolkit::findWidget(in(hall->layout(), "panel_jiegu", "btn_1"), "btn_red"));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "dismissal selection";
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {
+        {"card", [] { JianZhangDetailPanel::open(1, 1, 1, 5013); }},
+        {"level-up", [] { JianZhangUpgradePanel::open(5013); }},
+        {"promotion", [] { JianZhangJinShengPanel::open(5013); }},
+        {"choice", [] { JianZhangChangePanel::open(ShipOptData::getSoliderList()[0], 1); }},
+        {"exchange", [] { JianXhangDuiHuanPanel::open(); }},
+        {"purchase", [] { JianXhangSpyPanel::open(); }},
+        {"senior recruit", [] { JianZhangShopPanel::open(); }},
+        {"dismissal", [] { JianZhangRetiredPanel::open({JianZhangOptData::getDataById(2001)}, 1); }},
+        {"help", [] { JianZhangShuomingPanel::open(); }},
+        {"one recruited", [] { JianZhangOpenOnePanel::open(5021, true); }},
+        {"ten recruited", [] { JianZhangOpenTenPanel::open({5013, 5021, 5025, 5026, 4008, 4013, 4016, 4024, 3002, 3005},
+                                                           std::vector<bool>(10, true)); }},
+        {"exchanged", [] { JianZhangDuiHuanGetPanel::open(4008, true); }},
+    };
+    for (const Screen& s : screens) {
+        s.open();
+        playSeconds(3.5);
+        EXPECT_EQ(testsupport::screenFaults(), "") << s.name;
+        if (BasePanel* top = BasePanel::topPanel(); top && top->layoutName() != "panel_jianzhang") top->closePanel();
+        play(2);
+    }
+}
+
+}  // namespace
