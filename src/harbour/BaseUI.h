@@ -63,8 +63,6 @@ public:
         std::function<bool()> biwuCanUse;             // duel, not built yet: BiwuSystem.getBiwuCanUse
         std::function<bool()> campBattleStart;        // camp battle, not built yet: CampBattleSystem.isStart
         std::function<bool()> globalCampBattleStart;  // cross-server camp battle, not built yet
-        // Medal decorations, not built yet: DecorationDataSystem.unlock (unset: level 40).
-        std::function<bool()> decorationUnlock;
         // Broadcast ticker (chat), not built yet: RadioSystem.
         std::function<void(bool run)> radioSetRunFlag;  // RadioSystem.setRunFlag
         std::function<void()> radioClearList;           // RadioSystem.clearList
