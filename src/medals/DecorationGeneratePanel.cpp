@@ -195,7 +195,9 @@ void DecorationGeneratePanel::onGenerateResult(const DseSoul& msg) {
         return;
     }
     case -2: return toast("DecGeneratePanel_txt_tips_gold_not_enough");
-    default: GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
+    case -1:
+    case -3: return GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
+    default: return;  // a code without a text shows nothing
     }
 }
 

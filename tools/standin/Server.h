@@ -160,5 +160,6 @@ void registerLoginReplies(Server& server);
 void registerCampaignReplies(Server& server);
 // The owned ships and the fleet of the scenario's "ships" section; after the player replies.
 void registerShipReplies(Server& server);
+void registerMedalReplies(Server& server);
 
 }  // namespace standin
