@@ -138,7 +138,7 @@ void DecorationUpgradePanel::drawTarget() {
     setText(need("txt_quality"), lang("DecListPanel_txt_item_quality") + std::to_string(m_target.quality));
     setText(need("txt_lvl"), lang("DecListPanel_txt_item_lvl") + std::to_string(m_target.lvl) + "/" +
                                  std::to_string(DecorationDataSystem::getDecMaxLVL(m_target.id)));
-    setText(need("txt_prop"), DecorationViews::propName(m_target.buff) + DecorationDataSystem::getPropValue(m_target));
+    setText(need("txt_prop"), DecorationViews::propName(m_target.buff) + " " + DecorationDataSystem::getPropValue(m_target));
     m_cur = MedalDecExpDataLib::getCurrentLVLExp(m_target.exp, m_target.quality);
     m_need = MedalDecExpDataLib::getExpForUpgradeByExp(m_target.exp, m_target.quality);
     if (m_bar) m_bar->setPercentage(percent(m_cur, m_need));
