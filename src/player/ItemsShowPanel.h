@@ -3,7 +3,7 @@
 // the multi-result popup.
 //
 // Items, virtual items and blueprints are read from their tables directly. Rows of features not
-// built yet (ship parts, blueprint pieces, medals, event items) and the lucky-goddess, welfare
+// built yet (ship parts, blueprint pieces, event items) and the lucky-goddess, welfare
 // and Christmas actions are reached through RewardView::Sources, which those features will fill
 // when they land; an unset source reads as "no row" and an unset action does nothing.
 
@@ -43,8 +43,6 @@ struct Sources {
     std::function<std::optional<Row>(int id)> partPiece;
     // Ship growth, not built yet: PaperPieceDataLib (desc_l).
     std::function<std::optional<Row>(int id)> paperPiece;
-    // Medals, not built yet: MedalDecDataLib.
-    std::function<std::optional<Row>(int id)> medal;
     // Welfare centre, not built yet: ActivityitemLib.
     std::function<std::optional<Row>(int id)> activityItem;
     // Lucky draws, not built yet. The last lucky-goddess draw: the real rewards and, at the same

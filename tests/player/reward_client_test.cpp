@@ -1,6 +1,6 @@
 // The reward popups in the running client: which rewards glow, and the lucky goddess's forms of
-// both popups with their badge and reveal. The goddess, the parts and the medals are not built
-// yet; the tests stand in for their draw and their tables where the popups read them.
+// both popups with their badge and reveal. The goddess and the parts are not built yet; the tests
+// stand in for their draw and their table where the popups read them.
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
 
@@ -37,12 +37,9 @@ class RewardClientTest : public testsupport::ClientStandinEnv {
 protected:
     void SetUp() override {
         ClientStandinEnv::SetUp();
-        // Ship parts and medals of the quality their id names.
+        // Ship parts of the quality their id names; medals are the table's.
         RewardView::sources().part = [](int id) {
             return std::optional<RewardView::Row>({"Part " + std::to_string(id), id, "part_icon", "a part"});
-        };
-        RewardView::sources().medal = [](int id) {
-            return std::optional<RewardView::Row>({"Medal " + std::to_string(id), id, "medal_icon", "a medal"});
         };
     }
     void TearDown() override {
@@ -92,8 +89,8 @@ protected:
 // Parts of quality 4 and 5 glow (6 does not), medals only at 5, diamonds always, in both popups.
 TEST_F(RewardClientTest, PreciousRewardsGlowInBothPopups) {
     const std::vector<RewardRecord> records = {{DROP_TYPE_PARTS, 4, 1},     {DROP_TYPE_PARTS, 5, 1},
-                                               {DROP_TYPE_PARTS, 6, 1},     {DROP_TYPE_XUNZHANG, 4, 1},
-                                               {DROP_TYPE_XUNZHANG, 5, 1},  {DROP_TYPE_CASH, 0, 50},
+                                               {DROP_TYPE_PARTS, 6, 1},     {DROP_TYPE_XUNZHANG, 40501, 1},
+                                               {DROP_TYPE_XUNZHANG, 50601, 1},  {DROP_TYPE_CASH, 0, 50},
                                                {DROP_TYPE_GOLD, 0, 100}};
     const std::vector<bool> expected = {true, true, false, false, true, true, false};
     BagChestOpenPanel::open(records, false, 0, 2);
