@@ -10,6 +10,7 @@
 #include "medals/DecorationResultPanels.h"
 #include "medals/DecorationSearchPanels.h"
 #include "medals/DecorationSmallPanels.h"
+#include "medals/DecorationUpgradePanel.h"
 
 namespace {
 
@@ -302,6 +303,47 @@ TEST_F(SearchTest, AListedDecorationOpensItsCardAndTheRulesLinkItsPopup) {
     ASSERT_NE(DecorationDescPanel::instance(), nullptr);
     DecorationDescSystem::openPanel();  // one rules popup at a time
     EXPECT_EQ(topLayout(), "panel_decoration_desc");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace medalstest;
+
+class InfoCardTest : public MedalsEnv {};
+
+TEST_F(InfoCardTest, TheCallersSecondActionRunsAfterTheCardClosesAndAPreviewOnlyCloses) {
+    givenPlayer(45);
+    sendList({{"a", WARD, 40, "501"}});
+    int changes = 0;
+    DecorationInfoSystem::openPanel(*DecorationDataSystem::getDecDataBySid("a"), nullptr, [&] {
+        EXPECT_EQ(DecorationInfoPanel::instance(), nullptr);
+        ++changes;
+    }, lang("DecEquipPanel_txt_change"));
+    engine::Node* card = DecorationInfoPanel::instance()->layout();
+    EXPECT_EQ(text(find(find(card, "btn_cancel"), "txt_name")), lang("DecEquipPanel_txt_change"));
+    tap(card, "btn_cancel", "btn_blue");
+    EXPECT_EQ(changes, 1);
+    BasePanel::flushClosed();
+
+    // A reward preview of a feed-only kind below level 40: its level from the kind's own experience
+    // (50 of quality 2: level 3), the cap 0, one enabled button that closes.
+    givenPlayer(30);
+    auto row = MedalDecDataLib::getDataById(CLASP);
+    row->lvl = 1;
+    DecorationInfoPanel::open(*row, nullptr, {}, "", true);
+    card = DecorationInfoPanel::instance()->layout();
+    EXPECT_EQ(text(find(find(card, "content"), "lvl")), lang("DecListPanel_txt_item_lvl") + "3/0");
+    EXPECT_FALSE(shown(find(card, "btn_cancel")));
+    auto* one = toolkit::findWidget<engine::Button>(find(card, "btn_upgrade"), "btn_red");
+    ASSERT_NE(one, nullptr);
+    EXPECT_TRUE(one->isEnabled());
+    EXPECT_EQ(text(find(find(card, "btn_upgrade"), "txt_name")), lang("panel_paper_quality_btn_txt_1"));
+    tap(card, "btn_upgrade", "btn_red");
+    BasePanel::flushClosed();
+    EXPECT_EQ(DecorationInfoPanel::instance(), nullptr);
+    EXPECT_EQ(DecorationUpgradePanel::instance(), nullptr);
 }
 
 }  // namespace
