@@ -99,7 +99,7 @@ TEST_F(SearchTest, TheSingleSearchReplyIsToldByItsCode) {
         {1, -2, {}, lang("DecGeneratePanel_txt_tips_gold_not_enough")},
         {1, -1, {}, "ERROR"},
         {1, -3, {}, "ERROR"},
-        {1, 7, {}, ""},
+        {1, 7, {}, "ERROR"},  // an unknown failure is still a failure
         {2, 0, {WARD}, ""},
     };
     for (const Case& c : cases) {
