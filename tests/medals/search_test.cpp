@@ -7,6 +7,7 @@
 #include "frame/Toasts.h"
 #include "medals/DecorationGeneratePanel.h"
 #include "medals/DecorationInfoPanel.h"
+#include "medals/DecorationListPanel.h"
 #include "medals/DecorationResultPanels.h"
 #include "medals/DecorationSearchPanels.h"
 #include "medals/DecorationSmallPanels.h"
@@ -344,6 +345,56 @@ TEST_F(InfoCardTest, TheCallersSecondActionRunsAfterTheCardClosesAndAPreviewOnly
     BasePanel::flushClosed();
     EXPECT_EQ(DecorationInfoPanel::instance(), nullptr);
     EXPECT_EQ(DecorationUpgradePanel::instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace medalstest;
+
+class SearchTabsTest : public MedalsEnv {};
+
+TEST_F(SearchTabsTest, TheTabsLeadBetweenSearchAndListAndTheFleetButtonWaitsForTheLineUp) {
+    givenPlayer(45);
+    openSearch({{"a", WARD, 0, ""}});
+    engine::Node* search = DecorationGeneratePanel::instance()->layout();
+    // This screen's own tab is pressed and takes no touch.
+    EXPECT_FALSE(toolkit::findWidget<engine::Button>(find(search, "btn_tab1"), "btn")->isEnabled());
+    tap(search, "btn_tab2", "btn");
+    BasePanel::flushClosed();
+    EXPECT_EQ(DecorationGeneratePanel::instance(), nullptr);
+    EXPECT_FALSE(DecorationGenerateSystem::isOpen());
+    ASSERT_NE(DecorationListPanel::instance(), nullptr);
+    // Back on the stored list at once: nothing asked of the server.
+    tap(DecorationListPanel::instance()->layout(), "btn_tab1", "btn");
+    BasePanel::flushClosed();
+    EXPECT_TRUE(sentNames().empty());
+    ASSERT_NE(DecorationGeneratePanel::instance(), nullptr);
+    EXPECT_EQ(DecorationListPanel::instance(), nullptr);
+    // The fleet line-up is not built: the button closes the screen and says so.
+    tap(DecorationGeneratePanel::instance()->layout(), "btn_equip", "btn");
+    BasePanel::flushClosed();
+    EXPECT_EQ(DecorationGeneratePanel::instance(), nullptr);
+    EXPECT_EQ(lastToast(), lang("system_coming_soon"));
+    int opened = 0;
+    DecorationControllers::hooks().marineOpenDecorationView = [&] { ++opened; };
+    DecorationGenerateSystem::openPanel(true);
+    tap(DecorationGeneratePanel::instance()->layout(), "btn_equip", "btn");
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(SearchTabsTest, AListWithTheSameSceneOnlyBouncesItsImages) {
+    givenPlayer(45);
+    openSearch({{"a", WARD, 0, ""}}, 2);
+    engine::Node* search = DecorationGeneratePanel::instance()->layout();
+    sendList({{"a", WARD, 0, ""}}, 2);
+    EXPECT_EQ(text(find(search, "title")), lang("DecGeneratePanel_txt_title_2"));
+    EXPECT_LT(find(search, "img_2")->scale(), 1.0f);  // shrinking for its bounce
+    steps(3);
+    EXPECT_FLOAT_EQ(find(search, "img_2")->scale(), 1.0f);
+    EXPECT_TRUE(shown(find(search, "img_2_1")));
+    EXPECT_FALSE(shown(find(search, "img_3_1")));
 }
 
 }  // namespace
