@@ -2,6 +2,7 @@
 
 #include "battle/BattleSystem.h"
 #include "campaign/AtlasMedalDescPanel.h"
+#include "medals/MedalTables.h"
 #include "campaign/AtlasMianShipDetial.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
@@ -49,14 +50,16 @@ void toast(const AtlasMainPanel::EntryRow& row, const std::string& bonus, long l
 
 }  // namespace
 
-AtlasMainPanel::Sources& AtlasMainPanel::sources() {
-    static Sources s;
-    return s;
+std::vector<AtlasMedalRow> AtlasMainPanel::medalRows() {
+    std::vector<AtlasMedalRow> out;
+    for (const auto& [id, r] : MedalDecDataLib::getDataList())
+        out.push_back({r.id, r.name, r.quality, r.collectid, r.collectbuff, r.collectbuffvalue, r.icon, r.collecticon,
+                       r.desc_collect});
+    return out;
 }
 
 void AtlasMainPanel::load() {
     queue().clear();
-    sources() = {};
     s_open = nullptr;
     AtlasMedalDescPanel::load();
     AtlasMianShipDetial::load();
@@ -94,13 +97,14 @@ void AtlasMainPanel::showMsg(const DseAddOwnedPaper* msg, std::optional<long lon
 }
 
 void AtlasMainPanel::showMedalMsg(const DseAddSoulOwnedPaper* msg, std::optional<long long> powerBefore) {
-    if (!msg || !sources().medalRow) return;
-    const auto row = sources().medalRow(msg->paperid());
-    if (!row) return platform::Log::writef("atlas: no medal row {}, no toast", msg->paperid());
+    if (!msg) return;
+    const auto medal = MedalDecDataLib::getDataById(msg->paperid());
+    if (!medal) return platform::Log::writef("atlas: no medal row {}, no toast", msg->paperid());
+    const EntryRow row{medal->name, medal->quality, medal->collectbuff, medal->collectbuffvalue};
     const long long before = powerBefore.value_or(PlayerOptData::getPower());
-    const std::string bonus = replaceAll(lang("panel_atlas_main_panel_buff_txt_" + std::to_string(row->buffType)),
-                                         "#0#", std::to_string(row->buffValue));
-    toast(*row, bonus, msg->newpower() - before);
+    const std::string bonus = replaceAll(lang("panel_atlas_main_panel_buff_txt_" + std::to_string(row.buffType)),
+                                         "#0#", std::to_string(row.buffValue));
+    toast(row, bonus, msg->newpower() - before);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -304,9 +308,8 @@ void AtlasMainPanel::setAtlasData(const DseOwnedPaper& reply) {
     }
 
     std::vector<AtlasEntry> medalEntries;
-    if (const auto& source = sources().medalList)
-        for (const auto& row : source())
-            if (row.quality > 1) medalEntries.push_back({{}, row, medals.count(row.id) > 0});
+    for (const auto& row : medalRows())
+        if (row.quality > 1) medalEntries.push_back({{}, row, medals.count(row.id) > 0});
     std::stable_sort(medalEntries.begin(), medalEntries.end(), [](const AtlasEntry& a, const AtlasEntry& b) {
         return a.medalData.collectid < b.medalData.collectid;
     });

@@ -58,13 +58,8 @@ public:
         int buffType = 0;   // blueprint buffType, medal collectbuff
         int buffValue = 0;  // blueprint buffValue, medal collectbuffvalue
     };
-    // Medals (MedalDecDataLib), not built yet: a medal row for its toast (none: no toast) and
-    // every row of the medal table (MedalDecDataLib.getDataList; none: an empty medal tab).
-    struct Sources {
-        std::function<std::optional<EntryRow>(int medalId)> medalRow;
-        std::function<std::vector<AtlasMedalRow>()> medalList;
-    };
-    static Sources& sources();
+    // Every row of the medal table ("medalData.txt") as the atlas reads it, in id order.
+    static std::vector<AtlasMedalRow> medalRows();
 
     static void addPkg(const DseAddOwnedPaper& msg);
     static const std::vector<DseAddOwnedPaper>& getPkg();
@@ -112,7 +107,7 @@ public:
     // The collection bonus text of a blueprint row, its value scaled by the kind's unit.
     static std::string showBuffForShipByData(const EntryRow& row);
 
-    // Empty queue and medal sources, no screen nor its dialogs (load time, restart, tests).
+    // Empty queue, no screen nor its dialogs (load time, restart, tests).
     static void load();
 
 private:

@@ -17,13 +17,11 @@ void AtlasMedalDescPanel::load() { s_open = nullptr; }
 
 void AtlasMedalDescPanel::open(int medalId) {
     if (s_open) return;
-    const auto& source = AtlasMainPanel::sources().medalList;
-    if (source)
-        for (const auto& row : source())
-            if (row.id == medalId) {
-                new AtlasMedalDescPanel(row);
-                return;
-            }
+    for (const auto& row : AtlasMainPanel::medalRows())
+        if (row.id == medalId) {
+            new AtlasMedalDescPanel(row);
+            return;
+        }
     platform::Log::writef("AtlasMedalDescPanel: no medal row {}", medalId);
 }
 

@@ -48,6 +48,19 @@
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipSystem.h"
+#include "medals/DecorationChangePanel.h"
+#include "medals/DecorationDataSystem.h"
+#include "medals/DecorationGeneratePanel.h"
+#include "medals/DecorationInfoPanel.h"
+#include "medals/DecorationListPanel.h"
+#include "medals/DecorationResultPanels.h"
+#include "medals/DecorationSearchPanels.h"
+#include "medals/DecorationSmallPanels.h"
+#include "medals/DecorationSystems.h"
+#include "medals/DecorationUpgradePanel.h"
+#include "medals/MedalDataLib.h"
+#include "medals/MedalPanel.h"
+#include "medals/MedalTables.h"
 #include "ships/ShipTables.h"
 #include "ships/ShiptransformPanel.h"
 #include "ships/ShipupgradePanel.h"
@@ -317,7 +330,7 @@ const std::vector<Module>& modules() {
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
     {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", nullptr},
-    {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", nullptr},
+    {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", nullptr},
     {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", nullptr},
@@ -327,8 +340,9 @@ const std::vector<Module>& modules() {
     {"GlobalCampBattleMapDataLib", nullptr}, {"GlobalCampBattleScoreDataLib", nullptr},
     {"GlobalCampBattleBuffDataLib", nullptr}, {"GlobalCampBattleLevelDataLib", nullptr},
     {"GlobalCampBattleLimitScoreDataLib", nullptr}, {"InvitersPointsRewardDataLib", nullptr},
-    {"MedalDecDataLib", nullptr}, {"MedalDecDropDataLib", nullptr}, {"MedalDecExpDataLib", nullptr},
-    {"MedalDecSalvageDataLib", nullptr}, {"ShipActivityDataLib", nullptr},
+    {"MedalDecDataLib", MedalDecDataLib::load}, {"MedalDecDropDataLib", MedalDecDropDataLib::load},
+    {"MedalDecExpDataLib", MedalDecExpDataLib::load},
+    {"MedalDecSalvageDataLib", MedalDecSalvageDataLib::load}, {"ShipActivityDataLib", nullptr},
     {"captainActivityDataLib", nullptr}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
     {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
     {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", nullptr},
@@ -387,7 +401,7 @@ const std::vector<Module>& modules() {
     {"FriendSendMessage", nullptr}, {"FriendsPanel", nullptr}, {"ChatPanel", ChatPanel::load},
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", nullptr},
-    {"PayBigModelPanel", nullptr}, {"MedalPanel", nullptr}, {"NoticePanel", NoticePanel::load},
+    {"PayBigModelPanel", nullptr}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", nullptr},
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", nullptr}, {"XianshizhanjianPanel", nullptr},
@@ -399,11 +413,12 @@ const std::vector<Module>& modules() {
     {"ActiveGamePanel", nullptr}, {"ArenaPanel", nullptr}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
     {"CampBattleRankListPanel", nullptr}, {"GlobalCampBattleRankListPanel", nullptr},
     {"AwardCenterPanel", nullptr}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", nullptr},
-    {"DecorationQuickPanel", nullptr}, {"DecorationSeniorPanel", nullptr}, {"DecorationInfoPanel", nullptr},
-    {"DecorationGeneratePanel", nullptr}, {"DecorationListPanel", nullptr},
-    {"DecorationUpgradePanel", nullptr}, {"DecorationChangePanel", nullptr},
-    {"DecorationResultPanel", nullptr}, {"DecorationFiftyResultPanel", nullptr},
-    {"DecorationDescPanel", nullptr}, {"QualityDialogPanel", nullptr}, {"DecorationShipInfoPanel", nullptr},
+    {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
+    {"DecorationInfoPanel", DecorationInfoPanel::load}, {"DecorationGeneratePanel", DecorationGeneratePanel::load},
+    {"DecorationListPanel", DecorationListPanel::load}, {"DecorationUpgradePanel", DecorationUpgradePanel::load},
+    {"DecorationChangePanel", DecorationChangePanel::load}, {"DecorationResultPanel", DecorationResultPanel::load},
+    {"DecorationFiftyResultPanel", DecorationFiftyResultPanel::load}, {"DecorationDescPanel", DecorationDescPanel::load},
+    {"QualityDialogPanel", QualityDialogPanel::load}, {"DecorationShipInfoPanel", DecorationShipInfoPanel::load},
     {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", nullptr},
     {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", nullptr}, {"DenglufanpaiPanel", nullptr},
     {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", nullptr}, {"BindEmailPanel", BindEmailPanel::load},
@@ -425,12 +440,13 @@ const std::vector<Module>& modules() {
     {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},
     {"RenameSystem", nullptr}, {"AwardCenterSystem", nullptr}, {"ZhuanPanSystem", nullptr},
-    {"CampBattleSystem", nullptr}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", nullptr},
-    {"DecorationSeniorSystem", nullptr}, {"DecorationInfoSystem", nullptr},
-    {"DecorationGenerateSystem", nullptr}, {"DecorationListSystem", nullptr},
-    {"DecorationUpgradeSystem", nullptr}, {"DecorationChangeSystem", nullptr},
-    {"DecorationDataSystem", nullptr}, {"DecorationResultSystem", nullptr}, {"DecorationDescSystem", nullptr},
-    {"DecorationShipInfoSystem", nullptr}, {"DecorationFiftyResultSystem", nullptr},
+    {"CampBattleSystem", nullptr}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},
+    {"DecorationSeniorSystem", stateless}, {"DecorationInfoSystem", stateless},
+    {"DecorationGenerateSystem", stateless}, {"DecorationListSystem", stateless},
+    {"DecorationUpgradeSystem", stateless}, {"DecorationChangeSystem", stateless},
+    {"DecorationDataSystem", DecorationDataSystem::load}, {"DecorationResultSystem", stateless},
+    {"DecorationDescSystem", stateless}, {"DecorationShipInfoSystem", stateless},
+    {"DecorationFiftyResultSystem", stateless},
     {"LuckGirlSystem", nullptr}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
     {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", nullptr},
     {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", nullptr}, {"DenglufanpaiSystem", nullptr},

@@ -24,6 +24,10 @@
 #include "campaign/CampaignRequests.h"
 #include "frame/TutorialBridge.h"
 #include "harbour/CanUseSystem.h"
+#include "medals/DecorationDataSystem.h"
+#include "medals/DecorationSystems.h"
+#include "medals/MedalDataLib.h"
+#include "medals/MedalRequests.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplySystem.h"
 #include "parts/PartsSystem.h"
@@ -416,10 +420,7 @@ void BaseUI::buildMenu() {
     setLabel("bottomRight", "sys_btn/bag_btn/txt_name", lang("btn_paper"));
     wire("bottomRight", "sys_btn/bag_btn/btn_paper", [] { tapAction("PaperSystem.open"); });
     setLabel("bottomRight", "sys_btn/medal_btn/txt_name", lang("btn_medal"));
-    wire("bottomRight", "sys_btn/medal_btn/btn_medal", gated(MEDAL_LEVEL, [] {
-             busy(2);
-             tapAction("MedalDataLib.open");
-         }));
+    wire("bottomRight", "sys_btn/medal_btn/btn_medal", [] { MedalDataLib::open(); });
     setLabel("bottomRight", "sys_btn/friends_btn/name", lang("btn_friends"));
     wire("bottomRight", "sys_btn/friends_btn/btn", gated(FRIENDS_LEVEL, [] { tapAction("FriendsSystem.open"); }));
     setLabel("bottomRight", "sys_btn/supply_btn/name", lang("btn_supply"));
@@ -468,14 +469,11 @@ void BaseUI::buildMainButtons() {
     setLabel("bottomRight", "btn_science/txt_name", lang("btn_science"));
     wire("bottomRight", "btn_science/btn_science", [] { PartsSystem::requestOpen(); });
     setLabel("bottomRight", "btn_dec/txt", lang("btn_dec"));
-    const auto unlocked = [] {
-        return hooks().decorationUnlock ? hooks().decorationUnlock() : PlayerOptData::getLevel() >= DECORATION_LEVEL;
-    };
-    wire("bottomRight", "btn_dec/btn", [unlocked] {
-        if (!unlocked()) GlobalSystem::Wind_Words(nullptr, lang("btn_dec_tips"), 255, 255, 255);
-        else tapAction("DecorationGenerateSystem.openPanel");
+    wire("bottomRight", "btn_dec/btn", [] {
+        if (!DecorationDataSystem::unlock()) GlobalSystem::Wind_Words(nullptr, lang("btn_dec_tips"), 255, 255, 255);
+        else DecorationGenerateSystem::openPanel(false);
     });
-    if (unlocked()) runAction("SocketSender.DecList");
+    if (DecorationDataSystem::unlock()) SocketSender::DecList();
     setLabel("bottomRight", "btn_marine/txt_name", lang("btn_marine"));
     wire("bottomRight", "btn_marine/btn_marine", [] {
         if (comingSoon("MarineSystem.open")) return;

@@ -29,8 +29,7 @@ public:
     static constexpr int SUPPLY_LEVEL = 9;
     static constexpr int ARENA_LEVEL = 12;
     static constexpr int FRIENDS_LEVEL = 20;
-    static constexpr int MEDAL_LEVEL = 35;
-    static constexpr int DECORATION_LEVEL = 40;
+    // The medal chain (35) and the decorations (40) gate themselves: MedalDataLib, DecorationDataSystem.
 
     // Constants of the activity grid.
     static constexpr float CELL_WIDTH = 105;
@@ -63,8 +62,6 @@ public:
         std::function<bool()> biwuCanUse;             // duel, not built yet: BiwuSystem.getBiwuCanUse
         std::function<bool()> campBattleStart;        // camp battle, not built yet: CampBattleSystem.isStart
         std::function<bool()> globalCampBattleStart;  // cross-server camp battle, not built yet
-        // Medal decorations, not built yet: DecorationDataSystem.unlock (unset: level 40).
-        std::function<bool()> decorationUnlock;
     };
     static Hooks& hooks();
 

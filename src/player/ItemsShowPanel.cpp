@@ -1,5 +1,7 @@
 #include "player/ItemsShowPanel.h"
 
+#include "medals/MedalTables.h"
+
 #include "battle/BattleSystem.h"
 #include "campaign/PaperDataLib.h"
 #include "common.pb.h"
@@ -152,10 +154,9 @@ std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
             return v;
         }
         case DROP_TYPE_XUNZHANG: {
-            if (!s.medal) return std::nullopt;
-            auto row = s.medal(r.id);
+            const auto row = MedalDecDataLib::getDataById(r.id);
             if (!row) return std::nullopt;
-            v = fromRow(r.type, *row, r.count);
+            v = fromRow(r.type, {row->name, row->quality, row->icon, row->desc}, r.count);
             v.scaleTo82 = true;
             v.glow = row->quality == 5;
             return v;

@@ -2,8 +2,8 @@
 // The client-wide items-received popup (one reward per row) and the reward views it shares with
 // the multi-result popup.
 //
-// Items, virtual items, blueprints, ship parts and part pieces are read from their tables
-// directly. Rows of features not built yet (blueprint pieces, medals, event items) and the
+// Items, virtual items, blueprints, ship parts, part pieces and medals are read from their
+// tables directly. Rows of features not built yet (blueprint pieces, event items) and the
 // lucky-goddess, welfare
 // and Christmas actions are reached through RewardView::Sources, which those features will fill
 // when they land; an unset source reads as "no row" and an unset action does nothing.
@@ -40,8 +40,6 @@ struct Row {
 struct Sources {
     // Ship growth, not built yet: PaperPieceDataLib (desc_l).
     std::function<std::optional<Row>(int id)> paperPiece;
-    // Medals, not built yet: MedalDecDataLib.
-    std::function<std::optional<Row>(int id)> medal;
     // Welfare centre, not built yet: ActivityitemLib.
     std::function<std::optional<Row>(int id)> activityItem;
     // Lucky draws, not built yet. The last lucky-goddess draw: the real rewards and, at the same

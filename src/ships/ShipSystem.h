@@ -56,9 +56,6 @@ struct Hooks {
     // Profile, not built yet.
     std::function<void(const ShipOptData::Ptr& ship)> renameShip;  // RenamePanel.new(ship, 1)
     std::function<void()> personInfOpen;                            // PersonInfPanel.new
-    // Medals, not built yet.
-    std::function<bool()> decorationUnlock;  // DecorationDataSystem.unlock (player level 40 or more)
-    std::function<void(const std::vector<std::string>& medals)> decorationShipInfo;  // DecorationShipInfoSystem.openPanel
     // Recharge and VIP, not built yet.
     std::function<bool(int vipLevel)> vipAutoShipUp;          // ViplDataLib row's autoShipUp == 1 (false)
     std::function<std::optional<int>()> vipAutoShipUpLevel;  // ViplDataLib.getautoShipUp (nothing)

@@ -6,6 +6,8 @@
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
+#include "medals/DecorationDataSystem.h"
+#include "medals/DecorationSystems.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipCard.h"
 #include "ships/ShipChangePanel.h"
@@ -23,7 +25,6 @@ ShipsDetailpanelB* ShipsDetailpanelB::s_open = nullptr;
 namespace {
 
 constexpr int kTrainLevel = 15;
-constexpr int kMedalLevel = 40;
 constexpr float kNameShiftX = -70;
 
 struct State {
@@ -42,10 +43,7 @@ void closeMarine() {
     if (const auto& close = ShipSystem::hooks().marineClose) close();
 }
 
-bool medalsOpen() {
-    const auto& unlock = ShipSystem::hooks().decorationUnlock;
-    return unlock ? unlock() : PlayerOptData::getLevel() >= kMedalLevel;
-}
+bool medalsOpen() { return DecorationDataSystem::unlock(); }
 
 }  // namespace
 
@@ -143,7 +141,7 @@ void ShipsDetailpanelB::initBtn() {
         setText(medals, "txt", lang("DecEquipPanel_txt_btn_info"));
         std::vector<std::string> ids(entry->soliderdata.soullist().begin(), entry->soliderdata.soullist().end());
         onClicked(toolkit::findWidget<engine::Button>(medals, "btn"), [ids] {
-            if (const auto& open = ShipSystem::hooks().decorationShipInfo) open(ids);
+            DecorationShipInfoSystem::openPanel(ids);
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "captains/CaptainTables.h"
 #include "captains/JianZhangSystem.h"
+#include "medals/MedalTables.h"
 #include "parts/PartTables.h"
 #include "ships/ShipDataLib.h"
 #include "campaign/PaperDataLib.h"
@@ -360,7 +361,12 @@ std::map<int, std::string> getParam(const std::vector<std::string>& param, int i
                                                           : lang("panel_laohuji_comment_16");
             break;
         }
-        case 35: s[2] = orEmpty(call(SocialSeams::hooks().medalName, whole(P(2)))); break;
+        case 35: {
+            const auto& kinds = MedalDecDataLib::getDataList();
+            const auto kind = kinds.find(whole(P(2)));
+            s[2] = kind != kinds.end() ? kind->second.name : std::string();
+            break;
+        }
         case 36: s[2] = lang("panel_laohuji_comment_17"); break;
         case 37: s[2] = itemName(P(2)); break;
         case 38: s[2] = rewardName(P(3), P(2), 1); break;

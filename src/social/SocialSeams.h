@@ -53,8 +53,6 @@ struct Hooks {
     // Guild (GuildOptData.getManageIsOpen, GuildManagePanel.flagShow).
     std::function<bool()> guildManageIsOpen;
     std::function<void(bool)> guildManageFlagShow;
-    // Medals (MedalDecDataLib.getDataById): names.
-    NameOf medalName;
     // Military rank (MilitaryRankDataLib.getDataByid).
     std::function<std::optional<MilitaryRank>(int id)> militaryRank;
     // Welfare centre: ActivityPanel.getItemByData's name of a reward, and

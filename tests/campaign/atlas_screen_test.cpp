@@ -3,6 +3,7 @@
 #include "battle/BattleSystem.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasMedalDescPanel.h"
+#include "medals/MedalTables.h"
 #include "campaign/AtlasMianShipDetial.h"
 #include "ships/ShipDataLib.h"
 #include "campaign/AtlasRows.h"
@@ -52,19 +53,24 @@ std::string paperTable(const std::vector<Paper>& papers) {
 // The name the blueprint table gives a row.
 std::string paperName(int id) { return Config_LocaleText::transConfig("paperData", 2, std::to_string(id)); }
 
-AtlasMedalRow medal(int id, int quality, int collectid, int buff, int value) {
-    AtlasMedalRow r;
-    r.id = id;
-    r.name = "Medal" + std::to_string(id);
-    r.quality = quality;
-    r.collectid = collectid;
-    r.collectbuff = buff;
-    r.collectbuffvalue = value;
-    r.icon = "medal_" + std::to_string(id) + ".png";
-    r.collecticon = "medal_big_" + std::to_string(id) + ".png";
-    r.desc_collect = "About medal " + std::to_string(id);
-    return r;
+struct Medal {
+    int id, quality, collectid, buff, value;
+};
+
+// A medal table of these rows (the columns the atlas reads; the names are the table's texts).
+std::string medalTable(const std::vector<Medal>& medals) {
+    std::string t = "id\tname\tequipfor\tquality\tmedalType\tbuff\tbuffValue\texp\ticon\tdesc\tcollectid\tcollectbuff"
+                    "\tcollectbuffvalue\tdesc_collect\tcollecticon\n"
+                    "int\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\n";
+    for (const Medal& m : medals)
+        t += fmt::format("{}\t\t0\t{}\t1\t1\t10\t0\tmedal_{}.png\t\t{}\t{}\t{}\t\tmedal_big_{}.png\n", m.id, m.quality,
+                         m.id, m.collectid, m.buff, m.value, m.id);
+    return t;
 }
+
+// The name and the atlas text the medal table gives a row.
+std::string medalName(int id) { return Config_LocaleText::transConfig("medalData", 2, std::to_string(id)); }
+std::string medalDesc(int id) { return Config_LocaleText::transConfig("medalData", 14, std::to_string(id)); }
 
 class AtlasScreenTest : public testsupport::ScreenEnv {
 protected:
@@ -83,9 +89,9 @@ protected:
         PaperDataLib::processData(writableDir() + "/", "paperData.txt");
         ShipDataLib::processData("normal/config/", "shipData.txt");
         ShipModelDataLib::processData("normal/config/", "shipModelData.txt");
-        m_medals = {medal(101, 1, 1, 1, 100), medal(102, 5, 30, 1, 20), medal(103, 2, 10, 9, 7),
-                    medal(104, 6, 20, 3, 4), medal(105, 3, 40, 5, 6)};
-        Panel::sources().medalList = [this] { return m_medals; };
+        std::ofstream(writableDir() + "/medalData.txt")
+            << medalTable({{101, 1, 1, 1, 100}, {102, 5, 30, 1, 20}, {103, 2, 10, 9, 7}, {104, 6, 20, 3, 4}, {105, 3, 40, 5, 6}});
+        MedalDecDataLib::processData(writableDir() + "/", "medalData.txt");
     }
     void TearDown() override {
         BasePanel::CloseAllPanel();
@@ -103,6 +109,7 @@ protected:
         Panel::load();
         AtlasMianShipDetial::load();
         ChristmasTreeDesPanel::load();
+        MedalDecDataLib::load();
     }
     static DseOwnedPaper reply(std::vector<int> papers, std::vector<int> medals = {}) {
         DseOwnedPaper r;
@@ -149,7 +156,6 @@ protected:
         return dynamic_cast<engine::Label*>(root ? toolkit::findWidget(root, name) : nullptr);
     }
 
-    std::vector<AtlasMedalRow> m_medals;
 };
 
 TEST_F(AtlasScreenTest, CollectionReplyOpensTheScreenOnceOnItsTab) {
@@ -281,7 +287,7 @@ TEST_F(AtlasScreenTest, OwnedCellsTakeTheirQualityColourAndTheirPicture) {
 
     engine::Node* medalCell = cellAt(p->medalGrid(), 3);  // 102
     ASSERT_NE(medalCell, nullptr);
-    EXPECT_EQ(label(medalCell, "medal_name")->string(), "Medal102");
+    EXPECT_EQ(label(medalCell, "medal_name")->string(), medalName(102));
     EXPECT_EQ(label(medalCell, "medal_name")->color(), *QualitySystem::getColorByQuality(5));
     std::string buff = lang("panel_atlas_main_panel_buff_txt_1");
     EXPECT_EQ(label(medalCell, "buff")->string(), buff.replace(buff.find("#0#"), 3, "20"));
@@ -399,8 +405,8 @@ TEST_F(AtlasScreenTest, OnlyOwnedEntriesOpenTheirPopups) {
     AtlasMedalDescPanel* desc = AtlasMedalDescPanel::instance();
     ASSERT_NE(desc, nullptr);
     EXPECT_EQ(topLayout(), AtlasMedalDescPanel::LAYOUT);
-    EXPECT_EQ(text("title"), "Medal102");
-    EXPECT_EQ(text("des"), "About medal 102");
+    EXPECT_EQ(text("title"), medalName(102));
+    EXPECT_EQ(text("des"), medalDesc(102));
     EXPECT_TRUE(shown(p->layout()));  // an overlay: the atlas stays visible
     AtlasMedalDescPanel::open(105);   // one at a time
     EXPECT_EQ(AtlasMedalDescPanel::instance(), desc);

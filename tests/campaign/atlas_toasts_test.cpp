@@ -2,6 +2,7 @@
 
 #include "battle/BattleSystem.h"
 #include "campaign/AtlasMainPanel.h"
+#include "medals/MedalTables.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/PaperDataLib.h"
 #include "frame/Config_LocaleText.h"
@@ -53,15 +54,20 @@ protected:
         // In the test's own folder: the tests of this fixture run side by side.
         std::ofstream(writableDir() + "/paperData.txt") << kPapers;
         PaperDataLib::processData(writableDir() + "/", "paperData.txt");
-        AtlasMainPanel::sources().medalRow = [](int id) -> std::optional<AtlasMainPanel::EntryRow> {
-            if (id == 3) return AtlasMainPanel::EntryRow{"Anchor", 4, 10, 150};
-            return std::nullopt;
-        };
+        // Medal 3: quality 4, an atlas bonus of kind 10 worth 150.
+        MedalDecDataLib::load();
+        std::ofstream(writableDir() + "/medalData.txt")
+            << "id\tname\tequipfor\tquality\tmedalType\tbuff\tbuffValue\texp\ticon\tdesc\tcollectid\tcollectbuff"
+               "\tcollectbuffvalue\tdesc_collect\tcollecticon\n"
+               "int\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\tval\n"
+               "3\t\t0\t4\t1\t1\t10\t0\tanchor.png\t\t1\t10\t150\t\tanchor_big.png\n";
+        MedalDecDataLib::processData(writableDir() + "/", "medalData.txt");
     }
     void TearDown() override {
         BasePanel::CloseAllPanel();
         BasePanel::load();
         PaperDataLib::load();
+        MedalDecDataLib::load();
         AtlasMainPanel::load();
         AtlasSystem::load();
         BattleSystem::load();

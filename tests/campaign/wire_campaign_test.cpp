@@ -2,6 +2,7 @@
 
 #include "battle/WeatherSystem.h"
 #include "campaign/AtlasMainPanel.h"
+#include "medals/MedalTables.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
@@ -9,6 +10,8 @@
 #include "campaign/UnlockSystem.h"
 #include "frame/IODefines.h"
 #include "platform/Log.h"
+#include "frame/Toasts.h"
+#include "support/ScreenEnv.h"
 
 namespace {
 
@@ -192,11 +195,7 @@ TEST_F(CampaignWireTest, LeavingAFightRebuildsTheMapThenReopensTheList) {
 
 TEST_F(CampaignWireTest, AtlasRepliesReachTheAtlas) {
     PaperDataLib::processData("normal/config/", "paperData.txt");
-    std::vector<int> medalRows;  // medals are not built: their rows come from a stand-in
-    AtlasMainPanel::sources().medalRow = [&](int id) -> std::optional<AtlasMainPanel::EntryRow> {
-        medalRows.push_back(id);
-        return std::nullopt;
-    };
+    MedalDecDataLib::processData("normal/config/", "medalData.txt");
     online();
     AtlasSystem::setAtlasPanelFlag(true);
     DseOwnedPaper owned;
@@ -216,11 +215,18 @@ TEST_F(CampaignWireTest, AtlasRepliesReachTheAtlas) {
     BattleSystem::flags().isStart = true;
     serverSends(add);
     EXPECT_EQ(AtlasMainPanel::getPkg().size(), 1u);
+    // A new medal of the atlas is toasted at once, also during a battle; one without a row is not.
     DseAddSoulOwnedPaper medal;
     medal.set_paperid(9);
+    const size_t during = GlobalSystem::liveToasts().size();
+    serverSends(medal);
+    EXPECT_EQ(GlobalSystem::liveToasts().size(), during);
+    medal.set_paperid(30601);
     serverSends(medal);
     BattleSystem::flags().isStart = false;
-    EXPECT_EQ(medalRows, (std::vector<int>{9}));
+    ASSERT_EQ(GlobalSystem::liveToasts().size(), during + 1);
+    EXPECT_NE(testsupport::toastText(GlobalSystem::liveToasts().back().get()).find(MedalDecDataLib::getDataById(30601)->name),
+              std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "harbour/OilPanel.h"
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
+#include "medals/DecorationSystems.h"
+#include "medals/MedalDataLib.h"
 #include "frame/StartUp.h"
 #include "platform/HostBridge.h"
 #include "net/ProtocolMgr.h"
@@ -50,7 +52,6 @@ protected:
         PlayerOptData::setViplevel(3);
         PlayerOptData::setPower(4200);
         for (const char* name : {"VipPayPanel.new", "ArenaSystem.open", "FriendsSystem.open",
-                                 "MedalDataLib.open", "DecorationGenerateSystem.openPanel", "SocketSender.DecList",
                                  "PersonInfPanel.open", "MarineSystem.openFormation", "JianZhangSystem.open"})
             BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
     }
@@ -64,12 +65,15 @@ protected:
         loadModules();
         ScreenEnv::TearDown();
     }
+    static int sent(const std::string& type) { return platform::Log::count("message sent..." + type); }
     static void loadModules() {
         PlayerOptData::load();
         CanUseSystem::load();
         BaseUI::load();
         SupplySystem::load();
         SupplyPanel::load();
+        MedalDataLib::load();
+        DecorationControllers::load();
         OilPanel::load();
         AlertFrame::load();
         AtlasSystem::load();
@@ -159,7 +163,7 @@ TEST_F(HudTest, GatedButtonsToastTheLevelBelowItAndOpenFromIt) {
         {"bottomRight", "sys_btn/supply_btn/btn", 8, 9, "panel_supply"},
         {"bottomRight", "btn_ship/btn", 11, 12, "ArenaSystem.open:0"},
         {"bottomRight", "sys_btn/friends_btn/btn", 19, 20, "FriendsSystem.open:0"},
-        {"bottomRight", "sys_btn/medal_btn/btn_medal", 34, 35, "MedalDataLib.open:0"},
+        {"bottomRight", "sys_btn/medal_btn/btn_medal", 34, 35, "DceMedalData"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -172,10 +176,15 @@ TEST_F(HudTest, GatedButtonsToastTheLevelBelowItAndOpenFromIt) {
         EXPECT_EQ(lastToast(), want);
         EXPECT_TRUE(m_ran.empty());
         EXPECT_EQ(topLayout(), "");
+        EXPECT_EQ(sent("DceMedalData"), 0);
 
         PlayerOptData::setLevel(c.gate);
         press(c.group, c.path);
-        if (std::string(c.opens) == "panel_supply") {
+        if (std::string(c.opens) == "DceMedalData") {
+            // The medal chain is asked for; its screen opens on the reply.
+            EXPECT_EQ(sent("DceMedalData"), 1);
+            EXPECT_TRUE(MedalDataLib::getIsToOpen());
+        } else if (std::string(c.opens) == "panel_supply") {
             EXPECT_EQ(topLayout(), "panel_supply");
             SupplyPanel::close();
             BasePanel::flushClosed();
@@ -190,12 +199,16 @@ TEST_F(HudTest, MedalGenerationOpensFromLevelFortyAndEveryBuildThenAsksForTheSou
     build();
     press("bottomRight", "btn_dec/btn");
     EXPECT_EQ(lastToast(), lang("btn_dec_tips"));
-    EXPECT_TRUE(m_ran.empty());
+    EXPECT_EQ(sent("DceSoulList"), 0);
     PlayerOptData::setLevel(40);
     build();
-    EXPECT_EQ(m_ran, std::vector<std::string>{"SocketSender.DecList:0"});
+    EXPECT_EQ(sent("DceSoulList"), 1);
+    // The search screen asks for the decorations, the ships and the fleet, and opens on the reply.
     press("bottomRight", "btn_dec/btn");
-    EXPECT_EQ(m_ran.back(), "DecorationGenerateSystem.openPanel:0");
+    EXPECT_EQ(sent("DceSoulList"), 2);
+    EXPECT_EQ(sent("DceShipList"), 1);
+    EXPECT_EQ(sent("DceSoldierList"), 1);
+    EXPECT_TRUE(DecorationGenerateSystem::isOpen());
 }
 
 TEST_F(HudTest, OilButtonOpensTheOilWindowAndChatPicksItsTab) {

@@ -1,6 +1,6 @@
 // The reward popups in the running client: which rewards glow, and the lucky goddess's forms of
-// both popups with their badge and reveal. The goddess and the medals are not built yet; the
-// tests stand in for their draw and their tables where the popups read them.
+// both popups with their badge and reveal. The goddess is not built yet; the tests stand in for
+// its draw where the popups read it.
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
 
@@ -38,10 +38,6 @@ class RewardClientTest : public testsupport::ClientStandinEnv {
 protected:
     void SetUp() override {
         ClientStandinEnv::SetUp();
-        // Medals of the quality their id names; parts come from the parts table.
-        RewardView::sources().medal = [](int id) {
-            return std::optional<RewardView::Row>({"Medal " + std::to_string(id), id, "medal_icon", "a medal"});
-        };
     }
     void TearDown() override {
         RewardView::sources() = {};
@@ -94,8 +90,8 @@ TEST_F(RewardClientTest, PreciousRewardsGlowInBothPopups) {
     ASSERT_EQ(PartDataLib::getPartById(6)->quality, 5);
     ASSERT_EQ(PartDataLib::getPartById(601)->quality, 6);
     const std::vector<RewardRecord> records = {{DROP_TYPE_PARTS, 103, 1},   {DROP_TYPE_PARTS, 6, 1},
-                                               {DROP_TYPE_PARTS, 601, 1},   {DROP_TYPE_XUNZHANG, 4, 1},
-                                               {DROP_TYPE_XUNZHANG, 5, 1},  {DROP_TYPE_CASH, 0, 50},
+                                               {DROP_TYPE_PARTS, 601, 1},   {DROP_TYPE_XUNZHANG, 40501, 1},
+                                               {DROP_TYPE_XUNZHANG, 50601, 1}, {DROP_TYPE_CASH, 0, 50},
                                                {DROP_TYPE_GOLD, 0, 100}};
     const std::vector<bool> expected = {true, true, false, false, true, true, false};
     BagChestOpenPanel::open(records, false, 0, 2);

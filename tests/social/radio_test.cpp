@@ -8,6 +8,7 @@
 #include "player/PlayerOptData.h"
 #include "captains/CaptainTables.h"
 #include "captains/JianZhangSystem.h"
+#include "medals/MedalTables.h"
 #include "parts/PartTables.h"
 #include "social/BroadcastTables.h"
 #include "social/SocialSeams.h"
@@ -204,6 +205,11 @@ TEST_F(RadioTest, TemplateSlotsAreFormattedByTheirTemplate) {
         const CaptainRow* row = CaptainDataLib::getDataBtId(id);
         return row ? row->name : std::string("(no captain)");
     };
+    const auto medalName = [](int id) {
+        const auto& kinds = MedalDecDataLib::getDataList();
+        const auto kind = kinds.find(id);
+        return kind != kinds.end() ? kind->second.name : std::string("(no medal)");
+    };
     ASSERT_FALSE(partName(101).empty());
     ASSERT_FALSE(captainName(5013).empty());
     const std::string folder = writableDir() + "items/";
@@ -229,6 +235,7 @@ TEST_F(RadioTest, TemplateSlotsAreFormattedByTheirTemplate) {
         // Parts and captains are named from their own tables.
         {28, {"Tobin Crane", "101"}, {{2, partName(101)}}, {}},
         {43, {"Tobin Crane", "5013", "2"}, {{2, captainName(5013)}, {3, JianZhangSystem::getJunxian(2).value_or("")}}, {}},
+        {35, {"Tobin Crane", "40501"}, {{2, medalName(40501)}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

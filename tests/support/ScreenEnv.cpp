@@ -66,8 +66,12 @@ engine::Vec2 boxCentre(engine::Node* node) {
 std::string toastText(engine::Node* toast) {
     if (!toast) return {};
     std::string out;
-    for (const auto& c : toast->children())
+    for (const auto& c : toast->children()) {
         if (auto* l = dynamic_cast<engine::Label*>(c.get())) out += l->string();
+        else  // a toast of several colours holds its runs in a row
+            for (const auto& run : c->children())
+                if (auto* r = dynamic_cast<engine::Label*>(run.get())) out += r->string();
+    }
     if (out.empty())
         if (auto* l = dynamic_cast<engine::Label*>(toast)) out = l->string();
     return out;

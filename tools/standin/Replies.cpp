@@ -15,6 +15,7 @@ void registerAllReplies(Server& server) {
     registerShipReplies(server);
     registerPartReplies(server);
     registerCaptainReplies(server);
+    registerMedalReplies(server);
 }
 
 }  // namespace standin

@@ -185,5 +185,6 @@ using FittedParts = std::map<std::string, std::vector<std::string>>;
 FittedParts& fittedParts(Server& server);
 // The captains of the scenario's "captains" section and the captain of each fleet slot.
 void registerCaptainReplies(Server& server);
+void registerMedalReplies(Server& server);
 
 }  // namespace standin

@@ -1,0 +1,184 @@
+#include "medals/DecorationListPanel.h"
+
+#include "campaign/AtlasSystem.h"
+#include "campaign/CampaignRequests.h"
+#include "engine/Label.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "medals/DecorationDataSystem.h"
+#include "medals/DecorationSystems.h"
+#include "medals/DecorationViews.h"
+#include "ships/ShipDataLib.h"
+#include "ships/ShipOptData.h"
+#include "ships/ShipViews.h"
+
+#include <algorithm>
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+DecorationListPanel* DecorationListPanel::s_open = nullptr;
+
+namespace {
+constexpr float kRowWidth = 871.5f;
+constexpr float kRowHeight = 110;
+constexpr engine::Color3B kLinkBlue{53, 176, 254};
+}  // namespace
+
+std::vector<DecRecord> DecorationListPanel::sorted(const std::vector<SoulData>& list) {
+    std::vector<DecRecord> out;
+    for (const SoulData& s : list)
+        if (auto r = DecorationDataSystem::recordOf(s)) out.push_back(*r);
+    std::stable_sort(out.begin(), out.end(), [](const DecRecord& a, const DecRecord& b) {
+        const bool wa = !a.equipedshipid.empty(), wb = !b.equipedshipid.empty();
+        if (wa != wb) return wa;
+        if (a.quality != b.quality) return a.quality > b.quality;
+        if (a.lvl != b.lvl) return a.lvl > b.lvl;
+        return a.buff < b.buff;
+    });
+    return out;
+}
+
+void DecorationListPanel::drawRow(engine::Node* row, const DecRecord& r, bool withCap) {
+    replaceIn(at(row, "dec_img"), DecorationViews::icon(r));
+    setText(row, "dec", lang("DecListPanel_txt_dec"));
+    DecorationViews::setName(at(row, "dec_name"), r);
+    setText(row, "item_quality", lang("DecListPanel_txt_item_quality") + std::to_string(r.quality));
+    std::string lvl = lang("DecListPanel_txt_item_lvl") + std::to_string(r.lvl);
+    if (withCap) lvl += "/" + std::to_string(DecorationDataSystem::getDecMaxLVL(r.id));
+    setText(row, "item_lvl", lvl);
+    DecorationViews::propLine(at(row, "item_prop"), r, std::nullopt, 300, 30);
+    engine::Node* worn = at(row, "txt_equip_desc");
+    if (worn) worn->removeAllChildren();
+    if (worn && !r.equipedshipid.empty()) {
+        // A ship the owned list does not hold gets no line.
+        if (ShipOptData::Ptr ship = ShipOptData::getShipDataByServerId(r.equipedshipid); ship && ship->baseData) {
+            // The remould stage is the part of the ship's name from its "+", shown in green.
+            const std::string& name = ship->baseData->name;
+            const size_t plus = name.find('+');
+            std::vector<std::pair<std::string, engine::Color3B>> pieces = {
+                {lang("DecListPanel_txt_item_desc"), DecorationViews::kGrey},
+                {name.substr(0, plus), DecorationViews::qualityColour(ship->baseData->quality)}};
+            if (plus != std::string::npos) pieces.emplace_back(name.substr(plus), kStageGreen);
+            ColorLabel::centredIn(worn, 400, 30, pieces);
+        }
+    }
+    show(at(row, "txt_more_tips"), false);
+}
+
+void DecorationListPanel::open(const std::vector<SoulData>& list) {
+    if (s_open) return;
+    new DecorationListPanel(list);
+}
+
+DecorationListPanel::DecorationListPanel(const std::vector<SoulData>& list)
+    : BasePanel(LAYOUT, 0,
+                {"panel_parts/panel_parts", "panel_marine/panel_marine", "panel_decoration/dec_equip", "parts_own/parts_own",
+                 "panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon"}) {
+    s_open = this;
+    setShadowClose(false);
+    onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
+    engine::Node* tab1 = need("btn_tab1");
+    setText(tab1, "txt_name", lang("DecGeneratePanel_txt_btn_tab1"));
+    onClicked(toolkit::findWidget<engine::Button>(tab1, "btn"), [this] {
+        closePanel();
+        DecorationGenerateSystem::openPanel(true);
+    });
+    engine::Node* tab2 = need("btn_tab2");
+    setText(tab2, "txt_name", lang("DecGeneratePanel_txt_btn_tab2"));
+    DecorationViews::markTab(tab2);
+    engine::Node* equip = need("btn_equip");
+    setText(equip, "txt", lang("DecGeneratePanel_txt_btn_equip"));
+    onClicked(toolkit::findWidget<engine::Button>(equip, "btn"), [this] {
+        closePanel();
+        DecorationControllers::openMarineDecorationView();
+    });
+    // The atlas link: two blue labels, the upper one takes the touch.
+    if (engine::Node* link = need("atlas_link")) {
+        auto first = engine::Label::create(lang("panel_atlas_txt_comment_title_2"), std::string(Config::RES_FONT_UI_PATH), 24,
+                                           {200, 30}, engine::TextAlign::Center);
+        auto second = engine::Label::create(lang("panel_get_goods_txt_btn_title_6_2"), std::string(Config::RES_FONT_UI_PATH),
+                                            24, {200, 30}, engine::TextAlign::Center);
+        for (auto* l : {first.get(), second.get()}) {
+            l->setColor(kLinkBlue);
+            l->setAnchorPoint({0.5f, 0.5f});
+        }
+        first->setName("atlas_link_txt");
+        second->setPosition(0, -2);
+        first->setTouchHandler([open = guard([] {
+                                   AtlasSystem::setAtlasPanelFlag(true);
+                                   SocketSender::OwnedPaper(2);
+                               })](engine::Node& self, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
+            return true;
+        });
+        link->addChild(second);
+        link->addChild(first);
+    }
+    m_records = sorted(list);
+    if (engine::Node* container = need("scroll")) {
+        sizeListRegion(container);
+        List::Options o;
+        o.container = container;
+        o.direction = List::DIRECTION_V;
+        o.gap = 5;
+        o.item_width = kRowWidth;
+        o.item_height = kRowHeight;
+        o.max_display = 4;
+        o.inertial = true;
+        o.noSwallow = true;
+        o.donot_play = true;
+        o.create_item_func = [] {
+            auto cell = std::make_shared<LayoutCell>(CELL, engine::Size{kRowWidth, kRowHeight},
+                                                     [](LayoutLoader::Group& row, const std::any& rec, int) {
+                                                         const auto* r = std::any_cast<DecRecord>(&rec);
+                                                         if (!r) return;
+                                                         drawRow(&row, *r, true);
+                                                         engine::Node* up = at(&row, "btn_upgrade");
+                                                         setText(up, "txt_name", lang("DecListPanel_txt_item_btn"));
+                                                         setButtonEnabled(at(up, "btn_red"), !r->feedOnly());
+                                                     });
+            LayoutLoader::Group* row = cell->root();
+            if (auto* up = toolkit::findWidget<engine::Button>(at(row, "btn_upgrade"), "btn_red"))
+                up->onClicked([weak = std::weak_ptr<LayoutCell>(cell)](engine::Button&) {
+                    auto c = weak.lock();
+                    if (!c || !s_open) return;
+                    const int i = c->getIndex();
+                    if (i >= 1 && i <= static_cast<int>(s_open->m_records.size()))
+                        DecorationUpgradeSystem::openPanel(s_open->m_records[static_cast<size_t>(i - 1)]);
+                });
+            return cell;
+        };
+        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_records.size()) : 0; };
+        o.get_data = [](int from, int to) {
+            std::vector<std::any> out;
+            if (!s_open) return out;
+            for (int i = from; i <= to && i <= static_cast<int>(s_open->m_records.size()); ++i)
+                out.emplace_back(s_open->m_records[static_cast<size_t>(i - 1)]);
+            return out;
+        };
+        m_list = List::create(o);
+    }
+    showCount();
+}
+
+void DecorationListPanel::showCount() {
+    setText(need("txt_count"), lang("DecListPanel_txt_count") + std::to_string(m_records.size()) + "/" +
+                                   std::to_string(DecorationDataSystem::getMaxCount()));
+}
+
+void DecorationListPanel::refresh(const std::vector<SoulData>& list) {
+    m_records = sorted(list);
+    if (m_list) m_list->reset();
+    showCount();
+}
+
+void DecorationListPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    BasePanel::closePanel();
+    DecorationListSystem::onClosePanel();
+}

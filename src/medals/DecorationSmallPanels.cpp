@@ -1,0 +1,212 @@
+#include "medals/DecorationSmallPanels.h"
+
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "frame/AudioManager.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "medals/DecorationDataSystem.h"
+#include "medals/DecorationSystems.h"
+#include "ships/ShipViews.h"
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+QualityDialogPanel* QualityDialogPanel::s_open = nullptr;
+DecorationShipInfoPanel* DecorationShipInfoPanel::s_open = nullptr;
+DecorationDescPanel* DecorationDescPanel::s_open = nullptr;
+
+namespace {
+const char* rowName(int quality) {
+    switch (quality) {
+    case 4: return "quality_a";
+    case 3: return "quality_b";
+    case 2: return "quality_c";
+    case 1: return "quality_d";
+    default: return "";
+    }
+}
+}  // namespace
+
+// --- quality dialog ------------------------------------------------------------------------------
+
+void QualityDialogPanel::open(Confirm onConfirm, CanSelect canSelect) {
+    if (s_open) return;
+    new QualityDialogPanel(std::move(onConfirm), std::move(canSelect));
+}
+
+QualityDialogPanel::QualityDialogPanel(Confirm onConfirm, CanSelect canSelect)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_confirm(std::move(onConfirm)), m_canSelect(std::move(canSelect)) {
+    s_open = this;
+    setText(need("txt_introduce"), lang("panel_QualityResolve_txt_introduce"));
+    engine::Node* cancel = need("btn_cancel");
+    setText(cancel, "txt_name", lang("panel_QualityResolve_btn_cancel"));
+    onClicked(toolkit::findWidget<engine::Button>(cancel, "btn_blue"), [this] { closePanel(); });
+    engine::Node* ok = need("btn_confirm");
+    setText(ok, "txt_name", lang("panel_QualityResolve_btn_confirm"));
+    onClicked(toolkit::findWidget<engine::Button>(ok, "btn_red"), [this] { confirm(); });
+    engine::Node* mid = need("mid");
+    for (int q = 4; q >= 1; --q) {
+        engine::Node* row = at(mid, rowName(q));
+        if (!row) continue;
+        setText(row, "txt_type", std::to_string(q));
+        if (engine::CheckBox* b = box(q)) {
+            b->setSelected(false);
+            // The box toggles at once; a quality refused (asked on every toggle) is cleared again.
+            b->onChanged([this, q](engine::CheckBox& self, bool) {
+                if (!isOpen() || !m_canSelect) return;
+                if (!m_canSelect(q)) self.setSelected(false);
+            });
+        }
+        row->setTouchHandler([open = guard([this, q] { toggleRow(q); })](engine::Node& self, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
+            return true;
+        });
+    }
+}
+
+engine::CheckBox* QualityDialogPanel::box(int quality) const {
+    return toolkit::findWidget<engine::CheckBox>(at(getChild("mid"), rowName(quality)), "ckb");
+}
+
+bool QualityDialogPanel::checked(int quality) const {
+    const engine::CheckBox* b = box(quality);
+    return b && b->isSelected();
+}
+
+void QualityDialogPanel::toggleRow(int quality) {
+    AudioManager::playSound(AudioManager::SOUND_BTN);
+    engine::CheckBox* b = box(quality);
+    if (!b) return;
+    const bool allowed = !m_canSelect || m_canSelect(quality);
+    if (allowed) b->setSelected(!b->isSelected());
+    else b->setSelected(false);
+}
+
+void QualityDialogPanel::confirm() {
+    std::vector<int> qualities;
+    for (int q = 4; q >= 1; --q)
+        if (checked(q)) qualities.push_back(q);
+    Confirm done = m_confirm;
+    closePanel();
+    if (done) done(qualities);
+}
+
+void QualityDialogPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    m_confirm = {};
+    m_canSelect = {};
+    BasePanel::closePanel();
+}
+
+// --- ship totals ---------------------------------------------------------------------------------
+
+int DecorationShipInfoPanel::rowOfKind(int buff) {
+    switch (buff) {
+    case 1: return 1;
+    case 3: return 2;
+    case 5: return 3;
+    case 7: return 4;
+    case 9: return 5;
+    case 11: return 6;
+    case 21: return 7;
+    case 22: return 8;
+    case 29: return 9;
+    case 30: return 10;
+    case 25: return 11;
+    case 26: return 12;
+    case 27: return 13;
+    case 28: return 14;
+    default: return 0;
+    }
+}
+
+void DecorationShipInfoPanel::open(const std::vector<std::string>& soulIds) {
+    if (s_open) return;
+    new DecorationShipInfoPanel(soulIds);
+}
+
+DecorationShipInfoPanel::DecorationShipInfoPanel(const std::vector<std::string>& soulIds)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
+    s_open = this;
+    setText(need("txt_title"), lang("DecShipInfoPanel_txt_title"));
+    double sums[ROWS + 1] = {};
+    std::string units[ROWS + 1];
+    units[7] = units[8] = "%";
+    for (const std::string& id : soulIds) {
+        if (id.empty() || id == "0") continue;
+        const auto r = DecorationDataSystem::getDecDataBySid(id);
+        if (!r) continue;
+        const int row = rowOfKind(r->buff);
+        if (row == 0) continue;
+        sums[row] += DecorationDataSystem::getPropNumValue(*r);
+        units[row] = DecorationDataSystem::getPropUnit(r->buff);
+    }
+    for (int n = 1; n <= ROWS; ++n) {
+        setText(need("txt_p_" + std::to_string(n)), lang("DecShipInfoPanel_txt_p_" + std::to_string(n)));
+        setText(need("txt_v_" + std::to_string(n)), "+" + DecorationDataSystem::shortNumber(sums[n]) + units[n]);
+    }
+    onClicked(need<engine::Button>("close"), [this] { closePanel(); });
+}
+
+void DecorationShipInfoPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+    DecorationShipInfoSystem::onClosePanel();
+}
+
+// --- rules ---------------------------------------------------------------------------------------
+
+namespace {
+class TextCell : public ListItem {
+public:
+    TextCell() : m_root(LayoutLoader::load(std::string(Config::LAYOUT_PATH) + DecorationDescPanel::CELL)) {}
+    engine::Node::Ptr view() override { return m_root; }
+    void setData(const std::any& record, int) override {
+        if (const auto* text = std::any_cast<std::string>(&record)) setText(at(m_root.get(), "txt_1"), *text);
+    }
+
+private:
+    std::shared_ptr<LayoutLoader::Group> m_root;
+};
+}  // namespace
+
+void DecorationDescPanel::open(const std::string& title, const std::string& text) {
+    if (s_open) return;
+    new DecorationDescPanel(title, text);
+}
+
+DecorationDescPanel::DecorationDescPanel(const std::string& title, const std::string& text)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}), m_text(text) {
+    s_open = this;
+    setText(need("txt_title"), title);
+    onClicked(need<engine::Button>("close"), [this] { closePanel(); });
+    engine::Node* container = need("scroll");
+    if (!container) return;
+    sizeListRegion(container);
+    List::Options o;
+    o.container = container;
+    o.direction = List::DIRECTION_V;
+    o.item_width = 560;
+    o.max_display = 1;
+    o.inertial = true;
+    o.donot_play = true;
+    o.create_item_func = [] { return std::make_shared<TextCell>(); };
+    o.get_data_count = [] { return 1; };
+    o.get_data = [](int from, int) {
+        return from == 1 && s_open ? std::vector<std::any>{std::any(s_open->m_text)} : std::vector<std::any>{};
+    };
+    m_list = List::create(o);
+}
+
+void DecorationDescPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    BasePanel::closePanel();
+    DecorationDescSystem::onClosePanel();
+}
