@@ -23,6 +23,7 @@
 #include "campaign/CampaignRequests.h"
 #include "frame/TutorialBridge.h"
 #include "harbour/CanUseSystem.h"
+#include "shipgrowth/PaperSystem.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplySystem.h"
 #include "player/BagSystem.h"
@@ -405,7 +406,7 @@ void BaseUI::buildBottomLeft() {
 
 void BaseUI::buildMenu() {
     setLabel("bottomRight", "sys_btn/bag_btn/txt_name", lang("btn_paper"));
-    wire("bottomRight", "sys_btn/bag_btn/btn_paper", [] { tapAction("PaperSystem.open"); });
+    wire("bottomRight", "sys_btn/bag_btn/btn_paper", [] { PaperSystem::requestExchange(); });
     setLabel("bottomRight", "sys_btn/medal_btn/txt_name", lang("btn_medal"));
     wire("bottomRight", "sys_btn/medal_btn/btn_medal", gated(MEDAL_LEVEL, [] {
              busy(2);

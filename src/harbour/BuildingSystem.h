@@ -14,7 +14,6 @@ namespace BuildingSystem {
 struct Hooks {
     std::function<void()> captainOpen;       // captains, not built yet: JianZhangSystem.Open
     std::function<void()> guildOpenManage;   // guild, not built yet: GuildOptData.setIsToOpenManage(true)
-    std::function<void()> getPaperPiece;     // ship growth, not built yet: PaperSystem.GetPaperPiece
 };
 void setHooks(Hooks hooks);
 Hooks& hooks();

@@ -1,6 +1,6 @@
 #include "player/DropOptData.h"
 
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "frame/Constants.h"
 #include "frame/Utils.h"
 #include "platform/Log.h"

@@ -2,7 +2,7 @@
 
 #include "ships/ShipDataLib.h"
 #include "ships/ShopSpyShipDitlPanel.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"

@@ -1,7 +1,7 @@
 #include "player/ItemsShowPanel.h"
 
 #include "battle/BattleSystem.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "common.pb.h"
 #include "engine/Action.h"
 #include "engine/Label.h"

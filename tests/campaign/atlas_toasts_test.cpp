@@ -3,7 +3,7 @@
 #include "battle/BattleSystem.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "frame/Config_LocaleText.h"
 #include "engine/Label.h"
 #include "frame/Toasts.h"

@@ -3,7 +3,7 @@
 #include "support/ScreenEnv.h"
 
 #include "ships/ShipDataLib.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"

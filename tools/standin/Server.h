@@ -36,6 +36,16 @@ struct PlayerAccount {
     std::function<void(Connection&)> sendBag;
 };
 
+// The owned ships and blueprints as the ship replies keep them, for ship growth's answers (building
+// a ship takes a blueprint copy and adds a ship). The ship replies fill it when they are
+// registered; until then every member is empty.
+struct ShipAccount {
+    std::function<std::map<int, int>&()> papers;  // blueprint id: copies held
+    std::function<bool(const std::string& name)> nameTaken;
+    std::function<std::string(int shipid, const std::string& name)> addShip;  // the new ship's id
+    std::function<void(Connection&)> sendShips;
+};
+
 // One client connection.
 class Connection {
 public:
@@ -102,6 +112,7 @@ public:
     }
 
     PlayerAccount& account() { return m_account; }
+    ShipAccount& ships() { return m_ships; }
 
     // The server clock: the scenario's time, or the machine's.
     std::int64_t now() const;
@@ -134,6 +145,7 @@ private:
     std::map<std::uint16_t, Reply> m_replies;
     std::map<std::uint16_t, std::vector<Watch>> m_watches;
     PlayerAccount m_account;
+    ShipAccount m_ships;
     std::vector<std::unique_ptr<Connection>> m_conns;
     int m_listen = -1;
     int m_port = 0;
@@ -160,5 +172,7 @@ void registerLoginReplies(Server& server);
 void registerCampaignReplies(Server& server);
 // The owned ships and the fleet of the scenario's "ships" section; after the player replies.
 void registerShipReplies(Server& server);
+// Blueprints, pieces, exchanges, research and building ships; after the ship replies.
+void registerShipGrowthReplies(Server& server);
 
 }  // namespace standin

@@ -314,6 +314,24 @@ void registerShipReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     server.on(ID_DceShipList, [store](Connection& c, google::protobuf::Message&) { sendShipList(c, *store); });
+    ShipAccount& account = server.ships();
+    account.papers = [store, &server]() -> std::map<int, int>& { return store->of(server).papers; };
+    account.nameTaken = [store, &server](const std::string& name) {
+        const ShipState& s = store->of(server);
+        return std::any_of(s.ships.begin(), s.ships.end(), [&name](const Ship& ship) { return ship.name == name; });
+    };
+    account.addShip = [store, &server](int shipid, const std::string& name) {
+        ShipState& s = store->of(server);
+        long long top = 500;
+        for (const Ship& ship : s.ships) top = std::max(top, std::atoll(ship.id.c_str()));
+        Ship ship;
+        ship.id = std::to_string(top + 1);
+        ship.shipid = shipid;
+        ship.name = name;
+        s.ships.push_back(ship);
+        return ship.id;
+    };
+    account.sendShips = [store](Connection& c) { sendShipList(c, *store); };
     server.on(ID_DceSoldierList, [store](Connection& c, google::protobuf::Message&) { sendFleet(c, *store); });
     server.on(ID_DceGetTactic, [store](Connection& c, google::protobuf::Message&) { sendTactic(c, *store); });
 
