@@ -165,7 +165,13 @@ struct ShipyardCells {
         const PaperOptData::Record* record = PaperOptData::getPaperById(e.paperId);
         const ShipRow* ship = shipOf(e.paperId);
         const int quality = record && record->baseData ? record->baseData->quality : ship ? ship->quality : 1;
-        putName(at(&row, "ship_name"), ship ? ship->name : std::string(), quality, 300, 30, 24);
+        if (engine::Node* holder = at(&row, "ship_name")) {
+            // Left-aligned from the holder, as the dock's rows write their names.
+            auto block = nameBlock(ship ? ship->name : std::string(), quality, 300, 30, 24);
+            holder->removeAllChildren();
+            block->layer()->setPosition(0, 15);
+            holder->addChild(block->layer());
+        }
         auto back = smallBack(ship ? ship->quality : quality);
         replaceIn(at(&row, "ship_img_bg"), back);
         putShipPicture(at(&row, "ship_img"), modelOf(ship), back->contentSize().width - 15);

@@ -355,6 +355,13 @@ void SkillPanel::onUpgrade() {
     setShadowClose(false);
     m_pending = true;
     ShipSystem::SkillUpgrade(m_ship->serverData.id(), r->id);
+    // The overlay's time-out ends the wait without a result: each second the screen looks.
+    if (engine::Node* root = layout())
+        root->schedule(
+            [this](double) {
+                if (s_open == this && m_pending && !LoadingFrame::overlay()) restoreButton();
+            },
+            1.0);
 }
 
 void SkillPanel::onAutoUpgrade() {

@@ -1,0 +1,172 @@
+// The whole client against the stand-in as the level-30 player with blueprints, pieces and paper:
+// the shipyard from the harbour's shipyard building, a ship built from a blueprint, a blueprint
+// composed from its pieces, blueprints researched into paper, and a blueprint exchanged for paper
+// from the home screen's blueprint button, each answered by the stand-in from the player's record.
+
+#include "client_env.h"
+
+#include "harbour/BuildingOptData.h"
+#include "harbour/CanUseSystem.h"
+#include "player/PlayerOptData.h"
+#include "shipgrowth/PaperOptData.h"
+#include "shipgrowth/PaperPanel.h"
+#include "shipgrowth/PaperTables.h"
+#include "shipgrowth/ShipyardPanel.h"
+#include "shipgrowth/ShipyardShipGet.h"
+#include "ships/ShipOptData.h"
+#include "toolkit/AlertFrame.h"
+
+#include <algorithm>
+
+namespace {
+
+using clienttest::ClientTest;
+
+class ShipGrowthClientTest : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        player()["juniorpaper"] = 300;
+        player()["seniorpaper"] = 100;
+        scenario()["ships"] = nlohmann::json::parse(R"({
+            "list": [{"id": "501", "shipid": 20505, "level": 30, "name": "Resolute"},
+                     {"id": "502", "shipid": 10100, "level": 20, "name": "Aurora"}],
+            "fleet": ["501"], "captain": "501", "papers": {"3": 2, "5": 1, "4": 1}})");
+        scenario()["growth"] = nlohmann::json::parse(R"({"pieces": {"101": 12, "102": 3}, "charged": {"3": 1}})");
+    }
+    void openShipyard() {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(BUILD_SHIPFACTORY);
+        ASSERT_NE(it, views.end());
+        tap(it->second->img());
+        ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
+        play(5);
+    }
+    static engine::Node* in(engine::Node* root, std::string_view group, std::string_view name) {
+        engine::Node* g = root ? toolkit::findWidget(root, group) : nullptr;
+        return g ? toolkit::findWidget(g, name) : nullptr;
+    }
+    static engine::Node* cell(int i) {
+        ShipyardPanel* y = ShipyardPanel::instance();
+        ListItem* item = y && y->list() ? y->list()->getItemAt(i) : nullptr;
+        return item ? item->view().get() : nullptr;
+    }
+    static int copies(int paperId) {
+        const PaperOptData::Record* r = PaperOptData::getPaperById(paperId);
+        return r ? r->serverData.count() : 0;
+    }
+    void selectTab(const char* widget) {
+        tap(in(ShipyardPanel::instance()->layout(), widget, "btn"));
+        play(3);
+    }
+};
+
+TEST_F(ShipGrowthClientTest, TheShipyardBuildingOpensTheShipyardOnTheServersBlueprints) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openShipyard());
+    EXPECT_EQ(topLayout(), "panel_paper");
+    EXPECT_EQ(received("DcePaperPieceList"), 1);
+    EXPECT_EQ(received("DcePaperList"), 1);
+    std::vector<int> ids;
+    for (const auto& e : ShipyardPanel::instance()->buildList()) ids.push_back(e.shop ? 0 : e.paperId);
+    EXPECT_EQ(ids, (std::vector<int>{4, 3, 5, 0}));
+    // Twelve Arden pieces of ten: the compose tab's badge.
+    EXPECT_TRUE(CanUseSystem::getShipUseFlag());
+}
+
+TEST_F(ShipGrowthClientTest, ABlueprintBuildsANamedShipForItsGold) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openShipyard());
+    const long long gold = PlayerOptData::getGold();
+    // The Kestrel (blueprint 5, third row): no ship of its class is owned, so the popup opens.
+    tap(in(cell(3), "btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; }));
+    ShipyardShipGet::instance()->editBox()->enterText("Swiftwater");
+    play(1);
+    tap(in(ShipyardShipGet::instance()->layout(), "panel_btn", "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return ShipOptData::getShipList().size() == 3; })) << "the new ship";
+    EXPECT_EQ(ShipyardShipGet::instance(), nullptr);
+    ASSERT_TRUE(playUntil([] { return copies(5) == 0; }));
+    EXPECT_EQ(PlayerOptData::getGold(), gold - 1500);
+    EXPECT_EQ(lastToast(), lang("panel_shipyard_shipbuild_txt_windword_2"));
+    bool named = false;
+    for (const auto& s : ShipOptData::getShipList()) named = named || s->serverData.name() == "Swiftwater";
+    EXPECT_TRUE(named);
+    // Another build, of a name an owned ship bears: the client's own check refuses it.
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    tap(in(cell(2), "btn_red", "btn_red"));  // the Arden (blueprint 3): an Arden is owned, level 30 asks first
+    ASSERT_TRUE(playUntil([] { return AlertFrame::instance() != nullptr; }));
+    tap(in(AlertFrame::instance()->layout(), "btn_ok", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; }));
+    ShipyardShipGet::instance()->editBox()->enterText("Aurora");
+    play(1);
+    tap(in(ShipyardShipGet::instance()->layout(), "panel_btn", "btn_blue"));
+    EXPECT_EQ(lastToast(), lang("panel_shipget_txt_namecheck")) << "the client's own check";
+    EXPECT_EQ(received("DceCreateShip"), 1);
+}
+
+TEST_F(ShipGrowthClientTest, PiecesComposeABlueprintAndCopiesResearchIntoPaper) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openShipyard());
+    selectTab("btn_2");
+    ASSERT_EQ(ShipyardPanel::instance()->composeList().size(), 2u);
+    EXPECT_EQ(ShipyardPanel::instance()->composeList().front()->id, 3);  // composable first
+    tap(in(cell(1), "img_blue", "bg"));
+    ASSERT_TRUE(playUntil([] { return copies(3) == 3; })) << "one more Arden blueprint";
+    EXPECT_EQ(PaperOptData::getPiecePaperListById(101), 2);
+    EXPECT_EQ(lastToast().rfind(lang("panel_PaperPanel_txt_charge_windword_0"), 0), 0u);
+    // Compose all: the Kestrel's three pieces of five do not suffice.
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    tap(in(ShipyardPanel::instance()->layout(), "btn_all", "btn_red"));
+    ASSERT_TRUE(playUntil([this] { return lastToast() == lang("panel_PaperPanel_txt_windword_5"); }));
+
+    // Research two Ardens (grade B: 20 junior paper each).
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    selectTab("btn_3");
+    const auto& list = ShipyardPanel::instance()->researchList();
+    const auto arden = std::find(list.begin(), list.end(), 3);
+    ASSERT_NE(arden, list.end());
+    engine::Node* c = cell(static_cast<int>(arden - list.begin()) + 1);
+    tap(in(c, "top_ui", "ship_name"));
+    tap(in(c, "top_ui", "ship_name"));
+    EXPECT_EQ(ShipyardPanel::instance()->juniorSum(), 40);
+    tap(in(ShipyardPanel::instance()->layout(), "btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return PlayerOptData::getJuniorpaper() == 340; })) << "the paper";
+    ASSERT_TRUE(playUntil([] { return copies(3) == 1; }));
+    EXPECT_NE(lastToast().find(Config_LocaleText::lang("panel_PaperPanel_txt_windword_0_2", 40)), std::string::npos);
+}
+
+TEST_F(ShipGrowthClientTest, TheHomeBlueprintButtonOpensTheExchangeAndAnExchangeCostsPaper) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    if (!visible(hud("bottomRight", "sys_btn/bag_btn/btn_paper"))) tap(hud("bottomRight", "sys_btn/open_btn/btn"));
+    tap(hud("bottomRight", "sys_btn/bag_btn/btn_paper"));
+    ASSERT_TRUE(playUntil([] { return PaperPanel::instance() != nullptr; })) << "the exchange";
+    play(5);
+    EXPECT_EQ(PaperPanel::instance()->currentTab(), PaperPanel::ADVANCED);
+    // Senior rows by VIP level: Meridian (2), Halcyon (4, locked at VIP 3), Valiant (6).
+    const auto& rows = PaperPanel::instance()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(PaperPanel::stateOf(*rows[0]), PaperPanel::AFFORDABLE);
+    EXPECT_EQ(PaperPanel::stateOf(*rows[1]), PaperPanel::LOCKED);
+    // The normal tab: the Arden was exchanged once, so its next costs 120 % of 200.
+    PaperPanel::instance()->selectTab(PaperPanel::NORMAL);
+    play(2);
+    const PaperChargeRow* ardenRow = PaperChargeDataLib::getDataByPaperId(3);
+    ASSERT_NE(ardenRow, nullptr);
+    EXPECT_EQ(PaperPanel::costOf(*ardenRow), 240);
+    ListItem* first = PaperPanel::instance()->list()->getItemAt(1);
+    ASSERT_NE(first, nullptr);
+    tap(in(first->view().get(), "img_blue", "bg"));
+    ASSERT_TRUE(playUntil([] { return ChangePanel::instance() != nullptr; }));
+    EXPECT_TRUE(visible(toolkit::findWidget(ChangePanel::instance()->layout(), "img_duihuan_1")));
+    tap(in(ChangePanel::instance()->layout(), "btn_buy", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    ASSERT_TRUE(playUntil([] { return PlayerOptData::getJuniorpaper() == 60; })) << "the paper paid";
+    ASSERT_TRUE(playUntil([] { return copies(3) == 3; }));
+    EXPECT_EQ(PaperPanel::costOf(*ardenRow), 300) << "the reply's count prices the next one";
+    // Now the Arden costs more than the paper left: short, not tappable.
+    play(5);
+    EXPECT_EQ(PaperPanel::stateOf(*ardenRow), PaperPanel::SHORT);
+}
+
+}  // namespace
