@@ -1,6 +1,7 @@
 #include "player/DropOptData.h"
 
 #include "shipgrowth/PaperDataLib.h"
+#include "shipgrowth/PaperTables.h"
 #include "frame/Constants.h"
 #include "frame/Utils.h"
 #include "platform/Log.h"
@@ -82,8 +83,19 @@ std::optional<DropBase> getDropDataByTypeAndId(int type, int id) {
         b.row = row;
         return b;
     }
+    case DROP_TYPE_PAPERPIECE: {
+        const PaperPieceRow* row = PaperPieceDataLib::getDataById(id);
+        if (!row) return missing("PaperPieceData", type, id);
+        DropBase b;
+        b.dropType = type;
+        b.id = id;
+        b.name = row->name;
+        b.icon = row->icon;
+        b.quality = row->quality;
+        b.row = row;
+        return b;
+    }
     case DROP_TYPE_PARTS:
-    case DROP_TYPE_PAPERPIECE:
     case DROP_TYPE_PARTSPIECE:
     case DROP_TYPE_ACTIVITY: {
         auto it = lookups().find(type);

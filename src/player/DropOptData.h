@@ -59,16 +59,16 @@ struct DropOptData {
 namespace GlobalSystem {
 
 // The static row of a reward by type: item (1) and virtual-item (8) rows from this folder's
-// tables; gold, diamonds, technology points (3, 4, 5) the bare code; blueprints (6) from the
-// blueprint table (its PaperRow in `row`); parts (2), blueprint pieces (7), part pieces (10) and
-// activity items (13) from the lookup their feature installs; nothing for any other type. Logs
+// tables; gold, diamonds, technology points (3, 4, 5) the bare code; blueprints (6) and blueprint
+// pieces (7) from the blueprint tables (the PaperRow / PaperPieceRow in `row`); parts (2), part
+// pieces (10) and activity items (13) from the lookup their feature installs; nothing for any
+// other type. Logs
 // "=======dropType:" type ",id:" id on every call and an error line for a missing row.
 std::optional<DropBase> getDropDataByTypeAndId(int type, int id);
 
 // The lookup of a reward type whose table belongs to a feature not built yet: parts and part
-// pieces (2, 10: PartDataLib, PartspiecesDataLib of the parts), blueprint pieces (7:
-// PaperPieceDataLib of the ship growth), activity items (13: ActivityitemLib of the welfare
-// centre). Nothing installs one yet; the feature that builds the table replaces its seam with a
+// pieces (2, 10: PartDataLib, PartspiecesDataLib of the parts), activity items (13:
+// ActivityitemLib of the welfare centre). Nothing installs one yet; the feature that builds the table replaces its seam with a
 // direct call. It returns the filled DropBase (for part pieces: with the part's quality and
 // ispartpiece) or nothing; `word` names the table in the missing-row line ("PartData", ...).
 using DropLookup = std::function<std::optional<DropBase>(int id)>;

@@ -41,8 +41,6 @@ struct Sources {
     // (its own name and icon, its part's quality and desc_l).
     std::function<std::optional<Row>(int id)> part;
     std::function<std::optional<Row>(int id)> partPiece;
-    // Ship growth, not built yet: PaperPieceDataLib (desc_l).
-    std::function<std::optional<Row>(int id)> paperPiece;
     // Medals, not built yet: MedalDecDataLib.
     std::function<std::optional<Row>(int id)> medal;
     // Welfare centre, not built yet: ActivityitemLib.

@@ -1,7 +1,8 @@
 // The whole client against the stand-in as the level-30 player with blueprints, pieces and paper:
 // the shipyard from the harbour's shipyard building, a ship built from a blueprint, a blueprint
 // composed from its pieces, blueprints researched into paper, and a blueprint exchanged for paper
-// from the home screen's blueprint button, each answered by the stand-in from the player's record.
+// from the home screen's blueprint button, a training kept and a skill upgraded by hand and
+// automatically from the dock, each answered by the stand-in from the player's record.
 
 #include "client_env.h"
 
@@ -13,6 +14,9 @@
 #include "shipgrowth/PaperTables.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shipgrowth/ShipyardShipGet.h"
+#include "shipgrowth/SkillPanel.h"
+#include "shipgrowth/TrainPanel.h"
+#include "ships/DockPanel.h"
 #include "ships/ShipOptData.h"
 #include "toolkit/AlertFrame.h"
 
@@ -167,6 +171,54 @@ TEST_F(ShipGrowthClientTest, TheHomeBlueprintButtonOpensTheExchangeAndAnExchange
     // Now the Arden costs more than the paper left: short, not tappable.
     play(5);
     EXPECT_EQ(PaperPanel::stateOf(*ardenRow), PaperPanel::SHORT);
+}
+
+TEST_F(ShipGrowthClientTest, ADockShipIsTrainedAndItsRollKeptThenASkillUpgradedTwoWays) {
+    scenario()["bag"]["items"].push_back({{"id", 1401}, {"count", 3}});
+    scenario()["bag"]["items"].push_back({{"id", 1402}, {"count", 5}});
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const auto& views = BaseScene::getBuildingList();
+    auto yard = views.find(BUILD_YARD);
+    ASSERT_NE(yard, views.end());
+    tap(yard->second->img());
+    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
+    play(5);
+    tap(in(DockPanel::instance()->layout(), "btn_ships_train", "btn"));
+    play(3);
+    // The Aurora (502) is the second row; its training button opens the training screen.
+    ASSERT_EQ(DockPanel::instance()->entries()[1].ship->serverData.id(), "502");
+    tap(in(DockPanel::instance()->list()->getItemAt(2)->view().get(), "btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return TrainPanel::instance() != nullptr; })) << "the training screen";
+    play(5);
+    tap(in(TrainPanel::instance()->layout(), "btn_blue", "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return TrainPanel::instance()->record()->serverData.traindata().lasthp() == 2; }));
+    play(3);
+    engine::Node* right = toolkit::findWidget(TrainPanel::instance()->layout(), "panel_right");
+    EXPECT_TRUE(visible(toolkit::findWidget(right, "panel_add_1")));
+    tap(in(TrainPanel::instance()->layout(), "btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return TrainPanel::instance()->record()->serverData.traindata().hp() == 2; })) << "kept";
+    play(3);
+    EXPECT_EQ(lastToast(), lang("panel_train_txt_windword_7"));
+    EXPECT_EQ(TrainPanel::instance()->record()->serverData.traindata().lasthp(), 0);
+    TrainPanel::instance()->closePanel();
+    play(5);
+
+    // The skills tab: the Aurora's normal skill (1101, level 1, 100 proficiency to level 2).
+    tap(in(DockPanel::instance()->layout(), "btn_jineng", "btn"));
+    play(3);
+    engine::Node* row = DockPanel::instance()->list()->getItemAt(2)->view().get();
+    tap(in(toolkit::findWidget(row, "jineng"), "normal_skill", "bg"));
+    ASSERT_TRUE(playUntil([] { return SkillPanel::instance() != nullptr; })) << "the skill screen";
+    play(5);
+    tap(in(SkillPanel::instance()->layout(), "btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([this] { return lastToast() == lang("panel_skill_txt_windword_5") + "50"; }));
+    EXPECT_EQ(received("DceUpgradeSkill"), 1);
+    // Automatically: the rest of the level for one more item, and the result popup says so.
+    SkillPanel::instance()->onAutoUpgrade();
+    ASSERT_TRUE(playUntil([] { return SkillUpResultPanel::instance() != nullptr; })) << "the result";
+    play(3);
+    EXPECT_EQ(ShipOptData::getShipDataByServerId("502")->serverData.skillid(), 1102);
+    EXPECT_EQ(labelText(toolkit::findWidget(SkillUpResultPanel::instance()->layout(), "comment_3")), "1");
 }
 
 }  // namespace

@@ -39,8 +39,19 @@ struct PlayerAccount {
 // The owned ships and blueprints as the ship replies keep them, for ship growth's answers (building
 // a ship takes a blueprint copy and adds a ship). The ship replies fill it when they are
 // registered; until then every member is empty.
+// What ship growth changes of an owned ship: its row, level, trained bonuses, last roll, the rows
+// of its three skills' current levels and their proficiencies.
+struct ShipGrowthFields {
+    int shipid = 0, level = 1;
+    int train[4] = {0, 0, 0, 0};  // hp, attack, fire defence, explosive defence
+    int last[4] = {0, 0, 0, 0};
+    int skills[3] = {0, 0, 0};
+    int prof[3] = {0, 0, 0};
+};
 struct ShipAccount {
     std::function<std::map<int, int>&()> papers;  // blueprint id: copies held
+    // Runs the change on the ship's fields and sends its update; false for an unknown ship.
+    std::function<bool(Connection&, const std::string& id, const std::function<void(ShipGrowthFields&)>& change)> edit;
     std::function<bool(const std::string& name)> nameTaken;
     std::function<std::string(int shipid, const std::string& name)> addShip;  // the new ship's id
     std::function<void(Connection&)> sendShips;

@@ -1,7 +1,9 @@
 // The stand-in's answers to ship growth: the owned blueprints and pieces, the exchange counts,
-// composing a blueprint from pieces, exchanging paper for one, researching blueprints into paper
-// and building a ship from a blueprint, each checked as a game server would and answered with the
-// result codes the client shows. The blueprints are the ship replies' ("ships" / "papers"), the
+// composing a blueprint from pieces, exchanging paper for one, researching blueprints into paper,
+// building a ship from a blueprint, training a ship and keeping the roll, and upgrading a skill by
+// hand or automatically, each checked as a game server would and answered with the result codes
+// the client shows. A training rolls the same changes every time (+2 hull, +1 attack, +1 fire
+// defence, -1 blast defence a training, within the caps); an upgrade adds 50 proficiency. The blueprints are the ship replies' ("ships" / "papers"), the
 // paper and gold the player record's; the pieces and exchange counts come from the scenario's
 // "growth" section:
 //   "growth": {"pieces": {"101": 12}, "charged": {"3": 2}}
@@ -37,7 +39,17 @@ struct ShipCost {
     int drawingId = 0, produceCost = 0;
 };
 
+struct TrainRowData {
+    int costItem = 0, costItemCount = 0, costType = 0, costCredit = 0;
+    int limits[4] = {0, 0, 0, 0};
+};
+struct SkillRowData {
+    int upLevel = 0, costItem = 0, costCount = 0, profMax = 0;
+};
+
 struct Tables {
+    std::map<int, TrainRowData> train;
+    std::map<int, SkillRowData> skills;
     std::map<int, PaperRowData> papers;
     std::map<int, ChargeRowData> charges;
     std::map<int, int> prices;                // exchange number: percent
@@ -57,6 +69,12 @@ Tables readTables() {
     for (const auto& f : LibraryManager::parse(folder, "paperSaleData.txt").rows)
         t.sale[intAt(f, 1)] = {intAt(f, 2), intAt(f, 3)};
     for (const auto& f : LibraryManager::parse(folder, "shipData.txt").rows) t.ships[intAt(f, 1)] = {intAt(f, 8), intAt(f, 6)};
+    for (const auto& f : LibraryManager::parse(folder, "trainData.txt").rows) {
+        TrainRowData r{intAt(f, 3), intAt(f, 4), intAt(f, 5), intAt(f, 6), {intAt(f, 7), intAt(f, 8), intAt(f, 9), intAt(f, 10)}};
+        t.train[intAt(f, 1)] = r;
+    }
+    for (const auto& f : LibraryManager::parse(folder, "skillData.txt").rows)
+        t.skills[intAt(f, 1)] = {intAt(f, 16), intAt(f, 17), intAt(f, 18), intAt(f, 19)};
     return t;
 }
 
@@ -182,6 +200,116 @@ int charge(Store& store, Server& server, int id, bool wanneng) {
     return 0;
 }
 
+int held(Server& server, int item) {
+    const auto& h = server.account().held;
+    return h ? h(item) : 0;
+}
+
+void take(Server& server, int item, int count) {
+    if (const auto& give = server.account().give) give(item, -count);
+}
+
+void sendBag(Connection& c) {
+    if (const auto& send = c.server().account().sendBag) send(c);
+}
+
+long long currencyOf(const DseUserData& r, int costType) {
+    switch (costType) {
+        case 1: return std::atoll(r.gold().c_str());
+        case 2: return r.cash();
+        case 4: return r.oil();
+        default: return 0;
+    }
+}
+
+void spend(DseUserData& r, int costType, long long amount) {
+    switch (costType) {
+        case 1: r.set_gold(std::to_string(std::atoll(r.gold().c_str()) - amount)); break;
+        case 2: r.set_cash(static_cast<int>(r.cash() - amount)); break;
+        case 4: r.set_oil(static_cast<int>(r.oil() - amount)); break;
+        default: break;
+    }
+}
+
+// Codes: 1 currency short, 2 training items short, 4 every bonus at its cap, 5 no such ship or kind.
+int trainShip(Connection& c, Store& store, const std::string& id, int type) {
+    const Tables& t = store.table();
+    const int kind = type > 3 ? type - 3 : type, times = type > 3 ? 10 : 1;
+    auto row = t.train.find(kind);
+    auto first = t.train.find(1);
+    DseUserData* record = recordOf(c.server());
+    const auto& edit = c.server().ships().edit;
+    if (row == t.train.end() || first == t.train.end() || !record || !edit) return 5;
+    const int item = first->second.costItem;
+    if (held(c.server(), item) < row->second.costItemCount * times) return 2;
+    const long long credit = kind == 1 ? 0 : static_cast<long long>(row->second.costCredit) * times;
+    if (credit > 0 && currencyOf(*record, row->second.costType) < credit) return 1;
+    int res = 5;
+    edit(c, id, [&](ShipGrowthFields& f) {
+        int caps[4];
+        bool full = true;
+        for (int i = 0; i < 4; ++i) {
+            caps[i] = f.level * first->second.limits[i];
+            full = full && f.train[i] == caps[i];
+        }
+        if (full) {
+            res = 4;
+            return;
+        }
+        const int step[] = {2, 1, 1, -1};
+        for (int i = 0; i < 4; ++i) {
+            const int to = std::clamp(f.train[i] + step[i] * times, 0, caps[i]);
+            f.last[i] = to - f.train[i];
+        }
+        res = 0;
+    });
+    if (res != 0) return res;
+    take(c.server(), item, row->second.costItemCount * times);
+    if (credit > 0) spend(*record, row->second.costType, credit);
+    sendBag(c);
+    sendRecord(c);
+    return 0;
+}
+
+struct Upgrade {
+    int res = 4, cost = 0, prof = 0;
+};
+
+// Codes: 0 a new level, -1 proficiency added, 1 at the top level, 2 no cost, 3 material short,
+// 4 no such ship or skill.
+Upgrade upgradeSkill(Connection& c, Store& store, const std::string& id, int skillId, bool byauto) {
+    const Tables& t = store.table();
+    Upgrade u;
+    const auto& edit = c.server().ships().edit;
+    if (!edit) return u;
+    constexpr int kProf = 50;
+    edit(c, id, [&](ShipGrowthFields& f) {
+        const int slot = f.skills[0] == skillId ? 0 : f.skills[1] == skillId ? 1 : f.skills[2] == skillId ? 2 : -1;
+        auto row = slot < 0 || skillId == 0 ? t.skills.end() : t.skills.find(skillId);
+        if (row == t.skills.end()) return;
+        const SkillRowData& r = row->second;
+        if (r.upLevel < 0 || !t.skills.count(skillId + 1)) u.res = 1;
+        else if (r.costCount <= 0) u.res = 2;
+        else if (held(c.server(), r.costItem) < r.costCount) u.res = 3;
+        if (u.res != 4) return;
+        // By hand one upgrade; automatically until the level is reached or the material runs out.
+        u.res = -1;
+        do {
+            take(c.server(), r.costItem, r.costCount);
+            u.cost += r.costCount;
+            u.prof += kProf;
+            f.prof[slot] += kProf;
+            if (f.prof[slot] >= r.profMax) {
+                f.skills[slot] = skillId + 1;
+                f.prof[slot] = 0;
+                u.res = 0;
+            }
+        } while (byauto && u.res != 0 && held(c.server(), r.costItem) >= r.costCount);
+    });
+    if (u.cost > 0) sendBag(c);
+    return u;
+}
+
 }  // namespace
 
 void registerShipGrowthReplies(Server& server) {
@@ -265,6 +393,44 @@ void registerShipGrowthReplies(Server& server) {
             sendPapers(c);
         }
         platform::Log::writef("standin: create ship {}: {}", req.shipid(), res);
+    });
+
+    server.on(ID_DceTrain, [store](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceTrain&>(m);
+        const int res = trainShip(c, *store, req.shipid(), req.type());
+        auto& reply = c.server().make<DseTrain>(ID_DseTrain);
+        reply.set_type(req.type());
+        reply.set_res(res);
+        reply.set_shipid(req.shipid());
+        c.send(reply);
+        platform::Log::writef("standin: train {} kind {}: {}", req.shipid(), req.type(), res);
+    });
+
+    // No reply of its own: the ship's update carries the kept (or dropped) roll.
+    server.on(ID_DceSaveTrain, [](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceSaveTrain&>(m);
+        const auto& edit = c.server().ships().edit;
+        if (!edit) return;
+        edit(c, req.shipid(), [&req](ShipGrowthFields& f) {
+            for (int i = 0; i < 4; ++i) {
+                if (req.save()) f.train[i] += f.last[i];
+                f.last[i] = 0;
+            }
+        });
+    });
+
+    server.on(ID_DceUpgradeSkill, [store](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceUpgradeSkill&>(m);
+        const Upgrade u = upgradeSkill(c, *store, req.shipid(), req.skillid(), req.byauto());
+        auto& reply = c.server().make<DseUpgradeSkill>(ID_DseUpgradeSkill);
+        reply.set_shipid(req.shipid());
+        reply.set_skillid(req.skillid());
+        reply.set_byauto(req.byauto());
+        reply.set_res(u.res);
+        reply.set_costprop(u.cost);
+        reply.set_getprof(u.prof);
+        c.send(reply);
+        platform::Log::writef("standin: upgrade skill {} of {}: {}", req.skillid(), req.shipid(), u.res);
     });
 
     // A remould spends blueprint copies: the client hears of its blueprints again.
