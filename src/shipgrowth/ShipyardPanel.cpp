@@ -16,6 +16,7 @@
 #include "frame/TutorialBridge.h"
 #include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
+#include "shipgrowth/LinkLabel.h"
 #include "shipgrowth/PaperPanel.h"
 #include "shipgrowth/PaperSaleDataLib.h"
 #include "shipgrowth/PaperSystem.h"
@@ -50,7 +51,6 @@ ShipGrowthHooks::Hooks& ShipGrowthHooks::hooks() {
 namespace {
 
 constexpr engine::Color3B kSelected{255, 255, 255};
-constexpr engine::Color3B kLinkBlue{53, 176, 254};
 constexpr const char* kTabNormal = "#Note-the-normal_03.png";
 constexpr const char* kTabPressed = "#Note-to-press_03.png";
 constexpr const char* kShopBack = "#Send-more-spy_03.png";
@@ -352,29 +352,11 @@ void ShipyardPanel::setUp() {
 }
 
 void ShipyardPanel::addAtlasLink() {
-    engine::Node* root = layout();
-    if (!root) return;
-    const float x = 200, y = 262;
-    auto link = engine::Label::create(lang("panel_get_goods_txt_btn_title_6_1"), "", 24, {}, engine::TextAlign::Left);
-    link->setName("atlas_link");
-    link->setAnchorPoint({0, 0.5f});
-    link->setColor(kLinkBlue);
-    link->setPosition(x, y);
-    link->setTouchEnabled(true);
-    link->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && s_open && self.cascadeBoundingBox().containsPoint(t.location)) {
-            AtlasSystem::setAtlasPanelFlag(true);
-            SocketSender::OwnedPaper();
-        }
-        return true;
+    ShipGrowthViews::addLink(layout(), "atlas_link", lang("panel_get_goods_txt_btn_title_6_1"), {200, 262}, [] {
+        if (!s_open) return;
+        AtlasSystem::setAtlasPanelFlag(true);
+        SocketSender::OwnedPaper();
     });
-    root->addChild(link);
-    auto line = engine::Label::create(lang("panel_get_goods_txt_btn_title_6_2"), "", 24, {}, engine::TextAlign::Left);
-    line->setName("atlas_link_line");
-    line->setAnchorPoint({0, 0.5f});
-    line->setColor(kLinkBlue);
-    line->setPosition(x, y - 2);
-    root->addChild(line);
 }
 
 void ShipyardPanel::markTabs() {

@@ -21,6 +21,7 @@
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
+#include "shipgrowth/LinkLabel.h"
 #include "shipgrowth/ShipGrowthHooks.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipDataLib.h"
@@ -43,7 +44,6 @@ namespace {
 
 constexpr engine::Color3B kRed{255, 0, 0};
 constexpr engine::Color3B kGold{255, 204, 51};
-constexpr engine::Color3B kLinkBlue{53, 176, 254};
 
 struct SlotInfo {
     const char* entry;
@@ -309,27 +309,9 @@ void SkillPanel::buildMaterial() {
 }
 
 void SkillPanel::addLink() {
-    engine::Node* root = layout();
-    if (!root) return;
-    const engine::Vec2 p{-440, -285};
-    auto link = engine::Label::create(lang("panel_get_goods_txt_btn_title_4_1"), "", 24, {}, engine::TextAlign::Left);
-    link->setName("skill_link");
-    link->setAnchorPoint({0, 0.5f});
-    link->setColor(kLinkBlue);
-    link->setPosition(p);
-    link->setTouchEnabled(true);
-    link->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && s_open && self.cascadeBoundingBox().containsPoint(t.location))
-            GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, s_open);
-        return true;
+    ShipGrowthViews::addLink(layout(), "skill_link", lang("panel_get_goods_txt_btn_title_4_1"), {-440, -290}, [] {
+        if (s_open) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, s_open);
     });
-    root->addChild(link);
-    auto line = engine::Label::create(lang("panel_get_goods_txt_btn_title_4_2"), "", 24, {}, engine::TextAlign::Left);
-    line->setName("skill_link_line");
-    line->setAnchorPoint({0, 0.5f});
-    line->setColor(kLinkBlue);
-    line->setPosition(p);
-    root->addChild(line);
 }
 
 void SkillPanel::refresh() {

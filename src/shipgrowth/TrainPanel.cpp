@@ -16,6 +16,7 @@
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
+#include "shipgrowth/LinkLabel.h"
 #include "shipgrowth/ShipGrowthHooks.h"
 #include "shipgrowth/TrainDataLib.h"
 #include "ships/BigShipPanel.h"
@@ -34,7 +35,6 @@ TrainPanel* TrainPanel::s_open = nullptr;
 namespace {
 
 constexpr engine::Color3B kRed{255, 0, 0};
-constexpr engine::Color3B kLinkBlue{53, 176, 254};
 constexpr engine::Color3B kKindColours[] = {{92, 237, 47}, {142, 85, 255}, {255, 128, 51}};
 constexpr const char* kBoxes[] = {"ckb_1", "ckb_2", "ckb_3"};
 
@@ -180,28 +180,12 @@ void TrainPanel::fill() {
     const WarehouseItem* bag = WarehouseOptData::getBagitemById(trainItem());
     setText(held, "number", std::to_string(bag ? bag->serverData.count : 0));
 
-    // The way to the item: the link's two lines stand on the line of "comment_hav".
-    if (hav && hav->parent()) {
-        const engine::Vec2 p{hav->position().x + 300, hav->position().y};
-        auto link = engine::Label::create(lang("panel_get_goods_txt_btn_title_2_1"), "", 24, {}, engine::TextAlign::Left);
-        link->setName("train_link");
-        link->setAnchorPoint({0, 0.5f});
-        link->setColor(kLinkBlue);
-        link->setPosition(p);
-        link->setTouchEnabled(true);
-        link->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open && self.cascadeBoundingBox().containsPoint(t.location))
-                GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, s_open);
-            return true;
-        });
-        hav->parent()->addChild(link);
-        auto line = engine::Label::create(lang("panel_get_goods_txt_btn_title_2_2"), "", 24, {}, engine::TextAlign::Left);
-        line->setName("train_link_line");
-        line->setAnchorPoint({0, 0.5f});
-        line->setColor(kLinkBlue);
-        line->setPosition(p);
-        hav->parent()->addChild(line);
-    }
+    // The way to the item, on the line of "comment_hav".
+    if (hav && hav->parent())
+        ShipGrowthViews::addLink(hav->parent(), "train_link", lang("panel_get_goods_txt_btn_title_2_1"),
+                                 {hav->position().x + 260, hav->position().y}, [] {
+                                     if (s_open) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, s_open);
+                                 });
 
     // The ship's card.
     const ShipRow& base = *m_ship->baseData;

@@ -6,6 +6,8 @@
 
 #include "client_env.h"
 
+#include "support/NodeCheck.h"
+
 #include "harbour/BuildingOptData.h"
 #include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
@@ -219,6 +221,58 @@ TEST_F(ShipGrowthClientTest, ADockShipIsTrainedAndItsRollKeptThenASkillUpgradedT
     play(3);
     EXPECT_EQ(ShipOptData::getShipDataByServerId("502")->serverData.skillid(), 1102);
     EXPECT_EQ(labelText(toolkit::findWidget(SkillUpResultPanel::instance()->layout(), "comment_3")), "1");
+}
+
+TEST_F(ShipGrowthClientTest, EveryShipGrowthScreenReadsWell) {
+    scenario()["bag"]["items"].push_back({{"id", 1401}, {"count", 3}});
+    scenario()["bag"]["items"].push_back({{"id", 1402}, {"count", 5}});
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openShipyard());
+    EXPECT_EQ(testsupport::screenFaults(), "") << "build tab";
+    selectTab("btn_2");
+    EXPECT_EQ(testsupport::screenFaults(), "") << "compose tab";
+    selectTab("btn_3");
+    EXPECT_EQ(testsupport::screenFaults(), "") << "research tab";
+    selectTab("btn_1");
+    tap(in(cell(3), "btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; }));
+    play(5);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "naming popup";
+    BasePanel::CloseAllPanel();
+    play(5);
+
+    if (!visible(hud("bottomRight", "sys_btn/bag_btn/btn_paper"))) tap(hud("bottomRight", "sys_btn/open_btn/btn"));
+    tap(hud("bottomRight", "sys_btn/bag_btn/btn_paper"));
+    ASSERT_TRUE(playUntil([] { return PaperPanel::instance() != nullptr; }));
+    play(5);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "exchange";
+    PaperPanel::instance()->selectTab(PaperPanel::NORMAL);
+    play(2);
+    tap(in(PaperPanel::instance()->list()->getItemAt(1)->view().get(), "img_blue", "bg"));
+    ASSERT_TRUE(playUntil([] { return ChangePanel::instance() != nullptr; }));
+    play(5);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "exchange popup";
+    BasePanel::CloseAllPanel();
+    play(5);
+
+    const auto& views = BaseScene::getBuildingList();
+    tap(views.find(BUILD_YARD)->second->img());
+    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; }));
+    play(5);
+    TrainPanel::open(ShipOptData::getShipDataByServerId("502"), TrainPanel::dock);
+    ASSERT_NE(TrainPanel::instance(), nullptr);
+    play(5);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "training";
+    TrainPanel::instance()->closePanel();
+    play(2);
+    SkillPanel::open(ShipOptData::getShipDataByServerId("502"), 1);
+    ASSERT_NE(SkillPanel::instance(), nullptr);
+    play(10);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "skills";
+    SkillPanel::instance()->onAutoUpgrade();
+    ASSERT_TRUE(playUntil([] { return SkillUpResultPanel::instance() != nullptr; }));
+    play(5);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "auto-upgrade result";
 }
 
 }  // namespace
