@@ -1,7 +1,7 @@
 #include "campaign/AtlasRows.h"
 
 #include "ships/ShipDataLib.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 
 namespace AtlasRows {
 namespace {

@@ -35,7 +35,16 @@
 #include "battle/EffectSystem.h"
 #include "battle/NpcDataLib.h"
 #include "battle/SkillDataLib.h"
+#include "shipgrowth/PaperOptData.h"
+#include "shipgrowth/PaperPanel.h"
 #include "shipgrowth/PaperSaleDataLib.h"
+#include "shipgrowth/PaperSystem.h"
+#include "shipgrowth/PaperTables.h"
+#include "shipgrowth/QualityPanel.h"
+#include "shipgrowth/ShipyardPanel.h"
+#include "shipgrowth/ShipyardShipGet.h"
+#include "shipgrowth/SkillPanel.h"
+#include "shipgrowth/TrainPanel.h"
 #include "shipgrowth/TrainDataLib.h"
 #include "ships/AdvancedEffectPanel.h"
 #include "ships/BigShipPanel.h"
@@ -89,7 +98,7 @@
 #include "campaign/AreaDataLib.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "campaign/ShipCollectDataLib.h"
 #include "player/ClientDropDataLib.h"
 #include "campaign/BattleOver.h"
@@ -244,6 +253,19 @@ void loadCaptainScreens() {
     JianZhangDescPanel::load();
 }
 
+// The blueprint exchange loads its confirmation and the research filter; the shipyard its naming
+// popup and ship growth's training and skill screens. None is a module of its own.
+void loadPaperScreens() {
+    PaperPanel::load();
+    QualityPanel::load();
+}
+void loadShipyardScreens() {
+    ShipyardPanel::load();
+    ShipyardShipGet::load();
+    TrainPanel::load();
+    SkillPanel::load();
+}
+
 // The account screens of the login controller are not modules of their own.
 void loadLogin() {
     LoginSystem::load();
@@ -316,9 +338,9 @@ const std::vector<Module>& modules() {
     {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", TrainDataLib::load}, {"PartsUpgradeDataLib", PartsUpgradeDataLib::load},
     {"PartDataLib", PartDataLib::load}, {"AreaDataLib", AreaDataLib::load}, {"PlayerNameDataLib", PlayerNameDataLib::load},
     {"CampaignDataLib", CampaignDataLib::load}, {"StageDataLib", StageDataLib::load}, {"NpcDataLib", NpcDataLib::load},
-    {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", nullptr},
-    {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", PaperSaleDataLib::load}, {"PaperChargeDataLib", nullptr},
-    {"PaperChargeCountDataLib", nullptr}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", BroadCastDataLib::load},
+    {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", PaperPieceDataLib::load},
+    {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", PaperSaleDataLib::load}, {"PaperChargeDataLib", PaperChargeDataLib::load},
+    {"PaperChargeCountDataLib", PaperChargeCountDataLib::load}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", BroadCastDataLib::load},
     {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
     {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
@@ -358,7 +380,7 @@ const std::vector<Module>& modules() {
     {"BuildingOptData", BuildingOptData::load}, {"PlayerOptData", PlayerOptData::load}, {"WarehouseOptData", WarehouseOptData::load},
     {"ShipOptData", ShipOptData::load}, {"BattleShipOptData", stateless}, {"BattleUnitActionOptData", stateless},
     {"BattleTeamOptData", stateless}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
-    {"PaperOptData", nullptr}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
+    {"PaperOptData", PaperOptData::load}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
     {"EmailOptData", nullptr}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
     {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
@@ -385,14 +407,14 @@ const std::vector<Module>& modules() {
     {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
-    {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", nullptr}, {"PaperPanel", nullptr},
+    {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", nullptr}, {"PaperPanel", loadPaperScreens},
     {"PartsPanel", loadPartScreens}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", SupplyPanel::load},
-    {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
+    {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", nullptr},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
     {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
@@ -428,7 +450,7 @@ const std::vector<Module>& modules() {
     {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
     {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
-    {"PaperSystem", nullptr}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
+    {"PaperSystem", PaperSystem::load}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
     {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", ShipSystem::load},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", PartsSystem::load},

@@ -28,6 +28,7 @@
 #include "medals/DecorationSystems.h"
 #include "medals/MedalDataLib.h"
 #include "medals/MedalRequests.h"
+#include "shipgrowth/PaperSystem.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplySystem.h"
 #include "parts/PartsSystem.h"
@@ -418,7 +419,7 @@ void BaseUI::buildBottomLeft() {
 
 void BaseUI::buildMenu() {
     setLabel("bottomRight", "sys_btn/bag_btn/txt_name", lang("btn_paper"));
-    wire("bottomRight", "sys_btn/bag_btn/btn_paper", [] { tapAction("PaperSystem.open"); });
+    wire("bottomRight", "sys_btn/bag_btn/btn_paper", [] { PaperSystem::requestExchange(); });
     setLabel("bottomRight", "sys_btn/medal_btn/txt_name", lang("btn_medal"));
     wire("bottomRight", "sys_btn/medal_btn/btn_medal", [] { MedalDataLib::open(); });
     setLabel("bottomRight", "sys_btn/friends_btn/name", lang("btn_friends"));

@@ -75,13 +75,7 @@ void onBuildingTap(int id) {
             SocketSender::getScienceList();
             break;
         case BUILD_SHIPFACTORY:
-            if (h.getPaperPiece)
-                h.getPaperPiece();
-            else
-                sendEmpty(ID_DcePaperPieceList);
-            ShipSystem::SetShipSystem_Open(ShipSystem::SHIPSYSTEM_SHIPYARD);
-            sendEmpty(ID_DcePaperList);
-            sendEmpty(ID_DceShipList);
+            ShipSystem::requestShipyard();
             break;
         case BUILD_YARD:
             sendEmpty(ID_DcePaperList);

@@ -13,7 +13,6 @@ namespace BuildingSystem {
 // skipped; the requests themselves always go out.
 struct Hooks {
     std::function<void()> guildOpenManage;   // guild, not built yet: GuildOptData.setIsToOpenManage(true)
-    std::function<void()> getPaperPiece;     // ship growth, not built yet: PaperSystem.GetPaperPiece
 };
 void setHooks(Hooks hooks);
 Hooks& hooks();

@@ -6,6 +6,7 @@
 #include "frame/TimeText.h"
 #include "harbour/BaseUI.h"
 #include "player/PlayerOptData.h"
+#include "shipgrowth/PaperTables.h"
 
 #include "toolkit.pb.h"
 #include "welfare.pb.h"
@@ -59,9 +60,12 @@ bool reaches(const std::optional<long long>& cost, long long points) { return co
 void onPlayerRecord(const std::any&) {
     auto& s = st();
     s.flags[Mail] = PlayerOptData::getUnreadmail() > 0 || PlayerOptData::getUngetmail() > 0;
-    if (const std::optional<PaperCosts> costs = read(s.sources.paperChargeCount))
-        s.flags[Charge] = reaches(costs->junior, PlayerOptData::getJuniorpaper()) ||
-                          reaches(costs->senior, PlayerOptData::getSeniorpaper());
+    // Without exchange rows the server's badge message keeps the flag.
+    if (!PaperChargeDataLib::getPaperChargeDataList().empty()) {
+        const PaperChargeDataLib::Cheapest costs = PaperChargeDataLib::getPaperChargeCount();
+        s.flags[Charge] = reaches(costs.junior, PlayerOptData::getJuniorpaper()) ||
+                          reaches(costs.senior, PlayerOptData::getSeniorpaper());
+    }
     EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
 }
 

@@ -4,8 +4,8 @@
 // welfare-centre status record and derives the free-oil, recharge-reward and spending-rebate
 // marks from it.
 //
-// The player state and the home HUD are read and redrawn directly. The blueprint exchange costs,
-// the welfare tables and the event switches belong to features not built yet; they hand their
+// The player state, the home HUD and the blueprint exchange costs are read and redrawn directly.
+// The welfare tables and the event switches belong to features not built yet; they hand their
 // readers in through sources() (an unset reader reads as nothing, empty or false).
 
 #include <functional>
@@ -23,16 +23,7 @@ struct RewardRow {
     int cashCount = 0;
 };
 
-// The cheapest current blueprint exchange of each kind of paper; none for a kind without rows.
-struct PaperCosts {
-    std::optional<long long> senior;
-    std::optional<long long> junior;
-};
-
 struct Sources {
-    // Ship growth, not built yet: PaperChargeDataLib.getPaperChargeCount. Unset, the player
-    // record leaves the charge flag to the server's badge message.
-    std::function<std::optional<PaperCosts>()> paperChargeCount;
     // Welfare centre, not built yet: RechargeRewardDataLib / CostRewardDataLib rows, and whether
     // the server-open recharge event still runs (ActivitySystem.getStartTime gives a time).
     std::function<std::vector<RewardRow>()> rechargeRewardRows;

@@ -1,6 +1,7 @@
 #include "player/DropOptData.h"
 
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "shipgrowth/PaperTables.h"
 #include "frame/Constants.h"
 #include "frame/Utils.h"
 #include "parts/PartTables.h"
@@ -93,6 +94,16 @@ std::optional<DropBase> getDropDataByTypeAndId(int type, int id) {
         b.row = row;
         return b;
     }
+    case DROP_TYPE_PAPERPIECE: {
+        const PaperPieceRow* row = PaperPieceDataLib::getDataById(id);
+        if (!row) return missing("PaperPieceData", type, id);
+        DropBase b = base(type, id);
+        b.name = row->name;
+        b.icon = row->icon;
+        b.quality = row->quality;
+        b.row = row;
+        return b;
+    }
     case DROP_TYPE_PARTSPIECE: {
         // A piece shows its own name and icon in the quality of the part it composes.
         const PartspiecesRow* row = PartspiecesDataLib::getDataByid(id);
@@ -106,7 +117,6 @@ std::optional<DropBase> getDropDataByTypeAndId(int type, int id) {
         b.row = row;
         return b;
     }
-    case DROP_TYPE_PAPERPIECE:
     case DROP_TYPE_ACTIVITY: {
         auto it = lookups().find(type);
         if (it == lookups().end() || !it->second.find) {

@@ -59,19 +59,18 @@ struct DropOptData {
 namespace GlobalSystem {
 
 // The static row of a reward by type: item (1) and virtual-item (8) rows from this folder's
-// tables; gold, diamonds, technology points (3, 4, 5) the bare code; blueprints (6) from the
-// blueprint table (its PaperRow in `row`); parts (2) and part pieces (10) from the part tables
-// (their PartRow / PartspiecesRow in `row`; a piece in its part's quality, with ispartpiece);
-// blueprint pieces (7) and activity items (13) from the lookup their feature installs; nothing for
-// any other type. Logs
+// tables; gold, diamonds, technology points (3, 4, 5) the bare code; blueprints (6) and blueprint
+// pieces (7) from the blueprint tables (the PaperRow / PaperPieceRow in `row`); parts (2) and part
+// pieces (10) from the part tables (their PartRow / PartspiecesRow in `row`; a piece in its part's
+// quality, with ispartpiece); activity items (13) from the lookup their feature installs; nothing
+// for any other type. Logs
 // "=======dropType:" type ",id:" id on every call and an error line for a missing row.
 std::optional<DropBase> getDropDataByTypeAndId(int type, int id);
 
-// The lookup of a reward type whose table belongs to a feature not built yet: blueprint pieces
-// (7: PaperPieceDataLib of the ship growth), activity items (13: ActivityitemLib of the welfare
-// centre). Nothing installs one yet; the feature that builds the table replaces its seam with a
-// direct call. It returns the filled DropBase or nothing; `word` names the table in the
-// missing-row line ("PaperPieceData", ...).
+// The lookup of a reward type whose table belongs to a feature not built yet: activity items (13:
+// ActivityitemLib of the welfare centre). Nothing installs one yet; the feature that builds the
+// table replaces its seam with a direct call. It returns the filled DropBase or nothing; `word`
+// names the table in the missing-row line ("ActivityitemData", ...).
 using DropLookup = std::function<std::optional<DropBase>(int id)>;
 void setDropLookup(int type, std::string word, DropLookup lookup);
 // Forgets the installed lookups (tests).

@@ -2,7 +2,8 @@
 
 #include "ships/ShipDataLib.h"
 #include "ships/ShopSpyShipDitlPanel.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "shipgrowth/PaperTables.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -48,8 +49,7 @@ std::optional<EightSelectOnePanel::Candidate> paperCandidate(int paperId) {
 }
 
 std::optional<EightSelectOnePanel::Candidate> pieceCandidate(int pieceId) {
-    const auto& source = EightSelectOnePanel::sources().paperPiece;
-    const std::optional<EightSelectOnePanel::PaperPiece> piece = source ? source(pieceId) : std::nullopt;
+    const PaperPieceRow* piece = PaperPieceDataLib::getDataById(pieceId);
     if (!piece) return std::nullopt;
     EightSelectOnePanel::Candidate c;
     c.name = piece->fullname;

@@ -22,17 +22,9 @@ public:
         int shipId = 0;
     };
     // What a slot reads of a blueprint piece.
-    struct PaperPiece {
-        std::string fullname;
-        int quality = 0;
-        int shipType = 0;
-        int paperId = 0;  // its blueprint
-    };
     // The pool, the blueprints and their ships are read directly; these belong to features not
     // built yet (unset: pieces are left out, the look button and the background stay as laid out).
     struct Sources {
-        // Ship growth, not built yet: PaperPieceDataLib.getDataById.
-        std::function<std::optional<PaperPiece>(int pieceId)> paperPiece;
         // Shop, not built yet: the slot background of a quality (ShopSpyHavOnePanel.getImgByQuality).
         std::function<std::string(int quality)> qualityBackground;
     };

@@ -3,7 +3,8 @@
 #include "medals/MedalTables.h"
 
 #include "battle/BattleSystem.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "shipgrowth/PaperTables.h"
 #include "common.pb.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
@@ -132,9 +133,9 @@ std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
             return v;
         }
         case DROP_TYPE_PAPERPIECE: {
-            auto row = foreignRow(s.paperPiece, r.type, r.id);
+            const PaperPieceRow* row = PaperPieceDataLib::getDataById(r.id);
             if (!row) return std::nullopt;
-            v = fromRow(r.type, *row, r.count);
+            v = fromRow(r.type, {row->name, row->quality, row->icon, row->desc_l}, r.count);
             v.piece = gridNames;
             return v;
         }

@@ -2,10 +2,9 @@
 // The client-wide items-received popup (one reward per row) and the reward views it shares with
 // the multi-result popup.
 //
-// Items, virtual items, blueprints, ship parts, part pieces and medals are read from their
-// tables directly. Rows of features not built yet (blueprint pieces, event items) and the
-// lucky-goddess, welfare
-// and Christmas actions are reached through RewardView::Sources, which those features will fill
+// Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces and medals are read
+// from their tables directly. Rows of features not built yet (event items) and the lucky-goddess,
+// welfare and Christmas actions are reached through RewardView::Sources, which those features will fill
 // when they land; an unset source reads as "no row" and an unset action does nothing.
 
 #include "toolkit/BasePanel.h"
@@ -38,8 +37,6 @@ struct Row {
 };
 
 struct Sources {
-    // Ship growth, not built yet: PaperPieceDataLib (desc_l).
-    std::function<std::optional<Row>(int id)> paperPiece;
     // Welfare centre, not built yet: ActivityitemLib.
     std::function<std::optional<Row>(int id)> activityItem;
     // Lucky draws, not built yet. The last lucky-goddess draw: the real rewards and, at the same

@@ -1,7 +1,7 @@
 #pragma once
 // The research yield of blueprints by quality, "paperSaleData.txt": which paper a copy gives and
-// how much. The shipyard's research is not built yet; the retire preview reads it for the
-// blueprint currency a retirement returns.
+// how much. The shipyard's research sums it; the retire preview reads it for the blueprint
+// currency a retirement returns.
 
 #include "frame/DataTable.h"
 

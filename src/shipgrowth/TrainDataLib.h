@@ -1,7 +1,7 @@
 #pragma once
 // The training table, "trainData.txt": one row per training kind (1 to 3) with its item, its
-// currency and the caps of the trained bonuses. The training screen is not built yet; the retire
-// preview reads row 1's item.
+// currency and the caps of the trained bonuses. The training screen reads its costs and caps; the
+// retire preview reads row 1's item.
 
 #include "frame/DataTable.h"
 

@@ -3,7 +3,9 @@
 #include "battle/SkillDataLib.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "shipgrowth/SkillPanel.h"
+#include "shipgrowth/TrainPanel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -238,7 +240,7 @@ struct DockRows {
                     if (t.phase == engine::TouchPhase::Ended && still && DockPanel::s_open &&
                         self.cascadeBoundingBox().containsPoint(t.location)) {
                         st().rememberedRow = index;
-                        if (const auto& open = ShipSystem::hooks().openSkill) open(ship, slot);
+                        SkillPanel::open(ship, slot);
                     }
                     return true;
                 });
@@ -277,7 +279,7 @@ struct DockRows {
                 return;
             }
             SocketSender::getBagItemData();
-            if (const auto& open = ShipSystem::hooks().openTrain) open(ship, ShipSystem::TRAIN_DOCK);
+            TrainPanel::open(ship, TrainPanel::dock);
         });
     }
 

@@ -1,7 +1,7 @@
 #include "ships/RetiredPanel.h"
 
 #include "battle/SkillDataLib.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
 #include "frame/Config.h"

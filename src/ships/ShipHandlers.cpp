@@ -14,6 +14,8 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
+#include "shipgrowth/ShipyardPanel.h"
+#include "shipgrowth/ShipyardShipGet.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipOptData.h"
@@ -73,9 +75,9 @@ void onDelShip(google::protobuf::Message& m) {
 void onCreateShip(google::protobuf::Message& m) {
     const auto* msg = as<DseCreateShip>(m);
     if (!msg) return;
-    call(ShipSystem::hooks().closeShipGet);
+    ShipyardShipGet::close();
     LoadingFrame_Hide();
-    if (const auto& words = ShipSystem::hooks().shipyardWindWords) words(1, msg->res());
+    ShipyardPanel::Wind_Words(ShipyardPanel::WORDS_BUILD, msg->res());
     TutorialBridge::setStep();
 }
 

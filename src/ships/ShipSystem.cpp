@@ -3,7 +3,10 @@
 #include "frame/Config.h"
 #include "lineup/LineupRequests.h"
 #include "player/WarehouseOptData.h"
+#include "shipgrowth/PaperOptData.h"
 #include "shipgrowth/ShipGrowthRequests.h"
+#include "shipgrowth/ShipyardPanel.h"
+#include "shipgrowth/ShipyardShipGet.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipHandlers.h"
 #include "ships/ShipRequests.h"
@@ -107,28 +110,19 @@ void openPanel() {
     if (s.pending != SHIPSYSTEM_SHIPYARD) return;
     s.pending.reset();
     if (s.shipyardOpen) return;
-    const auto& open = hooks().openShipyard;
-    if (!open) {
-        // The shipyard lifts the lock its openers put up when it is built; there is none yet.
-        SceneSystem::setAllTouchEnable(true);
-        return;
-    }
     if (s.fromHSSR) {
         s.fromHSSR = false;
-        open(3, Config::PANELTYPE_LVL_3, true);
+        ShipyardPanel::open(ShipyardPanel::RESEARCH, Config::PANELTYPE_LVL_3, true);
     } else {
-        open(std::nullopt, 0, false);
+        ShipyardPanel::open();
     }
-    s.shipyardOpen = true;
+    s.shipyardOpen = ShipyardPanel::instance() != nullptr;
 }
 
 void OpenShipGet(int paperId) {
     SceneSystem::setAllTouchEnable(false);
     BasePanel* top = BasePanel::topPanel();
-    auto run = [paperId] {
-        if (hooks().openShipGet) hooks().openShipGet(paperId);
-        else SceneSystem::setAllTouchEnable(true);
-    };
+    auto run = [paperId] { ShipyardShipGet::open(paperId); };
     if (top && top->layout())
         top->layout()->runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create(run)));
     else run();
@@ -145,14 +139,11 @@ std::optional<std::string> getShipTypeStrByType(int type) {
 int typeMaskBit(int type) { return type >= SHIP_TYPE_BB && type <= SHIP_TYPE_SS ? 1 << (type - 1) : 0; }
 
 int paperCount(int paperId) {
-    const auto& count = hooks().paperCount;
-    return count ? count(paperId).value_or(0) : 0;
+    const PaperOptData::Record* r = PaperOptData::getPaperById(paperId);
+    return r ? r->serverData.count() : 0;
 }
 
-bool paperOwned(int paperId) {
-    const auto& count = hooks().paperCount;
-    return count && count(paperId).has_value();
-}
+bool paperOwned(int paperId) { return PaperOptData::getPaperById(paperId) != nullptr; }
 
 int bagCount(int itemId) {
     const WarehouseItem* item = WarehouseOptData::getBagitemById(itemId);

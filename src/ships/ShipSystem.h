@@ -26,24 +26,13 @@ inline constexpr int SHIP_TYPE_CL = 6;
 inline constexpr int SHIP_TYPE_DD = 7;
 inline constexpr int SHIP_TYPE_SS = 8;
 
-// Opener kinds of the training screen (ship growth).
+// Opener kinds of the training screen (ship growth's TrainPanel::detail and dock).
 inline constexpr int TRAIN_DETAIL = 1;
 inline constexpr int TRAIN_DOCK = 2;
 
 // The features the ship screens lead to or read that are not built yet. An unset hook is skipped
 // or reads as noted.
 struct Hooks {
-    // Ship growth, not built yet.
-    // PaperOptData.getPaperById(..).serverData.count; nothing for a blueprint the player does not own.
-    std::function<std::optional<int>(int paperId)> paperCount;
-    // ShipyardPanel.new (channel, panel type, smaller images); unset: nothing opens and the touch
-    // lock of the caller is lifted.
-    std::function<void(std::optional<int> channel, int panelType, bool small)> openShipyard;
-    std::function<void(int paperId)> openShipGet;                   // ShipyardShipGet.new
-    std::function<void()> closeShipGet;                             // ShipyardShipGet.close
-    std::function<void(int kind, int res)> shipyardWindWords;       // ShipyardPanel.Wind_Words
-    std::function<void(const ShipOptData::Ptr& ship, int slot)> openSkill;   // SkillPanel.new
-    std::function<void(const ShipOptData::Ptr& ship, int origin)> openTrain; // TrainPanel.new
     // Fleet line-up, not built yet.
     std::function<bool()> otherPlayerFlag;          // MarineSystem.isOtherPlayerFlag (false)
     std::function<void()> marineOpenPanel;          // MarineSystem.openPanel

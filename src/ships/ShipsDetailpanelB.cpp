@@ -1,5 +1,7 @@
 #include "ships/ShipsDetailpanelB.h"
 
+#include "shipgrowth/TrainPanel.h"
+
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
@@ -109,7 +111,7 @@ void ShipsDetailpanelB::initBtn() {
                 GlobalSystem::Wind_Words(nullptr, lang("ui_main_function_scientific", kTrainLevel), 255, 255, 255);
                 return;
             }
-            if (const auto& train = ShipSystem::hooks().openTrain) train(st().record, ShipSystem::TRAIN_DETAIL);
+            TrainPanel::open(st().record, TrainPanel::detail);
         });
         onClicked(toolkit::findWidget<engine::Button>(need("btn_red2"), "btn_red"),
                   [] { ShipupgradePanel::open(st().record, ShipupgradePanel::detail); });

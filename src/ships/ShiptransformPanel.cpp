@@ -1,6 +1,6 @@
 #include "ships/ShiptransformPanel.h"
 
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"

@@ -5,7 +5,7 @@
 #include "medals/MedalTables.h"
 #include "parts/PartTables.h"
 #include "ships/ShipDataLib.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "engine/Action.h"
 #include "engine/Font.h"
 #include "engine/Label.h"

@@ -8,7 +8,7 @@
 #include "ships/ShipDataLib.h"
 #include "campaign/AtlasRows.h"
 #include "campaign/AtlasSystem.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "frame/Config_LocaleText.h"
 #include "platform/FileSystem.h"
 #include "engine/Label.h"

@@ -4,7 +4,7 @@
 #include "campaign/AtlasMainPanel.h"
 #include "medals/MedalTables.h"
 #include "campaign/AtlasSystem.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "frame/Config_LocaleText.h"
 #include "engine/Label.h"
 #include "frame/Toasts.h"

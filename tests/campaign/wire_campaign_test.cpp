@@ -6,7 +6,7 @@
 #include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "campaign/UnlockSystem.h"
 #include "frame/IODefines.h"
 #include "platform/Log.h"

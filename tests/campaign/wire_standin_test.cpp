@@ -7,7 +7,7 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "frame/IODefines.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"

@@ -21,6 +21,8 @@
 #include "social/ShieldSystem.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
+#include "shipgrowth/QualityPanel.h"
+#include "shipgrowth/ShipyardPanel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -87,6 +89,15 @@ public:
         tapHud("bottomRight", "sys_btn/tj_btn/atlen");
         waitForTop("panel_atlas_main");
     }
+    // The blueprint exchange is in the home menu too.
+    void openExchange() {
+        if (!visible(hud("bottomRight", "sys_btn/bag_btn/btn_paper"))) {
+            tapHud("bottomRight", "sys_btn/open_btn/btn");
+            play(30);
+        }
+        tapHud("bottomRight", "sys_btn/bag_btn/btn_paper");
+        waitForTop("panel_paper");
+    }
     void openCampaignMap() {
         tapHud("bottomRight", "btn_campaign/btn_campaign");
         waitFor([] { return MainWorldCampaignUI::shown() != nullptr && MainWorldCampaignScene::getGuidestep() != nullptr; },
@@ -149,7 +160,9 @@ protected:
         if (!n || !n->isVisible()) return;
         if (auto* l = dynamic_cast<engine::Label*>(n)) {
             const std::string& t = l->string();
+            // A key has letters; a rule of underscores (a link's underline) is no key.
             const bool keyShape = t.find('_') != std::string::npos && t.find(' ') == std::string::npos &&
+                                  std::any_of(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
                                   std::all_of(t.begin(), t.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
             if (keyShape && !Config_LocaleText::hasKey(t)) out.push_back(t);
         }
@@ -167,6 +180,23 @@ const std::vector<Screen> kScreens = {
     // The harbour's buildings.
     {"panel_science_center", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_TECH); t.waitForTop("panel_science_center"); }},
     {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_OILFACTORY); t.waitForTop("alert_buy_oil"); }},
+    {"panel_paper", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_SHIPFACTORY); t.waitForTop("panel_paper"); }},
+    {"panel_paper", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_SHIPFACTORY);
+        t.waitForTop("panel_paper");
+        t.tapIn("btn_2", "btn");
+        t.play(5);
+    }, [] { return ShipyardPanel::instance() && ShipyardPanel::instance()->currentTab() == ShipyardPanel::COMPOSE; }},
+    {"alert_quality_resolve", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_SHIPFACTORY);
+        t.waitForTop("panel_paper");
+        t.tapIn("btn_3", "btn");
+        t.play(5);
+        t.tapIn("btn_shanxuan", "btn");
+        t.waitForTop("alert_quality_resolve");
+    }},
+    // The home menu's blueprint exchange.
+    {"panel_paper", [](ScreenWalkTest& t) { t.openExchange(); }},
     // Popups of those screens.
     {"panel_get_good_from", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_TECH);

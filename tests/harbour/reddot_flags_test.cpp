@@ -5,6 +5,8 @@
 #include "frame/MainSystem.h"
 #include "harbour/BaseUI.h"
 #include "player/PlayerOptData.h"
+#include "shipgrowth/PaperOptData.h"
+#include "shipgrowth/PaperTables.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/SceneSystem.h"
 
@@ -12,6 +14,7 @@
 #include "welfare.pb.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -19,8 +22,9 @@ namespace {
 // 2026-01-01 00:00:00 of the display clock; the device's calendar reads it as the server's wall time.
 constexpr int64_t kDay = 1767225600;
 
-// The player state and the home HUD are the real ones; the blueprint exchange costs and the
-// welfare tables belong to features not built yet and come from the test.
+// The player state, the home HUD and the blueprint exchange tables are the real ones (the exchange
+// rows written by the test); the welfare tables belong to a feature not built yet and come from
+// the test.
 class RedDotTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
@@ -30,18 +34,30 @@ protected:
         BaseUI::load();
         PlayerOptData::setLevel(20);
         at(0);
+        // The cheapest senior exchange costs 50 and the cheapest junior one 20, at first prices.
+        exchangeRows("1\t2\t1\t50\t0\n2\t2\t1\t90\t0\n3\t1\t1\t20\t0\n4\t1\t1\t40\t0\n");
         CanUseSystem::Sources& s = CanUseSystem::sources();
-        s.paperChargeCount = [this] { return costs; };
         s.rechargeRewardRows = [this] { return rows; };
         s.rechargeEventRunning = [this] { return running; };
     }
     void TearDown() override {
         m_ui.reset();
+        PaperChargeDataLib::load();
+        PaperChargeCountDataLib::load();
+        PaperOptData::load();
         CanUseSystem::sources() = {};
         PlayerOptData::load();
         CanUseSystem::load();
         BaseUI::load();
         ScreenEnv::TearDown();
+    }
+    // The exchange rows (id, paper kind, type, base price, VIP level), at full price.
+    void exchangeRows(const std::string& rows) {
+        std::ofstream(writableDir() + "/paperChargeData.txt")
+            << "id\tchargeType\ttype\tcount\tvipLevel\nint\tval\tval\tval\tval\n" << rows;
+        PaperChargeDataLib::processData(writableDir() + "/", "paperChargeData.txt");
+        std::ofstream(writableDir() + "/paperChargeCount.txt") << "count\tprice\nint\tval\n1\t100\n";
+        PaperChargeCountDataLib::processData(writableDir() + "/", "paperChargeCount.txt");
     }
     // The display clock at the hour, on a device in the server's zone.
     static void at(int hour, int minute = 0, int second = 0) {
@@ -62,7 +78,6 @@ protected:
         return n && n->isVisible();
     }
 
-    std::optional<CanUseSystem::PaperCosts> costs = CanUseSystem::PaperCosts{50, 20};
     bool running = true;
     std::vector<CanUseSystem::RewardRow> rows;
     std::unique_ptr<BaseUI> m_ui;
@@ -188,11 +203,11 @@ TEST_F(RedDotTest, PlayerRecordRecomputesMailAndChargeThenRedrawsTheMenu) {
 
     // A kind without exchange rows is never reached; without the exchange table at all the
     // record leaves the server's badge message in charge of the flag.
-    costs = CanUseSystem::PaperCosts{std::nullopt, 20};
+    exchangeRows("3\t1\t1\t20\t0\n");
     PlayerOptData::setSeniorpaper(1000);
     EventManager::dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
     EXPECT_FALSE(CanUseSystem::getChargeUseFlag());
-    CanUseSystem::sources().paperChargeCount = nullptr;
+    exchangeRows("");
     CanUseSystem::setChargeUseFlag(true);
     EventManager::dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
     EXPECT_TRUE(CanUseSystem::getChargeUseFlag());

@@ -3,7 +3,8 @@
 #include "support/ScreenEnv.h"
 
 #include "ships/ShipDataLib.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "shipgrowth/PaperTables.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
@@ -28,6 +29,8 @@
 #include "player/VirtualDataLib.h"
 #include "player/WarehouseOptData.h"
 #include "toolkit/BasePanel.h"
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,7 @@ protected:
         VirtualDataLib::load();
         ClientDropDataLib::load();
         PaperDataLib::load();
+        PaperPieceDataLib::load();
         ShipDataLib::load();
         ShipModelDataLib::load();
         WarehouseOptData::load();
@@ -226,12 +230,22 @@ protected:
         PaperDataLib::processData("normal/config/", "paperData.txt");
         ShipDataLib::processData("normal/config/", "shipData.txt");
         ShipModelDataLib::processData("normal/config/", "shipModelData.txt");
-        EightSelectOnePanel::sources().paperPiece = [](int id) {
-            return std::optional<EightSelectOnePanel::PaperPiece>({"Piece " + std::to_string(id), 3, 2, 1});
-        };
-        RewardView::sources().paperPiece = [](int id) {
-            return std::optional<RewardView::Row>(RewardView::Row{"Piece " + std::to_string(id), 3, "piece", "a piece"});
-        };
+        // Pieces 7001 to 7008 of blueprint 1 (grade 3, type 2), named through their texts.
+        std::string pieces = "id\tname\tshipType\ticon\tquality\tdesc_l\tfullname\tpaperId\nh\n";
+        std::ifstream installed(std::string(VELMORA_RES_DIR) + "/normal/localize/configLocalText.txt");
+        std::stringstream texts;
+        texts << installed.rdbuf();
+        for (int id = 7001; id <= 7008; ++id) {
+            pieces += std::to_string(id) + "\t\t2\tpiece\t3\t\t\t1\n";
+            texts << "Config_paperPieceData_1_" << id << "\tPiece " << id << "\n"
+                  << "Config_paperPieceData_5_" << id << "\ta piece\n"
+                  << "Config_paperPieceData_6_" << id << "\tPiece " << id << "\n";
+        }
+        std::ofstream(res + "normal/config/paperPieceData.txt") << pieces;
+        std::filesystem::create_directories(res + "normal/localize");
+        std::ofstream(res + "normal/localize/configLocalText.txt") << texts.str();
+        Config_LocaleText::init();
+        PaperPieceDataLib::processData("normal/config/", "paperPieceData.txt");
     }
 };
 

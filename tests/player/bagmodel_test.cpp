@@ -1,4 +1,4 @@
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "frame/Constants.h"
 #include "harbour/CanUseSystem.h"
 #include "parts/PartTables.h"

@@ -5,7 +5,7 @@
 
 #include "battle/BattleSystem.h"
 #include "campaign/MainWorldCampaignScene.h"
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"

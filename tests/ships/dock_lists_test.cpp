@@ -6,6 +6,7 @@
 #include "frame/Toasts.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/BuildingSystem.h"
+#include "shipgrowth/TrainPanel.h"
 #include "ships/DockPanel.h"
 #include "ships/RetiredPanel.h"
 #include "ships/ShipsDetailpanelB.h"
@@ -108,8 +109,7 @@ TEST_F(DockTest, EmptyListsShowTheHintButMyShipsKeepsItsBottomRow) {
 TEST_F(DockTest, TheRemouldButtonAndItsReadyBadgeFollowTheNextStep) {
     givenPlayer(49, 500000, 0, 10);
     givenBag({{ShipSystem::ADVANCE_ITEM, 2}});
-    std::optional<int> owned;  // copies of the Arden's blueprint the player holds
-    ShipSystem::hooks().paperCount = [&](int paper) { return paper == 3 ? owned : std::nullopt; };
+    sendPapers({});  // no copy of the Arden's blueprint (3) held
     openDock({ship("adv", VALIANT + 5), ship("ss", VALIANT + 6), ship("end", ARDEN + 5), ship("mid", ARDEN + 1)}, {});
     struct Row {
         const char* id;
@@ -131,7 +131,7 @@ TEST_F(DockTest, TheRemouldButtonAndItsReadyBadgeFollowTheNextStep) {
     // The advance needs level 50 besides its materials (its blueprint count is 0); a remould of
     // a B ship needs the blueprint owned.
     givenPlayer(50, 500000, 0, 10);
-    owned = 1;
+    sendPapers({{3, 1}});
     dock().selectTab(Tab::MyShips);
     EXPECT_TRUE(shown(find(row(2), "btn_blue", "flag")));
     EXPECT_TRUE(shown(find(row(4), "btn_blue", "flag")));
@@ -174,6 +174,11 @@ TEST_F(DockTest, SkillTrainingAndRetirementRows) {
     givenPlayer(15);
     tap(row(3), "btn_red", "btn_red");
     EXPECT_EQ(sentNames(), (std::vector<std::string>{"DcePropList"}));
+    // The training screen opens over the dock on the row's ship; closing it shows the dock again.
+    ASSERT_NE(TrainPanel::instance(), nullptr);
+    EXPECT_EQ(TrainPanel::instance()->record()->serverData.id(), "t");
+    TrainPanel::instance()->closePanel();
+    frames(1);
 
     select("btn_ships_retired");
     EXPECT_FALSE(shown(find(row(1), "btn_red")));  // the SS ship

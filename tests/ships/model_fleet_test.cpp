@@ -174,15 +174,19 @@ TEST_F(ShipModelTest, TheFirstListReplyOpensThePendingDockOnce) {
     EXPECT_EQ(ShipSystem::pendingScreen(), std::nullopt);
     EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
 
-    // The shipyard is not built yet: its request opens nothing and lifts the touch lock its
-    // openers put up, so the player is not left without touches.
+    // The shipyard's request opens the shipyard on the ship list, which lifts the touch lock its
+    // openers put up; a second ship list opens no second one.
     DockPanel::onCloseBtnClicked();
     SceneSystem::setAllTouchEnable(false);
     ShipSystem::requestShipyard();
     EXPECT_EQ(sentNames(), (std::vector<std::string>{"DcePaperPieceList", "DcePaperList", "DceShipList"}));
     sendShips({ship("a", ARDEN)});
     EXPECT_FALSE(SceneSystem::isLock());
-    EXPECT_FALSE(ShipSystem::checkShipyard());
+    EXPECT_TRUE(ShipSystem::checkShipyard());
+    EXPECT_EQ(topLayout(), "panel_paper");
+    ShipSystem::SetShipSystem_Open(ShipSystem::SHIPSYSTEM_SHIPYARD);
+    sendShips({ship("a", ARDEN)});
+    EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
 }
 
 }  // namespace

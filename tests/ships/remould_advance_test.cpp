@@ -90,8 +90,8 @@ TEST_F(RemouldTest, EachStepShowsItsGainsBonusAndCosts) {
 }
 
 TEST_F(RemouldTest, TheChecksComeInOrderAndASentRemouldWaitsForItsResult) {
-    int papers = 0;
-    ShipSystem::hooks().paperCount = [&](int) { return std::optional<int>(papers); };
+    // The Valiant's (4) and the Arden's (3) blueprints are held, without a copy.
+    sendPapers({{3, 0}, {4, 0}});
     // The advance below level 50: only the level is told, whatever else is missing.
     givenPlayer(49, 0);
     openRemould(ship("s", VALIANT + 5, 30));
@@ -117,7 +117,7 @@ TEST_F(RemouldTest, TheChecksComeInOrderAndASentRemouldWaitsForItsResult) {
     openRemould(ship("b", ARDEN + 1, 20));
     press();
     EXPECT_EQ(lastToast(), lang("panel_Shiptransform_txt_windword_4"));
-    papers = 1;
+    sendPapers({{3, 1}, {4, 0}});
     press();
     EXPECT_EQ(lastToast(), lang("panel_Shiptransform_txt_windword_5"));
     EXPECT_TRUE(sentNames().empty());

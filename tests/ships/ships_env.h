@@ -31,6 +31,7 @@
 #include "lineup.pb.h"
 #include "player.pb.h"
 #include "ships.pb.h"
+#include "shipgrowth.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,16 @@ protected:
             s->set_shipid(id);
         }
         m.set_captionid(captain);
+        serverSends(m);
+    }
+    // The owned blueprints as the server lists them: blueprint id and copies.
+    void sendPapers(std::initializer_list<std::pair<int, int>> papers) {
+        DsePaperList m;
+        for (const auto& [id, count] : papers) {
+            PaperData* p = m.add_paperlist();
+            p->set_id(id);
+            p->set_count(count);
+        }
         serverSends(m);
     }
     void sendUpdate(const ShipData& s) {

@@ -16,6 +16,7 @@ void registerAllReplies(Server& server) {
     registerPartReplies(server);
     registerCaptainReplies(server);
     registerMedalReplies(server);
+    registerShipGrowthReplies(server);
 }
 
 }  // namespace standin

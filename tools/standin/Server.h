@@ -36,6 +36,27 @@ struct PlayerAccount {
     std::function<void(Connection&)> sendBag;
 };
 
+// The owned ships and blueprints as the ship replies keep them, for ship growth's answers (building
+// a ship takes a blueprint copy and adds a ship). The ship replies fill it when they are
+// registered; until then every member is empty.
+// What ship growth changes of an owned ship: its row, level, trained bonuses, last roll, the rows
+// of its three skills' current levels and their proficiencies.
+struct ShipGrowthFields {
+    int shipid = 0, level = 1;
+    int train[4] = {0, 0, 0, 0};  // hp, attack, fire defence, explosive defence
+    int last[4] = {0, 0, 0, 0};
+    int skills[3] = {0, 0, 0};
+    int prof[3] = {0, 0, 0};
+};
+struct ShipAccount {
+    std::function<std::map<int, int>&()> papers;  // blueprint id: copies held
+    // Runs the change on the ship's fields and sends its update; false for an unknown ship.
+    std::function<bool(Connection&, const std::string& id, const std::function<void(ShipGrowthFields&)>& change)> edit;
+    std::function<bool(const std::string& name)> nameTaken;
+    std::function<std::string(int shipid, const std::string& name)> addShip;  // the new ship's id
+    std::function<void(Connection&)> sendShips;
+};
+
 // One client connection.
 class Connection {
 public:
@@ -102,6 +123,7 @@ public:
     }
 
     PlayerAccount& account() { return m_account; }
+    ShipAccount& ships() { return m_ships; }
 
     // The server clock: the scenario's time, or the machine's.
     std::int64_t now() const;
@@ -141,6 +163,7 @@ private:
     std::map<std::uint16_t, Reply> m_replies;
     std::map<std::uint16_t, std::vector<Watch>> m_watches;
     PlayerAccount m_account;
+    ShipAccount m_ships;
     std::vector<std::unique_ptr<Connection>> m_conns;
     int m_listen = -1;
     int m_port = 0;
@@ -186,5 +209,7 @@ FittedParts& fittedParts(Server& server);
 // The captains of the scenario's "captains" section and the captain of each fleet slot.
 void registerCaptainReplies(Server& server);
 void registerMedalReplies(Server& server);
+// Blueprints, pieces, exchanges, research and building ships; after the ship replies.
+void registerShipGrowthReplies(Server& server);
 
 }  // namespace standin

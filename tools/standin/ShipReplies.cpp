@@ -105,6 +105,8 @@ struct Ship {
     int trainHp = 0, trainAttack = 0, trainFireDef = 0, trainExplDef = 0, trainItems = 0;
     int skillItems[3] = {0, 0, 0};
     std::optional<int> skills[3];
+    int lastTrain[4] = {0, 0, 0, 0};
+    int prof[3] = {0, 0, 0};
 };
 
 struct ShipState {
@@ -244,7 +246,14 @@ void fillShip(const Tables& t, const Ship& ship, ShipData& out) {
     train->set_firedef(ship.trainFireDef);
     train->set_expldef(ship.trainExplDef);
     train->set_usepropcount(ship.trainItems);
+    train->set_lasthp(ship.lastTrain[0]);
+    train->set_lastattack(ship.lastTrain[1]);
+    train->set_lastfiredef(ship.lastTrain[2]);
+    train->set_lastexpldef(ship.lastTrain[3]);
     SkillData* skill = out.mutable_skilldata();
+    skill->set_skillprof(ship.prof[0]);
+    skill->set_activeskillprof(ship.prof[1]);
+    skill->set_circleskillprof(ship.prof[2]);
     skill->set_skillusepropcnt(ship.skillItems[0]);
     skill->set_activeskillusepropcnt(ship.skillItems[1]);
     skill->set_circleskillusepropcnt(ship.skillItems[2]);
@@ -320,6 +329,54 @@ void registerShipReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     server.on(ID_DceShipList, [store](Connection& c, google::protobuf::Message&) { sendShipList(c, *store); });
+    ShipAccount& account = server.ships();
+    account.papers = [store, &server]() -> std::map<int, int>& { return store->of(server).papers; };
+    account.nameTaken = [store, &server](const std::string& name) {
+        const ShipState& s = store->of(server);
+        return std::any_of(s.ships.begin(), s.ships.end(), [&name](const Ship& ship) { return ship.name == name; });
+    };
+    account.addShip = [store, &server](int shipid, const std::string& name) {
+        ShipState& s = store->of(server);
+        long long top = 500;
+        for (const Ship& ship : s.ships) top = std::max(top, std::atoll(ship.id.c_str()));
+        Ship ship;
+        ship.id = std::to_string(top + 1);
+        ship.shipid = shipid;
+        ship.name = name;
+        s.ships.push_back(ship);
+        return ship.id;
+    };
+    account.sendShips = [store](Connection& c) { sendShipList(c, *store); };
+    account.edit = [store](Connection& c, const std::string& id, const std::function<void(ShipGrowthFields&)>& change) {
+        Ship* ship = find(store->of(c.server()), id);
+        if (!ship) return false;
+        ShipGrowthFields f;
+        f.shipid = ship->shipid;
+        f.level = ship->level;
+        int* train[] = {&ship->trainHp, &ship->trainAttack, &ship->trainFireDef, &ship->trainExplDef};
+        for (int i = 0; i < 4; ++i) {
+            f.train[i] = *train[i];
+            f.last[i] = ship->lastTrain[i];
+        }
+        ShipData now;
+        fillShip(store->table(), *ship, now);
+        const int skills[] = {now.skillid(), now.activeskillid(), now.circleskillid()};
+        for (int i = 0; i < 3; ++i) {
+            f.skills[i] = skills[i];
+            f.prof[i] = ship->prof[i];
+        }
+        change(f);
+        for (int i = 0; i < 4; ++i) {
+            *train[i] = f.train[i];
+            ship->lastTrain[i] = f.last[i];
+        }
+        for (int i = 0; i < 3; ++i) {
+            ship->skills[i] = f.skills[i];
+            ship->prof[i] = f.prof[i];
+        }
+        sendUpdate(c, *store, *ship);
+        return true;
+    };
     server.on(ID_DceSoldierList, [store](Connection& c, google::protobuf::Message&) { sendFleet(c, *store); });
     server.on(ID_DceGetTactic, [store](Connection& c, google::protobuf::Message&) { sendTactic(c, *store); });
 

@@ -1,4 +1,4 @@
-#include "campaign/PaperDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"

@@ -1,0 +1,70 @@
+#pragma once
+// The ship skill screen: one owned ship's three skills (normal, initiative, flagship), the
+// selected one's level, next level, proficiency and material, a manual upgrade and the
+// auto-upgrade. Opened from the dock's skill rows and the fleet line-up. Rebuilt on
+// EVENT_REFRESH_ITEM (registered at the first opening, for the run); its day timer runs from the
+// one-second tick.
+
+#include "ships/ShipOptData.h"
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+
+class DseUpgradeSkill;
+struct SkillRow;
+
+class SkillPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_skill";
+
+    // Slot 1 normal, 2 initiative, 3 flagship; nothing while one is open.
+    static void open(ShipOptData::Ptr ship, int slot);
+    static void refresh();
+    static void refresSkillTimes();
+    // A manual upgrade's result (and the proficiency the reply says it gained).
+    static void Wind_Words(int res, int getprof = 0);
+    static void AutoUpgrade() {}
+    static void onBackBtnClicked();
+    static void closeMyWin();
+    static SkillPanel* instance() { return s_open; }
+    static void load();
+
+    void closePanel() override;
+    int slot() const { return m_slot; }
+    bool upgradePending() const { return m_pending; }
+    // The row of the slot's current level, or null.
+    const SkillRow* rowOf(int slot) const;
+    void select(int slot);
+    void onAutoUpgrade();
+
+private:
+    SkillPanel(ShipOptData::Ptr ship, int slot);
+    void build();
+    void buildEntries();
+    void buildSelected();
+    void buildMaterial();
+    void addLink();
+    void onUpgrade();
+    void restoreButton();
+
+    static SkillPanel* s_open;
+    ShipOptData::Ptr m_ship;
+    int m_slot = 1;
+    bool m_pending = false;
+    std::shared_ptr<engine::Node> m_ring, m_highlight;
+};
+
+// The auto-upgrade's result popup over the skill screen.
+class SkillUpResultPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_skill_up_result";
+    static void open(const DseUpgradeSkill& reply);
+    static void panelClose();
+    static SkillUpResultPanel* instance() { return s_open; }
+    static void load();
+    void closePanel() override;
+
+private:
+    explicit SkillUpResultPanel(const DseUpgradeSkill& reply);
+    static SkillUpResultPanel* s_open;
+};

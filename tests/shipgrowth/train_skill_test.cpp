@@ -1,0 +1,220 @@
+// Training and skills against the in-process peer: the caps, the training requests once and ten
+// times, the last result and its keep, the result codes; the skill screen's manual upgrade and its
+// results, the auto-upgrade's checks and result popup, and the button back on the time-out.
+
+#include "growth_env.h"
+
+#include "player/PlayerOptData.h"
+#include "shipgrowth/ShipGrowthHooks.h"
+#include "shipgrowth/SkillPanel.h"
+#include "shipgrowth/TrainPanel.h"
+#include "toolkit/LoadingFrame.h"
+
+namespace {
+
+using namespace growthtest;
+
+class TrainSkillTest : public GrowthEnv {
+protected:
+    void TearDown() override {
+        ShipGrowthHooks::hooks() = {};
+        GrowthEnv::TearDown();
+    }
+    // A level-10 Arden with its trained bonuses (the caps at level 10: 200, 40, 30, 30).
+    ShipData trained(int hp, int attack, int fire, int expl) {
+        ShipData d = ship("t", ARDEN, 10);
+        TrainData* t = d.mutable_traindata();
+        t->set_hp(hp);
+        t->set_attack(attack);
+        t->set_firedef(fire);
+        t->set_expldef(expl);
+        return d;
+    }
+    void openTrain(const ShipData& d) {
+        sendShips({d});
+        TrainPanel::open(owned("t"), TrainPanel::dock);
+        ASSERT_NE(TrainPanel::instance(), nullptr);
+    }
+    static TrainPanel& train() { return *TrainPanel::instance(); }
+    void press(const char* group, const char* button) {
+        tap(TrainPanel::instance() ? train().layout() : nullptr, group, button);
+        frames(1);
+    }
+    void trainReply(int res, int type) {
+        DseTrain m;
+        m.set_res(res);
+        m.set_type(type);
+        serverSends(m);
+    }
+    void skillReply(int res, bool byauto, int getprof = 0, int costprop = 0) {
+        DseUpgradeSkill m;
+        m.set_shipid("s");
+        m.set_res(res);
+        m.set_byauto(byauto);
+        m.set_getprof(getprof);
+        m.set_costprop(costprop);
+        serverSends(m);
+    }
+    static engine::Button* upgradeButton() {
+        return toolkit::findWidget<engine::Button>(find(SkillPanel::instance()->layout(), "btn_red"), "btn_red");
+    }
+};
+
+TEST_F(TrainSkillTest, AShipAtEveryCapTrainsNoMoreAndOneBelowSendsTheKindSelected) {
+    givenPlayer(20);
+    openTrain(trained(200, 40, 30, 30));
+    EXPECT_EQ(text(find(train().layout(), "panel_right", "comment_all_1")), lang("panel_train_txt_comment_add_2", 200));
+    EXPECT_EQ(text(find(train().layout(), "panel_right", "txt_hp_number")),
+              std::to_string(owned("t")->serverData.maxhp() - 200));
+    press("btn_blue", "btn_blue");
+    EXPECT_EQ(lastToast(), lang("panel_train_txt_windword_4"));
+    EXPECT_TRUE(sentNames().empty());
+    train().closePanel();
+    frames(1);
+    openTrain(trained(200, 40, 30, 29));
+    train().selectKind(2);
+    frames(20);  // past the press guard
+    press("btn_blue", "btn_blue");
+    const auto sent = lastSent<DceTrain>("DceTrain");
+    EXPECT_EQ(sent.shipid(), "t");
+    EXPECT_EQ(sent.type(), 2);
+    EXPECT_TRUE(train().pending());
+    EXPECT_EQ(ShipSystem::trainType(), 2);
+    // With no box ticked nothing goes out.
+    train().selectKind(0);
+    frames(20);
+    press("btn_blue", "btn_blue");
+    EXPECT_TRUE(sentNames().empty());
+}
+
+TEST_F(TrainSkillTest, TenTrainingsNeedAVipRowThatAllowsThem) {
+    givenPlayer(20, 500000, 5);
+    openTrain(trained(0, 0, 0, 0));
+    // No VIP table yet: ten at once is refused with the unlocking level unknown, never a crash.
+    press("btn_ten", "btn_blue");
+    EXPECT_EQ(lastToast(), lang("panel_train_txt_windword_110", "-"));
+    EXPECT_TRUE(sentNames().empty());
+    ShipGrowthHooks::hooks().vipAutoTenTrain = [](int vip) { return std::optional<bool>(vip >= 4); };
+    ShipGrowthHooks::hooks().vipAutoTenTrainLevel = [] { return std::optional<int>(4); };
+    train().selectKind(3);
+    press("btn_ten", "btn_blue");
+    EXPECT_EQ(lastSent<DceTrain>("DceTrain").type(), 6);
+    givenPlayer(20, 500000, 2);
+    frames(20);
+    press("btn_ten", "btn_blue");
+    EXPECT_EQ(lastToast(), lang("panel_train_txt_windword_110", 4));
+}
+
+TEST_F(TrainSkillTest, TheLastResultShowsAndIsKeptOnlyWhenTheServerTakesItIn) {
+    givenPlayer(20);
+    openTrain(trained(10, 4, 0, 0));
+    press("btn_blue", "btn_blue");
+    EXPECT_EQ(sentNames(), (std::vector<std::string>{"DceTrain"}));
+    trainReply(0, 1);
+    ShipData rolled = trained(10, 4, 0, 0);
+    rolled.mutable_traindata()->set_lasthp(7);
+    rolled.mutable_traindata()->set_lastattack(-5);
+    sendUpdate(rolled);
+    engine::Node* right = find(train().layout(), "panel_right");
+    EXPECT_TRUE(shown(find(right, "panel_add_1")));
+    EXPECT_EQ(text(find(find(right, "panel_add_1"), "txt_add")), "+7");
+    EXPECT_TRUE(shown(find(right, "panel_sub_2")));
+    EXPECT_EQ(text(find(find(right, "panel_sub_2"), "txt_sub")), "-5");
+    EXPECT_FALSE(shown(find(right, "panel_add_3")));
+    EXPECT_FALSE(shown(find(right, "comment_all_1")));
+    // Keep: the request goes; "kept" is told once the ship's update no longer holds a result.
+    const size_t before = toastCount();
+    press("btn_red", "btn_red");
+    const auto keep = lastSent<DceSaveTrain>("DceSaveTrain");
+    EXPECT_TRUE(keep.save());
+    EXPECT_EQ(toastCount(), before);
+    sendUpdate(trained(17, 0, 0, 0));
+    EXPECT_EQ(lastToast(), lang("panel_train_txt_windword_7"));
+    EXPECT_EQ(text(find(right, "comment_add_1")), "+17");
+    // A second keep with nothing pending sends nothing.
+    press("btn_red", "btn_red");
+    EXPECT_TRUE(sentNames().empty());
+}
+
+TEST_F(TrainSkillTest, TrainingResultCodesSpeakOnlyWhileTheScreenIsOpen) {
+    givenPlayer(20);
+    openTrain(trained(0, 0, 0, 0));
+    const struct {
+        int res, type;
+        const char* key;
+    } codes[] = {{1, 5, "panel_train_txt_windword_8"}, {1, 4, "panel_train_txt_windword_2"},
+                 {2, 1, "panel_train_txt_windword_3"}, {4, 1, "panel_train_txt_windword_4"}};
+    for (const auto& c : codes) {
+        trainReply(c.res, c.type);
+        EXPECT_EQ(lastToast(), lang(c.key)) << c.res << "/" << c.type;
+    }
+    train().closePanel();
+    const size_t before = toastCount();
+    trainReply(2, 1);
+    EXPECT_EQ(toastCount(), before);
+}
+
+TEST_F(TrainSkillTest, AManualUpgradeWaitsForItsResultAndTellsTheReplysProficiency) {
+    givenPlayer(20);
+    givenBag({{1402, 1}});
+    ShipData d = ship("s", ARDEN, 20);
+    d.mutable_skilldata()->set_skillprof(40);
+    sendShips({d});
+    SkillPanel::open(owned("s"), 1);
+    ASSERT_NE(SkillPanel::instance(), nullptr);
+    engine::Node* middle = find(SkillPanel::instance()->layout(), "middle");
+    EXPECT_EQ(text(find(find(middle, "skill_exp"), "txt_skill_exp")), "40/100");
+    EXPECT_TRUE(shown(find(find(middle, "skill_upgrade"), "skill_next")));
+    EXPECT_FALSE(shown(find(find(SkillPanel::instance()->layout(), "left"), "flagship_skill")));
+    tap(upgradeButton());
+    const auto sent = lastSent<DceUpgradeSkill>("DceUpgradeSkill");
+    EXPECT_EQ(sent.skillid(), 1101);
+    EXPECT_FALSE(sent.byauto());
+    EXPECT_FALSE(upgradeButton()->isEnabled());
+    skillReply(-1, false, 15);
+    EXPECT_EQ(lastToast(), lang("panel_skill_txt_windword_5") + "15");
+    EXPECT_TRUE(upgradeButton()->isEnabled());
+    // Without an answer the button comes back with the overlay's time-out.
+    tap(upgradeButton());
+    EXPECT_FALSE(upgradeButton()->isEnabled());
+    seconds(12);
+    EXPECT_TRUE(upgradeButton()->isEnabled());
+    EXPECT_FALSE(SkillPanel::instance()->upgradePending());
+}
+
+TEST_F(TrainSkillTest, TheAutoUpgradeChecksTheMaterialAndItsRefusalsAreToasts) {
+    givenPlayer(20);
+    ShipData d = ship("s", ARDEN, 20);
+    d.set_skillid(1102);  // level 2: two of item 1402 an upgrade
+    sendShips({d});
+    givenBag({{1402, 1}});
+    SkillPanel::open(owned("s"), 1);
+    ASSERT_NE(SkillPanel::instance(), nullptr);
+    SkillPanel::instance()->onAutoUpgrade();
+    EXPECT_EQ(lastToast(), lang("panel_skill_txt_windword_4"));
+    EXPECT_TRUE(sentNames().empty());
+    givenBag({{1402, 2}});
+    SkillPanel::instance()->onAutoUpgrade();
+    EXPECT_TRUE(lastSent<DceUpgradeSkill>("DceUpgradeSkill").byauto());
+    EXPECT_EQ(ShipSystem::AutoSkillType(), 1);
+    // A refused auto-upgrade is a toast, no result popup.
+    skillReply(3, true);
+    EXPECT_EQ(SkillUpResultPanel::instance(), nullptr);
+    EXPECT_EQ(lastToast(), lang("panel_skill_txt_windword_4"));
+    // An upgrade made: the popup names the level the ship holds now and the material used.
+    ShipData up = d;
+    up.set_skillid(1103);
+    sendUpdate(up);
+    skillReply(0, true, 0, 2);
+    ASSERT_NE(SkillUpResultPanel::instance(), nullptr);
+    engine::Node* popup = SkillUpResultPanel::instance()->layout();
+    EXPECT_NE(text(find(popup, "comment_1")).find(lang("panel_skill_up_result_comment_2") + "3"), std::string::npos);
+    EXPECT_EQ(text(find(popup, "comment_3")), "2");
+    SkillUpResultPanel::panelClose();
+    skillReply(-1, true, 30, 4);
+    ASSERT_NE(SkillUpResultPanel::instance(), nullptr);
+    EXPECT_EQ(text(find(SkillUpResultPanel::instance()->layout(), "comment_1")),
+              lang("panel_skill_up_result_comment_7") + "30");
+}
+
+}  // namespace
