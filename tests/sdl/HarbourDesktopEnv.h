@@ -1,0 +1,179 @@
+#pragma once
+// The whole client in a real window (software renderer on a private X server) against the
+// in-process stand-in game server and web service of the sample scenario, for the tests that
+// take a player from the login to the harbour with mouse clicks and on to a feature's screens.
+// Frames are saved under a temporary folder named after the test (kept with VELMORA_KEEP_SHOTS).
+
+#include "SdlEnv.h"
+
+#include "Scenario.h"
+#include "Server.h"
+#include "WebService.h"
+#include "support/AppEnv.h"
+
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+#include "engine/sdl/SdlBackend.h"
+
+#include "engine/Widgets.h"
+#include "frame/StartUp.h"
+#include "harbour/BaseScene.h"
+#include "harbour/BaseUI.h"
+#include "login/LoginUI.h"
+#include "login/PasswordLoginPanel.h"
+#include "platform/HostBridge.h"
+#include "platform/Http.h"
+#include "platform/KeyValueStore.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/SceneSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <memory>
+#include <string>
+
+namespace sdltest {
+
+class HarbourDesktopEnv : public testsupport::AppEnv {
+protected:
+    // `shotFolder` prefixes the temporary folder of the saved frames.
+    explicit HarbourDesktopEnv(std::string shotFolder) : m_shotFolder(std::move(shotFolder)) {}
+
+    // The sample scenario before the stand-in serves it (a test may raise the player's level...).
+    virtual void adjustScenario(standin::Scenario&) {}
+
+    void SetUp() override;
+    void beforeLaunch() override;
+    void TearDown() override;
+
+    // From the start-up to the harbour: the visitor login, then the login screen's start button.
+    void enterHarbour();
+
+    // Frames until `cond` holds (at most `maxFrames`, and a minute), serving the stand-in.
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120);
+    void play(int n);
+    static engine::Vec2 centre(engine::Node* n);
+    // A press and release at the widget's centre, posted to the window.
+    void click(engine::Node* widget);
+    Picture shot(const std::string& name);
+    // Samples of a box (a grid `across` wide) that differ between two frames.
+    static int changed(const Picture& now, const Picture& before, const engine::Rect& box, int across = 10);
+
+    standin::WebService m_web;
+    std::unique_ptr<standin::Server> m_game;
+    std::shared_ptr<engine::SdlWindow> m_window;
+    ShotDir m_shots;
+
+private:
+    std::string m_shotFolder;
+    bool m_set = false;
+};
+
+inline void HarbourDesktopEnv::SetUp() {
+    if (const std::string& why = displayProblem(); !why.empty()) GTEST_SKIP() << "display tests skipped: " << why;
+    m_set = true;
+    std::string error;
+    auto scenario = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json", &error);
+    ASSERT_TRUE(scenario.has_value()) << error;
+    adjustScenario(*scenario);
+    m_game = std::make_unique<standin::Server>(std::move(*scenario));
+    standin::registerAllReplies(*m_game);
+    ASSERT_TRUE(m_game->listen(0));
+    m_web.login().useMemory();
+    m_web.login().setGameServer({"127.0.0.1", m_game->port(), m_game->uid(), m_game->secret()});
+    m_web.login().setRegions({{1, "Harbour 1", 1}}, 1);
+    ASSERT_GT(m_web.start(0), 0);
+    AppEnv::SetUp();
+    ASSERT_TRUE(m_window);
+    const StartUp::BuildSettings b = StartUp::platformSettings();
+    StartUp::Globals& g = StartUp::globals();
+    g.SERVER_ADDRESS = m_web.base();
+    g.LOGIN_CHANNEL = b.channel;
+    g.LOGIN_PACKBAG_CHANNEL = b.channel;
+    g.PAY_CHANNEL = b.channel_1;
+    g.active = b.active;
+    ASSERT_TRUE(m_shots.make(m_shotFolder.c_str()));
+}
+
+inline void HarbourDesktopEnv::beforeLaunch() {
+    engine::WindowOptions o;
+    o.softwareRenderer = true;  // 1136x640: one pixel per design point
+    m_window = engine::installWindowBackend(o);
+}
+
+inline void HarbourDesktopEnv::TearDown() {
+    if (!m_set) return;
+    printLogTailOnFailure(300);
+    AppEnv::TearDown();
+    m_window.reset();
+    platform::Http::reset();
+    platform::HostBridge::reset();
+    platform::KeyValueStore::load();
+    m_web.stop();
+    m_game.reset();
+}
+
+inline void HarbourDesktopEnv::enterHarbour() {
+    enterGame();
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
+    play(5);
+    engine::Node* visitor = toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper");
+    click(toolkit::findWidget<engine::Button>(visitor, "btn"));
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
+    play(5);
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
+    play(10);
+}
+
+inline bool HarbourDesktopEnv::playUntil(const std::function<bool()>& cond, int maxFrames) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
+        frames(1);
+        m_game->poll(0);
+        if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return cond();
+}
+
+inline void HarbourDesktopEnv::play(int n) {
+    for (int i = 0; i < n; ++i) {
+        frames(1);
+        m_game->poll(0);
+    }
+}
+
+inline engine::Vec2 HarbourDesktopEnv::centre(engine::Node* n) {
+    return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
+}
+
+inline void HarbourDesktopEnv::click(engine::Node* widget) {
+    ASSERT_NE(widget, nullptr);
+    const engine::Vec2 at = centre(widget);
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, at);
+    play(2);
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
+    play(2);
+}
+
+inline Picture HarbourDesktopEnv::shot(const std::string& name) {
+    return captureFrame(m_shots.path() + "/" + name, [this] { play(1); });
+}
+
+inline int HarbourDesktopEnv::changed(const Picture& now, const Picture& before, const engine::Rect& box, int across) {
+    const int down = std::max(6, across * 6 / 10);
+    int n = 0;
+    for (int i = 1; i < across; ++i)
+        for (int j = 1; j < down; ++j) {
+            const engine::Vec2 at{box.origin.x + box.size.width * static_cast<float>(i) / static_cast<float>(across),
+                                  box.origin.y + box.size.height * static_cast<float>(j) / static_cast<float>(down)};
+            n += !near(now.at(at), before.at(at), 2);
+        }
+    return n;
+}
+
+}  // namespace sdltest
