@@ -24,8 +24,8 @@ public:
     static constexpr double REVEAL = 1.0;
 
     // Plunder (PlunderSystem) and part pieces (PartspiecesDataLib), not built yet; an empty hook
-    // reads the neutral value written beside it. The target's side, PlunderSystem.Refresh and the
-    // VIP bonus come through BattleOver::hooks().
+    // reads the neutral value written beside it. The target's side and PlunderSystem.Refresh come
+    // through BattleOver::hooks(); the VIP bonus from ViplDataLib.
     struct Hooks {
         std::function<int()> plunderPiecesId;                      // PlunderSystem.getPiecesId (0)
         std::function<std::vector<std::string>()> partPieceIcons;  // icons of PartspiecesDataLib.getDataList (none)

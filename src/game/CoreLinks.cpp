@@ -1,6 +1,7 @@
 #include "game/CoreLinks.h"
 
 #include "battle/BattleSystem.h"
+#include "channels/ChannelAdapters.h"
 #include "frame/ModelManager.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
@@ -22,8 +23,9 @@ void connectCore() {
     AppHooks& app = appHooks();
     app = AppHooks{};
     app.playerLevel = PlayerOptData::getLevel;
-    // Not built yet: YYActivitySystem (time-limited events), AlarmSystem (profile reminders), the
-    // channel adapters' exit requests (channel SDKs), ExitGamePanel (profile).
+    app.channelExit = Channels::exitByChannel;
+    // Not built yet: YYActivitySystem (time-limited events), AlarmSystem (profile reminders),
+    // ExitGamePanel (profile).
 
     // Start-up's version request and funnel reports carry the device values the login module read.
     StartUp::Hooks& startUp = StartUp::hooks();

@@ -57,6 +57,15 @@
 #include "battle/VirtualBattle.h"
 #include "battle/WeatherSystem.h"
 #include "campaign/AreaDataLib.h"
+// Channel SDKs, recharge and VIP
+#include "channels/CashDataLib.h"
+#include "channels/ChannelAdapters.h"
+#include "channels/MonthCardPanel.h"
+#include "channels/VipBagOpenPanel.h"
+#include "channels/VipGiftBlingBlingLib.h"
+#include "channels/VipIntroducePanel.h"
+#include "channels/ViplDataLib.h"
+#include "channels/VipPayPanel.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/PaperDataLib.h"
@@ -246,8 +255,8 @@ const std::vector<Module>& modules() {
     {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
     {"MailDataLib", nullptr}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", StageSpecialDataLib::load},
-    {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", nullptr},
-    {"CashDataLib", nullptr}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
+    {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
+    {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
     {"ConsumptionexchangeDataLib", nullptr}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
     {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
@@ -268,7 +277,7 @@ const std::vector<Module>& modules() {
     {"captainActivityDataLib", nullptr}, {"FakeBroadcastNameDataLib", nullptr},
     {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
     {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", nullptr},
-    {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", nullptr}, {"VipGiftBlingBlingLib", nullptr},
+    {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", nullptr}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
     {"ChestExchangeDataLib", nullptr}, {"CaptainDataLib", nullptr}, {"CaptainPieceDataDataLib", nullptr},
     {"CaptainUpgradeDataLib", nullptr}, {"CaptainRetireDataLib", nullptr},
     {"CaptainExchangePriceDataLib", nullptr}, {"CaptainRecruitDataLib", nullptr},
@@ -287,12 +296,13 @@ const std::vector<Module>& modules() {
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", nullptr},
     // Channel login adapters (16)
-    {"LoginCallBackFunForDL", nullptr}, {"LoginCallBackFunForXunLei", nullptr},
-    {"LoginCallBackFunForMI", nullptr}, {"LoginCallBackFunForVivo", nullptr},
-    {"LoginCallBackFunForWDJ", nullptr}, {"LoginCallBackFunForJINLI", nullptr}, {"platformBaidu", nullptr},
-    {"platformOppo", nullptr}, {"platformHuawei", nullptr}, {"PlatformQiHoo360", nullptr},
-    {"PlatformLenovo", nullptr}, {"PlatformIOS91", nullptr}, {"PlatformIOSItools", nullptr},
-    {"PlatformHaiMa", nullptr}, {"LoginForKuaiyong", nullptr}, {"LoginForTongbu", nullptr},
+    // One load registers every adapter with the login dispatcher and the shell's global functions.
+    {"LoginCallBackFunForDL", Channels::load}, {"LoginCallBackFunForXunLei", stateless},
+    {"LoginCallBackFunForMI", stateless}, {"LoginCallBackFunForVivo", stateless},
+    {"LoginCallBackFunForWDJ", stateless}, {"LoginCallBackFunForJINLI", stateless}, {"platformBaidu", stateless},
+    {"platformOppo", stateless}, {"platformHuawei", stateless}, {"PlatformQiHoo360", stateless},
+    {"PlatformLenovo", stateless}, {"PlatformIOS91", stateless}, {"PlatformIOSItools", stateless},
+    {"PlatformHaiMa", stateless}, {"LoginForKuaiyong", stateless}, {"LoginForTongbu", stateless},
     // Views (7)
     {"BaseBuildingDIO", stateless}, {"BaseBuildingTitleDIO", stateless}, {"ViewUnitTitle", stateless},
     {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", stateless}, {"SkillBulletExplosion", stateless},
@@ -307,13 +317,13 @@ const std::vector<Module>& modules() {
     {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
-    {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", nullptr}, {"PaperPanel", nullptr},
+    {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", nullptr},
     {"PartsPanel", nullptr}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
-    {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", SupplyPanel::load},
+    {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
     {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", nullptr}, {"StrategyPanel", nullptr},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
@@ -324,7 +334,7 @@ const std::vector<Module>& modules() {
     {"ChatMenuPanel", nullptr}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", nullptr},
     {"PayBigModelPanel", nullptr}, {"MedalPanel", nullptr}, {"NoticePanel", NoticePanel::load},
-    {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", nullptr},
+    {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", nullptr}, {"XianshizhanjianPanel", nullptr},
     {"LimitCaptainPanel", nullptr}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", nullptr},
@@ -340,7 +350,7 @@ const std::vector<Module>& modules() {
     {"DecorationUpgradePanel", nullptr}, {"DecorationChangePanel", nullptr},
     {"DecorationResultPanel", nullptr}, {"DecorationFiftyResultPanel", nullptr},
     {"DecorationDescPanel", nullptr}, {"QualityDialogPanel", nullptr}, {"DecorationShipInfoPanel", nullptr},
-    {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", nullptr},
+    {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", FirstChargeAlert::load},
     {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", nullptr}, {"DenglufanpaiPanel", nullptr},
     {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", nullptr}, {"BindEmailPanel", BindEmailPanel::load},
     {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", nullptr},

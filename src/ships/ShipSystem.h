@@ -62,9 +62,6 @@ struct Hooks {
     // Parts, not built yet.
     std::function<std::optional<std::string>(int partId)> partName;  // PartDataLib.getPartById(..).name
     std::function<void()> partsShowWord;  // PartsChangePanel.ShowWord, PartsDetailPanel.ShowWord
-    // Recharge and VIP, not built yet.
-    std::function<bool(int vipLevel)> vipAutoShipUp;          // ViplDataLib row's autoShipUp == 1 (false)
-    std::function<std::optional<int>()> vipAutoShipUpLevel;  // ViplDataLib.getautoShipUp (nothing)
 };
 Hooks& hooks();
 

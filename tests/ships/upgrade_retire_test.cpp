@@ -3,6 +3,14 @@
 
 #include "ships_env.h"
 
+#include "channels/ViplDataLib.h"
+
+#include <fstream>
+
+#include "channels/ViplDataLib.h"
+
+#include <fstream>
+
 #include "frame/Config.h"
 #include "frame/Toasts.h"
 #include "harbour/BuildingOptData.h"
@@ -85,7 +93,11 @@ TEST_F(UpgradeTest, PressesAreCheckedHereAndTheResultIsToasted) {
     EXPECT_EQ(lastToast(), lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") +
                                lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
     EXPECT_TRUE(sentNames().empty());
-    ShipSystem::hooks().vipAutoShipUp = [](int vip) { return vip >= 2; };
+    // The VIP table of the deployment: automatic upgrade from VIP 2.
+    std::ofstream(writableDir() + "vip.txt", std::ios::binary)
+        << "level\tc2\tc3\tc4\tc5\tc6\tc7\tautoShipUp\nwhole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\n"
+           "0\t0\t0\t0\t0\t0\t0\t0\n1\t0\t0\t0\t0\t0\t0\t0\n2\t0\t0\t0\t0\t0\t0\t1\n";
+    ViplDataLib::processData(writableDir(), "vip.txt");
     press("btn_blue");
     EXPECT_TRUE(lastSent<DceUpgradeShip>("DceUpgradeShip").all());
     serverSends(DseUpgradeShip{});

@@ -12,6 +12,7 @@ void registerAllReplies(Server& server) {
     registerLoginReplies(server);
     registerCampaignReplies(server);
     registerShipReplies(server);
+    registerChannelReplies(server);
 }
 
 }  // namespace standin
