@@ -75,7 +75,13 @@ void registerLogins() {
         {YOUKU_SERVER, PlatformYouKu::LoginRequestForYouKu},
         {XYIOS_SERVER, PlatformXY::LoginRequestForXY},
     };
-    for (const Entry& e : entries) LoginSystem::setChannelLogin(e.channel, e.login);
+    // The login button's overlay has no time-out of its own: an SDK that never answers would hold
+    // the login screen for good, so it gets the ten-second one.
+    for (const Entry& e : entries)
+        LoginSystem::setChannelLogin(e.channel, [login = e.login] {
+            LoadingFrame_SetCallback_falg(1);
+            login();
+        });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/BattleSystem.h"
 #include "channels/ChannelAdapters.h"
+#include "channels/IosAdsupportSystem.h"
 #include "frame/ModelManager.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
@@ -32,7 +33,8 @@ void connectCore() {
     startUp = StartUp::Hooks{};
     startUp.deviceName = LoginSystem::getDeviceName;
     startUp.uniqueCode = LoginSystem::getUniqueCode;
-    // Not built yet: IosAdsupportSystem's ad attribution (channel SDKs).
+    startUp.adsActivate = IosAdsupportSystem::Activate;
+    startUp.adsGetClick = IosAdsupportSystem::GetClick;
 
     // The scene manager's switches.
     SceneSystem::Hooks& scenes = SceneSystem::hooks();

@@ -60,6 +60,8 @@
 // Channel SDKs, recharge and VIP
 #include "channels/CashDataLib.h"
 #include "channels/ChannelAdapters.h"
+#include "channels/IosAdsupportSystem.h"
+#include "channels/PayInfoModelPanel.h"
 #include "channels/MonthCardPanel.h"
 #include "channels/VipBagOpenPanel.h"
 #include "channels/VipGiftBlingBlingLib.h"
@@ -332,7 +334,7 @@ const std::vector<Module>& modules() {
     {"GuildShopPanel", nullptr}, {"GuildAlertInput", nullptr}, {"GuildFriendPanel", nullptr},
     {"FriendSendMessage", nullptr}, {"FriendsPanel", nullptr}, {"ChatPanel", nullptr},
     {"ChatMenuPanel", nullptr}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
-    {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", nullptr},
+    {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", nullptr}, {"MedalPanel", nullptr}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
@@ -379,7 +381,7 @@ const std::vector<Module>& modules() {
     {"DecorationShipInfoSystem", nullptr}, {"DecorationFiftyResultSystem", nullptr},
     {"LuckGirlSystem", nullptr}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
     {"ShieldSystem", nullptr}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", nullptr},
-    {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", nullptr}, {"DenglufanpaiSystem", nullptr},
+    {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", IosAdsupportSystem::load}, {"DenglufanpaiSystem", nullptr},
     {"LaohujiSystem", nullptr}, {"JianZhangSystem", nullptr},
     };
     return list;

@@ -69,6 +69,26 @@ TEST_P(ChannelLoginFailure, EndsTheLoginWithTheOverlayDownAndNothingStored) {
 INSTANTIATE_TEST_SUITE_P(Channels, ChannelLoginFailure, ::testing::ValuesIn(kLogins),
                          [](const ::testing::TestParamInfo<LoginCase>& i) { return std::string(i.param.name); });
 
+// An SDK that never answers does not hold the login screen for good.
+class SilentSdkTest : public ChannelTest {
+protected:
+    int channel() const override { return 28; }
+};
+
+TEST_F(SilentSdkTest, TheLoginOverlayGoesAfterItsTimeOutWhenTheSdkNeverAnswers) {
+    platform::HostBridge::setResponder(std::string(channeltest::kPkg) + "HTCHelper", "Login",
+                                       [](const platform::BridgeCall&) { return platform::BridgeResult{true, {}}; });
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    play(10);
+    EXPECT_TRUE(busy());
+    playSeconds(12);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+}
+
 // Several roles after a server merge: the role choice, and nothing stored until one is chosen.
 class SeveralRolesTest : public ChannelTest {
 protected:

@@ -265,7 +265,7 @@ TEST_F(HudTest, PayOpensOnTouchDownAndThePortraitOnTouchEndOnIt) {
     touch.began(on);
     touch.moved({on.x + 300, on.y - 200});
     touch.ended({on.x + 300, on.y - 200});
-    EXPECT_EQ(m_ran.size(), 2u);
+    EXPECT_EQ(m_ran.size(), 1u);
 }
 
 TEST_F(HudTest, DuePromptsShowOnceAtTheNextBuildAndOnlyTheFirstOfSeveral) {

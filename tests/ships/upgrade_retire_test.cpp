@@ -90,7 +90,8 @@ TEST_F(UpgradeTest, PressesAreCheckedHereAndTheResultIsToasted) {
     EXPECT_EQ(lastToast(), lang("panel_shipupgrade_bottom_txt_windword_4"));
     givenPlayer(30, 500000, 2);
     press("btn_blue");
-    EXPECT_EQ(lastToast(), lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") +
+    // The toast names the lowest level with the privilege: 4 in the sample VIP table.
+    EXPECT_EQ(lastToast(), lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + "4" +
                                lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
     EXPECT_TRUE(sentNames().empty());
     // The VIP table of the deployment: automatic upgrade from VIP 2.

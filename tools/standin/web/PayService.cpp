@@ -39,6 +39,7 @@ void PayService::forceBody(const std::string& channel, std::optional<std::string
 std::string PayService::reply(const std::string& channel, const Params& params) {
     std::lock_guard lock(m_mutex);
     if (auto it = m_forced.find(channel); it != m_forced.end()) return it->second;
+    if (channel.rfind("attribution:", 0) == 0) return nlohmann::json{{"code", 0}}.dump();
     const std::string pack = packOf(params);
     const int id = pack.empty() ? 0 : std::atoi(pack.c_str());
     if (id < 1 || id > 9) return nlohmann::json{{"code", 4}}.dump();

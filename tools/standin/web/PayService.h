@@ -16,7 +16,9 @@ class PayService {
 public:
     using Params = std::vector<std::pair<std::string, std::string>>;
 
-    // A scripted answer for one channel path ("htc"): a whole raw body; nothing removes it.
+    // A scripted answer for one channel path ("htc"), or for an attribution or network path
+    // ("attribution:ad/ios/get"): a whole raw body; nothing removes it. Attribution paths answer
+    // {"code":0} unless scripted.
     void forceBody(const std::string& channel, std::optional<std::string> body);
     // The reply body for "<channel>/billno" with the request's parameters.
     std::string reply(const std::string& channel, const Params& params);

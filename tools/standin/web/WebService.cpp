@@ -113,6 +113,16 @@ struct WebService::Impl {
             const RecordedRequest r = record(req);
             res.set_content(pay.reply(req.matches[1].str(), r.params), "application/json");
         });
+        // The ad attribution service and the ad networks' postbacks ("attribution/...",
+        // "network/..."): an answer scripted by path, else a plain JSON acknowledgement.
+        auto attribution = [this](const httplib::Request& req, httplib::Response& res) {
+            const RecordedRequest r = record(req);
+            res.set_content(pay.reply("attribution:" + req.matches[1].str(), r.params), "application/json");
+        };
+        server.Post(R"(/(?:attribution|network)/(.*))", attribution);
+        server.Get(R"(/(?:attribution|network)/(.*))", attribution);
+        // The activity service's delivery addresses of the ship-model event.
+        server.Post(R"(/(rechargeReward))", attribution);
         server.Get(R"(/notice_(\d+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.set_content("<html><body><p>Notice of channel " + req.matches[1].str() + "</p></body></html>",
