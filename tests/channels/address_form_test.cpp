@@ -21,6 +21,8 @@ protected:
         v.activeUrl = base.substr(0, base.size() - 1);
         web().setVersionReply(v);
         ASSERT_NO_FATAL_FAILURE(logIn());
+        // The harbour's own requests at entry may still hold the busy overlay, which takes taps.
+        ASSERT_TRUE(playUntil([] { return !busy(); }));
         PayInfoModelPanel::open();
         play(5);
     }
