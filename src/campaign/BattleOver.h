@@ -58,8 +58,6 @@ struct Hooks {
     // Arena (ArenaSystem, ArenaScoreDataLib).
     std::function<std::optional<ArenaValue>()> arenaValue;    // ArenaSystem.getArena_value (none)
     std::function<std::vector<ArenaBand>()> arenaBands;       // ArenaScoreDataLib rows, file order (none)
-    // VIP (ViplDataLib).
-    std::function<int(int vipLevel)> vipHonour;               // ViplDataLib.getDataBylevel(..).honour, % (0)
     // Plunder (PlunderSystem).
     std::function<std::optional<Side>()> plunderValue;        // PlunderSystem.get_value (none)
     std::function<void()> plunderRefresh;                     // PlunderSystem.Refresh = true

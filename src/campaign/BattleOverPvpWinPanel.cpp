@@ -1,5 +1,7 @@
 #include "campaign/BattleOverPvpWinPanel.h"
 
+#include "channels/ViplDataLib.h"
+
 #include "campaign/MainWorldSystem.h"
 
 #include "engine/Label.h"
@@ -92,7 +94,8 @@ void BattleOverPvpWinPanel::fillArena() {
     for (const char* name : {"honour_comment", "honour"})
         if (engine::Node* n = getChild(name)) n->setVisible(true);
 
-    const int vip = hooks.vipHonour ? hooks.vipHonour(PlayerOptData::getViplevel()) : 0;
+    const VipLevelRow* vipRow = ViplDataLib::current();
+    const int vip = vipRow ? vipRow->honour : 0;
     const Reward reward = rewardFor(v, hooks.arenaBands ? hooks.arenaBands() : std::vector<BattleOver::ArenaBand>{}, vip);
     if (reward.climbed > 0) {
         BattleOver::setText(layout(), "middle_comment", lang("panel_game_over_pvp_1"));

@@ -1,5 +1,6 @@
 #include "campaign/BattleOverQiangduoWinPanel.h"
 
+#include "channels/ViplDataLib.h"
 #include "parts/PartTables.h"
 #include "player/ClientDropDataLib.h"
 #include "campaign/UnlockSystem.h"
@@ -76,8 +77,8 @@ std::vector<BattleSystem::BattleDrop> knownDrops(const BattleSystem::BattleResul
 }
 
 int vipHonour() {
-    auto& h = BattleOver::hooks().vipHonour;
-    return h ? h(PlayerOptData::getViplevel()) : 0;
+    const VipLevelRow* vip = ViplDataLib::current();
+    return vip ? vip->honour : 0;
 }
 
 // Military-honour rows carry the boosted amount as their name.

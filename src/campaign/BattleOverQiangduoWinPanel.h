@@ -24,8 +24,8 @@ public:
     static constexpr double REVEAL = 1.0;
 
     // Plunder (PlunderSystem), not built yet; an empty hook reads the neutral value written beside
-    // it. The target's side, PlunderSystem.Refresh and the VIP bonus come through
-    // BattleOver::hooks(). A box's picture is a part piece's when a row of the piece table has it.
+    // it. The target's side and PlunderSystem.Refresh come through BattleOver::hooks(); the VIP
+    // bonus from ViplDataLib. A box's picture is a part piece's when a row of the piece table has it.
     struct Hooks {
         std::function<int()> plunderPiecesId;  // PlunderSystem.getPiecesId (0)
     };

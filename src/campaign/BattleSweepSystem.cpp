@@ -1,5 +1,7 @@
 #include "campaign/BattleSweepSystem.h"
 
+#include "channels/ViplDataLib.h"
+
 #include "battle/BattleHandlers.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldSystem.h"
@@ -55,7 +57,9 @@ void load() {
 }
 
 std::optional<int> sweepsLeft() {
-    const int perDay = st().hooks.vipSweepsPerDay ? st().hooks.vipSweepsPerDay(PlayerOptData::getViplevel()) : -1;
+    // The VIP row's sweeps a day (saodangcishu); -1, or no row, means no limit.
+    const VipLevelRow* vip = ViplDataLib::current();
+    const int perDay = vip ? vip->saodangcishu : -1;
     if (perDay == -1) return std::nullopt;
     // More sweeps used than the level now grants (a lower VIP level) leaves none, not fewer.
     return std::max(0, perDay - PlayerOptData::getSweepCount());

@@ -23,9 +23,6 @@ inline constexpr int SWEEP_VALUE_FIVE = 2;
 
 // Features not built yet; an empty hook reads or does what its comment says.
 struct Hooks {
-    // VIP (ViplDataLib): sweeps per day of a VIP level (saodangcishu), -1 for no limit; empty
-    // means no limit.
-    std::function<int(int vipLevel)> vipSweepsPerDay;
     // Level-up screen (PlayerLevelUpPanel) of a sweep that raised the player's level; empty shows
     // nothing.
     std::function<void(int level)> openPlayerLevelUpPanel;

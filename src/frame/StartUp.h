@@ -128,8 +128,7 @@ struct Hooks {
     // it loaded ("" while unfilled).
     std::function<std::string()> deviceName;
     std::function<std::string()> uniqueCode;
-    // IosAdsupportSystem.Activate and GetClick, after GAME_START: ad attribution of the channel
-    // SDKs, not built yet.
+    // IosAdsupportSystem.Activate and GetClick, after GAME_START: ad attribution.
     std::function<void()> adsActivate;
     std::function<void()> adsGetClick;
 };

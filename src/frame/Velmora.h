@@ -23,8 +23,7 @@ struct AppHooks {
     std::function<void()> scheduleReminders;   // AlarmSystem.Send_12_1230_18: profile reminders, not built yet
     // The back key.
     std::function<int()> playerLevel;  // PlayerOptData.getLevel; 0 without a player
-    // The exit request of a channel adapter (KS, Sogou, Youku, PPS; the 360 one after its alert):
-    // channel SDKs, not built yet.
+    // The exit request of a channel adapter (KS, Sogou, Youku, PPS; the 360 one after its alert).
     std::function<void(int channel)> channelExit;
     std::function<void()> openExitPanel;  // ExitGamePanel: profile, not built yet
 };

@@ -1,6 +1,8 @@
 #include "game/CoreLinks.h"
 
 #include "battle/BattleSystem.h"
+#include "channels/ChannelAdapters.h"
+#include "channels/IosAdsupportSystem.h"
 #include "frame/ModelManager.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
@@ -23,15 +25,17 @@ void connectCore() {
     AppHooks& app = appHooks();
     app = AppHooks{};
     app.playerLevel = PlayerOptData::getLevel;
-    // Not built yet: YYActivitySystem (time-limited events), AlarmSystem (profile reminders), the
-    // channel adapters' exit requests (channel SDKs), ExitGamePanel (profile).
+    app.channelExit = Channels::exitByChannel;
+    // Not built yet: YYActivitySystem (time-limited events), AlarmSystem (profile reminders),
+    // ExitGamePanel (profile).
 
     // Start-up's version request and funnel reports carry the device values the login module read.
     StartUp::Hooks& startUp = StartUp::hooks();
     startUp = StartUp::Hooks{};
     startUp.deviceName = LoginSystem::getDeviceName;
     startUp.uniqueCode = LoginSystem::getUniqueCode;
-    // Not built yet: IosAdsupportSystem's ad attribution (channel SDKs).
+    startUp.adsActivate = IosAdsupportSystem::Activate;
+    startUp.adsGetClick = IosAdsupportSystem::GetClick;
 
     // The scene manager's switches.
     SceneSystem::Hooks& scenes = SceneSystem::hooks();

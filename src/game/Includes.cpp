@@ -96,6 +96,17 @@
 #include "battle/VirtualBattle.h"
 #include "battle/WeatherSystem.h"
 #include "campaign/AreaDataLib.h"
+// Channel SDKs, recharge and VIP
+#include "channels/CashDataLib.h"
+#include "channels/ChannelAdapters.h"
+#include "channels/IosAdsupportSystem.h"
+#include "channels/PayInfoModelPanel.h"
+#include "channels/MonthCardPanel.h"
+#include "channels/VipBagOpenPanel.h"
+#include "channels/VipGiftBlingBlingLib.h"
+#include "channels/VipIntroducePanel.h"
+#include "channels/ViplDataLib.h"
+#include "channels/VipPayPanel.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
 #include "shipgrowth/PaperDataLib.h"
@@ -345,8 +356,8 @@ const std::vector<Module>& modules() {
     {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
     {"MailDataLib", nullptr}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", StageSpecialDataLib::load},
-    {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", nullptr},
-    {"CashDataLib", nullptr}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
+    {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
+    {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
     {"ConsumptionexchangeDataLib", nullptr}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
     {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
@@ -368,7 +379,7 @@ const std::vector<Module>& modules() {
     {"captainActivityDataLib", nullptr}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
     {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
     {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", nullptr},
-    {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", nullptr}, {"VipGiftBlingBlingLib", nullptr},
+    {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", nullptr}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
     {"ChestExchangeDataLib", nullptr}, {"CaptainDataLib", CaptainDataLib::load}, {"CaptainPieceDataDataLib", CaptainPieceDataDataLib::load},
     {"CaptainUpgradeDataLib", CaptainUpgradeData::load}, {"CaptainRetireDataLib", CaptainRetireDataLib::load},
     {"CaptainExchangePriceDataLib", CaptainExchangePriceDataLib::load}, {"CaptainRecruitDataLib", CaptainRecruitDataLib::load},
@@ -387,12 +398,13 @@ const std::vector<Module>& modules() {
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
     // Channel login adapters (16)
-    {"LoginCallBackFunForDL", nullptr}, {"LoginCallBackFunForXunLei", nullptr},
-    {"LoginCallBackFunForMI", nullptr}, {"LoginCallBackFunForVivo", nullptr},
-    {"LoginCallBackFunForWDJ", nullptr}, {"LoginCallBackFunForJINLI", nullptr}, {"platformBaidu", nullptr},
-    {"platformOppo", nullptr}, {"platformHuawei", nullptr}, {"PlatformQiHoo360", nullptr},
-    {"PlatformLenovo", nullptr}, {"PlatformIOS91", nullptr}, {"PlatformIOSItools", nullptr},
-    {"PlatformHaiMa", nullptr}, {"LoginForKuaiyong", nullptr}, {"LoginForTongbu", nullptr},
+    // One load registers every adapter with the login dispatcher and the shell's global functions.
+    {"LoginCallBackFunForDL", Channels::load}, {"LoginCallBackFunForXunLei", stateless},
+    {"LoginCallBackFunForMI", stateless}, {"LoginCallBackFunForVivo", stateless},
+    {"LoginCallBackFunForWDJ", stateless}, {"LoginCallBackFunForJINLI", stateless}, {"platformBaidu", stateless},
+    {"platformOppo", stateless}, {"platformHuawei", stateless}, {"PlatformQiHoo360", stateless},
+    {"PlatformLenovo", stateless}, {"PlatformIOS91", stateless}, {"PlatformIOSItools", stateless},
+    {"PlatformHaiMa", stateless}, {"LoginForKuaiyong", stateless}, {"LoginForTongbu", stateless},
     // Views (7)
     {"BaseBuildingDIO", stateless}, {"BaseBuildingTitleDIO", stateless}, {"ViewUnitTitle", stateless},
     {"ViewUnit", ViewUnit::load}, {"SkillBulletFire", stateless}, {"SkillBulletExplosion", stateless},
@@ -407,13 +419,13 @@ const std::vector<Module>& modules() {
     {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
-    {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", nullptr}, {"PaperPanel", loadPaperScreens},
+    {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
     {"PartsPanel", loadPartScreens}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
-    {"VipIntroducePanel", nullptr}, {"VipPayPanel", nullptr}, {"SupplyPanel", SupplyPanel::load},
+    {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
     {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", nullptr},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
@@ -422,9 +434,9 @@ const std::vector<Module>& modules() {
     {"GuildShopPanel", nullptr}, {"GuildAlertInput", nullptr}, {"GuildFriendPanel", nullptr},
     {"FriendSendMessage", nullptr}, {"FriendsPanel", nullptr}, {"ChatPanel", ChatPanel::load},
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
-    {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", nullptr},
+    {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", nullptr}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
-    {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", nullptr},
+    {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", nullptr}, {"XianshizhanjianPanel", nullptr},
     {"LimitCaptainPanel", nullptr}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", nullptr},
@@ -441,7 +453,7 @@ const std::vector<Module>& modules() {
     {"DecorationChangePanel", DecorationChangePanel::load}, {"DecorationResultPanel", DecorationResultPanel::load},
     {"DecorationFiftyResultPanel", DecorationFiftyResultPanel::load}, {"DecorationDescPanel", DecorationDescPanel::load},
     {"QualityDialogPanel", QualityDialogPanel::load}, {"DecorationShipInfoPanel", DecorationShipInfoPanel::load},
-    {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", nullptr},
+    {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", FirstChargeAlert::load},
     {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", nullptr}, {"DenglufanpaiPanel", nullptr},
     {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", nullptr}, {"BindEmailPanel", BindEmailPanel::load},
     {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
@@ -471,7 +483,7 @@ const std::vector<Module>& modules() {
     {"DecorationFiftyResultSystem", stateless},
     {"LuckGirlSystem", nullptr}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
     {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", nullptr},
-    {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", nullptr}, {"DenglufanpaiSystem", nullptr},
+    {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", IosAdsupportSystem::load}, {"DenglufanpaiSystem", nullptr},
     {"LaohujiSystem", nullptr}, {"JianZhangSystem", JianZhangSystem::load},
     };
     return list;

@@ -1,5 +1,9 @@
 #include "harbour/BaseUI.h"
 
+#include "channels/MonthCardPanel.h"
+#include "channels/VipIntroducePanel.h"
+#include "channels/VipPayPanel.h"
+
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/SpriteFrameCache.h"
@@ -253,9 +257,9 @@ void BaseUI::buildPlayerBar() {
         camp->setScale(0.6f);
     }
     wire("topLeft", "oil_btn", [] { OilPanel::open(); });
-    wire("topLeft", "gem_btn", [] { tapAction("VipPayPanel.new"); });
+    wire("topLeft", "gem_btn", [] { VipPayPanel::open(); });
     wire("topLeft", "gold_btn", gated(SUPPLY_LEVEL, [] { SupplySystem::openPanel(); }));
-    wire("topLeft", "btn_vip/btn_vip", [] { tapAction("VipIntroducePanel.new"); });
+    wire("topLeft", "btn_vip/btn_vip", [] { VipIntroducePanel::open(); });
     // The ticker strip clips what scrolls across it; its origin is its bottom-left corner.
     st().huadong = widget("topLeft", "huadong");
     if (engine::Node* strip = st().huadong)
@@ -377,7 +381,7 @@ void BaseUI::buildTopRight() {
     if (engine::Node* pay = widget("topRight", "btn_pay")) {
         pay->setTouchEnabled(true);
         pay->setTouchHandler([](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) tapAction("VipPayPanel.new");
+            if (t.phase == engine::TouchPhase::Began) VipPayPanel::open();
             return true;
         });
     }
@@ -618,7 +622,7 @@ void BaseUI::ShowMonthCard() {
     if (PlayerOptData::getMonthCardId() != 0) {
         show(month, true);
         ui->setLabel("topRight", "btn_month/txt_name", lang("btn_monthGift"));
-        ui->wire("topRight", "btn_month/btn", [] { tapAction("MonthCardPanel.new"); });
+        ui->wire("topRight", "btn_month/btn", [] { MonthCardPanel::open(); });
     } else {
         show(month, false);
     }

@@ -65,7 +65,7 @@ public:
     };
     static Hooks& hooks();
 
-    // Actions of features not built yet, by the name of their call ("VipPayPanel.new",
+    // Actions of features not built yet, by the name of their call ("ShopSystem.open",
     // "ArenaSystem.open", ...).
     using Action = std::function<void(int arg)>;
     static std::map<std::string, Action, std::less<>>& actions();

@@ -1,5 +1,7 @@
 #include "harbour/OilPanel.h"
 
+#include "channels/ViplDataLib.h"
+
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
@@ -31,9 +33,7 @@ State& st() {
 }
 
 int dayBuyOilCnt(int vipLevel) {
-    const auto& src = SupplySystem::sources();
-    if (!src.vipRow) return 0;
-    auto row = src.vipRow(vipLevel);
+    const VipLevelRow* row = ViplDataLib::getDataBylevel(vipLevel);
     return row ? row->dayBuyOilCnt : 0;
 }
 
@@ -94,9 +94,8 @@ void OilPanel::draw() {
 }
 
 void OilPanel::onBuy() {
-    const auto& src = SupplySystem::sources();
     const int vip = PlayerOptData::getViplevel();
-    if (src.vipMaxLevel && vip == src.vipMaxLevel() && PlayerOptData::getBuyoilcount() == dayBuyOilCnt(vip)) {
+    if (vip == ViplDataLib::getMaxLevel() && PlayerOptData::getBuyoilcount() == dayBuyOilCnt(vip)) {
         GlobalSystem::Wind_Words(nullptr, lang("panel_oil_txt_windword_4"), 255, 255, 255);
         return;
     }

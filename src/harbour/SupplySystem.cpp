@@ -1,5 +1,7 @@
 #include "harbour/SupplySystem.h"
 
+#include "channels/ViplDataLib.h"
+
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
@@ -40,8 +42,7 @@ Yield yield() {
     const UserExpRow* level = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
     const long long b = level ? level->centerAddGold : 0;
     long long p = 0;
-    if (sources().vipRow)
-        if (auto vip = sources().vipRow(PlayerOptData::getViplevel())) p = vip->dayCenterAddPer;
+    if (const VipLevelRow* vip = ViplDataLib::current()) p = vip->dayCenterAddPer;
     long long milli = b * 1000;  // (b + m) in thousandths
     if (sources().militaryRow)
         if (auto rank = sources().militaryRow(PlayerOptData::getMilitaryranktype()))
@@ -60,8 +61,7 @@ Yield yield() {
 
 int paidLeft() {
     int allowed = 0;
-    if (sources().vipRow)
-        if (auto vip = sources().vipRow(PlayerOptData::getViplevel())) allowed = vip->dayCenterAddCnt;
+    if (const VipLevelRow* vip = ViplDataLib::current()) allowed = vip->dayCenterAddCnt;
     return allowed - PlayerOptData::getCostcashcount();
 }
 

@@ -2,8 +2,9 @@
 // The command centre's gold supply: the recovery poll that asks the server to top up the free
 // charges, the supply badge of each second, and the two supply requests.
 //
-// The VIP and military-rank tables belong to features not built yet; they hand their readers in
-// through sources() (an unset reader reads as nothing).
+// The VIP row of the player's level comes from ViplDataLib; the military-rank tables belong to a
+// feature not built yet, which hands its readers in through sources() (an unset reader reads as
+// nothing).
 
 #include <functional>
 #include <optional>
@@ -18,13 +19,6 @@ inline constexpr int MAX_FREE_CHARGES = 6;
 inline constexpr int LOCK_TICKS = 180;
 inline constexpr int OPEN_LEVEL = 9;
 
-// What the supply and oil windows read of a VIP row.
-struct VipRow {
-    int dayCenterAddCnt = 0;  // paid supplies a day
-    int dayCenterAddPer = 0;  // percent added to every supply
-    int dayBuyOilCnt = 0;     // oil purchases a day
-};
-
 // A military rank row with the gold privileges (kind "3") it grants, as (numtype, num).
 struct MilitaryRow {
     int id = 0;
@@ -36,9 +30,6 @@ struct MilitaryRow {
 };
 
 struct Sources {
-    // Recharge and VIP, not built yet.
-    std::function<std::optional<VipRow>(int vipLevel)> vipRow;  // ViplDataLib.getDataByLevel
-    std::function<int()> vipMaxLevel;                           // ViplDataLib.getMaxLevel
     // Military rank (profile), not built yet.
     std::function<std::optional<MilitaryRow>(int id)> militaryRow;  // MilitaryRankDataLib + MilitaryRightsDataLib
     std::function<int()> militaryFirstId;                           // id of the lowest rank row

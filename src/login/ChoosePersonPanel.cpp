@@ -1,5 +1,7 @@
 #include "login/ChoosePersonPanel.h"
 
+#include "channels/IosAdsupportSystem.h"
+
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
@@ -213,7 +215,7 @@ void ChoosePersonPanel::confirm() {
             LoadingFrame_SetCallback_falg(true);
             LoadingFrame_Show();
             ChooseSystem::setRole(m_box ? m_box->text() : m_lastName, m_head, m_camp, assignedFlag());
-            if (hooks().setRoleActivate) hooks().setRoleActivate();
+            IosAdsupportSystem::SetRoleActivate();
             break;
         case NameState::Banned:
             toast(NameCheckDataLib::FakeCheck(m_lastName) ? "panel_chooseperson_txt_windword"

@@ -40,8 +40,6 @@ public:
     struct Hooks {
         // Tutorial, not built yet: the prologue's telemetry mark (TutorialManager.WebMark).
         std::function<void(const std::string& mark)> webMark;
-        // Ad attribution (channels), not built yet: IosAdsupportSystem.SetRoleActivate.
-        std::function<void()> setRoleActivate;
     };
     static Hooks& hooks();
 

@@ -1,5 +1,7 @@
 #include "login/ChooseSystem.h"
 
+#include "channels/ChannelAdapters.h"
+
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
@@ -84,7 +86,8 @@ void onSetRole(int res, const std::string& name, int head, int camp) {
         ::ChoosePersonPanel::Close();
         ChooseCampPanel::Close();
         ChoosePanelOpen();
-        // The PPS and Xunlei builds report the new role to their SDK through their adapters.
+        // The PPS and Xunlei builds report the new role to their SDK.
+        Channels::roleCreated(name);
         return;
     }
     if (res == 2) {

@@ -1,5 +1,7 @@
 #include "login/LoginSystem.h"
 
+#include "channels/IosAdsupportSystem.h"
+
 #include "frame/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
@@ -174,11 +176,6 @@ void noChannelLogin(int channel) {
 
 }  // namespace
 
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
 void setChannelLogin(int channel, std::function<void()> login) {
     if (login) state().channelLogins[channel] = std::move(login);
     else state().channelLogins.erase(channel);
@@ -306,7 +303,7 @@ void startGameConnection() {
     if (state().started) return;
     state().started = true;
     GameConnection::start();
-    if (hooks().adsRegister) hooks().adsRegister();
+    IosAdsupportSystem::Register();
 }
 
 void loginForPP(const std::string& token) {

@@ -20,14 +20,6 @@
 
 namespace LoginSystem {
 
-// What the start of the game connection reports to a feature not built yet; an empty member does
-// nothing.
-struct Hooks {
-    // Ad attribution (channels), not built yet: IosAdsupportSystem.Register.
-    std::function<void()> adsRegister;
-};
-Hooks& hooks();
-
 // A channel SDK's login: called by LoginRequest for that channel id in place of the built-in
 // branch. An empty function removes it.
 void setChannelLogin(int channel, std::function<void()> login);

@@ -1,5 +1,7 @@
 #include "player/BagPanel.h"
 
+#include "channels/ViplDataLib.h"
+
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "frame/Config.h"
@@ -132,7 +134,12 @@ private:
                 }
             }
         }
-        const BagPanel::VipRow vip = BagPanel::vipRow() ? BagPanel::vipRow()() : BagPanel::VipRow{};
+        // The VIP row of the player's level; without one every privilege is off.
+        const VipLevelRow* row0 = ViplDataLib::current();
+        struct {
+            int autoChestOpen = 0, fiftyOpen = 0, itemUseTen = 0;
+        } vip;
+        if (row0) vip = {row0->autoChestOpen, row0->fiftyOpen, row0->itemUseTen};
         m_blueAction = Blue::None;
         if (m_tab == BagPanel::Tab::Material) {
             if (m_red) m_red->setVisible(false);
@@ -194,10 +201,6 @@ private:
     int m_index = 0;
 };
 
-std::function<BagPanel::VipRow()>& BagPanel::vipRow() {
-    static std::function<VipRow()> f;
-    return f;
-}
 
 void BagPanel::load() {
     s_open = nullptr;

@@ -24,15 +24,6 @@ public:
         int count = 0;
     };
 
-    // The VIP row of the player's level that the cells read. Recharge and VIP, not built yet:
-    // ViplDataLib.getDataBylevel (unset: every flag 0).
-    struct VipRow {
-        int autoChestOpen = 0;
-        int fiftyOpen = 0;
-        int itemUseTen = 0;
-    };
-    static std::function<VipRow()>& vipRow();
-
     // Does nothing while the screen is open.
     static void open();
     static void close();

@@ -1,5 +1,7 @@
 #include "player/BagSystem.h"
 
+#include "channels/VipBagOpenPanel.h"
+
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
@@ -30,10 +32,6 @@ void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 25
 
 }  // namespace
 
-std::function<void(const std::vector<RewardRecord>&)>& giftBagPopup() {
-    static std::function<void(const std::vector<RewardRecord>&)> f;
-    return f;
-}
 
 void load() { state() = State{}; }
 
@@ -72,8 +70,7 @@ void onUsePropReply(const DseUseProp& msg) {
                     default: BagPanel::Wind_Words_Good(row->name); break;
                 }
             } else if (row && row->type == 2) {
-                if (giftBagPopup()) giftBagPopup()(drops);
-                else ::BagChestOpenPanel::open(drops, false, 0, 2, 0);
+                VipBagOpenPanel::open(drops);
             } else if (msg.useten() == 1) {
                 BagTenOpenPanel::open(drops, msg.id(), 0, 0);
             } else if (msg.useten() == 2) {

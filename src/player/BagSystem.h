@@ -34,9 +34,5 @@ void BagChestOpenPanel(const std::vector<RewardRecord>& drops, int ignored, int 
 void onUsePropReply(const DseUseProp& msg);
 void onSellPropReply(const DseSellProp& msg);
 
-// The gift-bag contents popup, opened for a used gift bag (type 2) with its drop list. Recharge
-// and VIP, not built yet: VipBagOpenPanel; unset, the items-received popup in its reward-details
-// mode shows the contents.
-std::function<void(const std::vector<RewardRecord>& drops)>& giftBagPopup();
 
 }  // namespace WarehouseSystem

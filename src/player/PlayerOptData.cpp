@@ -1,5 +1,7 @@
 #include "player/PlayerOptData.h"
 
+#include "channels/MonthCardPanel.h"
+
 #include "engine/Director.h"
 #include "frame/Convert.h"
 #include "frame/StartUp.h"
@@ -130,9 +132,7 @@ bool noticeAllowed() {
 void openFirstCharge(int id) {
     if (!noticeAllowed()) return;
     engine::Director::instance().scheduler().scheduleOnce(
-        [id](double) {
-            if (hooks().firstChargeAlert) hooks().firstChargeAlert(id);
-        },
+        [id](double) { FirstChargeAlert::open(id); },
         kFirstChargeDelay);
 }
 

@@ -32,8 +32,6 @@ struct Hooks {
     std::function<void()> vipLevelChanged;
     std::function<void()> shareCdKey;               // ActivitySystem.getShereCDKey
     std::function<bool(int level)> levelHasReward;  // a LevelRewardDataLib row has that level
-    // Recharge and VIP, not built yet: FirstChargeAlert on the current HUD.
-    std::function<void(int id)> firstChargeAlert;
 };
 
 // Every field and both clocks at their initial values; registers the clock step of the tick,

@@ -45,9 +45,6 @@ struct Hooks {
     // Profile, not built yet.
     std::function<void(const ShipOptData::Ptr& ship)> renameShip;  // RenamePanel.new(ship, 1)
     std::function<void()> personInfOpen;                            // PersonInfPanel.new
-    // Recharge and VIP, not built yet.
-    std::function<bool(int vipLevel)> vipAutoShipUp;          // ViplDataLib row's autoShipUp == 1 (false)
-    std::function<std::optional<int>()> vipAutoShipUpLevel;  // ViplDataLib.getautoShipUp (nothing)
 };
 Hooks& hooks();
 

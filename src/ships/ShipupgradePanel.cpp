@@ -1,5 +1,7 @@
 #include "ships/ShipupgradePanel.h"
 
+#include "channels/ViplDataLib.h"
+
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
@@ -231,10 +233,9 @@ void ShipupgradePanel::press(bool all) {
         return;
     }
     if (all) {
-        const auto& vip = ShipSystem::hooks().vipAutoShipUp;
-        if (!vip || !vip(PlayerOptData::getViplevel())) {
-            const auto& lowest = ShipSystem::hooks().vipAutoShipUpLevel;
-            const auto level = lowest ? lowest() : std::nullopt;
+        const VipLevelRow* vip = ViplDataLib::current();
+        if (!vip || vip->autoShipUp != 1) {
+            const std::optional<int> level = ViplDataLib::getautoShipUp();
             toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (level ? std::to_string(*level) : "") +
                   lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
             return;

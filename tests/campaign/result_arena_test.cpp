@@ -1,5 +1,7 @@
 #include "support/ScreenEnv.h"
 
+#include "channels/ViplDataLib.h"
+
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/BattleOverPvpWinPanel.h"
@@ -8,6 +10,8 @@
 #include "player/PlayerOptData.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -79,12 +83,12 @@ protected:
         auto& h = BattleOver::hooks();
         h.arenaValue = [this] { return m_value; };
         h.arenaBands = [] { return kBands; };
-        h.vipHonour = [this](int) { return m_vip; };
         h.emailSides = [] {
             return std::pair{BattleOver::Side{"Raider", 777, 1}, BattleOver::Side{"Keeper", 555, 3}};
         };
     }
     void TearDown() override {
+        ViplDataLib::load();
         BattleOverPvpWinPanel::closePanelOnClick();
         BattleOver::load();
         BattleSystem::load();
@@ -113,11 +117,22 @@ protected:
     static std::string rewardLine() { return allText(findNamed(widget("middle_comment_2"), "reward_line")); }
 
     std::optional<ArenaValue> m_value = ArenaValue{"Rival", 0, 1, 95, 120, 640, 410};
-    int m_vip = 0;
+    // The deployment's VIP table: the player's level 0 adds `percent` to honour rewards.
+    void honourPercent(int percent) {
+        std::string head = "level", kinds = "whole", row = "0";
+        for (int column = 2; column <= 20; ++column) {
+            head += "\tc" + std::to_string(column);
+            kinds += "\twhole";
+            row += "\t" + std::to_string(column == 20 ? percent : 0);
+        }
+        std::ofstream(writableDir() + "vip.txt", std::ios::binary) << head << "\n" << kinds << "\n" << row << "\n";
+        ViplDataLib::processData(writableDir(), "vip.txt");
+        PlayerOptData::setViplevel(0);
+    }
 };
 
 TEST_F(ArenaWinTest, ClimbShowsPlacesSidesHonourAndThePlaceYield) {
-    m_vip = 15;
+    honourPercent(15);
     openArenaWin(12);
     ASSERT_NE(BattleOverPvpWinPanel::instance(), nullptr);
     EXPECT_EQ(topLayout(), "panel_game_over_win_pvp");

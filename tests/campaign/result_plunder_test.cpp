@@ -1,5 +1,7 @@
 #include "support/ScreenEnv.h"
 
+#include "channels/ViplDataLib.h"
+
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/BattleOverQiangduoWinPanel.h"
@@ -15,6 +17,8 @@
 #include "player/VirtualDataLib.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <set>
 #include <string>
@@ -51,7 +55,6 @@ protected:
         PartspiecesDataLib::processData("normal/config/", "partspieces.txt");
         Panel::hooks().plunderPiecesId = [] { return kWanted; };
         BattleOver::hooks().plunderRefresh = [this] { ++m_refreshed; };
-        BattleOver::hooks().vipHonour = [this](int) { return m_vip; };
         auto& t = TutorialBridge::hooks();
         t.runStep = [this] { m_tutorial.push_back("run"); };
         t.cleanPanel = [this] { m_tutorial.push_back("clean"); };
@@ -62,6 +65,7 @@ protected:
         t.speFlag = [] { return false; };
     }
     void TearDown() override {
+        ViplDataLib::load();
         Panel::closePanelOnClick();
         Panel::load();
         Panel::hooks() = {};
@@ -116,7 +120,18 @@ protected:
     }
 
     int m_refreshed = 0;
-    int m_vip = 0;
+    // The deployment's VIP table: the player's level 0 adds `percent` to honour rewards.
+    void honourPercent(int percent) {
+        std::string head = "level", kinds = "whole", row = "0";
+        for (int column = 2; column <= 20; ++column) {
+            head += "\tc" + std::to_string(column);
+            kinds += "\twhole";
+            row += "\t" + std::to_string(column == 20 ? percent : 0);
+        }
+        std::ofstream(writableDir() + "vip.txt", std::ios::binary) << head << "\n" << kinds << "\n" << row << "\n";
+        ViplDataLib::processData(writableDir(), "vip.txt");
+        PlayerOptData::setViplevel(0);
+    }
     int m_branch = 0;
     std::vector<std::string> m_tutorial;
 };
@@ -253,11 +268,11 @@ TEST_F(PlunderWinTest, PendingBoxesAreNotShownForADifferentFight) {
 }
 
 TEST_F(PlunderWinTest, HonourRewardIsNamedWithTheVipBonus) {
-    m_vip = 10;
+    honourPercent(10);
     win({{8, 8, 1}});  // military honour worth 100
     EXPECT_EQ(Panel::boxEntries()[0].name, "110" + lang("panel_Military_upgrade_2"));
     Panel::closePanelOnClick();
-    m_vip = 0;
+    honourPercent(0);
     win({{8, 8, 1}});
     EXPECT_EQ(Panel::boxEntries()[0].name, VirtualDataLib::getDataById(8)->name);
 }

@@ -1,7 +1,11 @@
 #include "controller_env.h"
 
+#include "channels/ViplDataLib.h"
+
 #include "harbour/OilPanel.h"
 #include "player/UseOrBuyPanel.h"
+
+#include <fstream>
 
 namespace {
 
@@ -10,13 +14,29 @@ namespace BSS = BattleSweepSystem;
 
 class StageSweepTest : public CampaignEnv {
 protected:
-    int perDay = -1;
     std::vector<int> levelUps;
+    // The deployment's VIP table with one row, the player's level 0, whose sweeps a day are n
+    // (-1: no limit).
+    void sweepsPerDay(int n) {
+        std::string row = "0";
+        for (int column = 2; column <= 11; ++column) row += "\t0";
+        row += "\t" + std::to_string(n) + "\n";
+        std::string head = "level", kinds = "whole";
+        for (int column = 2; column <= 12; ++column) head += "\tc" + std::to_string(column), kinds += "\twhole";
+        std::ofstream(writableDir() + "vip.txt", std::ios::binary) << head << "\n" << kinds << "\n" << row;
+        ViplDataLib::processData(writableDir(), "vip.txt");
+    }
     void SetUp() override {
         CampaignEnv::SetUp();
-        BSS::hooks().vipSweepsPerDay = [this](int) { return perDay; };
+        ViplDataLib::load();
+        PlayerOptData::setViplevel(0);
+        sweepsPerDay(-1);
         BSS::hooks().openPlayerLevelUpPanel = [this](int level) { levelUps.push_back(level); };
         PlayerOptData::setOil(100);
+    }
+    void TearDown() override {
+        ViplDataLib::load();
+        CampaignEnv::TearDown();
     }
     // A capped stage (10 oil, 3 a day, 2 refills) with `used` attempts gone, as the only card.
     MainStageOptData capped(int used, int bought = 0) {
@@ -69,7 +89,7 @@ TEST_F(StageSweepTest, MultipleCountIsTheSmallestOfFiveAttemptsAndSweeps) {
     };
     const Case cases[] = {{-1, 0, 0, 3}, {10, 0, 8, 2}, {10, 2, 0, 1}, {10, 0, 10, 0}, {10, 0, 12, 0}};
     for (const Case& c : cases) {
-        perDay = c.perDay;
+        sweepsPerDay(c.perDay);
         PlayerOptData::setSweepCount(c.sweepsUsed);
         const auto five = BSS::getSweepCount(capped(c.used), BSS::SWEEP_TYPE_FIVE);
         EXPECT_EQ(five.count, c.expected) << c.perDay << "/" << c.used << "/" << c.sweepsUsed;
@@ -81,7 +101,7 @@ TEST_F(StageSweepTest, MultipleCountIsTheSmallestOfFiveAttemptsAndSweeps) {
 }
 
 TEST_F(StageSweepTest, ChecksShowEveryFailingMessage) {
-    perDay = 3;
+    sweepsPerDay(3);
     PlayerOptData::setSweepCount(3);
     PlayerOptData::setOil(5);
     EXPECT_FALSE(BSS::sweepCheck(capped(3)));
@@ -115,7 +135,7 @@ TEST_F(StageSweepTest, NoAttemptLeftOffersAPurchaseOrToasts) {
 
     openSweep(capped(3, 2));  // every refill bought
     EXPECT_EQ(lastToast(), lang("battleResult_saodang"));
-    perDay = 2;
+    sweepsPerDay(2);
     PlayerOptData::setSweepCount(2);
     openSweep(capped(3, 2));
     EXPECT_EQ(lastToast(), lang("battleResult_saodang_2"));
@@ -129,7 +149,7 @@ TEST_F(StageSweepTest, NoAttemptLeftOffersAPurchaseOrToasts) {
 }
 
 TEST_F(StageSweepTest, NoSweepLeftShowsOnlyAnOkButton) {
-    perDay = 5;
+    sweepsPerDay(5);
     PlayerOptData::setSweepCount(5);
     openSweep(capped(0));
     auto* panel = BattleSweepPanel::instance();

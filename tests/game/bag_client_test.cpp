@@ -20,10 +20,6 @@ using clienttest::ClientTest;
 
 class BagTest : public ClientTest {
 protected:
-    void TearDown() override {
-        BagPanel::vipRow() = nullptr;  // a test's stand-in for the VIP table
-        ClientTest::TearDown();
-    }
     void openBag() {
         tap(hud("bottomRight", "btn_paper/btn_warehouse"));
         ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); })) << "the bag";
@@ -132,9 +128,7 @@ TEST_F(BagTest, TheVipRowOfThePlayersLevelOffersTenOrFiftyAtOnce) {
               rows + "1005\t\t1\t3\t2001\t1\t0\t\t0\t0\t1001\t1\t0\t0\t0\tchest_iron\t\t0\t0\t0\t0\t14\n");
     scenario()["bag"]["items"] = {{{"id", 1002}, {"count", 3}}, {{"id", 1003}, {"count", 1}},
                                   {{"id", 1004}, {"count", 37}}, {{"id", 1005}, {"count", 60}}};
-    // The VIP table (recharge and VIP) is not built: its rows of the record's VIP level, 3.
-    BagPanel::VipRow vip{1, 0, 1};
-    BagPanel::vipRow() = [&vip] { return PlayerOptData::getViplevel() == 3 ? vip : BagPanel::VipRow{}; };
+    // The record's VIP level, 3: the one-tap open of keyed chests and items ten at a time.
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openBag());
     auto use = [this](int itemId, std::string_view button) {
@@ -156,13 +150,15 @@ TEST_F(BagTest, TheVipRowOfThePlayersLevelOffersTenOrFiftyAtOnce) {
     use(1002, "btn_blue");
     EXPECT_TRUE(platform::Log::contains("standin: use of item 1002 (1)"));
 
-    vip.fiftyOpen = 1;
+    // VIP 9 opens chests fifty at a time.
+    PlayerOptData::setViplevel(9);
     rebuild();
     EXPECT_EQ(blueCaption(1005), lang("panel_bag_btn_use_fifty"));
     use(1005, "btn_blue");
     EXPECT_TRUE(platform::Log::contains("standin: use of item 1005 (2)"));
 
-    vip = {0, 0, 0};
+    // No VIP: neither.
+    PlayerOptData::setViplevel(0);
     rebuild();
     EXPECT_EQ(blueCaption(1005), "");
     EXPECT_EQ(blueCaption(1002), "");

@@ -5,9 +5,11 @@
 #include "harbour/CenterAddDataLib.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplyPanel.h"
+#include "channels/ViplDataLib.h"
 #include "harbour/SupplySystem.h"
 #include "player/UserExpDataLib.h"
 
+#include <fstream>
 #include <algorithm>
 
 namespace {
@@ -24,7 +26,12 @@ protected:
         UserExpDataLib::processData("normal/config/", "exp.txt");
         CenterAddDataLib::processData("normal/config/", "centerAddData.txt");
         BuyOilDataLib::processData("normal/config/", "buyOilData.txt");
-        SupplySystem::sources().vipRow = [](int) { return SupplySystem::VipRow{5, 10, 6}; };
+        // The deployment's VIP table: levels 3 and 4 each allow 5 paid supplies, add 10% and
+        // buy oil 6 times a day.
+        std::ofstream(writableDir() + "vip.txt", std::ios::binary)
+            << "level\tcostCash\tdayBuyOilCnt\tdayCenterAddCnt\tdayCenterAddPer\n"
+               "whole\twhole\twhole\twhole\twhole\n3\t1000\t6\t5\t10\n4\t2000\t6\t5\t10\n";
+        ViplDataLib::processData(writableDir(), "vip.txt");
     }
     void TearDown() override {
         HarbourEnv::TearDown();
@@ -39,6 +46,7 @@ protected:
         UserExpDataLib::load();
         CenterAddDataLib::load();
         BuyOilDataLib::load();
+        ViplDataLib::load();
     }
     static DseUserData record(int oil) {
         DseUserData r;

@@ -8,6 +8,7 @@
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "campaign/AtlasSystem.h"
+#include "channels/VipPayPanel.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "harbour/OilPanel.h"
@@ -51,7 +52,7 @@ protected:
         PlayerOptData::setCash(999999);
         PlayerOptData::setViplevel(3);
         PlayerOptData::setPower(4200);
-        for (const char* name : {"VipPayPanel.new", "ArenaSystem.open", "FriendsSystem.open",
+        for (const char* name : {"ArenaSystem.open", "FriendsSystem.open",
                                  "PersonInfPanel.open", "MarineSystem.openFormation", "JianZhangSystem.open"})
             BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
     }
@@ -268,12 +269,14 @@ TEST_F(HudTest, PayOpensOnTouchDownAndThePortraitOnTouchEndOnIt) {
     ASSERT_NE(pay, nullptr);
     auto& touch = engine::Director::instance().touchDispatcher();
     touch.began(centreOf(pay));
-    EXPECT_EQ(m_ran, std::vector<std::string>{"VipPayPanel.new:0"});
+    ASSERT_NE(VipPayPanel::instance(), nullptr) << "the recharge screen opens on touch down";
     touch.ended(centreOf(pay));
+    VipPayPanel::instance()->closePanel();
+    BasePanel::flushClosed();
     engine::Node* portrait = w("topLeft", "headImg")->children()[0].get();
     const engine::Vec2 on = centreOf(portrait);
     touch.began(on);
-    EXPECT_EQ(m_ran.size(), 1u);
+    EXPECT_TRUE(m_ran.empty());
     touch.ended(on);
     EXPECT_EQ(m_ran.back(), "PersonInfPanel.open:0");
 
@@ -281,7 +284,7 @@ TEST_F(HudTest, PayOpensOnTouchDownAndThePortraitOnTouchEndOnIt) {
     touch.began(on);
     touch.moved({on.x + 300, on.y - 200});
     touch.ended({on.x + 300, on.y - 200});
-    EXPECT_EQ(m_ran.size(), 2u);
+    EXPECT_EQ(m_ran.size(), 1u);
 }
 
 TEST_F(HudTest, DuePromptsShowOnceAtTheNextBuildAndOnlyTheFirstOfSeveral) {

@@ -6,6 +6,7 @@
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
 #include "harbour/BuyOilDataLib.h"
+#include "channels/ViplDataLib.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplySystem.h"
 #include "net/ProtocolMgr.h"
@@ -40,12 +41,8 @@ protected:
         ProtocolMgr::load();
         Transport::load();
         m_transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
-        auto& src = SupplySystem::sources();
-        src.vipRow = [](int level) -> std::optional<SupplySystem::VipRow> {
-            if (level < 0 || level > 15) return std::nullopt;
-            return SupplySystem::VipRow{0, 0, level + 2};
-        };
-        src.vipMaxLevel = [] { return 15; };
+        // The sample VIP table: levels 0 to 15, level n buying oil n + 2 times a day.
+        ViplDataLib::processData("normal/config/", "vip.txt");
     }
     void TearDown() override {
         SupplySystem::sources() = {};
@@ -58,6 +55,7 @@ protected:
     static void loadModules() {
         PlayerOptData::load();
         BuyOilDataLib::load();
+        ViplDataLib::load();
         OilPanel::load();
     }
     static int sent() { return platform::Log::count("message sent...DceBuyOil"); }

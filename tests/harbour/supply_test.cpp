@@ -10,6 +10,7 @@
 #include "harbour/CanUseSystem.h"
 #include "harbour/CenterAddDataLib.h"
 #include "harbour/SupplyPanel.h"
+#include "channels/ViplDataLib.h"
 #include "harbour/SupplySystem.h"
 #include "net/PacketIds.h"
 #include "net/ProtocolMgr.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,11 +51,8 @@ protected:
         ProtocolMgr::load();
         Transport::load();
         m_transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
+        vipTable(m_paidPerDay);
         auto& src = SupplySystem::sources();
-        src.vipRow = [this](int level) -> std::optional<SupplySystem::VipRow> {
-            if (level != 2) return std::nullopt;
-            return SupplySystem::VipRow{m_paidPerDay, 10, 6};
-        };
         src.militaryRow = [this](int id) -> std::optional<SupplySystem::MilitaryRow> {
             SupplySystem::MilitaryRow r;
             r.id = id;
@@ -86,6 +85,7 @@ protected:
         CenterAddDataLib::load();
         CanUseSystem::load();
         SupplySystem::load();
+        ViplDataLib::load();
         SupplyPanel::load();
     }
     static int sent(const std::string& name) { return platform::Log::count("message sent..." + name); }
@@ -96,6 +96,18 @@ protected:
     }
     static engine::Button* button(std::string_view group, std::string_view name) {
         return dynamic_cast<engine::Button*>(widget(group, name));
+    }
+
+    // The deployment's VIP table as this test wants it: only level 2, which allows `paidPerDay`
+    // paid supplies a day and adds 10% (and buys oil 6 times).
+    void vipTable(int paidPerDay) {
+        writeFile(writableDir() + "vip.txt", "level\tcostCash\tdayBuyOilCnt\tdayCenterAddCnt\tdayCenterAddPer\n"
+                                             "whole\twhole\twhole\twhole\twhole\n2\t300\t6\t" +
+                                                 std::to_string(paidPerDay) + "\t10\n");
+        ViplDataLib::processData(writableDir(), "vip.txt");
+    }
+    static void writeFile(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
     }
 
     std::unique_ptr<Transport> m_transport;
@@ -177,6 +189,7 @@ TEST_F(SupplyTest, PriceOfTheNextPaidSupply) {
     };
     for (const Case& c : cases) {
         m_paidPerDay = c.perDay;
+        vipTable(c.perDay);
         PlayerOptData::setCostcashcount(c.bought);
         SupplySystem::openPanel();
         EXPECT_EQ(text("middle_down", "txt_supply_consume"), c.price) << c.bought;

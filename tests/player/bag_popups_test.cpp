@@ -16,6 +16,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "player.pb.h"
+#include "channels/VipBagOpenPanel.h"
+#include "engine/Label.h"
 #include "player/BagPanel.h"
 #include "player/BagSystem.h"
 #include "player/BagTenOpenPanel.h"
@@ -67,7 +69,7 @@ protected:
         AlertLueduolingBuy::shop() = {};
         EightSelectOnePanel::sources() = {};
         RewardView::sources() = {};
-        WarehouseSystem::giftBagPopup() = nullptr;
+        VipBagOpenPanel::load();
         ScreenEnv::TearDown();
     }
     static void loadModules() {
@@ -86,7 +88,6 @@ protected:
         AlertLueduolingBuy::load();
         EightSelectOnePanel::load();
         ItemDescriptionPanel::load();
-        BagPanel::vipRow() = nullptr;
     }
     static void bag(const std::vector<std::pair<int, int>>& items) {
         DsePropList m;
@@ -140,21 +141,26 @@ TEST_F(BagPopupsTest, KeyChestAndGiftUsesShowTheirDropsInTheRightPopup) {
     }
 
     // A gift bag, even sent ten at once: its contents, never the multi-result popup.
-    std::vector<RewardRecord> contents;
-    WarehouseSystem::giftBagPopup() = [&](const std::vector<RewardRecord>& d) { contents = d; };
     deliver(ID_DseUseProp, useReply(1010, 1, {{3, 0, 20000}, {4, 0, 100}}));
     EXPECT_FALSE(BagTenOpenPanel::isOpen());
-    ASSERT_EQ(contents.size(), 2u);
-    EXPECT_EQ(contents[1].type, 4);
-    EXPECT_EQ(contents[1].count, 100);
-
-    // Without the gift-bag screen: the reward-details mode, confirm alone.
-    WarehouseSystem::giftBagPopup() = nullptr;
-    deliver(ID_DseUseProp, useReply(1010, 1, {{3, 0, 20000}, {4, 0, 100}}));
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
-    EXPECT_FALSE(shown(widget("btn_one")));
-    EXPECT_EQ(text("txt_name"), lang("panel_bagchestopen_txt_title_3"));
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    ASSERT_NE(VipBagOpenPanel::instance(), nullptr);
+    ASSERT_EQ(VipBagOpenPanel::instance()->rowCount(), 2);
+    EXPECT_EQ(topLayout(), "alert_bag_vip_open");
+    EXPECT_EQ(text("txt_name"), lang("panel_bagchestopen_txt_title"));
+    // The second row: the diamonds and their amount.
+    engine::Node* list = widget("huadong");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->children().size(), 2u);
+    engine::Node* diamonds = list->children()[1].get();
+    EXPECT_EQ(dynamic_cast<engine::Label*>(toolkit::findWidget(diamonds, "txt_name"))->string(),
+              lang("panel_bagchestopen_txt_diamond"));
+    EXPECT_EQ(dynamic_cast<engine::Label*>(toolkit::findWidget(diamonds, "txt_count"))->string(), "100");
+    // Opened without the offer to open another: the confirm button alone, centred, closes it.
+    EXPECT_FALSE(shown(widget("btn_rebuy")));
+    EXPECT_FLOAT_EQ(widget("btn_buy")->position().x, 0);
+    tap("btn_buy", "btn_red");
+    EXPECT_EQ(VipBagOpenPanel::instance(), nullptr);
 }
 
 TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {

@@ -60,7 +60,6 @@ protected:
         BagSellPanel::load();
         BagChestOpenPanel::load();
         BagTenOpenPanel::load();
-        BagPanel::vipRow() = nullptr;
     }
 
     // What the DsePropList handler does, in its order.

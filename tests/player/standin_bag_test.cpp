@@ -60,7 +60,6 @@ protected:
         BagPanel::load();
         BagChestOpenPanel::load();
         BagTenOpenPanel::load();
-        BagPanel::vipRow() = nullptr;
     }
 
     // Frames on the test clock, the server answering between them; bounded by frames and wall time.

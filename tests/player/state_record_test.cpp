@@ -3,7 +3,10 @@
 #include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "platform/Log.h"
+#include "channels/MonthCardPanel.h"
 #include "player/PlayerOptData.h"
+#include "support/ScreenEnv.h"
+#include "toolkit/BasePanel.h"
 #include "support/FrameEnv.h"
 
 #include "player.pb.h"
@@ -24,6 +27,8 @@ protected:
         StartUp::globals() = StartUp::Globals{};
     }
     void TearDown() override {
+        FirstChargeAlert::load();
+        BasePanel::load();
         PlayerOptData::setHooks({});
         PlayerOptData::load();
         CanUseSystem::load();
@@ -231,30 +236,41 @@ TEST_F(PlayerStateTest, ReachingLevelSixReportsTheInstallOriginOnShareChannelsOn
 }
 
 TEST_F(PlayerStateTest, FirstChargeNoticeOpensOnceForEachChangeAfterTheFirstRecord) {
+    testsupport::runMainScene();
     std::vector<int> notices;
-    PlayerOptData::Hooks h;
-    h.firstChargeAlert = [&](int id) { notices.push_back(id); };
-    PlayerOptData::setHooks(h);
+    // The notice the client opened, closed again so that the next one can open.
+    auto take = [&] {
+        if (FirstChargeAlert* a = FirstChargeAlert::instance()) {
+            notices.push_back(a->packId());
+            a->closePanel();
+            BasePanel::flushClosed();
+        }
+    };
 
     DseUserData m = record(10);
     m.add_firstrechargelist(1);
     receive(m);
     frames(30);
+    take();
     EXPECT_TRUE(notices.empty());  // nothing at login
 
     m.add_firstrechargelist(3);
     receive(m);
     frames(5);  // 0.17 s: not yet
+    take();
     EXPECT_TRUE(notices.empty());
     frames(2);
+    take();
     EXPECT_EQ(notices, std::vector<int>{3});
     receive(m);  // the same again
     frames(30);
+    take();
     EXPECT_EQ(notices, std::vector<int>{3});
 
     m.set_monthcardid(9);
     receive(m);
     frames(30);
+    take();
     EXPECT_EQ(notices, (std::vector<int>{3, 7}));
 
     // A shorter list whose entries all match shows nothing, but becomes the new snapshot.
@@ -262,18 +278,26 @@ TEST_F(PlayerStateTest, FirstChargeNoticeOpensOnceForEachChangeAfterTheFirstReco
     m.add_firstrechargelist(1);
     receive(m);
     frames(30);
+    take();
     EXPECT_EQ(notices, (std::vector<int>{3, 7}));
     m.add_firstrechargelist(5);
     receive(m);
     frames(30);
+    take();
     EXPECT_EQ(notices, (std::vector<int>{3, 7, 5}));
 }
 
 TEST_F(PlayerStateTest, ANewerClientBuildThanAnnouncedShowsNoNoticeButMovesTheSnapshot) {
+    testsupport::runMainScene();
     std::vector<int> notices;
-    PlayerOptData::Hooks h;
-    h.firstChargeAlert = [&](int id) { notices.push_back(id); };
-    PlayerOptData::setHooks(h);
+    // The notice the client opened, closed again so that the next one can open.
+    auto take = [&] {
+        if (FirstChargeAlert* a = FirstChargeAlert::instance()) {
+            notices.push_back(a->packId());
+            a->closePanel();
+            BasePanel::flushClosed();
+        }
+    };
     StartUp::globals().ClientBuild = 20;
     StartUp::globals().ServerBuild = 19;
 
@@ -282,15 +306,18 @@ TEST_F(PlayerStateTest, ANewerClientBuildThanAnnouncedShowsNoNoticeButMovesTheSn
     m.add_firstrechargelist(2);
     receive(m);
     frames(30);
+    take();
     EXPECT_TRUE(notices.empty());
 
     StartUp::globals().ServerBuild = 20;
     receive(m);  // unchanged since the snapshot moved
     frames(30);
+    take();
     EXPECT_TRUE(notices.empty());
     m.add_firstrechargelist(4);
     receive(m);
     frames(30);
+    take();
     EXPECT_EQ(notices, std::vector<int>{4});
 }
 

@@ -4,6 +4,7 @@
 // in-process peer, which plays the game server: it sends the ship and fleet lists and the replies,
 // and reads what the client sent. The player's own state (level, gold, VIP) is set on its model.
 
+#include "channels/ViplDataLib.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
@@ -69,6 +70,7 @@ protected:
         online();
     }
     void TearDown() override {
+        ViplDataLib::load();
         SceneSystem::clearScene();
         BasePanel::CloseAllPanel();
         BasePanel::flushClosed();

@@ -3,6 +3,14 @@
 
 #include "ships_env.h"
 
+#include "channels/ViplDataLib.h"
+
+#include <fstream>
+
+#include "channels/ViplDataLib.h"
+
+#include <fstream>
+
 #include "frame/Config.h"
 #include "frame/Toasts.h"
 #include "harbour/BuildingOptData.h"
@@ -82,10 +90,15 @@ TEST_F(UpgradeTest, PressesAreCheckedHereAndTheResultIsToasted) {
     EXPECT_EQ(lastToast(), lang("panel_shipupgrade_bottom_txt_windword_4"));
     givenPlayer(30, 500000, 2);
     press("btn_blue");
-    EXPECT_EQ(lastToast(), lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") +
+    // The toast names the lowest level with the privilege: 4 in the sample VIP table.
+    EXPECT_EQ(lastToast(), lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + "4" +
                                lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
     EXPECT_TRUE(sentNames().empty());
-    ShipSystem::hooks().vipAutoShipUp = [](int vip) { return vip >= 2; };
+    // The VIP table of the deployment: automatic upgrade from VIP 2.
+    std::ofstream(writableDir() + "vip.txt", std::ios::binary)
+        << "level\tc2\tc3\tc4\tc5\tc6\tc7\tautoShipUp\nwhole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\n"
+           "0\t0\t0\t0\t0\t0\t0\t0\n1\t0\t0\t0\t0\t0\t0\t0\n2\t0\t0\t0\t0\t0\t0\t1\n";
+    ViplDataLib::processData(writableDir(), "vip.txt");
     press("btn_blue");
     EXPECT_TRUE(lastSent<DceUpgradeShip>("DceUpgradeShip").all());
     serverSends(DseUpgradeShip{});

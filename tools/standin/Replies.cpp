@@ -17,6 +17,7 @@ void registerAllReplies(Server& server) {
     registerCaptainReplies(server);
     registerMedalReplies(server);
     registerShipGrowthReplies(server);
+    registerChannelReplies(server);
 }
 
 }  // namespace standin

@@ -138,6 +138,11 @@ public:
     // Accepts, reads and answers what is ready, waiting at most timeoutMs for something.
     void poll(int timeoutMs);
     std::size_t connections() const { return m_conns.size(); }
+    // Runs fn on every open connection: what the server pushes unasked (a credited recharge).
+    void eachConnection(const std::function<void(Connection&)>& fn) {
+        for (auto& c : m_conns)
+            if (c) fn(*c);
+    }
 
     // Writes the client's settings file (direct connection to this server); mode 0600.
     bool writeClientSettings(const std::string& path) const;
@@ -211,5 +216,6 @@ void registerCaptainReplies(Server& server);
 void registerMedalReplies(Server& server);
 // Blueprints, pieces, exchanges, research and building ships; after the ship replies.
 void registerShipGrowthReplies(Server& server);
+void registerChannelReplies(Server& server);
 
 }  // namespace standin

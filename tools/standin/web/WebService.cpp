@@ -64,6 +64,7 @@ struct WebService::Impl {
     }
 
     LoginService login;
+    PayService pay;
 
     std::string cdnBase(int n) const { return "http://127.0.0.1:" + std::to_string(port) + "/cdn/" + std::to_string(n) + "/"; }
 
@@ -107,6 +108,21 @@ struct WebService::Impl {
                 res.set_content(login.reply(r.path, r.params), "application/json");
             });
         }
+        // Bill numbers of the channel payments ("//htc/billno" keeps the base's slash).
+        server.Post(R"(/+([a-z0-9]+)/billno)", [this](const httplib::Request& req, httplib::Response& res) {
+            const RecordedRequest r = record(req);
+            res.set_content(pay.reply(req.matches[1].str(), r.params), "application/json");
+        });
+        // The ad attribution service and the ad networks' postbacks ("attribution/...",
+        // "network/..."): an answer scripted by path, else a plain JSON acknowledgement.
+        auto attribution = [this](const httplib::Request& req, httplib::Response& res) {
+            const RecordedRequest r = record(req);
+            res.set_content(pay.reply("attribution:" + req.matches[1].str(), r.params), "application/json");
+        };
+        server.Post(R"(/(?:attribution|network)/(.*))", attribution);
+        server.Get(R"(/(?:attribution|network)/(.*))", attribution);
+        // The activity service's delivery addresses of the ship-model event.
+        server.Post(R"(/(rechargeReward))", attribution);
         server.Get(R"(/notice_(\d+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.set_content("<html><body><p>Notice of channel " + req.matches[1].str() + "</p></body></html>",
@@ -180,6 +196,8 @@ void WebService::setVersionReply(VersionReply reply) {
 }
 
 Cdn& WebService::cdn() { return m->cdn; }
+
+PayService& WebService::pay() { return m->pay; }
 
 LoginService& WebService::login() { return m->login; }
 

@@ -1,0 +1,21 @@
+#pragma once
+// What the adapters keep between calls in one run; a client restart drops it (Channels::load).
+
+#include <optional>
+#include <string>
+
+namespace Channels {
+
+struct AdapterState {
+    std::string htcToken;                      // the HTC SDK token of this run's login
+    std::optional<std::string> ppwSdkVersion;  // the PPW SDK's version, when its login gave one
+    std::optional<std::string> youkuVersion;   // Youku's `version` of the last login answer
+    std::optional<std::string> youkuKit;       // Youku's `sdkversion`
+};
+AdapterState& adapterState();
+
+// The pay service's host without a scheme, ending in "/": the version reply's pay address, or
+// the build's default.
+std::string payHost();
+
+}  // namespace Channels

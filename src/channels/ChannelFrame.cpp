@@ -1,0 +1,210 @@
+#include "channels/ChannelFrame.h"
+
+#include "channels/HostShell.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
+#include "frame/GlobalSystem.h"
+#include "frame/IODefines.h"
+#include "frame/StartUp.h"
+#include "engine/Random.h"
+#include "login/LoginAccounts.h"
+#include "login/LoginChoosePanel.h"
+#include "login/LoginSystem.h"
+#include "player/PlayerOptData.h"
+#include "platform/Log.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
+
+namespace ChannelFrame {
+
+namespace {
+
+void toast(const std::string& s) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), s, 255, 255, 255); }
+
+std::optional<int> portOf(const nlohmann::json& entry) {
+    std::optional<long long> port = Convert::asWhole(text(entry, "port"));
+    if (!port || *port <= 0 || *port > 65535) return std::nullopt;
+    return static_cast<int>(*port);
+}
+
+std::string uniqueCode(UniqueRule rule) {
+    using namespace LoginSystem;
+    switch (rule) {
+        case UniqueRule::Fresh: return GetUniqueCode();
+        case UniqueRule::Stored: return get(UNIQUECODE);
+        case UniqueRule::StoredOrUuid: {
+            if (get(OPENID).empty() && get(UNIQUECODE).empty())
+                return HostShell::textResult("Velmora", "getUUID");
+            return get(UNIQUECODE);
+        }
+    }
+    return {};
+}
+
+// The login state of one entry, in the order the next run's login logic reads it back. The
+// secret lives only in IODefines.
+bool writeLoginState(const nlohmann::json& entry, const LoginFlow& flow) {
+    using namespace LoginSystem;
+    const std::string server = text(entry, "server");
+    const std::optional<int> port = portOf(entry);
+    const std::string openid = text(entry, "openid");
+    if (server.empty() || !port || openid.empty()) return false;
+    const std::string code = uniqueCode(flow.unique);
+    set(TOKEN_UNIQUE, openid);
+    set(OPENID, openid);
+    set(UNIQUECODE, code);
+    IODefines::Values& io = IODefines::values();
+    io.server_ip = server;
+    io.server_port = *port;
+    io.secret = text(entry, "secret");
+    io.uid = text(entry, "uid");
+    io.openid = openid;
+    io.region = text(entry, "region");
+    set(REGION, io.region);
+    if (flow.beforeAddServer) flow.beforeAddServer();
+    AddServer(io.region, get(REGIONNAME), get(REGIONSTATE));
+    return true;
+}
+
+}  // namespace
+
+Pair barPair(const std::string& answer) {
+    const std::size_t bar = answer.find('|');
+    if (bar == std::string::npos) return {};
+    return {answer.substr(0, bar), answer.substr(bar + 1)};
+}
+
+std::optional<Pair> hashPair(const std::string& answer) {
+    const std::size_t first = answer.find('#');
+    if (first == std::string::npos) return std::nullopt;
+    const std::size_t second = answer.find('#', first + 1);
+    return Pair{answer.substr(0, first),
+                answer.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1)};
+}
+
+std::optional<Pair> commaPair(const std::string& answer) {
+    const std::size_t comma = answer.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    return Pair{answer.substr(0, comma), answer.substr(comma + 1)};
+}
+
+std::optional<nlohmann::json> jsonAnswer(const std::string& answer) {
+    nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    return j;
+}
+
+std::string text(const nlohmann::json& j, const char* key) {
+    if (!j.is_object()) return {};
+    auto it = j.find(key);
+    if (it == j.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_integer()) return std::to_string(it->get<long long>());
+    if (it->is_number()) return Convert::numberText(it->get<double>());
+    return {};
+}
+
+int number(const nlohmann::json& j, const char* key, int fallback) {
+    const std::string t = text(j, key);
+    if (t.empty()) return fallback;
+    return static_cast<int>(Convert::asWhole(t).value_or(fallback));
+}
+
+std::string channel() { return LoginSystem::memberChannel(); }
+std::string region() { return LoginSystem::memberRegion(); }
+std::string origin() { return LoginSystem::memberOrigin(); }
+std::string model() { return LoginSystem::GetModel(); }
+
+void sdkFailed() { LoadingFrame_Hide(); }
+
+void malformedAnswer() {
+    LoadingFrame_Hide();
+    toast(Config_LocaleText::lang("login_txt_error_3"));
+}
+
+void postLogin(const Members& members, LoginFlow flow) {
+    LoadingFrame_SetCallback_falg(1);
+    LoadingFrame_Show();
+    LoginSystem::webPost("platform/common/login", members,
+                         [flow = std::move(flow)](const platform::HttpResponse& r) { onLoginResponse(r, flow); });
+}
+
+void onLoginResponse(const platform::HttpResponse& response, const LoginFlow& flow) {
+    if (!response.ok()) {
+        LoadingFrame_Hide();
+        toast(Config_LocaleText::lang("login_txt_error", response.error));
+        return;
+    }
+    std::optional<nlohmann::json> reply = LoginSystem::parseReply(response);
+    if (!reply) {
+        LoadingFrame_Hide();
+        toast(Config_LocaleText::lang("login_txt_error_3"));
+        return;
+    }
+    if (const int code = LoginSystem::replyCode(*reply); code != 0) {
+        LoadingFrame_Hide();
+        if (flow.onError) flow.onError(code);
+        else CallWebErrorMessageShow(code);
+        return;
+    }
+    nlohmann::json content = reply->value("content", nlohmann::json());
+    if (content.is_object()) content = nlohmann::json::array({content});
+    if (!content.is_array() || content.empty()) {
+        malformedAnswer();
+        return;
+    }
+    if (content.size() > 1) {
+        LoginChoosePanel::open(content);
+        return;
+    }
+    if (flow.beforeState) flow.beforeState();
+    if (!writeLoginState(content[0], flow)) {
+        malformedAnswer();
+        return;
+    }
+    if (flow.onOk) flow.onOk();
+    else GameLogin();
+    if (flow.afterConnect) flow.afterConnect();
+}
+
+std::string payUserInfo(int packId, std::optional<std::string> regionValue) {
+    const IODefines::Values& io = IODefines::values();
+    return io.uid + "_" + io.openid + "_" + regionValue.value_or(io.region) + "_" + std::to_string(packId) + "_" +
+           model() + "_" + origin();
+}
+
+void postBill(std::string_view path, const Members& members, BillFlow flow, std::string base) {
+    std::string url;
+    if (base.empty()) {
+        url = LoginSystem::webUrl(path);
+    } else {
+        // Another service (the pay service): an address without a scheme is https, but for the
+        // local stand-in.
+        const std::string_view host = std::string_view(base).substr(0, base.find_first_of(":/"));
+        const bool local = host == "127.0.0.1" || host == "localhost";
+        url = (base.find("://") == std::string::npos ? (local ? "http://" : "https://") : "") + base + std::string(path);
+    }
+    if (!members.empty()) url += "?" + platform::Http::buildQuery(members);
+    if (flow.overlay) LoadingFrame_Show();
+    platform::Http::post(url, {}, "", [flow = std::move(flow)](const platform::HttpResponse& r) {
+        if (flow.overlay) LoadingFrame_Hide();
+        if (!r.ok()) {
+            if (flow.toastHttpError) toast(Config_LocaleText::lang("login_txt_error", r.error));
+            if (flow.onHttpError) flow.onHttpError();
+            return;
+        }
+        std::optional<nlohmann::json> reply = LoginSystem::parseReply(r);
+        if (!reply || LoginSystem::replyCode(*reply) != 0) {
+            if (flow.onRefused) flow.onRefused();
+            if (flow.toastRefusal) toast(Config_LocaleText::lang("panel_vippay_data_error"));
+            return;
+        }
+        if (flow.onOk) flow.onOk(*reply);
+    });
+}
+
+int randomUpTo(int n) { return engine::Random::range(1, n); }
+
+std::string serverTime() { return std::to_string(PlayerOptData::getServerTime()); }
+
+}  // namespace ChannelFrame

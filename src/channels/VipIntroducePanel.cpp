@@ -1,0 +1,247 @@
+#include "channels/VipIntroducePanel.h"
+
+#include "channels/VipGiftBlingBlingLib.h"
+#include "channels/ViplDataLib.h"
+#include "channels/VipPayPanel.h"
+#include "engine/Action.h"
+#include "engine/Animation.h"
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "harbour/BaseUI.h"
+#include "player/GiftDataLib.h"
+#include "player/ItemsShowPanel.h"
+#include "player/PlayerOptData.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "ships/ShopSpyShipDitlPanel.h"
+#include "toolkit/QualitySystem.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using Config_LocaleText::lang;
+
+VipIntroducePanel* VipIntroducePanel::s_open = nullptr;
+
+namespace {
+
+constexpr engine::Color3B kOrange{255, 167, 54};
+constexpr engine::Color3B kWhite{255, 255, 255};
+
+void showLevelChild(engine::Node* holder, int level) {
+    if (!holder) return;
+    for (const auto& c : holder->children()) c->setVisible(c->name() == "vip" + std::to_string(level));
+}
+
+void setText(engine::Node* root, std::string_view name, const std::string& s) {
+    if (auto* l = toolkit::findWidget<engine::Label>(root, name)) l->setString(s);
+}
+
+engine::Color3B hexColour(std::string_view hex) {
+    auto byte = [&](std::size_t i) { return static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)); };
+    try {
+        return {byte(0), byte(2), byte(4)};
+    } catch (...) {
+        return kWhite;
+    }
+}
+
+// Privilege lines: a 3-byte bullet in orange, plain runs in white and "#RRGGBBtext#" spans.
+void addPrivileges(ColorLabel& block, const std::string& desc) {
+    const std::string font(Config::RES_FONT_UI_PATH);
+    std::size_t start = 0;
+    while (start <= desc.size()) {
+        std::size_t sep = desc.find("\\n", start);
+        const std::string line = desc.substr(start, sep == std::string::npos ? std::string::npos : sep - start);
+        start = sep == std::string::npos ? desc.size() + 1 : sep + 2;
+        if (line.empty()) continue;
+        block.addString(line.substr(0, std::min<std::size_t>(3, line.size())), font, kOrange);
+        std::string rest = line.size() > 3 ? line.substr(3) : std::string();
+        while (true) {
+            const std::size_t open = rest.find('#');
+            if (open == std::string::npos || rest.size() < open + 7) {
+                block.addString(rest, font, kWhite, true);
+                break;
+            }
+            if (open > 0) block.addString(rest.substr(0, open), font, kWhite);
+            const engine::Color3B colour = hexColour(std::string_view(rest).substr(open + 1, 6));
+            const std::size_t close = rest.find('#', open + 7);
+            const std::string span = rest.substr(open + 7, close == std::string::npos ? std::string::npos : close - open - 7);
+            const bool last = close == std::string::npos || close + 1 >= rest.size();
+            block.addString(span, font, colour, last);
+            if (last) break;
+            rest = rest.substr(close + 1);
+        }
+    }
+}
+
+}  // namespace
+
+int VipIntroducePanel::giftIdOf(int level) {
+    if (level == 14) return 394;
+    if (level == 15) return 395;
+    return level + 1;
+}
+
+void VipIntroducePanel::open() {
+    if (s_open) return;
+    new VipIntroducePanel();
+}
+
+void VipIntroducePanel::close() {
+    if (s_open) s_open->closePanel();
+}
+
+VipIntroducePanel::VipIntroducePanel()
+    : BasePanel("panel_vip_introduce", 0,
+                {"panel_vip_introduce/panel_vip_introduce", "panel_person_inf/panel_person_inf", "panel_decoration/dec_item_icon"}) {
+    s_open = this;
+    const int level = PlayerOptData::getViplevel();
+    const int total = PlayerOptData::getTotalbuy();
+    m_level = level;
+    if (engine::Node* items = need("items"))
+        for (int n = 1; n <= 9; ++n)
+            if (engine::Node* slot = toolkit::findWidget(items, "item" + std::to_string(n))) slot->setVisible(false);
+    engine::Node* red = need("btn_red");
+    toolkit::setCaption(red, lang("panel_vipintroduce_btn_red"));
+    onClicked(red ? toolkit::findWidget<engine::Button>(red, "btn") : nullptr, [this] {
+        closePanel();
+        VipPayPanel::open();
+    });
+    engine::Node* gobuy = need("btn_gobuy");
+    toolkit::setCaption(gobuy, lang("panel_btn_go_buy"));
+    // The shop's VIP goods tab: the shop is not built yet.
+    onClicked(gobuy ? toolkit::findWidget<engine::Button>(gobuy, "btn") : nullptr,
+              [] { BaseUI::tapAction("ShopSystem.openVipGoods", 3); });
+    onClicked(need<engine::Button>("btn_left"), [this] { page(-1); });
+    onClicked(need<engine::Button>("btn_right"), [this] { page(1); });
+    onClicked(need<engine::Button>("top"), [this] { closePanel(); });
+    showLevelChild(getChild("vip_title"), level);
+    if (engine::Node* slider = need("slider")) {
+        m_bar = engine::ProgressBar::create(std::string(Config::UI_PATH) + "panel_vip_introduce/vip_exp" +
+                                            std::string(Config::RES_FORMAT));
+        if (m_bar->isPlaceholder()) m_bar->setContentSize({396, 22});  // drawn at its intended size without art
+        if (engine::Node* holder = toolkit::findWidget(slider, "slider")) holder->addChild(m_bar);
+        float to = 100;
+        std::string progress = lang("panel_Shiptransform_txt_max");
+        if (const VipLevelRow* next = ViplDataLib::getDataBylevel(level + 1)) {
+            to = next->costCash > 0 ? static_cast<float>(total) / static_cast<float>(next->costCash) * 100.f : 100.f;
+            progress = std::to_string(total) + "/" + std::to_string(next->costCash);
+        }
+        m_bar->runAction(engine::ProgressFromTo::create(0.3, 0, std::min(to, 100.f)));
+        setText(slider, "txt_slider", progress);
+    }
+    setText(layout(), "vip_comment", lang("panel_vipintroduce_txt_vip_up_1"));
+    setText(layout(), "vip_comment_2", lang("panel_vipintroduce_txt_vip_up_2"));
+    if (level < ViplDataLib::getMaxLevel()) {
+        const VipLevelRow* next = ViplDataLib::getDataBylevel(level + 1);
+        setText(layout(), "txt_money", std::to_string((next ? next->costCash : 0) - total));
+        showLevelChild(getChild("vip_lvl"), level + 1);
+    } else {
+        for (const char* n : {"vip_comment", "vip_comment_2", "vip_lvl", "gem", "txt_money", "bg1"})
+            if (engine::Node* w = getChild(n)) w->setVisible(false);
+    }
+    arrows();
+    update(level);
+}
+
+void VipIntroducePanel::arrows() {
+    const bool left = m_level > 0;
+    const bool right = m_level < ViplDataLib::getMaxLevel();
+    for (const char* n : {"btn_left", "left_txt"})
+        if (engine::Node* w = getChild(n)) w->setVisible(left);
+    for (const char* n : {"btn_right", "right_txt"})
+        if (engine::Node* w = getChild(n)) w->setVisible(right);
+    if (left) setText(getChild("left_txt"), "txt_see", lang("panel_vipintroduce_txt_vip_comment", m_level - 1));
+    if (right) setText(getChild("right_txt"), "txt_see", lang("panel_vipintroduce_txt_vip_comment", m_level + 1));
+}
+
+void VipIntroducePanel::page(int step) {
+    const int next = m_level + step;
+    if (next < 0 || next > ViplDataLib::getMaxLevel()) return;
+    m_level = next;
+    arrows();
+    update(m_level);
+}
+
+void VipIntroducePanel::update(int level) {
+    engine::Node* holder = need("huadong");
+    if (holder) {
+        if (m_text && m_text->layer() && m_text->layer()->parent()) m_text->layer()->removeFromParent();
+        m_text = ColorLabel::create(365, 350, 18);
+        if (const VipLevelRow* row = ViplDataLib::getDataBylevel(level)) addPrivileges(*m_text, row->desc);
+        if (m_text->layer()) {
+            m_text->layer()->setPosition(-holder->contentSize().width / 2 + 5, holder->contentSize().height / 2 - 5);
+            holder->addChild(m_text->layer());
+        }
+    }
+    setTitle(level);
+    updateItems(level);
+}
+
+void VipIntroducePanel::setTitle(int level) {
+    if (engine::Node* gobuy = getChild("btn_gobuy"))
+        if (auto* b = toolkit::findWidget<engine::Button>(gobuy, "btn")) b->setEnabled(level <= PlayerOptData::getViplevel());
+    setText(layout(), "privilege", lang("panel_vipintroduce_txt_vip_comment_2", level));
+    setText(layout(), "txt_gift", lang("panel_vipintroduce_txt_vip_comment_3", level));
+}
+
+void VipIntroducePanel::updateItems(int level) {
+    engine::Node* items = getChild("items");
+    if (!items) return;
+    const int gift = giftIdOf(level);
+    const std::vector<const GiftRow*> rows = GiftDataLib::getListByGiftId(gift);
+    for (int n = 1; n <= 9; ++n) {
+        engine::Node* slot = toolkit::findWidget(items, "item" + std::to_string(n));
+        if (!slot) continue;
+        engine::Node* img = toolkit::findWidget(slot, "item_img");
+        if (img) img->removeAllChildren();
+        const GiftRow* row = n <= static_cast<int>(rows.size()) ? rows[n - 1] : nullptr;
+        std::optional<RewardView::View> v;
+        if (row) v = RewardView::viewOf({row->type, row->item, row->count});
+        if (!v) {
+            slot->setVisible(false);
+            continue;
+        }
+        slot->setVisible(true);
+        if (auto* name = toolkit::findWidget<engine::Label>(slot, "item_name")) {
+            name->setString(v->name);
+            if (v->quality)
+                if (auto c = QualitySystem::getColorByQuality(*v->quality)) name->setColor(*c);
+        }
+        if (engine::Node* count = toolkit::findWidget(slot, "item_count")) {
+            count->setVisible(v->amount != 1);
+            setText(count, "txt_num", std::to_string(v->amount));
+        }
+        if (img) {
+            RewardView::fillIcon(img, *v);
+            if (VipGiftBlingBlingLib::checkExist(gift, row->item)) {
+                auto shine = engine::Sprite::create("#activity_goods_1.png");
+                shine->setName("shine");
+                img->addChild(shine);
+            }
+            const RewardRecord preview{row->type, row->item, v->amount};
+            img->setTouchEnabled(true);
+            img->setTouchHandler([this, preview](engine::Node&, const engine::Touch& t) {
+                if (t.phase != engine::TouchPhase::Ended || !isOpen()) return true;
+                if (preview.type == 6 || preview.type == 7) {
+                    if (const PaperRow* paper = PaperDataLib::getDataByPaperId(preview.id))
+                        ShopSpyShipDitlPanel::open(paper->shipId);
+                } else if (preview.type == 1 || preview.type == 8) {
+                    BagChestOpenPanel::open({preview}, false, 0, 2);
+                }
+                return true;
+            });
+        }
+    }
+}
+
+void VipIntroducePanel::closePanel() {
+    if (m_text && m_text->layer()) m_text->layer()->removeFromParent();
+    m_text.reset();
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}

@@ -1,0 +1,190 @@
+// The failure paths of the channel logins and payments: SDK cancels and malformed answers, the
+// web service's refusals and an empty login list, several roles, and the payments whose bill
+// number does not fit (an unknown pack, two purchases in flight).
+
+#include "channels/channel_env.h"
+
+#include "channels/ChannelAdapters.h"
+#include "login/LoginAccounts.h"
+#include "login/LoginChoosePanel.h"
+#include "frame/IODefines.h"
+
+namespace {
+
+using channeltest::Answer;
+using channeltest::ChannelTest;
+
+struct LoginCase {
+    const char* name;
+    int channel;
+    std::string cls, method;
+    std::string answer;
+    std::optional<std::string> webBody;  // the web service's forced answer
+    bool requestSent;
+    std::string toastKey;  // "" none
+    std::string toastArg;  // the placeholder of the toast
+};
+
+const LoginCase kLogins[] = {
+    {"HtcCancel", 28, "HTCHelper", "Login", R"({"status":1})", std::nullopt, false, "", ""},
+    {"PpsFailure", 71, "PPSHelper", "login", R"({"status":0,"uid":"p","token":"t"})", std::nullopt, false, "", ""},
+    {"MiOneCharacter", 14, "MIHelper", "login", "x", std::nullopt, false, "", ""},
+    {"GioneeWithoutHash", 20, "JinliHelper", "login", "no-separator", std::nullopt, false, "login_txt_error_3", ""},
+    {"HtcNotJson", 28, "HTCHelper", "Login", "status=0", std::nullopt, false, "login_txt_error_3", ""},
+    {"EmptyContent", 14, "MIHelper", "login", "m|TOK", R"({"code":0,"content":[]})", true, "login_txt_error_3", ""},
+    {"WebCode4", 14, "MIHelper", "login", "m|TOK", R"({"code":4})", true, "login_txt_web_error_10", "4"},
+    {"WebCode10", 28, "HTCHelper", "Login", R"({"status":0,"token":"T"})", R"({"code":10})", true,
+     "login_txt_web_error_11", ""},
+    {"ReplyNotJson", 17, "DLHelper", "login", "d|TOK", "<html>", true, "login_txt_error_3", ""},
+};
+
+class ChannelLoginFailure : public ChannelTest, public ::testing::WithParamInterface<LoginCase> {
+protected:
+    int channel() const override { return GetParam().channel; }
+};
+
+TEST_P(ChannelLoginFailure, EndsTheLoginWithTheOverlayDownAndNothingStored) {
+    const LoginCase& c = GetParam();
+    scriptAnswer(std::string(channeltest::kPkg) + c.cls, c.method, Answer(c.answer));
+    if (c.webBody) web().login().forceBody("/platform/common/login", c.webBody);
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    play(60);
+    EXPECT_EQ(webRequests("/platform/common/login").size(), c.requestSent ? 1u : 0u);
+    EXPECT_FALSE(busy()) << "the overlay is down";
+    if (c.toastKey.empty()) {
+        EXPECT_EQ(lastToast(), "");
+    } else if (c.toastArg.empty()) {
+        EXPECT_EQ(lastToast(), lang(c.toastKey));
+    } else {
+        EXPECT_EQ(lastToast(), Config_LocaleText::lang(c.toastKey, c.toastArg));
+    }
+    EXPECT_EQ(LoginSystem::get(LoginSystem::OPENID), "");
+    EXPECT_TRUE(IODefines::values().secret.empty());
+    EXPECT_EQ(BaseScene::shown(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ChannelLoginFailure, ::testing::ValuesIn(kLogins),
+                         [](const ::testing::TestParamInfo<LoginCase>& i) { return std::string(i.param.name); });
+
+// An SDK that never answers does not hold the login screen for good.
+class SilentSdkTest : public ChannelTest {
+protected:
+    int channel() const override { return 28; }
+};
+
+TEST_F(SilentSdkTest, TheLoginOverlayGoesAfterItsTimeOutWhenTheSdkNeverAnswers) {
+    platform::HostBridge::setResponder(std::string(channeltest::kPkg) + "HTCHelper", "Login",
+                                       [](const platform::BridgeCall&) { return platform::BridgeResult{true, {}}; });
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    play(10);
+    EXPECT_TRUE(busy());
+    playSeconds(12);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+}
+
+// Several roles after a server merge: the role choice, and nothing stored until one is chosen.
+class SeveralRolesTest : public ChannelTest {
+protected:
+    int channel() const override { return 28; }
+};
+
+TEST_F(SeveralRolesTest, TwoEntriesOpenTheRoleChoiceAndStoreNothing) {
+    scriptAnswer(std::string(channeltest::kPkg) + "HTCHelper", "Login", Answer(R"({"status":0,"token":"T2"})"));
+    web().login().forceBody("/platform/common/login",
+                            R"({"code":0,"content":[{"openid":"a","server":"127.0.0.1","port":1,"secret":"s1","uid":"1",
+                               "region":"1","name":"One"},{"openid":"b","server":"127.0.0.1","port":2,"secret":"s2",
+                               "uid":"2","region":"2","name":"Two"}]})");
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    ASSERT_TRUE(playUntil([] { return topLayout().find("LoginChoose") != std::string::npos || LoginChoosePanel::instance(); }));
+    EXPECT_EQ(LoginSystem::get(LoginSystem::OPENID), "");
+    EXPECT_TRUE(IODefines::values().secret.empty());
+}
+
+// A PP bill number naming no pack of ours pays for nothing.
+class PpPayTest : public ChannelTest {
+protected:
+    int channel() const override { return 10; }
+};
+
+TEST_F(PpPayTest, ABillNumberForAnUnknownPackStartsNoPaymentAndSaysSo) {
+    scriptAnswer("PPSystem", "showPPLogin", Answer("TOK-PP", "LoginRequestForPP"));
+    ASSERT_NO_FATAL_FAILURE(channelLogIn());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    web().pay().forceBody("pp", R"({"code":0,"content":{"billno":"B-1","itemId":"99"}})");
+    tap(card(6));
+    ASSERT_TRUE(playUntil([this] { return !webRequests("/pp/billno").empty(); }));
+    play(30);
+    EXPECT_TRUE(callsTo("PPSystem", "exchangeGoods").empty());
+    EXPECT_EQ(lastToast(), lang("panel_vippay_data_error"));
+    // A bill number for pack 6: its price and name.
+    web().pay().forceBody("pp", std::nullopt);
+    tap(card(6));
+    ASSERT_TRUE(playUntil([] { return !callsTo("PPSystem", "exchangeGoods").empty(); }));
+    EXPECT_EQ(callsTo("PPSystem", "exchangeGoods")[0].dict.at("price").integer(), 648);
+}
+
+// Two Youku purchases in flight each pay with their own product.
+class YoukuPayTest : public ChannelTest {
+protected:
+    int channel() const override { return 29; }
+};
+
+TEST_F(YoukuPayTest, TwoPurchasesInFlightEachPayWithTheirOwnProduct) {
+    scriptAnswer(std::string(channeltest::kPkg) + "YouKuHelper", "Login",
+                 Answer(R"({"status":0,"YouKuuid":"y","token":"TOK-YK2"})"));
+    ASSERT_NO_FATAL_FAILURE(channelLogIn());
+    PlatformYouKu::PayRequestForYouKu("First", 6, 648);
+    PlatformYouKu::PayRequestForYouKu("Second", 5, 328);
+    ASSERT_TRUE(playUntil([] { return callsTo("YouKuHelper", "Pay").size() == 2; }));
+    std::set<int> products;
+    for (const auto& call : callsTo("YouKuHelper", "Pay")) {
+        const auto order = nlohmann::json::parse(call.args.at(0).text());
+        products.insert(order.at("productId").get<int>());
+        EXPECT_EQ(order.at("price").get<long long>(), order.at("productId").get<int>() == 6 ? 64800 : 32800);
+        EXPECT_NE(order.at("cpUserInfo").get<std::string>().find(std::to_string(order.at("productId").get<int>())),
+                  std::string::npos);
+    }
+    EXPECT_EQ(products, (std::set<int>{5, 6}));
+}
+
+// The HTC payment carries the seven-field pay user info with this run's SDK token and pays with
+// the signed order of the bill number.
+class HtcPayTest : public ChannelTest {
+protected:
+    int channel() const override { return 28; }
+};
+
+TEST_F(HtcPayTest, TheBillNumberRequestCarriesThePayUserInfoAndTheSdkGetsTheSignedOrder) {
+    scriptAnswer(std::string(channeltest::kPkg) + "HTCHelper", "Login",
+                 Answer(R"({"status":0,"HTCuid":"h9","account":"a","accountSign":"s","token":"TOK_H"})"));
+    ASSERT_NO_FATAL_FAILURE(channelLogIn());
+    const auto login = webRequests("/platform/common/login").at(0);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : login.params) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"channel", "region", "pf_openid", "account", "accountSign", "deviceType",
+                                              "token", "origin"}));
+    EXPECT_EQ(login.param("origin"), "7");
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    tap(card(6));
+    ASSERT_TRUE(playUntil([] { return !callsTo("HTCHelper", "Pay").empty(); }));
+    const auto bill = webRequests("//htc/billno");
+    ASSERT_EQ(bill.size(), 1u);
+    const std::string info = bill[0].param("userInfo").value_or("");
+    const IODefines::Values& io = IODefines::values();
+    EXPECT_EQ(info, io.uid + "_" + io.openid + "_" + io.region + "_6_" + LoginSystem::GetModel() + "_7_TOK_H");
+    const auto order = nlohmann::json::parse(callsTo("HTCHelper", "Pay")[0].args.at(0).text());
+    EXPECT_TRUE(order.contains("orderinfo"));
+    EXPECT_TRUE(order.at("sign").is_string());
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The recharge and VIP screens of the running client against the stand-in: the recharge screen's
+// packs and header from the harbour, a settled purchase rebuilding it with the first-charge
+// notice, the VIP browser's levels and gift bags, the gift-bag contents of a used VIP bag, and
+// the month card's claim.
+
+#include "channels/channel_env.h"
+
+#include "ChannelReplies.h"
+#include "channels/MonthCardPanel.h"
+#include "channels/VipBagOpenPanel.h"
+#include "channels/VipIntroducePanel.h"
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "frame/ColorLabel.h"
+#include "player/BagPanel.h"
+#include "player/PlayerOptData.h"
+
+namespace {
+
+using channeltest::ChannelTest;
+
+class RechargeTest : public ChannelTest {
+protected:
+    int channel() const override { return 1; }
+    void SetUp() override {
+        ChannelTest::SetUp();
+        player()["totalbuy"] = 1500;
+        player()["firstrechargelist"] = {3};
+    }
+    static engine::Node* in(engine::Node* root, std::string_view name) { return toolkit::findWidget(root, name); }
+    static std::string textIn(engine::Node* root, std::string_view name) { return labelText(in(root, name)); }
+    static std::vector<int> cardIds() {
+        std::vector<int> out;
+        for (const auto& c : VipPayPanel::instance()->cards()) out.push_back(c->tag());
+        return out;
+    }
+    static engine::Node* visibleChildOf(std::string_view holder) {
+        engine::Node* h = panelWidget(holder);
+        if (!h) return nullptr;
+        engine::Node* shown = nullptr;
+        for (const auto& c : h->children())
+            if (c->isVisible()) {
+                if (shown) return nullptr;
+                shown = c.get();
+            }
+        return shown;
+    }
+};
+
+TEST_F(RechargeTest, TheDiamondButtonOpensThePacksWithTheirBadgesBonusesAndTheVipProgress) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    EXPECT_EQ(topLayout(), "panel_vip_pay");
+    // Highest id first; the other month-card rows (8, 9) have no card outside the iOS stores.
+    EXPECT_EQ(cardIds(), (std::vector<int>{7, 6, 5, 4, 3, 2, 1}));
+    struct Badge {
+        int pack;
+        bool hot, recommended;
+    };
+    for (const Badge& b : {Badge{1, false, false}, {2, true, false}, {4, false, true}, {6, false, true}}) {
+        SCOPED_TRACE(b.pack);
+        EXPECT_EQ(toolkit::findWidget(card(b.pack), "hot")->isVisible(), b.hot);
+        EXPECT_EQ(toolkit::findWidget(card(b.pack), "tuijian")->isVisible(), b.recommended);
+    }
+    // Pack 1, never bought: the first-recharge line alone, one line below the title.
+    engine::Node* first = in(card(1), "txt_first_get");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FLOAT_EQ(first->position().y, -20);
+    EXPECT_FALSE(in(card(1), "txt_active_get")->isVisible());
+    EXPECT_EQ(textIn(card(1), "txt_price"), "6" + lang("panel_vippay_yuan"));
+    // Pack 3, bought before: no bonus line; its title sits in the middle.
+    EXPECT_FALSE(in(card(3), "txt_first_get")->isVisible());
+    EXPECT_FALSE(in(card(3), "txt_active_get")->isVisible());
+    EXPECT_FLOAT_EQ(in(card(3), "txt_name")->position().y, 5);
+    // The month card's lines.
+    EXPECT_TRUE(in(card(7), "txt_first_get")->isVisible());
+    // VIP 3 with 1500 of the 2000 that VIP 4 needs.
+    EXPECT_EQ(textIn(panelWidget("slider"), "txt_slider"), "1500/2000");
+    EXPECT_EQ(labelText(panelWidget("txt_money")), "500");
+    ASSERT_NE(visibleChildOf("vip_lvl"), nullptr);
+    EXPECT_EQ(visibleChildOf("vip_lvl")->name(), "vip4");
+    EXPECT_EQ(visibleChildOf("vip_title")->name(), "vip3");
+    // The own channel sells through no SDK: a tap starts nothing.
+    platform::HostBridge::clearCalls();
+    tap(card(6));
+    EXPECT_TRUE(platform::HostBridge::calls().empty());
+    // Its VIP button leads to the level browser.
+    tap(toolkit::findWidget(panelWidget("btn_red"), "btn"));
+    EXPECT_EQ(VipPayPanel::instance(), nullptr);
+    EXPECT_NE(VipIntroducePanel::instance(), nullptr);
+}
+
+TEST_F(RechargeTest, ASettledPurchaseRebuildsTheScreenAndShowsTheFirstChargeNotice) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    const int cash = PlayerOptData::getCash();
+    standin::creditRecharge(game(), 1);
+    ASSERT_TRUE(playUntil([] { return FirstChargeAlert::instance() != nullptr; })) << "the first-charge notice";
+    EXPECT_EQ(FirstChargeAlert::instance()->packId(), 1);
+    EXPECT_EQ(PlayerOptData::getCash(), cash + 120);
+    ASSERT_NE(VipPayPanel::instance(), nullptr) << "rebuilt, not closed";
+    EXPECT_FALSE(in(card(1), "txt_first_get")->isVisible()) << "pack 1 now counts as bought";
+    EXPECT_EQ(textIn(VipPayPanel::instance()->layout(), "txt_slider"), "1560/2000");
+    // The notice lies over the rebuilt screen and closes by its button.
+    EXPECT_EQ(topLayout(), "alert_first_charge");
+    tap(toolkit::findWidget(panelWidget("btn_ok"), "btn_red"));
+    play(5);
+    EXPECT_EQ(FirstChargeAlert::instance(), nullptr);
+    EXPECT_EQ(topLayout(), "panel_vip_pay");
+}
+
+TEST_F(RechargeTest, TheVipButtonBrowsesTheLevelsWithTheirPrivilegesAndGiftBags) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("topLeft", "btn_vip/btn_vip"));
+    ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() != nullptr; }));
+    play(5);
+    VipIntroducePanel* v = VipIntroducePanel::instance();
+    EXPECT_EQ(v->browsed(), 3);
+    EXPECT_EQ(labelText(panelWidget("privilege")), Config_LocaleText::lang("panel_vipintroduce_txt_vip_comment_2", 3));
+    // Gift 4 of VIP 3 has four rows: four slots shown, the rest hidden; the VIP bag shines.
+    auto slotShown = [](int n) { return visible(toolkit::findWidget(panelWidget("items"), "item" + std::to_string(n))); };
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(slotShown(n), n <= 4) << n;
+    EXPECT_NE(named("shine", panelWidget("items")), nullptr);
+    // The privilege text: one orange bullet, white runs and coloured spans.
+    ASSERT_TRUE(v->privileges());
+    EXPECT_FALSE(v->privileges()->labelList().empty());
+    auto* gobuy = toolkit::findWidget<engine::Button>(panelWidget("btn_gobuy"), "btn");
+    EXPECT_TRUE(gobuy->isEnabled());
+    // Paging up: above the player's own level the shop's VIP goods are out of reach.
+    tap(panelWidget("btn_right"));
+    EXPECT_EQ(v->browsed(), 4);
+    EXPECT_FALSE(gobuy->isEnabled());
+    for (int i = 0; i < 11; ++i) tap(panelWidget("btn_right"));
+    EXPECT_EQ(v->browsed(), 15);
+    EXPECT_FALSE(visible(panelWidget("btn_right"))) << "no level above the top";
+    for (int i = 0; i < 15; ++i) tap(panelWidget("btn_left"));
+    EXPECT_EQ(v->browsed(), 0);
+    EXPECT_FALSE(visible(panelWidget("btn_left")));
+    // The recharge button leads to the recharge screen.
+    tap(toolkit::findWidget(panelWidget("btn_red"), "btn"));
+    play(5);
+    EXPECT_EQ(VipIntroducePanel::instance(), nullptr);
+    EXPECT_NE(VipPayPanel::instance(), nullptr);
+}
+
+class MonthCardTest : public RechargeTest {
+protected:
+    void SetUp() override {
+        RechargeTest::SetUp();
+        player()["monthcardid"] = 7;
+        player()["monthcarddate"] = 12;
+        player()["monthcardreceived"] = false;
+    }
+};
+
+TEST_F(MonthCardTest, TheClaimMarksTheDayAndHidesTheButton) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("topRight", "btn_month/btn"));
+    ASSERT_TRUE(playUntil([] { return MonthCardPanel::instance() != nullptr; }));
+    play(5);
+    EXPECT_EQ(labelText(panelWidget("time")), Config_LocaleText::lang("panel_month_card_time", 12));
+    EXPECT_EQ(labelText(panelWidget("money")), Config_LocaleText::lang("panel_month_card_money", 100));
+    EXPECT_FALSE(visible(panelWidget("hav_flag")));
+    tap(toolkit::findWidget(panelWidget("btn"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return PlayerOptData::getMonthCardGet(); })) << "the claim answer";
+    EXPECT_EQ(received("DceMonthCard"), 1);
+    EXPECT_FALSE(visible(panelWidget("btn")));
+    EXPECT_TRUE(visible(panelWidget("hav_flag")));
+    EXPECT_EQ(labelText(panelWidget("hav_flag")), lang("panel_month_card_gotten"));
+}
+
+// An answer without its result claimed nothing the client can tell: the button stays.
+class MonthCardNoResTest : public MonthCardTest {
+protected:
+    void SetUp() override {
+        MonthCardTest::SetUp();
+        scenario()["channels"] = {{"monthCardNoRes", true}};
+    }
+};
+
+TEST_F(MonthCardNoResTest, AClaimAnswerWithoutResIsNotCountedAsClaimed) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("topRight", "btn_month/btn"));
+    ASSERT_TRUE(playUntil([] { return MonthCardPanel::instance() != nullptr; }));
+    play(5);
+    tap(toolkit::findWidget(panelWidget("btn"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return platform::Log::contains("DseMonthCard without res"); }));
+    EXPECT_FALSE(PlayerOptData::getMonthCardGet());
+    EXPECT_TRUE(visible(panelWidget("btn")));
+}
+
+}  // namespace
