@@ -1,3 +1,4 @@
+#include "channels/ViplDataLib.h"
 #include "parts/PartsUpgradePanel.h"
 
 #include "engine/Widgets.h"
@@ -59,11 +60,6 @@ std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, floa
 std::string costText(long long cost) { return cost > 999999 ? std::to_string(cost / 1000) + "K" : std::to_string(cost); }
 
 }  // namespace
-
-PartsUpgradePanel::Hooks& PartsUpgradePanel::hooks() {
-    static Hooks h;
-    return h;
-}
 
 void PartsUpgradePanel::load() {
     s_open = nullptr;
@@ -182,10 +178,9 @@ void PartsUpgradePanel::press(bool all) {
         return;
     }
     if (all) {
-        const auto& gate = hooks().vipAutoPartUp;
-        if (!gate || !gate(PlayerOptData::getViplevel())) {
-            const auto& lowest = hooks().vipAutoPartUpLevel;
-            const auto vip = lowest ? lowest() : std::nullopt;
+        const VipLevelRow* row = ViplDataLib::getDataBylevel(PlayerOptData::getViplevel());
+        if (!row || row->autoPartUp != 1) {
+            const std::optional<int> vip = ViplDataLib::getautoPartUp();
             toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (vip ? std::to_string(*vip) : "") +
                   lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
             return;

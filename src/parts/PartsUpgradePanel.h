@@ -15,14 +15,6 @@ public:
     static constexpr int detail = 1;
     static constexpr int parts = 2;
 
-    // Recharge and VIP, not built yet: whether the VIP row of a level has autoPartUp 1 (unset:
-    // no), and the lowest level whose row has it (unset: none).
-    struct Hooks {
-        std::function<bool(int vipLevel)> vipAutoPartUp;
-        std::function<std::optional<int>()> vipAutoPartUpLevel;
-    };
-    static Hooks& hooks();
-
     // Nothing while the screen is open.
     static void open(PartsOptData::Ptr part, int origin);
     static void Wind_Words(int res);

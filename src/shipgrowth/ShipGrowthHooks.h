@@ -17,10 +17,6 @@ struct Hooks {
     // Fleet line-up, not built yet: MarinePanel.onCloseBtnClicked (the back chains of the training
     // and skill screens).
     std::function<void()> marineClose;
-    // Recharge and VIP, not built yet: whether the VIP row of a level has autoTenTrain 1 (nothing
-    // for a level without a row), and ViplDataLib.getautoTenTrain, the lowest such level.
-    std::function<std::optional<bool>(int vipLevel)> vipAutoTenTrain;
-    std::function<std::optional<int>()> vipAutoTenTrainLevel;
 };
 Hooks& hooks();
 

@@ -1,3 +1,4 @@
+#include "channels/ViplDataLib.h"
 #include "shipgrowth/TrainPanel.h"
 
 #include "engine/Label.h"
@@ -317,9 +318,9 @@ void TrainPanel::refresh() {
 
 void TrainPanel::train(bool ten) {
     if (ten) {
-        const auto& allowed = ShipGrowthHooks::hooks().vipAutoTenTrain;
         // A VIP level without a row (or no VIP table) does not allow ten at once.
-        if (!allowed || !allowed(PlayerOptData::getViplevel()).value_or(false)) {
+        const VipLevelRow* vip = ViplDataLib::getDataBylevel(PlayerOptData::getViplevel());
+        if (!vip || vip->autoTenTrain != 1) {
             Wind_Words(110, 0);
             return;
         }
@@ -366,8 +367,7 @@ void TrainPanel::Wind_Words(int res, int type) {
         case 2: return toast(lang("panel_train_txt_windword_3"));
         case 3:
         case 110: {
-            const auto& level = ShipGrowthHooks::hooks().vipAutoTenTrainLevel;
-            const std::optional<int> v = level ? level() : std::nullopt;
+            const std::optional<int> v = ViplDataLib::getautoTenTrain();
             return toast(lang("panel_train_txt_windword_110", v ? std::to_string(*v) : std::string("-")));
         }
         case 4: return toast(lang("panel_train_txt_windword_4"));

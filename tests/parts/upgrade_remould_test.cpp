@@ -3,10 +3,14 @@
 
 #include "parts_env.h"
 
+#include "channels/ViplDataLib.h"
 #include "frame/Toasts.h"
 #include "parts/PartsTransformPanel.h"
 #include "parts/PartsUpgradePanel.h"
 #include "toolkit/LoadingFrame.h"
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -14,10 +18,6 @@ using namespace partstest;
 
 class PartsUpgradeTest : public PartsEnv {
 protected:
-    void TearDown() override {
-        PartsUpgradePanel::hooks() = {};
-        PartsEnv::TearDown();
-    }
     // The upgrade screen of the only part, from its cell's red button.
     void openUpgrade(const PartsData& p) {
         openParts({p});
@@ -41,9 +41,14 @@ protected:
         auto* l = dynamic_cast<engine::Label*>(toasts.back().get());
         return l ? l->color() : engine::Color3B{};
     }
-    static void allowUpgradeAll(bool on) {
-        PartsUpgradePanel::hooks().vipAutoPartUp = [on](int) { return on; };
-        PartsUpgradePanel::hooks().vipAutoPartUpLevel = [] { return std::optional<int>(4); };
+    // The VIP table of the deployment: upgrading all from VIP 4, or (on) at every level.
+    void allowUpgradeAll(bool on) {
+        std::string table = "level\tc2\tc3\tc4\tc5\tc6\tc7\tautoShipUp\tautoPartUp\n"
+                            "whole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\n";
+        for (int level = 0; level <= 4; ++level)
+            table += std::to_string(level) + "\t0\t0\t0\t0\t0\t0\t0\t" + (on || level == 4 ? "1" : "0") + "\n";
+        std::ofstream(writableDir() + "vip.txt", std::ios::binary) << table;
+        ViplDataLib::processData(writableDir(), "vip.txt");
     }
 };
 

@@ -4,11 +4,15 @@
 
 #include "growth_env.h"
 
+#include "channels/ViplDataLib.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/ShipGrowthHooks.h"
 #include "shipgrowth/SkillPanel.h"
 #include "shipgrowth/TrainPanel.h"
 #include "toolkit/LoadingFrame.h"
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -90,12 +94,22 @@ TEST_F(TrainSkillTest, AShipAtEveryCapTrainsNoMoreAndOneBelowSendsTheKindSelecte
 TEST_F(TrainSkillTest, TenTrainingsNeedAVipRowThatAllowsThem) {
     givenPlayer(20, 500000, 5);
     openTrain(trained(0, 0, 0, 0));
-    // No VIP table yet: ten at once is refused with the unlocking level unknown, never a crash.
+    // A VIP table without a row for the player's level: ten at once is refused with the unlocking
+    // level unknown, never a crash.
+    const auto vipTable = [this](int rows) {
+        std::string table = "level\tc2\tc3\tc4\tc5\tc6\tc7\tc8\tc9\tc10\tc11\tc12\tautoTenTrain\n"
+                            "whole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\twhole\n";
+        for (int level = 0; level < rows; ++level)
+            table += std::to_string(level) + "\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t" + (level >= 4 ? "1" : "0") + "\n";
+        std::ofstream(writableDir() + "vip.txt", std::ios::binary) << table;
+        ViplDataLib::processData(writableDir(), "vip.txt");
+    };
+    vipTable(3);
     press("btn_ten", "btn_blue");
     EXPECT_EQ(lastToast(), lang("panel_train_txt_windword_110", "-"));
     EXPECT_TRUE(sentNames().empty());
-    ShipGrowthHooks::hooks().vipAutoTenTrain = [](int vip) { return std::optional<bool>(vip >= 4); };
-    ShipGrowthHooks::hooks().vipAutoTenTrainLevel = [] { return std::optional<int>(4); };
+    // Ten at once from VIP 4.
+    vipTable(8);
     train().selectKind(3);
     press("btn_ten", "btn_blue");
     EXPECT_EQ(lastSent<DceTrain>("DceTrain").type(), 6);
