@@ -50,16 +50,6 @@ const std::string& font() {
     return f;
 }
 
-std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size) {
-    auto block = ColorLabel::create(w, h, size);
-    if (holder) {
-        holder->removeAllChildren();
-        block->layer()->setPosition(0, h / 2);
-        holder->addChild(block->layer());
-    }
-    return block;
-}
-
 std::shared_ptr<engine::Sprite> techIcon() {
     auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + "kejidianshu_2" + std::string(Config::RES_FORMAT)).sprite;
     sizePlaceholder(icon.get(), {36, 36});

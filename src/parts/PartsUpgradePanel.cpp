@@ -46,19 +46,6 @@ const std::string& font() {
     return f;
 }
 
-std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size) {
-    auto block = ColorLabel::create(w, h, size);
-    if (holder) {
-        holder->removeAllChildren();
-        block->layer()->setPosition(0, h / 2);
-        holder->addChild(block->layer());
-    }
-    return block;
-}
-
-// "999999" stays; from a million on the whole thousands and "K".
-std::string costText(long long cost) { return cost > 999999 ? std::to_string(cost / 1000) + "K" : std::to_string(cost); }
-
 }  // namespace
 
 void PartsUpgradePanel::load() {

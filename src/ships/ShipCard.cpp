@@ -36,17 +36,6 @@ const std::string& font() {
     return f;
 }
 
-// A text block put into a holder at its top-left corner, replacing what it held.
-std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size) {
-    auto block = ColorLabel::create(w, h, size);
-    if (holder) {
-        holder->removeAllChildren();
-        block->layer()->setPosition(0, h / 2);
-        holder->addChild(block->layer());
-    }
-    return block;
-}
-
 void fillHeader(engine::Node* sheet, const Content& c) {
     engine::Node* head = at(sheet, "left_up");
     const ShipRow& row = *c.row;

@@ -257,4 +257,16 @@ void openBigPicture(const ShipRow& row, engine::Node* pictureHolder) {
     BigShipPanel::open(row, start, offset, pictureHolder, scale);
 }
 
+std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size) {
+    auto block = ColorLabel::create(w, h, size);
+    if (holder) {
+        holder->removeAllChildren();
+        block->layer()->setPosition(0, h / 2);
+        holder->addChild(block->layer());
+    }
+    return block;
+}
+
+std::string costText(long long cost) { return cost > 999999 ? std::to_string(cost / 1000) + "K" : std::to_string(cost); }
+
 }  // namespace ShipViews

@@ -116,4 +116,12 @@ void drawShipRow(engine::Node* row, const ShipOptData& ship);
 // while it is open). Nothing while one is open.
 void openBigPicture(const ShipRow& row, engine::Node* pictureHolder);
 
+// A colour-run block of the given box in the holder (emptied first), its left edge at the holder's
+// origin and its middle on the holder's line.
+std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size);
+
+// A gold cost as the upgrade screens show it: "999999" stays; from a million on the whole
+// thousands and "K".
+std::string costText(long long cost);
+
 }  // namespace ShipViews

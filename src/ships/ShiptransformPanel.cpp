@@ -58,16 +58,6 @@ const std::string& font() {
     return f;
 }
 
-std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size) {
-    auto block = ColorLabel::create(w, h, size);
-    if (holder) {
-        holder->removeAllChildren();
-        block->layer()->setPosition(0, h / 2);
-        holder->addChild(block->layer());
-    }
-    return block;
-}
-
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // The frame of a quality with a picture on it, into a requirement row's icon holder.

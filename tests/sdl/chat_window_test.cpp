@@ -4,7 +4,7 @@
 // button, reads the world channel's history, opens a player's menu from a portrait and writes a
 // line that the server relays back; each step checks the widgets and pixels of the saved frame.
 
-#include "SdlEnv.h"
+#include "HarbourDesktopEnv.h"
 
 #include "Server.h"
 #include "WebService.h"
@@ -42,93 +42,9 @@
 
 namespace {
 
-constexpr const char* kScenario = VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json";
-
-class ChatWindowTest : public testsupport::AppEnv {
+class ChatWindowTest : public sdltest::HarbourDesktopEnv {
 protected:
-    void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty())
-            GTEST_SKIP() << "display tests skipped: " << why;
-        m_set = true;
-        std::string error;
-        auto scenario = standin::loadScenario(kScenario, &error);
-        ASSERT_TRUE(scenario.has_value()) << error;
-        m_game = std::make_unique<standin::Server>(std::move(*scenario));
-        standin::registerAllReplies(*m_game);
-        ASSERT_TRUE(m_game->listen(0));
-        m_web.login().useMemory();
-        m_web.login().setGameServer({"127.0.0.1", m_game->port(), m_game->uid(), m_game->secret()});
-        m_web.login().setRegions({{1, "Harbour 1", 1}}, 1);
-        ASSERT_GT(m_web.start(0), 0);
-
-        AppEnv::SetUp();
-        ASSERT_TRUE(m_window);
-        const StartUp::BuildSettings b = StartUp::platformSettings();
-        StartUp::Globals& g = StartUp::globals();
-        g.SERVER_ADDRESS = m_web.base();
-        g.LOGIN_CHANNEL = b.channel;
-        g.LOGIN_PACKBAG_CHANNEL = b.channel;
-        g.PAY_CHANNEL = b.channel_1;
-        g.active = b.active;
-        ASSERT_TRUE(m_shots.make("velmora-chat"));
-    }
-    void beforeLaunch() override {
-        engine::WindowOptions o;
-        o.softwareRenderer = true;  // 1136x640: one pixel per design point
-        m_window = engine::installWindowBackend(o);
-    }
-    void TearDown() override {
-        if (!m_set) return;
-        printLogTailOnFailure(300);
-        AppEnv::TearDown();
-        m_window.reset();
-        platform::Http::reset();
-        platform::HostBridge::reset();
-        platform::KeyValueStore::load();
-        m_web.stop();
-        m_game.reset();
-    }
-
-    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-            frames(1);
-            m_game->poll(0);
-            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
-    }
-    void play(int n) {
-        for (int i = 0; i < n; ++i) {
-            frames(1);
-            m_game->poll(0);
-        }
-    }
-    static engine::Vec2 centre(engine::Node* n) {
-        return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
-    }
-    void click(engine::Node* widget) {
-        ASSERT_NE(widget, nullptr);
-        const engine::Vec2 at = centre(widget);
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, at);
-        play(2);
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
-        play(2);
-    }
-    sdltest::Picture shot(const std::string& name) {
-        return sdltest::captureFrame(m_shots.path() + "/" + name, [this] { play(1); });
-    }
-    // Samples inside the box that differ between two frames.
-    static int changed(const sdltest::Picture& now, const sdltest::Picture& before, const engine::Rect& box) {
-        int n = 0;
-        for (int i = 1; i < 10; ++i)
-            for (int j = 1; j < 6; ++j) {
-                const engine::Vec2 at{box.origin.x + box.size.width * static_cast<float>(i) / 10,
-                                      box.origin.y + box.size.height * static_cast<float>(j) / 6};
-                n += !sdltest::near(now.at(at), before.at(at), 2);
-            }
-        return n;
-    }
+    ChatWindowTest() : HarbourDesktopEnv("velmora-chat") {}
     // Light pixels along the middle row of the label's text: the text is drawn.
     static int lightPixels(const sdltest::Picture& p, engine::Label* l) {
         if (!l) return 0;
@@ -147,26 +63,12 @@ protected:
         auto* l = cell ? toolkit::findWidget<engine::Label>(cell->view().get(), "content") : nullptr;
         return l ? l->string() : std::string();
     }
-
-    standin::WebService m_web;
-    std::unique_ptr<standin::Server> m_game;
-    std::shared_ptr<engine::SdlWindow> m_window;
-    sdltest::ShotDir m_shots;
-    bool m_set = false;
 };
 
 TEST_F(ChatWindowTest, ThePlayerReadsTheWorldChannelOpensAPlayersMenuAndWritesALine) {
-    enterGame();
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
-    play(5);
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper"),
-                                              "btn"));
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
-    play(5);
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
 
     // The harbour: the idle tip scrolls on the ticker strip, the history is in the world channel.
-    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
     ASSERT_TRUE(playUntil([] { return RadioSystem::getRunFlag() && ChatOptData::getWorldChat().size() == 5; }));
     play(60);
     BaseUI* hud = SceneSystem::currentUIAs<BaseUI>();

@@ -4,7 +4,7 @@
 // the diamond button to the recharge screen, and from there to the VIP level browser; the saved
 // frames show each screen.
 
-#include "SdlEnv.h"
+#include "HarbourDesktopEnv.h"
 
 #include "Server.h"
 #include "WebService.h"
@@ -37,113 +37,13 @@ namespace {
 
 using sdltest::Rgb;
 
-constexpr const char* kScenario = VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json";
-
-class RechargeDesktopTest : public testsupport::AppEnv {
+class RechargeDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
-    void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty())
-            GTEST_SKIP() << "display tests skipped: " << why;
-        m_set = true;
-        std::string error;
-        auto scenario = standin::loadScenario(kScenario, &error);
-        ASSERT_TRUE(scenario.has_value()) << error;
-        m_game = std::make_unique<standin::Server>(std::move(*scenario));
-        standin::registerAllReplies(*m_game);
-        ASSERT_TRUE(m_game->listen(0));
-        m_web.login().useMemory();
-        m_web.login().setGameServer({"127.0.0.1", m_game->port(), m_game->uid(), m_game->secret()});
-        m_web.login().setRegions({{1, "Harbour 1", 1}}, 1);
-        ASSERT_GT(m_web.start(0), 0);
-        AppEnv::SetUp();
-        ASSERT_TRUE(m_window);
-        const StartUp::BuildSettings b = StartUp::platformSettings();
-        StartUp::Globals& g = StartUp::globals();
-        g.SERVER_ADDRESS = m_web.base();
-        g.LOGIN_CHANNEL = b.channel;
-        g.LOGIN_PACKBAG_CHANNEL = b.channel;
-        g.PAY_CHANNEL = b.channel_1;
-        g.active = b.active;
-        ASSERT_TRUE(m_shots.make("velmora-recharge"));
-    }
-    void beforeLaunch() override {
-        engine::WindowOptions o;
-        o.softwareRenderer = true;  // 1136x640: one pixel per design point
-        m_window = engine::installWindowBackend(o);
-    }
-    void TearDown() override {
-        if (!m_set) return;
-        printLogTailOnFailure(300);
-        AppEnv::TearDown();
-        m_window.reset();
-        platform::Http::reset();
-        platform::HostBridge::reset();
-        platform::KeyValueStore::load();
-        m_web.stop();
-        m_game.reset();
-    }
-
-    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-            frames(1);
-            m_game->poll(0);
-            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
-    }
-    void play(int n) {
-        for (int i = 0; i < n; ++i) {
-            frames(1);
-            m_game->poll(0);
-        }
-    }
-    static engine::Vec2 centre(engine::Node* n) {
-        return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
-    }
-    void click(engine::Node* widget) {
-        ASSERT_NE(widget, nullptr);
-        const engine::Vec2 at = centre(widget);
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, at);
-        play(2);
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
-        play(2);
-    }
-    sdltest::Picture shot(const std::string& name) {
-        return sdltest::captureFrame(m_shots.path() + "/" + name, [this] { play(1); });
-    }
-    // Samples of a box that differ between two frames.
-    static int changed(const sdltest::Picture& now, const sdltest::Picture& before, const engine::Rect& box,
-                       int across = 10) {
-        const int down = std::max(6, across * 6 / 10);
-        int n = 0;
-        for (int i = 1; i < across; ++i)
-            for (int j = 1; j < down; ++j) {
-                const engine::Vec2 at{box.origin.x + box.size.width * static_cast<float>(i) / static_cast<float>(across),
-                                      box.origin.y + box.size.height * static_cast<float>(j) / static_cast<float>(down)};
-                n += !sdltest::near(now.at(at), before.at(at), 2);
-            }
-        return n;
-    }
-
-    standin::WebService m_web;
-    std::unique_ptr<standin::Server> m_game;
-    std::shared_ptr<engine::SdlWindow> m_window;
-    sdltest::ShotDir m_shots;
-    bool m_set = false;
+    RechargeDesktopTest() : HarbourDesktopEnv("velmora-recharge") {}
 };
 
 TEST_F(RechargeDesktopTest, ThePlayerOpensTheRechargeScreenAndTheVipBrowserFromTheHarbour) {
-    enterGame();
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
-    play(5);
-    engine::Node* visitor = toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper");
-    click(toolkit::findWidget<engine::Button>(visitor, "btn"));
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
-    play(5);
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
-    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
-    play(10);
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
     const sdltest::Picture harbour = shot("1-harbour.png");
 
     // The diamond button of the HUD.
