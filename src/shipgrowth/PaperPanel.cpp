@@ -86,6 +86,9 @@ struct PaperCells {
         if (box) {
             box->removeAllChildren();
             auto card = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + ShipyardPanel::CARD_LAYOUT);
+            // A locked advanced card is drawn grey: the grey frame, then the quality frame and the
+            // picture greyed.
+            if (greyCard) setFrame(at(card.get(), "light_box"), "#boat_bg_down.png");
             setColor(at(card.get(), "light_box"), greyCard ? kGrey : colour);
             if (auto frame = PaperPanel::getImgByQuality(paper->quality)) {
                 if (greyCard) frame->setColor(kGrey);

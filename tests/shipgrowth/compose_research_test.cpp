@@ -9,6 +9,8 @@
 #include "shipgrowth/PaperTables.h"
 #include "shipgrowth/QualityPanel.h"
 
+#include <functional>
+
 namespace {
 
 using namespace growthtest;
@@ -158,6 +160,18 @@ TEST_F(ComposeResearchTest, TheExchangeRowsFollowVipAndPaperAndTheReplyRaisesThe
     ListItem* halcyon = PaperPanel::instance()->list()->getItemAt(2);
     ASSERT_NE(halcyon, nullptr);
     EXPECT_EQ(text(find(halcyon->view().get(), "vip_bg", "comment")), lang("panel_paper_txt_show_comment_7", 4));
+    // Its card is the grey one: the grey frame, the name greyed, no quality line.
+    const std::function<bool(const engine::Node*)> greyFrame = [&](const engine::Node* n) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(n);
+        if (sprite && sprite->spriteFrame() && sprite->spriteFrame()->name == "boat_bg_down.png") return true;
+        for (const auto& c : n->children())
+            if (greyFrame(c.get())) return true;
+        return false;
+    };
+    ASSERT_NE(find(halcyon->view().get(), "paper_box"), nullptr);
+    EXPECT_TRUE(greyFrame(find(halcyon->view().get(), "paper_box")));
+    EXPECT_EQ(find(halcyon->view().get(), "paper_name")->color(), (engine::Color3B{125, 125, 125}));
+    EXPECT_FALSE(shown(find(halcyon->view().get(), "pinzhi")));
     tap(find(halcyon->view().get(), "paper_name"));
     EXPECT_EQ(ChangePanel::instance(), nullptr);
     // The normal tab: Arden's second exchange costs 240, exactly the paper held.
