@@ -1,8 +1,8 @@
 #include "channels/VipIntroducePanel.h"
 
 #include "channels/VipGiftBlingBlingLib.h"
-#include "channels/ViplDataLib.h"
 #include "channels/VipPayPanel.h"
+#include "channels/ViplDataLib.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
@@ -10,7 +10,12 @@
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
 #include "harbour/BaseUI.h"
+#include "medals/DecorationInfoPanel.h"
+#include "medals/MedalTables.h"
+#include "parts/PartsDetailPanel.h"
+#include "parts/PartsOptData.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
@@ -232,6 +237,14 @@ void VipIntroducePanel::updateItems(int level) {
                         ShopSpyShipDitlPanel::open(paper->shipId);
                 } else if (preview.type == 1 || preview.type == 8) {
                     BagChestOpenPanel::open({preview}, false, 0, 2);
+                } else if (preview.type == Constants::DROP_TYPE_XUNZHANG) {
+                    // The medal at level 1, to look at only.
+                    if (const auto medal = MedalDecDataLib::getDataById(preview.id))
+                        DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
+                } else if (preview.type == Constants::DROP_TYPE_PARTS) {
+                    // The part at upgrade level 1 and remould level 0, to look at only.
+                    if (const auto part = PartsOptData::preview(preview.id); part && part->baseData)
+                        PartsDetailPanel::open(part, nullptr, 0, 0, PartsDetailPanel::MODE_VIEW);
                 }
                 return true;
             });

@@ -12,6 +12,8 @@
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
+#include "medals/DecorationInfoPanel.h"
+#include "parts/PartsDetailPanel.h"
 #include "player/BagPanel.h"
 #include "player/PlayerOptData.h"
 
@@ -133,6 +135,16 @@ TEST_F(RechargeTest, TheVipButtonBrowsesTheLevelsWithTheirPrivilegesAndGiftBags)
     for (int i = 0; i < 11; ++i) tap(panelWidget("btn_right"));
     EXPECT_EQ(v->browsed(), 15);
     EXPECT_FALSE(visible(panelWidget("btn_right"))) << "no level above the top";
+    // The top bag's medal and part open their cards to look at only.
+    auto slotImg = [](int n) {
+        return toolkit::findWidget(toolkit::findWidget(panelWidget("items"), "item" + std::to_string(n)), "item_img");
+    };
+    tap(slotImg(7));
+    ASSERT_NE(DecorationInfoPanel::instance(), nullptr);
+    DecorationInfoPanel::instance()->closePanel();
+    tap(slotImg(8));
+    ASSERT_NE(PartsDetailPanel::instance(), nullptr);
+    PartsDetailPanel::instance()->closePanel();
     for (int i = 0; i < 15; ++i) tap(panelWidget("btn_left"));
     EXPECT_EQ(v->browsed(), 0);
     EXPECT_FALSE(visible(panelWidget("btn_left")));
