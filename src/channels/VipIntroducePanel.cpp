@@ -1,5 +1,6 @@
 #include "channels/VipIntroducePanel.h"
 
+#include "battle/BattleSystem.h"
 #include "channels/VipGiftBlingBlingLib.h"
 #include "channels/VipPayPanel.h"
 #include "channels/ViplDataLib.h"
@@ -11,6 +12,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
+#include "frame/SpriteHelpers.h"
 #include "harbour/BaseUI.h"
 #include "medals/DecorationInfoPanel.h"
 #include "medals/MedalTables.h"
@@ -224,9 +226,16 @@ void VipIntroducePanel::updateItems(int level) {
         if (img) {
             RewardView::fillIcon(img, *v);
             if (VipGiftBlingBlingLib::checkExist(gift, row->item)) {
-                auto shine = engine::Sprite::create("#activity_goods_1.png");
-                shine->setName("shine");
-                img->addChild(shine);
+                // The shine loops its fifteen frames in half a second at the animation speed.
+                const std::string base = std::string(Config::RES_BASE_PATH) + "activity_goods";
+                auto shine = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
+                                                              "activity_goods_", 1, 15, 0.5 * BattleSystem::PLAYFRAMES());
+                if (shine.sprite) {
+                    shine.sprite->setName("shine");
+                    img->addChild(shine.sprite);
+                    if (shine.animation)
+                        shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));
+                }
             }
             const RewardRecord preview{row->type, row->item, v->amount};
             img->setTouchEnabled(true);

@@ -122,7 +122,8 @@ TEST_F(RechargeTest, TheVipButtonBrowsesTheLevelsWithTheirPrivilegesAndGiftBags)
     // Gift 4 of VIP 3 has four rows: four slots shown, the rest hidden; the VIP bag shines.
     auto slotShown = [](int n) { return visible(toolkit::findWidget(panelWidget("items"), "item" + std::to_string(n))); };
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(slotShown(n), n <= 4) << n;
-    EXPECT_NE(named("shine", panelWidget("items")), nullptr);
+    ASSERT_NE(named("shine", panelWidget("items")), nullptr);
+    EXPECT_EQ(named("shine", panelWidget("items"))->numberOfRunningActions(), 1) << "the shine loops";
     // The privilege text: one orange bullet, white runs and coloured spans.
     ASSERT_TRUE(v->privileges());
     EXPECT_FALSE(v->privileges()->labelList().empty());
