@@ -246,8 +246,9 @@ TEST_F(AccountScreensTest, AnAndroidSignOnAnsweredWithSeveralRolesLeavesTheScree
     openScene(StartUp::OLNA_SERVER);
     tapIn("panel_main", "btn_tt");
     ASSERT_TRUE(runUntil([&] { return web.requests("/account").size() == 1; }));
-    seconds(1);
-    EXPECT_FALSE(busy());
+    // The answer's arrival takes wall time; 300 frames stay well inside the 7 s time-out, so the
+    // overlay is gone because the answer came.
+    EXPECT_TRUE(runUntil([] { return !busy(); }, 300));
     EXPECT_NE(PasswordLoginPanel::instance(), nullptr);
     EXPECT_TRUE(LoginSystem::getOpenIdList().empty());
     seconds(7);  // answered: no time-out toast follows
