@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -41,6 +42,14 @@ bool accepts(int n) {
     const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
     ::close(fd);
     return ok;
+}
+
+// The pid the display's lock file names (the server that holds the number), or -1.
+pid_t lockOwner(int n) {
+    std::ifstream lock("/tmp/.X" + std::to_string(n) + "-lock");
+    long pid = -1;
+    if (!(lock >> pid)) return -1;
+    return static_cast<pid_t>(pid);
 }
 
 // Waits for the child to end, at most `limit`; true when it did.
@@ -118,7 +127,9 @@ bool Xvfb::tryNumber(const std::string& exe, int number, std::string* why) {
             if (why) *why = "Xvfb " + display + " exited at start";
             return false;  // typically the number was taken meanwhile
         }
-        if (accepts(number)) {
+        // Only our own server counts: when another test's server took the number first, ours
+        // exits, and connecting to theirs would end with their test.
+        if (accepts(number) && lockOwner(number) == pid) {
             m_pid = pid;
             m_display = display;
             const char* old = std::getenv("DISPLAY");
