@@ -39,6 +39,18 @@ DropBase base(int type, int id) {
     return b;
 }
 
+// A reward whose table row gives its name, icon and quality, the row kept in `row`.
+template <class Row>
+std::optional<DropBase> fromRow(const Row* row, std::string_view word, int type, int id) {
+    if (!row) return missing(word, type, id);
+    DropBase b = base(type, id);
+    b.name = row->name;
+    b.icon = row->icon;
+    b.quality = row->quality;
+    b.row = row;
+    return b;
+}
+
 }  // namespace
 
 namespace GlobalSystem {
@@ -74,36 +86,12 @@ std::optional<DropBase> getDropDataByTypeAndId(int type, int id) {
         b.virtualRow = row;
         return b;
     }
-    case DROP_TYPE_PAPER: {
-        const PaperRow* row = PaperDataLib::getDataByPaperId(id);
-        if (!row) return missing("PaperData", type, id);
-        DropBase b = base(type, id);
-        b.name = row->name;
-        b.icon = row->icon;
-        b.quality = row->quality;
-        b.row = row;
-        return b;
-    }
-    case DROP_TYPE_PARTS: {
-        const PartRow* row = PartDataLib::getPartById(id);
-        if (!row) return missing("PartData", type, id);
-        DropBase b = base(type, id);
-        b.name = row->name;
-        b.icon = row->icon;
-        b.quality = row->quality;
-        b.row = row;
-        return b;
-    }
-    case DROP_TYPE_PAPERPIECE: {
-        const PaperPieceRow* row = PaperPieceDataLib::getDataById(id);
-        if (!row) return missing("PaperPieceData", type, id);
-        DropBase b = base(type, id);
-        b.name = row->name;
-        b.icon = row->icon;
-        b.quality = row->quality;
-        b.row = row;
-        return b;
-    }
+    case DROP_TYPE_PAPER:
+        return fromRow(PaperDataLib::getDataByPaperId(id), "PaperData", type, id);
+    case DROP_TYPE_PARTS:
+        return fromRow(PartDataLib::getPartById(id), "PartData", type, id);
+    case DROP_TYPE_PAPERPIECE:
+        return fromRow(PaperPieceDataLib::getDataById(id), "PaperPieceData", type, id);
     case DROP_TYPE_PARTSPIECE: {
         // A piece shows its own name and icon in the quality of the part it composes.
         const PartspiecesRow* row = PartspiecesDataLib::getDataByid(id);
