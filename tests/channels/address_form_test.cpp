@@ -58,6 +58,8 @@ TEST_F(AddressFormTest, ARefusalKeepsTheFormAndStoresNothing) {
     for (int i = 0; i < 4; ++i) enter(i, "x" + std::to_string(i));
     press();
     ASSERT_TRUE(playUntil([this] { return !web().requests("/rechargeReward").empty() && !busy(); }));
+    // The refusal is told once its answer has come, which takes wall time under load.
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_payShipModel_notice"); }));
     play(5);
     EXPECT_EQ(lastToast(), lang("panel_payShipModel_notice"));
     EXPECT_TRUE(PayInfoModelPanel::instance()->editMode());
