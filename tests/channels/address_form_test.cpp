@@ -14,12 +14,16 @@ using channeltest::ChannelTest;
 class AddressFormTest : public ChannelTest {
 protected:
     int channel() const override { return 1; }
-    void SetUp() override {
-        ChannelTest::SetUp();
+    // The version answer is read at start-up, so the event service's address is set before it.
+    void beforeLaunch() override {
         standin::VersionReply v;
         const std::string base = web().base();
         v.activeUrl = base.substr(0, base.size() - 1);
         web().setVersionReply(v);
+        ChannelTest::beforeLaunch();
+    }
+    void SetUp() override {
+        ChannelTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(logIn());
         // The harbour's own requests at entry may still hold the busy overlay, which takes taps.
         ASSERT_TRUE(playUntil([] { return !busy(); }));

@@ -84,12 +84,12 @@ const Case kCases[] = {
 class EachChannel : public ChannelTest, public ::testing::WithParamInterface<Case> {
 protected:
     int channel() const override { return GetParam().channel; }
-    void SetUp() override {
-        ChannelTest::SetUp();
-        // The pay service of the AS channel is the stand-in too.
+    // The pay service of the AS channel is the stand-in too; start-up reads the version answer.
+    void beforeLaunch() override {
         standin::VersionReply v;
         v.payUrl = web().base();
         web().setVersionReply(v);
+        ChannelTest::beforeLaunch();
     }
 };
 
