@@ -42,6 +42,8 @@
 #include "player/UserExpDataLib.h"
 #include "platform/Log.h"
 #include "net/NetServices.h"
+#include "social/EmailPanel.h"
+#include "social/EmailSystem.h"
 #include "toolkit/SceneSystem.h"
 
 #include "welfare.pb.h"
@@ -120,7 +122,7 @@ void closePanel(std::string_view name) {
     } else if (name == "GuardPiratePanel" || name == "GuardOilFieldPanel") {
         if (h.guardClosePanel) h.guardClosePanel(name);
     } else if (name == "EmailPanel") {
-        if (h.emailClosePanel) h.emailClosePanel();
+        EmailPanel::close();
     } else if (h.arenaClosePanel) {
         h.arenaClosePanel(name);
     }
@@ -294,8 +296,7 @@ const char* resultPanel(int type, int star) {
         case BATTLE_TYPE_ARENA: return won ? "BattleOverPvpWinPanel" : "BattleOverPvpLostPanel";
         case BATTLE_TYPE_ROBBERY: return won ? "BattleOverQiangduoWinPanel" : "BattleOverQiangduoLostPanel";
         case BATTLE_TYPE_EMAIL_REPLAY: {
-            const bool attackerWin = st().hooks.emailAttackerWin && st().hooks.emailAttackerWin();
-            return attackerWin ? "BattleOverPvpLostPanel" : "BattleOverPvpWinPanel";
+            return EmailSystem::attackerWin() ? "BattleOverPvpLostPanel" : "BattleOverPvpWinPanel";
         }
         case BATTLE_TYPE_MAIN_PVE:
         case BATTLE_TYPE_MAIN_SPECIAL:
@@ -587,7 +588,7 @@ void EmailRepalybattleInit(const TacticInfo& atk, const TacticInfo& def) {
     s.battleType = BATTLE_TYPE_EMAIL_REPLAY;
     setLooks(allWeathers(), randomMap());
     s.flags.replay_flag = true;
-    if (s.hooks.emailSetInfo) s.hooks.emailSetInfo(atk, def);
+    EmailSystem::setFightInfo(atk, def);
     enterScene(BattleTeamOptData::processDataByTacticInfo(atk), BattleTeamOptData::processDataByTacticInfo(def),
                makeResult(nullptr, 0, 0, 0), {"EmailPanel"});
 }
@@ -739,7 +740,7 @@ void replay() {
     s.flags.replay_flag = true;
     Rounds rounds = s.savedRounds;
     if (s.battleType == BATTLE_TYPE_EMAIL_REPLAY) {
-        if (s.hooks.emailStartFight) s.hooks.emailStartFight();
+        EmailSystem::StartEmailFight();
     } else if (s.saved) {
         const DseBattleStart again = *s.saved;
         battleInit(again);
@@ -859,9 +860,7 @@ void existBattle(std::function<void()> callback) {
                 break;
             case BATTLE_TYPE_EMAIL_REPLAY:
                 SceneSystem::initBaseScene();
-                if (h.emailOpenOnNextList) h.emailOpenOnNextList();
-                SocketSender::GetEmailList(1);
-                SocketSender::GetEmailList(2);
+                EmailSystem::open();
                 break;
             default: break;
         }

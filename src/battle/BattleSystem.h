@@ -144,13 +144,6 @@ struct Hooks {
     std::function<void(const DseBattleStart&)> campShowBattleOver;       // CampBattleSystem.showBattleOver
     std::function<void(const DseBattleStart&)> globalCampShowBattleOver; // GlobalCampBattleSystem.showBattleOver
 
-    // Mail (social): EmailSystem and EmailPanel.
-    std::function<void(const TacticInfo& atk, const TacticInfo& def)> emailSetInfo;  // atkInfo, defInfo
-    std::function<void()> emailStartFight;                               // EmailSystem.StartEmailFight
-    std::function<bool()> emailAttackerWin;                              // EmailSystem.pkg.attackerWin (false)
-    std::function<void()> emailClosePanel;                               // EmailPanel.close
-    std::function<void()> emailOpenOnNextList;                           // EmailSystem.SetEmailSystem_Open(true)
-
     // Formations (lineup): FormationOptData and the formation popup FormationGetPanel.
     std::function<int()> newFormation;                                   // FormationOptData.getNewFormation (0)
     std::function<void(int)> setNewFormation;

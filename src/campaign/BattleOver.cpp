@@ -25,6 +25,7 @@
 #include "frame/TutorialBridge.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
+#include "social/EmailSystem.h"
 
 #include <map>
 #include <string>
@@ -64,6 +65,12 @@ long long withVipBonus(long long value, int percent) {
 }
 
 Side playerSide() { return {PlayerOptData::getName(), PlayerOptData::getPower(), PlayerOptData::getCamp()}; }
+
+std::pair<Side, Side> mailReplaySides() {
+    const TacticInfo& atk = EmailSystem::atkInfo();
+    const TacticInfo& def = EmailSystem::defInfo();
+    return {Side{atk.name(), atk.power(), atk.camp()}, Side{def.name(), def.power(), def.camp()}};
+}
 
 Side shownTarget(Side target, int percent) {
     // Integer arithmetic: 400 x 95% must show 380, not a float just below it.

@@ -61,8 +61,6 @@ struct Hooks {
     // Plunder (PlunderSystem).
     std::function<std::optional<Side>()> plunderValue;        // PlunderSystem.get_value (none)
     std::function<void()> plunderRefresh;                     // PlunderSystem.Refresh = true
-    // Mail (EmailSystem): atkInfo and defInfo of the replayed fight (none).
-    std::function<std::optional<std::pair<Side, Side>>()> emailSides;
     // Share (ShareSystem).
     std::function<bool(int battleType)> shareNeedShow;        // ShareSystem.needShow (false); uses an offer
     std::function<void(const std::string& text)> showShareAlert;  // ShareSystem.showShareAlert
@@ -77,6 +75,8 @@ std::optional<ArenaBand> bandFor(const std::vector<ArenaBand>& bands, int rank);
 long long withVipBonus(long long value, int percent);
 // The player's side (name, fleet power, camp).
 Side playerSide();
+// The attacker's and the defender's side of the mail replay being shown.
+std::pair<Side, Side> mailReplaySides();
 // A target listed with fleet power 0 is shown with the player's power scaled by percent (105 on
 // defeat screens, 95 on victory screens), the fraction cut.
 Side shownTarget(Side target, int percent);

@@ -145,10 +145,8 @@ void BattleOverDefeatPanel::fillArena() {
     engine::Node* comment = need("rongyu_comment");
     engine::Node* honour = need("rongoyu");
     if (mailReplay()) {
-        const auto& get = BattleOver::hooks().emailSides;
-        const auto sides = get ? get() : std::nullopt;
-        BattleOver::drawSides(*this, sides ? sides->first : BattleOver::Side{},
-                              sides ? sides->second : BattleOver::Side{});
+        const auto sides = BattleOver::mailReplaySides();
+        BattleOver::drawSides(*this, sides.first, sides.second);
         if (comment) comment->setVisible(false);
         if (honour) honour->setVisible(false);
         return;

@@ -75,9 +75,8 @@ BattleOverPvpWinPanel::BattleOverPvpWinPanel(const BattleSystem::BattleResult& r
 }
 
 void BattleOverPvpWinPanel::fillMailReplay() {
-    const auto& get = BattleOver::hooks().emailSides;
-    const auto sides = get ? get() : std::nullopt;
-    BattleOver::drawSides(*this, sides ? sides->first : BattleOver::Side{}, sides ? sides->second : BattleOver::Side{});
+    const auto sides = BattleOver::mailReplaySides();
+    BattleOver::drawSides(*this, sides.first, sides.second);
     for (const char* name : {"middle_arrow", "middle_mingci"})
         if (engine::Node* n = need(name)) n->setVisible(false);
     BattleOver::setText(layout(), "middle_comment", lang("panel_game_over_pvp_4"));

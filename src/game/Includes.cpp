@@ -188,6 +188,17 @@
 #include "social/ChatPanel.h"
 #include "social/RadioSystem.h"
 #include "social/ShieldSystem.h"
+#include "guild/GuildAlertInput.h"
+#include "social/AwardCenterPanel.h"
+#include "social/AwardCenterSystem.h"
+#include "social/EmailOptData.h"
+#include "social/EmailPanel.h"
+#include "social/EmailSystem.h"
+#include "social/FriendSendMessage.h"
+#include "social/FriendsPanel.h"
+#include "social/FriendsShowBoxPanel.h"
+#include "social/FriendsSystem.h"
+#include "social/MailTables.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
@@ -244,6 +255,12 @@ void loadPartScreens() {
     PartsChangePanel::load();
     PartsUpgradePanel::load();
     PartsTransformPanel::load();
+}
+
+// The friends screen's card of a friend is not a module of its own.
+void loadFriendsScreens() {
+    FriendsPanel::load();
+    FriendsShowBoxPanel::load();
 }
 
 // The captain hall and the screens it and the captain card open are not modules of their own.
@@ -355,7 +372,7 @@ const std::vector<Module>& modules() {
     {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
     {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
-    {"MailDataLib", nullptr}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", StageSpecialDataLib::load},
+    {"MailDataLib", MailDataLib::load}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", StageSpecialDataLib::load},
     {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
     {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
     {"ConsumptionexchangeDataLib", nullptr}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
@@ -366,7 +383,7 @@ const std::vector<Module>& modules() {
     {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", nullptr},
-    {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", nullptr},
+    {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
     {"CampBattleBaseDataLib", nullptr}, {"CampBattleMapDataLib", nullptr},
     {"CampBattleScoreDataLib", nullptr}, {"CampBattleLimitScoreDataLib", nullptr},
     {"CampBattleNPCDataLib", nullptr}, {"GlobalCampBattleBaseDataLib", nullptr},
@@ -392,7 +409,7 @@ const std::vector<Module>& modules() {
     {"ShipOptData", ShipOptData::load}, {"BattleShipOptData", stateless}, {"BattleUnitActionOptData", stateless},
     {"BattleTeamOptData", stateless}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
     {"PaperOptData", PaperOptData::load}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
-    {"EmailOptData", nullptr}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
+    {"EmailOptData", EmailOptData::load}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
     {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
@@ -421,7 +438,7 @@ const std::vector<Module>& modules() {
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
     {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
     {"PartsPanel", loadPartScreens}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
-    {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
+    {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", EmailPanel::load},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
@@ -431,8 +448,8 @@ const std::vector<Module>& modules() {
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
     {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
     {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", nullptr}, {"GuildInfoPanel", nullptr},
-    {"GuildShopPanel", nullptr}, {"GuildAlertInput", nullptr}, {"GuildFriendPanel", nullptr},
-    {"FriendSendMessage", nullptr}, {"FriendsPanel", nullptr}, {"ChatPanel", ChatPanel::load},
+    {"GuildShopPanel", nullptr}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", nullptr},
+    {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", nullptr}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
@@ -446,7 +463,7 @@ const std::vector<Module>& modules() {
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", nullptr}, {"ArenaPanel", nullptr}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
     {"CampBattleRankListPanel", nullptr}, {"GlobalCampBattleRankListPanel", nullptr},
-    {"AwardCenterPanel", nullptr}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", nullptr},
+    {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", AwardAcceptPanel::load},
     {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
     {"DecorationInfoPanel", DecorationInfoPanel::load}, {"DecorationGeneratePanel", DecorationGeneratePanel::load},
     {"DecorationListPanel", DecorationListPanel::load}, {"DecorationUpgradePanel", DecorationUpgradePanel::load},
@@ -466,14 +483,14 @@ const std::vector<Module>& modules() {
     {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", ShipSystem::load},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", PartsSystem::load},
-    {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", nullptr}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
+    {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", EmailSystem::load}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
     {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
-    {"PlunderSystem", nullptr}, {"FriendsSystem", nullptr}, {"BattleFieldSystem", BattleFieldSystem::load},
+    {"PlunderSystem", nullptr}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},
-    {"RenameSystem", nullptr}, {"AwardCenterSystem", nullptr}, {"ZhuanPanSystem", nullptr},
+    {"RenameSystem", nullptr}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", nullptr},
     {"CampBattleSystem", nullptr}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},
     {"DecorationSeniorSystem", stateless}, {"DecorationInfoSystem", stateless},
     {"DecorationGenerateSystem", stateless}, {"DecorationListSystem", stateless},

@@ -39,7 +39,10 @@
 #include "player/BagSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
+#include "social/AwardCenterSystem.h"
 #include "social/ChatPanel.h"
+#include "social/EmailSystem.h"
+#include "social/FriendsSystem.h"
 #include "social/RadioSystem.h"
 #include "login/LoginAccounts.h"
 #include "platform/HostBridge.h"
@@ -389,7 +392,7 @@ void BaseUI::buildTopRight() {
     engine::Node* award = widget("topRight", "btn_award_center");
     if (award && !s.awardPos) s.awardPos = award->position();
     setLabel("topRight", "btn_award_center/name", lang("BaseUI_AwardCenter_BTN"));
-    wire("topRight", "btn_award_center/btn", [] { tapAction("AwardCenterSystem.openPanel"); });
+    wire("topRight", "btn_award_center/btn", [] { AwardCenterSystem::openPanel(); });
     if (engine::Node* btn = widget("topRight", "btn_award_center/btn")) {
         using namespace engine;
         btn->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4, 1.1f), ScaleTo::create(0.4, 1.0f))));
@@ -427,7 +430,7 @@ void BaseUI::buildMenu() {
     setLabel("bottomRight", "sys_btn/medal_btn/txt_name", lang("btn_medal"));
     wire("bottomRight", "sys_btn/medal_btn/btn_medal", [] { MedalDataLib::open(); });
     setLabel("bottomRight", "sys_btn/friends_btn/name", lang("btn_friends"));
-    wire("bottomRight", "sys_btn/friends_btn/btn", gated(FRIENDS_LEVEL, [] { tapAction("FriendsSystem.open"); }));
+    wire("bottomRight", "sys_btn/friends_btn/btn", gated(FRIENDS_LEVEL, [] { FriendsSystem::open(); }));
     setLabel("bottomRight", "sys_btn/supply_btn/name", lang("btn_supply"));
     wire("bottomRight", "sys_btn/supply_btn/btn", gated(SUPPLY_LEVEL, [] { SupplySystem::openPanel(); }));
     setLabel("bottomRight", "sys_btn/tj_btn/comment", lang("btn_tujian"));
@@ -440,7 +443,7 @@ void BaseUI::buildMenu() {
         if (BaseUI* ui = current()) ui->onOpenMenu();
     });
     setLabel("bottomRight", "gongneng_btn/mail_btn/name", lang("ui_main_mail"));
-    wire("bottomRight", "gongneng_btn/mail_btn/btn", [] { tapAction("EmailSystem.open"); });
+    wire("bottomRight", "gongneng_btn/mail_btn/btn", [] { EmailSystem::open(); });
     setLabel("bottomRight", "gongneng_btn/gl_btn/txt_name", lang("btn_gonglue"));
     wire("bottomRight", "gongneng_btn/gl_btn/btn_help", [] { tapAction("StrategyPanel.new"); });
     setLabel("bottomRight", "gongneng_btn/sys_btn/name", lang("ui_main_sys"));

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "social/ChatOptData.h"
 #include "social/FriendsPanel.h"
+#include "social/MailHandlers.h"
 #include "social/RadioSystem.h"
 #include "social/ShieldSystem.h"
 #include "toolkit/LoadingFrame.h"
@@ -89,6 +90,7 @@ void registerSocialHandlers() {
     BasicWatcher::setHandler(ID_DseBlackList, onBlackList);
     BasicWatcher::setHandler(ID_DseBlackListOpt, onBlackListOpt);
     BasicWatcher::setHandler(ID_DseInviteFriend, onInviteFriend);
+    MailHandlers::registerMailHandlers();
 }
 
 }  // namespace SocialHandlers

@@ -1,8 +1,9 @@
 #pragma once
-// What the chat share calls of features not built yet: the camp-battle HUDs, report lists and
-// tables, the guild screen, the part, medal, captain and military-rank tables, and the welfare
-// centre's server opening and reward names. Each hook is named after the call it stands for; the
-// feature that lands replaces its hooks with direct calls and deletes them here.
+// What the chat, friends and mail call of features not built yet: the camp-battle HUDs, report
+// lists and tables, the guild screen, the part, medal, captain and military-rank tables, the
+// welfare centre's server opening and reward names, and another player's fleet view. Each hook is
+// named after the call it stands for; the feature that lands replaces its hooks with direct calls
+// and deletes them here.
 //
 // Unset hooks read as "not there": no camp HUD up, no strip, no row, no name, no opening time.
 // The modules' load() leave the hooks as they are.
@@ -59,6 +60,10 @@ struct Hooks {
     // ActivitySystem.getServerStartTime (the display clock's server opening).
     std::function<std::optional<std::string>(int type, int id, int count)> rewardName;
     std::function<std::optional<long long>()> serverStartTime;
+    // Another player's fleet from a friend's card: the oil-field guard's
+    // GuardSystem.setOtherPlayerPanelFlag and the line-up's SocketSender.GetScoutSoldier.
+    std::function<void(bool)> guardSetOtherPlayerPanelFlag;
+    std::function<void(const std::string& uid)> getScoutSoldier;
 };
 Hooks& hooks();
 

@@ -6,6 +6,7 @@
 #include "harbour/BaseScene.h"
 #include "player/UseOrBuyPanel.h"
 #include "harbour/CanUseSystem.h"
+#include "social/EmailSystem.h"
 #include "toolkit/SceneSystem.h"
 
 #include "welfare.pb.h"
@@ -33,7 +34,9 @@ TEST_F(EndingTest, TheResultScreenIsChosenByStarAndBattleType) {
     };
     for (const ScreenCase& c : cases) {
         closeResultScreens();
-        BattleSystem::hooks().emailAttackerWin = [c] { return c.attackerWin; };
+        DseBattleReview report;  // the kept mail report names the winner
+        report.set_attackerwin(c.attackerWin);
+        EmailSystem::setPkg(report);
         if (c.type == 10) {
             BattleSystem::EmailRepalybattleInit(enemyFleet(), playerFleet());
         } else {

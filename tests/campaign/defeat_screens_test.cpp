@@ -21,6 +21,15 @@
 
 namespace {
 
+// A mail report's fleet as the report names it.
+TacticInfo side(const char* name, int power, int camp) {
+    TacticInfo t;
+    t.set_name(name);
+    t.set_power(power);
+    t.set_camp(camp);
+    return t;
+}
+
 // The holders are empty in the layout; the screen adds the touchable icon.
 engine::Node* shortcut(int i) {
     auto* panel = BasePanel::topPanel();
@@ -130,9 +139,6 @@ protected:
         h.arenaValue = [] { return BattleOver::ArenaValue{"Rival", 0, 2, 95, 120, 640, 410}; };
         h.plunderValue = [] { return BattleOver::Side{"Pirate king", 0, 3}; };
         h.plunderRefresh = [this] { ++m_refreshes; };
-        h.emailSides = [] {
-            return std::pair{BattleOver::Side{"Raider", 777, 1}, BattleOver::Side{"Keeper", 555, 3}};
-        };
     }
     void TearDown() override {
         BattleOverPvpLostPanel::closePanelOnClick();
@@ -144,7 +150,8 @@ protected:
         const BattleSystem::Drops noDrops;
         const char* panel = "BattleOverPvpLostPanel";
         if (type == BattleSystem::BATTLE_TYPE_ARENA) BattleSystem::initArenaBattle(none, none, 0, 0, 0, honour);
-        else if (type == BattleSystem::BATTLE_TYPE_EMAIL_REPLAY) BattleSystem::EmailRepalybattleInit(none, none);
+        else if (type == BattleSystem::BATTLE_TYPE_EMAIL_REPLAY)
+            BattleSystem::EmailRepalybattleInit(side("Raider", 777, 1), side("Keeper", 555, 3));
         else {
             BattleSystem::initRobbertyBattle(none, none, noDrops, 0, 0, 0);
             panel = "BattleOverQiangduoLostPanel";

@@ -18,6 +18,15 @@
 
 namespace {
 
+// A mail report's fleet as the report names it.
+TacticInfo side(const char* name, int power, int camp) {
+    TacticInfo t;
+    t.set_name(name);
+    t.set_power(power);
+    t.set_camp(camp);
+    return t;
+}
+
 using BattleOver::ArenaBand;
 using BattleOver::ArenaValue;
 
@@ -83,9 +92,6 @@ protected:
         auto& h = BattleOver::hooks();
         h.arenaValue = [this] { return m_value; };
         h.arenaBands = [] { return kBands; };
-        h.emailSides = [] {
-            return std::pair{BattleOver::Side{"Raider", 777, 1}, BattleOver::Side{"Keeper", 555, 3}};
-        };
     }
     void TearDown() override {
         ViplDataLib::load();
@@ -106,7 +112,7 @@ protected:
     }
     void openMailWin() {
         const TacticInfo none;
-        BattleSystem::EmailRepalybattleInit(none, none);
+        BattleSystem::EmailRepalybattleInit(side("Raider", 777, 1), side("Keeper", 555, 3));
         seconds(3);
         BattleOver::openScreen("BattleOverPvpWinPanel", BattleSystem::BattleResult{});
     }

@@ -89,6 +89,14 @@ public:
         tapHud("bottomRight", "sys_btn/tj_btn/atlen");
         waitForTop("panel_atlas_main");
     }
+    // A button of the home menu, which slides out first.
+    void openMenuButton(std::string_view path) {
+        if (!visible(hud("bottomRight", path))) {
+            tapHud("bottomRight", "sys_btn/open_btn/btn");
+            play(30);
+        }
+        tapHud("bottomRight", path);
+    }
     // The blueprint exchange is in the home menu too.
     void openExchange() {
         if (!visible(hud("bottomRight", "sys_btn/bag_btn/btn_paper"))) {
@@ -250,6 +258,9 @@ const std::vector<Screen> kScreens = {
         t.tapIn("shieldBt", "btn_blue");
         t.waitFor([] { return AlertFrame::isOpen(); }, "the confirmation");
     }, [] { return AlertFrame::isOpen(); }},
+    // Mail and friends, from the home menu.
+    {"panel_email", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/mail_btn/btn"); t.waitForTop("panel_email"); }},
+    {"panel_friends", [](ScreenWalkTest& t) { t.openMenuButton("sys_btn/friends_btn/btn"); t.waitForTop("panel_friends"); }},
 };
 // clang-format on
 

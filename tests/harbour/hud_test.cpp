@@ -11,6 +11,7 @@
 #include "channels/VipPayPanel.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
+#include "social/FriendsSystem.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
@@ -52,7 +53,7 @@ protected:
         PlayerOptData::setCash(999999);
         PlayerOptData::setViplevel(3);
         PlayerOptData::setPower(4200);
-        for (const char* name : {"ArenaSystem.open", "FriendsSystem.open",
+        for (const char* name : {"ArenaSystem.open",
                                  "PersonInfPanel.open", "MarineSystem.openFormation", "JianZhangSystem.open"})
             BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
     }
@@ -70,6 +71,7 @@ protected:
     static void loadModules() {
         PlayerOptData::load();
         CanUseSystem::load();
+        FriendsSystem::load();
         BaseUI::load();
         SupplySystem::load();
         SupplyPanel::load();
@@ -163,7 +165,7 @@ TEST_F(HudTest, GatedButtonsToastTheLevelBelowItAndOpenFromIt) {
         {"topLeft", "gold_btn", 8, 9, "panel_supply"},
         {"bottomRight", "sys_btn/supply_btn/btn", 8, 9, "panel_supply"},
         {"bottomRight", "btn_ship/btn", 11, 12, "ArenaSystem.open:0"},
-        {"bottomRight", "sys_btn/friends_btn/btn", 19, 20, "FriendsSystem.open:0"},
+        {"bottomRight", "sys_btn/friends_btn/btn", 19, 20, "DceFriendList"},
         {"bottomRight", "sys_btn/medal_btn/btn_medal", 34, 35, "DceMedalData"},
     };
     for (const Case& c : cases) {
@@ -185,6 +187,12 @@ TEST_F(HudTest, GatedButtonsToastTheLevelBelowItAndOpenFromIt) {
             // The medal chain is asked for; its screen opens on the reply.
             EXPECT_EQ(sent("DceMedalData"), 1);
             EXPECT_TRUE(MedalDataLib::getIsToOpen());
+        } else if (std::string(c.opens) == "DceFriendList") {
+            // The four friend lists are asked for, the friend list last; its reply opens the screen.
+            for (const char* m : {"DceRecElectricList", "DceInvitedList", "DceRecommandInviteList", "DceFriendList"})
+                EXPECT_EQ(sent(m), 1) << m;
+            EXPECT_TRUE(FriendsSystem::getFriendsPanelFlag());
+            LoadingFrame_NoImg_Hide();  // no server here: the overlay the requests show goes now
         } else if (std::string(c.opens) == "panel_supply") {
             EXPECT_EQ(topLayout(), "panel_supply");
             SupplyPanel::close();

@@ -217,5 +217,8 @@ void registerMedalReplies(Server& server);
 // Blueprints, pieces, exchanges, research and building ships; after the ship replies.
 void registerShipGrowthReplies(Server& server);
 void registerChannelReplies(Server& server);
+// Friends, letters, mail with attachments and battle reports, the award centre; after the chat's
+// (its friend invitation gives way to the friend list's).
+void registerMailReplies(Server& server);
 
 }  // namespace standin

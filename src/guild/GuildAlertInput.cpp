@@ -1,0 +1,114 @@
+#include "guild/GuildAlertInput.h"
+
+#include "engine/Label.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
+#include "player/NameCheckDataLib.h"
+
+using Config_LocaleText::lang;
+
+GuildAlertInput* GuildAlertInput::s_open = nullptr;
+
+namespace {
+
+constexpr std::string_view kRefused = " [,!]$?()*^%";
+
+void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+
+}  // namespace
+
+void GuildAlertInput::load() { s_open = nullptr; }
+
+GuildAlertInput::Verdict GuildAlertInput::EditBoxPersonNameCheck(const std::string& text, bool characterFilter) {
+    if (characterFilter && text.find_first_of(kRefused) != std::string::npos) return Verdict::RefusedCharacter;
+    if (NameCheckDataLib::check(text)) return Verdict::ForbiddenWord;
+    return Verdict::Accepted;
+}
+
+GuildAlertInput* GuildAlertInput::open(Action onConfirm, const std::string& title, std::optional<std::string> initialText,
+                                       int maxLength, bool characterFilter) {
+    if (s_open) return nullptr;
+    return new GuildAlertInput(std::move(onConfirm), title, std::move(initialText), maxLength, characterFilter);
+}
+
+std::optional<std::string> GuildAlertInput::getEditContent() {
+    return s_open ? s_open->m_accepted : std::nullopt;
+}
+
+void GuildAlertInput::close() {
+    if (s_open) s_open->closePanel();
+}
+
+GuildAlertInput::GuildAlertInput(Action onConfirm, const std::string& title, std::optional<std::string> initialText,
+                                 int maxLength, bool characterFilter)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_friend_mail/panel_friend_mail"}),
+      m_onConfirm(std::move(onConfirm)),
+      m_initial(std::move(initialText)),
+      m_filter(characterFilter) {
+    s_open = this;
+    setShadowClose(false);
+    if (auto* t = need<engine::Label>("title")) t->setString(title);
+    m_confirm = need("confirm");
+    m_cancel = need("cancel");
+    toolkit::setCaption(m_confirm, lang("alert_ok"));
+    toolkit::setCaption(m_cancel, lang("alert_cancel"));
+    onClicked(m_confirm ? toolkit::findWidget<engine::Button>(m_confirm, "btn_red") : nullptr, [this] {
+        if (m_onConfirm) m_onConfirm();
+        closePanel();
+    });
+    onClicked(m_cancel ? toolkit::findWidget<engine::Button>(m_cancel, "btn_blue") : nullptr, [this] { closePanel(); });
+    engine::Node* des = need("des");
+    if (m_initial && des) {
+        m_edit = engine::EditBox::create(des->contentSize(), "#transparent.png");
+        m_edit->setName("txt_comment");
+        m_edit->setMaxLength(maxLength);
+        m_edit->setSensitive(true);
+        m_edit->setReturnKey(engine::ReturnKey::Done);
+        m_edit->setFontColor({255, 255, 255});
+        m_edit->setPosition(des->position() + engine::Vec2{des->contentSize().width / 2, 0});
+        m_edit->onEvent([this](engine::EditBox&, engine::EditBox::Event e) {
+            if (s_open == this) onEdit(e);
+        });
+        des->parent()->addChild(m_edit);
+    }
+    showText();
+}
+
+GuildAlertInput::~GuildAlertInput() {
+    if (s_open == this) s_open = nullptr;
+}
+
+void GuildAlertInput::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    m_onConfirm = nullptr;
+    m_accepted.reset();
+    BasePanel::closePanel();
+}
+
+void GuildAlertInput::onEdit(engine::EditBox::Event e) {
+    if (e == engine::EditBox::Event::Began) {
+        // The player edits the accepted text; the area under the box stays hidden meanwhile.
+        if (m_accepted) {
+            m_edit->setText(*m_accepted);
+            if (engine::Node* des = getChild("des")) des->setVisible(false);
+        }
+        return;
+    }
+    if (e != engine::EditBox::Event::Ended) return;
+    const std::string entry = m_edit->text();
+    switch (EditBoxPersonNameCheck(entry, m_filter)) {
+        case Verdict::Accepted: m_accepted = entry; break;
+        case Verdict::ForbiddenWord: toast(lang("panel_guild_createFail3")); break;
+        case Verdict::RefusedCharacter: toast(lang("panel_guild_createFail4")); break;
+    }
+    m_edit->setText("");
+    showText();
+}
+
+void GuildAlertInput::showText() {
+    auto* des = getChild<engine::Label>("des");
+    if (!des) return;
+    des->setVisible(true);
+    des->setString(m_accepted ? *m_accepted : m_initial.value_or(""));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The mail screen: the system mail and the attachment mail of the mail model under two tabs.
+// System mail offers the replay of the ten newest battle reports and the reply to a letter;
+// attachment mail the claim of its items. It opens on the list reply after the home button and
+// follows every EVENT_REFRESH_ITEM while open.
+
+#include "social/EmailOptData.h"
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class List;
+
+class EmailPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_email";
+    static constexpr const char* ITEM_LAYOUT = "email_item";
+    static constexpr const char* PROP_ITEM_LAYOUT = "email_item_prop";
+    enum Tab { TAB_SYS = 1, TAB_PROP = 2 };
+    // Battle reports beyond the ten newest offer no replay.
+    static constexpr int REPLAY_LIMIT = 10;
+
+    // Opens on the system tab; nothing while one is open.
+    static void open();
+    static void close();
+    static EmailPanel* instance() { return s_open; }
+    // EVENT_REFRESH_ITEM: rebuilds the current tab (the attachment tab keeps its scroll position)
+    // and sets the attachment badge.
+    static void refresh();
+    // The toast of a claim reply, while the screen is open.
+    static void Wind_Words(int res);
+    // The age of a mail sent at t (raw server clock).
+    static std::string getDays(long long t);
+    // A battle report template, and the parameter holding its battle id (0 for other mails).
+    static bool isReport(int mailid);
+    static int battleIdParam(int mailid);
+
+    Tab tab() const { return m_tab; }
+    List* list() const { return m_list.get(); }
+    const std::vector<MailRecord>& rows() const { return m_tab == TAB_SYS ? m_sys : m_prop; }
+    void selectTab(Tab tab);
+
+    void closePanel() override;
+    ~EmailPanel() override;
+
+    static void load();
+
+private:
+    EmailPanel();
+    void buildSys();
+    void buildProp(bool keepPosition);
+    void showRows(bool keepPosition);
+    void showTabLooks();
+
+    static EmailPanel* s_open;
+    Tab m_tab = TAB_SYS;
+    std::vector<MailRecord> m_sys;
+    std::vector<MailRecord> m_prop;
+    std::shared_ptr<List> m_list;
+};

@@ -1,0 +1,179 @@
+// Mail as the player meets it: the home HUD's mail button opens the system tab once the list
+// arrives; letters are answered from it, battle reports replayed, attachments claimed on the
+// other tab. The stand-in keeps the lists and answers every request.
+
+#include "mail_env.h"
+
+#include "battle/BattleSystem.h"
+#include "platform/Log.h"
+#include "toolkit/SceneSystem.h"
+
+namespace {
+
+using socialtest::MailEnv;
+
+class MailTest : public MailEnv {
+protected:
+    List* mailList() { return EmailPanel::instance() ? EmailPanel::instance()->list() : nullptr; }
+    void tab(const char* group) { pressIn(EmailPanel::instance()->layout(), group, "btn"); }
+};
+
+TEST_F(MailTest, TheMailButtonOpensTheSystemTabNewestFirstWithReplayAndReply) {
+    EXPECT_EQ(EmailOptData::GetporpData().size(), 2u) << "the attachment list comes with the login";
+    EXPECT_TRUE(EmailOptData::GetsysData().empty());
+    openMail();
+    EXPECT_EQ(topLayout(), "panel_email");
+    EXPECT_EQ(EmailPanel::instance()->tab(), EmailPanel::TAB_SYS);
+    EXPECT_EQ(column(mailList(), "txt_title"),
+              (std::vector<std::string>{"Harbour notice", lang("ui_main_mail_title", "Isolde Marr"), "Arena report",
+                                        "Welcome aboard"}));
+    EXPECT_EQ(EmailPanel::instance()->rows().size(), 4u);
+    std::vector<ListItem*> rows = cells(mailList());
+    ASSERT_GE(rows.size(), 3u);
+    // A free-text mail: its body as written; a letter: the reply button; a report: the replay.
+    EXPECT_EQ(body(rows[0]->view().get()), "The regatta starts on Friday.");
+    EXPECT_EQ(text(rows[0]->view().get(), "comment_1"), lang("panel_mail_txt_min", 5));
+    EXPECT_FALSE(shown(rows[0]->view().get(), "btn_red"));
+    EXPECT_FALSE(shown(rows[0]->view().get(), "btn_reply"));
+    EXPECT_EQ(body(rows[1]->view().get()), "Meet me tonight.");
+    EXPECT_TRUE(shown(rows[1]->view().get(), "btn_reply"));
+    EXPECT_EQ(body(rows[2]->view().get()), "Hale Everett attacked your fleet and was driven off. Report 7001.");
+    EXPECT_TRUE(shown(rows[2]->view().get(), "btn_red"));
+    EXPECT_EQ(text(rows[2]->view().get(), "comment_1"), lang("panel_mail_txt_hour_min", 1, 30));
+    EXPECT_FALSE(shown(EmailPanel::instance()->getChild("btn_all"), "flag"));
+}
+
+TEST_F(MailTest, ClaimingAttachmentsFillsTheBagAndStampsTheMail) {
+    openMail();
+    tab("btn_box");
+    EXPECT_EQ(EmailPanel::instance()->tab(), EmailPanel::TAB_PROP);
+    EXPECT_TRUE(shown(EmailPanel::instance()->getChild("btn_box"), "flag")) << "two mails carry attachments";
+    ListItem* supply = cellWith(mailList(), "txt_title", "Supply crate");
+    ASSERT_NE(supply, nullptr);
+    EXPECT_EQ(body(supply->view().get()), "Supplies for Captain Ardent: Training shells.");
+    EXPECT_EQ(text(supply->view().get(), "item_name"), "Training shells");
+    EXPECT_EQ(text(supply->view().get(), "txt_num"), "3");
+    const int shellsBefore = WarehouseOptData::getBagitemById(1401) ? WarehouseOptData::getBagitemById(1401)->serverData.count : 0;
+
+    // One mail: its attachment goes to the bag and the mail turns to the claimed stamp.
+    pressIn(supply->view().get(), "btn_red", "btn_red");
+    EXPECT_TRUE(toasted(lang("panel_mail_txt_wind_1")));
+    ASSERT_TRUE(playUntil([&] { return shown(supply->view().get(), "hav_flag"); }));
+    EXPECT_EQ(text(toolkit::findWidget(supply->view().get(), "hav_flag"), "comment"), lang("panel_mail_txt_porped"));
+    EXPECT_FALSE(shown(supply->view().get(), "btn_red"));
+    EXPECT_TRUE(shown(EmailPanel::instance()->getChild("btn_box"), "flag")) << "one mail still carries attachments";
+
+    // A mail of two attachments gives both.
+    ListItem* reward = cellWith(mailList(), "txt_title", "Arena reward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(text(reward->view().get(), "item_name"), "Advance core") << "the first attachment only";
+    EXPECT_FALSE(shown(reward->view().get(), "item_count"));
+    pressIn(reward->view().get(), "btn_red", "btn_red");
+    ASSERT_TRUE(playUntil([&] { return shown(reward->view().get(), "hav_flag"); }));
+    ASSERT_TRUE(playUntil([] { return WarehouseOptData::getBagitemById(1246) != nullptr; }));
+    EXPECT_EQ(WarehouseOptData::getBagitemById(1401)->serverData.count, shellsBefore + 5);
+    EXPECT_FALSE(shown(EmailPanel::instance()->getChild("btn_box"), "flag"));
+
+    // Claimed already: the server refuses with 1.
+    SocketSender::GetMailProp("p1");
+    EXPECT_TRUE(toasted(lang("panel_mail_txt_wind_2")));
+}
+
+TEST_F(MailTest, ALetterIsAnsweredFromTheMailAndTheFriendsLetterArrives) {
+    openMail();
+    ListItem* letter = cellWith(mailList(), "txt_title", lang("ui_main_mail_title", "Isolde Marr"));
+    ASSERT_NE(letter, nullptr);
+    pressIn(letter->view().get(), "btn_reply", "btn_blue");
+    GuildAlertInput* dialog = GuildAlertInput::instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text(dialog->layout(), "title"), lang("panel_friends_show_panel_btn_txt_5", "Isolde Marr"));
+    EXPECT_EQ(text(dialog->confirm(), "txt_name"), lang("panel_chat_send"));
+    EXPECT_EQ(text(dialog->layout(), "des"), lang("panel_friends_send_mail_limit"));
+
+    // Nothing written: the toast, and the dialog stays.
+    pressIn(dialog->layout(), "confirm", "btn_red");
+    EXPECT_EQ(lastToast(), lang("ui_main_mail_content_null"));
+    ASSERT_EQ(GuildAlertInput::instance(), dialog);
+    EXPECT_EQ(received("DceSendMail"), 0);
+
+    // A letter of 60 characters is taken whole, a 61st is not; punctuation is allowed.
+    const std::string sixty = "Fair winds, captain! See you at the ports (north) at nine?ok";
+    ASSERT_EQ(sixty.size(), 60u);
+    dialog->txt_comment()->beginEditing();
+    dialog->txt_comment()->typeText(sixty + "X");
+    dialog->txt_comment()->endEditing();
+    EXPECT_EQ(text(dialog->layout(), "des"), sixty);
+    const size_t before = EmailOptData::GetsysData().size();
+    pressIn(dialog->layout(), "confirm", "btn_red");
+    EXPECT_EQ(GuildAlertInput::instance(), nullptr);
+    EXPECT_TRUE(toasted(lang("ui_main_mail_send")));
+    // Her answer comes as a new letter, listed at the top.
+    ASSERT_TRUE(playUntil([&] { return EmailOptData::GetsysData().size() == before + 1; }));
+    play(5);
+    EXPECT_TRUE(CanUseSystem::getMailUseFlag());
+    EXPECT_EQ(column(mailList(), "txt_title").front(), lang("ui_main_mail_title", "Isolde Marr"));
+    EXPECT_EQ(body(cells(mailList()).front()->view().get()), "Fair winds, captain!");
+}
+
+TEST_F(MailTest, LettersTheServerRefusesAreToldAndASecondDialogTakesNoAddressee) {
+    struct Case {
+        const char* uid;
+        const char* text;
+        const char* toast;
+    } cases[] = {
+        {"20003", "Hello", "ui_main_mail_no_friend"},
+        {"99999", "Hello", "ui_main_mail_no_player"},
+    };
+    for (const Case& c : cases) {
+        FriendSendMessage::openMessage(c.uid, "Someone");
+        ASSERT_NE(GuildAlertInput::instance(), nullptr);
+        GuildAlertInput::instance()->txt_comment()->enterText(c.text);
+        pressIn(GuildAlertInput::instance()->layout(), "confirm", "btn_red");
+        EXPECT_TRUE(toasted(lang(c.toast))) << c.uid;
+        playSeconds(4);
+    }
+    // A second dialog while one is open opens nothing and keeps the first addressee.
+    FriendSendMessage::openMessage("20001", "Isolde Marr");
+    FriendSendMessage::openMessage("20002", "Tobin Crane");
+    EXPECT_EQ(FriendSendMessage::uid(), "20001");
+    EXPECT_EQ(text(GuildAlertInput::instance()->layout(), "title"), lang("panel_friends_show_panel_btn_txt_5", "Isolde Marr"));
+}
+
+TEST_F(MailTest, AReplayFromABattleReportEntersTheBattleAndClosesTheMailScreen) {
+    openMail();
+    ListItem* report = cellWith(mailList(), "txt_title", "Arena report");
+    ASSERT_NE(report, nullptr);
+    pressIn(report->view().get(), "btn_red", "btn_red");
+    ASSERT_TRUE(playUntil([] { return BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_EMAIL_REPLAY; }));
+    EXPECT_TRUE(playUntil([] { return EmailPanel::instance() == nullptr; })) << "closed as the battle scene is built";
+    ASSERT_TRUE(EmailSystem::pkg().has_value());
+    EXPECT_EQ(EmailSystem::pkg()->id(), "7001");
+    EXPECT_EQ(EmailSystem::atkInfo().name(), "Hale Everett");
+    EXPECT_EQ(EmailSystem::defInfo().name(), "Captain Ardent");
+    EXPECT_FALSE(EmailSystem::attackerWin());
+    EXPECT_EQ(BattleSystem::getRoundCount(), 1);
+}
+
+TEST_F(MailTest, AnUnknownReportIsRefusedWithItsToast) {
+    openMail();
+    SocketSender::DceBattleReview("9999");
+    EXPECT_TRUE(toasted(lang("panel_mail_txt_wind_4")));
+    EXPECT_NE(EmailPanel::instance(), nullptr);
+}
+
+TEST_F(MailTest, ClosingTheMailScreenUnderAnotherPanelTakesOnlyItsOwnEntry) {
+    openMail();
+    ListItem* letter = cellWith(mailList(), "txt_title", lang("ui_main_mail_title", "Isolde Marr"));
+    ASSERT_NE(letter, nullptr);
+    pressIn(letter->view().get(), "btn_reply", "btn_blue");
+    ASSERT_NE(GuildAlertInput::instance(), nullptr);
+    // What a replay's start does: the mail screen goes, the dialog over it stays on top.
+    EmailPanel::close();
+    play(3);
+    EXPECT_EQ(EmailPanel::instance(), nullptr);
+    ASSERT_NE(GuildAlertInput::instance(), nullptr);
+    EXPECT_EQ(BasePanel::topPanel(), GuildAlertInput::instance());
+    EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
+}
+
+}  // namespace
