@@ -217,5 +217,7 @@ void registerMedalReplies(Server& server);
 // Blueprints, pieces, exchanges, research and building ships; after the ship replies.
 void registerShipGrowthReplies(Server& server);
 void registerChannelReplies(Server& server);
+// Slot machine, lucky goddess and lucky cat.
+void registerSlotGoddessCatReplies(Server& server);
 
 }  // namespace standin
