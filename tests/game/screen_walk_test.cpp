@@ -104,6 +104,8 @@ public:
                 "the campaign map");
     }
     void openStages() { ClientTest::openStageList(); }
+    // Any widget inside a named group of the top panel (a text link).
+    void tapLink(std::string_view group, std::string_view name) { tap(toolkit::findWidget(panelWidget(group), name)); }
     // An icon of the activity strip, which folds out first.
     void openActivity(const char* icon, const std::string& layout) {
         if (!visible(hud("topLeft", std::string(icon) + "/btn"))) {
@@ -268,7 +270,7 @@ const std::vector<Screen> kScreens = {
     }},
     {"panel_laohuji_desc", [](ScreenWalkTest& t) {
         t.openActivity("btn_laohuji", "panel_laohuji");
-        t.tap(toolkit::findWidget(t.panelWidget("shuoming"), "down"));
+        t.tapLink("shuoming", "down");
         t.waitForTop("panel_laohuji_desc");
     }},
     {"panel_laohuji_get", [](ScreenWalkTest& t) {
@@ -279,23 +281,23 @@ const std::vector<Screen> kScreens = {
     {"panel_luckgirl", [](ScreenWalkTest& t) { t.openActivity("btn_luck_girl", "panel_luckgirl"); }},
     {"panel_luckgirl_desc", [](ScreenWalkTest& t) {
         t.openActivity("btn_luck_girl", "panel_luckgirl");
-        t.tap(toolkit::findWidget(t.panelWidget("up"), "txt_shuoming_2"));
+        t.tapLink("up", "txt_shuoming_2");
         t.waitForTop("panel_luckgirl_desc");
     }},
     {"panel_luckgirl_reward", [](ScreenWalkTest& t) {
         t.openActivity("btn_luck_girl", "panel_luckgirl");
-        t.tap(toolkit::findWidget(t.panelWidget("bottom"), "txt_duihuan_1"));
+        t.tapLink("bottom", "txt_duihuan_1");
         t.waitForTop("panel_luckgirl_reward");
     }},
     {"panel_luckgirl_xiangqing", [](ScreenWalkTest& t) {
         t.openActivity("btn_luck_girl", "panel_luckgirl");
-        t.tap(toolkit::findWidget(t.panelWidget("bottom"), "txt_yulan_1"));
+        t.tapLink("bottom", "txt_yulan_1");
         t.waitForTop("panel_luckgirl_xiangqing");
     }},
     {"panel_zhaocaimao", [](ScreenWalkTest& t) { t.openActivity("btn_zhaocaimao", "panel_zhaocaimao"); }},
     {"panel_zhaocaimao_desc", [](ScreenWalkTest& t) {
         t.openActivity("btn_zhaocaimao", "panel_zhaocaimao");
-        t.tap(toolkit::findWidget(t.panelWidget("shuoming"), "shuoming"));
+        t.tapLink("shuoming", "shuoming");
         t.waitForTop("panel_zhaocaimao_desc");
     }},
     {"panel_zhaocaimao_getgem", [](ScreenWalkTest& t) {

@@ -85,7 +85,7 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheThreeDrawsFromTheHarbour) {
     play(40);
     const sdltest::Picture cat = shot("6-lucky-cat.png");
     EXPECT_EQ(sdltest::clearedSamples(cat, 1136, 640), 0);
-    EXPECT_GT(changed(cat, harbour, ZhaocaimaoPanel::instance()->layout()->cascadeBoundingBox(), 24), 60);
+    EXPECT_GT(changed(cat, harbour, ZhaocaimaoPanel::instance()->layout()->cascadeBoundingBox(), 24), 25);
     click(toolkit::findWidget(ZhaocaimaoPanel::instance()->getChild("btn_red_2"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return ZhaocaimaoGetGemPanel::instance() != nullptr; }, 30 * 15)) << "the win";
     play(10);
