@@ -14,6 +14,8 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 
+#include <algorithm>
+
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
@@ -24,7 +26,7 @@ namespace {
 
 constexpr float kLineWidth = 850;
 constexpr float kPoolLineHeight = 150;
-constexpr float kRankRowHeight = 60;
+constexpr float kRankRowHeight = 84;  // up to three lines of rewards
 constexpr int kCells = 6;
 constexpr int kTiers = 5;
 constexpr int kViewItem = 1255;
@@ -219,7 +221,7 @@ LaohujiDescPanel::LaohujiDescPanel()
         block->addString(lang("panel_laohuji_desc_" + std::to_string(i)), "", kWhite);
         block->layer()->setPosition(0, y);
         content->addChild(block->layer());
-        y -= block->layer()->contentSize().height + 6;
+        y -= std::max(20.f, block->layer()->cascadeBoundingBox().size.height) + 6;
         if (i == 2 || i == 7 || i == 8) y -= 20;  // an empty line after these
     }
     content->setPosition(-240, 170);
