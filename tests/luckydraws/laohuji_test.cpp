@@ -37,6 +37,10 @@ protected:
     void tapSpin(const char* button) { tapNode(in(reels()->getChild(button), "btn")); }
     // Runs a spin from the tap to the end of the popup's effects.
     void spinToTheEnd(const char* button) {
+        if (LaohujiGetPanel::instance()) {
+            LaohujiGetPanel::instance()->closePanel();
+            play(3);
+        }
         tapSpin(button);
         ASSERT_TRUE(playUntil([] { return LaohujiGetPanel::instance() != nullptr; }, 30 * 5)) << "the result popup";
         ASSERT_TRUE(playUntil([] { return !covered(); }, 30 * 5)) << "the effects' end";
@@ -109,6 +113,7 @@ TEST_F(LaohujiTest, AFreeSpinStopsTheReelsThreeTwoOneAndKeepsTheCounter) {
 TEST_F(LaohujiTest, APaidSpinLowersTheCounterAtOnceAndTheRepeatSpinsTheSameKind) {
     ASSERT_NO_FATAL_FAILURE(openReels());
     for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(spinToTheEnd("btn_red"));
+    EXPECT_EQ(sent("DceOnearmedBanditRequest"), 3);
     LaohujiGetPanel::instance()->closePanel();
     play(3);
     const int before = PlayerOptData::getCash();
