@@ -111,14 +111,14 @@ LaohujiPanel::LaohujiPanel() : BasePanel(LAYOUT, 0, {"marine_item/marine_item", 
     }
     if (engine::Node* red = need("btn_red")) {
         setText(at(red, "txt_1"), lang("panel_laohuji_comment_3"));
-        setText(at(red, "txt_2"), "50");
+        setText(at(red, "txt_2"), std::to_string(LaohujiSystem::RED_PRICE));
         setText(at(red, "txt_3"), lang("panel_laohuji_comment_4"));
         if (engine::Node* gem = at(red, "gem")) gem->setScale(0.8f);
         onClicked(dynamic_cast<engine::Button*>(at(red, "btn")), [] { LaohujiSystem::RedBtnLicked(); });
     }
     if (engine::Node* blue = need("btn_blue")) {
         setText(at(blue, "txt_1"), lang("panel_laohuji_comment_1"));
-        setText(at(blue, "txt_2"), "500");
+        setText(at(blue, "txt_2"), std::to_string(LaohujiSystem::BLUE_PRICE));
         setText(at(blue, "txt_3"), lang("panel_laohuji_comment_2"));
         if (engine::Node* gem = at(blue, "gem")) gem->setScale(0.8f);
         onClicked(dynamic_cast<engine::Button*>(at(blue, "btn")), [] { LaohujiSystem::BlueBtnLicked(); });
