@@ -117,6 +117,22 @@ TEST_F(LuckGirlTest, TheTenDrawBlinksTheWheelAndOpensTheGridPopup) {
     EXPECT_EQ(lit, 1);
 }
 
+// A pool reply during a paid draw's animation is kept and shown only when the animation ends.
+TEST_F(LuckGirlTest, APoolReplyDuringAPaidDrawShowsAtItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    engine::Node* pool = in(wheel()->getChild("right"), "txt_gem");
+    ASSERT_TRUE(playUntil([&] { return text(pool) == "50000"; }));
+    tapNode(left("btn_red"));
+    ASSERT_TRUE(playUntil([] { return wheel()->running(); }));
+    LuckGirlSystem::CashFresh();
+    ASSERT_TRUE(playUntil([] { return LuckGirlSystem::LuckyGoddessResponseData().diamonds != 50000; }));
+    const int kept = LuckGirlSystem::LuckyGoddessResponseData().diamonds.value_or(0);
+    EXPECT_NE(kept, 50000);
+    EXPECT_EQ(text(pool), "50000");
+    ASSERT_TRUE(playUntil([] { return !wheel()->running(); }, 30 * 8));
+    EXPECT_EQ(text(pool), std::to_string(kept));
+}
+
 // The ten-draw check uses ten times the single price, whatever the ten-draw price says.
 TEST_F(LuckGirlTest, ShortOfDiamondsTheClientRefusesBeforeAsking) {
     ASSERT_NO_FATAL_FAILURE(openWheel());
@@ -188,6 +204,27 @@ TEST_F(LuckGirlTest, ThePoolDetailsListBestQualityFirstWithChestsOpened) {
     ListItem* row = details->list()->getItemAt(1);
     ASSERT_NE(row, nullptr);
     for (int c = 1; c <= 5; ++c) EXPECT_TRUE(shown(in(row->view().get(), "item_" + std::to_string(c)))) << c;
+}
+
+class LuckGirlPointsTest : public LuckGirlTest {
+protected:
+    void adjust(nlohmann::json& j) const override { j["luckydraws"]["goddess"]["points"] = 40; }
+};
+
+// A claim the server grants toasts; the card's mark waits for the next reward data.
+TEST_F(LuckGirlPointsTest, AGrantedClaimToastsAndTheMarkFollowsTheNextData) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    LuckGirlSystem::DceGoddessRewardData();
+    ASSERT_TRUE(playUntil([] { return LuckgirlRewardPanel::instance() != nullptr; }));
+    engine::Node* card = LuckgirlRewardPanel::instance()->getChild("item_2");
+    auto* claim = dynamic_cast<engine::Button*>(in(in(card, "btn"), "btn_red"));
+    tapNode(claim);
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_luckgirl_reward_8"); })) << lastToast();
+    EXPECT_TRUE(claim->isEnabled());
+    LuckGirlSystem::DceGoddessRewardData();
+    ASSERT_TRUE(playUntil([&] { return !claim->isEnabled(); }));
+    EXPECT_EQ(text(in(in(card, "btn"), "txt_name")), lang("panel_luckgirl_reward_7"));
+    EXPECT_EQ(LuckGirlSystem::rewardlist(), (std::vector<int>{1, 2}));
 }
 
 }  // namespace
