@@ -74,6 +74,13 @@ TEST_F(LaohujiTest, TheHarbourOpensTheReelsOnTheServersStateAndRanking) {
     EXPECT_EQ(text(in(rank->getItemAt(4)->view().get(), "txt_position")), lang("panel_tanbao_right_rank", 4));
     EXPECT_EQ(text(in(rank->getItemAt(4)->view().get(), "player_name")), "Captain Ardent");
 
+    // The harbour's icon counts the event's days down.
+    BasePanel::CloseAllPanel();
+    play(35);
+    const std::string left = shownText(BaseUI::current()->widget("topLeft", "btn_laohuji/time"));
+    EXPECT_NE(left.find(lang("panel_reward_txt_yyhd_5")), std::string::npos) << left;
+    ASSERT_NO_FATAL_FAILURE(openReels());
+
     // A second data reply builds no second screen.
     LaohujiSystem::OpenPanel();
     play(20);

@@ -227,4 +227,27 @@ TEST_F(LuckGirlPointsTest, AGrantedClaimToastsAndTheMarkFollowsTheNextData) {
     EXPECT_EQ(LuckGirlSystem::rewardlist(), (std::vector<int>{1, 2}));
 }
 
+class LuckGirlWaitTest : public LuckGirlTest {
+protected:
+    // The last free draw 8 s short of six hours ago, by the server's clock (the client's follows
+    // the server's at every heartbeat, so the wait stays well within one).
+    void adjust(nlohmann::json& j) const override {
+        j["luckydraws"]["goddess"]["lastfreetime"] = static_cast<long long>(std::time(nullptr)) - 21600 + 8;
+    }
+};
+
+// Until six hours have passed the single draw is paid and the countdown shows the wait; then the
+// free draw is ready and the same button asks for it.
+TEST_F(LuckGirlWaitTest, TheFreeDrawCountsDownToReady) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    const std::string wait = text(left("txt_free"));
+    EXPECT_EQ(wait.substr(0, 7), "00:00:0") << wait;
+    EXPECT_FALSE(LuckGirlSystem::freeReady());
+    playSeconds(9);
+    EXPECT_EQ(text(left("txt_free")), lang("panel_luckgirl_txt_comment_23"));
+    tapNode(left("btn_blue"));
+    ASSERT_TRUE(playUntil([] { return sent("DceLuckyGoddessForFree") == 1; }));
+    EXPECT_EQ(sent("DceLuckyGoddnessForCharge"), 0);
+}
+
 }  // namespace
