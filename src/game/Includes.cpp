@@ -57,6 +57,14 @@
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipSystem.h"
+// Slot machine, lucky goddess and lucky cat.
+#include "luckydraws/LadyLuckDataLib.h"
+#include "luckydraws/LaohujiPanel.h"
+#include "luckydraws/LaohujiSystem.h"
+#include "luckydraws/LuckGirlSystem.h"
+#include "luckydraws/OnearmBanditClientDropLib.h"
+#include "luckydraws/ZhaocaimaoPanel.h"
+#include "luckydraws/ZhaocaimaoSystem.h"
 #include "medals/DecorationChangePanel.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationGeneratePanel.h"
@@ -396,11 +404,11 @@ const std::vector<Module>& modules() {
     {"captainActivityDataLib", nullptr}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
     {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
     {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", nullptr},
-    {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", nullptr}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
+    {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", LadyLuckDataLib::load}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
     {"ChestExchangeDataLib", nullptr}, {"CaptainDataLib", CaptainDataLib::load}, {"CaptainPieceDataDataLib", CaptainPieceDataDataLib::load},
     {"CaptainUpgradeDataLib", CaptainUpgradeData::load}, {"CaptainRetireDataLib", CaptainRetireDataLib::load},
     {"CaptainExchangePriceDataLib", CaptainExchangePriceDataLib::load}, {"CaptainRecruitDataLib", CaptainRecruitDataLib::load},
-    {"OnearmBanditClientDropLib", nullptr},
+    {"OnearmBanditClientDropLib", OnearmBanditClientDropLib::load},
     // Network (6)
     {"ProtocolMgr", ProtocolMgr::load}, {"PkgMap", stateless}, {"Transport", Transport::load},
     {"BasicWatcher", BasicWatcher::load}, {"SocketSender", stateless}, {"HeartBeat", HeartBeat::load},
@@ -471,8 +479,8 @@ const std::vector<Module>& modules() {
     {"DecorationFiftyResultPanel", DecorationFiftyResultPanel::load}, {"DecorationDescPanel", DecorationDescPanel::load},
     {"QualityDialogPanel", QualityDialogPanel::load}, {"DecorationShipInfoPanel", DecorationShipInfoPanel::load},
     {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", FirstChargeAlert::load},
-    {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", nullptr}, {"DenglufanpaiPanel", nullptr},
-    {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", nullptr}, {"BindEmailPanel", BindEmailPanel::load},
+    {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", ZhaocaimaoPanel::load}, {"DenglufanpaiPanel", nullptr},
+    {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", LaohujiPanel::load}, {"BindEmailPanel", BindEmailPanel::load},
     {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
     {"AlertShare", nullptr},
     // Feature controllers (73)
@@ -498,10 +506,10 @@ const std::vector<Module>& modules() {
     {"DecorationDataSystem", DecorationDataSystem::load}, {"DecorationResultSystem", stateless},
     {"DecorationDescSystem", stateless}, {"DecorationShipInfoSystem", stateless},
     {"DecorationFiftyResultSystem", stateless},
-    {"LuckGirlSystem", nullptr}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
-    {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", nullptr},
+    {"LuckGirlSystem", LuckGirlSystem::load}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
+    {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", ZhaocaimaoSystem::load},
     {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", IosAdsupportSystem::load}, {"DenglufanpaiSystem", nullptr},
-    {"LaohujiSystem", nullptr}, {"JianZhangSystem", JianZhangSystem::load},
+    {"LaohujiSystem", LaohujiSystem::load}, {"JianZhangSystem", JianZhangSystem::load},
     };
     return list;
 }

@@ -28,6 +28,10 @@
 #include "campaign/CampaignRequests.h"
 #include "frame/TutorialBridge.h"
 #include "harbour/CanUseSystem.h"
+#include "luckydraws/LaohujiSystem.h"
+#include "luckydraws/LuckGirlSystem.h"
+#include "luckydraws/ZhaocaimaoRequests.h"
+#include "luckydraws/ZhaocaimaoSystem.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationSystems.h"
 #include "medals/MedalDataLib.h"
@@ -123,6 +127,12 @@ void addSkeleton(engine::Node* holder, const std::string& file, const std::strin
 
 bool hook(const std::function<bool()>& f) { return f && f(); }
 
+bool iconOpen(int i) {
+    const BaseUI::ActivityIcon& icon = BaseUI::activityIcons()[static_cast<std::size_t>(i)];
+    if (icon.online) return icon.online();
+    return BaseUI::hooks().activityOpen && BaseUI::hooks().activityOpen(i);
+}
+
 // "999999" stays; from a million on the whole thousands and "K".
 std::string shortAmount(long long v) { return v > 999999 ? std::to_string(v / 1000) + "K" : std::to_string(v); }
 
@@ -148,13 +158,13 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
         {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn", "Xianshizhanjian.open"},
         {"btn_lucky", "name", "panel_yy_activite_title_6", "btn", "ZhuanPanSystem.SendOpenSocket"},
         {"btn_1111", "name", "panel_yy_activite_title_7", "btn", "Activity1111Panel.new"},
-        {"btn_luck_girl", "name", "panel_yy_activite_title_8", "btn", "LuckGirl.open"},
+        {"btn_luck_girl", "name", "panel_yy_activite_title_8", "btn", nullptr, LuckGirlSystem::openFromHarbour, LuckGirlSystem::isOnline, LuckGirlSystem::timeLeft},
         {"btn_christmasTree", "name", "panel_yy_activite_title_9", "btn", "ChristmasTree.open"},
         {"btn_christmasTreature", "name", "panel_yy_activite_title_10", "btn", "ChristmasTreasure.open"},
-        {"btn_zhaocaimao", "name", "panel_yy_activite_title_11", "btn", "LuckyCat.open"},
+        {"btn_zhaocaimao", "name", "panel_yy_activite_title_11", "btn", nullptr, SocketSender::DceLuckyCatDataRequest, ZhaocaimaoSystem::isOnline, ZhaocaimaoSystem::timeLeft},
         {"btn_baoxiangdh", "name", "panel_yy_activite_title_13", "btn", "BaoxiangDHSystem.OpenPanel"},
         {"btn_denglufanpai", "name", "panel_yy_activite_title_14", "btn", "DenglufanpaiSystem.OpenPanel"},
-        {"btn_laohuji", "name", "panel_yy_activite_title_15", "btn", "LaohujiSystem.OpenPanel"},
+        {"btn_laohuji", "name", "panel_yy_activite_title_15", "btn", nullptr, LaohujiSystem::OpenPanel, LaohujiSystem::isOnline, LaohujiSystem::timeLeft},
         {"btn_limitCaptain", "name", "panel_limit_captain_txt_8", "btn", "LimitCaptain.open"},
         {"btn_cjzj", "name", "panel_yy_activite_title_12", "btn", "PayShipModel.open"},
         {"btn_xffl", "name", "btn_xffl", "btn", "ConsumeRebate.open"},
@@ -356,7 +366,9 @@ void BaseUI::buildActivities() {
         setLabel("topLeft", std::string(icon.widget) + "/" + icon.label, lang(icon.labelKey));
         const bool withBusy = kBusy[i];
         const char* action = icon.action;
-        wire("topLeft", std::string(icon.widget) + "/" + icon.tap, [withBusy, action] {
+        void (*open)() = icon.open;
+        wire("topLeft", std::string(icon.widget) + "/" + icon.tap, [withBusy, action, open] {
+            if (open) return open();
             if (withBusy) busy(1);
             tapAction(action);
         });
@@ -674,7 +686,7 @@ void BaseUI::RefreshHuoDongPos() {
     if (!ui) return;
     State& s = st();
     bool due = false;
-    for (int i = 0; i < ACTIVITY_COUNT && !due; ++i) due = hooks().activityOpen && hooks().activityOpen(i);
+    for (int i = 0; i < ACTIVITY_COUNT && !due; ++i) due = iconOpen(i);
     engine::Node* toggle = ui->widget("topLeft", "btn_limt_active");
     if (engine::Node* bg = ui->widget("topLeft", "list_bg"); bg && toggle) bg->setPositionX(toggle->position().x);
     s.topRow.clear();
@@ -697,7 +709,7 @@ void BaseUI::ShowYYActiveCanShow() {
     State& s = st();
     s.activities.clear();
     for (int i = 0; i < ACTIVITY_COUNT; ++i) {
-        const bool open = hooks().activityOpen && hooks().activityOpen(i);
+        const bool open = iconOpen(i);
         if (open) s.activities.push_back(i);
         else show(ui->widget("topLeft", activityIcons()[static_cast<std::size_t>(i)].widget), false);
     }
@@ -767,7 +779,8 @@ void BaseUI::refreshTimes() {
             block->layer()->setPosition(15, 8);
             holder->addChild(block->layer());
             TimeLeft t;
-            if (hooks().activityTime)
+            if (icon.left) t = icon.left();
+            else if (hooks().activityTime)
                 if (auto got = hooks().activityTime(i)) t = *got;
             if (t.days > 0) {
                 block->addString(lang("panel_reward_txt_yyhd_5"), font, kWhite);

@@ -51,6 +51,11 @@ public:
         const char* labelKey;  // the label's locale key
         const char* tap;       // the tapped button
         const char* action;    // the action name a tap runs
+        // A feature that is built opens, shows and times its icon itself (its tap replaces the
+        // action, its open flag and time left the hooks below).
+        void (*open)() = nullptr;
+        bool (*online)() = nullptr;
+        TimeLeft (*left)() = nullptr;
     };
     static const std::array<ActivityIcon, ACTIVITY_COUNT>& activityIcons();
 

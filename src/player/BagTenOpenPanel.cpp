@@ -1,5 +1,8 @@
 #include "player/BagTenOpenPanel.h"
 
+#include "luckydraws/LuckGirlPanel.h"
+#include "luckydraws/LuckGirlSystem.h"
+
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "frame/AudioManager.h"
@@ -153,7 +156,7 @@ void BagTenOpenPanel::repeat() {
     const bool fifty = m_fifty == 1;
     closePanel();
     switch (mode) {
-        case 1: utils::callIf(RewardView::sources().luckTenMore); break;
+        case 1: LuckGirlSystem::TenMoreLuck(); break;
         case 2: utils::callIf(RewardView::sources().christmasLotteryStart, fifty ? 3 : 2); break;
         case 0: {
             const ItemRow* row = ItemDataLib::getItemById(item);
@@ -178,7 +181,7 @@ void BagTenOpenPanel::closePanel() {
     s_open = nullptr;
     m_recordCount = 0;
     RewardView::endReveals(*m_revealsCovering);
-    if (m_mode == 1) utils::callIf(RewardView::sources().luckTenOpenBack);
+    if (m_mode == 1) LuckGirlPanel::TenOpenBack();
     BasePanel::closePanel();
 }
 

@@ -39,10 +39,30 @@ void processData(const std::string& folder, const std::string& fileName) { table
 
 const ClientDropRow* getDataById(int index) { return table().find(index); }
 
+}  // namespace ClientDropDataLib
+
+namespace {
+
+// Every lookup walks the rows by index 1, 2, 3 ... and stops at the first missing index, so a
+// row behind a gap in the numbering is never listed.
+template <class Fn>
+void walk(Fn&& fn) {
+    for (int index = 1;; ++index) {
+        const ClientDropRow* row = table().find(index);
+        if (!row) return;
+        fn(*row);
+    }
+}
+
+}  // namespace
+
+namespace ClientDropDataLib {
+
 std::vector<ClientDropRow> getDataListByid(int poolId) {
-    std::vector<ClientDropRow> rows;  // the table is keyed by index, so this walk is in index order
-    for (const auto& [key, row] : table().rows())
+    std::vector<ClientDropRow> rows;
+    walk([&](const ClientDropRow& row) {
         if (row.id == poolId) rows.push_back(row);
+    });
     return rows;
 }
 
@@ -59,8 +79,9 @@ const std::vector<ClientDropRow>& getTanBaoList() { return lastList(); }
 
 const ClientDropRow* getDataBy() {
     std::vector<const ClientDropRow*> pool;
-    for (const auto& [key, row] : table().rows())
+    walk([&](const ClientDropRow& row) {
         if (row.id == POOL_PLUNDER_BOX) pool.push_back(&row);
+    });
     if (pool.empty()) return nullptr;
     return pool[size_t(engine::Random::range(0, int(pool.size()) - 1))];
 }

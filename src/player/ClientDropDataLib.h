@@ -1,7 +1,9 @@
 #pragma once
 // The client-side reward pools, "ClientDropData.txt", keyed by index: what a draw or a gift can
 // give, for display only (the server decides every reward). The plunder boxes draw their decoys
-// from pool 10101.
+// from pool 10101; the lucky goddess's wheel shows pool 70005 and places an answer on it by 70005,
+// then 70004. Lookups walk the rows by index from 1 and stop at the first missing index, so the
+// file numbers its rows without gaps.
 
 #include "frame/LibraryManager.h"
 
@@ -23,6 +25,8 @@ struct ClientDropRow {
 namespace ClientDropDataLib {
 
 inline constexpr int POOL_PLUNDER_BOX = 10101;
+inline constexpr int POOL_GODDESS_WHEEL = 70005;
+inline constexpr int POOL_GODDESS_PLACE = 70004;
 
 // Empty table and an empty last pool list.
 void load();

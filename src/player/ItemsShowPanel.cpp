@@ -1,5 +1,8 @@
 #include "player/ItemsShowPanel.h"
 
+#include "luckydraws/LuckGirlPanel.h"
+#include "luckydraws/LuckGirlSystem.h"
+
 #include "medals/MedalTables.h"
 
 #include "battle/BattleSystem.h"
@@ -214,10 +217,10 @@ void fillIcon(engine::Node* holder, const View& v) {
 // The wheel slot won by the lucky-goddess diamonds of this count: its pool percentage, or none
 // when no real-list record matches (or the wheel list is shorter).
 std::optional<int> luckPercent(int count) {
-    const Sources& s = sources();
-    if (!s.luckRealList || !s.luckWheelList) return std::nullopt;
-    const auto real = s.luckRealList();
-    const auto wheel = s.luckWheelList();
+    const auto& draw = LuckGirlSystem::LuckyGoddessData();
+    if (!draw) return std::nullopt;
+    const auto& real = draw->reallist;
+    const auto& wheel = draw->droplist;
     for (size_t i = 0; i < real.size(); ++i) {
         if (real[i].type == DROP_TYPE_CASH && real[i].count == count) {
             if (i < wheel.size()) return wheel[i].count;
@@ -455,7 +458,7 @@ void BagChestOpenPanel::initBtn() {
             oneLabel = lang("panel_luckgirl_txt_comment_36");
             oneAction = [this] {
                 closePanel();
-                utils::callIf(RewardView::sources().luckOneMore);
+                LuckGirlSystem::OneMoreLuck();
             };
             break;
         case 3:
@@ -515,7 +518,7 @@ void BagChestOpenPanel::closePanel() {
     s_open = nullptr;
     RewardView::endReveals(*m_revealsCovering);
     const int mode = m_mode;
-    if (mode == 1) utils::callIf(RewardView::sources().luckNormalStart);
+    if (mode == 1) LuckGirlPanel::NormalStart();
     BasePanel::closePanel();
     if (mode == 7) utils::callIf(RewardView::sources().closeGiftPreview);
 }

@@ -3,9 +3,10 @@
 // the multi-result popup.
 //
 // Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces and medals are read
-// from their tables directly. Rows of features not built yet (event items) and the lucky-goddess,
-// welfare and Christmas actions are reached through RewardView::Sources, which those features will fill
-// when they land; an unset source reads as "no row" and an unset action does nothing.
+// from their tables directly, and the lucky goddess's last draw and follow-up draws from its
+// controller. Rows of features not built yet (event items) and the welfare and Christmas actions
+// are reached through RewardView::Sources, which those features will fill when they land; an
+// unset source reads as "no row" and an unset action does nothing.
 
 #include "toolkit/BasePanel.h"
 
@@ -39,14 +40,6 @@ struct Row {
 struct Sources {
     // Welfare centre, not built yet: ActivityitemLib.
     std::function<std::optional<Row>(int id)> activityItem;
-    // Lucky draws, not built yet. The last lucky-goddess draw: the real rewards and, at the same
-    // places, the wheel slots (whose count is the pool percentage).
-    std::function<std::vector<RewardRecord>()> luckRealList;
-    std::function<std::vector<RewardRecord>()> luckWheelList;
-    std::function<void()> luckNormalStart;   // restart the goddess wheel's idle loop
-    std::function<void()> luckTenOpenBack;   // restart the goddess wheel's ticker
-    std::function<void()> luckOneMore;       // one more paid draw
-    std::function<void()> luckTenMore;       // ten more paid draws
     // Christmas wish tree (time-limited events), not built yet: DceChritmasLotteryStart.
     std::function<void(int lotterytype)> christmasLotteryStart;
     // Welfare centre, not built yet: the monthly sign-in tab and the gift preview.

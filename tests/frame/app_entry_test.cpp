@@ -486,10 +486,29 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
     static const std::set<std::string_view> kChatShare = {"DseChat",      "DseChatMsg",      "DseChatMsgLog",
                                                           "DseBroadcast", "DseBlackList",    "DseBlackListOpt",
                                                           "DseInviteFriend"};
+    // The lucky draws' rows belong to each draw's controller.
+    static const std::map<std::string_view, std::string_view> kLuckyDraws = {
+        {"DseLuckyGoddessData", "LuckGirlSystem"},       {"DseLuckyGoddessForFree", "LuckGirlSystem"},
+        {"DseLuckyGoddnessForCharge", "LuckGirlSystem"}, {"DseLuckyGoddessForCharge", "LuckGirlSystem"},
+        {"DseGoddessRewardData", "LuckGirlSystem"},      {"DseGoddessReward", "LuckGirlSystem"},
+        {"DseOnearmedBanditDataRequest", "LaohujiSystem"}, {"DseOnearmedBanditRequest", "LaohujiSystem"},
+        {"DseLuckyCatDataRequest", "ZhaocaimaoSystem"},  {"DseLuckyCatRequest", "ZhaocaimaoSystem"},
+        {"DseLuckyWheelActivityData", "ZhuanPanSystem"}, {"DseLuckyWheelActivity", "ZhuanPanSystem"},
+        {"DseGhostShipData", "TanbaoSystem"},            {"DseGhostShip", "TanbaoSystem"},
+        {"DseLoginPokerOpen", "DenglufanpaiSystem"},     {"DseLoginPokerAction", "DenglufanpaiSystem"},
+        {"DseLoginPokerFinal", "DenglufanpaiSystem"},    {"DseLuckBoxPointExchangeOpen", "BaoxiangDHSystem"},
+        {"DseLuckBoxPointExchange", "BaoxiangDHSystem"}, {"DseLimitShipData", "XianshizhanjianSystem"},
+        {"DseLimitShip", "XianshizhanjianSystem"},       {"DseLimitCaptainData", "LimitCaptainPanel"},
+        {"DseLimitCaptain", "LimitCaptainPanel"},
+    };
     for (const auto& r : BasicWatcher::rows()) {
         const std::string row = std::string(r.registrar) + ": " + r.message;
         const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
-        rows.emplace_back(chat ? std::string("ChatOptData") : ownerOf(r.registrar), row);
+        const auto lucky = kLuckyDraws.find(r.message);
+        rows.emplace_back(chat                         ? std::string("ChatOptData")
+                          : lucky != kLuckyDraws.end() ? std::string(lucky->second)
+                                                       : ownerOf(r.registrar),
+                          row);
     }
     for (const std::string& r : BasicWatcher::emptyRows()) empty.insert(r);
     for (const char* step : BasicWatcher::userDataSteps()) rows.emplace_back(ownerOf(step), step);

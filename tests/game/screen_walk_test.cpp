@@ -112,6 +112,17 @@ public:
                 "the campaign map");
     }
     void openStages() { ClientTest::openStageList(); }
+    // Any widget inside a named group of the top panel (a text link).
+    void tapLink(std::string_view group, std::string_view name) { tap(toolkit::findWidget(panelWidget(group), name)); }
+    // An icon of the activity strip, which folds out first.
+    void openActivity(const char* icon, const std::string& layout) {
+        if (!visible(hud("topLeft", std::string(icon) + "/btn"))) {
+            tapHud("topLeft", "btn_limt_active/btn");
+            play(10);
+        }
+        tapHud("topLeft", std::string(icon) + "/btn");
+        waitForTop(layout);
+    }
     // The chat from the HUD's chat button; then a tab of its row ("btn_1" to "btn_5").
     void openChat() {
         tapHud("bottomLeft", "btn_chat/btn_chat");
@@ -261,6 +272,50 @@ const std::vector<Screen> kScreens = {
     // Mail and friends, from the home menu.
     {"panel_email", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/mail_btn/btn"); t.waitForTop("panel_email"); }},
     {"panel_friends", [](ScreenWalkTest& t) { t.openMenuButton("sys_btn/friends_btn/btn"); t.waitForTop("panel_friends"); }},
+    // The slot machine, the lucky goddess and the lucky cat, from the harbour's activity strip.
+    {"panel_laohuji", [](ScreenWalkTest& t) { t.openActivity("btn_laohuji", "panel_laohuji"); }},
+    {"panel_laohuji_duihuan", [](ScreenWalkTest& t) {
+        t.openActivity("btn_laohuji", "panel_laohuji");
+        t.tapIn("btn_duihuan", "btn_yellow");
+        t.waitForTop("panel_laohuji_duihuan");
+    }},
+    {"panel_laohuji_desc", [](ScreenWalkTest& t) {
+        t.openActivity("btn_laohuji", "panel_laohuji");
+        t.tapLink("shuoming", "down");
+        t.waitForTop("panel_laohuji_desc");
+    }},
+    {"panel_laohuji_get", [](ScreenWalkTest& t) {
+        t.openActivity("btn_laohuji", "panel_laohuji");
+        t.tapIn("btn_red", "btn");
+        t.waitForTop("panel_laohuji_get");
+    }},
+    {"panel_luckgirl", [](ScreenWalkTest& t) { t.openActivity("btn_luck_girl", "panel_luckgirl"); }},
+    {"panel_luckgirl_desc", [](ScreenWalkTest& t) {
+        t.openActivity("btn_luck_girl", "panel_luckgirl");
+        t.tapLink("up", "txt_shuoming_2");
+        t.waitForTop("panel_luckgirl_desc");
+    }},
+    {"panel_luckgirl_reward", [](ScreenWalkTest& t) {
+        t.openActivity("btn_luck_girl", "panel_luckgirl");
+        t.tapLink("bottom", "txt_duihuan_1");
+        t.waitForTop("panel_luckgirl_reward");
+    }},
+    {"panel_luckgirl_xiangqing", [](ScreenWalkTest& t) {
+        t.openActivity("btn_luck_girl", "panel_luckgirl");
+        t.tapLink("bottom", "txt_yulan_1");
+        t.waitForTop("panel_luckgirl_xiangqing");
+    }},
+    {"panel_zhaocaimao", [](ScreenWalkTest& t) { t.openActivity("btn_zhaocaimao", "panel_zhaocaimao"); }},
+    {"panel_zhaocaimao_desc", [](ScreenWalkTest& t) {
+        t.openActivity("btn_zhaocaimao", "panel_zhaocaimao");
+        t.tapLink("shuoming", "shuoming");
+        t.waitForTop("panel_zhaocaimao_desc");
+    }},
+    {"panel_zhaocaimao_getgem", [](ScreenWalkTest& t) {
+        t.openActivity("btn_zhaocaimao", "panel_zhaocaimao");
+        t.tapIn("btn_red_2", "btn_red");
+        t.waitFor([] { return ScreenWalkTest::topLayout() == "panel_zhaocaimao_getgem"; }, "the lucky cat's win");
+    }},
 };
 // clang-format on
 

@@ -5,13 +5,16 @@
 #include "frame/ColorLabel.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "frame/ModelManager.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
+#include "luckydraws/LuckGirlSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "toolkit/SceneSystem.h"
 
 #include "common.pb.h"
+#include "frame.pb.h"
 #include "player.pb.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +48,24 @@ protected:
         loadModules();
         ScreenEnv::TearDown();
     }
+    // The server turns an activity on, as its switch list does.
+    static void switchOn(int index) {
+        LuckGirlSystem::load();
+        DseFuncSwich m;
+        m.add_index(index);
+        m.add_enable(true);
+        m.add_start_time(0);
+        m.add_end_time(2000000000);
+        for (auto* list : {m.mutable_day(), m.mutable_channel(), m.mutable_nid(), m.mutable_plat()}) list->Add("-1");
+        m.add_para("");
+        ModelManager::updateOnline(&m);
+    }
     static void loadModules() {
         PlayerOptData::load();
         WarehouseOptData::load();
         CanUseSystem::load();
         BaseUI::load();
+        ModelManager::load();
     }
     void build() {
         m_ui = std::make_unique<BaseUI>();
@@ -222,6 +238,8 @@ TEST_F(BadgesTest, ActivityGridRowsAndColumns) {
         SCOPED_TRACE(c.count);
         m_open.clear();
         for (int i = 0; i < c.count; ++i) m_open.insert(i);
+        // Icon 14 is the lucky goddess's, shown while the server's switch of activity 16 is on.
+        if (c.count > 14) switchOn(16);
         BaseUI::ShowYYActiveCanShow();
         BaseUI::resetActivityPos(true);
         const char* bgs[] = {"list_bg", "list_bg2", "list_bg3"};

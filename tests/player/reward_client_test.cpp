@@ -1,12 +1,13 @@
 // The reward popups in the running client: which rewards glow, and the lucky goddess's forms of
-// both popups with their badge and reveal. The goddess is not built yet; the tests stand in for
-// its draw where the popups read it.
+// both popups with their badge and reveal, over the goddess's wheel screen as a draw leaves them.
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
 
 #include "engine/Label.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
+#include "luckydraws/LuckGirlPanel.h"
+#include "luckydraws/LuckGirlSystem.h"
 #include "parts/PartTables.h"
 #include "player/BagTenOpenPanel.h"
 #include "player/ItemsShowPanel.h"
@@ -43,18 +44,39 @@ protected:
         RewardView::sources() = {};
         ClientStandinEnv::TearDown();
     }
-    // The last draw of the lucky goddess: its rewards and the wheel slots won, whose count is the
-    // pool percentage.
+    // The last draw of the lucky goddess as its controller keeps it: its rewards and the wheel
+    // slots won, whose count is the pool percentage.
     void lastDraw(std::vector<RewardRecord> real, std::vector<RewardRecord> wheel) {
         m_real = std::move(real);
         m_wheel = std::move(wheel);
-        RewardView::sources().luckRealList = [this] { return m_real; };
-        RewardView::sources().luckWheelList = [this] { return m_wheel; };
-        RewardView::sources().luckOneMore = [this] { m_goddess.push_back("one more"); };
-        RewardView::sources().luckTenMore = [this] { m_goddess.push_back("ten more"); };
-        RewardView::sources().luckNormalStart = [this] { m_goddess.push_back("idle loop"); };
-        RewardView::sources().luckTenOpenBack = [this] { m_goddess.push_back("ticker"); };
+        LuckGirlSystem::DrawAnswer a;
+        for (const auto& r : m_wheel) a.droplist.push_back({r.type, r.id, r.count});
+        for (const auto& r : m_real) a.reallist.push_back({r.type, r.id, r.count});
+        LuckGirlSystem::setLuckyGoddess(a);
     }
+    // The goddess's wheel screen, opened from the harbour on the stand-in's pool.
+    void openWheel() {
+        LuckGirlSystem::openFromHarbour();
+        ASSERT_TRUE(playUntil([] { return LuckGirlPanel::isOpen(); })) << "the wheel screen";
+        play(3);
+    }
+    // What the popups' follow-ups did: the wheel's light walks again (the idle loop), its lit
+    // slot is drawn (the ticker), and the paid draws went to the server.
+    void noteGoddess(int charges) {
+        LuckGirlPanel* wheel = LuckGirlPanel::instance();
+        if (!wheel) return;
+        const int lit = wheel->litSlot();
+        frames(1);
+        engine::Node* effect = toolkit::findWidget(toolkit::findWidget(wheel->getChild("item_list"),
+                                                                       "item_" + std::to_string(wheel->litSlot())),
+                                                   "effect");
+        const bool drawn = effect && effect->isVisible();
+        play(31);
+        if (wheel->litSlot() != lit) m_goddess.push_back("idle loop");
+        if (drawn) m_goddess.push_back("ticker");
+        if (sent("DceLuckyGoddnessForCharge") > charges) m_goddess.push_back(m_ten ? "ten more" : "one more");
+    }
+    bool m_ten = false;
     // The rows of the items-received popup, or the shown slots of the multi-result popup, in order.
     static std::vector<engine::Node*> rewardCells() {
         std::vector<engine::Node*> out;
@@ -105,6 +127,7 @@ TEST_F(RewardClientTest, PreciousRewardsGlowInBothPopups) {
 }
 
 TEST_F(RewardClientTest, TheGoddessSingleDrawBadgesItsDiamondsAndRevealsThemUnderTheOverlay) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
     lastDraw({{DROP_TYPE_CASH, 0, 50}, {DROP_TYPE_ITEM, 1301, 2}, {DROP_TYPE_CASH, 0, 80}},
              {{0, 0, 30}, {0, 0, 5}, {0, 0, 60}});
     // The draw's rewards, and diamonds that no slot of the draw won.
@@ -133,12 +156,16 @@ TEST_F(RewardClientTest, TheGoddessSingleDrawBadgesItsDiamondsAndRevealsThemUnde
     EXPECT_FALSE(covered());
     EXPECT_EQ(layout()->getChildByTag(9981), nullptr);
 
+    const int charges = sent("DceLuckyGoddnessForCharge");
     AppEnv::tap(toolkit::findWidget(find(layout(), "btn_one"), "btn_blue"));
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
-    EXPECT_EQ(m_goddess, (std::vector<std::string>{"idle loop", "one more"}));
+    noteGoddess(charges);
+    EXPECT_EQ(m_goddess, (std::vector<std::string>{"idle loop", "ticker", "one more"}));
 }
 
 TEST_F(RewardClientTest, TheGoddessTenDrawsNameTheirDiamondsAndDrawTenMore) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    m_ten = true;
     lastDraw({{DROP_TYPE_CASH, 0, 50}, {DROP_TYPE_ITEM, 1301, 2}}, {{0, 0, 30}, {0, 0, 5}});
     BagTenOpenPanel::open(m_real, 0, 0, 1);
     ASSERT_TRUE(BagTenOpenPanel::isOpen());
@@ -155,9 +182,11 @@ TEST_F(RewardClientTest, TheGoddessTenDrawsNameTheirDiamondsAndDrawTenMore) {
     play(90);
     EXPECT_FALSE(covered());
 
+    const int charges = sent("DceLuckyGoddnessForCharge");
     AppEnv::tap(toolkit::findWidget(find(layout(), "btn_rebuy"), "btn_blue"));
     EXPECT_FALSE(BagTenOpenPanel::isOpen());
-    EXPECT_EQ(m_goddess, (std::vector<std::string>{"ticker", "ten more"}));
+    noteGoddess(charges);
+    EXPECT_EQ(m_goddess, (std::vector<std::string>{"idle loop", "ticker", "ten more"}));
 }
 
 // Closing a popup during its reveal (all panels closed to go elsewhere) takes the reveal's

@@ -200,10 +200,12 @@ TEST_F(TablesTest, ShippedTablesAreConsistent) {
 }
 
 // A pool's rows lie apart in the file: the lookups gather them in index order; a pool id given as
-// text counts for the draw lists only, which also keep the latest list.
+// text counts for the draw lists only, which also keep the latest list. The lookups walk the
+// indexes from 1 up to the first missing one, so the rows are numbered without a gap.
 TEST_F(TablesTest, RewardPoolsGatherTheirRowsInIndexOrder) {
     table("ClientDropData.txt",
-          "3\t70005\t1\t1003\t1\t\n1\t70005\t1\t1001\t2\t\n2\t10101\t3\t0\t500\t\n5\t70005\t4\t0\t10\t\n",
+          "3\t70005\t1\t1003\t1\t\n1\t70005\t1\t1001\t2\t\n2\t10101\t3\t0\t500\t\n5\t70005\t4\t0\t10\t\n"
+          "4\t10102\t1\t1002\t1\t\n",
           ClientDropDataLib::processData);
     const auto indexes = [](const std::vector<ClientDropRow>& rows) {
         std::vector<int> out;

@@ -19,6 +19,7 @@ void registerAllReplies(Server& server) {
     registerShipGrowthReplies(server);
     registerChannelReplies(server);
     registerMailReplies(server);
+    registerSlotGoddessCatReplies(server);
 }
 
 }  // namespace standin

@@ -220,5 +220,7 @@ void registerChannelReplies(Server& server);
 // Friends, letters, mail with attachments and battle reports, the award centre; after the chat's
 // (its friend invitation gives way to the friend list's).
 void registerMailReplies(Server& server);
+// Slot machine, lucky goddess and lucky cat.
+void registerSlotGoddessCatReplies(Server& server);
 
 }  // namespace standin

@@ -1,0 +1,57 @@
+#pragma once
+// The slot machine's reels screen and its result popup. The reels screen opens on every data
+// reply (one instance); a spin answer spins the reels, stops them in the order 3, 2, 1 and opens
+// the popup, whose win effects end by restoring the diamond counter and taking the busy overlay
+// down (it stays up from the spin request to that moment).
+
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+#include <set>
+
+class List;
+
+class LaohujiPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_laohuji";
+    static void load();
+    // Does nothing while one is open.
+    static void open();
+    static LaohujiPanel* instance() { return s_open; }
+    // Shows the stored spin answer; nothing while closed (refusals still toast).
+    static void Refresh();
+    // The counter: the remembered diamonds less the price of the spin just answered.
+    static void jianzuanshi();
+    // The counter: the player's diamonds, remembered.
+    static void Addzuanshi();
+    void closePanel() override;
+
+    int rememberedDiamonds() const { return m_diamonds; }
+    List* rankList() const { return m_rank.get(); }
+
+private:
+    LaohujiPanel();
+    void labelRefresh();
+    void addItemToRank();
+    void setReel(int reel, int type, int id, int count, bool spinning);
+    void runSpin();
+
+    static LaohujiPanel* s_open;
+    std::shared_ptr<List> m_rank;
+    int m_diamonds = 0;
+};
+
+class LaohujiGetPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_laohuji_get";
+    static void load() { s_open = nullptr; }
+    static void open();
+    static LaohujiGetPanel* instance() { return s_open; }
+    void closePanel() override;
+
+private:
+    LaohujiGetPanel();
+    void runEffects();
+    static LaohujiGetPanel* s_open;
+    std::set<int> m_matching;
+};

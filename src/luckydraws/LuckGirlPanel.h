@@ -1,0 +1,81 @@
+#pragma once
+// The lucky goddess's wheel screen: twelve reward slots of pool 70005 with a moving light, the
+// free-draw state, the single and ten-draw buttons, the prize pool, the winners feed and the
+// event's time; and its rules popup. A single draw runs the light to the slot won, a ten-draw
+// blinks the whole wheel; both end in the bag's result popups, which bring the idle light back.
+
+#include "engine/Scheduler.h"
+#include "luckydraws/LuckGirlSystem.h"
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+#include <vector>
+
+class List;
+
+class LuckGirlPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_luckgirl";
+    static constexpr int SLOTS = 12;
+    static void load();
+    static void open();
+    static LuckGirlPanel* instance() { return s_open; }
+    static bool isOpen() { return s_open != nullptr; }
+    // The refresh permission: while false pool replies are kept, not shown.
+    static bool isCanFresh();
+    static void setCanFresh(bool on);
+
+    static void SecondFresh();
+    static void RefreshCash(int poolnum);
+    static void addToList(const std::vector<LuckGirlSystem::Winner>& winners);
+    static bool huadongisMove();
+    static void Wind_Words(int code);
+    static void setLuckGirlResoultIndex(int slot);
+    static void MoveToStart();
+    static void OpenTenStart();
+    static void SetOnceBtnTouch(bool on);
+    static void SetTenBtnTouch(bool on);
+    static void NormalStart();
+    static void TenOpenBack();
+    void closePanel() override;
+
+    int litSlot() const { return m_lit; }
+    int resultSlot() const { return m_result; }
+    bool running() const { return m_running; }
+    List* feed() const { return m_feed.get(); }
+
+private:
+    LuckGirlPanel();
+    void initWheel();
+    void tick();
+    void startIdle();
+    void stopIdle();
+    void startTick();
+    void stopTick();
+    void runStep(int lap, int stepsLeft);
+    void endRun(bool ten);
+    void playGoddess();
+    void showAllLights(bool on);
+
+    static LuckGirlPanel* s_open;
+    std::shared_ptr<List> m_feed;
+    std::vector<LuckGirlSystem::Winner> m_winners;
+    int m_lit = 1;
+    int m_result = 1;
+    int m_refreshCount = 1;
+    bool m_running = false;
+    engine::Scheduler::Handle m_tick = 0, m_idle = 0, m_count = 0, m_step = 0;
+};
+
+class LuckgirlDescPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_luckgirl_desc";
+    static void load() { s_open = nullptr; }
+    static void open();
+    static LuckgirlDescPanel* instance() { return s_open; }
+    void closePanel() override;
+
+private:
+    LuckgirlDescPanel();
+    static LuckgirlDescPanel* s_open;
+};

@@ -1,0 +1,255 @@
+#include "luckydraws/LuckgirlRewardPanel.h"
+
+#include "engine/Touch.h"
+#include "engine/Widgets.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
+#include "frame/Convert.h"
+#include "frame/FileManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/Toasts.h"
+#include "luckydraws/DrawActivity.h"
+#include "luckydraws/LadyLuckDataLib.h"
+#include "luckydraws/LuckGirlSystem.h"
+#include "medals/DecorationInfoPanel.h"
+#include "medals/MedalTables.h"
+#include "player/ClientDropDataLib.h"
+#include "player/ItemDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "ships/ShipViews.h"
+#include "ships/ShopSpyShipDitlPanel.h"
+#include "toolkit/List.h"
+#include "toolkit/QualitySystem.h"
+
+#include <algorithm>
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+LuckgirlRewardPanel* LuckgirlRewardPanel::s_open = nullptr;
+LuckgirlXiangqingPanel* LuckgirlXiangqingPanel::s_open = nullptr;
+
+namespace {
+
+constexpr int kCards = 4;
+constexpr float kRowWidth = 862;
+constexpr float kRowHeight = 150;
+constexpr engine::Color3B kGold{246, 174, 0};
+
+// The reward display record; a diamond reward is named by its share of the pool while the wheel
+// screen is open.
+std::optional<RewardView::View> displayOf(int type, int item, int count) {
+    auto v = RewardView::viewOf(RewardRecord{type, item, count}, true);
+    if (v && type == Constants::DROP_TYPE_CASH && LuckGirlSystem::isOpen())
+        v->name = std::to_string(count) + "%" + lang("panel_reward_txt_comment_6");
+    return v;
+}
+
+void fillReward(engine::Node* item, const RewardView::View& v) {
+    engine::Node* name = at(item, "item_name");
+    setText(name, v.name);
+    if (v.quality)
+        if (auto c = QualitySystem::getColorByQuality(*v.quality)) setColor(name, *c);
+    RewardView::fillIcon(at(item, "item_img"), v);
+    engine::Node* count = at(item, "item_count");
+    show(count, v.count != 1);
+    if (v.count != 1) setText(at(count, "txt_num"), std::to_string(v.count));
+}
+
+// What touching a card's reward shows: the ship of a blueprint, an item, a medal.
+void showReward(int type, int item, int count) {
+    switch (type) {
+        case Constants::DROP_TYPE_PAPER:
+        case Constants::DROP_TYPE_PAPERPIECE:
+            if (const PaperRow* paper = PaperDataLib::getDataByPaperId(item)) ShopSpyShipDitlPanel::open(paper->shipId);
+            break;
+        case Constants::DROP_TYPE_ITEM: BagChestOpenPanel::open({RewardRecord{type, item, count}}, false, 0, 2); break;
+        case Constants::DROP_TYPE_XUNZHANG:
+            if (auto medal = MedalDecDataLib::getDataById(item)) {
+                medal->lvl = 1;
+                DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void LuckgirlRewardPanel::load() {
+    s_open = nullptr;
+    LuckgirlXiangqingPanel::load();
+}
+
+void LuckgirlRewardPanel::open() {
+    if (s_open) return;
+    new LuckgirlRewardPanel();
+}
+
+LuckgirlRewardPanel::LuckgirlRewardPanel()
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                {"panel_guard_oilfield/panel_guard_oilfield", "w_tanbao_xiangqing/w_tanbao_xiangqing",
+                 "panel_decoration/dec_item_icon"}) {
+    s_open = this;
+    onClicked(need<engine::Button>("close"), [this] { closePanel(); });
+    setText(need("txt_title"), lang("panel_luckgirl_reward_1"));
+    std::string counts;
+    for (const auto& [id, row] : LadyLuckDataLib::getList())
+        counts += (counts.empty() ? "" : "、") + std::to_string(row.lotterycount);
+    setText(need("comment"), lang("panel_luckgirl_reward_2") + counts + lang("panel_luckgirl_reward_3"));
+    for (const auto& [id, row] : LadyLuckDataLib::getList()) {
+        engine::Node* card = getChild("item_" + std::to_string(id));
+        if (!card) continue;
+        engine::Node* item = at(card, "item");
+        if (auto v = displayOf(row.type, row.item, row.count)) fillReward(item, *v);
+        setText(at(card, "title"), lang("panel_luckgirl_reward_5", row.lotterycount));
+        engine::Node* btn = at(card, "btn");
+        setText(at(btn, "txt_name"), lang("panel_luckgirl_reward_6"));
+        if (auto* claim = dynamic_cast<engine::Button*>(at(btn, "btn_red"))) {
+            setButtonEnabled(claim, true);
+            onClicked(claim, [rowId = row.id] { LuckGirlSystem::DceGoddessReward(rowId); });
+        }
+        if (item) {
+            item->setTouchEnabled(true);
+            item->setTouchHandler([g = guard([type = row.type, it = row.item, c = row.count] { showReward(type, it, c); })](
+                                      engine::Node& self, const engine::Touch& t) {
+                if (t.phase == engine::TouchPhase::Ended && !t.cancelled &&
+                    self.cascadeBoundingBox().containsPoint(t.location))
+                    g();
+                return true;
+            });
+        }
+    }
+    update();
+}
+
+void LuckgirlRewardPanel::update() {
+    if (!s_open) return;
+    setText(s_open->getChild("txt_jifen"), lang("panel_luckgirl_reward_4", LuckGirlSystem::points()));
+    for (int id : LuckGirlSystem::rewardlist()) {
+        if (id < 1 || id > kCards) continue;
+        engine::Node* btn = at(s_open->getChild("item_" + std::to_string(id)), "btn");
+        setButtonEnabled(at(btn, "btn_red"), false);
+        setText(at(btn, "txt_name"), lang("panel_luckgirl_reward_7"));
+    }
+}
+
+void LuckgirlRewardPanel::wind(int res) {
+    static constexpr const char* kKeys[] = {"panel_luckgirl_reward_8", "panel_luckgirl_reward_9",
+                                            "panel_luckgirl_reward_10", "panel_luckgirl_reward_11"};
+    if (res < 0 || res > 3) return;
+    if (res == 0) update();
+    GlobalSystem::Wind_Words(nullptr, lang(kKeys[res]), 255, 255, 255);
+}
+
+void LuckgirlRewardPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}
+
+// --- the reward-pool detail screen -------------------------------------------------------------
+
+std::vector<LuckgirlXiangqingPanel::Entry> LuckgirlXiangqingPanel::entriesOf(int poolId) {
+    std::vector<Entry> out;
+    const auto add = [&](const ClientDropRow& row) {
+        if (auto v = displayOf(row.type, row.item, row.count)) out.push_back({*v, row.index, row.id});
+    };
+    for (const ClientDropRow& row : ClientDropDataLib::getTanBaoDataById(poolId)) {
+        const ItemRow* item = row.type == Constants::DROP_TYPE_ITEM ? ItemDataLib::getItemById(row.item) : nullptr;
+        if (item && item->type == 1) {
+            for (const ClientDropRow& inner : ClientDropDataLib::getTanBaoDataById(item->randomId)) add(inner);
+        } else {
+            add(row);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+        const int qa = a.view.quality.value_or(0), qb = b.view.quality.value_or(0);
+        return qa != qb ? qa > qb : a.pos < b.pos;
+    });
+    std::stable_partition(out.begin(), out.end(), [](const Entry& e) { return e.id != 71001 && e.id != 71002 && e.id != 71008; });
+    return out;
+}
+
+void LuckgirlXiangqingPanel::open(int activityIndex) {
+    if (s_open) return;
+    new LuckgirlXiangqingPanel(activityIndex);
+}
+
+LuckgirlXiangqingPanel::LuckgirlXiangqingPanel(int activityIndex)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                activityIndex == 18
+                    ? std::vector<std::string>{"panel_game_over/panel_game_over", "shop_goods/shop_goods",
+                                               "main_world_rank/main_world_rank", "w_tanbao_xiangqing/w_tanbao_xiangqing"}
+                    : std::vector<std::string>{"panel_game_over/panel_game_over", "shop_goods/shop_goods",
+                                               "main_world_rank/main_world_rank", "w_tanbao_xiangqing/w_tanbao_xiangqing",
+                                               "panel_decoration/dec_item_icon"}) {
+    s_open = this;
+    onClicked(need<engine::Button>("close"), [this] { onCloseBtnClicked(); });
+    setText(need("txt_title"), lang("panel_tanbao_xiangqing_txt_title"));
+    const auto fields = DrawActivity::params(activityIndex);
+    const std::size_t field = activityIndex == 18 ? 5 : 3;
+    const int pool = field < fields.size() ? Convert::intOr(fields[field], 0) : 0;
+    m_entries = entriesOf(pool);
+    engine::Node* huadong = need("huadong_1");
+    if (!huadong) return;
+    sizeListRegion(huadong);
+    const auto rows = [this] { return static_cast<int>((m_entries.size() + PER_ROW - 1) / PER_ROW); };
+    List::Options o;
+    o.container = huadong;
+    o.direction = List::DIRECTION_V;
+    o.inertial = true;
+    o.max_display = 4;
+    o.donot_play = true;
+    o.item_width = kRowWidth;
+    o.item_height = kRowHeight;
+    o.onTap = [](ListItem&, int, float, float) {};
+    o.create_item_func = [this] {
+        return std::make_shared<LayoutCell>(
+            "luckgirl_xiangqing_item", engine::Size{kRowWidth, kRowHeight},
+            [this](LayoutLoader::Group& row, const std::any& record, int) {
+                const int* line = std::any_cast<int>(&record);
+                if (!line) return;
+                engine::Node* mid = at(&row, "mid");
+                for (int c = 1; c <= PER_ROW; ++c) {
+                    engine::Node* cell = at(mid, "item_" + std::to_string(c));
+                    const std::size_t k = static_cast<std::size_t>((*line - 1) * PER_ROW + c - 1);
+                    show(cell, k < m_entries.size());
+                    if (k >= m_entries.size() || !cell) continue;
+                    const Entry& e = m_entries[k];
+                    fillReward(cell, e.view);
+                    engine::Node* img = at(cell, "item_img");
+                    if (e.view.type == Constants::DROP_TYPE_CASH && img) {
+                        auto corner = FileManager::loadImg("#luckgirl_conner_red.png");
+                        if (corner.sprite) {
+                            corner->setName("luck_corner");
+                            img->addChild(corner.sprite);
+                        }
+                        auto pct = LayoutLoader::ShadowLabel::create(std::to_string(e.view.amount) + "%",
+                                                                     std::string(Config::RES_FONT_UI_PATH), 16, {60, 20},
+                                                                     engine::TextAlign::Center);
+                        pct->setName("luck_percent");
+                        pct->setColor(kGold);
+                        img->addChild(pct);
+                    }
+                }
+            });
+    };
+    o.get_data = [rows](int from, int to) {
+        std::vector<std::any> out;
+        for (int i = std::max(from, 1); i <= to && i <= rows(); ++i) out.emplace_back(i);
+        return out;
+    };
+    o.get_data_count = rows;
+    m_list = List::create(o);
+}
+
+void LuckgirlXiangqingPanel::closePanel() {
+    if (!isOpen()) return;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    if (engine::Node* h = getChild("huadong_1")) h->removeAllChildren();
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}

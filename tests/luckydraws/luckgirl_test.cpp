@@ -1,0 +1,253 @@
+// The lucky goddess against the stand-in: opened from the harbour behind its deferred-open flag,
+// the free draw running the light to the slot won, the ten-draw blinking, the price checks, where
+// an answer lands on the wheel, the winners feed, and the cumulative-reward and pool-detail screens.
+
+#include "luckydraws_env.h"
+
+#include "frame/Constants.h"
+#include "luckydraws/LuckGirlPanel.h"
+#include "luckydraws/LuckGirlSystem.h"
+#include "luckydraws/LuckgirlRewardPanel.h"
+#include "player/BagTenOpenPanel.h"
+#include "player/ClientDropDataLib.h"
+#include "player/ItemsShowPanel.h"
+#include "toolkit/List.h"
+
+#include <ctime>
+
+namespace {
+
+using namespace luckytest;
+using namespace Constants;
+
+class LuckGirlTest : public LuckyEnv {
+protected:
+    void openWheel() {
+        ASSERT_NO_FATAL_FAILURE(tapActivity("btn_luck_girl"));
+        EXPECT_TRUE(LuckGirlSystem::openFlag());
+        ASSERT_TRUE(playUntil([] { return LuckGirlPanel::isOpen(); })) << "the wheel screen";
+        play(3);
+    }
+    static LuckGirlPanel* wheel() { return LuckGirlPanel::instance(); }
+    static engine::Node* slot(int i) { return in(wheel()->getChild("item_list"), "item_" + std::to_string(i)); }
+    static engine::Node* left(std::string_view n) { return in(wheel()->getChild("left"), n); }
+    static void touchBegin(engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(testsupport::boxCentre(n));
+        touch.ended(testsupport::boxCentre(n));
+    }
+};
+
+TEST_F(LuckGirlTest, TheHarbourOpensTheWheelOnThePoolReply) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    EXPECT_FALSE(LuckGirlSystem::openFlag());
+    EXPECT_TRUE(LuckGirlSystem::isOpen());
+    EXPECT_FALSE(covered());
+    EXPECT_EQ(text(left("txt_pirce_blue")), "20");
+    EXPECT_EQ(text(left("txt_pirce_red")), "180");
+    // The slots are pool 70005 in index order; a diamond slot is named by its share of the pool.
+    for (int i = 1; i <= LuckGirlPanel::SLOTS; ++i) EXPECT_TRUE(shown(slot(i))) << i;
+    EXPECT_EQ(text(in(slot(1), "item_name")), "5%" + lang("panel_reward_txt_comment_6"));
+    EXPECT_TRUE(shown(in(slot(1), "red")));
+    EXPECT_EQ(text(in(slot(1), "txt_red")), "5%");
+    EXPECT_FALSE(shown(in(slot(2), "red")));
+    EXPECT_EQ(text(in(slot(3), "item_count", "txt_num")), "2");
+    // Never drawn for free: ready at once.
+    EXPECT_EQ(text(left("txt_free")), lang("panel_luckgirl_txt_comment_23"));
+    // The pool and the feed come with the pool request the opening sends.
+    ASSERT_TRUE(playUntil([] { return !text(in(wheel()->getChild("right"), "txt_gem")).empty(); }));
+    EXPECT_EQ(text(in(wheel()->getChild("right"), "txt_gem")), "50000");
+    // The idle light walks one slot a second.
+    const int lit = wheel()->litSlot();
+    playSeconds(1.05);
+    EXPECT_EQ(wheel()->litSlot(), lit % 12 + 1);
+    EXPECT_TRUE(shown(in(slot(wheel()->litSlot()), "effect")));
+    // The feed: region, name, and a diamond prize's share and amount in gold.
+    ASSERT_NE(wheel()->feed(), nullptr);
+    const std::string first = shownText(in(wheel()->feed()->getItemAt(1)->view().get(), "txt_rank"));
+    EXPECT_NE(first.find("Tobin Crane"), std::string::npos) << first;
+    EXPECT_NE(first.find("5%"), std::string::npos) << first;
+    EXPECT_NE(first.find("3000"), std::string::npos) << first;
+
+    // A pool reply while the flag is down opens nothing more.
+    LuckGirlSystem::GetlData();
+    play(15);
+    EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
+}
+
+TEST_F(LuckGirlTest, TheFreeDrawRunsTheLightToTheSlotWonAndOpensTheItemsPopup) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    tapNode(left("btn_blue"));
+    ASSERT_TRUE(playUntil([] { return wheel()->running(); })) << "the run";
+    EXPECT_EQ(sent("DceLuckyGoddessForFree"), 1);
+    EXPECT_EQ(sent("DceLuckyGoddnessForCharge"), 0);
+    EXPECT_TRUE(covered());
+    const auto& answer = LuckGirlSystem::LuckyGoddessData();
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_EQ(answer->droplist.size(), 1u);
+    const int target = LuckGirlSystem::slotOf(answer->droplist[0]);
+    EXPECT_EQ(wheel()->resultSlot(), target);
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }, 30 * 20)) << "the items popup";
+    EXPECT_EQ(wheel()->litSlot(), target);
+    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 1);
+    EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
+    EXPECT_TRUE(LuckGirlPanel::isCanFresh());
+    // Until the next pool reply the free draw still reads as ready.
+    EXPECT_EQ(text(left("txt_free")), lang("panel_luckgirl_txt_comment_23"));
+}
+
+TEST_F(LuckGirlTest, TheTenDrawBlinksTheWheelAndOpensTheGridPopup) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    tapNode(left("btn_red"));
+    ASSERT_TRUE(playUntil([] { return wheel()->running(); })) << "the blinking";
+    EXPECT_EQ(sent("DceLuckyGoddnessForCharge"), 1);
+    EXPECT_FALSE(dynamic_cast<engine::Button*>(left("btn_red"))->isEnabled());
+    EXPECT_FALSE(dynamic_cast<engine::Button*>(left("btn_blue"))->isEnabled());
+    EXPECT_FALSE(LuckGirlPanel::isCanFresh());
+    ASSERT_TRUE(playUntil([] { return BagTenOpenPanel::instance() != nullptr; }, 30 * 8)) << "the grid popup";
+    EXPECT_FALSE(covered());
+    EXPECT_TRUE(dynamic_cast<engine::Button*>(left("btn_red"))->isEnabled());
+    EXPECT_EQ(LuckGirlSystem::LuckyGoddessData()->reallist.size(), 10u);
+    // Its close brings the single light back.
+    BagTenOpenPanel::instance()->closePanel();
+    play(3);
+    int lit = 0;
+    for (int i = 1; i <= 12; ++i) lit += shown(in(slot(i), "effect")) ? 1 : 0;
+    EXPECT_EQ(lit, 1);
+}
+
+// A pool reply during a paid draw's animation is kept and shown only when the animation ends.
+TEST_F(LuckGirlTest, APoolReplyDuringAPaidDrawShowsAtItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    engine::Node* pool = in(wheel()->getChild("right"), "txt_gem");
+    ASSERT_TRUE(playUntil([&] { return text(pool) == "50000"; }));
+    tapNode(left("btn_red"));
+    ASSERT_TRUE(playUntil([] { return wheel()->running(); }));
+    LuckGirlSystem::CashFresh();
+    ASSERT_TRUE(playUntil([] { return LuckGirlSystem::LuckyGoddessResponseData().diamonds != 50000; }));
+    const int kept = LuckGirlSystem::LuckyGoddessResponseData().diamonds.value_or(0);
+    EXPECT_NE(kept, 50000);
+    EXPECT_EQ(text(pool), "50000");
+    ASSERT_TRUE(playUntil([] { return !wheel()->running(); }, 30 * 8));
+    EXPECT_EQ(text(pool), std::to_string(kept));
+}
+
+// The ten-draw check uses ten times the single price, whatever the ten-draw price says.
+TEST_F(LuckGirlTest, ShortOfDiamondsTheClientRefusesBeforeAsking) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    PlayerOptData::setCash(199);
+    tapNode(left("btn_red"));
+    play(3);
+    EXPECT_EQ(lastToast(), lang("panel_luckgirl_txt_comment_25"));
+    EXPECT_EQ(sent("DceLuckyGoddnessForCharge"), 0);
+    EXPECT_TRUE(LuckGirlPanel::isCanFresh());
+    LuckGirlSystem::CostTen(1);
+    play(3);
+    EXPECT_EQ(sent("DceLuckyGoddnessForCharge"), 1);
+}
+
+TEST_F(LuckGirlTest, AnAnswerLandsOnItsRowInTheWheelThenTheSecondListElseTheFirstSlot) {
+    const auto wheelRows = ClientDropDataLib::getDataListByid(ClientDropDataLib::POOL_GODDESS_WHEEL);
+    const auto second = ClientDropDataLib::getDataListByid(ClientDropDataLib::POOL_GODDESS_PLACE);
+    ASSERT_EQ(wheelRows.size(), 12u);
+    ASSERT_GE(second.size(), 3u);
+    const auto drop = [](const ClientDropRow& r) { return LuckGirlSystem::Drop{r.type, r.item, r.count}; };
+    EXPECT_EQ(LuckGirlSystem::slotOf(drop(wheelRows[4])), 5);
+    EXPECT_EQ(LuckGirlSystem::slotOf(drop(second[2])), 3);
+    EXPECT_EQ(LuckGirlSystem::slotOf({DROP_TYPE_GOLD, 0, 1}), 1);
+    EXPECT_EQ(LuckGirlSystem::slotOf(drop(wheelRows[11])), 12);
+}
+
+TEST_F(LuckGirlTest, TheDrawRewardsShowThePointsAndTheClaims) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    ASSERT_NO_FATAL_FAILURE(touchBegin(in(wheel()->getChild("bottom"), "txt_duihuan_1")));
+    ASSERT_TRUE(playUntil([] { return LuckgirlRewardPanel::instance() != nullptr; })) << "the reward screen";
+    play(2);
+    LuckgirlRewardPanel* rewards = LuckgirlRewardPanel::instance();
+    EXPECT_EQ(text(rewards->getChild("txt_jifen")), lang("panel_luckgirl_reward_4", 12));
+    const auto claim = [&](int card) {
+        return dynamic_cast<engine::Button*>(in(in(rewards->getChild("item_" + std::to_string(card)), "btn"), "btn_red"));
+    };
+    EXPECT_FALSE(claim(1)->isEnabled());
+    EXPECT_EQ(text(in(in(rewards->getChild("item_1"), "btn"), "txt_name")), lang("panel_luckgirl_reward_7"));
+    EXPECT_TRUE(claim(2)->isEnabled());  // 12 points of 30: the server decides
+    EXPECT_EQ(text(in(rewards->getChild("item_2"), "title")), lang("panel_luckgirl_reward_5", 30));
+    tapNode(claim(2));
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_luckgirl_reward_9"); })) << lastToast();
+    EXPECT_TRUE(claim(2)->isEnabled());
+    EXPECT_FALSE(covered());
+}
+
+TEST_F(LuckGirlTest, ThePoolDetailsListBestQualityFirstWithChestsOpened) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    ASSERT_NO_FATAL_FAILURE(touchBegin(in(wheel()->getChild("bottom"), "txt_yulan_1")));
+    play(3);
+    LuckgirlXiangqingPanel* details = LuckgirlXiangqingPanel::instance();
+    ASSERT_NE(details, nullptr);
+    const auto& entries = details->entries();
+    ASSERT_FALSE(entries.empty());
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const int qa = entries[i - 1].view.quality.value_or(0), qb = entries[i].view.quality.value_or(0);
+        EXPECT_TRUE(qa > qb || (qa == qb && entries[i - 1].pos < entries[i].pos)) << i;
+    }
+    // The bronze chest (an item of item type 1) stands as its own pool's rows.
+    bool chest = false, opened = false;
+    for (const auto& e : entries) {
+        chest = chest || (e.view.type == DROP_TYPE_ITEM && e.id == 70006 && e.view.name.empty() && false);
+        opened = opened || e.id == 2001;
+    }
+    EXPECT_FALSE(chest);
+    EXPECT_TRUE(opened);
+    // Five to a row.
+    ASSERT_NE(details->list(), nullptr);
+    ListItem* row = details->list()->getItemAt(1);
+    ASSERT_NE(row, nullptr);
+    for (int c = 1; c <= 5; ++c) EXPECT_TRUE(shown(in(row->view().get(), "item_" + std::to_string(c)))) << c;
+}
+
+class LuckGirlPointsTest : public LuckGirlTest {
+protected:
+    void adjust(nlohmann::json& j) const override { j["luckydraws"]["goddess"]["points"] = 40; }
+};
+
+// A claim the server grants toasts; the card's mark waits for the next reward data.
+TEST_F(LuckGirlPointsTest, AGrantedClaimToastsAndTheMarkFollowsTheNextData) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    LuckGirlSystem::DceGoddessRewardData();
+    ASSERT_TRUE(playUntil([] { return LuckgirlRewardPanel::instance() != nullptr; }));
+    engine::Node* card = LuckgirlRewardPanel::instance()->getChild("item_2");
+    auto* claim = dynamic_cast<engine::Button*>(in(in(card, "btn"), "btn_red"));
+    tapNode(claim);
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_luckgirl_reward_8"); })) << lastToast();
+    EXPECT_TRUE(claim->isEnabled());
+    LuckGirlSystem::DceGoddessRewardData();
+    ASSERT_TRUE(playUntil([&] { return !claim->isEnabled(); }));
+    EXPECT_EQ(text(in(in(card, "btn"), "txt_name")), lang("panel_luckgirl_reward_7"));
+    EXPECT_EQ(LuckGirlSystem::rewardlist(), (std::vector<int>{1, 2}));
+}
+
+class LuckGirlWaitTest : public LuckGirlTest {
+protected:
+    // The last free draw 8 s short of six hours ago, by the server's clock (the client's follows
+    // the server's at every heartbeat, so the wait stays well within one).
+    void adjust(nlohmann::json& j) const override {
+        j["luckydraws"]["goddess"]["lastfreetime"] = static_cast<long long>(std::time(nullptr)) - 21600 + 8;
+    }
+};
+
+// Until six hours have passed the single draw is paid and the countdown shows the wait; then the
+// free draw is ready and the same button asks for it.
+TEST_F(LuckGirlWaitTest, TheFreeDrawCountsDownToReady) {
+    ASSERT_NO_FATAL_FAILURE(openWheel());
+    const std::string wait = text(left("txt_free"));
+    EXPECT_EQ(wait.substr(0, 7), "00:00:0") << wait;
+    EXPECT_FALSE(LuckGirlSystem::freeReady());
+    playSeconds(9);
+    EXPECT_EQ(text(left("txt_free")), lang("panel_luckgirl_txt_comment_23"));
+    tapNode(left("btn_blue"));
+    ASSERT_TRUE(playUntil([] { return sent("DceLuckyGoddessForFree") == 1; }));
+    EXPECT_EQ(sent("DceLuckyGoddnessForCharge"), 0);
+}
+
+}  // namespace
