@@ -217,5 +217,7 @@ void registerMedalReplies(Server& server);
 // Blueprints, pieces, exchanges, research and building ships; after the ship replies.
 void registerShipGrowthReplies(Server& server);
 void registerChannelReplies(Server& server);
+// Goods, purchase limits, scouting state, draws and ticket purchases; after the ship replies.
+void registerShopReplies(Server& server);
 
 }  // namespace standin
