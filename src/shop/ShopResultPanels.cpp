@@ -122,7 +122,7 @@ void ShopSpyHavOneForType3Panel::refresh() {
     engine::Node* money = getChild("panel_money");
     if (tier >= 1 && tier <= 4) {
         const std::string frame = ShopViews::ticketFrame(tier);
-        ShopViews::setFrame(at(at(price, "price"), "gem"), frame);
+        ShopViews::setFrame(at(at(at(price, "price"), "dem"), "gem"), frame);
         setText(at(price, "price"), "number", " X 1");
         ShopViews::setFrame(at(at(money, "gem"), "gem"), frame);
         setText(money, "number", std::to_string(ShopViews::ticketsOf(tier)));

@@ -8,6 +8,7 @@
 
 #include "frame/Alerts.h"
 #include "frame/MainSystem.h"
+#include "frame/Toasts.h"
 #include "harbour/CanUseSystem.h"
 #include "shop/ShopBuySpyPanel.h"
 #include "shop/ShopModels.h"
@@ -117,6 +118,12 @@ protected:
     static engine::Node* card(std::string_view name) { return find(find(shop()->layout(), "panel_spy"), name); }
     static engine::Node* top() { return BasePanel::topPanel() ? BasePanel::topPanel()->layout() : nullptr; }
     static void press(std::string_view group, std::string_view button) { tap(top(), group, button); }
+    // A tap on a widget of the top panel by its path of names.
+    static void pressPath(std::initializer_list<std::string_view> path) {
+        engine::Node* n = top();
+        for (std::string_view name : path) n = find(n, name);
+        ShipsEnv::tap(n);
+    }
     // A second of the main loop: the server clock moves and the per-second rows run.
     static void tick() { MainSystem::tick(); }
     static std::string alertText() {
