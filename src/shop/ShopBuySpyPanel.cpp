@@ -1,6 +1,7 @@
 #include "shop/ShopBuySpyPanel.h"
 
 #include "channels/ViplDataLib.h"
+#include "engine/SpriteFrameCache.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -35,6 +36,13 @@ std::string discountFactor() {
     return fmt::format("{}", (row ? row->spyFirstDiscount : 1000) / 1000.0);
 }
 
+// Without their art the inline pictures stand in at the size of a line's text, not as 64-px boxes.
+void sizeInlinePictures() {
+    auto& frames = engine::SpriteFrameCache::instance();
+    for (const char* f : {"gem.png", "zj_spy_icon.png", "gj_spy_icon.png"})
+        if (!frames.getSpriteFrame(f)) frames.addSpriteFrame(frames.getOrPlaceholder(f, {24, 24}));
+}
+
 void line(engine::Node* holder, const std::vector<std::pair<std::string, engine::Color3B>>& runs, float size,
           int pictureAfter = -1, const std::string& picture = {}) {
     if (!holder) return;
@@ -60,6 +68,7 @@ void ShopBuySpyForType3Panel::open() {
 
 ShopBuySpyForType3Panel::ShopBuySpyForType3Panel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     s_open = this;
+    sizeInlinePictures();
     setText(need("title"), lang("panel_shop_txt_spy_comment_3_006"));
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     for (int i = 0; i < 3; ++i) {

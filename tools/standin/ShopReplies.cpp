@@ -304,12 +304,13 @@ void registerShopReplies(Server& server) {
             }
             reply.set_score(10 * n);
         }
-        c.send(reply);
+        // What the draw took and gave goes out first: the result screen counts the tickets left.
         if (res == 0) {
             sendBag(c);
             sendRecord(c);
             sendPapers(c);
         }
+        c.send(reply);
         platform::Log::writef("standin: scouting tier {} mode {} x{}: {}", tier, req.mode(), n, res);
     });
 
@@ -344,12 +345,12 @@ void registerShopReplies(Server& server) {
         reply.set_id(pack);
         reply.set_mode(req.mode());
         reply.set_res(res);
-        c.send(reply);
         if (res == 0) {
             sendBag(c);
             sendRecord(c);
             sendSpyData(c, *store);
         }
+        c.send(reply);
     });
 }
 
