@@ -13,7 +13,6 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/SpriteHelpers.h"
-#include "harbour/BaseUI.h"
 #include "medals/DecorationInfoPanel.h"
 #include "medals/MedalTables.h"
 #include "parts/PartsDetailPanel.h"

@@ -6,6 +6,7 @@
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "player/WhereToGet.h"
+#include "channels/VipIntroducePanel.h"
 
 #include <algorithm>
 
@@ -62,6 +63,19 @@ TEST_F(ShopOpenTest, TheVipOpenerLandsOnTheVipGoodsUntilAShopScreenCloses) {
     sendShopData();
     ASSERT_NE(shop(), nullptr);
     EXPECT_EQ(shop()->tab(), ShopType3Panel::SPY);
+}
+
+TEST_F(ShopOpenTest, TheVipIntroductionsGoBuyOpensTheVipGoodsAndSwitchesAnOpenShop) {
+    openShop({}, {0, 0, 0, 0, 0}, 1000, 3);
+    VipIntroducePanel::open();
+    ASSERT_NE(VipIntroducePanel::instance(), nullptr);
+    tap(find(find(top(), "btn_gobuy"), "btn"));
+    EXPECT_EQ(sentNames(), (std::vector<std::string>{"DceSpyData", "DcePropList", "DceShopData"}));
+    sendSpyData();
+    sendShopData();
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_EQ(shop()->tab(), ShopType3Panel::VIP);  // the shop already open switches to it
+    EXPECT_EQ(BasePanel::Panel_Stack().size(), 2u);
 }
 
 TEST_F(ShopOpenTest, TheWhereToGetRouteOpensTheNormalGoods) {
