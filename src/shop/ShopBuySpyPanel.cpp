@@ -75,7 +75,7 @@ ShopBuySpyForType3Panel::ShopBuySpyForType3Panel() : BasePanel(LAYOUT, Config::P
         const Pack& p = kPacks[i];
         engine::Node* panel = need("item_panel_" + std::to_string(i + 1));
         ShopViews::setFrame(at(panel, "bg"), i == 0 ? "panel_shop_buy_spy_bg_1.png" : "panel_shop_buy_spy_bg_2.png");
-        ShopViews::setFrame(at(panel, "item_img"), "panel_shop_buy_spy_item_" + std::to_string(i + 1) + ".png");
+        ShopViews::setFrame(at(panel, "item_img"), fmt::format("panel_shop_buy_spy_item_{}.png", i + 1));
         auto icon = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_shop_buy_spy/" +
                                          (i == 0 ? "panel_shop_buy_spy_icon_1.png" : "panel_shop_buy_spy_icon_2.png")).sprite;
         sizePlaceholder(icon.get(), {80, 80});
