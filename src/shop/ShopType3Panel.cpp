@@ -115,6 +115,9 @@ void fillCell(LayoutLoader::Group& cell, const ShopType3Panel::Goods& g, bool vi
         show(count, false);
     }
     setButtonEnabled(buy, !soldOut);
+    // A sold-out good shows the shop's own grey button.
+    if (auto* b = dynamic_cast<engine::Button*>(buy))
+        b->setImages("#Normal-discharge-red-button_03.png", "#Discharge-press-the-red-button_03.png", "#receive_btn_gray.png");
     int held = 0;
     if (item) {
         held = ShopViews::bagCount(row.itemId);
