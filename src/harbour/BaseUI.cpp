@@ -45,8 +45,8 @@
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "toolkit/AlertFrame.h"
 #include "shop/ShopSystem.h"
+#include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 
