@@ -7,6 +7,8 @@
 #include "frame/FileManager.h"
 #include "ships/ShipViews.h"
 
+#include <fmt/format.h>
+
 using Config_LocaleText::lang;
 using namespace ShipViews;
 using CaptainViews::kWhite;
@@ -45,7 +47,7 @@ JianXhangSpyPanel::JianXhangSpyPanel()
         const Offer& o = offers[i];
         engine::Node* panel = need("item_panel_" + std::to_string(i + 1));
         setFrame(at(panel, "bg"), i == 0 ? "panel_shop_buy_spy_bg_1.png" : "panel_shop_buy_spy_bg_2.png");
-        setFrame(at(panel, "item_img"), "panel_shop_buy_spy_item_" + std::to_string(i + 1) + ".png");
+        setFrame(at(panel, "item_img"), fmt::format("panel_shop_buy_spy_item_{}.png", i + 1));
         CaptainViews::putPicture(at(panel, "icon"), o.icon, {80, 80});
         auto line = [](engine::Node* holder, std::vector<std::pair<std::string, engine::Color3B>> runs, float size,
                        const std::string& picture) {

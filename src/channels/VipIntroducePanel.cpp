@@ -13,7 +13,6 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/SpriteHelpers.h"
-#include "harbour/BaseUI.h"
 #include "medals/DecorationInfoPanel.h"
 #include "medals/MedalTables.h"
 #include "parts/PartsDetailPanel.h"
@@ -23,6 +22,7 @@
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "ships/ShopSpyShipDitlPanel.h"
+#include "shop/ShopSystem.h"
 #include "toolkit/QualitySystem.h"
 
 #include <algorithm>
@@ -120,9 +120,9 @@ VipIntroducePanel::VipIntroducePanel()
     });
     engine::Node* gobuy = need("btn_gobuy");
     toolkit::setCaption(gobuy, lang("panel_btn_go_buy"));
-    // The shop's VIP goods tab: the shop is not built yet.
+    // The shop, on its VIP goods tab.
     onClicked(gobuy ? toolkit::findWidget<engine::Button>(gobuy, "btn") : nullptr,
-              [] { BaseUI::tapAction("ShopSystem.openVipGoods", 3); });
+              [] { ShopSystem::openShop(ShopSystem::OPEN_VIP); });
     onClicked(need<engine::Button>("btn_left"), [this] { page(-1); });
     onClicked(need<engine::Button>("btn_right"), [this] { page(1); });
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });

@@ -99,6 +99,8 @@ BuildSettings platformSettings() {
     b.active = whole("active").value_or(0);
     if (auto it = j.find("desktopUpdate"); it != j.end() && it->is_boolean()) b.desktopUpdate = it->get<bool>();
     b.marketPage = text(j, "marketPage");
+    for (auto [key, flag] : {std::pair{"SHOP_V_2", &b.SHOP_V_2}, std::pair{"SHOP_V_3", &b.SHOP_V_3}})
+        if (auto it = j.find(key); it != j.end() && it->is_boolean()) *flag = it->get<bool>();
     return b;
 }
 

@@ -79,6 +79,9 @@ struct BuildSettings {
     // The game's page in the channel's app market, which the Tencent build's download link
     // opens; empty: the build has none and shows no link.
     std::string marketPage;
+    // The shop version switches: version 2 with SHOP_V_2, else 3 with SHOP_V_3, else 1.
+    bool SHOP_V_2 = false;
+    bool SHOP_V_3 = true;
 };
 // Reads the build file through the resource search paths. A missing or unreadable file, or a
 // field of the wrong type, is logged and leaves that field at its default.

@@ -65,6 +65,15 @@
 #include "luckydraws/OnearmBanditClientDropLib.h"
 #include "luckydraws/ZhaocaimaoPanel.h"
 #include "luckydraws/ZhaocaimaoSystem.h"
+#include "shop/ShopBuySpyPanel.h"
+#include "shop/ShopModels.h"
+#include "shop/ShopPanel.h"
+#include "shop/ShopResultPanels.h"
+#include "shop/ShopSpyChooserPanel.h"
+#include "shop/ShopSystem.h"
+#include "shop/ShopTables.h"
+#include "shop/ShopTradePanel.h"
+#include "shop/ShopType3Panel.h"
 #include "medals/DecorationChangePanel.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationGeneratePanel.h"
@@ -302,6 +311,18 @@ void loadShipyardScreens() {
     SkillPanel::load();
 }
 
+// The shop entry reads the version switches; the screens of the shop and its draws are not modules
+// of their own.
+void loadShop() {
+    ShopPanel::load();
+    ShopType3Panel::load();
+    ShopSpyForType3Panel::load();
+    ShopSpyHavOneForType3Panel::load();
+    ShopSpyHavTenForType3Panel::load();
+    ShopBuySpyForType3Panel::load();
+    ShopTradePanel::load();
+}
+
 // The account screens of the login controller are not modules of their own.
 void loadLogin() {
     LoginSystem::load();
@@ -374,9 +395,9 @@ const std::vector<Module>& modules() {
     {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", TrainDataLib::load}, {"PartsUpgradeDataLib", PartsUpgradeDataLib::load},
     {"PartDataLib", PartDataLib::load}, {"AreaDataLib", AreaDataLib::load}, {"PlayerNameDataLib", PlayerNameDataLib::load},
     {"CampaignDataLib", CampaignDataLib::load}, {"StageDataLib", StageDataLib::load}, {"NpcDataLib", NpcDataLib::load},
-    {"ShopDataLib", nullptr}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", PaperPieceDataLib::load},
+    {"ShopDataLib", ShopDataLib::load}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", PaperPieceDataLib::load},
     {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", PaperSaleDataLib::load}, {"PaperChargeDataLib", PaperChargeDataLib::load},
-    {"PaperChargeCountDataLib", PaperChargeCountDataLib::load}, {"SpyDataLib", nullptr}, {"BroadCastDataLib", BroadCastDataLib::load},
+    {"PaperChargeCountDataLib", PaperChargeCountDataLib::load}, {"SpyDataLib", SpyDataLib::load}, {"BroadCastDataLib", BroadCastDataLib::load},
     {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
     {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
@@ -415,7 +436,7 @@ const std::vector<Module>& modules() {
     // Models (25)
     {"BuildingOptData", BuildingOptData::load}, {"PlayerOptData", PlayerOptData::load}, {"WarehouseOptData", WarehouseOptData::load},
     {"ShipOptData", ShipOptData::load}, {"BattleShipOptData", stateless}, {"BattleUnitActionOptData", stateless},
-    {"BattleTeamOptData", stateless}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
+    {"BattleTeamOptData", stateless}, {"ShopOptData", ShopOptData::load}, {"SpyOptData", SpyOptData::load},
     {"PaperOptData", PaperOptData::load}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
     {"EmailOptData", EmailOptData::load}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
     {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
@@ -443,7 +464,7 @@ const std::vector<Module>& modules() {
     {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
     {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
-    {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
+    {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", loadShop},
     {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
     {"PartsPanel", loadPartScreens}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
     {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", EmailPanel::load},
@@ -486,7 +507,7 @@ const std::vector<Module>& modules() {
     // Feature controllers (73)
     {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
-    {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", nullptr},
+    {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", ShopSystem::load},
     {"PaperSystem", PaperSystem::load}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
     {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", ShipSystem::load},

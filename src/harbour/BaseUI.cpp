@@ -52,6 +52,7 @@
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "shop/ShopSystem.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
@@ -416,11 +417,7 @@ void BaseUI::buildTopRight() {
 
 void BaseUI::buildBottomLeft() {
     setLabel("bottomLeft", "btn_shop/txt_name", lang("btn_shop"));
-    wire("bottomLeft", "btn_shop/btn_shop", [] {
-        if (comingSoon("ShopSystem.open")) return;
-        busy(1);
-        runAction("ShopSystem.open");
-    });
+    wire("bottomLeft", "btn_shop/btn_shop", [] { ShopSystem::openShop(); });
     if (auto* flag = dynamic_cast<engine::Sprite*>(widget("bottomLeft", "chat_flag"))) {
         flag->setVisible(false);
         auto anim = std::make_shared<engine::Animation>();

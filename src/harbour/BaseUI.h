@@ -70,8 +70,7 @@ public:
     };
     static Hooks& hooks();
 
-    // Actions of features not built yet, by the name of their call ("ShopSystem.open",
-    // "ArenaSystem.open", ...).
+    // Actions of features not built yet, by the name of their call ("ArenaSystem.open", ...).
     using Action = std::function<void(int arg)>;
     static std::map<std::string, Action, std::less<>>& actions();
     static void runAction(std::string_view name, int arg = 0);

@@ -17,6 +17,7 @@
 #include "player/ItemDataLib.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerRequests.h"
+#include "shop/ShopViews.h"
 #include "toolkit/QualitySystem.h"
 
 using Config_LocaleText::lang;
@@ -60,11 +61,6 @@ std::optional<EightSelectOnePanel::Candidate> pieceCandidate(int pieceId) {
 }
 
 }  // namespace
-
-EightSelectOnePanel::Sources& EightSelectOnePanel::sources() {
-    static Sources s;
-    return s;
-}
 
 void EightSelectOnePanel::load() { s_open = nullptr; }
 
@@ -139,7 +135,8 @@ void EightSelectOnePanel::draw() {
         if (auto* frame = toolkit::findWidget(slot, "frame"))
             if (colour) frame->setColor(*colour);
         auto* bg = toolkit::findWidget<engine::Sprite>(slot, "bg");
-        if (bg && sources().qualityBackground) bg->setSpriteFrame(sources().qualityBackground(c.quality));
+        if (bg)
+            if (auto back = ShopViews::getImgByQuality(c.quality)) bg->setSpriteFrame(*back);
         if (auto* w = toolkit::findWidget(slot, "select")) w->setVisible(false);
         if (auto* w = toolkit::findWidget(slot, "mark")) w->setVisible(false);
         if (engine::Node* look = toolkit::findWidget(slot, "look")) {

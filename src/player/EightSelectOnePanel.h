@@ -21,15 +21,6 @@ public:
         int shipType = 0;
         int shipId = 0;
     };
-    // What a slot reads of a blueprint piece.
-    // The pool, the blueprints and their ships are read directly; these belong to features not
-    // built yet (unset: pieces are left out, the look button and the background stay as laid out).
-    struct Sources {
-        // Shop, not built yet: the slot background of a quality (ShopSpyHavOnePanel.getImgByQuality).
-        std::function<std::string(int quality)> qualityBackground;
-    };
-    static Sources& sources();
-
     // Does nothing while one is open.
     static void open(int giftItemId);
     static void close();

@@ -10,6 +10,8 @@
 #include "player/BagSystem.h"
 #include "player/ItemDataLib.h"
 #include "player/WarehouseOptData.h"
+#include "shop/ShopRequests.h"
+#include "shop/ShopTables.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 
@@ -37,10 +39,6 @@ int held(int id) {
 
 }  // namespace
 
-AlertLueduolingBuy::Shop& AlertLueduolingBuy::shop() {
-    static Shop s;
-    return s;
-}
 
 void AlertLueduolingBuy::load() {
     s_open = nullptr;
@@ -124,7 +122,10 @@ void AlertLueduolingBuy::draw() {
         if (gem) gem->setVisible(on);
         if (price) price->setVisible(on);
     };
-    auto priceOf = [](int row) { return shop().saleValue ? shop().saleValue(row) : 0; };
+    auto priceOf = [](int row) {
+        const ShopRow* r = ShopDataLib::getShopDataById(row);
+        return r ? r->saleValue : 0;
+    };
     auto setTitle = [&](const char* key) {
         if (title) title->setString(lang(key));
     };
@@ -181,7 +182,7 @@ void AlertLueduolingBuy::onBuy() {
     auto buy = [](int row) {
         LoadingFrame_SetCallback_falg(1);
         LoadingFrame_Show();
-        if (shop().buy) shop().buy(row, 1);
+        SocketSender::ShopItemBuyById(row, 1);
     };
     switch (m_mode) {
         case 1:

@@ -5,23 +5,12 @@
 
 #include "toolkit/BasePanel.h"
 
-#include <functional>
-
 namespace engine {
 class Button;
 }
 
 class AlertLueduolingBuy : public BasePanel {
 public:
-    // Shop, not built yet: the diamond price of a shop row (saleValue of ShopDataLib's row) and
-    // the purchase request (SocketSender.ShopItemBuyById). Unset, the price reads 0 and the buy
-    // button sends nothing.
-    struct Shop {
-        std::function<int(int shopRow)> saleValue;
-        std::function<void(int shopRow, int count)> buy;
-    };
-    static Shop& shop();
-
     // Does nothing while one is open.
     static void open(int mode);
     static void close();

@@ -10,6 +10,8 @@
 #include "frame/Utils.h"
 #include "parts/PartsSystem.h"
 #include "player/PlayerOptData.h"
+#include "shop/ShopPanel.h"
+#include "shop/ShopSystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
@@ -138,7 +140,8 @@ void GetGoodFromPanel::go(Place place) {
             break;
         case Place::Shop:
             SceneSystem::setAllTouchEnable(false);
-            utils::callIf(h.openShop);
+            ShopPanel::setOpenShopPanelFlag(true);
+            ShopSystem::openShop();
             break;
         case Place::Arena:
             SceneSystem::setAllTouchEnable(false);

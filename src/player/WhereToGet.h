@@ -26,9 +26,6 @@ public:
         // Arena, not built yet.
         std::function<void()> enterArena;        // SocketSender.enterArena (DceEnterArena)
         std::function<void()> setArenaOpenFlag;  // ArenaSystem.setIsOpenArenaFlag(true)
-        // Shop, not built yet: scouting data, bag list, the shop screen's and controller's open
-        // flags, shop data.
-        std::function<void()> openShop;
         // Oil-field guard, not built yet.
         std::function<std::optional<int>()> pirateLineStage;  // PlayGameStageDataLib.getStageDataById(4)
         std::function<void()> openPirateLine;      // GuardSystem: transport line type, open the pirate screen

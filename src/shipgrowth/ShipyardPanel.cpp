@@ -32,6 +32,7 @@
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
+#include "shop/ShopSystem.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
 
@@ -555,14 +556,9 @@ void ShipyardPanel::onBuildTap(ListItem& item, int index, float x, float y) {
     if (index < 1 || index > static_cast<int>(b.size())) return;
     const BuildEntry e = b[static_cast<size_t>(index - 1)];
     if (e.shop) {
-        const auto& shop = ShipGrowthHooks::hooks().openShop;
-        if (!shop) {
-            toast(lang("system_coming_soon"));
-            return;
-        }
         SceneSystem::setAllTouchEnable(false);
         onCloseBtnClicked();
-        shop();
+        ShopSystem::openShop();
         return;
     }
     if (!inside(at(item.view().get(), "ship_img_bg"), x, y)) return;

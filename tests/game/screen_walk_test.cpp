@@ -23,6 +23,8 @@
 #include "toolkit/List.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
+#include "shop/ShopTables.h"
+#include "shop/ShopType3Panel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,6 +65,7 @@ public:
     using ClientTest::stageButton;
     using ClientTest::tap;
     using ClientTest::topLayout;
+    using ClientTest::panelWidget;
     void tapHud(std::string_view group, std::string_view path) { tap(hud(group, path)); }
     void tapIn(std::string_view group, std::string_view button) {
         tap(toolkit::findWidget<engine::Button>(panelWidget(group), button));
@@ -122,6 +125,10 @@ public:
         }
         tapHud("topLeft", std::string(icon) + "/btn");
         waitForTop(layout);
+    // The shop from the HUD's shop button, on its scouting tab.
+    void openShop() {
+        tapHud("bottomLeft", "btn_shop/btn_shop");
+        waitForTop("panel_shop_for_type_3");
     }
     // The chat from the HUD's chat button; then a tab of its row ("btn_1" to "btn_5").
     void openChat() {
@@ -315,6 +322,41 @@ const std::vector<Screen> kScreens = {
         t.openActivity("btn_zhaocaimao", "panel_zhaocaimao");
         t.tapIn("btn_red_2", "btn_red");
         t.waitFor([] { return ScreenWalkTest::topLayout() == "panel_zhaocaimao_getgem"; }, "the lucky cat's win");
+    // The shop from the home HUD: its tabs, the ticket chooser, the ticket purchase and the
+    // quantity dialog.
+    {"panel_shop_for_type_3", [](ScreenWalkTest& t) { t.openShop(); }},
+    {"panel_shop_for_type_3 goods", [](ScreenWalkTest& t) {
+        t.openShop();
+        t.tapIn("btn_2", "btn");
+        t.play(10);
+    }, [] { return ShopType3Panel::instance() && ShopType3Panel::instance()->tab() == ShopType3Panel::NORMAL; }},
+    {"panel_shop_for_type_3 VIP goods", [](ScreenWalkTest& t) {
+        t.openShop();
+        t.tapIn("btn_3", "btn");
+        t.play(10);
+    }, [] { return ShopType3Panel::instance() && ShopType3Panel::instance()->tab() == ShopType3Panel::VIP; }},
+    {"alert_shop_spy_for_type_3", [](ScreenWalkTest& t) {
+        t.openShop();
+        t.tap(toolkit::findWidget(t.panelWidget("panel_spy_dj"), "bg"));
+        t.waitForTop("alert_shop_spy_for_type_3");
+    }},
+    {"panel_shop_buy_spy", [](ScreenWalkTest& t) {
+        t.openShop();
+        t.tap(toolkit::findWidget(t.panelWidget("panel_spy_zj"), "bg"));
+        t.waitForTop("panel_shop_buy_spy");
+    }},
+    {"alert_shop_buy", [](ScreenWalkTest& t) {
+        t.openShop();
+        t.tapIn("btn_2", "btn");
+        t.play(10);
+        const auto& goods = ShopType3Panel::instance()->shown();
+        for (size_t i = 0; i < goods.size() && i < 4; ++i)
+            if (goods[i].row->countLimit == -1) {
+                engine::Node* cell = ShopType3Panel::instance()->list()->getItemAt(static_cast<int>(i) + 1)->view().get();
+                t.tap(toolkit::findWidget(toolkit::findWidget(cell, "btn_vip_buy"), "btn"));
+                break;
+            }
+        t.waitForTop("alert_shop_buy");
     }},
 };
 // clang-format on

@@ -30,6 +30,8 @@
 #include "player/UseOrBuyPanel.h"
 #include "player/VirtualDataLib.h"
 #include "player/WarehouseOptData.h"
+#include "shop/ShopTables.h"
+#include "shop.pb.h"
 #include "toolkit/BasePanel.h"
 
 #include <sstream>
@@ -66,14 +68,13 @@ protected:
         Transport::load();
         ProtocolMgr::load();
         loadModules();
-        AlertLueduolingBuy::shop() = {};
-        EightSelectOnePanel::sources() = {};
         RewardView::sources() = {};
         VipBagOpenPanel::load();
         ScreenEnv::TearDown();
     }
     static void loadModules() {
         ItemDataLib::load();
+        ShopDataLib::load();
         VirtualDataLib::load();
         ClientDropDataLib::load();
         PaperDataLib::load();
@@ -164,9 +165,9 @@ TEST_F(BagPopupsTest, KeyChestAndGiftUsesShowTheirDropsInTheRightPopup) {
 }
 
 TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {
-    std::vector<std::pair<int, int>> bought;
-    AlertLueduolingBuy::shop().saleValue = [](int row) { return row == 39 ? 30 : 50; };
-    AlertLueduolingBuy::shop().buy = [&](int row, int n) { bought.emplace_back(row, n); };
+    // The prices of the goods table's rows 39 and 22; a purchase goes out as DceBuy.
+    ShopDataLib::processData("normal/config/", "shopData.txt");
+    auto bought = [] { return platform::Log::count("message sent...DceBuy"); };
 
     // No token: nothing to use, one piece of row 39 to buy at its price.
     AlertLueduolingBuy::open(1);
@@ -179,7 +180,9 @@ TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {
     EXPECT_FALSE(button("btn_red", "btn_red")->isEnabled());
     EXPECT_EQ(text("item_panel", "txt_count"), "0");
     tap("btn_blue", "btn_blue");
-    EXPECT_EQ(bought, (std::vector<std::pair<int, int>>{{39, 1}}));
+    ASSERT_EQ(bought(), 1);
+    EXPECT_EQ(Transport::GetPkgAs<DceBuy>(ID_DceBuy)->id(), 39);
+    EXPECT_EQ(Transport::GetPkgAs<DceBuy>(ID_DceBuy)->count(), 1);
     EXPECT_TRUE(AlertLueduolingBuy::isOpen());
 
     // The big token arrives: the refresh that follows a use offers it.
@@ -202,7 +205,7 @@ TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {
     seconds(1);
     tap("btn_blue", "btn_blue");
     EXPECT_FALSE(AlertLueduolingBuy::isOpen());
-    EXPECT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought(), 1);
 
     // Arena tickets: the count follows the bag after the use reply.
     bag({{1121, 3}});

@@ -23,7 +23,7 @@
 namespace {
 
 // The player's level, the stage table and the requests are the client's own; the places of the
-// features not built yet (arena, shop, oil-field guard) are recorded.
+// features not built yet (arena, oil-field guard) are recorded.
 class WhereToGetTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
@@ -38,7 +38,6 @@ protected:
         auto& h = GetGoodFromPanel::hooks();
         h.pirateLineStage = [] { return std::optional<int>(200107); };  // a hub target of level 20
         h.enterArena = [this] { sent.push_back("arena"); };
-        h.openShop = [this] { sent.push_back("shop"); };
         h.enterGuard = [this] { sent.push_back("guard"); };
         h.openPirateLine = [this] { sent.push_back("pirate"); };
     }

@@ -7,6 +7,7 @@
 #include "engine/Widgets.h"
 #include "frame/Toasts.h"
 #include "ships/ShopSpyShipDitlPanel.h"
+#include "shop/ShopSystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
@@ -77,17 +78,22 @@ TEST_F(ShipyardBuildTest, WithoutBlueprintsOnlyTheShopRowAndTheHintShow) {
     openShipyard({});
     EXPECT_EQ(buildIds(), (std::vector<int>{0}));
     ASSERT_NE(yard().layout()->getChildByName("txt_nopaper"), nullptr);
-    // The shop is not built: its row says so and leaves the shipyard as it is.
-    tap(cell(1));
-    frames(1);
-    EXPECT_EQ(lastToast(), lang("system_coming_soon"));
-    EXPECT_NE(ShipyardPanel::instance(), nullptr);
     // Closing clears the open marks; the harbour shows again.
     tap(yard().layout()->getChildByName("btn_close"));
     frames(1);
     EXPECT_EQ(ShipyardPanel::instance(), nullptr);
     EXPECT_FALSE(ShipSystem::checkShipyard());
     EXPECT_EQ(topLayout(), "");
+    // The shop row locks touches, closes the shipyard and asks for the shop, which its shop-data
+    // reply opens.
+    openShipyard({});
+    tap(cell(1));
+    frames(1);
+    EXPECT_EQ(ShipyardPanel::instance(), nullptr);
+    EXPECT_TRUE(SceneSystem::isLock());
+    EXPECT_EQ(sentNames(), (std::vector<std::string>{"DceSpyData", "DcePropList", "DceShopData"}));
+    EXPECT_TRUE(ShopSystem::shopOpenRequested());
+    SceneSystem::setAllTouchEnable(true);
 }
 
 TEST_F(ShipyardBuildTest, TheBuildButtonChecksCopiesThenGoldThenAnOwnedClass) {

@@ -20,6 +20,7 @@ void registerAllReplies(Server& server) {
     registerChannelReplies(server);
     registerMailReplies(server);
     registerSlotGoddessCatReplies(server);
+    registerShopReplies(server);
 }
 
 }  // namespace standin

@@ -222,5 +222,7 @@ void registerChannelReplies(Server& server);
 void registerMailReplies(Server& server);
 // Slot machine, lucky goddess and lucky cat.
 void registerSlotGoddessCatReplies(Server& server);
+// Goods, purchase limits, scouting state, draws and ticket purchases; after the ship replies.
+void registerShopReplies(Server& server);
 
 }  // namespace standin

@@ -1,0 +1,21 @@
+#pragma once
+// The scouting ticket purchase of the live shop: one mid ticket, one high ticket or ten high
+// tickets for diamonds. The server decides each purchase; the popup stays open for the next.
+
+#include "toolkit/BasePanel.h"
+
+class ShopBuySpyForType3Panel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_shop_buy_spy";
+    static void load() { s_open = nullptr; }
+    static void open();
+    static ShopBuySpyForType3Panel* instance() { return s_open; }
+    // The toast of a ticket-purchase reply (also of the scouting tab's free claims).
+    static void Spy_Wind_Words(int res, int id, int mode);
+    void refresPanelText();
+    void closePanel() override;
+
+private:
+    ShopBuySpyForType3Panel();
+    static ShopBuySpyForType3Panel* s_open;
+};

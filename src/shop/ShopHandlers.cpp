@@ -1,0 +1,137 @@
+#include "shop/ShopHandlers.h"
+
+#include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/TutorialBridge.h"
+#include "net/BasicWatcher.h"
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+#include "shop/ShopBuySpyPanel.h"
+#include "shop/ShopModels.h"
+#include "shop/ShopPanel.h"
+#include "shop/ShopResultPanels.h"
+#include "shop/ShopSystem.h"
+#include "shop/ShopTables.h"
+#include "toolkit/LoadingFrame.h"
+
+#include "shop.pb.h"
+
+using Config_LocaleText::lang;
+
+namespace {
+
+template <class M>
+const M* as(google::protobuf::Message& m) {
+    return dynamic_cast<const M*>(&m);
+}
+
+void refresh() { EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM); }
+
+// The guild shop, the camp battle lobby and the duel exchange, which also rebuild from the shop
+// data and answer purchases of their rows, are not built yet: the shop data always reaches the
+// shop's own deferred open, and purchases of their rows are logged.
+void onShopData(google::protobuf::Message& m) {
+    const auto* msg = as<DseShopData>(m);
+    if (!msg) return;
+    ShopOptData::setData(msg->has_shopdata() ? &msg->shopdata() : nullptr);
+    ShopSystem::openPanel();
+    refresh();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH);
+}
+
+void onSpyData(google::protobuf::Message& m) {
+    const auto* msg = as<DseSpyData>(m);
+    if (!msg) return;
+    LoadingFrame_Hide();
+    SpyOptData::setData(*msg);
+}
+
+void bonusGold(int tier) {
+    if (const SpyRow* row = SpyDataLib::getDataBySpyId(tier))
+        ShopPanel::toast(lang("panel_shop_txt_windword_16", row->gold));
+}
+
+void onSpy(google::protobuf::Message& m) {
+    const auto* msg = as<DseSpy>(m);
+    if (!msg) return;
+    platform::Log::writef("{} {}", m.GetTypeName(), m.ShortDebugString());
+    const int id = msg->id();
+    const bool v1 = ShopPanel::version() == 1;
+    if (msg->res() == 0) {
+        const std::vector<int> papers(msg->paperlist().begin(), msg->paperlist().end());
+        // A tier the table does not know has no result to show.
+        if (!SpyDataLib::getDataBySpyId(id)) {
+            platform::Log::writef("ShopSystem: a draw of tier {} has no tier row", id);
+        } else if (!msg->tencount()) {
+            ShopSystem::SetShopSpyHavOnePaperList(papers);
+            ShopSystem::openShopSpyHavOnePanel(id);
+            if (v1 && (id == 2 || id == 3)) bonusGold(id);
+        } else if (id == 1) {
+            ShopSystem::SetShopSpyHavTenPaperListForDj(papers);
+            ShopSystem::openShopSpyHavTenPanel(1);
+        } else {
+            ShopSystem::SetShopSpyHavTenPaperList(papers);
+            ShopSystem::openShopSpyHavTenPanel(id);
+            if (v1) bonusGold(SpyDataLib::TEN_PACK);
+        }
+        if (msg->score() > 0) ShopPanel::toast(lang("panel_shop_txt_windword_12", msg->score()));
+    } else if (id == 1) {
+        ShopPanel::toast(lang("panel_shop_spy_txt_windword_8"));
+    } else if (id == 4) {
+        ShopPanel::toast(lang("panel_shop_spy_txt_windword_9"));
+    } else if (msg->res() == 3 && ShopPanel::SHOP_V_3()) {
+        ShopBuySpyForType3Panel::open();
+    } else {
+        ShopPanel::Spy_Wind_Words(msg->res());
+    }
+    refresh();
+    TutorialBridge::setStep();
+    LoadingFrame_Hide();
+}
+
+void onBuySpyItem(google::protobuf::Message& m) {
+    const auto* msg = as<DseBuySpyItem>(m);
+    if (!msg) return;
+    LoadingFrame_Hide();
+    if (msg->res() == 0) {
+        ShopSpyHavOneForType3Panel::RefreshItemCount();
+        ShopSpyHavTenForType3Panel::RefreshItemCount();
+    }
+    ShopBuySpyForType3Panel::Spy_Wind_Words(msg->res(), msg->id(), msg->mode());
+}
+
+void onBuy(google::protobuf::Message& m) {
+    const auto* msg = as<DseBuy>(m);
+    if (!msg) return;
+    LoadingFrame_Hide();
+    const ShopRow* row = ShopDataLib::getShopDataById(msg->id());
+    // A purchase of a row the table does not hold is not shown.
+    if (!row) {
+        platform::Log::writef("ShopSystem: a purchase of goods {} that the table lacks", msg->id());
+        return;
+    }
+    switch (row->type) {
+        case ShopDataLib::KIND_GUILD:
+        case ShopDataLib::KIND_CAMP:
+        case ShopDataLib::KIND_DUEL:
+            platform::Log::writef("ShopSystem: purchase of goods {} (kind {}) answered {}; its shop is not built",
+                                  msg->id(), row->type, msg->res());
+            break;
+        default: ShopPanel::Wind_Words(msg->res(), msg->id()); break;
+    }
+}
+
+}  // namespace
+
+namespace ShopHandlers {
+
+void registerShopHandlers() {
+    BasicWatcher::setHandler(ID_DseShopData, onShopData);
+    BasicWatcher::setHandler(ID_DseSpyData, onSpyData);
+    BasicWatcher::setHandler(ID_DseSpy, onSpy);
+    if (ShopPanel::SHOP_V_3()) BasicWatcher::setHandler(ID_DseBuySpyItem, onBuySpyItem);
+    BasicWatcher::setHandler(ID_DseBuy, onBuy);
+}
+
+}  // namespace ShopHandlers

@@ -1,0 +1,30 @@
+#pragma once
+// What the shop screens share: the ticket counts of the live screens, the ticket icons, the card
+// backgrounds by blueprint quality, and the press look of the tappable cards.
+
+#include "engine/Node.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ShopViews {
+
+// The bag's count of the item; 0 when it holds none.
+int bagCount(int itemId);
+// Tickets of a tier as the live screens count them: the tier's ticket item for the low and the
+// special tier, items 1007 and 1259 for the mid tier, 1008 and 1260 for the high tier.
+int ticketsOf(int tier);
+// The frame of a tier's ticket icon ("dj_spy_icon.png" ...); "" for other tiers.
+std::string ticketFrame(int tier);
+// The card background frame of a blueprint quality 1 to 5; nothing for others.
+std::optional<std::string> getImgByQuality(int quality);
+
+// A tappable card: drawn at 0.9 of its size (towards its middle) while pressed, acting only when
+// the touch ends inside it.
+void pressable(engine::Node* node, std::function<void()> action);
+
+// A layout sprite showing another frame at the size the layout gave it.
+void setFrame(engine::Node* sprite, const std::string& frame);
+
+}  // namespace ShopViews
