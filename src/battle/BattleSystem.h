@@ -151,11 +151,6 @@ struct Hooks {
     std::function<void()> emailClosePanel;                               // EmailPanel.close
     std::function<void()> emailOpenOnNextList;                           // EmailSystem.SetEmailSystem_Open(true)
 
-    // Formations (lineup): FormationOptData and the formation popup FormationGetPanel.
-    std::function<int()> newFormation;                                   // FormationOptData.getNewFormation (0)
-    std::function<void(int)> setNewFormation;
-    std::function<void(int formation)> formationGetPanel;
-
     // Level-up popup (profile): PlayerLevelUpPanel.
     std::function<void(int level)> playerLevelUpPanel;
 

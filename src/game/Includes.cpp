@@ -22,6 +22,13 @@
 #include "frame/ResourceUpdate.h"
 #include "frame/StartUp.h"
 #include "frame/Velmora.h"
+#include "lineup/FormationOptData.h"
+#include "lineup/FormationPanel.h"
+#include "lineup/FormationPopups.h"
+#include "lineup/FormationTables.h"
+#include "lineup/LineupCaptains.h"
+#include "lineup/MarinePanel.h"
+#include "lineup/MarineSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
 #include "net/HeartBeat.h"
@@ -277,6 +284,13 @@ void loadShipyardScreens() {
     SkillPanel::load();
 }
 
+// The fleet line-up's formation view and captain configuration live inside its screen.
+void loadLineupScreens() {
+    MarinePanel::load();
+    FormationPanel::load();
+    LineupCaptains::load();
+}
+
 // The account screens of the login controller are not modules of their own.
 void loadLogin() {
     LoginSystem::load();
@@ -362,8 +376,8 @@ const std::vector<Module>& modules() {
     {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
-    {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", nullptr},
-    {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", MedalDataLib::load},
+    {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", ManualstarDataLib::load},
+    {"ManualDataLib", ManualDataLib::load}, {"ManualUpdateDataLib", ManualUpdateDataLib::load}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", nullptr},
     {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", nullptr},
@@ -393,7 +407,7 @@ const std::vector<Module>& modules() {
     {"BattleTeamOptData", stateless}, {"ShopOptData", nullptr}, {"SpyOptData", nullptr},
     {"PaperOptData", PaperOptData::load}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
     {"EmailOptData", nullptr}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
-    {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
+    {"GuildOptData", nullptr}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", nullptr},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
@@ -420,8 +434,8 @@ const std::vector<Module>& modules() {
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", nullptr},
     {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
-    {"PartsPanel", loadPartScreens}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
-    {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", nullptr},
+    {"PartsPanel", loadPartScreens}, {"MarinePanel", loadLineupScreens}, {"FormationUpgrade", FormationUpgrade::load},
+    {"FormationStarPanel", FormationStarPanel::load}, {"FormationGetPanel", FormationGetPanel::load}, {"EmailPanel", nullptr},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
@@ -467,7 +481,7 @@ const std::vector<Module>& modules() {
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", ShipSystem::load},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", PartsSystem::load},
     {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", nullptr}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
-    {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
+    {"GuardSystem", nullptr}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},

@@ -11,12 +11,6 @@ struct Hooks {
     // Shop, not built yet: ShopSystem.SetShopSystem_Open(true) with the scouting-data, bag and
     // shop requests (the shipyard's closing row; the shop opens on its reply).
     std::function<void()> openShop;
-    // Fleet line-up, not built yet: MarinePanel.getIsFromChangePanel / _2 and their reopening,
-    // asked in that order when the shipyard closes; true when one of them reopened its list.
-    std::function<bool()> marineReturn;
-    // Fleet line-up, not built yet: MarinePanel.onCloseBtnClicked (the back chains of the training
-    // and skill screens).
-    std::function<void()> marineClose;
 };
 Hooks& hooks();
 

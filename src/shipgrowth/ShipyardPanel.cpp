@@ -15,6 +15,7 @@
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
 #include "harbour/CanUseSystem.h"
+#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/LinkLabel.h"
 #include "shipgrowth/PaperPanel.h"
@@ -751,8 +752,8 @@ void ShipyardPanel::onCloseBtnClicked() {
     if (ShipsDetailpanelB::getIsFromChangePanel()) {
         ShipsDetailpanelB::setIsFromChangePanel(false);
         ShipsDetailpanelB::reOpenChangePanel();
-    } else if (const auto& back = ShipGrowthHooks::hooks().marineReturn) {
-        back();
+    } else {
+        MarinePanel::returnFromShipyard();
     }
 }
 
