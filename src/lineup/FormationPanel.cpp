@@ -98,13 +98,20 @@ void completeArrangement() {
     ShipSystem::SetTactic(wireList(completed));
 }
 
+// The owned record: the saved line-up's own records carry no level.
+ShipOptData::Ptr ownedShip(const std::string& id) {
+    for (const auto& r : ShipOptData::getShipList())
+        if (r && r->serverData.id() == id) return r;
+    return ShipOptData::getShipDataByServerId(id);
+}
+
 void drawSlots() {
     engine::Node* w = win();
     for (int i = 1; i <= 8; ++i) {
         engine::Node* slot = at(w, "ship_" + std::to_string(i));
         if (!slot) continue;
         const std::string& id = st().positions[static_cast<size_t>(SLOT_POSITIONS[static_cast<size_t>(i - 1)] - 1)];
-        const ShipOptData::Ptr ship = id.empty() ? nullptr : ShipOptData::getShipDataByServerId(id);
+        const ShipOptData::Ptr ship = id.empty() ? nullptr : ownedShip(id);
         show(slot, ship != nullptr);
         if (!ship) continue;
         setText(slot, "txt_lvl", lang("banshuduiying_dengji") + ":" + std::to_string(ship->serverData.level()));

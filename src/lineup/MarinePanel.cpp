@@ -359,6 +359,8 @@ void MarinePanel::buildSlotStrip() {
     }
     m_ring = frameSprite("Newbie-guide-aperture4_03", {124, 100});
     if (m_ring) {
+        // Behind the entries: the entry stays readable and the ring shows around it.
+        m_ring->setLocalZOrder(-1);
         m_strip->addChild(m_ring);
         if (engine::Node* first = slotEntry(1)) m_ring->setPosition(first->position());
         else m_ring->setVisible(false);
@@ -655,7 +657,7 @@ void MarinePanel::showHuadong(bool visible) {
     if (!s_open) return;
     if (engine::Node* strip = s_open->m_strip) show(strip->parent(), visible);
     if (engine::Node* pager = s_open->m_pager) show(pager->parent(), visible);
-    show(s_open->need("left_bg"), visible);
+    for (const char* n : {"left_bg", "up_arrow", "down_arrow"}) show(s_open->need(n), visible);
 }
 
 // --- the current slot ----------------------------------------------------------------------------
