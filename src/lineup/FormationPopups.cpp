@@ -144,15 +144,15 @@ FormationStarPanel::FormationStarPanel() : BasePanel(LAYOUT, Config::PANELTYPE_L
                 }
             }
             const std::string font(Config::RES_FONT_UI_PATH);
-            auto name = blockIn(at(&cell, "name"), 200, 28, 20);
+            auto name = blockIn(at(&cell, "name"), 420, 26, 18);
             name->addString(r->name, font, QualitySystem::getColorByQuality(r->quality).value_or(kWhite));
             const std::string condition = lang("panel_formation_star4", r->num);
-            auto cond = blockIn(at(&cell, "condition"), 220, 26, 18);
+            auto cond = blockIn(at(&cell, "condition"), 420, 24, 16);
             cond->addString(condition, font, kWhite);
             cond->addString(std::to_string(r->level), font, kGreen);
             cond->addString(lang("panel_skill_txt_level"), font, kWhite);
             const auto buffName = BuffSystem::getBuffNameById(r->buff);
-            auto buff = blockIn(at(&cell, "buff"), 235, 26, 18);
+            auto buff = blockIn(at(&cell, "buff"), 420, 24, 16);
             buff->addString(lang("panel_formation_star5") + (buffName ? buffName->name : std::string()) + "+" +
                                 ManualstarDataLib::percent(r->value),
                             font, kOrange);

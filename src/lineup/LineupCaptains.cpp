@@ -51,10 +51,10 @@ void drawRow(LayoutLoader::Group& row, int index) {
     const bool viewed = st().viewed;
     const auto c = captainOf(e, viewed);
     if (!c) return;
-    CaptainViews::putNameLine(at(&row, "name"), *c->row, c->rank, 230, 30, 20);
+    CaptainViews::putNameLine(at(&row, "name"), *c->row, c->rank, 400, 30, 18);
     setText(&row, "equip_comment", lang("panel_marine_jianzhangpeizhi_1"));
     if (e.shipdata && e.shipdata->baseData)
-        putName(at(&row, "equip"), e.shipdata->baseData->name, e.shipdata->baseData->quality, 160, 30, 20);
+        putName(at(&row, "equip"), e.shipdata->baseData->name, e.shipdata->baseData->quality, 150, 30, 18);
     CaptainViews::fillSmallPictures(&row, *c->row);
     if (e.shipdata && e.shipdata->baseData)
         CaptainViews::putPicture(at(&row, "equipcountry"), JianZhangSystem::GetCountryBG(e.shipdata->baseData->country), {40, 28});

@@ -658,6 +658,10 @@ void MarinePanel::showHuadong(bool visible) {
     if (engine::Node* strip = s_open->m_strip) show(strip->parent(), visible);
     if (engine::Node* pager = s_open->m_pager) show(pager->parent(), visible);
     for (const char* n : {"left_bg", "up_arrow", "down_arrow"}) show(s_open->need(n), visible);
+    // The formation view covers the current slot's parts and skills as well.
+    if (visible) s_open->showDec();
+    else
+        for (const char* n : {"up", "bottom", "dec"}) show(s_open->need(n), false);
 }
 
 // --- the current slot ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "lineup/FormationTables.h"
 #include "frame/Toasts.h"
+#include "support/NodeCheck.h"
 #include "lineup/LineupRequests.h"
 #include "toolkit/LoadingFrame.h"
 
@@ -139,6 +140,7 @@ TEST_F(FormationTest, OpeningCompletesTheArrangementAndADragSwapsTwoPositions) {
 
 TEST_F(FormationTest, TheFormationInUseCannotBeUsedAgainAndLevelUpWaitsForLevelThirty) {
     openFormations(29, {"501", "503", "504", "0", "0", "0", "0", "0"});
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the formation view";
     EXPECT_EQ(FormationPanel::shownFormation(), 1);
     EXPECT_FALSE(button("useBt")->isEnabled());
     EXPECT_FALSE(button("updateBt")->isEnabled());
@@ -202,12 +204,14 @@ TEST_F(FormationTest, TheStarListOrdersReachedStarsFirstAndTheStarUpPopupNamesTh
         FormationStarPanel::open();
         ASSERT_NE(FormationStarPanel::instance(), nullptr);
         EXPECT_EQ(FormationStarPanel::instance()->rows(), c.rows) << c.star;
+        EXPECT_EQ(testsupport::screenFaults(), "") << "the star list at " << c.star;
         FormationStarPanel::instance()->closePanel();
     }
     DseShipFormationStarUp up;
     up.set_level(3);
     serverSends(up);
     ASSERT_NE(FormationUpgrade::instance(), nullptr);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the star-up popup";
     EXPECT_EQ(text(find(FormationUpgrade::instance()->layout(), "star")), ManualstarDataLib::getDataByLevel(3)->name);
     FormationUpgrade::instance()->closePanel();
     seconds(0.5);
@@ -228,6 +232,7 @@ TEST_F(FormationTest, TheUnlockPopupShowsTheBonusesAndItsGoButtonAsksForTheForma
     FormationGetPanel::open(2);
     popup = FormationGetPanel::instance()->layout();
     EXPECT_TRUE(shown(find(popup, "buff2")));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the unlock popup";
     tap(popup, "gotoBt", "btn_blue");
     EXPECT_EQ(FormationGetPanel::instance(), nullptr);
     EXPECT_TRUE(FormationOptData::getNeedGoTo());

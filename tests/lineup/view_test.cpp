@@ -6,6 +6,7 @@
 #include "captains/CaptainTables.h"
 #include "captains/JianZhangChangePanel.h"
 #include "lineup/LineupCaptains.h"
+#include "support/NodeCheck.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "toolkit/LoadingFrame.h"
@@ -91,6 +92,8 @@ TEST_F(ViewTest, AnotherPlayersFleetOpensReadOnlyAndClosingEndsTheView) {
     tap(panel().captainEntry());
     ASSERT_TRUE(shown(find(root(), "jianzhangpeizhi")));
     ASSERT_EQ(LineupCaptains::records().size(), 1u);
+    // The page lies over the line-up and takes its touches: what it covers is no fault.
+    EXPECT_EQ(testsupport::screenFaults(nullptr, {find(root(), "jianzhangpeizhi")}), "") << "the captain configuration";
     EXPECT_TRUE(shownText(find(find(root(), "jianzhangpeizhi"), "title")).ends_with("/2"));
 
     MarinePanel::onCloseBtnClicked();
