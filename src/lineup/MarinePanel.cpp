@@ -23,6 +23,7 @@
 #include "lineup/MarineSystem.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationSystems.h"
+#include "medals/DecorationViews.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsChangePanel.h"
@@ -677,14 +678,7 @@ void MarinePanel::RefreshPanel(int slot) {
         }
     drawParts(e);
     drawSkills(e);
-    if (engine::Node* center = at(need("dec"), "center")) {
-        show(at(center, "user_ship_name"), e != nullptr);
-        show(at(center, "ship_name"), e != nullptr);
-        if (e) {
-            setText(center, "user_ship_name", e->shipdata->serverData.name());
-            if (e->shipdata->baseData) putName(at(center, "ship_name"), e->shipdata->baseData->name, e->shipdata->baseData->quality, 460, 30, 22);
-        }
-    }
+    refreshDec(e);
     const bool buttons = e && !m_other && !m_decView;
     show(need("btn_flagship"), buttons);
     show(need("btn_quickequip"), buttons);
@@ -783,6 +777,163 @@ void MarinePanel::drawSkills(const SoldierEntry* e) {
             SkillPanel::open(ship, kind);
         }));
     }
+}
+
+namespace {
+struct DecSlot {
+    const char* row;
+    const char* item;
+    const char* frame;
+    const char* line;
+    const char* alt;
+};
+constexpr DecSlot kDecSlots[] = {{"top", "left_item", "dec_lvl_a", "item_a", "item_a_txt"},
+                                 {"top", "center_item", "dec_lvl_b", "item_b", "item_b_txt"},
+                                 {"top", "right_item", "dec_lvl_c", "item_c", "item_c_txt"},
+                                 {"bottom", "left_item", "dec_lvl_d", "item_d", "item_d_txt"},
+                                 {"bottom", "center_item", "dec_lvl_e", "item_e", "item_e_txt"},
+                                 {"bottom", "right_item", "dec_lvl_f", "item_f", "item_f_txt"}};
+constexpr const char* kDecPoints[] = {"dec_p_grey", "dec_p_green", "dec_p_blue", "dec_p_purple", "dec_p_yellow"};
+
+std::shared_ptr<engine::Sprite> uiPicture(const std::string& name, engine::Size size) {
+    auto s = FileManager::loadImg(std::string(Config::UI_PATH) + name + std::string(Config::RES_FORMAT)).sprite;
+    if (s) sizePlaceholder(s.get(), size);
+    return s;
+}
+
+// The quality point and the slot frame in the slot's quality holder.
+void putQuality(engine::Node* holder, int quality, const char* frame) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    if (auto f = uiPicture(frame, {110, 110})) holder->addChild(f);
+    if (auto p = uiPicture(kDecPoints[std::clamp(quality, 1, 5) - 1], {20, 20})) {
+        p->setPosition(42, -42);
+        holder->addChild(p);
+    }
+}
+}  // namespace
+
+void MarinePanel::refreshDec(const SoldierEntry* e) {
+    engine::Node* dec = need("dec");
+    engine::Node* center = at(dec, "center");
+    for (const char* n : {"user_ship_name", "ship_name", "btn_get_dec", "btn_parts"}) show(at(center, n), e != nullptr);
+    if (e) {
+        setText(center, "user_ship_name", e->shipdata->serverData.name());
+        if (e->shipdata->baseData)
+            putName(at(center, "ship_name"), e->shipdata->baseData->name, e->shipdata->baseData->quality, 460, 30, 22);
+    }
+    const int level = PlayerOptData::getLevel();
+    const int slotPos = m_current - 1;
+    const std::string shipId = e ? e->soliderdata.shipid() : std::string();
+    for (int i = 0; i < 6; ++i) {
+        const DecSlot& d = kDecSlots[i];
+        engine::Node* item = at(at(dec, d.row), d.item);
+        engine::Node* line = at(center, d.line);
+        engine::Node* alt = at(center, d.alt);
+        engine::Node* icon = at(item, "dec_item");
+        putQuality(at(item, "quality"), 1, d.frame);
+        if (icon) {
+            icon->stopAllActions();
+            icon->setOpacity(255);
+            icon->removeAllChildren();
+        }
+        untouchable(icon);
+        show(at(item, "lvl"), false);
+        show(line, false);
+        show(alt, true);
+        const int need = DEC_SLOT_LEVELS[static_cast<size_t>(i)];
+        if (!e) {
+            show(at(item, "name"), false);
+            if (icon) icon->addChild(uiPicture("dec_item_bg", {96, 96}));
+            setText(alt, lang("DecEquipPanel_txt_havenot"));
+            continue;
+        }
+        if (level < need) {
+            const std::string locked = std::to_string(need) + lang("DecEquipPanel_txt_lock");
+            if (icon) icon->addChild(uiPicture("dec_item_lock", {96, 96}));
+            show(at(item, "name"), true);
+            setText(item, "name", locked);
+            setColor(at(item, "name"), kWhite);
+            setText(alt, locked);
+            continue;
+        }
+        const auto& souls = e->soliderdata.soullist();
+        const std::string sid = i < souls.size() ? souls.Get(i) : std::string("0");
+        const auto record = ShipOptData::isShipId(sid) ? DecorationDataSystem::getDecDataBySid(sid) : std::nullopt;
+        if (!record) {
+            show(at(item, "name"), false);
+            if (icon) {
+                icon->addChild(uiPicture("dec_item_bg", {96, 96}));
+                if (auto add = frameSprite("icon_add", {50, 50})) {
+                    add->runAction(engine::RepeatForever::create(
+                        engine::Sequence::create(engine::FadeIn::create(0.4), engine::FadeOut::create(0.4))));
+                    icon->addChild(add);
+                }
+            }
+            setText(alt, lang("DecEquipPanel_txt_havenot"));
+            const int decPos = i;
+            if (!m_other) onTouchEnded(icon, guard([this, slotPos, decPos, shipId] { onEmptyItemClicked(slotPos, decPos, shipId); }));
+            continue;
+        }
+        show(at(item, "lvl"), true);
+        setText(at(item, "lvl"), "number", std::to_string(record->lvl));
+        show(at(item, "name"), true);
+        DecorationViews::setName(at(item, "name"), *record);
+        putQuality(at(item, "quality"), record->quality, d.frame);
+        show(line, true);
+        show(alt, false);
+        if (engine::Node* point = at(line, "point")) {
+            point->removeAllChildren();
+            if (auto p = uiPicture(kDecPoints[std::clamp(record->quality, 1, 5) - 1], {16, 16})) point->addChild(p);
+        }
+        setText(line, "txt", DecorationViews::propName(record->buff) + "+" + DecorationDataSystem::getPropValue(*record, record->lvl));
+        if (icon) icon->addChild(DecorationViews::icon(*record));
+        if (m_other) continue;
+        const DecRecord worn = *record;
+        const int decPos = i;
+        onTouchEnded(icon, guard([this, worn, slotPos, decPos, shipId] {
+            platform::Log::write("onItemClicked");
+            DecorationInfoSystem::openPanel(worn, this, guard([this, slotPos, decPos, shipId] { onEmptyItemClicked(slotPos, decPos, shipId); }),
+                                            lang("DecEquipPanel_txt_change"));
+        }));
+    }
+}
+
+void MarinePanel::onEmptyItemClicked(int soldierPos, int decPos, const std::string& shipId) {
+    platform::Log::writef("onEmptyItemClicked  soldierPos: {}  decPos: {}", soldierPos, decPos);
+    DecorationChangeSystem::openPanel(soldierPos, decPos, &MarinePanel::onDecEquipResult, shipId, this);
+}
+
+void MarinePanel::onDecEquipResult(const DseEquipSoul& reply) {
+    if (reply.res() == 0) showDecChangeTexts(reply);
+    else GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH);
+}
+
+void MarinePanel::showDecChangeTexts(const DseEquipSoul& reply) {
+    const auto fresh = DecorationDataSystem::getDecDataBySid(reply.soulid());
+    if (!fresh) return;
+    const std::string& oldId = reply.oldsoulid();
+    const auto old = !oldId.empty() && oldId != "0" ? DecorationDataSystem::getDecDataBySid(oldId) : std::nullopt;
+    // The property's whole name: the locale texts carry no suffix to cut.
+    auto gain = [](const DecRecord& r) {
+        GlobalSystem::Add_NumForPart(nullptr, DecorationViews::propName(r.buff) + "+" + DecorationDataSystem::getPropValue(r, r.lvl), kGreen);
+    };
+    if (!old) return gain(*fresh);
+    if (old->buff != fresh->buff) {
+        GlobalSystem::Add_NumForPart(nullptr, DecorationViews::propName(old->buff) + "-" + DecorationDataSystem::getPropValue(*old, old->lvl), kRed);
+        const DecRecord later = *fresh;
+        if (MarinePanel* p = s_open)
+            if (engine::Node* root = p->layout())
+                root->runAction(engine::Sequence::create(engine::DelayTime::create(0.3), engine::CallFunc::create([later, gain] { gain(later); })));
+        return;
+    }
+    const double diff = DecorationDataSystem::getPropNumValue(*fresh, fresh->lvl) - DecorationDataSystem::getPropNumValue(*old, old->lvl);
+    if (diff == 0) return;
+    const std::string unit = DecorationDataSystem::getPropUnit(fresh->buff);
+    const std::string name = DecorationViews::propName(fresh->buff);
+    if (diff > 0) GlobalSystem::Add_NumForPart(nullptr, name + "+" + DecorationDataSystem::shortNumber(diff) + unit, kGreen);
+    else GlobalSystem::Add_NumForPart(nullptr, name + DecorationDataSystem::shortNumber(diff) + unit, kRed);
 }
 
 void MarinePanel::showDec() {

@@ -10,6 +10,9 @@
 #include "ships/ShipOptData.h"
 #include "toolkit/BasePanel.h"
 
+#include "medals.pb.h"
+#include "toolkit/BasePanel.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -18,6 +21,8 @@
 class MarinePanel : public BasePanel {
 public:
     static constexpr const char* LAYOUT = "panel_marine";
+    // The player level each of the six decoration slots opens at.
+    static constexpr std::array<int, 6> DEC_SLOT_LEVELS{40, 40, 50, 60, 70, 80};
     static constexpr const char* SLOT_LAYOUT = "marine_ship";
     static constexpr const char* CARD_LAYOUT = "marine_item";
     static constexpr float PAGE = 640;
@@ -90,6 +95,11 @@ private:
     void drawParts(const SoldierEntry* e);
     void drawSkills(const SoldierEntry* e);
     void showDec();
+    // The decoration view of the current slot: six slots opening with the player's level.
+    void refreshDec(const SoldierEntry* e);
+    void onEmptyItemClicked(int soldierPos, int decPos, const std::string& shipId);
+    static void onDecEquipResult(const DseEquipSoul& reply);
+    static void showDecChangeTexts(const DseEquipSoul& reply);
     void moveCardsToSlot(int slot);
     void moveRing(int slot);
     void onFormationBtnClicked();

@@ -6,10 +6,17 @@
 #include "captains/CaptainTables.h"
 #include "captains/JianZhangChangePanel.h"
 #include "lineup/LineupCaptains.h"
+#include "medals/DecorationChangePanel.h"
+#include "medals/DecorationDataSystem.h"
+#include "medals/DecorationViews.h"
 #include "support/NodeCheck.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "toolkit/LoadingFrame.h"
+
+#include "medals.pb.h"
+
+#include <tuple>
 
 namespace {
 
@@ -161,6 +168,88 @@ TEST_F(ViewTest, BelowLevelFiftyTheCaptainAreaTellsTheLevelItNeeds) {
     openLineup(50, {ship("501", VALIANT + 5, 30)}, {{"501"}}, "501");
     EXPECT_TRUE(shown(find(panel().cardOf(1), "jianzhang_bg_no")));
     EXPECT_EQ(text(find(panel().cardOf(1), "txt_jianzhang")), lang("panel_marine_btn_flagship_3"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lineuptest;
+
+class DecorationViewTest : public LineupEnv {
+protected:
+    void sendSouls(const std::vector<std::tuple<std::string, int, std::string>>& souls) {
+        DseSoulList m;
+        m.mutable_soul();
+        for (const auto& [id, kind, ship] : souls) {
+            SoulData* d = m.mutable_soul()->add_list();
+            d->set_id(id);
+            d->set_soulid(kind);
+            if (!ship.empty()) d->set_equipedshipid(ship);
+        }
+        serverSends(m);
+    }
+    // The line-up opened on its decoration view, as the medal screens' equip button opens it.
+    void openOnMedals(const std::vector<std::string>& souls) {
+        givenPlayer(55);
+        MarineSystem::SetMarineSystem_Open(true, false, true);
+        sentNames();
+        sendShips({ship("501", VALIANT + 5, 30, "Resolute")});
+        DseSoldierList m;
+        SoldierData* d = m.add_soldierlist();
+        d->set_shipid("501");
+        for (const auto& s : souls) d->add_soullist(s);
+        m.set_captionid("501");
+        serverSends(m);
+        ASSERT_NE(MarinePanel::instance(), nullptr);
+    }
+    static engine::Node* item(const char* row, const char* name) { return find(find(find(root(), "dec"), row), name); }
+};
+
+TEST_F(DecorationViewTest, SlotsOpenWithThePlayersLevelAndAWornMedalShowsItsBonus) {
+    sendSouls({{"d1", 30401, "501"}, {"d2", 20201, ""}});
+    openOnMedals({"d1", "0", "0", "0", "0", "0"});
+    EXPECT_TRUE(panel().decorationView());
+    EXPECT_TRUE(shown(find(root(), "dec")));
+    EXPECT_FALSE(shown(find(root(), "up")));
+    EXPECT_FALSE(shown(find(root(), "btn_quickequip")));
+    // Level 55: slots 4 to 6 are locked at 60, 70 and 80 and take no touch.
+    const char* locked[][2] = {{"bottom", "left_item"}, {"bottom", "center_item"}, {"bottom", "right_item"}};
+    const int levels[] = {60, 70, 80};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(text(find(item(locked[i][0], locked[i][1]), "name")), std::to_string(levels[i]) + lang("DecEquipPanel_txt_lock"));
+    tap(find(item("bottom", "left_item"), "dec_item"));
+    EXPECT_TRUE(sentNames().empty());
+    // The worn one: its name, level and property line.
+    const auto worn = DecorationDataSystem::getDecDataBySid("d1");
+    ASSERT_TRUE(worn.has_value());
+    EXPECT_EQ(text(find(item("top", "left_item"), "name")), worn->name);
+    EXPECT_EQ(text(find(find(find(find(root(), "dec"), "center"), "item_a"), "txt")),
+              DecorationViews::propName(worn->buff) + "+" + DecorationDataSystem::getPropValue(*worn, worn->lvl));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the decoration view";
+
+    // An empty slot opens the change screen; the equip answer floats the new bonus and refreshes.
+    tap(find(item("top", "center_item"), "dec_item"));
+    ASSERT_NE(DecorationChangePanel::instance(), nullptr);
+    DseEquipSoul refused;
+    refused.set_res(5);
+    serverSends(refused);
+    EXPECT_EQ(lastToast(), lang("DecEquipPanel_txt_tips_5"));
+    EXPECT_NE(DecorationChangePanel::instance(), nullptr);
+    DseEquipSoul done;
+    done.set_soulid("d2");
+    done.set_pos(1);
+    serverSends(done);
+    EXPECT_EQ(DecorationChangePanel::instance(), nullptr);
+    const auto fresh = DecorationDataSystem::getDecDataBySid("d2");
+    ASSERT_TRUE(fresh.has_value());
+    const auto f = floated();
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f.back().first, DecorationViews::propName(fresh->buff) + "+" + DecorationDataSystem::getPropValue(*fresh, fresh->lvl));
+    // The parts button goes back to the part slots.
+    tap(find(find(find(find(root(), "dec"), "center"), "btn_parts"), "btn"));
+    EXPECT_FALSE(panel().decorationView());
+    EXPECT_TRUE(shown(find(root(), "up")));
 }
 
 }  // namespace
