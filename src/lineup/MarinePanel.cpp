@@ -4,6 +4,9 @@
 #include "captains/CaptainTables.h"
 #include "captains/CaptainViews.h"
 #include "captains/JianZhangChangePanel.h"
+#include "captains/JianZhangDetailPanel.h"
+#include "captains/JianZhangJinShengPanel.h"
+#include "captains/JianZhangUpgradePanel.h"
 #include "captains/JianZhangOptData.h"
 #include "captains/JianZhangSystem.h"
 #include "engine/Action.h"
@@ -417,6 +420,7 @@ void MarinePanel::onTap(float x, float y) {
             moveCardsToSlot(slot);
             RefreshPanel(slot);
             moveRing(slot);
+            if (engine::Node* page = need("jianzhang"); page && page->isVisible()) showCaptainPage(slot);
             return;
         }
         show(need("jianzhang"), false);
@@ -551,10 +555,104 @@ void MarinePanel::drawCard(int slot) {
             GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_60jicheck"), 255, 255, 255);
             return;
         }
-        const SoldierEntry* entry = entryOf(slot);
-        if (!entry || other) return;
-        JianZhangChangePanel::open(*entry, slot, 1);
+        if (!entryOf(slot)) return;
+        showCaptainPage(slot);
+        show(need("jianzhang"), true);
     }));
+}
+
+void MarinePanel::showCaptainPage(int slot) {
+    const SoldierEntry* e = entryOf(slot);
+    engine::Node* page = need("jianzhang");
+    if (!e || !page) return;
+    m_captainSlot = slot;
+    engine::Node* up = at(page, "up");
+    engine::Node* middle = at(page, "middle");
+    engine::Node* down = at(page, "down");
+    const ShipOptData& ship = *e->shipdata;
+    const ShipRow* row = ship.baseData;
+    setText(up, "txt_lvl", std::to_string(ship.serverData.level()) + lang("banshuduiying_dengji_2"));
+    if (row) {
+        putName(at(up, "ship_type"), row->name, row->quality, 300, 30, 22);
+        CaptainViews::putPicture(at(up, "country"), JianZhangSystem::GetCountryBG(row->country), {40, 28});
+        if (auto type = GlobalSystem::getShipTypeIcon(row->shipType)) replaceIn(at(up, "shiptype"), type);
+    }
+    setText(up, "ship_name", m_other ? std::string() : ship.serverData.name());
+    if (engine::Node* pic = at(up, "ship_img")) {
+        putShipPicture(pic, ship.modelData, 200);
+        pic->setScale(0.5f);
+    }
+    setText(at(up, "btn_xunzhang"), "txt_xunzhang", lang("panel_jianzhang_marine_comment_11"));
+    setText(at(up, "btn_peijian"), "txt_peijian", lang("panel_jianzhang_marine_comment_12"));
+    auto* medals = dynamic_cast<engine::Button*>(at(up, "btn_xunzhang"));
+    show(medals, !m_other && DecorationDataSystem::unlock());
+    onClicked(medals, [this] {
+        m_decView = true;
+        showDec();
+        show(need("jianzhang"), false);
+    });
+    onClicked(dynamic_cast<engine::Button*>(at(up, "btn_peijian")), [this] { show(need("jianzhang"), false); });
+
+    setText(middle, "title", lang("panel_jianzhang_marine_title"));
+    for (int i = 1; i <= 5; ++i) setText(middle, "comment_" + std::to_string(i), lang("panel_jianzhang_marine_comment_" + std::to_string(i)));
+    setText(middle, "title_2", lang("panel_jianzhang_marine_comment_6"));
+    const auto captain = LineupCaptains::captainOf(*e, m_other);
+    engine::Node* left = at(middle, "left");
+    for (const char* n : {"img_bg", "img", "country", "frame"})
+        if (engine::Node* h = at(left, n)) h->removeAllChildren();
+    for (int i = 1; i <= 5; ++i) show(at(middle, "value_" + std::to_string(i)), captain.has_value());
+    for (const char* n : {"title_2_comment_1", "title_2_comment_2", "title_2_comment_3", "txt_name", "txt_junxian", "txt_lvl"})
+        show(at(middle, n), captain.has_value());
+    engine::Node* desc = at(middle, "btn_desc");
+    show(desc, captain && !m_other);
+    engine::Node* groupDown = down;
+    show(groupDown, !m_other);
+    if (captain) {
+        if (left) left->setScale(0.7f);
+        CaptainViews::putPicture(at(left, "img_bg"), JianZhangSystem::GetQualityBG_Big(captain->row->quality), {200, 270});
+        CaptainViews::putPicture(at(left, "img"), captain->row->picture, {180, 240});
+        CaptainViews::putPicture(at(left, "country"), JianZhangSystem::GetCountryBG_Big(captain->row->country), {60, 40});
+        CaptainViews::putPicture(at(left, "frame"), JianZhangSystem::GetQualityBG_Big_Frame(captain->row->quality), {200, 270});
+        setText(middle, "txt_name", captain->row->name);
+        setText(middle, "txt_junxian", CaptainViews::rankName(captain->rank));
+        setColor(at(middle, "txt_junxian"), CaptainViews::rankColour(captain->rank));
+        setText(middle, "txt_lvl", CaptainViews::levelText(captain->level));
+        const auto values = CaptainRules::valuesAt(*captain->row, captain->rank, captain->level);
+        for (int i = 0; i < 5; ++i) setText(middle, "value_" + std::to_string(i + 1), CaptainRules::valueText(values.v[i]));
+        const auto [first, second] = LineupCaptains::activeSkills(*captain, *e);
+        setText(middle, "shuxing_1", std::to_string(captain->row->activeLvLimit1) + lang("panel_jianzhang_marine_comment_14") +
+                                         JianZhangSystem::getBuffById_1(captain->id).value_or(""));
+        setText(middle, "shuxing_2", std::to_string(captain->row->activeLvLimit2) + lang("panel_jianzhang_marine_comment_15") +
+                                         JianZhangSystem::getBuffById_2(captain->id).value_or(""));
+        setColor(at(middle, "shuxing_1"), first ? engine::Color3B{0, 255, 0} : engine::Color3B{100, 100, 100});
+        setColor(at(middle, "shuxing_2"), second ? engine::Color3B{0, 255, 0} : engine::Color3B{100, 100, 100});
+        setText(middle, "title_2_comment_1", lang("panel_jianzhang_marine_comment_9"));
+        setText(middle, "title_2_comment_2", std::to_string((first ? 1 : 0) + (second ? 1 : 0)));
+        setText(middle, "title_2_comment_3", lang("panel_jianzhang_marine_comment_10"));
+        setText(desc, "txt_desc", lang("panel_jianzhang_marine_5"));
+        const int id = captain->id;
+        onClicked(dynamic_cast<engine::Button*>(desc), [id] { JianZhangDetailPanel::open(1, 1, 1, id); });
+    } else {
+        if (left) left->setScale(1.0f);
+        CaptainViews::putPicture(at(left, "img"), std::string("jianzhang_marine_No_bg.png"), {180, 240});
+        setText(middle, "shuxing_1", lang("panel_jianzhang_marine_comment_7"));
+        setText(middle, "shuxing_2", lang("panel_jianzhang_marine_comment_8"));
+        setColor(at(middle, "shuxing_1"), engine::Color3B{100, 100, 100});
+        setColor(at(middle, "shuxing_2"), engine::Color3B{100, 100, 100});
+    }
+    if (m_other) return;
+    const bool has = captain.has_value();
+    show(at(down, "btn_1"), has);
+    show(at(down, "btn_2"), has);
+    toolkit::setCaption(at(down, "btn_1"), lang("panel_jianzhang_marine_1"));
+    toolkit::setCaption(at(down, "btn_2"), lang("panel_jianzhang_marine_2"));
+    toolkit::setCaption(at(down, "btn_3"), lang(has ? "panel_jianzhang_marine_3" : "panel_jianzhang_marine_4"));
+    const int id = has ? captain->id : 0;
+    onClicked(dynamic_cast<engine::Button*>(at(at(down, "btn_1"), "btn_blue")), [id] { JianZhangUpgradePanel::open(id); });
+    onClicked(dynamic_cast<engine::Button*>(at(at(down, "btn_2"), "btn_blue")), [id] { JianZhangJinShengPanel::open(id); });
+    onClicked(dynamic_cast<engine::Button*>(at(at(down, "btn_3"), "btn_red")), [this, slot] {
+        if (const SoldierEntry* entry = entryOf(slot)) JianZhangChangePanel::open(*entry, slot, 1);
+    });
 }
 
 void MarinePanel::refreshShipCard() {
@@ -1042,6 +1140,7 @@ void MarinePanel::refresh() {
     // Every card's captain follows the fleet, the current one's whole card was redrawn above.
     for (int slot : p->m_cardSlots)
         if (slot != p->m_current) p->drawCard(slot);
+    if (p->entryOf(p->m_current) && p->m_captainSlot != 0) p->showCaptainPage(p->m_current);
     p->RefreshPanel(p->m_current);
     if (p->m_strip) {
         p->m_strip->stopAllActions();

@@ -76,6 +76,8 @@ public:
     engine::Node* strip() const { return m_strip; }
     engine::Node* ring() const { return m_ring.get(); }
     bool decorationView() const { return m_decView; }
+    // The slot the captain page shows, 0 while it was never drawn.
+    int captainPageSlot() const { return m_captainSlot; }
     // A tap on the strip or the pager at a world point, as their gestures call them.
     void onTap(float x, float y);
     void MiddleOnTap(float x, float y);
@@ -97,6 +99,8 @@ private:
     void showDec();
     // The decoration view of the current slot: six slots opening with the player's level.
     void refreshDec(const SoldierEntry* e);
+    // The captain page for a slot: its ship, its captain's bonuses and skills on this ship.
+    void showCaptainPage(int slot);
     void onEmptyItemClicked(int soldierPos, int decPos, const std::string& shipId);
     static void onDecEquipResult(const DseEquipSoul& reply);
     static void showDecChangeTexts(const DseEquipSoul& reply);
@@ -134,4 +138,5 @@ private:
     engine::Vec2 m_stripPos{0, 0}, m_pagerPos{0, 0};
     bool m_paging = false;
     std::optional<Snapshot> m_snapshot;
+    int m_captainSlot = 0;
 };

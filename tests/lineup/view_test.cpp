@@ -5,6 +5,7 @@
 
 #include "captains/CaptainTables.h"
 #include "captains/JianZhangChangePanel.h"
+#include "captains/JianZhangOptData.h"
 #include "lineup/LineupCaptains.h"
 #include "medals/DecorationChangePanel.h"
 #include "medals/DecorationDataSystem.h"
@@ -155,8 +156,23 @@ TEST_F(ViewTest, TheCaptainPageCountsActiveSkillsAndItsButtonChangesTheCaptain) 
     // A slot tap hides the page again.
     tap(panel().slotEntry(2));
     EXPECT_FALSE(shown(page));
-    // From level 50 the card's captain area opens the captain choice for its ship.
-    tap(find(panel().cardOf(2), "jianzhang_bg_no"));
+    tap(panel().slotEntry(1));
+    // From level 50 the card's captain area opens the captain page: the captain's bonuses at its
+    // rank and level, and which of its skills work on this ship.
+    tap(find(panel().cardOf(1), "jianzhang_bg_no"));
+    engine::Node* captainPage = find(root(), "jianzhang");
+    ASSERT_TRUE(shown(captainPage));
+    engine::Node* middle = find(captainPage, "middle");
+    const auto values = CaptainRules::valuesAt(*grant, 1, grant->activeLvLimit2);
+    EXPECT_EQ(text(find(middle, "value_1")), CaptainRules::valueText(values.v[0]));
+    const auto c = LineupCaptains::captainOf(LineupCaptains::records().front(), false);
+    const auto [first, second] = LineupCaptains::activeSkills(*c, LineupCaptains::records().front());
+    EXPECT_EQ(text(find(middle, "title_2_comment_2")), std::to_string(first + second));
+    EXPECT_EQ(testsupport::screenFaults(nullptr, {captainPage}), "") << "the captain page";
+    // A tap on another filled slot redraws it for that slot; its change button opens the choice.
+    tap(panel().slotEntry(2));
+    EXPECT_EQ(panel().captainPageSlot(), 2);
+    tap(find(captainPage, "down"), "btn_3", "btn_red");
     ASSERT_NE(JianZhangChangePanel::instance(), nullptr);
 }
 
