@@ -29,6 +29,7 @@
 #include "lineup/LineupCaptains.h"
 #include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
+#include "lineup/StaffPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
 #include "net/HeartBeat.h"
@@ -289,6 +290,7 @@ void loadLineupScreens() {
     MarinePanel::load();
     FormationPanel::load();
     LineupCaptains::load();
+    StaffPanel::load();
 }
 
 // The account screens of the login controller are not modules of their own.

@@ -1225,6 +1225,19 @@ void MarinePanel::reOpenChangePanel() {
     p->moveRing(empty);
 }
 
+engine::Node* MarinePanel::getTutorial_1() { return s_open ? s_open->slotEntry(2) : nullptr; }
+engine::Node* MarinePanel::getTutorial_2() {
+    return s_open && !s_open->m_cards.empty() ? at(s_open->m_cards.front(), "btn_exclamation") : nullptr;
+}
+engine::Node* MarinePanel::getTutorial_3() { return s_open ? s_open->slotEntry(3) : nullptr; }
+engine::Node* MarinePanel::getTutorial_4() { return s_open ? s_open->slotEntry(4) : nullptr; }
+
+void MarinePanel::LeftPositionChange() {
+    if (!s_open || !s_open->m_strip) return;
+    engine::Node* strip = s_open->m_strip;
+    strip->runAction(engine::MoveTo::create(0.01, {strip->position().x, strip->position().y + 200}));
+}
+
 void MarinePanel::reOpenChangePanel_2() {
     MarinePanel* p = s_open;
     if (!p) return;

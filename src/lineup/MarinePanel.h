@@ -52,11 +52,20 @@ public:
     static void showHuadong(bool visible);
 
     // The ship chooser went to the shipyard from an empty slot (mark 1) or the current slot
-    // (mark 2); when the shipyard closes, the chooser comes back. True when it did.
+    // (mark 2); when the shipyard closes, the marks are taken and the chooser comes back while the
+    // line-up is open. True when a mark was waiting.
     static void setReopenMark(int mark);
     static bool returnFromShipyard();
     static void reOpenChangePanel();
     static void reOpenChangePanel_2();
+    // The tutorial's anchors: the strip entries of slots 2, 3 and 4 (whatever their state) and the
+    // first card's detail button; null while the screen is closed.
+    static engine::Node* getTutorial_1();
+    static engine::Node* getTutorial_2();
+    static engine::Node* getTutorial_3();
+    static engine::Node* getTutorial_4();
+    // Moves the strip up by 200 points at once, without recording it (a tutorial step).
+    static void LeftPositionChange();
 
     void closePanel() override;
 

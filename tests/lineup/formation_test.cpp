@@ -7,6 +7,7 @@
 #include "frame/Toasts.h"
 #include "support/NodeCheck.h"
 #include "lineup/LineupRequests.h"
+#include "lineup/StaffPanel.h"
 #include "toolkit/LoadingFrame.h"
 
 namespace {
@@ -241,6 +242,52 @@ TEST_F(FormationTest, TheUnlockPopupShowsTheBonusesAndItsGoButtonAsksForTheForma
     notice.set_id(4);
     serverSends(notice);
     EXPECT_EQ(FormationOptData::getNewFormation(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lineuptest;
+
+class StaffTest : public LineupEnv {};
+
+TEST_F(StaffTest, DropsSwapPositionsOnTheCopyAndSaveSendsAllEight) {
+    sendShips({ship("501", VALIANT + 5, 30, "Resolute"), ship("503", KESTREL, 20, "Swift")});
+    sendTactic({"501", "503", "0", "0", "0", "0", "0", "0"});
+    StaffPanel::open();
+    ASSERT_NE(StaffPanel::instance(), nullptr);
+    EXPECT_EQ(sentNames(), (std::vector<std::string>{"DceGetTactic"}));
+    StaffPanel& staff = *StaffPanel::instance();
+    // No flagship in the saved line-up.
+    EXPECT_EQ(text(find(find(staff.layout(), "bottom"), "flagship")), lang("panle_StaffPanel_txt_noSkill"));
+    auto world = [&](int card) { return staff.layout()->convertToWorldSpace(staff.home(card)); };
+    // Card 2 shows position 1 (Resolute); card 1 position 5 (empty). Pressing the empty card drags nothing.
+    EXPECT_EQ(text(find(staff.card(2), "ship_name")), owned("501")->baseData->name);
+    dragFrom(world(1), world(2).x - world(1).x, world(2).y - world(1).y);
+    EXPECT_EQ(staff.positions()[0], "501");
+    // A tap changes nothing; Resolute dropped on the empty card moves there.
+    tapAt(world(2));
+    EXPECT_EQ(staff.positions()[0], "501");
+    dragFrom(world(2), world(1).x - world(2).x, world(1).y - world(2).y);
+    EXPECT_EQ(staff.positions()[0], "");
+    EXPECT_EQ(staff.positions()[4], "501");
+    EXPECT_EQ(staff.card(2)->position(), staff.home(2));
+    EXPECT_EQ(text(find(staff.card(1), "ship_name")), owned("501")->baseData->name);
+    // Dropped outside every card: nothing changes.
+    dragFrom(world(4), 0, 400);
+    EXPECT_EQ(staff.positions()[1], "503");
+    // Swift cannot lead.
+    staff.setCaption("503");
+    EXPECT_EQ(lastToast(), lang("panel_StaffPanel_txt_windword_5"));
+    EXPECT_EQ(staff.flagship(), "");
+    tap(staff.layout(), "btn_keep_formation", "btn_blue");
+    const auto saved = lastOf<DceSetTactic>("DceSetTactic");
+    ASSERT_EQ(saved.shipids_size(), 8);
+    EXPECT_EQ(saved.shipids(0), "0");
+    EXPECT_EQ(saved.shipids(4), "501");
+    EXPECT_EQ(ShipOptData::getActiveShipList()[0]->serverData.id(), "501");  // the model waits for the server
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 }  // namespace

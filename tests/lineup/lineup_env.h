@@ -53,7 +53,13 @@ protected:
     void sendTactic(const std::vector<std::string>& ids, const std::string& flagship = "") {
         DseGetTactic m;
         TacticInfo* t = m.mutable_tactic();
-        for (const std::string& id : ids) t->add_shiplist()->set_id(id);
+        for (const std::string& id : ids) {
+            BattleShip* b = t->add_shiplist();
+            b->set_id(id);
+            // The server's records carry the ship's row, as the owned list has it.
+            for (const auto& owned : ShipOptData::getShipList())
+                if (owned->serverData.id() == id) b->set_shipid(owned->serverData.shipid());
+        }
         t->set_captionid(flagship);
         serverSends(m);
     }

@@ -9,6 +9,7 @@
 #include "parts/PartsDetailPanel.h"
 #include "battle/SkillDataLib.h"
 #include "ships/ShipsDetailpanelB.h"
+#include "shipgrowth/ShipyardPanel.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <algorithm>
@@ -230,6 +231,59 @@ TEST_F(LineupScreenTest, SkillsShowForTheSkillsTheShipHas) {
     EXPECT_TRUE(shown(find(bottom, "flagship_skill")));
     const SkillRow* lead = SkillDataLib::getSkillDataById(owned("501")->serverData.circleskillid());
     EXPECT_EQ(text(find(find(bottom, "flagship_skill"), "txt_skill_name")), lead->name);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lineuptest;
+
+class DetourTest : public LineupEnv {
+protected:
+    static engine::Node* lastCell() {
+        ShipChangePanel* list = ShipChangePanel::instance();
+        ListItem* item = list ? list->list()->getItemAt(static_cast<int>(list->entries().size())) : nullptr;
+        return item ? item->view().get() : nullptr;
+    }
+};
+
+TEST_F(DetourTest, TheShipyardReopensTheChoiceItWasLeftFromAndTheTutorialFindsItsSlots) {
+    openLineup(12, {ship("501", VALIANT + 5, 30, "Resolute"), ship("503", KESTREL, 20, "Swift")}, {{"501"}}, "501");
+    EXPECT_EQ(MarinePanel::getTutorial_1(), panel().slotEntry(2));
+    EXPECT_EQ(MarinePanel::getTutorial_4(), panel().slotEntry(4));  // a locked slot's entry
+    EXPECT_NE(MarinePanel::getTutorial_2(), nullptr);
+    // The change-ship list's shipyard cell: the shipyard is asked for; closing it reopens the list
+    // on the current slot, and so on each time.
+    for (int round = 0; round < 2; ++round) {
+        tap(root(), "btn_flagship", "btn_blue");
+        ASSERT_NE(ShipChangePanel::instance(), nullptr) << round;
+        EXPECT_EQ(ShipChangePanel::instance()->kind(), ShipChangePanel::FROM_LINEUP_SELECTED);
+        tap(lastCell());
+        frames(1);
+        EXPECT_EQ(ShipChangePanel::instance(), nullptr);
+        sendShips({ship("501", VALIANT + 5, 30, "Resolute"), ship("503", KESTREL, 20, "Swift")});
+        ASSERT_NE(ShipyardPanel::instance(), nullptr) << round;
+        ShipyardPanel::onCloseBtnClicked();
+        ASSERT_NE(ShipChangePanel::instance(), nullptr) << round;
+        EXPECT_EQ(ShipChangePanel::instance()->slot(), 1);
+        ShipChangePanel::CloseWindow();
+        BasePanel::flushClosed();
+    }
+    EXPECT_FALSE(MarinePanel::returnFromShipyard());  // nothing waits
+    // From an empty slot's list the first empty slot comes back; the marks outlive the screen.
+    tap(panel().slotEntry(3));
+    seconds(0.1);
+    ASSERT_NE(ShipChangePanel::instance(), nullptr);
+    tap(lastCell());
+    frames(1);
+    MarinePanel::onCloseBtnClicked();
+    BasePanel::flushClosed();
+    sendShips({ship("501", VALIANT + 5, 30, "Resolute"), ship("503", KESTREL, 20, "Swift")});
+    ASSERT_NE(ShipyardPanel::instance(), nullptr);
+    ShipyardPanel::onCloseBtnClicked();  // the line-up is gone: nothing opens, the mark is spent
+    EXPECT_EQ(ShipChangePanel::instance(), nullptr);
+    EXPECT_FALSE(MarinePanel::returnFromShipyard());
 }
 
 }  // namespace
