@@ -18,6 +18,8 @@
 #include "campaign/StageSpecialDataLib.h"
 #include "campaign/UnlockSystem.h"
 #include "harbour/OilPanel.h"
+#include "lineup/FormationOptData.h"
+#include "lineup/FormationPopups.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
@@ -788,9 +790,9 @@ void endBattle() {
         }
         if (levelUp) {
             levelUpFollowUp();
-        } else if (const int formation = h.newFormation ? h.newFormation() : 0; formation != 0) {
-            if (h.formationGetPanel) h.formationGetPanel(formation);
-            if (h.setNewFormation) h.setNewFormation(0);
+        } else if (const int formation = FormationOptData::getNewFormation(); formation != 0) {
+            FormationGetPanel::open(formation);
+            FormationOptData::setNewFormation(0);
         }
     }
     // Without a kept outcome (the prologue) the queued entries are measured against the last

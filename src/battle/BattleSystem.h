@@ -144,10 +144,6 @@ struct Hooks {
     std::function<void(const DseBattleStart&)> campShowBattleOver;       // CampBattleSystem.showBattleOver
     std::function<void(const DseBattleStart&)> globalCampShowBattleOver; // GlobalCampBattleSystem.showBattleOver
 
-    // Formations (lineup): FormationOptData and the formation popup FormationGetPanel.
-    std::function<int()> newFormation;                                   // FormationOptData.getNewFormation (0)
-    std::function<void(int)> setNewFormation;
-    std::function<void(int formation)> formationGetPanel;
 
     // Level-up popup (profile): PlayerLevelUpPanel.
     std::function<void(int level)> playerLevelUpPanel;

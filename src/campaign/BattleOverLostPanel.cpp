@@ -10,6 +10,7 @@
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
 #include "lineup/LineupRequests.h"
+#include "lineup/MarineSystem.h"
 #include "parts/PartsSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
@@ -80,18 +81,12 @@ void openTrain() {
     ShipSystem::SetShipSystem_Open(ShipSystem::SHIPSYSTEM_DOCK);
 }
 
-void openFleet() {
-    if (auto& fn = BattleOverDefeatPanel::shortcuts().openFleet) fn();
-}
+// The fleet line-up on its formation view.
+void openFleet() { MarineSystem::SetMarineSystem_Open(true, true); }
 
 }  // namespace
 
 // --- shared defeat screen ------------------------------------------------------------------------
-
-BattleOverDefeatPanel::Shortcuts& BattleOverDefeatPanel::shortcuts() {
-    static Shortcuts s;
-    return s;
-}
 
 BattleOverDefeatPanel::BattleOverDefeatPanel(Kind kind, const BattleSystem::BattleResult& record)
     : BasePanel(variant(kind).layout, 0, variant(kind).atlases), m_kind(kind), m_record(record) {}

@@ -14,13 +14,6 @@ class BattleOverDefeatPanel : public BasePanel {
 public:
     enum class Kind { Campaign, Arena, Plunder };
 
-    // What the shortcuts of features not built yet run once the battle scene has been left; an
-    // empty hook is skipped. The parts and training shortcuts open their screens directly.
-    struct Shortcuts {
-        std::function<void()> openFleet;  // fleet line-up with its formation view
-    };
-    static Shortcuts& shortcuts();
-
     const BattleSystem::BattleResult& record() const { return m_record; }
 
 protected:

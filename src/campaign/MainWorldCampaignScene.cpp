@@ -19,6 +19,8 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/TutorialBridge.h"
+#include "lineup/FormationOptData.h"
+#include "lineup/MarineSystem.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <any>
@@ -28,7 +30,6 @@ namespace {
 
 struct State {
     MainWorldCampaignScene* shown = nullptr;
-    MainWorldCampaignScene::Hooks hooks;
 };
 State& st() {
     static State s;
@@ -62,7 +63,6 @@ constexpr engine::Color3B kSpecialLockedGrey{125, 125, 125};
 
 }  // namespace
 
-MainWorldCampaignScene::Hooks& MainWorldCampaignScene::hooks() { return st().hooks; }
 MainWorldCampaignScene* MainWorldCampaignScene::shown() { return st().shown; }
 
 engine::Button* MainWorldCampaignScene::getGuidestep() {
@@ -95,9 +95,11 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
             engine::CallFunc::create([] { EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH); }),
             engine::DelayTime::create(1.7), engine::CallFunc::create([] { UnlockSystem::CampaignUnlockAnimation(); }),
             engine::DelayTime::create(1.5), engine::CallFunc::create([] {
-                auto& h = st().hooks;
-                if (h.formationTakeNeedGoTo && h.formationTakeNeedGoTo() && h.marineOpenFormation)
-                    h.marineOpenFormation();
+                // The unlock popup's go button asked for the formations after the battle.
+                if (FormationOptData::getNeedGoTo()) {
+                    FormationOptData::setNeedGoTo(false);
+                    MarineSystem::SetMarineSystem_Open(true, true);
+                }
             })));
     }
     EventManager::addEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, this, [this](const std::any& arg) {

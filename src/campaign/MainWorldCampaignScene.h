@@ -33,18 +33,10 @@ public:
     // Silver stars of a won campaign from its won and possible stars.
     static int starRating(int won, int possible);
 
-    // Fleet line-up (FormationOptData, MarineSystem), not built yet: after an unlock show, the
-    // formations asked for after a battle open. An empty hook is skipped.
-    struct Hooks {
-        std::function<bool()> formationTakeNeedGoTo;  // FormationOptData.getNeedGoTo, cleared when true
-        std::function<void()> marineOpenFormation;    // MarineSystem.SetMarineSystem_Open(true, true)
-    };
-    static Hooks& hooks();
-
     // Registers the pair with the scene manager (the campaign controller's load does, after the
     // scene manager's).
     static void registerPair();
-    // Forgets the open scene and empties the line-up hooks.
+    // Forgets the open scene.
     static void load();
 
 private:

@@ -11,6 +11,7 @@
 #include "frame/FileManager.h"
 #include "frame/TutorialBridge.h"
 #include "frame/Toasts.h"
+#include "lineup/MarineSystem.h"
 #include "player/PlayerOptData.h"
 
 namespace {
@@ -99,7 +100,7 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
         if (st().hooks.guardMainWorldRank) st().hooks.guardMainWorldRank(special ? 3 : 2);
     });
     bottomImage(m_root->getChild("btn_change"), [] {
-        if (st().hooks.marineOpenFormation) st().hooks.marineOpenFormation();
+        MarineSystem::SetMarineSystem_Open(true, true);
     });
 
     const float leftX = -size.width / 2 + 23, rightX = size.width / 2 - 24;

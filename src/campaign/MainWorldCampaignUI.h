@@ -30,8 +30,6 @@ public:
         // normal, 3 special): SocketSender.GetRankList, then GuardSystem.setMainWorldRankFlag(true)
         // so that the reply opens the ranking screen.
         std::function<void(int kind)> guardMainWorldRank;
-        // Fleet line-up (MarineSystem): SetMarineSystem_Open(true, true), on its formation view.
-        std::function<void()> marineOpenFormation;
     };
     static Hooks& hooks();
     // No HUD shown, hooks empty.

@@ -5,6 +5,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "lineup/MarinePanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
@@ -88,7 +89,7 @@ JianZhangChangePanel::JianZhangChangePanel(const SoldierEntry& entry, int slot)
     o.onTap = [this](ListItem&, int index, float, float) {
         if (s_open != this || index != entryCount()) return;
         closePanel();
-        if (const auto& close = ShipSystem::hooks().marineClose) close();
+        MarinePanel::onCloseBtnClicked();
         JianZhangSystem::openHall();
     };
     m_list = List::create(o);

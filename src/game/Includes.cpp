@@ -22,6 +22,14 @@
 #include "frame/ResourceUpdate.h"
 #include "frame/StartUp.h"
 #include "frame/Velmora.h"
+#include "lineup/FormationOptData.h"
+#include "lineup/FormationPanel.h"
+#include "lineup/FormationPopups.h"
+#include "lineup/FormationTables.h"
+#include "lineup/LineupCaptains.h"
+#include "lineup/MarinePanel.h"
+#include "lineup/MarineSystem.h"
+#include "lineup/StaffPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
 #include "net/HeartBeat.h"
@@ -323,6 +331,14 @@ void loadShop() {
     ShopTradePanel::load();
 }
 
+// The fleet line-up's formation view and captain configuration live inside its screen.
+void loadLineupScreens() {
+    MarinePanel::load();
+    FormationPanel::load();
+    LineupCaptains::load();
+    StaffPanel::load();
+}
+
 // The account screens of the login controller are not modules of their own.
 void loadLogin() {
     LoginSystem::load();
@@ -408,8 +424,8 @@ const std::vector<Module>& modules() {
     {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
-    {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", nullptr},
-    {"ManualDataLib", nullptr}, {"ManualUpdateDataLib", nullptr}, {"MedalDataLib", MedalDataLib::load},
+    {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", ManualstarDataLib::load},
+    {"ManualDataLib", ManualDataLib::load}, {"ManualUpdateDataLib", ManualUpdateDataLib::load}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", nullptr},
     {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
@@ -439,7 +455,7 @@ const std::vector<Module>& modules() {
     {"BattleTeamOptData", stateless}, {"ShopOptData", ShopOptData::load}, {"SpyOptData", SpyOptData::load},
     {"PaperOptData", PaperOptData::load}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
     {"EmailOptData", EmailOptData::load}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
-    {"GuildOptData", nullptr}, {"FormationOptData", nullptr}, {"GuardOptData", nullptr},
+    {"GuildOptData", nullptr}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", nullptr},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
@@ -466,8 +482,8 @@ const std::vector<Module>& modules() {
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", loadShop},
     {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
-    {"PartsPanel", loadPartScreens}, {"MarinePanel", nullptr}, {"FormationUpgrade", nullptr},
-    {"FormationStarPanel", nullptr}, {"FormationGetPanel", nullptr}, {"EmailPanel", EmailPanel::load},
+    {"PartsPanel", loadPartScreens}, {"MarinePanel", loadLineupScreens}, {"FormationUpgrade", FormationUpgrade::load},
+    {"FormationStarPanel", FormationStarPanel::load}, {"FormationGetPanel", FormationGetPanel::load}, {"EmailPanel", EmailPanel::load},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
@@ -513,7 +529,7 @@ const std::vector<Module>& modules() {
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", ShipSystem::load},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", PartsSystem::load},
     {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", EmailSystem::load}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
-    {"GuardSystem", nullptr}, {"MarineSystem", nullptr}, {"ActivitySystem", nullptr},
+    {"GuardSystem", nullptr}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", nullptr},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},

@@ -39,6 +39,7 @@
 #include "shipgrowth/PaperSystem.h"
 #include "harbour/OilPanel.h"
 #include "harbour/SupplySystem.h"
+#include "lineup/MarineSystem.h"
 #include "parts/PartsSystem.h"
 #include "player/BagSystem.h"
 #include "player/PlayerOptData.h"
@@ -313,7 +314,7 @@ void BaseUI::buildPrompts() {
         {&s.medalPrompt, 40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19",
          [] { AtlasSystem::open(2); }},
         {&s.formationPrompt, 0, "panel_formation_windWord5", "panel_formation_get_1",
-         [] { tapAction("MarineSystem.openFormation"); }},
+         [] { MarineSystem::SetMarineSystem_Open(true, true); }},
         {&s.captainPrompt, 0, "panel_formation_windWord8", "panel_formation_get_1",
          [] { JianZhangSystem::openHall(); }},
     };
@@ -493,9 +494,8 @@ void BaseUI::buildMainButtons() {
     if (DecorationDataSystem::unlock()) SocketSender::DecList();
     setLabel("bottomRight", "btn_marine/txt_name", lang("btn_marine"));
     wire("bottomRight", "btn_marine/btn_marine", [] {
-        if (comingSoon("MarineSystem.open")) return;
         busy(1);
-        runAction("MarineSystem.open");
+        MarineSystem::SetMarineSystem_Open(true);
     });
     setLabel("bottomRight", "btn_paper/txt_name", lang("btn_warehouse"));
     wire("bottomRight", "btn_paper/btn_warehouse", [] {

@@ -1,6 +1,7 @@
 #include "lineup/LineupRequests.h"
 
 #include "net/SocketSender.h"
+#include "toolkit/LoadingFrame.h"
 
 #include "lineup.pb.h"
 
@@ -42,6 +43,39 @@ void SetTactic(const std::vector<std::string>& ids) {
             m->add_shipids(ids[i]);
     }
     send(m);
+}
+
+namespace {
+void busy() {
+    LoadingFrame_SetCallback_falg(1);
+    LoadingFrame_Show();
+}
+}  // namespace
+
+void GetScoutSoldier(const std::string& uid) {
+    if (auto* m = prototype<DceScoutSoldier>(ID_DceScoutSoldier)) {
+        m->set_uid(uid);
+        send(m);
+        busy();
+    }
+}
+
+void formationData() { send(prototype<DceShipFormationInfo>(ID_DceShipFormationInfo)); }
+
+void formationUse(int formationId) {
+    if (auto* m = prototype<DceShipFormationChoose>(ID_DceShipFormationChoose)) {
+        m->set_formationid(formationId);
+        send(m);
+        busy();
+    }
+}
+
+void formationLevelUp(int formationId) {
+    if (auto* m = prototype<DceShipFormationLevelUp>(ID_DceShipFormationLevelUp)) {
+        m->set_id(formationId);
+        send(m);
+        busy();
+    }
 }
 
 }  // namespace SocketSender

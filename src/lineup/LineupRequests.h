@@ -1,7 +1,7 @@
 #pragma once
-// Request builders of the fleet line-up that the ship screens send through ShipSystem: the
-// fleet's slots, putting a ship into a slot, the flagship, automatic fitting and the saved
-// line-up. None shows the busy overlay.
+// Request builders of the fleet line-up: the fleet's slots, putting a ship into a slot, the
+// flagship, automatic fitting and the saved line-up (the ship screens send these through
+// ShipSystem, none under the busy overlay); another player's fleet and the formations.
 
 #include <string>
 #include <vector>
@@ -21,5 +21,12 @@ void GetTactic();
 // DceSetTactic: shipids, the eight slots' server ids ("0" for empty). The prototype is kept:
 // the first call appends eight entries and every later one overwrites them in place.
 void SetTactic(const std::vector<std::string>& ids);
+// DceScoutSoldier: uid, the other player; then the busy overlay with time-out mode 1.
+void GetScoutSoldier(const std::string& uid);
+// DceShipFormationInfo, no fields, no overlay.
+void formationData();
+// DceShipFormationChoose / DceShipFormationLevelUp, each then the busy overlay with mode 1.
+void formationUse(int formationId);
+void formationLevelUp(int formationId);
 
 }  // namespace SocketSender

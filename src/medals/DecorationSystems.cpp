@@ -3,6 +3,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "lineup/LineupRequests.h"
+#include "lineup/MarineSystem.h"
 #include "medals/DecorationChangePanel.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationGeneratePanel.h"
@@ -40,14 +41,8 @@ void load() {
     MedalHandlers::registerMedalsHandlers();
 }
 
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
 void openMarineDecorationView() {
-    if (hooks().marineOpenDecorationView) return hooks().marineOpenDecorationView();
-    GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("system_coming_soon"), 255, 255, 255);
+    MarineSystem::SetMarineSystem_Open(true, false, true);
 }
 }  // namespace DecorationControllers
 

@@ -21,14 +21,7 @@ namespace DecorationControllers {
 // Every flag clear, nothing remembered; registers the handlers (load time, restart, tests).
 void load();
 
-// The fleet line-up, not built yet.
-struct Hooks {
-    // MarineSystem.SetMarineSystem_Open(true, false, true): the line-up on its decoration view.
-    // Unset: the "coming soon" toast.
-    std::function<void()> marineOpenDecorationView;
-};
-Hooks& hooks();
-// Opens the line-up on its decoration view, or tells the player it is not there yet.
+// Opens the line-up on its decoration view (it opens on the fleet list's reply).
 void openMarineDecorationView();
 }  // namespace DecorationControllers
 

@@ -7,6 +7,7 @@
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
+#include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsChangePanel.h"
@@ -87,7 +88,7 @@ void PartsDetailPanel::setControls() {
     setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
     onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] {
         closePanel();
-        if (const auto& close = ShipSystem::hooks().marineClose) close();
+        MarinePanel::onCloseBtnClicked();
     });
     setText(blue1, "txt_name", lang("panel_parts_detail_btn_change"));
     onClicked(toolkit::findWidget<engine::Button>(blue1, "btn_blue1"), [this] {

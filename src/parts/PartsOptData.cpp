@@ -2,7 +2,7 @@
 
 #include "harbour/CanUseSystem.h"
 #include "parts/PartTables.h"
-#include "ships/ShipSystem.h"
+#include "lineup/MarineSystem.h"
 
 #include <algorithm>
 #include <tuple>
@@ -19,10 +19,7 @@ State& st() {
     return s;
 }
 
-bool viewingOther() {
-    const auto& flag = ShipSystem::hooks().otherPlayerFlag;
-    return flag && flag();
-}
+bool viewingOther() { return MarineSystem::isOtherPlayerFlag(); }
 
 constexpr int kAlwaysListedPart = 6;
 constexpr int kAlwaysListedPiece = 100601;

@@ -14,6 +14,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
+#include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsDetailPanel.h"
@@ -250,7 +251,7 @@ void PartsTransformPanel::back() {
     closePanel();
     if (origin == detail) {
         PartsDetailPanel::onBackBtnClicked();
-        if (const auto& close = ShipSystem::hooks().marineClose) close();
+        MarinePanel::onCloseBtnClicked();
     } else {
         PartsPanel::onCloseBtnClicked();
     }

@@ -1,4 +1,5 @@
 #include "channels/ViplDataLib.h"
+#include "lineup/MarinePanel.h"
 #include "parts/PartsUpgradePanel.h"
 
 #include "engine/Widgets.h"
@@ -226,7 +227,7 @@ void PartsUpgradePanel::back() {
     closePanel();
     if (origin == detail) {
         PartsDetailPanel::onBackBtnClicked();
-        if (const auto& close = ShipSystem::hooks().marineClose) close();
+        MarinePanel::onCloseBtnClicked();
     } else {
         PartsPanel::onCloseBtnClicked();
     }

@@ -15,13 +15,13 @@
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
 #include "harbour/CanUseSystem.h"
+#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/LinkLabel.h"
 #include "shipgrowth/PaperPanel.h"
 #include "shipgrowth/PaperSaleDataLib.h"
 #include "shipgrowth/PaperSystem.h"
 #include "shipgrowth/PaperTables.h"
-#include "shipgrowth/ShipGrowthHooks.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipOptData.h"
@@ -43,11 +43,6 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 
 ShipyardPanel* ShipyardPanel::s_open = nullptr;
-
-ShipGrowthHooks::Hooks& ShipGrowthHooks::hooks() {
-    static Hooks h;
-    return h;
-}
 
 namespace {
 
@@ -747,8 +742,8 @@ void ShipyardPanel::onCloseBtnClicked() {
     if (ShipsDetailpanelB::getIsFromChangePanel()) {
         ShipsDetailpanelB::setIsFromChangePanel(false);
         ShipsDetailpanelB::reOpenChangePanel();
-    } else if (const auto& back = ShipGrowthHooks::hooks().marineReturn) {
-        back();
+    } else {
+        MarinePanel::returnFromShipyard();
     }
 }
 

@@ -18,11 +18,11 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
+#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
 #include "shipgrowth/LinkLabel.h"
-#include "shipgrowth/ShipGrowthHooks.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
@@ -390,7 +390,7 @@ void SkillPanel::onBackBtnClicked() {
 
 void SkillPanel::closeMyWin() {
     onBackBtnClicked();
-    if (const auto& close = ShipGrowthHooks::hooks().marineClose) close();
+    MarinePanel::onCloseBtnClicked();
     DockPanel::onCloseBtnClicked();
 }
 

@@ -1,4 +1,5 @@
 #include "channels/ViplDataLib.h"
+#include "lineup/MarinePanel.h"
 #include "shipgrowth/TrainPanel.h"
 
 #include "engine/Label.h"
@@ -18,7 +19,6 @@
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
 #include "shipgrowth/LinkLabel.h"
-#include "shipgrowth/ShipGrowthHooks.h"
 #include "shipgrowth/TrainDataLib.h"
 #include "ships/BigShipPanel.h"
 #include "ships/DockPanel.h"
@@ -381,7 +381,7 @@ void TrainPanel::back() {
     closePanel();
     if (origin == detail) {
         ShipsDetailpanelB::onBackBtnClicked();
-        if (const auto& close = ShipGrowthHooks::hooks().marineClose) close();
+        MarinePanel::onCloseBtnClicked();
     } else {
         DockPanel::onCloseBtnClicked();
     }

@@ -6,6 +6,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/TutorialBridge.h"
+#include "lineup/MarinePanel.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipCardVariants.h"
 #include "ships/ShipSystem.h"
@@ -158,7 +159,7 @@ void ShipChangePanel::onTap(ListItem& item, int index, float x, float y) {
     if (e.shipyard) {
         SceneSystem::setAllTouchEnable(false);
         if (m_kind == FROM_CARD) ShipsDetailpanelB::setIsFromChangePanel(true);
-        else if (const auto& mark = ShipSystem::hooks().marineReopenMark) mark(m_kind == FROM_LINEUP_EMPTY ? 1 : 2);
+        else MarinePanel::setReopenMark(m_kind == FROM_LINEUP_EMPTY ? 1 : 2);
         closePanel();
         ShipSystem::requestShipyard();
         return;

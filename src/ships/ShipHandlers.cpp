@@ -7,6 +7,8 @@
 #include "frame/TutorialBridge.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
+#include "lineup/MarinePanel.h"
+#include "lineup/MarineSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "parts/PartsChangePanel.h"
@@ -62,7 +64,7 @@ void onUpdateShip(google::protobuf::Message& m) {
     ShipOptData::RemouldShip(msg->ships());
     dispatch(EventDefines::EVENT_REFRESH_ITEM);
     dispatch(EventDefines::EVENT_MARINE_REFRESH);
-    call(ShipSystem::hooks().marineShipFlagUpdate);
+    MarinePanel::shipFlagUpdate();
 }
 
 void onDelShip(google::protobuf::Message& m) {
@@ -110,9 +112,9 @@ void onGetTactic(google::protobuf::Message& m) {
         for (int slot = 1; slot <= ShipOptData::FLEET_SLOTS; ++slot)
             ShipOptData::addActiveShipShip(slot, slot <= t.shiplist_size() ? &t.shiplist(slot - 1) : nullptr);
     }
-    call(ShipSystem::hooks().marineOpenFormationPanel);
+    MarineSystem::openFormationPanel();
     dispatch(EventDefines::EVENT_MARINE_REFRESH);
-    call(ShipSystem::hooks().marineMiddleShipFlagUpdate);
+    MarinePanel::middleshipFlagUpdate();
 }
 
 void onSoldierList(google::protobuf::Message& m) {
@@ -129,7 +131,7 @@ void onSoldierList(google::protobuf::Message& m) {
     const UserExpRow* level = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
     CanUseSystem::setSoldierUseFlag(level && occupied < level->poslevel);
     BaseUI::ShowSoldierCanUse();
-    call(ShipSystem::hooks().marineOpenPanel);
+    MarineSystem::openPanel();
     ShipSystem::openPanel();
     call(ShipSystem::hooks().personInfOpen);
     PartsChangePanel::ShowWord();
@@ -143,11 +145,12 @@ void onSetSoldier(google::protobuf::Message& m) {
     const auto* msg = as<DseSetSoldier>(m);
     if (!msg) return;
     platform::Log::writef("DseSetSoldier res:{}", msg->res());
-    ShipChangePanel::CloseWindow();
-    // The list closes whatever the answer; a refusal is told, or the player would not know why
-    // the slot did not change.
-    if (msg->res() != 0)
+    // A refusal is told and keeps the chooser open, so the player may pick another ship.
+    if (msg->res() != 0) {
         GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_ship_changed_txt_windword_1"), 255, 255, 255);
+        return;
+    }
+    ShipChangePanel::CloseWindow();
     TutorialBridge::setStep();
 }
 

@@ -1,9 +1,9 @@
 #include "ships/ShipOptData.h"
 
 #include "frame/Config_LocaleText.h"
+#include "lineup/MarineSystem.h"
 #include "platform/Log.h"
 #include "ships/ShipDataLib.h"
-#include "ships/ShipSystem.h"
 
 #include <algorithm>
 
@@ -188,7 +188,7 @@ void ShipOptData::addSoliderShipList(int n, const DseSoldierList& reply) {
     if (!isShipId(position.shipid())) return;
     Ptr ship = firstOwned(position.shipid());
     if (!ship) return;
-    st().fleet.push_back({ship, position});
+    st().fleet.push_back({ship, position, n});
 }
 
 void ShipOptData::clearnOtherPlayerSoliderShipList() { st().viewed.clear(); }
@@ -200,6 +200,7 @@ void ShipOptData::addOtherPlayerSoliderShipList(int n, const DseScoutSoldier& re
     if (!record->baseData) return;
     SoldierEntry entry;
     entry.shipdata = record;
+    entry.slot = n;
     entry.soliderdata.set_shipid(std::to_string(record->baseData->id));
     // The viewed fleet's records are whole: four part slots and six medal slots, "0" where empty.
     for (int i = 0; i < 4; ++i)
@@ -210,8 +211,7 @@ void ShipOptData::addOtherPlayerSoliderShipList(int n, const DseScoutSoldier& re
 }
 
 const std::vector<SoldierEntry>& ShipOptData::getSoliderList() {
-    const auto& other = ShipSystem::hooks().otherPlayerFlag;
-    return other && other() ? st().viewed : st().fleet;
+    return MarineSystem::isOtherPlayerFlag() ? st().viewed : st().fleet;
 }
 
 const SoldierEntry* ShipOptData::getSoliderDataByShipServerId(const std::string& id) {

@@ -30,6 +30,9 @@ class ShipOptData;
 struct SoldierEntry {
     std::shared_ptr<ShipOptData> shipdata;
     SoldierData soliderdata;
+    // The fleet position (1..8) the entry came in: the list holds filled positions only, so its
+    // index is not the position once an earlier one is empty.
+    int slot = 0;
 };
 
 class ShipOptData {

@@ -33,15 +33,6 @@ inline constexpr int TRAIN_DOCK = 2;
 // The features the ship screens lead to or read that are not built yet. An unset hook is skipped
 // or reads as noted.
 struct Hooks {
-    // Fleet line-up, not built yet.
-    std::function<bool()> otherPlayerFlag;          // MarineSystem.isOtherPlayerFlag (false)
-    std::function<void()> marineOpenPanel;          // MarineSystem.openPanel
-    std::function<void()> marineOpenFormationPanel; // MarineSystem.openFormationPanel
-    std::function<void()> marineClose;              // MarinePanel.onCloseBtnClicked
-    std::function<void()> marineShipFlagUpdate;     // MarinePanel.shipFlagUpdate
-    std::function<void()> marineMiddleShipFlagUpdate;  // MarinePanel.middleshipFlagUpdate
-    // MarinePanel.setIsFromChangePanel (mark 1) and setIsFromChangePanel_2 (mark 2).
-    std::function<void(int mark)> marineReopenMark;
     // Profile, not built yet.
     std::function<void(const ShipOptData::Ptr& ship)> renameShip;  // RenamePanel.new(ship, 1)
     std::function<void()> personInfOpen;                            // PersonInfPanel.new

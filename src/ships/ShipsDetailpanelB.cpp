@@ -1,5 +1,6 @@
 #include "ships/ShipsDetailpanelB.h"
 
+#include "lineup/MarinePanel.h"
 #include "shipgrowth/TrainPanel.h"
 
 #include "engine/Widgets.h"
@@ -42,7 +43,7 @@ State& st() {
 }
 
 void closeMarine() {
-    if (const auto& close = ShipSystem::hooks().marineClose) close();
+    MarinePanel::onCloseBtnClicked();
 }
 
 bool medalsOpen() { return DecorationDataSystem::unlock(); }

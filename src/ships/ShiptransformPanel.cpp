@@ -1,5 +1,6 @@
 #include "ships/ShiptransformPanel.h"
 
+#include "lineup/MarinePanel.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
@@ -465,7 +466,7 @@ void ShiptransformPanel::closeMyWin() {
     s_open->closePanel();
     if (kind == detail) {
         ShipsDetailpanelB::onBackBtnClicked();
-        if (const auto& close = ShipSystem::hooks().marineClose) close();
+        MarinePanel::onCloseBtnClicked();
     } else {
         DockPanel::onCloseBtnClicked();
     }

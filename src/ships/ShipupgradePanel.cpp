@@ -15,6 +15,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
+#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipDataLib.h"
@@ -284,7 +285,7 @@ void ShipupgradePanel::back() {
     closePanel();
     if (kind == detail) {
         ShipsDetailpanelB::onBackBtnClicked();
-        if (const auto& close = ShipSystem::hooks().marineClose) close();
+        MarinePanel::onCloseBtnClicked();
     } else {
         DockPanel::onCloseBtnClicked();
     }

@@ -4,6 +4,8 @@
 #include "campaign/UnlockSystem.h"
 #include "frame/TutorialBridge.h"
 #include "harbour/BaseScene.h"
+#include "lineup/FormationOptData.h"
+#include "lineup/FormationPopups.h"
 #include "player/UseOrBuyPanel.h"
 #include "harbour/CanUseSystem.h"
 #include "social/EmailSystem.h"
@@ -83,7 +85,7 @@ TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup)
         DseActivityData welfare;  // the welfare centre's status record
         welfare.set_first_recharge(c.firstRecharge);
         CanUseSystem::setActivityData(welfare);
-        h.newFormation = [] { return 3; };
+        FormationOptData::setNewFormation(3);
         PlayerOptData::setLevel(c.level);
         enter(battleStart(c.type));
         BattleSystem::endBattle();
@@ -94,17 +96,19 @@ TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup)
         EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
         // The level-up popup shows the new formation itself.
         EXPECT_EQ(opened, (std::vector<std::string>{"PlayerLevelUpPanel(" + std::to_string(c.level) + ")"})) << c.level;
+        EXPECT_EQ(FormationGetPanel::instance(), nullptr) << c.level;
+        EXPECT_EQ(FormationOptData::getNewFormation(), 3) << c.level;
     }
 }
 
 TEST_F(EndingTest, WithoutALevelUpAnUnlockedFormationIsShownOnce) {
-    int formation = 4;
-    BattleSystem::hooks().newFormation = [&] { return formation; };
-    BattleSystem::hooks().setNewFormation = [&](int f) { formation = f; };
+    FormationOptData::setNewFormation(4);
     enter(battleStart());
     BattleSystem::endBattle();
-    EXPECT_EQ(opened, (std::vector<std::string>{"FormationGetPanel(4)"}));
-    EXPECT_EQ(formation, 0);
+    ASSERT_NE(FormationGetPanel::instance(), nullptr);
+    EXPECT_EQ(FormationGetPanel::instance()->formation(), 4);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(FormationOptData::getNewFormation(), 0);
 }
 
 TEST_F(EndingTest, FightAgainIsOfferedByTypeAndLevel) {

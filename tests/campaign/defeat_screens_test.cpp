@@ -44,14 +44,12 @@ protected:
         PlayerOptData::load();
         BattleSystem::load();
         BattleOver::load();
-        BattleOverLostPanel::shortcuts() = {};
         PlayerOptData::setLevel(25);
         TutorialBridge::load();
         TutorialBridge::hooks().setPause = [this](bool on) { m_paused = on; };
     }
     void TearDown() override {
         BattleOverLostPanel::closePanelOnClick();
-        BattleOverLostPanel::shortcuts() = {};
         BattleOver::load();
         BattleSystem::load();
         TutorialBridge::load();

@@ -15,6 +15,8 @@
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/ScienceCenterPanel.h"
+#include "lineup/FormationPanel.h"
+#include "lineup/MarinePanel.h"
 #include "player/BagPanel.h"
 #include "social/ChatMenuPanel.h"
 #include "social/ChatPanel.h"
@@ -258,6 +260,31 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("panel_sweep_result");
     }},
     {"panel_game_over_win", [](ScreenWalkTest& t) { t.openStages(); t.fightFirstStage(); }},
+    // The fleet line-up: its screen, a slot's ship choice, the formation view and its star list.
+    {"panel_marine", [](ScreenWalkTest& t) {
+        t.tapHud("bottomRight", "btn_marine/btn_marine");
+        t.waitForTop("panel_marine");
+    }},
+    {"the formation view", [](ScreenWalkTest& t) {
+        t.tapHud("bottomRight", "btn_marine/btn_marine");
+        t.waitForTop("panel_marine");
+        t.tapIn("btn_formation", "btn_red");
+        t.waitFor([] { return FormationPanel::isDrawn(); }, "the formation view");
+    }, [] { return FormationPanel::isDrawn(); }},
+    {"panel_formation_star", [](ScreenWalkTest& t) {
+        t.tapHud("bottomRight", "btn_marine/btn_marine");
+        t.waitForTop("panel_marine");
+        t.tapIn("btn_formation", "btn_red");
+        t.waitFor([] { return FormationPanel::isDrawn(); }, "the formation view");
+        t.tapIn("previewBt", "btn_blue");
+        t.waitForTop("panel_formation_star");
+    }},
+    {"panel_ship_changed", [](ScreenWalkTest& t) {
+        t.tapHud("bottomRight", "btn_marine/btn_marine");
+        t.waitForTop("panel_marine");
+        t.tap(MarinePanel::instance()->slotEntry(MarinePanel::instance()->usableSlots()));
+        t.waitForTop("panel_ship_changed");
+    }},
     // The chat: its channels, the black list, a player's menu and the confirmation of its block.
     {"panel_chat", [](ScreenWalkTest& t) { t.openChat(); }},
     {"panel_chat guild", [](ScreenWalkTest& t) { t.openChatTab("btn_2", ChatPanel::TAB_GUILD); },

@@ -53,8 +53,7 @@ protected:
         PlayerOptData::setCash(999999);
         PlayerOptData::setViplevel(3);
         PlayerOptData::setPower(4200);
-        for (const char* name : {"ArenaSystem.open",
-                                 "PersonInfPanel.open", "MarineSystem.openFormation", "JianZhangSystem.open"})
+        for (const char* name : {"ArenaSystem.open", "PersonInfPanel.open", "JianZhangSystem.open"})
             BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
     }
     void TearDown() override {

@@ -38,10 +38,6 @@ struct Soul {
 
 class MedalsEnv : public shipstest::ShipsEnv {
 protected:
-    void TearDown() override {
-        DecorationControllers::hooks() = {};
-        ShipsEnv::TearDown();
-    }
     void sendList(const std::vector<Soul>& souls, int scene = 0) {
         DseSoulList m;
         m.set_soulscene(scene);

@@ -5,6 +5,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
+#include "lineup/MarinePanel.h"
 #include "medals/DecorationGeneratePanel.h"
 #include "medals/DecorationInfoPanel.h"
 #include "medals/DecorationListPanel.h"
@@ -12,6 +13,8 @@
 #include "medals/DecorationSearchPanels.h"
 #include "medals/DecorationSmallPanels.h"
 #include "medals/DecorationUpgradePanel.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -355,7 +358,7 @@ using namespace medalstest;
 
 class SearchTabsTest : public MedalsEnv {};
 
-TEST_F(SearchTabsTest, TheTabsLeadBetweenSearchAndListAndTheFleetButtonWaitsForTheLineUp) {
+TEST_F(SearchTabsTest, TheTabsLeadBetweenSearchAndListAndTheFleetButtonOpensTheLineUpOnItsMedals) {
     givenPlayer(45);
     openSearch({{"a", WARD, 0, ""}});
     engine::Node* search = DecorationGeneratePanel::instance()->layout();
@@ -372,16 +375,21 @@ TEST_F(SearchTabsTest, TheTabsLeadBetweenSearchAndListAndTheFleetButtonWaitsForT
     EXPECT_TRUE(sentNames().empty());
     ASSERT_NE(DecorationGeneratePanel::instance(), nullptr);
     EXPECT_EQ(DecorationListPanel::instance(), nullptr);
-    // The fleet line-up is not built: the button closes the screen and says so.
+    // The button closes the screen and asks for the line-up's lists; the fleet list opens the
+    // line-up on its medals.
     tap(DecorationGeneratePanel::instance()->layout(), "btn_equip", "btn");
     BasePanel::flushClosed();
     EXPECT_EQ(DecorationGeneratePanel::instance(), nullptr);
-    EXPECT_EQ(lastToast(), lang("system_coming_soon"));
-    int opened = 0;
-    DecorationControllers::hooks().marineOpenDecorationView = [&] { ++opened; };
+    const auto asked = sentNames();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "DceSoldierList"), asked.end());
+    serverSends(DseSoldierList{});
+    ASSERT_NE(MarinePanel::instance(), nullptr);
+    EXPECT_TRUE(MarinePanel::instance()->decorationView());
+    MarinePanel::onCloseBtnClicked();
     DecorationGenerateSystem::openPanel(true);
     tap(DecorationGeneratePanel::instance()->layout(), "btn_equip", "btn");
-    EXPECT_EQ(opened, 1);
+    serverSends(DseSoldierList{});
+    EXPECT_NE(MarinePanel::instance(), nullptr);
 }
 
 TEST_F(SearchTabsTest, AListWithTheSameSceneOnlyBouncesItsImages) {

@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "frame/MainScene.h"
 #include "frame/Toasts.h"
+#include "lineup/MarinePanel.h"
 #include "parts/PartsChangePanel.h"
 #include "parts/PartsDetailPanel.h"
 #include "parts/PartsUpgradePanel.h"
@@ -150,19 +151,19 @@ TEST_F(PartsEquipTest, TheCardOfASlotTakesThePartOffAndFollowsTheSlot) {
 
 TEST_F(PartsEquipTest, TheCardShowsTheMaxLevelTextAndClosesWithTheWholeChain) {
     sendPartUpdate(part("g", DECK_GUN, PartsUpgradeDataLib::getPartsMaxLevel()));
+    MarinePanel::open();  // the card is the line-up's
+    ASSERT_NE(MarinePanel::instance(), nullptr);
     PartsDetailPanel::open(PartsOptData::GetPartsById("g"), owned("s1"), 1, 1, PartsDetailPanel::MODE_OWN);
     engine::Node* card = PartsDetailPanel::instance()->layout();
     EXPECT_EQ(shownText(find(card, "parts_lvl")), lang("panel_parts_upgrade_txt_lvlmax_2"));
     EXPECT_FALSE(shown(find(card, "comment_2")));  // never remoulded
     // The upgrade screen opened from the card: its back closes the card too, and the line-up.
-    int lineupClosed = 0;
-    ShipSystem::hooks().marineClose = [&] { ++lineupClosed; };
     tap(card, "btn_red2", "btn_red2");
     ASSERT_NE(PartsUpgradePanel::instance(), nullptr);
     tap(PartsUpgradePanel::instance()->layout(), "btn_back", "back");
     EXPECT_EQ(PartsUpgradePanel::instance(), nullptr);
     EXPECT_EQ(PartsDetailPanel::instance(), nullptr);
-    EXPECT_EQ(lineupClosed, 1);
+    EXPECT_EQ(MarinePanel::instance(), nullptr);
 }
 
 TEST_F(PartsEquipTest, AShortServerSlotListReadsAsEmptySlots) {

@@ -4,6 +4,7 @@
 #include "parts_env.h"
 
 #include "harbour/CanUseSystem.h"
+#include "lineup/MarineSystem.h"
 #include "parts/PartViews.h"
 
 namespace {
@@ -76,12 +77,11 @@ TEST_F(PartsModelTest, AViewedFleetsPartsAreReadOnlyWhileTheFlagIsSet) {
     PartsOptData::addOtherPlayerPartsList(0, scout);
     PartsOptData::addOtherPlayerPartsList(1, scout);
     PartsOptData::addOtherPlayerPartsList(2, scout);  // no such ship
-    bool viewing = true;
-    ShipSystem::hooks().otherPlayerFlag = [&] { return viewing; };
+    MarineSystem::setOtherPlayerFlag(true);  // as the scout reply leaves it
     EXPECT_EQ(ownIds(), (std::vector<std::string>{"x1", "x2", "x3", "y1"}));
     EXPECT_EQ(PartsOptData::GetPartsById("x1"), nullptr);
     EXPECT_NE(PartsOptData::GetPartsById("a"), nullptr);
-    viewing = false;
+    MarineSystem::setOtherPlayerFlag(false);
     EXPECT_EQ(ownIds(), (std::vector<std::string>{"a"}));
 }
 

@@ -6,7 +6,6 @@
 
 #include "channels/ViplDataLib.h"
 #include "player/PlayerOptData.h"
-#include "shipgrowth/ShipGrowthHooks.h"
 #include "shipgrowth/SkillPanel.h"
 #include "shipgrowth/TrainPanel.h"
 #include "toolkit/LoadingFrame.h"
@@ -20,10 +19,6 @@ using namespace growthtest;
 
 class TrainSkillTest : public GrowthEnv {
 protected:
-    void TearDown() override {
-        ShipGrowthHooks::hooks() = {};
-        GrowthEnv::TearDown();
-    }
     // A level-10 Arden with its trained bonuses (the caps at level 10: 200, 40, 30, 30).
     ShipData trained(int hp, int attack, int fire, int expl) {
         ShipData d = ship("t", ARDEN, 10);

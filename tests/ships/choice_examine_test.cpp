@@ -54,15 +54,16 @@ TEST_F(ChoiceTest, TheListOffersTheIdleShipsAndTheReplyClosesIt) {
     EXPECT_EQ(ShipChangePanel::instance(), nullptr);
     EXPECT_EQ(lastToast(), "");
 
-    // A refusal closes it too, and says so.
+    // A refusal says so and keeps the list open, so that another ship can be chosen.
     ShipChangePanel::open(nullptr, 1, ShipChangePanel::FROM_LINEUP_EMPTY);
     DseSetSoldier no;
     no.set_res(2);
     serverSends(no);
-    EXPECT_EQ(ShipChangePanel::instance(), nullptr);
+    EXPECT_NE(ShipChangePanel::instance(), nullptr);
     EXPECT_EQ(lastToast(), lang("panel_ship_changed_txt_windword_1"));
+    ShipChangePanel::CloseWindow();
     GlobalSystem::loadToasts();
-    serverSends(no);  // after it closed: nothing
+    serverSends(no);  // after it closed: still told
     EXPECT_EQ(lastToast(), lang("panel_ship_changed_txt_windword_1"));
 }
 

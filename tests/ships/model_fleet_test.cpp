@@ -3,6 +3,7 @@
 
 #include "ships_env.h"
 
+#include "lineup/MarineSystem.h"
 #include "harbour/CanUseSystem.h"
 
 #include "shipgrowth.pb.h"
@@ -116,8 +117,7 @@ TEST_F(ShipModelTest, AViewedFleetIsWholeAndTakesOverWhileTheLineUpLooksAtIt) {
     ShipOptData::addOtherPlayerSoliderShipList(1, scout);
     ShipOptData::addOtherPlayerSoliderShipList(2, scout);
 
-    bool viewing = true;
-    ShipSystem::hooks().otherPlayerFlag = [&] { return viewing; };
+    MarineSystem::setOtherPlayerFlag(true);  // as the scout reply leaves it
     const auto& viewed = ShipOptData::getSoliderList();
     ASSERT_EQ(viewed.size(), 1u);
     EXPECT_EQ(viewed[0].soliderdata.shipid(), std::to_string(VALIANT));
@@ -126,7 +126,7 @@ TEST_F(ShipModelTest, AViewedFleetIsWholeAndTakesOverWhileTheLineUpLooksAtIt) {
     EXPECT_EQ(viewed[0].soliderdata.soullist().size(), 6);
     EXPECT_EQ(viewed[0].shipdata->serverData.level(), 44);
     EXPECT_EQ(ShipOptData::getSoliderDataByShipServerId("a"), nullptr);
-    viewing = false;
+    MarineSystem::setOtherPlayerFlag(false);
     EXPECT_NE(ShipOptData::getSoliderDataByShipServerId("a"), nullptr);
 }
 

@@ -21,6 +21,7 @@ void registerAllReplies(Server& server) {
     registerMailReplies(server);
     registerSlotGoddessCatReplies(server);
     registerShopReplies(server);
+    registerLineupReplies(server);
 }
 
 }  // namespace standin

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class ShipData;
+
 class DseUserData;
 
 namespace standin {
@@ -55,6 +57,12 @@ struct ShipAccount {
     std::function<bool(const std::string& name)> nameTaken;
     std::function<std::string(int shipid, const std::string& name)> addShip;  // the new ship's id
     std::function<void(Connection&)> sendShips;
+    // The fleet's eight slots ("0" empty) and the flagship's id; the fleet list and a ship's
+    // record as the ship list sends it (false for an unknown ship).
+    std::function<std::vector<std::string>&()> fleet;
+    std::function<std::string&()> captain;
+    std::function<void(Connection&)> sendFleet;
+    std::function<bool(const std::string& id, ShipData& out)> shipData;
 };
 
 // One client connection.
@@ -224,5 +232,8 @@ void registerMailReplies(Server& server);
 void registerSlotGoddessCatReplies(Server& server);
 // Goods, purchase limits, scouting state, draws and ticket purchases; after the ship replies.
 void registerShopReplies(Server& server);
+// The line-up's flagship, quick equip, saved line-up, other players' fleets and the formations
+// of the scenario's "lineup" section; after the ship, part and captain replies.
+void registerLineupReplies(Server& server);
 
 }  // namespace standin

@@ -295,7 +295,13 @@ void sendTactic(Connection& c, Store& store) {
     ShipState& s = store.of(c.server());
     auto& reply = c.server().make<DseGetTactic>(ID_DseGetTactic);
     TacticInfo* tactic = reply.mutable_tactic();
-    for (const std::string& id : s.fleet) {
+    // The arrangement the line-up saved (LineupReplies), else the fleet's own order; a ship that
+    // has left the fleet leaves its position empty.
+    const auto& saved = c.server().shared<std::vector<std::string>>("lineup.tactic", [] { return std::vector<std::string>{}; });
+    std::vector<std::string> order = saved.size() == s.fleet.size() ? saved : s.fleet;
+    for (std::string& id : order)
+        if (!inFleet(s, id)) id = "0";
+    for (const std::string& id : order) {
         BattleShip* b = tactic->add_shiplist();
         b->set_id(id);
         if (const Ship* ship = find(s, id)) {
@@ -347,6 +353,14 @@ void registerShipReplies(Server& server) {
         return ship.id;
     };
     account.sendShips = [store](Connection& c) { sendShipList(c, *store); };
+    account.fleet = [store, &server]() -> std::vector<std::string>& { return store->of(server).fleet; };
+    account.captain = [store, &server]() -> std::string& { return store->of(server).captain; };
+    account.sendFleet = [store](Connection& c) { sendFleet(c, *store); };
+    account.shipData = [store, &server](const std::string& id, ShipData& out) {
+        const Ship* ship = find(store->of(server), id);
+        if (ship) fillShip(store->table(), *ship, out);
+        return ship != nullptr;
+    };
     account.edit = [store](Connection& c, const std::string& id, const std::function<void(ShipGrowthFields&)>& change) {
         Ship* ship = find(store->of(c.server()), id);
         if (!ship) return false;

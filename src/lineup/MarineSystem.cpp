@@ -1,0 +1,158 @@
+#include "lineup/MarineSystem.h"
+
+#include "captains/CaptainRequests.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
+#include "lineup/FormationPanel.h"
+#include "lineup/LineupHandlers.h"
+#include "lineup/LineupRequests.h"
+#include "lineup/MarinePanel.h"
+#include "medals/DecorationDataSystem.h"
+#include "medals/MedalRequests.h"
+#include "parts/PartTables.h"
+#include "parts/PartsOptData.h"
+#include "parts/PartsRequests.h"
+#include "parts/PartsSystem.h"
+#include "platform/Log.h"
+#include "player/PlayerRequests.h"
+#include "shipgrowth/ShipGrowthRequests.h"
+#include "ships/ShipDataLib.h"
+#include "ships/ShipRequests.h"
+#include "ships/ShipSystem.h"
+#include "toolkit/LoadingFrame.h"
+
+#include "lineup.pb.h"
+
+namespace MarineSystem {
+
+namespace {
+
+struct State {
+    bool openFormation = false;
+    bool otherPlayer = false;
+    bool pendingOpen = false;
+    std::any pendingArg;
+    bool pendingFormation = false;
+    engine::Node* formationContainer = nullptr;
+    int rankLevel = 100;
+    // A look at another player was asked for; only its reply opens the line-up on that fleet.
+    bool pendingView = false;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+bool truthy(const std::any& a) {
+    if (const bool* b = std::any_cast<bool>(&a)) return *b;
+    return false;
+}
+
+}  // namespace
+
+void load() {
+    st() = State{};
+    LineupHandlers::registerLineupHandlers();
+}
+
+void SetMarineSystem_Open(bool open, bool formation, std::any arg) {
+    State& s = st();
+    s.pendingOpen = open;
+    s.pendingArg = std::move(arg);
+    s.openFormation = formation;
+    // Every list the screen draws from comes before the fleet list, which opens it.
+    SocketSender::DceCaptainList();
+    SocketSender::DceCaptainPieceList();
+    SocketSender::DceCaptainData();
+    SocketSender::formationData();
+    SocketSender::DecList();
+    SocketSender::getShipList();
+    SocketSender::getPartsList();
+    SocketSender::getBagItemData();
+    SocketSender::GetTactic();
+    SocketSender::getSoliderList();
+    SocketSender::getPaperList();
+}
+
+void openPanel() {
+    State& s = st();
+    if (!s.pendingOpen) return;
+    const bool decorations = truthy(s.pendingArg);
+    s.pendingArg.reset();
+    s.pendingOpen = false;
+    MarinePanel::open(decorations);
+}
+
+bool isOpenFormation() { return st().openFormation; }
+void setOpenFormation(bool on) { st().openFormation = on; }
+bool isOtherPlayerFlag() { return st().otherPlayer; }
+void setOtherPlayerFlag(bool on) { st().otherPlayer = on; }
+
+void SetFormationPanel(engine::Node* container) { st().formationContainer = container; }
+void SetFormationPanel_Open(bool on) { st().pendingFormation = on; }
+
+void openFormationPanel() {
+    State& s = st();
+    if (!s.pendingFormation) return;
+    s.pendingFormation = false;
+    // The container is the open line-up's; once that screen has gone there is nothing to draw in.
+    if (s.formationContainer && MarinePanel::instance()) FormationPanel::init(s.formationContainer);
+}
+
+void setRankLevel(int level) { st().rankLevel = level; }
+int getRankLevel() { return st().rankLevel; }
+
+bool checkHasPart(int partType, const ShipOptData& ship, std::optional<int> quality) {
+    if (!ship.baseData) return false;
+    const auto& fleet = ShipOptData::getSoliderList();
+    auto fitted = [&fleet](const std::string& id) {
+        for (const SoldierEntry& e : fleet)
+            for (const std::string& p : e.soliderdata.partslist())
+                if (p == id) return true;
+        return false;
+    };
+    for (const PartsOptData::Ptr& part : PartsOptData::getPartsList()) {
+        if (!part || !part->baseData || part->baseData->type != partType) continue;
+        if (!PartsSystem::fits(part->baseData->equipfor, ship.baseData->shipType)) continue;
+        if (fitted(part->serverData.id())) continue;
+        if (!quality || part->baseData->quality > *quality) return true;
+    }
+    return false;
+}
+
+void viewOtherPlayer(const std::string& uid, std::optional<int> level) {
+    if (level) st().rankLevel = *level;
+    st().pendingView = true;
+    SocketSender::GetScoutSoldier(uid);
+}
+
+void onScoutReply(const DseScoutSoldier& msg) {
+    State& s = st();
+    LoadingFrame_Hide();
+    const bool asked = s.pendingView;
+    s.pendingView = false;
+    if (msg.res() != 0) {
+        // A refused look (no such player, or one the server will not show) keeps what is stored.
+        platform::Log::writef("DseScoutSoldier res:{}", msg.res());
+        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_marine_txt_scout_fail"), 255, 255, 255);
+        return;
+    }
+    // The own fleet on show keeps its lists: a late reply must not turn it into the other one.
+    if (MarinePanel::instance() && !s.otherPlayer) return;
+    s.otherPlayer = true;
+    ShipOptData::setCaptionid(msg.captionid());
+    DecorationDataSystem::otherDecList(msg);
+    ShipOptData::clearnOtherPlayerSoliderShipList();
+    PartsOptData::clearnOtherPlayerPartsList();
+    // A list shorter than the fleet reads as empty slots past its end.
+    for (int n = 1; n <= ShipOptData::FLEET_SLOTS && n <= msg.ship_size(); ++n) {
+        if (!ShipOptData::isShipId(msg.ship(n - 1).id())) continue;
+        ShipOptData::addOtherPlayerSoliderShipList(n, msg);
+        PartsOptData::addOtherPlayerPartsList(n - 1, msg);
+    }
+    if (asked) MarinePanel::open(false);
+    if (!MarinePanel::instance()) s.otherPlayer = false;
+}
+
+}  // namespace MarineSystem
