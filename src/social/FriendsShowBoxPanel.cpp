@@ -1,8 +1,11 @@
 #include "social/FriendsShowBoxPanel.h"
 
+#include "lineup/MarineSystem.h"
+
 #include "engine/Label.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "lineup/MarineSystem.h"
 #include "social/FriendSendMessage.h"
 #include "social/MailRequests.h"
 #include "social/ShieldSystem.h"
@@ -99,5 +102,5 @@ void FriendsShowBoxPanel::onLook() {
     closePanel();
     const auto& h = SocialSeams::hooks();
     if (h.guardSetOtherPlayerPanelFlag) h.guardSetOtherPlayerPanelFlag(true);
-    if (h.getScoutSoldier) h.getScoutSoldier(uid);
+    MarineSystem::viewOtherPlayer(uid);
 }

@@ -61,9 +61,8 @@ struct Hooks {
     std::function<std::optional<std::string>(int type, int id, int count)> rewardName;
     std::function<std::optional<long long>()> serverStartTime;
     // Another player's fleet from a friend's card: the oil-field guard's
-    // GuardSystem.setOtherPlayerPanelFlag and the line-up's SocketSender.GetScoutSoldier.
+    // GuardSystem.setOtherPlayerPanelFlag, before the line-up opens on that fleet.
     std::function<void(bool)> guardSetOtherPlayerPanelFlag;
-    std::function<void(const std::string& uid)> getScoutSoldier;
 };
 Hooks& hooks();
 

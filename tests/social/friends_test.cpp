@@ -5,6 +5,8 @@
 
 #include "mail_env.h"
 
+#include "lineup/MarinePanel.h"
+
 namespace {
 
 using socialtest::MailEnv;
@@ -118,6 +120,36 @@ TEST_F(FriendsTest, TheCardsBlackListActionFollowsTheListAndItsLetterButtonOpens
     EXPECT_EQ(FriendsShowBoxPanel::instance(), nullptr);
     ASSERT_NE(GuildAlertInput::instance(), nullptr);
     EXPECT_EQ(FriendSendMessage::uid(), "20001");
+}
+
+// The card's fleet button opens the line-up read-only on that friend's fleet, as the server scouts
+// it; a player the server will not scout is told so and nothing opens.
+class FriendFleetTest : public FriendsTest {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = FriendsTest::chatScenario();
+        s["lineup"]["others"]["20002"] = {
+            {"level", 31},
+            {"captain", "t1"},
+            {"ships", {{{"id", "t1"}, {"shipid", 20505}, {"level", 30}, {"name", "Dauntless"}},
+                       {{"id", "t2"}, {"shipid", 40700}, {"level", 28}, {"name", "Harrier"}}}}};
+        return s;
+    }
+};
+
+TEST_F(FriendFleetTest, TheCardsFleetButtonShowsTheFriendsFleetOrSaysItCannot) {
+    openFriends();
+    pressRow(1, "Isolde Marr", "refuseBt", "btn");
+    pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_2", "btn_red");
+    EXPECT_EQ(FriendsShowBoxPanel::instance(), nullptr);
+    ASSERT_TRUE(playUntil([this] { return toasted(lang("panel_marine_txt_scout_fail")); }));
+    EXPECT_EQ(MarinePanel::instance(), nullptr);
+
+    pressRow(1, "Tobin Crane", "refuseBt", "btn");
+    pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_2", "btn_red");
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    EXPECT_TRUE(MarinePanel::instance()->otherPlayer());
+    EXPECT_EQ(received("DceScoutSoldier"), 2);
 }
 
 TEST_F(FriendsTest, SearchingFindsAPlayerOrSaysThereIsNone) {
