@@ -3,10 +3,10 @@
 #include "engine/Label.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "lineup/MarineSystem.h"
 #include "social/FriendSendMessage.h"
 #include "social/MailRequests.h"
 #include "social/ShieldSystem.h"
-#include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 
 using Config_LocaleText::lang;
@@ -97,7 +97,5 @@ void FriendsShowBoxPanel::onMessage() {
 void FriendsShowBoxPanel::onLook() {
     const std::string uid = m_uid;
     closePanel();
-    const auto& h = SocialSeams::hooks();
-    if (h.guardSetOtherPlayerPanelFlag) h.guardSetOtherPlayerPanelFlag(true);
-    if (h.getScoutSoldier) h.getScoutSoldier(uid);
+    MarineSystem::viewOtherPlayer(uid);
 }

@@ -60,10 +60,6 @@ struct Hooks {
     // ActivitySystem.getServerStartTime (the display clock's server opening).
     std::function<std::optional<std::string>(int type, int id, int count)> rewardName;
     std::function<std::optional<long long>()> serverStartTime;
-    // Another player's fleet from a friend's card: the oil-field guard's
-    // GuardSystem.setOtherPlayerPanelFlag and the line-up's SocketSender.GetScoutSoldier.
-    std::function<void(bool)> guardSetOtherPlayerPanelFlag;
-    std::function<void(const std::string& uid)> getScoutSoldier;
 };
 Hooks& hooks();
 

@@ -5,6 +5,8 @@
 
 #include "mail_env.h"
 
+#include "lineup/OtherPlayerMarinePanel.h"
+
 namespace {
 
 using socialtest::MailEnv;
@@ -208,6 +210,37 @@ TEST_F(FriendsTest, ReplyCodesWithoutATextShowNothing) {
     add.set_result(7);
     serverSends(add);
     EXPECT_EQ(lastToast(), lang("panel_friends_panel_draw_wind_word_7", 0));
+}
+
+// A friend whose fleet the stand-in can scout: two ships, the second the flagship.
+class FriendFleetTest : public FriendsTest {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = FriendsTest::chatScenario();
+        s["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t2",
+            "ships": [{"id": "t1", "shipid": 40700, "level": 14, "name": "Gull"},
+                      {"id": "t2", "shipid": 20505, "level": 16, "name": "Bastion"}]})");
+        return s;
+    }
+};
+
+TEST_F(FriendFleetTest, TheCardsLineUpButtonShowsTheFriendsFleetAndClosingGoesBackToTheFriends) {
+    openFriends();
+    pressRow(1, "Tobin Crane", "refuseBt", "btn");
+    ASSERT_NE(FriendsShowBoxPanel::instance(), nullptr);
+    EXPECT_EQ(text(FriendsShowBoxPanel::instance()->getChild("btn_2"), "txt_name"), lang("panel_guild_lineup"));
+    pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_2", "btn_red");
+    EXPECT_EQ(FriendsShowBoxPanel::instance(), nullptr) << "the card closes first";
+    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the friend's fleet";
+    EXPECT_EQ(received("DceScoutSoldier"), 1);
+    EXPECT_EQ(topLayout(), "panel_marine");
+    EXPECT_EQ(OtherPlayerMarinePanel::instance()->cards().size(), 2u);
+    EXPECT_EQ(OtherPlayerMarinePanel::ships()[1].name(), "Bastion");
+    EXPECT_FALSE(FriendsPanel::instance()->layout()->isVisibleInTree()) << "the view hides the screen beneath";
+    playSeconds(0.5);  // the busy overlay of the look goes
+    press(OtherPlayerMarinePanel::instance()->getChild("top"));
+    EXPECT_EQ(OtherPlayerMarinePanel::instance(), nullptr);
+    EXPECT_TRUE(FriendsPanel::instance()->layout()->isVisibleInTree());
 }
 
 }  // namespace
