@@ -1,7 +1,8 @@
 // Another player's fleet in the running client against the in-process stand-in: the look asked
 // for through the line-up's controller, the stand-in's scouted fleet of the sample scenario (three
 // ships in positions 1 to 3, the flagship first, five empty positions) drawn read-only, its pager,
-// its left column and its part boxes, a refresh while it shows, and a look the server refuses.
+// its left column and its part boxes, a refresh while it shows, a fleet with a gap and a ship the
+// tables lack, and a look the server refuses.
 
 #include "support/ClientStandinEnv.h"
 #include "support/NodeCheck.h"
@@ -23,13 +24,30 @@
 #include "ships/ShipRequests.h"
 #include "toolkit/LoadingFrame.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 namespace {
 
 using Config_LocaleText::lang;
 constexpr const char* kViewed = "20000017";
+constexpr const char* kGapped = "20000099";
 
 class OtherViewTest : public testsupport::ClientStandinEnv {
 protected:
+    // The sample scenario with one more fleet: a ship, an empty position, then a ship the ship
+    // table does not know.
+    std::string scenario() const override {
+        std::ifstream in(kSampleScenario);
+        nlohmann::json j = nlohmann::json::parse(in);
+        j["lineup"]["others"][kGapped] = nlohmann::json::parse(R"({"level": 20, "captain": "",
+            "ships": [{"id": "g1", "shipid": 40700, "level": 20, "name": "Gull",
+                       "parts": [{"id": "q9", "partsid": 103, "upgradelevel": 1}]},
+                      {"id": "0"},
+                      {"id": "g3", "shipid": 99999, "level": 20, "name": "Unknown"}]})");
+        return j.dump();
+    }
     void look(const std::string& uid = kViewed) {
         MarineSystem::viewOtherPlayer(uid, 45);
         ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the view never opened";
@@ -183,6 +201,31 @@ TEST_F(OtherViewTest, ThePagerTurnsPastAHundredPointsAndTheLeftColumnSelectsAShi
     EXPECT_EQ(view().currentIndex(), 2);
     EXPECT_FLOAT_EQ(view().pager()->position().y, OtherPlayerMarinePanel::PAGE);
     EXPECT_EQ(view().cards()[1]->position().y, -OtherPlayerMarinePanel::PAGE);
+}
+
+TEST_F(OtherViewTest, AGapAndAShipTheTablesLackKeepRowsAndCardsInStep) {
+    look(kGapped);
+    // The empty position keeps its row; the unknown ship's row is there, without a picture of it.
+    EXPECT_TRUE(shown(find(view().row(2), "ship_bg")));
+    EXPECT_FALSE(shown(find(view().row(3), "flagship")));
+    // One card per ship, past the gap: the unknown ship's card hides its texts.
+    ASSERT_EQ(view().cards().size(), 2u);
+    engine::Node* unknown = view().cards()[1];
+    for (const char* n : {"txt_name", "user_ship_name", "ship_msg", "ship_name", "btn_exclamation"})
+        EXPECT_FALSE(shown(find(unknown, n))) << n;
+    // Its row only sounds; the empty position's row takes no tap.
+    tap(view().row(3));
+    play(10);
+    EXPECT_EQ(view().currentIndex(), 1);
+    tap(view().row(2));
+    play(10);
+    EXPECT_EQ(view().currentIndex(), 1);
+    // Paging reaches it: its parts are none, so the boxes show their empty pictures.
+    EXPECT_TRUE(shown(find(box("weapon"), "parts_img")));
+    dragPager(150);
+    EXPECT_EQ(view().currentIndex(), 2);
+    EXPECT_FALSE(shown(find(box("weapon"), "parts_img")));
+    EXPECT_FALSE(shown(find(view().cards()[0], "shipflag"))) << "a flagship id naming no ship marks none";
 }
 
 TEST_F(OtherViewTest, ALookTheServerRefusesIsToldAndOpensNothing) {
