@@ -54,6 +54,7 @@ void registerContentSlider(const std::shared_ptr<engine::Node>& content, float, 
                 s->last = touch.location;
                 // A new drag takes over from an easing still under way.
                 self.stopActionByTag(SLIDER_EASE_TAG);
+                if (s->owner.onBegan) s->owner.onBegan();
                 return true;
             case engine::TouchPhase::Moved: {
                 const float dx = touch.location.x - s->last.x;
@@ -76,6 +77,7 @@ void registerContentSlider(const std::shared_ptr<engine::Node>& content, float, 
                 ease->setTag(SLIDER_EASE_TAG);
                 self.runAction(ease);
                 if (state.owner.setHuadongPosition) state.owner.setHuadongPosition(rest.x, rest.y);
+                if (state.owner.onEnded) state.owner.onEnded();
                 return true;
             }
         }

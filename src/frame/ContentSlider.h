@@ -18,6 +18,10 @@ struct SliderOwner {
     std::function<void(float x, float y)> onTap;
     // Where the content comes to rest after a release (told at once, before the easing ends).
     std::function<void(float x, float y)> setHuadongPosition;
+    // A touch taken by the slider, and its end (after the two above): an owner that must not
+    // take other touches meanwhile locks and unlocks them here.
+    std::function<void()> onBegan;
+    std::function<void()> onEnded;
 };
 
 // Axis 1: horizontal only; 2: vertical only; anything else: both. `unused` is kept for the

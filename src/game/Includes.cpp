@@ -29,6 +29,7 @@
 #include "lineup/LineupCaptains.h"
 #include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
+#include "lineup/OtherPlayerMarinePanel.h"
 #include "lineup/StaffPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
@@ -334,6 +335,7 @@ void loadShop() {
 // The fleet line-up's formation view and captain configuration live inside its screen.
 void loadLineupScreens() {
     MarinePanel::load();
+    OtherPlayerMarinePanel::load();
     FormationPanel::load();
     LineupCaptains::load();
     StaffPanel::load();

@@ -24,6 +24,7 @@
 #include "lineup/FormationPanel.h"
 #include "lineup/LineupCaptains.h"
 #include "lineup/MarineSystem.h"
+#include "lineup/MarineViews.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationSystems.h"
 #include "medals/DecorationViews.h"
@@ -50,6 +51,8 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
+using MarineViews::frameSprite;
+using MarineViews::iconSprite;
 
 MarinePanel* MarinePanel::s_open = nullptr;
 
@@ -69,29 +72,6 @@ struct State {
 };
 State& st() {
     static State s;
-    return s;
-}
-
-struct PartSlot {
-    const char* group;
-    int type;
-    const char* empty;
-    const char* placeholder;
-};
-constexpr PartSlot kPartSlots[] = {{"weapon", 1, "panel_marine_txt_weapon", "Weapon_4"},
-                                   {"radar", 2, "panel_marine_txt_radar", "Radar_3"},
-                                   {"armor", 3, "panel_marine_txt_armor", "Panzer_2"},
-                                   {"engine", 4, "panel_marine_txt_engine", "Engine_1"}};
-
-std::shared_ptr<engine::Sprite> frameSprite(const std::string& name, engine::Size size) {
-    auto s = FileManager::loadImg("#" + name + std::string(Config::RES_FORMAT)).sprite;
-    if (s) sizePlaceholder(s.get(), size);
-    return s;
-}
-
-std::shared_ptr<engine::Sprite> iconSprite(const std::string& file, engine::Size size) {
-    auto s = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + file).sprite;
-    if (s) sizePlaceholder(s.get(), size);
     return s;
 }
 
@@ -139,10 +119,13 @@ void MarinePanel::open(bool decorationView) {
 MarinePanel::MarinePanel(bool decorationView)
     : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 {"marine_ship/marine_ship", "marine_item/marine_item", "panel_decoration/dec_equip",
-                 "panel_jianzhang/jianzhang_bg", "jianzhang_peizhi_item/jianzhang_peizhi_item"}) {
+                 "panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon",
+                 "panel_shiptransform/panel_shiptransform", "paper_ship_item/paper_ship_item",
+                 "panel_jianzhang/jianzhang_bg", "panel_jianzhang/jianzhang_guojia",
+                 "panel_jianzhang/panel_jianzhang_person", "panel_jianzhang/panel_jianzhang_person_2",
+                 "panel_jianzhang/panel_jianzhang_person_s", "jianzhang_peizhi_item/jianzhang_peizhi_item"}) {
     s_open = this;
-    m_other = MarineSystem::isOtherPlayerFlag();
-    m_decView = decorationView && !m_other;
+    m_decView = decorationView;
     platform::Log::write("MarinePanel init");
     if (engine::Node* root = layout())
         root->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create(guard([] {
@@ -188,7 +171,7 @@ MarinePanel::MarinePanel(bool decorationView)
         });
     }
     showDec();
-    if (MarineSystem::isOpenFormation() && !m_other) {
+    if (MarineSystem::isOpenFormation()) {
         MarineSystem::SetFormationPanel_Open(true);
         MarineSystem::SetFormationPanel(m_formation);
         MarineSystem::openFormationPanel();
@@ -212,7 +195,10 @@ void MarinePanel::closePanel() {
     LineupCaptains::closeList();
     MarineSystem::setOpenFormation(false);
     MarineSystem::setOtherPlayerFlag(false);
-    SceneSystem::setAllTouchEnable(true);
+    // A gesture or a page turn cut short by the close leaves no lock behind.
+    if (m_dragLock) LoadingFrame_NoImg_Hide();
+    m_dragLock = false;
+    if (m_paging) switchPagingLock(false);
     TutorialBridge::cleanPanel();
     TutorialBridge::runStep();
     BasePanel::closePanel();
@@ -232,8 +218,6 @@ void MarinePanel::initBtn() {
         ShipChangePanel::open(getItemByPos(m_current), m_current, ShipChangePanel::FROM_LINEUP_SELECTED);
     });
     onClicked(dynamic_cast<engine::Button*>(at(quick, "btn_red")), [this] { onQuickEquip(); });
-    if (m_other)
-        for (engine::Node* n : {formation, flagship, quick}) show(n, false);
 }
 
 // --- the entries ---------------------------------------------------------------------------------
@@ -241,12 +225,6 @@ void MarinePanel::initBtn() {
 void MarinePanel::entriesFromFleet() {
     m_slots = {};
     const auto& fleet = ShipOptData::getSoliderList();
-    if (m_other) {
-        // A viewed fleet shows its ships packed from slot 1: it cannot be changed from here.
-        for (size_t i = 0; i < fleet.size() && i < m_slots.size(); ++i) m_slots[i] = fleet[i];
-        m_usable = static_cast<int>(std::min(fleet.size(), m_slots.size()));
-        return;
-    }
     for (const SoldierEntry& e : fleet)
         if (e.slot >= 1 && e.slot <= ShipOptData::FLEET_SLOTS) m_slots[static_cast<size_t>(e.slot - 1)] = e;
     const UserExpRow* row = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
@@ -284,26 +262,7 @@ int MarinePanel::firstEmptySlot() const {
 
 namespace {
 void drawStripShip(engine::Node* row, const ShipOptData& ship, bool flagship) {
-    show(at(row, "comment"), false);
-    engine::Node* flag = at(row, "flagship");
-    show(flag, flagship);
-    if (flag) flag->setScale(0.6f);
-    show(at(row, "ship_bg"), false);
-    const int quality = ship.baseData ? ship.baseData->quality : 1;
-    auto back = QualitySystem::getShipSmallBack(quality);
-    if (back) sizePlaceholder(back.get(), {112, 88});
-    replaceIn(at(row, "shipbg"), back);
-    const float width = (back ? back->contentSize().width : 112) - 15;
-    if (engine::Node* holder = at(row, "ship_img")) {
-        holder->stopAllActions();
-        holder->setOpacity(255);
-        putShipPicture(holder, ship.modelData, width);
-    }
-    if (ship.baseData)
-        if (auto type = GlobalSystem::getShipTypeIcon(ship.baseData->shipType)) {
-            type->setScale(0.6f);
-            replaceIn(at(row, "shiptype"), type);
-        }
+    MarineViews::drawStripShip(row, ship.baseData, ship.modelData, flagship, 0.6f);
 }
 }  // namespace
 
@@ -327,7 +286,6 @@ void MarinePanel::buildSlotStrip() {
     const std::string& flagship = ShipOptData::getCaptionid();
     for (int slot = 1; slot <= ShipOptData::FLEET_SLOTS; ++slot) {
         const SoldierEntry* e = entryOf(slot);
-        if (m_other && !e) continue;
         auto row = toolkit::loadLayout(SLOT_LAYOUT);
         place(row);
         m_entryBySlot[static_cast<size_t>(slot - 1)] = row.get();
@@ -377,6 +335,19 @@ void MarinePanel::buildSlotStrip() {
     owner.setHuadongPosition = [this](float x, float y) {
         if (s_open == this) m_stripPos = {x, y};
     };
+    // While a finger is on the strip the pager takes no touch and nothing else may be touched.
+    owner.onBegan = [this] {
+        if (s_open != this) return;
+        if (m_pager) m_pager->setTouchEnabled(false);
+        if (!m_dragLock) LoadingFrame_NoImg_Show();
+        m_dragLock = true;
+    };
+    owner.onEnded = [this] {
+        if (s_open != this) return;
+        if (m_dragLock) LoadingFrame_NoImg_Hide();
+        m_dragLock = false;
+        if (m_pager && !m_paging) m_pager->setTouchEnabled(true);
+    };
     utils::registerContentSlider(m_strip->shared_from_this(), 30, 2, owner);
 }
 
@@ -410,7 +381,7 @@ void MarinePanel::onTap(float x, float y) {
         const int slot = m_stripSlots[i];
         if (slot == 0) {
             show(need("jianzhangpeizhi"), true);
-            LineupCaptains::showList(need("jianzhangpeizhi"), m_other);
+            LineupCaptains::showList(need("jianzhangpeizhi"), false);
             return;
         }
         show(m_formation, false);
@@ -489,46 +460,28 @@ void MarinePanel::drawCard(int slot) {
         putName(at(card, "ship_name"), row->name, row->quality, 460, 30, 22);
         replaceIn(at(card, "ship_type"), GlobalSystem::getShipTypeIcon(row->shipType));
     }
-    const bool explosive = row && row->fire == -1;
-    engine::Node* msg = at(card, "ship_msg");
-    setText(msg, "comment_1", lang(explosive ? "panel_marine_txt_comment_2" : "panel_marine_txt_comment_1"));
-    setText(msg, "comment_2", lang("panel_marine_txt_comment_3"));
-    setText(msg, "comment_3", lang("panel_marine_txt_comment_4"));
-    setText(msg, "comment_4", lang("panel_marine_txt_comment_5"));
-    setText(msg, "value_1", std::to_string(ship.serverData.attack()));
-    setText(msg, "value_2", std::to_string(ship.serverData.firedefence()));
-    setText(msg, "value_3", std::to_string(ship.serverData.explosiondefence()));
-    setText(msg, "value_4", std::to_string(ship.serverData.maxhp()));
+    MarineViews::fillShipMsg(card, row && row->fire == -1, ship.serverData.attack(), ship.serverData.firedefence(),
+                             ship.serverData.explosiondefence(), ship.serverData.maxhp());
     const bool flagship = ship.serverData.id() == ShipOptData::getCaptionid();
     if (engine::Node* flag = at(card, "shipflag")) {
         flag->setScale(0.7f);
         show(flag, flagship);
     }
     setText(card, "user_ship_name", ship.serverData.name());
-    show(at(card, "user_ship_name"), !m_other);
     auto* detail = dynamic_cast<engine::Button*>(at(card, "btn_exclamation"));
-    if (!m_other) {
-        setText(at(card, "btn_exclamation"), "txt_btn_exam", lang("panel_marine_txt_exam"));
-        onClicked(detail, [this, slot] {
-            if (auto s = getItemByPos(slot)) ShipsDetailpanelB::open(s, m_current, true);
-        });
-    } else if (MarineSystem::getRankLevel() >= 40) {
-        setText(at(card, "btn_exclamation"), "txt_btn_exam", lang("DecEquipPanel_txt_btn_info"));
-        std::vector<std::string> souls(e->soliderdata.soullist().begin(), e->soliderdata.soullist().end());
-        onClicked(detail, [souls] { DecorationShipInfoSystem::openPanel(souls); });
-    } else {
-        show(detail, false);
-    }
+    setText(at(card, "btn_exclamation"), "txt_btn_exam", lang("panel_marine_txt_exam"));
+    onClicked(detail, [this, slot] {
+        if (auto s = getItemByPos(slot)) ShipsDetailpanelB::open(s, m_current, true);
+    });
     auto* dec = dynamic_cast<engine::Button*>(at(card, "dec_btn"));
-    show(dec, !m_other && DecorationDataSystem::unlock());
+    show(dec, DecorationDataSystem::unlock());
     onClicked(dec, [this, card] {
         setText(at(card, "dec_btn"), "dec_btn_txt", lang("DecEquipPanel_txt_dec_btn"));
         m_decView = true;
         showDec();
     });
     auto* flagBtn = dynamic_cast<engine::Button*>(at(card, "btn_zhuangbei"));
-    show(flagBtn, !m_other);
-    if (!m_other && flagBtn) {
+    if (flagBtn) {
         setText(at(card, "btn_zhuangbei"), "txt_zhuangbei",
                 lang(flagship ? "panel_marine_btn_flagship_2" : "panel_marine_btn_flagship"));
         setButtonEnabled(flagBtn, !flagship, ButtonColour::Red);
@@ -539,19 +492,18 @@ void MarinePanel::drawCard(int slot) {
         putShipPicture(holder, ship.modelData, w - 150);
     }
     // The captain area.
-    const bool captains = m_other || ownLevelAtLeast(CAPTAIN_LEVEL);
+    const bool captains = ownLevelAtLeast(CAPTAIN_LEVEL);
     for (const char* n : {"txt_jianzhang", "img_jianzhang", "jianzhang_bg", "jianzhang_bg_no", "frame"}) show(at(card, n), captains);
     setText(card, "txt_jianzhang", lang("panel_marine_btn_flagship_3"));
     for (const char* n : {"jianzhang_bg", "img_jianzhang", "frame"})
         if (engine::Node* h = at(card, n)) h->removeAllChildren();
-    if (const auto captain = LineupCaptains::captainOf(*e, m_other)) {
+    if (const auto captain = LineupCaptains::captainOf(*e, false)) {
         CaptainViews::putPicture(at(card, "jianzhang_bg"), JianZhangSystem::GetQualityBG(captain->row->quality), {76, 76});
         CaptainViews::putPicture(at(card, "img_jianzhang"), captain->row->pictureSmall, {70, 70});
         CaptainViews::putPicture(at(card, "frame"), JianZhangSystem::GetQualityBG_Frame(captain->row->quality), {80, 80});
     }
-    const bool other = m_other;
-    onTouchEnded(at(card, "jianzhang_bg_no"), guard([this, slot, other] {
-        if (!other && !ownLevelAtLeast(CAPTAIN_LEVEL)) {
+    onTouchEnded(at(card, "jianzhang_bg_no"), guard([this, slot] {
+        if (!ownLevelAtLeast(CAPTAIN_LEVEL)) {
             GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_60jicheck"), 255, 255, 255);
             return;
         }
@@ -577,7 +529,7 @@ void MarinePanel::showCaptainPage(int slot) {
         CaptainViews::putPicture(at(up, "country"), JianZhangSystem::GetCountryBG(row->country), {40, 28});
         if (auto type = GlobalSystem::getShipTypeIcon(row->shipType)) replaceIn(at(up, "shiptype"), type);
     }
-    setText(up, "ship_name", m_other ? std::string() : ship.serverData.name());
+    setText(up, "ship_name", ship.serverData.name());
     if (engine::Node* pic = at(up, "ship_img")) {
         putShipPicture(pic, ship.modelData, 200);
         pic->setScale(0.5f);
@@ -585,7 +537,7 @@ void MarinePanel::showCaptainPage(int slot) {
     setText(at(up, "btn_xunzhang"), "txt_xunzhang", lang("panel_jianzhang_marine_comment_11"));
     setText(at(up, "btn_peijian"), "txt_peijian", lang("panel_jianzhang_marine_comment_12"));
     auto* medals = dynamic_cast<engine::Button*>(at(up, "btn_xunzhang"));
-    show(medals, !m_other && DecorationDataSystem::unlock());
+    show(medals, DecorationDataSystem::unlock());
     onClicked(medals, [this] {
         m_decView = true;
         showDec();
@@ -596,7 +548,7 @@ void MarinePanel::showCaptainPage(int slot) {
     setText(middle, "title", lang("panel_jianzhang_marine_title"));
     for (int i = 1; i <= 5; ++i) setText(middle, "comment_" + std::to_string(i), lang("panel_jianzhang_marine_comment_" + std::to_string(i)));
     setText(middle, "title_2", lang("panel_jianzhang_marine_comment_6"));
-    const auto captain = LineupCaptains::captainOf(*e, m_other);
+    const auto captain = LineupCaptains::captainOf(*e, false);
     engine::Node* left = at(middle, "left");
     for (const char* n : {"img_bg", "img", "country", "frame"})
         if (engine::Node* h = at(left, n)) h->removeAllChildren();
@@ -604,9 +556,8 @@ void MarinePanel::showCaptainPage(int slot) {
     for (const char* n : {"title_2_comment_1", "title_2_comment_2", "title_2_comment_3", "txt_name", "txt_junxian", "txt_lvl"})
         show(at(middle, n), captain.has_value());
     engine::Node* desc = at(middle, "btn_desc");
-    show(desc, captain && !m_other);
-    engine::Node* groupDown = down;
-    show(groupDown, !m_other);
+    show(desc, captain.has_value());
+    show(down, true);
     if (captain) {
         if (left) left->setScale(0.7f);
         CaptainViews::putPicture(at(left, "img_bg"), JianZhangSystem::GetQualityBG_Big(captain->row->quality), {200, 270});
@@ -640,7 +591,6 @@ void MarinePanel::showCaptainPage(int slot) {
         setColor(at(middle, "shuxing_1"), engine::Color3B{100, 100, 100});
         setColor(at(middle, "shuxing_2"), engine::Color3B{100, 100, 100});
     }
-    if (m_other) return;
     const bool has = captain.has_value();
     show(at(down, "btn_1"), has);
     show(at(down, "btn_2"), has);
@@ -678,6 +628,8 @@ void MarinePanel::wirePager() {
                 d->last = t.location;
                 d->aligned = PAGE * std::ceil(self.position().y / PAGE - 0.001f);
                 if (m_strip) m_strip->setTouchEnabled(false);
+                if (!m_dragLock) LoadingFrame_NoImg_Show();
+                m_dragLock = true;
                 return true;
             case engine::TouchPhase::Moved: {
                 const float dx = t.location.x - d->last.x, dy = t.location.y - d->last.y;
@@ -688,6 +640,8 @@ void MarinePanel::wirePager() {
             }
             case engine::TouchPhase::Ended: {
                 d->down = false;
+                if (m_dragLock) LoadingFrame_NoImg_Hide();
+                m_dragLock = false;
                 if (m_strip) m_strip->setTouchEnabled(true);
                 if (!d->moved) {
                     self.setPosition(self.position().x, d->aligned);
@@ -713,15 +667,13 @@ bool MarinePanel::turnCardPage(int direction) {
     const int target = m_current + direction;
     if (direction < 0 && m_current <= 1) return false;
     if (direction > 0 && (!entryOf(m_current) || !cardOf(target))) return false;
-    m_paging = true;
-    SceneSystem::setAllTouchEnable(false);
+    switchPagingLock(true);
     const engine::Vec2 to{m_pager->position().x, PAGE * static_cast<float>(target - 1)};
     const int leaving = m_current;
     m_pager->runAction(engine::Sequence::create(engine::MoveTo::create(0.3, to), engine::CallFunc::create(guard([this, to, target] {
                                                     m_pagerPos = to;
                                                     RefreshPanel(target);
-                                                    m_paging = false;
-                                                    SceneSystem::setAllTouchEnable(true);
+                                                    switchPagingLock(false);
                                                 }))));
     moveRing(target);
     if (leaving >= 2 && leaving <= 7 && m_strip)
@@ -734,6 +686,16 @@ bool MarinePanel::turnCardPage(int direction) {
     return true;
 }
 
+void MarinePanel::switchPagingLock(bool on) {
+    if (on == m_paging) return;
+    m_paging = on;
+    if (on) LoadingFrame_NoImg_Show();
+    else LoadingFrame_NoImg_Hide();
+    if (m_pager) m_pager->setTouchEnabled(!on);
+    if (m_strip) m_strip->setTouchEnabled(!on);
+    SceneSystem::setAllTouchEnable(!on);
+}
+
 void MarinePanel::moveCardsToSlot(int slot) {
     if (!m_pager) return;
     const engine::Vec2 to{m_pager->position().x, PAGE * static_cast<float>(slot - 1)};
@@ -742,7 +704,6 @@ void MarinePanel::moveCardsToSlot(int slot) {
 }
 
 void MarinePanel::MiddleOnTap(float x, float y) {
-    if (m_other) return;
     for (size_t i = 0; i < m_cards.size(); ++i) {
         if (!m_cards[i]->cascadeBoundingBox().containsPoint({x, y})) continue;
         const int slot = m_cardSlots[i];
@@ -777,47 +738,37 @@ void MarinePanel::RefreshPanel(int slot) {
     drawParts(e);
     drawSkills(e);
     refreshDec(e);
-    const bool buttons = e && !m_other && !m_decView;
+    const bool buttons = e && !m_decView;
     show(need("btn_flagship"), buttons);
     show(need("btn_quickequip"), buttons);
 }
 
 void MarinePanel::drawParts(const SoldierEntry* e) {
     engine::Node* up = need("up");
-    for (const PartSlot& p : kPartSlots) {
+    for (const MarineViews::PartSlot& p : MarineViews::kPartSlots) {
         engine::Node* g = at(up, p.group);
         if (!g) continue;
         engine::Node* bg = at(g, "bg");
         show(at(g, "sign"), false);
         const std::string id = e ? PartViews::slotPart(*e, p.type) : std::string("0");
         if (e && PartsOptData::isPartId(id)) {
-            for (const char* n : {"parts_img", "remould", "lvl", "txt_name"}) show(at(g, n), true);
-            if (engine::Node* h = at(g, "bg_img")) h->removeAllChildren();
             PartsOptData::Ptr part;
             for (const auto& candidate : PartsOptData::getPartsList())
                 if (candidate && candidate->serverData.id() == id) part = candidate;
             if (!part) {
+                for (const char* n : {"parts_img", "remould", "lvl", "txt_name"}) show(at(g, n), true);
+                if (engine::Node* h = at(g, "bg_img")) h->removeAllChildren();
                 untouchable(bg);
                 continue;
             }
+            MarineViews::drawPart(g, *part);
             const int quality = part->baseData ? part->baseData->quality : 1;
-            show(at(g, "sign"), !m_other && MarineSystem::checkHasPart(p.type, *e->shipdata, quality));
-            setText(g, "txt_name", part->baseData ? part->baseData->name : std::string());
-            if (auto c = QualitySystem::getColorByQuality(quality)) setColor(at(g, "txt_name"), *c);
-            setText(at(g, "lvl"), "number", std::to_string(part->serverData.upgradelevel()));
-            setText(at(g, "remould"), "number", std::to_string(part->serverData.remouldlevel()));
-            setColor(at(at(g, "lvl"), "number"), PartViews::kGreen);
-            setColor(at(at(g, "remould"), "number"), PartViews::kGreen);
-            PartViews::putIcon(at(g, "bg_img"), at(g, "parts_img"), *part, false);
-            if (m_other) {
-                untouchable(bg);
-                continue;
-            }
+            show(at(g, "sign"), MarineSystem::checkHasPart(p.type, *e->shipdata, quality));
             ShipOptData::Ptr ship = e->shipdata;
             const int type = p.type;
             onTouchEnded(bg, guard([this, part, ship, type] {
                 AudioManager::playSound(AudioManager::SOUND_BTN);
-                PartsDetailPanel::open(part, ship, type, m_current, 0);
+                PartsDetailPanel::open(part, ship, type, m_current, PartsDetailPanel::MODE_OWN);
             }));
             continue;
         }
@@ -826,7 +777,7 @@ void MarinePanel::drawParts(const SoldierEntry* e) {
         setText(g, "txt_name", lang(p.empty));
         setColor(at(g, "txt_name"), kWhite);
         replaceIn(at(g, "bg_img"), iconSprite(std::string(p.placeholder) + std::string(Config::RES_FORMAT), {82, 82}));
-        if (!e || m_other) {
+        if (!e) {
             untouchable(bg);
             continue;
         }
@@ -851,26 +802,14 @@ void MarinePanel::drawSkills(const SoldierEntry* e) {
     const Skill skills[] = {{"normal_skill", d ? d->skillid() : 0, 1},
                             {"initiative_skill", d ? d->activeskillid() : 0, 2},
                             {"flagship_skill", d ? d->circleskillid() : 0, 3}};
+    const std::string prefix = lang("panel_parts_txt_parts_lvl_comment");
     for (const Skill& s : skills) {
         engine::Node* g = at(bottom, s.group);
         const SkillRow* row = s.id != 0 ? SkillDataLib::getSkillDataById(s.id) : nullptr;
-        show(g, row != nullptr);
-        if (!g || !row) continue;
-        const engine::Color3B colour = QualitySystem::getColorByQuality(row->quality).value_or(kWhite);
-        setText(g, "txt_skill_name", row->name);
-        setColor(at(g, "txt_skill_name"), colour);
-        setText(at(g, "lvl"), "number", lang("panel_parts_txt_parts_lvl_comment") + std::to_string(row->level));
-        setColor(at(at(g, "lvl"), "number"), colour);
-        setColor(at(g, "frame"), colour);
-        replaceIn(at(g, "skill_img"), iconSprite(row->icon, {64, 64}));
-        engine::Node* bg = at(g, "bg");
-        if (m_other) {
-            untouchable(bg);
-            continue;
-        }
+        if (!MarineViews::drawSkill(g, row, prefix)) continue;
         ShipOptData::Ptr ship = e->shipdata;
         const int kind = s.kind;
-        onTouchEnded(bg, guard([ship, kind] {
+        onTouchEnded(at(g, "bg"), guard([ship, kind] {
             AudioManager::playSound(AudioManager::SOUND_BTN);
             SkillPanel::open(ship, kind);
         }));
@@ -970,7 +909,7 @@ void MarinePanel::refreshDec(const SoldierEntry* e) {
             }
             setText(alt, lang("DecEquipPanel_txt_havenot"));
             const int decPos = i;
-            if (!m_other) onTouchEnded(icon, guard([this, slotPos, decPos, shipId] { onEmptyItemClicked(slotPos, decPos, shipId); }));
+            onTouchEnded(icon, guard([this, slotPos, decPos, shipId] { onEmptyItemClicked(slotPos, decPos, shipId); }));
             continue;
         }
         show(at(item, "lvl"), true);
@@ -986,7 +925,6 @@ void MarinePanel::refreshDec(const SoldierEntry* e) {
         }
         setText(line, "txt", DecorationViews::propName(record->buff) + "+" + DecorationDataSystem::getPropValue(*record, record->lvl));
         if (icon) icon->addChild(DecorationViews::icon(*record));
-        if (m_other) continue;
         const DecRecord worn = *record;
         const int decPos = i;
         onTouchEnded(icon, guard([this, worn, slotPos, decPos, shipId] {
@@ -1038,7 +976,7 @@ void MarinePanel::showDec() {
     show(need("dec"), m_decView);
     for (const char* n : {"up", "bottom"}) show(need(n), !m_decView);
     if (m_pager) show(m_pager->parent(), !m_decView && !(m_formation && m_formation->isVisible()));
-    const bool buttons = !m_other && !m_decView && entryOf(m_current);
+    const bool buttons = !m_decView && entryOf(m_current);
     show(need("btn_flagship"), buttons);
     show(need("btn_quickequip"), buttons);
 }
@@ -1150,7 +1088,7 @@ void MarinePanel::refresh() {
         p->m_pager->stopAllActions();
         p->m_pager->setPosition(p->m_pagerPos);
     }
-    LineupCaptains::refresh(p->need("jianzhangpeizhi"), p->m_other);
+    LineupCaptains::refresh(p->need("jianzhangpeizhi"), false);
 }
 
 void MarinePanel::shipFlagUpdate() {
@@ -1169,7 +1107,7 @@ void MarinePanel::shipFlagUpdate() {
 
 void MarinePanel::middleshipFlagUpdate() {
     MarinePanel* p = s_open;
-    if (!p || p->m_other) return;
+    if (!p) return;
     for (int slot : p->m_cardSlots) {
         const SoldierEntry* e = p->entryOf(slot);
         if (!e) break;

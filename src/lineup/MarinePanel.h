@@ -1,8 +1,8 @@
 #pragma once
 // The fleet line-up screen: the strip of the eight slots (and the captain configuration entry) on
 // the left, one ship card per usable slot in the pager, the four part slots and three skills of
-// the current slot; the formation view drawn into its "formation" group. The same screen shows
-// another player's fleet read-only while MarineSystem::isOtherPlayerFlag() is set.
+// the current slot; the formation view drawn into its "formation" group. Another player's fleet
+// has its own read-only view (OtherPlayerMarinePanel).
 //
 // Slots are the server's: the entry of slot n is the fleet entry that came in position n, so an
 // empty slot before a filled one keeps its place and a request for slot n carries position n - 1.
@@ -11,7 +11,6 @@
 #include "toolkit/BasePanel.h"
 
 #include "medals.pb.h"
-#include "toolkit/BasePanel.h"
 
 #include <array>
 #include <optional>
@@ -71,7 +70,6 @@ public:
 
     // --- what the tests and the tutorial look at --------------------------------------------
     int currentSlot() const { return m_current; }
-    bool otherPlayer() const { return m_other; }
     // The entry of a slot (1..8) or null.
     const SoldierEntry* entryOf(int slot) const;
     ShipOptData::Ptr getItemByPos(int slot) const;
@@ -92,6 +90,9 @@ public:
     void MiddleOnTap(float x, float y);
     // Pages to the next (+1) or previous (-1) card as a drag of the pager does.
     bool turnCardPage(int direction);
+    // True while a finger on the strip or the pager holds the other one and the invisible
+    // busy overlay.
+    bool dragLocked() const { return m_dragLock; }
 
 private:
     explicit MarinePanel(bool decorationView);
@@ -114,6 +115,9 @@ private:
     static void onDecEquipResult(const DseEquipSoul& reply);
     static void showDecChangeTexts(const DseEquipSoul& reply);
     void moveCardsToSlot(int slot);
+    // Locks every touch (the invisible busy overlay, the strip, the pager, the scene) while a
+    // page turns.
+    void switchPagingLock(bool on);
     void moveRing(int slot);
     void onFormationBtnClicked();
     void onQuickEquip();
@@ -129,7 +133,6 @@ private:
     };
 
     static MarinePanel* s_open;
-    bool m_other = false;
     bool m_decView = false;
     int m_current = 1;
     int m_usable = 0;
@@ -146,6 +149,7 @@ private:
     std::shared_ptr<engine::Node> m_ring;
     engine::Vec2 m_stripPos{0, 0}, m_pagerPos{0, 0};
     bool m_paging = false;
+    bool m_dragLock = false;
     std::optional<Snapshot> m_snapshot;
     int m_captainSlot = 0;
 };

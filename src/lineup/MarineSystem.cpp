@@ -7,7 +7,7 @@
 #include "lineup/LineupHandlers.h"
 #include "lineup/LineupRequests.h"
 #include "lineup/MarinePanel.h"
-#include "medals/DecorationDataSystem.h"
+#include "lineup/OtherPlayerMarinePanel.h"
 #include "medals/MedalRequests.h"
 #include "parts/PartTables.h"
 #include "parts/PartsOptData.h"
@@ -138,21 +138,10 @@ void onScoutReply(const DseScoutSoldier& msg) {
         GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_marine_txt_scout_fail"), 255, 255, 255);
         return;
     }
-    // The own fleet on show keeps its lists: a late reply must not turn it into the other one.
-    if (MarinePanel::instance() && !s.otherPlayer) return;
-    s.otherPlayer = true;
-    ShipOptData::setCaptionid(msg.captionid());
-    DecorationDataSystem::otherDecList(msg);
-    ShipOptData::clearnOtherPlayerSoliderShipList();
-    PartsOptData::clearnOtherPlayerPartsList();
-    // A list shorter than the fleet reads as empty slots past its end.
-    for (int n = 1; n <= ShipOptData::FLEET_SLOTS && n <= msg.ship_size(); ++n) {
-        if (!ShipOptData::isShipId(msg.ship(n - 1).id())) continue;
-        ShipOptData::addOtherPlayerSoliderShipList(n, msg);
-        PartsOptData::addOtherPlayerPartsList(n - 1, msg);
-    }
-    if (asked) MarinePanel::open(false);
-    if (!MarinePanel::instance()) s.otherPlayer = false;
+    // Only an asked-for look opens the view; an open view keeps the fleet it shows.
+    if (!asked || OtherPlayerMarinePanel::instance()) return;
+    OtherPlayerMarinePanel::setDataList(msg);
+    OtherPlayerMarinePanel::open();
 }
 
 }  // namespace MarineSystem

@@ -46,12 +46,12 @@ int getRankLevel();
 // when such a part is of a higher quality. Parts on any fleet ship are not idle.
 bool checkHasPart(int partType, const ShipOptData& ship, std::optional<int> quality = std::nullopt);
 
-// Asks for another player's fleet (DceScoutSoldier under the busy overlay, mode 1); the line-up
-// opens read-only on the reply. `level` is the player's level when the caller knows it (it
-// decides whether the medal totals of that fleet may be looked at); without, the last one stays.
+// Asks for another player's fleet (DceScoutSoldier under the busy overlay, mode 1); its reply
+// opens the read-only view of that fleet (OtherPlayerMarinePanel). `level` is the player's level
+// when the caller knows it (the rank level); without, the last one stays.
 void viewOtherPlayer(const std::string& uid, std::optional<int> level = std::nullopt);
-// The scout reply: a refusal is told and changes nothing; otherwise the fleet, its parts and
-// medals are stored as the other player's and the line-up opens on them when it was asked for.
+// The scout reply: a refusal is told and changes nothing; otherwise, when a look was asked for,
+// the view opens on the fleet of the reply.
 void onScoutReply(const DseScoutSoldier& msg);
 
 }  // namespace MarineSystem

@@ -17,9 +17,12 @@
 #include "harbour/ScienceCenterPanel.h"
 #include "lineup/FormationPanel.h"
 #include "lineup/MarinePanel.h"
+#include "lineup/OtherPlayerMarinePanel.h"
 #include "player/BagPanel.h"
 #include "social/ChatMenuPanel.h"
 #include "social/ChatPanel.h"
+#include "social/FriendsPanel.h"
+#include "social/FriendsShowBoxPanel.h"
 #include "social/ShieldSystem.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
@@ -307,6 +310,17 @@ const std::vector<Screen> kScreens = {
     // Mail and friends, from the home menu.
     {"panel_email", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/mail_btn/btn"); t.waitForTop("panel_email"); }},
     {"panel_friends", [](ScreenWalkTest& t) { t.openMenuButton("sys_btn/friends_btn/btn"); t.waitForTop("panel_friends"); }},
+    // A friend's fleet from the line-up button of his card.
+    {"another player's fleet", [](ScreenWalkTest& t) {
+        t.openMenuButton("sys_btn/friends_btn/btn");
+        t.waitForTop("panel_friends");
+        t.waitFor([] { return FriendsPanel::instance()->list(1)->getItemAt(0) != nullptr; }, "a friend");
+        engine::Node* row = FriendsPanel::instance()->list(1)->getItemAt(0)->view().get();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "refuseBt"), "btn"));
+        t.waitFor([] { return FriendsShowBoxPanel::instance() != nullptr; }, "the friend's card");
+        t.tapIn("btn_2", "btn_red");
+        t.waitFor([] { return OtherPlayerMarinePanel::instance() != nullptr; }, "the friend's fleet");
+    }, [] { return OtherPlayerMarinePanel::instance() != nullptr; }},
     // The slot machine, the lucky goddess and the lucky cat, from the harbour's activity strip.
     {"panel_laohuji", [](ScreenWalkTest& t) { t.openActivity("btn_laohuji", "panel_laohuji"); }},
     {"panel_laohuji_duihuan", [](ScreenWalkTest& t) {
@@ -391,6 +405,12 @@ const std::vector<Screen> kScreens = {
 // clang-format on
 
 TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
+    // A friend whose fleet the server shows.
+    scenario()["mail"]["friends"] = {"20002"};
+    scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",
+        "ships": [{"id": "t1", "shipid": 20505, "level": 16, "name": "Bastion",
+                   "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},
+                  {"id": "t2", "shipid": 40700, "level": 14, "name": "Gull"}]})");
     ASSERT_NO_FATAL_FAILURE(logIn());
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.name);

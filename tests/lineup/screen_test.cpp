@@ -11,6 +11,7 @@
 #include "ships/ShipsDetailpanelB.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
 
 #include <algorithm>
 
@@ -133,6 +134,53 @@ TEST_F(LineupScreenTest, ThePagerTurnsOnlyPastAHundredPointsAndNotFromAnEmptySlo
     // A tap on a filled card opens the ship card.
     tapAt(pagerPoint());
     EXPECT_NE(ShipsDetailpanelB::instance(), nullptr);
+}
+
+TEST_F(LineupScreenTest, AFingerOnTheStripOrThePagerLocksTheOtherAndAPageTurnLocksEverything) {
+    openLineup(12, fleetShips(), {{"501"}, {"503"}}, "501");
+    auto& touch = engine::Director::instance().touchDispatcher();
+    struct Case {
+        const char* what;
+        engine::Node* held;   // the list the finger is on
+        engine::Node* other;  // the list it locks
+    };
+    for (const Case& c : {Case{"strip", panel().strip(), panel().pager()}, Case{"pager", panel().pager(), panel().strip()}}) {
+        SCOPED_TRACE(c.what);
+        const engine::Vec2 start = c.held == panel().strip() ? testsupport::boxCentre(panel().slotEntry(1)) : pagerPoint();
+        touch.began(start);
+        touch.moved({start.x, start.y + 20});
+        EXPECT_TRUE(panel().dragLocked());
+        EXPECT_FALSE(c.other->isTouchEnabled());
+        EXPECT_NE(LoadingFrame::overlay(), nullptr) << "the invisible busy overlay";
+        touch.moved({start.x, start.y + 40});
+        touch.ended({start.x, start.y + 40});
+        seconds(0.5);
+        EXPECT_FALSE(panel().dragLocked());
+        EXPECT_TRUE(c.other->isTouchEnabled());
+        EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+        EXPECT_EQ(panel().currentSlot(), 1) << "a drag is no tap and no page turn";
+    }
+    // A page turn holds every touch until the next card is shown.
+    dragFrom(pagerPoint(), 0, 150);
+    EXPECT_TRUE(SceneSystem::isLock());
+    EXPECT_NE(LoadingFrame::overlay(), nullptr);
+    EXPECT_FALSE(panel().strip()->isTouchEnabled());
+    EXPECT_FALSE(panel().pager()->isTouchEnabled());
+    seconds(0.7);
+    EXPECT_EQ(panel().currentSlot(), 2);
+    EXPECT_FALSE(SceneSystem::isLock());
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    EXPECT_TRUE(panel().strip()->isTouchEnabled());
+    EXPECT_TRUE(panel().pager()->isTouchEnabled());
+    // Closing in the middle of a drag leaves no lock behind.
+    const engine::Vec2 start = testsupport::boxCentre(panel().slotEntry(1));
+    touch.began(start);
+    touch.moved({start.x, start.y + 20});
+    MarinePanel::onCloseBtnClicked();
+    touch.ended({start.x, start.y + 20});
+    seconds(0.5);
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    EXPECT_FALSE(SceneSystem::isLock());
 }
 
 TEST_F(LineupScreenTest, TheFlagshipButtonSendsForALeaderAndTheToastComesOnlyForATakenChange) {

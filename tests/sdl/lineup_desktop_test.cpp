@@ -1,8 +1,8 @@
 // The fleet line-up as a player reaches it on the desktop: the whole client in a real window
 // (software renderer on a private X server) against the in-process stand-in game server and web
 // service of the sample scenario. Mouse clicks posted to the window take the player from the login
-// to the harbour, onto the fleet button, through the slots and into the formation view; the saved
-// frames show each screen.
+// to the harbour, onto the fleet button, through the slots and into the formation view, then to
+// another player's fleet; the saved frames show each screen.
 
 #include "HarbourDesktopEnv.h"
 
@@ -14,6 +14,8 @@
 #include "harbour/BaseUI.h"
 #include "lineup/FormationPanel.h"
 #include "lineup/MarinePanel.h"
+#include "lineup/MarineSystem.h"
+#include "lineup/OtherPlayerMarinePanel.h"
 #include "ships/ShipChangePanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
@@ -73,6 +75,18 @@ TEST_F(LineupDesktopTest, ThePlayerOpensTheFleetFromTheHarbourAndArrangesItsForm
     click(lineup->getChild("top"));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; }));
     EXPECT_FALSE(FormationPanel::isDrawn());
+
+    // Another player's fleet, as the stand-in scouts it: three ships and five empty positions.
+    MarineSystem::viewOtherPlayer("20000017");
+    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the viewed fleet";
+    play(30);
+    OtherPlayerMarinePanel* view = OtherPlayerMarinePanel::instance();
+    EXPECT_EQ(view->cards().size(), 3u);
+    const sdltest::Picture viewed = shot("6-other-fleet.png");
+    EXPECT_EQ(sdltest::clearedSamples(viewed, 1136, 640), 0);
+    EXPECT_GT(changed(viewed, harbour, view->layout()->cascadeBoundingBox(), 24), 20) << "the view covers the harbour";
+    click(view->getChild("top"));
+    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() == nullptr; }));
 }
 
 }  // namespace

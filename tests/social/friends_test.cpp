@@ -5,7 +5,7 @@
 
 #include "mail_env.h"
 
-#include "lineup/MarinePanel.h"
+#include "lineup/OtherPlayerMarinePanel.h"
 
 namespace {
 
@@ -122,36 +122,6 @@ TEST_F(FriendsTest, TheCardsBlackListActionFollowsTheListAndItsLetterButtonOpens
     EXPECT_EQ(FriendSendMessage::uid(), "20001");
 }
 
-// The card's fleet button opens the line-up read-only on that friend's fleet, as the server scouts
-// it; a player the server will not scout is told so and nothing opens.
-class FriendFleetTest : public FriendsTest {
-protected:
-    nlohmann::json chatScenario() const override {
-        nlohmann::json s = FriendsTest::chatScenario();
-        s["lineup"]["others"]["20002"] = {
-            {"level", 31},
-            {"captain", "t1"},
-            {"ships", {{{"id", "t1"}, {"shipid", 20505}, {"level", 30}, {"name", "Dauntless"}},
-                       {{"id", "t2"}, {"shipid", 40700}, {"level", 28}, {"name", "Harrier"}}}}};
-        return s;
-    }
-};
-
-TEST_F(FriendFleetTest, TheCardsFleetButtonShowsTheFriendsFleetOrSaysItCannot) {
-    openFriends();
-    pressRow(1, "Isolde Marr", "refuseBt", "btn");
-    pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_2", "btn_red");
-    EXPECT_EQ(FriendsShowBoxPanel::instance(), nullptr);
-    ASSERT_TRUE(playUntil([this] { return toasted(lang("panel_marine_txt_scout_fail")); }));
-    EXPECT_EQ(MarinePanel::instance(), nullptr);
-
-    pressRow(1, "Tobin Crane", "refuseBt", "btn");
-    pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_2", "btn_red");
-    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
-    EXPECT_TRUE(MarinePanel::instance()->otherPlayer());
-    EXPECT_EQ(received("DceScoutSoldier"), 2);
-}
-
 TEST_F(FriendsTest, SearchingFindsAPlayerOrSaysThereIsNone) {
     openFriends();
     showTab(2);
@@ -240,6 +210,43 @@ TEST_F(FriendsTest, ReplyCodesWithoutATextShowNothing) {
     add.set_result(7);
     serverSends(add);
     EXPECT_EQ(lastToast(), lang("panel_friends_panel_draw_wind_word_7", 0));
+}
+
+// A friend whose fleet the stand-in can scout: two ships, the second the flagship.
+class FriendFleetTest : public FriendsTest {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = FriendsTest::chatScenario();
+        s["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t2",
+            "ships": [{"id": "t1", "shipid": 40700, "level": 14, "name": "Gull"},
+                      {"id": "t2", "shipid": 20505, "level": 16, "name": "Bastion"}]})");
+        return s;
+    }
+};
+
+TEST_F(FriendFleetTest, TheCardsLineUpButtonShowsTheFriendsFleetAndClosingGoesBackToTheFriends) {
+    openFriends();
+    // A player the server will not scout is told so and nothing opens.
+    pressRow(1, "Isolde Marr", "refuseBt", "btn");
+    pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_2", "btn_red");
+    ASSERT_TRUE(playUntil([this] { return toasted(lang("panel_marine_txt_scout_fail")); }));
+    EXPECT_EQ(OtherPlayerMarinePanel::instance(), nullptr);
+
+    pressRow(1, "Tobin Crane", "refuseBt", "btn");
+    ASSERT_NE(FriendsShowBoxPanel::instance(), nullptr);
+    EXPECT_EQ(text(FriendsShowBoxPanel::instance()->getChild("btn_2"), "txt_name"), lang("panel_guild_lineup"));
+    pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_2", "btn_red");
+    EXPECT_EQ(FriendsShowBoxPanel::instance(), nullptr) << "the card closes first";
+    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the friend's fleet";
+    EXPECT_EQ(received("DceScoutSoldier"), 2);
+    EXPECT_EQ(topLayout(), "panel_marine");
+    EXPECT_EQ(OtherPlayerMarinePanel::instance()->cards().size(), 2u);
+    EXPECT_EQ(OtherPlayerMarinePanel::ships()[1].name(), "Bastion");
+    EXPECT_FALSE(FriendsPanel::instance()->layout()->isVisibleInTree()) << "the view hides the screen beneath";
+    playSeconds(0.5);  // the busy overlay of the look goes
+    press(OtherPlayerMarinePanel::instance()->getChild("top"));
+    EXPECT_EQ(OtherPlayerMarinePanel::instance(), nullptr);
+    EXPECT_TRUE(FriendsPanel::instance()->layout()->isVisibleInTree());
 }
 
 }  // namespace
