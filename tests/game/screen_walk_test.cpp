@@ -127,6 +127,7 @@ public:
         }
         tapHud("topLeft", std::string(icon) + "/btn");
         waitForTop(layout);
+    }
     // The shop from the HUD's shop button, on its scouting tab.
     void openShop() {
         tapHud("bottomLeft", "btn_shop/btn_shop");
