@@ -8,6 +8,7 @@
 #include "shop/ShopOlderChoosers.h"
 #include "shop/ShopOlderPanel.h"
 #include "shop/ShopOlderResults.h"
+#include "support/NodeCheck.h"
 
 namespace {
 
@@ -272,3 +273,51 @@ TEST_F(FirstShopScreenTest, TheOneDrawOfTheSpecialTierDrawsAgainWithATicket) {
 }
 
 }  // namespace
+
+// Every screen of the older shops reads well: the node-tree check finds no label off its plate,
+// covered, overlapping another, and no caption beyond its button.
+class OlderScreensCheck : public OlderShopEnv {
+protected:
+    void check(const char* what) {
+        steps(5);
+        EXPECT_EQ(testsupport::screenFaults(nullptr, {}), "") << "on " << what;
+    }
+    void walk() {
+        const int busy = static_cast<int>(NOW);
+        open({{LOW_TICKET, 12}, {HIGH_TICKET, 10}}, {0, busy, 0, 0, 0}, true, false, 5000, 4);
+        check("the scouting tab");
+        tap(older()->layout(), "btn_2", "btn");
+        check("the goods tab");
+        tap(older()->layout(), "btn_1", "btn");
+        ShopSpyPanel::open();
+        check("the high chooser");
+        ShopSpyPanel::instance()->closePanel();
+        ShopSpyPanelForDj::open();
+        check("the low chooser");
+        ShopSpyPanelForDj::instance()->closePanel();
+        ShopSystem::SetShopSpyHavOnePanel_Open(true);
+        sendSpy(2, 0, false, {4});
+        LoadingFrame_Hide();
+        check("the one-draw result");
+        BasePanel::topPanel()->closePanel();
+        ShopSystem::SetShopSpyHavTenPanel_Open(true);
+        sendSpy(3, 0, true, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4});
+        LoadingFrame_Hide();
+        check("the ten-draw result");
+        if (m_version == 2) tap(find(ShopSpyHavTenForType2Panel::instance()->getChild("middle"), "btn"), "btn_red");
+        steps(130);
+        check("the ten cards");
+    }
+};
+
+TEST_F(OlderScreensCheck, TheFirstShop) { walk(); }
+
+class OlderScreensCheck2 : public OlderScreensCheck {
+protected:
+    void SetUp() override {
+        m_version = 2;
+        OlderScreensCheck::SetUp();
+    }
+};
+
+TEST_F(OlderScreensCheck2, TheSecondShop) { walk(); }
