@@ -25,7 +25,7 @@ State& st() {
     return s;
 }
 
-// The one-draw result of a version: hand over, set the tier, create or refresh.
+// A result screen of the active version: created when one was asked for, else the open one redrawn.
 template <class Panel>
 void oneResult(int tier, bool& requested) {
     Panel::setSpyType(tier);

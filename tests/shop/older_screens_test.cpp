@@ -8,6 +8,7 @@
 #include "shop/ShopOlderChoosers.h"
 #include "shop/ShopOlderPanel.h"
 #include "shop/ShopOlderResults.h"
+#include "toolkit/RulesPopup.h"
 #include "support/NodeCheck.h"
 
 namespace {
@@ -115,6 +116,40 @@ protected:
         BasePanel::flushClosed();
         tapCard("panel_spy_dj");
         ASSERT_NE(ShopSpyPanelForDj::instance(), nullptr);
+        ShopSpyPanelForDj::instance()->closePanel();
+        BasePanel::flushClosed();
+        // The second shop's rules link, on the screen's root.
+        engine::Node* rules = older()->layout()->getChildByName("rules_link");
+        EXPECT_EQ(rules != nullptr, m_version == 2);
+        if (rules) {
+            ShipsEnv::tap(rules);
+            EXPECT_NE(ActivityYaoQingDescPanel::instance(), nullptr);
+        }
+    }
+
+    // Opened for the VIP goods, and on the normal goods when an opener asked: the close forgets both.
+    void openingTabsCase() {
+        givenPlayer(30, 500000, 2);
+        ShopSystem::openShop(ShopSystem::OPEN_VIP);
+        sendSpyData();
+        sendBag({});
+        sendShopData();
+        ASSERT_NE(older(), nullptr);
+        EXPECT_EQ(older()->tab(), ShopGoodsPanel::VIP);
+        EXPECT_FALSE(older()->shown().empty());
+        tap(older()->layout(), "btn_close");
+        BasePanel::flushClosed();
+        EXPECT_EQ(ShopSystem::ShopSystem_Type(), ShopSystem::OPEN_NORMAL);
+        ShopPanel::setOpenShopPanelFlag(true);
+        ShopSystem::openShop();
+        sendSpyData();
+        sendBag({});
+        sendShopData();
+        ASSERT_NE(older(), nullptr);
+        EXPECT_EQ(older()->tab(), ShopGoodsPanel::NORMAL);
+        older()->closePanel();
+        BasePanel::flushClosed();
+        EXPECT_FALSE(ShopOlderPanel::openShopPanelFlag(m_version));
     }
 
     void discountAndFirstPurchaseCase() {
@@ -150,6 +185,8 @@ TEST_F(FirstShopScreenTest, TheMidTierCountsDownAndDrawsInItsMode) { coolDownCas
 TEST_F(SecondShopScreenTest, TheMidTierCountsDownAndDrawsInItsMode) { coolDownCase(); }
 TEST_F(FirstShopScreenTest, CardTaps) { cardTapsCase(); }
 TEST_F(SecondShopScreenTest, CardTaps) { cardTapsCase(); }
+TEST_F(FirstShopScreenTest, OpeningOnTheVipOrTheNormalGoods) { openingTabsCase(); }
+TEST_F(SecondShopScreenTest, OpeningOnTheVipOrTheNormalGoods) { openingTabsCase(); }
 TEST_F(FirstShopScreenTest, TheDiscountLabelKeepsThePriceOfTheOpening) { discountAndFirstPurchaseCase(); }
 TEST_F(SecondShopScreenTest, TheDiscountLabelKeepsThePriceOfTheOpening) { discountAndFirstPurchaseCase(); }
 
