@@ -76,6 +76,9 @@
 #include "luckydraws/ZhaocaimaoSystem.h"
 #include "shop/ShopBuySpyPanel.h"
 #include "shop/ShopModels.h"
+#include "shop/ShopOlderChoosers.h"
+#include "shop/ShopOlderPanel.h"
+#include "shop/ShopOlderResults.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopResultPanels.h"
 #include "shop/ShopSpyChooserPanel.h"
@@ -330,6 +333,10 @@ void loadShop() {
     ShopSpyHavTenForType3Panel::load();
     ShopBuySpyForType3Panel::load();
     ShopTradePanel::load();
+    ShopOlderPanel::load();
+    ShopSpyPanel::load();
+    ShopSpyPanelForDj::load();
+    ShopOlderResults::load();
 }
 
 // The fleet line-up's formation view and captain configuration live inside its screen.

@@ -114,17 +114,18 @@ void ShopBuySpyForType3Panel::refresPanelText() {
 
 void ShopBuySpyForType3Panel::Spy_Wind_Words(int res, int id, int mode) {
     if (s_open) s_open->refresPanelText();
-    const std::string key = "panel_shop_txt_spy_comment_3_show_" + std::to_string(res);
     if (res == 0) {
         const std::string ticket = id == 2   ? lang("panel_shop_txt_spy_comment_3_008")
                                    : id == 3 || id == 5 ? lang("panel_shop_txt_spy_comment_3_009")
                                                         : std::string();
         if (mode == SpyDataLib::MODE_FREE) ShopPanel::toast(lang("panel_shop_txt_spy_comment_3_007", ticket));
-        else ShopPanel::toast(lang(key, id == 5 ? 10 : 1, ticket));
+        else ShopPanel::toast(lang("panel_shop_txt_spy_comment_3_show_" + std::to_string(res), id == 5 ? 10 : 1, ticket));
         return;
     }
     // A code the locale has no text for gets a plain refusal rather than its key.
-    ShopPanel::toast(Config_LocaleText::hasKey(key) ? lang(key) : lang("panel_shop_txt_spy_comment_3_show_other"));
+    ShopPanel::toast(Config_LocaleText::hasKey("panel_shop_txt_spy_comment_3_show_" + std::to_string(res))
+                         ? lang("panel_shop_txt_spy_comment_3_show_" + std::to_string(res))
+                         : lang("panel_shop_txt_spy_comment_3_show_other"));
 }
 
 void ShopBuySpyForType3Panel::closePanel() {

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+#include "shop/ShopOlderPanel.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopType3Panel.h"
 
@@ -39,8 +40,6 @@ StartUp::BuildSettings settings() {
     return b;
 }
 
-void notBuilt() { platform::Log::writef("ShopPanel: the screens of shop version {} are not in this build", version()); }
-
 }  // namespace
 
 void load() {
@@ -65,30 +64,39 @@ void applyBadge(const BadgeInputs& in) {
 
 void open() {
     if (version() == 3) ShopType3Panel::open();
-    else notBuilt();
+    else ShopOlderPanel::open(version());
 }
 
-bool isOpen() { return version() == 3 && ShopType3Panel::instance(); }
+bool isOpen() { return version() == 3 ? ShopType3Panel::instance() != nullptr : ShopOlderPanel::instance() != nullptr; }
 
 std::optional<int> getSpyType(int tier) {
     if (version() == 3) return ShopType3Panel::getSpyType(tier);
-    return std::nullopt;
+    return ShopOlderPanel::getSpyType(version(), tier);
 }
 
+// Every version whose switch is on keeps the flag, and the entry's own screen always does.
 void setOpenShopPanelFlag(bool on) {
+    if (SHOP_V_2()) ShopOlderPanel::setOpenShopPanelFlag(2, on);
     if (SHOP_V_3()) ShopType3Panel::setOpenShopPanelFlag(on);
+    ShopOlderPanel::setOpenShopPanelFlag(1, on);
 }
 
 void GotoVipShopPanel() {
     if (version() == 3) ShopType3Panel::GotoVipShopPanel();
+    else ShopOlderPanel::GotoVipShopPanel();
 }
 
 void onCloseBtnClicked() {
     if (version() == 3) ShopType3Panel::onCloseBtnClicked();
+    else ShopOlderPanel::onCloseBtnClicked();
 }
 
 void revelSpyShow() {
-    if (version() == 3) ShopType3Panel::revelSpyComment();
+    switch (version()) {
+        case 1: ShopOlderPanel::revelSpyShow(); break;
+        case 2: ShopOlderPanel::revelSpyComment(); break;
+        default: ShopType3Panel::revelSpyComment(); break;
+    }
 }
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }

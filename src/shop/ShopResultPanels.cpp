@@ -31,31 +31,6 @@ std::string cfg(std::string_view s) { return std::string(s); }
 
 engine::Color3B qualityColour(int q) { return QualitySystem::getColorByQuality(q).value_or(kWhite); }
 
-// The ship-type icon and the ship picture of a blueprint, 400 wide, into their holders.
-void fillPaperCard(engine::Node* card, const PaperRow& paper) {
-    const engine::Color3B colour = qualityColour(paper.quality);
-    setColor(at(card, "light_box"), colour);
-    if (engine::Node* bg = at(card, "ship_bg_img")) {
-        if (auto frame = ShopViews::getImgByQuality(paper.quality)) {
-            if (dynamic_cast<engine::Sprite*>(bg)) ShopViews::setFrame(bg, *frame);
-            else {
-                auto s = engine::Sprite::create("#" + *frame);
-                sizePlaceholder(s.get(), {420, 240});
-                replaceIn(bg, s);
-            }
-        }
-    }
-    if (engine::Node* type = at(card, "ship_type_img")) {
-        type->removeAllChildren();
-        if (auto icon = GlobalSystem::getShipTypeIcon(paper.shipType)) {
-            sizePlaceholder(icon.get(), {40, 40});
-            type->addChild(icon);
-        }
-    }
-    const ShipRow* ship = ShipDataLib::getShipDataById(paper.shipId);
-    putShipPicture(at(card, "ship_img"), ship ? ShipModelDataLib::getModelById(ship->modelId) : nullptr, 400);
-}
-
 }  // namespace
 
 // --- one draw ---------------------------------------------------------------------------------
@@ -157,7 +132,7 @@ void ShopSpyHavOneForType3Panel::showShipPaper(int paperId) {
     m_shipId = paper->shipId;
     setText(card, "ship_name", paper->name);
     setColor(at(card, "ship_name"), qualityColour(paper->quality));
-    fillPaperCard(card, *paper);
+    ShopViews::fillPaperCard(card, *paper);
     const engine::Rect box = card->cascadeBoundingBox();
     const float w = box.size.width, h = box.size.height;
     const std::pair<const char*, engine::Vec2> effects[] = {
@@ -326,7 +301,7 @@ void ShopSpyHavTenForType3Panel::refresh(int tier) {
         root->addChild(name, 5);
         name->setVisible(false);
         plate->setVisible(false);
-        fillPaperCard(card.get(), *paper);
+        ShopViews::fillPaperCard(card.get(), *paper);
         slot->setPosition(0, 70);
         slot->setScale(0.01f);
         ten().delay += 0.3;

@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "player/PlayerRequests.h"
 #include "shop/ShopHandlers.h"
+#include "shop/ShopOlderChoosers.h"
+#include "shop/ShopOlderResults.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopRequests.h"
 #include "shop/ShopResultPanels.h"
@@ -23,11 +25,26 @@ State& st() {
     return s;
 }
 
-// Versions 1 and 2 have result screens of their own, which this build does not have.
-bool liveScreens() {
-    if (ShopPanel::version() == 3) return true;
-    platform::Log::writef("ShopSystem: the draw results of shop version {} are not in this build", ShopPanel::version());
-    return false;
+// A result screen of the active version: created when one was asked for, else the open one redrawn.
+template <class Panel>
+void oneResult(int tier, bool& requested) {
+    Panel::setSpyType(tier);
+    if (requested) {
+        Panel::open();
+        requested = false;
+    } else {
+        Panel::RefreshPanel();
+    }
+}
+
+template <class Panel>
+void tenResult(bool& requested) {
+    if (requested) {
+        Panel::open();
+        requested = false;
+    } else {
+        Panel::RefreshPanel();
+    }
 }
 
 }  // namespace
@@ -67,31 +84,51 @@ bool oneRequested() { return st().one; }
 bool tenRequested() { return st().ten; }
 
 void SetShopSpyHavOnePaperList(const std::vector<int>& ids) {
-    if (liveScreens()) ShopSpyHavOneForType3Panel::setIdList(ids);
+    switch (ShopPanel::version()) {
+        case 1: ShopSpyHavOnePanel::setIdList(ids); break;
+        case 2: ShopSpyHavOneForType2Panel::setIdList(ids); break;
+        default: ShopSpyHavOneForType3Panel::setIdList(ids); break;
+    }
 }
 void SetShopSpyHavTenPaperList(const std::vector<int>& ids) {
-    if (liveScreens()) ShopSpyHavTenForType3Panel::setIdList(ids);
+    switch (ShopPanel::version()) {
+        case 1: ShopSpyHavTenPanel::setIdList(ids); break;
+        case 2: ShopSpyHavTenForType2Panel::setIdList(ids); break;
+        default: ShopSpyHavTenForType3Panel::setIdList(ids); break;
+    }
 }
 void SetShopSpyHavTenPaperListForDj(const std::vector<int>& ids) {
-    if (liveScreens()) ShopSpyHavTenForType3Panel::setIdList(ids);
+    switch (ShopPanel::version()) {
+        case 1: ShopSpyHavTenForDjPanel::setIdList(ids); break;
+        case 2: ShopSpyHavTenForDjForType2Panel::setIdList(ids); break;
+        default: ShopSpyHavTenForType3Panel::setIdList(ids); break;
+    }
 }
 
 void openShopSpyHavOnePanel(int tier) {
-    if (!liveScreens()) return;
-    ShopSpyHavOneForType3Panel::setSpyType(tier);
-    if (st().one) {
-        ShopSpyHavOneForType3Panel::open();
-        st().one = false;
-    } else {
-        ShopSpyHavOneForType3Panel::RefreshPanel();
+    switch (ShopPanel::version()) {
+        case 1: oneResult<ShopSpyHavOnePanel>(tier, st().one); return;
+        case 2: oneResult<ShopSpyHavOneForType2Panel>(tier, st().one); return;
+        default: oneResult<ShopSpyHavOneForType3Panel>(tier, st().one); return;
     }
 }
 
 void openShopSpyHavTenPanel(int tier) {
-    if (!liveScreens()) return;
+    const bool low = tier == 1;
+    switch (ShopPanel::version()) {
+        case 1:
+            if (low) tenResult<ShopSpyHavTenForDjPanel>(st().ten);
+            else tenResult<ShopSpyHavTenPanel>(st().ten);
+            return;
+        case 2:
+            if (low) tenResult<ShopSpyHavTenForDjForType2Panel>(st().ten);
+            else tenResult<ShopSpyHavTenForType2Panel>(st().ten);
+            return;
+        default: break;
+    }
     // One ten-draw result serves both tiers that draw ten: the low one, and the high one for any
     // other draw id.
-    const int shown = tier == 1 ? 1 : 3;
+    const int shown = low ? 1 : 3;
     if (st().ten) {
         ShopSpyHavTenForType3Panel::open(shown);
         st().ten = false;
@@ -105,6 +142,8 @@ void ShopItemBuyById(int id, int count) { SocketSender::ShopItemBuyById(id, coun
 void OpenShopTradePanel(const ShopRow& row, bool guildPoints, bool prestige) {
     ShopTradePanel::open(row, guildPoints, prestige);
 }
+
+void OpenShopSpyPanel() { ShopSpyPanel::open(); }
 
 void resveSpyShow() { ShopPanel::revelSpyShow(); }
 

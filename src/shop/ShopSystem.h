@@ -44,6 +44,9 @@ void ShopItemBuyById(int id, int count);
 // The quantity dialog for a goods row: diamonds, or guild points, or prestige.
 void OpenShopTradePanel(const ShopRow& row, bool guildPoints = false, bool prestige = false);
 
+// The high-tier chooser of versions 1 and 2.
+void OpenShopSpyPanel();
+
 void resveSpyShow();
 
 }  // namespace ShopSystem

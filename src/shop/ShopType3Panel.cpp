@@ -31,9 +31,6 @@ using namespace ShipViews;
 
 namespace {
 
-constexpr float kCellWidth = 210;
-constexpr float kCellHeight = 400;
-constexpr engine::Color3B kGrey{222, 222, 222};
 constexpr engine::Color3B kYellow{255, 220, 100};
 
 struct State {
@@ -46,85 +43,6 @@ struct State {
 State& st() {
     static State s;
     return s;
-}
-
-bool offered(const ShopRow& r, int kind) {
-    return r.enable == 1 && r.type == kind && !ShopOptData::OnceItemById(r.id);
-}
-
-// The lowest VIP requirement over every VIP good still on offer.
-int lowestVipOnOffer() {
-    int lowest = 16;
-    for (const ShopRow* r : ShopDataLib::walk())
-        if (offered(*r, ShopDataLib::KIND_VIP)) lowest = std::min(lowest, r->reqVIPLevel);
-    return lowest;
-}
-
-void fillCell(LayoutLoader::Group& cell, const ShopType3Panel::Goods& g, bool vip) {
-    const ShopRow& row = *g.row;
-    const ItemRow* item = ItemDataLib::getItemById(row.itemId);
-    if (engine::Node* holder = at(&cell, "goods_image")) {
-        holder->removeAllChildren();
-        if (item && !item->icon.empty()) {
-            auto back = QualitySystem::getItemSmallBack(item->quality);
-            if (back) {
-                sizePlaceholder(back.get(), {96, 96});
-                holder->addChild(back);
-            }
-            auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + item->icon + std::string(Config::RES_FORMAT)).sprite;
-            if (icon) {
-                sizePlaceholder(icon.get(), {80, 80});
-                holder->addChild(icon);
-            }
-        }
-    }
-    setText(&cell, "introduce", item ? item->desc : std::string());
-    setText(&cell, "lvl", row.reqLevel == -1 ? std::string() : lang("ui_campBattle_charge_reqLevel", row.reqLevel));
-    setText(at(&cell, "btn_vip_buy"), "comment", std::to_string(row.saleValue));
-    engine::Node* tips = at(&cell, "red_tips");
-    setColor(at(tips, "txt_num"), kWhite);
-    for (const char* n : {"vip_background", "vip_name_bg", "vip_line_1", "vip_line_2"}) show(at(&cell, n), vip);
-    for (const char* n : {"normal_background", "normal_line_1", "normal_line_2", "txt_normal_name"}) show(at(&cell, n), !vip);
-    engine::Node* buy = at(at(&cell, "btn_vip_buy"), "btn");
-    engine::Node* stamp = at(&cell, "count_limt_img");
-    engine::Node* count = at(&cell, "count_limt");
-    if (vip) {
-        show(count, false);
-        show(stamp, false);
-        engine::Node* plate = at(&cell, "vip_name_bg");
-        if (engine::Node* bg = at(plate, "bg")) bg->setOpacity(125);
-        setText(plate, "comment_1", item ? item->name : std::string());
-        setColor(at(plate, "comment_1"), kWhite);
-        const int held = item ? ShopViews::bagCount(row.itemId) : 0;
-        show(tips, held > 0);
-        setText(tips, "txt_num", std::to_string(held));
-        setButtonEnabled(buy, true);
-        return;
-    }
-    setText(&cell, "txt_normal_name", item ? item->name : std::string());
-    setText(stamp, "comment", lang("panel_guild_saleOut"));
-    bool soldOut = false;
-    if (row.countLimit > 0) {
-        const int left = ShopOptData::remaining(row.id, row.countLimit);
-        soldOut = left <= 0;
-        show(stamp, soldOut);
-        show(count, !soldOut);
-        setText(count, lang("panel_shoptrade_txt_title_litm_count", left));
-    } else {
-        show(stamp, false);
-        show(count, false);
-    }
-    setButtonEnabled(buy, !soldOut);
-    // A sold-out good shows the shop's own grey button.
-    if (auto* b = dynamic_cast<engine::Button*>(buy))
-        b->setImages("#Normal-discharge-red-button_03.png", "#Discharge-press-the-red-button_03.png", "#receive_btn_gray.png");
-    int held = 0;
-    if (item) {
-        held = ShopViews::bagCount(row.itemId);
-        if (item->twinLukcyBoxId > 0) held += ShopViews::bagCount(item->twinLukcyBoxId);
-    }
-    show(tips, held > 0);
-    setText(tips, "txt_num", std::to_string(held));
 }
 
 }  // namespace
@@ -155,21 +73,14 @@ void ShopType3Panel::open() {
 }
 
 ShopType3Panel::ShopType3Panel()
-    : BasePanel(LAYOUT, 0,
-                {"shop_goods/shop_goods", "panel_shop/panel_shop", "parts_own/parts_own",
-                 "paper_ship_item/paper_ship_item", "alert_shop_spy/alert_shop_spy"}) {
+    : ShopGoodsPanel(LAYOUT,
+                     {"shop_goods/shop_goods", "panel_shop/panel_shop", "parts_own/parts_own",
+                      "paper_ship_item/paper_ship_item", "alert_shop_spy/alert_shop_spy"},
+                     st().badge) {
     s_open = this;
     SceneSystem::setAllTouchEnable(true);
     onClicked(need<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
-    toolkit::setCaption(need("btn_1"), lang("panel_shop_btn_spy_shop"));
-    toolkit::setCaption(need("btn_2"), lang("panel_shop_btn_normal_shop"));
-    toolkit::setCaption(need("btn_3"), lang("panel_shop_btn_vip_shop"));
-    show(at(need("btn_1"), "flag"), false);
-    show(at(need("btn_2"), "flag"), false);
-    st().badge.lowestVipRequirement = lowestVipOnOffer();
-    show(at(need("btn_3"), "flag"), PlayerOptData::getViplevel() >= st().badge.lowestVipRequirement);
-    for (Tab t : {SPY, NORMAL, VIP})
-        onClicked(toolkit::findWidget<engine::Button>(need("btn_" + std::to_string(t)), "btn"), [this, t] { selectTab(t); });
+    initTabs();
     setText(need("vip_shop_over"), lang("panel_shop_txt_vip_shop_over"));
     show(need("vip_shop_over"), false);
     show(getChild("yy_zj"), false);
@@ -207,13 +118,7 @@ ShopType3Panel::ShopType3Panel()
 }
 
 void ShopType3Panel::selectTab(Tab tab) {
-    m_tab = tab;
-    for (Tab t : {SPY, NORMAL, VIP}) {
-        engine::Node* group = getChild("btn_" + std::to_string(t));
-        if (auto* b = toolkit::findWidget<engine::Button>(group, "btn"))
-            b->setImages(t == tab ? "#Note-to-press_03.png" : "#Note-the-normal_03.png", "#Note-to-press_03.png", "");
-        setColor(at(group, "txt_name"), t == tab ? kWhite : kGrey);
-    }
+    setTabLook(tab);
     if (tab == SPY) {
         show(getChild("vip_shop_over"), false);
         buildSpy();
@@ -343,113 +248,6 @@ void ShopType3Panel::revelSpyComment() {
     setText(at(spy, "txt_spy_wp"), "comment_1", lang("panel_shop_txt_spy_comment_2_008", special));
 }
 
-std::vector<ShopType3Panel::Goods> ShopType3Panel::normalGoods() {
-    std::vector<Goods> out;
-    for (const ShopRow* r : ShopDataLib::walk())
-        if (offered(*r, ShopDataLib::KIND_NORMAL)) out.push_back({r, static_cast<int>(out.size()) + 1});
-    std::stable_sort(out.begin(), out.end(), [](const Goods& a, const Goods& b) { return a.row->order < b.row->order; });
-    return out;
-}
-
-std::vector<ShopType3Panel::Goods> ShopType3Panel::vipGoods(int* lowestVip) {
-    std::vector<Goods> out;
-    int lowest = 16;
-    const int vip = PlayerOptData::getViplevel();
-    for (const ShopRow* r : ShopDataLib::walk())
-        if (offered(*r, ShopDataLib::KIND_VIP) && r->reqVIPLevel <= vip + 3) {
-            out.push_back({r, static_cast<int>(out.size()) + 1});
-            lowest = std::min(lowest, r->reqVIPLevel);
-        }
-    if (lowestVip) *lowestVip = lowest;
-    return out;
-}
-
-void ShopType3Panel::buildGoods(Tab tab) {
-    show(getChild("vip_shop_over"), false);
-    show(getChild("shop_bg"), true);
-    show(m_huadong, true);
-    show(getChild("panel_spy"), false);
-    const bool vip = tab == VIP;
-    if (vip) {
-        int lowest = 16;
-        m_goods = vipGoods(&lowest);
-        st().badge.lowestVipRequirement = lowest;
-        show(getChild("vip_shop_over"), m_goods.empty());
-        show(at(getChild("btn_3"), "flag"), PlayerOptData::getViplevel() >= st().badge.lowestVipRequirement);
-    } else {
-        m_goods = normalGoods();
-    }
-    if (m_list || !m_huadong) return;
-    List::Options o;
-    o.container = m_huadong;
-    o.direction = List::DIRECTION_H;
-    o.gap = 5;
-    o.item_width = kCellWidth;
-    o.item_height = kCellHeight;
-    o.max_display = 4;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        auto cell = std::make_shared<LayoutCell>(CELL, engine::Size{kCellWidth, kCellHeight},
-                                                 [](LayoutLoader::Group& root, const std::any& rec, int) {
-                                                     const auto* g = std::any_cast<Goods>(&rec);
-                                                     if (g && g->row && s_open) fillCell(root, *g, s_open->m_tab == VIP);
-                                                 });
-        // Tilted once, when the cell is made.
-        if (engine::Node* stamp = at(cell->root(), "count_limt_img")) {
-            stamp->setRotation(-15);
-            stamp->setPosition(stamp->position().x, stamp->position().y - 12);
-        }
-        if (auto* buy = toolkit::findWidget<engine::Button>(at(cell->root(), "btn_vip_buy"), "btn"))
-            buy->onClicked([weak = std::weak_ptr<LayoutCell>(cell)](engine::Button&) {
-                auto c = weak.lock();
-                if (!c || !s_open) return;
-                const int i = c->getIndex();
-                if (i < 1 || i > static_cast<int>(s_open->m_goods.size())) return;
-                s_open->onBuy(*s_open->m_goods[static_cast<size_t>(i - 1)].row, s_open->m_tab == VIP);
-            });
-        return cell;
-    };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_goods.size()) : 0; };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!s_open) return out;
-        for (int i = from; i <= to && i <= static_cast<int>(s_open->m_goods.size()); ++i)
-            out.emplace_back(s_open->m_goods[static_cast<size_t>(i - 1)]);
-        return out;
-    };
-    o.onTap = [](ListItem& item, int index, float x, float y) {
-        if (!s_open || s_open->m_tab != VIP || index < 1 || index > static_cast<int>(s_open->m_goods.size())) return;
-        engine::Node* picture = at(item.view().get(), "goods_image");
-        if (!picture || !picture->cascadeBoundingBox().containsPoint({x, y})) return;
-        const ShopRow& row = *s_open->m_goods[static_cast<size_t>(index - 1)].row;
-        const ItemRow* it = ItemDataLib::getItemById(row.itemId);
-        if (it) VipBagOpenPanel::openGift(GiftDataLib::getListByGiftId(it->randomId));
-    };
-    m_list = List::create(o);
-}
-
-void ShopType3Panel::onBuy(const ShopRow& row, bool vip) {
-    // Prices and balances compare in 64 bits: a price times a quantity must not wrap.
-    const long long cash = PlayerOptData::getCash();
-    if (vip) {
-        if (PlayerOptData::getViplevel() < row.reqVIPLevel) {
-            ShopPanel::Wind_Words(3, row.id);
-            return;
-        }
-    } else if (row.reqLevel != -1 && row.reqLevel > PlayerOptData::getLevel()) {
-        ShopPanel::toast(lang("panel_shop_txt_windword_2"));
-        return;
-    }
-    if (cash < static_cast<long long>(row.saleValue)) {
-        ShopPanel::Wind_Words(std::nullopt, row.id);
-        return;
-    }
-    if (row.countLimit == ShopDataLib::LIMIT_ONE || row.countLimit == 1) SocketSender::ShopItemBuyById(row.id, 1);
-    else ShopSystem::OpenShopTradePanel(row);
-}
-
 void ShopType3Panel::refresh() {
     if (!s_open) return;
     ShopType3Panel& p = *s_open;
@@ -457,15 +255,9 @@ void ShopType3Panel::refresh() {
         show(p.m_huadong, false);
         revelSpyComment();
     } else {
-        show(p.m_huadong, true);
-        p.buildGoods(p.m_tab);
-        if (p.m_list) p.m_list->updateCurrentItems();
+        p.refreshGoods();
     }
-    setText(at(p.getChild("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
-    const auto& b = st().badge;
-    show(at(p.getChild("btn_1"), "flag"),
-         b.lowTicketsHeld || b.specialTicketsHeld || b.midWithoutDiamonds || b.highWithoutDiamonds);
-    show(at(p.getChild("btn_3"), "flag"), PlayerOptData::getViplevel() >= b.lowestVipRequirement);
+    p.refreshCashAndBadges();
 }
 
 void ShopType3Panel::onCloseBtnClicked() {
@@ -475,9 +267,7 @@ void ShopType3Panel::onCloseBtnClicked() {
 
 void ShopType3Panel::closePanel() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (m_huadong) m_huadong->removeAllChildren();
+    closeGoods();
     if (s_open == this) s_open = nullptr;
     st().openOnNormal = false;
     ShopSystem::setShopSystem_Type(ShopSystem::OPEN_NORMAL);

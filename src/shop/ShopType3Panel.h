@@ -4,9 +4,7 @@
 // ticket when their cool-down has run out, and a player without their tickets is sent to the
 // ticket purchase. The draw modes and the badge inputs live in the module and survive a close.
 
-#include "shop/ShopPanel.h"
-#include "toolkit/BasePanel.h"
-#include "toolkit/List.h"
+#include "shop/ShopGoodsPanel.h"
 
 #include <memory>
 #include <optional>
@@ -14,15 +12,9 @@
 
 struct ShopRow;
 
-class ShopType3Panel : public BasePanel {
+class ShopType3Panel : public ShopGoodsPanel {
 public:
     static constexpr const char* LAYOUT = "panel_shop_for_type_3";
-    static constexpr const char* CELL = "shop_goods";
-    enum Tab { SPY = 1, NORMAL = 2, VIP = 3 };
-    struct Goods {
-        const ShopRow* row = nullptr;
-        int index = 0;  // position among the listed rows, before sorting
-    };
 
     static void load();
     static void open();
@@ -37,27 +29,15 @@ public:
     static void refresh();
     static void onCloseBtnClicked();
     static const ShopPanel::BadgeInputs& badgeInputs();
-    // The goods of the two goods tabs, as the tabs build them.
-    static std::vector<Goods> normalGoods();
-    static std::vector<Goods> vipGoods(int* lowestVip = nullptr);
 
     void closePanel() override;
-    Tab tab() const { return m_tab; }
-    List* list() const { return m_list.get(); }
-    const std::vector<Goods>& shown() const { return m_goods; }
 
 private:
     ShopType3Panel();
-    void selectTab(Tab tab);
+    void selectTab(Tab tab) override;
     void buildSpy();
-    void buildGoods(Tab tab);
     void checkSpyTime(int tier);
-    void onBuy(const ShopRow& row, bool vip);
     void onCardTap(int tier);
 
     static ShopType3Panel* s_open;
-    Tab m_tab = SPY;
-    engine::Node* m_huadong = nullptr;
-    std::shared_ptr<List> m_list;
-    std::vector<Goods> m_goods;
 };

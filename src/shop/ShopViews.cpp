@@ -1,8 +1,17 @@
 #include "shop/ShopViews.h"
 
+#include "channels/ViplDataLib.h"
 #include "engine/Touch.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
+#include "frame/SpriteHelpers.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
+#include "toolkit/QualitySystem.h"
 #include "shop/ShopTables.h"
 
 namespace ShopViews {
@@ -42,6 +51,32 @@ std::optional<std::string> getImgByQuality(int quality) {
     return std::string(kFrames[quality - 1]);
 }
 
+engine::Color3B qualityColour(int q) { return QualitySystem::getColorByQuality(q).value_or(ShipViews::kWhite); }
+
+void fillPaperCard(engine::Node* card, const PaperRow& paper) {
+    using namespace ShipViews;
+    setColor(at(card, "light_box"), qualityColour(paper.quality));
+    if (engine::Node* bg = at(card, "ship_bg_img")) {
+        if (auto frame = getImgByQuality(paper.quality)) {
+            if (dynamic_cast<engine::Sprite*>(bg)) setFrame(bg, *frame);
+            else {
+                auto s = engine::Sprite::create("#" + *frame);
+                sizePlaceholder(s.get(), {420, 240});
+                replaceIn(bg, s);
+            }
+        }
+    }
+    if (engine::Node* type = at(card, "ship_type_img")) {
+        type->removeAllChildren();
+        if (auto icon = GlobalSystem::getShipTypeIcon(paper.shipType)) {
+            sizePlaceholder(icon.get(), {40, 40});
+            type->addChild(icon);
+        }
+    }
+    const ShipRow* ship = ShipDataLib::getShipDataById(paper.shipId);
+    putShipPicture(at(card, "ship_img"), ship ? ShipModelDataLib::getModelById(ship->modelId) : nullptr, 400);
+}
+
 void pressable(engine::Node* node, std::function<void()> action) {
     if (!node) return;
     node->setTouchEnabled(true);
@@ -64,6 +99,33 @@ void pressable(engine::Node* node, std::function<void()> action) {
             default: return true;
         }
     });
+}
+
+std::string discountText(int perMille) {
+    std::string out = std::to_string(perMille / 1000);
+    int frac = perMille % 1000;
+    if (frac < 0) frac = -frac;
+    if (frac == 0) return out;
+    std::string digits = std::to_string(1000 + frac).substr(1);
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    return out + "." + digits;
+}
+
+std::string playerDiscount() {
+    const VipLevelRow* row = ViplDataLib::getDataBylevel(PlayerOptData::getViplevel());
+    return discountText(row ? row->spyFirstDiscount : 1000);
+}
+
+void discountLabel(engine::Node* holder, long long price, engine::Color3B priceColour, float width, float height,
+                   float fontSize, engine::Vec2 at) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    auto block = ColorLabel::create(width, height, fontSize);
+    const std::string font(Config::RES_FONT_UI_PATH);
+    block->addString(std::to_string(price), font, priceColour);
+    block->addString(Config_LocaleText::lang("panel_shop_txt_sall_comment", playerDiscount()), font, {255, 255, 102});
+    block->layer()->setPosition(at);
+    holder->addChild(block->layer());
 }
 
 void setFrame(engine::Node* sprite, const std::string& frame) { ShipViews::setFrame(sprite, frame); }

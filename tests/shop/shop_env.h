@@ -21,6 +21,12 @@
 #include "shop/ShopType3Panel.h"
 #include "toolkit/LoadingFrame.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include "shop.pb.h"
 
 #include <map>
@@ -129,6 +135,33 @@ protected:
     static std::string alertText() {
         engine::Node* alert = GlobalSystem::openAlertNode();
         return alert ? shownText(find(alert, "txt_desc")) : std::string();
+    }
+};
+
+// The client started from a build file with the given shop switches, searched before the installed
+// resources, so that the shop reads them as it loads, before it fills its reply rows.
+class ShopSwitchesEnv : public ShopEnv {
+protected:
+    // The switches of the build file; an empty one leaves the file silent.
+    virtual std::pair<std::optional<bool>, std::optional<bool>> switches() { return {}; }
+    void SetUp() override {
+        const auto [v2, v3] = switches();
+        startWith(v2, v3);
+    }
+    void startWith(std::optional<bool> v2, std::optional<bool> v3) {
+        NetEnv::SetUp();
+        const std::string root = writableDir() + "switches/";
+        std::filesystem::create_directories(root + "normal");
+        nlohmann::json build{{"web", "127.0.0.1:1/"}, {"channel", 1}};
+        if (v2) build["SHOP_V_2"] = *v2;
+        if (v3) build["SHOP_V_3"] = *v3;
+        std::ofstream(root + "normal/platform.json") << build.dump();
+        platform::FileSystem::setSearchPaths({root, std::string(VELMORA_RES_DIR) + "/"});
+        shipstest::loadAll();
+        Config_LocaleText::init();
+        LibraryManager::init();
+        testsupport::runMainScene();
+        online();
     }
 };
 

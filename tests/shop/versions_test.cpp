@@ -6,39 +6,19 @@
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
-
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
+#include "shop/ShopOlderPanel.h"
 
 namespace {
 
 using namespace shoptest;
 
-// The client started from a build file with the given switches (searched before the installed
-// resources), connected to the in-process peer.
-class ShopVersionTest : public ShopEnv {
+// Each case starts and stops the client itself.
+class ShopVersionTest : public ShopSwitchesEnv {
 protected:
-    // Each case starts and stops the client itself.
     void SetUp() override {}
     void TearDown() override {}
     void stop() { ShopEnv::TearDown(); }
-    void start(std::optional<bool> v2, std::optional<bool> v3) {
-        NetEnv::SetUp();
-        const std::string root = writableDir() + "switches/";
-        std::filesystem::create_directories(root + "normal");
-        nlohmann::json build{{"web", "127.0.0.1:1/"}, {"channel", 1}};
-        if (v2) build["SHOP_V_2"] = *v2;
-        if (v3) build["SHOP_V_3"] = *v3;
-        std::ofstream(root + "normal/platform.json") << build.dump();
-        platform::FileSystem::setSearchPaths({root, std::string(VELMORA_RES_DIR) + "/"});
-        shipstest::loadAll();
-        Config_LocaleText::init();
-        LibraryManager::init();
-        testsupport::runMainScene();
-        online();
-    }
+    void start(std::optional<bool> v2, std::optional<bool> v3) { startWith(v2, v3); }
 };
 
 TEST_F(ShopVersionTest, TheSwitchesChooseTheVersionAndTheTicketPurchaseHandler) {
@@ -75,10 +55,11 @@ TEST_F(ShopVersionTest, VersionOneTellsTheBonusGoldOfItsDrawsAndTheOthersDoNot) 
         GlobalSystem::loadToasts();
         sendSpy(3, 0, true, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4});
         EXPECT_EQ(lastToast() == lang("panel_shop_txt_windword_16", SpyDataLib::getDataBySpyId(5)->gold), v1);
-        // The screens of version 1 are not in this build: the shop data opens nothing there.
+        // The shop data opens the screen of the version.
         ShopSystem::openShop();
         sendShopData();
         EXPECT_EQ(ShopType3Panel::instance() != nullptr, !v1);
+        EXPECT_EQ(ShopOlderPanel::instance() != nullptr, v1);
         stop();
     }
 }

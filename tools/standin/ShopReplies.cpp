@@ -309,6 +309,8 @@ void registerShopReplies(Server& server) {
             sendBag(c);
             sendRecord(c);
             sendPapers(c);
+            // A free draw starts the tier's cool-down again.
+            if (req.mode() == 1) sendSpyData(c, *store);
         }
         c.send(reply);
         platform::Log::writef("standin: scouting tier {} mode {} x{}: {}", tier, req.mode(), n, res);

@@ -1,0 +1,88 @@
+#pragma once
+// The draw results of shop versions 1 and 2. One draw: the blueprint won (version 1 as a card,
+// version 2 as one line), what one more draw of the tier costs and what the player holds, "again"
+// in the tier's current mode and the blueprint's ship card. Ten draws, one screen per tier: ten
+// cards that fly out one after another (version 2 first lists the names behind a box and reveals
+// the cards on its button), with one-more and ten-more buttons that act once the reveal is done
+// (version 2: also while the box shows).
+
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ShopOlderResults {
+inline constexpr const char* ONE_V1_LAYOUT = "shop_spy_hav_one";
+inline constexpr const char* ONE_V2_LAYOUT = "shop_spy_hav_one_for_type_2";
+inline constexpr const char* TEN_V1_LAYOUT = "shop_spy_hav_ten";
+inline constexpr const char* TEN_DJ_V1_LAYOUT = "shop_spy_hav_ten_for_dj";
+inline constexpr const char* TEN_V2_LAYOUT = "shop_spy_hav_ten_for_type_2";
+inline constexpr const char* TEN_DJ_V2_LAYOUT = "shop_spy_hav_ten_for_dj_for_type_2";
+void load();
+}  // namespace ShopOlderResults
+
+template <int V>
+class ShopSpyHavOneOlder : public BasePanel {
+public:
+    static const char* layoutName();
+    static void load();
+    static void setIdList(const std::vector<int>& ids);
+    static void setSpyType(int tier);
+    static int spyType();
+    static void open();
+    static void RefreshPanel();
+    static ShopSpyHavOneOlder* instance() { return s_open; }
+    void closePanel() override;
+    int shipId() const { return m_shipId; }
+    int cardEffects() const { return m_cardEffects; }
+    static const std::string& shareText();
+
+private:
+    ShopSpyHavOneOlder();
+    void refresh();
+    void showShipPaper(int paperId);
+    static ShopSpyHavOneOlder* s_open;
+    int m_shipId = 0;
+    int m_cardEffects = 0;
+    bool m_bgEffects = false;
+};
+
+using ShopSpyHavOnePanel = ShopSpyHavOneOlder<1>;
+using ShopSpyHavOneForType2Panel = ShopSpyHavOneOlder<2>;
+
+template <int V, int Tier>
+class ShopSpyHavTenOlder : public BasePanel {
+public:
+    static constexpr const char* CARD = "shop_spy_hav_paper_item";
+    static const char* layoutName();
+    static void load();
+    // Version 2 lists the blueprints by quality, highest first.
+    static void setIdList(const std::vector<int>& ids);
+    static const std::vector<int>& idList();
+    static void open();
+    static void RefreshPanel();
+    static ShopSpyHavTenOlder* instance() { return s_open; }
+    void closePanel() override;
+    bool ready() const;
+    // Version 2's box button: the reveal of the ten cards.
+    void ShowAll();
+
+private:
+    ShopSpyHavTenOlder();
+    void refresh();
+    void startAnimation();
+    void fillStock();
+    void showShipPaper(int slot);
+    void ShowShipName();
+    void onOneMore();
+    void onTenMore();
+    static ShopSpyHavTenOlder* s_open;
+    bool m_bgEffects = false;
+    std::vector<engine::Vec2> m_homes;
+};
+
+using ShopSpyHavTenPanel = ShopSpyHavTenOlder<1, 3>;
+using ShopSpyHavTenForDjPanel = ShopSpyHavTenOlder<1, 1>;
+using ShopSpyHavTenForType2Panel = ShopSpyHavTenOlder<2, 3>;
+using ShopSpyHavTenForDjForType2Panel = ShopSpyHavTenOlder<2, 1>;
