@@ -314,8 +314,15 @@ const std::vector<Screen> kScreens = {
     {"another player's fleet", [](ScreenWalkTest& t) {
         t.openMenuButton("sys_btn/friends_btn/btn");
         t.waitForTop("panel_friends");
-        t.waitFor([] { return FriendsPanel::instance()->list(1)->getItemAt(0) != nullptr; }, "a friend");
-        engine::Node* row = FriendsPanel::instance()->list(1)->getItemAt(0)->view().get();
+        // The first row shown, whichever index the list gives it.
+        auto firstRow = []() -> ListItem* {
+            for (const auto& d : FriendsPanel::instance()->list(1)->getDisplayItems())
+                if (d.item) return d.item;
+            return nullptr;
+        };
+        t.waitFor([&] { return firstRow() != nullptr; }, "a friend");
+        if (::testing::Test::HasFatalFailure()) return;
+        engine::Node* row = firstRow()->view().get();
         t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "refuseBt"), "btn"));
         t.waitFor([] { return FriendsShowBoxPanel::instance() != nullptr; }, "the friend's card");
         t.tapIn("btn_2", "btn_red");
