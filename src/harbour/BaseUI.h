@@ -50,7 +50,7 @@ public:
         const char* label;     // its label widget
         const char* labelKey;  // the label's locale key
         const char* tap;       // the tapped button
-        const char* action;    // the action name a tap runs
+        const char* action;    // the action name a tap runs; "" for an icon whose feature is called directly
     };
     static const std::array<ActivityIcon, ACTIVITY_COUNT>& activityIcons();
 

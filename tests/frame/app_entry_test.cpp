@@ -430,7 +430,7 @@ std::string ownerOf(std::string_view callee) {
         {"registerHarbourHandlers", "BuildingSystem"},
         {"registerBattleHandlers", "BattleSystem"},
         {"registerCampaignHandlers", "MainWorldSystem"},
-        {"registerRankHandlers", "GuardSystem"},  // every ranking's screen: guard, camp battles, events
+        {"registerRankHandlers", "BasicWatcher"},  // the one handler routes each type to its feature
         {"registerShipsHandlers", "ShipSystem"},
         {"registerShipGrowthHandlers", "PaperSystem"},
         {"registerCaptainsHandlers", "JianZhangSystem"},
@@ -486,10 +486,24 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
     static const std::set<std::string_view> kChatShare = {"DseChat",      "DseChatMsg",      "DseChatMsgLog",
                                                           "DseBroadcast", "DseBlackList",    "DseBlackListOpt",
                                                           "DseInviteFriend"};
+    // The lucky draws' rows belong to the draw of each message.
+    static const std::map<std::string_view, std::string_view> kDrawOwners = {
+        {"DseGhostShipData", "TanbaoSystem"},          {"DseGhostShip", "TanbaoSystem"},
+        {"DseLoginPokerOpen", "DenglufanpaiSystem"},   {"DseLoginPokerAction", "DenglufanpaiSystem"},
+        {"DseLoginPokerFinal", "DenglufanpaiSystem"},  {"DseLuckBoxPointExchangeOpen", "BaoxiangDHSystem"},
+        {"DseLuckBoxPointExchange", "BaoxiangDHSystem"}, {"DseLuckyWheelActivityData", "ZhuanPanSystem"},
+        {"DseLuckyWheelActivity", "ZhuanPanSystem"},   {"DseLimitShipData", "XianshizhanjianSystem"},
+        {"DseLimitShip", "XianshizhanjianSystem"},     {"DseLimitCaptainData", "LimitCaptainPanel"},
+        {"DseLimitCaptain", "LimitCaptainPanel"},
+    };
     for (const auto& r : BasicWatcher::rows()) {
         const std::string row = std::string(r.registrar) + ": " + r.message;
         const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
-        rows.emplace_back(chat ? std::string("ChatOptData") : ownerOf(r.registrar), row);
+        const auto draw = kDrawOwners.find(r.message);
+        rows.emplace_back(chat                          ? std::string("ChatOptData")
+                          : draw != kDrawOwners.end() ? std::string(draw->second)
+                                                      : ownerOf(r.registrar),
+                          row);
     }
     for (const std::string& r : BasicWatcher::emptyRows()) empty.insert(r);
     for (const char* step : BasicWatcher::userDataSteps()) rows.emplace_back(ownerOf(step), step);

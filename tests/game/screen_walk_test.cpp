@@ -80,6 +80,16 @@ public:
     void waitForTop(const std::string& layout) {
         waitFor([&] { return topLayout() == layout; }, layout);
     }
+    // A lucky draw's icon is in the fold-out list of activities.
+    void openActivity(const char* icon, const std::string& layout) {
+        const std::string button = std::string(icon) + "/btn";
+        if (!visible(hud("topLeft", button))) {
+            tapHud("topLeft", "btn_limt_active/btn");
+            play(5);
+        }
+        tapHud("topLeft", button);
+        waitForTop(layout);
+    }
     // The atlas is in the home menu, which slides out first.
     void openAtlas() {
         if (!visible(hud("bottomRight", "sys_btn/tj_btn/atlen"))) {
@@ -250,6 +260,23 @@ const std::vector<Screen> kScreens = {
         t.tapIn("shieldBt", "btn_blue");
         t.waitFor([] { return AlertFrame::isOpen(); }, "the confirmation");
     }, [] { return AlertFrame::isOpen(); }},
+    // The lucky draws from the harbour's activity icons (the card flip's event began before this
+    // server opened, so it is not offered).
+    {"panel_tanbao", [](ScreenWalkTest& t) { t.openActivity("btn_tanbao", "panel_tanbao"); }},
+    {"panel_tanbao_xiangqing", [](ScreenWalkTest& t) {
+        t.openActivity("btn_tanbao", "panel_tanbao");
+        t.tapIn("btn_desc", "btn_yello");
+        t.waitForTop("panel_tanbao_xiangqing");
+    }},
+    {"panel_zhuanpan", [](ScreenWalkTest& t) { t.openActivity("btn_lucky", "panel_zhuanpan"); }},
+    {"panel_baoxiang_dh", [](ScreenWalkTest& t) { t.openActivity("btn_baoxiangdh", "panel_baoxiang_dh"); }},
+    {"panel_xianshizhanjian", [](ScreenWalkTest& t) { t.openActivity("btn_shenjiang", "panel_xianshizhanjian"); }},
+    {"panel_xianshizhanjian_desc", [](ScreenWalkTest& t) {
+        t.openActivity("btn_shenjiang", "panel_xianshizhanjian");
+        t.tapIn("btn_desc", "btn_yello");
+        t.waitForTop("panel_xianshizhanjian_desc");
+    }},
+    {"panel_limitCaptain", [](ScreenWalkTest& t) { t.openActivity("btn_limitCaptain", "panel_limitCaptain"); }},
 };
 // clang-format on
 

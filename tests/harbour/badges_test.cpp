@@ -5,13 +5,16 @@
 #include "frame/ColorLabel.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "frame/ModelManager.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
+#include "timedevents/YYActivitySystem.h"
 #include "toolkit/SceneSystem.h"
 
 #include "common.pb.h"
+#include "frame.pb.h"
 #include "player.pb.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +49,33 @@ protected:
         ScreenEnv::TearDown();
     }
     static void loadModules() {
+        ModelManager::load();
+        // The lucky draws' icons follow their switches (switchDraws).
+        for (int index : {11, 13, 14, 26, 27, 32}) YYActivitySystem::registerOpenFlag(index);
         PlayerOptData::load();
         WarehouseOptData::load();
         CanUseSystem::load();
         BaseUI::load();
     }
+    // The icons of the lucky draws built so far read the feature switches: those in m_open are
+    // switched on, the others off.
+    void switchDraws() {
+        DseFuncSwich m;
+        for (const auto& [icon, index] : {std::pair{10, 11}, {11, 13}, {12, 14}, {18, 27}, {19, 26}, {21, 32}}) {
+            m.add_index(index);
+            m.add_enable(m_open.count(icon) > 0);
+            m.add_start_time(0);
+            m.add_end_time(1000);
+            m.add_day("-1");
+            m.add_channel("-1");
+            m.add_nid("-1");
+            m.add_plat("-1");
+            m.add_para("");
+        }
+        ModelManager::updateOnline(&m);
+    }
     void build() {
+        switchDraws();
         m_ui = std::make_unique<BaseUI>();
         SceneSystem::uiLayer()->addChild(m_ui->container());
     }
@@ -222,6 +246,7 @@ TEST_F(BadgesTest, ActivityGridRowsAndColumns) {
         SCOPED_TRACE(c.count);
         m_open.clear();
         for (int i = 0; i < c.count; ++i) m_open.insert(i);
+        switchDraws();
         BaseUI::ShowYYActiveCanShow();
         BaseUI::resetActivityPos(true);
         const char* bgs[] = {"list_bg", "list_bg2", "list_bg3"};

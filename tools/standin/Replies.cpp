@@ -18,6 +18,7 @@ void registerAllReplies(Server& server) {
     registerMedalReplies(server);
     registerShipGrowthReplies(server);
     registerChannelReplies(server);
+    registerTreasureWheelLimitReplies(server);
 }
 
 }  // namespace standin

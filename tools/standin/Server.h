@@ -217,5 +217,8 @@ void registerMedalReplies(Server& server);
 // Blueprints, pieces, exchanges, research and building ships; after the ship replies.
 void registerShipGrowthReplies(Server& server);
 void registerChannelReplies(Server& server);
+// The treasure hunt, chest points, card flip, lucky wheel and limited-time draws of the scenario's
+// "luckydraws" section, with their rankings; after the player replies.
+void registerTreasureWheelLimitReplies(Server& server);
 
 }  // namespace standin

@@ -1,0 +1,24 @@
+#pragma once
+// What every reward cell of the draws shows ("item_name", "item_img", "item_count" with its
+// "txt_num"): the name in the quality colour, the small quality frame and the icon (82 wide for
+// parts, the piece mark on part pieces) and the count badge, hidden for a count of 1. Each draw
+// replaces what the cell showed.
+
+#include "welfare/ActivityPanel.h"
+
+#include "engine/Node.h"
+
+#include <memory>
+#include <string>
+
+namespace RewardCell {
+
+// The icon of a descriptor: its own path when loc, else from the icon folder.
+std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d);
+// The quality frame and the icon in the holder, emptied first.
+void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d);
+void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d);
+// A toast, white, on the alert layer.
+void toast(const std::string& text);
+
+}  // namespace RewardCell
