@@ -130,7 +130,7 @@ BaoxiangDHPanel::BaoxiangDHPanel()
     setText(need("comment"), lang("panel_baoxiang_dh_daduihuan_1_4"));
     // Without the activity's record the rule has no numbers to show.
     if (record)
-        ColorLabel::centredIn(need("comment_2"), 560, 30,
+        RewardCell::centred(need("comment_2"), 250, 30, 18,
                               {{lang("panel_baoxiang_dh_daduihuan_1_1"), {255, 255, 255}},
                                {lang("panel_baoxiang_dh_daduihuan_1_3", field(2)), kHighlight},
                                {lang("panel_baoxiang_dh_daduihuan_1_2"), {255, 255, 255}},

@@ -51,18 +51,18 @@ void LimitCaptainGetPanel::updateUi(int captainId, bool owned, int pieceId, int 
     }
     ShipViews::show(need("txt_own"), owned && row);
     const CaptainPieceRow* piece = CaptainPieceDataDataLib::getDataBtId(pieceId);
-    ColorLabel::centredIn(need("getPiece"), 420, 28,
+    RewardCell::centred(need("getPiece"), 420, 28, 18,
                           {{lang("panel_limit_captain_txt_7"), kWhite},
                            {piece ? piece->name : "", kHighlight},
                            {lang("panel_limit_captain_txt_2"), kWhite}});
-    ColorLabel::centredIn(need("score"), 360, 28,
+    RewardCell::centred(need("score"), 360, 28, 18,
                           {{lang("panel_xianshizhanjian_shipget_comment_1"), kWhite}, {std::to_string(score), kHighlight},
                            {lang("panel_xianshizhanjian_shipget_comment_2"), kWhite}});
-    ColorLabel::centredIn(need("total"), 360, 28,
+    RewardCell::centred(need("total"), 360, 28, 18,
                           {{lang("panel_xianshizhanjian_shipget_comment_3"), kWhite},
                            {std::to_string(LimitCaptainPanel::getTotalScore()), kHighlight},
                            {lang("panel_xianshizhanjian_shipget_comment_4"), kWhite}});
-    ColorLabel::centredIn(need("rank"), 360, 28,
+    RewardCell::centred(need("rank"), 360, 28, 18,
                           {{lang("panel_xianshizhanjian_shipget_comment_5"), kWhite},
                            {std::to_string(LimitCaptainPanel::getRank()), kHighlight},
                            {lang("panel_xianshizhanjian_shipget_comment_6"), kWhite}});

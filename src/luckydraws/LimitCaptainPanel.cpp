@@ -120,7 +120,7 @@ LimitCaptainPanel::LimitCaptainPanel()
     engine::Node* desc = need("btn_desc");
     setText(desc, "txt_name", lang("panel_xianshizhanjian_left_btn_desc"));
     onClicked(toolkit::findWidget<engine::Button>(desc, "btn_yello"), [] { LimitCaptainDetailPanel::open(); });
-    ColorLabel::centredIn(need("activity_time"), 560, 30,
+    RewardCell::centred(need("activity_time"), 560, 30, 18,
                           {{lang("panel_tanbao_comment_1"), kWhite},
                            {record ? YYActivitySystem::getActivityDateString(*record) : "", {102, 255, 102}}});
     setText(need("title"), lang("panel_limit_captain_txt_1"));
@@ -128,7 +128,7 @@ LimitCaptainPanel::LimitCaptainPanel()
     setText(need("comment_2"), event ? event->captainname : "");
     setText(need("limitWord"), lang("panel_limit_captain_txt_6", LEVEL));
     engine::Node* left = need("left");
-    ColorLabel::centredIn(at(left, "left_title"), 330, 30,
+    RewardCell::centred(at(left, "left_title"), 330, 30, 18,
                           {{lang("panel_limit_captain_txt_3"), kWhite},
                            {lang("panel_limit_captain_txt_4"), kHighlight},
                            {lang("panel_limit_captain_txt_5"), kWhite}});
@@ -159,7 +159,7 @@ LimitCaptainPanel::LimitCaptainPanel()
         if (engine::Node* fx = at(card, "frameEffect")) {
             auto light = engine::FrameAnimation::create("limitCaptainLight_", 1, 20, 0.8, engine::FrameAnimation::Mode::Forever);
             light->setScale(1.25f);
-            sizePlaceholder(light.get(), {220, 290});
+            sizePlaceholder(light.get(), {150, 180});
             replaceIn(fx, light);
         }
     }
@@ -202,7 +202,7 @@ void LimitCaptainPanel::secondFresh() {
                 {lang("panel_xianshizhanjian_left_freeTimes_2"), kWhite}};
     else
         runs = {{GlobalSystem::formatDate(freeWait()), kHighlight}, {lang("panel_xianshizhanjian_left_freeTimes_3"), kWhite}};
-    ColorLabel::centredIn(holder, 220, 30, runs);
+    RewardCell::centred(holder, 220, 30, 18, runs);
     p->m_lastCount = count;
 }
 

@@ -28,6 +28,9 @@ std::vector<std::pair<std::string, engine::Color3B>> giftRuns(int giftId, std::s
 
 namespace {
 
+constexpr const char* TANBAO_ROW = "panel_tanbao_paiming";
+constexpr const char* LIMIT_ROW = "xianshizhanjian_paiming";
+
 void drawPlace(LayoutLoader::Group& row, int place, Style style) {
     engine::Node* badge = at(&row, "mingci_2_bg");
     if (badge) badge->removeAllChildren();
@@ -70,7 +73,7 @@ std::shared_ptr<List> makeList(engine::Node* container, std::vector<const Consum
     o.max_display = 9;
     o.inertial = true;
     o.donot_play = true;
-    const char* layout = style == Style::Tanbao ? "panel_tanbao_paiming" : "xianshizhanjian_paiming";
+    const char* layout = style == Style::Tanbao ? TANBAO_ROW : LIMIT_ROW;
     o.create_item_func = [layout, style] {
         return std::make_shared<LayoutCell>(layout, engine::Size{WIDTH, HEIGHT},
                                             [style](LayoutLoader::Group& row, const std::any& rec, int index) {

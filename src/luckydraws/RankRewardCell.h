@@ -16,7 +16,7 @@ enum class Style {
 };
 
 inline constexpr float WIDTH = 850;
-inline constexpr float HEIGHT = 60;
+inline constexpr float HEIGHT = 90;
 
 // The reward line of a gift, as its runs.
 std::vector<std::pair<std::string, engine::Color3B>> giftRuns(int giftId, std::size_t most);

@@ -1,5 +1,8 @@
 #include "luckydraws/RewardCell.h"
 
+#include <algorithm>
+
+#include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
@@ -55,6 +58,16 @@ void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d) {
     engine::Node* badge = toolkit::findWidget(cell, "item_count");
     ShipViews::show(badge, d.count != 1);
     ShipViews::setText(badge, "txt_num", std::to_string(d.count));
+}
+
+void centred(engine::Node* holder, float width, float height, float fontSize,
+             const std::vector<std::pair<std::string, engine::Color3B>>& runs) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    auto block = ColorLabel::create(width, height, fontSize);
+    for (const auto& [text, colour] : runs) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour);
+    block->layer()->setPosition(-std::min(block->width(), width) / 2, height / 2);
+    holder->addChild(block->layer());
 }
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }

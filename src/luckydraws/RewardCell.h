@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace RewardCell {
 
@@ -18,6 +20,10 @@ std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d);
 // The quality frame and the icon in the holder, emptied first.
 void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d);
 void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d);
+// A block of coloured runs in the font size, centred on the holder (emptied first); it wraps at
+// the width.
+void centred(engine::Node* holder, float width, float height, float fontSize,
+             const std::vector<std::pair<std::string, engine::Color3B>>& runs);
 // A toast, white, on the alert layer.
 void toast(const std::string& text);
 

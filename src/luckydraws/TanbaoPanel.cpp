@@ -46,7 +46,7 @@ void copyRanks() {
 // A one-line block of runs in the holder, centred on it.
 void line(engine::Node* holder, const std::vector<std::pair<std::string, engine::Color3B>>& runs, float width = 300) {
     if (!holder) return;
-    ColorLabel::centredIn(holder, width, 30, runs);
+    RewardCell::centred(holder, width, 30, 18, runs);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
         picture->removeAllChildren();
         if (event) {
             auto img = FileManager::loadImg(event->shipicon);
-            sizePlaceholder(img.get(), {300, 150});
+            sizePlaceholder(img.get(), {160, 70});
             picture->addChild(img.sprite);
         }
         picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {

@@ -39,7 +39,7 @@ XianshizhanjianDescPanel::XianshizhanjianDescPanel()
     setText(ship, "txt_2", lang("panel_tanbao_xiangqing_txt_comment_2"));
     if (const ShipRow* row = ShipDataLib::getShipDataById(shipId)) {
         engine::Node* picture = at(ship, "ship");
-        putShipPicture(picture, ShipModelDataLib::getModelById(row->modelId), 400);
+        putShipPicture(picture, ShipModelDataLib::getModelById(row->modelId), 160);
         if (picture)
             picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
                 if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);

@@ -66,13 +66,13 @@ XianshizhanjianPanel::XianshizhanjianPanel()
     }
     setText(need("right_title"), lang("panel_xianshizhanjian_right_title"));
     setText(need("bottom_comment"), lang("panel_xianshizhanjian_right_bottom"));
-    ColorLabel::centredIn(need("activity_time"), 560, 30,
+    RewardCell::centred(need("activity_time"), 560, 30, 18,
                           {{lang("panel_tanbao_comment_1"), kWhite},
                            {record ? YYActivitySystem::getActivityDateString(*record) : "", {102, 255, 102}},
                            {lang("panel_xianshizhanjian_bottom_comment_1"), kWhite}});
     setText(need("comment_2"), event ? event->shipname : "");
     engine::Node* left = need("left");
-    ColorLabel::centredIn(at(left, "left_title"), 330, 30,
+    RewardCell::centred(at(left, "left_title"), 330, 30, 18,
                           {{lang("panel_xianshizhanjian_left_title_1"), kWhite},
                            {lang("panel_xianshizhanjian_left_title_2"), kHighlight},
                            {lang("panel_xianshizhanjian_left_title_3"), kWhite}});
@@ -93,7 +93,7 @@ XianshizhanjianPanel::XianshizhanjianPanel()
         }
         if (auto type = PaperPanel::getShipPaperType(ship->shipType)) replaceIn(at(at(card, "top_ui"), "ship_type"), type->second);
         if (auto back = PaperPanel::getImgByQuality(ship->quality)) {
-            sizePlaceholder(back.get(), kBigBack);
+            sizePlaceholder(back.get(), {380, 160});
             replaceIn(at(card, "ship_bg_img"), back);
         }
         engine::Node* picture = at(card, "ship_img");
@@ -119,12 +119,12 @@ void XianshizhanjianPanel::drawFreeLabel() {
     if (!holder) return;
     const int count = XianshizhanjianSystem::freeCount();
     if (count > 0)
-        ColorLabel::centredIn(holder, 220, 30,
+        RewardCell::centred(holder, 220, 30, 18,
                               {{lang("panel_xianshizhanjian_left_freeTimes_1"), kWhite},
                                {std::to_string(count), kHighlight},
                                {lang("panel_xianshizhanjian_left_freeTimes_2"), kWhite}});
     else
-        ColorLabel::centredIn(holder, 220, 30,
+        RewardCell::centred(holder, 220, 30, 18,
                               {{GlobalSystem::formatDate(XianshizhanjianSystem::freeWait()), kHighlight},
                                {lang("panel_xianshizhanjian_left_freeTimes_3"), kWhite}});
 }

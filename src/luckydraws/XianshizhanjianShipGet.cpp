@@ -11,6 +11,7 @@
 #include "shipgrowth/PaperPanel.h"
 #include "shipgrowth/PaperTables.h"
 #include "ships/ShipDataLib.h"
+#include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/QualitySystem.h"
@@ -108,23 +109,23 @@ void XianshizhanjianShipGet::update() {
         }
     }
     engine::Node* bottom = need("bottom");
-    ColorLabel::centredIn(at(bottom, "jifen_comment_1"), 400, 28,
+    RewardCell::centred(at(bottom, "jifen_comment_1"), 400, 28, 18,
                           {{lang("panel_xianshizhanjian_shipget_comment_1"), kWhite},
                            {std::to_string(m_draw.score), kHighlight},
                            {lang("panel_xianshizhanjian_shipget_comment_2"), kWhite}});
-    ColorLabel::centredIn(at(bottom, "jifen_comment_2"), 400, 28,
+    RewardCell::centred(at(bottom, "jifen_comment_2"), 400, 28, 18,
                           {{lang("panel_xianshizhanjian_shipget_comment_3"), kWhite},
                            {std::to_string(m_total), kHighlight},
                            {lang("panel_xianshizhanjian_shipget_comment_4"), kWhite}});
     if (m_rank != 0)
-        ColorLabel::centredIn(at(bottom, "jifen_comment_3"), 400, 28,
+        RewardCell::centred(at(bottom, "jifen_comment_3"), 400, 28, 18,
                               {{lang("panel_xianshizhanjian_shipget_comment_5"), kWhite},
                                {std::to_string(m_rank), kHighlight},
                                {lang("panel_xianshizhanjian_shipget_comment_6"), kWhite}});
     else
-        ColorLabel::centredIn(at(bottom, "jifen_comment_3"), 400, 28, {{lang("panel_xianshizhanjian_shipget_comment_9"), kWhite}});
+        RewardCell::centred(at(bottom, "jifen_comment_3"), 400, 28, 18, {{lang("panel_xianshizhanjian_shipget_comment_9"), kWhite}});
     const PaperPieceRow* piece = PaperPieceDataLib::getDataById(m_draw.piece);
-    ColorLabel::centredIn(need("pieces"), 560, 30,
+    RewardCell::centred(need("pieces"), 560, 30, 18,
                           {{lang("panel_xianshizhanjian_shipget_comment_7"), kWhite},
                            {piece ? piece->name : "", piece ? QualitySystem::getColorByQuality(piece->quality).value_or(kWhite) : kWhite},
                            {lang("panel_xianshizhanjian_shipget_comment_8"), kWhite}});

@@ -382,11 +382,12 @@ void registerTreasureWheelLimitReplies(Server& server) {
         int threshold = -1, dropid = 0;
         for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "LuckyWheelReward.txt").rows)
             if (intAt(f, 1) == wheel) threshold = intAt(f, 2), dropid = intAt(f, 3);
+        const std::vector<Reward> prizes = pool(dropid);
         DseLuckyWheelActivity reply;
         if (threshold < 0) reply.set_res(1);
         else if (std::find(s.spun.begin(), s.spun.end(), wheel) != s.spun.end()) reply.set_res(2);
         else if (s.recharge < threshold) reply.set_res(4);
-        else if (const Reward* r = pick(s.rng, pool(dropid))) {
+        else if (const Reward* r = pick(s.rng, prizes)) {
             s.spun.push_back(wheel);
             reply.set_res(0);
             DropData* d = reply.mutable_plist()->add_droplist();

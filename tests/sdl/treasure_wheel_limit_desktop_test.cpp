@@ -21,9 +21,9 @@
 
 namespace {
 
-class LuckyDrawsDesktopTest : public sdltest::HarbourDesktopEnv {
+class TreasureWheelLimitDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
-    LuckyDrawsDesktopTest() : HarbourDesktopEnv("velmora-luckydraws") {}
+    TreasureWheelLimitDesktopTest() : HarbourDesktopEnv("velmora-treasure-wheel-limit") {}
     void adjustScenario(standin::Scenario& scenario) override { scenario.player["level"] = 55; }
     BaseUI* ui() { return SceneSystem::currentUIAs<BaseUI>(); }
     // Folds the activity list out and clicks the icon.
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheDrawsFromTheHarbourAndPlaysThem) {
+TEST_F(TreasureWheelLimitDesktopTest, ThePlayerReachesTheDrawsFromTheHarbourAndPlaysThem) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     const sdltest::Picture harbour = shot("1-harbour.png");
 
@@ -56,7 +56,7 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheDrawsFromTheHarbourAndPlaysThem
     play(15);
     TanbaoPanel* hunt = TanbaoPanel::instance();
     ASSERT_NE(hunt->rankList(), nullptr);
-    EXPECT_NE(hunt->rankList()->getItemAt(8), nullptr) << "the stand-in's eight hunters";
+    EXPECT_NE(hunt->rankList()->getItemAt(7), nullptr) << "seven of the stand-in's eight hunters at a time";
     const sdltest::Picture hunting = shot("2-tanbao.png");
     EXPECT_EQ(sdltest::clearedSamples(hunting, 1136, 640), 0);
     EXPECT_GT(changed(hunting, harbour, hunt->layout()->cascadeBoundingBox(), 24), 60) << "the screen covers the harbour";
