@@ -223,7 +223,7 @@ void DenglufanpaiPanel::freshlabel() {
     } else if (day8) {
         setText(claim, "txt_name", lang("panel_denglufanpai_btn_3"));
     }
-    setButtonEnabled(at(claim, "btn"), enabled);
+    RewardCell::setEnabled(at(claim, "btn"), enabled, "#Long-button-HUI.png");
     engine::Node* effect = at(claim, "effect");
     if (effect && pulse && effect->children().empty()) {
         GuiManager::addResource({cfg(Config::UI_PATH) + "panel_denglufanpai/denglufanpai_btn"});

@@ -8,6 +8,7 @@
 #include "frame/FileManager.h"
 #include "luckydraws/CaptainActivityDataLib.h"
 #include "luckydraws/RankRewardCell.h"
+#include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 
@@ -31,7 +32,7 @@ LimitCaptainDetailPanel::LimitCaptainDetailPanel()
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     engine::Node* tab = need("btn_1");
     setText(tab, "txt_name", lang("panel_xianshizhanjian_xiangqing_btn"));
-    setButtonEnabled(toolkit::findWidget(tab, "btn"), false);
+    RewardCell::setEnabled(toolkit::findWidget(tab, "btn"), false, "#Treasure-2-labels-in-the-background_03.png");
     setText(need("txt_title"), lang("panel_xianshizhanjian_xiangqing_title"));
     setText(need("txt_jiangli"), lang("panel_tanbao_xiangqing_txt_comment_3"));
     engine::Node* captain = need("captain");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/FileManager.h"
@@ -71,5 +72,12 @@ void centred(engine::Node* holder, float width, float height, float fontSize,
 }
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+
+void setEnabled(engine::Node* button, bool on, const std::string& disabledImage) {
+    auto* b = dynamic_cast<engine::Button*>(button);
+    if (!b) return;
+    b->setDisabledImage(disabledImage);
+    b->setEnabled(on);
+}
 
 }  // namespace RewardCell

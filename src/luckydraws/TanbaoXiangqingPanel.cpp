@@ -111,8 +111,8 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
 
 void TanbaoXiangqingPanel::showTab(int tab) {
     m_tab = tab;
-    setButtonEnabled(toolkit::findWidget(getChild("btn_1"), "btn"), tab != 1);
-    setButtonEnabled(toolkit::findWidget(getChild("btn_2"), "btn"), tab != 2);
+    RewardCell::setEnabled(toolkit::findWidget(getChild("btn_1"), "btn"), tab != 1, "#Treasure-2-labels-in-the-background_03.png");
+    RewardCell::setEnabled(toolkit::findWidget(getChild("btn_2"), "btn"), tab != 2, "#Treasure-2-labels-in-the-background_03.png");
     show(getChild("txt_jiangli"), tab == 2);
     show(getChild("huadong_1"), tab == 1);
     show(getChild("huadong_2"), tab == 2);

@@ -110,7 +110,7 @@ void ZhuanpanPanel::selectWheel(int w) {
     for (int k = 1; k <= 3; ++k) {
         engine::Node* tab = getChild("btn_" + std::to_string(k));
         setColor(at(tab, "txt_name"), k == w ? kOrange : kWhite);
-        setButtonEnabled(at(tab, "btn_type"), k != w);
+        RewardCell::setEnabled(at(tab, "btn_type"), k != w, "#zhuanpan_btn_light.png");
     }
     showWheel();
 }

@@ -166,8 +166,15 @@ TEST_F(TanbaoTest, TheDetailScreenShowsThePoolSixToARowAndTheRankRewards) {
     EXPECT_FALSE(shown(d->getChild("huadong_2")));
 
     // The rank rewards of the featured ship's rows 20, 21, 22, 23 and 25.
+    // The selected tab is the disabled one, in the screen's own picture.
+    auto* poolTab = dynamic_cast<engine::Button*>(find(d->getChild("btn_1"), "btn"));
+    ASSERT_NE(poolTab, nullptr);
+    EXPECT_FALSE(poolTab->isEnabled());
+    EXPECT_EQ(poolTab->spriteFrame()->name, "Treasure-2-labels-in-the-background_03.png");
     tap(find(d->getChild("btn_2"), "btn"));
     EXPECT_EQ(d->tab(), 2);
+    EXPECT_TRUE(poolTab->isEnabled());
+    EXPECT_NE(poolTab->spriteFrame()->name, "Treasure-2-labels-in-the-background_03.png");
     EXPECT_TRUE(shown(d->getChild("txt_jiangli")));
     EXPECT_EQ(d->rankRows(), 5);
     ListItem* fourth = d->rankList()->getItemAt(4);

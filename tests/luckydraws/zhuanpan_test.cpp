@@ -55,6 +55,7 @@ TEST_F(ZhuanpanTest, ThresholdAndSpunWheelsAreRefusedBeforeAnyRequest) {
     EXPECT_EQ(p->wheel(), 2);
     EXPECT_EQ(p->dropid(), 20002);
     EXPECT_FALSE(dynamic_cast<engine::Button*>(find(p->getChild("btn_2"), "btn_type"))->isEnabled());
+    EXPECT_EQ(dynamic_cast<engine::Button*>(find(p->getChild("btn_2"), "btn_type"))->spriteFrame()->name, "zhuanpan_btn_light.png");
     spin();
     EXPECT_EQ(lastToast(), lang("panel_zhuanpan_txt_wind_4"));
     EXPECT_TRUE(sentNames().empty());
