@@ -1,5 +1,6 @@
 #include "luckydraws/BaoxiangDHPanel.h"
 
+#include "battle/BattleSystem.h"
 #include "engine/Animation.h"
 #include "engine/Touch.h"
 #include "frame/ColorLabel.h"
@@ -62,7 +63,7 @@ void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
     RewardCell::putPicture(img, *d);
     if (img && row.isflash == 1) {
         GuiManager::addResource({std::string(Config::RES_BASE_PATH) + "light_effect"});
-        auto light = engine::FrameAnimation::create("light_effect_", 1, 15, 1.0, engine::FrameAnimation::Mode::Forever);
+        auto light = engine::FrameAnimation::create("light_effect_", 1, 15, BattleSystem::PLAYFRAMES(), engine::FrameAnimation::Mode::Forever);
         sizePlaceholder(light.get(), {100, 100});
         light->setName("light_effect");
         img->addChild(light);

@@ -1,5 +1,6 @@
 #include "luckydraws/ZhuanpanPanel.h"
 
+#include "battle/BattleSystem.h"
 #include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -90,7 +91,7 @@ ZhuanpanPanel::ZhuanpanPanel()
     for (int k = 1; k <= SLOTS; ++k)
         if (engine::Node* fx = at(at(list, "item_" + std::to_string(k)), "effect")) {
             fx->removeAllChildren();
-            auto glow = engine::FrameAnimation::create("activity_goods_", 1, 15, 1.0, engine::FrameAnimation::Mode::Forever);
+            auto glow = engine::FrameAnimation::create("activity_goods_", 1, 15, BattleSystem::PLAYFRAMES(), engine::FrameAnimation::Mode::Forever);
             sizePlaceholder(glow.get(), {110, 110});
             fx->addChild(glow);
             fx->setVisible(false);
