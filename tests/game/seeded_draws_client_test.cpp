@@ -110,10 +110,12 @@ TEST_F(SeededDrawsClientTest, AnExchangeSpendsTheServersPointsUntilItsLimitRefus
         ListItem* item = p->list()->getItemAt(i);
         return item ? item->view().get() : nullptr;
     };
+    // The stand-in's log names the open request after the exchange's own name.
+    auto exchanges = [] { return received("DceLuckBoxPointExchange") - received("DceLuckBoxPointExchangeOpen"); };
     auto exchange = [&](int i, const char* toastKey) {
-        const int before = received("DceLuckBoxPointExchange");
+        const int before = exchanges();
         tap(in(in(row(i), "btn"), "btn_red"));
-        ASSERT_TRUE(playUntil([&] { return !busy() && received("DceLuckBoxPointExchange") == before + 1 && lastToast() == lang(toastKey); }))
+        ASSERT_TRUE(playUntil([&] { return !busy() && exchanges() == before + 1 && lastToast() == lang(toastKey); }))
             << toastKey;
         play(2);
     };
