@@ -66,6 +66,12 @@ void Button::setImages(const std::string& normal, const std::string& pressed, co
     showState();
 }
 
+void Button::setDisabledImage(const std::string& disabled) {
+    m_disabled = disabled.empty() ? m_normal : frameFor(disabled);
+    setEnabled(m_enabled);  // greyed only while it has no picture of its own
+    if (m_placeholderSize.width > 0) setPlaceholderSize(m_placeholderSize);
+}
+
 void Button::setPlaceholderSize(Size s) {
     m_placeholderSize = s;
     auto resize = [s](SpriteFramePtr& f) {

@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<Button> create(const std::string& normal, const std::string& pressed = "",
                                           const std::string& disabled = "");
     void setImages(const std::string& normal, const std::string& pressed, const std::string& disabled);
+    // Only the disabled picture, the others kept (empty: the normal one, shown greyed).
+    void setDisabledImage(const std::string& disabled);
     // The size its pictures without art are drawn at (64x64 unless set); pictures with art keep
     // their own.
     void setPlaceholderSize(Size s);

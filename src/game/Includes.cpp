@@ -183,6 +183,29 @@
 #include "login/RegistBindEmailPanel.h"
 #include "login/RegisterLoginPanel.h"
 #include "login/UserCenterPanel.h"
+#include "luckydraws/BaoxiangDHPanel.h"
+#include "luckydraws/BaoxiangDHSystem.h"
+#include "luckydraws/CaptainActivityDataLib.h"
+#include "luckydraws/ChestExchangeDataLib.h"
+#include "luckydraws/DenglufanpaiPanel.h"
+#include "luckydraws/DenglufanpaiPopups.h"
+#include "luckydraws/DenglufanpaiSystem.h"
+#include "luckydraws/LimitCaptainDetailPanel.h"
+#include "luckydraws/LimitCaptainGetPanel.h"
+#include "luckydraws/LimitCaptainPanel.h"
+#include "luckydraws/LuckyWheelRewardDataLib.h"
+#include "luckydraws/ShipActivityDataLib.h"
+#include "luckydraws/TanbaoOpenPanels.h"
+#include "luckydraws/TanbaoPanel.h"
+#include "luckydraws/TanbaoSystem.h"
+#include "luckydraws/TanbaoXiangqingPanel.h"
+#include "luckydraws/XianshizhanjianDescPanel.h"
+#include "luckydraws/XianshizhanjianPanel.h"
+#include "luckydraws/XianshizhanjianShipGet.h"
+#include "luckydraws/XianshizhanjianSystem.h"
+#include "luckydraws/ZhuanPanSystem.h"
+#include "luckydraws/ZhuanpanPanel.h"
+#include "welfare/ConsumptionexchangeDataLib.h"
 #include "parts/PartTables.h"
 #include "parts/PartsChangePanel.h"
 #include "parts/PartsDetailPanel.h"
@@ -358,6 +381,29 @@ void loadLogin() {
     RegisterLoginPanel::load();
 }
 
+// The lucky draws' result, detail and rules screens are not modules of their own.
+void loadTanbaoScreens() {
+    TanbaoPanel::load();
+    TanbaoOpenOnePanel::load();
+    TanbaoOpenTenPanel::load();
+    TanbaoXiangqingPanel::load();
+}
+void loadXianshizhanjianScreens() {
+    XianshizhanjianPanel::load();
+    XianshizhanjianShipGet::load();
+    XianshizhanjianDescPanel::load();
+}
+void loadLimitCaptainScreens() {
+    LimitCaptainPanel::load();
+    LimitCaptainGetPanel::load();
+    LimitCaptainDetailPanel::load();
+}
+void loadDenglufanpaiScreens() {
+    DenglufanpaiPanel::load();
+    DenglufanpaiDescPanel::load();
+    DenglufanpaiGetgoldPanel::load();
+}
+
 // The ordered rows that features fill from their own load(), wherever they stand in the list.
 void resetRows() {
     MainSystem::resetRows();
@@ -429,14 +475,14 @@ const std::vector<Module>& modules() {
     {"MailDataLib", MailDataLib::load}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", StageSpecialDataLib::load},
     {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
     {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
-    {"ConsumptionexchangeDataLib", nullptr}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
+    {"ConsumptionexchangeDataLib", ConsumptionexchangeDataLib::load}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
     {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
     {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", ManualstarDataLib::load},
     {"ManualDataLib", ManualDataLib::load}, {"ManualUpdateDataLib", ManualUpdateDataLib::load}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
-    {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", nullptr},
+    {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", LuckyWheelRewardDataLib::load},
     {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
     {"CampBattleBaseDataLib", nullptr}, {"CampBattleMapDataLib", nullptr},
     {"CampBattleScoreDataLib", nullptr}, {"CampBattleLimitScoreDataLib", nullptr},
@@ -446,12 +492,12 @@ const std::vector<Module>& modules() {
     {"GlobalCampBattleLimitScoreDataLib", nullptr}, {"InvitersPointsRewardDataLib", nullptr},
     {"MedalDecDataLib", MedalDecDataLib::load}, {"MedalDecDropDataLib", MedalDecDropDataLib::load},
     {"MedalDecExpDataLib", MedalDecExpDataLib::load},
-    {"MedalDecSalvageDataLib", MedalDecSalvageDataLib::load}, {"ShipActivityDataLib", nullptr},
-    {"captainActivityDataLib", nullptr}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
+    {"MedalDecSalvageDataLib", MedalDecSalvageDataLib::load}, {"ShipActivityDataLib", ShipActivityDataLib::load},
+    {"captainActivityDataLib", captainActivityDataLib::load}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
     {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
     {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", nullptr},
     {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", LadyLuckDataLib::load}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
-    {"ChestExchangeDataLib", nullptr}, {"CaptainDataLib", CaptainDataLib::load}, {"CaptainPieceDataDataLib", CaptainPieceDataDataLib::load},
+    {"ChestExchangeDataLib", ChestExchangeDataLib::load}, {"CaptainDataLib", CaptainDataLib::load}, {"CaptainPieceDataDataLib", CaptainPieceDataDataLib::load},
     {"CaptainUpgradeDataLib", CaptainUpgradeData::load}, {"CaptainRetireDataLib", CaptainRetireDataLib::load},
     {"CaptainExchangePriceDataLib", CaptainExchangePriceDataLib::load}, {"CaptainRecruitDataLib", CaptainRecruitDataLib::load},
     {"OnearmBanditClientDropLib", OnearmBanditClientDropLib::load},
@@ -509,8 +555,8 @@ const std::vector<Module>& modules() {
     {"PayBigModelPanel", nullptr}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
-    {"SevenDayPanel", nullptr}, {"TanbaoPanel", nullptr}, {"XianshizhanjianPanel", nullptr},
-    {"LimitCaptainPanel", nullptr}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", nullptr},
+    {"SevenDayPanel", nullptr}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},
+    {"LimitCaptainPanel", loadLimitCaptainScreens}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", ZhuanpanPanel::load},
     {"Activity1111Panel", nullptr}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},
     {"MainWorldStageSelectSpecialPanel", MainWorldStageSelectSpecialPanel::load}, {"BattleOverWinPanel", BattleOver::load},
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
@@ -525,8 +571,8 @@ const std::vector<Module>& modules() {
     {"DecorationFiftyResultPanel", DecorationFiftyResultPanel::load}, {"DecorationDescPanel", DecorationDescPanel::load},
     {"QualityDialogPanel", QualityDialogPanel::load}, {"DecorationShipInfoPanel", DecorationShipInfoPanel::load},
     {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", FirstChargeAlert::load},
-    {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", ZhaocaimaoPanel::load}, {"DenglufanpaiPanel", nullptr},
-    {"BaoxiangDHPanel", nullptr}, {"LaohujiPanel", LaohujiPanel::load}, {"BindEmailPanel", BindEmailPanel::load},
+    {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", ZhaocaimaoPanel::load}, {"DenglufanpaiPanel", loadDenglufanpaiScreens},
+    {"BaoxiangDHPanel", BaoxiangDHPanel::load}, {"LaohujiPanel", LaohujiPanel::load}, {"BindEmailPanel", BindEmailPanel::load},
     {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
     {"AlertShare", nullptr},
     // Feature controllers (73)
@@ -543,8 +589,8 @@ const std::vector<Module>& modules() {
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", nullptr}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
-    {"SevenDaySystem", nullptr}, {"TanbaoSystem", nullptr}, {"XianshizhanjianSystem", nullptr},
-    {"RenameSystem", nullptr}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", nullptr},
+    {"SevenDaySystem", nullptr}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
+    {"RenameSystem", nullptr}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
     {"CampBattleSystem", nullptr}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},
     {"DecorationSeniorSystem", stateless}, {"DecorationInfoSystem", stateless},
     {"DecorationGenerateSystem", stateless}, {"DecorationListSystem", stateless},
@@ -554,7 +600,7 @@ const std::vector<Module>& modules() {
     {"DecorationFiftyResultSystem", stateless},
     {"LuckGirlSystem", LuckGirlSystem::load}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
     {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", ZhaocaimaoSystem::load},
-    {"BaoxiangDHSystem", nullptr}, {"IosAdsupportSystem", IosAdsupportSystem::load}, {"DenglufanpaiSystem", nullptr},
+    {"BaoxiangDHSystem", BaoxiangDHSystem::load}, {"IosAdsupportSystem", IosAdsupportSystem::load}, {"DenglufanpaiSystem", DenglufanpaiSystem::load},
     {"LaohujiSystem", LaohujiSystem::load}, {"JianZhangSystem", JianZhangSystem::load},
     };
     return list;

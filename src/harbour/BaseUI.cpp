@@ -50,6 +50,13 @@
 #include "social/FriendsSystem.h"
 #include "social/RadioSystem.h"
 #include "login/LoginAccounts.h"
+#include "luckydraws/BaoxiangDHSystem.h"
+#include "luckydraws/DenglufanpaiSystem.h"
+#include "luckydraws/LimitCaptainPanel.h"
+#include "luckydraws/TanbaoSystem.h"
+#include "luckydraws/XianshizhanjianSystem.h"
+#include "luckydraws/ZhuanPanSystem.h"
+#include "timedevents/YYActivitySystem.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -129,17 +136,40 @@ void addSkeleton(engine::Node* holder, const std::string& file, const std::strin
 
 bool hook(const std::function<bool()>& f) { return f && f(); }
 
-bool iconOpen(int i) {
-    const BaseUI::ActivityIcon& icon = BaseUI::activityIcons()[static_cast<std::size_t>(i)];
-    if (icon.online) return icon.online();
-    return BaseUI::hooks().activityOpen && BaseUI::hooks().activityOpen(i);
-}
-
 // "999999" stays; from a million on the whole thousands and "K".
 std::string shortAmount(long long v) { return v > 999999 ? std::to_string(v / 1000) + "K" : std::to_string(v); }
 
 void show(engine::Node* n, bool on) {
     if (n) n->setVisible(on);
+}
+
+// The icons of the lucky draws built so far: their switch index and what a tap does.
+struct DrawIcon {
+    int icon;
+    int index;
+    void (*tap)();
+};
+constexpr DrawIcon kDrawIcons[] = {
+    {10, YYActivitySystem::TANBAO, TanbaoSystem::openFromHome},
+    {11, YYActivitySystem::XIANSHIZHANJIAN, XianshizhanjianSystem::openFromHome},
+    {12, YYActivitySystem::ZHUANPAN, ZhuanPanSystem::SendOpenSocket},
+    {18, YYActivitySystem::BAOXIANGDH, BaoxiangDHSystem::OpenPanel},
+    {19, YYActivitySystem::DENGLUFANPAI, DenglufanpaiSystem::OpenPanel},
+    {21, YYActivitySystem::LIMIT_CAPTAIN, LimitCaptainPanel::openFromHome},
+};
+const DrawIcon* drawIcon(int i) {
+    for (const DrawIcon& d : kDrawIcons)
+        if (d.icon == i) return &d;
+    return nullptr;
+}
+
+bool iconOpen(int i) {
+    const BaseUI::ActivityIcon& icon = BaseUI::activityIcons()[static_cast<std::size_t>(i)];
+    if (icon.online) return icon.online();
+    if (const DrawIcon* d = drawIcon(i))
+        return d->index == YYActivitySystem::LIMIT_CAPTAIN ? YYActivitySystem::getLimitCaptainIsOpenFlag()
+                                                           : YYActivitySystem::isOpen(d->index);
+    return BaseUI::hooks().activityOpen && BaseUI::hooks().activityOpen(i);
 }
 
 }  // namespace
@@ -156,18 +186,18 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
         {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", "MoneyRank.open"},
         {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", "SuperExchange.open"},
         {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", "SevenDaySystem.OpenPanel"},
-        {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn", "Tanbao.open"},
-        {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn", "Xianshizhanjian.open"},
-        {"btn_lucky", "name", "panel_yy_activite_title_6", "btn", "ZhuanPanSystem.SendOpenSocket"},
+        {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn", ""},
+        {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn", ""},
+        {"btn_lucky", "name", "panel_yy_activite_title_6", "btn", ""},
         {"btn_1111", "name", "panel_yy_activite_title_7", "btn", "Activity1111Panel.new"},
         {"btn_luck_girl", "name", "panel_yy_activite_title_8", "btn", nullptr, LuckGirlSystem::openFromHarbour, LuckGirlSystem::isOnline, LuckGirlSystem::timeLeft},
         {"btn_christmasTree", "name", "panel_yy_activite_title_9", "btn", "ChristmasTree.open"},
         {"btn_christmasTreature", "name", "panel_yy_activite_title_10", "btn", "ChristmasTreasure.open"},
         {"btn_zhaocaimao", "name", "panel_yy_activite_title_11", "btn", nullptr, SocketSender::DceLuckyCatDataRequest, ZhaocaimaoSystem::isOnline, ZhaocaimaoSystem::timeLeft},
-        {"btn_baoxiangdh", "name", "panel_yy_activite_title_13", "btn", "BaoxiangDHSystem.OpenPanel"},
-        {"btn_denglufanpai", "name", "panel_yy_activite_title_14", "btn", "DenglufanpaiSystem.OpenPanel"},
+        {"btn_baoxiangdh", "name", "panel_yy_activite_title_13", "btn", ""},
+        {"btn_denglufanpai", "name", "panel_yy_activite_title_14", "btn", ""},
         {"btn_laohuji", "name", "panel_yy_activite_title_15", "btn", nullptr, LaohujiSystem::OpenPanel, LaohujiSystem::isOnline, LaohujiSystem::timeLeft},
-        {"btn_limitCaptain", "name", "panel_limit_captain_txt_8", "btn", "LimitCaptain.open"},
+        {"btn_limitCaptain", "name", "panel_limit_captain_txt_8", "btn", ""},
         {"btn_cjzj", "name", "panel_yy_activite_title_12", "btn", "PayShipModel.open"},
         {"btn_xffl", "name", "btn_xffl", "btn", "ConsumeRebate.open"},
     }};
@@ -366,6 +396,10 @@ void BaseUI::buildActivities() {
         if (!n) continue;
         n->setVisible(false);
         setLabel("topLeft", std::string(icon.widget) + "/" + icon.label, lang(icon.labelKey));
+        if (const DrawIcon* d = drawIcon(i)) {
+            wire("topLeft", std::string(icon.widget) + "/" + icon.tap, d->tap);
+            continue;
+        }
         const bool withBusy = kBusy[i];
         const char* action = icon.action;
         void (*open)() = icon.open;
@@ -776,9 +810,14 @@ void BaseUI::refreshTimes() {
             block->layer()->setPosition(15, 8);
             holder->addChild(block->layer());
             TimeLeft t;
-            if (icon.left) t = icon.left();
-            else if (hooks().activityTime)
+            if (icon.left) {
+                t = icon.left();
+            } else if (const DrawIcon* d = drawIcon(i)) {
+                const YYActivitySystem::TimeLeft left = YYActivitySystem::timeLeft(d->index);
+                t = {left.days, left.hours, left.minutes, left.seconds};
+            } else if (hooks().activityTime) {
                 if (auto got = hooks().activityTime(i)) t = *got;
+            }
             if (t.days > 0) {
                 block->addString(lang("panel_reward_txt_yyhd_5"), font, kWhite);
                 block->addString(std::to_string(t.days), font, kGreen);

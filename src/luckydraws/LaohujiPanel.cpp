@@ -14,6 +14,7 @@
 #include "luckydraws/DrawActivity.h"
 #include "luckydraws/LaohujiDuihuanPanel.h"
 #include "luckydraws/LaohujiSystem.h"
+#include "luckydraws/TanbaoItemCell.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
@@ -30,7 +31,7 @@ LaohujiGetPanel* LaohujiGetPanel::s_open = nullptr;
 namespace {
 
 constexpr float kRankWidth = 360;
-constexpr float kRankHeight = 60;
+constexpr float kRankHeight = TanbaoItemCell::HEIGHT;  // the cell the draws share
 
 // A looping frame animation of an atlas under "panel_laohuji/" in the holder.
 void addLoop(engine::Node* holder, const std::string& atlas, const std::string& prefix, int frames, double seconds,

@@ -5,6 +5,7 @@
 #include "frame/MainSystem.h"
 #include "net/HeartBeat.h"
 #include "net/PacketIds.h"
+#include "net/RankLists.h"
 #include "net/Transport.h"
 #include "platform/Log.h"
 
@@ -358,6 +359,7 @@ void BasicWatcher::resetRows() {
     s.steps.fill(nullptr);
     setHandler(ID_DseHeartbeat, HeartBeat::onHeartbeat);
     setHandler(ID_DseUserData, onUserData);
+    RankLists::registerRankHandlers();
 }
 
 bool BasicWatcher::setHandler(std::uint16_t id, PkgHandler handler) {

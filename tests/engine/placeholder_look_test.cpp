@@ -73,6 +73,19 @@ TEST_F(DisabledButtonTest, ADisabledButtonWithoutItsOwnPictureIsGreyedWithItsCap
     auto own = engine::Button::create("#btn_ok.png", "", "#btn_grey.png");
     own->setEnabled(false);
     EXPECT_EQ(own->color(), (engine::Color3B{255, 255, 255}));
+
+    // A disabled picture given later, to a button already greyed, takes the grey away; taking it
+    // back greys it again.
+    button->setEnabled(false);
+    button->setDisabledImage("#btn_selected.png");
+    EXPECT_EQ(button->spriteFrame()->name, "btn_selected.png");
+    EXPECT_EQ(button->color(), (engine::Color3B{200, 180, 160}));
+    button->setEnabled(true);
+    EXPECT_EQ(button->spriteFrame()->name, "btn_ok.png");
+    button->setEnabled(false);
+    button->setDisabledImage("");
+    EXPECT_EQ(button->spriteFrame()->name, "btn_ok.png");
+    EXPECT_LT(button->color().r, 200);
 }
 
 }  // namespace

@@ -430,7 +430,7 @@ std::string ownerOf(std::string_view callee) {
         {"registerHarbourHandlers", "BuildingSystem"},
         {"registerBattleHandlers", "BattleSystem"},
         {"registerCampaignHandlers", "MainWorldSystem"},
-        {"registerRankHandlers", "GuardSystem"},  // every ranking's screen: guard, camp battles, events
+        {"registerRankHandlers", "BasicWatcher"},  // the one handler routes each type to its feature
         {"registerShipsHandlers", "ShipSystem"},
         {"registerShipGrowthHandlers", "PaperSystem"},
         {"registerCaptainsHandlers", "JianZhangSystem"},

@@ -17,6 +17,8 @@
 #include "platform/HostBridge.h"
 #include "player/PlayerOptData.h"
 
+#include "timedevents/YYActivitySystem.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -90,18 +92,18 @@ TEST_F(HarbourTest, FeatureSwitchesFollowTheServerClockThePlayersChannelAndTheSe
     // The device's clock is 200 days ahead of the server's; the switches name the server's time.
     clock().setWallSeconds(clienttest::kServerTime + 200 * 86400);
     auto shipModelRecharge = std::make_shared<EventProbe>();  // 21: within its hour, the player's channel 5
-    auto loginCardFlip = std::make_shared<EventProbe>();      // 26: began a day before this server opened
     ModelManager::registerModel(21, shipModelRecharge);
-    ModelManager::registerModel(26, loginCardFlip);
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(ModelManager::getModelDataByID(21).has_value()) << "the server's switches";
     EXPECT_TRUE(shipModelRecharge->isOnline());
-    EXPECT_FALSE(loginCardFlip->isOnline());
+    // 26, the login card flip, began a day before this server opened.
+    EXPECT_FALSE(YYActivitySystem::getDenglufanpaiIsOpenFlag());
+    EXPECT_TRUE(YYActivitySystem::getTanbaoIsOpenFlag()) << "the treasure hunt runs within its window";
 
     // Its window closes ten seconds after the server's login time: the next ticks switch it off.
     playSeconds(12);
     EXPECT_FALSE(shipModelRecharge->isOnline());
-    EXPECT_FALSE(loginCardFlip->isOnline());
+    EXPECT_FALSE(YYActivitySystem::getDenglufanpaiIsOpenFlag());
 }
 
 TEST_F(HarbourTest, TheBackKeyAtLevelThirtyHandsTheExitToTheChannel) {

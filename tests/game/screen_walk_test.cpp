@@ -23,6 +23,7 @@
 #include "social/ChatPanel.h"
 #include "social/FriendsPanel.h"
 #include "social/FriendsShowBoxPanel.h"
+#include "toolkit/LoadingFrame.h"
 #include "social/ShieldSystem.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
@@ -88,6 +89,16 @@ public:
     void waitForTop(const std::string& layout) {
         waitFor([&] { return topLayout() == layout; }, layout);
     }
+    // A lucky draw's icon is in the fold-out list of activities.
+    void openActivity(const char* icon, const std::string& layout) {
+        const std::string button = std::string(icon) + "/btn";
+        if (!visible(hud("topLeft", button))) {
+            tapHud("topLeft", "btn_limt_active/btn");
+            play(5);
+        }
+        tapHud("topLeft", button);
+        waitForTop(layout);
+    }
     // The atlas is in the home menu, which slides out first.
     void openAtlas() {
         if (!visible(hud("bottomRight", "sys_btn/tj_btn/atlen"))) {
@@ -122,15 +133,6 @@ public:
     void openStages() { ClientTest::openStageList(); }
     // Any widget inside a named group of the top panel (a text link).
     void tapLink(std::string_view group, std::string_view name) { tap(toolkit::findWidget(panelWidget(group), name)); }
-    // An icon of the activity strip, which folds out first.
-    void openActivity(const char* icon, const std::string& layout) {
-        if (!visible(hud("topLeft", std::string(icon) + "/btn"))) {
-            tapHud("topLeft", "btn_limt_active/btn");
-            play(10);
-        }
-        tapHud("topLeft", std::string(icon) + "/btn");
-        waitForTop(layout);
-    }
     // The shop from the HUD's shop button, on its scouting tab.
     void openShop() {
         tapHud("bottomLeft", "btn_shop/btn_shop");
@@ -344,6 +346,8 @@ const std::vector<Screen> kScreens = {
         t.openActivity("btn_laohuji", "panel_laohuji");
         t.tapIn("btn_red", "btn");
         t.waitForTop("panel_laohuji_get");
+        // The spin's overlay stays until the result's effects end.
+        t.waitFor([] { return LoadingFrame::overlay() == nullptr; }, "the end of the spin");
     }},
     {"panel_luckgirl", [](ScreenWalkTest& t) { t.openActivity("btn_luck_girl", "panel_luckgirl"); }},
     {"panel_luckgirl_desc", [](ScreenWalkTest& t) {
@@ -408,6 +412,23 @@ const std::vector<Screen> kScreens = {
             }
         t.waitForTop("alert_shop_buy");
     }},
+    // The lucky draws from the harbour's activity icons (the card flip's event began before this
+    // server opened, so it is not offered).
+    {"panel_tanbao", [](ScreenWalkTest& t) { t.openActivity("btn_tanbao", "panel_tanbao"); }},
+    {"panel_tanbao_xiangqing", [](ScreenWalkTest& t) {
+        t.openActivity("btn_tanbao", "panel_tanbao");
+        t.tapIn("btn_desc", "btn_yello");
+        t.waitForTop("panel_tanbao_xiangqing");
+    }},
+    {"panel_zhuanpan", [](ScreenWalkTest& t) { t.openActivity("btn_lucky", "panel_zhuanpan"); }},
+    {"panel_baoxiang_dh", [](ScreenWalkTest& t) { t.openActivity("btn_baoxiangdh", "panel_baoxiang_dh"); }},
+    {"panel_xianshizhanjian", [](ScreenWalkTest& t) { t.openActivity("btn_shenjiang", "panel_xianshizhanjian"); }},
+    {"panel_xianshizhanjian_desc", [](ScreenWalkTest& t) {
+        t.openActivity("btn_shenjiang", "panel_xianshizhanjian");
+        t.tapIn("btn_desc", "btn_yello");
+        t.waitForTop("panel_xianshizhanjian_desc");
+    }},
+    {"panel_limitCaptain", [](ScreenWalkTest& t) { t.openActivity("btn_limitCaptain", "panel_limitCaptain"); }},
 };
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include "luckydraws/LuckGirlSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
+#include "timedevents/YYActivitySystem.h"
 #include "toolkit/SceneSystem.h"
 
 #include "common.pb.h"
@@ -48,26 +49,37 @@ protected:
         loadModules();
         ScreenEnv::TearDown();
     }
-    // The server turns an activity on, as its switch list does.
-    static void switchOn(int index) {
-        LuckGirlSystem::load();
-        DseFuncSwich m;
-        m.add_index(index);
-        m.add_enable(true);
-        m.add_start_time(0);
-        m.add_end_time(2000000000);
-        for (auto* list : {m.mutable_day(), m.mutable_channel(), m.mutable_nid(), m.mutable_plat()}) list->Add("-1");
-        m.add_para("");
-        ModelManager::updateOnline(&m);
-    }
     static void loadModules() {
+        ModelManager::load();
         PlayerOptData::load();
         WarehouseOptData::load();
         CanUseSystem::load();
         BaseUI::load();
         ModelManager::load();
+        // The lucky draws' icons follow their switches (switchDraws), registered as their loads do.
+        for (int index : {11, 13, 14, 26, 27, 32}) YYActivitySystem::registerOpenFlag(index);
+        LuckGirlSystem::load();
+    }
+    // The icons of the lucky draws built so far read the feature switches: those in m_open are
+    // switched on, the others off.
+    void switchDraws() {
+        DseFuncSwich m;
+        // Icon 14 is the lucky goddess's, on activity 16.
+        for (const auto& [icon, index] : {std::pair{10, 11}, {11, 13}, {12, 14}, {14, 16}, {18, 27}, {19, 26}, {21, 32}}) {
+            m.add_index(index);
+            m.add_enable(m_open.count(icon) > 0);
+            m.add_start_time(0);
+            m.add_end_time(index == 16 ? 2000000000 : 1000);  // the goddess reads the server clock
+            m.add_day("-1");
+            m.add_channel("-1");
+            m.add_nid("-1");
+            m.add_plat("-1");
+            m.add_para("");
+        }
+        ModelManager::updateOnline(&m);
     }
     void build() {
+        switchDraws();
         m_ui = std::make_unique<BaseUI>();
         SceneSystem::uiLayer()->addChild(m_ui->container());
     }
@@ -238,8 +250,7 @@ TEST_F(BadgesTest, ActivityGridRowsAndColumns) {
         SCOPED_TRACE(c.count);
         m_open.clear();
         for (int i = 0; i < c.count; ++i) m_open.insert(i);
-        // Icon 14 is the lucky goddess's, shown while the server's switch of activity 16 is on.
-        if (c.count > 14) switchOn(16);
+        switchDraws();
         BaseUI::ShowYYActiveCanShow();
         BaseUI::resetActivityPos(true);
         const char* bgs[] = {"list_bg", "list_bg2", "list_bg3"};

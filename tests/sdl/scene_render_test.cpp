@@ -246,3 +246,24 @@ TEST_F(SceneRenderTest, BlendFunctionsOverAGreyBackground) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneRenderTest, ABitmapNumberWithoutItsFontStillShowsItsDigits) {
+    auto scene = engine::Scene::create();
+    auto number = engine::BitmapLabel::create("8", "fnt/missing_number.fnt");
+    number->setScale(4);
+    number->setPosition(300, 300);
+    scene->addChild(number);
+    engine::Director::instance().runWithScene(scene);
+    const sdltest::Picture pic = shot();
+    const engine::Rect box = number->nodeToWorldTransform().applyToRect({{0, 0}, number->contentSize()});
+    int ink = 0, samples = 0;
+    for (float x = box.origin.x + 1; x < box.origin.x + box.size.width; x += 2)
+        for (float y = box.origin.y + 1; y < box.origin.y + box.size.height; y += 2, ++samples)
+            ink += sdltest::near(pic.at({x, y}), Rgb{226, 230, 236}, 30);
+    EXPECT_GT(ink, samples / 20) << "the digit drawn over its box";
+    EXPECT_LT(ink, samples / 2) << "and the box itself around it";
+}
+
+}  // namespace

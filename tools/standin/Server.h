@@ -235,5 +235,8 @@ void registerShopReplies(Server& server);
 // The line-up's flagship, quick equip, saved line-up, other players' fleets and the formations
 // of the scenario's "lineup" section; after the ship, part and captain replies.
 void registerLineupReplies(Server& server);
+// The treasure hunt, chest points, card flip, lucky wheel and limited-time draws of the scenario's
+// "luckydraws" section, with their rankings; after the player replies.
+void registerTreasureWheelLimitReplies(Server& server);
 
 }  // namespace standin

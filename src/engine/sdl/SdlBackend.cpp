@@ -34,6 +34,22 @@ SDL_Color sdlColor(Color3B c, uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
 
 uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
+// The character of a bitmap-font glyph drawn without its font, over its box, so that a number
+// still reads.
+void glyphCaption(SdlRenderer& r, const AffineTransform& world, uint8_t opacity, const std::string& ch, const Rect& box) {
+    const float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
+    if (ch.empty() || !(sx > 0 && sy > 0)) return;
+    const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), std::max(8.0f, box.size.height * sy * 0.8f)), ch);
+    if (!run.texture || run.width <= 0 || run.height <= 0) return;
+    const float fit = std::min({1.0f, box.size.width * sx / static_cast<float>(run.width),
+                                box.size.height * sy / static_cast<float>(run.height)});
+    const float tw = static_cast<float>(run.width) * fit / sx, th = static_cast<float>(run.height) * fit / sy;
+    const float x0 = box.origin.x + (box.size.width - tw) / 2, y0 = box.origin.y + (box.size.height - th) / 2;
+    const Vec2 corners[4] = {{x0, y0}, {x0 + tw, y0}, {x0, y0 + th}, {x0 + tw, y0 + th}};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    r.quad(run.texture, BlendFunc::normal(), world, corners, uv, SDL_Color{226, 230, 236, opacity});
+}
+
 // Texture pixel of a point of the frame, given in pixels from the top-left of the upright image.
 // A rotated frame lies in its texture turned a quarter clockwise.
 Vec2 texel(const SpriteFrame& f, float fx, float fy) {
@@ -402,6 +418,7 @@ void SdlBackend::drawBitmapLabel(const DrawItem& item) {
         if (!img.texture) {
             const Color3B pc = placeholderColor(label.fntFile());
             r.fillRect(BlendFunc::normal(), item.world, {g.offset, {w, h}}, sdlColor(pc, item.opacity));
+            glyphCaption(r, item.world, item.opacity, f.name.empty() ? f.name : f.name.substr(f.name.size() - 1), {g.offset, {w, h}});
             continue;
         }
         piece(r, item, img, f, g.offset.x, g.offset.y, g.offset.x + w, g.offset.y + h, 0, 0, w, h, c);

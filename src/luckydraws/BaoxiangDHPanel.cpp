@@ -1,0 +1,199 @@
+#include "luckydraws/BaoxiangDHPanel.h"
+
+
+#include "battle/BattleSystem.h"
+#include "engine/Animation.h"
+#include "engine/Touch.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
+#include "frame/GuiManager.h"
+#include "luckydraws/BaoxiangDHSystem.h"
+#include "luckydraws/ChestExchangeDataLib.h"
+#include "luckydraws/RewardCell.h"
+#include "medals/DecorationInfoPanel.h"
+#include "medals/MedalTables.h"
+#include "parts/PartsDetailPanel.h"
+#include "parts/PartsOptData.h"
+#include "player/ItemsShowPanel.h"
+#include "player/PlayerRequests.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "ships/ShipViews.h"
+#include "ships/ShopSpyShipDitlPanel.h"
+#include "shop/ShopPanel.h"
+#include "shop/ShopSystem.h"
+#include "timedevents/YYActivitySystem.h"
+#include "toolkit/QualitySystem.h"
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+namespace {
+
+constexpr engine::Color3B kHighlight{255, 204, 0};
+
+// A touch on a row's picture shows what its reward is.
+void showReward(const ChestExchangeRow& row) {
+    namespace C = Constants;
+    switch (row.itemtype) {
+    case C::DROP_TYPE_PAPER:
+    case C::DROP_TYPE_PAPERPIECE:
+        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(row.itemid)) ShopSpyShipDitlPanel::open(paper->shipId);
+        break;
+    case C::DROP_TYPE_ITEM: BagChestOpenPanel::open({{C::DROP_TYPE_ITEM, row.itemid, row.itemcount}}, false, 0, 2); break;
+    case C::DROP_TYPE_XUNZHANG:
+        if (auto medal = MedalDecDataLib::getDataById(row.itemid)) {
+            medal->lvl = 1;
+            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
+        }
+        break;
+    case C::DROP_TYPE_PARTS:
+        if (auto part = PartsOptData::preview(row.itemid)) PartsDetailPanel::open(part, nullptr, 2, 1, 1);
+        break;
+    default: break;
+    }
+}
+
+void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
+    const auto d = ActivityPanel::getItemByData(row.itemtype, row.itemid, row.itemcount);
+    if (!d) return;
+    if (auto* name = toolkit::findWidget<engine::Label>(&view, "comment_1")) {
+        name->setString((d->fullname.empty() ? d->name : d->fullname) + "*" + std::to_string(row.itemcount));
+        name->setColor(QualitySystem::getColorByQuality(d->quality).value_or(engine::Color3B{255, 255, 255}));
+    }
+    engine::Node* img = at(&view, "img");
+    RewardCell::putPicture(img, *d);
+    if (img && row.isflash == 1) {
+        GuiManager::addResource({std::string(Config::RES_BASE_PATH) + "light_effect"});
+        auto light = engine::FrameAnimation::create("light_effect_", 1, 15, BattleSystem::PLAYFRAMES(), engine::FrameAnimation::Mode::Forever);
+        sizePlaceholder(light.get(), {100, 100});
+        light->setName("light_effect");
+        img->addChild(light);
+    }
+    setText(&view, "comment_2", lang("panel_yy_activite_yy_daduihuan_4", row.costscore));
+    show(at(&view, "comment_2"), true);
+    engine::Node* count = at(&view, "count");
+    show(count, row.timeslimit >= 0);
+    if (row.timeslimit >= 0) setText(count, lang("panel_yy_activite_yy_daduihuan_5", BaoxiangDHPanel::getDHCountById(row.id)));
+    engine::Node* btn = at(&view, "btn");
+    setText(btn, "txt_name", lang("panel_paper_txt_changepanel_duihuan"));
+    auto* red = toolkit::findWidget<engine::Button>(btn, "btn_red");
+    setButtonEnabled(red, true);
+    if (red) {
+        const int id = row.id;
+        red->onClicked([id](engine::Button& b) {
+            if (!BaoxiangDHPanel::instance()) return;
+            setButtonEnabled(&b, false);
+            BaoxiangDHSystem::DceLuckBoxPointExchange(id);
+        });
+    }
+    if (img) {
+        const ChestExchangeRow* r = &row;
+        img->setTouchHandler([r](engine::Node& self, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && BaoxiangDHPanel::instance()) showReward(*r);
+            return true;
+        });
+    }
+}
+
+}  // namespace
+
+BaoxiangDHPanel* BaoxiangDHPanel::s_open = nullptr;
+
+void BaoxiangDHPanel::load() { s_open = nullptr; }
+
+void BaoxiangDHPanel::open() {
+    if (s_open) return;
+    new BaoxiangDHPanel();
+}
+
+BaoxiangDHPanel::BaoxiangDHPanel()
+    : BasePanel(LAYOUT, 0, {"panel_vip_introduce/panel_vip_introduce", "panel_baoxiang_duihuan/panel_baoxiang_duihuan"}) {
+    s_open = this;
+    const auto record = ModelManager::getModelDataByID(YYActivitySystem::BAOXIANGDH);
+    const std::vector<std::string> para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
+    const auto field = [&para](std::size_t n) { return n <= para.size() ? para[n - 1] : std::string(); };
+
+    onClicked(need<engine::Button>("close"), [this] { closePanel(); });
+    engine::Node* get = need("btn");
+    setText(get, "txt_name", lang("panel_baoxiang_dh_btn"));
+    onClicked(toolkit::findWidget<engine::Button>(get, "btn"), [this] {
+        closePanel();
+        // The shop opens on its normal goods; its opening sequence asks for the bag as well.
+        ShopPanel::setOpenShopPanelFlag(true);
+        ShopSystem::openShop();
+    });
+    setText(need("time"), record ? YYActivitySystem::getActivityDateString(*record) : lang("panel_yy_activite_money_rank_3"));
+    setText(need("comment"), lang("panel_baoxiang_dh_daduihuan_1_4"));
+    // Without the activity's record the rule has no numbers to show.
+    if (record)
+        RewardCell::centred(need("comment_2"), 250, 30, 18,
+                              {{lang("panel_baoxiang_dh_daduihuan_1_1"), {255, 255, 255}},
+                               {lang("panel_baoxiang_dh_daduihuan_1_3", field(2)), kHighlight},
+                               {lang("panel_baoxiang_dh_daduihuan_1_2"), {255, 255, 255}},
+                               {lang("panel_baoxiang_dh_daduihuan_1_3", field(3)), kHighlight}});
+    drawTotal();
+
+    for (const ChestExchangeRow* r : ChestExchangeDataLib::listed())
+        if (ActivityPanel::getItemByData(r->itemtype, r->itemid, r->itemcount)) m_rows.push_back(r);
+    if (engine::Node* container = need("list")) {
+        sizeListRegion(container);
+        List::Options o;
+        o.container = container;
+        o.direction = List::DIRECTION_V;
+        o.gap = 5;
+        o.item_width = ROW_WIDTH;
+        o.item_height = ROW_HEIGHT;
+        o.max_display = 3;
+        o.inertial = true;
+        o.donot_play = true;
+        o.create_item_func = [] {
+            return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT},
+                                                [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                                    if (const auto* r = std::any_cast<const ChestExchangeRow*>(&rec))
+                                                        drawRow(view, **r);
+                                                });
+        };
+        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+        o.get_data = [](int from, int to) {
+            std::vector<std::any> out;
+            if (!s_open) return out;
+            for (int i = from; i <= to && i <= static_cast<int>(s_open->m_rows.size()); ++i)
+                out.emplace_back(s_open->m_rows[static_cast<std::size_t>(i - 1)]);
+            return out;
+        };
+        m_list = List::create(o);
+    }
+}
+
+void BaoxiangDHPanel::drawTotal() {
+    setText(need("total"), lang("panel_yy_activite_yy_daduihuan_2", BaoxiangDHSystem::getDHData().ownpoint));
+}
+
+int BaoxiangDHPanel::getDHCountById(int rowId) {
+    const ChestExchangeRow* row = ChestExchangeDataLib::getListById(rowId);
+    if (!row) return 0;
+    const auto& times = BaoxiangDHSystem::getDHData().times;
+    auto it = times.find(rowId);
+    return row->timeslimit - (it == times.end() ? 0 : it->second);
+}
+
+void BaoxiangDHPanel::refreshDaDUiHuan() {
+    if (!s_open) return;
+    s_open->drawTotal();
+    if (s_open->m_list) s_open->m_list->updateCurrentItems();
+}
+
+void BaoxiangDHPanel::Wind_Words(int code) {
+    if (code >= 0 && code <= 3) RewardCell::toast(lang("panel_yy_activite_yy_show_word_" + std::to_string(code)));
+}
+
+void BaoxiangDHPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    BasePanel::closePanel();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The chest-points exchange screen: the period, the own points, the rule line, the exchange list
+// of "ChestExchange.txt" and the button that leads to the shop for more points.
+
+#include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct ChestExchangeRow;
+
+class BaoxiangDHPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_baoxiang_dh";
+    static constexpr const char* ROW = "baoxiang_dh_item";
+    static constexpr float ROW_WIDTH = 600;
+    static constexpr float ROW_HEIGHT = 110;
+
+
+    static void load();
+    static void open();
+    static BaoxiangDHPanel* instance() { return s_open; }
+    // Redraws the points line and every row on show; nothing while closed.
+    static void refreshDaDUiHuan();
+    // The toast of an exchange's result code (0 to 3; other codes none).
+    static void Wind_Words(int code);
+    // A row's exchanges left: its limit less the exchanges the server counted.
+    static int getDHCountById(int rowId);
+    void closePanel() override;
+
+    List* list() const { return m_list.get(); }
+    // The rows listed: table rows from id 1 up to the first gap whose reward can be described.
+    const std::vector<const ChestExchangeRow*>& rows() const { return m_rows; }
+
+private:
+    BaoxiangDHPanel();
+    void drawTotal();
+
+    static BaoxiangDHPanel* s_open;
+    std::vector<const ChestExchangeRow*> m_rows;
+    std::shared_ptr<List> m_list;
+};

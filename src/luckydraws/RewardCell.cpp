@@ -1,0 +1,83 @@
+#include "luckydraws/RewardCell.h"
+
+#include <algorithm>
+
+#include "engine/Widgets.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/FileManager.h"
+#include "frame/Toasts.h"
+#include "ships/ShipViews.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/QualitySystem.h"
+
+namespace RewardCell {
+
+namespace {
+
+std::string withFormat(const std::string& name) {
+    const std::string suffix(Config::RES_FORMAT);
+    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return name;
+    return name + suffix;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d) {
+    auto img = d.loc ? FileManager::loadImg(withFormat(d.icon))
+                     : FileManager::loadImg(std::string(Config::RES_ICON_PATH) + withFormat(d.icon));
+    ShipViews::sizePlaceholder(img.get(), {82, 82});
+    if (d.isPart && img->contentSize().width > 0) img->setScale(82.f / img->contentSize().width);
+    return img.sprite;
+}
+
+void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    if (d.quality > 0)
+        if (auto back = QualitySystem::getItemSmallBack(d.quality)) {
+            ShipViews::sizePlaceholder(back.get(), {96, 96});
+            holder->addChild(back);
+        }
+    holder->addChild(icon(d));
+    if (d.ispieces) {
+        auto mark = FileManager::loadImg("fight_slice" + std::string(Config::RES_FORMAT));
+        ShipViews::sizePlaceholder(mark.get(), {40, 40});
+        holder->addChild(mark.sprite);
+    }
+}
+
+void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d) {
+    if (!cell) return;
+    cell->setVisible(true);
+    if (auto* name = toolkit::findWidget<engine::Label>(cell, "item_name")) {
+        name->setString(d.name);
+        name->setColor(QualitySystem::getColorByQuality(d.quality).value_or(engine::Color3B{255, 255, 255}));
+    }
+    putPicture(toolkit::findWidget(cell, "item_img"), d);
+    engine::Node* badge = toolkit::findWidget(cell, "item_count");
+    ShipViews::show(badge, d.count != 1);
+    ShipViews::setText(badge, "txt_num", std::to_string(d.count));
+}
+
+void centred(engine::Node* holder, float width, float height, float fontSize,
+             const std::vector<std::pair<std::string, engine::Color3B>>& runs) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    auto block = ColorLabel::create(width, height, fontSize);
+    for (const auto& [text, colour] : runs) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour);
+    block->layer()->setPosition(-std::min(block->width(), width) / 2, height / 2);
+    holder->addChild(block->layer());
+}
+
+void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+
+void setEnabled(engine::Node* button, bool on, const std::string& disabledImage) {
+    auto* b = dynamic_cast<engine::Button*>(button);
+    if (!b) return;
+    b->setDisabledImage(disabledImage);
+    b->setEnabled(on);
+}
+
+}  // namespace RewardCell

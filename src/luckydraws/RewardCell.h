@@ -1,0 +1,32 @@
+#pragma once
+// What every reward cell of the draws shows ("item_name", "item_img", "item_count" with its
+// "txt_num"): the name in the quality colour, the small quality frame and the icon (82 wide for
+// parts, the piece mark on part pieces) and the count badge, hidden for a count of 1. Each draw
+// replaces what the cell showed.
+
+#include "welfare/ActivityPanel.h"
+
+#include "engine/Node.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace RewardCell {
+
+// The icon of a descriptor: its own path when loc, else from the icon folder.
+std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d);
+// The quality frame and the icon in the holder, emptied first.
+void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d);
+void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d);
+// A block of coloured runs in the font size, centred on the holder (emptied first); it wraps at
+// the width.
+void centred(engine::Node* holder, float width, float height, float fontSize,
+             const std::vector<std::pair<std::string, engine::Color3B>>& runs);
+// A toast, white, on the alert layer.
+void toast(const std::string& text);
+// A tab or state button of the draws: enabled or not, with the disabled picture of its screen.
+void setEnabled(engine::Node* button, bool on, const std::string& disabledImage);
+
+}  // namespace RewardCell
