@@ -350,6 +350,7 @@ const std::vector<Screen> kScreens = {
         t.openActivity("btn_zhaocaimao", "panel_zhaocaimao");
         t.tapIn("btn_red_2", "btn_red");
         t.waitFor([] { return ScreenWalkTest::topLayout() == "panel_zhaocaimao_getgem"; }, "the lucky cat's win");
+    }},
     // The shop from the home HUD: its tabs, the ticket chooser, the ticket purchase and the
     // quantity dialog.
     {"panel_shop_for_type_3", [](ScreenWalkTest& t) { t.openShop(); }},
