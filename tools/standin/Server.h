@@ -235,5 +235,8 @@ void registerShopReplies(Server& server);
 // The line-up's flagship, quick equip, saved line-up, other players' fleets and the formations
 // of the scenario's "lineup" section; after the ship, part and captain replies.
 void registerLineupReplies(Server& server);
+// The arena's standing, ranking, challenges and exchange of the scenario's "arena" section;
+// after the battle replies, whose answer to a fight it wraps.
+void registerArenaReplies(Server& server);
 
 }  // namespace standin
