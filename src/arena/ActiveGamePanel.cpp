@@ -14,6 +14,7 @@
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
 #include "harbour/BaseUI.h"
+#include "net/BasicWatcher.h"
 #include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
@@ -141,6 +142,10 @@ ActiveGamePanel::Hooks& ActiveGamePanel::hooks() { return st().hooks; }
 void ActiveGamePanel::load() {
     s_open = nullptr;
     st() = State{};
+    // Every player record: the plunder stamina and the defences left may have changed.
+    BasicWatcher::setUserDataStep("ActiveGamePanel.fun_NewAdd_update", [](google::protobuf::Message&) { fun_NewAdd_update(); });
+    BasicWatcher::setUserDataStep("ActiveGamePanel.createLite_Defence_update",
+                                  [](google::protobuf::Message&) { createLite_Defence_update(); });
 }
 
 void ActiveGamePanel::open() {

@@ -4,6 +4,7 @@
 #include "arena/ArenaHandlers.h"
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaTables.h"
+#include "arena/RankLists.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
@@ -87,6 +88,7 @@ void mark(std::vector<Row>& rows, const RankPlayer& record, int kind) {
 void load() {
     st() = State{};
     ArenaHandlers::registerArenaHandlers();
+    RankLists::registerRankHandlers();
     MainSystem::setInitRow("ArenaSystem.init", init);
 }
 

@@ -7,6 +7,8 @@
 #include "harbour/CanUseSystem.h"
 #include "toolkit/SceneSystem.h"
 
+#include "player.pb.h"
+
 #include <functional>
 
 namespace {
@@ -135,6 +137,17 @@ TEST_F(HubTest, TheQuestionCardFollowsTheRoundToTheSecond) {
         BasePanel::CloseAllPanel();
         BasePanel::flushClosed();
     }
+}
+
+TEST_F(HubTest, APlayerRecordRewritesThePlunderAndDefenceLines) {
+    openHub(30);
+    DseUserData record;
+    record.set_level(30);
+    record.set_electric(7);
+    record.set_guardcount(0);
+    serverSends(record);
+    EXPECT_EQ(status(Card::Plunder), lang("panel_active_game_lueduo_1") + "7" + lang("panel_active_game_lueduo_1_2"));
+    EXPECT_EQ(status(Card::Defence), lang("panel_active_game_defence_desc_3") + "0" + lang("panel_active_game_defence_desc_2_3"));
 }
 
 TEST_F(HubTest, ASecondOpeningBuildsNothing) {

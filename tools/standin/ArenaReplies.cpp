@@ -13,6 +13,7 @@
 // An arena challenge costs one fight (none left: refused with 11); the player takes the place of
 // a better-ranked target, the two swap, and the fresh standing follows the battle's answer. An
 // exchange checks the score, the rank, the level and the count left (results 1, 2, 5 and 3).
+// Every ranking of DceRankList lists the same fleets, those of the asked camp for a camp.
 
 #include "Server.h"
 
@@ -230,6 +231,32 @@ void registerArenaReplies(Server& server) {
         if (battle) battle(c, request);
         sendData(c, s);
         sendList(c, s);
+    });
+
+    // Every ranking draws on the arena's fleets, best first, with the player's own place in it.
+    server.on(ID_DceRankList, [store](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceRankList*>(&request);
+        if (!req) return;
+        State& s = store->of(c.server());
+        std::vector<const Fleet*> sorted;
+        for (const Fleet& f : s.fleets) sorted.push_back(&f);
+        std::sort(sorted.begin(), sorted.end(), [](const Fleet* a, const Fleet* b) { return a->rank < b->rank; });
+        DseRankList reply;
+        reply.set_type(req->type());
+        reply.set_camp(req->camp());
+        reply.mutable_data();
+        int place = 0;
+        for (const Fleet* f : sorted) {
+            if (req->camp() != 0 && f->camp != req->camp()) continue;
+            RankPlayer* r = reply.mutable_data()->add_list();
+            fillRecord(r, *f);
+            r->set_rank(++place);
+            if (f->uid == c.server().uid()) {
+                reply.set_rank(place);
+                reply.set_score(f->score);
+            }
+        }
+        c.send(reply);
     });
 
     server.on(ID_DceArenaExchange, [store](Connection& c, google::protobuf::Message& request) {
