@@ -152,6 +152,8 @@ TEST_F(HubTest, APlayerRecordRewritesThePlunderAndDefenceLines) {
 
 TEST_F(HubTest, ASecondOpeningBuildsNothing) {
     ActiveGamePanel& hub = openHub(30);
+    // No arena standing yet: no fights left to show.
+    EXPECT_EQ(status(Card::Arena), lang("panel_active_game_defence_desc_2") + "0" + lang("panel_active_game_defence_desc_2_3"));
     engine::Node* first = card(Card::Arena);
     ActiveGamePanel::open();
     EXPECT_EQ(ActiveGamePanel::instance(), &hub);
