@@ -1,5 +1,9 @@
 #include "battle/BattleSystem.h"
 
+#include "arena/ActiveGamePanel.h"
+#include "arena/ArenaPanel.h"
+#include "arena/ArenaRequests.h"
+#include "arena/ArenaSystem.h"
 #include "battle/BattleFieldSystem.h"
 #include "battle/BattleHandlers.h"
 #include "battle/BattleRequests.h"
@@ -125,6 +129,10 @@ void closePanel(std::string_view name) {
         if (h.guardClosePanel) h.guardClosePanel(name);
     } else if (name == "EmailPanel") {
         EmailPanel::close();
+    } else if (name == "ActiveGamePanel") {
+        ActiveGamePanel::closePanelOnClick();
+    } else if (name == "ArenaPanel") {
+        ArenaPanel::closePanelOnClick();
     } else if (h.arenaClosePanel) {
         h.arenaClosePanel(name);
     }
@@ -438,8 +446,9 @@ void onBattleEnter(const DseBattleStart& msg) {
                 break;
             case 5:
             case 11:
-                if (h.arenaPanelOpen && h.arenaPanelOpen() && msg.type() == BATTLE_TYPE_ARENA && h.arenaReopen) {
-                    h.arenaReopen();
+                if (ArenaPanel::GetPanel() && msg.type() == BATTLE_TYPE_ARENA) {
+                    ArenaSystem::setIsOpenArenaRankFlag(true);
+                    SocketSender::enterArena();
                 }
                 codeToast(code);
                 release();
@@ -832,9 +841,7 @@ void existBattle(std::function<void()> callback) {
         s2.savedRounds.clear();
         auto& h = s2.hooks;
         auto harbourThen = [](const char* entry) {
-            SceneSystem::initBaseScene([entry] {
-                if (auto& hub = st().hooks.arenaHubEntry) hub(entry);
-            });
+            SceneSystem::initBaseScene([entry] { ActiveGamePanel::runEntry(entry); });
         };
         switch (s2.battleType) {
             case BATTLE_TYPE_MAIN_PVE:
@@ -903,11 +910,14 @@ void quickFight() {
             break;
         case BATTLE_TYPE_MAIN_SPECIAL: sendMainSpecialBattleStart(s.lastSpecialStage); break;
         case BATTLE_TYPE_ARENA:
-            if ((h.arenaRemainCount ? h.arenaRemainCount() : 1) <= 0) {
+            if (ArenaSystem::remainCount() <= 0) {
                 AlertLueduolingBuy::open(2);
             } else {
                 SceneSystem::setAllTouchEnable(false);
-                const Hooks::QuickFightValue v = h.arenaQuickFightValue ? h.arenaQuickFightValue() : Hooks::QuickFightValue{};
+                // As the arena's own challenge: a lost reply lifts the lock with the overlay.
+                NetServices::LoadingFrame_SetCallback_falg(1);
+                NetServices::LoadingFrame_Show();
+                const ArenaSystem::QuickFight v = ArenaSystem::getQuickFight_value();
                 SocketSender::enterBattle(BATTLE_TYPE_ARENA, v.uid, v.rank, v.selfRank);
             }
             break;

@@ -106,26 +106,12 @@ Rounds copyRounds(const BattleInfo& info);
 // Each group waits for the feature its heading names; the issue that builds that feature replaces
 // the group with direct calls. An empty hook is skipped; a query gives the default beside it.
 struct Hooks {
-    // Arena, duel and plunder (arena): the challenge hub ActiveGamePanel, ArenaPanel and
-    // ArenaSystem, the plunder screens and PlunderSystem, the duel screen GuardBiwuPanel, its
-    // result popup GuradBiwuOverPanel and BiwuSystem.
-    std::function<bool()> arenaPanelOpen;                                // ArenaPanel.GetPanel (false)
-    std::function<void()> arenaReopen;                                   // setIsOpenArenaRankFlag, enterArena
-    std::function<int()> arenaRemainCount;                               // getRankData().remaincount (1)
-    struct QuickFightValue {
-        std::string uid;
-        int rank = 0;
-        int selfRank = 0;
-    };
-    std::function<QuickFightValue()> arenaQuickFightValue;               // ArenaSystem.getQuickFight_value
-    std::function<std::optional<std::string>(int uid)> arenaNpcName;     // the arena NPC row of the uid
+    // Plunder and the duel (arena, not built yet): the plunder screens and PlunderSystem, the
+    // duel screen GuardBiwuPanel, its result popup GuradBiwuOverPanel and BiwuSystem.
     std::function<std::optional<std::string>(int uid)> plunderNpcName;   // the plunder NPC row of the uid
     std::function<void()> plunderQuickFight;                             // PlunderSystem.QuickFight
-    // Closes "ActiveGamePanel", "ArenaPanel", "PlunderFightPanel", "PlunderPanel" or "GuardBiwuPanel".
+    // Closes "PlunderFightPanel", "PlunderPanel" or "GuardBiwuPanel".
     std::function<void(std::string_view panel)> arenaClosePanel;
-    // Runs an entry of the challenge hub: "fun_Arena", "fun_NewAdd_1", "fun_Pirate",
-    // "fun_TransportLine" or "fun_Defence".
-    std::function<void(std::string_view entry)> arenaHubEntry;
     std::function<void()> duelOverPanel;                                 // GuradBiwuOverPanel, leave mode
     std::function<void()> duelStart;                                     // BiwuSystem.StarBiwuSystem
 

@@ -1,5 +1,6 @@
 #include "battle/BattleTeamOptData.h"
 
+#include "arena/ArenaTables.h"
 #include "battle/BattleSystem.h"
 #include "battle/NpcDataLib.h"
 #include "campaign/MainWorldSystem.h"
@@ -87,10 +88,12 @@ BattleTeamOptData::Ptr BattleTeamOptData::processDataByTacticInfo(const TacticIn
                 break;
             }
             kind = opponentKind(tactic.uid());
-            const auto& lookup = BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA ? h.arenaNpcName
-                                                                                                  : h.plunderNpcName;
             std::optional<std::string> npc;
-            if (lookup) npc = lookup(uidNumber(tactic.uid()));
+            if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA) {
+                if (const ArenaNpcRow* row = ArenaNPCDataLib::getDataById(uidNumber(tactic.uid()))) npc = row->name;
+            } else if (h.plunderNpcName) {
+                npc = h.plunderNpcName(uidNumber(tactic.uid()));
+            }
             fleetName = npc ? *npc : tactic.name();
             break;
         }

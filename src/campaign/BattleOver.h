@@ -55,9 +55,6 @@ struct ArenaBand {
 // Features not built yet that the result screens read; an empty hook is skipped or reads the
 // neutral value written beside it.
 struct Hooks {
-    // Arena (ArenaSystem, ArenaScoreDataLib).
-    std::function<std::optional<ArenaValue>()> arenaValue;    // ArenaSystem.getArena_value (none)
-    std::function<std::vector<ArenaBand>()> arenaBands;       // ArenaScoreDataLib rows, file order (none)
     // Plunder (PlunderSystem).
     std::function<std::optional<Side>()> plunderValue;        // PlunderSystem.get_value (none)
     std::function<void()> plunderRefresh;                     // PlunderSystem.Refresh = true

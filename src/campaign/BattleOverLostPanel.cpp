@@ -1,5 +1,6 @@
 #include "campaign/BattleOverLostPanel.h"
 
+#include "arena/ArenaSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/BattleOverPvpLostPanel.h"
 #include "campaign/BattleOverQiangduoLostPanel.h"
@@ -146,8 +147,7 @@ void BattleOverDefeatPanel::fillArena() {
         if (honour) honour->setVisible(false);
         return;
     }
-    const auto& get = BattleOver::hooks().arenaValue;
-    const auto value = get ? get() : std::nullopt;
+    const auto value = ArenaSystem::getArena_value();
     BattleOver::Side target;
     if (value) target = {value->name, value->power, value->camp};
     BattleOver::drawSides(*this, BattleOver::playerSide(), BattleOver::shownTarget(target, kTargetPowerPercent));

@@ -1,5 +1,7 @@
 #include "campaign/BattleOverPvpWinPanel.h"
 
+#include "arena/ArenaSystem.h"
+#include "arena/ArenaTables.h"
 #include "channels/ViplDataLib.h"
 
 #include "campaign/MainWorldSystem.h"
@@ -83,8 +85,7 @@ void BattleOverPvpWinPanel::fillMailReplay() {
 }
 
 void BattleOverPvpWinPanel::fillArena() {
-    const auto& hooks = BattleOver::hooks();
-    const auto value = hooks.arenaValue ? hooks.arenaValue() : std::nullopt;
+    const auto value = ArenaSystem::getArena_value();
     const BattleOver::ArenaValue v = value.value_or(BattleOver::ArenaValue{});
     BattleOver::drawSides(*this, BattleOver::playerSide(),
                           BattleOver::shownTarget({v.name, v.power, v.camp}, kTargetPowerPercent));
@@ -95,7 +96,9 @@ void BattleOverPvpWinPanel::fillArena() {
 
     const VipLevelRow* vipRow = ViplDataLib::current();
     const int vip = vipRow ? vipRow->honour : 0;
-    const Reward reward = rewardFor(v, hooks.arenaBands ? hooks.arenaBands() : std::vector<BattleOver::ArenaBand>{}, vip);
+    std::vector<BattleOver::ArenaBand> bands;
+    for (const ArenaScoreRow* row : ArenaScoreDataLib::getData()) bands.push_back({row->rank, row->score, row->match, row->honor});
+    const Reward reward = rewardFor(v, bands, vip);
     if (reward.climbed > 0) {
         BattleOver::setText(layout(), "middle_comment", lang("panel_game_over_pvp_1"));
         BattleOver::setText(layout(), "middle_mingci", std::to_string(reward.climbed));

@@ -1,5 +1,6 @@
 #include "campaign/CampaignHandlers.h"
 
+#include "arena/ArenaSystem.h"
 #include "battle/BattleSystem.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
@@ -28,7 +29,7 @@ void onStageList(google::protobuf::Message& m) {
     if (!msg) return;
     // The challenge hub's slots belong to the arena.
     if (msg->type() == 3) {
-        if (auto& f = StageCountSystem::hooks().arenaActiveGameData) f(*msg);
+        ArenaSystem::SetActiveGameData(*msg);
         return;
     }
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_OPEN_CAMPAIGN, msg);

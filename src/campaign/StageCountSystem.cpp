@@ -18,7 +18,6 @@ using Config_LocaleText::lang;
 namespace StageCountSystem {
 namespace {
 struct State {
-    Hooks hooks;
     std::optional<MainStageOptData> record;
     const CampaignRow* campaign = nullptr;
     std::optional<bool> fromBack;
@@ -28,8 +27,6 @@ State& st() {
     return s;
 }
 }  // namespace
-
-Hooks& hooks() { return st().hooks; }
 
 void load() {
     st() = State{};

@@ -16,13 +16,6 @@ class ColorLabel;
 
 namespace StageCountSystem {
 
-// Challenge hub (ArenaSystem), not built yet: the hub's stage list (type 3) goes to
-// ArenaSystem.SetActiveGameData; an empty hook drops it.
-struct Hooks {
-    std::function<void(const DseStageList&)> arenaActiveGameData;
-};
-Hooks& hooks();
-
 // True when the caller may go on with its fight or sweep; false when the purchase window opened.
 bool BuyCheck(const MainStageOptData& record, const CampaignRow* campaign, std::optional<bool> fromBack = std::nullopt);
 void BuyStageCount(int stageId);

@@ -1,6 +1,11 @@
 #include "game/Includes.h"
 
 #include "game/CoreLinks.h"
+
+#include "arena/ActiveGamePanel.h"
+#include "arena/ArenaPanel.h"
+#include "arena/ArenaSystem.h"
+#include "arena/ArenaTables.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -466,14 +471,14 @@ const std::vector<Module>& modules() {
     {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", TrainDataLib::load}, {"PartsUpgradeDataLib", PartsUpgradeDataLib::load},
     {"PartDataLib", PartDataLib::load}, {"AreaDataLib", AreaDataLib::load}, {"PlayerNameDataLib", PlayerNameDataLib::load},
     {"CampaignDataLib", CampaignDataLib::load}, {"StageDataLib", StageDataLib::load}, {"NpcDataLib", NpcDataLib::load},
-    {"ShopDataLib", ShopDataLib::load}, {"ArenaExchangeDataLib", nullptr}, {"PaperPieceDataLib", PaperPieceDataLib::load},
+    {"ShopDataLib", ShopDataLib::load}, {"ArenaExchangeDataLib", ArenaExchangeDataLib::load}, {"PaperPieceDataLib", PaperPieceDataLib::load},
     {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", PaperSaleDataLib::load}, {"PaperChargeDataLib", PaperChargeDataLib::load},
     {"PaperChargeCountDataLib", PaperChargeCountDataLib::load}, {"SpyDataLib", SpyDataLib::load}, {"BroadCastDataLib", BroadCastDataLib::load},
     {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
     {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
-    {"MailDataLib", MailDataLib::load}, {"ArenaNPCDataLib", nullptr}, {"StageSpecialDataLib", StageSpecialDataLib::load},
-    {"PlayGameStageDataLib", nullptr}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
+    {"MailDataLib", MailDataLib::load}, {"ArenaNPCDataLib", ArenaNPCDataLib::load}, {"StageSpecialDataLib", StageSpecialDataLib::load},
+    {"PlayGameStageDataLib", PlayGameStageDataLib::load}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
     {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
     {"ConsumptionexchangeDataLib", ConsumptionexchangeDataLib::load}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
     {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", ShipNamelDataLib::load},
@@ -496,7 +501,7 @@ const std::vector<Module>& modules() {
     {"captainActivityDataLib", captainActivityDataLib::load}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
     {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
     {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", nullptr},
-    {"ArenaScoreDataLib", nullptr}, {"LadyLuckDataLib", LadyLuckDataLib::load}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
+    {"ArenaScoreDataLib", ArenaScoreDataLib::load}, {"LadyLuckDataLib", LadyLuckDataLib::load}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
     {"ChestExchangeDataLib", ChestExchangeDataLib::load}, {"CaptainDataLib", CaptainDataLib::load}, {"CaptainPieceDataDataLib", CaptainPieceDataDataLib::load},
     {"CaptainUpgradeDataLib", CaptainUpgradeData::load}, {"CaptainRetireDataLib", CaptainRetireDataLib::load},
     {"CaptainExchangePriceDataLib", CaptainExchangePriceDataLib::load}, {"CaptainRecruitDataLib", CaptainRecruitDataLib::load},
@@ -561,7 +566,7 @@ const std::vector<Module>& modules() {
     {"MainWorldStageSelectSpecialPanel", MainWorldStageSelectSpecialPanel::load}, {"BattleOverWinPanel", BattleOver::load},
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
-    {"ActiveGamePanel", nullptr}, {"ArenaPanel", nullptr}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
+    {"ActiveGamePanel", ActiveGamePanel::load}, {"ArenaPanel", ArenaPanel::load}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
     {"CampBattleRankListPanel", nullptr}, {"GlobalCampBattleRankListPanel", nullptr},
     {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", AwardAcceptPanel::load},
     {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
@@ -585,7 +590,7 @@ const std::vector<Module>& modules() {
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", PartsSystem::load},
     {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", EmailSystem::load}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
     {"GuardSystem", nullptr}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", nullptr},
-    {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", nullptr},
+    {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", ArenaSystem::load},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", nullptr}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},

@@ -1,5 +1,7 @@
 #include "harbour/BaseUI.h"
 
+#include "arena/ArenaRequests.h"
+#include "arena/ArenaSystem.h"
 #include "channels/MonthCardPanel.h"
 #include "channels/VipIntroducePanel.h"
 #include "channels/VipPayPanel.h"
@@ -516,7 +518,12 @@ void BaseUI::buildMainButtons() {
     addSkeleton(widget("bottomRight", "btn_huodong/ain_note"), "huodong_tx", "huodong", {5, 8});
     setLabel("bottomRight", "btn_ship/btn_name", lang("btn_ship"));
     show(widget("bottomRight", "btn_ship"), true);
-    wire("bottomRight", "btn_ship/btn", gated(ARENA_LEVEL, [] { tapAction("ArenaSystem.open"); }));
+    // The hub opens on the first arena reply; the stage list brings the pirate and transport counts.
+    wire("bottomRight", "btn_ship/btn", gated(ARENA_LEVEL, [] {
+        ArenaSystem::SetOpenArenaPanel(true);
+        SocketSender::enterCampaign(3, 0);
+        SocketSender::enterArena();
+    }));
     addSkeleton(widget("bottomRight", "btn_ship/ain_note"), "skeleton_and_texture", "zhengba", {0, 0});
     setLabel("bottomRight", "btn_science/txt_name", lang("btn_science"));
     wire("bottomRight", "btn_science/btn_science", [] { PartsSystem::requestOpen(); });

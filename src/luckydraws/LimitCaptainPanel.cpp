@@ -61,7 +61,7 @@ void LimitCaptainPanel::load() {
     YYActivitySystem::registerOpenFlag(YYActivitySystem::LIMIT_CAPTAIN);
     registerLimitCaptainHandlers();
     MainSystem::setTickRow("LimitCaptainPanel.secondFresh", [] { secondFresh(); });
-    RankLists::setRoute(RankLists::TYPE_LIMIT_CAPTAIN, [](const DseRankList& reply) {
+    RankLists::setRoute(RankLists::LIMITED_CAPTAIN, [](const DseRankList& reply) {
         std::vector<TanbaoItemCell::Entry> list;
         for (const RankPlayer& p : reply.data().list()) list.push_back({p.name(), p.rank(), p.score()});
         setRankData(std::move(list));
@@ -70,7 +70,7 @@ void LimitCaptainPanel::load() {
 
 void LimitCaptainPanel::openFromHome() {
     setNeedOpen(true);
-    SocketSender::GetRankList(RankLists::TYPE_LIMIT_CAPTAIN, 0);
+    SocketSender::GetRankList(RankLists::LIMITED_CAPTAIN, 0);
     SocketSender::getLimitCaptainData();
 }
 

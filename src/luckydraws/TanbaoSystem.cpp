@@ -39,7 +39,7 @@ void load() {
     st() = State{};
     YYActivitySystem::registerOpenFlag(YYActivitySystem::TANBAO);
     registerTanbaoHandlers();
-    RankLists::setRoute(RankLists::TYPE_TANBAO, [](const DseRankList& reply) {
+    RankLists::setRoute(RankLists::TREASURE_HUNT, [](const DseRankList& reply) {
         std::vector<RankEntry> list;
         for (const RankPlayer& p : reply.data().list()) list.push_back({p.name(), p.rank(), p.score()});
         setRankData(std::move(list));
@@ -50,7 +50,7 @@ void load() {
 void openFromHome() {
     setOpen(true);
     SocketSender::DceGhostShipData();
-    SocketSender::GetRankList(RankLists::TYPE_TANBAO, 0);
+    SocketSender::GetRankList(RankLists::TREASURE_HUNT, 0);
 }
 
 void setOpen(bool on) { st().open = on; }

@@ -41,7 +41,7 @@ void load() {
     st() = State{};
     YYActivitySystem::registerOpenFlag(YYActivitySystem::XIANSHIZHANJIAN);
     registerXianshizhanjianHandlers();
-    RankLists::setRoute(RankLists::TYPE_LIMIT_SHIP, [](const DseRankList& reply) {
+    RankLists::setRoute(RankLists::LIMITED_SHIP, [](const DseRankList& reply) {
         std::vector<TanbaoItemCell::Entry> list;
         for (const RankPlayer& p : reply.data().list()) list.push_back({p.name(), p.rank(), p.score()});
         setRankData(std::move(list));
@@ -52,7 +52,7 @@ void load() {
 void openFromHome() {
     setOpen(true);
     SocketSender::DceLimitShipData();
-    SocketSender::GetRankList(RankLists::TYPE_LIMIT_SHIP, 0);
+    SocketSender::GetRankList(RankLists::LIMITED_SHIP, 0);
 }
 
 void setOpen(bool on) { st().open = on; }

@@ -31,17 +31,23 @@ bool setRoute(int type, Route route) {
     return true;
 }
 
-void onRankList(const DseRankList& reply) {
+bool route(const DseRankList& reply) {
     platform::Log::writef("{} {}", reply.GetTypeName(), reply.ShortDebugString());
     const int type = reply.type();
-    if (type < 1 || type > kTypes) return;
-    if (const Route& r = routes()[static_cast<std::size_t>(type)]) r(reply);
+    if (type < 1 || type > kTypes) return false;
+    const Route& r = routes()[static_cast<std::size_t>(type)];
+    if (!r) {
+        platform::Log::writef("RankLists: ranking {} has no screen yet", type);
+        return false;
+    }
+    r(reply);
+    return true;
 }
 
 void registerRankHandlers() {
     routes().fill(nullptr);
     BasicWatcher::setHandler(ID_DseRankList, [](google::protobuf::Message& m) {
-        if (auto* msg = dynamic_cast<DseRankList*>(&m)) onRankList(*msg);
+        if (auto* msg = dynamic_cast<DseRankList*>(&m)) route(*msg);
     });
 }
 

@@ -1,5 +1,8 @@
 #include "player/WhereToGet.h"
 
+#include "arena/ArenaRequests.h"
+#include "arena/ArenaSystem.h"
+#include "arena/ArenaTables.h"
 #include "campaign/CampaignRequests.h"
 #include "campaign/StageSpecialDataLib.h"
 #include "engine/Label.h"
@@ -50,10 +53,7 @@ const KindRows* rows(int kind) {
 
 // The level the transport line asks: the reqStage of its first stage; 0 while unknown.
 int pirateLineLevel() {
-    const auto& stage = GetGoodFromPanel::hooks().pirateLineStage;
-    const std::optional<int> id = stage ? stage() : std::nullopt;
-    const StageSpecialRow* row = id ? StageSpecialDataLib::getDataById(*id) : nullptr;
-    return row ? row->reqStage : 0;
+    return PlayGameStageDataLib::levelGate(4).value_or(0);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ GetGoodFromPanel::GetGoodFromPanel(int kind, const void* opener)
 
 void GetGoodFromPanel::initPanel(int kind, const void* opener) {
     SocketSender::enterCampaign(3, 0);
-    utils::callIf(hooks().enterArena);
+    SocketSender::enterArena();
     initBtn(kind, opener);
     initLabel(kind, opener);
 }
@@ -145,8 +145,8 @@ void GetGoodFromPanel::go(Place place) {
             break;
         case Place::Arena:
             SceneSystem::setAllTouchEnable(false);
-            utils::callIf(h.setArenaOpenFlag);
-            utils::callIf(h.enterArena);
+            ArenaSystem::setIsOpenArenaFlag(true);
+            SocketSender::enterArena();
             break;
         case Place::PirateLine:
             SceneSystem::setAllTouchEnable(false);

@@ -23,11 +23,7 @@ public:
     // unknown counts as passed). The player's level, the stage lists and the campaign map are
     // called directly.
     struct Hooks {
-        // Arena, not built yet.
-        std::function<void()> enterArena;        // SocketSender.enterArena (DceEnterArena)
-        std::function<void()> setArenaOpenFlag;  // ArenaSystem.setIsOpenArenaFlag(true)
         // Oil-field guard, not built yet.
-        std::function<std::optional<int>()> pirateLineStage;  // PlayGameStageDataLib.getStageDataById(4)
         std::function<void()> openPirateLine;      // GuardSystem: transport line type, open the pirate screen
         std::function<void()> setOilDefenceFlags;  // GuardSystem / GuardOptData open flags
         std::function<void()> enterGuard;          // SocketSender.EnterGuard

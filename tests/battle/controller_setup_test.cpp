@@ -1,5 +1,6 @@
 #include "fixture_battle_env.h"
 
+#include "arena/ArenaTables.h"
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "frame/Toasts.h"
@@ -91,7 +92,6 @@ TEST_F(ControllerTest, ARefusedFightShowsItsCodeAndBuildsNothing) {
         int guardRequests = 0;
         auto& h = BattleSystem::hooks();
         h.guardPanelOpen = [c] { return c.panelOpen; };
-        h.arenaPanelOpen = [c] { return c.panelOpen; };
         h.enterGuard = [&] { ++guardRequests; };
         givenBag(ItemDataLib::ITEM_OIL, c.bagCount);
         if (c.lastType == 8) {
@@ -188,17 +188,13 @@ TEST_F(ControllerTest, FleetRecordsFollowSlotsCaptainAndBattleType) {
     EXPECT_FALSE(team->list[0]->isCaptain || team->list[1]->isCaptain);
 
     // Arena opponents: short uids are computer fleets.
-    BattleSystem::hooks().arenaNpcName = [](int uid) -> std::optional<std::string> {
-        if (uid == 123456789) return std::string("Arena Guard");
-        return std::nullopt;
-    };
     enter(battleStart(3));
     TacticInfo npc = enemyFleet();
-    npc.set_uid("123456789");
+    npc.set_uid("101");  // a computer opponent of the arena's table
     npc.set_name("wire name");
     auto a = BattleTeamOptData::processDataByTacticInfo(npc);
     EXPECT_EQ(a->list[0]->dataType, BattleShipOptData::TYPE_NPC);
-    EXPECT_EQ(a->name, "Arena Guard");
+    EXPECT_EQ(a->name, ArenaNPCDataLib::getDataById(101)->name);
     npc.set_uid("1234567890");
     auto p = BattleTeamOptData::processDataByTacticInfo(npc);
     EXPECT_EQ(p->list[0]->dataType, BattleShipOptData::TYPE_PLAYER);

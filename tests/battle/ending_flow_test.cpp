@@ -1,5 +1,7 @@
 #include "fixture_battle_env.h"
 
+#include "arena/ActiveGamePanel.h"
+#include "arena/ArenaPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/UnlockSystem.h"
 #include "frame/TutorialBridge.h"
@@ -160,8 +162,7 @@ TEST_F(EndingTest, LeavingGoesWhereTheBattleTypeSaysAndDropsTheKeptFight) {
         bool tutorialFirst;
         const char* expect;
     };
-    for (const C c : {C{9, false, "ActiveGamePanel.fun_Defence"}, C{1, true, "harbour"}, C{1, false, "campaign"},
-                      C{3, false, "ActiveGamePanel.fun_Arena"}}) {
+    for (const C c : {C{9, false, "hub"}, C{1, true, "harbour"}, C{1, false, "campaign"}, C{3, false, "arena"}}) {
         opened.clear();
         TutorialBridge::hooks().first = [c] { return c.tutorialFirst; };
         enter(battleStart(c.type));
@@ -193,15 +194,19 @@ TEST_F(EndingTest, LeavingGoesWhereTheBattleTypeSaysAndDropsTheKeptFight) {
             EXPECT_FALSE(UnlockSystem::shared().BattleWin);  // the unlock test has run
             EXPECT_TRUE(opened.empty());
         } else {
+            // The hub's entry of the challenge runs again: the hub, and for the arena its screen.
             EXPECT_TRUE(harbour) << c.type;
-            EXPECT_EQ(opened, (std::vector<std::string>{c.expect})) << c.type;
+            EXPECT_NE(ActiveGamePanel::instance(), nullptr) << c.type;
+            EXPECT_EQ(ArenaPanel::GetPanel() != nullptr, std::string(c.expect) == "arena") << c.type;
+            BasePanel::CloseAllPanel();
+            BasePanel::flushClosed();
         }
         UnlockSystem::shared().BattleWin = false;
     }
 }
 
 TEST_F(EndingTest, ArenaFightAgainWithoutAttemptsOffersThePurchase) {
-    BattleSystem::hooks().arenaRemainCount = [] { return 0; };
+    // No arena standing held: no fights left.
     enter(battleStart(3));
     BattleSystem::endBattle();
     BattleSystem::quickFight();

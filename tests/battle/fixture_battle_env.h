@@ -67,7 +67,6 @@ protected:
         BattleSystem::init();
         auto& h = BattleSystem::hooks();
         h.playerLevelUpPanel = [this](int level) { opened.push_back(fmt::format("PlayerLevelUpPanel({})", level)); };
-        h.arenaHubEntry = [this](std::string_view e) { opened.push_back(fmt::format("ActiveGamePanel.{}", e)); };
         h.arenaClosePanel = [this](std::string_view p) { closed.emplace_back(p); };
         h.guardClosePanel = [this](std::string_view p) { closed.emplace_back(p); };
         EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this, [this](const std::any& a) {

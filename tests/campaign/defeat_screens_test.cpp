@@ -1,5 +1,6 @@
 #include "support/ScreenEnv.h"
 
+#include "arena/ArenaSystem.h"
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/BattleOverLostPanel.h"
@@ -134,7 +135,7 @@ protected:
         PlayerOptData::setPower(400);
         PlayerOptData::setCamp(1);
         auto& h = BattleOver::hooks();
-        h.arenaValue = [] { return BattleOver::ArenaValue{"Rival", 0, 2, 95, 120, 640, 410}; };
+        ArenaSystem::setArena_value("Rival", 0, 2, 95, 120, 640, 410, "20000095");
         h.plunderValue = [] { return BattleOver::Side{"Pirate king", 0, 3}; };
         h.plunderRefresh = [this] { ++m_refreshes; };
     }

@@ -1,5 +1,8 @@
 #include "support/ScreenEnv.h"
 
+#include "arena/ArenaSystem.h"
+#include "arena/ArenaTables.h"
+#include "frame/Config.h"
 #include "channels/ViplDataLib.h"
 
 #include "battle/BattleSystem.h"
@@ -89,9 +92,10 @@ protected:
         PlayerOptData::setPower(400);
         PlayerOptData::setCamp(2);
         PlayerOptData::setLevel(30);
-        auto& h = BattleOver::hooks();
-        h.arenaValue = [this] { return m_value; };
-        h.arenaBands = [] { return kBands; };
+        // The installed bands are those of kBands.
+        ArenaScoreDataLib::load();
+        ArenaScoreDataLib::processData(std::string(Config::CONFIG_PATH), "arenaScoreData.txt");
+        ArenaSystem::load();
     }
     void TearDown() override {
         ViplDataLib::load();
@@ -102,6 +106,9 @@ protected:
         ScreenEnv::TearDown();
     }
     void openArenaWin(int honour) {
+        if (m_value)
+            ArenaSystem::setArena_value(m_value->name, m_value->power, m_value->camp, m_value->targetRank, m_value->selfRank,
+                                        m_value->targetScore, m_value->selfScore, "20000095");
         const TacticInfo none;
         BattleSystem::initArenaBattle(none, none, 0, 0, 3, honour);
         seconds(3);
@@ -188,7 +195,7 @@ TEST_F(ArenaWinTest, MailReplayShowsBothRecordedSidesAndNoArenaLines) {
 
 TEST_F(ArenaWinTest, MissingArenaValuesStillOpenTheScreen) {
     m_value.reset();
-    BattleOver::hooks().arenaBands = {};
+    ArenaScoreDataLib::load();
     openArenaWin(0);
     ASSERT_NE(BattleOverPvpWinPanel::instance(), nullptr);
     EXPECT_EQ(power("right_item"), "380");

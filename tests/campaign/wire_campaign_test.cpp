@@ -1,6 +1,8 @@
 #include "controller_env.h"
 
+#include "arena/ArenaSystem.h"
 #include "battle/WeatherSystem.h"
+#include "player/PlayerOptData.h"
 #include "campaign/AtlasMainPanel.h"
 #include "medals/MedalTables.h"
 #include "campaign/AtlasSystem.h"
@@ -79,8 +81,6 @@ TEST_F(CampaignWireTest, SpecialTabOpensAtLevelSeventeen) {
 }
 
 TEST_F(CampaignWireTest, ProgressAndStageListRepliesReachTheController) {
-    int hubLists = 0;
-    StageCountSystem::hooks().arenaActiveGameData = [&](const DseStageList&) { ++hubLists; };
     online();
 
     DseAllLastID all;
@@ -103,10 +103,16 @@ TEST_F(CampaignWireTest, ProgressAndStageListRepliesReachTheController) {
     EXPECT_EQ(UnlockSystem::shared().StageCount, 3);
     MainWorldStageSelectNormalPanel::close();
 
+    // The hub's list goes to the arena's slots, not to the campaign.
+    PlayerOptData::setLevel(30);
     DseStageList hub;
     hub.set_type(3);
+    StageData* done = hub.add_stage();
+    done->set_stageid(1);
+    done->set_todaycount(2);
     serverSends(hub);
-    EXPECT_EQ(hubLists, 1);
+    EXPECT_EQ(ArenaSystem::GetPirateAllCount(), 4);
+    EXPECT_EQ(ArenaSystem::GetLineAllCount(), 6);
     EXPECT_EQ(MainWorldStageSelectNormalPanel::shown(), nullptr);
 
     DseStageData one;

@@ -501,12 +501,24 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseLimitShip", "XianshizhanjianSystem"},       {"DseLimitCaptainData", "LimitCaptainPanel"},
         {"DseLimitCaptain", "LimitCaptainPanel"},
     };
+    // The arena's registrar also fills the duel's and plunder's rows, each built on its own.
+    static const std::map<std::string_view, std::string_view> kArenaParts = {
+        {"DseChallengeDataRequest", "BiwuSystem"}, {"DseChallengeEnemyData", "BiwuSystem"},
+        {"DseChallengeRank", "BiwuSystem"},        {"DseChallengeSignUp", "BiwuSystem"},
+        {"DseChallengeAction", "BiwuSystem"},      {"DseChallengeRevenge", "BiwuSystem"},
+        {"DseChallengeRefresh", "BiwuSystem"},     {"DseChallengeRefreshCharge", "BiwuSystem"},
+        {"DseChallengeChampion", "BiwuSystem"},    {"DseChallengeWorship", "BiwuSystem"},
+        {"DseChallengeBuy", "BiwuSystem"},         {"DsePartPieceList", "PlunderSystem"},
+        {"DseRobberyList", "PlunderSystem"},       {"DseComposeParts", "PlunderSystem"},
+    };
     for (const auto& r : BasicWatcher::rows()) {
         const std::string row = std::string(r.registrar) + ": " + r.message;
         const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
         const auto lucky = kLuckyDraws.find(r.message);
+        const auto arena = kArenaParts.find(r.message);
         rows.emplace_back(chat                         ? std::string("ChatOptData")
                           : lucky != kLuckyDraws.end() ? std::string(lucky->second)
+                          : arena != kArenaParts.end() ? std::string(arena->second)
                                                        : ownerOf(r.registrar),
                           row);
     }

@@ -27,6 +27,8 @@
 #include "social/ShieldSystem.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
+#include "arena/ActiveGamePanel.h"
+#include "arena/ArenaPanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopTables.h"
@@ -157,6 +159,16 @@ public:
         ASSERT_NE(cell, nullptr);
         tap(toolkit::findWidget(cell->view().get(), "head"));
         waitForTop("panel_chat_menu");
+    }
+    // The challenge hub from the HUD's challenge button; the arena screen from its card.
+    void openHub() {
+        tapHud("bottomRight", "btn_ship/btn");
+        waitForTop("panel_stageselect_normal");
+    }
+    void openArena() {
+        openHub();
+        tap(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
+        waitForTop("panel_arena");
     }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
@@ -429,6 +441,20 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("panel_xianshizhanjian_desc");
     }},
     {"panel_limitCaptain", [](ScreenWalkTest& t) { t.openActivity("btn_limitCaptain", "panel_limitCaptain"); }},
+    // The challenge hub, and the arena's three pages.
+    {"panel_stageselect_normal hub", [](ScreenWalkTest& t) { t.openHub(); },
+     [] { return ActiveGamePanel::instance() != nullptr; }},
+    {"panel_arena", [](ScreenWalkTest& t) { t.openArena(); }},
+    {"panel_arena exchange", [](ScreenWalkTest& t) {
+        t.openArena();
+        t.tapIn("btn_2", "btn");
+        t.play(10);
+    }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::Exchange; }},
+    {"panel_arena top ten", [](ScreenWalkTest& t) {
+        t.openArena();
+        t.tapIn("btn_3", "btn");
+        t.play(10);
+    }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::TopTen; }},
 };
 // clang-format on
 

@@ -53,7 +53,7 @@ protected:
         PlayerOptData::setCash(999999);
         PlayerOptData::setViplevel(3);
         PlayerOptData::setPower(4200);
-        for (const char* name : {"ArenaSystem.open", "PersonInfPanel.open", "JianZhangSystem.open"})
+        for (const char* name : {"PersonInfPanel.open", "JianZhangSystem.open"})
             BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
     }
     void TearDown() override {
@@ -163,7 +163,7 @@ TEST_F(HudTest, GatedButtonsToastTheLevelBelowItAndOpenFromIt) {
     } cases[] = {
         {"topLeft", "gold_btn", 8, 9, "panel_supply"},
         {"bottomRight", "sys_btn/supply_btn/btn", 8, 9, "panel_supply"},
-        {"bottomRight", "btn_ship/btn", 11, 12, "ArenaSystem.open:0"},
+        {"bottomRight", "btn_ship/btn", 11, 12, "DceEnterArena"},
         {"bottomRight", "sys_btn/friends_btn/btn", 19, 20, "DceFriendList"},
         {"bottomRight", "sys_btn/medal_btn/btn_medal", 34, 35, "DceMedalData"},
     };
@@ -182,7 +182,11 @@ TEST_F(HudTest, GatedButtonsToastTheLevelBelowItAndOpenFromIt) {
 
         PlayerOptData::setLevel(c.gate);
         press(c.group, c.path);
-        if (std::string(c.opens) == "DceMedalData") {
+        if (std::string(c.opens) == "DceEnterArena") {
+            // The hub's counts and the arena standing are asked for; the first reply opens the hub.
+            EXPECT_EQ(sent("DceEnterArena"), 1);
+            EXPECT_EQ(sent("DceStageList"), 1);
+        } else if (std::string(c.opens) == "DceMedalData") {
             // The medal chain is asked for; its screen opens on the reply.
             EXPECT_EQ(sent("DceMedalData"), 1);
             EXPECT_TRUE(MedalDataLib::getIsToOpen());

@@ -1,5 +1,6 @@
 #include "support/ScreenEnv.h"
 
+#include "arena/ArenaTables.h"
 #include "campaign/StageSpecialDataLib.h"
 #include "frame/Config_LocaleText.h"
 #include "net/PacketIds.h"
@@ -23,7 +24,7 @@
 namespace {
 
 // The player's level, the stage table and the requests are the client's own; the places of the
-// features not built yet (arena, oil-field guard) are recorded.
+// features not built yet (oil-field guard) are recorded.
 class WhereToGetTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
@@ -34,10 +35,10 @@ protected:
         PlayerOptData::load();
         StageSpecialDataLib::load();
         StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
+        PlayGameStageDataLib::load();
+        PlayGameStageDataLib::processData("normal/config/", "playGameStageData.txt");
         PlayerOptData::setLevel(24);
         auto& h = GetGoodFromPanel::hooks();
-        h.pirateLineStage = [] { return std::optional<int>(200107); };  // a hub target of level 20
-        h.enterArena = [this] { sent.push_back("arena"); };
         h.enterGuard = [this] { sent.push_back("guard"); };
         h.openPirateLine = [this] { sent.push_back("pirate"); };
     }
@@ -48,6 +49,7 @@ protected:
         ProtocolMgr::load();
         PlayerOptData::load();
         StageSpecialDataLib::load();
+        PlayGameStageDataLib::load();
         ScreenEnv::TearDown();
     }
     struct Opener : BasePanel {
@@ -66,7 +68,8 @@ TEST_F(WhereToGetTest, OpeningAsksForStagesAndArenaAndShowsTheKindsRows) {
     EXPECT_EQ(wire("DceStageList"), 1);
     EXPECT_EQ(Transport::GetPkgAs<DceStageList>(ID_DceStageList)->type(), 3);
     EXPECT_EQ(Transport::GetPkgAs<DceStageList>(ID_DceStageList)->campaignid(), 0);
-    EXPECT_EQ(sent, (std::vector<std::string>{"arena"}));
+    EXPECT_EQ(wire("DceEnterArena"), 1);
+    EXPECT_TRUE(sent.empty());
     EXPECT_EQ(text("comment_1"), lang("panel_get_goods_panel_txt_comment_3"));
     EXPECT_EQ(text("comment_2"), lang("panel_get_goods_panel_txt_comment_2"));
     EXPECT_EQ(text("btn_2", "txt_name"), lang("panel_get_goods_panel_txt_comment_7"));

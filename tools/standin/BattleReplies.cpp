@@ -1,7 +1,8 @@
 // The stand-in's answer to a stage fight: a scripted 2-against-2 win of three rounds (a gunfire
 // hit, an empty round, a torpedo miss and a critical carrier strike that sinks the enemy
-// captain), with the ships and skills of the sample tables. Other kinds of fight are refused
-// with result 2. Sweeps get an empty list here; the campaign replies, which keep the stage
+// captain), with the ships and skills of the sample tables. Arena challenges, which the arena
+// replies check and pass on, are fought alike; other kinds of fight are refused with result 2.
+// Sweeps get an empty list here; the campaign replies, which keep the stage
 // records, answer them in its place.
 //
 // The scenario's optional "battle" section changes what a stage fight gives and which stages
@@ -152,7 +153,8 @@ void registerBattleReplies(Server& server) {
             c.send(DseBattleStartBySweep());  // the campaign replies answer sweeps from their records
             return;
         }
-        const int refusal = stage ? refusalOf(c.server().scenario(), req->targetid()) : 2;
+        // Arena challenges (3) are fought like stages; the arena replies check them first.
+        const int refusal = stage ? refusalOf(c.server().scenario(), req->targetid()) : req->type() == 3 ? 0 : 2;
         if (refusal != 0) {
             DseBattleStart refused;
             refused.set_type(req->type());

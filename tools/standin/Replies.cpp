@@ -23,6 +23,7 @@ void registerAllReplies(Server& server) {
     registerShopReplies(server);
     registerLineupReplies(server);
     registerTreasureWheelLimitReplies(server);
+    registerArenaReplies(server);
 }
 
 }  // namespace standin

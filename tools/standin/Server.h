@@ -238,5 +238,8 @@ void registerLineupReplies(Server& server);
 // The treasure hunt, chest points, card flip, lucky wheel and limited-time draws of the scenario's
 // "luckydraws" section, with their rankings; after the player replies.
 void registerTreasureWheelLimitReplies(Server& server);
+// The arena's standing, ranking, challenges and exchange of the scenario's "arena" section;
+// after the battle replies, whose answer to a fight it wraps.
+void registerArenaReplies(Server& server);
 
 }  // namespace standin

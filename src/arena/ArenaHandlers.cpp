@@ -1,0 +1,54 @@
+#include "arena/ArenaHandlers.h"
+
+#include "arena/ArenaSystem.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "net/BasicWatcher.h"
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+
+#include "arena.pb.h"
+
+namespace {
+
+template <class M>
+const M* as(google::protobuf::Message& m) {
+    return dynamic_cast<const M*>(&m);
+}
+
+void onEnterArena(google::protobuf::Message& m) {
+    const auto* msg = as<DseEnterArena>(m);
+    if (!msg) return;
+    // Any other answer opens nothing; the flags stay for the list that follows.
+    if (msg->res() == 1) ArenaSystem::OpenArenaPanel();
+}
+
+void onArenaData(google::protobuf::Message& m) {
+    const auto* msg = as<DseArenaData>(m);
+    if (msg) EventManager::dispatchGameEvent(EventDefines::ARENA_ENTER, msg);
+}
+
+void onArenaList(google::protobuf::Message& m) {
+    const auto* msg = as<DseArenaList>(m);
+    if (msg) EventManager::dispatchGameEvent(EventDefines::ARENA_LIST, msg);
+}
+
+void onArenaExchange(google::protobuf::Message& m) {
+    const auto* msg = as<DseArenaExchange>(m);
+    if (!msg) return;
+    platform::Log::writef("DseArenaExchange res:{}", msg->res());
+    EventManager::dispatchGameEvent(EventDefines::ARENA_DUIHUAN, msg);
+}
+
+}  // namespace
+
+namespace ArenaHandlers {
+
+void registerArenaHandlers() {
+    BasicWatcher::setHandler(ID_DseEnterArena, onEnterArena);
+    BasicWatcher::setHandler(ID_DseArenaData, onArenaData);
+    BasicWatcher::setHandler(ID_DseArenaList, onArenaList);
+    BasicWatcher::setHandler(ID_DseArenaExchange, onArenaExchange);
+}
+
+}  // namespace ArenaHandlers

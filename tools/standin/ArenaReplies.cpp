@@ -1,0 +1,295 @@
+// The stand-in's arena: the player's standing, the other fleets of the ranking, challenges and the
+// exchange of arena score.
+//
+// The scenario's optional "arena" section:
+//   "arena": {"rank": 120, "score": 300, "remaincount": 5,
+//             "players": [{"uid": "101", "name": "...", "rank": 1, "level": 30, "score": 900,
+//                          "power": 8000, "camp": 1, "ships": ["1001", "0", "0"]}, ...],
+//             "enemies": ["20000117"], "exchanged": {"2": 1}}
+// Without one, five computer fleets hold ranks 1 to 5, five players 6 to 10, and the player
+// stands at 120 with four players just above and one enemy below.
+//
+// The top ten are ranks 1 to 10; the targets the four fleets ranked closest above the player.
+// An arena challenge costs one fight (none left: refused with 11); the player takes the place of
+// a better-ranked target, the two swap, and the fresh standing follows the battle's answer. An
+// exchange checks the score, the rank, the level and the count left (results 1, 2, 5 and 3).
+// Every ranking of DceRankList lists the same fleets, those of the asked camp for a camp.
+
+#include "Server.h"
+
+#include "frame/Config.h"
+#include "frame/Convert.h"
+#include "frame/LibraryManager.h"
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+
+#include "arena.pb.h"
+#include "battle.pb.h"
+#include "common.pb.h"
+#include "player.pb.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+struct Fleet {
+    std::string uid, name;
+    int rank = 0, level = 0, score = 0, power = 0, camp = 1;
+    std::vector<std::string> ships{"0", "0", "0"};
+};
+
+struct Good {
+    int id = 0, cost = 0, buyRank = 0, limit = 0, level = 0;
+};
+
+struct State {
+    int score = 0;
+    int remain = 0;
+    std::vector<Fleet> fleets;  // the player's own among them
+    std::vector<std::string> enemies;
+    std::map<int, int> exchanged;
+    std::map<int, Good> goods;
+};
+
+int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+std::string textOf(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::vector<Fleet> defaultFleets() {
+    std::vector<Fleet> out;
+    for (int i = 1; i <= 5; ++i) out.push_back({std::to_string(100 + i), "Computer " + std::to_string(i), i, 35 - i, 1000 - i * 50, 9000 - i * 300, 1, {"5001", "5002", "0"}});
+    const char* names[] = {"Harrow", "Quell", "Sabre", "Tamsin", "Ulric"};
+    for (int i = 0; i < 5; ++i)
+        out.push_back({"2000010" + std::to_string(i), names[i], 6 + i, 40, 700 - i * 20, 7000 - i * 200, 2, {"1001", "1002", "0"}});
+    const char* near[] = {"Vance", "Wren", "Xara", "Yorick"};
+    for (int i = 0; i < 4; ++i)
+        out.push_back({"2000011" + std::to_string(i), near[i], 112 + i * 2, 28, 320 + i * 5, 4000 + i * 100, 1, {"1001", "0", "0"}});
+    out.push_back({"20000130", "Zed", 130, 27, 280, 3500, 2, {"1002", "0", "0"}});
+    return out;
+}
+
+State makeState(Server& server) {
+    State s;
+    const auto& raw = server.scenario().raw;
+    const auto sec = raw.find("arena");
+    const nlohmann::json none = nlohmann::json::object();
+    const nlohmann::json& j = sec != raw.end() && sec->is_object() ? *sec : none;
+    s.score = intOf(j, "score", 300);
+    s.remain = intOf(j, "remaincount", 5);
+    if (auto p = j.find("players"); p != j.end() && p->is_array()) {
+        for (const auto& f : *p) {
+            if (!f.is_object()) continue;
+            Fleet fl{textOf(f, "uid"), textOf(f, "name"), intOf(f, "rank"), intOf(f, "level"), intOf(f, "score"),
+                     intOf(f, "power"), intOf(f, "camp", 1)};
+            if (auto sh = f.find("ships"); sh != f.end() && sh->is_array()) {
+                fl.ships.clear();
+                for (const auto& id : *sh) fl.ships.push_back(id.is_string() ? id.get<std::string>() : "0");
+            }
+            s.fleets.push_back(fl);
+        }
+    } else {
+        s.fleets = defaultFleets();
+    }
+    if (auto e = j.find("enemies"); e != j.end() && e->is_array()) {
+        for (const auto& u : *e)
+            if (u.is_string()) s.enemies.push_back(u.get<std::string>());
+    } else if (sec == raw.end()) {
+        s.enemies = {"20000130"};
+    }
+    if (auto x = j.find("exchanged"); x != j.end() && x->is_object())
+        for (const auto& [id, n] : x->items())
+            if (n.is_number_integer()) s.exchanged[Convert::intOr(id)] = n.get<int>();
+    const std::string ownName = server.scenario().player.value("name", std::string("Admiral"));
+    Fleet own{server.uid(), ownName, intOf(j, "rank", 120), server.scenario().player.value("level", 30), s.score, 5000, 1,
+              {"1001", "1002", "0"}};
+    s.fleets.push_back(own);
+    using LibraryManager::intAt;
+    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "arenaExchangeData.txt").rows) {
+        Good g{intAt(f, 1), intAt(f, 5), intAt(f, 6), intAt(f, 7), intAt(f, 8)};
+        s.goods[g.id] = g;
+    }
+    return s;
+}
+
+struct Store {
+    std::optional<State> state;
+    State& of(Server& server) {
+        if (!state) state = makeState(server);
+        return *state;
+    }
+};
+
+Fleet* fleetOf(State& s, const std::string& uid) {
+    for (Fleet& f : s.fleets)
+        if (f.uid == uid) return &f;
+    return nullptr;
+}
+
+DseUserData* recordOf(Server& server) {
+    const auto& get = server.account().record;
+    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
+}
+
+void fillRecord(RankPlayer* r, const Fleet& f) {
+    r->set_uid(f.uid);
+    r->set_name(f.name);
+    r->set_rank(f.rank);
+    r->set_level(f.level);
+    r->set_score(f.score);
+    r->set_power(f.power);
+    r->set_camp(f.camp);
+    r->set_head(f.camp * 100 + 1);
+    for (const auto& id : f.ships) r->add_modelid(id);
+}
+
+void sendData(Connection& c, State& s) {
+    DseArenaData m;
+    const Fleet* own = fleetOf(s, c.server().uid());
+    m.set_rank(own ? own->rank : 0);
+    m.set_toprank(own ? own->rank : 0);
+    m.set_score(s.score);
+    m.set_remaincount(s.remain);
+    for (const auto& [id, n] : s.exchanged) {
+        m.add_exchangeids(id);
+        m.add_exchangetimes(n);
+        const auto g = s.goods.find(id);
+        if (g != s.goods.end() && g->second.limit == -1 && n >= 1) m.add_exchangelist(id);
+    }
+    c.send(m);
+}
+
+void sendList(Connection& c, State& s) {
+    DseArenaList m;
+    std::vector<const Fleet*> sorted;
+    for (const Fleet& f : s.fleets) sorted.push_back(&f);
+    std::sort(sorted.begin(), sorted.end(), [](const Fleet* a, const Fleet* b) { return a->rank < b->rank; });
+    const Fleet* own = fleetOf(s, c.server().uid());
+    const int ownRank = own ? own->rank : 0;
+    std::vector<const Fleet*> above;
+    for (const Fleet* f : sorted) {
+        if (f->rank <= 10) fillRecord(m.mutable_top10list()->add_list(), *f);
+        if (f->rank < ownRank) above.push_back(f);
+        for (const auto& e : s.enemies)
+            if (e == f->uid) fillRecord(m.mutable_enemylist()->add_list(), *f);
+    }
+    const size_t from = above.size() > 4 ? above.size() - 4 : 0;
+    for (size_t i = from; i < above.size(); ++i) fillRecord(m.mutable_target8list()->add_list(), *above[i]);
+    if (own && ownRank > 10) fillRecord(m.mutable_target8list()->add_list(), *own);
+    c.send(m);
+}
+
+}  // namespace
+
+void registerArenaReplies(Server& server) {
+    auto store = std::make_shared<Store>();
+
+    server.on(ID_DceEnterArena, [store](Connection& c, google::protobuf::Message&) {
+        State& s = store->of(c.server());
+        sendData(c, s);
+        sendList(c, s);
+        DseEnterArena m;
+        m.set_res(1);
+        c.send(m);
+    });
+
+    // Arena challenges; every other fight stays with the battle replies.
+    const Server::Reply battle = server.reply(ID_DceBattleStart);
+    server.on(ID_DceBattleStart, [store, battle](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceBattleStart*>(&request);
+        if (!req || req->type() != 3) {
+            if (battle) battle(c, request);
+            return;
+        }
+        State& s = store->of(c.server());
+        Fleet* target = fleetOf(s, req->targetid());
+        Fleet* own = fleetOf(s, c.server().uid());
+        if (s.remain <= 0 || !target || !own || target == own) {
+            DseBattleStart refused;
+            refused.set_type(3);
+            refused.set_targetid(req->targetid());
+            refused.set_result(s.remain <= 0 ? 11 : 5);
+            c.send(refused);
+            return;
+        }
+        --s.remain;
+        s.score += 10;
+        own->score = s.score;
+        if (target->rank < own->rank) std::swap(target->rank, own->rank);
+        platform::Log::writef("standin: arena challenge of {}, now rank {}", target->uid, own->rank);
+        if (battle) battle(c, request);
+        sendData(c, s);
+        sendList(c, s);
+    });
+
+    // Every ranking draws on the arena's fleets, best first, with the player's own place in it.
+    server.on(ID_DceRankList, [store](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceRankList*>(&request);
+        if (!req) return;
+        State& s = store->of(c.server());
+        std::vector<const Fleet*> sorted;
+        for (const Fleet& f : s.fleets) sorted.push_back(&f);
+        std::sort(sorted.begin(), sorted.end(), [](const Fleet* a, const Fleet* b) { return a->rank < b->rank; });
+        DseRankList reply;
+        reply.set_type(req->type());
+        reply.set_camp(req->camp());
+        reply.mutable_data();
+        int place = 0;
+        for (const Fleet* f : sorted) {
+            if (req->camp() != 0 && f->camp != req->camp()) continue;
+            RankPlayer* r = reply.mutable_data()->add_list();
+            fillRecord(r, *f);
+            r->set_rank(++place);
+            if (f->uid == c.server().uid()) {
+                reply.set_rank(place);
+                reply.set_score(f->score);
+            }
+        }
+        c.send(reply);
+    });
+
+    server.on(ID_DceArenaExchange, [store](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceArenaExchange*>(&request);
+        if (!req) return;
+        State& s = store->of(c.server());
+        const Fleet* own = fleetOf(s, c.server().uid());
+        const DseUserData* record = recordOf(c.server());
+        const int level = record ? record->level() : 0;
+        DseArenaExchange reply;
+        reply.set_id(req->id());
+        reply.set_count(req->count());
+        const auto it = s.goods.find(req->id());
+        int res = 0;
+        if (it == s.goods.end()) {
+            res = 7;
+        } else {
+            const Good& g = it->second;
+            const int taken = s.exchanged[g.id];
+            if (g.limit == -1 ? own && own->rank > g.buyRank : s.score < g.cost) res = g.limit == -1 ? 2 : 1;
+            else if (g.level > 0 && level < g.level) res = 5;
+            else if ((g.limit > 0 && taken >= g.limit) || (g.limit == -1 && taken >= 1)) res = 3;
+        }
+        if (res == 0) {
+            const Good& g = it->second;
+            if (g.limit != -1) s.score -= g.cost;
+            ++s.exchanged[g.id];
+            sendData(c, s);
+        }
+        reply.set_res(res);
+        platform::Log::writef("standin: arena exchange {} res {}", req->id(), res);
+        c.send(reply);
+    });
+}
+
+}  // namespace standin
