@@ -235,5 +235,6 @@ void registerShopReplies(Server& server);
 // The line-up's flagship, quick equip, saved line-up, other players' fleets and the formations
 // of the scenario's "lineup" section; after the ship, part and captain replies.
 void registerLineupReplies(Server& server);
+void registerCampBattleReplies(Server& server);
 
 }  // namespace standin
