@@ -62,6 +62,13 @@ void remove(engine::Node::Ptr& n) {
     n.reset();
 }
 
+// Without its picture an image is drawn as a placeholder of the size the picture will have.
+template <class S>
+S sized(S sprite, float w, float h) {
+    if (sprite && sprite->isPlaceholder()) sprite->setContentSize({w, h});
+    return sprite;
+}
+
 bool isCentre(const CampBattlePortOptData* p) {
     return p && p->baseData && p->baseData->portType == CampBattleSystem::PORT_CENTER;
 }
@@ -78,7 +85,7 @@ CampBattleScene::CampBattleScene() {
         onTouch(t);
         return true;
     });
-    m_bg = FileManager::loadImg(path("campBattle_bg_map") + std::string(Config::RES_FORMAT)).sprite;
+    m_bg = sized(FileManager::loadImg(path("campBattle_bg_map") + std::string(Config::RES_FORMAT)).sprite, 1600.f, 1200.f);
     m_bg->setName("bg");
     m_bg->setPosition(0, 0);
     m_container->addChild(m_bg);
@@ -125,7 +132,8 @@ void CampBattleScene::updatePortList() {
                                 std::string(Config::RES_FORMAT);
         if (!pn.icon || pn.iconURL != url) {
             if (pn.icon) pn.icon->removeFromParent();
-            pn.icon = FileManager::loadImg(url, 0.f, 0.f).sprite;
+            const float side = rec->baseData->portType == CampBattleSystem::PORT_CENTER ? 110.f : 64.f;
+            pn.icon = sized(FileManager::loadImg(url, 0.f, 0.f).sprite, side, side);
             pn.icon->setName("icon");
             pn.node->addChild(pn.icon);
             pn.iconURL = url;
@@ -159,7 +167,7 @@ void CampBattleScene::updatePortList() {
         const auto action = rec->checkCanOpt();
         if (action && !isCentre(rec)) {
             if (changed) remove(pn.canOpt);
-            auto marker = FileManager::loadImg(path("campBattle_opt_mov") + std::string(Config::RES_FORMAT)).sprite;
+            auto marker = sized(FileManager::loadImg(path("campBattle_opt_mov") + std::string(Config::RES_FORMAT)).sprite, 36.f, 40.f);
             marker->setName("optTypeIcon");
             const engine::Vec2 at{pn.icon->position().x - 2, pn.icon->position().y + is.height / 2};
             marker->setPosition(at);
@@ -181,6 +189,7 @@ void CampBattleScene::updatePortList() {
                                                  std::string(Config::RES_FORMAT),
                                                  0.f, 0.f)
                                 .sprite;
+                sized(high, is.width + 16, is.height + 16);
                 high->setName("canOpt");
                 high->runAction(engine::RepeatForever::create(
                     engine::Sequence::create(engine::FadeIn::create(0.5), engine::FadeOut::create(0.5))));
@@ -198,8 +207,9 @@ void CampBattleScene::updatePortList() {
         if (boss) {
             auto node = engine::Node::create();
             node->setName("boss");
-            auto back = FileManager::loadImg(path("campBattle_boss_" + std::to_string(boss->camp()) + ".png"), -5.f, 0.f)
-                            .sprite;
+            auto back = sized(FileManager::loadImg(path("campBattle_boss_" + std::to_string(boss->camp()) + ".png"), -5.f, 0.f)
+                                  .sprite,
+                              70.f, 70.f);
             back->setName("back");
             node->addChild(back);
             const CampBattleNPCRow* npc = CampBattleNPCDataLib::getDataById(boss->id());
@@ -247,7 +257,7 @@ void CampBattleScene::drawMarker() {
     const engine::Vec2 ip = pn.icon->position();
     float y = ip.y + pn.icon->contentSize().height;
     if (isCentre(pn.optData)) y -= 40;
-    auto back = FileManager::loadImg(path("campBattle_headImg_back.png"), ip.x, y).sprite;
+    auto back = sized(FileManager::loadImg(path("campBattle_headImg_back.png"), ip.x, y).sprite, 64.f, 64.f);
     back->setName("headImgBack");
     pn.node->addChild(back, -1000);
     pn.headImgBack = back;
