@@ -45,6 +45,9 @@ Kind kindOf(int portType) {
 engine::Color3B rgb(CampBattleSystem::RGB c) {
     return {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)};
 }
+// The names and counts stand over the port's pictures (its icon, the highlight, the boss).
+constexpr int kIconZ = -10;
+constexpr int kLabelZ = 200;
 constexpr engine::Color3B kCount{255, 192, 0};
 constexpr engine::Color3B kAtk{255, 39, 41};
 constexpr engine::Color3B kMov{255, 222, 69};
@@ -135,7 +138,7 @@ void CampBattleScene::updatePortList() {
             const float side = rec->baseData->portType == CampBattleSystem::PORT_CENTER ? 110.f : 64.f;
             pn.icon = sized(FileManager::loadImg(url, 0.f, 0.f).sprite, side, side);
             pn.icon->setName("icon");
-            pn.node->addChild(pn.icon);
+            pn.node->addChild(pn.icon, kIconZ);
             pn.iconURL = url;
         }
         const engine::Size is = pn.icon->contentSize();
@@ -143,14 +146,16 @@ void CampBattleScene::updatePortList() {
             pn.portName = label(rec->baseData->name, kind.size, rgb(CampBattleSystem::campColor(camp)));
             pn.portName->setName("portName");
             pn.portName->setPosition(0, -is.height / 2);
-            pn.node->addChild(pn.portName);
+            pn.node->addChild(pn.portName, kLabelZ);
         }
         pn.portName->setColor(rgb(CampBattleSystem::campColor(camp)));
         if (!pn.portNum) {
             pn.portNum = label(std::to_string(0), kind.size, kCount);
             pn.portNum->setName("portNum");
-            pn.portNum->setPosition(0, pn.portName->position().y - pn.portName->textHeight() / 2 - 5);
-            pn.node->addChild(pn.portNum);
+            // Under the name, the two texts apart by 2 px whatever their sizes.
+            pn.portNum->setPosition(0, pn.portName->position().y - pn.portName->textHeight() / 2 -
+                                           pn.portNum->textHeight() / 2 - 2);
+            pn.node->addChild(pn.portNum, kLabelZ);
         }
         pn.portNum->setString(std::to_string(count));
         pn.portNum->setVisible(scouting || (camp == myCamp && !isCentre(rec)));
@@ -163,13 +168,17 @@ void CampBattleScene::updatePortList() {
             capture->setPosition(0, 50);
             pn.node->addChild(capture);
         }
+        const CampBossData* boss = nullptr;
+        for (const CampBossData& b : CampBattleSystem::getBossList())
+            if (b.port() == id && b.id() > 0) boss = &b;
         remove(pn.optTypeIcon);
         const auto action = rec->checkCanOpt();
         if (action && !isCentre(rec)) {
             if (changed) remove(pn.canOpt);
             auto marker = sized(FileManager::loadImg(path("campBattle_opt_mov") + std::string(Config::RES_FORMAT)).sprite, 36.f, 40.f);
             marker->setName("optTypeIcon");
-            const engine::Vec2 at{pn.icon->position().x - 2, pn.icon->position().y + is.height / 2};
+            // Over a boss's name and timer when the port has one, so that neither hides the other.
+            const engine::Vec2 at{pn.icon->position().x - 2, pn.icon->position().y + is.height / 2 + (boss ? 70.f : 0.f)};
             marker->setPosition(at);
             marker->runAction(engine::RepeatForever::create(engine::Sequence::create(
                 engine::EaseIn::create(engine::MoveTo::create(0.5, {at.x, at.y + 30}), 0.2),
@@ -201,9 +210,6 @@ void CampBattleScene::updatePortList() {
         }
         remove(pn.boss);
         pn.bossTime.reset();
-        const CampBossData* boss = nullptr;
-        for (const CampBossData& b : CampBattleSystem::getBossList())
-            if (b.port() == id && b.id() > 0) boss = &b;
         if (boss) {
             auto node = engine::Node::create();
             node->setName("boss");
@@ -219,9 +225,10 @@ void CampBattleScene::updatePortList() {
             node->addChild(name);
             auto time = label("", 22, kBossTime);
             time->setName("timeLeft");
-            time->setPosition(0, name->position().y + 20);
+            // Above the name: half its line and half a line of the timer's size apart.
+            time->setPosition(0, name->position().y + name->textHeight() / 2 + 16);
             node->addChild(time);
-            pn.node->addChild(node);
+            pn.node->addChild(node, kLabelZ - 1);
             pn.boss = node;
             pn.bossTime = time;
         }

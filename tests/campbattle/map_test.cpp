@@ -261,6 +261,23 @@ TEST_F(DeadTest, AFleetSunkByAComputerCampShowsTheNoticeAndTheDeadCoolDown) {
     EXPECT_EQ(CampBattleSystem::getCdTime(), CampBattleBaseDataLib::getData().deadCD);
     EXPECT_FALSE(CampBattleSystem::actionReady());
     EXPECT_EQ(text(CampBattleDeadMsgPanel::instance()->getChild("txt_title")), lang("ui_campBattle_deadTitle"));
+    // The killer's camp in its colour, the killer in yellow.
+    std::vector<std::pair<std::string, engine::Color3B>> runs;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && !l->string().empty() && l->color() != engine::Colors::Black)
+            runs.emplace_back(l->string(), l->color());
+        for (const auto& c : n->children()) walk(c.get());
+    };
+    walk(CampBattleDeadMsgPanel::instance()->content());
+    const std::string camp = lang("panel_personinf_txt_camp_2");
+    const std::string npc = CampBattleNPCDataLib::getDataById(1001)->name;
+    std::string red, yellow;  // a run may wrap onto the next line
+    for (const auto& [t, c] : runs) {
+        if (c == engine::Color3B{255, 39, 41}) red += t;
+        if (c == engine::Color3B{255, 222, 0}) yellow += t;
+    }
+    EXPECT_EQ(red, camp);
+    EXPECT_EQ(yellow, npc);
     tapNode(toolkit::findWidget(CampBattleDeadMsgPanel::instance()->getChild("btn_ok"), "btn_red"));
     play(3);
     EXPECT_EQ(CampBattleDeadMsgPanel::instance(), nullptr);
