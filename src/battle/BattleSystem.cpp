@@ -14,6 +14,7 @@
 #include "battle/VirtualBattle.h"
 #include "battle/WeatherSystem.h"
 #include "campaign/AtlasMainPanel.h"
+#include "campbattle/CampBattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/CampaignRequests.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
@@ -524,7 +525,7 @@ void battleInit(const DseBattleStart& msg) {
             initGuardOilBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star(), msg.condition());
             break;
         case BATTLE_TYPE_CAMP:
-            if (h.campShowBattleOver) h.campShowBattleOver(msg);
+            CampBattleSystem::showBattleOver(msg);
             break;
         case BATTLE_TYPE_GLOBALCAMP:
             if (h.globalCampShowBattleOver) h.globalCampShowBattleOver(msg);

@@ -126,8 +126,7 @@ struct Hooks {
     std::function<int()> guardBossNpcId;                                 // boss of the stage after curstage (0)
     std::function<void()> enterGuard;                                    // SocketSender.EnterGuard
 
-    // Camp battles (campbattle, globalcampbattle).
-    std::function<void(const DseBattleStart&)> campShowBattleOver;       // CampBattleSystem.showBattleOver
+    // Cross-server camp battle (globalcampbattle).
     std::function<void(const DseBattleStart&)> globalCampShowBattleOver; // GlobalCampBattleSystem.showBattleOver
 
 

@@ -58,8 +58,7 @@ struct Sources {
     std::function<std::string()> playerChannel;
     // PlayerOptData.getserverstarttime (unshifted).
     std::function<std::optional<long long>()> serverStartTime;
-    // ActivitySystem.getServerStartTime (unshifted); nothing while unknown: the welfare centre,
-    // not built yet.
+    // ActivitySystem.getServerStartTime (unshifted); nothing while unknown.
     std::function<std::optional<long long>()> openingEventStart;
 };
 Sources& sources();

@@ -16,6 +16,7 @@
 #include "social/RadioSystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+#include "welfare/ActivitySystem.h"
 
 #include <optional>
 #include <string>
@@ -51,7 +52,7 @@ void connectCore() {
     switches.serverTime = [] { return static_cast<long long>(PlayerOptData::getServerTime()); };
     switches.playerChannel = [] { return std::to_string(PlayerOptData::getChannel()); };
     switches.serverStartTime = [] { return std::optional<long long>(PlayerOptData::getserverstarttime()); };
-    // Not built yet: ActivitySystem's opening event (welfare centre).
+    switches.openingEventStart = ActivitySystem::getRawServerStartTime;
 
     // The connection sets the player's clock from the server and reads it for the new-day check.
     NetServices::PlayerClock& clock = NetServices::playerClock();

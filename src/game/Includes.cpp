@@ -130,6 +130,13 @@
 #include "battle/VirtualBattle.h"
 #include "battle/WeatherSystem.h"
 #include "campaign/AreaDataLib.h"
+#include "campbattle/CampBattlePanels.h"
+#include "campbattle/CampBattlePortOptData.h"
+#include "campbattle/CampBattleScene.h"
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleTables.h"
+#include "campbattle/CampBattleUI.h"
+#include "welfare/ActivitySystem.h"
 // Channel SDKs, recharge and VIP
 #include "channels/CashDataLib.h"
 #include "channels/ChannelAdapters.h"
@@ -278,6 +285,16 @@ void stateless() {}
 namespace {
 
 // The bag screen loads the dialogs it opens, which are not modules of their own.
+// The camp battle's screens: nothing open.
+void loadCampBattleScreens() {
+    CampBattleOverPanel::load();
+    CampBattleDeadMsgPanel::load();
+    CampBattleEndPanel::load();
+    CampBattleDescPanel::load();
+    CampBattleReportListPanel::load();
+    CampBattleRankListPanel::load();
+}
+
 void loadBagScreens() {
     BagPanel::load();
     BagSellPanel::load();
@@ -489,9 +506,9 @@ const std::vector<Module>& modules() {
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", LuckyWheelRewardDataLib::load},
     {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
-    {"CampBattleBaseDataLib", nullptr}, {"CampBattleMapDataLib", nullptr},
-    {"CampBattleScoreDataLib", nullptr}, {"CampBattleLimitScoreDataLib", nullptr},
-    {"CampBattleNPCDataLib", nullptr}, {"GlobalCampBattleBaseDataLib", nullptr},
+    {"CampBattleBaseDataLib", CampBattleBaseDataLib::load}, {"CampBattleMapDataLib", CampBattleMapDataLib::load},
+    {"CampBattleScoreDataLib", CampBattleScoreDataLib::load}, {"CampBattleLimitScoreDataLib", CampBattleLimitScoreDataLib::load},
+    {"CampBattleNPCDataLib", CampBattleNPCDataLib::load}, {"GlobalCampBattleBaseDataLib", nullptr},
     {"GlobalCampBattleMapDataLib", nullptr}, {"GlobalCampBattleScoreDataLib", nullptr},
     {"GlobalCampBattleBuffDataLib", nullptr}, {"GlobalCampBattleLevelDataLib", nullptr},
     {"GlobalCampBattleLimitScoreDataLib", nullptr}, {"InvitersPointsRewardDataLib", nullptr},
@@ -517,7 +534,7 @@ const std::vector<Module>& modules() {
     {"EmailOptData", EmailOptData::load}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
     {"GuildOptData", nullptr}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", nullptr},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
-    {"SevendayOptData", nullptr}, {"CampBattlePortOptData", nullptr},
+    {"SevendayOptData", nullptr}, {"CampBattlePortOptData", CampBattlePortOptData::load},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
     // Channel login adapters (16)
     // One load registers every adapter with the login dispatcher and the shell's global functions.
@@ -533,12 +550,12 @@ const std::vector<Module>& modules() {
     {"SkillBulletTorpedo", stateless},
     // Scenes (7)
     {"BaseScene", BaseScene::load}, {"BattleScene", BattleScene::load}, {"MainWorldScene", MainWorldScene::load},
-    {"MainWorldCampaignScene", MainWorldCampaignScene::load}, {"LoginScene", LoginScene::load}, {"CampBattleScene", nullptr},
+    {"MainWorldCampaignScene", MainWorldCampaignScene::load}, {"LoginScene", LoginScene::load}, {"CampBattleScene", CampBattleScene::load},
     {"GlobalCampBattleScene", nullptr},
     // HUDs and panel bases (10)
     {"BaseUI", BaseUI::load}, {"BattleUI", stateless}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", MainWorldCampaignUI::load},
     {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
-    {"CampBattleUI", nullptr}, {"GlobalCampBattleUI", nullptr},
+    {"CampBattleUI", CampBattleUI::load}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", loadShop},
     {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
@@ -567,7 +584,7 @@ const std::vector<Module>& modules() {
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", ActiveGamePanel::load}, {"ArenaPanel", ArenaPanel::load}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
-    {"CampBattleRankListPanel", nullptr}, {"GlobalCampBattleRankListPanel", nullptr},
+    {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", nullptr},
     {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", AwardAcceptPanel::load},
     {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
     {"DecorationInfoPanel", DecorationInfoPanel::load}, {"DecorationGeneratePanel", DecorationGeneratePanel::load},
@@ -589,14 +606,14 @@ const std::vector<Module>& modules() {
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", ShipSystem::load},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", PartsSystem::load},
     {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", EmailSystem::load}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
-    {"GuardSystem", nullptr}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", nullptr},
+    {"GuardSystem", nullptr}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", ActivitySystem::load},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", ArenaSystem::load},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", nullptr}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
     {"RenameSystem", nullptr}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
-    {"CampBattleSystem", nullptr}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},
+    {"CampBattleSystem", CampBattleSystem::load}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},
     {"DecorationSeniorSystem", stateless}, {"DecorationInfoSystem", stateless},
     {"DecorationGenerateSystem", stateless}, {"DecorationListSystem", stateless},
     {"DecorationUpgradeSystem", stateless}, {"DecorationChangeSystem", stateless},

@@ -2,6 +2,7 @@
 
 #include "arena/ArenaRequests.h"
 #include "arena/ArenaSystem.h"
+#include "campbattle/CampBattleSystem.h"
 #include "channels/MonthCardPanel.h"
 #include "channels/VipIntroducePanel.h"
 #include "channels/VipPayPanel.h"
@@ -288,7 +289,7 @@ BaseUI::BaseUI() {
     ShowMonthCanUse();
     ShowMilitaryCanUse();
     reportToChannel();
-    runAction("CampBattleSystem.checkNeedUpdate");
+    CampBattleSystem::checkNeedUpdate();
     runAction("GlobalCampBattleSystem.checkNeedUpdate");
     update();
 }
@@ -374,11 +375,7 @@ void BaseUI::buildActivities() {
     setLabel("topLeft", "btn_biwu/name", lang("btn_biwu_text"));
     wire("topLeft", "btn_biwu/btn", [] { tapAction("BiwuSystem.StarBiwuSystem"); });
     setLabel("topLeft", "btn_pacific/name", lang("panel_active_game_campBattle_title"));
-    wire("topLeft", "btn_pacific/btn", [] {
-        if (comingSoon("CampBattleSystem.enter")) return;
-        busy(1);
-        runAction("CampBattleSystem.enter");
-    });
+    wire("topLeft", "btn_pacific/btn", [] { CampBattleSystem::enter(); });
     setLabel("topLeft", "btn_global_pacific/name", lang("panel_active_game_globalCampBattle_title"));
     wire("topLeft", "btn_global_pacific/btn", [] {
         if (comingSoon("GlobalCampBattleSystem.enter")) return;
@@ -711,7 +708,7 @@ void BaseUI::ShowChatCanUse() { dot("bottomLeft", "chat_flag", CanUseSystem::get
 void BaseUI::ShowMonthSignCanUse() { dot("topLeft", "btn_yueqian", CanUseSystem::getMonthUseFlag()); }
 void BaseUI::ShowMonthCanUse() { dot("topRight", "btn_month/flag", !PlayerOptData::getMonthCardGet()); }
 void BaseUI::ShowMilitaryCanUse() { dot("topLeft", "btn_junxian/vip_img", CanUseSystem::getMilitaryUseFlag()); }
-void BaseUI::ShowPacificCanUse() { dot("topLeft", "btn_pacific", hook(hooks().campBattleStart)); }
+void BaseUI::ShowPacificCanUse() { dot("topLeft", "btn_pacific", CampBattleSystem::isStart()); }
 void BaseUI::ShowGlobalPacificCanUse() { dot("topLeft", "btn_global_pacific", hook(hooks().globalCampBattleStart)); }
 
 // --- top row and activity list ------------------------------------------------------------------
@@ -735,7 +732,7 @@ void BaseUI::RefreshHuoDongPos() {
     place(toggle, due);
     place(ui->widget("topLeft", "btn_yueqian"), CanUseSystem::getMonthUseFlag());
     place(ui->widget("topLeft", "btn_biwu"), hook(hooks().biwuCanUse));
-    place(ui->widget("topLeft", "btn_pacific"), hook(hooks().campBattleStart));
+    place(ui->widget("topLeft", "btn_pacific"), CampBattleSystem::isStart());
     place(ui->widget("topLeft", "btn_global_pacific"), hook(hooks().globalCampBattleStart));
     for (std::size_t i = 0; i < s.topRow.size() && i < ui->m_slotX.size(); ++i) s.topRow[i]->setPositionX(ui->m_slotX[i]);
     ShowYYActiveCanShow();

@@ -65,7 +65,6 @@ public:
         std::function<bool(int index)> activityOpen;
         std::function<std::optional<TimeLeft>(int index)> activityTime;
         std::function<bool()> biwuCanUse;             // duel, not built yet: BiwuSystem.getBiwuCanUse
-        std::function<bool()> campBattleStart;        // camp battle, not built yet: CampBattleSystem.isStart
         std::function<bool()> globalCampBattleStart;  // cross-server camp battle, not built yet
     };
     static Hooks& hooks();

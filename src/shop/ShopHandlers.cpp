@@ -1,5 +1,8 @@
 #include "shop/ShopHandlers.h"
 
+#include "campbattle/CampBattlePanels.h"
+#include "campbattle/CampBattleSystem.h"
+
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
@@ -28,14 +31,15 @@ const M* as(google::protobuf::Message& m) {
 
 void refresh() { EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM); }
 
-// The guild shop, the camp battle lobby and the duel exchange, which also rebuild from the shop
-// data and answer purchases of their rows, are not built yet: the shop data always reaches the
-// shop's own deferred open, and purchases of their rows are logged.
+// The guild shop and the duel exchange, which also rebuild from the shop data and answer
+// purchases of their rows, are not built yet: purchases of their rows are logged. The camp
+// battle lobby rebuilds its goods and answers its own purchases.
 void onShopData(google::protobuf::Message& m) {
     const auto* msg = as<DseShopData>(m);
     if (!msg) return;
     ShopOptData::setData(msg->has_shopdata() ? &msg->shopdata() : nullptr);
     ShopSystem::openPanel();
+    if (CampBattleRankListPanel::getInstance()) CampBattleRankListPanel::updateShop();
     refresh();
     EventManager::dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH);
 }
@@ -112,8 +116,8 @@ void onBuy(google::protobuf::Message& m) {
         return;
     }
     switch (row->type) {
+        case ShopDataLib::KIND_CAMP: CampBattleSystem::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_GUILD:
-        case ShopDataLib::KIND_CAMP:
         case ShopDataLib::KIND_DUEL:
             platform::Log::writef("ShopSystem: purchase of goods {} (kind {}) answered {}; its shop is not built",
                                   msg->id(), row->type, msg->res());

@@ -1,5 +1,8 @@
 #include "social/RadioSystem.h"
 
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleTables.h"
+#include "campbattle/CampBattleUI.h"
 #include "captains/CaptainTables.h"
 #include "captains/JianZhangSystem.h"
 #include "medals/MedalTables.h"
@@ -24,6 +27,7 @@
 #include "social/ChatOptData.h"
 #include "social/SocialSeams.h"
 #include "toolkit/SceneSystem.h"
+#include "welfare/ActivitySystem.h"
 
 #include "social.pb.h"
 
@@ -90,8 +94,14 @@ std::string captainName(const std::string& id) {
     const CaptainRow* row = CaptainDataLib::getDataBtId(whole(id));
     return row ? row->name : std::string();
 }
-std::string portName(const std::string& id) { return orEmpty(call(SocialSeams::hooks().campBattleMapName, whole(id))); }
-std::string npcName(const std::string& id) { return orEmpty(call(SocialSeams::hooks().campBattleNPCName, whole(id))); }
+std::string portName(const std::string& id) {
+    const CampBattleMapRow* row = CampBattleMapDataLib::getDataById(whole(id));
+    return row ? row->name : std::string();
+}
+std::string npcName(const std::string& id) {
+    const CampBattleNPCRow* row = CampBattleNPCDataLib::getDataById(whole(id));
+    return row ? row->name : std::string();
+}
 std::string rewardName(const std::string& type, const std::string& id, int count) {
     const auto& f = SocialSeams::hooks().rewardName;
     return f ? orEmpty(f(whole(type), whole(id), count)) : std::string();
@@ -131,8 +141,7 @@ void enqueue(BroadcastEntry entry) {
 
 // The server's age in whole days by the display clock; an unknown opening counts as day 0.
 long long serverDays() {
-    const auto& f = SocialSeams::hooks().serverStartTime;
-    const std::optional<long long> start = f ? f() : std::nullopt;
+    const std::optional<long long> start = ActivitySystem::getServerStartTime();
     if (!start) return 0;
     const long long d = PlayerOptData::getServerTime() - *start;
     return d >= 0 ? d / 86400 : -((-d + 86399) / 86400);
@@ -177,9 +186,8 @@ std::optional<BroadcastEntry> makeTemplate(const DseBroadcast& msg) {
 
 engine::Node* firstStrip() {
     if (engine::Node* home = BaseUI::getHuadong()) return home;
+    if (engine::Node* camp = CampBattleUI::getHuadong()) return camp;
     const auto& h = SocialSeams::hooks();
-    if (h.campBattleUIGetHuadong)
-        if (engine::Node* camp = h.campBattleUIGetHuadong()) return camp;
     if (h.globalCampBattleUIGetHuadong) return h.globalCampBattleUIGetHuadong();
     return nullptr;
 }
@@ -421,7 +429,7 @@ void addRadio(const DseBroadcast& msg) {
             if (globalUp) {
                 if (h.globalCampBattleAddReportList) h.globalCampBattleAddReportList(*made);
             } else if (campUp) {
-                if (h.campBattleAddReportList) h.campBattleAddReportList(*made);
+                CampBattleSystem::addReportList(*made);
             }
         }
     } else if (msg.type() == 3) {

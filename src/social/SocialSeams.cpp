@@ -1,5 +1,7 @@
 #include "social/SocialSeams.h"
 
+#include "campbattle/CampBattleUI.h"
+
 namespace SocialSeams {
 
 Hooks& hooks() {
@@ -7,12 +9,10 @@ Hooks& hooks() {
     return h;
 }
 
-bool campBattleUp() { return hooks().campBattleUIGetInstance && hooks().campBattleUIGetInstance(); }
+bool campBattleUp() { return CampBattleUI::getInstance() != nullptr; }
 bool globalCampBattleUp() { return hooks().globalCampBattleUIGetInstance && hooks().globalCampBattleUIGetInstance(); }
 
-void showCampChatCanUse() {
-    if (hooks().campBattleUIShowChatCanUse) hooks().campBattleUIShowChatCanUse();
-}
+void showCampChatCanUse() { CampBattleUI::ShowChatCanUse(); }
 
 void showGlobalCampChatCanUse() {
     if (hooks().globalCampBattleUIShowChatCanUse) hooks().globalCampBattleUIShowChatCanUse();

@@ -1,7 +1,7 @@
 #pragma once
-// What the chat, friends and mail call of features not built yet: the camp-battle HUDs, report
-// lists and tables, the guild screen, the part, medal, captain and military-rank tables, the
-// welfare centre's server opening and reward names, and another player's fleet view. Each hook is
+// What the chat, friends and mail call of features not built yet: the cross-server camp battle's
+// HUD, report list and level table, the guild screen, the part, medal, captain and military-rank tables, the
+// welfare centre's reward names, and another player's fleet view. Each hook is
 // named after the call it stands for; the feature that lands replaces its hooks with direct calls
 // and deletes them here.
 //
@@ -37,13 +37,6 @@ struct LevelBracket {
 using NameOf = std::function<std::optional<std::string>(int id)>;
 
 struct Hooks {
-    // Camp battle (CampBattleUI, CampBattleSystem, CampBattleMapDataLib, CampBattleNPCDataLib).
-    std::function<bool()> campBattleUIGetInstance;
-    std::function<engine::Node*()> campBattleUIGetHuadong;
-    std::function<void()> campBattleUIShowChatCanUse;
-    std::function<void(const BroadcastEntry&)> campBattleAddReportList;
-    NameOf campBattleMapName;
-    NameOf campBattleNPCName;
     // Cross-server camp battle (GlobalCampBattleUI, GlobalCampBattleSystem,
     // GlobalCampBattleLevelDataLib.getCurrentLevelByCenterId).
     std::function<bool()> globalCampBattleUIGetInstance;
@@ -56,10 +49,8 @@ struct Hooks {
     std::function<void(bool)> guildManageFlagShow;
     // Military rank (MilitaryRankDataLib.getDataByid).
     std::function<std::optional<MilitaryRank>(int id)> militaryRank;
-    // Welfare centre: ActivityPanel.getItemByData's name of a reward, and
-    // ActivitySystem.getServerStartTime (the display clock's server opening).
+    // Welfare centre: ActivityPanel.getItemByData's name of a reward.
     std::function<std::optional<std::string>(int type, int id, int count)> rewardName;
-    std::function<std::optional<long long>()> serverStartTime;
     // Another player's fleet from a friend's card: the oil-field guard's
     // GuardSystem.setOtherPlayerPanelFlag, before the line-up opens on that fleet.
     std::function<void(bool)> guardSetOtherPlayerPanelFlag;

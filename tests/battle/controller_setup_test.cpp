@@ -1,6 +1,8 @@
 #include "fixture_battle_env.h"
 
 #include "arena/ArenaTables.h"
+#include "campbattle/CampBattlePanels.h"
+
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "frame/Toasts.h"
@@ -160,11 +162,11 @@ TEST_F(ControllerTest, AFightAgainOutcomeClosesTheWonScreensFirstAndCampOutcomes
     EXPECT_NE(BattleOverLostPanel::instance(), nullptr);  // only the won screens
 
     BattleSystem::clearBattle();
-    int shown = 0;
-    BattleSystem::hooks().campShowBattleOver = [&](const DseBattleStart&) { ++shown; };
+    // A camp fight is not replayed: its result screen opens over the map.
     DseBattleStart camp = battleStart(10);
     enter(camp);
-    EXPECT_EQ(shown, 1);
+    EXPECT_NE(CampBattleOverPanel::instance(), nullptr);
+    CampBattleOverPanel::onCloseBtnClicked();
     EXPECT_EQ(BattleSystem::getLeftTeam(), nullptr);
     EXPECT_EQ(BattleSystem::getSavedStartMessage()->type(), 10);
 }

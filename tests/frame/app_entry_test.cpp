@@ -511,19 +511,28 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseChallengeBuy", "BiwuSystem"},         {"DsePartPieceList", "PlunderSystem"},
         {"DseRobberyList", "PlunderSystem"},       {"DseComposeParts", "PlunderSystem"},
     };
+    // The welfare family's rows belong to two shares: the server's opening time, which the camp
+    // battle needed first (ActivitySystem), and the welfare centre still to come, counted with
+    // its screen.
+    const auto welfareCentre = [](std::string_view registrarOrStep, std::string_view message) {
+        if (registrarOrStep == "ActivitySystem.getTenPackage") return true;
+        return registrarOrStep == "registerWelfareHandlers" && message != "DseStartServerActivity";
+    };
     for (const auto& r : BasicWatcher::rows()) {
         const std::string row = std::string(r.registrar) + ": " + r.message;
         const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
         const auto lucky = kLuckyDraws.find(r.message);
         const auto arena = kArenaParts.find(r.message);
-        rows.emplace_back(chat                         ? std::string("ChatOptData")
-                          : lucky != kLuckyDraws.end() ? std::string(lucky->second)
-                          : arena != kArenaParts.end() ? std::string(arena->second)
-                                                       : ownerOf(r.registrar),
+        rows.emplace_back(chat                                    ? std::string("ChatOptData")
+                          : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
+                          : arena != kArenaParts.end()            ? std::string(arena->second)
+                          : welfareCentre(r.registrar, r.message) ? std::string("ActivityPanel")
+                                                                  : ownerOf(r.registrar),
                           row);
     }
     for (const std::string& r : BasicWatcher::emptyRows()) empty.insert(r);
-    for (const char* step : BasicWatcher::userDataSteps()) rows.emplace_back(ownerOf(step), step);
+    for (const char* step : BasicWatcher::userDataSteps())
+        rows.emplace_back(welfareCentre(step, "") ? std::string("ActivityPanel") : ownerOf(step), step);
     for (const std::string& s : BasicWatcher::emptyUserDataSteps()) empty.insert(s);
     for (const auto& f : LibraryManager::dataFiles()) {
         rows.emplace_back(std::string(f.owner), std::string(f.file));

@@ -10,6 +10,8 @@
 #include "client_env.h"
 
 #include "campaign/AtlasMainPanel.h"
+#include "campbattle/CampBattlePanels.h"
+#include "campbattle/CampBattleUI.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignUI.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
@@ -140,6 +142,14 @@ public:
         tapHud("bottomLeft", "btn_shop/btn_shop");
         waitForTop("panel_shop_for_type_3");
     }
+    // The camp battle's map from the harbour's button, shown while the battle is about to start
+    // or runs; a button of its HUD's bottom right.
+    void openCampBattle() {
+        waitFor([] { return visible(hud("topLeft", "btn_pacific")); }, "the harbour's camp battle button");
+        tapHud("topLeft", "btn_pacific/btn");
+        waitFor([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the port map");
+    }
+    void tapCampHud(std::string_view path) { tap(CampBattleUI::getInstance()->widget("bottomRight", path)); }
     // The chat from the HUD's chat button; then a tab of its row ("btn_1" to "btn_5").
     void openChat() {
         tapHud("bottomLeft", "btn_chat/btn_chat");
@@ -179,6 +189,8 @@ protected:
     void backToHarbour() {
         BasePanel::CloseAllPanel();
         play(5);
+        // From the camp battle's map by its home button.
+        if (CampBattleUI* camp = CampBattleUI::getInstance()) tap(camp->widget("bottomRight", "btn_return/btn_return"));
         if (!BaseScene::shown() || !SceneSystem::currentUIAs<BaseUI>()) SceneSystem::initBaseScene();
         ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
             << "back in the harbour";
@@ -455,6 +467,39 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_3", "btn");
         t.play(10);
     }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::TopTen; }},
+    // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
+    // screens of its HUD.
+    {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},
+    {"panel_campBattleReportList", [](ScreenWalkTest& t) {
+        t.openCampBattle();
+        t.tapCampHud("btn_zhanbao/btn_zhanbao");
+        t.waitForTop("panel_campBattleReportList");
+    }},
+    {"panel_decoration_desc", [](ScreenWalkTest& t) {
+        t.openCampBattle();
+        t.tapCampHud("btn_desc/btn_desc");
+        t.waitForTop("panel_decoration_desc");
+    }},
+    {"panel_campBattleRankList", [](ScreenWalkTest& t) {
+        t.openCampBattle();
+        t.tapCampHud("btn_paihangbang/btn_paihangbang");
+        t.waitForTop("panel_campBattleRankList");
+    }},
+    {"panel_campBattleRankList", [](ScreenWalkTest& t) {  // its merit ranking
+        t.openCampBattle();
+        t.tapCampHud("btn_paihangbang/btn_paihangbang");
+        t.waitForTop("panel_campBattleRankList");
+        t.tapIn("btn_zhangong", "btn");
+        t.play(10);
+    }},
+    {"panel_campBattleRankList", [](ScreenWalkTest& t) {  // its camp shop
+        t.openCampBattle();
+        t.tapCampHud("btn_paihangbang/btn_paihangbang");
+        t.waitForTop("panel_campBattleRankList");
+        t.tapIn("btn_charge", "btn");
+        t.waitFor([] { return CampBattleRankListPanel::getInstance() && !CampBattleRankListPanel::getInstance()->goods().empty(); },
+                  "the camp shop's goods");
+    }},
 };
 // clang-format on
 

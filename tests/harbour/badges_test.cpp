@@ -1,5 +1,7 @@
 #include "support/ScreenEnv.h"
 
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleTables.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
@@ -13,10 +15,12 @@
 #include "player/WarehouseOptData.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "welfare/ActivitySystem.h"
 
 #include "common.pb.h"
 #include "frame.pb.h"
 #include "player.pb.h"
+#include "welfare.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,7 @@
 #include <set>
 #include <string>
 #include <vector>
+
 
 namespace {
 
@@ -39,7 +44,6 @@ protected:
         h.activityOpen = [this](int i) { return m_open.count(i) > 0; };
         h.activityTime = [this](int) { return m_left; };
         h.biwuCanUse = [this] { return m_biwu; };
-        h.campBattleStart = [this] { return m_camp; };
         h.globalCampBattleStart = [this] { return m_global; };
     }
     void TearDown() override {
@@ -56,6 +60,9 @@ protected:
         CanUseSystem::load();
         BaseUI::load();
         ModelManager::load();
+        CampBattleBaseDataLib::load();
+        CampBattleSystem::load();
+        ActivitySystem::load();
         // The lucky draws' icons follow their switches (switchDraws), registered as their loads do.
         for (int index : {11, 13, 14, 26, 27, 32}) YYActivitySystem::registerOpenFlag(index);
         LuckGirlSystem::load();
@@ -116,7 +123,22 @@ protected:
     std::unique_ptr<BaseUI> m_ui;
     std::set<int> m_open;
     std::optional<BaseUI::TimeLeft> m_left;
-    bool m_biwu = false, m_camp = false, m_global = false;
+    bool m_biwu = false, m_global = false;
+    // The camp battle by its own rule: a server open for ten days, four minutes before the start
+    // of the settings row's window.
+    static void campBattleAboutToStart() {
+        CampBattleBaseDataLib::processData("normal/config/", "campBattleBaseData.txt");
+        const CampBattleBaseRow& base = CampBattleBaseDataLib::getData();
+        PlayerOptData::setTimeZone(8);
+        const long long midnight = 1767744000 - 8 * 3600;  // 7 January 2026 in the server's zone
+        PlayerOptData::setServerTime(midnight + std::stoi(base.startTime[0]) * 3600LL +
+                                     std::stoi(base.startTime[1]) * 60LL - 240);
+        DseStartServerActivity opened;
+        opened.add_startserveractivity()->set_starttime(static_cast<std::int32_t>(midnight - 10 * 86400));
+        ActivitySystem::setStartTime(opened);
+        CampBattleSystem::checkNeedUpdate();
+        CampBattleSystem::update();
+    }
 };
 
 TEST_F(BadgesTest, MenuDotsFollowTheMenuAndFunctionGroup) {
@@ -229,7 +251,9 @@ TEST_F(BadgesTest, TopRowPacksFromTheLeftInFillOrder) {
     EXPECT_EQ(x("btn_yueqian"), slot[0]) << "no event open: the sign-in takes the first slot";
 
     m_open = {5};
-    m_biwu = m_camp = m_global = true;
+    m_biwu = m_global = true;
+    campBattleAboutToStart();
+    ASSERT_TRUE(CampBattleSystem::isStart());
     m_ui->update();
     EXPECT_EQ(topRowNames(), (std::vector<std::string>{"btn_limt_active", "btn_yueqian", "btn_biwu", "btn_pacific",
                                                        "btn_global_pacific"}));

@@ -4,6 +4,8 @@
 
 #include "social_env.h"
 
+#include "campbattle/CampBattleUI.h"
+
 #include "harbour/CanUseSystem.h"
 #include "social/SocialSeams.h"
 
@@ -113,20 +115,20 @@ TEST_F(ChatModelTest, WithTheScreenOpenALineRefreshesItsListAndBadgesATabNotShow
 }
 
 TEST_F(ChatModelTest, ClosedScreenBadgesOfTheGuildScreenAndTheCampHudsFollowTheirRules) {
-    // The guild screen and the camp-battle HUD are not built: their calls are recorded.
+    // The guild screen is not built: its calls are recorded. The camp battle's HUD is built here.
     std::vector<std::string> calls;
     auto& h = SocialSeams::hooks();
     h.guildManageIsOpen = [] { return true; };
     h.guildManageFlagShow = [&](bool on) { calls.push_back(on ? "guild badge on" : "guild badge off"); };
-    h.campBattleUIGetInstance = [] { return true; };
-    h.campBattleUIShowChatCanUse = [&] { calls.push_back("camp badge"); };
+    auto campHud = std::make_unique<CampBattleUI>();
+    engine::Node* campBadge = campHud->widget("bottomLeft", "btn_chat/chat_flag");
+    ASSERT_NE(campBadge, nullptr);
 
     serverSends(line(1, "20002", "Tobin Crane", "guild"));
     EXPECT_EQ(calls, std::vector<std::string>{"guild badge on"});
     calls.clear();
     serverSends(line(3, "20002", "Tobin Crane", "camp"));
-    EXPECT_EQ(calls, std::vector<std::string>{"camp badge"});
-    calls.clear();
+    EXPECT_FALSE(campBadge->isVisible()) << "the camp HUD's badge marks private lines";
     DseBroadcast camp;  // a camp broadcast that goes to the camp chat
     camp.set_type(2);
     camp.set_id(13);
@@ -135,9 +137,10 @@ TEST_F(ChatModelTest, ClosedScreenBadgesOfTheGuildScreenAndTheCampHudsFollowThei
     serverSends(camp);
     EXPECT_TRUE(ChatOptData::getCampChat().back().isRadio);
     EXPECT_TRUE(ChatOptData::getCampNew());
-    EXPECT_TRUE(calls.empty()) << "a broadcast copy leaves the camp HUD's badge alone";
+    EXPECT_TRUE(calls.empty());
     serverSends(line(2, "20001", "Isolde Marr", "private"));
-    EXPECT_EQ(calls, std::vector<std::string>{"camp badge"});
+    EXPECT_TRUE(campBadge->isVisible());
+    campHud->clear();
 }
 
 TEST_F(ChatModelTest, TheServersRefusalOfALineIsToldAndASuccessIsNot) {

@@ -4,6 +4,8 @@
 
 #include "social_env.h"
 
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleUI.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "captains/CaptainTables.h"
@@ -12,6 +14,9 @@
 #include "parts/PartTables.h"
 #include "social/BroadcastTables.h"
 #include "social/SocialSeams.h"
+#include "welfare/ActivitySystem.h"
+
+#include "welfare.pb.h"
 
 #include <fstream>
 
@@ -58,11 +63,12 @@ protected:
             if (SystemCastDataLib::getContent(id) == e.pieces) return id;
         return 0;
     }
+    // The server's opening message, as the server sends it after the player record.
     void serverDays(double days) {
-        const long long now = PlayerOptData::getServerTime();
-        SocialSeams::hooks().serverStartTime = [now, days] {
-            return std::optional<long long>(now - static_cast<long long>(days * 86400));
-        };
+        DseStartServerActivity m;
+        m.add_startserveractivity()->set_starttime(
+            static_cast<std::int32_t>(PlayerOptData::getOldServerTime() - static_cast<long long>(days * 86400)));
+        serverSends(m);
     }
 };
 
@@ -102,14 +108,14 @@ TEST_F(RadioTest, TheQueueGoesBySmallerPriorityFirstAndTheEntryShownLeavesItOnce
 
 TEST_F(RadioTest, EachBroadcastKindGoesToTheBannerTheChatsAndTheReportsItBelongsTo) {
     ASSERT_TRUE(playUntil([] { return RadioSystem::getRunFlag(); }, 40));
-    // The camp-battle HUDs and report lists are not built: which is up is set here, reports recorded.
+    // The camp battle's HUD is built over the harbour when a case needs it; the cross-server HUD
+    // and report list are not built: whether it is up is set here, its reports recorded.
     enum Hud { HOME, CAMP, GLOBAL };
     Hud hud = HOME;
-    std::vector<int> campReports, globalReports;
+    std::unique_ptr<CampBattleUI> campHud;
+    std::vector<int> globalReports;
     auto& h = SocialSeams::hooks();
-    h.campBattleUIGetInstance = [&] { return hud == CAMP; };
     h.globalCampBattleUIGetInstance = [&] { return hud == GLOBAL; };
-    h.campBattleAddReportList = [&](const BroadcastEntry& e) { campReports.push_back(e.id); };
     h.globalCampBattleAddReportList = [&](const BroadcastEntry& e) { globalReports.push_back(e.id); };
     struct Case {
         Hud hud;
@@ -133,16 +139,21 @@ TEST_F(RadioTest, EachBroadcastKindGoesToTheBannerTheChatsAndTheReportsItBelongs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.msg.ShortDebugString() + " hud " + std::to_string(c.hud));
         hud = c.hud;
+        if (hud == CAMP && !campHud) campHud = std::make_unique<CampBattleUI>();
+        if (hud != CAMP && campHud) {
+            campHud->clear();
+            campHud.reset();
+        }
+        const size_t reports = CampBattleSystem::getBattleReportList(0).size();
         const size_t queued = RadioSystem::queue().size(), world = ChatOptData::getWorldChat().size(),
                      camp = ChatOptData::getCampChat().size(), global = ChatOptData::getGlobalCampChat().size();
-        campReports.clear();
         globalReports.clear();
         serverSends(c.msg);
         EXPECT_EQ(RadioSystem::queue().size(), queued + (c.queued ? 1 : 0));
         EXPECT_EQ(ChatOptData::getWorldChat().size(), world + (c.world ? 1 : 0));
         EXPECT_EQ(ChatOptData::getCampChat().size(), camp + (c.camp ? 1 : 0));
         EXPECT_EQ(ChatOptData::getGlobalCampChat().size(), global + (c.global ? 1 : 0));
-        EXPECT_EQ(campReports.size(), c.campReport ? 1u : 0u);
+        EXPECT_EQ(CampBattleSystem::getBattleReportList(0).size(), reports + (c.campReport ? 1 : 0));
         EXPECT_EQ(globalReports.size(), c.globalReport ? 1u : 0u);
     }
     // The chat keeps its own copy of an entry: the banner's queue may change without touching it.
@@ -166,7 +177,7 @@ TEST_F(RadioTest, AfterTheFourthDayOnlyTheTipsOfARunningServerAppear) {
     };
     EXPECT_TRUE(drawn(4.5).empty());
     EXPECT_FALSE(drawn(3.9).empty());
-    SocialSeams::hooks().serverStartTime = {};  // not known yet: day 0
+    ActivitySystem::load();  // not known yet: day 0
     EXPECT_FALSE(drawn(0).empty() && false);
     RadioSystem::clearList();
     for (int i = 0; i < 60; ++i) server().sendToAll(tip());

@@ -24,6 +24,7 @@ void registerAllReplies(Server& server) {
     registerLineupReplies(server);
     registerTreasureWheelLimitReplies(server);
     registerArenaReplies(server);
+    registerCampBattleReplies(server);
 }
 
 }  // namespace standin

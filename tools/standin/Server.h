@@ -241,5 +241,6 @@ void registerTreasureWheelLimitReplies(Server& server);
 // The arena's standing, ranking, challenges and exchange of the scenario's "arena" section;
 // after the battle replies, whose answer to a fight it wraps.
 void registerArenaReplies(Server& server);
+void registerCampBattleReplies(Server& server);
 
 }  // namespace standin

@@ -1,0 +1,965 @@
+#include "campbattle/CampBattlePanels.h"
+
+#include "battle/EffectSystem.h"
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleTables.h"
+#include "engine/Action.h"
+#include "engine/Animation.h"
+#include "engine/Director.h"
+#include "engine/Random.h"
+#include "engine/SpriteFrameCache.h"
+#include "frame/AudioManager.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
+#include "frame/FileManager.h"
+#include "frame/SpriteHelpers.h"
+#include "frame/Toasts.h"
+#include "platform/Log.h"
+#include "player/ItemDataLib.h"
+#include "player/PlayerOptData.h"
+#include "shop/ShopModels.h"
+#include "shop/ShopRequests.h"
+#include "shop/ShopTables.h"
+#include "social/RadioSystem.h"
+#include "toolkit/LoadingFrame.h"
+
+#include "common.pb.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
+template <class... A>
+std::string lang(std::string_view key, const A&... args) {
+    return Config_LocaleText::lang(key, args...);
+}
+
+void setText(engine::Node* n, const std::string& text) {
+    if (auto* l = dynamic_cast<engine::Label*>(n)) l->setString(text);
+}
+void show(engine::Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+engine::Node* in(engine::Node* root, std::string_view name) { return root ? toolkit::findWidget(root, name) : nullptr; }
+
+engine::Color3B rgb(CampBattleSystem::RGB c) {
+    return {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)};
+}
+
+std::string ui(const std::string& name) { return std::string(Config::UI_PATH) + name; }
+
+void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0); }
+
+}  // namespace
+
+// --- fight result ----------------------------------------------------------------------------------
+
+CampBattleOverPanel* CampBattleOverPanel::s_open = nullptr;
+
+void CampBattleOverPanel::load() { s_open = nullptr; }
+
+void CampBattleOverPanel::open(const DseBattleStart& msg) {
+    if (s_open) return;
+    s_open = new CampBattleOverPanel(msg);
+}
+
+CampBattleOverPanel::CampBattleOverPanel(const DseBattleStart& msg)
+    : BasePanelLite(LAYOUT, 0,
+                    {"panel_choose_camp/panel_choose_camp", "panel_campBattleOver/campBattleOver_win_num"}),
+      m_msg(msg) {
+    s_open = this;
+    m_timer = engine::Director::instance().scheduler().schedule([g = guard([this] { shakeStep(); })](double) { g(); }, 0.05);
+    const bool npc = GlobalSystem::checkIsNPC(msg.targetid());
+    const CampBattleNPCRow* row = npc ? CampBattleNPCDataLib::getDataById(msg.targetid()) : nullptr;
+    setText(getChild("txt_leftName"), msg.atktac().name());
+    setText(getChild("txt_rightName"), row ? row->name : msg.deftac().name());
+    for (int i = 1; i <= 5; ++i) {
+        fire(i, true);
+        fire(i, false);
+    }
+    show(getChild("battleOver"), false);
+    layout()->runAction(engine::Sequence::create(engine::DelayTime::create(FIRE_SECONDS),
+                                                 engine::CallFunc::create(guard([this] { showOutcome(); }))));
+}
+
+void CampBattleOverPanel::fire(int i, bool left) {
+    engine::Node* ships = getChild("shipBattle");
+    engine::Node* ship = in(ships, (left ? "left_ship" : "right_ship") + std::to_string(i));
+    if (!ships || !ship) return;
+    const float s = i == 3 ? 1.1f : 0.8f;
+    ship->setScale(s - 0.2f);
+    const engine::Vec2 to = ship->position();
+    ship->setPosition(left ? to.x - 100 : to.x + 100, to.y);
+    ship->runAction(engine::EaseIn::create(engine::MoveTo::create(0.5, to), 0.4));
+    const double d1 = engine::Random::range(0, 50) / 100.0;
+    const double d2 = engine::Random::range(20, 50) / 100.0;
+    const double d3 = engine::Random::range(10, 50) / 100.0;
+    const float dir = left ? 1.f : -1.f;
+    std::weak_ptr<engine::Node> holder = ships->shared_from_this();
+    auto addAt = [holder, s](std::shared_ptr<engine::Sprite> eff, engine::Vec2 p) {
+        auto h = holder.lock();
+        if (!h || !eff) return;
+        eff->setScale(s);
+        eff->setPosition(p);
+        h->addChild(eff);
+    };
+    ship->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.5 + d1),
+        engine::CallFunc::create(guard([=] { addAt(EffectSystem::getShipFireEff(), engine::Vec2{to.x + dir * 30, to.y}); })),
+        engine::DelayTime::create(d2),
+        engine::CallFunc::create(guard([=] { addAt(EffectSystem::getShipHitEff(), engine::Vec2{to.x + static_cast<float>(engine::Random::range(-30, 30)), to.y}); })),
+        engine::DelayTime::create(d3),
+        engine::CallFunc::create(guard([=] { addAt(EffectSystem::getShipHitEff(), engine::Vec2{to.x + static_cast<float>(engine::Random::range(-30, 30)), to.y}); }))));
+    auto wake = engine::FrameAnimation::create("campBattle_water_", 1, 23, 1.0, engine::FrameAnimation::Mode::Forever);
+    wake->setName("wake");
+    wake->setScale(s + 0.2f);
+    wake->setFlippedX(!left);
+    const float below = (i == 3) ? 17.f : 12.f;
+    const engine::Vec2 wakeTo{to.x - dir * 24, to.y - below};
+    wake->setPosition(wakeTo.x - dir * 100, wakeTo.y);
+    wake->runAction(engine::EaseIn::create(engine::MoveTo::create(0.5, wakeTo), 0.4));
+    ships->addChild(wake);
+}
+
+void CampBattleOverPanel::fillSide(const char* panel, int camp, int head, const std::string& name, int morale) {
+    engine::Node* side = getChild(panel);
+    if (!side) return;
+    if (engine::Node* holder = in(side, "camp"); holder && camp >= 1 && camp <= 3) holder->addChild(GlobalSystem::getCampIcon(camp));
+    if (engine::Node* holder = in(side, "headImg"); holder && head > 0) {
+        auto h = GlobalSystem::getHeadSmallIcon(camp, head);
+        h->setScale(1.2470588235294118f);
+        holder->addChild(h);
+    }
+    setText(in(side, "txt_name"), name);
+    setText(in(side, "txt_shiqiTitle"), lang("ui_campBattle_over_shiqiTitle"));
+    setText(in(side, "txt_shiqi"), "-" + std::to_string(morale));
+}
+
+void CampBattleOverPanel::showOutcome() {
+    m_outcome = true;
+    const CampBattleInfo& info = m_msg.campbattle();
+    show(getChild("battleOver"), true);
+    for (const char* n : {"shipBattle", "txt_leftName", "txt_rightName", "titleBack", "contentBack"}) show(getChild(n), false);
+    if (m_msg.star() <= 0) {
+        engine::Node* win = getChild("winTitle");
+        engine::Node* lose = getChild("loseTitle");
+        if (win && lose) {
+            const float x = win->position().x;
+            win->setPosition(lose->position().x, win->position().y);
+            lose->setPosition(x, lose->position().y);
+        }
+    }
+    fillSide("leftBack", m_msg.atktac().camp(), m_msg.atktac().head(), m_msg.atktac().name(), info.morale());
+    const CampBattleNPCRow* npc =
+        GlobalSystem::checkIsNPC(m_msg.targetid()) ? CampBattleNPCDataLib::getDataById(m_msg.targetid()) : nullptr;
+    if (npc) fillSide("rightBack", npc->camp, npc->icon, npc->name, info.targetmorale());
+    else fillSide("rightBack", m_msg.deftac().camp(), m_msg.deftac().head(), m_msg.deftac().name(), info.targetmorale());
+    setText(getChild("txt_zhangongTitle"), lang("ui_campBattle_getZhangong"));
+    setText(getChild("txt_erwaiTitle"), lang("ui_campBattle_over_ewaiZhangong"));
+    setText(getChild("txt_honourTitle"), lang("ui_campBattle_getRongyu"));
+    int merit = info.campbattlescore();
+    if (const CampBattleLimitScoreRow* extra = CampBattleLimitScoreDataLib::getDataById(info.attacknum())) {
+        merit -= extra->socre;
+        setText(getChild("txt_erwai"), "+" + std::to_string(extra->socre));
+        setText(getChild("txt_erwaiCountDesc"), lang("ui_campBattle_over_ewaiCountDesc"));
+        // Attacks left that earn extra merit; a table whose ids skip counts none below 0.
+        const int left = std::max(0, CampBattleLimitScoreDataLib::getMaxCount() - info.attacknum());
+        setText(getChild("txt_erwaiCount"), lang("ui_campBattle_over_ewaiCount", left));
+    } else {
+        for (const char* n : {"txt_erwaiTitle", "txt_erwai", "txt_erwaiCountDesc", "txt_erwaiCount"}) show(getChild(n), false);
+        engine::Node* row = getChild("txt_erwaiTitle");
+        for (const char* n : {"txt_honourTitle", "txt_honour"})
+            if (engine::Node* w = getChild(n); w && row) w->setPosition(w->position().x, row->position().y);
+    }
+    setText(getChild("txt_zhangong"), "+ " + std::to_string(merit));
+    setText(getChild("txt_honour"), "+ " + std::to_string(m_msg.militaryhonour()));
+    if (engine::Node* kill = getChild("txt_kill")) {
+        setText(kill, lang("ui_campBattle_over_kill"));
+        kill->setVisible(false);
+        m_killRest = kill->position();
+        if (info.kill()) {
+            engine::Node* right = getChild("rightBack");
+            engine::Node* head = in(right, "headImg");
+            engine::Node* block = getChild("battleOver");
+            if (block) {
+                auto burst = engine::FrameAnimation::create("campBattleOver_kill_", 1, 5, 0.5,
+                                                            engine::FrameAnimation::Mode::Forever);
+                burst->setName("killBurst");
+                burst->stopAllActions();
+                burst->runAction(engine::Animate::create(engine::makeFrameAnimation("campBattleOver_kill_", 1, 5, 0.5)));
+                const engine::Vec2 at = right && head ? right->position() + head->position() : engine::Vec2{};
+                burst->setPosition(at.x + 5, at.y - 5);
+                block->addChild(burst);
+            }
+            kill->runAction(engine::Sequence::create(
+                engine::DelayTime::create(0.5), engine::CallFunc::create(guard([kill] {
+                    kill->setVisible(true);
+                    kill->setScale(3);
+                })),
+                engine::ScaleTo::create(0.2, 1), engine::CallFunc::create(guard([this] { m_shakeLeft = 8; m_shakeStep = 0; }))));
+        }
+    }
+    if (info.winningsteak() >= 2) buildStreak(info.winningsteak());
+    layout()->runAction(engine::Sequence::create(engine::DelayTime::create(RESULT_SECONDS),
+                                                 engine::CallFunc::create(guard([] { onCloseBtnClicked(); }))));
+}
+
+void CampBattleOverPanel::buildStreak(int streak) {
+    engine::Node* block = getChild("battleOver");
+    engine::Node* vs = getChild("vsback");
+    if (!block || !vs) return;
+    const std::string colour = streak % 10 == 0 ? "red" : "blue";
+    auto group = engine::Node::create();
+    group->setName("streak_" + colour);
+    float x = 0;
+    for (char digit : std::to_string(streak)) {
+        const std::string frame = std::string(1, digit) + "_" + colour + ".png";
+        std::shared_ptr<engine::Sprite> s;
+        if (FileManager::checkCashImageIsExist("#" + frame)) {
+            s = engine::Sprite::create("#" + frame);
+        } else {
+            platform::Log::write("##########Error:BattleEffFrame is not Found, name:" + frame);
+            s = engine::Sprite::create();
+        }
+        s->setName(std::string(1, digit));
+        s->setAnchorPoint({0, 0.5f});
+        s->setPosition(x, 0);
+        group->addChild(s);
+        x += s->contentSize().width - (digit == '1' ? 30 : 0);
+    }
+    auto caption = engine::Sprite::create("#liansheng_" + colour + ".png");
+    caption->setAnchorPoint({0, 0.5f});
+    caption->setPosition(x + 30, 0);
+    group->addChild(caption);
+    const float width = x + 30 + caption->contentSize().width;
+    const engine::Vec2 v = vs->position();
+    auto bg = engine::Sprite::create("#bisheng_bg.png");
+    bg->setPosition(v.x + 70, v.y + 180);
+    block->addChild(bg);
+    group->setPosition(v.x - width / 2 + 40, v.y + 180);
+    block->addChild(group);
+    m_streak = group;
+}
+
+void CampBattleOverPanel::shakeStep() {
+    if (m_shakeLeft <= 0) return;
+    engine::Node* kill = getChild("txt_kill");
+    if (!kill) return;
+    ++m_shakeStep;
+    --m_shakeLeft;
+    if (m_shakeLeft == 0) return kill->setPosition(m_killRest);
+    static constexpr engine::Vec2 offs[4] = {{-2, 0}, {2, 0}, {0, 2}, {0, -2}};
+    kill->setPosition(m_killRest + offs[(m_shakeStep - 1) % 4]);
+}
+
+void CampBattleOverPanel::onCloseBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+void CampBattleOverPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
+    m_timer = 0;
+    m_shakeLeft = 0;
+    // The pending steps run on the layout: they go with it.
+    if (layout()) layout()->stopAllActions();
+    BasePanelLite::closePanel();
+}
+
+void CampBattleOverPanel::onRemovedWithLayer() {
+    if (s_open == this) s_open = nullptr;
+    if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
+    m_timer = 0;
+    BasePanelLite::onRemovedWithLayer();
+}
+
+// --- fleet destroyed -------------------------------------------------------------------------------
+
+CampBattleDeadMsgPanel* CampBattleDeadMsgPanel::s_open = nullptr;
+
+void CampBattleDeadMsgPanel::open(int camp, const std::string& name) {
+    if (s_open) return;
+    s_open = new CampBattleDeadMsgPanel(camp, name);
+}
+
+CampBattleDeadMsgPanel::CampBattleDeadMsgPanel(int camp, const std::string& name) : BasePanel(LAYOUT), m_name(name) {
+    s_open = this;
+    toolkit::setCaption(getChild("btn_ok"), lang("panel_game_over_close"));
+    onClicked(toolkit::findWidget<engine::Button>(getChild("btn_ok"), "btn_red"), [] { onCloseBtnClicked(); });
+    if (camp == 0) return;
+    setText(getChild("txt_title"), lang("ui_campBattle_deadTitle"));
+    const auto c = CampBattleSystem::campColor(camp);
+    const std::string text = lang("ui_campBattle_deadContent", lang("panel_personinf_txt_camp_" + std::to_string(camp)), name);
+    auto block = GlobalSystem::getColorText(478, 128.4f, 24, text, {{c.r, c.g, c.b}, {255, 222, 0}});
+    m_content = block->layer();
+    m_content->setName("content");
+    m_content->setPosition(-239, 30);
+    layout()->addChild(m_content);
+}
+
+void CampBattleDeadMsgPanel::onCloseBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+void CampBattleDeadMsgPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    m_content.reset();
+    BasePanel::closePanel();
+}
+
+// --- end summary -----------------------------------------------------------------------------------
+
+CampBattleEndPanel* CampBattleEndPanel::s_open = nullptr;
+
+void CampBattleEndPanel::open(const DseCampBattleResult& msg) {
+    if (s_open) return;
+    s_open = new CampBattleEndPanel(msg);
+}
+
+int CampBattleEndPanel::prestige(int rank, int merit) {
+    const CampBattleScoreRow* row = CampBattleScoreDataLib::getDataById(rank);
+    return row && merit > 0 ? row->score : 0;
+}
+
+CampBattleEndPanel::CampBattleEndPanel(const DseCampBattleResult& msg)
+    : BasePanelLite(LAYOUT, 0, {"panel_choose_camp/panel_choose_camp"}) {
+    s_open = this;
+    setShadowClose(false);
+    setText(getChild("txt_name"), PlayerOptData::getName());
+    if (engine::Node* holder = getChild("headImg"))
+        holder->addChild(GlobalSystem::getHeadSmallIcon(PlayerOptData::getCamp(), PlayerOptData::getHead()));
+    if (engine::Node* name = getChild("txt_name")) {
+        auto vip = FileManager::loadImg(ui("shop_goods/icon_vip.png"), name->position().x + 230, name->position().y).sprite;
+        vip->setName("vip_img");
+        layout()->addChild(vip);
+        auto level = engine::Label::create(std::to_string(PlayerOptData::getViplevel()), "", 20);
+        level->setName("vip_level");
+        level->setAnchorPoint({0, 0.5f});
+        level->setPosition(name->position().x + 255, name->position().y);
+        layout()->addChild(level);
+    }
+    const int merit = CampBattleSystem::getScore();
+    setText(getChild("txt_atkCount"), lang("ui_campBattle_end_atkCount", msg.attacknum()));
+    setText(getChild("txt_defCount"), lang("ui_campBattle_end_defCount", msg.defendnum()));
+    setText(getChild("txt_kill"), lang("ui_campBattle_end_killCount", msg.killnum()));
+    setText(getChild("txt_port"), lang("ui_campBattle_end_portCount", msg.occupynum()));
+    setText(getChild("txt_zhangong"), lang("ui_campBattle_end_zhangong", merit));
+    setText(getChild("txt_rank"), lang("ui_campBattle_end_zgRank", msg.rank()));
+    setText(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), merit)));
+    setText(getChild("txt_desc"), lang("ui_campBattle_end_desc"));
+    toolkit::setCaption(getChild("btn_return"), lang("ui_campBattle_return"));
+    engine::Vec2 slots[3];
+    for (int i = 0; i < 3; ++i)
+        if (engine::Node* n = getChild("camp" + std::to_string(i + 1))) slots[i] = n->position();
+    const auto rank = CampBattleSystem::generalCampRankList();
+    for (std::size_t i = 0; i < rank.size() && i < 3; ++i) {
+        engine::Node* card = getChild("camp" + std::to_string(rank[i].campid()));
+        if (!card) continue;
+        card->setPosition(slots[i]);
+        auto medal = engine::Sprite::create("#" + std::to_string(i + 1) + "_03.png");
+        medal->setName("place");
+        medal->setPosition(-card->contentSize().width / 2 + 30, card->contentSize().height / 2 - 20);
+        card->addChild(medal);
+        auto badge = GlobalSystem::getCampIconBig(rank[i].campid());
+        badge->setScale(0.6f);
+        card->addChild(badge);
+    }
+    onClicked(toolkit::findWidget<engine::Button>(getChild("btn_return"), "btn_red"), [] {
+        onCloseBtnClicked();
+        CampBattleSystem::returnHome();
+    });
+}
+
+void CampBattleEndPanel::onCloseBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+void CampBattleEndPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    BasePanelLite::closePanel();
+}
+
+void CampBattleEndPanel::onRemovedWithLayer() {
+    if (s_open == this) s_open = nullptr;
+    BasePanelLite::onRemovedWithLayer();
+}
+
+// --- rules -----------------------------------------------------------------------------------------
+
+CampBattleDescPanel* CampBattleDescPanel::s_open = nullptr;
+
+namespace {
+
+class DescCell : public ListItem {
+public:
+    DescCell() : m_root(toolkit::loadLayout("campBattleDescLite")) {}
+    engine::Node::Ptr view() override { return m_root; }
+    void setData(const std::any&, int) override { setText(in(m_root.get(), "txt_1"), lang("ui_campBattle_desc_content")); }
+
+private:
+    engine::Node::Ptr m_root;
+};
+
+}  // namespace
+
+void CampBattleDescPanel::open() {
+    if (s_open) return;
+    s_open = new CampBattleDescPanel();
+}
+
+CampBattleDescPanel::CampBattleDescPanel()
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_campBattleDeadMsg/panel_campBattleDeadMsg"}) {
+    s_open = this;
+    setText(getChild("txt_title"), lang("ui_campBattle_desc_title"));
+    onClicked(getChild<engine::Button>("close"), [this] { closePanel(); });
+    engine::Node* area = need("scroll");
+    if (!area) return;
+    List::Options o;
+    o.container = area;
+    o.direction = List::DIRECTION_V;
+    o.item_width = 560;
+    o.item_height = 1374;
+    o.max_display = 1;
+    o.inertial = true;
+    o.donot_play = true;
+    o.create_item_func = [] { return std::make_shared<DescCell>(); };
+    o.get_data_count = [] { return 1; };
+    o.get_data = [](int from, int to) {
+        std::vector<std::any> out;
+        if (from <= 1 && to >= 1) out.emplace_back(1);
+        return out;
+    };
+    m_list = List::create(o);
+}
+
+void CampBattleDescPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    BasePanel::closePanel();
+}
+
+// --- report list -----------------------------------------------------------------------------------
+
+CampBattleReportListPanel* CampBattleReportListPanel::s_open = nullptr;
+
+namespace {
+
+std::vector<BroadcastEntry>& shown() {
+    static std::vector<BroadcastEntry> v;
+    return v;
+}
+
+struct ReportKind {
+    const char* title;
+    engine::Color3B color;
+};
+ReportKind reportKind(int id) {
+    if (id == 11) return {"ui_campBattle_report_lite_atkTitle", {0, 198, 255}};
+    if (id == 12) return {"ui_campBattle_report_lite_defTitle", {255, 39, 41}};
+    return {"ui_campBattle_report_lite_othTitle", {0, 244, 69}};
+}
+
+std::optional<engine::Color3B> hexColour(const std::string& hex) {
+    if (hex.size() != 6) return std::nullopt;
+    unsigned v = 0;
+    for (char ch : hex) {
+        v <<= 4;
+        if (ch >= '0' && ch <= '9') v |= static_cast<unsigned>(ch - '0');
+        else if (ch >= 'a' && ch <= 'f') v |= static_cast<unsigned>(ch - 'a' + 10);
+        else if (ch >= 'A' && ch <= 'F') v |= static_cast<unsigned>(ch - 'A' + 10);
+        else return std::nullopt;
+    }
+    return engine::Color3B{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+}
+
+class ReportCell : public ListItem {
+public:
+    ReportCell() : m_root(toolkit::loadLayout("campBattleReportLite")) {}
+    engine::Node::Ptr view() override { return m_root; }
+    void setData(const std::any& record, int) override {
+        const auto* e = std::any_cast<BroadcastEntry>(&record);
+        if (!e) return;
+        const ReportKind k = reportKind(e->id);
+        if (auto* title = toolkit::findWidget<engine::Label>(m_root.get(), "txt_title")) {
+            title->setString(lang(k.title));
+            title->setColor(k.color);
+        }
+        if (m_block) m_block->layer()->removeFromParent();
+        m_block = CampBattleReportListPanel::reportText(*e);
+        m_block->layer()->setName("text");
+        m_block->layer()->setPosition(-250, 10);
+        m_root->addChild(m_block->layer());
+    }
+
+private:
+    engine::Node::Ptr m_root;
+    std::shared_ptr<ColorLabel> m_block;
+};
+
+}  // namespace
+
+std::shared_ptr<ColorLabel> CampBattleReportListPanel::reportText(const BroadcastEntry& e) {
+    auto block = ColorLabel::create(700, 20, 20);
+    for (const std::string& seg : e.pieces) {
+        const auto n = Convert::asWhole(seg);
+        engine::Color3B colour{255, 255, 255};
+        std::string text = seg;
+        if (n) {
+            if (auto c = e.color.find(static_cast<int>(*n)); c != e.color.end())
+                if (auto rgb = hexColour(c->second)) colour = *rgb;
+            if (auto p = e.pkgParam.find(static_cast<int>(*n)); p != e.pkgParam.end()) text = p->second;
+        }
+        if (!text.empty()) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour, false, true);
+    }
+    return block;
+}
+
+void CampBattleReportListPanel::open() {
+    if (s_open) return;
+    s_open = new CampBattleReportListPanel();
+}
+
+CampBattleReportListPanel::CampBattleReportListPanel() : BasePanel(LAYOUT) {
+    s_open = this;
+    setText(getChild("txt_title"), lang("ui_campBattle_report_title"));
+    onClicked(getChild<engine::Button>("top"), [] { onCloseBtnClicked(); });
+    const char* tabs[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
+    const char* captions[] = {"panel_bag_btn_allitem", "ui_campBattle_report_type_atk", "ui_campBattle_report_type_def",
+                              "ui_campBattle_report_type_oth"};
+    for (int k = 0; k < 4; ++k) {
+        engine::Node* tab = getChild(tabs[k]);
+        if (!tab) continue;
+        setText(in(tab, "txt_name"), lang(captions[k]));
+        tab->setTouchEnabled(true);
+        tab->setTouchHandler([g = guard([this, k] {
+                                  AudioManager::playSound(AudioManager::SOUND_BTN);
+                                  selectTab(k);
+                              })](engine::Node&, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled) g();
+            return true;
+        });
+    }
+    selectTab(0);
+}
+
+void CampBattleReportListPanel::selectTab(int kind) {
+    m_tab = kind;
+    const char* tabs[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
+    for (int k = 0; k < 4; ++k) show(in(in(getChild(tabs[k]), "ckb"), "normal"), k == kind);
+    addItemToList(CampBattleSystem::getBattleReportList(kind));
+}
+
+const std::vector<BroadcastEntry>& CampBattleReportListPanel::shownReports() const { return shown(); }
+
+void CampBattleReportListPanel::addItemToList(const std::vector<BroadcastEntry>& reports) {
+    CampBattleReportListPanel* p = s_open;
+    if (!p) return;
+    shown() = reports;
+    if (p->m_list) {
+        p->m_list->reset();
+        return;
+    }
+    engine::Node* area = p->need("huadong");
+    if (!area) return;
+    List::Options o;
+    o.container = area;
+    o.direction = List::DIRECTION_V;
+    o.max_display = 14;
+    o.inertial = true;
+    o.donot_play = true;
+    o.create_item_func = [] { return std::make_shared<ReportCell>(); };
+    o.get_data_count = [] { return static_cast<int>(shown().size()); };
+    o.get_data = [](int from, int to) {
+        std::vector<std::any> out;
+        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(shown().size()); ++i)
+            out.emplace_back(shown()[static_cast<size_t>(i - 1)]);
+        return out;
+    };
+    p->m_list = List::create(o);
+}
+
+void CampBattleReportListPanel::onCloseBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+void CampBattleReportListPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    shown().clear();
+    BasePanel::closePanel();
+}
+
+// --- lobby -----------------------------------------------------------------------------------------
+
+CampBattleRankListPanel* CampBattleRankListPanel::s_open = nullptr;
+
+namespace {
+
+const char* kPages[] = {"panel_campRank", "panel_zhangongRank", "panel_charge"};
+const char* kTabs[] = {"btn_camp", "btn_zhangong", "btn_charge"};
+
+class MeritCell : public ListItem {
+public:
+    MeritCell() : m_root(toolkit::loadLayout("campBattleRankListLite")) {}
+    engine::Node::Ptr view() override { return m_root; }
+    void setData(const std::any& record, int) override {
+        const auto* p = std::any_cast<RankPlayer>(&record);
+        if (!p) return;
+        engine::Node* r = m_root.get();
+        const int rank = p->rank();
+        engine::Node* level = in(r, "level_img");
+        if (level) level->removeAllChildren();
+        const bool top = rank >= 1 && rank <= 10;
+        show(level, top);
+        show(in(r, "level_comment"), !top);
+        if (top && level) level->addChild(engine::Sprite::create("#" + std::to_string(rank) + "_03.png"));
+        setText(in(r, "level_comment"), std::to_string(rank));
+        if (auto* bg = toolkit::findWidget<engine::Sprite>(r, "background")) {
+            const char* frame = rank == 1 ? "#A-copy-of-the-list_03.png" : rank == 2 ? "#A-copy-of-the-list2_03.png"
+                                : rank == 3 ? "#A-copy-of-the-list3_03.png" : "#A-copy-of-the-list4_03.png";
+            bg->setSpriteFrame(frame);
+        }
+        setText(in(r, "txt_swTitle"), lang("ui_campBattle_zgRank_lite_swTitle"));
+        const CampBattleScoreRow* sw = CampBattleScoreDataLib::getDataById(rank);
+        setText(in(r, "txt_sw"), "+" + std::to_string(sw ? sw->score : 0));
+        show(in(r, "vip_img"), false);
+        show(in(r, "vip_num"), false);
+        if (engine::Node* camp = in(r, "camp")) {
+            camp->removeAllChildren();
+            if (p->camp() >= 1 && p->camp() <= 3) camp->addChild(GlobalSystem::getCampIcon(p->camp()));
+        }
+        setText(in(r, "player_name"), p->name());
+        setText(in(r, "txt_zhangong"), lang("ui_campBattle_zgRank_zgTitle") + std::to_string(p->score()));
+        setText(in(r, "player_level"), lang("panel_rank_txt_comment_4", p->level()));
+        if (engine::Node* ft = in(r, "ft_number")) {
+            ft->removeAllChildren();
+            auto n = engine::Label::create(std::to_string(p->power()), "", 18);
+            n->setAnchorPoint({0, 0.5f});
+            ft->addChild(n);
+        }
+        if (engine::Node* head = in(r, "head_img")) {
+            head->removeAllChildren();
+            const int h = p->head() / 100;
+            if (p->head() != 0 && h != 0)
+                head->addChild(engine::Sprite::create("#Picture-" + std::to_string(h) + "-" + std::to_string(p->head()) + ".png"));
+        }
+        setText(in(r, "guild"), "[ " + p->guildname() + " ]");
+        show(in(r, "guild"), !p->guildname().empty());
+    }
+
+private:
+    engine::Node::Ptr m_root;
+};
+
+class GoodsCell : public ListItem {
+public:
+    GoodsCell() : m_root(toolkit::loadLayout("panel_arena_duihuan")) {}
+    engine::Node::Ptr view() override { return m_root; }
+    void setData(const std::any& record, int) override {
+        const auto* rowp = std::any_cast<const ShopRow*>(&record);
+        if (!rowp || !*rowp) return;
+        const ShopRow& row = **rowp;
+        engine::Node* r = m_root.get();
+        const ItemRow* item = ItemDataLib::getItemById(row.itemId);
+        setText(in(r, "item_name"), item ? item->name : std::string());
+        setText(in(r, "comment"), "");
+        const int left = CampBattleRankListPanel::remaining(row);
+        engine::Node* limits = in(r, "comment_panel_1");
+        if (row.countLimit > 0 || row.countLimit == ShopDataLib::LIMIT_ONE) {
+            setText(in(limits, "comment_1"), lang(row.countLimit > 0 ? "panel_arena_charge_title_3" : "panel_arena_charge_title_1"));
+            setText(in(limits, "comment_2"), std::to_string(left));
+            show(in(limits, "comment_2"), true);
+            setText(in(limits, "comment_3"), row.reqLevel == -1 ? lang("panel_arena_charge_title_2")
+                                                                : lang("panel_arena_charge_title_4", row.reqLevel));
+        } else {
+            setText(in(limits, "comment_1"), "");
+            show(in(limits, "comment_2"), false);
+            setText(in(limits, "comment_3"), row.reqLevel == -1 ? std::string() : lang("ui_campBattle_charge_reqLevel", row.reqLevel));
+        }
+        show(in(r, "comment_panel"), false);
+        setText(in(in(r, "panel_1"), "comment_1"), lang("ui_campBattle_charge_need"));
+        setText(in(in(r, "panel_1"), "comment_2"), std::to_string(row.saleValue));
+        if (engine::Node* icon = in(r, "item_img")) {
+            icon->removeAllChildren();
+            if (item) icon->addChild(FileManager::loadImg(std::string(Config::RES_ICON_PATH) + item->icon + ".png").sprite);
+        }
+        engine::Node* btn = in(r, "btn");
+        toolkit::setCaption(btn, lang("panel_arena_charge"));
+        if (auto* b = toolkit::findWidget<engine::Button>(btn, "btn_red")) {
+            const int id = row.id;
+            b->onClicked([id](engine::Button&) {
+                if (CampBattleRankListPanel* lobby = CampBattleRankListPanel::getInstance())
+                    if (const ShopRow* good = ShopDataLib::getShopDataById(id)) lobby->buy(*good);
+            });
+        }
+    }
+
+private:
+    engine::Node::Ptr m_root;
+};
+
+std::shared_ptr<List> makeList(engine::Node* area, float w, float h, int rows, List::CreateItemFunc make,
+                               std::function<int()> count, std::function<std::any(int)> at) {
+    if (!area) return nullptr;
+    List::Options o;
+    o.container = area;
+    o.direction = List::DIRECTION_V;
+    o.item_width = w;
+    o.item_height = h;
+    o.max_display = rows;
+    o.inertial = true;
+    o.donot_play = true;
+    o.create_item_func = std::move(make);
+    o.get_data_count = count;
+    o.get_data = [count, at](int from, int to) {
+        std::vector<std::any> out;
+        for (int i = std::max(from, 1); i <= to && i <= count(); ++i) out.push_back(at(i - 1));
+        return out;
+    };
+    return List::create(o);
+}
+
+}  // namespace
+
+void CampBattleRankListPanel::open(int tab) {
+    if (s_open) return;
+    s_open = new CampBattleRankListPanel(tab);
+}
+
+CampBattleRankListPanel::CampBattleRankListPanel(int tab)
+    : BasePanel(LAYOUT, 0,
+                {"panel_guard_pirate/panel_guard_pirate", "main_world_rank/main_world_rank", "bag_item/bag_item",
+                 "panel_decoration/dec_item_icon", "panel_choose_camp/panel_choose_camp"}) {
+    s_open = this;
+    engine::Node* top = getChild("top");
+    const char* captions[] = {"ui_campBattle_rankTitle_camp", "ui_campBattle_rankTitle_zhangong", "panel_arena_charge"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* group = in(top, kTabs[i]);
+        toolkit::setCaption(group, lang(captions[i]));
+        if (auto* b = toolkit::findWidget<engine::Button>(group, "btn")) {
+            onClicked(b, [this, i] { i == 0 ? showCampRank() : i == 1 ? showMeritRank() : showShop(); });
+        }
+    }
+    engine::Node* camp = getChild("panel_campRank");
+    for (int i = 0; i < 3; ++i)
+        if (engine::Node* lite = in(camp, "lite" + std::to_string(i + 1))) m_litePos[i] = lite->position();
+    setText(in(top, "txt_title"), lang("panel_active_game_campBattle_title"));
+    if (engine::Node* link = in(top, "btn_desc")) {
+        setText(in(link, "txt_desc"), lang("panel_guildDesc_enter"));
+        link->setTouchEnabled(true);
+        link->setTouchHandler([g = guard([] { CampBattleDescPanel::open(); })](engine::Node&, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled) g();
+            return true;
+        });
+    }
+    onClicked(getChild<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
+    engine::Node* enter = in(camp, "btn_enter");
+    onClicked(toolkit::findWidget<engine::Button>(enter, "btn_back"), [enter] {
+        if (!enter || !enter->isVisible()) return;
+        engine::Node* caption = toolkit::findWidget(enter, "txt_enter");
+        if (!caption || !caption->isVisible()) return;
+        onCloseBtnClicked();
+        CampBattleSystem::enter();
+    });
+    engine::Node* merit = getChild("panel_zhangongRank");
+    const char* boxes[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
+    const char* boxCaptions[] = {"panel_bag_btn_allitem", "panel_personinf_txt_camp_1", "panel_personinf_txt_camp_2",
+                                 "panel_personinf_txt_camp_3"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Node* box = in(merit, boxes[i]);
+        setText(in(box, "txt_name"), lang(boxCaptions[i]));
+        show(box, false);
+    }
+    tab == 1 ? showCampRank() : showMeritRank();
+}
+
+void CampBattleRankListPanel::selectTab(int page) {
+    m_page = page;
+    engine::Node* top = getChild("top");
+    for (int i = 0; i < 3; ++i) {
+        if (auto* b = toolkit::findWidget<engine::Button>(in(top, kTabs[i]), "btn")) b->setEnabled(i + 1 != page);
+        show(getChild(kPages[i]), i + 1 == page);
+    }
+}
+
+void CampBattleRankListPanel::showCampRank() {
+    selectTab(1);
+    engine::Node* page = getChild("panel_campRank");
+    const auto rank = CampBattleSystem::generalCampRankList();
+    const bool noPlaces = std::all_of(rank.begin(), rank.end(), [](const CampData& c) { return c.resource() == 0; });
+    for (std::size_t i = 0; i < rank.size() && i < 3; ++i) {
+        const CampData& c = rank[i];
+        engine::Node* lite = in(page, "lite" + std::to_string(c.campid()));
+        if (!lite) continue;
+        if (engine::Node* old = lite->getChildByName("place")) old->removeFromParent();
+        if (noPlaces) {
+            const int own = std::clamp(c.campid(), 1, 3) - 1;
+            lite->setPosition(m_litePos[own].x, m_litePos[0].y);
+        } else {
+            lite->setPosition(m_litePos[i]);
+            auto numeral = engine::Sprite::create("#campBattle_number_" + std::to_string(i + 1) + ".png");
+            numeral->setName("place");
+            numeral->setPosition(0, lite->contentSize().height / 2);
+            lite->addChild(numeral);
+        }
+        if (!lite->getChildByName("emblem")) {
+            const char* frame = c.campid() == CampBattleSystem::JUSTICE ? "#justice_03.png"
+                                : c.campid() == CampBattleSystem::PREDATOR ? "#iron_03.png" : "#glory_03.png";
+            auto emblem = engine::Sprite::create(frame);
+            emblem->setName("emblem");
+            emblem->setScale(0.9f);
+            lite->addChild(emblem);
+        }
+        setText(in(lite, "txt_name"), lang("panel_personinf_txt_camp_" + std::to_string(c.campid())));
+        setText(in(lite, "txt_ziyuan"), lang("ui_campBattle_campLite_ziyuan", c.resource()));
+        setText(in(lite, "txt_gangkou"), lang("ui_campBattle_campLite_port", CampBattleSystem::portCount(c)));
+    }
+    setText(in(page, "txt_every"), lang("ui_campBattle_campLite_every"));
+    const auto& start = CampBattleSystem::getStartTime();
+    setText(in(page, "txt_time"), lang("ui_campBattle_campLite_time", start.empty() ? std::string() : start[0]));
+    setText(in(page, "txt_desc"), lang("ui_campBattle_campLite_desc"));
+    engine::Node* enter = in(page, "btn_enter");
+    setText(in(enter, "txt_name"), lang("ui_campBattle_campLite_next"));
+    setText(in(enter, "txt_enter"), lang("ui_campBattle_campLite_enter"));
+    setText(in(enter, "txt_time"), "00:00:00");
+    show(enter, false);
+}
+
+void CampBattleRankListPanel::updateTime(const std::string& text, long long seconds) {
+    if (!s_open) return;
+    engine::Node* enter = in(s_open->getChild("panel_campRank"), "btn_enter");
+    if (!enter) return;
+    if (seconds == -1) return show(enter, false);
+    show(enter, true);
+    const bool now = seconds == 0;
+    show(in(enter, "txt_enter"), now);
+    show(in(enter, "txt_name"), !now);
+    show(in(enter, "txt_time"), !now);
+    if (!now) setText(in(enter, "txt_time"), text);
+}
+
+void CampBattleRankListPanel::showMeritRank() {
+    selectTab(2);
+    engine::Node* page = getChild("panel_zhangongRank");
+    show(in(page, "txt_swTitle"), false);
+    show(in(page, "txt_sw"), false);
+    setText(in(page, "txt_swTitle"), lang("panel_reward_txt_comment_4"));
+    setText(in(page, "txt_sw"), std::to_string(0));
+    setText(in(page, "txt_currentRankTitle"), lang("ui_campBattle_zgRank_rankTitle"));
+    setText(in(page, "txt_currentRank"), lang("panel_rank_txt_comment_2"));
+    setText(in(page, "txt_zhangongTitle"), lang("ui_campBattle_zgRank_zgTitle"));
+    setText(in(page, "txt_zhangong"), std::to_string(0));
+    // The merit ranking's request (rank kind 7) belongs to the rankings, which are not built yet:
+    // the page keeps its "not ranked" texts until a reply reaches addItemToList.
+}
+
+void CampBattleRankListPanel::addItemToList(const DseRankList& msg) {
+    CampBattleRankListPanel* p = s_open;
+    if (!p) return;
+    engine::Node* page = p->getChild("panel_zhangongRank");
+    const CampBattleScoreRow* sw = CampBattleScoreDataLib::getDataById(msg.rank());
+    setText(in(page, "txt_sw"), "+" + std::to_string(sw ? sw->score : 0));
+    setText(in(page, "txt_currentRank"),
+            msg.rank() >= 1 && msg.rank() <= 10 ? std::to_string(msg.rank()) : lang("panel_rank_txt_comment_2"));
+    setText(in(page, "txt_zhangong"), std::to_string(msg.score()));
+    p->m_merit.clear();
+    for (const RankPlayer& r : msg.data().list()) {
+        if (static_cast<int>(p->m_merit.size()) >= MERIT_ROWS) break;
+        p->m_merit.emplace_back(r);
+    }
+    if (p->m_meritList) {
+        p->m_meritList->reset();
+        return;
+    }
+    p->m_meritList = makeList(
+        in(page, "huadong"), 890, 113, 4, [] { return std::make_shared<MeritCell>(); },
+        [] { return s_open ? static_cast<int>(s_open->m_merit.size()) : 0; },
+        [](int i) { return s_open ? s_open->m_merit[static_cast<size_t>(i)] : std::any{}; });
+}
+
+void CampBattleRankListPanel::showShop() {
+    selectTab(3);
+    engine::Node* page = getChild("panel_charge");
+    if (!ShopOptData::getInit()) SocketSender::getShopItemData();
+    else updateShop();
+    setText(in(page, "txt_swTitle"), lang("ui_campBattle_zgRank_swTitle"));
+    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::getCampbattlescore()));
+}
+
+int CampBattleRankListPanel::remaining(const ShopRow& row) {
+    if (row.countLimit == ShopDataLib::LIMIT_ONE) return 1;
+    if (row.countLimit > 0) {
+        const ShopBuyData* today = ShopOptData::DayItemById(row.id);
+        return row.countLimit - (today ? today->count() : 0);
+    }
+    return 0;
+}
+
+void CampBattleRankListPanel::updateShop() {
+    CampBattleRankListPanel* p = s_open;
+    if (!p) return;
+    p->m_goods.clear();
+    for (const ShopRow* row : ShopDataLib::getShopDataByCampType())
+        if (row->enable == 1 && !ShopOptData::OnceItemById(row->id)) p->m_goods.push_back(row);
+    std::stable_sort(p->m_goods.begin(), p->m_goods.end(), [](const ShopRow* a, const ShopRow* b) { return a->order < b->order; });
+    engine::Node* page = p->getChild("panel_charge");
+    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::getCampbattlescore()));
+    if (p->m_goodsList) {
+        p->m_goodsList->updateCurrentItemsData();
+        return;
+    }
+    p->m_goodsList = makeList(
+        in(page, "huadong"), 905, 132, 4, [] { return std::make_shared<GoodsCell>(); },
+        [] { return s_open ? static_cast<int>(s_open->m_goods.size()) : 0; },
+        [](int i) { return s_open ? std::any(s_open->m_goods[static_cast<size_t>(i)]) : std::any{}; });
+}
+
+void CampBattleRankListPanel::buy(const ShopRow& row) {
+    if (row.reqLevel > PlayerOptData::getLevel()) return toast(lang("panel_shop_txt_windword_2"));
+    if (row.countLimit != ShopDataLib::LIMIT_NONE && remaining(row) <= 0) return toast(lang("panel_shop_txt_windword_4"));
+    if (CampBattleSystem::getCampbattlescore() < row.saleValue) return toast(lang("ui_campBattle_BuyError"));
+    // The camp shop's purchase waits under the overlay's time-out like every other purchase.
+    LoadingFrame_SetCallback_falg(1);
+    LoadingFrame_Show();
+    SocketSender::ShopItemBuyById(row.id, 1);
+}
+
+void CampBattleRankListPanel::shopResult(int res, int shopId) {
+    switch (res) {
+        case 0: {
+            const ShopRow* row = ShopDataLib::getShopDataById(shopId);
+            const ItemRow* item = row ? ItemDataLib::getItemById(row->itemId) : nullptr;
+            toast(lang("panel_shop_txt_windword_0") + (item ? item->name : std::string()));
+            break;
+        }
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: toast(lang("panel_shop_txt_windword_" + std::to_string(res))); break;
+        case 6: toast(lang("ui_campBattle_BuyError")); break;
+        case 7: toast(lang("panel_guild_noInGuild")); break;
+        case 8: toast(lang("panel_guild_levelNoEnough")); break;
+        default: break;
+    }
+}
+
+void CampBattleRankListPanel::onCloseBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+void CampBattleRankListPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    for (auto* l : {&m_meritList, &m_goodsList}) {
+        if (*l) (*l)->destory();
+        l->reset();
+    }
+    m_merit.clear();
+    m_goods.clear();
+    BasePanel::closePanel();
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The camp battle's screens over the map and the lobby: the fight result, the fleet-destroyed
+// notice, the end summary, the rules, the report list and the lobby (camp ranking with the
+// countdown to the start, merit ranking, camp shop).
+
+#include "engine/Label.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
+
+#include "battle.pb.h"
+#include "campbattle.pb.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DseRankList;
+class ColorLabel;
+struct BroadcastEntry;
+struct ShopRow;
+
+// A camp fight's outcome: 3 s of fire between two lines of five ships, then 2.5 s of the result;
+// closes by itself, or at once on a touch outside it.
+class CampBattleOverPanel : public BasePanelLite {
+public:
+    static constexpr const char* LAYOUT = "panel_campBattleOver";
+    static constexpr double FIRE_SECONDS = 3.0;
+    static constexpr double RESULT_SECONDS = 2.5;
+
+    // Nothing while one is open.
+    static void open(const DseBattleStart& msg);
+    static CampBattleOverPanel* instance() { return s_open; }
+    static void onCloseBtnClicked();
+    void closePanel() override;
+    bool outcomeShown() const { return m_outcome; }
+    engine::Node* streak() const { return m_streak.get(); }
+
+    static void load();
+
+private:
+    explicit CampBattleOverPanel(const DseBattleStart& msg);
+    void fire(int index, bool left);
+    void showOutcome();
+    void fillSide(const char* panel, int camp, int head, const std::string& name, int morale);
+    void buildStreak(int streak);
+    void shakeStep();
+    void onRemovedWithLayer() override;
+
+    static CampBattleOverPanel* s_open;
+    DseBattleStart m_msg;
+    bool m_outcome = false;
+    engine::Node::Ptr m_streak;
+    int m_shakeLeft = 0;
+    int m_shakeStep = 0;
+    engine::Vec2 m_killRest;
+    std::uint64_t m_timer = 0;
+};
+
+class CampBattleDeadMsgPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_campBattleDeadMsg";
+    static void open(int camp, const std::string& name);
+    static CampBattleDeadMsgPanel* instance() { return s_open; }
+    static void onCloseBtnClicked();
+    void closePanel() override;
+    engine::Node* content() const { return m_content.get(); }
+    const std::string& killer() const { return m_name; }
+    static void load() { s_open = nullptr; }
+
+private:
+    CampBattleDeadMsgPanel(int camp, const std::string& name);
+    static CampBattleDeadMsgPanel* s_open;
+    std::string m_name;
+    engine::Node::Ptr m_content;
+};
+
+class CampBattleEndPanel : public BasePanelLite {
+public:
+    static constexpr const char* LAYOUT = "panel_campBattleEnd";
+    static void open(const DseCampBattleResult& msg);
+    static CampBattleEndPanel* instance() { return s_open; }
+    static void onCloseBtnClicked();
+    void closePanel() override;
+    // The prestige of a merit rank for a merit: 0 without a row or without merit.
+    static int prestige(int rank, int merit);
+    static void load() { s_open = nullptr; }
+
+private:
+    explicit CampBattleEndPanel(const DseCampBattleResult& msg);
+    void onRemovedWithLayer() override;
+    static CampBattleEndPanel* s_open;
+};
+
+class CampBattleDescPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_decoration_desc";
+    static void open();
+    static CampBattleDescPanel* instance() { return s_open; }
+    void closePanel() override;
+    static void load() { s_open = nullptr; }
+
+private:
+    CampBattleDescPanel();
+    static CampBattleDescPanel* s_open;
+    std::shared_ptr<List> m_list;
+};
+
+class CampBattleReportListPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_campBattleReportList";
+    static void open();
+    static CampBattleReportListPanel* instance() { return s_open; }
+    static void onCloseBtnClicked();
+    void closePanel() override;
+    static void addItemToList(const std::vector<BroadcastEntry>& reports);
+    void selectTab(int kind);
+    int tab() const { return m_tab; }
+    const std::vector<BroadcastEntry>& shownReports() const;
+    // One report's text block: segments with the parameter texts and colours.
+    static std::shared_ptr<ColorLabel> reportText(const BroadcastEntry& entry);
+    static void load() { s_open = nullptr; }
+
+private:
+    CampBattleReportListPanel();
+    static CampBattleReportListPanel* s_open;
+    std::shared_ptr<List> m_list;
+    int m_tab = 0;
+};
+
+class CampBattleRankListPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_campBattleRankList";
+    static constexpr int MERIT_ROWS = 10;
+
+    static void open(int tab);
+    static CampBattleRankListPanel* getInstance() { return s_open; }
+    static bool isOpen() { return s_open != nullptr; }
+    static void close() { onCloseBtnClicked(); }
+    static void onCloseBtnClicked();
+    void closePanel() override;
+    // The countdown: above 0 the time to the start, 0 the enter button, -1 nothing.
+    static void updateTime(const std::string& text, long long seconds);
+    static void addItemToList(const DseRankList& msg);
+    static void updateShop();
+    // A camp-shop purchase's result toast.
+    static void shopResult(int res, int shopId);
+
+    void showCampRank();
+    void showMeritRank();
+    void showShop();
+    void buy(const ShopRow& row);
+    int page() const { return m_page; }
+    static int remaining(const ShopRow& row);
+    const std::vector<const ShopRow*>& goods() const { return m_goods; }
+    const std::vector<std::any>& meritRows() const { return m_merit; }
+
+    static void load() { s_open = nullptr; }
+
+private:
+    explicit CampBattleRankListPanel(int tab);
+    void selectTab(int page);
+    static CampBattleRankListPanel* s_open;
+    int m_page = 1;
+    engine::Vec2 m_litePos[3];
+    std::shared_ptr<List> m_meritList, m_goodsList;
+    std::vector<std::any> m_merit;
+    std::vector<const ShopRow*> m_goods;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// The sea chart of the camp battle: every port at its table position, its icon in the holder's
+// colour, its name and, where the player may know it, its player count; markers on the ports the
+// player can act on from the current port, the bosses with their timers, the player's own halo,
+// portrait and blood glow. The player drags the chart and taps a marked port to move there or
+// attack it. Every refresh redraws from the port model and the controller.
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "toolkit/SceneSystem.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class CampBattlePortOptData;
+
+class CampBattleScene : public SceneSystem::ScreenObject {
+public:
+    // One port's drawing, a child of the container.
+    struct PortNode {
+        engine::Node::Ptr node;
+        const CampBattlePortOptData* optData = nullptr;
+        std::shared_ptr<engine::Sprite> icon;
+        std::string iconURL;
+        std::shared_ptr<engine::Label> portName;
+        std::shared_ptr<engine::Label> portNum;
+        engine::Node::Ptr optTypeIcon;
+        engine::Node::Ptr canOpt;
+        engine::Node::Ptr boss;
+        std::shared_ptr<engine::Label> bossTime;
+        engine::Node::Ptr myPoint, headImgBack, headImg, headEffect;
+    };
+
+    CampBattleScene();
+    ~CampBattleScene() override;
+    void update() override;
+    void clear() override;
+
+    void updatePortList();
+    void moveToCurrentPosition();
+
+    static CampBattleScene* instance();
+    // Redraws the map when it is shown.
+    static void processDetect();
+    static void processBlood();
+    static void updateBossLeftTime();
+
+    const PortNode* portNode(int portId) const;
+    int markerPort() const { return m_markerPort; }
+    engine::Node* background() const { return m_bg.get(); }
+
+    static void load();
+
+private:
+    void onTouch(const engine::Touch& touch);
+    engine::Vec2 clamp(engine::Vec2 p) const;
+    void drawMarker();
+    void drawBlood();
+
+    engine::Node::Ptr m_bg;
+    std::map<int, PortNode> m_ports;
+    int m_markerPort = 0;  // 0: no marker
+    engine::Vec2 m_last;
+    bool m_dragging = false;
+};

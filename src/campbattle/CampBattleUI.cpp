@@ -1,0 +1,379 @@
+#include "campbattle/CampBattleUI.h"
+
+#include "campbattle/CampBattlePortOptData.h"
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleTables.h"
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/FileManager.h"
+#include "frame/GuiManager.h"
+#include "frame/SpriteHelpers.h"
+#include "harbour/CanUseSystem.h"
+#include "lineup/MarineSystem.h"
+#include "player/PlayerOptData.h"
+#include "social/ChatPanel.h"
+#include "social/RadioSystem.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
+#include "channels/VipIntroducePanel.h"
+#include "campbattle/CampBattlePanels.h"
+
+namespace {
+
+CampBattleUI*& live() {
+    static CampBattleUI* s = nullptr;
+    return s;
+}
+
+std::vector<std::string> atlases() {
+    const std::string ui(Config::UI_PATH);
+    return {ui + "ui_campBattle/ui_campBattle", ui + "ui_main/chat_flag_animation",
+            ui + "panel_choose_camp/panel_choose_camp", ui + "w_activity_icon/w_activity_icon"};
+}
+
+std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
+template <class... A>
+std::string lang(std::string_view key, const A&... args) {
+    return Config_LocaleText::lang(key, args...);
+}
+
+void show(engine::Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+
+// A label and its shadow fade out and back in, a quarter second each.
+void blink(engine::Node* n) {
+    if (!n) return;
+    n->runAction(engine::Sequence::create(engine::FadeOut::create(0.25), engine::FadeIn::create(0.25)));
+}
+
+std::string buffText(const CampBuffData& b) {
+    return std::string(b.positive() < 0 ? "- " : "+ ") + std::to_string(b.value()) + "%";
+}
+
+}  // namespace
+
+CampBattleUI::CampBattleUI() {
+    live() = this;
+    GuiManager::addResource(atlases());
+    m_root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + LAYOUT);
+    m_container->setName("campBattleUI");
+    m_container->addChild(m_root);
+    GlobalSystem::setUIFromFreeSizeWindow(m_root.get());
+
+    // The player's card.
+    const int camp = PlayerOptData::getCamp();
+    if (engine::Node* holder = widget("topLeft", "zhenying")) {
+        auto emblem = FileManager::loadImg(camp == 1 ? "#Justice-insets.png" : camp == 2 ? "#Iron-insets.png" : "#Glory-insets.png").sprite;
+        emblem->setScale(0.6f);
+        holder->addChild(emblem);
+    }
+    if (engine::Node* holder = widget("topLeft", "headImg")) {
+        auto head = GlobalSystem::getHeadSmallIcon(camp, PlayerOptData::getHead());
+        head->setName("head");
+        head->setTouchHandler([](engine::Node&, const engine::Touch&) { return true; });
+        holder->addChild(head);
+    }
+    setText("topLeft", "txt_user_lvl", std::to_string(PlayerOptData::getLevel()));
+    setText("topLeft", "txt_shiqiTitle", lang("ui_campBattle_over_shiqiTitle"));
+    setText("topLeft", "txt_zhangongTitle", lang("ui_campBattle_zgRank_zgTitle"));
+    if (engine::Node* vip = widget("btn_vip")) {
+        if (auto* holder = toolkit::findWidget(vip, "txt_name")) {
+            auto digits = engine::Label::create(std::to_string(PlayerOptData::getViplevel()), "", 18);
+            digits->setName("vip_level");
+            digits->setScale(0.8f);
+            holder->addChild(digits);
+        }
+        if (auto* holder = toolkit::findWidget(vip, "vip_img")) {
+            auto icon = FileManager::loadImg(std::string(Config::UI_PATH) + "shop_goods/icon_vip.png").sprite;
+            icon->setScale(0.8f);
+            holder->addChild(icon);
+        }
+    }
+    if (engine::Node* rank = widget("btn_junxian")) show(toolkit::findWidget(rank, "vip_img"), false);
+
+    // Bottom left.
+    toolkit::setCaption(widget("bottomLeft", "btn_go"), lang("ui_campBattle_go"));
+    if (engine::Node* arrow = widget("bottomLeft", "sanjiao")) arrow->setRotation(-90);
+    setText("bottomLeft", "txt_currentTitle", lang("ui_campBattle_currentPortTitle"));
+    toolkit::setCaption(widget("bottomLeft", "btn_chat"), lang("panel_chat_icon"));
+    auto flag = engine::Sprite::create();
+    flag->setName("chat_flag");
+    flag->setPosition(-67, 73);
+    flag->setVisible(false);
+    if (engine::Node* chat = widget("bottomLeft", "btn_chat")) chat->addChild(flag, -1);
+
+    // Top right.
+    setText("leftTimePanel", "txt_leftTitle", lang("ui_campBattle_endTimeTitle"));
+    setText("leftTimePanel", "txt_leftTime", "00:00");
+    setText("leftTimePanel", "txt_reward", lang("ui_campBattle_endTimeReward"));
+    setText("ziyuan", "txt_campTitle", lang("ui_campBattle_campTitle"));
+    setText("ziyuan", "txt_resTitle", lang("ui_campBattle_resTitle"));
+    setText("ziyuan", "txt_portTitle", lang("ui_campBattle_portTitle"));
+    for (int c = 1; c <= 3; ++c) {
+        const std::string n = std::to_string(c);
+        setText("ziyuan", "txt_camp" + n, lang("ui_campBattle_campTitle" + n));
+        setText("ziyuan", "txt_res" + n, "0");
+        setText("ziyuan", "txt_port" + n, "0");
+    }
+    setText("buff", "txt_buffTitle", lang("ui_campBattle_buffTitle"));
+    setText("buff", "txt_buff1", lang("ui_campBattle_buff1", "0%"));
+    setText("buff", "txt_buff2", lang("ui_campBattle_buff2", "0%"));
+    setText("cd", "txt_cdTimeTitle", lang("ui_campBattle_cdTitle"));
+    setText("cd", "txt_cdTime", lang("ui_campBattle_cd", 0));
+    engine::Node* buff = widget("topRight", "buff");
+    engine::Node* cd = widget("topRight", "cd");
+    const bool buffs = CampBattleSystem::getBuffZhanGongValue() != 0 || CampBattleSystem::getBuffDMGValue() != 0;
+    show(buff, buffs);
+    // Without buffs the cool-down takes the buff group's place; decided once, here.
+    if (!buffs && buff && cd) cd->setPosition(buff->position());
+    engine::Node* optBtn = widget("topRight", "optBtn");
+    engine::Node* optPanel = widget("topRight", "optPanel");
+    show(cd, false);
+    show(optBtn, false);
+    if (optBtn) show(toolkit::findWidget(optBtn, "img"), false);
+    show(optPanel, false);
+    if (cd && optBtn) optBtn->setPosition(optBtn->position().x, cd->position().y - 30);
+    if (cd && optPanel) optPanel->setPosition(optPanel->position().x, cd->position().y - 94);
+    setText("optPanel", "txt_detectDesc", lang("ui_campbattle_detectDesc"));
+    setText("optPanel", "txt_blood", lang("ui_campbattle_bloodDesc"));
+    if (engine::Node* d = widget("optPanel", "btn_detect")) {
+        if (auto* l = toolkit::findWidget<engine::Label>(d, "txt_name")) l->setString(std::to_string(CampBattleBaseDataLib::getData().detectCost));
+        show(toolkit::findWidget(d, "txt_desc"), false);
+    }
+
+    // Bottom right and the port action panel.
+    toolkit::setCaption(widget("bottomRight", "btn_desc"), lang("panel_oilfiled_txt_btn_1"));
+    toolkit::setCaption(widget("bottomRight", "btn_zhanbao"), lang("ui_campBattle_zhanbao"));
+    toolkit::setCaption(widget("bottomRight", "btn_zhenrong"), lang("btn_marine"));
+    toolkit::setCaption(widget("bottomRight", "btn_paihangbang"), lang("ui_mainWorld_rank"));
+    toolkit::setCaption(widget("bottomRight", "btn_return"), lang("ui_campBattle_return"));
+    for (const char* f : {"hav_flag_1", "hav_flag_2", "hav_flag_3"}) show(widget("bottomRight", f), false);
+    show(widget("btnPanel"), false);
+
+    wire("btn_vip", "btn_vip", [] { VipIntroducePanel::open(); });
+    wire("bottomLeft", "btn_go/btn_red", [] { CampBattleSystem::moveToCurrentPosition(); });
+    wire("bottomLeft", "btn_chat/btn_chat",
+         [] { ChatPanel::open(CanUseSystem::getChatUseFlag() ? 2 : ChatPanel::TAB_CAMP); });
+    wire("topRight", "optBtn/btn", [this] { toggleOpt(); });
+    wire("optPanel", "btn_detect/btn", [] { CampBattleSystem::buyDetect(); });
+    wire("optPanel", "btn_blood/btn", [] { CampBattleSystem::buyBlood(); });
+    wire("bottomRight", "btn_desc/btn_desc", [] { CampBattleDescPanel::open(); });
+    wire("bottomRight", "btn_zhanbao/btn_zhanbao", [] { CampBattleReportListPanel::open(); });
+    wire("bottomRight", "btn_zhenrong/btn_zhenrong", [] {
+        LoadingFrame_SetCallback_falg(1);
+        LoadingFrame_Show();
+        MarineSystem::SetMarineSystem_Open(true);
+    });
+    wire("bottomRight", "btn_paihangbang/btn_paihangbang", [] { CampBattleRankListPanel::open(1); });
+    wire("bottomRight", "btn_return/btn_return", [] { CampBattleSystem::returnHome(); });
+    wire("btnPanel", "btn_opt/btn_red", [this] {
+        CampBattleSystem::moveAndAtkPort(m_optData, m_optType);
+        show(widget("btnPanel"), false);
+    });
+    update();
+    // The first refresh above shows the toggle and the purchases; the build leaves them hidden
+    // until the first second passes.
+    show(optBtn, false);
+    show(optPanel, false);
+}
+
+CampBattleUI::~CampBattleUI() {
+    if (live() == this) live() = nullptr;
+}
+
+CampBattleUI* CampBattleUI::getInstance() { return live(); }
+
+engine::Node* CampBattleUI::getHuadong() { return live() ? live()->widget("topLeft", "huadong") : nullptr; }
+
+engine::Node* CampBattleUI::widget(std::string_view group, std::string_view name) const {
+    engine::Node* g = widget(group);
+    if (!g) return nullptr;
+    engine::Node* n = g;
+    std::string_view rest = name;
+    while (n && !rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        engine::Node* next = toolkit::findWidget(n, part);
+        n = next ? next : n->getChildByName(part);  // a node the HUD added itself
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return n;
+}
+
+engine::Node* CampBattleUI::widget(std::string_view name) const { return m_root ? toolkit::findWidget(m_root.get(), name) : nullptr; }
+
+void CampBattleUI::setText(std::string_view group, std::string_view name, const std::string& text) {
+    if (auto* l = dynamic_cast<engine::Label*>(widget(group, name))) l->setString(text);
+}
+
+void CampBattleUI::wire(std::string_view group, std::string_view path, std::function<void()> fn) {
+    auto* b = dynamic_cast<engine::Button*>(widget(group, path));
+    if (!b) return;
+    b->onClicked([fn = std::move(fn)](engine::Button&) { fn(); });
+}
+
+void CampBattleUI::update() {
+    const int morale = CampBattleSystem::getMorale();
+    setText("topLeft", "txt_shiqil", "/" + std::to_string(CampBattleSystem::getMoraleLmt()));
+    setText("topLeft", "txt_shiqil_1", std::to_string(morale));
+    if (engine::Node* m = widget("topLeft", "txt_shiqil_1"))
+        m->setColor(morale >= 70 ? engine::Color3B{0, 244, 69} : morale >= 30 ? engine::Color3B{255, 255, 0}
+                                                                               : engine::Color3B{255, 0, 0});
+    setText("topLeft", "txt_jungong", std::to_string(CampBattleSystem::getScore()));
+    setText("topLeft", "txt_fighting_capacity", lang("ui_main_power", PlayerOptData::getPower()));
+    setText("topLeft", "txt_userName", PlayerOptData::getName());
+    const auto& camps = CampBattleSystem::getServerCampList();
+    for (int c = 1; c <= 3; ++c) {
+        auto it = camps.find(c);
+        const std::string n = std::to_string(c);
+        setText("ziyuan", "txt_res" + n, it == camps.end() ? "0" : std::to_string(it->second.resource()));
+        setText("ziyuan", "txt_port" + n, it == camps.end() ? "0" : std::to_string(CampBattleSystem::portCount(it->second)));
+    }
+    if (const CampBuffData* merit = CampBattleSystem::getBuffZhanGong()) {
+        setText("buff", "txt_buff1", lang("ui_campBattle_buff1", buffText(*merit)));
+        if (const CampBuffData* dmg = CampBattleSystem::getBuffDMG()) setText("buff", "txt_buff2", lang("ui_campBattle_buff2", buffText(*dmg)));
+    }
+    engine::Node* optBtn = widget("topRight", "optBtn");
+    if (optBtn && !optBtn->isVisible()) {
+        show(optBtn, true);
+        show(widget("topRight", "optPanel"), true);
+    }
+    if (engine::Node* blood = widget("optPanel", "btn_blood")) {
+        const CampBattleBaseRow& base = CampBattleBaseDataLib::getData();
+        auto* price = toolkit::findWidget<engine::Label>(blood, "txt_name");
+        auto* desc = toolkit::findWidget<engine::Label>(blood, "txt_desc");
+        engine::Node* gem = toolkit::findWidget(blood, "zuan");
+        if (price) price->setString(std::to_string(CampBattleSystem::bloodPrice()));
+        const int held = CampBattleSystem::getBloodTimes();
+        if (held > 0) {
+            if (desc) desc->setString(lang("ui_campbattle_bloodTimeDesc", std::to_string(held) + "/" + std::to_string(base.bloodTimes)));
+            show(desc, true);
+            show(gem, false);
+            show(price, false);
+        } else {
+            show(desc, false);
+            show(gem, true);
+            show(price, true);
+        }
+    }
+    const CampBattlePortOptData* current = CampBattleSystem::getCurrentPositionData();
+    setText("bottomLeft", "txt_current", current && current->baseData ? current->baseData->name : "");
+}
+
+void CampBattleUI::updateCDTime(int seconds) {
+    engine::Node* cd = widget("topRight", "cd");
+    if (seconds <= 0) return show(cd, false);
+    show(cd, true);
+    setText("cd", "txt_cdTime", lang("ui_campBattle_cd", seconds));
+    if (seconds < 10) blink(widget("cd", "txt_cdTime"));
+}
+
+void CampBattleUI::updateDetectTime(int seconds) {
+    engine::Node* d = widget("optPanel", "btn_detect");
+    if (!d) return;
+    auto* desc = toolkit::findWidget<engine::Label>(d, "txt_desc");
+    engine::Node* gem = toolkit::findWidget(d, "zuan");
+    engine::Node* price = toolkit::findWidget(d, "txt_name");
+    if (seconds > 0) {
+        if (desc) {
+            desc->setString(lang("ui_campbattle_detectTimeDesc", seconds));
+            desc->setColor(seconds < 10 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
+            if (seconds < 10) blink(desc);
+        }
+        show(desc, true);
+        show(gem, false);
+        show(price, false);
+    } else {
+        show(desc, false);
+        show(gem, true);
+        show(price, true);
+    }
+}
+
+void CampBattleUI::updateEndTime(const std::string& text, bool warn) {
+    // HH:MM:SS shows as MM:SS.
+    std::string shown = text;
+    if (const auto first = text.find(':'); first != std::string::npos) shown = text.substr(first + 1);
+    setText("leftTimePanel", "txt_leftTime", shown);
+    engine::Node* l = widget("leftTimePanel", "txt_leftTime");
+    if (!l) return;
+    if (warn) {
+        l->setColor({255, 39, 41});
+        blink(l);
+    } else {
+        l->setColor({255, 255, 255});
+    }
+}
+
+void CampBattleUI::setQuickMsg(const std::string& text) {
+    CampBattleUI* ui = live();
+    if (!ui) return;
+    engine::Node* anchor = ui->widget("topLeft", "quickMsg");
+    if (!anchor) return;
+    auto l = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), 15, {150, 70}, engine::TextAlign::Left);
+    l->setVerticalAlignment(engine::VerticalAlign::Top);
+    l->setAnchorPoint({0, 0.5f});
+    l->setName("quickMsg");
+    anchor->addChild(l);
+    ui->m_quick.push_back(l);
+    const int n = static_cast<int>(ui->m_quick.size());
+    for (int i = 0; i < n; ++i) {
+        const int k = n - i;  // 1 for the newest
+        ui->m_quick[i]->setPosition(0, -(35.f * k + 25.f * (k - 1)));
+        ui->m_quick[i]->setOpacity(static_cast<uint8_t>(std::max(0, 255 - 50 * (k - 1))));
+    }
+    if (n > QUICK_MSG_LIMIT) {
+        ui->m_quick.front()->removeFromParent();
+        ui->m_quick.erase(ui->m_quick.begin());
+    }
+}
+
+void CampBattleUI::updateOpt(float x, float y, int action, const CampBattlePortOptData* port) {
+    CampBattleUI* ui = live();
+    if (!ui) return;
+    engine::Node* panel = ui->widget("btnPanel");
+    if (!panel) return;
+    panel->setVisible(true);
+    ui->m_optData = port;
+    ui->m_optType = action;
+    const engine::Vec2 p = ui->m_container->convertToNodeSpace({x, y});
+    const float half = engine::Director::instance().visibleSize().width / 2;
+    panel->setPosition(p.x + 100 > half - 150 ? p.x - 100 : p.x + 100, p.y);
+    toolkit::setCaption(ui->widget("btnPanel", "btn_opt"),
+                        lang(action == CampBattleSystem::OPT_ATK ? "ui_campBattle_opt_atk" : "ui_campBattle_opt_mov"));
+}
+
+void CampBattleUI::setOptPanelVisible(bool visible) {
+    if (CampBattleUI* ui = live()) show(ui->widget("btnPanel"), visible);
+}
+
+void CampBattleUI::ShowChatCanUse() {
+    if (CampBattleUI* ui = live()) show(ui->widget("bottomLeft", "btn_chat/chat_flag"), CanUseSystem::getChatUseFlag());
+}
+
+void CampBattleUI::toggleOpt() {
+    engine::Node* optBtn = widget("topRight", "optBtn");
+    if (!optBtn) return;
+    engine::Node* img = toolkit::findWidget(optBtn, "img");
+    engine::Node* img2 = toolkit::findWidget(optBtn, "img_2");
+    const bool fold = img && !img->isVisible();
+    show(img, fold);
+    show(img2, !fold);
+    show(widget("topRight", "optPanel"), !fold);
+}
+
+void CampBattleUI::clear() {
+    RadioSystem::setRunFlag(false);
+    m_quick.clear();
+    m_root.reset();
+    SceneSystem::ScreenObject::clear();
+    GuiManager::removeResourceCache(atlases());
+    if (live() == this) live() = nullptr;
+}
+
+void CampBattleUI::load() { live() = nullptr; }

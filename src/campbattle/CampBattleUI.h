@@ -1,0 +1,56 @@
+#pragma once
+// The HUD over the camp battle map: the player's card, morale and merit, the three camps'
+// resources and ports, the camp buffs, the countdowns of the cool-down, scouting and the end, the
+// two purchases, the current port, the quick fight messages and the broadcast ticker; buttons to
+// the chat, rules, reports, line-up, lobby and home. It keeps no game data: it reads the
+// controller every second and the controller pushes the countdowns and messages into it.
+
+#include "engine/Label.h"
+#include "frame/LayoutLoader.h"
+#include "toolkit/SceneSystem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CampBattlePortOptData;
+
+class CampBattleUI : public SceneSystem::ScreenObject {
+public:
+    static constexpr const char* LAYOUT = "ui_campBattle";
+    static constexpr int QUICK_MSG_LIMIT = 4;
+
+    CampBattleUI();
+    ~CampBattleUI() override;
+    void update() override;
+    void clear() override;
+
+    void updateCDTime(int seconds);
+    void updateDetectTime(int seconds);
+    void updateEndTime(const std::string& text, bool warn);
+
+    static CampBattleUI* getInstance();
+    static engine::Node* getHuadong();
+    static void setQuickMsg(const std::string& text);
+    static void updateOpt(float x, float y, int action, const CampBattlePortOptData* port);
+    static void setOptPanelVisible(bool visible);
+    static void ShowChatCanUse();
+
+    // A widget of a corner group ("topRight", "cd") or of the layout.
+    engine::Node* widget(std::string_view group, std::string_view name) const;
+    engine::Node* widget(std::string_view name) const;
+    const std::vector<std::shared_ptr<LayoutLoader::ShadowLabel>>& quickMessages() const { return m_quick; }
+    engine::Node* root() const { return m_root.get(); }
+
+    static void load();
+
+private:
+    void setText(std::string_view group, std::string_view name, const std::string& text);
+    void wire(std::string_view group, std::string_view path, std::function<void()> fn);
+    void toggleOpt();
+
+    std::shared_ptr<LayoutLoader::Group> m_root;
+    std::vector<std::shared_ptr<LayoutLoader::ShadowLabel>> m_quick;
+    const CampBattlePortOptData* m_optData = nullptr;
+    int m_optType = 0;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// Fixture of the camp battle: the whole client against the in-process stand-in of the sample
+// scenario at a fixed server time on a battle day (Wednesday 7 January 2026, server zone +8), its
+// battle window 20:00 to 20:30 as the settings table has it. A test picks the time of day before
+// the client starts (atTime) and may change the scenario's "campbattle" section (adjust).
+
+#include "support/ClientStandinEnv.h"
+#include "support/ScreenEnv.h"
+
+#include "campbattle/CampBattlePanels.h"
+#include "campbattle/CampBattlePortOptData.h"
+#include "campbattle/CampBattleScene.h"
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleTables.h"
+#include "campbattle/CampBattleUI.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Touch.h"
+#include "frame/Config_LocaleText.h"
+#include "harbour/BaseUI.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace camptest {
+
+// 2026-01-07 00:00 in the server's zone (+8), as a raw server time.
+inline constexpr long long kMidnight = 1767744000 - 8 * 3600;
+inline constexpr long long at(int h, int m, int s = 0) { return kMidnight + h * 3600LL + m * 60LL + s; }
+
+class CampEnv : public testsupport::ClientStandinEnv {
+protected:
+    long long m_time = at(20, 5);
+    virtual void adjust(nlohmann::json&) const {}
+    std::string scenario() const override {
+        std::ifstream in(kSampleScenario);
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json j = nlohmann::json::parse(text.str());
+        j["auth"]["time"] = m_time;
+        adjust(j);
+        return j.dump();
+    }
+
+    // --- moves --------------------------------------------------------------------------------
+    static void tapAt(engine::Vec2 p) {
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(p);
+        touch.ended(p);
+    }
+    static void tapNode(engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        tapAt(testsupport::boxCentre(n));
+    }
+    // A port's centre on the screen.
+    static engine::Vec2 portPoint(int id) {
+        const CampBattleScene::PortNode* p = CampBattleScene::instance()->portNode(id);
+        return p->node->convertToWorldSpace({0, 0});
+    }
+    void tapPort(int id) {
+        ASSERT_NE(CampBattleScene::instance(), nullptr);
+        ASSERT_NE(CampBattleScene::instance()->portNode(id), nullptr) << id;
+        tapAt(portPoint(id));
+    }
+    void seconds(double s) { play(static_cast<int>(s * 30 + 0.5)); }
+    // The harbour's camp battle button, then the map.
+    void enterMap() {
+        BaseUI* ui = BaseUI::current();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_TRUE(playUntil([ui] {
+            engine::Node* b = ui->widget("topLeft", "btn_pacific");
+            return b && b->isVisibleInTree();
+        }, 30 * 5)) << "the harbour shows no camp battle button";
+        tapNode(ui->widget("topLeft", "btn_pacific/btn"));
+        ASSERT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr; })) << "the port map";
+        play(20);  // the map centres on the fleet's port
+    }
+
+    // --- what the player sees -----------------------------------------------------------------
+    static engine::Node* hud(std::string_view group, std::string_view name) {
+        return CampBattleUI::getInstance() ? CampBattleUI::getInstance()->widget(group, name) : nullptr;
+    }
+    static std::string text(engine::Node* n) {
+        auto* l = dynamic_cast<engine::Label*>(n);
+        return l ? l->string() : std::string();
+    }
+    static bool shown(engine::Node* n) { return n && n->isVisibleInTree(); }
+    static std::string lastToast() { return testsupport::newestToast(); }
+    template <class... A>
+    static std::string lang(std::string_view key, const A&... args) {
+        return Config_LocaleText::lang(key, args...);
+    }
+    static bool covered() { return LoadingFrame::overlay() != nullptr; }
+    static const CampBattlePortOptData* port(int id) { return CampBattlePortOptData::getPort(id); }
+};
+
+}  // namespace camptest

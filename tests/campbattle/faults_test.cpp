@@ -1,0 +1,83 @@
+// What the camp battle does when things go wrong: a fight result closed early cancels its pending
+// steps, a camp-shop purchase without an answer loses its overlay, a fight notice with too few
+// texts and a state without times are read safely, and a tap on a camp centre acts on nothing.
+
+#include "campbattle_env.h"
+
+#include "net/PacketIds.h"
+#include "shop/ShopTables.h"
+
+namespace {
+
+using namespace camptest;
+
+class FaultsTest : public CampEnv {};
+
+TEST_F(FaultsTest, AFightResultClosedEarlyRunsNoneOfItsLaterSteps) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return port(6) && port(6)->camp == 3; }, 30 * 25));
+    play(2);
+    tapPort(6);
+    ASSERT_TRUE(playUntil([] { return CampBattleOverPanel::instance() != nullptr; }, 30 * 2));
+    seconds(1);
+    tapAt({3, 3});  // outside the screen's content
+    play(2);
+    EXPECT_EQ(CampBattleOverPanel::instance(), nullptr);
+    // The outcome (3 s) and the close (5.5 s) would have run on the removed layout.
+    seconds(6);
+    EXPECT_EQ(CampBattleOverPanel::instance(), nullptr);
+    EXPECT_NE(CampBattleUI::getInstance(), nullptr);
+}
+
+TEST_F(FaultsTest, ATapOnACampCentreNextToTheFleetSendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(CampBattleSystem::checkCanOpt(1)) << "the centre lies next to the fleet's port";
+    tapPort(1);
+    play(3);
+    EXPECT_EQ(sent("DceCampBattleMove"), 0);
+    EXPECT_FALSE(covered());
+}
+
+class BrokenNoticeTest : public CampEnv {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        j["campbattle"]["timetable"] = nlohmann::json::array({{{"at", 5}, {"notice", {"Hale Everett", "Gull Point", "0"}}}});
+    }
+};
+
+TEST_F(BrokenNoticeTest, AFightNoticeWithTooFewTextsIsDropped) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(12);
+    EXPECT_EQ(CampBattleDeadMsgPanel::instance(), nullptr);
+    EXPECT_TRUE(CampBattleUI::getInstance()->quickMessages().empty());
+    EXPECT_EQ(platform::Log::count("CampBattleSystem: a fight notice with 3 texts, 5 expected"), 1);
+}
+
+TEST_F(FaultsTest, AStateWithoutTimesOfDayNeverAsksForTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    DseCampBattleData bare;  // no times, no camps
+    server().sendToAll(bare);
+    seconds(2);
+    EXPECT_TRUE(CampBattleSystem::getEndTime().empty());
+    EXPECT_EQ(CampBattleSystem::getServerCampList().size(), 3u) << "three empty camps";
+    EXPECT_EQ(text(hud("ziyuan", "txt_port1")), "0");
+    EXPECT_EQ(sent("DceCampBattleResult"), 0);
+}
+
+class ShopTimeOutTest : public CampEnv {
+protected:
+    ShopTimeOutTest() { m_time = at(19, 0); }
+};
+
+TEST_F(ShopTimeOutTest, ACampShopPurchaseWithoutAnAnswerLosesItsOverlay) {
+    server().on(ID_DceBuy, [](standin::Connection&, google::protobuf::Message&) {});
+    CampBattleSystem::enter();  // what the harbour's button calls, here outside its window
+    ASSERT_TRUE(playUntil([] { return CampBattleRankListPanel::getInstance() != nullptr; }));
+    play(15);
+    CampBattleRankListPanel::getInstance()->buy(*ShopDataLib::getShopDataById(102));
+    EXPECT_TRUE(covered());
+    ASSERT_TRUE(playUntil([] { return !covered(); }, 30 * 12));
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+}
+
+}  // namespace

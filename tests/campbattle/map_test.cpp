@@ -1,0 +1,286 @@
+// The camp battle against the stand-in, on the test clock: the harbour's button from 300 s before
+// the start, entering the map from the harbour, moves and attacks with their cool-downs, the order
+// of the per-second step, scouting and the blood buff with their refusals, fight notices and the
+// other camps' captures that the stand-in's timetable plays.
+
+#include "campbattle_env.h"
+
+#include "frame/TimeText.h"
+#include "player/PlayerOptData.h"
+
+namespace {
+
+using namespace camptest;
+
+class OpeningTest : public CampEnv {
+protected:
+    OpeningTest() { m_time = at(19, 54, 50); }
+};
+
+TEST_F(OpeningTest, TheHarbourOffersTheBattleFromFiveMinutesBeforeItsStart) {
+    BaseUI* ui = BaseUI::current();
+    seconds(3);
+    EXPECT_FALSE(CampBattleSystem::isStart());
+    EXPECT_FALSE(shown(ui->widget("topLeft", "btn_pacific")));
+    // 19:55:00 is 300 s before the start: from then on the button shows.
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::isStart(); }, 30 * 12));
+    EXPECT_GE(PlayerOptData::getOldServerTime(), at(19, 55));
+    EXPECT_LE(PlayerOptData::getOldServerTime(), at(19, 55, 1));
+    ASSERT_TRUE(playUntil([ui] { return shown(ui->widget("topLeft", "btn_pacific")); }, 30 * 2));
+    // Before the start the server keeps the player out: the lobby counts down to 20:00.
+    tapNode(ui->widget("topLeft", "btn_pacific/btn"));
+    EXPECT_TRUE(covered());
+    ASSERT_TRUE(playUntil([] { return CampBattleRankListPanel::getInstance() != nullptr; }));
+    EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
+    EXPECT_FALSE(CampBattleSystem::isOpen());
+    seconds(1.1);
+    engine::Node* enter = CampBattleRankListPanel::getInstance()->getChild("btn_enter");
+    ASSERT_TRUE(shown(enter));
+    EXPECT_TRUE(shown(toolkit::findWidget(enter, "txt_time")));
+    EXPECT_FALSE(shown(toolkit::findWidget(enter, "txt_enter")));
+    const long long left = at(20, 0) - PlayerOptData::getOldServerTime();
+    EXPECT_EQ(text(toolkit::findWidget(enter, "txt_time")), GlobalSystem::formatDate(left));
+}
+
+class LowLevelTest : public OpeningTest {
+protected:
+    void adjust(nlohmann::json& j) const override { j["player"]["level"] = 9; }
+};
+
+TEST_F(LowLevelTest, APlayerBelowTheLevelIsNotOffered) {
+    ASSERT_LT(PlayerOptData::getLevel(), CampBattleBaseDataLib::getData().reqLevel);
+    seconds(15);
+    EXPECT_FALSE(CampBattleSystem::isStart());
+    EXPECT_FALSE(shown(BaseUI::current()->widget("topLeft", "btn_pacific")));
+}
+
+class MapTest : public CampEnv {};
+
+TEST_F(MapTest, EnteringShowsTheFleetsPortTheCampsAndTheirCounts) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    EXPECT_EQ(sent("DceEnterCampBattle"), 1);
+    EXPECT_TRUE(CampBattleSystem::isOpen());
+    EXPECT_FALSE(covered());
+    EXPECT_EQ(CampBattleSystem::getCurrentPortId(), 4);
+    EXPECT_EQ(CampBattleScene::instance()->markerPort(), 4);
+    EXPECT_EQ(port(4)->camp, 1);
+    EXPECT_EQ(port(8)->camp, 2);
+    EXPECT_EQ(port(6)->camp, 0);
+    // Counts: only the own camp's ports other than its centre, no scouting running.
+    EXPECT_TRUE(shown(CampBattleScene::instance()->portNode(4)->portNum.get()));
+    EXPECT_EQ(CampBattleScene::instance()->portNode(4)->portNum->string(), "12");
+    EXPECT_FALSE(shown(CampBattleScene::instance()->portNode(1)->portNum.get()));
+    EXPECT_FALSE(shown(CampBattleScene::instance()->portNode(8)->portNum.get()));
+    // Markers on the neighbours of port 4 but not on its camp centre.
+    EXPECT_NE(CampBattleScene::instance()->portNode(5)->optTypeIcon, nullptr);
+    EXPECT_NE(CampBattleScene::instance()->portNode(31)->optTypeIcon, nullptr);
+    EXPECT_EQ(CampBattleScene::instance()->portNode(1)->optTypeIcon, nullptr);
+    EXPECT_EQ(CampBattleScene::instance()->portNode(8)->optTypeIcon, nullptr);
+    // The HUD: three camps, ports less their centre, the current port, the buffs.
+    EXPECT_EQ(text(hud("ziyuan", "txt_res2")), "1500");
+    EXPECT_EQ(text(hud("ziyuan", "txt_port1")), "2");
+    EXPECT_EQ(text(hud("bottomLeft", "txt_current")), CampBattleMapDataLib::getDataById(4)->name);
+    EXPECT_TRUE(shown(hud("topRight", "buff")));
+    EXPECT_EQ(text(hud("buff", "txt_buff2")), lang("ui_campBattle_buff2", "- 5%"));
+}
+
+TEST_F(MapTest, AMoveStartsItsCoolDownAndTheNextStateMovesTheFleet) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    tapPort(5);
+    EXPECT_EQ(sent("DceCampBattleMove"), 1);
+    EXPECT_TRUE(covered());
+    ASSERT_TRUE(playUntil([] { return !CampBattleSystem::actionReady(); }, 30));
+    const long long replied = PlayerOptData::getOldServerTime();
+    const int moveCD = CampBattleBaseDataLib::getData().moveCD;
+    // moveCD + 1, of which the tick of the reply's second may already have taken one.
+    const int cd = CampBattleSystem::getCdTime();
+    EXPECT_GE(cd, moveCD);
+    EXPECT_LE(cd, moveCD + 1);
+    EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
+    seconds(1);
+    EXPECT_TRUE(shown(hud("topRight", "cd")));
+    EXPECT_EQ(text(hud("cd", "txt_cdTime")), lang("ui_campBattle_cd", CampBattleSystem::getCdTime()));
+    // During the cool-down a tap is refused on the client.
+    tapPort(31);
+    EXPECT_EQ(lastToast(), lang("ui_campBattle_opt_movError"));
+    EXPECT_EQ(sent("DceCampBattleMove"), 1);
+    // The next state request (10 s after entering) brings the fleet to port 5.
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getCurrentPortId() == 5; }, 30 * 12));
+    play(20);
+    EXPECT_EQ(CampBattleScene::instance()->markerPort(), 5);
+    EXPECT_EQ(CampBattleScene::instance()->portNode(4)->myPoint, nullptr);
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::actionReady(); }, 30 * 12));
+    EXPECT_EQ(PlayerOptData::getOldServerTime() - replied, cd);
+    EXPECT_EQ(CampBattleSystem::getCdTime(), 0);
+    EXPECT_FALSE(shown(hud("topRight", "cd")));
+}
+
+TEST_F(MapTest, AnAttackOnAPortOfAnotherCampShowsTheFightAndItsLongerCoolDown) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    // 20 s into the battle camp 3 takes port 6, next to the fleet: the state of 20 s shows it.
+    ASSERT_TRUE(playUntil([] { return port(6) && port(6)->camp == 3; }, 30 * 25));
+    play(2);
+    ASSERT_NE(CampBattleScene::instance()->portNode(6)->optTypeIcon, nullptr);
+    EXPECT_EQ(port(6)->checkCanOpt(), CampBattleSystem::OPT_ATK);
+    const int before = CampBattleSystem::getMorale();
+    tapPort(6);
+    ASSERT_TRUE(playUntil([] { return CampBattleOverPanel::instance() != nullptr; }, 30 * 2));
+    const int battleCD = CampBattleBaseDataLib::getData().battleCD;
+    EXPECT_GE(CampBattleSystem::getCdTime(), battleCD);
+    EXPECT_LE(CampBattleSystem::getCdTime(), battleCD + 1);
+    EXPECT_GT(before, 0);
+    CampBattleOverPanel* over = CampBattleOverPanel::instance();
+    EXPECT_FALSE(shown(over->getChild("battleOver")));
+    seconds(3.1);
+    EXPECT_TRUE(shown(over->getChild("battleOver")));
+    // The first attack: 50 merit with 20 extra of the first row, 4 more attacks earn extra.
+    EXPECT_EQ(text(over->getChild("txt_zhangong")), "+ 30");
+    EXPECT_EQ(text(over->getChild("txt_erwai")), "+20");
+    EXPECT_EQ(text(over->getChild("txt_erwaiCount")), lang("ui_campBattle_over_ewaiCount", 4));
+    EXPECT_EQ(text(over->getChild("txt_honour")), "+ 12");
+    EXPECT_EQ(over->streak(), nullptr);  // a streak of one
+    EXPECT_FALSE(shown(over->getChild("txt_kill")));
+    seconds(2.6);
+    EXPECT_EQ(CampBattleOverPanel::instance(), nullptr);
+}
+
+TEST_F(MapTest, TheStepRunsTheCoolDownBeforeTheSyncEveryTenSeconds) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    const int first = sent("DceCampBattleData");
+    const long long start = PlayerOptData::getOldServerTime();
+    ASSERT_TRUE(playUntil([&] { return sent("DceCampBattleData") > first; }, 30 * 12));
+    const long long one = PlayerOptData::getOldServerTime();
+    ASSERT_TRUE(playUntil([&] { return sent("DceCampBattleData") > first + 1; }, 30 * 12));
+    EXPECT_EQ(PlayerOptData::getOldServerTime() - one, 10);
+    EXPECT_LE(one - start, 10);
+    // Away from the map the sync stops; the cool-down still runs.
+    tapNode(hud("bottomRight", "btn_return/btn_return"));
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr && CampBattleUI::getInstance() == nullptr; }));
+    const int away = sent("DceCampBattleData");
+    seconds(12);
+    EXPECT_EQ(sent("DceCampBattleData"), away);
+    EXPECT_TRUE(CampBattleSystem::isOpen());
+    // A sync answered after the return does not pull the player back to the map.
+    EXPECT_EQ(CampBattleUI::getInstance(), nullptr);
+    EXPECT_NE(BaseUI::current(), nullptr);
+    EXPECT_TRUE(CampBattlePortOptData::getPortList().empty());
+}
+
+TEST_F(MapTest, ScoutingAndTheBloodBuffArePaidOnceAndRefusedWhileTheyRun) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(1.1);  // the purchases show from the first refresh
+    const CampBattleBaseRow& base = CampBattleBaseDataLib::getData();
+    tapNode(hud("optPanel", "btn_detect/btn"));
+    EXPECT_TRUE(covered());
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getDetectTime() > 0; }, 30));
+    EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
+    EXPECT_EQ(lastToast(), lang("ui_campbattle_detectTimeSucc", base.detectTime));
+    // Scouting shows every port's count, the enemy's and the centres' too.
+    EXPECT_TRUE(shown(CampBattleScene::instance()->portNode(8)->portNum.get()));
+    EXPECT_TRUE(shown(CampBattleScene::instance()->portNode(1)->portNum.get()));
+    tapNode(hud("optPanel", "btn_detect/btn"));
+    EXPECT_EQ(lastToast(), lang("ui_campbattle_detectTimeUse"));
+    EXPECT_EQ(sent("DceCampBattleBuy"), 1);
+
+    const std::string price = text(hud("optPanel", "btn_blood/txt_name"));
+    EXPECT_EQ(price, std::to_string(base.bloodCost));
+    tapNode(hud("optPanel", "btn_blood/btn"));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getBloodTimes() > 0; }, 30));
+    EXPECT_EQ(lastToast(), lang("ui_campbattle_bloodTimeSucc", base.bloodCostMorale));
+    EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
+    EXPECT_EQ(CampBattleSystem::getBloodTimes(), base.bloodTimes);
+    EXPECT_NE(CampBattleScene::instance()->portNode(4)->headEffect, nullptr);
+    tapNode(hud("optPanel", "btn_blood/btn"));
+    EXPECT_EQ(lastToast(), lang("ui_campbattle_bloodTimeUse"));
+    EXPECT_EQ(sent("DceCampBattleBuy"), 2);
+    // The next state carries the purchase: the next buff costs one step more.
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getBloodUseTimes() == 1; }, 30 * 12));
+    seconds(1);
+    EXPECT_EQ(text(hud("optPanel", "btn_blood/txt_name")), std::to_string(base.bloodCost + base.bloodCostPlus));
+}
+
+class PoorTest : public CampEnv {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        j["player"]["cash"] = 10;
+        j["campbattle"]["morale"] = 20;
+    }
+};
+
+TEST_F(PoorTest, PurchasesBeyondTheDiamondsOrTheMoraleAreRefusedOnTheClient) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(1.1);
+    tapNode(hud("optPanel", "btn_detect/btn"));
+    EXPECT_EQ(lastToast(), lang("ui_campBattle_buyError3"));
+    tapNode(hud("optPanel", "btn_blood/btn"));
+    EXPECT_EQ(lastToast(), lang("ui_campBattle_buyError3"));
+    EXPECT_EQ(sent("DceCampBattleBuy"), 0);
+    EXPECT_FALSE(covered());
+}
+
+class LowMoraleTest : public CampEnv {
+protected:
+    void adjust(nlohmann::json& j) const override { j["campbattle"]["morale"] = 20; }
+};
+
+TEST_F(LowMoraleTest, ABloodBuffNeedsMoreMoraleThanItCosts) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(1.1);
+    tapNode(hud("optPanel", "btn_blood/btn"));
+    EXPECT_EQ(lastToast(), lang("ui_campBattle_buyError4"));
+    EXPECT_EQ(sent("DceCampBattleBuy"), 0);
+}
+
+TEST_F(MapTest, TheOtherCampsFightNoticeAndReportsReachTheHud) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    // At 40 s a player of camp 3 fights the fleet: the quick message and the morale.
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getMorale() == 70; }, 30 * 50));
+    ASSERT_EQ(CampBattleUI::getInstance()->quickMessages().size(), 1u);
+    EXPECT_EQ(CampBattleUI::getInstance()->quickMessages()[0]->string(),
+              lang("ui_campBattle_msg_battle", "Hale Everett", "Gull Point"));
+    // The camp broadcasts of 30 s and 50 s are kept as reports, newest first.
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getBattleReportList(0).size() == 2; }, 30 * 15));
+    EXPECT_EQ(CampBattleSystem::getBattleReportList(0)[0].id, 12);
+    EXPECT_EQ(CampBattleSystem::getBattleReportList(2).size(), 1u);
+    EXPECT_EQ(CampBattleSystem::getBattleReportList(3).size(), 1u);
+    EXPECT_TRUE(CampBattleSystem::getBattleReportList(1).empty());
+}
+
+class DeadTest : public CampEnv {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        j["campbattle"]["timetable"] = nlohmann::json::array(
+            {{{"at", 5}, {"notice", {"1001", "Gull Point", "0", "2", "1"}}}});
+    }
+};
+
+TEST_F(DeadTest, AFleetSunkByAComputerCampShowsTheNoticeAndTheDeadCoolDown) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return CampBattleDeadMsgPanel::instance() != nullptr; }, 30 * 15));
+    EXPECT_EQ(CampBattleDeadMsgPanel::instance()->killer(), CampBattleNPCDataLib::getDataById(1001)->name);
+    EXPECT_EQ(CampBattleSystem::getCdTime(), CampBattleBaseDataLib::getData().deadCD);
+    EXPECT_FALSE(CampBattleSystem::actionReady());
+    EXPECT_EQ(text(CampBattleDeadMsgPanel::instance()->getChild("txt_title")), lang("ui_campBattle_deadTitle"));
+    // The killer's camp in its colour, the killer in yellow.
+    std::vector<std::pair<std::string, engine::Color3B>> runs;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && !l->string().empty() && l->color() != engine::Colors::Black)
+            runs.emplace_back(l->string(), l->color());
+        for (const auto& c : n->children()) walk(c.get());
+    };
+    walk(CampBattleDeadMsgPanel::instance()->content());
+    const std::string camp = lang("panel_personinf_txt_camp_2");
+    const std::string npc = CampBattleNPCDataLib::getDataById(1001)->name;
+    std::string red, yellow;  // a run may wrap onto the next line
+    for (const auto& [t, c] : runs) {
+        if (c == engine::Color3B{255, 39, 41}) red += t;
+        if (c == engine::Color3B{255, 222, 0}) yellow += t;
+    }
+    EXPECT_EQ(red, camp);
+    EXPECT_EQ(yellow, npc);
+    tapNode(toolkit::findWidget(CampBattleDeadMsgPanel::instance()->getChild("btn_ok"), "btn_red"));
+    play(3);
+    EXPECT_EQ(CampBattleDeadMsgPanel::instance(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Every camp battle screen reads well: the node-tree check finds no label off its plate, covered,
+// overlapping another, and no caption beyond its button, on the map with its HUD, the fight
+// result, the fleet-destroyed notice, the report list, the lobby's tabs and the end summary.
+
+#include "campbattle_env.h"
+
+#include "support/NodeCheck.h"
+
+#include <sstream>
+
+namespace {
+
+using namespace camptest;
+
+class CampScreensCheckTest : public CampEnv {
+protected:
+    // The chart is larger than the window and is dragged: its ports beyond the window are no
+    // fault; everything else on it, and every label of the HUD and the screens, is.
+    void check(const char* what) {
+        play(5);
+        std::string faults;
+        std::istringstream lines(testsupport::screenFaults());
+        for (std::string line; std::getline(lines, line);)
+            if (!(line.rfind("campBattleScene:", 0) == 0 && line.find("lies outside the screen") != std::string::npos))
+                faults += line + "\n";
+        EXPECT_EQ(faults, "") << "on " << what;
+    }
+};
+
+TEST_F(CampScreensCheckTest, TheHudAndItsScreens) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(1.1);
+    check("the HUD over the map");
+    tapNode(hud("bottomRight", "btn_zhanbao/btn_zhanbao"));
+    check("the report list");
+    BasePanel::CloseAllPanel();
+    tapNode(hud("bottomRight", "btn_paihangbang/btn_paihangbang"));
+    check("the lobby's camp ranking");
+    CampBattleRankListPanel::getInstance()->showMeritRank();
+    check("the lobby's merit ranking");
+    CampBattleRankListPanel::getInstance()->showShop();
+    ASSERT_TRUE(playUntil([] { return !CampBattleRankListPanel::getInstance()->goods().empty(); }, 30 * 3));
+    check("the camp shop");
+}
+
+TEST_F(CampScreensCheckTest, TheFightResult) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return port(6) && port(6)->camp == 3; }, 30 * 25));
+    play(2);
+    tapPort(6);
+    ASSERT_TRUE(playUntil([] { return CampBattleOverPanel::instance() != nullptr; }, 30 * 2));
+    check("the exchange of fire");
+    seconds(3.2);
+    check("the fight's outcome");
+}
+
+class EndScreensCheckTest : public CampScreensCheckTest {
+protected:
+    EndScreensCheckTest() { m_time = at(20, 29, 50); }
+};
+
+TEST_F(EndScreensCheckTest, TheEndSummary) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return CampBattleEndPanel::instance() != nullptr; }, 30 * 20));
+    play(15);
+    check("the end summary");
+}
+
+class DeadScreensCheckTest : public CampScreensCheckTest {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        j["campbattle"]["timetable"] = nlohmann::json::array({{{"at", 5}, {"notice", {"Hale Everett", "Gull Point", "0", "3", "0"}}}});
+    }
+};
+
+TEST_F(DeadScreensCheckTest, TheFleetDestroyedNotice) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return CampBattleDeadMsgPanel::instance() != nullptr; }, 30 * 15));
+    check("the fleet-destroyed notice");
+}
+
+}  // namespace

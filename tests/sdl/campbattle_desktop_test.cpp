@@ -1,0 +1,61 @@
+// The camp battle as a player reaches it on the desktop: the whole client in a real window
+// (software renderer on a private X server) against the in-process stand-in of the sample
+// scenario during its battle. The harbour's camp battle button opens the port map with its HUD; a
+// click on a port next to the fleet sails there; the saved frames show the map, the HUD and the
+// purchase panel.
+
+#include "HarbourDesktopEnv.h"
+
+#include "Server.h"
+#include "campbattle/CampBattleScene.h"
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleUI.h"
+#include "toolkit/LoadingFrame.h"
+
+#include <string>
+
+namespace {
+
+class CampBattleDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    CampBattleDesktopTest() : HarbourDesktopEnv("velmora-campbattle") {}
+    // 20:05 on Wednesday 7 January 2026 in the server's zone: five minutes into the battle.
+    void adjustScenario(standin::Scenario& scenario) override { scenario.time = 1767744000 - 8 * 3600 + 20 * 3600 + 5 * 60; }
+};
+
+TEST_F(CampBattleDesktopTest, TheHarbourLeadsToThePortMapDuringABattle) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(playUntil([ui] {
+        engine::Node* b = ui->widget("topLeft", "btn_pacific");
+        return b && b->isVisibleInTree();
+    }, 30 * 10)) << "the harbour's camp battle button";
+    play(10);
+    const sdltest::Picture harbour = shot("1-harbour.png");
+
+    click(ui->widget("topLeft", "btn_pacific/btn"));
+    ASSERT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, 30 * 10))
+        << "the port map";
+    play(45);  // the map centres on the fleet's port; the first refresh shows the purchases
+    const sdltest::Picture map = shot("2-port-map.png");
+    EXPECT_LE(sdltest::clearedSamples(map, 1136, 640), 2) << "the chart covers the window";
+    CampBattleScene* scene = CampBattleScene::instance();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_GT(changed(map, harbour, scene->background()->cascadeBoundingBox(), 24), 60);
+    engine::Node* info = CampBattleUI::getInstance()->widget("topRight");
+    EXPECT_GT(changed(map, harbour, info->cascadeBoundingBox(), 12), 5);
+
+    // A click on the neighbouring port of the fleet's camp sails there.
+    const CampBattleScene::PortNode* five = scene->portNode(5);
+    ASSERT_NE(five, nullptr);
+    click(five->icon.get());
+    ASSERT_TRUE(playUntil([] { return !CampBattleSystem::actionReady(); }, 30 * 5)) << "the move's answer";
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getCurrentPortId() == 5; }, 30 * 15)) << "the state after the move";
+    play(30);
+    const sdltest::Picture moved = shot("3-moved.png");
+    EXPECT_EQ(scene->markerPort(), 5);
+    EXPECT_GT(changed(moved, map, scene->background()->cascadeBoundingBox(), 24), 10);
+}
+
+}  // namespace
