@@ -1,6 +1,7 @@
 #include "social/ChatOptData.h"
 
 #include "frame/IODefines.h"
+#include "guild/GuildOptData.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "social/ChatPanel.h"
@@ -56,8 +57,7 @@ void add(Channel channel, ChatRecord record) {
             s.guildNew = true;
             b.push_back(std::move(record));
             trim(b, CLOSED_LIMIT);
-            if (SocialSeams::hooks().guildManageIsOpen && SocialSeams::hooks().guildManageIsOpen() &&
-                SocialSeams::hooks().guildManageFlagShow)
+            if (GuildOptData::getManageIsOpen() && SocialSeams::hooks().guildManageFlagShow)
                 SocialSeams::hooks().guildManageFlagShow(true);
             break;
         case PERSONAL:

@@ -5,6 +5,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/IODefines.h"
 #include "frame/Toasts.h"
+#include "guild/GuildOptData.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "player/NameCheckDataLib.h"
@@ -303,7 +304,7 @@ void ChatPanel::onTabBtnGuild() {
     s_open->selectTab(TAB_GUILD);
     ChatOptData::setGuildNew(false);
     const auto& h = SocialSeams::hooks();
-    if (h.guildManageIsOpen && h.guildManageIsOpen() && h.guildManageFlagShow) h.guildManageFlagShow(false);
+    if (GuildOptData::getManageIsOpen() && h.guildManageFlagShow) h.guildManageFlagShow(false);
     s_open->firstDisplay(ChatOptData::GUILD, 5);
 }
 

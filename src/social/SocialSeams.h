@@ -51,8 +51,7 @@ struct Hooks {
     std::function<void()> globalCampBattleUIShowChatCanUse;
     std::function<void(const BroadcastEntry&)> globalCampBattleAddReportList;
     std::function<std::optional<LevelBracket>(int centreId)> globalCampBattleLevelByCenterId;
-    // Guild (GuildOptData.getManageIsOpen, GuildManagePanel.flagShow).
-    std::function<bool()> guildManageIsOpen;
+    // Guild screen (GuildManagePanel.flagShow), read while its open mark is set.
     std::function<void(bool)> guildManageFlagShow;
     // Military rank (MilitaryRankDataLib.getDataByid).
     std::function<std::optional<MilitaryRank>(int id)> militaryRank;

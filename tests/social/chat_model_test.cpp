@@ -4,6 +4,7 @@
 
 #include "social_env.h"
 
+#include "guild/GuildOptData.h"
 #include "harbour/CanUseSystem.h"
 #include "social/SocialSeams.h"
 
@@ -116,7 +117,7 @@ TEST_F(ChatModelTest, ClosedScreenBadgesOfTheGuildScreenAndTheCampHudsFollowThei
     // The guild screen and the camp-battle HUD are not built: their calls are recorded.
     std::vector<std::string> calls;
     auto& h = SocialSeams::hooks();
-    h.guildManageIsOpen = [] { return true; };
+    GuildOptData::setManageIsOpen(true);
     h.guildManageFlagShow = [&](bool on) { calls.push_back(on ? "guild badge on" : "guild badge off"); };
     h.campBattleUIGetInstance = [] { return true; };
     h.campBattleUIShowChatCanUse = [&] { calls.push_back("camp badge"); };

@@ -22,6 +22,7 @@ void registerAllReplies(Server& server) {
     registerSlotGoddessCatReplies(server);
     registerShopReplies(server);
     registerLineupReplies(server);
+    registerGuildReplies(server);
 }
 
 }  // namespace standin

@@ -235,5 +235,8 @@ void registerShopReplies(Server& server);
 // The line-up's flagship, quick equip, saved line-up, other players' fleets and the formations
 // of the scenario's "lineup" section; after the ship, part and captain replies.
 void registerLineupReplies(Server& server);
+// The guilds of the scenario's "guild" section: the list, applications, the own guild and its
+// members, applicants, log, donations and ranks.
+void registerGuildReplies(Server& server);
 
 }  // namespace standin
