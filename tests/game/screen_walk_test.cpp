@@ -209,6 +209,20 @@ const std::vector<Screen> kScreens = {
     // The harbour's buildings.
     {"panel_science_center", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_TECH); t.waitForTop("panel_science_center"); }},
     {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_OILFACTORY); t.waitForTop("alert_buy_oil"); }},
+    // The guild building of a player without a guild: the join screen, its create tab, its rules.
+    {"panel_guildJoin", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_STAFF); t.waitForTop("panel_guildJoin"); }},
+    {"panel_guildJoin create", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildJoin");
+        t.tapIn("btn_2", "btn");
+        t.play(10);
+    }, [] { return ScreenWalkTest::topLayout() == "panel_guildJoin" && !ScreenWalkTest::panelWidget("listWindow")->isVisible(); }},
+    {"the guild rules", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildJoin");
+        t.tap(ScreenWalkTest::panelWidget("descLabel"));
+        t.play(10);
+    }, [] { return ScreenWalkTest::topLayout() != "panel_guildJoin" && ScreenWalkTest::topLayout() != ""; }},
     {"panel_paper", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_SHIPFACTORY); t.waitForTop("panel_paper"); }},
     {"panel_paper", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_SHIPFACTORY);
