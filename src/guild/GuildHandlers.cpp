@@ -3,6 +3,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "guild/GuildJoinPanel.h"
+#include "guild/GuildManagePanel.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
 #include "guild/GuildSeams.h"
@@ -58,7 +59,7 @@ void onGuildData(google::protobuf::Message& m) {
     if (!GuildOptData::getIsToOpenManage()) return;
     GuildOptData::setIsToOpenManage(false);
     if (!GuildOptData::getGuildId().value_or("").empty()) {
-        GuildSeams::call(GuildSeams::hooks().manageOpen);
+        GuildManagePanel::open();
         LoadingFrame_Hide();
         return;
     }
@@ -258,7 +259,7 @@ void leftGuild(int res, const char* success, const char* failure) {
         return;
     }
     toastKey(success);
-    if (GuildOptData::getManageIsOpen()) GuildSeams::call(GuildSeams::hooks().manageClose);
+    if (GuildOptData::getManageIsOpen()) GuildManagePanel::onCloseBtnClicked();
 }
 
 void onGuildQuit(google::protobuf::Message& m) {

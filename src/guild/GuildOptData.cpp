@@ -4,6 +4,7 @@
 #include "frame/Toasts.h"
 #include "guild/GuildHandlers.h"
 #include "guild/GuildJoinPanel.h"
+#include "guild/GuildManagePanel.h"
 #include "guild/GuildSeams.h"
 
 #include <algorithm>
@@ -166,9 +167,9 @@ void processListData(const google::protobuf::RepeatedPtrField<GuildData>& guilds
     addBottomIfNeeded();
     if (s.listPage != 1) {
         GuildJoinPanel::addGuildList();
-        if (s.manageOpen) GuildSeams::call(GuildSeams::hooks().manageAddGuildData);
+        if (s.manageOpen) GuildManagePanel::addGuildData();
     } else if (s.manageOpen) {
-        GuildSeams::call(GuildSeams::hooks().manageOnTabBtnList);
+        GuildManagePanel::onTabBtnList();
     }
 }
 
@@ -235,7 +236,7 @@ void processSearchData(const DseSearchGuild& msg) {
     if (s.joinOpen)
         GuildJoinPanel::showSearchResult();
     else if (s.manageOpen)
-        GuildSeams::call(GuildSeams::hooks().manageShowSearchResult);
+        GuildManagePanel::showSearchResult();
 }
 
 void processData(const DseGuildData& msg) {
@@ -258,7 +259,7 @@ void processData(const DseGuildData& msg) {
     s.logs.clear();
     for (const GuildLogData& l : msg.loglist()) s.logs.insert(s.logs.begin(), l);
     const auto& h = GuildSeams::hooks();
-    if (s.manageOpen) GuildSeams::call(h.manageUpdateUI);
+    if (s.manageOpen) GuildManagePanel::updateUI();
     if (s.infoOpen) GuildSeams::call(h.infoUpdateUi);
     if (s.contriOpen) GuildSeams::call(h.contributeUpdateUi);
 }
@@ -269,8 +270,8 @@ void processMemberList(const google::protobuf::RepeatedPtrField<GuildMemberData>
     const auto& h = GuildSeams::hooks();
     if (s.memberOpen) GuildSeams::call(h.memberUpdateUI);
     if (s.manageOpen) {
-        GuildSeams::call(h.manageOnTabMember);
-        GuildSeams::call(h.manageUpdateUI);
+        GuildManagePanel::onTabMember();
+        GuildManagePanel::updateUI();
     }
 }
 
@@ -280,8 +281,8 @@ void processApprovalList(const google::protobuf::RepeatedPtrField<GuildApplyData
     s.applicants.assign(applicants.begin(), applicants.end());
     if (!s.manageOpen) return;
     const auto& h = GuildSeams::hooks();
-    GuildSeams::call(h.manageOnTabCheck);
-    GuildSeams::call(h.manageUpdateUI);
+    GuildManagePanel::onTabCheck();
+    GuildManagePanel::updateUI();
     if (!hadAny && s.applicants.empty())
         GlobalSystem::Wind_Words(nullptr, lang("panel_guild_noApproval"), 255, 255, 255);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the guild's messages, model and join screen call of the guild screens not built yet: the
-// guild screen, the info popup, the badge picker, the join-setting popup, the member card and the
-// donation popup. Each hook is named after the call it stands for; the screen that lands replaces
+// What the guild's messages, model and screens call of the guild screens not built yet: the
+// leader menu, the info popup, the badge picker, the join-setting popup, the member card, the
+// donation popup and the guild shop. Each hook is named after the call it stands for; the screen that lands replaces
 // its hooks with direct calls and deletes them here. An unset hook does nothing (a name reads
 // empty); the modules' load() leave the hooks as they are.
 
@@ -11,16 +11,13 @@
 namespace GuildSeams {
 
 struct Hooks {
-    // GuildManagePanel: new, onCloseBtnClicked, addGuildData, onTabBtnList, showSearchResult,
-    // updateUI, onTabMember, onTabCheck.
-    std::function<void()> manageOpen;
-    std::function<void()> manageClose;
-    std::function<void()> manageAddGuildData;
-    std::function<void()> manageOnTabBtnList;
-    std::function<void()> manageShowSearchResult;
-    std::function<void()> manageUpdateUI;
-    std::function<void()> manageOnTabMember;
-    std::function<void()> manageOnTabCheck;
+    // The guild screen's doors: GuildCtrlPanel.new (the leader menu), GuildContributePanel.new,
+    // GuildInfoPanel.new, GuildShopPanel.new and GuildMemberPanel.new (row index, from 1).
+    std::function<void()> ctrlOpen;
+    std::function<void()> contributeOpen;
+    std::function<void()> infoOpen;
+    std::function<void()> shopOpen;
+    std::function<void(int index)> memberOpen;
     // GuildInfoPanel.updateUi, GuildContributePanel.updateUi and .success, GuildMemberPanel.updateUI
     // and .getTargetName, GuildCheckSettingPanel.setSuccess, GuildIconPanel.changeSuccess and
     // GuildIconPanel.new (false: pick mode, for the join screen's create tab).

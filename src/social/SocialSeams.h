@@ -1,6 +1,6 @@
 #pragma once
 // What the chat, friends and mail call of features not built yet: the camp-battle HUDs, report
-// lists and tables, the guild screen, the part, medal, captain and military-rank tables, the
+// lists and tables, the part, medal, captain and military-rank tables, the
 // welfare centre's server opening and reward names, and another player's fleet view. Each hook is
 // named after the call it stands for; the feature that lands replaces its hooks with direct calls
 // and deletes them here.
@@ -51,8 +51,6 @@ struct Hooks {
     std::function<void()> globalCampBattleUIShowChatCanUse;
     std::function<void(const BroadcastEntry&)> globalCampBattleAddReportList;
     std::function<std::optional<LevelBracket>(int centreId)> globalCampBattleLevelByCenterId;
-    // Guild screen (GuildManagePanel.flagShow), read while its open mark is set.
-    std::function<void(bool)> guildManageFlagShow;
     // Military rank (MilitaryRankDataLib.getDataByid).
     std::function<std::optional<MilitaryRank>(int id)> militaryRank;
     // Welfare centre: ActivityPanel.getItemByData's name of a reward, and

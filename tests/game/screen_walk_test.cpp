@@ -13,6 +13,8 @@
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignUI.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "guild/GuildJoinPanel.h"
+#include "guild/GuildManagePanel.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "lineup/FormationPanel.h"
@@ -223,6 +225,34 @@ const std::vector<Screen> kScreens = {
         t.tap(ScreenWalkTest::panelWidget("descLabel"));
         t.play(10);
     }, [] { return ScreenWalkTest::topLayout() != "panel_guildJoin" && ScreenWalkTest::topLayout() != ""; }},
+    // Founding a guild leads to the guild screen, which the guild building opens from then on.
+    {"panel_guildManage", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildJoin");
+        t.tapIn("btn_2", "btn");
+        t.play(10);
+        GuildJoinPanel::instance()->nameBox()->enterText("Walkers");
+        t.tapIn("createBtCreate", "btn_red");
+        t.waitForTop("panel_guildManage");
+    }},
+    {"panel_guildManage members", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tapIn("btn_2", "btn");
+        t.waitFor([] { return GuildManagePanel::instance()->tab() == GuildManagePanel::TAB_MEMBER; }, "the members");
+    }, [] { return ScreenWalkTest::topLayout() == "panel_guildManage"; }},
+    {"panel_guildManage applications", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tapIn("btn_3", "btn");
+        t.waitFor([] { return GuildManagePanel::instance()->tab() == GuildManagePanel::TAB_CHECK; }, "the applications");
+    }, [] { return ScreenWalkTest::topLayout() == "panel_guildManage"; }},
+    {"panel_guildManage guild list", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tapIn("btn_4", "btn");
+        t.waitFor([] { return GuildManagePanel::instance()->tab() == GuildManagePanel::TAB_LIST; }, "the guild list");
+    }, [] { return ScreenWalkTest::topLayout() == "panel_guildManage"; }},
     {"panel_paper", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_SHIPFACTORY); t.waitForTop("panel_paper"); }},
     {"panel_paper", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_SHIPFACTORY);

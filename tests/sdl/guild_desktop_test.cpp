@@ -2,12 +2,14 @@
 // (software renderer on a private X server) against the in-process stand-in of the sample
 // scenario, its player raised to the guild building's level. A click on the guild building opens
 // the join screen on the server's guilds, the applied one first; a search shows one guild's card;
-// the create tab shows the name box and the badge. The saved frames show each screen.
+// the create tab shows the name box and the badge; founding a guild opens the guild screen, where
+// the scenario's joiner has applied. The saved frames show each screen.
 
 #include "HarbourDesktopEnv.h"
 
 #include "engine/Widgets.h"
 #include "guild/GuildJoinPanel.h"
+#include "guild/GuildManagePanel.h"
 #include "harbour/BuildingOptData.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
@@ -59,6 +61,33 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
     const sdltest::Picture create = shot("4-guild-create.png");
     EXPECT_EQ(sdltest::clearedSamples(create, 1136, 640), 0);
     EXPECT_GT(changed(create, list, join->layout()->cascadeBoundingBox(), 24), 10) << "the create tab";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+
+    // Founding a guild hands over to the guild screen.
+    join->nameBox()->enterText("Seafoxes");
+    click(toolkit::findWidget<engine::Button>(join->getChild("createBtCreate"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
+    settle();
+    GuildManagePanel* guild = GuildManagePanel::instance();
+    const sdltest::Picture main = shot("5-guild-main.png");
+    EXPECT_EQ(sdltest::clearedSamples(main, 1136, 640), 0);
+    EXPECT_GT(changed(main, create, guild->layout()->cascadeBoundingBox(), 24), 10) << "the guild screen";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+
+    // The joiner's application waits on the applications tab.
+    click(toolkit::findWidget<engine::Button>(guild->getChild("btn_3"), "btn"));
+    ASSERT_TRUE(playUntil([&] { return guild->tab() == GuildManagePanel::TAB_CHECK; })) << "the applications";
+    settle();
+    ASSERT_NE(guild->applyList(), nullptr);
+    EXPECT_EQ(guild->applyList()->getDisplayItems().size(), 1u);
+    const sdltest::Picture check = shot("6-guild-applications.png");
+    EXPECT_EQ(sdltest::clearedSamples(check, 1136, 640), 0);
+    EXPECT_EQ(testsupport::screenFaults(), "");
+
+    click(toolkit::findWidget<engine::Button>(guild->getChild("btn_2"), "btn"));
+    ASSERT_TRUE(playUntil([&] { return guild->tab() == GuildManagePanel::TAB_MEMBER; })) << "the members";
+    settle();
+    shot("7-guild-members.png");
     EXPECT_EQ(testsupport::screenFaults(), "");
 }
 

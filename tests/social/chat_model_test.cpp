@@ -4,7 +4,6 @@
 
 #include "social_env.h"
 
-#include "guild/GuildOptData.h"
 #include "harbour/CanUseSystem.h"
 #include "social/SocialSeams.h"
 
@@ -113,18 +112,15 @@ TEST_F(ChatModelTest, WithTheScreenOpenALineRefreshesItsListAndBadgesATabNotShow
     EXPECT_FALSE(badge(ChatPanel::TAB_GUILD));
 }
 
-TEST_F(ChatModelTest, ClosedScreenBadgesOfTheGuildScreenAndTheCampHudsFollowTheirRules) {
-    // The guild screen and the camp-battle HUD are not built: their calls are recorded.
+TEST_F(ChatModelTest, ClosedScreenBadgesOfTheCampHudsFollowTheirRules) {
+    // The camp-battle HUD is not built: its calls are recorded.
     std::vector<std::string> calls;
     auto& h = SocialSeams::hooks();
-    GuildOptData::setManageIsOpen(true);
-    h.guildManageFlagShow = [&](bool on) { calls.push_back(on ? "guild badge on" : "guild badge off"); };
     h.campBattleUIGetInstance = [] { return true; };
     h.campBattleUIShowChatCanUse = [&] { calls.push_back("camp badge"); };
 
     serverSends(line(1, "20002", "Tobin Crane", "guild"));
-    EXPECT_EQ(calls, std::vector<std::string>{"guild badge on"});
-    calls.clear();
+    EXPECT_TRUE(calls.empty());
     serverSends(line(3, "20002", "Tobin Crane", "camp"));
     EXPECT_EQ(calls, std::vector<std::string>{"camp badge"});
     calls.clear();

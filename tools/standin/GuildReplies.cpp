@@ -5,6 +5,7 @@
 //                         "members": [{"uid": "20001", "name": "Isolde Marr", "face": 103, "pos": 0,
 //                                      "level": 24, "power": 5200, "online": true}],
 //                         "applicants": [{"uid": "20004", "name": "Wren Dalby", "level": 9}],
+//                         "logs": [{"name": "Isolde Marr", "type": 9, "param": [], "ago": 3600}],
 //                         "extra": 0}, ...],
 //             "mine": "70001", "pos": 2, "applied": ["70003"], "quitAgo": 0, "guildpoint": 500,
 //             "joiner": {"uid": "20005", "name": "Ned Farrow", "level": 19, "chat": "Room for one more?"}}
@@ -156,11 +157,23 @@ GuildState makeState(Server& server) {
             if (auto a = j.find("applicants"); a != j.end() && a->is_array())
                 for (const auto& aj : *a)
                     if (aj.is_object()) x.applicants.push_back(applicantOf(aj));
+            if (auto lg = j.find("logs"); lg != j.end() && lg->is_array())
+                for (const auto& lj : *lg) {
+                    if (!lj.is_object()) continue;
+                    GuildLogData l;
+                    l.set_name(textOr(lj, "name"));
+                    l.set_time(static_cast<std::int32_t>(server.now() - intOr(lj, "ago", 0)));
+                    l.set_type(intOr(lj, "type", 0));
+                    if (auto pr = lj.find("param"); pr != lj.end() && pr->is_array())
+                        for (const auto& v : *pr) l.add_param(v.is_string() ? v.get<std::string>() : v.dump());
+                    x.logs.push_back(std::move(l));
+                }
             if (!x.id.empty()) s.guilds.push_back(std::move(x));
         }
     std::sort(s.guilds.begin(), s.guilds.end(), [](const Guild& a, const Guild& b) { return a.index < b.index; });
     s.mine = textOr(g, "mine");
-    if (auto a = g.find("applied"); a != g.end() && a->is_array())
+    // A member of a guild has no applications pending.
+    if (auto a = g.find("applied"); s.mine.empty() && a != g.end() && a->is_array())
         for (const auto& v : *a)
             if (v.is_string()) s.applied.push_back(v.get<std::string>());
     if (const int ago = intOr(g, "quitAgo", 0); ago > 0) s.quitTime = server.now() - ago;

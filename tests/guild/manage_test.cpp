@@ -1,0 +1,213 @@
+// The guild screen of a player in a guild: the guild building opens it on the main tab; the
+// members, applications and guild list tabs are fetched when chosen; the leader accepts and
+// refuses applicants; an ordinary member may not; leaving or dismissing closes the screen also
+// under a popup opened above it; the chat badge follows the guild channel.
+
+#include "guild_env.h"
+
+#include "guild/GuildManagePanel.h"
+#include "social/ChatOptData.h"
+#include "social/ChatPanel.h"
+
+namespace {
+
+using guildtest::GuildEnv;
+
+class GuildScreenTest : public GuildEnv {
+protected:
+    virtual int ownPos() const { return 0; }
+    nlohmann::json guildScenario() const override {
+        nlohmann::json s = GuildEnv::guildScenario();
+        nlohmann::json& iron = s["guilds"][0];
+        iron["members"] = nlohmann::json::parse(R"([
+          {"uid": "20001", "name": "Isolde Marr", "face": 103, "pos": 2, "level": 24, "nodonatedaycount": 3},
+          {"uid": "20002", "name": "Tobin Crane", "face": 105, "pos": 1, "level": 16, "donatetype": 2},
+          {"uid": "20003", "name": "Hale Everett", "face": 101, "pos": 2, "level": 31, "online": false,
+           "nodonatedaycount": 10}])");
+        iron["applicants"] = nlohmann::json::parse(R"([{"uid": "20004", "name": "Wren Dalby", "level": 9}])");
+        iron["logs"] = nlohmann::json::parse(R"([
+          {"name": "Isolde Marr", "type": 9, "ago": 7200},
+          {"name": "Tobin Crane", "type": 8, "param": ["1"], "ago": 3600},
+          {"name": "Tobin Crane", "type": 11, "param": ["x"], "ago": 1800},
+          {"name": "Hale Everett", "type": 10, "param": ["Muster at dawn"], "ago": 600}])");
+        s["mine"] = "70001";
+        s["pos"] = ownPos();
+        return s;
+    }
+    void openGuild() {
+        tapGuildBuilding();
+        ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
+        settle();
+    }
+    static GuildManagePanel* guild() { return GuildManagePanel::instance(); }
+    void pressTab(int tab) { pressIn(guild()->layout(), "btn_" + std::to_string(tab), "btn"); }
+    void chooseTab(int tab) {
+        pressTab(tab);
+        ASSERT_TRUE(playUntil([&] { return guild() && guild()->tab() == tab; })) << "tab " << tab;
+        settle();
+    }
+    static engine::Node* window(const char* name) { return guild()->getChild(name); }
+    static std::string contriText(ListItem* row) {
+        engine::Node* state = toolkit::findWidget(row->view().get(), "contriType");
+        std::string out;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (auto* l = dynamic_cast<engine::Label*>(n)) {
+                out += l->string();
+                return;
+            }
+            for (const auto& c : n->children()) walk(c.get());
+        };
+        if (state) walk(state);
+        return out;
+    }
+};
+
+TEST_F(GuildScreenTest, TheGuildBuildingOpensTheMainTabWithTheGuildAndItsLog) {
+    openGuild();
+    EXPECT_EQ(topLayout(), "panel_guildManage");
+    EXPECT_TRUE(GuildOptData::getManageIsOpen());
+    EXPECT_EQ(guild()->tab(), GuildManagePanel::TAB_MAIN);
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    engine::Node* info = guild()->getChild("infoBar");
+    EXPECT_EQ(text(info, "name"), "Iron Tide");
+    EXPECT_EQ(text(info, "declarationV"), "We hold the line.");
+    EXPECT_EQ(text(info, "activeV"), "2500");
+    EXPECT_EQ(text(info, "memberV"), "4/30");
+    EXPECT_EQ(text(window("guildWindow"), "noticeContent"), lang("panel_guild_noNotify"));
+    EXPECT_TRUE(enabled(window("guildWindow"), "manageBt", "btn_red"));
+    // The log, newest first: a notice without the name, a type without text, a level from its
+    // only parameter.
+    const auto& logs = GuildOptData::getLogList();
+    ASSERT_EQ(logs.size(), 4u);
+    const std::string notice = GuildManagePanel::logText(logs[0]);
+    EXPECT_EQ(notice.substr(12), lang("panel_guild_change_2") + "Muster at dawn");
+    EXPECT_EQ(notice.find("Hale"), std::string::npos);
+    EXPECT_EQ(GuildManagePanel::logText(logs[1]).size(), 12u) << "only the time";
+    EXPECT_EQ(GuildManagePanel::logText(logs[2]).substr(12),
+              lang("panel_guild_pos1") + " Tobin Crane " + lang("panel_guildLog_upgrade") + "1" + lang("panel_guildLog_level"))
+        << "a position parameter of 1 reads deputy";
+    ASSERT_NE(guild()->logList(), nullptr);
+    EXPECT_EQ(guild()->logList()->getDisplayItems().size(), 4u);
+
+    press(guild()->getChild("btn_close"));
+    EXPECT_EQ(guild(), nullptr);
+    EXPECT_FALSE(GuildOptData::getManageIsOpen());
+}
+
+TEST_F(GuildScreenTest, TheMembersTabShowsEachMembersStateAndOwnRow) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    EXPECT_EQ(column(guild()->memberList(), "name"),
+              (std::vector<std::string>{"Captain Ardent", "Isolde Marr", "Tobin Crane", "Hale Everett"}));
+    EXPECT_EQ(text(window("memberWindow"), "memberLabel"), lang("panel_guild_member") + "4/30");
+    ListItem* own = cellWith(guild()->memberList(), "name", "Captain Ardent");
+    EXPECT_FALSE(shown(own->view().get(), "bg2"));
+    EXPECT_FALSE(shown(own->view().get(), "online"));
+    EXPECT_EQ(text(own->view().get(), "post"), lang("panel_guild_pos0"));
+    EXPECT_EQ(contriText(own), lang("panel_guild_contriType1"));
+    ListItem* isolde = cellWith(guild()->memberList(), "name", "Isolde Marr");
+    EXPECT_EQ(contriText(isolde), "4" + lang("panel_guild_contriType4"));
+    EXPECT_FALSE(shown(isolde->view().get(), "online")) << "online";
+    ListItem* hale = cellWith(guild()->memberList(), "name", "Hale Everett");
+    EXPECT_EQ(contriText(hale), "7" + lang("panel_guild_contriType4")) << "at most 7";
+    EXPECT_EQ(text(hale->view().get(), "online"), lang("panel_guild_online"));
+    EXPECT_EQ(contriText(cellWith(guild()->memberList(), "name", "Tobin Crane")),
+              lang("panel_guild_contriType5") + "20" + lang("panel_Military_txt_comment_18"));
+}
+
+TEST_F(GuildScreenTest, TheLeaderAcceptsAnApplicantAndTheRowStaysUntilTheTabComesAgain) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_CHECK);
+    EXPECT_EQ(column(guild()->applyList(), "name"), std::vector<std::string>{"Wren Dalby"});
+    EXPECT_TRUE(shown(window("checkWindow"), "refuseBt"));
+    pressIn(cellWith(guild()->applyList(), "name", "Wren Dalby")->view().get(), "agreeBt", "btn_red");
+    EXPECT_TRUE(toasted(lang("panel_guild_approvalSuccess")));
+    EXPECT_EQ(column(guild()->applyList(), "name"), std::vector<std::string>{"Wren Dalby"});
+    chooseTab(GuildManagePanel::TAB_MAIN);
+    chooseTab(GuildManagePanel::TAB_CHECK);
+    EXPECT_TRUE(GuildOptData::getApplylist().empty());
+    EXPECT_FALSE(shown(window("checkWindow"), "refuseBt"));
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    EXPECT_EQ(column(guild()->memberList(), "name").back(), "Wren Dalby");
+    // With nobody waiting, choosing the tab again says so.
+    chooseTab(GuildManagePanel::TAB_CHECK);
+    EXPECT_TRUE(toasted(lang("panel_guild_noApproval")));
+}
+
+TEST_F(GuildScreenTest, TheGuildListTabPagesAndSearches) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_LIST);
+    EXPECT_EQ(column(guild()->guildList(), "name"),
+              (std::vector<std::string>{"Iron Tide", "Sea Wolves", "Gale Runners", "Northern Star"}));
+    ListItem* row = cellWith(guild()->guildList(), "name", "Sea Wolves");
+    EXPECT_FALSE(shown(row->view().get(), "cancelBt"));
+    guild()->idBox()->enterText("70004");
+    pressIn(window("listWindow"), "listSearchBt", "btn");
+    engine::Node* card = toolkit::findWidget(window("listWindow"), "result");
+    ASSERT_TRUE(playUntil([&] { return shown(card); }));
+    EXPECT_EQ(text(card, "index"), lang("panel_personinf_txt_camp_2"));
+    EXPECT_FALSE(shown(card, "cancelBt"));
+}
+
+TEST_F(GuildScreenTest, DismissingClosesTheGuildScreenUnderTheChatOpenedAboveIt) {
+    openGuild();
+    pressIn(window("guildWindow"), "chatBt", "btn_red");
+    ASSERT_TRUE(playUntil([] { return ChatPanel::instance() != nullptr; }));
+    EXPECT_EQ(topLayout(), "panel_chat");
+    SocketSender::GuildDimiss();
+    EXPECT_TRUE(toasted(lang("panel_guild_dismissSuccess")));
+    EXPECT_EQ(guild(), nullptr);
+    EXPECT_FALSE(GuildOptData::getManageIsOpen());
+    EXPECT_EQ(topLayout(), "panel_chat") << "the chat stays";
+    for (const auto& e : BasePanel::Panel_Stack()) EXPECT_EQ(dynamic_cast<GuildManagePanel*>(e.instance), nullptr);
+    ASSERT_EQ(BasePanel::Panel_Stack().size(), 1u) << "only the chat is left";
+    ChatPanel::onCloseBtnClicked();
+    play(10);
+    EXPECT_EQ(topLayout(), "");
+}
+
+TEST_F(GuildScreenTest, TheChatBadgeShowsForAGuildLineAndTheChatsGuildTabClearsIt) {
+    openGuild();
+    engine::Node* flag = toolkit::findWidget(window("guildWindow"), "chatFlag");
+    EXPECT_FALSE(shown(flag));
+    serverSends(line(1, "20002", "Tobin Crane", "Ships ready?"));
+    EXPECT_TRUE(shown(flag));
+    pressIn(window("guildWindow"), "chatBt", "btn_red");
+    ASSERT_TRUE(playUntil([] { return ChatPanel::instance() != nullptr; }));
+    play(5);
+    EXPECT_FALSE(flag->isVisible());
+}
+
+// An ordinary member of the guild.
+class GuildMemberScreenTest : public GuildScreenTest {
+protected:
+    int ownPos() const override { return 2; }
+};
+
+TEST_F(GuildMemberScreenTest, AMemberMayNotHandleApplicationsAndLeavesUnderAnOpenPopup) {
+    openGuild();
+    EXPECT_FALSE(enabled(window("guildWindow"), "manageBt", "btn_red"));
+    const int before = sent("DceGuildApplyList");
+    pressTab(GuildManagePanel::TAB_CHECK);
+    EXPECT_TRUE(toasted(lang("panel_guild_cannotChenck")));
+    EXPECT_EQ(sent("DceGuildApplyList"), before);
+    EXPECT_EQ(guild()->tab(), GuildManagePanel::TAB_MAIN);
+    pressIn(window("guildWindow"), "fubenBt", "btn_red");
+    EXPECT_TRUE(toasted(lang("ui_main_function_disabled")));
+
+    // The rules popup above the screen; leaving closes the screen beneath it.
+    press(guild()->getChild("descLabel"));
+    ASSERT_NE(ChristmasTreeDesPanel::instance(), nullptr);
+    SocketSender::GuildQuit();
+    EXPECT_TRUE(toasted(lang("panel_guild_exitSuccess")));
+    EXPECT_EQ(guild(), nullptr);
+    ASSERT_EQ(BasePanel::Panel_Stack().size(), 1u);
+    EXPECT_EQ(BasePanel::topPanel(), ChristmasTreeDesPanel::instance());
+    // Back at the guild building: the join screen, with the re-apply wait running.
+    ChristmasTreeDesPanel::instance()->closePanel();
+    play(5);
+    openJoin();
+    EXPECT_TRUE(shown(listWindow(), "timeLabel"));
+}
+
+}  // namespace
