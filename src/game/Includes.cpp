@@ -214,6 +214,7 @@
 #include "social/RadioSystem.h"
 #include "social/ShieldSystem.h"
 #include "guild/GuildAlertInput.h"
+#include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildOptData.h"
@@ -495,8 +496,8 @@ const std::vector<Module>& modules() {
     {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", nullptr},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
-    {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
-    {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", nullptr}, {"GuildInfoPanel", nullptr},
+    {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", nullptr},
+    {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", nullptr},
     {"GuildShopPanel", nullptr}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", nullptr},
     {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},

@@ -2,6 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
+#include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildOptData.h"
@@ -183,7 +184,7 @@ void onSetVerifyOptions(google::protobuf::Message& m) {
     if (!msg) return;
     if (msg->res() == 0) {
         toastKey("panel_guild_checkSettingSuccess");
-        GuildSeams::call(GuildSeams::hooks().checkSettingSuccess);
+        GuildCheckSettingPanel::setSuccess();
     } else {
         toastKey("panel_guild_checkSettingFail");
     }

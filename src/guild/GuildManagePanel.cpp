@@ -14,6 +14,8 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
+#include "guild/GuildAlertInput.h"
+#include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
@@ -27,6 +29,7 @@
 #include "social/ChatPanel.h"
 #include "social/ShieldSystem.h"
 #include "social/SocialSeams.h"
+#include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
 
@@ -404,7 +407,7 @@ GuildManagePanel::GuildManagePanel()
     };
     static const MainButton buttons[] = {
         {"chatBt", "btn_red", "panel_guild_chat", [] { ChatPanel::open(ChatPanel::TAB_GUILD); }},
-        {"manageBt", "btn_red", "panel_guild_manage", [] { GuildSeams::call(GuildSeams::hooks().ctrlOpen); }},
+        {"manageBt", "btn_red", "panel_guild_manage", [] { GuildCtrlPanel::open(); }},
         {"contributeBt", "btn_blue", "panel_guild_contribute", [] { GuildSeams::call(GuildSeams::hooks().contributeOpen); }},
         {"infoBt", "btn_blue", "panel_guild_info", [] { GuildSeams::call(GuildSeams::hooks().infoOpen); }},
         {"shopBt", "btn_blue", "panel_guild_btn7",
@@ -644,3 +647,32 @@ void GuildManagePanel::redraw() {
 }
 
 void GuildManagePanel::searchGuild() { SocketSender::searchGuild(m_idBox ? m_idBox->text() : std::string()); }
+
+void GuildManagePanel::modifyDeclaration() {
+    GuildAlertInput::open([] {
+        if (const auto text = GuildAlertInput::getEditContent()) SocketSender::ModifyDeclaration(*text);
+    }, lang("panel_guild_declaration"), GuildOptData::getGuildDeclaration().value_or(lang("panel_guild_noDeclaration")),
+                          DECLARATION_LIMIT);
+}
+
+void GuildManagePanel::modifyNotice() {
+    GuildAlertInput::open([] {
+        if (const auto text = GuildAlertInput::getEditContent()) SocketSender::ModifyNotify(*text);
+    }, lang("panel_guild_notice"), GuildOptData::getGuildNotify().value_or(lang("panel_guild_noNotify")), NOTICE_LIMIT);
+}
+
+void GuildManagePanel::dimiss() {
+    AlertFrame::Options o;
+    o.text = lang("panel_guild_demissDes");
+    o.okText = lang("alert_ok");
+    o.cancelText = lang("alert_cancel");
+    o.title = lang("panel_guild_demiss");
+    o.panelType = Config::PANELTYPE_LVL_3;
+    o.onOk = [] {
+        if (GuildOptData::getGuildMembercount() == 1) SocketSender::GuildDimiss();
+        else toast(lang("panel_guild_dismissOnlyOne"));
+    };
+    AlertFrame::open(std::move(o));
+}
+
+void GuildManagePanel::checkSetting() { GuildCheckSettingPanel::open(); }

@@ -22,6 +22,8 @@ public:
     static constexpr const char* LAYOUT = "panel_guildManage";
     static constexpr const char* MEMBER_ITEM_LAYOUT = "panel_guildmemberItem";
     enum Tab { TAB_MAIN = 1, TAB_MEMBER = 2, TAB_CHECK = 3, TAB_LIST = 4 };
+    static constexpr int DECLARATION_LIMIT = 25;
+    static constexpr int NOTICE_LIMIT = 60;
 
     // Opens on the main tab; nothing while one is open.
     static void open();
@@ -42,6 +44,13 @@ public:
     static std::shared_ptr<engine::Node> createLogLabel(const GuildLogData& log);
     // The plain text of a log line, its segments joined (what the line reads).
     static std::string logText(const GuildLogData& log);
+
+    // The leader menu's actions: the declaration and notice through the text input popup, the
+    // dismissal after a confirmation (only a guild's last member may), the join setting.
+    static void modifyDeclaration();
+    static void modifyNotice();
+    static void dimiss();
+    static void checkSetting();
 
     void searchGuild();
     int tab() const { return m_tab; }

@@ -1,8 +1,8 @@
 #pragma once
-// What the guild's messages, model and screens call of the guild screens not built yet: the
-// leader menu, the info popup, the badge picker, the join-setting popup, the member card, the
-// donation popup and the guild shop. Each hook is named after the call it stands for; the screen that lands replaces
-// its hooks with direct calls and deletes them here. An unset hook does nothing (a name reads
+// What the guild's messages, model and screens call of the guild screens not built yet: the info
+// popup, the badge picker, the member card, the donation popup and the guild shop. Each hook is
+// named after the call it stands for; the screen that lands replaces its hooks with direct calls
+// and deletes them here. An unset hook does nothing (a name reads
 // empty); the modules' load() leave the hooks as they are.
 
 #include <functional>
@@ -11,22 +11,20 @@
 namespace GuildSeams {
 
 struct Hooks {
-    // The guild screen's doors: GuildCtrlPanel.new (the leader menu), GuildContributePanel.new,
-    // GuildInfoPanel.new, GuildShopPanel.new and GuildMemberPanel.new (row index, from 1).
-    std::function<void()> ctrlOpen;
+    // The guild screen's doors: GuildContributePanel.new, GuildInfoPanel.new, GuildShopPanel.new
+    // and GuildMemberPanel.new (row index, from 1).
     std::function<void()> contributeOpen;
     std::function<void()> infoOpen;
     std::function<void()> shopOpen;
     std::function<void(int index)> memberOpen;
     // GuildInfoPanel.updateUi, GuildContributePanel.updateUi and .success, GuildMemberPanel.updateUI
-    // and .getTargetName, GuildCheckSettingPanel.setSuccess, GuildIconPanel.changeSuccess and
-    // GuildIconPanel.new (false: pick mode, for the join screen's create tab).
+    // and .getTargetName, GuildIconPanel.changeSuccess and GuildIconPanel.new (false: pick mode, for
+    // the join screen's create tab).
     std::function<void()> infoUpdateUi;
     std::function<void()> contributeUpdateUi;
     std::function<void()> contributeSuccess;
     std::function<void()> memberUpdateUI;
     std::function<std::string()> memberTargetName;
-    std::function<void()> checkSettingSuccess;
     std::function<void()> iconChangeSuccess;
     std::function<void(bool changeMode)> iconOpen;
 };

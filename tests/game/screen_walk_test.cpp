@@ -135,6 +135,13 @@ public:
         tapHud("bottomLeft", "btn_shop/btn_shop");
         waitForTop("panel_shop_for_type_3");
     }
+    // The guild screen's leader menu, for the player who founded the guild.
+    void openGuildMenu() {
+        tapBuilding(BUILD_STAFF);
+        waitForTop("panel_guildManage");
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(panelWidget("guildWindow"), "manageBt"), "btn_red"));
+        waitForTop("panel_guild_ctrl");
+    }
     // The chat from the HUD's chat button; then a tab of its row ("btn_1" to "btn_5").
     void openChat() {
         tapHud("bottomLeft", "btn_chat/btn_chat");
@@ -253,6 +260,17 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_4", "btn");
         t.waitFor([] { return GuildManagePanel::instance()->tab() == GuildManagePanel::TAB_LIST; }, "the guild list");
     }, [] { return ScreenWalkTest::topLayout() == "panel_guildManage"; }},
+    {"panel_guild_ctrl", [](ScreenWalkTest& t) { t.openGuildMenu(); }},
+    {"panel_guildCheckSetting", [](ScreenWalkTest& t) {
+        t.openGuildMenu();
+        t.tapIn("checkSettingBt", "btn_blue");
+        t.waitForTop("panel_guildCheckSetting");
+    }},
+    {"panel_guildInput", [](ScreenWalkTest& t) {
+        t.openGuildMenu();
+        t.tapIn("noticeBt", "btn_red");
+        t.waitForTop("panel_guildInput");
+    }},
     {"panel_paper", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_SHIPFACTORY); t.waitForTop("panel_paper"); }},
     {"panel_paper", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_SHIPFACTORY);

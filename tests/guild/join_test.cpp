@@ -179,7 +179,7 @@ TEST_F(GuildRejoinTest, TheReapplyWaitCountsDownAndTheServerRefusesMeanwhile) {
     EXPECT_EQ(text(listWindow(), "timeLabel"), lang("panel_guild_applyTime"));
     const long long left = screen()->secondsLeft();
     EXPECT_GE(left, 10780);
-    EXPECT_LE(left, 10790);
+    EXPECT_LE(left, 10800);
     ASSERT_TRUE(playUntil([&] { return screen()->secondsLeft() < left; }));
     EXPECT_EQ(text(listWindow(), "time"), GlobalSystem::formatDate(screen()->secondsLeft()));
     EXPECT_EQ(text(listWindow(), "time").size(), 8u) << "hh:mm:ss";

@@ -5,6 +5,7 @@
 
 #include "guild_env.h"
 
+#include "guild/GuildCtrlPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
@@ -176,6 +177,83 @@ TEST_F(GuildScreenTest, TheChatBadgeShowsForAGuildLineAndTheChatsGuildTabClearsI
     ASSERT_TRUE(playUntil([] { return ChatPanel::instance() != nullptr; }));
     play(5);
     EXPECT_FALSE(flag->isVisible());
+}
+
+TEST_F(GuildScreenTest, TheLeaderMenuSetsTheJoinOptionAndEditsTheDeclaration) {
+    openGuild();
+    pressIn(window("guildWindow"), "manageBt", "btn_red");
+    ASSERT_NE(GuildCtrlPanel::instance(), nullptr);
+    GuildCtrlPanel* menu = GuildCtrlPanel::instance();
+    for (const char* e : {"declarationBt", "noticeBt"}) EXPECT_TRUE(enabled(menu->layout(), e, "btn_red")) << e;
+    for (const char* e : {"demissBt", "checkSettingBt"}) EXPECT_TRUE(enabled(menu->layout(), e, "btn_blue")) << e;
+    EXPECT_EQ(text(menu->getChild("demissBt"), "txt_name"), lang("panel_guild_demiss"));
+
+    // The join setting opens over the guild screen with approval chosen; free join is stored once
+    // the server accepts it.
+    pressIn(menu->layout(), "checkSettingBt", "btn_blue");
+    EXPECT_EQ(GuildCtrlPanel::instance(), nullptr);
+    GuildCheckSettingPanel* setting = GuildCheckSettingPanel::instance();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(shown(setting->getChild("select1"), "select"));
+    EXPECT_FALSE(shown(setting->getChild("select2"), "select"));
+    pressIn(setting->layout(), "select2", "btn");
+    EXPECT_FALSE(shown(setting->getChild("select1"), "select"));
+    pressIn(setting->layout(), "confirm", "btn_red");
+    EXPECT_TRUE(toasted(lang("panel_guild_checkSettingSuccess")));
+    EXPECT_EQ(GuildCheckSettingPanel::instance(), nullptr);
+    EXPECT_EQ(GuildOptData::getNeedCheck(), 1);
+
+    // The declaration: nothing is sent before an entry is accepted, a refused character is
+    // dropped, an accepted entry goes out and shows once the guild comes again.
+    pressIn(window("guildWindow"), "manageBt", "btn_red");
+    pressIn(GuildCtrlPanel::instance()->layout(), "declarationBt", "btn_red");
+    ASSERT_NE(GuildAlertInput::instance(), nullptr);
+    EXPECT_EQ(text(GuildAlertInput::instance()->layout(), "des"), "We hold the line.");
+    press(toolkit::findWidget(GuildAlertInput::instance()->confirm(), "btn_red"));
+    EXPECT_EQ(GuildAlertInput::instance(), nullptr);
+    EXPECT_EQ(sent("DceModifyDeclaration"), 0);
+    pressIn(window("guildWindow"), "manageBt", "btn_red");
+    pressIn(GuildCtrlPanel::instance()->layout(), "declarationBt", "btn_red");
+    GuildAlertInput::instance()->txt_comment()->enterText("Hold, fast");
+    EXPECT_TRUE(toasted(lang("panel_guild_createFail4")));
+    GuildAlertInput::instance()->txt_comment()->enterText("Steady-as-she-goes");
+    press(toolkit::findWidget(GuildAlertInput::instance()->confirm(), "btn_red"));
+    EXPECT_EQ(sent("DceModifyDeclaration"), 1);
+    EXPECT_EQ(Transport::GetPkgAs<DceModifyDeclaration>(ID_DceModifyDeclaration)->delcartion(), "Steady-as-she-goes");
+    SocketSender::getGuildData();
+    ASSERT_TRUE(playUntil([] { return GuildOptData::getGuildDeclaration() == std::optional<std::string>("Steady-as-she-goes"); }));
+    EXPECT_EQ(text(guild()->getChild("infoBar"), "declarationV"), "Steady-as-she-goes");
+}
+
+TEST_F(GuildScreenTest, ALeaderWithMembersMayNotDismissTheGuild) {
+    openGuild();
+    pressIn(window("guildWindow"), "manageBt", "btn_red");
+    pressIn(GuildCtrlPanel::instance()->layout(), "demissBt", "btn_blue");
+    ASSERT_TRUE(AlertFrame::isOpen());
+    EXPECT_EQ(alertText(), lang("panel_guild_demissDes"));
+    answerAlert(true);
+    EXPECT_TRUE(toasted(lang("panel_guild_dismissOnlyOne")));
+    EXPECT_EQ(sent("DceGuildDismiss"), 0);
+    EXPECT_NE(guild(), nullptr);
+}
+
+// A deputy of the guild.
+class GuildDeputyScreenTest : public GuildScreenTest {
+protected:
+    int ownPos() const override { return 1; }
+};
+
+TEST_F(GuildDeputyScreenTest, ADeputysMenuEditsTextsOnly) {
+    openGuild();
+    pressIn(window("guildWindow"), "manageBt", "btn_red");
+    GuildCtrlPanel* menu = GuildCtrlPanel::instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(enabled(menu->layout(), "noticeBt", "btn_red"));
+    EXPECT_FALSE(enabled(menu->layout(), "demissBt", "btn_blue"));
+    EXPECT_FALSE(enabled(menu->layout(), "checkSettingBt", "btn_blue"));
+    pressIn(menu->layout(), "noticeBt", "btn_red");
+    ASSERT_NE(GuildAlertInput::instance(), nullptr);
+    EXPECT_EQ(text(GuildAlertInput::instance()->layout(), "des"), lang("panel_guild_noNotify"));
 }
 
 // An ordinary member of the guild.
