@@ -217,6 +217,7 @@
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
+#include "guild/GuildMemberPanel.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildTables.h"
 #include "social/AwardCenterPanel.h"
@@ -496,9 +497,9 @@ const std::vector<Module>& modules() {
     {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", nullptr},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
-    {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", nullptr},
+    {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
     {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", nullptr},
-    {"GuildShopPanel", nullptr}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", nullptr},
+    {"GuildShopPanel", nullptr}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},
     {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", PayInfoModelPanel::load},

@@ -5,6 +5,7 @@
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
+#include "guild/GuildMemberPanel.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
 #include "guild/GuildSeams.h"
@@ -29,10 +30,7 @@ void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 25
 void toastKey(const char* key) { toast(lang(key)); }
 
 // The member last shown on the member card, for the rank and expel toasts.
-std::string targetName() {
-    const auto& f = GuildSeams::hooks().memberTargetName;
-    return f ? f() : std::string();
-}
+std::string targetName() { return GuildMemberPanel::getTargetName(); }
 
 // The key of a result code by its table; `other` for a code the table does not name.
 struct Code {

@@ -17,6 +17,7 @@
 #include "guild/GuildAlertInput.h"
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
+#include "guild/GuildMemberPanel.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
 #include "guild/GuildSeams.h"
@@ -492,7 +493,7 @@ std::shared_ptr<List> GuildManagePanel::makeList(engine::Node* container, float 
                 if (s_open != this) return;
                 if (engine::Node* sign = toolkit::findWidget(item.view().get(), "sign"))
                     ShieldSystem::setCurSign(sign->shared_from_this());
-                if (const auto& f = GuildSeams::hooks().memberOpen) f(index);
+                GuildMemberPanel::open(index);
             };
             break;
         case KIND_APPLY:

@@ -5,6 +5,7 @@
 #include "guild/GuildHandlers.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
+#include "guild/GuildMemberPanel.h"
 #include "guild/GuildSeams.h"
 
 #include <algorithm>
@@ -267,8 +268,7 @@ void processData(const DseGuildData& msg) {
 void processMemberList(const google::protobuf::RepeatedPtrField<GuildMemberData>& members) {
     State& s = st();
     s.members.assign(members.begin(), members.end());
-    const auto& h = GuildSeams::hooks();
-    if (s.memberOpen) GuildSeams::call(h.memberUpdateUI);
+    if (s.memberOpen) GuildMemberPanel::updateUI();
     if (s.manageOpen) {
         GuildManagePanel::onTabMember();
         GuildManagePanel::updateUI();
@@ -280,7 +280,6 @@ void processApprovalList(const google::protobuf::RepeatedPtrField<GuildApplyData
     const bool hadAny = !s.applicants.empty();
     s.applicants.assign(applicants.begin(), applicants.end());
     if (!s.manageOpen) return;
-    const auto& h = GuildSeams::hooks();
     GuildManagePanel::onTabCheck();
     GuildManagePanel::updateUI();
     if (!hadAny && s.applicants.empty())

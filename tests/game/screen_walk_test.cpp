@@ -260,6 +260,16 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_4", "btn");
         t.waitFor([] { return GuildManagePanel::instance()->tab() == GuildManagePanel::TAB_LIST; }, "the guild list");
     }, [] { return ScreenWalkTest::topLayout() == "panel_guildManage"; }},
+    {"panel_guildMember", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tapIn("btn_2", "btn");
+        t.waitFor([] { return GuildManagePanel::instance()->memberList() != nullptr; }, "the members");
+        List* list = GuildManagePanel::instance()->memberList();
+        ASSERT_FALSE(list->getDisplayItems().empty());
+        t.tap(toolkit::findWidget(list->getDisplayItems().front().item->view().get(), "name"));
+        t.waitForTop("panel_guildMember");
+    }},
     {"panel_guild_ctrl", [](ScreenWalkTest& t) { t.openGuildMenu(); }},
     {"panel_guildCheckSetting", [](ScreenWalkTest& t) {
         t.openGuildMenu();

@@ -7,6 +7,8 @@
 
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildManagePanel.h"
+#include "guild/GuildMemberPanel.h"
+#include "frame/Config.h"
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
 
@@ -48,6 +50,12 @@ protected:
         settle();
     }
     static engine::Node* window(const char* name) { return guild()->getChild(name); }
+    // A tap on a member row, on its name.
+    void pressRow(const std::string& name) {
+        ListItem* row = cellWith(guild()->memberList(), "name", name);
+        ASSERT_NE(row, nullptr) << name;
+        press(toolkit::findWidget(row->view().get(), "name"));
+    }
     static std::string contriText(ListItem* row) {
         engine::Node* state = toolkit::findWidget(row->view().get(), "contriType");
         std::string out;
@@ -237,6 +245,56 @@ TEST_F(GuildScreenTest, ALeaderWithMembersMayNotDismissTheGuild) {
     EXPECT_NE(guild(), nullptr);
 }
 
+TEST_F(GuildScreenTest, TheMemberCardOffersTheLeadersActionsByTheMembersPosition) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    pressRow("Tobin Crane");
+    GuildMemberPanel* card = GuildMemberPanel::instance();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(GuildOptData::getMemberIsOpen());
+    auto visibleActions = [&] {
+        std::vector<std::string> out;
+        for (const char* a : {"demise", "setDeputy", "fireDeputy", "expel", "exit", "friendBt", "lineup", "return1"})
+            if (shown(card->getChild(a))) out.push_back(a);
+        return out;
+    };
+    EXPECT_EQ(text(card->layout(), "name"), "Tobin Crane");
+    EXPECT_EQ(visibleActions(), (std::vector<std::string>{"demise", "fireDeputy", "friendBt", "lineup"}));
+    // The deputy is removed after a confirmation; the card stays.
+    pressIn(card->layout(), "fireDeputy", "btn_blue");
+    answerAlert(true);
+    EXPECT_TRUE(toasted(lang("panel_guild_fireDeputySuccess", std::string("Tobin Crane"))));
+    EXPECT_EQ(GuildMemberPanel::instance(), card);
+
+    // The next member, an ordinary one: appoint at once, expel after a confirmation that closes
+    // the card; the toast still names him.
+    press(card->getChild("nextBt"));
+    EXPECT_EQ(text(card->layout(), "name"), "Hale Everett");
+    EXPECT_FALSE(shown(card->getChild("nextBt"))) << "the last member";
+    EXPECT_EQ(visibleActions(), (std::vector<std::string>{"setDeputy", "expel", "friendBt", "lineup"}));
+    pressIn(card->layout(), "expel", "btn_blue");
+    answerAlert(true);
+    EXPECT_EQ(GuildMemberPanel::instance(), nullptr);
+    EXPECT_TRUE(toasted(lang("panel_guild_expelSuccess", std::string("Hale Everett"))));
+
+    // The own card: only back and a greyed leave for the leader.
+    pressRow("Captain Ardent");
+    card = GuildMemberPanel::instance();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(shown(card->getChild("previousBt")));
+    EXPECT_EQ(visibleActions(), (std::vector<std::string>{"exit", "return1"}));
+    EXPECT_FALSE(enabled(card->layout(), "exit", "btn_blue"));
+}
+
+TEST_F(GuildScreenTest, TheCardsPortraitUsesTheThirdDigitOfTheFaceOnlyWhenThereIsOne) {
+    // The player's camp is 1; a face number of fewer than three digits takes the first portrait.
+    const std::string head(Config::RES_HEAD_PATH);
+    EXPECT_EQ(GuildMemberPanel::headPath(103), head + "person-1-3.png");
+    EXPECT_EQ(GuildMemberPanel::headPath(2), head + "person-1-1.png");
+    EXPECT_EQ(GuildMemberPanel::headPath(47), head + "person-1-1.png");
+    EXPECT_EQ(GuildMemberPanel::headPath(12345), head + "person-1-3.png");
+}
+
 // A deputy of the guild.
 class GuildDeputyScreenTest : public GuildScreenTest {
 protected:
@@ -261,6 +319,27 @@ class GuildMemberScreenTest : public GuildScreenTest {
 protected:
     int ownPos() const override { return 2; }
 };
+
+TEST_F(GuildMemberScreenTest, AMemberLeavesFromTheOwnCard) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    pressRow("Tobin Crane");
+    GuildMemberPanel* card = GuildMemberPanel::instance();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(enabled(card->layout(), "setDeputy", "btn_blue"));
+    EXPECT_FALSE(enabled(card->layout(), "expel", "btn_blue"));
+    press(card->getChild("previousBt"));
+    press(card->getChild("previousBt"));
+    EXPECT_EQ(text(card->layout(), "name"), "Captain Ardent");
+    EXPECT_TRUE(enabled(card->layout(), "exit", "btn_blue"));
+    pressIn(card->layout(), "exit", "btn_blue");
+    EXPECT_EQ(alertText(), lang("panel_guild_exitDes", std::string("Captain Ardent")));
+    answerAlert(true);
+    EXPECT_TRUE(toasted(lang("panel_guild_exitSuccess")));
+    EXPECT_EQ(GuildMemberPanel::instance(), nullptr);
+    EXPECT_EQ(guild(), nullptr);
+    EXPECT_EQ(topLayout(), "");
+}
 
 TEST_F(GuildMemberScreenTest, AMemberMayNotHandleApplicationsAndLeavesUnderAnOpenPopup) {
     openGuild();
