@@ -214,6 +214,7 @@
 #include "social/RadioSystem.h"
 #include "social/ShieldSystem.h"
 #include "guild/GuildAlertInput.h"
+#include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
@@ -497,7 +498,7 @@ const std::vector<Module>& modules() {
     {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", nullptr},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
-    {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
+    {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
     {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", nullptr},
     {"GuildShopPanel", nullptr}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},
     {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},

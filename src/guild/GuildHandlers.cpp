@@ -2,6 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
+#include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
@@ -192,7 +193,7 @@ void onGuildDonate(google::protobuf::Message& m) {
     const auto* msg = logged<DseGuildDonate>(m, "DseGuildDonate");
     if (!msg) return;
     if (msg->res() == 0) {
-        GuildSeams::call(GuildSeams::hooks().contributeSuccess);
+        GuildContributePanel::success();
         return;
     }
     toastKey(keyOf(msg->res(), {{1, "panel_guild_noInGuild"}, {2, "panel_guild_noInGuild"}, {5, "panel_guild_contributeFail1"}},

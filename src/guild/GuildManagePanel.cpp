@@ -15,6 +15,7 @@
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
 #include "guild/GuildAlertInput.h"
+#include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildMemberPanel.h"
@@ -409,7 +410,7 @@ GuildManagePanel::GuildManagePanel()
     static const MainButton buttons[] = {
         {"chatBt", "btn_red", "panel_guild_chat", [] { ChatPanel::open(ChatPanel::TAB_GUILD); }},
         {"manageBt", "btn_red", "panel_guild_manage", [] { GuildCtrlPanel::open(); }},
-        {"contributeBt", "btn_blue", "panel_guild_contribute", [] { GuildSeams::call(GuildSeams::hooks().contributeOpen); }},
+        {"contributeBt", "btn_blue", "panel_guild_contribute", [] { GuildContributePanel::open(); }},
         {"infoBt", "btn_blue", "panel_guild_info", [] { GuildSeams::call(GuildSeams::hooks().infoOpen); }},
         {"shopBt", "btn_blue", "panel_guild_btn7",
          [] {

@@ -2,6 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
+#include "guild/GuildContributePanel.h"
 #include "guild/GuildHandlers.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
@@ -262,7 +263,7 @@ void processData(const DseGuildData& msg) {
     const auto& h = GuildSeams::hooks();
     if (s.manageOpen) GuildManagePanel::updateUI();
     if (s.infoOpen) GuildSeams::call(h.infoUpdateUi);
-    if (s.contriOpen) GuildSeams::call(h.contributeUpdateUi);
+    if (s.contriOpen) GuildContributePanel::updateUi();
 }
 
 void processMemberList(const google::protobuf::RepeatedPtrField<GuildMemberData>& members) {

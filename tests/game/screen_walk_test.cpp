@@ -270,6 +270,12 @@ const std::vector<Screen> kScreens = {
         t.tap(toolkit::findWidget(list->getDisplayItems().front().item->view().get(), "name"));
         t.waitForTop("panel_guildMember");
     }},
+    {"panel_guildContribute", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(ScreenWalkTest::panelWidget("guildWindow"), "contributeBt"), "btn_blue"));
+        t.waitForTop("panel_guildContribute");
+    }},
     {"panel_guild_ctrl", [](ScreenWalkTest& t) { t.openGuildMenu(); }},
     {"panel_guildCheckSetting", [](ScreenWalkTest& t) {
         t.openGuildMenu();

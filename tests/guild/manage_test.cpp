@@ -5,6 +5,7 @@
 
 #include "guild_env.h"
 
+#include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
@@ -293,6 +294,34 @@ TEST_F(GuildScreenTest, TheCardsPortraitUsesTheThirdDigitOfTheFaceOnlyWhenThereI
     EXPECT_EQ(GuildMemberPanel::headPath(2), head + "person-1-1.png");
     EXPECT_EQ(GuildMemberPanel::headPath(47), head + "person-1-1.png");
     EXPECT_EQ(GuildMemberPanel::headPath(12345), head + "person-1-3.png");
+}
+
+TEST_F(GuildScreenTest, ADonationIsMadeOnceADayAndShowsInTheDonationLog) {
+    openGuild();
+    pressIn(window("guildWindow"), "contributeBt", "btn_blue");
+    GuildContributePanel* popup = GuildContributePanel::instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(GuildOptData::getContriIsOpen());
+    EXPECT_EQ(text(popup->getChild("10Bt"), "txt_name"), "20000" + lang("panel_bagchestopen_txt_coin"));
+    EXPECT_EQ(text(popup->getChild("100Bt"), "txt_name"), "20" + lang("panel_bagchestopen_txt_diamond"));
+    EXPECT_EQ(text(popup->layout(), "pointV3"), "+350");
+    ASSERT_NE(popup->logList(), nullptr);
+    EXPECT_TRUE(popup->logList()->getDisplayItems().empty()) << "the log holds no donation yet";
+    EXPECT_TRUE(enabled(popup->layout(), "100Bt", "btn_red"));
+
+    pressIn(popup->layout(), "100Bt", "btn_red");
+    EXPECT_TRUE(toasted(lang("panel_guild_conSuccess2", 20, 50, 60)));
+    for (const char* b : {"10Bt", "100Bt", "1000Bt"}) EXPECT_FALSE(enabled(popup->layout(), b, "btn_red")) << b;
+    // The next guild data brings the donation into the log and the points to the player.
+    SocketSender::getGuildData();
+    ASSERT_TRUE(playUntil([&] { return popup->logList()->getDisplayItems().size() == 1; }));
+    EXPECT_EQ(GuildOptData::getGuildPoint(), 560);
+    GuildContributePanel::onReturnBtnClicked();
+    EXPECT_FALSE(GuildOptData::getContriIsOpen());
+    // Reopened the same day, the tiers stay greyed.
+    pressIn(window("guildWindow"), "contributeBt", "btn_blue");
+    ASSERT_NE(GuildContributePanel::instance(), nullptr);
+    EXPECT_FALSE(enabled(GuildContributePanel::instance()->layout(), "10Bt", "btn_red"));
 }
 
 // A deputy of the guild.
