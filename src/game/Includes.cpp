@@ -216,6 +216,7 @@
 #include "guild/GuildAlertInput.h"
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
+#include "guild/GuildInfoPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
@@ -499,7 +500,7 @@ const std::vector<Module>& modules() {
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
     {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
-    {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", nullptr},
+    {"GuildIconPanel", GuildIconPanel::load}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", GuildInfoPanel::load},
     {"GuildShopPanel", nullptr}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},
     {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},

@@ -4,12 +4,12 @@
 #include "frame/Toasts.h"
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
+#include "guild/GuildInfoPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
-#include "guild/GuildSeams.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "net/SocketSender.h"
@@ -213,7 +213,7 @@ void onGuildSetMedal(google::protobuf::Message& m) {
     if (!msg) return;
     if (msg->res() == 0) {
         toastKey("panel_guild_changeIconSuccess");
-        GuildSeams::call(GuildSeams::hooks().iconChangeSuccess);
+        GuildIconPanel::changeSuccess();
     } else {
         toastKey("panel_guild_changeIconFail");
     }

@@ -14,7 +14,7 @@
 #include "frame/TutorialBridge.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
-#include "guild/GuildSeams.h"
+#include "guild/GuildInfoPanel.h"
 #include "guild/GuildTables.h"
 #include "login/LoginValidators.h"
 #include "player/PlayerOptData.h"
@@ -377,6 +377,4 @@ void GuildJoinPanel::createGuild() {
     toast(lang(m_nameVerdict == 1 ? "panel_guild_createFail3" : "panel_guild_createFail4"));
 }
 
-void GuildJoinPanel::changeIcon() {
-    if (const auto& f = GuildSeams::hooks().iconOpen) f(false);
-}
+void GuildJoinPanel::changeIcon() { GuildIconPanel::open(false); }

@@ -17,6 +17,7 @@
 #include "guild/GuildAlertInput.h"
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
+#include "guild/GuildInfoPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildMemberPanel.h"
 #include "guild/GuildOptData.h"
@@ -411,7 +412,7 @@ GuildManagePanel::GuildManagePanel()
         {"chatBt", "btn_red", "panel_guild_chat", [] { ChatPanel::open(ChatPanel::TAB_GUILD); }},
         {"manageBt", "btn_red", "panel_guild_manage", [] { GuildCtrlPanel::open(); }},
         {"contributeBt", "btn_blue", "panel_guild_contribute", [] { GuildContributePanel::open(); }},
-        {"infoBt", "btn_blue", "panel_guild_info", [] { GuildSeams::call(GuildSeams::hooks().infoOpen); }},
+        {"infoBt", "btn_blue", "panel_guild_info", [] { GuildInfoPanel::open(); }},
         {"shopBt", "btn_blue", "panel_guild_btn7",
          [] {
              SocketSender::GetPaperPiece();

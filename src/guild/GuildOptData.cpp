@@ -4,10 +4,10 @@
 #include "frame/Toasts.h"
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildHandlers.h"
+#include "guild/GuildInfoPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
-#include "guild/GuildSeams.h"
 
 #include <algorithm>
 
@@ -260,9 +260,8 @@ void processData(const DseGuildData& msg) {
     s.guildPoint = msg.guildpoint();
     s.logs.clear();
     for (const GuildLogData& l : msg.loglist()) s.logs.insert(s.logs.begin(), l);
-    const auto& h = GuildSeams::hooks();
     if (s.manageOpen) GuildManagePanel::updateUI();
-    if (s.infoOpen) GuildSeams::call(h.infoUpdateUi);
+    if (s.infoOpen) GuildInfoPanel::updateUi();
     if (s.contriOpen) GuildContributePanel::updateUi();
 }
 

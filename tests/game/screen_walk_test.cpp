@@ -142,6 +142,12 @@ public:
         tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(panelWidget("guildWindow"), "manageBt"), "btn_red"));
         waitForTop("panel_guild_ctrl");
     }
+    void openGuildInfo() {
+        tapBuilding(BUILD_STAFF);
+        waitForTop("panel_guildManage");
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(panelWidget("guildWindow"), "infoBt"), "btn_blue"));
+        waitForTop("panel_guild_info");
+    }
     // The chat from the HUD's chat button; then a tab of its row ("btn_1" to "btn_5").
     void openChat() {
         tapHud("bottomLeft", "btn_chat/btn_chat");
@@ -275,6 +281,12 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("panel_guildManage");
         t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(ScreenWalkTest::panelWidget("guildWindow"), "contributeBt"), "btn_blue"));
         t.waitForTop("panel_guildContribute");
+    }},
+    {"panel_guild_info", [](ScreenWalkTest& t) { t.openGuildInfo(); }},
+    {"panel_guild_Icon", [](ScreenWalkTest& t) {
+        t.openGuildInfo();
+        t.tapIn("changeIconBt", "btn_blue");
+        t.waitForTop("panel_guild_Icon");
     }},
     {"panel_guild_ctrl", [](ScreenWalkTest& t) { t.openGuildMenu(); }},
     {"panel_guildCheckSetting", [](ScreenWalkTest& t) {

@@ -5,6 +5,7 @@
 
 #include "guild_env.h"
 
+#include "guild/GuildInfoPanel.h"
 #include "social/ChatOptData.h"
 
 namespace {
@@ -117,7 +118,16 @@ TEST_F(GuildJoinTest, TheCreateButtonChecksTheNameBeforeAnythingIsSent) {
 TEST_F(GuildJoinTest, FoundingAGuildHandsOverToTheGuildAndTheJoinerAppliesAndGreets) {
     openJoin();
     pressTab(2);
+    // The badge picker in pick mode hands its badge back and sends nothing.
+    pressIn(screen()->getChild("createWindow"), "createBtIcon", "btn");
+    GuildIconPanel* picker = GuildIconPanel::instance();
+    ASSERT_NE(picker, nullptr);
+    for (const auto& d : picker->grid()->getDisplayItems())
+        if (d.item && d.index == 12) press(toolkit::findWidget(d.item->view().get(), "icon"));
+    ASSERT_TRUE(playUntil([] { return GuildIconPanel::instance() == nullptr; }));
+    EXPECT_EQ(sent("DceGuildSetMedal"), 0);
     const int badge = screen()->badge();
+    EXPECT_EQ(badge, 12);
     screen()->nameBox()->enterText("Seafoxes");
     pressIn(screen()->getChild("createWindow"), "createBtCreate", "btn_red");
     EXPECT_TRUE(toasted(lang("panel_guild_createSuccess")));

@@ -7,6 +7,7 @@
 
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
+#include "guild/GuildInfoPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
 #include "frame/Config.h"
@@ -324,11 +325,59 @@ TEST_F(GuildScreenTest, ADonationIsMadeOnceADayAndShowsInTheDonationLog) {
     EXPECT_FALSE(enabled(GuildContributePanel::instance()->layout(), "10Bt", "btn_red"));
 }
 
+TEST_F(GuildScreenTest, TheInfoPopupUpgradesAndTheBadgePickerChangesTheBadge) {
+    openGuild();
+    pressIn(window("guildWindow"), "infoBt", "btn_blue");
+    GuildInfoPanel* info = GuildInfoPanel::instance();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(GuildOptData::getInfoIsOpen());
+    EXPECT_EQ(text(info->layout(), "idV"), "70001");
+    EXPECT_EQ(text(info->layout(), "expNeedV"), "6000");
+    EXPECT_EQ(text(info->layout(), "memberV"), "4/30");
+    EXPECT_TRUE(enabled(info->layout(), "changeIconBt", "btn_blue"));
+    EXPECT_TRUE(enabled(info->layout(), "levelUpBt", "btn_red"));
+    pressIn(info->layout(), "levelUpBt", "btn_red");
+    EXPECT_EQ(alertText(), lang("panel_guild_upgradeDes", std::string("6000")));
+    answerAlert(true);
+    EXPECT_TRUE(toasted(lang("panel_guild_upgradeFail4")));
+
+    pressIn(info->layout(), "changeIconBt", "btn_blue");
+    GuildIconPanel* picker = GuildIconPanel::instance();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->grid(), nullptr);
+    EXPECT_EQ(picker->grid()->getDisplayItems().size(), 20u);
+    auto cell = [&](int badge) {
+        for (const auto& d : picker->grid()->getDisplayItems())
+            if (d.item && d.index == badge) return toolkit::findWidget(d.item->view().get(), "icon");
+        return static_cast<engine::Node*>(nullptr);
+    };
+    // The guild's own badge asks nothing.
+    press(cell(4));
+    play(10);
+    EXPECT_FALSE(AlertFrame::isOpen());
+    press(cell(7));
+    ASSERT_TRUE(playUntil([] { return AlertFrame::isOpen(); }));
+    answerAlert(true);
+    EXPECT_TRUE(toasted(lang("panel_guild_changeIconSuccess")));
+    EXPECT_EQ(Transport::GetPkgAs<DceGuildSetMedal>(ID_DceGuildSetMedal)->id(), 7);
+    EXPECT_EQ(GuildIconPanel::instance(), nullptr);
+    EXPECT_EQ(GuildOptData::getGuildMedal(), 7);
+    EXPECT_NE(GuildInfoPanel::instance(), nullptr);
+}
+
 // A deputy of the guild.
 class GuildDeputyScreenTest : public GuildScreenTest {
 protected:
     int ownPos() const override { return 1; }
 };
+
+TEST_F(GuildDeputyScreenTest, ADeputyMayUpgradeButNotChangeTheBadge) {
+    openGuild();
+    pressIn(window("guildWindow"), "infoBt", "btn_blue");
+    ASSERT_NE(GuildInfoPanel::instance(), nullptr);
+    EXPECT_FALSE(enabled(GuildInfoPanel::instance()->layout(), "changeIconBt", "btn_blue"));
+    EXPECT_TRUE(enabled(GuildInfoPanel::instance()->layout(), "levelUpBt", "btn_red"));
+}
 
 TEST_F(GuildDeputyScreenTest, ADeputysMenuEditsTextsOnly) {
     openGuild();
