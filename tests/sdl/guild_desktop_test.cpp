@@ -89,6 +89,28 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
     settle();
     shot("7-guild-members.png");
     EXPECT_EQ(testsupport::screenFaults(), "");
+
+    // The popups of the main tab stand over the guild screen.
+    click(toolkit::findWidget<engine::Button>(guild->getChild("btn_1"), "btn"));
+    play(10);
+    struct Popup {
+        const char* group;
+        const char* button;
+        const char* file;
+    };
+    for (const Popup& p : {Popup{"manageBt", "btn_red", "8-guild-leader-menu.png"}, Popup{"infoBt", "btn_blue", "9-guild-info.png"},
+                           Popup{"contributeBt", "btn_blue", "10-guild-donation.png"}}) {
+        SCOPED_TRACE(p.file);
+        click(toolkit::findWidget<engine::Button>(toolkit::findWidget(guild->getChild("guildWindow"), p.group), p.button));
+        ASSERT_TRUE(playUntil([&] { return BasePanel::topPanel() != guild; })) << "the popup";
+        play(10);
+        const sdltest::Picture popup = shot(p.file);
+        EXPECT_EQ(sdltest::clearedSamples(popup, 1136, 640), 0);
+        EXPECT_EQ(testsupport::screenFaults(), "");
+        BasePanel::topPanel()->closePanel();
+        play(10);
+        ASSERT_EQ(BasePanel::topPanel(), guild);
+    }
 }
 
 }  // namespace
