@@ -221,6 +221,7 @@
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
 #include "guild/GuildOptData.h"
+#include "guild/GuildShopPanel.h"
 #include "guild/GuildTables.h"
 #include "social/AwardCenterPanel.h"
 #include "social/AwardCenterSystem.h"
@@ -501,7 +502,7 @@ const std::vector<Module>& modules() {
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
     {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
     {"GuildIconPanel", GuildIconPanel::load}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", GuildInfoPanel::load},
-    {"GuildShopPanel", nullptr}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},
+    {"GuildShopPanel", GuildShopPanel::load}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},
     {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", PayInfoModelPanel::load},

@@ -22,7 +22,7 @@
 #include "guild/GuildMemberPanel.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
-#include "guild/GuildSeams.h"
+#include "guild/GuildShopPanel.h"
 #include "guild/GuildTables.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
@@ -418,7 +418,7 @@ GuildManagePanel::GuildManagePanel()
              SocketSender::GetPaperPiece();
              SocketSender::getBagItemData();
              SocketSender::getShopItemData();
-             GuildSeams::call(GuildSeams::hooks().shopOpen);
+             GuildShopPanel::open();
          }},
         {"fubenBt", "btn_red", "panel_guild_fuben", [] { toast(lang("ui_main_function_disabled")); }},
     };

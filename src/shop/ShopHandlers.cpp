@@ -4,6 +4,8 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/TutorialBridge.h"
+#include "guild/GuildOptData.h"
+#include "guild/GuildShopPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
@@ -28,14 +30,15 @@ const M* as(google::protobuf::Message& m) {
 
 void refresh() { EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM); }
 
-// The guild shop, the camp battle lobby and the duel exchange, which also rebuild from the shop
-// data and answer purchases of their rows, are not built yet: the shop data always reaches the
-// shop's own deferred open, and purchases of their rows are logged.
+// The camp battle lobby and the duel exchange, which also rebuild from the shop data and answer
+// purchases of their rows, are not built yet: purchases of their rows are logged. While the guild
+// shop is open the shop data refreshes it instead of reaching the shop's deferred open.
 void onShopData(google::protobuf::Message& m) {
     const auto* msg = as<DseShopData>(m);
     if (!msg) return;
     ShopOptData::setData(msg->has_shopdata() ? &msg->shopdata() : nullptr);
-    ShopSystem::openPanel();
+    if (GuildOptData::getShopIsOpen()) GuildShopPanel::updateUI();
+    else ShopSystem::openPanel();
     refresh();
     EventManager::dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH);
 }
@@ -112,7 +115,7 @@ void onBuy(google::protobuf::Message& m) {
         return;
     }
     switch (row->type) {
-        case ShopDataLib::KIND_GUILD:
+        case ShopDataLib::KIND_GUILD: GuildShopPanel::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_CAMP:
         case ShopDataLib::KIND_DUEL:
             platform::Log::writef("ShopSystem: purchase of goods {} (kind {}) answered {}; its shop is not built",

@@ -282,6 +282,12 @@ const std::vector<Screen> kScreens = {
         t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(ScreenWalkTest::panelWidget("guildWindow"), "contributeBt"), "btn_blue"));
         t.waitForTop("panel_guildContribute");
     }},
+    {"panel_guildShop", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(ScreenWalkTest::panelWidget("guildWindow"), "shopBt"), "btn_blue"));
+        t.waitForTop("panel_guildShop");
+    }},
     {"panel_guild_info", [](ScreenWalkTest& t) { t.openGuildInfo(); }},
     {"panel_guild_Icon", [](ScreenWalkTest& t) {
         t.openGuildInfo();

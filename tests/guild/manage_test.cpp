@@ -8,6 +8,8 @@
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildInfoPanel.h"
+#include "guild/GuildShopPanel.h"
+#include "shop/ShopTradePanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
 #include "frame/Config.h"
@@ -363,6 +365,41 @@ TEST_F(GuildScreenTest, TheInfoPopupUpgradesAndTheBadgePickerChangesTheBadge) {
     EXPECT_EQ(GuildIconPanel::instance(), nullptr);
     EXPECT_EQ(GuildOptData::getGuildMedal(), 7);
     EXPECT_NE(GuildInfoPanel::instance(), nullptr);
+}
+
+TEST_F(GuildScreenTest, TheGuildShopSellsWithinTheGuildLevelAndTheDailyLimits) {
+    openGuild();
+    pressIn(window("guildWindow"), "shopBt", "btn_blue");
+    GuildShopPanel* shop = GuildShopPanel::instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(GuildOptData::getShopIsOpen());
+    settle();
+    EXPECT_EQ(topLayout(), "panel_guildShop") << "the shop data refreshes the guild shop and opens no other";
+    EXPECT_EQ(text(shop->getChild("gem"), "money"), lang("panel_guild_contributePoint") + " : 500");
+    ASSERT_NE(shop->list(), nullptr);
+    std::vector<ListItem*> goods = cells(shop->list());
+    ASSERT_EQ(goods.size(), 4u);
+    auto good = [&](int i) { return goods[static_cast<std::size_t>(i)]->view().get(); };
+    EXPECT_EQ(text(good(0), "lastNum"), "");
+    EXPECT_EQ(text(good(1), "lastNum"), lang("panel_guild_lastNum", 3));
+    EXPECT_EQ(text(good(2), "lvl"), lang("ui_campBattle_charge_reqLevel", 20));
+    EXPECT_EQ(text(good(3), "lastNum"), lang("panel_guild_openLevel", 4)) << "the guild is at level 3";
+    EXPECT_FALSE(enabled(good(3), "btn_vip_buy", "btn"));
+
+    // One left today: bought at once; the shop data that follows stamps it sold out.
+    const std::string chest = text(good(2), "txt_normal_name");
+    pressIn(good(2), "btn_vip_buy", "btn");
+    EXPECT_TRUE(toasted(lang("panel_shop_txt_windword_0") + chest));
+    EXPECT_EQ(GuildOptData::getGuildPoint(), 400);
+    ASSERT_TRUE(playUntil([&] { return shown(toolkit::findWidget(good(2), "saleOutImg")); }));
+    EXPECT_EQ(text(shop->getChild("gem"), "money"), lang("panel_guild_contributePoint") + " : 400");
+    // More than one left: the quantity dialog in guild points.
+    pressIn(good(1), "btn_vip_buy", "btn");
+    EXPECT_NE(ShopTradePanel::instance(), nullptr);
+    ShopTradePanel::instance()->closePanel();
+    play(3);
+    GuildShopPanel::onCloseBtnClicked();
+    EXPECT_FALSE(GuildOptData::getShopIsOpen());
 }
 
 // A deputy of the guild.

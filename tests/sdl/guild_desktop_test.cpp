@@ -99,11 +99,12 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
         const char* file;
     };
     for (const Popup& p : {Popup{"manageBt", "btn_red", "8-guild-leader-menu.png"}, Popup{"infoBt", "btn_blue", "9-guild-info.png"},
-                           Popup{"contributeBt", "btn_blue", "10-guild-donation.png"}}) {
+                           Popup{"contributeBt", "btn_blue", "10-guild-donation.png"},
+                           Popup{"shopBt", "btn_blue", "11-guild-shop.png"}}) {
         SCOPED_TRACE(p.file);
         click(toolkit::findWidget<engine::Button>(toolkit::findWidget(guild->getChild("guildWindow"), p.group), p.button));
         ASSERT_TRUE(playUntil([&] { return BasePanel::topPanel() != guild; })) << "the popup";
-        play(10);
+        settle();
         const sdltest::Picture popup = shot(p.file);
         EXPECT_EQ(sdltest::clearedSamples(popup, 1136, 640), 0);
         EXPECT_EQ(testsupport::screenFaults(), "");

@@ -509,6 +509,17 @@ const Req* as(google::protobuf::Message& m) {
 void registerGuildReplies(Server& server) {
     auto store = std::make_shared<Store>();
     auto state = [store](Connection& c) -> GuildState& { return store->of(c.server()); };
+    Server* srv = &server;
+    server.guild().level = [store, srv] {
+        Guild* g = mine(store->of(*srv));
+        return g ? g->level : 0;
+    };
+    server.guild().pay = [store, srv](long long price) {
+        GuildState& s = store->of(*srv);
+        if (!mine(s) || s.guildpoint < price) return false;
+        s.guildpoint -= static_cast<int>(price);
+        return true;
+    };
 
     server.on(ID_DceGuildData, [state](Connection& c, google::protobuf::Message&) { sendGuildData(c, state(c)); });
     server.on(ID_DceGuildList, [state](Connection& c, google::protobuf::Message& m) {
