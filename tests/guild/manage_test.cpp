@@ -402,6 +402,32 @@ TEST_F(GuildScreenTest, TheGuildShopSellsWithinTheGuildLevelAndTheDailyLimits) {
     EXPECT_FALSE(GuildOptData::getShopIsOpen());
 }
 
+TEST_F(GuildScreenTest, TheMemberPopupInvitesAFriendAndBlocksTheMember) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    pressRow("Hale Everett");
+    ASSERT_NE(GuildMemberPanel::instance(), nullptr);
+    pressIn(GuildMemberPanel::instance()->layout(), "friendBt", "btn_blue");
+    GuildFriendPanel* popup = GuildFriendPanel::instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(text(popup->getChild("btn_3"), "txt_name"), lang("panel_chat_shield"));
+    pressIn(popup->layout(), "btn_2", "btn_red");
+    EXPECT_EQ(GuildFriendPanel::instance(), nullptr) << "the popup closes before the confirmation";
+    EXPECT_EQ(alertText(), lang("panel_friends_panel_2_comment_5", std::string("Hale Everett")));
+    answerAlert(true);
+    EXPECT_TRUE(toasted(lang("panel_friends_panel_iveadd_wind_word_1")));
+
+    pressIn(GuildMemberPanel::instance()->layout(), "friendBt", "btn_blue");
+    pressIn(GuildFriendPanel::instance()->layout(), "btn_3", "btn_blue");
+    EXPECT_EQ(alertText(), lang("panel_add_shield_list", std::string("Hale Everett"), std::string("Hale Everett")));
+    answerAlert(true);
+    ASSERT_TRUE(playUntil([] { return ShieldSystem::checkShield("20003"); }));
+    settle();
+    // Reopened, the popup offers to lift the block.
+    pressIn(GuildMemberPanel::instance()->layout(), "friendBt", "btn_blue");
+    EXPECT_EQ(text(GuildFriendPanel::instance()->getChild("btn_3"), "txt_name"), lang("panel_chat_unshield"));
+}
+
 // A deputy of the guild.
 class GuildDeputyScreenTest : public GuildScreenTest {
 protected:
