@@ -253,6 +253,15 @@
 #include "social/RadioSystem.h"
 #include "social/ShieldSystem.h"
 #include "guild/GuildAlertInput.h"
+#include "guild/GuildContributePanel.h"
+#include "guild/GuildCtrlPanel.h"
+#include "guild/GuildInfoPanel.h"
+#include "guild/GuildJoinPanel.h"
+#include "guild/GuildManagePanel.h"
+#include "guild/GuildMemberPanel.h"
+#include "guild/GuildOptData.h"
+#include "guild/GuildShopPanel.h"
+#include "guild/GuildTables.h"
 #include "social/AwardCenterPanel.h"
 #include "social/AwardCenterSystem.h"
 #include "social/EmailOptData.h"
@@ -501,7 +510,7 @@ const std::vector<Module>& modules() {
     {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
-    {"GuildDataLib", nullptr}, {"GuildContributeDataLib", nullptr}, {"ManualstarDataLib", ManualstarDataLib::load},
+    {"GuildDataLib", GuildDataLib::load}, {"GuildContributeDataLib", GuildContributeDataLib::load}, {"ManualstarDataLib", ManualstarDataLib::load},
     {"ManualDataLib", ManualDataLib::load}, {"ManualUpdateDataLib", ManualUpdateDataLib::load}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", LuckyWheelRewardDataLib::load},
@@ -532,7 +541,7 @@ const std::vector<Module>& modules() {
     {"BattleTeamOptData", stateless}, {"ShopOptData", ShopOptData::load}, {"SpyOptData", SpyOptData::load},
     {"PaperOptData", PaperOptData::load}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
     {"EmailOptData", EmailOptData::load}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
-    {"GuildOptData", nullptr}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", nullptr},
+    {"GuildOptData", GuildOptData::load}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", nullptr},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", CampBattlePortOptData::load},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
@@ -567,10 +576,10 @@ const std::vector<Module>& modules() {
     {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
     {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", nullptr},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", nullptr},
-    {"PersonInfPanel", nullptr}, {"GuildJoinPanel", nullptr}, {"GuildManagePanel", nullptr},
-    {"GuildContributePanel", nullptr}, {"GuildCheckSettingPanel", nullptr}, {"GuildMemberPanel", nullptr},
-    {"GuildIconPanel", nullptr}, {"GuildCtrlPanel", nullptr}, {"GuildInfoPanel", nullptr},
-    {"GuildShopPanel", nullptr}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", nullptr},
+    {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
+    {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
+    {"GuildIconPanel", GuildIconPanel::load}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", GuildInfoPanel::load},
+    {"GuildShopPanel", GuildShopPanel::load}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},
     {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", PayInfoModelPanel::load},

@@ -4,6 +4,8 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "frame/Utils.h"
+#include "guild/GuildOptData.h"
+#include "guild/GuildRequests.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BuildingPanel.h"
 #include "harbour/HarbourHandlers.h"
@@ -21,11 +23,6 @@
 
 namespace {
 
-BuildingSystem::Hooks& hookStore() {
-    static BuildingSystem::Hooks h;
-    return h;
-}
-
 void lockedToast(int level) {
     GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("ui_main_function_scientific", level), 255, 255, 255);
 }
@@ -33,9 +30,6 @@ void lockedToast(int level) {
 }  // namespace
 
 namespace BuildingSystem {
-
-void setHooks(Hooks h) { hookStore() = std::move(h); }
-Hooks& hooks() { return hookStore(); }
 
 void load() {
     BuildingPanel::load();
@@ -46,7 +40,6 @@ void sendEmpty(unsigned short typeId) { SocketSender::send(Transport::GetPkg(typ
 
 void onBuildingTap(int id) {
     const int level = PlayerOptData::getLevel();
-    const Hooks& h = hookStore();
     switch (id) {
         case BUILD_CENTER:
             if (level < CENTER_OPEN_LEVEL) {
@@ -62,8 +55,8 @@ void onBuildingTap(int id) {
             }
             LoadingFrame_SetCallback_falg(2);
             LoadingFrame_Show();
-            utils::callIf(h.guildOpenManage);
-            sendEmpty(ID_DceGuildData);
+            GuildOptData::setIsToOpenManage(true);
+            SocketSender::getGuildData();
             break;
         case BUILD_TECH:
             if (level < TECH_OPEN_LEVEL) {

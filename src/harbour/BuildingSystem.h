@@ -9,14 +9,6 @@
 
 namespace BuildingSystem {
 
-// The open flags of features not built yet that the buildings lead to. An unset hook is
-// skipped; the requests themselves always go out.
-struct Hooks {
-    std::function<void()> guildOpenManage;   // guild, not built yet: GuildOptData.setIsToOpenManage(true)
-};
-void setHooks(Hooks hooks);
-Hooks& hooks();
-
 // Player levels that open the gated buildings.
 inline constexpr int CENTER_OPEN_LEVEL = 50;
 inline constexpr int STAFF_OPEN_LEVEL = 18;

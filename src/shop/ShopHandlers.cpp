@@ -7,6 +7,8 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/TutorialBridge.h"
+#include "guild/GuildOptData.h"
+#include "guild/GuildShopPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
@@ -31,14 +33,16 @@ const M* as(google::protobuf::Message& m) {
 
 void refresh() { EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM); }
 
-// The guild shop and the duel exchange, which also rebuild from the shop data and answer
-// purchases of their rows, are not built yet: purchases of their rows are logged. The camp
-// battle lobby rebuilds its goods and answers its own purchases.
+// The duel exchange, which also rebuilds from the shop data and answers purchases of its rows, is
+// not built yet: purchases of its rows are logged. The camp battle lobby rebuilds its goods and
+// answers its own purchases; while the guild shop is open the shop data refreshes it instead of
+// reaching the shop's deferred open.
 void onShopData(google::protobuf::Message& m) {
     const auto* msg = as<DseShopData>(m);
     if (!msg) return;
     ShopOptData::setData(msg->has_shopdata() ? &msg->shopdata() : nullptr);
-    ShopSystem::openPanel();
+    if (GuildOptData::getShopIsOpen()) GuildShopPanel::updateUI();
+    else ShopSystem::openPanel();
     if (CampBattleRankListPanel::getInstance()) CampBattleRankListPanel::updateShop();
     refresh();
     EventManager::dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH);
@@ -117,7 +121,7 @@ void onBuy(google::protobuf::Message& m) {
     }
     switch (row->type) {
         case ShopDataLib::KIND_CAMP: CampBattleSystem::Wind_Words(msg->res(), msg->id(), msg->count()); break;
-        case ShopDataLib::KIND_GUILD:
+        case ShopDataLib::KIND_GUILD: GuildShopPanel::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_DUEL:
             platform::Log::writef("ShopSystem: purchase of goods {} (kind {}) answered {}; its shop is not built",
                                   msg->id(), row->type, msg->res());

@@ -8,6 +8,7 @@
 #include "ships/ShipViews.h"
 #include "shop/ShopModels.h"
 #include "shop/ShopPanel.h"
+#include "guild/GuildOptData.h"
 #include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
 
@@ -18,15 +19,7 @@ using namespace ShipViews;
 
 ShopTradePanel* ShopTradePanel::s_open = nullptr;
 
-ShopTradePanel::Hooks& ShopTradePanel::hooks() {
-    static Hooks h;
-    return h;
-}
-
-void ShopTradePanel::load() {
-    s_open = nullptr;
-    hooks() = {};
-}
+void ShopTradePanel::load() { s_open = nullptr; }
 
 void ShopTradePanel::open(const ShopRow& row, bool guildPoints, bool prestige) {
     if (s_open) return;
@@ -78,7 +71,7 @@ ShopTradePanel::ShopTradePanel(const ShopRow& row, Pay pay)
 
 long long ShopTradePanel::balance() const {
     switch (m_pay) {
-        case GUILD_POINTS: return hooks().guildPoint ? hooks().guildPoint() : 0;
+        case GUILD_POINTS: return GuildOptData::getGuildPoint();
         case PRESTIGE: return PlayerOptData::getPrestige();
         default: return PlayerOptData::getCash();
     }

@@ -19,11 +19,6 @@ public:
     enum Check { PASS = 0, SHORT = 1, LIMIT = 2, ONLY_ONE = 3 };
 
     static void load();
-    // Guild, not built yet: GuildOptData.getGuildPoint, the balance of the guild-point kind.
-    struct Hooks {
-        std::function<long long()> guildPoint;
-    };
-    static Hooks& hooks();
     // Nothing while one is open.
     static void open(const ShopRow& row, bool guildPoints = false, bool prestige = false);
     static ShopTradePanel* instance() { return s_open; }

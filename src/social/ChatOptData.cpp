@@ -1,6 +1,8 @@
 #include "social/ChatOptData.h"
 
 #include "frame/IODefines.h"
+#include "guild/GuildManagePanel.h"
+#include "guild/GuildOptData.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "social/ChatPanel.h"
@@ -56,9 +58,7 @@ void add(Channel channel, ChatRecord record) {
             s.guildNew = true;
             b.push_back(std::move(record));
             trim(b, CLOSED_LIMIT);
-            if (SocialSeams::hooks().guildManageIsOpen && SocialSeams::hooks().guildManageIsOpen() &&
-                SocialSeams::hooks().guildManageFlagShow)
-                SocialSeams::hooks().guildManageFlagShow(true);
+            if (GuildOptData::getManageIsOpen()) GuildManagePanel::flagShow(true);
             break;
         case PERSONAL:
             b.push_back(std::move(record));

@@ -5,6 +5,8 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/IODefines.h"
 #include "frame/Toasts.h"
+#include "guild/GuildManagePanel.h"
+#include "guild/GuildOptData.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "player/NameCheckDataLib.h"
@@ -302,8 +304,7 @@ void ChatPanel::onTabBtnGuild() {
     if (!s_open) return;
     s_open->selectTab(TAB_GUILD);
     ChatOptData::setGuildNew(false);
-    const auto& h = SocialSeams::hooks();
-    if (h.guildManageIsOpen && h.guildManageIsOpen() && h.guildManageFlagShow) h.guildManageFlagShow(false);
+    if (GuildOptData::getManageIsOpen()) GuildManagePanel::flagShow(false);
     s_open->firstDisplay(ChatOptData::GUILD, 5);
 }
 

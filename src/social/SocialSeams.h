@@ -1,7 +1,7 @@
 #pragma once
 // What the chat, friends and mail call of features not built yet: the cross-server camp battle's
-// HUD, report list and level table, the guild screen, the part, medal, captain and military-rank tables, the
-// welfare centre's reward names, and another player's fleet view. Each hook is
+// HUD, report list and level table, the military-rank table, the welfare centre's reward names,
+// and the oil-field guard's flag for another player's fleet. Each hook is
 // named after the call it stands for; the feature that lands replaces its hooks with direct calls
 // and deletes them here.
 //
@@ -44,9 +44,6 @@ struct Hooks {
     std::function<void()> globalCampBattleUIShowChatCanUse;
     std::function<void(const BroadcastEntry&)> globalCampBattleAddReportList;
     std::function<std::optional<LevelBracket>(int centreId)> globalCampBattleLevelByCenterId;
-    // Guild (GuildOptData.getManageIsOpen, GuildManagePanel.flagShow).
-    std::function<bool()> guildManageIsOpen;
-    std::function<void(bool)> guildManageFlagShow;
     // Military rank (MilitaryRankDataLib.getDataByid).
     std::function<std::optional<MilitaryRank>(int id)> militaryRank;
     // Welfare centre: ActivityPanel.getItemByData's name of a reward.

@@ -15,6 +15,8 @@
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignUI.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "guild/GuildJoinPanel.h"
+#include "guild/GuildManagePanel.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "lineup/FormationPanel.h"
@@ -150,6 +152,19 @@ public:
         waitFor([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the port map");
     }
     void tapCampHud(std::string_view path) { tap(CampBattleUI::getInstance()->widget("bottomRight", path)); }
+    // The guild screen's leader menu, for the player who founded the guild.
+    void openGuildMenu() {
+        tapBuilding(BUILD_STAFF);
+        waitForTop("panel_guildManage");
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(panelWidget("guildWindow"), "manageBt"), "btn_red"));
+        waitForTop("panel_guild_ctrl");
+    }
+    void openGuildInfo() {
+        tapBuilding(BUILD_STAFF);
+        waitForTop("panel_guildManage");
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(panelWidget("guildWindow"), "infoBt"), "btn_blue"));
+        waitForTop("panel_guild_info");
+    }
     // The chat from the HUD's chat button; then a tab of its row ("btn_1" to "btn_5").
     void openChat() {
         tapHud("bottomLeft", "btn_chat/btn_chat");
@@ -238,6 +253,87 @@ const std::vector<Screen> kScreens = {
     // The harbour's buildings.
     {"panel_science_center", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_TECH); t.waitForTop("panel_science_center"); }},
     {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_OILFACTORY); t.waitForTop("alert_buy_oil"); }},
+    // The guild building of a player without a guild: the join screen, its create tab, its rules.
+    {"panel_guildJoin", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_STAFF); t.waitForTop("panel_guildJoin"); }},
+    {"panel_guildJoin create", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildJoin");
+        t.tapIn("btn_2", "btn");
+        t.play(10);
+    }, [] { return ScreenWalkTest::topLayout() == "panel_guildJoin" && !ScreenWalkTest::panelWidget("listWindow")->isVisible(); }},
+    {"the guild rules", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildJoin");
+        t.tap(ScreenWalkTest::panelWidget("descLabel"));
+        t.play(10);
+    }, [] { return ScreenWalkTest::topLayout() != "panel_guildJoin" && ScreenWalkTest::topLayout() != ""; }},
+    // Founding a guild leads to the guild screen, which the guild building opens from then on.
+    {"panel_guildManage", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildJoin");
+        t.tapIn("btn_2", "btn");
+        t.play(10);
+        GuildJoinPanel::instance()->nameBox()->enterText("Walkers");
+        t.tapIn("createBtCreate", "btn_red");
+        t.waitForTop("panel_guildManage");
+    }},
+    {"panel_guildManage members", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tapIn("btn_2", "btn");
+        t.waitFor([] { return GuildManagePanel::instance()->tab() == GuildManagePanel::TAB_MEMBER; }, "the members");
+    }, [] { return ScreenWalkTest::topLayout() == "panel_guildManage"; }},
+    {"panel_guildManage applications", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tapIn("btn_3", "btn");
+        t.waitFor([] { return GuildManagePanel::instance()->tab() == GuildManagePanel::TAB_CHECK; }, "the applications");
+    }, [] { return ScreenWalkTest::topLayout() == "panel_guildManage"; }},
+    {"panel_guildManage guild list", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tapIn("btn_4", "btn");
+        t.waitFor([] { return GuildManagePanel::instance()->tab() == GuildManagePanel::TAB_LIST; }, "the guild list");
+    }, [] { return ScreenWalkTest::topLayout() == "panel_guildManage"; }},
+    {"panel_guildMember", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tapIn("btn_2", "btn");
+        t.waitFor([] { return GuildManagePanel::instance()->memberList() != nullptr; }, "the members");
+        List* list = GuildManagePanel::instance()->memberList();
+        ASSERT_FALSE(list->getDisplayItems().empty());
+        t.tap(toolkit::findWidget(list->getDisplayItems().front().item->view().get(), "name"));
+        t.waitForTop("panel_guildMember");
+    }},
+    {"panel_guildContribute", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(ScreenWalkTest::panelWidget("guildWindow"), "contributeBt"), "btn_blue"));
+        t.waitForTop("panel_guildContribute");
+    }},
+    {"panel_guildShop", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_STAFF);
+        t.waitForTop("panel_guildManage");
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(ScreenWalkTest::panelWidget("guildWindow"), "shopBt"), "btn_blue"));
+        t.waitForTop("panel_guildShop");
+    }},
+    {"panel_guild_info", [](ScreenWalkTest& t) { t.openGuildInfo(); }},
+    {"panel_guild_Icon", [](ScreenWalkTest& t) {
+        t.openGuildInfo();
+        t.tapIn("changeIconBt", "btn_blue");
+        t.waitForTop("panel_guild_Icon");
+    }},
+    {"panel_guild_ctrl", [](ScreenWalkTest& t) { t.openGuildMenu(); }},
+    {"panel_guildCheckSetting", [](ScreenWalkTest& t) {
+        t.openGuildMenu();
+        t.tapIn("checkSettingBt", "btn_blue");
+        t.waitForTop("panel_guildCheckSetting");
+    }},
+    {"panel_guildInput", [](ScreenWalkTest& t) {
+        t.openGuildMenu();
+        t.tapIn("noticeBt", "btn_red");
+        t.waitForTop("panel_guildInput");
+    }},
     {"panel_paper", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_SHIPFACTORY); t.waitForTop("panel_paper"); }},
     {"panel_paper", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_SHIPFACTORY);

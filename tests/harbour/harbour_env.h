@@ -79,7 +79,6 @@ protected:
         BasePanel::CloseAllPanel();
         BasePanel::flushClosed();
         loadHarbourModules();
-        BuildingSystem::setHooks({});
         BaseScene::uiFactory() = {};
         platform::FileSystem::load();
         NetEnv::TearDown();

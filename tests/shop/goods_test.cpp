@@ -4,6 +4,7 @@
 #include "shop_env.h"
 
 #include "channels/VipBagOpenPanel.h"
+#include "guild/GuildOptData.h"
 #include "player/ItemDataLib.h"
 #include "toolkit/AlertFrame.h"
 
@@ -220,7 +221,7 @@ TEST_F(GoodsTest, PrestigeAndGuildPointStepsFollowTheirBalance) {
     // A free row (price 0) in guild points steps by ten rather than dividing by nothing.
     ShopRow free = *ShopDataLib::getShopDataById(1);
     free.saleValue = 0;
-    ShopTradePanel::hooks().guildPoint = [] { return 350LL; };
+    GuildOptData::setGuildPoint(350);
     ShopSystem::OpenShopTradePanel(free, true);
     step("btn_add_10", "btn_buy_red");
     EXPECT_EQ(quantity(), "10");

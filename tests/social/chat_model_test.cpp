@@ -114,19 +114,12 @@ TEST_F(ChatModelTest, WithTheScreenOpenALineRefreshesItsListAndBadgesATabNotShow
     EXPECT_FALSE(badge(ChatPanel::TAB_GUILD));
 }
 
-TEST_F(ChatModelTest, ClosedScreenBadgesOfTheGuildScreenAndTheCampHudsFollowTheirRules) {
-    // The guild screen is not built: its calls are recorded. The camp battle's HUD is built here.
-    std::vector<std::string> calls;
-    auto& h = SocialSeams::hooks();
-    h.guildManageIsOpen = [] { return true; };
-    h.guildManageFlagShow = [&](bool on) { calls.push_back(on ? "guild badge on" : "guild badge off"); };
+TEST_F(ChatModelTest, ClosedScreenBadgesOfTheCampHudFollowItsRules) {
     auto campHud = std::make_unique<CampBattleUI>();
     engine::Node* campBadge = campHud->widget("bottomLeft", "btn_chat/chat_flag");
     ASSERT_NE(campBadge, nullptr);
 
     serverSends(line(1, "20002", "Tobin Crane", "guild"));
-    EXPECT_EQ(calls, std::vector<std::string>{"guild badge on"});
-    calls.clear();
     serverSends(line(3, "20002", "Tobin Crane", "camp"));
     EXPECT_FALSE(campBadge->isVisible()) << "the camp HUD's badge marks private lines";
     DseBroadcast camp;  // a camp broadcast that goes to the camp chat
@@ -137,7 +130,6 @@ TEST_F(ChatModelTest, ClosedScreenBadgesOfTheGuildScreenAndTheCampHudsFollowThei
     serverSends(camp);
     EXPECT_TRUE(ChatOptData::getCampChat().back().isRadio);
     EXPECT_TRUE(ChatOptData::getCampNew());
-    EXPECT_TRUE(calls.empty());
     serverSends(line(2, "20001", "Isolde Marr", "private"));
     EXPECT_TRUE(campBadge->isVisible());
     campHud->clear();

@@ -25,6 +25,7 @@ void registerAllReplies(Server& server) {
     registerTreasureWheelLimitReplies(server);
     registerArenaReplies(server);
     registerCampBattleReplies(server);
+    registerGuildReplies(server);
 }
 
 }  // namespace standin

@@ -65,6 +65,14 @@ struct ShipAccount {
     std::function<bool(const std::string& id, ShipData& out)> shipData;
 };
 
+// The player's guild as the guild replies keep it, for the shop's guild goods: its level (0 outside
+// a guild) and the player's guild points. The guild replies fill it when they are registered;
+// until then every member is empty.
+struct GuildAccount {
+    std::function<int()> level;
+    std::function<bool(long long price)> pay;  // false when the points fall short
+};
+
 // One client connection.
 class Connection {
 public:
@@ -132,6 +140,7 @@ public:
 
     PlayerAccount& account() { return m_account; }
     ShipAccount& ships() { return m_ships; }
+    GuildAccount& guild() { return m_guild; }
 
     // The server clock: the scenario's time, or the machine's.
     std::int64_t now() const;
@@ -177,6 +186,7 @@ private:
     std::map<std::uint16_t, std::vector<Watch>> m_watches;
     PlayerAccount m_account;
     ShipAccount m_ships;
+    GuildAccount m_guild;
     std::vector<std::unique_ptr<Connection>> m_conns;
     int m_listen = -1;
     int m_port = 0;
@@ -242,5 +252,8 @@ void registerTreasureWheelLimitReplies(Server& server);
 // after the battle replies, whose answer to a fight it wraps.
 void registerArenaReplies(Server& server);
 void registerCampBattleReplies(Server& server);
+// The guilds of the scenario's "guild" section: the list, applications, the own guild and its
+// members, applicants, log, donations and ranks.
+void registerGuildReplies(Server& server);
 
 }  // namespace standin

@@ -239,11 +239,16 @@ void registerShopReplies(Server& server) {
             res = 1;
         } else {
             const Goods& g = row->second;
-            if (g.type == 1 && g.reqLevel != -1 && (!record || record->level() < g.reqLevel)) res = 2;
+            // Guild goods: 7 outside a guild, 8 below the guild level they need; paid in guild points.
+            const GuildAccount& guild = c.server().guild();
+            const int guildLevel = guild.level ? guild.level() : 0;
+            if (g.type == 3 && guildLevel == 0) res = 7;
+            else if (g.type == 3 && g.reqVip > guildLevel) res = 8;
+            else if ((g.type == 1 || g.type == 3) && g.reqLevel != -1 && (!record || record->level() < g.reqLevel)) res = 2;
             else if (g.type == 2 && (!record || record->viplevel() < g.reqVip)) res = 3;
             else if (g.limit >= 1 && s.today[g.id] + count > g.limit) res = 4;
             else if (g.limit == -2 && count > 1) res = 5;
-            else if (!pay(record, count * g.saleValue)) res = 6;
+            else if (g.type == 3 ? !(guild.pay && guild.pay(count * g.saleValue)) : !pay(record, count * g.saleValue)) res = 6;
             if (res == 0) {
                 give(c.server(), g.itemId, static_cast<int>(count));
                 if (g.limit >= 1) s.today[g.id] += static_cast<int>(count);

@@ -1,0 +1,156 @@
+#include "guild/GuildContributePanel.h"
+
+#include "engine/Label.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
+#include "guild/GuildManagePanel.h"
+#include "guild/GuildOptData.h"
+#include "guild/GuildRequests.h"
+#include "guild/GuildTables.h"
+#include "toolkit/List.h"
+
+#include "guild.pb.h"
+
+using Config_LocaleText::lang;
+
+GuildContributePanel* GuildContributePanel::s_open = nullptr;
+int GuildContributePanel::s_lastTier = 0;
+
+namespace {
+
+constexpr float kLogW = 570, kLogH = 20, kGap = 5;
+constexpr const char* kButtons[] = {"10Bt", "100Bt", "1000Bt"};
+
+std::vector<GuildLogData> donations() {
+    std::vector<GuildLogData> out;
+    for (const GuildLogData& l : GuildOptData::getLogList())
+        if (l.type() == 0) out.push_back(l);
+    return out;
+}
+
+class DonationRow : public ListItem {
+public:
+    DonationRow() {
+        m_root = std::make_shared<engine::Node>();
+        m_root->setContentSize({kLogW, kLogH});
+    }
+    engine::Node::Ptr view() override { return m_root; }
+    void setData(const std::any& record, int) override {
+        const auto* l = std::any_cast<GuildLogData>(&record);
+        if (!l) return;
+        m_root->removeAllChildren();
+        auto line = GuildManagePanel::createLogLabel(*l);
+        line->setName("line");
+        m_root->addChild(line);
+    }
+
+private:
+    engine::Node::Ptr m_root;
+};
+
+}  // namespace
+
+void GuildContributePanel::load() {
+    s_open = nullptr;
+    s_lastTier = 0;
+}
+
+void GuildContributePanel::open() {
+    if (s_open) return;
+    new GuildContributePanel();
+}
+
+void GuildContributePanel::onReturnBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+GuildContributePanel::GuildContributePanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
+    s_open = this;
+    if (auto* t = need<engine::Label>("titel")) t->setString(lang("panel_guild_contribute"));
+    onClicked(need<engine::Button>("returnBt"), [] { onReturnBtnClicked(); });
+    for (int tier = 1; tier <= 3; ++tier) {
+        const std::string n = std::to_string(tier);
+        const GuildContributeRow* row = GuildContributeDataLib::getDataById(tier);
+        auto set = [this](const std::string& name, const std::string& text) {
+            if (auto* l = need<engine::Label>(name)) l->setString(text);
+        };
+        set("contributeV" + n, "+" + (row ? std::to_string(row->addGuildExp) : std::string()));
+        set("contribute" + n, lang("panel_guild_contributeB"));
+        set("pointV" + n, "+" + (row ? std::to_string(row->addGuildPoint) : std::string()));
+        set("point" + n, lang("panel_guild_contributeC"));
+        engine::Node* g = need(kButtons[tier - 1]);
+        toolkit::setCaption(g, (row ? std::to_string(row->costValue) : std::string()) +
+                                   lang(tier == 1 ? "panel_bagchestopen_txt_coin" : "panel_bagchestopen_txt_diamond"));
+        onClicked(g ? toolkit::findWidget<engine::Button>(g, "btn_red") : nullptr, [this, tier] { donate(tier); });
+    }
+    refresh();
+    if (engine::Node* area = need("logScorll")) {
+        auto entries = std::make_shared<std::vector<GuildLogData>>(donations());
+        List::Options o;
+        o.container = area;
+        o.direction = List::DIRECTION_V;
+        o.gap = kGap;
+        o.item_width = kLogW;
+        o.item_height = kLogH;
+        o.max_display = 8;
+        o.inertial = true;
+        o.donot_play = true;
+        o.create_item_func = [] { return std::make_shared<DonationRow>(); };
+        o.get_data = [](int from, int to) {
+            const auto list = donations();
+            std::vector<std::any> out;
+            for (int i = std::max(1, from); i <= to && static_cast<std::size_t>(i) <= list.size(); ++i)
+                out.emplace_back(list[static_cast<std::size_t>(i - 1)]);
+            return out;
+        };
+        o.get_data_count = [] { return static_cast<int>(donations().size()); };
+        o.onTap = [](ListItem&, int, float, float) {};
+        m_log = List::create(o);
+    }
+    GuildOptData::setContriIsOpen(true);
+}
+
+GuildContributePanel::~GuildContributePanel() {
+    if (s_open == this) s_open = nullptr;
+}
+
+void GuildContributePanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    if (m_log) m_log->destory();
+    m_log.reset();
+    if (engine::Node* area = getChild("logScorll")) area->removeAllChildren();
+    GuildOptData::setContriIsOpen(false);
+    BasePanel::closePanel();
+}
+
+void GuildContributePanel::updateUi() {
+    if (s_open) s_open->refresh();
+}
+
+void GuildContributePanel::refresh() {
+    if (GuildOptData::getGuildDonatetimes() >= 1)
+        for (const char* name : kButtons) {
+            engine::Node* g = getChild(name);
+            if (auto* b = g ? toolkit::findWidget<engine::Button>(g, "btn_red") : nullptr) {
+                b->setImages("#the_gray_button.png", "", "#the_gray_button.png");
+                b->setEnabled(false);
+            }
+        }
+    if (m_log) m_log->reset();
+}
+
+void GuildContributePanel::donate(int tier) {
+    SocketSender::GuildDonate(tier);
+    s_lastTier = tier;
+}
+
+void GuildContributePanel::success() {
+    const GuildContributeRow* row = GuildContributeDataLib::getDataById(s_lastTier);
+    const int cost = row ? row->costValue : 0, exp = row ? row->addGuildExp : 0, point = row ? row->addGuildPoint : 0;
+    GlobalSystem::Wind_Words(nullptr, lang(s_lastTier == 1 ? "panel_guild_conSuccess1" : "panel_guild_conSuccess2", cost, exp, point),
+                             255, 255, 255);
+    GuildOptData::setGuildDonatetimes(1);
+    updateUi();
+}

@@ -1,0 +1,117 @@
+// The guild as a player without one reaches it on the desktop: the whole client in a real window
+// (software renderer on a private X server) against the in-process stand-in of the sample
+// scenario, its player raised to the guild building's level. A click on the guild building opens
+// the join screen on the server's guilds, the applied one first; a search shows one guild's card;
+// the create tab shows the name box and the badge; founding a guild opens the guild screen, where
+// the scenario's joiner has applied. The saved frames show each screen.
+
+#include "HarbourDesktopEnv.h"
+
+#include "engine/Widgets.h"
+#include "guild/GuildJoinPanel.h"
+#include "guild/GuildManagePanel.h"
+#include "harbour/BuildingOptData.h"
+#include "support/NodeCheck.h"
+#include "toolkit/List.h"
+#include "toolkit/LoadingFrame.h"
+
+namespace {
+
+class GuildDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    GuildDesktopTest() : HarbourDesktopEnv("velmora-guild") {}
+    void adjustScenario(standin::Scenario& scenario) override { scenario.player["level"] = 25; }
+    void settle() {
+        playUntil([] { return LoadingFrame::overlay() == nullptr; });
+        play(10);
+    }
+};
+
+TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const sdltest::Picture harbour = shot("1-harbour.png");
+
+    const auto& views = BaseScene::getBuildingList();
+    auto staff = views.find(BUILD_STAFF);
+    ASSERT_NE(staff, views.end());
+    click(staff->second->img());
+    ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the join screen";
+    settle();
+    GuildJoinPanel* join = GuildJoinPanel::instance();
+    ASSERT_NE(join->list(), nullptr);
+    EXPECT_EQ(join->list()->getDisplayItems().size(), 5u);
+    const sdltest::Picture list = shot("2-guild-join.png");
+    EXPECT_EQ(sdltest::clearedSamples(list, 1136, 640), 0);
+    EXPECT_GT(changed(list, harbour, join->layout()->cascadeBoundingBox(), 24), 60) << "the screen covers the harbour";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+
+    // A search by id shows the guild's card in the list's place.
+    join->idBox()->enterText("70005");
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(join->getChild("listWindow"), "listSearchBt"), "btn"));
+    ASSERT_TRUE(playUntil([&] { return join->getChild("result")->isVisibleInTree(); })) << "the search card";
+    play(10);
+    const sdltest::Picture card = shot("3-guild-search.png");
+    EXPECT_EQ(sdltest::clearedSamples(card, 1136, 640), 0);
+    EXPECT_GT(changed(card, list, join->layout()->cascadeBoundingBox(), 24), 10) << "the card replaces the list";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+
+    click(toolkit::findWidget<engine::Button>(join->getChild("btn_2"), "btn"));
+    play(10);
+    ASSERT_TRUE(join->getChild("createWindow")->isVisibleInTree());
+    const sdltest::Picture create = shot("4-guild-create.png");
+    EXPECT_EQ(sdltest::clearedSamples(create, 1136, 640), 0);
+    EXPECT_GT(changed(create, list, join->layout()->cascadeBoundingBox(), 24), 10) << "the create tab";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+
+    // Founding a guild hands over to the guild screen.
+    join->nameBox()->enterText("Seafoxes");
+    click(toolkit::findWidget<engine::Button>(join->getChild("createBtCreate"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
+    settle();
+    GuildManagePanel* guild = GuildManagePanel::instance();
+    const sdltest::Picture main = shot("5-guild-main.png");
+    EXPECT_EQ(sdltest::clearedSamples(main, 1136, 640), 0);
+    EXPECT_GT(changed(main, create, guild->layout()->cascadeBoundingBox(), 24), 10) << "the guild screen";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+
+    // The joiner's application waits on the applications tab.
+    click(toolkit::findWidget<engine::Button>(guild->getChild("btn_3"), "btn"));
+    ASSERT_TRUE(playUntil([&] { return guild->tab() == GuildManagePanel::TAB_CHECK; })) << "the applications";
+    settle();
+    ASSERT_NE(guild->applyList(), nullptr);
+    EXPECT_EQ(guild->applyList()->getDisplayItems().size(), 1u);
+    const sdltest::Picture check = shot("6-guild-applications.png");
+    EXPECT_EQ(sdltest::clearedSamples(check, 1136, 640), 0);
+    EXPECT_EQ(testsupport::screenFaults(), "");
+
+    click(toolkit::findWidget<engine::Button>(guild->getChild("btn_2"), "btn"));
+    ASSERT_TRUE(playUntil([&] { return guild->tab() == GuildManagePanel::TAB_MEMBER; })) << "the members";
+    settle();
+    shot("7-guild-members.png");
+    EXPECT_EQ(testsupport::screenFaults(), "");
+
+    // The popups of the main tab stand over the guild screen.
+    click(toolkit::findWidget<engine::Button>(guild->getChild("btn_1"), "btn"));
+    play(10);
+    struct Popup {
+        const char* group;
+        const char* button;
+        const char* file;
+    };
+    for (const Popup& p : {Popup{"manageBt", "btn_red", "8-guild-leader-menu.png"}, Popup{"infoBt", "btn_blue", "9-guild-info.png"},
+                           Popup{"contributeBt", "btn_blue", "10-guild-donation.png"},
+                           Popup{"shopBt", "btn_blue", "11-guild-shop.png"}}) {
+        SCOPED_TRACE(p.file);
+        click(toolkit::findWidget<engine::Button>(toolkit::findWidget(guild->getChild("guildWindow"), p.group), p.button));
+        ASSERT_TRUE(playUntil([&] { return BasePanel::topPanel() != guild; })) << "the popup";
+        settle();
+        const sdltest::Picture popup = shot(p.file);
+        EXPECT_EQ(sdltest::clearedSamples(popup, 1136, 640), 0);
+        EXPECT_EQ(testsupport::screenFaults(), "");
+        BasePanel::topPanel()->closePanel();
+        play(10);
+        ASSERT_EQ(BasePanel::topPanel(), guild);
+    }
+}
+
+}  // namespace
