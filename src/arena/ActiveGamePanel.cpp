@@ -3,6 +3,7 @@
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
+#include "arena/PlunderSystem.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -456,7 +457,8 @@ void ActiveGamePanel::fun_TransportLine() {
 void ActiveGamePanel::fun_NewAdd_1() {
     if (PlayerOptData::getLevel() < PLUNDER_LEVEL) return gateToast(PLUNDER_LEVEL);
     ensureOpen();
-    later("PlunderSystem.GetPlunderList");
+    PlunderSystem::GetPlunderList();
+    unlock();
 }
 
 void ActiveGamePanel::fun_Arena() {

@@ -1,6 +1,9 @@
 #include "arena/ArenaHandlers.h"
 
 #include "arena/ArenaSystem.h"
+#include "arena/PlunderSystem.h"
+#include "parts/PartsOptData.h"
+#include "toolkit/LoadingFrame.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "net/BasicWatcher.h"
@@ -40,6 +43,30 @@ void onArenaExchange(google::protobuf::Message& m) {
     EventManager::dispatchGameEvent(EventDefines::ARENA_DUIHUAN, msg);
 }
 
+void onPartPieceList(google::protobuf::Message& m) {
+    const auto* msg = as<DsePartPieceList>(m);
+    if (!msg) return;
+    LoadingFrame_Hide();
+    PartspiecesOptData::processData(msg->partpiecelist());
+    PlunderSystem::OpenPlunderPanel();
+}
+
+void onRobberyList(google::protobuf::Message& m) {
+    const auto* msg = as<DseRobberyList>(m);
+    if (!msg) return;
+    LoadingFrame_Hide();
+    const bool listOpen = PlunderSystem::screens().fightPanelOpen && PlunderSystem::screens().fightPanelOpen();
+    PlunderSystem::SetRobberyList(*msg);
+    if (listOpen) PlunderSystem::getRefreshRobbertyList();
+}
+
+void onComposeParts(google::protobuf::Message& m) {
+    const auto* msg = as<DseComposeParts>(m);
+    if (!msg) return;
+    LoadingFrame_Hide();
+    PlunderSystem::onComposeParts(msg->res());
+}
+
 }  // namespace
 
 namespace ArenaHandlers {
@@ -49,6 +76,9 @@ void registerArenaHandlers() {
     BasicWatcher::setHandler(ID_DseArenaData, onArenaData);
     BasicWatcher::setHandler(ID_DseArenaList, onArenaList);
     BasicWatcher::setHandler(ID_DseArenaExchange, onArenaExchange);
+    BasicWatcher::setHandler(ID_DsePartPieceList, onPartPieceList);
+    BasicWatcher::setHandler(ID_DseRobberyList, onRobberyList);
+    BasicWatcher::setHandler(ID_DseComposeParts, onComposeParts);
 }
 
 }  // namespace ArenaHandlers

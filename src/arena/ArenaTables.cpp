@@ -31,6 +31,14 @@ ArenaNpcRow::ArenaNpcRow(const LibraryManager::Fields& f, const std::string& tab
     name = Config_LocaleText::transConfig(table, 3, textAt(f, 1));
 }
 
+RobNpcRow::RobNpcRow(const LibraryManager::Fields& f, const std::string& table) {
+    id = intAt(f, 1);
+    key = id;
+    name = Config_LocaleText::transConfig(table, 2, textAt(f, 1));
+    for (size_t n = 0; n < pos.size(); ++n) pos[n] = intAt(f, static_cast<int>(n) + 3);
+    camp = intAt(f, 11);
+}
+
 ArenaScoreRow::ArenaScoreRow(const LibraryManager::Fields& f, const std::string&) {
     rank = intAt(f, 1);
     score = intAt(f, 2);
@@ -80,6 +88,26 @@ const ArenaNpcRow* ofUid(const std::string& uid) {
     return getDataById(static_cast<int>(*n));
 }
 }  // namespace ArenaNPCDataLib
+
+namespace robNPCDataLib {
+namespace {
+DataTable<RobNpcRow>& table() {
+    static DataTable<RobNpcRow> t;
+    return t;
+}
+}  // namespace
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+void load() {
+    table().clear();
+    LibraryManager::registerTable("robNPCData.txt", processData);
+}
+const RobNpcRow* getDataByid(int id) { return table().find(id); }
+const RobNpcRow* ofUid(const std::string& uid) {
+    const auto n = Convert::asWhole(uid);
+    if (!n || *n < INT32_MIN || *n > INT32_MAX) return nullptr;
+    return getDataByid(static_cast<int>(*n));
+}
+}  // namespace robNPCDataLib
 
 namespace ArenaScoreDataLib {
 namespace {

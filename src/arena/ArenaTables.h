@@ -1,11 +1,12 @@
 #pragma once
 // The arena's static tables: the exchange goods ("arenaExchangeData.txt"), the computer
-// opponents ("arenaNPCData.txt"), the honour brackets by rank ("arenaScoreData.txt") and the
-// challenge hub's pirate and transport-line slots ("playGameStageData.txt"). Loaded once at
-// start, read-only afterwards.
+// opponents ("arenaNPCData.txt"), the honour brackets by rank ("arenaScoreData.txt"), the
+// challenge hub's pirate and transport-line slots ("playGameStageData.txt") and the computer
+// plunder targets ("robNPCData.txt"). Loaded once at start, read-only afterwards.
 
 #include "frame/DataTable.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,25 @@ const ArenaNpcRow* getDataById(int id);
 // The row of a wire uid read as a number; none for a player or a text that is no number.
 const ArenaNpcRow* ofUid(const std::string& uid);
 }  // namespace ArenaNPCDataLib
+
+// A computer plunder target ("robNPCData.txt"); the client reads only its name.
+struct RobNpcRow {
+    RobNpcRow(const LibraryManager::Fields& fields, const std::string& table);
+
+    int key = 0;
+    int id = 0;
+    std::string name;
+    std::array<int, 8> pos{};
+    int camp = 0;
+};
+
+namespace robNPCDataLib {
+void load();
+void processData(const std::string& folder, const std::string& fileName);
+const RobNpcRow* getDataByid(int id);
+// The row of a wire uid read as a number; none for a player or a text that is no number.
+const RobNpcRow* ofUid(const std::string& uid);
+}  // namespace robNPCDataLib
 
 struct ArenaScoreRow {
     ArenaScoreRow(const LibraryManager::Fields& fields, const std::string& table);

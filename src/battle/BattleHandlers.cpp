@@ -1,5 +1,6 @@
 #include "battle/BattleHandlers.h"
 
+#include "arena/PlunderSystem.h"
 #include "battle/BattleSystem.h"
 #include "campaign/BattleSweepSystem.h"
 
@@ -13,11 +14,6 @@
 
 namespace BattleHandlers {
 namespace {
-Hooks& state() {
-    static Hooks h;
-    return h;
-}
-
 template <class M>
 PkgHandler typed(void (*fn)(const M&)) {
     return [fn](google::protobuf::Message& m) {
@@ -26,8 +22,6 @@ PkgHandler typed(void (*fn)(const M&)) {
 }
 }  // namespace
 
-Hooks& hooks() { return state(); }
-void load() { state() = Hooks{}; }
 
 void onBattleStart(const DseBattleStart& msg) {
     platform::Log::writef("DseBattleStart result:{}", msg.result());
@@ -46,15 +40,12 @@ void onBattleStartBySweep(const DseBattleStartBySweep& msg) {
     platform::Log::writef("DseBattleStartBySweep battles:{} {}", msg.battlelist_size(), msg.ShortDebugString());
     NetServices::LoadingFrame_Hide();
     if (msg.battlelist_size() == 0) return;
-    // The screens keep their own copies: the message is the shared prototype.
+    // A stage sweep's results go to the campaign's sweep screen, a ten-fold plunder's to plunder;
+    // the screens keep their own copies: the message is the shared prototype.
     const std::vector<DseBattleStart> list(msg.battlelist().begin(), msg.battlelist().end());
-    Hooks& h = state();
     switch (list.front().type()) {
         case BattleSystem::BATTLE_TYPE_MAIN_PVE: BattleSweepSystem::openSweepResultPanel(list); break;
-        case BattleSystem::BATTLE_TYPE_ROBBERY:
-            if (h.plunderOpenTenValueSet) h.plunderOpenTenValueSet();
-            if (h.plunderOpenTenPanel) h.plunderOpenTenPanel(list);
-            break;
+        case BattleSystem::BATTLE_TYPE_ROBBERY: PlunderSystem::onTenBattles(list); break;
         default: break;
     }
 }

@@ -3,7 +3,6 @@
 
 #include "battle.pb.h"
 
-#include <functional>
 #include <vector>
 
 // Fills the watcher's rows of DseBattleStart, DseBattleInfo and DseBattleStartBySweep.
@@ -15,13 +14,5 @@ void onBattleStart(const DseBattleStart& msg);
 void onBattleInfo(const DseBattleInfo& msg);
 void onBattleStartBySweep(const DseBattleStartBySweep& msg);
 
-// Where a ten-times plunder result goes (arena feature, plunder not built yet); the screen gets
-// its own copy of the list. A stage sweep's result goes to the campaign's sweep screen.
-struct Hooks {
-    std::function<void()> plunderOpenTenValueSet;                                    // PlunderPanel.OpenTenValueSet
-    std::function<void(const std::vector<DseBattleStart>&)> plunderOpenTenPanel;    // PlunderSystem
-};
-Hooks& hooks();
-void load();
 
 }  // namespace BattleHandlers

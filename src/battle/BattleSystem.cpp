@@ -4,6 +4,7 @@
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaRequests.h"
 #include "arena/ArenaSystem.h"
+#include "arena/PlunderSystem.h"
 #include "battle/BattleFieldSystem.h"
 #include "battle/BattleHandlers.h"
 #include "battle/BattleRequests.h"
@@ -354,7 +355,6 @@ void load() {
     }
     s = State{};
     MainSystem::setInitRow("BattleSystem.init", init);
-    BattleHandlers::load();
     registerBattleHandlers();
 }
 
@@ -923,7 +923,7 @@ void quickFight() {
             }
             break;
         case BATTLE_TYPE_ROBBERY:
-            if (h.plunderQuickFight) h.plunderQuickFight();
+            PlunderSystem::QuickFight();
             break;
         case BATTLE_TYPE_GUARD_OIL:
             if (h.guardSetIsFromBattle) h.guardSetIsFromBattle(true);

@@ -55,9 +55,6 @@ struct ArenaBand {
 // Features not built yet that the result screens read; an empty hook is skipped or reads the
 // neutral value written beside it.
 struct Hooks {
-    // Plunder (PlunderSystem).
-    std::function<std::optional<Side>()> plunderValue;        // PlunderSystem.get_value (none)
-    std::function<void()> plunderRefresh;                     // PlunderSystem.Refresh = true
     // Share (ShareSystem).
     std::function<bool(int battleType)> shareNeedShow;        // ShareSystem.needShow (false); uses an offer
     std::function<void(const std::string& text)> showShareAlert;  // ShareSystem.showShareAlert

@@ -1,9 +1,11 @@
 #include "campaign/BattleOverLostPanel.h"
 
 #include "arena/ArenaSystem.h"
+#include "arena/PlunderSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/BattleOverPvpLostPanel.h"
 #include "campaign/BattleOverQiangduoLostPanel.h"
+
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "frame/Config.h"
@@ -100,9 +102,8 @@ void BattleOverDefeatPanel::fill() {
         case Kind::Campaign: fillCampaign(); break;
         case Kind::Arena: fillArena(); break;
         case Kind::Plunder: {
-            const auto& get = BattleOver::hooks().plunderValue;
             BattleOver::drawSides(*this, BattleOver::playerSide(),
-                                  BattleOver::shownTarget(get ? get().value_or(BattleOver::Side{}) : BattleOver::Side{},
+                                  BattleOver::shownTarget(PlunderSystem::get_value().value_or(BattleOver::Side{}),
                                                           kTargetPowerPercent));
             break;
         }
@@ -180,7 +181,7 @@ void BattleOverDefeatPanel::fillShortcuts() {
 void BattleOverDefeatPanel::closeDefeat() {
     BattleSystem::flags().onemoreplay_flag_lost = false;
     if (m_kind == Kind::Plunder) {
-        if (auto& refresh = BattleOver::hooks().plunderRefresh) refresh();
+        PlunderSystem::setRefresh(true);
     }
     BasePanel::closePanel();
     BattleOver::tutorialOnClose();

@@ -1,5 +1,6 @@
 #include "campaign/BattleOverQiangduoWinPanel.h"
 
+#include "arena/PlunderSystem.h"
 #include "channels/ViplDataLib.h"
 #include "parts/PartTables.h"
 #include "player/ClientDropDataLib.h"
@@ -239,11 +240,6 @@ constexpr ButtonLook kButtons[] = {
 
 BattleOverQiangduoWinPanel* BattleOverQiangduoWinPanel::s_open = nullptr;
 
-BattleOverQiangduoWinPanel::Hooks& BattleOverQiangduoWinPanel::hooks() {
-    static Hooks h;
-    return h;
-}
-
 const std::vector<BattleOverQiangduoWinPanel::BoxEntry>& BattleOverQiangduoWinPanel::boxEntries() {
     return st().entries;
 }
@@ -286,8 +282,7 @@ BattleOverQiangduoWinPanel::BattleOverQiangduoWinPanel(const BattleSystem::Battl
     UnlockSystem::shared().BattleWin = true;
 
     const BattleOver::Side player = BattleOver::playerSide();
-    const BattleOver::Side target = BattleOver::hooks().plunderValue ? BattleOver::hooks().plunderValue().value_or(BattleOver::Side{})
-                                                                     : BattleOver::Side{};
+    const BattleOver::Side target = PlunderSystem::get_value().value_or(BattleOver::Side{});
     BattleOver::drawSides(*this, player, BattleOver::shownTarget(target, 95));
 
     if (engine::Node* comment = need("comment")) {
@@ -411,7 +406,7 @@ void BattleOverQiangduoWinPanel::fillPieceLine() {
     State& s = st();
     if (s.piece == Piece::Undecided) {
         const auto drops = knownDrops(m_record);
-        const int wanted = hooks().plunderPiecesId ? hooks().plunderPiecesId() : 0;
+        const int wanted = PlunderSystem::getPiecesId();
         const bool taken = drops.size() > 1 && drops[0].type != kGold && drops[0].type != kDiamond &&
                            drops[0].id == wanted;
         s.piece = taken ? Piece::Taken : Piece::NotTaken;
@@ -529,7 +524,7 @@ void BattleOverQiangduoWinPanel::closePanel() {
         s.storedFor.reset();
     }
     if (m_revealing) LoadingFrame_NoImg_Hide();  // closed mid-reveal: the overlay must not outlive the screen
-    if (auto& refresh = BattleOver::hooks().plunderRefresh) refresh();
+    PlunderSystem::setRefresh(true);
     BasePanel::closePanel();
     BattleOver::tutorialOnClose();
 }

@@ -23,13 +23,8 @@ public:
     // Seconds from the touch on a box until every box is open.
     static constexpr double REVEAL = 1.0;
 
-    // Plunder (PlunderSystem), not built yet; an empty hook reads the neutral value written beside
-    // it. The target's side and PlunderSystem.Refresh come through BattleOver::hooks(); the VIP
-    // bonus from ViplDataLib. A box's picture is a part piece's when a row of the piece table has it.
-    struct Hooks {
-        std::function<int()> plunderPiecesId;  // PlunderSystem.getPiecesId (0)
-    };
-    static Hooks& hooks();
+    // The target's side and the piece raided for come from PlunderSystem, the VIP bonus from
+    // ViplDataLib. A box's picture is a part piece's when a row of the piece table has it.
 
     // One box as shown, in the order of the places on screen.
     struct BoxEntry {

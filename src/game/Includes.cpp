@@ -5,6 +5,7 @@
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaSystem.h"
+#include "arena/PlunderSystem.h"
 #include "arena/ArenaTables.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
@@ -512,7 +513,7 @@ const std::vector<Module>& modules() {
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
     {"GuildDataLib", GuildDataLib::load}, {"GuildContributeDataLib", GuildContributeDataLib::load}, {"ManualstarDataLib", ManualstarDataLib::load},
     {"ManualDataLib", ManualDataLib::load}, {"ManualUpdateDataLib", ManualUpdateDataLib::load}, {"MedalDataLib", MedalDataLib::load},
-    {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", nullptr}, {"DropDataLib", nullptr},
+    {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", robNPCDataLib::load}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", LuckyWheelRewardDataLib::load},
     {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
     {"CampBattleBaseDataLib", CampBattleBaseDataLib::load}, {"CampBattleMapDataLib", CampBattleMapDataLib::load},
@@ -619,7 +620,7 @@ const std::vector<Module>& modules() {
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", ArenaSystem::load},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
-    {"PlunderSystem", nullptr}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
+    {"PlunderSystem", PlunderSystem::load}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
     {"RenameSystem", nullptr}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
     {"CampBattleSystem", CampBattleSystem::load}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},

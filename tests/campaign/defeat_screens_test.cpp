@@ -1,6 +1,7 @@
 #include "support/ScreenEnv.h"
 
 #include "arena/ArenaSystem.h"
+#include "arena/PlunderSystem.h"
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/BattleOverLostPanel.h"
@@ -134,10 +135,9 @@ protected:
         PlayerOptData::setName("Admiral");
         PlayerOptData::setPower(400);
         PlayerOptData::setCamp(1);
-        auto& h = BattleOver::hooks();
         ArenaSystem::setArena_value("Rival", 0, 2, 95, 120, 640, 410, "20000095");
-        h.plunderValue = [] { return BattleOver::Side{"Pirate king", 0, 3}; };
-        h.plunderRefresh = [this] { ++m_refreshes; };
+        PlunderSystem::load();
+        PlunderSystem::set_value("Pirate king", 0, 3);
     }
     void TearDown() override {
         BattleOverPvpLostPanel::closePanelOnClick();
@@ -168,7 +168,6 @@ protected:
         auto* s = dynamic_cast<engine::Sprite*>(findNamed(widget(side, "img_camp"), "emblem"));
         return s && s->spriteFrame() ? s->spriteFrame()->name : "<none>";
     }
-    int m_refreshes = 0;
 };
 
 TEST_F(PvpDefeatTest, ArenaDefeatShowsSidesHonourToastAndChallengeAtAnyLevel) {
@@ -215,7 +214,8 @@ TEST_F(PvpDefeatTest, PlunderDefeatDrawsTheTargetAndRefreshesOnEveryClose) {
     EXPECT_EQ(lastToast(), "");
     BattleSystem::flags().onemoreplay_flag_lost = true;
     BattleOver::closeScreen("BattleOverQiangduoLostPanel");
-    EXPECT_EQ(m_refreshes, 1);
+    EXPECT_TRUE(PlunderSystem::refresh());
+    PlunderSystem::setRefresh(false);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_lost);
     EXPECT_TRUE(m_paused);
 
@@ -223,7 +223,7 @@ TEST_F(PvpDefeatTest, PlunderDefeatDrawsTheTargetAndRefreshesOnEveryClose) {
     seconds(0.5);
     tap("btn_replay", "btn_blue");
     EXPECT_EQ(BattleOverQiangduoLostPanel::instance(), nullptr);
-    EXPECT_EQ(m_refreshes, 2);
+    EXPECT_TRUE(PlunderSystem::refresh());
 }
 
 TEST_F(PvpDefeatTest, PlunderShortcutLeavesTheBattleThenOpensTheDock) {
@@ -235,7 +235,7 @@ TEST_F(PvpDefeatTest, PlunderShortcutLeavesTheBattleThenOpensTheDock) {
     EXPECT_EQ(ShipSystem::pendingScreen(), ShipSystem::SHIPSYSTEM_DOCK);
     EXPECT_TRUE(ShipSystem::dockTrain());
     EXPECT_EQ(BattleOverQiangduoLostPanel::instance(), nullptr);
-    EXPECT_EQ(m_refreshes, 1);
+    EXPECT_TRUE(PlunderSystem::refresh());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "channels/ViplDataLib.h"
 
+#include "arena/PlunderSystem.h"
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/BattleOverQiangduoWinPanel.h"
@@ -11,6 +12,7 @@
 #include "engine/Widgets.h"
 #include "frame/TutorialBridge.h"
 #include "parts/PartTables.h"
+#include "toolkit/LoadingFrame.h"
 #include "player/DropOptData.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -47,14 +49,15 @@ protected:
         BattleOver::load();
         BattleOver::hooks() = {};
         Panel::load();
-        Panel::hooks() = {};
+        PlunderSystem::load();
         engine::Random::seed(7);
         PartDataLib::load();
         PartDataLib::processData("normal/config/", "parts.txt");
         PartspiecesDataLib::load();
         PartspiecesDataLib::processData("normal/config/", "partspieces.txt");
-        Panel::hooks().plunderPiecesId = [] { return kWanted; };
-        BattleOver::hooks().plunderRefresh = [this] { ++m_refreshed; };
+        // The piece raided for, as the piece popup's raid button leaves it.
+        PlunderSystem::GetRobberyList(kWanted);
+        LoadingFrame_Hide();
         auto& t = TutorialBridge::hooks();
         t.runStep = [this] { m_tutorial.push_back("run"); };
         t.cleanPanel = [this] { m_tutorial.push_back("clean"); };
@@ -68,7 +71,6 @@ protected:
         ViplDataLib::load();
         Panel::closePanelOnClick();
         Panel::load();
-        Panel::hooks() = {};
         BattleOver::hooks() = {};
         BattleOver::load();
         TutorialBridge::load();
@@ -119,7 +121,6 @@ protected:
         return out;
     }
 
-    int m_refreshed = 0;
     // The deployment's VIP table: the player's level 0 adds `percent` to honour rewards.
     void honourPercent(int percent) {
         std::string head = "level", kinds = "whole", row = "0";
@@ -230,7 +231,7 @@ TEST_F(PlunderWinTest, ReplayReopensTheSameOpenBoxesUntilFightAgainOrClose) {
     tap("btn_replay", "btn_blue");
     EXPECT_EQ(Panel::instance(), nullptr);
     EXPECT_TRUE(Panel::replayPending());
-    EXPECT_EQ(m_refreshed, 1);
+    EXPECT_TRUE(PlunderSystem::refresh());
     reopen({{10, kWanted, 1}, {3, 0, 800}});
     ASSERT_NE(Panel::instance(), nullptr);
     EXPECT_EQ(namesByPlace(), before);
@@ -309,12 +310,12 @@ TEST_F(PlunderWinTest, ClosingClearsTheFlagAndRefreshesThePlunderList) {
     BattleOver::closeScreen("BattleOverQiangduoWinPanel");
     EXPECT_EQ(Panel::instance(), nullptr);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_win);
-    EXPECT_EQ(m_refreshed, 1);
+    EXPECT_TRUE(PlunderSystem::refresh());
     EXPECT_EQ(topLayout(), "");
 }
 
 TEST_F(PlunderWinTest, SidesShowThePlayerAndTheTarget) {
-    BattleOver::hooks().plunderValue = [] { return BattleOver::Side{"Raider", 0, 2}; };
+    PlunderSystem::set_value("Raider", 0, 2);
     win({{1, 1002, 5}});
     EXPECT_EQ(text("right_item", "txt_name"), "Raider");
     EXPECT_EQ(text("left_item", "txt_name"), PlayerOptData::getName());
