@@ -91,10 +91,10 @@ TEST_F(StandinFightTest, AFightTheServerDoesNotScriptIsRefusedAndReleasesTheScre
     SceneSystem::setAllTouchEnable(false);  // as the screen that asks for the fight does
     ASSERT_TRUE(SceneSystem::isLock());
     // The target is the client's text: it cannot forge a line of the server's log.
-    SocketSender::enterBattle(BattleSystem::BATTLE_TYPE_ROBBERY, "300\r\nstandin: client gone", 5);
+    SocketSender::enterBattle(BattleSystem::BATTLE_TYPE_PRESSURE, "300\r\nstandin: client gone", 5);
     ASSERT_TRUE(playUntil([] { return !lastToast().empty(); }, 30 * 5));
     EXPECT_EQ(lastToast(), lang("battleResult_2"));
-    EXPECT_TRUE(logged("standin: battle type 8 target 300??standin: client gone"));
+    EXPECT_TRUE(logged("standin: battle type 4 target 300??standin: client gone"));
     for (const auto& line : platform::Log::captured()) {
         if (line.rfind("standin:", 0) != 0) continue;
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;

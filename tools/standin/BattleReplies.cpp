@@ -143,6 +143,19 @@ std::string printable(const std::string& text) {
 
 }  // namespace
 
+void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops) {
+    std::vector<Drop> list;
+    for (const auto& d : drops) list.push_back({d[0], d[1], d[2]});
+    c.send(outcome(req, c.server().uid(), list));
+    c.send(rounds());
+}
+
+DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops) {
+    std::vector<Drop> list;
+    for (const auto& d : drops) list.push_back({d[0], d[1], d[2]});
+    return outcome(req, c.server().uid(), list);
+}
+
 void registerBattleReplies(Server& server) {
     server.on(ID_DceBattleStart, [](Connection& c, google::protobuf::Message& request) {
         const auto* req = dynamic_cast<const DceBattleStart*>(&request);

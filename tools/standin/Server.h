@@ -11,6 +11,7 @@
 
 #include <google/protobuf/message.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +22,8 @@
 class ShipData;
 
 class DseUserData;
+class DceBattleStart;
+class DseBattleStart;
 
 namespace standin {
 
@@ -251,6 +254,13 @@ void registerTreasureWheelLimitReplies(Server& server);
 // The arena's standing, ranking, challenges and exchange of the scenario's "arena" section;
 // after the battle replies, whose answer to a fight it wraps.
 void registerArenaReplies(Server& server);
+// Part pieces, plunder targets, raids and composing of the scenario's "plunder" section; after
+// the arena replies, whose answer to a fight it wraps.
+void registerPlunderReplies(Server& server);
+// A fight the server lets happen, won, with these drops (type, id, count): its record then its
+// rounds; or only the record, for a sweep's list.
+void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops);
+DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops);
 void registerCampBattleReplies(Server& server);
 // The guilds of the scenario's "guild" section: the list, applications, the own guild and its
 // members, applicants, log, donations and ranks.

@@ -1,0 +1,152 @@
+// Plunder's controller against the in-process peer: what each reply does to the raid state, and
+// what goes over the wire for a raid.
+
+#include "arena/arena_env.h"
+
+#include "arena/PlunderSystem.h"
+#include "frame/TutorialBridge.h"
+#include "parts/PartsOptData.h"
+#include "toolkit/LoadingFrame.h"
+
+#include "battle.pb.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using arenatest::ArenaEnv;
+using arenatest::Fleet;
+
+class PlunderStateTest : public ArenaEnv {
+protected:
+    void SetUp() override {
+        ArenaEnv::SetUp();
+        auto& s = PlunderSystem::screens();
+        s.openPlunderPanel = [this] { ++m_plunderOpened; };
+        s.openFightPanel = [this] { ++m_targetsOpened; };
+        s.fightPanelOpen = [this] { return m_targetsOpened > 0; };
+        s.refreshFightPanel = [this] { ++m_refilled; };
+        s.openTenValueSet = [this] { m_calls.push_back("value"); };
+        s.openTenResults = [this](const std::vector<DseBattleStart>& list) { m_calls.push_back(std::to_string(list.size())); };
+    }
+    void sendTargets(const std::vector<Fleet>& npcs, const std::vector<Fleet>& players) {
+        DseRobberyList m;
+        for (const auto& f : npcs) add(m.mutable_npclist(), f);
+        for (const auto& f : players) add(m.mutable_playerlist(), f);
+        serverSends(m);
+    }
+    void sendPieces(const std::vector<std::pair<int, int>>& pieces) {
+        DsePartPieceList m;
+        for (auto [id, count] : pieces) {
+            PartPieceData* p = m.add_partpiecelist();
+            p->set_id(id);
+            p->set_count(count);
+        }
+        serverSends(m);
+    }
+    void sendSweep(const std::vector<int>& types) {
+        DseBattleStartBySweep m;
+        for (int t : types) m.add_battlelist()->set_type(t);
+        serverSends(m);
+    }
+    static bool busy() { return LoadingFrame::overlay() != nullptr; }
+    std::vector<std::string> uids() {
+        std::vector<std::string> out;
+        for (const auto& t : PlunderSystem::getRobberyItemList()) out.push_back(std::to_string(t.type) + ":" + t.serverData.uid());
+        return out;
+    }
+
+    int m_plunderOpened = 0, m_targetsOpened = 0, m_refilled = 0;
+    std::vector<std::string> m_calls;
+};
+
+TEST_F(PlunderStateTest, APieceListOpensThePlunderScreenOnlyWhenAskedFor) {
+    sendPieces({{100601, 2}});
+    EXPECT_EQ(m_plunderOpened, 0);
+    ASSERT_NE(PartspiecesOptData::GetPartspiecesDataByPartId(6), nullptr);
+
+    PlunderSystem::GetPlunderList();
+    EXPECT_EQ(sent(), (std::vector<std::string>{"DcePartPieceList", "DcePropList"}));
+    sendPieces({{100601, 3}});
+    EXPECT_EQ(m_plunderOpened, 1);
+    EXPECT_FALSE(busy());
+    sendPieces({{100601, 4}});  // the flag was used
+    EXPECT_EQ(m_plunderOpened, 1);
+    EXPECT_EQ(PartspiecesOptData::getDataByPartIdAndPieceId(6, 100601)->count(), 4);
+}
+
+TEST_F(PlunderStateTest, TargetsListPlayersFirstAndRefillAnOpenList) {
+    PlunderSystem::GetRobberyList(100604);
+    EXPECT_EQ(lastSent<DceRobberyList>("DceRobberyList").partpieceid(), 100604);
+    sendTargets({{"101"}, {"102"}, {"103"}}, {{"20000201"}, {"20000202"}});
+    EXPECT_EQ(uids(), (std::vector<std::string>{"2:20000201", "2:20000202", "1:101", "1:102", "1:103"}));
+    EXPECT_EQ(m_targetsOpened, 1);
+    EXPECT_EQ(m_refilled, 0);
+
+    // The change button on the open list: same piece, the cooldown set again by the reply.
+    PlunderSystem::setrefreshchange_count(1);
+    PlunderSystem::RefreshRobbertyList();
+    EXPECT_EQ(lastSent<DceRobberyList>("DceRobberyList").partpieceid(), 100604);
+    PlunderSystem::tickCooldown();
+    EXPECT_EQ(PlunderSystem::getrefreshchange_count(), 0);
+    sendTargets({{"104"}}, {});
+    EXPECT_EQ(uids(), std::vector<std::string>{"1:104"});
+    EXPECT_EQ(m_refilled, 1);
+    EXPECT_EQ(PlunderSystem::getrefreshchange_count(), 1);
+    seconds(1.5);  // the one-second tick counts it down, list open or not
+    EXPECT_EQ(PlunderSystem::getrefreshchange_count(), 0);
+}
+
+TEST_F(PlunderStateTest, WhileTheTutorialRunsAnyTargetListHoldsItsThreeComputerFleets) {
+    TutorialBridge::hooks().isRun = [] { return true; };
+    for (bool empty : {true, false}) {
+        if (empty) sendTargets({}, {});
+        else sendTargets({{"101"}}, {{"20000201"}});
+        EXPECT_EQ(uids(), (std::vector<std::string>{"1:100", "1:99", "1:98"}));
+    }
+    const RankPlayer& first = PlunderSystem::getRobberyItemList().front().serverData;
+    EXPECT_EQ(first.name(), "Raider Vask");
+    EXPECT_EQ(first.level(), 19);
+    EXPECT_EQ(first.power(), 10000);
+    EXPECT_EQ(first.camp(), 2);
+    ASSERT_EQ(first.modelid_size(), 6);
+    EXPECT_EQ(first.modelid(0), "500001");
+}
+
+TEST_F(PlunderStateTest, ARaidAsksForTheRememberedPieceAndTheAgainButtonReusesTheTarget) {
+    PlayerOptData::setElectric(5);
+    PlunderSystem::GetRobberyList(110302);
+    sent();
+    PlunderSystem::RobbertyBattleStar("102");
+    auto fight = lastSent<DceBattleStart>("DceBattleStart");
+    EXPECT_EQ(fight.type(), 8);
+    EXPECT_EQ(fight.targetid(), "102");
+    EXPECT_EQ(fight.partpieceid(), 110302);
+    EXPECT_EQ(fight.sweep(), 0);
+    EXPECT_EQ(fight.rank(), 0);
+    EXPECT_TRUE(busy());
+    LoadingFrame_Hide();
+
+    PlunderSystem::QuickFight();
+    fight = lastSent<DceBattleStart>("DceBattleStart");
+    EXPECT_EQ(fight.targetid(), "102");
+    EXPECT_EQ(fight.sweep(), 0);
+    LoadingFrame_Hide();
+
+    PlunderSystem::RobbertyTenBattleStar("103");
+    fight = lastSent<DceBattleStart>("DceBattleStart");
+    EXPECT_EQ(fight.targetid(), "103");
+    EXPECT_EQ(fight.sweep(), 1);
+    EXPECT_EQ(PlunderSystem::getPlunderUid(), "103");
+}
+
+TEST_F(PlunderStateTest, OnlyASweepOfRaidsOpensTheTenRaidResults) {
+    sendSweep({});
+    sendSweep({1, 1});  // a stage sweep goes to the campaign
+    EXPECT_TRUE(m_calls.empty());
+    sendSweep({8, 8, 8});
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"value", "3"}));
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The stand-in's plunder: the part pieces the player holds, the targets offered for a piece,
+// raids (one, or a sweep of up to ten) and composing a part from a full set of pieces.
+//
+// The scenario's optional "plunder" section:
+//   "plunder": {"pieces": {"100601": 1, "100604": 0, ...},
+//               "npcs": [{"uid": "101", "level": 20, "power": 3000, "camp": 1,
+//                         "ships": ["5001", "5002", "0"]}, ...],
+//               "players": [{"uid": "20000201", "name": "...", ...}, ...],
+//               "take": true, "sweepTakes": 4}
+// Without one the player holds three of the four pieces of part 6, the full set of part 103 and
+// one piece of part 202; three computer fleets and two players are offered for any piece.
+//
+// Every raid costs one point of plunder stamina (none left: refused with 3). A single raid takes
+// the piece when "take" is true (the default); in a sweep the raid numbered "sweepTakes" takes
+// it and ends the sweep (0: none does), which otherwise runs ten raids or until the stamina is
+// spent. A raid that takes the piece drops the piece first and its reward second; one that does
+// not drops the reward alone. Composing needs one of each piece of the part (refused with 2).
+
+#include "Server.h"
+
+#include "frame/Config.h"
+#include "frame/Convert.h"
+#include "frame/LibraryManager.h"
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+
+#include "arena.pb.h"
+#include "battle.pb.h"
+#include "common.pb.h"
+#include "player.pb.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+constexpr int kTypeRobbery = 8;
+constexpr int kDropGold = 3;
+constexpr int kDropPartsPiece = 10;
+constexpr int kRewardGold = 500;
+constexpr int kSweepRaids = 10;
+
+struct Target {
+    std::string uid, name;
+    int level = 0, power = 0, camp = 1;
+    std::vector<std::string> ships;
+};
+
+struct State {
+    std::map<int, int> pieces;             // piece id -> count held
+    std::map<int, std::vector<int>> sets;  // part id -> its piece ids, from the piece table
+    std::vector<Target> npcs, players;
+    bool take = true;
+    int sweepTakes = 4;
+};
+
+int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+std::string textOf(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::vector<Target> targetsOf(const nlohmann::json& list) {
+    std::vector<Target> out;
+    for (const auto& t : list) {
+        if (!t.is_object()) continue;
+        Target x{textOf(t, "uid"), textOf(t, "name"), intOf(t, "level"), intOf(t, "power"), intOf(t, "camp", 1), {}};
+        if (auto sh = t.find("ships"); sh != t.end() && sh->is_array())
+            for (const auto& id : *sh) x.ships.push_back(id.is_string() ? id.get<std::string>() : "0");
+        out.push_back(std::move(x));
+    }
+    return out;
+}
+
+State makeState(Server& server) {
+    State s;
+    const auto& raw = server.scenario().raw;
+    const auto sec = raw.find("plunder");
+    const nlohmann::json none = nlohmann::json::object();
+    const nlohmann::json& j = sec != raw.end() && sec->is_object() ? *sec : none;
+    if (auto p = j.find("pieces"); p != j.end() && p->is_object()) {
+        for (const auto& [id, n] : p->items())
+            if (n.is_number_integer()) s.pieces[Convert::intOr(id)] = n.get<int>();
+    } else {
+        s.pieces = {{100601, 1}, {100602, 1}, {100603, 1}, {100604, 0}, {110301, 2}, {110302, 1}, {110303, 1}, {120201, 1}};
+    }
+    if (auto n = j.find("npcs"); n != j.end() && n->is_array()) s.npcs = targetsOf(*n);
+    else
+        s.npcs = {{"101", "", 20, 3000, 1, {"5001", "5002", "0"}},
+                  {"102", "", 22, 3400, 2, {"0", "5002", "5001"}},
+                  {"103", "", 24, 3800, 3, {"5001", "0", "0"}}};
+    if (auto p = j.find("players"); p != j.end() && p->is_array()) s.players = targetsOf(*p);
+    else
+        s.players = {{"20000201", "Garrick Vell", 31, 5200, 1, {"1001", "1002", "0"}},
+                     {"20000202", "Hesper Lond", 29, 4800, 2, {"1002", "0", "0"}}};
+    if (auto t = j.find("take"); t != j.end() && t->is_boolean()) s.take = t->get<bool>();
+    s.sweepTakes = intOf(j, "sweepTakes", 4);
+    using LibraryManager::intAt;
+    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "partspieces.txt").rows)
+        s.sets[intAt(f, 2)].push_back(intAt(f, 1));
+    return s;
+}
+
+struct Store {
+    std::optional<State> state;
+    State& of(Server& server) {
+        if (!state) state = makeState(server);
+        return *state;
+    }
+};
+
+void sendPieces(Connection& c, const State& s) {
+    DsePartPieceList m;
+    for (const auto& [id, count] : s.pieces) {
+        PartPieceData* p = m.add_partpiecelist();
+        p->set_id(id);
+        p->set_count(count);
+    }
+    c.send(m);
+}
+
+void fill(RankPlayerList* list, const std::vector<Target>& targets) {
+    for (const Target& t : targets) {
+        RankPlayer* r = list->add_list();
+        r->set_uid(t.uid);
+        r->set_name(t.name);
+        r->set_level(t.level);
+        r->set_power(t.power);
+        r->set_camp(t.camp);
+        for (const auto& id : t.ships) r->add_modelid(id);
+    }
+}
+
+// The target is the client's text: printable and bounded in the log.
+std::string printable(const std::string& text) {
+    std::string out = text.substr(0, 32);
+    for (char& ch : out)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+    return out;
+}
+
+// One raid's drops; the piece first when it is taken.
+std::vector<std::array<int, 3>> raidDrops(State& s, int piece, bool taken) {
+    std::vector<std::array<int, 3>> drops;
+    if (taken) {
+        drops.push_back({kDropPartsPiece, piece, 1});
+        ++s.pieces[piece];
+    }
+    drops.push_back({kDropGold, 0, kRewardGold});
+    return drops;
+}
+
+}  // namespace
+
+void registerPlunderReplies(Server& server) {
+    auto store = std::make_shared<Store>();
+
+    server.on(ID_DcePartPieceList, [store](Connection& c, google::protobuf::Message&) {
+        sendPieces(c, store->of(c.server()));
+    });
+
+    server.on(ID_DceRobberyList, [store](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceRobberyList*>(&request);
+        if (!req) return;
+        State& s = store->of(c.server());
+        platform::Log::writef("standin: plunder targets for piece {}", req->partpieceid());
+        DseRobberyList m;
+        fill(m.mutable_npclist(), s.npcs);
+        fill(m.mutable_playerlist(), s.players);
+        c.send(m);
+    });
+
+    server.on(ID_DceComposeParts, [store](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceComposeParts*>(&request);
+        if (!req) return;
+        State& s = store->of(c.server());
+        DseComposeParts m;
+        const auto set = s.sets.find(req->id());
+        bool complete = set != s.sets.end() && !set->second.empty();
+        if (complete)
+            for (int piece : set->second) complete = complete && s.pieces[piece] > 0;
+        m.set_res(complete ? 0 : 2);
+        if (complete)
+            for (int piece : set->second) --s.pieces[piece];
+        platform::Log::writef("standin: compose part {} res {}", req->id(), m.res());
+        c.send(m);
+        if (complete) sendPieces(c, s);
+    });
+
+    // Raids; every other fight stays with the earlier replies.
+    const Server::Reply battle = server.reply(ID_DceBattleStart);
+    server.on(ID_DceBattleStart, [store, battle](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceBattleStart*>(&request);
+        if (!req || req->type() != kTypeRobbery) {
+            if (battle) battle(c, request);
+            return;
+        }
+        State& s = store->of(c.server());
+        DseUserData& record = playerRecord(c.server());
+        const int piece = static_cast<int>(req->partpieceid());
+        if (record.electric() <= 0) {
+            DseBattleStart refused;
+            refused.set_type(kTypeRobbery);
+            refused.set_targetid(req->targetid());
+            refused.set_result(3);
+            c.send(refused);
+            return;
+        }
+        if (req->sweep() == 0) {
+            record.set_electric(record.electric() - 1);
+            platform::Log::writef("standin: plunder raid on {} for piece {}", printable(req->targetid()), piece);
+            sendWonFight(c, *req, raidDrops(s, piece, s.take));
+        } else {
+            DseBattleStartBySweep m;
+            for (int raid = 1; raid <= kSweepRaids && record.electric() > 0; ++raid) {
+                record.set_electric(record.electric() - 1);
+                const bool taken = raid == s.sweepTakes;
+                *m.add_battlelist() = wonRecord(c, *req, raidDrops(s, piece, taken));
+                if (taken) break;
+            }
+            platform::Log::writef("standin: plunder sweep on {} for piece {}: {} raids", printable(req->targetid()),
+                                  piece, m.battlelist_size());
+            c.send(m);
+        }
+        sendPlayerRecord(c);
+    });
+}
+
+}  // namespace standin
