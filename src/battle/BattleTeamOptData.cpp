@@ -91,8 +91,8 @@ BattleTeamOptData::Ptr BattleTeamOptData::processDataByTacticInfo(const TacticIn
             std::optional<std::string> npc;
             if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA) {
                 if (const ArenaNpcRow* row = ArenaNPCDataLib::getDataById(uidNumber(tactic.uid()))) npc = row->name;
-            } else if (const RobNpcRow* row = robNPCDataLib::getDataByid(uidNumber(tactic.uid()))) {
-                npc = row->name;
+            } else if (kind == S::TYPE_NPC) {
+                if (const RobNpcRow* row = robNPCDataLib::getDataByid(uidNumber(tactic.uid()))) npc = row->name;
             }
             fleetName = npc ? *npc : tactic.name();
             break;
