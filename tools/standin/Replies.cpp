@@ -26,6 +26,7 @@ void registerAllReplies(Server& server) {
     registerArenaReplies(server);
     registerCampBattleReplies(server);
     registerGuildReplies(server);
+    registerWelfareReplies(server);
 }
 
 }  // namespace standin
