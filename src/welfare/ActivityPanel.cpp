@@ -133,6 +133,11 @@ int& growupDiamonds() {
     return d;
 }
 
+std::optional<int>& invitationKind() {
+    static std::optional<int> k;
+    return k;
+}
+
 void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 
 }  // namespace
@@ -164,6 +169,12 @@ void ShowSRWord(int res) {
     else if (res == 6) toast("panel_misteryShop_notice4");
 }
 
-void load() { growupDiamonds() = 0; }
+std::optional<int> getDataTypeForYQ() { return invitationKind(); }
+void setDataTypeForYQ(std::optional<int> kind) { invitationKind() = kind; }
+
+void load() {
+    growupDiamonds() = 0;
+    invitationKind().reset();
+}
 
 }  // namespace ActivityPanel

@@ -45,6 +45,11 @@ void ShowXFFLWord(int res);
 // Mystery-shop purchase: 0, 4, 6.
 void ShowSRWord(int res);
 
+// The invitation tab the player opened last (1 invite friends, 2 invitation rebate), which the
+// invitation record's fetch builds once it arrives; none when no fetch is pending.
+std::optional<int> getDataTypeForYQ();
+void setDataTypeForYQ(std::optional<int> kind);
+
 void load();
 
 }  // namespace ActivityPanel

@@ -14,6 +14,7 @@
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivityWeb.h"
 
 #include "welfare.pb.h"
 
@@ -236,6 +237,8 @@ void onMisteryShopRefresh(const DseMisteryShopRefresh& msg) {
 
 void load() {
     st() = State{};
+    resetWeb();
+    BasicWatcher::setUserDataStep("ActivitySystem.getTenPackage", [](google::protobuf::Message&) { getTenPackage(); });
     BasicWatcher::setHandler(ID_DseStartServerActivity,
                              [](google::protobuf::Message& m) { route<DseStartServerActivity>(m, setStartTime); });
     BasicWatcher::setHandler(ID_DseActivityData,
