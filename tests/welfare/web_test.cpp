@@ -115,6 +115,16 @@ TEST_F(WelfareWebTest, MembersOfAnotherTypeAreLeftAsTheyWereAndABrokenBodyChange
     EXPECT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; })) << "the overlay is hidden all the same";
 }
 
+TEST_F(WelfareWebTest, OnTheAppStoreTheFetchSendsNothingAndTheWelfareDataHidesTheOverlay) {
+    StartUp::globals().LOGIN_CHANNEL = StartUp::APPSTORE_SERVER;
+    ActivitySystem::setActivityPanelFlag(true);
+    ActivitySystem::getBrothersCode();
+    SocketSender::ActivityData();
+    ASSERT_TRUE(playUntil([&] { return !opened.empty(); }));
+    EXPECT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
+    EXPECT_TRUE(m_web.requests("/inviteCode/get").empty());
+}
+
 TEST_F(WelfareWebTest, BindingSendsTheCodeAsOneValueAndMarksTheAccount) {
     const std::string key = ActivitySystem::invitationBoundKey();
     ActivitySystem::bindBrothersCode("A&B=C");
