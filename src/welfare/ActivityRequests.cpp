@@ -29,11 +29,11 @@ void getActivityGift(int id, int type) {
 }
 
 void DceMonthSignTake(int rowId) {
-    overlay(Overlay::Mode1);
     if (auto* m = prototype<::DceMonthSignTake>(ID_DceMonthSignTake)) {
         m->set_time(rowId);
         send(m);
     }
+    overlay(Overlay::Mode1);
 }
 
 void misteryShopRefresh() {
