@@ -12,6 +12,7 @@
 #include "net/NetServices.h"
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
+#include "welfare/ActivityWeb.h"
 
 #include "player.pb.h"
 
@@ -110,9 +111,8 @@ void checkLevelUp(int newLevel) {
     if (s.level == 0 || s.level >= newLevel) return;
     s.levelUpFlag = true;
     const StartUp::Globals& g = StartUp::globals();
-    if (newLevel == kShareLevel && shareChannel(g.LOGIN_CHANNEL) && g.active > 0 && g.active <= 1000 &&
-        hooks().shareCdKey)
-        hooks().shareCdKey();
+    if (newLevel == kShareLevel && shareChannel(g.LOGIN_CHANNEL) && g.active > 0 && g.active <= 1000)
+        ActivitySystem::getShereCDKey();
     if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), newLevel) != kSoldierLevels.end())
         CanUseSystem::setSoldierUseFlag(true);
     if (newLevel == kGuardLevel) CanUseSystem::setGuardUseFlag(true);

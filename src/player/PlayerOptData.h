@@ -30,7 +30,6 @@ struct Hooks {
     // ActivityPanel.getYQPanel, then ActivitySystem.setRefreshFlag(99) and ActivityData: the
     // hook checks the invitation tab itself.
     std::function<void()> vipLevelChanged;
-    std::function<void()> shareCdKey;               // ActivitySystem.getShereCDKey
     std::function<bool(int level)> levelHasReward;  // a LevelRewardDataLib row has that level
 };
 

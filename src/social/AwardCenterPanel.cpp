@@ -12,10 +12,10 @@
 #include "player/DropOptData.h"
 #include "social/AwardCenterSystem.h"
 #include "social/MailTables.h"
-#include "social/SocialSeams.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "welfare/ActivityPanel.h"
 
 #include <ctime>
 
@@ -177,11 +177,9 @@ RewardLook rewardLook(const DropData& drop) {
         look = {base->name, base->icon, base->quality, drop.count()};
         return look;
     }
-    // Currencies: the amount in the name, a fixed icon, count 1. The welfare centre's reward
-    // names take over once it is built.
-    const auto& named = SocialSeams::hooks().rewardName;
-    const auto name = named ? named(drop.type(), drop.id(), drop.count()) : std::nullopt;
-    look.name = name ? *name : lang("AwardCenterPanel_unit_" + std::to_string(drop.type()), drop.count());
+    // Currencies: the amount in the name, a fixed icon, count 1.
+    const auto shown = ActivityPanel::getItemByData(drop.type(), drop.id(), drop.count());
+    look.name = shown && !shown->name.empty() ? shown->name : lang("AwardCenterPanel_unit_" + std::to_string(drop.type()), drop.count());
     look.icon = "currency_" + std::to_string(drop.type());
     look.quality = kCurrencyQuality;
     look.count = 1;

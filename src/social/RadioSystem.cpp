@@ -27,6 +27,7 @@
 #include "social/ChatOptData.h"
 #include "social/SocialSeams.h"
 #include "toolkit/SceneSystem.h"
+#include "welfare/ActivityPanel.h"
 #include "welfare/ActivitySystem.h"
 
 #include "social.pb.h"
@@ -103,8 +104,8 @@ std::string npcName(const std::string& id) {
     return row ? row->name : std::string();
 }
 std::string rewardName(const std::string& type, const std::string& id, int count) {
-    const auto& f = SocialSeams::hooks().rewardName;
-    return f ? orEmpty(f(whole(type), whole(id), count)) : std::string();
+    const auto d = ActivityPanel::getItemByData(whole(type), whole(id), count);
+    return d ? d->name : std::string();
 }
 std::string campName(const std::string& camp) { return lang("panel_personinf_txt_camp_" + camp); }
 // A player's name, or the NPC's when the flag parameter is "1".

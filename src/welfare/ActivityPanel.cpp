@@ -4,6 +4,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
+#include "frame/Toasts.h"
 #include "medals/MedalTables.h"
 #include "parts/PartTables.h"
 #include "player/ItemDataLib.h"
@@ -123,6 +124,57 @@ std::optional<ItemDisplay> getItemByid(const ItemRow& row) {
     ItemDisplay d;
     d.name = row.name, d.count = 1, d.icon = row.icon, d.quality = row.quality;
     return d;
+}
+
+namespace {
+
+int& growupDiamonds() {
+    static int d = 0;
+    return d;
+}
+
+std::optional<int>& invitationKind() {
+    static std::optional<int> k;
+    return k;
+}
+
+void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
+
+}  // namespace
+
+void Wind_Words(int res) {
+    if (res == 0 || (res >= 2 && res <= 4)) toast("panel_reward_txt_window_" + std::to_string(res == 0 ? 0 : res - 1));
+}
+
+void ShowGrowupBuyWord(int res) {
+    if (res >= 0 && res <= 3) toast("panel_reward_txt_growup_window_" + std::to_string(res));
+}
+
+void ShowGrowupHavWord(int res) {
+    if (res == 0)
+        GlobalSystem::Wind_Words(nullptr, lang("panel_reward_txt_growup_window_4", growupDiamonds()), 255, 255, 255);
+    else if (res >= 1 && res <= 3)
+        toast("panel_reward_txt_growup_window_" + std::to_string(res + 4));
+}
+
+void setGrowupStepDiamonds(int diamonds) { growupDiamonds() = diamonds; }
+
+void ShowXFFLWord(int res) {
+    if (res >= 0 && res <= 4) toast("panel_reward_txt_xfhd_wind_" + std::to_string(res + 1));
+}
+
+void ShowSRWord(int res) {
+    if (res == 0) toast("panel_misteryShop_notice3");
+    else if (res == 4) toast("panel_misteryShop_notice5");
+    else if (res == 6) toast("panel_misteryShop_notice4");
+}
+
+std::optional<int> getDataTypeForYQ() { return invitationKind(); }
+void setDataTypeForYQ(std::optional<int> kind) { invitationKind() = kind; }
+
+void load() {
+    growupDiamonds() = 0;
+    invitationKind().reset();
 }
 
 }  // namespace ActivityPanel

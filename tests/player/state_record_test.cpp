@@ -2,6 +2,7 @@
 #include "frame/StartUp.h"
 #include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "channels/MonthCardPanel.h"
 #include "player/PlayerOptData.h"
@@ -213,26 +214,25 @@ TEST_F(PlayerStateTest, LevelBadgesFollowTheNewLevelOnly) {
 }
 
 TEST_F(PlayerStateTest, ReachingLevelSixReportsTheInstallOriginOnShareChannelsOnly) {
-    int reports = 0;
-    PlayerOptData::Hooks h;
-    h.shareCdKey = [&] { ++reports; };
-    PlayerOptData::setHooks(h);
+    // The report goes to the activity service; nothing listens here, so a started request is the report.
+    StartUp::globals().ActiveURL = "127.0.0.1:9";
     struct Case {
         int channel;
         int active;
-        int expected;
+        std::size_t expected;
     };
     for (const Case c : {Case{StartUp::QQ_AN_SERVER, 5, 1}, Case{StartUp::APPSTORE_SERVER, 1000, 1},
                          Case{StartUp::QQ_AN_SERVER, 0, 0}, Case{StartUp::QQ_AN_SERVER, 1001, 0},
                          Case{StartUp::UC_SERVER, 5, 0}}) {
-        reports = 0;
+        platform::Http::reset();
         PlayerOptData::load();
         StartUp::globals().LOGIN_CHANNEL = c.channel;
         StartUp::globals().active = c.active;
         PlayerOptData::processData(record(5));
         PlayerOptData::processData(record(6));
-        EXPECT_EQ(reports, c.expected) << c.channel << " " << c.active;
+        EXPECT_EQ(platform::Http::pending(), c.expected) << c.channel << " " << c.active;
     }
+    platform::Http::reset();
 }
 
 TEST_F(PlayerStateTest, FirstChargeNoticeOpensOnceForEachChangeAfterTheFirstRecord) {

@@ -27,6 +27,7 @@ void registerAllReplies(Server& server) {
     registerPlunderReplies(server);
     registerCampBattleReplies(server);
     registerGuildReplies(server);
+    registerWelfareReplies(server);
 }
 
 }  // namespace standin

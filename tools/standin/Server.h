@@ -265,5 +265,8 @@ void registerCampBattleReplies(Server& server);
 // The guilds of the scenario's "guild" section: the list, applications, the own guild and its
 // members, applicants, log, donations and ranks.
 void registerGuildReplies(Server& server);
+// The welfare record of the scenario's "welfare" section: the welfare data, its claims, the
+// monthly sign-in and the mystery shop's refresh.
+void registerWelfareReplies(Server& server);
 
 }  // namespace standin

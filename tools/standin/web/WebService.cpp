@@ -65,6 +65,7 @@ struct WebService::Impl {
 
     LoginService login;
     PayService pay;
+    ActivityService activity;
 
     std::string cdnBase(int n) const { return "http://127.0.0.1:" + std::to_string(port) + "/cdn/" + std::to_string(n) + "/"; }
 
@@ -121,6 +122,14 @@ struct WebService::Impl {
         };
         server.Post(R"(/(?:attribution|network)/(.*))", attribution);
         server.Get(R"(/(?:attribution|network)/(.*))", attribution);
+        // The invitation services and the two reports; the activity, game and pay hosts are all this one.
+        for (const char* path : {"/inviteCode/get", "/inviteCode/bind", "/inviteCode/score", "/inviteCode/diamond",
+                                 "/cdkey/origin", "/myappuseraward"}) {
+            server.Post(path, [this](const httplib::Request& req, httplib::Response& res) {
+                const RecordedRequest r = record(req);
+                res.set_content(activity.reply(r.path, r.params), "application/json");
+            });
+        }
         // The activity service's delivery addresses of the ship-model event.
         server.Post(R"(/(rechargeReward))", attribution);
         server.Get(R"(/notice_(\d+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
@@ -198,6 +207,7 @@ void WebService::setVersionReply(VersionReply reply) {
 Cdn& WebService::cdn() { return m->cdn; }
 
 PayService& WebService::pay() { return m->pay; }
+ActivityService& WebService::activity() { return m->activity; }
 
 LoginService& WebService::login() { return m->login; }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Request builders of the welfare centre, the next-day gift, the limited war, the seven-day
+// exchange and the returning-player gift.
+
+namespace SocketSender {
+
+// DceActivityData, busy overlay mode 1.
+void ActivityData();
+// DceActivity: a welfare claim. The prototype is cleared first, so a claim without a sub-choice
+// never carries the type of the claim before it. Busy overlay mode 1.
+void getActivityGift(int id);
+void getActivityGift(int id, int type);
+// DceMonthSignTake with the day's row id, busy overlay mode 1.
+void DceMonthSignTake(int rowId);
+// DceMisteryShopRefresh, busy overlay shown.
+void misteryShopRefresh();
+// DceRegSecondDayGift: 1 asks for the gift's state, 2 takes it. Busy overlay mode 1.
+void getNextDay(int id);
+// DceDayLimitFightData and DceGetDayLimitFight, no overlay.
+void GetLimitWarData();
+void getLimitWarGift(int goalId);
+// DceSevenDaysExchangeData and DceSevenDaysExchange (mode 1 normal, 2 VIP), no overlay.
+void DceSevenDaysExchangeData();
+void DceSevenDaysExchange(int rowId, int mode);
+// DceUserComeBackReward, busy overlay shown.
+void oldplayerBackReward();
+
+}  // namespace SocketSender

@@ -1,0 +1,224 @@
+#include "welfare/ActivityWeb.h"
+
+#include "frame/Config_LocaleText.h"
+#include "frame/IODefines.h"
+#include "frame/StartUp.h"
+#include "frame/Toasts.h"
+#include "login/LoginSystem.h"
+#include "platform/Http.h"
+#include "platform/KeyValueStore.h"
+#include "player/ItemsShowPanel.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/LoadingFrame.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySeams.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <utility>
+
+namespace ActivitySystem {
+
+namespace {
+
+using Members = std::vector<std::pair<std::string, std::string>>;
+using nlohmann::json;
+
+BrothersCodeData& record() {
+    static BrothersCodeData r;
+    return r;
+}
+
+std::string uid() { return IODefines::values().uid; }
+std::string openid() { return platform::KeyValueStore::getString(std::string(StartUp::OPENID)); }
+std::string channel() { return std::to_string(StartUp::globals().LOGIN_CHANNEL); }
+
+// "http://" + the activity host + the path.
+std::string activityUrl(std::string_view path) { return "http://" + StartUp::globals().ActiveURL + std::string(path); }
+std::string gameUrl(std::string_view path) { return StartUp::webUrl(path); }
+std::string payUrl(std::string_view path) { return StartUp::globals().PayURL + std::string(path); }
+
+void toastKey(const char* key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255); }
+
+void refreshTab(int id) {
+    if (const auto& f = ActivitySeams::hooks().activityPanelRefresh) f(id);
+}
+
+// Takes each member only with the type it needs; another type leaves the stored value.
+void takeText(const json& c, const char* key, std::optional<std::string>& out) {
+    const auto it = c.find(key);
+    if (it == c.end()) return;
+    if (it->is_string()) out = it->get<std::string>();
+    else if (it->is_number_integer()) out = std::to_string(it->get<long long>());
+}
+void takeNumber(const json& c, const char* key, std::optional<long long>& out) {
+    const auto it = c.find(key);
+    if (it == c.end()) return;
+    if (it->is_number_integer()) out = it->get<long long>();
+    else if (it->is_number_float()) out = static_cast<long long>(it->get<double>());
+    else if (it->is_string()) {
+        try {
+            std::size_t used = 0;
+            const long long v = std::stoll(it->get<std::string>(), &used);
+            if (used == it->get<std::string>().size()) out = v;
+        } catch (...) {
+        }
+    }
+}
+void takeList(const json& c, const char* key, std::optional<std::vector<int>>& out) {
+    const auto it = c.find(key);
+    if (it == c.end() || !it->is_array()) return;
+    std::vector<int> ids;
+    for (const auto& e : *it)
+        if (e.is_number_integer()) ids.push_back(e.get<int>());
+    out = std::move(ids);
+}
+
+// The members every successful reply carries.
+void takeCommon(const json& reply) {
+    const auto it = reply.find("content");
+    if (it == reply.end() || !it->is_object()) return;
+    const json& c = *it;
+    BrothersCodeData& r = record();
+    takeText(c, "code", r.BrothersCode);
+    takeNumber(c, "cumulateDiamond", r.cumulateDiamond);
+    takeNumber(c, "noObtainDiamond", r.noObtainDiamond);
+    takeNumber(c, "obtainDiamond", r.obtainDiamond);
+    takeNumber(c, "score", r.score);
+    takeList(c, "scoreRewards", r.scoreRewards);
+}
+void takeMember(const json& reply, const char* key, std::optional<long long>& out) {
+    const auto it = reply.find("content");
+    if (it != reply.end() && it->is_object()) takeNumber(*it, key, out);
+}
+
+// POST with the members; query members unless `inBody`, where they go as a form body. The
+// callback has the reply's code and the reply, only for a readable reply of status 200.
+void post(const std::string& base, const Members& members, bool overlay, std::function<void(int, const json&)> onCode,
+          bool inBody = false) {
+    std::string url = base;
+    std::string body;
+    platform::HttpHeaders headers;
+    if (inBody) {
+        body = platform::Http::buildQuery(members);
+        headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    } else if (!members.empty()) {
+        url += "?" + platform::Http::buildQuery(members);
+    }
+    platform::Http::post(url, headers, body, [overlay, onCode = std::move(onCode)](const platform::HttpResponse& r) {
+        if (overlay) LoadingFrame_Hide();
+        if (!onCode || !r.ok() || r.status != 200) return;
+        const json reply = json::parse(r.body, nullptr, false);
+        if (!reply.is_object()) return;
+        const auto code = reply.find("code");
+        if (code == reply.end() || !code->is_number_integer()) return;
+        onCode(code->get<int>(), reply);
+    });
+}
+
+void markBound() { platform::KeyValueStore::setString(invitationBoundKey(), "1"); }
+
+}  // namespace
+
+const BrothersCodeData& getBrothersCodeData() { return record(); }
+
+std::string invitationBoundKey() { return "Invitat" + openid(); }
+
+void getBrothersCode() {
+    LoadingFrame_Show();
+    // No invitation tabs there: the welfare data that the caller asks for next hides the overlay.
+    if (StartUp::globals().LOGIN_CHANNEL == StartUp::APPSTORE_SERVER) return;
+    post(activityUrl("/inviteCode/get"), {{"uid", uid()}, {"openid", openid()}, {"channel", channel()}}, true,
+         [](int code, const json& reply) {
+             switch (code) {
+             case 0: {
+                 takeCommon(reply);
+                 takeMember(reply, "inviteNum", record().inviteNum);
+                 const auto kind = ActivityPanel::getDataTypeForYQ();
+                 if (kind == 1) refreshTab(222);
+                 else if (kind == 2) refreshTab(223);
+                 ActivityPanel::setDataTypeForYQ(std::nullopt);
+                 break;
+             }
+             case 6: toastKey("InvitationCodePanel_show_tips_2"); break;
+             case 23:
+                 if (PlayerOptData::getLevel() >= 10) toastKey("InvitationCodePanel_show_tips_3");
+                 break;
+             default: break;
+             }
+         });
+}
+
+void bindBrothersCode(const std::string& code) {
+    LoadingFrame_Show();
+    post(gameUrl("inviteCode/bind"),
+         {{"uid", uid()}, {"openid", openid()}, {"inviteCode", code}, {"channel", channel()}}, true,
+         [](int res, const json&) {
+             switch (res) {
+             case 0:
+                 toastKey("InvitationCodePanel_show_tips_8");
+                 markBound();
+                 break;
+             case 6: toastKey("InvitationCodePanel_show_tips_2"); break;
+             case 24: toastKey("InvitationCodePanel_show_tips_4"); break;
+             case 25:
+                 toastKey("InvitationCodePanel_show_tips_5");
+                 markBound();
+                 break;
+             case 28: toastKey("InvitationCodePanel_show_tips_9"); break;
+             default: break;
+             }
+         });
+}
+
+void getGoodByScore(int scoreId) {
+    LoadingFrame_Show();
+    post(gameUrl("inviteCode/score"),
+         {{"uid", uid()}, {"openid", openid()}, {"scoreId", std::to_string(scoreId)}, {"channel", channel()}}, true,
+         [](int code, const json& reply) {
+             switch (code) {
+             case 0:
+                 takeCommon(reply);
+                 refreshTab(222);
+                 toastKey("InvitationCodePanel_show_tips_1");
+                 break;
+             case 6: toastKey("InvitationCodePanel_show_tips_2"); break;
+             case 26: toastKey("InvitationCodePanel_show_tips_6"); break;
+             case 27: toastKey("InvitationCodePanel_show_tips_7"); break;
+             default: break;
+             }
+         });
+}
+
+void getDiamond() {
+    LoadingFrame_Show();
+    post(payUrl("inviteCode/diamond"), {{"uid", uid()}, {"openid", openid()}, {"channel", channel()}}, true,
+         [](int code, const json& reply) {
+             if (code == 6) toastKey("InvitationCodePanel_show_tips_2");
+             if (code != 0) return;
+             takeCommon(reply);
+             takeMember(reply, "nowObtainDiamond", record().nowObtainDiamond);
+             refreshTab(223);
+             BagChestOpenPanel::open({{4, 0, static_cast<int>(record().nowObtainDiamond.value_or(0))}}, false, 0, 7);
+         });
+}
+
+void getShereCDKey() {
+    post(activityUrl("/cdkey/origin"),
+         {{"uid", uid()}, {"channel", channel()}, {"openid", openid()},
+          {"origin", std::to_string(StartUp::globals().active)}},
+         false, nullptr);
+}
+
+void getTenPackage() {
+    const auto [kind, token] = LoginSystem::getTeninfo();
+    if (StartUp::globals().LOGIN_CHANNEL != StartUp::TENCETN_SERVER || kind != "1") return;
+    // The token travels in the body, never in an address that may be logged.
+    post(activityUrl("/myappuseraward"),
+         {{"uid", uid()}, {"channel", channel()}, {"openid", openid()}, {"token", token}}, false, nullptr, true);
+}
+
+void resetWeb() { record() = BrothersCodeData{}; }
+
+}  // namespace ActivitySystem

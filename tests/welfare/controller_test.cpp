@@ -1,0 +1,118 @@
+// The welfare controller in the running client against the stand-in: the deferred opening of the
+// welfare centre and its pending refresh, each claim with its refusal, the monthly sign-in, the
+// mystery shop's purchase and refresh.
+
+#include "welfare_env.h"
+
+#include <gtest/gtest.h>
+
+namespace welfaretest {
+namespace {
+
+using Mode = ActivitySeams::Mode;
+
+class WelfareControllerTest : public WelfareEnv {};
+
+TEST_F(WelfareControllerTest, ArmedWelfareDataOpensOnceThenAppliesThePendingRefresh) {
+    ActivitySystem::setActivityPanelFlag(true, Mode::MonthSignIn);
+    ActivitySystem::setRefreshFlag(99);
+    SocketSender::ActivityData();
+    ASSERT_TRUE(playUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened, std::vector<Mode>{Mode::MonthSignIn});
+    EXPECT_EQ(openedRecord.monthsigntake(), 4);
+    EXPECT_EQ(refreshed, std::vector<int>{99});
+    EXPECT_EQ(ActivitySystem::getRefreshFlag(), 0);
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; })) << "the reply hides the overlay";
+
+    // A second reply after the one arming opens nothing and refreshes nothing.
+    SocketSender::ActivityData();
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
+    play(10);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(refreshed.size(), 1u);
+    EXPECT_EQ(ActivitySystem::getCJZJCharge(), 0) << "the ship-model figures are kept from every reply";
+}
+
+TEST_F(WelfareControllerTest, SignInClaimShowsThePopupAndARepeatIsRefusedWithItsToast) {
+    ActivitySystem::setActivityShowPanelFlag(true);
+    ActivitySystem::setActivityShowPanelItemId(3);
+    SocketSender::getActivityGift(3);
+    ASSERT_TRUE(playUntil([&] { return !popups.empty(); }));
+    EXPECT_EQ(popups.front(), std::make_pair(3, 3));
+    EXPECT_FALSE(ActivitySystem::getActivityShowPanelFlag());
+    ASSERT_TRUE(playUntil([] { return data() && data()->signin() == 3; })) << "the new record follows the claim";
+
+    ActivitySystem::setActivityShowPanelFlag(true);
+    SocketSender::getActivityGift(3);
+    EXPECT_TRUE(toasted(lang("panel_reward_txt_window_1")));
+    EXPECT_FALSE(ActivitySystem::getActivityShowPanelFlag()) << "a refusal disarms the popup";
+    EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(WelfareControllerTest, OilSupplyShowsTheToastNeverThePopup) {
+    ActivitySystem::setActivityShowPanelFlag(true);
+    SocketSender::getActivityGift(1);
+    EXPECT_TRUE(toasted(lang("panel_reward_txt_window_0")));
+    EXPECT_TRUE(popups.empty());
+    EXPECT_FALSE(ActivitySystem::getActivityShowPanelFlag());
+    SocketSender::getActivityGift(1);
+    EXPECT_TRUE(toasted(lang("panel_reward_txt_window_1")));
+}
+
+TEST_F(WelfareControllerTest, ClaimsWithTheirOwnToasts) {
+    // Growth fund: bought, then refused as bought; its first step; a step out of order.
+    SocketSender::getActivityGift(8);
+    EXPECT_TRUE(toasted(lang("panel_reward_txt_growup_window_0")));
+    SocketSender::getActivityGift(8);
+    EXPECT_TRUE(toasted(lang("panel_reward_txt_growup_window_1")));
+    SocketSender::getActivityGift(9, 1);
+    EXPECT_TRUE(toasted(Config_LocaleText::lang("panel_reward_txt_growup_window_4", 0)));
+    SocketSender::getActivityGift(9, 3);
+    EXPECT_TRUE(toasted(lang("panel_reward_txt_growup_window_7")));
+    // Mystery shop: the second good, then the same one sold out.
+    SocketSender::getActivityGift(11, 1);
+    EXPECT_TRUE(toasted(lang("panel_misteryShop_notice3")));
+    ASSERT_TRUE(playUntil([] { return data() && data()->misteryshop().shoplist(1).hasbuy(); }));
+    SocketSender::getActivityGift(11, 1);
+    EXPECT_TRUE(toasted(lang("panel_misteryShop_notice5")));
+}
+
+TEST_F(WelfareControllerTest, AClaimWithoutASubChoiceCarriesNoTypeOfTheOneBefore) {
+    SocketSender::getActivityGift(11, 2);
+    SocketSender::getActivityGift(3);
+    const auto* sent = Transport::GetPkgAs<DceActivity>(ID_DceActivity);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->id(), 3);
+    EXPECT_FALSE(sent->has_type());
+    ActivitySystem::setActivityShowPanelFlag(true);
+    ActivitySystem::setActivityShowPanelItemId(3);
+    ASSERT_TRUE(playUntil([&] { return !popups.empty(); })) << "the server took it as a sign-in";
+}
+
+TEST_F(WelfareControllerTest, MonthlySignInRefreshesItsTabAndShowsTheRewardThenRefusesARepeat) {
+    ActivitySystem::setRefreshFlag(99);
+    SocketSender::DceMonthSignTake(5);
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items-received popup";
+    EXPECT_EQ(refreshed, std::vector<int>{99});
+    BagChestOpenPanel::close();
+    SocketSender::DceMonthSignTake(5);
+    EXPECT_TRUE(toasted(lang("panel_monthSignIn_repeat")));
+}
+
+TEST_F(WelfareControllerTest, MysteryShopRefreshRebuildsItsTabWithTheNextDataAndRefusesWithoutFreeRefreshes) {
+    SocketSender::getActivityGift(11, 0);
+    ASSERT_TRUE(toasted(lang("panel_misteryShop_notice3")));
+    ActivitySystem::setRefreshFlag(11);
+    SocketSender::misteryShopRefresh();
+    EXPECT_TRUE(toasted(lang("panel_misteryShop_notice1")));
+    ASSERT_TRUE(playUntil([&] { return !refreshed.empty(); }));
+    EXPECT_EQ(refreshed, std::vector<int>{11});
+    ASSERT_TRUE(playUntil([] { return data() && !data()->misteryshop().shoplist(0).hasbuy(); }));
+    EXPECT_EQ(data()->misteryshop().freetimes(), 0);
+
+    SocketSender::misteryShopRefresh();
+    EXPECT_TRUE(toasted(lang("panel_misteryShop_notice2")));
+}
+
+}  // namespace
+}  // namespace welfaretest

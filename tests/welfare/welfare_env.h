@@ -1,0 +1,83 @@
+#pragma once
+// The whole client in the harbour against the in-process stand-in, with a welfare record: the
+// sign-in, oil supply, growth fund, mystery shop and monthly sign-in in a state a test claims
+// from. The welfare centre screen and its popup are not built yet: the controller's calls to them
+// land in a recording of what it asked.
+
+#include "support/ClientStandinEnv.h"
+#include "support/ScreenEnv.h"
+
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
+#include "harbour/CanUseSystem.h"
+#include "net/PacketIds.h"
+#include "net/Transport.h"
+#include "player/ItemsShowPanel.h"
+#include "toolkit/LoadingFrame.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivitySeams.h"
+#include "welfare/ActivitySystem.h"
+
+#include "welfare.pb.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace welfaretest {
+
+class WelfareEnv : public testsupport::ClientStandinEnv {
+protected:
+    virtual nlohmann::json welfareRecord() const {
+        return {{"oil_noon", false},
+                {"signin", 2},
+                {"signin_received", false},
+                {"buy_growup", false},
+                {"monthsigntake", 4},
+                {"monthsign_cantake", true},
+                {"misteryshop",
+                 {{"freetimes", 1}, {"lastfreetime", 0}, {"shoplist", {{{"id", 1}}, {{"id", 2}}, {{"id", 3}}}}}}};
+    }
+    std::string scenario() const override {
+        nlohmann::json s = {
+            {"auth", {{"pass", true}, {"zone", 8}}},
+            {"player", {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}}},
+            {"welfare", {{"record", welfareRecord()}, {"monthreward", {{{"type", 1}, {"id", 0}, {"count", 50}}}}}}};
+        return s.dump();
+    }
+
+    void SetUp() override {
+        auto& h = ActivitySeams::hooks();
+        h = {};
+        h.activityPanelNew = [this](const DseActivityData& r, ActivitySeams::Mode mode) {
+            opened.push_back(mode);
+            openedRecord = r;
+        };
+        h.activityPanelRefresh = [this](int id) { refreshed.push_back(id); };
+        h.activityShowPanelNew = [this](int recordId, int itemId) { popups.emplace_back(recordId, itemId); };
+        ClientStandinEnv::SetUp();
+    }
+    void TearDown() override {
+        ClientStandinEnv::TearDown();
+        ActivitySeams::hooks() = {};
+    }
+
+    // Waits for the toast and for the busy overlay to be gone.
+    bool toasted(const std::string& text) {
+        const bool ok = playUntil([&] { return testsupport::newestToast() == text; });
+        playUntil([] { return LoadingFrame::overlay() == nullptr; });
+        return ok;
+    }
+    static std::string lang(const std::string& key) { return Config_LocaleText::lang(key); }
+    // The welfare record the client holds last, or null.
+    static const DseActivityData* data() { return CanUseSystem::getActivityData(); }
+
+    std::vector<ActivitySeams::Mode> opened;
+    DseActivityData openedRecord;
+    std::vector<int> refreshed;
+    std::vector<std::pair<int, int>> popups;
+};
+
+}  // namespace welfaretest

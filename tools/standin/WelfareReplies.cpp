@@ -1,0 +1,150 @@
+// The stand-in's welfare record and its answers: the welfare data, the claims of the welfare
+// centre, the monthly sign-in and the mystery shop's refresh, each checked as a game server would
+// and answered with the result codes the client shows. A claim that changes the record is
+// followed by the new welfare data. From the scenario's "welfare" section:
+//   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}]}
+
+#include "Server.h"
+
+#include "net/PacketIds.h"
+
+#include "common.pb.h"
+#include "welfare.pb.h"
+
+#include <google/protobuf/util/json_util.h>
+
+#include <string>
+
+namespace standin {
+
+namespace {
+
+struct State {
+    DseActivityData record;
+    DropList monthReward;
+};
+
+State makeState(const Scenario& scenario) {
+    State s;
+    const auto it = scenario.raw.find("welfare");
+    if (it == scenario.raw.end() || !it->is_object()) return s;
+    if (const auto r = it->find("record"); r != it->end() && r->is_object())
+        {
+            google::protobuf::util::JsonParseOptions options;
+            options.ignore_unknown_fields = true;
+            (void)google::protobuf::util::JsonStringToMessage(r->dump(), &s.record, options);
+        }
+    if (const auto m = it->find("monthreward"); m != it->end() && m->is_array())
+        for (const auto& d : *m) {
+            DropData* e = s.monthReward.add_droplist();
+            e->set_type(d.value("type", 0));
+            e->set_id(d.value("id", 0));
+            e->set_count(d.value("count", 0));
+        }
+    return s;
+}
+
+State& stateOf(Server& server) {
+    return server.shared<State>("welfare", [&server] { return makeState(server.scenario()); });
+}
+
+void sendData(Connection& c) {
+    auto& m = c.server().make<DseActivityData>(ID_DseActivityData);
+    m.CopyFrom(stateOf(c.server()).record);
+    c.send(m);
+}
+
+// A once-a-day flag claim: 2 when already taken.
+int takeFlag(bool taken, const std::function<void()>& take) {
+    if (taken) return 2;
+    take();
+    return 0;
+}
+
+// Codes: 0 taken; 2 already taken; 3 not due; 1 growth fund not bought (steps) or already bought;
+// 4 mystery-shop goods sold out or unknown.
+int claim(DseActivityData& r, int id, int type) {
+    switch (id) {
+    case 1: return takeFlag(r.oil_noon(), [&] { r.set_oil_noon(true); });
+    case 2: return takeFlag(r.oil_evening(), [&] { r.set_oil_evening(true); });
+    case 3:
+        if (r.signin() >= 7) return 3;
+        return takeFlag(r.signin_received(), [&] {
+            r.set_signin_received(true);
+            r.set_signin(r.signin() + 1);
+        });
+    case 4: return takeFlag(r.vip(), [&] { r.set_vip(true); });
+    case 7:
+        if (r.first_recharge()) return 2;
+        if (!r.have_recharge()) return 3;
+        r.set_first_recharge(true);
+        return 0;
+    case 8:
+        if (r.buy_growup()) return 1;
+        r.set_buy_growup(true);
+        return 0;
+    case 9:
+        if (!r.buy_growup()) return 1;
+        if (type != r.recv_growup_id() + 1) return 3;
+        r.set_recv_growup_id(type);
+        return 0;
+    case 11: {
+        auto* shop = r.mutable_misteryshop();
+        if (type < 0 || type >= shop->shoplist_size() || shop->shoplist(type).hasbuy()) return 4;
+        shop->mutable_shoplist(type)->set_hasbuy(true);
+        return 0;
+    }
+    default: return 3;
+    }
+}
+
+}  // namespace
+
+void registerWelfareReplies(Server& server) {
+    server.on(ID_DceActivityData, [](Connection& c, google::protobuf::Message&) { sendData(c); });
+
+    server.on(ID_DceActivity, [](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceActivity&>(m);
+        const int res = claim(stateOf(c.server()).record, req.id(), req.type());
+        auto& reply = c.server().make<DseActivity>(ID_DseActivity);
+        reply.set_res(res);
+        reply.set_id(req.id());
+        c.send(reply);
+        if (res == 0) sendData(c);
+    });
+
+    // Codes: 0 signed; 1 today is already signed.
+    server.on(ID_DceMonthSignTake, [](Connection& c, google::protobuf::Message&) {
+        State& s = stateOf(c.server());
+        auto& reply = c.server().make<DseMonthSignTake>(ID_DseMonthSignTake);
+        reply.Clear();
+        if (!s.record.monthsign_cantake()) {
+            reply.set_result(1);
+        } else {
+            s.record.set_monthsign_cantake(false);
+            s.record.set_monthsigntake(s.record.monthsigntake() + 1);
+            reply.set_result(0);
+            *reply.mutable_droplist() = s.monthReward;
+        }
+        c.send(reply);
+    });
+
+    // A free refresh puts every good back on sale; none left answers 3.
+    server.on(ID_DceMisteryShopRefresh, [](Connection& c, google::protobuf::Message&) {
+        auto* shop = stateOf(c.server()).record.mutable_misteryshop();
+        auto& reply = c.server().make<DseMisteryShopRefresh>(ID_DseMisteryShopRefresh);
+        if (shop->freetimes() <= 0) {
+            reply.set_res(3);
+            c.send(reply);
+            return;
+        }
+        shop->set_freetimes(shop->freetimes() - 1);
+        shop->set_lastfreetime(static_cast<std::int32_t>(c.server().now() / 3600));
+        for (auto& item : *shop->mutable_shoplist()) item.set_hasbuy(false);
+        reply.set_res(0);
+        c.send(reply);
+        sendData(c);
+    });
+}
+
+}  // namespace standin
