@@ -113,7 +113,6 @@ struct Hooks {
     // Closes "PlunderFightPanel", "PlunderPanel" or "GuardBiwuPanel".
     std::function<void(std::string_view panel)> arenaClosePanel;
     std::function<void()> duelOverPanel;                                 // GuradBiwuOverPanel, leave mode
-    std::function<void()> duelStart;                                     // BiwuSystem.StarBiwuSystem
 
     // Oil-field guard (guard): GuardOptData, the oil-field screen and the pirate screen.
     std::function<bool()> guardPanelOpen;                                // GuardOptData.getIsOpen (false)

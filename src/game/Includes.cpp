@@ -6,6 +6,7 @@
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
+#include "arena/BiwuSystem.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -607,7 +608,7 @@ const std::vector<Module>& modules() {
     {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
     {"AlertShare", nullptr},
     // Feature controllers (73)
-    {"BiwuSystem", nullptr}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
+    {"BiwuSystem", BiwuSystem::load}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
     {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", ShopSystem::load},
     {"PaperSystem", PaperSystem::load}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},

@@ -24,6 +24,7 @@ void registerAllReplies(Server& server) {
     registerLineupReplies(server);
     registerTreasureWheelLimitReplies(server);
     registerArenaReplies(server);
+    registerDuelReplies(server);
     registerCampBattleReplies(server);
     registerGuildReplies(server);
 }

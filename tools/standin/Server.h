@@ -251,6 +251,9 @@ void registerTreasureWheelLimitReplies(Server& server);
 // The arena's standing, ranking, challenges and exchange of the scenario's "arena" section;
 // after the battle replies, whose answer to a fight it wraps.
 void registerArenaReplies(Server& server);
+// The duel of the scenario's "duel" section: record, opponents, enemies, ranking, champions and
+// the player's choices.
+void registerDuelReplies(Server& server);
 void registerCampBattleReplies(Server& server);
 // The guilds of the scenario's "guild" section: the list, applications, the own guild and its
 // members, applicants, log, donations and ranks.
