@@ -7,6 +7,7 @@
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
 #include "arena/BiwuSystem.h"
+#include "arena/BiwuTables.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -490,8 +491,8 @@ const std::vector<Module>& modules() {
     {"GuiManager", GuiManager::load}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
     {"ModelManager", ModelManager::load},
     // Static data-table classes (112)
-    {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", nullptr},
-    {"GlobalArenaWorshipDataLib", nullptr}, {"ValentineDataLib", nullptr},
+    {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", GlobalArenaRewardDataLib::load},
+    {"GlobalArenaWorshipDataLib", GlobalArenaWorshipDataLib::load}, {"ValentineDataLib", nullptr},
     {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
     {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", nullptr}, {"GiftDataLib", GiftDataLib::load},
     {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", ShipCollectDataLib::load},

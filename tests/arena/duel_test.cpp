@@ -7,6 +7,7 @@
 
 #include "arena/BiwuRequests.h"
 #include "arena/BiwuSystem.h"
+#include "arena/BiwuTables.h"
 #include "channels/ViplDataLib.h"
 #include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
@@ -71,6 +72,28 @@ protected:
         play(3);
     }
 };
+
+class TablesTest : public DuelEnv {};
+
+TEST_F(TablesTest, TheRewardBandsFollowEachOtherAndBothWorshipGearsHaveARow) {
+    int next = 1;
+    for (const auto& [id, row] : GlobalArenaRewardDataLib::getListData()) {
+        EXPECT_EQ(row.homeID, next) << id;
+        EXPECT_GE(row.endID, row.homeID) << id;
+        EXPECT_EQ(row.gold.size(), 3u) << id;
+        EXPECT_EQ(row.prestige.size(), 3u) << id;
+        next = row.endID + 1;
+    }
+    EXPECT_GT(next, 1);
+    for (int gear : {1, 2}) {
+        const GlobalArenaWorshipRow* row = GlobalArenaWorshipDataLib::getDataById(gear);
+        ASSERT_NE(row, nullptr) << gear;
+        EXPECT_EQ(row->count, gear);
+        EXPECT_GT(row->costValue, 0);
+        EXPECT_EQ(row->name, lang("Config_GlobalArenaWorship_1_" + std::to_string(row->id)));
+        EXPECT_NE(row->name.rfind("Config_", 0), 0u) << "the option's name has a text";
+    }
+}
 
 class BeforeOpenTest : public DuelEnv {
 protected:
