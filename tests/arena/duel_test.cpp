@@ -8,6 +8,8 @@
 #include "arena/BiwuRequests.h"
 #include "arena/BiwuSystem.h"
 #include "arena/BiwuTables.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleSystem.h"
 #include "channels/ViplDataLib.h"
 #include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
@@ -15,6 +17,7 @@
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -188,6 +191,20 @@ TEST_F(FightTest, AChallengeReplacesTheOpponentsAndSetsTheCounters) {
     EXPECT_NE(BiwuSystem::getBWPlayerData().at(0).uid(), uid);
     ASSERT_NE(BiwuSystem::lastAction(), nullptr);
     EXPECT_EQ(BiwuSystem::lastAction()->addscore(), 10);
+}
+
+TEST_F(FightTest, LeavingADuelBattleStartsTheDuelAgain) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(ask([] { SocketSender::getChallengeAction(BiwuSystem::getBWPlayerData().at(0).uid()); }));
+    ASSERT_NE(BiwuSystem::lastAction(), nullptr);
+    BattleSystem::initBiwuBattleInit(BiwuSystem::lastAction()->selftac(), BiwuSystem::lastAction()->enemytac());
+    ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; })) << "the duel battle";
+    EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_GLOBALARENA);
+    const int asked = sent("DceChallengeDataRequest");
+    BattleSystem::existBattle();
+    ASSERT_TRUE(playUntil([asked] { return sent("DceChallengeDataRequest") == asked + 2; })) << "the duel again";
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr && LoadingFrame::overlay() == nullptr; }));
+    EXPECT_FALSE(BiwuSystem::getBiwuPanelFlag());
 }
 
 TEST_F(FightTest, ALostRevengeKeepsTheEnemiesAndAWonOneReplacesThem) {
