@@ -1,6 +1,7 @@
 #include "arena/BiwuSystem.h"
 
 #include "arena/BiwuRequests.h"
+#include "arena/GuardBiwuBuyTimesPanel.h"
 #include "channels/ViplDataLib.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/TimeText.h"
@@ -157,6 +158,7 @@ void onBuy(google::protobuf::Message& m) {
     if (msg->result() == 0) {
         setBiwuMainDatachallengetime(msg->challengetime());
         setBuyTimes();  // the reply carries no purchase count
+        GuardBiwuBuyTimesPanel::refresh();
     }
     if (msg->result() == 2)
         toastKey(PlayerOptData::getViplevel() == ViplDataLib::getMaxLevel() ? "panel_guard_biwu_buytimes_show_text_2"
@@ -168,6 +170,7 @@ void onBuy(google::protobuf::Message& m) {
 
 void load() {
     st() = State{};
+    GuardBiwuBuyTimesPanel::load();
     BasicWatcher::setHandler(ID_DseChallengeDataRequest, onData);
     BasicWatcher::setHandler(ID_DseChallengeEnemyData, onEnemyData);
     BasicWatcher::setHandler(ID_DseChallengeRank, onRank);
@@ -270,7 +273,7 @@ const std::optional<CurPlayer>& getCurPlayerData() { return st().current; }
 
 void buyGate() {
     if (PlayerOptData::getViplevel() < PURCHASE_VIP) return toastKey("panel_guard_biwu_buytimes_show_text_panel_1");
-    if (st().main && st().main->buytime > 0) return;  // the attempt purchase popup is not built yet
+    if (st().main && st().main->buytime > 0) return GuardBiwuBuyTimesPanel::open();
     toastKey(PlayerOptData::getViplevel() == ViplDataLib::getMaxLevel() ? "panel_guard_biwu_buytimes_show_text_2"
                                                                         : "panel_guard_biwu_comment_54");
 }

@@ -8,10 +8,14 @@
 #include "arena/BiwuRequests.h"
 #include "arena/BiwuSystem.h"
 #include "arena/BiwuTables.h"
+#include "arena/GuardBiwuBuyTimesPanel.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSystem.h"
 #include "channels/ViplDataLib.h"
+#include "engine/Label.h"
 #include "engine/Touch.h"
+#include "frame/ColorLabel.h"
+#include "toolkit/BasePanel.h"
 #include "frame/Config_LocaleText.h"
 #include "harbour/BaseUI.h"
 #include "player/PlayerOptData.h"
@@ -22,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -265,23 +270,74 @@ protected:
         m_vip = 8;
         m_duel = {{"challengetime", 0}, {"buytime", 1}};
     }
+    static std::string text(const std::shared_ptr<ColorLabel>& block) {
+        std::string out;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* x) {
+            if (auto* l = dynamic_cast<engine::Label*>(x)) return void(out += l->string());
+            for (const auto& c : x->children()) walk(c.get());
+        };
+        if (block && block->layer()) walk(block->layer().get());
+        return out;
+    }
+    void tapButton(const char* group, const char* button) {
+        engine::Node* g = toolkit::findWidget(GuardBiwuBuyTimesPanel::instance()->layout(), group);
+        engine::Node* b = toolkit::findWidget(g, button);
+        ASSERT_NE(b, nullptr) << button;
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(testsupport::boxCentre(b));
+        touch.ended(testsupport::boxCentre(b));
+    }
 };
 
-TEST_F(BuyTest, APurchaseAddsAnAttemptAndTheLastRefusalNamesTheVipLevel) {
+TEST_F(BuyTest, ARefusedChallengeOpensThePurchaseWhichStaysOpenAndCountsDown) {
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_NO_FATAL_FAILURE(ask([] { SocketSender::getChallengeBuy(); }));
+    ASSERT_NO_FATAL_FAILURE(ask([] { SocketSender::getChallengeAction(BiwuSystem::getBWPlayerData().at(0).uid()); }));
+    ASSERT_NE(GuardBiwuBuyTimesPanel::instance(), nullptr) << "the gate opens the purchase";
+    GuardBiwuBuyTimesPanel* popup = GuardBiwuBuyTimesPanel::instance();
+    EXPECT_EQ(text(popup->introduce()), lang("panel_oil_txt_introduce1") + "10" + lang("panel_oil_txt_introduce2") + "1" +
+                                            lang("panel_guard_biwu_comment_57"));
+    EXPECT_EQ(text(popup->times()), lang("panel_oil_txt_buy_times1") + "1" + lang("panel_oil_txt_buy_times2"));
+
+    ASSERT_NO_FATAL_FAILURE(ask([&] { tapButton("btn_buy", "btn_red"); }));
     EXPECT_EQ(lastToast(), lang("panel_guard_biwu_buytimes_show_text_0"));
     EXPECT_EQ(record().challengetime, 1);
     EXPECT_EQ(record().buytime, 0);
-    ASSERT_NO_FATAL_FAILURE(ask([] { SocketSender::getChallengeBuy(); }));
+    ASSERT_EQ(GuardBiwuBuyTimesPanel::instance(), popup);
+    EXPECT_EQ(text(popup->times()), lang("panel_oil_txt_buy_times1") + "0" + lang("panel_oil_txt_buy_times2"));
+
+    // Below the highest VIP level the request still goes; the server's refusal names the VIP.
     ASSERT_LT(8, ViplDataLib::getMaxLevel());
+    ASSERT_NO_FATAL_FAILURE(ask([&] { tapButton("btn_buy", "btn_red"); }));
+    EXPECT_EQ(sent("DceChallengeBuy"), 2);
     EXPECT_EQ(lastToast(), lang("panel_guard_biwu_comment_54"));
-    // No purchases left: the gate of a refused challenge toasts as well.
+    tapButton("btn_cancel", "btn_blue");
+    play(3);
+    BasePanel::flushClosed();
+    EXPECT_EQ(GuardBiwuBuyTimesPanel::instance(), nullptr);
+
+    // No purchases left: the gate of a refused challenge toasts.
     ASSERT_NO_FATAL_FAILURE(ask([] { SocketSender::getChallengeAction("31001"); }));
     ASSERT_NO_FATAL_FAILURE(ask([] { SocketSender::getChallengeAction("31002"); }));
     EXPECT_EQ(BiwuSystem::lastAction()->result(), 0) << "a refusal keeps the last fight";
     EXPECT_EQ(record().challengetime, 0);
     EXPECT_EQ(lastToast(), lang("panel_guard_biwu_comment_54"));
+    EXPECT_EQ(GuardBiwuBuyTimesPanel::instance(), nullptr);
+}
+
+class TopVipTest : public DuelEnv {
+protected:
+    TopVipTest() {
+        m_vip = 15;
+        m_duel = {{"challengetime", 0}, {"buytime", 0}};
+    }
+};
+
+TEST_F(TopVipTest, AtTheHighestVipWithNoPurchasesLeftTheGateNamesTheLimit) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_EQ(PlayerOptData::getViplevel(), ViplDataLib::getMaxLevel());
+    ASSERT_NO_FATAL_FAILURE(ask([] { SocketSender::getChallengeAction(BiwuSystem::getBWPlayerData().at(0).uid()); }));
+    EXPECT_EQ(lastToast(), lang("panel_guard_biwu_buytimes_show_text_2"));
+    EXPECT_EQ(GuardBiwuBuyTimesPanel::instance(), nullptr);
 }
 
 }  // namespace
