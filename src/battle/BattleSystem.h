@@ -106,8 +106,8 @@ Rounds copyRounds(const BattleInfo& info);
 // Each group waits for the feature its heading names; the issue that builds that feature replaces
 // the group with direct calls. An empty hook is skipped; a query gives the default beside it.
 struct Hooks {
-    // Plunder and the duel (arena, not built yet): the plunder screens and PlunderSystem, the
-    // duel screen GuardBiwuPanel, its result popup GuradBiwuOverPanel and BiwuSystem.
+    // Plunder and the duel's screens (not built yet): the plunder screens and PlunderSystem, the
+    // duel screen GuardBiwuPanel and its result popup GuradBiwuOverPanel.
     std::function<std::optional<std::string>(int uid)> plunderNpcName;   // the plunder NPC row of the uid
     std::function<void()> plunderQuickFight;                             // PlunderSystem.QuickFight
     // Closes "PlunderFightPanel", "PlunderPanel" or "GuardBiwuPanel".
