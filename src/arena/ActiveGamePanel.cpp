@@ -4,6 +4,8 @@
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
 #include "arena/PlunderSystem.h"
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleTables.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -19,6 +21,7 @@
 #include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
+#include "welfare/ActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
@@ -119,10 +122,21 @@ void ensureOpen() {
     if (!ActiveGamePanel::instance()) ActiveGamePanel::open();
 }
 
+// The camp battle's settings row against the server's age; none while the opening is unknown.
 std::optional<ActiveGamePanel::CampSettings> campOf(Card c) {
-    const auto& h = st().hooks;
-    const auto& hook = c == Card::CampBattle ? h.campBattle : h.globalCampBattle;
-    return hook ? hook() : std::nullopt;
+    if (c != Card::CampBattle) {
+        const auto& hook = st().hooks.globalCampBattle;
+        return hook ? hook() : std::nullopt;
+    }
+    const auto days = ActivitySystem::daysSinceOpening();
+    if (!days) return std::nullopt;
+    const CampBattleBaseRow& row = CampBattleBaseDataLib::getData();
+    ActiveGamePanel::CampSettings out;
+    out.remainingDays = static_cast<int>(row.beginDay - *days);
+    out.reqLevel = row.reqLevel;
+    out.startTime = (row.startTime.size() > 0 ? row.startTime[0] : std::string()) + ":" +
+                    (row.startTime.size() > 1 ? row.startTime[1] : std::string());
+    return out;
 }
 
 // The card's picture: the frame of its name, tinted grey while locked.
@@ -477,7 +491,7 @@ void ActiveGamePanel::fun_Defence() {
 void ActiveGamePanel::fun_CampBattleLine() {
     unlock();
     if (st().campLock) return toast(*st().campLock);
-    later("CampBattleSystem.enterCampBattle");
+    CampBattleSystem::enter();
 }
 
 void ActiveGamePanel::fun_GlobalCampBattleLine() {

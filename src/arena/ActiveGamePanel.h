@@ -32,12 +32,10 @@ public:
         int reqLevel = 0;
         std::string startTime;  // hour and minute joined by ":"
     };
-    // Features not built yet that the hub reads; an empty hook reads as below.
+    // The cross-server camp battle is not built yet: the hub reads its settings row and the
+    // server's age through this hook (GlobalCampBattleBaseDataLib, ActivitySystem.getServerStartTime);
+    // none keeps the card locked as not yet open.
     struct Hooks {
-        // Camp battle and cross-server camp battle (CampBattleBaseDataLib,
-        // GlobalCampBattleBaseDataLib, ActivitySystem.getServerStartTime): none keeps the card
-        // locked as not yet open.
-        std::function<std::optional<CampSettings>()> campBattle;
         std::function<std::optional<CampSettings>()> globalCampBattle;
     };
     static Hooks& hooks();

@@ -5,6 +5,7 @@
 #include "arena/ArenaRequests.h"
 #include "arena/ArenaSystem.h"
 #include "arena/PlunderSystem.h"
+#include "arena/BiwuSystem.h"
 #include "battle/BattleFieldSystem.h"
 #include "battle/BattleHandlers.h"
 #include "battle/BattleRequests.h"
@@ -866,7 +867,7 @@ void existBattle(std::function<void()> callback) {
             case BATTLE_TYPE_GUARD_OIL: harbourThen("fun_Defence"); break;
             case BATTLE_TYPE_GLOBALARENA:
                 SceneSystem::initBaseScene();
-                if (h.duelStart) h.duelStart();
+                BiwuSystem::StarBiwuSystem();
                 break;
             case BATTLE_TYPE_EMAIL_REPLAY:
                 SceneSystem::initBaseScene();

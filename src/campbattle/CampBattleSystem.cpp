@@ -1,5 +1,6 @@
 #include "campbattle/CampBattleSystem.h"
 
+#include "arena/ActiveGamePanel.h"
 #include "battle/BattleSystem.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattlePortOptData.h"
@@ -129,6 +130,7 @@ void onData(const DseCampBattleData& msg) {
         } else {
             SceneSystem::initCampBattleScene();
         }
+        ActiveGamePanel::closePanelOnClick();
     } else {
         LoadingFrame_Hide();
         CampBattleRankListPanel::open(1);

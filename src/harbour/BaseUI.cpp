@@ -2,6 +2,7 @@
 
 #include "arena/ArenaRequests.h"
 #include "arena/ArenaSystem.h"
+#include "arena/BiwuSystem.h"
 #include "campbattle/CampBattleSystem.h"
 #include "channels/MonthCardPanel.h"
 #include "channels/VipIntroducePanel.h"
@@ -373,7 +374,7 @@ void BaseUI::buildActivities() {
     setLabel("topLeft", "btn_yueqian/name", lang("panel_monthSignIn_title"));
     wire("topLeft", "btn_yueqian/btn", [] { tapAction("ActivitySystem.openMonthSign", 2); });
     setLabel("topLeft", "btn_biwu/name", lang("btn_biwu_text"));
-    wire("topLeft", "btn_biwu/btn", [] { tapAction("BiwuSystem.StarBiwuSystem"); });
+    wire("topLeft", "btn_biwu/btn", [] { BiwuSystem::StarBiwuSystem(); });
     setLabel("topLeft", "btn_pacific/name", lang("panel_active_game_campBattle_title"));
     wire("topLeft", "btn_pacific/btn", [] { CampBattleSystem::enter(); });
     setLabel("topLeft", "btn_global_pacific/name", lang("panel_active_game_globalCampBattle_title"));
@@ -731,7 +732,7 @@ void BaseUI::RefreshHuoDongPos() {
     };
     place(toggle, due);
     place(ui->widget("topLeft", "btn_yueqian"), CanUseSystem::getMonthUseFlag());
-    place(ui->widget("topLeft", "btn_biwu"), hook(hooks().biwuCanUse));
+    place(ui->widget("topLeft", "btn_biwu"), BiwuSystem::getBiwuCanUse());
     place(ui->widget("topLeft", "btn_pacific"), CampBattleSystem::isStart());
     place(ui->widget("topLeft", "btn_global_pacific"), hook(hooks().globalCampBattleStart));
     for (std::size_t i = 0; i < s.topRow.size() && i < ui->m_slotX.size(); ++i) s.topRow[i]->setPositionX(ui->m_slotX[i]);

@@ -64,7 +64,6 @@ public:
         // each icon's open condition (0-based) and its time source.
         std::function<bool(int index)> activityOpen;
         std::function<std::optional<TimeLeft>(int index)> activityTime;
-        std::function<bool()> biwuCanUse;             // duel, not built yet: BiwuSystem.getBiwuCanUse
         std::function<bool()> globalCampBattleStart;  // cross-server camp battle, not built yet
     };
     static Hooks& hooks();

@@ -1,5 +1,6 @@
 #include "support/ScreenEnv.h"
 
+#include "arena/BiwuSystem.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
 #include "engine/Label.h"
@@ -43,7 +44,6 @@ protected:
         auto& h = BaseUI::hooks();
         h.activityOpen = [this](int i) { return m_open.count(i) > 0; };
         h.activityTime = [this](int) { return m_left; };
-        h.biwuCanUse = [this] { return m_biwu; };
         h.globalCampBattleStart = [this] { return m_global; };
     }
     void TearDown() override {
@@ -123,8 +123,8 @@ protected:
     std::unique_ptr<BaseUI> m_ui;
     std::set<int> m_open;
     std::optional<BaseUI::TimeLeft> m_left;
-    bool m_biwu = false, m_global = false;
-    // The camp battle by its own rule: a server open for ten days, four minutes before the start
+    bool m_global = false;
+    // The camp battle and the duel by their own rules: a server open for thirty days, four minutes before the start
     // of the settings row's window.
     static void campBattleAboutToStart() {
         CampBattleBaseDataLib::processData("normal/config/", "campBattleBaseData.txt");
@@ -134,7 +134,7 @@ protected:
         PlayerOptData::setServerTime(midnight + std::stoi(base.startTime[0]) * 3600LL +
                                      std::stoi(base.startTime[1]) * 60LL - 240);
         DseStartServerActivity opened;
-        opened.add_startserveractivity()->set_starttime(static_cast<std::int32_t>(midnight - 10 * 86400));
+        opened.add_startserveractivity()->set_starttime(static_cast<std::int32_t>(midnight - 30 * 86400));
         ActivitySystem::setStartTime(opened);
         CampBattleSystem::checkNeedUpdate();
         CampBattleSystem::update();
@@ -251,7 +251,8 @@ TEST_F(BadgesTest, TopRowPacksFromTheLeftInFillOrder) {
     EXPECT_EQ(x("btn_yueqian"), slot[0]) << "no event open: the sign-in takes the first slot";
 
     m_open = {5};
-    m_biwu = m_global = true;
+    m_global = true;
+    PlayerOptData::setLevel(BiwuSystem::OPEN_LEVEL);
     campBattleAboutToStart();
     ASSERT_TRUE(CampBattleSystem::isStart());
     m_ui->update();

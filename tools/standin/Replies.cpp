@@ -25,6 +25,7 @@ void registerAllReplies(Server& server) {
     registerTreasureWheelLimitReplies(server);
     registerArenaReplies(server);
     registerPlunderReplies(server);
+    registerDuelReplies(server);
     registerCampBattleReplies(server);
     registerGuildReplies(server);
     registerWelfareReplies(server);

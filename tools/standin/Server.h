@@ -261,6 +261,9 @@ void registerPlunderReplies(Server& server);
 // rounds; or only the record, for a sweep's list.
 void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops);
 DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops);
+// The duel of the scenario's "duel" section: record, opponents, enemies, ranking, champions and
+// the player's choices.
+void registerDuelReplies(Server& server);
 void registerCampBattleReplies(Server& server);
 // The guilds of the scenario's "guild" section: the list, applications, the own guild and its
 // members, applicants, log, donations and ranks.

@@ -1,0 +1,284 @@
+#include "arena/BiwuSystem.h"
+
+#include "arena/BiwuRequests.h"
+#include "arena/GuardBiwuBuyTimesPanel.h"
+#include "channels/ViplDataLib.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/TimeText.h"
+#include "frame/Toasts.h"
+#include "net/BasicWatcher.h"
+#include "net/PacketIds.h"
+#include "player/PlayerOptData.h"
+#include "player/UseOrBuyPanel.h"
+#include "toolkit/LoadingFrame.h"
+#include "welfare/ActivitySystem.h"
+
+#include <utility>
+
+namespace BiwuSystem {
+
+namespace {
+
+struct State {
+    bool openFlag = false;
+    std::optional<MainData> main;
+    std::vector<ChallengeChampionData> players, ranks, hall;
+    std::vector<ChallengeEnemyData> enemies;
+    int hallGrade = 0;
+    std::optional<CurPlayer> current;
+    std::optional<DseChallengeAction> action;
+    std::optional<DseChallengeRevenge> revenge;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+void toastKey(std::string_view key) { toast(Config_LocaleText::lang(key)); }
+// A key composed of a stem and a result number; a key the locale table lacks shows as itself.
+void toastResult(const std::string& stem, int result) { toastKey(stem + std::to_string(result)); }
+
+std::vector<ChallengeChampionData> listOf(const ChallengeChampionList& l) { return {l.list().begin(), l.list().end()}; }
+
+template <class M>
+const M* as(google::protobuf::Message& m) {
+    return dynamic_cast<const M*>(&m);
+}
+
+// The refusals a challenge and a revenge share; true when the code was one of them.
+bool refused(int result) {
+    switch (result) {
+        case 2: AlertLueduolingBuy::open(1); return true;
+        case 3: buyGate(); return true;
+        case 4: toastKey("panel_guard_biwu_buytimes_show_text_3"); return true;
+        case 5: toastKey("panel_guard_biwu_buytimes_show_text_panel_2"); return true;
+        default: return false;
+    }
+}
+
+void onData(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    const auto* msg = as<DseChallengeDataRequest>(m);
+    if (!msg) return;
+    State& s = st();
+    // A refusal answering a request of the open screen is silent.
+    if (msg->state() == 4 || (!msg->sign() && msg->state() != 0)) {
+        if (s.openFlag) toastKey(msg->state() == 4 ? "panel_guard_biwu_comment_41" : "panel_guard_biwu_comment_53");
+        s.openFlag = false;
+        return;
+    }
+    setBWPlayerData({msg->list().begin(), msg->list().end()});
+    openBiwuPanel(*msg);
+}
+
+void onEnemyData(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    if (const auto* msg = as<DseChallengeEnemyData>(m)) setEnemyData({msg->list().begin(), msg->list().end()});
+}
+
+void onAction(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    const auto* msg = as<DseChallengeAction>(m);
+    if (!msg || refused(msg->result())) return;
+    setBWPlayerData(listOf(msg->data()));
+    setBiwuMainDatachallengetime(msg->challengetime());
+    setScore(msg->score());
+    setRank(msg->rank());
+    st().revenge.reset();
+    st().action = *msg;
+}
+
+void onRevenge(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    const auto* msg = as<DseChallengeRevenge>(m);
+    if (!msg || refused(msg->result())) return;
+    setScore(msg->score());
+    setRank(msg->rank());
+    setBiwuMainDatachallengetimeOne();  // the reply carries no count
+    // A lost revenge leaves the enemies as they were.
+    if (msg->result() == 0) setEnemyData({msg->list().list().begin(), msg->list().list().end()});
+    st().action.reset();
+    st().revenge = *msg;
+}
+
+void onSignUp(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    const auto* msg = as<DseChallengeSignUp>(m);
+    if (!msg) return;
+    toastResult("panel_guard_biwu_signup_show_text_", msg->result());
+}
+
+void onRank(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    if (const auto* msg = as<DseChallengeRank>(m)) setRankData(listOf(msg->list()));
+}
+
+void onRefresh(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    const auto* msg = as<DseChallengeRefresh>(m);
+    if (!msg) return;
+    if (msg->result() == 2) toastKey("panel_guard_biwu_refresh_show_text_5");
+    else toastResult("panel_guard_biwu_refresh_show_text_", msg->result());
+    if (msg->result() != 0) return;
+    if (msg->time() != 0) setBiwuMainDataRefreshTime(msg->time());
+    setBWPlayerData(listOf(msg->list()));
+}
+
+void onRefreshCharge(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    const auto* msg = as<DseChallengeRefreshCharge>(m);
+    if (!msg) return;
+    if (msg->result() == 1) toastKey("panel_guard_biwu_refresh_show_text_3");
+    else if (msg->result() == 2) toastKey("panel_guard_biwu_refresh_show_text_5");
+    else toastResult("panel_guard_biwu_refresh_show_text_", msg->result());
+    if (msg->result() == 0) setBWPlayerData(listOf(msg->list()));
+}
+
+void onChampion(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    const auto* msg = as<DseChallengeChampion>(m);
+    if (!msg) return;
+    setRYDTData(listOf(msg->list()));
+    setRYDTPanleType(msg->grade());
+}
+
+void onWorship(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    const auto* msg = as<DseChallengeWorship>(m);
+    if (!msg) return;
+    setWorship(msg->worship());
+    toastResult("panel_guard_biwu_mobai_show_text_", msg->result());
+}
+
+void onBuy(google::protobuf::Message& m) {
+    LoadingFrame_Hide();
+    const auto* msg = as<DseChallengeBuy>(m);
+    if (!msg) return;
+    if (msg->result() == 0) {
+        setBiwuMainDatachallengetime(msg->challengetime());
+        setBuyTimes();  // the reply carries no purchase count
+        GuardBiwuBuyTimesPanel::refresh();
+    }
+    if (msg->result() == 2)
+        toastKey(PlayerOptData::getViplevel() == ViplDataLib::getMaxLevel() ? "panel_guard_biwu_buytimes_show_text_2"
+                                                                            : "panel_guard_biwu_comment_54");
+    else toastResult("panel_guard_biwu_buytimes_show_text_", msg->result());
+}
+
+}  // namespace
+
+void load() {
+    st() = State{};
+    GuardBiwuBuyTimesPanel::load();
+    BasicWatcher::setHandler(ID_DseChallengeDataRequest, onData);
+    BasicWatcher::setHandler(ID_DseChallengeEnemyData, onEnemyData);
+    BasicWatcher::setHandler(ID_DseChallengeRank, onRank);
+    BasicWatcher::setHandler(ID_DseChallengeSignUp, onSignUp);
+    BasicWatcher::setHandler(ID_DseChallengeAction, onAction);
+    BasicWatcher::setHandler(ID_DseChallengeRevenge, onRevenge);
+    BasicWatcher::setHandler(ID_DseChallengeRefresh, onRefresh);
+    BasicWatcher::setHandler(ID_DseChallengeRefreshCharge, onRefreshCharge);
+    BasicWatcher::setHandler(ID_DseChallengeChampion, onChampion);
+    BasicWatcher::setHandler(ID_DseChallengeWorship, onWorship);
+    BasicWatcher::setHandler(ID_DseChallengeBuy, onBuy);
+}
+
+void StarBiwuSystem() {
+    SocketSender::getChallengeData();
+    st().openFlag = true;
+    // The replies come in request order: the first data reply opens the duel, the second redraws
+    // it; on Sunday from 23:00 the ranking follows instead.
+    const std::tm wall = GlobalSystem::serverWallTime(PlayerOptData::getOldServerTime(), PlayerOptData::getTimeZone());
+    if (wall.tm_wday == 0 && wall.tm_hour == 23) SocketSender::getChallengeRank();
+    else SocketSender::getChallengeData();
+}
+
+std::optional<long long> openMoment() {
+    // Both ends on the raw clock: the opening as the server sent it against the raw server time.
+    const auto start = ActivitySystem::getRawServerStartTime();
+    if (!start) return std::nullopt;
+    const long long zone = 3600LL * PlayerOptData::getTimeZone();
+    const long long local = *start + zone;
+    const long long day = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
+    return (day + OPEN_DAY) * 86400 - zone;
+}
+
+bool getBiwuCanUse() {
+    if (PlayerOptData::getLevel() < OPEN_LEVEL) return false;
+    const auto t = openMoment();
+    return t && *t - PlayerOptData::getOldServerTime() <= 0;
+}
+
+void setBiwuPanelFlag(bool flag) { st().openFlag = flag; }
+bool getBiwuPanelFlag() { return st().openFlag; }
+
+void openBiwuPanel(const DseChallengeDataRequest& msg) {
+    MainData d;
+    d.state = msg.state();
+    d.sign = msg.sign();
+    d.challengetime = msg.challengetime();
+    d.score = msg.score();
+    d.rank = msg.rank();
+    d.grade = msg.grade();
+    d.refreshtime = msg.refreshtime();
+    d.champion = msg.champion();
+    d.round = msg.round();
+    d.buytime = msg.buytime();
+    d.worship = msg.worship();
+    st().main = std::move(d);
+    st().openFlag = false;
+}
+
+const MainData* getBiwuMainData() { return st().main ? &*st().main : nullptr; }
+// The setters act on the record; before the first accepted data reply there is none to change.
+void setBiwuMainDatachallengetime(int n) {
+    if (st().main) st().main->challengetime = n;
+}
+void setBiwuMainDatachallengetimeOne() {
+    if (st().main) --st().main->challengetime;
+}
+void setBiwuMainDataRefreshTime(int t) {
+    if (st().main) st().main->refreshtime = t;
+}
+void setWorship(bool on) {
+    if (st().main) st().main->worship = on;
+}
+void setBuyTimes() {
+    if (st().main) --st().main->buytime;
+}
+void setScore(int n) {
+    if (st().main) st().main->score = n;
+}
+void setRank(int n) {
+    if (st().main) st().main->rank = n;
+}
+
+void setBWPlayerData(std::vector<ChallengeChampionData> list) { st().players = std::move(list); }
+const std::vector<ChallengeChampionData>& getBWPlayerData() { return st().players; }
+void setEnemyData(std::vector<ChallengeEnemyData> list) { st().enemies = std::move(list); }
+const std::vector<ChallengeEnemyData>& getEnemyData() { return st().enemies; }
+void setRankData(std::vector<ChallengeChampionData> list) {
+    st().ranks = std::move(list);
+    st().openFlag = false;
+}
+const std::vector<ChallengeChampionData>& getRankData() { return st().ranks; }
+void setRYDTData(std::vector<ChallengeChampionData> list) { st().hall = std::move(list); }
+const std::vector<ChallengeChampionData>& getRYDTData() { return st().hall; }
+void setRYDTPanleType(int grade) { st().hallGrade = grade; }
+int getRYDTPanleType() { return st().hallGrade; }
+
+void setCurPlayerDate(const std::string& name, int region) { st().current = CurPlayer{name, region}; }
+const std::optional<CurPlayer>& getCurPlayerData() { return st().current; }
+
+void buyGate() {
+    if (PlayerOptData::getViplevel() < PURCHASE_VIP) return toastKey("panel_guard_biwu_buytimes_show_text_panel_1");
+    if (st().main && st().main->buytime > 0) return GuardBiwuBuyTimesPanel::open();
+    toastKey(PlayerOptData::getViplevel() == ViplDataLib::getMaxLevel() ? "panel_guard_biwu_buytimes_show_text_2"
+                                                                        : "panel_guard_biwu_comment_54");
+}
+
+const DseChallengeAction* lastAction() { return st().action ? &*st().action : nullptr; }
+const DseChallengeRevenge* lastRevenge() { return st().revenge ? &*st().revenge : nullptr; }
+
+}  // namespace BiwuSystem

@@ -1,0 +1,267 @@
+// The stand-in's cross-server duel: the player's record, three opponents, the enemies, the
+// ranking and the champions of each grade, with sign-up, challenges, revenges, refreshes,
+// worship and attempt purchases.
+//
+// The scenario's optional "duel" section:
+//   "duel": {"state": 2, "sign": true, "challengetime": 10, "score": 100, "rank": 50, "grade": 1,
+//            "round": 3, "buytime": 2, "worship": true, "refreshtime": 0}
+// Without one the duel is in its fighting phase (2) with the values above. The opponents, enemies
+// and ranking are fixed fleets of other servers. A challenge costs one attempt (none left:
+// refused with 3) and is won for 10 points; a won revenge removes the enemy. Sign-up succeeds
+// once (then 1); worship once (then 1); a purchase adds one attempt while purchases are left
+// (then 2).
+
+#include "Server.h"
+
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+
+#include "arena.pb.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+struct State {
+    int state = 2, challengetime = 10, score = 100, rank = 50, grade = 1, round = 3, buytime = 2, refreshtime = 0;
+    bool sign = true, worship = true;
+    int refreshes = 0;  // each refresh brings a new set of opponents
+    std::vector<std::string> enemies{"31001", "31002"};
+};
+
+int intOf(const nlohmann::json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+bool boolOf(const nlohmann::json& j, const char* key, bool fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+State makeState(Server& server) {
+    State s;
+    const auto& raw = server.scenario().raw;
+    const auto sec = raw.find("duel");
+    if (sec == raw.end() || !sec->is_object()) return s;
+    const nlohmann::json& j = *sec;
+    s.state = intOf(j, "state", s.state);
+    s.sign = boolOf(j, "sign", s.sign);
+    s.challengetime = intOf(j, "challengetime", s.challengetime);
+    s.score = intOf(j, "score", s.score);
+    s.rank = intOf(j, "rank", s.rank);
+    s.grade = intOf(j, "grade", s.grade);
+    s.round = intOf(j, "round", s.round);
+    s.buytime = intOf(j, "buytime", s.buytime);
+    s.worship = boolOf(j, "worship", s.worship);
+    s.refreshtime = intOf(j, "refreshtime", s.refreshtime);
+    return s;
+}
+
+struct Store {
+    std::optional<State> state;
+    State& of(Server& server) {
+        if (!state) state = makeState(server);
+        return *state;
+    }
+};
+
+// A duel player of another server; uids of the n-th set of opponents are "3" + set + place.
+void fill(ChallengeChampionData* d, const std::string& uid, const std::string& name, int level, int region, int score) {
+    d->set_uid(uid);
+    d->set_name(name);
+    d->set_level(level);
+    d->set_region(region);
+    d->set_head(101);
+    d->set_score(score);
+    d->set_camp(1 + static_cast<int>(uid.back() - '0') % 3);
+}
+void opponents(const State& s, ChallengeChampionList* out) {
+    for (int i = 1; i <= 3; ++i) {
+        const std::string uid = "3" + std::to_string(s.refreshes + 1) + "00" + std::to_string(i);
+        fill(out->add_list(), uid, "Rival " + uid, 70 + i, 2 + i, s.score + 20 * i);
+    }
+}
+void champions(int grade, ChallengeChampionList* out) {
+    const char* names[] = {"Aldous", "Brigid", "Corwin"};
+    for (int i = 0; i < 3; ++i)
+        fill(out->add_list(), "4" + std::to_string(grade) + "00" + std::to_string(i + 1), names[i], 65 + grade * 8 + i, 7 + i,
+             3000 - i * 400);
+}
+
+void sendData(Connection& c, State& s) {
+    DseChallengeDataRequest m;
+    m.set_state(s.state);
+    m.set_sign(s.sign);
+    m.set_challengetime(s.challengetime);
+    m.set_score(s.score);
+    m.set_rank(s.rank);
+    m.set_grade(s.grade);
+    m.set_refreshtime(s.refreshtime);
+    champions(s.grade, m.mutable_champion());
+    ChallengeChampionList list;
+    opponents(s, &list);
+    for (const auto& d : list.list()) *m.add_list() = d;
+    m.set_round(s.round);
+    m.set_buytime(s.buytime);
+    m.set_worship(s.worship);
+    c.send(m);
+}
+
+void enemyList(const State& s, ChallengeEnemyList* out, std::int64_t now) {
+    int age = 0;
+    for (const auto& uid : s.enemies) {
+        ChallengeEnemyData* e = out->add_list();
+        e->set_uid(uid);
+        e->set_name("Raider " + uid);
+        e->set_level(72);
+        e->set_region(5);
+        e->set_head(101);
+        e->set_camp(2);
+        e->set_time(static_cast<std::int32_t>(now - 600 * ++age));
+        for (int ship : {1001, 1002, 0, 1003}) e->add_shiplist(ship);
+    }
+}
+
+}  // namespace
+
+void registerDuelReplies(Server& server) {
+    auto store = std::make_shared<Store>();
+
+    server.on(ID_DceChallengeDataRequest, [store](Connection& c, google::protobuf::Message&) { sendData(c, store->of(c.server())); });
+
+    server.on(ID_DceChallengeEnemyData, [store](Connection& c, google::protobuf::Message&) {
+        DseChallengeEnemyData m;
+        ChallengeEnemyList list;
+        enemyList(store->of(c.server()), &list, c.server().now());
+        for (const auto& e : list.list()) *m.add_list() = e;
+        c.send(m);
+    });
+
+    server.on(ID_DceChallengeRank, [](Connection& c, google::protobuf::Message&) {
+        DseChallengeRank m;
+        champions(0, m.mutable_list());
+        for (int i = 4; i <= 10; ++i) fill(m.mutable_list()->add_list(), "5000" + std::to_string(i), "Ranked " + std::to_string(i), 70, 3, 2000 - i * 100);
+        c.send(m);
+    });
+
+    server.on(ID_DceChallengeSignUp, [store](Connection& c, google::protobuf::Message&) {
+        State& s = store->of(c.server());
+        DseChallengeSignUp m;
+        m.set_result(s.sign ? 1 : 0);
+        s.sign = true;
+        m.set_challengetime(s.challengetime);
+        c.send(m);
+    });
+
+    server.on(ID_DceChallengeAction, [store](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceChallengeAction*>(&request);
+        if (!req) return;
+        State& s = store->of(c.server());
+        DseChallengeAction m;
+        m.set_enemyuid(req->enemyuid());
+        if (s.challengetime <= 0) {
+            m.set_result(3);
+        } else {
+            --s.challengetime;
+            s.score += 10;
+            s.rank = s.rank > 1 ? s.rank - 1 : 1;
+            ++s.refreshes;
+            m.set_result(0);
+            m.set_addscore(10);
+            m.set_score(s.score);
+            m.set_rank(s.rank);
+            m.set_challengetime(s.challengetime);
+            opponents(s, m.mutable_data());
+        }
+        platform::Log::writef("standin: duel challenge of {} result {}", req->enemyuid(), m.result());
+        c.send(m);
+    });
+
+    server.on(ID_DceChallengeRevenge, [store](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceChallengeRevenge*>(&request);
+        if (!req) return;
+        State& s = store->of(c.server());
+        DseChallengeRevenge m;
+        m.set_enemyuid(req->uid());
+        if (s.challengetime <= 0) {
+            m.set_result(3);
+        } else {
+            --s.challengetime;
+            // The first enemy of the list is beaten, any other wins its defence.
+            const bool won = !s.enemies.empty() && s.enemies.front() == req->uid();
+            if (won) {
+                s.enemies.erase(s.enemies.begin());
+                s.score += 10;
+                m.set_addscore(10);
+            }
+            m.set_result(won ? 0 : 1);
+            m.set_score(s.score);
+            m.set_rank(s.rank);
+            enemyList(s, m.mutable_list(), c.server().now());
+        }
+        c.send(m);
+    });
+
+    server.on(ID_DceChallengeRefresh, [store](Connection& c, google::protobuf::Message&) {
+        State& s = store->of(c.server());
+        DseChallengeRefresh m;
+        if (s.refreshtime != 0 && c.server().now() - s.refreshtime <= 600) {
+            m.set_result(1);
+        } else {
+            ++s.refreshes;
+            s.refreshtime = static_cast<int>(c.server().now());
+            m.set_result(0);
+            m.set_time(s.refreshtime);
+            opponents(s, m.mutable_list());
+        }
+        c.send(m);
+    });
+
+    server.on(ID_DceChallengeRefreshCharge, [store](Connection& c, google::protobuf::Message&) {
+        State& s = store->of(c.server());
+        ++s.refreshes;
+        DseChallengeRefreshCharge m;
+        m.set_result(0);
+        opponents(s, m.mutable_list());
+        c.send(m);
+    });
+
+    server.on(ID_DceChallengeChampion, [](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceChallengeChampion*>(&request);
+        if (!req) return;
+        DseChallengeChampion m;
+        m.set_grade(req->grade());
+        champions(req->grade(), m.mutable_list());
+        c.send(m);
+    });
+
+    server.on(ID_DceChallengeWorship, [store](Connection& c, google::protobuf::Message&) {
+        State& s = store->of(c.server());
+        DseChallengeWorship m;
+        m.set_result(s.worship ? 0 : 1);
+        s.worship = false;
+        m.set_worship(s.worship);
+        c.send(m);
+    });
+
+    server.on(ID_DceChallengeBuy, [store](Connection& c, google::protobuf::Message&) {
+        State& s = store->of(c.server());
+        DseChallengeBuy m;
+        if (s.buytime <= 0) {
+            m.set_result(2);
+        } else {
+            --s.buytime;
+            ++s.challengetime;
+            m.set_result(0);
+        }
+        m.set_challengetime(s.challengetime);
+        c.send(m);
+    });
+}
+
+}  // namespace standin
