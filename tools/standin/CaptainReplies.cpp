@@ -108,14 +108,9 @@ struct State {
     std::map<int, int> rounds;  // recruit kind (or 10 + exchange kind): captains given so far
 };
 
-const nlohmann::json* section(const Scenario& sc) {
-    const auto it = sc.raw.find("captains");
-    return it != sc.raw.end() && it->is_object() ? &*it : nullptr;
-}
-
 State makeState(const Scenario& sc) {
     State s;
-    const nlohmann::json* j = section(sc);
+    const nlohmann::json* j = sectionOf(sc, "captains");
     if (!j) return s;
     if (auto list = j->find("list"); list != j->end() && list->is_array())
         for (const auto& e : *list)
@@ -134,7 +129,7 @@ State makeState(const Scenario& sc) {
 
 std::vector<int> fleetOf(const Scenario& sc) {
     std::vector<int> fleet(kSlots, 0);
-    const nlohmann::json* j = section(sc);
+    const nlohmann::json* j = sectionOf(sc, "captains");
     if (!j) return fleet;
     if (auto f = j->find("fleet"); f != j->end() && f->is_array())
         for (size_t i = 0; i < static_cast<size_t>(kSlots) && i < f->size(); ++i)

@@ -40,6 +40,12 @@ struct LazyTables {
     }
 };
 
+// A feature's section of the scenario, when it has one.
+inline const nlohmann::json* sectionOf(const Scenario& sc, const char* name) {
+    const auto it = sc.raw.find(name);
+    return it != sc.raw.end() && it->is_object() ? &*it : nullptr;
+}
+
 inline int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
     auto it = j.find(key);
     return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;

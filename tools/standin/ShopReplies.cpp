@@ -69,14 +69,9 @@ struct State {
     std::map<int, int> rounds;  // tier: blueprints given so far
 };
 
-const nlohmann::json* section(const Scenario& sc) {
-    const auto it = sc.raw.find("shop");
-    return it != sc.raw.end() && it->is_object() ? &*it : nullptr;
-}
-
 State makeState(const Scenario& sc) {
     State s;
-    const nlohmann::json* j = section(sc);
+    const nlohmann::json* j = sectionOf(sc, "shop");
     if (!j) return s;
     if (auto o = j->find("once"); o != j->end() && o->is_array())
         for (const auto& e : *o)
@@ -180,7 +175,7 @@ int nextPaper(State& s, const Tables& t, int tier) {
 
 void registerShopReplies(Server& server) {
     auto store = std::make_shared<Store>();
-    if (const nlohmann::json* j = section(server.scenario()))
+    if (const nlohmann::json* j = sectionOf(server.scenario(), "shop"))
         if (auto t = j->find("tickets"); t != j->end() && t->is_object())
             for (const auto& [id, n] : t->items())
                 if (n.is_number_integer()) give(server, std::atoi(id.c_str()), n.get<int>());
