@@ -15,6 +15,7 @@
 // exchange checks the score, the rank, the level and the count left (results 1, 2, 5 and 3).
 // Every ranking of DceRankList lists the same fleets, those of the asked camp for a camp.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -58,15 +59,6 @@ struct State {
     std::map<int, Good> goods;
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-std::string textOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 std::vector<Fleet> defaultFleets() {
     std::vector<Fleet> out;
     for (int i = 1; i <= 5; ++i) out.push_back({std::to_string(100 + i), "Computer " + std::to_string(i), i, 35 - i, 1000 - i * 50, 9000 - i * 300, 1, {"5001", "5002", "0"}});
@@ -91,7 +83,7 @@ State makeState(Server& server) {
     if (auto p = j.find("players"); p != j.end() && p->is_array()) {
         for (const auto& f : *p) {
             if (!f.is_object()) continue;
-            Fleet fl{textOf(f, "uid"), textOf(f, "name"), intOf(f, "rank"), intOf(f, "level"), intOf(f, "score"),
+            Fleet fl{textOr(f, "uid"), textOr(f, "name"), intOf(f, "rank"), intOf(f, "level"), intOf(f, "score"),
                      intOf(f, "power"), intOf(f, "camp", 1)};
             if (auto sh = f.find("ships"); sh != f.end() && sh->is_array()) {
                 fl.ships.clear();
@@ -123,23 +115,12 @@ State makeState(Server& server) {
     return s;
 }
 
-struct Store {
-    std::optional<State> state;
-    State& of(Server& server) {
-        if (!state) state = makeState(server);
-        return *state;
-    }
-};
+using Store = LazyState<State, makeState>;
 
 Fleet* fleetOf(State& s, const std::string& uid) {
     for (Fleet& f : s.fleets)
         if (f.uid == uid) return &f;
     return nullptr;
-}
-
-DseUserData* recordOf(Server& server) {
-    const auto& get = server.account().record;
-    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
 }
 
 void fillRecord(RankPlayer* r, const Fleet& f) {

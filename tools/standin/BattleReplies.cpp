@@ -11,6 +11,7 @@
 //              "refuse": {"100102": 3}}
 // The default drop is one oil item (1076) of the sample tables.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "net/PacketIds.h"
@@ -36,11 +37,6 @@ const nlohmann::json& section(const Scenario& scenario) {
     static const nlohmann::json none = nlohmann::json::object();
     auto it = scenario.raw.find("battle");
     return it != scenario.raw.end() && it->is_object() ? *it : none;
-}
-
-int intOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
 }
 
 std::vector<Drop> dropsOf(const Scenario& scenario) {

@@ -15,6 +15,7 @@
 // the player's first entry into the running battle, so a scenario plays the same at any time of
 // the window; a boss "cd" counts from the start.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -108,11 +109,6 @@ struct State {
     std::optional<std::int64_t> entered;  // the first entry into the running battle
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 State makeState(const Scenario& sc) {
     State s;
     const auto it = sc.raw.find("campbattle");
@@ -150,26 +146,8 @@ State makeState(const Scenario& sc) {
     return s;
 }
 
-struct Store {
-    std::optional<State> state;
-    std::optional<Tables> tables;
-    State& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
-    }
-    const Tables& table() {
-        if (!tables) tables = readTables();
-        return *tables;
-    }
-};
+struct Store : LazyState<State, makeState>, LazyTables<Tables, readTables> {};
 
-DseUserData* recordOf(Server& server) {
-    const auto& get = server.account().record;
-    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
-}
-void sendRecord(Connection& c) {
-    if (const auto& send = c.server().account().sendRecord) send(c);
-}
 int camp(Server& server) {
     const DseUserData* r = recordOf(server);
     return r ? r->camp() : 1;

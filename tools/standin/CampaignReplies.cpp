@@ -16,6 +16,7 @@
 // one of each item the stage's card shows; the attempts it uses count on the record. A stage
 // without a record, or without attempts left, gets an empty list.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -60,11 +61,6 @@ struct CampaignState {
     std::vector<int> owned;
 };
 
-int intOr(const nlohmann::json& j, const char* key, int fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 std::vector<int> intsOf(const nlohmann::json& j, const char* key) {
     std::vector<int> out;
     auto it = j.find(key);
@@ -81,10 +77,10 @@ std::vector<StageData> recordsOf(const nlohmann::json& j, const char* key) {
     for (const auto& v : *it) {
         if (!v.is_object()) continue;
         StageData d;
-        d.set_stageid(intOr(v, "stageID", 0));
-        d.set_star(intOr(v, "star", 0));
-        d.set_todaycount(intOr(v, "todayCount", 0));
-        d.set_todaybuycnt(intOr(v, "todaybuyCnt", 0));
+        d.set_stageid(intOf(v, "stageID", 0));
+        d.set_star(intOf(v, "star", 0));
+        d.set_todaycount(intOf(v, "todayCount", 0));
+        d.set_todaybuycnt(intOf(v, "todaybuyCnt", 0));
         out.push_back(d);
     }
     return out;
@@ -156,11 +152,11 @@ CampaignState makeState(const Scenario& scenario) {
     auto it = scenario.raw.find("campaign");
     const nlohmann::json section = it != scenario.raw.end() && it->is_object() ? *it : nlohmann::json::object();
     s.won = intsOf(section, "won");
-    s.last = intOr(section, "last", 0);
+    s.last = intOf(section, "last", 0);
     s.stages = recordsOf(section, "stages");
     s.special = recordsOf(section, "special");
-    s.resetCost = intOr(section, "resetCost", 20);
-    s.cash = intOr(section, "cash", intOr(scenario.player, "cash", 0));
+    s.resetCost = intOf(section, "resetCost", 20);
+    s.cash = intOf(section, "cash", intOf(scenario.player, "cash", 0));
     s.owned = intsOf(section, "owned");
     return s;
 }

@@ -10,6 +10,7 @@
 // Recruits and exchanges pick captains in a fixed round through the table, so a scenario's results
 // are the same at every run. Gold, diamonds and tokens are the player record's and the bag's.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -107,19 +108,9 @@ struct State {
     std::map<int, int> rounds;  // recruit kind (or 10 + exchange kind): captains given so far
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
-const nlohmann::json* section(const Scenario& sc) {
-    const auto it = sc.raw.find("captains");
-    return it != sc.raw.end() && it->is_object() ? &*it : nullptr;
-}
-
 State makeState(const Scenario& sc) {
     State s;
-    const nlohmann::json* j = section(sc);
+    const nlohmann::json* j = sectionOf(sc, "captains");
     if (!j) return s;
     if (auto list = j->find("list"); list != j->end() && list->is_array())
         for (const auto& e : *list)
@@ -138,7 +129,7 @@ State makeState(const Scenario& sc) {
 
 std::vector<int> fleetOf(const Scenario& sc) {
     std::vector<int> fleet(kSlots, 0);
-    const nlohmann::json* j = section(sc);
+    const nlohmann::json* j = sectionOf(sc, "captains");
     if (!j) return fleet;
     if (auto f = j->find("fleet"); f != j->end() && f->is_array())
         for (size_t i = 0; i < static_cast<size_t>(kSlots) && i < f->size(); ++i)
@@ -146,17 +137,7 @@ std::vector<int> fleetOf(const Scenario& sc) {
     return fleet;
 }
 
-struct Store {
-    std::optional<State> state;
-    std::optional<Tables> tables;
-    State& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
-    }
-    const Tables& table() {
-        if (!tables) tables = readTables();
-        return *tables;
-    }
+struct Store : LazyState<State, makeState>, LazyTables<Tables, readTables> {
     // The ship of each fleet slot: the scenario's until the ships' first fleet list goes out.
     std::optional<std::vector<std::string>> ships;
     const std::vector<std::string>& fleetShips(Server& server) {
@@ -173,28 +154,6 @@ struct Store {
 
 std::vector<int>& fleetCaptains(Server& server) {
     return server.shared<std::vector<int>>("fleet.captains", [&server] { return fleetOf(server.scenario()); });
-}
-
-DseUserData* recordOf(Server& server) {
-    const auto& get = server.account().record;
-    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
-}
-long long goldOf(const DseUserData* r) { return r ? std::atoll(r->gold().c_str()) : 0; }
-void addGold(DseUserData* r, long long delta) {
-    if (r) r->set_gold(std::to_string(std::max(0LL, goldOf(r) + delta)));
-}
-int held(Server& server, int item) {
-    const auto& h = server.account().held;
-    return h ? h(item) : 0;
-}
-void give(Server& server, int item, int delta) {
-    if (const auto& g = server.account().give) g(item, delta);
-}
-void sendRecord(Connection& c) {
-    if (const auto& send = c.server().account().sendRecord) send(c);
-}
-void sendBag(Connection& c) {
-    if (const auto& send = c.server().account().sendBag) send(c);
 }
 
 Captain* find(State& s, int id) {

@@ -20,6 +20,7 @@
 // leader; expel 3 position too low; quit 1 the leader of a guild with other members; upgrade 4
 // too little exp, 6 top level, 3 position too low; badge 3 position too low.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "net/PacketIds.h"
@@ -76,33 +77,20 @@ struct GuildState {
     int nextId = 70001;
 };
 
-std::string textOr(const nlohmann::json& j, const char* key, std::string fallback = "") {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-int intOr(const nlohmann::json& j, const char* key, int fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-bool boolOr(const nlohmann::json& j, const char* key, bool fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
 GuildMemberData memberOf(const nlohmann::json& j) {
     GuildMemberData m;
     m.set_uid(textOr(j, "uid"));
     m.set_name(textOr(j, "name"));
-    m.set_face(intOr(j, "face", 0));
-    m.set_power(intOr(j, "power", 0));
-    m.set_level(intOr(j, "level", 1));
-    m.set_pos(intOr(j, "pos", 2));
-    m.set_online(boolOr(j, "online", true));
-    m.set_totalcontribute(intOr(j, "totalcontribute", 0));
-    m.set_contribute(intOr(j, "contribute", 0));
-    m.set_donatetype(intOr(j, "donatetype", 0));
-    m.set_nodonatedaycount(intOr(j, "nodonatedaycount", 0));
-    m.set_militaryranktype(intOr(j, "militaryranktype", 0));
+    m.set_face(intOf(j, "face", 0));
+    m.set_power(intOf(j, "power", 0));
+    m.set_level(intOf(j, "level", 1));
+    m.set_pos(intOf(j, "pos", 2));
+    m.set_online(boolOf(j, "online", true));
+    m.set_totalcontribute(intOf(j, "totalcontribute", 0));
+    m.set_contribute(intOf(j, "contribute", 0));
+    m.set_donatetype(intOf(j, "donatetype", 0));
+    m.set_nodonatedaycount(intOf(j, "nodonatedaycount", 0));
+    m.set_militaryranktype(intOf(j, "militaryranktype", 0));
     return m;
 }
 
@@ -110,10 +98,10 @@ GuildApplyData applicantOf(const nlohmann::json& j) {
     GuildApplyData a;
     a.set_uid(textOr(j, "uid"));
     a.set_name(textOr(j, "name"));
-    a.set_face(intOr(j, "face", 0));
-    a.set_power(intOr(j, "power", 0));
-    a.set_level(intOr(j, "level", 1));
-    a.set_militaryrank(intOr(j, "militaryrank", 0));
+    a.set_face(intOf(j, "face", 0));
+    a.set_power(intOf(j, "power", 0));
+    a.set_level(intOf(j, "level", 1));
+    a.set_militaryrank(intOf(j, "militaryrank", 0));
     return a;
 }
 
@@ -141,16 +129,16 @@ GuildState makeState(Server& server) {
             if (!j.is_object()) continue;
             Guild x;
             x.id = textOr(j, "id");
-            x.index = intOr(j, "index", static_cast<int>(s.guilds.size()) + 1);
+            x.index = intOf(j, "index", static_cast<int>(s.guilds.size()) + 1);
             x.name = textOr(j, "name");
             x.declaration = textOr(j, "declaration");
             x.notify = textOr(j, "notify");
-            x.level = intOr(j, "level", 1);
-            x.medal = intOr(j, "medal", 1);
-            x.camp = intOr(j, "camp", 1);
-            x.verify = intOr(j, "verify", 0);
-            x.exp = intOr(j, "exp", 0);
-            x.extra = intOr(j, "extra", 0);
+            x.level = intOf(j, "level", 1);
+            x.medal = intOf(j, "medal", 1);
+            x.camp = intOf(j, "camp", 1);
+            x.verify = intOf(j, "verify", 0);
+            x.exp = intOf(j, "exp", 0);
+            x.extra = intOf(j, "extra", 0);
             if (auto m = j.find("members"); m != j.end() && m->is_array())
                 for (const auto& mj : *m)
                     if (mj.is_object()) x.members.push_back(memberOf(mj));
@@ -162,8 +150,8 @@ GuildState makeState(Server& server) {
                     if (!lj.is_object()) continue;
                     GuildLogData l;
                     l.set_name(textOr(lj, "name"));
-                    l.set_time(static_cast<std::int32_t>(server.now() - intOr(lj, "ago", 0)));
-                    l.set_type(intOr(lj, "type", 0));
+                    l.set_time(static_cast<std::int32_t>(server.now() - intOf(lj, "ago", 0)));
+                    l.set_type(intOf(lj, "type", 0));
                     if (auto pr = lj.find("param"); pr != lj.end() && pr->is_array())
                         for (const auto& v : *pr) l.add_param(v.is_string() ? v.get<std::string>() : v.dump());
                     x.logs.push_back(std::move(l));
@@ -176,11 +164,11 @@ GuildState makeState(Server& server) {
     if (auto a = g.find("applied"); s.mine.empty() && a != g.end() && a->is_array())
         for (const auto& v : *a)
             if (v.is_string()) s.applied.push_back(v.get<std::string>());
-    if (const int ago = intOr(g, "quitAgo", 0); ago > 0) s.quitTime = server.now() - ago;
-    s.guildpoint = intOr(g, "guildpoint", 0);
+    if (const int ago = intOf(g, "quitAgo", 0); ago > 0) s.quitTime = server.now() - ago;
+    s.guildpoint = intOf(g, "guildpoint", 0);
     if (auto jn = g.find("joiner"); jn != g.end() && jn->is_object())
-        s.joiner = Joiner{textOr(*jn, "uid"), textOr(*jn, "name"), textOr(*jn, "chat"), intOr(*jn, "level", 1),
-                          intOr(*jn, "face", 0), intOr(*jn, "power", 0)};
+        s.joiner = Joiner{textOr(*jn, "uid"), textOr(*jn, "name"), textOr(*jn, "chat"), intOf(*jn, "level", 1),
+                          intOf(*jn, "face", 0), intOf(*jn, "power", 0)};
     for (const Guild& x : s.guilds) s.nextId = std::max(s.nextId, std::atoi(x.id.c_str()) + 1);
     return s;
 }
@@ -193,7 +181,7 @@ struct Store {
             // The player's own row joins the scenario's guild at the first request.
             const int pos = [&] {
                 const auto it = server.scenario().raw.find("guild");
-                return it != server.scenario().raw.end() && it->is_object() ? intOr(*it, "pos", 2) : 2;
+                return it != server.scenario().raw.end() && it->is_object() ? intOf(*it, "pos", 2) : 2;
             }();
             for (Guild& g : state->guilds)
                 if (g.id == state->mine) g.members.insert(g.members.begin(), ownRow(server, pos));

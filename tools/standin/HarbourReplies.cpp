@@ -6,6 +6,7 @@
 // record (gold; oil and diamonds; the day's counters) by the sample tables, and the record goes
 // to the client after the answer, so the HUD and the windows show the new values.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -35,11 +36,6 @@ struct HarbourState {
     int oilBuyLimit = 5;
 };
 
-int intOr(const nlohmann::json& j, const char* key, int fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 std::vector<int> listOr(const nlohmann::json& j, const char* key, std::vector<int> fallback) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_array()) return fallback;
@@ -55,21 +51,15 @@ HarbourState makeState(const Scenario& sc) {
     const nlohmann::json& h = *it;
     s.buildings = listOr(h, "buildings", s.buildings);
     s.science = listOr(h, "science", s.science);
-    s.maxScience = intOr(h, "maxScience", s.maxScience);
-    s.maxBuilding = intOr(h, "maxBuilding", s.maxBuilding);
-    s.supply = intOr(h, "supply", s.supply);
-    s.oilBuys = intOr(h, "oilBuys", s.oilBuys);
-    s.oilBuyLimit = intOr(h, "oilBuyLimit", s.oilBuyLimit);
+    s.maxScience = intOf(h, "maxScience", s.maxScience);
+    s.maxBuilding = intOf(h, "maxBuilding", s.maxBuilding);
+    s.supply = intOf(h, "supply", s.supply);
+    s.oilBuys = intOf(h, "oilBuys", s.oilBuys);
+    s.oilBuyLimit = intOf(h, "oilBuyLimit", s.oilBuyLimit);
     return s;
 }
 
-struct Store {
-    std::optional<HarbourState> state;
-    HarbourState& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
-    }
-};
+using Store = LazyState<HarbourState, makeState>;
 
 void sendScienceList(Connection& c, const HarbourState& s) {
     auto& list = c.server().make<DseScienceList>(ID_DseScienceList);

@@ -9,6 +9,7 @@
 // The fleet and its flagship are the ship replies' (Server::ships()); the fitted parts the part
 // replies' (fittedParts); gold and the formation manuals the player record's and the bag's.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -85,19 +86,6 @@ struct LineupState {
     std::map<std::string, int> partRows;  // part id: its row, as the part list went out
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
-std::string textOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    return {};
-}
-
 LineupState makeState(const Scenario& sc) {
     LineupState s;
     const auto it = sc.raw.find("lineup");
@@ -120,23 +108,7 @@ LineupState makeState(const Scenario& sc) {
     return s;
 }
 
-struct Store {
-    std::optional<LineupState> state;
-    std::optional<Tables> tables;
-    LineupState& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
-    }
-    const Tables& table() {
-        if (!tables) tables = readTables();
-        return *tables;
-    }
-};
-
-DseUserData* recordOf(Server& server) {
-    const auto& get = server.account().record;
-    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
-}
+struct Store : LazyState<LineupState, makeState>, LazyTables<Tables, readTables> {};
 
 void sendInfo(Connection& c, LineupState& s) {
     auto& m = c.server().make<DseShipFormationInfo>(ID_DseShipFormationInfo);

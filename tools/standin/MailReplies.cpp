@@ -17,6 +17,7 @@
 // friend with a "reply" in the scenario answers with a letter. Claim: 0, 1 claimed already or no
 // such mail. Replay: 0, 1 no such report. Award: 0, 1 no such award, 2 nothing waiting.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "net/PacketIds.h"
@@ -63,14 +64,6 @@ struct MailState {
     int nextMail = 1;
 };
 
-std::string textOr(const nlohmann::json& j, const char* key, std::string fallback = "") {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-int intOr(const nlohmann::json& j, const char* key, int fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
 const nlohmann::json& arrayOf(const nlohmann::json& j, const char* key) {
     static const nlohmann::json none = nlohmann::json::array();
     auto it = j.find(key);
@@ -85,14 +78,14 @@ std::vector<std::string> texts(const nlohmann::json& j, const char* key) {
 MailData mailOf(const nlohmann::json& j, std::int64_t now) {
     MailData m;
     m.set_id(textOr(j, "id"));
-    m.set_mailid(intOr(j, "mailid", 0));
+    m.set_mailid(intOf(j, "mailid", 0));
     m.set_text(textOr(j, "text"));
-    m.set_time(static_cast<std::int32_t>(now - intOr(j, "ago", 0)));
+    m.set_time(static_cast<std::int32_t>(now - intOf(j, "ago", 0)));
     for (const std::string& p : texts(j, "param")) m.add_paramlist(p);
     for (const auto& p : arrayOf(j, "props")) {
         PropData* d = m.add_proplist();
-        d->set_id(intOr(p, "id", 0));
-        d->set_count(intOr(p, "count", 1));
+        d->set_id(intOf(p, "id", 0));
+        d->set_count(intOf(p, "count", 1));
     }
     return m;
 }
@@ -106,9 +99,9 @@ MailState makeState(const Scenario& sc, std::int64_t now) {
             p.uid = textOr(j, "uid");
             p.name = textOr(j, "name");
             p.reply = textOr(j, "reply");
-            p.head = intOr(j, "head", 0);
-            p.level = intOr(j, "level", 1);
-            p.power = intOr(j, "power", 0);
+            p.head = intOf(j, "head", 0);
+            p.level = intOf(j, "level", 1);
+            p.power = intOf(j, "power", 0);
             auto f = j.find("friend");
             p.isFriend = f != j.end() && f->is_boolean() && f->get<bool>();
             if (p.uid.empty()) continue;
@@ -120,24 +113,24 @@ MailState makeState(const Scenario& sc, std::int64_t now) {
     const nlohmann::json& m = *it;
     for (const std::string& uid : texts(m, "friends"))
         if (std::find(s.friends.begin(), s.friends.end(), uid) == s.friends.end()) s.friends.push_back(uid);
-    for (const auto& j : arrayOf(m, "invitations")) s.invitations.emplace_back(textOr(j, "uid"), now - intOr(j, "ago", 0));
-    for (const auto& j : arrayOf(m, "gifts")) s.gifts.emplace_back(textOr(j, "uid"), now - intOr(j, "ago", 0));
+    for (const auto& j : arrayOf(m, "invitations")) s.invitations.emplace_back(textOr(j, "uid"), now - intOf(j, "ago", 0));
+    for (const auto& j : arrayOf(m, "gifts")) s.gifts.emplace_back(textOr(j, "uid"), now - intOf(j, "ago", 0));
     s.recommended = texts(m, "recommended");
-    s.drawnum = intOr(m, "drawnum", 0);
+    s.drawnum = intOf(m, "drawnum", 0);
     for (const auto& j : arrayOf(m, "sys")) s.sys.push_back(mailOf(j, now));
     for (const auto& j : arrayOf(m, "prop")) s.prop.push_back(mailOf(j, now));
     if (auto r = m.find("reports"); r != m.end() && r->is_object()) s.reports = *r;
     for (const auto& j : arrayOf(m, "awards")) {
         AwardData a;
         a.set_id(textOr(j, "id"));
-        a.set_awardid(intOr(j, "awardid", 0));
-        a.set_time(static_cast<std::int32_t>(now - intOr(j, "ago", 0)));
+        a.set_awardid(intOf(j, "awardid", 0));
+        a.set_time(static_cast<std::int32_t>(now - intOf(j, "ago", 0)));
         for (const std::string& p : texts(j, "param")) a.add_param(p);
         for (const auto& d : arrayOf(j, "drops")) {
             DropData* drop = a.mutable_droplist()->add_droplist();
-            drop->set_type(intOr(d, "type", 1));
-            drop->set_id(intOr(d, "id", 0));
-            drop->set_count(intOr(d, "count", 1));
+            drop->set_type(intOf(d, "type", 1));
+            drop->set_id(intOf(d, "id", 0));
+            drop->set_count(intOf(d, "count", 1));
         }
         s.awards.push_back(std::move(a));
     }

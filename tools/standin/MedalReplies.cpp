@@ -9,6 +9,7 @@
 // ships are those of the scenario's "ships" section. Gold, diamonds and search tokens are the
 // player record's and the bag's (Server::account()).
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -77,18 +78,6 @@ struct State {
     int junior = 0, senior = 0, lit = 0;
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-std::string textOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    return {};
-}
-
 State makeState(const Scenario& sc) {
     State s;
     if (auto ships = sc.raw.find("ships"); ships != sc.raw.end() && ships->is_object())
@@ -121,38 +110,10 @@ State makeState(const Scenario& sc) {
     return s;
 }
 
-struct Store {
-    std::optional<State> state;
-    std::optional<Tables> tables;
-    State& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
-    }
-    const Tables& table() {
-        if (!tables) tables = readTables();
-        return *tables;
-    }
-};
+struct Store : LazyState<State, makeState>, LazyTables<Tables, readTables> {};
 
-DseUserData* recordOf(Server& server) {
-    const auto& get = server.account().record;
-    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
-}
-long long goldOf(const DseUserData* r) { return r ? std::atoll(r->gold().c_str()) : 0; }
-void addGold(DseUserData* r, long long delta) {
-    if (r) r->set_gold(std::to_string(std::max(0LL, goldOf(r) + delta)));
-}
-int heldOf(Server& server, int item) {
-    const auto& h = server.account().held;
-    return h ? h(item) : 0;
-}
 void take(Server& server, int item, int count) {
     if (const auto& g = server.account().give; g && count > 0) g(item, -count);
-}
-void sendAccount(Connection& c, bool bag) {
-    if (const auto& send = c.server().account().sendRecord) send(c);
-    if (bag)
-        if (const auto& send = c.server().account().sendBag) send(c);
 }
 
 const Kind* kindOf(const Tables& t, int id) {
@@ -249,7 +210,7 @@ void registerMedalReplies(Server& server) {
         int res = 0;
         bool bag = false;
         const auto pay = [&](int tokens, int diamonds) {
-            if (heldOf(c.server(), kTokenItem) >= tokens) {
+            if (held(c.server(), kTokenItem) >= tokens) {
                 take(c.server(), kTokenItem, tokens);
                 bag = true;
                 return true;
@@ -318,7 +279,7 @@ void registerMedalReplies(Server& server) {
             }
             break;
         case 6: {
-            const int tokens = std::min(45, heldOf(c.server(), kTokenItem));
+            const int tokens = std::min(45, held(c.server(), kTokenItem));
             const int diamonds = (45 - tokens) * 50;
             if (s.scene > 2 || !record || record->cash() < diamonds) res = -1;
             else {

@@ -9,6 +9,7 @@
 // the player record's. A changed part goes out (DseUpdateParts) before the result of its
 // request, as the client expects; a resolved part leaves with DseDelParts before the result.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -79,21 +80,8 @@ struct PartState {
     std::vector<std::string> fleet;           // the fleet's slots as last sent
 };
 
-int intOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-std::string textOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    return {};
-}
-
-struct Store {
+struct Store : LazyTables<Tables, readTables> {
     std::optional<PartState> state;
-    std::optional<Tables> tables;
     PartState& of(Server& server) {
         if (state) return *state;
         state = PartState{};
@@ -119,10 +107,6 @@ struct Store {
                 for (const auto& id : *fleet) state->fleet.push_back(id.is_string() ? id.get<std::string>() : "0");
         }
         return *state;
-    }
-    const Tables& table() {
-        if (!tables) tables = readTables();
-        return *tables;
     }
 };
 

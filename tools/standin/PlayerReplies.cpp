@@ -11,6 +11,7 @@
 // (levelling up by the level table's experience), pays the stage's oil and goes to the client.
 // The other reply groups change the same record (playerRecord) for what they sell or give.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -133,14 +134,9 @@ Tables readTables() {
 
 // The state of one server, made from its scenario on first use; every reply group shares its
 // record.
-struct Store {
-    std::optional<Tables> tables;
+struct Store : LazyTables<Tables, readTables> {
     PlayerState& of(Server& server) {
         return server.shared<PlayerState>("player", [&server] { return makeState(server.scenario()); });
-    }
-    const Tables& table() {
-        if (!tables) tables = readTables();
-        return *tables;
     }
 };
 

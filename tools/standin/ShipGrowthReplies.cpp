@@ -8,6 +8,7 @@
 // "growth" section:
 //   "growth": {"pieces": {"101": 12}, "charged": {"3": 2}}
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -87,13 +88,8 @@ std::map<int, int> countsOf(const nlohmann::json& section, const char* key) {
     return out;
 }
 
-struct Store {
-    std::optional<Tables> tables;
+struct Store : LazyTables<Tables, readTables> {
     std::optional<std::map<int, int>> pieces, charged;
-    const Tables& table() {
-        if (!tables) tables = readTables();
-        return *tables;
-    }
     void init(const Scenario& sc) {
         if (pieces) return;
         const auto it = sc.raw.find("growth");
@@ -107,15 +103,6 @@ std::map<int, int>& papersOf(Server& server) {
     static std::map<int, int> none;
     const auto& get = server.ships().papers;
     return get ? get() : none;
-}
-
-DseUserData* recordOf(Server& server) {
-    const auto& get = server.account().record;
-    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
-}
-
-void sendRecord(Connection& c) {
-    if (const auto& send = c.server().account().sendRecord) send(c);
 }
 
 void sendPapers(Connection& c) {
@@ -200,17 +187,8 @@ int charge(Store& store, Server& server, int id, bool wanneng) {
     return 0;
 }
 
-int held(Server& server, int item) {
-    const auto& h = server.account().held;
-    return h ? h(item) : 0;
-}
-
 void take(Server& server, int item, int count) {
     if (const auto& give = server.account().give) give(item, -count);
-}
-
-void sendBag(Connection& c) {
-    if (const auto& send = c.server().account().sendBag) send(c);
 }
 
 long long currencyOf(const DseUserData& r, int costType) {

@@ -11,6 +11,7 @@
 // out before the result of an upgrade or remould; by default the result goes first. Gold,
 // diamonds, paper and items are the player record's and the bag's (Server::account()).
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -117,19 +118,6 @@ struct ShipState {
     bool updateFirst = false;
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
-std::string textOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    return {};
-}
-
 ShipState makeState(const Scenario& sc) {
     ShipState s;
     const auto it = sc.raw.find("ships");
@@ -169,40 +157,7 @@ ShipState makeState(const Scenario& sc) {
     return s;
 }
 
-struct Store {
-    std::optional<ShipState> state;
-    std::optional<Tables> tables;
-    ShipState& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
-    }
-    const Tables& table() {
-        if (!tables) tables = readTables();
-        return *tables;
-    }
-};
-
-DseUserData* recordOf(Server& server) {
-    const auto& get = server.account().record;
-    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
-}
-
-long long goldOf(const DseUserData* r) { return r ? std::atoll(r->gold().c_str()) : 0; }
-
-void addGold(DseUserData* r, long long delta) {
-    if (r) r->set_gold(std::to_string(std::max(0LL, goldOf(r) + delta)));
-}
-
-int held(Server& server, int item) {
-    const auto& h = server.account().held;
-    return h ? h(item) : 0;
-}
-
-void sendAccount(Connection& c, bool bag) {
-    if (const auto& send = c.server().account().sendRecord) send(c);
-    if (bag)
-        if (const auto& send = c.server().account().sendBag) send(c);
-}
+struct Store : LazyState<ShipState, makeState>, LazyTables<Tables, readTables> {};
 
 Ship* find(ShipState& s, const std::string& id) {
     for (Ship& ship : s.ships)

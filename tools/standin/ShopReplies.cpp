@@ -11,6 +11,7 @@
 // scenario's results are the same at every run. Diamonds and items are the player record's and
 // the bag's; the drawn blueprints are the ship replies' copies.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -68,23 +69,9 @@ struct State {
     std::map<int, int> rounds;  // tier: blueprints given so far
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-bool boolOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() && it->get<bool>();
-}
-
-const nlohmann::json* section(const Scenario& sc) {
-    const auto it = sc.raw.find("shop");
-    return it != sc.raw.end() && it->is_object() ? &*it : nullptr;
-}
-
 State makeState(const Scenario& sc) {
     State s;
-    const nlohmann::json* j = section(sc);
+    const nlohmann::json* j = sectionOf(sc, "shop");
     if (!j) return s;
     if (auto o = j->find("once"); o != j->end() && o->is_array())
         for (const auto& e : *o)
@@ -105,36 +92,8 @@ State makeState(const Scenario& sc) {
     return s;
 }
 
-struct Store {
-    std::optional<State> state;
-    std::optional<Tables> tables;
-    State& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
-    }
-    const Tables& table() {
-        if (!tables) tables = readTables();
-        return *tables;
-    }
-};
+struct Store : LazyState<State, makeState>, LazyTables<Tables, readTables> {};
 
-DseUserData* recordOf(Server& server) {
-    const auto& get = server.account().record;
-    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
-}
-int held(Server& server, int item) {
-    const auto& h = server.account().held;
-    return h ? h(item) : 0;
-}
-void give(Server& server, int item, int delta) {
-    if (const auto& g = server.account().give) g(item, delta);
-}
-void sendRecord(Connection& c) {
-    if (const auto& send = c.server().account().sendRecord) send(c);
-}
-void sendBag(Connection& c) {
-    if (const auto& send = c.server().account().sendBag) send(c);
-}
 // Takes diamonds; false (nothing taken) when too few. Totals are 64-bit.
 bool pay(DseUserData* record, long long price) {
     if (!record || record->cash() < price) return false;
@@ -216,7 +175,7 @@ int nextPaper(State& s, const Tables& t, int tier) {
 
 void registerShopReplies(Server& server) {
     auto store = std::make_shared<Store>();
-    if (const nlohmann::json* j = section(server.scenario()))
+    if (const nlohmann::json* j = sectionOf(server.scenario(), "shop"))
         if (auto t = j->find("tickets"); t != j->end() && t->is_object())
             for (const auto& [id, n] : t->items())
                 if (n.is_number_integer()) give(server, std::atoi(id.c_str()), n.get<int>());

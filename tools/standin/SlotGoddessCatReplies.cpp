@@ -12,6 +12,7 @@
 // slot pays its percentage of the pool. The cat pays its prizes in turn. Diamonds are the player
 // record's (sent again after every paid draw), as the game server keeps them.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -76,11 +77,6 @@ const nlohmann::json& section(const nlohmann::json& raw, const char* name) {
     return it != ld->end() && it->is_object() ? *it : empty;
 }
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 Drop dropOf(const nlohmann::json& j) { return {intOf(j, "type"), intOf(j, "id"), intOf(j, "count")}; }
 
 State makeState(const Scenario& scenario) {
@@ -132,13 +128,7 @@ State makeState(const Scenario& scenario) {
     return s;
 }
 
-struct Store {
-    std::optional<State> state;
-    State& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
-    }
-};
+using Store = LazyState<State, makeState>;
 
 int pick(State& s, std::size_t n) { return n == 0 ? 0 : static_cast<int>(s.random() % n); }
 

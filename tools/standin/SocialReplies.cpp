@@ -14,6 +14,7 @@
 // a black-list change: 1 no such player, 2 already listed, 3 the list is full (50), 4 not listed.
 // Of a friend invitation: 0 sent, 1 already a friend, 5 already asked, 6 no such player.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "net/PacketIds.h"
@@ -61,19 +62,6 @@ struct ChatState {
 constexpr std::size_t kBlackListLimit = 50;
 constexpr int kOpenChannelLevel = 10;
 
-std::string textOr(const nlohmann::json& j, const char* key, std::string fallback = "") {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-int intOr(const nlohmann::json& j, const char* key, int fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-bool boolOr(const nlohmann::json& j, const char* key, bool fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
 std::vector<Line> linesOf(const nlohmann::json& history, const char* channel) {
     std::vector<Line> out;
     auto it = history.find(channel);
@@ -94,14 +82,14 @@ ChatState makeState(const Scenario& sc) {
             Player pl;
             pl.uid = textOr(j, "uid");
             pl.name = textOr(j, "name");
-            pl.head = intOr(j, "head", 0);
-            pl.level = intOr(j, "level", 1);
-            pl.viplevel = intOr(j, "viplevel", 0);
-            pl.militaryranktype = intOr(j, "militaryranktype", 0);
-            pl.power = intOr(j, "power", 0);
-            pl.online = boolOr(j, "online", true);
-            pl.isFriend = boolOr(j, "friend", false);
-            pl.sameGuild = boolOr(j, "sameguild", false);
+            pl.head = intOf(j, "head", 0);
+            pl.level = intOf(j, "level", 1);
+            pl.viplevel = intOf(j, "viplevel", 0);
+            pl.militaryranktype = intOf(j, "militaryranktype", 0);
+            pl.power = intOf(j, "power", 0);
+            pl.online = boolOf(j, "online", true);
+            pl.isFriend = boolOf(j, "friend", false);
+            pl.sameGuild = boolOf(j, "sameguild", false);
             pl.reply = textOr(j, "reply");
             if (!pl.uid.empty()) s.players.push_back(std::move(pl));
         }
@@ -110,8 +98,8 @@ ChatState makeState(const Scenario& sc) {
         s.camp = linesOf(*h, "camp");
         s.guild = linesOf(*h, "guild");
     }
-    s.inGuild = boolOr(c, "guild", false);
-    s.cooldown = intOr(c, "cooldown", 0);
+    s.inGuild = boolOf(c, "guild", false);
+    s.cooldown = intOf(c, "cooldown", 0);
     if (auto b = c.find("blacklist"); b != c.end() && b->is_array())
         for (const auto& u : *b)
             if (u.is_string()) s.blacklist.push_back(u.get<std::string>());
@@ -124,13 +112,7 @@ ChatState makeState(const Scenario& sc) {
     return s;
 }
 
-struct Store {
-    std::optional<ChatState> state;
-    ChatState& of(Server& server) {
-        if (!state) state = makeState(server.scenario());
-        return *state;
-    }
-};
+using Store = LazyState<ChatState, makeState>;
 
 const Player* byUid(const ChatState& s, const std::string& uid) {
     for (const Player& p : s.players)
@@ -268,8 +250,8 @@ void sendBroadcast(Server& server, ChatState& s) {
     if (s.broadcasts.empty()) return;
     const nlohmann::json& j = s.broadcasts[s.nextBroadcast++ % s.broadcasts.size()];
     auto& b = server.make<DseBroadcast>(ID_DseBroadcast);
-    b.set_type(intOr(j, "type", 1));
-    b.set_id(intOr(j, "id", 0));
+    b.set_type(intOf(j, "type", 1));
+    b.set_id(intOf(j, "id", 0));
     b.set_content(textOr(j, "content"));
     if (auto p = j.find("param"); p != j.end() && p->is_array())
         for (const auto& v : *p) b.add_param(v.is_string() ? v.get<std::string>() : v.dump());

@@ -15,6 +15,7 @@
 // picks from its pool with one generator seeded from "seed", so a scenario plays the same at every
 // run. Diamonds are the player record's.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -69,14 +70,6 @@ struct State {
     std::vector<Ranked> capRanks;
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-bool boolOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() && it->get<bool>();
-}
 std::vector<int> intsOf(const nlohmann::json& j, const char* key) {
     std::vector<int> out;
     auto it = j.find(key);

@@ -1,0 +1,107 @@
+#pragma once
+// What the reply families share: their lazily made state and tables, the readers of scenario
+// fields, and the player's record and bag as the player replies keep them (Server::account()).
+
+#include "Server.h"
+
+#include "player.pb.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace standin {
+
+// A family's state, made at its first request rather than at start-up, so that it reads the
+// scenario as the test left it. `make` takes the scenario or the whole server.
+template <class State, auto make>
+struct LazyState {
+    std::optional<State> state;
+    State& of(Server& server) {
+        if (!state) {
+            if constexpr (std::is_invocable_v<decltype(make), const Scenario&>) state = make(server.scenario());
+            else state = make(server);
+        }
+        return *state;
+    }
+};
+
+// A family's tables, parsed once at their first use.
+template <class Tables, Tables (*read)()>
+struct LazyTables {
+    std::optional<Tables> tables;
+    const Tables& table() {
+        if (!tables) tables = read();
+        return *tables;
+    }
+};
+
+// A feature's section of the scenario, when it has one.
+inline const nlohmann::json* sectionOf(const Scenario& sc, const char* name) {
+    const auto it = sc.raw.find(name);
+    return it != sc.raw.end() && it->is_object() ? &*it : nullptr;
+}
+
+inline int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+inline bool boolOf(const nlohmann::json& j, const char* key, bool fallback = false) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+// A text field, strings only.
+inline std::string textOr(const nlohmann::json& j, const char* key, std::string fallback = "") {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// An id field: scenarios write ids as strings or as numbers.
+inline std::string textOf(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_integer()) return std::to_string(it->get<long long>());
+    return {};
+}
+
+inline DseUserData* recordOf(Server& server) {
+    const auto& get = server.account().record;
+    return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
+}
+
+inline long long goldOf(const DseUserData* r) { return r ? std::atoll(r->gold().c_str()) : 0; }
+
+inline void addGold(DseUserData* r, long long delta) {
+    if (r) r->set_gold(std::to_string(std::max(0LL, goldOf(r) + delta)));
+}
+
+inline int held(Server& server, int item) {
+    const auto& h = server.account().held;
+    return h ? h(item) : 0;
+}
+
+inline void give(Server& server, int item, int delta) {
+    if (const auto& g = server.account().give) g(item, delta);
+}
+
+inline void sendRecord(Connection& c) {
+    if (const auto& send = c.server().account().sendRecord) send(c);
+}
+
+inline void sendBag(Connection& c) {
+    if (const auto& send = c.server().account().sendBag) send(c);
+}
+
+inline void sendAccount(Connection& c, bool bag) {
+    sendRecord(c);
+    if (bag) sendBag(c);
+}
+
+}  // namespace standin
