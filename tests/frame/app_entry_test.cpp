@@ -416,7 +416,7 @@ std::string ownerOf(std::string_view callee) {
         {"EVENT_SECOND_REFRESH", "EventManager"},
         {"LoadingFrame_Schedule", "LoadingFrame"},
         {"GuardQuestionPanel", "GuardSystem"},
-        {"PlunderPanel", "PlunderSystem"},
+        {"PlunderPanel", "PlunderFightPanel"},  // the plunder screens, not built yet
         {"LuckGirlPanel", "LuckGirlSystem"},
         {"LuckgirlRewardPanel", "LuckGirlSystem"},
         {"SkillPanel", "PaperSystem"},  // the skill screen is ship growth's
@@ -450,6 +450,8 @@ std::string ownerOf(std::string_view callee) {
         {"registerChannelsHandlers", "VipPayPanel"},
         {"registerProfileHandlers", "RenameSystem"},
     };
+    // The controller counts the change-list cool-down for the target list.
+    if (callee == "PlunderFightPanel.refreshchangeBtn") return "PlunderSystem";
     const std::string_view module = callee.substr(0, callee.find('.'));
     auto it = kOwners.find(module);
     return std::string(it == kOwners.end() ? module : it->second);
@@ -511,9 +513,14 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseChallengeBuy", "BiwuSystem"},         {"DsePartPieceList", "PlunderSystem"},
         {"DseRobberyList", "PlunderSystem"},       {"DseComposeParts", "PlunderSystem"},
     };
-    // The welfare family's rows belong to two shares: the server's opening time, which the camp
-    // battle needed first (ActivitySystem), and the welfare centre still to come, counted with
-    // its screen.
+    // The welfare family's rows: the controller's share is built (ActivitySystem, counted with the
+    // welfare centre's module); the second half's rows belong to the screens still to come.
+    static const std::map<std::string_view, std::string_view> kWelfareToCome = {
+        {"DseRegSecondDayGift", "ActivityNextDayPanel"}, {"DseSevenDaysExchangeData", "SevenDaySystem"},
+        {"DseSevenDaysExchange", "SevenDaySystem"},      {"DseDayLimitFightData", "LimitWarPanel"},
+        {"DseGetDayLimitFight", "LimitWarPanel"},        {"DseUserComeBack", "OldPlayerBackSystem"},
+        {"DseUserComeBackReward", "OldPlayerBackSystem"},
+    };
     const auto welfareCentre = [](std::string_view registrarOrStep, std::string_view message) {
         if (registrarOrStep == "ActivitySystem.getTenPackage") return true;
         return registrarOrStep == "registerWelfareHandlers" && message != "DseStartServerActivity";
@@ -523,9 +530,12 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
         const auto lucky = kLuckyDraws.find(r.message);
         const auto arena = kArenaParts.find(r.message);
+        const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareToCome.find(r.message)
+                                                                                       : kWelfareToCome.end();
         rows.emplace_back(chat                                    ? std::string("ChatOptData")
                           : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
                           : arena != kArenaParts.end()            ? std::string(arena->second)
+                          : toCome != kWelfareToCome.end()        ? std::string(toCome->second)
                           : welfareCentre(r.registrar, r.message) ? std::string("ActivityPanel")
                                                                   : ownerOf(r.registrar),
                           row);
@@ -539,10 +549,13 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         if (!LibraryManager::isRegistered(f.file)) empty.insert(std::string(f.file));
     }
 
+    // The welfare centre's module is built for its result toasts; its screen, whose second-by-second
+    // refresh this row is, is still to come.
+    const auto screenToCome = [](const std::string& row) { return row.ends_with(" ActivityPanel.update"); };
     for (const auto& [owner, row] : rows) {
         SCOPED_TRACE(row + " of " + owner);
         EXPECT_TRUE(listed.count(owner)) << "the owner is not a module of the list";
-        EXPECT_EQ(empty.count(row) == 1, notBuilt.count(owner) == 1);
+        EXPECT_EQ(empty.count(row) == 1, notBuilt.count(owner) == 1 || screenToCome(row));
     }
 }
 
