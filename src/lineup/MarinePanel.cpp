@@ -52,6 +52,8 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 using MarineViews::frameSprite;
+using MarineViews::onTouchEnded;
+using MarineViews::untouchable;
 using MarineViews::iconSprite;
 
 MarinePanel* MarinePanel::s_open = nullptr;
@@ -76,22 +78,6 @@ State& st() {
 }
 
 // A touch that begins and ends on the node runs the action (claimed at its beginning).
-void onTouchEnded(engine::Node* node, std::function<void()> action) {
-    if (!node) return;
-    node->setTouchEnabled(true);
-    node->setTouchSwallowEnabled(true);
-    node->setTouchHandler([action = std::move(action)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && action) action();
-        return true;
-    });
-}
-
-void untouchable(engine::Node* node) {
-    if (!node) return;
-    node->setTouchHandler({});
-    node->setTouchEnabled(false);
-}
-
 void blink(engine::Node* node) {
     if (!node) return;
     node->runAction(engine::RepeatForever::create(

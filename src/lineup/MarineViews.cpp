@@ -1,6 +1,7 @@
 #include "lineup/MarineViews.h"
 
 #include "battle/SkillDataLib.h"
+#include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -88,6 +89,22 @@ bool drawSkill(engine::Node* box, const SkillRow* row, const std::string& levelP
     setColor(at(box, "frame"), colour);
     replaceIn(at(box, "skill_img"), iconSprite(row->icon, {64, 64}));
     return true;
+}
+
+void onTouchEnded(engine::Node* node, std::function<void()> action) {
+    if (!node) return;
+    node->setTouchEnabled(true);
+    node->setTouchSwallowEnabled(true);
+    node->setTouchHandler([action = std::move(action)](engine::Node& self, const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && action) action();
+        return true;
+    });
+}
+
+void untouchable(engine::Node* node) {
+    if (!node) return;
+    node->setTouchHandler({});
+    node->setTouchEnabled(false);
 }
 
 }  // namespace MarineViews

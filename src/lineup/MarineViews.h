@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,5 +46,10 @@ void drawPart(engine::Node* box, const PartsOptData& part);
 // A skill box: shown with name, level (after the prefix) and frame in the skill's quality colour
 // and its icon, or hidden without a row. True when shown.
 bool drawSkill(engine::Node* box, const SkillRow* row, const std::string& levelPrefix);
+
+// A tap that ends on the node runs the action; the node swallows its touches.
+void onTouchEnded(engine::Node* node, std::function<void()> action);
+// The node takes no touches any more.
+void untouchable(engine::Node* node);
 
 }  // namespace MarineViews

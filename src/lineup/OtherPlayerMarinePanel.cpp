@@ -23,6 +23,8 @@
 #include <cmath>
 
 using namespace ShipViews;
+using MarineViews::onTouchEnded;
+using MarineViews::untouchable;
 
 OtherPlayerMarinePanel* OtherPlayerMarinePanel::s_open = nullptr;
 
@@ -49,22 +51,6 @@ State& st() {
 
 bool filled(const ScoutShip& s) { return ShipOptData::isShipId(s.id()); }
 bool isFlagship(const ScoutShip& s) { return !st().captionId.empty() && s.id() == st().captionId; }
-
-void onTouchEnded(engine::Node* node, std::function<void()> action) {
-    if (!node) return;
-    node->setTouchEnabled(true);
-    node->setTouchSwallowEnabled(true);
-    node->setTouchHandler([action = std::move(action)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && action) action();
-        return true;
-    });
-}
-
-void untouchable(engine::Node* node) {
-    if (!node) return;
-    node->setTouchHandler({});
-    node->setTouchEnabled(false);
-}
 
 }  // namespace
 
