@@ -20,7 +20,7 @@ class Node;
 struct AppHooks {
     // run, steps 5 and 7 (step 6 is the start-up module).
     std::function<void()> registerActivities;  // YYActivitySystem.init: time-limited events, not built yet
-    std::function<void()> scheduleReminders;   // AlarmSystem.Send_12_1230_18: profile reminders, not built yet
+    std::function<void()> scheduleReminders;   // AlarmSystem.Send_12_1230_18
     // The back key.
     std::function<int()> playerLevel;  // PlayerOptData.getLevel; 0 without a player
     // The exit request of a channel adapter (KS, Sogou, Youku, PPS; the 360 one after its alert).

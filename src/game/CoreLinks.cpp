@@ -13,6 +13,7 @@
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "player/PlayerOptData.h"
+#include "profile/AlarmSystem.h"
 #include "social/RadioSystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
@@ -27,8 +28,8 @@ void connectCore() {
     app = AppHooks{};
     app.playerLevel = PlayerOptData::getLevel;
     app.channelExit = Channels::exitByChannel;
-    // Not built yet: YYActivitySystem (time-limited events), AlarmSystem (profile reminders),
-    // ExitGamePanel (profile).
+    app.scheduleReminders = AlarmSystem::Send_12_1230_18;
+    // Not built yet: YYActivitySystem (time-limited events), ExitGamePanel (profile).
 
     // Start-up's version request and funnel reports carry the device values the login module read.
     StartUp::Hooks& startUp = StartUp::hooks();

@@ -250,6 +250,7 @@
 #include "player/VirtualDataLib.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
+#include "profile/AlarmSystem.h"
 #include "social/BroadcastTables.h"
 #include "social/ChatMenuPanel.h"
 #include "social/ChatOptData.h"
@@ -621,7 +622,7 @@ const std::vector<Module>& modules() {
     {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", EmailSystem::load}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
     {"GuardSystem", nullptr}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", ActivitySystem::load},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", ArenaSystem::load},
-    {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", nullptr},
+    {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", AlarmSystem::load},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", PlunderSystem::load}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},

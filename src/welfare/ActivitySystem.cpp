@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
+#include "profile/AlarmSystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityWeb.h"
@@ -144,6 +145,7 @@ bool getCJZJOpen() { return st().cjzjOpen; }
 void setStartTime(const DseStartServerActivity& msg) {
     if (msg.startserveractivity_size() == 0) return;
     st().raw = msg.startserveractivity(0).starttime();
+    AlarmSystem::serverStartKnown();
 }
 
 std::optional<long long> getRawServerStartTime() { return st().raw; }

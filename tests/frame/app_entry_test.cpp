@@ -452,6 +452,8 @@ std::string ownerOf(std::string_view callee) {
     };
     // The controller counts the change-list cool-down for the target list.
     if (callee == "PlunderFightPanel.refreshchangeBtn") return "PlunderSystem";
+    // The reminders run the cross-server battle's opening test, which that battle's settings own.
+    if (callee == "AlarmSystem.globalCampBattleReminders") return "GlobalCampBattleSystem";
     const std::string_view module = callee.substr(0, callee.find('.'));
     auto it = kOwners.find(module);
     return std::string(it == kOwners.end() ? module : it->second);

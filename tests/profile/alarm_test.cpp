@@ -1,0 +1,99 @@
+// The device reminders: the weekly rule on the server's day, and what the whole client leaves
+// with the local notifications when it starts and the player enters the game.
+
+#include "campbattle/campbattle_env.h"
+
+#include "platform/Notifications.h"
+#include "profile/AlarmSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr int kDay = AlarmSystem::kDay;
+constexpr int kAt = AlarmSystem::kNoticeSecondOfDay;  // 19:58:00
+enum Weekday { Sun, Mon, Tue, Wed, Thu, Fri, Sat };
+
+TEST(AlarmWeeklyRule, FallsOnTheNextTargetDayAt1958) {
+    struct Case {
+        int target, weekday, second, delay;
+    } cases[] = {
+        {Tue, Tue, kAt - 1, 1},                    // the second before: due in one second
+        {Tue, Tue, kAt, -1},                       // the second of it and later: nothing pending
+        {Tue, Tue, kDay - 1, -1},
+        {Tue, Mon, kDay - 1, kAt + 1},             // Monday 23:59:59
+        {Tue, Wed, 0, 6 * kDay + kAt},             // Wednesday 00:00:00
+        {Sat, Sat, kAt, -1},
+        {Sat, Sun, 0, 6 * kDay + kAt},
+        {Sat, Fri, kDay - 1, kAt + 1},
+        {Tue, Mon, 0, kDay + kAt},                 // from Monday 00:00:00, each target day
+        {Fri, Mon, 0, 4 * kDay + kAt},
+        {Sun, Mon, 0, 6 * kDay + kAt},
+        {Wed, Mon, 0, 2 * kDay + kAt},
+        {Sat, Mon, 0, 5 * kDay + kAt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "target " << c.target << " on " << c.weekday << " at " << c.second);
+        EXPECT_EQ(AlarmSystem::weeklyDelay(c.target, c.weekday, c.second), c.delay);
+    }
+}
+
+std::map<std::pair<int, int>, platform::Notifications::Notice> pendingByPair() {
+    std::map<std::pair<int, int>, platform::Notifications::Notice> out;
+    for (const auto& n : platform::Notifications::pending()) out[{n.kind, n.id}] = n;
+    return out;
+}
+
+// Wednesday 7 January 2026, 20:05 in the server's zone (+8), a player the camp battle is open to.
+class AlarmClientTest : public camptest::CampEnv {};
+
+TEST_F(AlarmClientTest, EnteringLeavesTheDailyNoticesTheCampEveningsAndTheComeBack) {
+    ASSERT_TRUE(playUntil([] { return pendingByPair().count({3, 25}) == 1; }));
+    ASSERT_TRUE(playUntil([] { return pendingByPair().count({3, 22}) == 1; }))
+        << "the camp battle's reminders wait for the server's opening time, which follows the record";
+    const auto p = pendingByPair();
+
+    // Daily, as plain hours and minutes.
+    ASSERT_EQ(p.count({1, 1}), 1u);
+    EXPECT_EQ(p.at({1, 1}).hour, 12);
+    EXPECT_EQ(p.at({1, 1}).minute, 0);
+    EXPECT_EQ(p.at({1, 1}).delaySeconds, 0);
+    EXPECT_EQ(p.at({1, 1}).text, Config_LocaleText::lang("AlarmSystem_1"));
+    EXPECT_EQ(p.at({1, 5}).hour, 18);
+    EXPECT_EQ(p.at({2, 2}).hour, 12);
+    EXPECT_EQ(p.at({2, 2}).minute, 28);
+    EXPECT_EQ(p.at({2, 2}).text, Config_LocaleText::lang("AlarmSystem_2"));
+
+    // Weekly, counted from a Wednesday at 20:05 (the client's clock has moved on a little since).
+    const int left = kDay - (20 * 3600 + 5 * 60);
+    const std::map<int, int> expected = {{20, left + 5 * kDay + kAt}, {21, left + kDay + kAt}, {22, left + 3 * kDay + kAt}};
+    for (const auto& [id, delay] : expected) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(p.count({3, id}), 1u);
+        EXPECT_LE(p.at({3, id}).delaySeconds, delay);
+        EXPECT_GT(p.at({3, id}).delaySeconds, delay - 120);
+        EXPECT_EQ(p.at({3, id}).text, Config_LocaleText::lang("AlarmSystem_5"));
+    }
+    EXPECT_EQ(p.at({3, 25}).delaySeconds, 7 * kDay);
+    EXPECT_EQ(p.at({3, 25}).text, Config_LocaleText::lang("AlarmSystem_7"));
+    // The cross-server battle is not open on this server: nothing of it.
+    EXPECT_EQ(p.count({3, 23}) + p.count({3, 24}), 0u);
+}
+
+class AlarmLowLevelTest : public camptest::CampEnv {
+protected:
+    void adjust(nlohmann::json& j) const override { j["player"]["level"] = 9; }
+};
+
+TEST_F(AlarmLowLevelTest, APlayerBelowTheCampBattleGetsOnlyTheComeBack) {
+    ASSERT_TRUE(playUntil([] { return pendingByPair().count({3, 25}) == 1; }));
+    seconds(3);  // the server's opening time has come and gone
+    const auto p = pendingByPair();
+    EXPECT_EQ(p.count({3, 20}) + p.count({3, 21}) + p.count({3, 22}), 0u);
+    EXPECT_EQ(p.count({1, 1}), 1u);
+}
+
+}  // namespace
