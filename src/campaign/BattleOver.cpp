@@ -43,11 +43,6 @@ constexpr float kAnimationY = 250;
 
 namespace BattleOver {
 
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
 std::optional<ArenaBand> bandFor(const std::vector<ArenaBand>& bands, int rank) {
     if (bands.empty()) return std::nullopt;
     for (size_t i = 0; i + 1 < bands.size(); ++i)
@@ -231,7 +226,6 @@ void registerScreen(std::string_view name, Screen screen) { screens()[std::strin
 
 void load() {
     screens().clear();
-    hooks() = {};
     BattleOverWinPanel::load();
     BattleOverLostPanel::load();
     BattleOverPvpWinPanel::load();

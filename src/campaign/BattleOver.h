@@ -52,14 +52,6 @@ struct ArenaBand {
     int match = 0;
     int honor = 0;
 };
-// Features not built yet that the result screens read; an empty hook is skipped or reads the
-// neutral value written beside it.
-struct Hooks {
-    // Share (ShareSystem).
-    std::function<bool(int battleType)> shareNeedShow;        // ShareSystem.needShow (false); uses an offer
-    std::function<void(const std::string& text)> showShareAlert;  // ShareSystem.showShareAlert
-};
-Hooks& hooks();
 
 // --- rules -----------------------------------------------------------------------------------
 // The band whose rank is at most `rank` while the next band's rank is above it; the last band

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "player/DropOptData.h"
 #include "player/PlayerOptData.h"
+#include "profile/ShareSystem.h"
 #include "toolkit/QualitySystem.h"
 
 #include <string>
@@ -123,11 +124,10 @@ void BattleOverWinPanel::fillShare() {
     engine::Node* share = getChild("share");
     if (!share) return;
     BattleOver::setText(share, "txt_name", lang("btn_share_first"));
-    const auto& needShow = BattleOver::hooks().shareNeedShow;
-    share->setVisible(needShow && needShow(BattleSystem::getBattleType()));
+    share->setVisible(ShareSystem::needShow(BattleSystem::getBattleType()));
     auto* button = toolkit::findWidget<engine::Button>(share, "btn_share");
     onClicked(button, [share] {
-        if (auto& alert = BattleOver::hooks().showShareAlert) alert("Share_Dec_1");
+        ShareSystem::showShareAlert(lang("Share_Dec_1"));
         share->setVisible(false);
     });
 }

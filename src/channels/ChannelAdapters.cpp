@@ -5,7 +5,9 @@
 #include "channels/HostShell.h"
 #include "frame/Alerts.h"
 #include "frame/IODefines.h"
+#include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"
+#include "platform/KeyValueStore.h"
 #include "net/BasicWatcher.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
@@ -109,6 +111,10 @@ void load() {
 
 bool switchAccount() {
     switch (loginChannel()) {
+        case PP_SERVER: HostShell::ios("PPSystem", "showPPCenter"); return false;
+        case TENCETN_SERVER: HostShell::noArgs("TencentHelper", "loginOut"); return true;
+        case UC_SERVER: HostShell::noArgs("UCHelper", "ucSdkLogout"); return true;
+        case COOLPAD_SERVER: platform::KeyValueStore::setString(std::string(LoginSystem::COOLPAD_CHANGEUSER), "YES"); return true;
         case M360_SERVER: PlatformQiHoo360::SwitchRequestForQiHoo360(); return true;
         case KS_SERVER: PlatformKS::SwitchRequestForKS(); return true;
         case MEIZU_SERVER: PlatformMeizu::SwitchRequestForMeizu(); return true;
@@ -123,7 +129,7 @@ bool switchAccount() {
         case BAIDU_SERVER: platformBaidu::Logout(); return true;
         case HUAWEI_SERVER: platformHuawei::Logout(); return true;
         case OPPO_SERVER: platformOppo::Logout(); return true;
-        case YYH_SERVER: PlatformYYH::SwitchRequestForYYH(); return true;
+        case YYH_SERVER: PlatformYYH::SwitchRequestForYYH(); return false;
         case YOUKU_SERVER: PlatformYouKu::SwitchRequestForYouKu(); return true;
         case SOGOU_SERVER: PlatformSogou::SwitchRequestForSogou(); return false;
         case KY_SERVER: HostShell::ios("KyHelper", "switchAccount"); return false;

@@ -251,6 +251,12 @@
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
 #include "profile/AlarmSystem.h"
+#include "profile/ContactGMPanel.h"
+#include "profile/ExchangeGiftsPanel.h"
+#include "profile/InvitationCodeSystem.h"
+#include "profile/ShareSystem.h"
+#include "profile/StrategyPanel.h"
+#include "profile/SystemSetingPanel.h"
 #include "social/BroadcastTables.h"
 #include "social/ChatMenuPanel.h"
 #include "social/ChatOptData.h"
@@ -575,11 +581,11 @@ const std::vector<Module>& modules() {
     {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
     {"PartsPanel", loadPartScreens}, {"MarinePanel", loadLineupScreens}, {"FormationUpgrade", FormationUpgrade::load},
     {"FormationStarPanel", FormationStarPanel::load}, {"FormationGetPanel", FormationGetPanel::load}, {"EmailPanel", EmailPanel::load},
-    {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", nullptr},
+    {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", SystemSetingPanel::load},
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
-    {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", nullptr},
+    {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", StrategyPanel::load},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", ActivityPanel::load},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
     {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
@@ -606,13 +612,13 @@ const std::vector<Module>& modules() {
     {"DecorationChangePanel", DecorationChangePanel::load}, {"DecorationResultPanel", DecorationResultPanel::load},
     {"DecorationFiftyResultPanel", DecorationFiftyResultPanel::load}, {"DecorationDescPanel", DecorationDescPanel::load},
     {"QualityDialogPanel", QualityDialogPanel::load}, {"DecorationShipInfoPanel", DecorationShipInfoPanel::load},
-    {"InvitationCodePanel", nullptr}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", FirstChargeAlert::load},
+    {"InvitationCodePanel", InvitationCodePanel::load}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", FirstChargeAlert::load},
     {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", ZhaocaimaoPanel::load}, {"DenglufanpaiPanel", loadDenglufanpaiScreens},
     {"BaoxiangDHPanel", BaoxiangDHPanel::load}, {"LaohujiPanel", LaohujiPanel::load}, {"BindEmailPanel", BindEmailPanel::load},
     {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
-    {"AlertShare", nullptr},
+    {"AlertShare", AlertShare::load},
     // Feature controllers (73)
-    {"BiwuSystem", BiwuSystem::load}, {"ShareSystem", nullptr}, {"IosCommentSystem", nullptr},
+    {"BiwuSystem", BiwuSystem::load}, {"ShareSystem", ShareSystem::load}, {"IosCommentSystem", nullptr},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
     {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", ShopSystem::load},
     {"PaperSystem", PaperSystem::load}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
@@ -634,7 +640,7 @@ const std::vector<Module>& modules() {
     {"DecorationDataSystem", DecorationDataSystem::load}, {"DecorationResultSystem", stateless},
     {"DecorationDescSystem", stateless}, {"DecorationShipInfoSystem", stateless},
     {"DecorationFiftyResultSystem", stateless},
-    {"LuckGirlSystem", LuckGirlSystem::load}, {"InvitationCodeSystem", nullptr}, {"OldPlayerBackSystem", nullptr},
+    {"LuckGirlSystem", LuckGirlSystem::load}, {"InvitationCodeSystem", InvitationCodeSystem::load}, {"OldPlayerBackSystem", nullptr},
     {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", ZhaocaimaoSystem::load},
     {"BaoxiangDHSystem", BaoxiangDHSystem::load}, {"IosAdsupportSystem", IosAdsupportSystem::load}, {"DenglufanpaiSystem", DenglufanpaiSystem::load},
     {"LaohujiSystem", LaohujiSystem::load}, {"JianZhangSystem", JianZhangSystem::load},

@@ -66,6 +66,9 @@
 #include "platform/Log.h"
 #include "shop/ShopSystem.h"
 #include "toolkit/AlertFrame.h"
+#include "profile/ShareSystem.h"
+#include "profile/StrategyPanel.h"
+#include "profile/SystemSetingPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 
@@ -265,7 +268,7 @@ void BaseUI::setLabel(std::string_view groupName, std::string_view path, const s
 }
 
 BaseUI::BaseUI() {
-    runAction("ShareSystem.setFirstGameTime");
+    ShareSystem::setFirstGameTime();
     GuiManager::addResource(atlases());
     m_root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + LAYOUT);
     m_container->setName("baseUI");
@@ -489,9 +492,9 @@ void BaseUI::buildMenu() {
     setLabel("bottomRight", "gongneng_btn/mail_btn/name", lang("ui_main_mail"));
     wire("bottomRight", "gongneng_btn/mail_btn/btn", [] { EmailSystem::open(); });
     setLabel("bottomRight", "gongneng_btn/gl_btn/txt_name", lang("btn_gonglue"));
-    wire("bottomRight", "gongneng_btn/gl_btn/btn_help", [] { tapAction("StrategyPanel.new"); });
+    wire("bottomRight", "gongneng_btn/gl_btn/btn_help", [] { StrategyPanel::create(); });
     setLabel("bottomRight", "gongneng_btn/sys_btn/name", lang("ui_main_sys"));
-    wire("bottomRight", "gongneng_btn/sys_btn/btn", [] { tapAction("SystemSetingPanel.new"); });
+    wire("bottomRight", "gongneng_btn/sys_btn/btn", [] { SystemSetingPanel::create(); });
 
     show(widget("bottomRight", "sys_btn/open_btn/img_2"), false);
     for (const char* n : {"bg", "bag_btn", "tj_btn", "medal_btn", "friends_btn", "supply_btn", "gongneng_btn"})

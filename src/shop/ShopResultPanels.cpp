@@ -17,6 +17,7 @@
 #include "shop/ShopBuySpyPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopRequests.h"
+#include "profile/ShareSystem.h"
 #include "shop/ShopSystem.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopViews.h"
@@ -75,10 +76,15 @@ ShopSpyHavOneForType3Panel::ShopSpyHavOneForType3Panel() : BasePanel(LAYOUT, 0, 
     onClicked(toolkit::findWidget<engine::Button>(at(bar, "btn_2"), "btn_red"), [this] {
         if (m_shipId) ShopSpyShipDitlPanel::open(m_shipId);
     });
-    // The share prompt needs the share feature, which is not built: it stays hidden.
+    // The share offer shows for a blueprint of grade A or better, while the share rules allow.
     engine::Node* share = getChild("share");
     setText(share, "txt_name", lang("btn_share_first"));
     show(share, false);
+    // The button lies in a holder of the same name.
+    onClicked(toolkit::findWidget<engine::Button>(toolkit::findWidget(share, "btn_share"), "btn_share"), [this] {
+        ShareSystem::showShareAlert(one().shareText);
+        show(getChild("share"), false);
+    });
     for (const char* n : {"desc", "gem", "comment"}) show(at(price, n), false);
     setText(need("title"), lang("panel_shop_spy_hav_txt_6"));
     setText(at(need("panel_money"), "comment_1"), lang("panel_shop_spy_hav_txt_5"));
@@ -146,6 +152,9 @@ void ShopSpyHavOneForType3Panel::showShipPaper(int paperId) {
     if (paper->quality >= 4) {
         one().shareText = lang("Share_Dec_2") + paper->name + GlobalSystem::getShipType(paper->shipType).value_or("") +
                           lang("Share_Dec_3");
+        show(getChild("share"), ShareSystem::needShow(ShareSystem::SHARE_TYPE_SHIP_ONE));
+    } else {
+        show(getChild("share"), false);
     }
 }
 

@@ -47,7 +47,6 @@ protected:
         BattleSystem::load();
         TutorialBridge::load();
         BattleOver::load();
-        BattleOver::hooks() = {};
         Panel::load();
         PlunderSystem::load();
         engine::Random::seed(7);
@@ -71,7 +70,6 @@ protected:
         ViplDataLib::load();
         Panel::closePanelOnClick();
         Panel::load();
-        BattleOver::hooks() = {};
         BattleOver::load();
         TutorialBridge::load();
         BattleSystem::load();

@@ -245,24 +245,14 @@ TEST_F(ResultScreensTest, VictoryStopsTheMusicAndMarksTheWinDefeatDoesNot) {
               calls.end());
 }
 
-TEST_F(ResultScreensTest, ShareOfferShowsWhenTheShareFeatureAsksAndHidesOnUse) {
-    std::vector<std::string> alerts;
-    BattleOver::hooks().shareNeedShow = [](int type) { return type == BattleSystem::BATTLE_TYPE_MAIN_PVE; };
-    BattleOver::hooks().showShareAlert = [&](const std::string& t) { alerts.push_back(t); };
+// The offer itself is the share rules' (tested with the client on a share channel): outside the
+// share channels the group stays hidden, its caption and reward filled.
+TEST_F(ResultScreensTest, ShareOfferIsHiddenOutsideTheShareChannels) {
     fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
     openResult("BattleOverWinPanel", record(3));
-    ASSERT_TRUE(shown(widget("share")));
+    EXPECT_FALSE(shown(widget("share")));
     EXPECT_EQ(text("share", "txt_name"), lang("btn_share_first"));
     EXPECT_EQ(text("share", "cointxt"), "100");
-    seconds(0.5);
-    tap("share", "btn_share");
-    EXPECT_EQ(alerts, (std::vector<std::string>{"Share_Dec_1"}));
-    EXPECT_FALSE(shown(widget("share")));
-    BattleOverWinPanel::closePanelOnClick();
-
-    BattleOver::hooks().shareNeedShow = {};
-    openResult("BattleOverWinPanel", record(3));
-    EXPECT_FALSE(shown(widget("share")));
 }
 
 }  // namespace

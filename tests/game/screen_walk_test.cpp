@@ -596,6 +596,27 @@ const std::vector<Screen> kScreens = {
         t.waitFor([] { return CampBattleRankListPanel::getInstance() && !CampBattleRankListPanel::getInstance()->goods().empty(); },
                   "the camp shop's goods");
     }},
+    // The settings screen from the home menu, and the screens its rows open; the help page.
+    {"panel_system", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/sys_btn/btn"); t.waitForTop("panel_system"); }},
+    {"exchange_gifts", [](ScreenWalkTest& t) {
+        t.openMenuButton("gongneng_btn/sys_btn/btn");
+        t.waitForTop("panel_system");
+        t.tapIn("btn_7", "btn_blue");
+        t.waitForTop("exchange_gifts");
+    }},
+    {"panel_invitation_code", [](ScreenWalkTest& t) {
+        t.openMenuButton("gongneng_btn/sys_btn/btn");
+        t.waitForTop("panel_system");
+        t.tapIn("btn_4", "btn_red");
+        t.waitForTop("panel_invitation_code");
+    }},
+    {"the game masters' alert", [](ScreenWalkTest& t) {
+        t.openMenuButton("gongneng_btn/sys_btn/btn");
+        t.waitForTop("panel_system");
+        t.tapIn("btn_6", "btn_red");
+        t.waitFor([] { return AlertFrame::isOpen(); }, "the alert");
+    }, [] { return AlertFrame::isOpen(); }},
+    {"panel_gonglue", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/gl_btn/btn_help"); t.waitForTop("panel_gonglue"); }},
 };
 // clang-format on
 

@@ -3,6 +3,11 @@
 
 #include "shop_env.h"
 
+#include "frame/IODefines.h"
+#include "frame/SpriteHelpers.h"
+#include "frame/StartUp.h"
+#include "platform/KeyValueStore.h"
+#include "profile/ShareSystem.h"
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "shipgrowth/PaperDataLib.h"
 
@@ -167,6 +172,38 @@ TEST_F(ResultsTest, TheTicketPurchaseShowsItsPacksAndTheToastOfEachReply) {
     sendBuySpy(2, 2, 77);
     EXPECT_EQ(lastToast(), lang("panel_shop_txt_spy_comment_3_show_other"));
     EXPECT_TRUE(Config_LocaleText::hasKey("panel_shop_txt_spy_comment_3_show_other"));
+}
+
+// On a share channel a grade-A blueprint offers the share with the blueprint's text; a lower
+// grade hides the offer without using one up.
+TEST_F(ResultsTest, AGradeABlueprintOffersTheShareOnAShareChannel) {
+    const int channel = StartUp::globals().LOGIN_CHANNEL;
+    StartUp::globals().LOGIN_CHANNEL = StartUp::APPSTORE_SERVER;
+    const std::string offers = IODefines::values().uid + "day_sharetimes3";
+    openShop({{MID_TICKET, 2}});
+    tap(card("panel_spy_zj"));
+    sentNames();
+    const PaperRow* paper = PaperDataLib::getDataByPaperId(1);
+    ASSERT_GE(paper->quality, 4);
+    sendSpy(2, 0, false, {1});
+    ASSERT_NE(one(), nullptr);
+    EXPECT_TRUE(shown(find(one()->layout(), "share")));
+    EXPECT_EQ(platform::KeyValueStore::getInt(offers, 3), 2);
+
+    ASSERT_LT(PaperDataLib::getDataByPaperId(3)->quality, 4);
+    sendSpy(2, 0, false, {3});
+    EXPECT_FALSE(shown(find(one()->layout(), "share")));
+    EXPECT_EQ(platform::KeyValueStore::getInt(offers, 3), 2);
+
+    sendSpy(2, 0, false, {1});
+    press("share", "btn_share");
+    EXPECT_FALSE(shown(find(one()->layout(), "share")));
+    ASSERT_NE(AlertShare::instance(), nullptr);
+    EXPECT_EQ(ShareSystem::pendingText(), lang("Share_Dec_2") + paper->name +
+                                              GlobalSystem::getShipType(paper->shipType).value_or("") +
+                                              lang("Share_Dec_3"));
+    AlertShare::instance()->closePanel();
+    StartUp::globals().LOGIN_CHANNEL = channel;
 }
 
 }  // namespace

@@ -94,6 +94,10 @@ std::string ActivityService::reply(const std::string& path, const Params& params
             j["content"] = content();
             j["content"]["nowObtainDiamond"] = std::to_string(now);
         }
+    } else if (path == "/cdkey") {
+        const std::string key = param(params, "key").value_or("");
+        j["code"] = !r.giftCodes.count(key) ? 11 : r.redeemed.count(key) ? 12 : 0;
+        if (r.giftCodes.count(key)) r.redeemed.insert(key);
     } else {
         j["code"] = 0;
     }

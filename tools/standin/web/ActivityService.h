@@ -2,11 +2,13 @@
 // The stand-in's activity services: the player's invitation record ("/inviteCode/get"), binding
 // an invitation code ("/inviteCode/bind"), the invitation points rewards ("/inviteCode/score"),
 // the diamond rebate ("/inviteCode/diamond"), and the two reports ("/cdkey/origin",
-// "/myappuseraward"), each answering {"code", "content"}. One record serves every account.
+// "/myappuseraward"), gift codes ("/cdkey"), game-master mail ("/mail") and the share reward
+// ("/share"), each answering {"code", "content"}. One record serves every account.
 
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,9 @@ public:
         int inviteNum = 3;
         bool bound = false;
         std::map<int, long long> points = {{1, 50}, {2, 100}, {3, 500}};  // reward row: points needed
+        // Gift codes the service knows; each redeems once ("cdkey": 0, then 12; unknown 11).
+        std::set<std::string> giftCodes = {"VELMORA-GIFT01"};
+        std::set<std::string> redeemed;
     };
     void setRecord(Record r);
     Record record() const;

@@ -124,7 +124,7 @@ struct WebService::Impl {
         server.Get(R"(/(?:attribution|network)/(.*))", attribution);
         // The invitation services and the two reports; the activity, game and pay hosts are all this one.
         for (const char* path : {"/inviteCode/get", "/inviteCode/bind", "/inviteCode/score", "/inviteCode/diamond",
-                                 "/cdkey/origin", "/myappuseraward"}) {
+                                 "/cdkey/origin", "/myappuseraward", "/cdkey", "/mail", "/share"}) {
             server.Post(path, [this](const httplib::Request& req, httplib::Response& res) {
                 const RecordedRequest r = record(req);
                 res.set_content(activity.reply(r.path, r.params), "application/json");
@@ -132,6 +132,11 @@ struct WebService::Impl {
         }
         // The activity service's delivery addresses of the ship-model event.
         server.Post(R"(/(rechargeReward))", attribution);
+        server.Get(R"(/help_(\d+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_content("<html><body><p>Help of channel " + req.matches[1].str() + "</p></body></html>",
+                            "text/html; charset=utf-8");
+        });
         server.Get(R"(/notice_(\d+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.set_content("<html><body><p>Notice of channel " + req.matches[1].str() + "</p></body></html>",

@@ -1,0 +1,27 @@
+#pragma once
+// The help page: the channel's help pages of the game's web service in the host's web view,
+// which lies over this panel's frame. On the desktop there is no web view: the frame and its
+// close button alone.
+
+#include "toolkit/BasePanel.h"
+
+#include <string>
+
+class StrategyPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_gonglue";
+
+    static void create();
+    static StrategyPanel* instance() { return s_open; }
+    static void close();
+    // "http://" + SERVER_ADDRESS + "help_" + LOGIN_CHANNEL + ".html".
+    static std::string pageAddress();
+
+    void closePanel() override;
+    ~StrategyPanel() override;
+    static void load();
+
+private:
+    StrategyPanel();
+    static StrategyPanel* s_open;
+};
