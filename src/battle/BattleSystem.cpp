@@ -51,6 +51,7 @@
 #include "player/UserExpDataLib.h"
 #include "platform/Log.h"
 #include "net/NetServices.h"
+#include "profile/PlayerLevelUpPanel.h"
 #include "social/EmailPanel.h"
 #include "social/EmailSystem.h"
 #include "toolkit/SceneSystem.h"
@@ -300,7 +301,7 @@ void levelUpFollowUp() {
         }
     }
     PlayerOptData::setLevelUpFlag(false);
-    if (h.playerLevelUpPanel) h.playerLevelUpPanel(level);
+    PlayerLevelUpPanel::create(level);
 }
 
 const char* resultPanel(int type, int star) {

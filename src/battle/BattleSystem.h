@@ -127,9 +127,6 @@ struct Hooks {
     std::function<void(const DseBattleStart&)> globalCampShowBattleOver; // GlobalCampBattleSystem.showBattleOver
 
 
-    // Level-up popup (profile): PlayerLevelUpPanel.
-    std::function<void(int level)> playerLevelUpPanel;
-
     // Tutorial: TutorialManager's level branches and checkpoints, and the prologue DemoSystem.
     std::function<void(std::string_view branch)> tutorialBranch;         // TutorialManager.branch_type
     std::function<void(bool)> tutorialSpeFlag;                           // TutorialManager.Spe_flag

@@ -15,6 +15,7 @@
 #include "frame/Toasts.h"
 #include "player/DropOptData.h"
 #include "player/PlayerOptData.h"
+#include "profile/PlayerLevelUpPanel.h"
 #include "toolkit/QualitySystem.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@ using Config_LocaleText::lang;
 namespace BattleSweepSystem {
 namespace {
 struct State {
-    Hooks hooks;
     std::vector<MainStageOptData> stageList;
     List* normallist = nullptr;
     int type = SWEEP_TYPE_ONE;
@@ -43,7 +43,6 @@ State& st() {
 void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 }  // namespace
 
-Hooks& hooks() { return st().hooks; }
 std::vector<MainStageOptData>& stageList() { return st().stageList; }
 List*& normallist() { return st().normallist; }
 int& type() { return st().type; }
@@ -232,7 +231,7 @@ BattleSweepResultPanel::BattleSweepResultPanel(const std::vector<DseBattleStart>
     RefreshItem();
     if (PlayerOptData::getLevelUpFlag()) {
         PlayerOptData::setLevelUpFlag(false);
-        if (auto& open = BattleSweepSystem::hooks().openPlayerLevelUpPanel) open(PlayerOptData::getLevel());
+        PlayerLevelUpPanel::create(PlayerOptData::getLevel());
     }
     engine::Node* ok = need("btn_red");
     toolkit::setCaption(ok, lang("panel_sweep_btn_queding"));

@@ -21,14 +21,6 @@ inline constexpr int MOST_BATTLES = 5;
 inline constexpr int SWEEP_VALUE_ONE = 1;
 inline constexpr int SWEEP_VALUE_FIVE = 2;
 
-// Features not built yet; an empty hook reads or does what its comment says.
-struct Hooks {
-    // Level-up screen (PlayerLevelUpPanel) of a sweep that raised the player's level; empty shows
-    // nothing.
-    std::function<void(int level)> openPlayerLevelUpPanel;
-};
-Hooks& hooks();
-
 // The stage list's records in card order after an empty first slot (its description card).
 std::vector<MainStageOptData>& stageList();
 // The stage list's card row while that screen is open (null otherwise): card n + 1 shows

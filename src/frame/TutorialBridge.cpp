@@ -41,6 +41,9 @@ bool speFlag() { return read(hooks().speFlag, false); }
 void setStep() {
     if (hooks().setStep) hooks().setStep();
 }
+void setMainStep(int step) {
+    if (hooks().setMainStep) hooks().setMainStep(step);
+}
 void init() {
     if (hooks().init) hooks().init();
 }

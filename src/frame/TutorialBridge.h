@@ -21,6 +21,7 @@ struct Hooks {
     std::function<int()> branchIndex;     // step within the active branch
     std::function<bool()> speFlag;        // the branch's level-up came from a special fight
     std::function<void()> setStep;        // report the next checkpoint to the server
+    std::function<void(int)> setMainStep;  // move the main-line step counter
     std::function<void()> init;           // at every harbour entry
 };
 Hooks& hooks();
@@ -40,6 +41,7 @@ int branchType();
 int branchIndex();
 bool speFlag();
 void setStep();
+void setMainStep(int step);
 void init();
 
 }  // namespace TutorialBridge

@@ -25,7 +25,7 @@ struct AppHooks {
     std::function<int()> playerLevel;  // PlayerOptData.getLevel; 0 without a player
     // The exit request of a channel adapter (KS, Sogou, Youku, PPS; the 360 one after its alert).
     std::function<void(int channel)> channelExit;
-    std::function<void()> openExitPanel;  // ExitGamePanel: profile, not built yet
+    std::function<void()> openExitPanel;  // ExitGamePanel.new
 };
 
 class Velmora {

@@ -14,6 +14,7 @@
 #include "net/NetServices.h"
 #include "player/PlayerOptData.h"
 #include "profile/AlarmSystem.h"
+#include "profile/ExitGamePanel.h"
 #include "social/RadioSystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
@@ -29,7 +30,8 @@ void connectCore() {
     app.playerLevel = PlayerOptData::getLevel;
     app.channelExit = Channels::exitByChannel;
     app.scheduleReminders = AlarmSystem::Send_12_1230_18;
-    // Not built yet: YYActivitySystem (time-limited events), ExitGamePanel (profile).
+    app.openExitPanel = ExitGamePanel::create;
+    // Not built yet: YYActivitySystem (time-limited events).
 
     // Start-up's version request and funnel reports carry the device values the login module read.
     StartUp::Hooks& startUp = StartUp::hooks();

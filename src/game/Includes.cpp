@@ -253,7 +253,9 @@
 #include "profile/AlarmSystem.h"
 #include "profile/ContactGMPanel.h"
 #include "profile/ExchangeGiftsPanel.h"
+#include "profile/ExitGamePanel.h"
 #include "profile/InvitationCodeSystem.h"
+#include "profile/IosCommentSystem.h"
 #include "profile/ShareSystem.h"
 #include "profile/StrategyPanel.h"
 #include "profile/SystemSetingPanel.h"
@@ -585,7 +587,7 @@ const std::vector<Module>& modules() {
     {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
-    {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", StrategyPanel::load},
+    {"ExitGamePanel", ExitGamePanel::load}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", StrategyPanel::load},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", ActivityPanel::load},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
     {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
@@ -618,7 +620,7 @@ const std::vector<Module>& modules() {
     {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
     {"AlertShare", AlertShare::load},
     // Feature controllers (73)
-    {"BiwuSystem", BiwuSystem::load}, {"ShareSystem", ShareSystem::load}, {"IosCommentSystem", nullptr},
+    {"BiwuSystem", BiwuSystem::load}, {"ShareSystem", ShareSystem::load}, {"IosCommentSystem", IosCommentSystem::load},
     {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
     {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", ShopSystem::load},
     {"PaperSystem", PaperSystem::load}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},

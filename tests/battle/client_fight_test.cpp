@@ -3,6 +3,8 @@
 // sent. Where a test needs another answer of the server it replaces the stand-in's reply.
 #include "fixture_battle_env.h"
 
+#include "profile/PlayerLevelUpPanel.h"
+
 #include "support/StandinEnv.h"
 
 #include "engine/Label.h"
@@ -144,7 +146,8 @@ TEST_F(ClientFightTest, ALevelUpInTheServersRecordDuringTheFightIsShownAtItsEnd)
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }));
     EXPECT_TRUE(paused);
     EXPECT_EQ(branch, "lvl_20");
-    EXPECT_EQ(opened, (std::vector<std::string>{"PlayerLevelUpPanel(17)"}));
+    ASSERT_NE(PlayerLevelUpPanel::instance(), nullptr);
+    EXPECT_EQ(PlayerLevelUpPanel::instance()->level(), 17);
     EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
 }
 

@@ -9,6 +9,7 @@
 #include "lineup/FormationOptData.h"
 #include "lineup/FormationPopups.h"
 #include "player/UseOrBuyPanel.h"
+#include "profile/PlayerLevelUpPanel.h"
 #include "harbour/CanUseSystem.h"
 #include "social/EmailSystem.h"
 #include "toolkit/SceneSystem.h"
@@ -96,10 +97,15 @@ TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup)
         EXPECT_EQ(spe, c.speFlag) << c.level;
         EXPECT_EQ(step, c.guideStep) << c.level;
         EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
-        // The level-up popup shows the new formation itself.
-        EXPECT_EQ(opened, (std::vector<std::string>{"PlayerLevelUpPanel(" + std::to_string(c.level) + ")"})) << c.level;
+        // The level-up popup shows the new formation itself, once it closes.
+        ASSERT_NE(PlayerLevelUpPanel::instance(), nullptr) << c.level;
+        EXPECT_EQ(PlayerLevelUpPanel::instance()->level(), c.level);
         EXPECT_EQ(FormationGetPanel::instance(), nullptr) << c.level;
         EXPECT_EQ(FormationOptData::getNewFormation(), 3) << c.level;
+        PlayerLevelUpPanel::close();
+        ASSERT_NE(FormationGetPanel::instance(), nullptr) << c.level;
+        EXPECT_EQ(FormationOptData::getNewFormation(), 0) << c.level;
+        FormationGetPanel::instance()->closePanel();
     }
 }
 

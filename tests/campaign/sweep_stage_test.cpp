@@ -4,6 +4,7 @@
 
 #include "harbour/OilPanel.h"
 #include "player/UseOrBuyPanel.h"
+#include "profile/PlayerLevelUpPanel.h"
 
 #include <fstream>
 
@@ -14,7 +15,6 @@ namespace BSS = BattleSweepSystem;
 
 class StageSweepTest : public CampaignEnv {
 protected:
-    std::vector<int> levelUps;
     // The deployment's VIP table with one row, the player's level 0, whose sweeps a day are n
     // (-1: no limit).
     void sweepsPerDay(int n) {
@@ -31,7 +31,6 @@ protected:
         ViplDataLib::load();
         PlayerOptData::setViplevel(0);
         sweepsPerDay(-1);
-        BSS::hooks().openPlayerLevelUpPanel = [this](int level) { levelUps.push_back(level); };
         PlayerOptData::setOil(100);
     }
     void TearDown() override {
@@ -248,7 +247,8 @@ TEST_F(StageSweepTest, LevelReachedBySweepShowsTheLevelUp) {
     BSS::openPanel(BSS::stageList()[1], nullptr, false);
     BSS::getRealBattleCount(1);
     BSS::openSweepResultPanel({battle(1, 1, 1)});
-    EXPECT_EQ(levelUps, (std::vector<int>{21}));
+    ASSERT_NE(PlayerLevelUpPanel::instance(), nullptr);
+    EXPECT_EQ(PlayerLevelUpPanel::instance()->level(), 21);
     EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
     EXPECT_EQ(BSS::stageList()[1].todayCount(), 1);
 }

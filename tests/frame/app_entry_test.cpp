@@ -24,6 +24,7 @@
 #include "login/LoginScene.h"
 #include "login/LoginUI.h"
 #include "player/PlayerOptData.h"
+#include "profile/ExitGamePanel.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/SceneSystem.h"
 
@@ -325,27 +326,29 @@ TEST_F(PhoneEntryTest, PhonesOpenTheLoginWhateverConectNetHolds) {
 }
 
 TEST_F(PhoneEntryTest, BackKeyWaitsForTheKeyLayerAndThePlayerLevel) {
-    int exitPanel = 0;
-    // The exit screen belongs to the profile, not built yet: its seam records the opening.
-    appHooks().openExitPanel = [&] { ++exitPanel; };
     enterGame();
     EXPECT_FALSE(MainScene::backKey());  // within 0.5 s: no key layer yet
     seconds(0.5);
     EXPECT_TRUE(MainScene::backKey());
-    EXPECT_EQ(exitPanel, 0);  // on the login screen no player record has come: level 0
+    EXPECT_EQ(ExitGamePanel::instance(), nullptr);  // on the login screen no player record has come: level 0
 
     PlayerOptData::setLevel(7);
     EXPECT_TRUE(MainScene::backKey());
-    EXPECT_EQ(exitPanel, 1);
+    ExitGamePanel* open = ExitGamePanel::instance();
+    ASSERT_NE(open, nullptr);
+    MainScene::backKey();  // no second panel
+    EXPECT_EQ(ExitGamePanel::instance(), open);
+    EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
+    open->closePanel();
 
     PlayerOptData::setLevel(6);
     MainScene::backKey();
-    EXPECT_EQ(exitPanel, 1);
+    EXPECT_EQ(ExitGamePanel::instance(), nullptr);
 
     PlayerOptData::setLevel(7);
     SceneSystem::setAllTouchEnable(false);  // a request or a scene change under way
     MainScene::backKey();
-    EXPECT_EQ(exitPanel, 1);
+    EXPECT_EQ(ExitGamePanel::instance(), nullptr);
 }
 
 TEST_F(PhoneEntryTest, BackKeyOnTheUcChannelHandsTheExitToItsSdk) {
