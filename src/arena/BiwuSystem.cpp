@@ -2,6 +2,8 @@
 
 #include "arena/BiwuRequests.h"
 #include "arena/GuardBiwuBuyTimesPanel.h"
+#include "arena/GuardBiwuPanel.h"
+#include "arena/GuradBiwuOverPanel.h"
 #include "channels/ViplDataLib.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/TimeText.h"
@@ -87,6 +89,8 @@ void onAction(google::protobuf::Message& m) {
     setRank(msg->rank());
     st().revenge.reset();
     st().action = *msg;
+    GuardBiwuPanel::initTZPanel();
+    GuradBiwuOverPanel::open(GuradBiwuOverPanel::replyOf(*msg));
 }
 
 void onRevenge(google::protobuf::Message& m) {
@@ -100,12 +104,17 @@ void onRevenge(google::protobuf::Message& m) {
     if (msg->result() == 0) setEnemyData({msg->list().list().begin(), msg->list().list().end()});
     st().action.reset();
     st().revenge = *msg;
+    GuradBiwuOverPanel::open(GuradBiwuOverPanel::replyOf(*msg));
 }
 
 void onSignUp(google::protobuf::Message& m) {
     LoadingFrame_Hide();
     const auto* msg = as<DseChallengeSignUp>(m);
     if (!msg) return;
+    if (msg->result() == 0) {
+        GuardBiwuPanel::setSignBtnEnable(false);
+        GuardBiwuPanel::refreshChallengeTiems(msg->challengetime());
+    }
     toastResult("panel_guard_biwu_signup_show_text_", msg->result());
 }
 
@@ -123,6 +132,7 @@ void onRefresh(google::protobuf::Message& m) {
     if (msg->result() != 0) return;
     if (msg->time() != 0) setBiwuMainDataRefreshTime(msg->time());
     setBWPlayerData(listOf(msg->list()));
+    GuardBiwuPanel::initTZPanel();
 }
 
 void onRefreshCharge(google::protobuf::Message& m) {
@@ -132,7 +142,9 @@ void onRefreshCharge(google::protobuf::Message& m) {
     if (msg->result() == 1) toastKey("panel_guard_biwu_refresh_show_text_3");
     else if (msg->result() == 2) toastKey("panel_guard_biwu_refresh_show_text_5");
     else toastResult("panel_guard_biwu_refresh_show_text_", msg->result());
-    if (msg->result() == 0) setBWPlayerData(listOf(msg->list()));
+    if (msg->result() != 0) return;
+    setBWPlayerData(listOf(msg->list()));
+    GuardBiwuPanel::initTZPanel();
 }
 
 void onChampion(google::protobuf::Message& m) {
@@ -141,6 +153,7 @@ void onChampion(google::protobuf::Message& m) {
     if (!msg) return;
     setRYDTData(listOf(msg->list()));
     setRYDTPanleType(msg->grade());
+    GuardBiwuPanel::ShowRongYaoDT();
 }
 
 void onWorship(google::protobuf::Message& m) {
@@ -157,6 +170,7 @@ void onBuy(google::protobuf::Message& m) {
     if (!msg) return;
     if (msg->result() == 0) {
         setBiwuMainDatachallengetime(msg->challengetime());
+        GuardBiwuPanel::refreshChallengeTiems(msg->challengetime());
         setBuyTimes();  // the reply carries no purchase count
         GuardBiwuBuyTimesPanel::refresh();
     }
@@ -171,6 +185,7 @@ void onBuy(google::protobuf::Message& m) {
 void load() {
     st() = State{};
     GuardBiwuBuyTimesPanel::load();
+    GuradBiwuOverPanel::load();
     BasicWatcher::setHandler(ID_DseChallengeDataRequest, onData);
     BasicWatcher::setHandler(ID_DseChallengeEnemyData, onEnemyData);
     BasicWatcher::setHandler(ID_DseChallengeRank, onRank);
@@ -227,7 +242,12 @@ void openBiwuPanel(const DseChallengeDataRequest& msg) {
     d.buytime = msg.buytime();
     d.worship = msg.worship();
     st().main = std::move(d);
-    st().openFlag = false;
+    if (st().openFlag) {
+        st().openFlag = false;
+        GuardBiwuPanel::open();
+    } else {
+        GuardBiwuPanel::initTZPanel();
+    }
 }
 
 const MainData* getBiwuMainData() { return st().main ? &*st().main : nullptr; }
@@ -256,11 +276,19 @@ void setRank(int n) {
 
 void setBWPlayerData(std::vector<ChallengeChampionData> list) { st().players = std::move(list); }
 const std::vector<ChallengeChampionData>& getBWPlayerData() { return st().players; }
-void setEnemyData(std::vector<ChallengeEnemyData> list) { st().enemies = std::move(list); }
+void setEnemyData(std::vector<ChallengeEnemyData> list) {
+    st().enemies = std::move(list);
+    GuardBiwuPanel::initCDPanel();
+}
 const std::vector<ChallengeEnemyData>& getEnemyData() { return st().enemies; }
 void setRankData(std::vector<ChallengeChampionData> list) {
     st().ranks = std::move(list);
-    st().openFlag = false;
+    if (st().openFlag) {
+        st().openFlag = false;
+        GuardBiwuPanel::open(1);
+    } else {
+        GuardBiwuPanel::initPHPanel();
+    }
 }
 const std::vector<ChallengeChampionData>& getRankData() { return st().ranks; }
 void setRYDTData(std::vector<ChallengeChampionData> list) { st().hall = std::move(list); }

@@ -4,10 +4,14 @@
 //
 // The scenario's optional "duel" section:
 //   "duel": {"state": 2, "sign": true, "challengetime": 10, "score": 100, "rank": 50, "grade": 1,
-//            "round": 3, "buytime": 2, "worship": true, "refreshtime": 0}
-// Without one the duel is in its fighting phase (2) with the values above. The opponents, enemies
+//            "round": 3, "buytime": 2, "worship": true, "refreshtime": 0,
+//            "champions": 3, "ranks": 10, "hall": 3, "hallOwn": [1, 2]}
+// Without one the duel is in its fighting phase (2) with the values above. "champions" is the
+// number of last champions, "ranks" the length of the ranking, "hall" the length of each grade's
+// hall of honour, and "hallOwn" the places (in sent order, from 1) of the hall held by the player. The opponents, enemies
 // and ranking are fixed fleets of other servers. A challenge costs one attempt (none left:
-// refused with 3) and is won for 10 points; a won revenge removes the enemy. Sign-up succeeds
+// refused with 3) and is won for 10 points; a won revenge removes the enemy.
+// Both fights come with the two fleets and a short scripted battle. Sign-up succeeds
 // once (then 1); worship once (then 1); a purchase adds one attempt while purchases are left
 // (then 2).
 
@@ -17,6 +21,10 @@
 #include "platform/Log.h"
 
 #include "arena.pb.h"
+#include "battle.pb.h"
+#include "player.pb.h"
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -30,6 +38,8 @@ namespace {
 struct State {
     int state = 2, challengetime = 10, score = 100, rank = 50, grade = 1, round = 3, buytime = 2, refreshtime = 0;
     bool sign = true, worship = true;
+    int champions = 3, ranks = 10, hall = 3;
+    std::vector<int> hallOwn;
     int refreshes = 0;  // each refresh brings a new set of opponents
     std::vector<std::string> enemies{"31001", "31002"};
 };
@@ -59,6 +69,12 @@ State makeState(Server& server) {
     s.buytime = intOf(j, "buytime", s.buytime);
     s.worship = boolOf(j, "worship", s.worship);
     s.refreshtime = intOf(j, "refreshtime", s.refreshtime);
+    s.champions = intOf(j, "champions", s.champions);
+    s.ranks = intOf(j, "ranks", s.ranks);
+    s.hall = intOf(j, "hall", s.hall);
+    if (auto own = j.find("hallOwn"); own != j.end() && own->is_array())
+        for (const auto& v : *own)
+            if (v.is_number_integer()) s.hallOwn.push_back(v.get<int>());
     return s;
 }
 
@@ -86,11 +102,48 @@ void opponents(const State& s, ChallengeChampionList* out) {
         fill(out->add_list(), uid, "Rival " + uid, 70 + i, 2 + i, s.score + 20 * i);
     }
 }
-void champions(int grade, ChallengeChampionList* out) {
+void champions(int grade, ChallengeChampionList* out, int count = 3) {
     const char* names[] = {"Aldous", "Brigid", "Corwin"};
-    for (int i = 0; i < 3; ++i)
-        fill(out->add_list(), "4" + std::to_string(grade) + "00" + std::to_string(i + 1), names[i], 65 + grade * 8 + i, 7 + i,
-             3000 - i * 400);
+    for (int i = 0; i < count; ++i)
+        fill(out->add_list(), "4" + std::to_string(grade) + (i < 9 ? "00" : "0") + std::to_string(i + 1), names[i % 3], 65 + grade * 8 + i % 3,
+             7 + i, 3000 - i * 400);
+}
+
+BattleShip ship(const std::string& id, int shipid, int hp) {
+    BattleShip b;
+    b.set_id(id);
+    b.set_shipid(shipid);
+    b.set_hp(hp);
+    b.set_maxhp(hp);
+    b.set_speed(20);
+    return b;
+}
+// The two fleets of a fight and one round in which the player's flagship hits.
+template <class Reply>
+void battle(Server& server, Reply& m, const std::string& enemyUid) {
+    TacticInfo* self = m.mutable_selftac();
+    self->set_uid(server.uid());
+    self->set_name(playerRecord(server).name());
+    self->set_captionid("d1");
+    *self->add_shiplist() = ship("d1", 1001, 1200);
+    *self->add_shiplist() = ship("d2", 1002, 900);
+    TacticInfo* enemy = m.mutable_enemytac();
+    enemy->set_uid(enemyUid);
+    enemy->set_name("Rival " + enemyUid);
+    enemy->set_captionid("r1");
+    *enemy->add_shiplist() = ship("r1", 1003, 1000);
+    BattleRound* round = m.mutable_info()->add_roundlist();
+    round->set_roundid(1);
+    BattleAction* a = round->add_actionlist();
+    a->set_actionshipid("d1");
+    a->set_skillid(101);
+    a->mutable_actionshipdata()->set_id("d1");
+    BattleUnit* u = a->add_targetlist();
+    u->set_id("r1");
+    u->set_hp(600);
+    u->set_maxhp(1000);
+    u->set_hit(true);
+    u->set_damage(400);
 }
 
 void sendData(Connection& c, State& s) {
@@ -102,7 +155,7 @@ void sendData(Connection& c, State& s) {
     m.set_rank(s.rank);
     m.set_grade(s.grade);
     m.set_refreshtime(s.refreshtime);
-    champions(s.grade, m.mutable_champion());
+    champions(s.grade, m.mutable_champion(), s.champions);
     ChallengeChampionList list;
     opponents(s, &list);
     for (const auto& d : list.list()) *m.add_list() = d;
@@ -142,10 +195,11 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeRank, [](Connection& c, google::protobuf::Message&) {
+    server.on(ID_DceChallengeRank, [store](Connection& c, google::protobuf::Message&) {
+        const State& s = store->of(c.server());
         DseChallengeRank m;
-        champions(0, m.mutable_list());
-        for (int i = 4; i <= 10; ++i) fill(m.mutable_list()->add_list(), "5000" + std::to_string(i), "Ranked " + std::to_string(i), 70, 3, 2000 - i * 100);
+        champions(0, m.mutable_list(), std::min(3, s.ranks));
+        for (int i = 4; i <= s.ranks; ++i) fill(m.mutable_list()->add_list(), "5000" + std::to_string(i), "Ranked " + std::to_string(i), 70, 3, 2000 - i * 100);
         c.send(m);
     });
 
@@ -177,6 +231,7 @@ void registerDuelReplies(Server& server) {
             m.set_rank(s.rank);
             m.set_challengetime(s.challengetime);
             opponents(s, m.mutable_data());
+            battle(c.server(), m, req->enemyuid());
         }
         platform::Log::writef("standin: duel challenge of {} result {}", req->enemyuid(), m.result());
         c.send(m);
@@ -203,6 +258,7 @@ void registerDuelReplies(Server& server) {
             m.set_score(s.score);
             m.set_rank(s.rank);
             enemyList(s, m.mutable_list(), c.server().now());
+            battle(c.server(), m, req->uid());
         }
         c.send(m);
     });
@@ -231,12 +287,19 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeChampion, [](Connection& c, google::protobuf::Message& request) {
+    server.on(ID_DceChallengeChampion, [store](Connection& c, google::protobuf::Message& request) {
         const auto* req = dynamic_cast<const DceChallengeChampion*>(&request);
         if (!req) return;
+        const State& s = store->of(c.server());
         DseChallengeChampion m;
         m.set_grade(req->grade());
-        champions(req->grade(), m.mutable_list());
+        champions(req->grade(), m.mutable_list(), s.hall);
+        for (int place : s.hallOwn)
+            if (place >= 1 && place <= m.list().list_size()) {
+                ChallengeChampionData* d = m.mutable_list()->mutable_list(place - 1);
+                d->set_uid(c.server().uid());
+                d->set_name(playerRecord(c.server()).name());
+            }
         c.send(m);
     });
 
