@@ -213,12 +213,13 @@ void GuardBiwuPanel::placeLink(engine::Node* page, const std::string& name, cons
                                const std::string& underline, engine::Vec2 at, std::function<void()> onTap) {
     if (!page) return;
     for (const std::string& n : {name, name + "_line"})
-        if (engine::Node* old = ShipViews::at(page, n)) old->removeFromParent();
-    auto rule = engine::Label::create(underline, "", 20, {}, engine::TextAlign::Left);
+        if (engine::Node* old = page->getChildByName(n)) old->removeFromParent();
+    // The underline stands just below the text's line, so that neither covers the other.
+    auto rule = engine::Label::create(underline, "", 12, {}, engine::TextAlign::Left);
     rule->setName(name + "_line");
     rule->setAnchorPoint({0, 0.5f});
     rule->setColor(kLinkColour);
-    rule->setPosition(at.x, at.y - 4);
+    rule->setPosition(at.x, at.y - 22);
     page->addChild(rule);
     auto link = engine::Label::create(text, "", 20, {}, engine::TextAlign::Left);
     link->setName(name);
@@ -580,7 +581,7 @@ void GuardBiwuPanel::initPHPanel() {
     if (none) {
         setText(page, "comment_3", lang("panel_guard_biwu_comment_26"));
         for (const char* n : {"hall", "hall_line"})
-            if (engine::Node* old = at(page, n)) old->removeFromParent();
+            if (engine::Node* old = page->getChildByName(n)) old->removeFromParent();
     } else {
         p->placeLink(page, "hall", lang("panel_guard_biwu_btn_name_10"), lang("panel_guard_biwu_btn_name_11"), {250, -235}, [] {
             const int grade = record() ? record()->grade : 0;
@@ -608,7 +609,7 @@ void GuardBiwuPanel::fillRank(engine::Node* row, int place) {
     if (place <= 10) setFrame(placeImg, "#" + std::to_string(place) + "_03");
     else setText(row, "level_comment", std::to_string(place));
     setFrame(at(row, "background"), place <= 3 ? kBack[place - 1] : "A-copy-of-the-list4_03");
-    if (engine::Node* old = at(row, "badge")) old->removeFromParent();
+    if (engine::Node* old = row->getChildByName("badge")) old->removeFromParent();
     if (place <= 3 && placeImg)
         if (auto badge = FileManager::loadImg(kBadge[place - 1]).sprite) {
             badge->setName("badge");

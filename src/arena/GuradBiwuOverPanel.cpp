@@ -75,6 +75,7 @@ GuradBiwuOverPanel::GuradBiwuOverPanel()
         const std::string base = std::string(Config::RES_BATTLE_EFFECT_PATH) + anim;
         if (auto bone = GlobalSystem::addAnimationByBone(base + std::string(Config::RES_FORMAT), base + ".plist", base + ".xml",
                                                          anim, true)) {
+            bone->setName(anim);
             bone->setScale(1);
             holder->addChild(bone);
             bone->play("normal", 1);
