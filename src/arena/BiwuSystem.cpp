@@ -37,9 +37,8 @@ State& st() {
 }
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+// A composed result key that the locale table lacks shows as itself.
 void toastKey(std::string_view key) { toast(Config_LocaleText::lang(key)); }
-// A key composed of a stem and a result number; a key the locale table lacks shows as itself.
-void toastResult(const std::string& stem, int result) { toastKey(stem + std::to_string(result)); }
 
 std::vector<ChallengeChampionData> listOf(const ChallengeChampionList& l) { return {l.list().begin(), l.list().end()}; }
 
@@ -115,7 +114,7 @@ void onSignUp(google::protobuf::Message& m) {
         GuardBiwuPanel::setSignBtnEnable(false);
         GuardBiwuPanel::refreshChallengeTiems(msg->challengetime());
     }
-    toastResult("panel_guard_biwu_signup_show_text_", msg->result());
+    toastKey("panel_guard_biwu_signup_show_text_" + std::to_string(msg->result()));
 }
 
 void onRank(google::protobuf::Message& m) {
@@ -128,7 +127,7 @@ void onRefresh(google::protobuf::Message& m) {
     const auto* msg = as<DseChallengeRefresh>(m);
     if (!msg) return;
     if (msg->result() == 2) toastKey("panel_guard_biwu_refresh_show_text_5");
-    else toastResult("panel_guard_biwu_refresh_show_text_", msg->result());
+    else toastKey("panel_guard_biwu_refresh_show_text_" + std::to_string(msg->result()));
     if (msg->result() != 0) return;
     if (msg->time() != 0) setBiwuMainDataRefreshTime(msg->time());
     setBWPlayerData(listOf(msg->list()));
@@ -141,7 +140,7 @@ void onRefreshCharge(google::protobuf::Message& m) {
     if (!msg) return;
     if (msg->result() == 1) toastKey("panel_guard_biwu_refresh_show_text_3");
     else if (msg->result() == 2) toastKey("panel_guard_biwu_refresh_show_text_5");
-    else toastResult("panel_guard_biwu_refresh_show_text_", msg->result());
+    else toastKey("panel_guard_biwu_refresh_show_text_" + std::to_string(msg->result()));
     if (msg->result() != 0) return;
     setBWPlayerData(listOf(msg->list()));
     GuardBiwuPanel::initTZPanel();
@@ -161,7 +160,7 @@ void onWorship(google::protobuf::Message& m) {
     const auto* msg = as<DseChallengeWorship>(m);
     if (!msg) return;
     setWorship(msg->worship());
-    toastResult("panel_guard_biwu_mobai_show_text_", msg->result());
+    toastKey("panel_guard_biwu_mobai_show_text_" + std::to_string(msg->result()));
 }
 
 void onBuy(google::protobuf::Message& m) {
@@ -177,7 +176,7 @@ void onBuy(google::protobuf::Message& m) {
     if (msg->result() == 2)
         toastKey(PlayerOptData::getViplevel() == ViplDataLib::getMaxLevel() ? "panel_guard_biwu_buytimes_show_text_2"
                                                                             : "panel_guard_biwu_comment_54");
-    else toastResult("panel_guard_biwu_buytimes_show_text_", msg->result());
+    else toastKey("panel_guard_biwu_buytimes_show_text_" + std::to_string(msg->result()));
 }
 
 }  // namespace

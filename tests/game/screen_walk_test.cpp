@@ -33,6 +33,9 @@
 #include "toolkit/List.h"
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
+#include "arena/BiwuSystem.h"
+#include "arena/GuardBiwuPanel.h"
+#include "arena/GuradBiwuOverPanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopTables.h"
@@ -194,6 +197,17 @@ public:
         openHub();
         tap(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
         waitForTop("panel_arena");
+    }
+    // The duel as its harbour button starts it (shown from level 65; the walk's player is below).
+    void openDuel() {
+        BiwuSystem::StarBiwuSystem();
+        waitFor([] { return GuardBiwuPanel::instance() != nullptr && !BiwuSystem::getBiwuPanelFlag() && !LoadingFrame::overlay(); },
+                "the duel");
+    }
+    void openDuelTab(const char* tab, int page) {
+        openDuel();
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(panelWidget("top"), tab), "btn"));
+        waitFor([page] { return GuardBiwuPanel::pageId() == page && !LoadingFrame::overlay(); }, tab);
     }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
@@ -563,6 +577,22 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_3", "btn");
         t.play(10);
     }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::TopTen; }},
+    // The duel's main screen, its foes, ranking and hall of honour, and a fight's result.
+    {"panel_guard_biwu", [](ScreenWalkTest& t) { t.openDuel(); }},
+    {"panel_guard_biwu foes", [](ScreenWalkTest& t) { t.openDuelTab("btn_2", CD_PANEL); },
+     [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->foeList(); }},
+    {"panel_guard_biwu ranking", [](ScreenWalkTest& t) { t.openDuelTab("btn_3", PH_PANEL); },
+     [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->rankList(); }},
+    {"panel_guard_biwu hall of honour", [](ScreenWalkTest& t) {
+        t.openDuelTab("btn_3", PH_PANEL);
+        t.tap(GuardBiwuPanel::instance()->getChild("panel_rank")->getChildByName("hall"));
+        t.waitFor([] { return GuardBiwuPanel::instance()->hallList() != nullptr && !LoadingFrame::overlay(); }, "the hall");
+    }, [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->getChild("panel_top")->isVisible(); }},
+    {"guard_biwu_over", [](ScreenWalkTest& t) {
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(t.panelWidget("btn_fight_1"), "btn"));
+        t.waitForTop("guard_biwu_over");
+    }},
     // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
     // screens of its HUD.
     {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},
