@@ -2,6 +2,9 @@
 
 #include "arena/BiwuRequests.h"
 #include "arena/GuardBiwuBuyTimesPanel.h"
+#include "arena/GuardBiwuDHPanel.h"
+#include "arena/GuardBiwuMobaiPanel.h"
+#include "arena/GuardBiwuYulanPanel.h"
 #include "channels/ViplDataLib.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/TimeText.h"
@@ -148,6 +151,7 @@ void onWorship(google::protobuf::Message& m) {
     const auto* msg = as<DseChallengeWorship>(m);
     if (!msg) return;
     setWorship(msg->worship());
+    GuardBiwuMobaiPanel::refreshBtn();
     toastResult("panel_guard_biwu_mobai_show_text_", msg->result());
 }
 
@@ -171,6 +175,9 @@ void onBuy(google::protobuf::Message& m) {
 void load() {
     st() = State{};
     GuardBiwuBuyTimesPanel::load();
+    GuardBiwuMobaiPanel::load();
+    GuardBiwuYulanPanel::load();
+    GuardBiwuDHPanel::load();
     BasicWatcher::setHandler(ID_DseChallengeDataRequest, onData);
     BasicWatcher::setHandler(ID_DseChallengeEnemyData, onEnemyData);
     BasicWatcher::setHandler(ID_DseChallengeRank, onRank);
