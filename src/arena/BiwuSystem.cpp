@@ -2,7 +2,10 @@
 
 #include "arena/BiwuRequests.h"
 #include "arena/GuardBiwuBuyTimesPanel.h"
+#include "arena/GuardBiwuDHPanel.h"
+#include "arena/GuardBiwuMobaiPanel.h"
 #include "arena/GuardBiwuPanel.h"
+#include "arena/GuardBiwuYulanPanel.h"
 #include "arena/GuradBiwuOverPanel.h"
 #include "channels/ViplDataLib.h"
 #include "frame/Config_LocaleText.h"
@@ -160,6 +163,7 @@ void onWorship(google::protobuf::Message& m) {
     const auto* msg = as<DseChallengeWorship>(m);
     if (!msg) return;
     setWorship(msg->worship());
+    GuardBiwuMobaiPanel::refreshBtn();
     toastKey("panel_guard_biwu_mobai_show_text_" + std::to_string(msg->result()));
 }
 
@@ -185,6 +189,9 @@ void load() {
     st() = State{};
     GuardBiwuBuyTimesPanel::load();
     GuradBiwuOverPanel::load();
+    GuardBiwuMobaiPanel::load();
+    GuardBiwuYulanPanel::load();
+    GuardBiwuDHPanel::load();
     BasicWatcher::setHandler(ID_DseChallengeDataRequest, onData);
     BasicWatcher::setHandler(ID_DseChallengeEnemyData, onEnemyData);
     BasicWatcher::setHandler(ID_DseChallengeRank, onRank);

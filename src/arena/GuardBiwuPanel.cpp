@@ -2,6 +2,9 @@
 
 #include "arena/BiwuRequests.h"
 #include "arena/BiwuSystem.h"
+#include "arena/GuardBiwuDHPanel.h"
+#include "arena/GuardBiwuMobaiPanel.h"
+#include "arena/GuardBiwuYulanPanel.h"
 #include "battle/NpcDataLib.h"
 #include "campbattle/CampBattleSystem.h"
 #include "engine/Action.h"
@@ -18,6 +21,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
+#include "shop/ShopRequests.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
@@ -175,11 +179,15 @@ void GuardBiwuPanel::initBtn() {
                               "panel_guard_biwu_btn_name_7"};
     for (int i = 0; i < 4; ++i) setText(at(at(main, "btn_" + std::to_string(i + 1)), "name"), lang(captions[i]));
     auto button = [main](const char* group) { return toolkit::findWidget<engine::Button>(at(main, group), "btn"); };
-    onClicked(button("btn_1"), [this] { openOtherScreen(OtherScreen::Exchange); });
-    onClicked(button("btn_2"), [this] { openOtherScreen(OtherScreen::RewardPreview); });
+    // The exchange asks for the shop's data and opens at once; the reply fills its goods.
+    onClicked(button("btn_1"), [] {
+        SocketSender::getShopItemData();
+        GuardBiwuDHPanel::open();
+    });
+    onClicked(button("btn_2"), [] { GuardBiwuYulanPanel::open(); });
     onClicked(button("btn_3"), [] { SocketSender::getChallengeSignUp(); });
-    onClicked(button("btn_4"), [this] {
-        if (record() && record()->champion.list_size() > 0) openOtherScreen(OtherScreen::Worship);
+    onClicked(button("btn_4"), [] {
+        if (record() && record()->champion.list_size() > 0) GuardBiwuMobaiPanel::open();
     });
     onClicked(toolkit::findWidget<engine::Button>(main, "btn_add"), [] { BiwuSystem::buyGate(); });
     engine::Node* refresh = at(main, "refresh_btn");
@@ -201,12 +209,6 @@ void GuardBiwuPanel::initBtn() {
     onClicked(toolkit::findWidget<engine::Button>(hall, "btn_1"), [this] { stepHall(-1); });
     onClicked(toolkit::findWidget<engine::Button>(hall, "btn_2"), [this] { stepHall(+1); });
     if (auto* right = toolkit::findWidget(hall, "btn_2")) right->setRotation(180);
-}
-
-// Worship, the exchange shop and the reward preview are the duel's second half, built apart; their
-// three taps land here and nowhere else until those screens exist.
-void GuardBiwuPanel::openOtherScreen(OtherScreen which) {
-    (void)which;
 }
 
 void GuardBiwuPanel::placeLink(engine::Node* page, const std::string& name, const std::string& text,
@@ -419,7 +421,7 @@ void GuardBiwuPanel::fight(int index) {
 }
 
 void GuardBiwuPanel::refresBomontText() {
-    // The exchange shop's own per-second refresh belongs to the duel's second half.
+    GuardBiwuDHPanel::refreshNumber();
     GuardBiwuPanel* p = s_open;
     if (!p || !record()) return;
     const int phase = stateOf();

@@ -79,9 +79,6 @@ private:
     void fight(int index);
     void revenge(int index);
     void stepHall(int delta);
-    // Worship, exchange and reward preview: the screens of the duel's second half.
-    enum class OtherScreen { Worship, Exchange, RewardPreview };
-    void openOtherScreen(OtherScreen which);
     void placeLink(engine::Node* page, const std::string& name, const std::string& text, const std::string& underline,
                    engine::Vec2 at, std::function<void()> onTap);
     std::shared_ptr<List> makeList(engine::Node* holder, float rowHeight);

@@ -5,7 +5,10 @@
 
 #include "duel_env.h"
 
+#include "arena/GuardBiwuDHPanel.h"
+#include "arena/GuardBiwuMobaiPanel.h"
 #include "arena/GuardBiwuPanel.h"
+#include "arena/GuardBiwuYulanPanel.h"
 #include "arena/GuradBiwuOverPanel.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSystem.h"
@@ -146,6 +149,24 @@ TEST_F(SignUpTest, SigningUpDisablesTheButtonWithTheDaysToSaturday) {
     EXPECT_TRUE(shown(w({"panel_main"})));
     EXPECT_TRUE(record().sign);
     EXPECT_FALSE(enabled(sign));
+}
+
+TEST_F(SignUpTest, TheButtonsOpenWorshipTheExchangeAndTheRewardPreview) {
+    ASSERT_NO_FATAL_FAILURE(openDuel());
+    tap(w({"panel_main", "btn_4", "btn"}));
+    ASSERT_TRUE(playUntil([] { return GuardBiwuMobaiPanel::instance() != nullptr; })) << "worship";
+    BasePanel::CloseAllPanel();
+    play(3);
+    ASSERT_NO_FATAL_FAILURE(openDuel());
+    tap(w({"panel_main", "btn_2", "btn"}));
+    ASSERT_TRUE(playUntil([] { return GuardBiwuYulanPanel::instance() != nullptr; })) << "the reward preview";
+    BasePanel::CloseAllPanel();
+    play(3);
+    ASSERT_NO_FATAL_FAILURE(openDuel());
+    const int asked = sent("DceShopData");
+    tap(w({"panel_main", "btn_1", "btn"}));
+    EXPECT_NE(GuardBiwuDHPanel::instance(), nullptr) << "the exchange opens at once";
+    EXPECT_EQ(sent("DceShopData"), asked + 1);
 }
 
 class NoChampionsTest : public DuelScreenEnv {

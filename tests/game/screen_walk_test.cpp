@@ -577,7 +577,8 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_3", "btn");
         t.play(10);
     }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::TopTen; }},
-    // The duel's main screen, its foes, ranking and hall of honour, and a fight's result.
+    // The duel's main screen, its foes, ranking and hall of honour, its exchange and reward preview,
+    // and a fight's result.
     {"panel_guard_biwu", [](ScreenWalkTest& t) { t.openDuel(); }},
     {"panel_guard_biwu foes", [](ScreenWalkTest& t) { t.openDuelTab("btn_2", CD_PANEL); },
      [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->foeList(); }},
@@ -588,6 +589,16 @@ const std::vector<Screen> kScreens = {
         t.tap(GuardBiwuPanel::instance()->getChild("panel_rank")->getChildByName("hall"));
         t.waitFor([] { return GuardBiwuPanel::instance()->hallList() != nullptr && !LoadingFrame::overlay(); }, "the hall");
     }, [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->getChild("panel_top")->isVisible(); }},
+    {"guard_biwu_duihuan", [](ScreenWalkTest& t) {
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_1"), "btn"));
+        t.waitForTop("guard_biwu_duihuan");
+    }},
+    {"guard_biwu_yulan", [](ScreenWalkTest& t) {
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_2"), "btn"));
+        t.waitForTop("guard_biwu_yulan");
+    }},
     {"guard_biwu_over", [](ScreenWalkTest& t) {
         t.openDuel();
         t.tap(toolkit::findWidget<engine::Button>(t.panelWidget("btn_fight_1"), "btn"));

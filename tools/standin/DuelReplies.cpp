@@ -8,15 +8,19 @@
 //            "champions": 3, "ranks": 10, "hall": 3, "hallOwn": [1, 2]}
 // Without one the duel is in its fighting phase (2) with the values above. "champions" is the
 // number of last champions, "ranks" the length of the ranking, "hall" the length of each grade's
-// hall of honour, and "hallOwn" the places (in sent order, from 1) of the hall held by the player. The opponents, enemies
-// and ranking are fixed fleets of other servers. A challenge costs one attempt (none left:
-// refused with 3) and is won for 10 points; a won revenge removes the enemy.
-// Both fights come with the two fleets and a short scripted battle. Sign-up succeeds
-// once (then 1); worship once (then 1); a purchase adds one attempt while purchases are left
+// hall of honour, and "hallOwn" the places (in sent order, from 1) of the hall held by the
+// player. The opponents, enemies and ranking are fixed fleets of other servers. A challenge costs
+// one attempt (none left: refused with 3) and is won for 10 points; a won revenge removes the
+// enemy. Both fights come with the two fleets and a short scripted battle. Sign-up succeeds once (then 1); worship once
+// (then 1), paid and granted as its gear's row of "GlobalArenaWorship.txt" says (gold or
+// diamonds; 2 when they fall short); a purchase adds one attempt while purchases are left
 // (then 2).
 
+#include "ReplyKit.h"
 #include "Server.h"
 
+#include "frame/Config.h"
+#include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
@@ -25,6 +29,7 @@
 #include "player.pb.h"
 
 #include <algorithm>
+#include <map>
 
 #include <memory>
 #include <optional>
@@ -78,11 +83,42 @@ State makeState(Server& server) {
     return s;
 }
 
+struct Gear {
+    int costType = 0, cost = 0, prestige = 0, item = 0, count = 0;
+};
+
+// The worship gears by the key a request names them with, the row's count column.
+std::map<int, Gear> readGears() {
+    using LibraryManager::intAt;
+    std::map<int, Gear> out;
+    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "GlobalArenaWorship.txt").rows)
+        out[intAt(f, 7)] = {intAt(f, 3), intAt(f, 4), intAt(f, 5), intAt(f, 6), intAt(f, 7)};
+    return out;
+}
+
+// Takes the price in the row's cost kind (1 gold, 3 diamonds); false when it falls short.
+bool payGear(DseUserData* record, const Gear& g) {
+    if (!record) return false;
+    if (g.costType == 1) {
+        if (goldOf(record) < g.cost) return false;
+        addGold(record, -g.cost);
+        return true;
+    }
+    if (record->cash() < g.cost) return false;
+    record->set_cash(record->cash() - g.cost);
+    return true;
+}
+
 struct Store {
     std::optional<State> state;
+    std::optional<std::map<int, Gear>> gears;
     State& of(Server& server) {
         if (!state) state = makeState(server);
         return *state;
+    }
+    const std::map<int, Gear>& gearTable() {
+        if (!gears) gears = readGears();
+        return *gears;
     }
 };
 
@@ -303,13 +339,27 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeWorship, [store](Connection& c, google::protobuf::Message&) {
+    server.on(ID_DceChallengeWorship, [store](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceChallengeWorship*>(&request);
+        if (!req) return;
         State& s = store->of(c.server());
+        const auto& gears = store->gearTable();
+        const auto gear = gears.find(req->gear());
+        DseUserData* record = recordOf(c.server());
         DseChallengeWorship m;
-        m.set_result(s.worship ? 0 : 1);
-        s.worship = false;
+        if (!s.worship) {
+            m.set_result(1);
+        } else if (gear == gears.end() || !payGear(record, gear->second)) {
+            m.set_result(2);
+        } else {
+            s.worship = false;
+            record->set_prestige(record->prestige() + gear->second.prestige);
+            give(c.server(), gear->second.item, gear->second.count);
+            m.set_result(0);
+        }
         m.set_worship(s.worship);
         c.send(m);
+        if (m.result() == 0) sendAccount(c, true);
     });
 
     server.on(ID_DceChallengeBuy, [store](Connection& c, google::protobuf::Message&) {
