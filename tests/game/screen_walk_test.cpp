@@ -33,8 +33,15 @@
 #include "toolkit/List.h"
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
+#include "arena/BiwuRequests.h"
+#include "arena/BiwuSystem.h"
+#include "arena/BiwuViews.h"
+#include "arena/GuardBiwuDHPanel.h"
+#include "arena/GuardBiwuMobaiPanel.h"
+#include "arena/GuardBiwuYulanPanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
+#include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopType3Panel.h"
 
@@ -194,6 +201,12 @@ public:
         openHub();
         tap(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
         waitForTop("panel_arena");
+    }
+    // The duel's record, as its main screen asks for it; the duel's popups open over that screen.
+    void askDuelRecord() {
+        SocketSender::getChallengeData();
+        waitFor([] { return BiwuSystem::getBiwuMainData() != nullptr && LoadingFrame::overlay() == nullptr; },
+                "the duel record");
     }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
@@ -563,6 +576,30 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_3", "btn");
         t.play(10);
     }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::TopTen; }},
+    // The duel's worship, reward preview and exchange, and the links between the last two.
+    {"guard_biwu_mobai", [](ScreenWalkTest& t) {
+        t.askDuelRecord();
+        GuardBiwuMobaiPanel::open();
+        t.waitForTop("guard_biwu_mobai");
+    }},
+    {"guard_biwu_yulan", [](ScreenWalkTest& t) {
+        t.askDuelRecord();
+        GuardBiwuYulanPanel::open();
+        t.waitForTop("guard_biwu_yulan");
+    }},
+    {"guard_biwu_duihuan", [](ScreenWalkTest& t) {
+        t.askDuelRecord();
+        SocketSender::getShopItemData();
+        GuardBiwuDHPanel::open();
+        t.waitForTop("guard_biwu_duihuan");
+    }},
+    {"guard_biwu_yulan", [](ScreenWalkTest& t) {  // from the exchange's link
+        t.askDuelRecord();
+        GuardBiwuDHPanel::open();
+        t.waitForTop("guard_biwu_duihuan");
+        t.tap(GuardBiwuDHPanel::instance()->layout()->getChildByTag(BiwuViews::LINK_TAG));
+        t.waitForTop("guard_biwu_yulan");
+    }},
     // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
     // screens of its HUD.
     {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},
