@@ -3,6 +3,7 @@
 // button opens it, the player's taps, and the stand-in's answers.
 
 #include "support/ClientStandinEnv.h"
+#include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 
 #include "arena/BiwuRequests.h"
@@ -352,6 +353,33 @@ TEST_F(RichExchangeTest, ADailyLimitAboveOneOpensTheTradeScreenInPrestige) {
     tap(buyButton(203));
     ASSERT_NE(ShopTradePanel::instance(), nullptr);
     EXPECT_EQ(sent("DceBuy"), 0);
+}
+
+}  // namespace
+
+// --- how they read ---------------------------------------------------------------------------
+
+namespace {
+
+class DuelScreensCheckTest : public ExchangeTest {
+protected:
+    void check(const char* what) {
+        play(5);
+        EXPECT_EQ(testsupport::screenFaults(), "") << "on " << what;
+    }
+};
+
+TEST_F(DuelScreensCheckTest, NoLabelIsCoveredOverlappedOrOffItsScreen) {
+    ASSERT_NO_FATAL_FAILURE(record());
+    GuardBiwuMobaiPanel::open();
+    check("the worship popup");
+    BasePanel::CloseAllPanel();
+    GuardBiwuYulanPanel::open();
+    check("the reward preview");
+    BasePanel::CloseAllPanel();
+    ASSERT_NO_FATAL_FAILURE(openAsTheMainScreenDoes());
+    ASSERT_TRUE(playUntil([] { return text(in(203, "count_limt")) == lang("panel_shoptrade_txt_title_litm_count", 2); }));
+    check("the exchange");
 }
 
 }  // namespace

@@ -33,11 +33,17 @@
 #include "toolkit/List.h"
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
+#include "arena/BiwuRequests.h"
 #include "arena/BiwuSystem.h"
+#include "arena/BiwuViews.h"
+#include "arena/GuardBiwuDHPanel.h"
+#include "arena/GuardBiwuMobaiPanel.h"
 #include "arena/GuardBiwuPanel.h"
+#include "arena/GuardBiwuYulanPanel.h"
 #include "arena/GuradBiwuOverPanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
+#include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopType3Panel.h"
 
@@ -208,6 +214,12 @@ public:
         openDuel();
         tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(panelWidget("top"), tab), "btn"));
         waitFor([page] { return GuardBiwuPanel::pageId() == page && !LoadingFrame::overlay(); }, tab);
+    }
+    // The duel's record, as its main screen asks for it; the duel's popups open over that screen.
+    void askDuelRecord() {
+        SocketSender::getChallengeData();
+        waitFor([] { return BiwuSystem::getBiwuMainData() != nullptr && LoadingFrame::overlay() == nullptr; },
+                "the duel record");
     }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
@@ -603,6 +615,20 @@ const std::vector<Screen> kScreens = {
         t.openDuel();
         t.tap(toolkit::findWidget<engine::Button>(t.panelWidget("btn_fight_1"), "btn"));
         t.waitForTop("guard_biwu_over");
+    }},
+    // Worship, offered by the main screen only while the duel signs up, opened over the record; and
+    // the reward preview from the exchange's link.
+    {"guard_biwu_mobai", [](ScreenWalkTest& t) {
+        t.askDuelRecord();
+        GuardBiwuMobaiPanel::open();
+        t.waitForTop("guard_biwu_mobai");
+    }},
+    {"guard_biwu_yulan", [](ScreenWalkTest& t) {  // from the exchange's link
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_1"), "btn"));
+        t.waitForTop("guard_biwu_duihuan");
+        t.tap(GuardBiwuDHPanel::instance()->layout()->getChildByTag(BiwuViews::LINK_TAG));
+        t.waitForTop("guard_biwu_yulan");
     }},
     // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
     // screens of its HUD.
