@@ -101,7 +101,10 @@ void fillShip(engine::Node* panel, int id) {
     putShipPicture(at(panel, "ship_img"), ShipModelDataLib::getModelById(ship ? ship->modelId : npc->modelId), 110);
     if (auto back = QualitySystem::getShipSmallBack(quality)) {
         sizePlaceholder(back.get(), {120, 84});
-        replaceIn(at(panel, "ship_bg"), back);
+        if (engine::Node* holder = at(panel, "ship_bg")) {
+            replaceIn(holder, back);
+            back->setPosition(holder->contentSize().width / 2, holder->contentSize().height / 2);
+        }
     }
     if (auto icon = GlobalSystem::getShipTypeIcon(ship ? ship->shipType : npc->shipType)) {
         sizePlaceholder(icon.get(), {24, 24});

@@ -320,6 +320,7 @@ TEST_F(ResultTest, ALostRevengeShowsTheLossAndConfirmKeepsTheDuelScreen) {
     EXPECT_FALSE(shown(w({"ship_panel_3"}, foes[0])));
     EXPECT_EQ(bottom(), Config_LocaleText::lang("panel_guard_biwu_comment_13", PlayerOptData::getElectric(),
                                                 PlayerOptData::getElectricMax(), 10, 30, 100, "50"));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the foes page";
 
     // The second foe wins its defence.
     ASSERT_NO_FATAL_FAILURE(tapAndWait(w({"btn_fight", "btn_red"}, foes[1]), [] { return GuradBiwuOverPanel::instance() != nullptr; }));
@@ -327,6 +328,7 @@ TEST_F(ResultTest, ALostRevengeShowsTheLossAndConfirmKeepsTheDuelScreen) {
     EXPECT_EQ(outcome(), "shibai");
     EXPECT_EQ(over("emeny_info_2"), "Raider 31002");
     EXPECT_EQ(over("over_text"), Config_LocaleText::lang("panel_guard_biwu_comment_29", 0));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the result";
     EXPECT_EQ(BiwuSystem::getEnemyData().size(), 2u);
     tap(w({"btn_2", "btn_red"}, GuradBiwuOverPanel::instance()->layout()));
     play(5);
@@ -404,6 +406,7 @@ TEST_F(RankTest, ThePlacesTheHallOfHonourAndItsBrackets) {
     std::vector<engine::Node*> hall = rows(panel()->hallList());
     ASSERT_FALSE(hall.empty());
     EXPECT_EQ(text(w({"comment_1"}, hall.front())), Config_LocaleText::lang("panel_guard_biwu_comment_39", 7));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the hall of honour";
 
     // Down to the lowest bracket: no left arrow.
     ASSERT_NO_FATAL_FAILURE(tapAndWait(w({"panel_top", "btn_1"}), [] { return BiwuSystem::getRYDTPanleType() == 0; }));
@@ -418,6 +421,35 @@ TEST_F(RankTest, ThePlacesTheHallOfHonourAndItsBrackets) {
     EXPECT_FALSE(shown(w({"panel_top"})));
     EXPECT_EQ(sent("DceChallengeChampion"), asked);
     EXPECT_EQ(GuardBiwuPanel::pageId(), PH_PANEL);
+}
+
+class FewChampionsTest : public DuelScreenEnv {
+protected:
+    FewChampionsTest() { m_duel = {{"state", 0}, {"champions", 2}}; }
+};
+
+TEST_F(FewChampionsTest, TwoChampionsLeaveTheThirdCardEmpty) {
+    ASSERT_NO_FATAL_FAILURE(openDuel());
+    EXPECT_EQ(text(w({"panel_main", "item_2", "text", "name"})), Config_LocaleText::lang("panel_guard_biwu_comment_24", 8, "Brigid"));
+    EXPECT_TRUE(shown(w({"panel_main", "item_2", "rank_img"})));
+    EXPECT_FALSE(shown(w({"panel_main", "item_3", "text"})));
+    EXPECT_FALSE(shown(w({"panel_main", "item_3", "rank_img"})));
+    EXPECT_TRUE(w({"panel_main", "item_3", "item_img"})->children().empty());
+    EXPECT_TRUE(enabled(w({"panel_main", "btn_4", "btn"})));
+}
+
+class EmptyHallTest : public DuelScreenEnv {
+protected:
+    EmptyHallTest() { m_duel = {{"hall", 0}}; }
+};
+
+TEST_F(EmptyHallTest, AnEmptyHallToastsAndTheRankingStays) {
+    ASSERT_NO_FATAL_FAILURE(openDuel());
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(w({"top", "btn_3", "btn"}), [] { return panel()->rankList() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(w({"panel_rank"})->getChildByName("hall"), [] { return sent("DceChallengeChampion") == 1; }));
+    EXPECT_EQ(lastToast(), lang("panel_guard_biwu_buytimes_show_text_panel_3"));
+    EXPECT_TRUE(shown(w({"panel_rank"})));
+    EXPECT_FALSE(shown(w({"panel_top"})));
 }
 
 class EmptyRankTest : public DuelScreenEnv {

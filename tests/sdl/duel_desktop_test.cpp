@@ -1,7 +1,8 @@
 // The duel as a player reaches it on the desktop: the whole client in a real window (software
 // renderer on a private X server) against the in-process stand-in of the sample scenario, the
 // player raised to level 65 on a server opened long enough ago. A mouse click on the harbour's duel
-// button opens the duel's main screen on its challenge page; the rank tab shows the ranking. The
+// button opens the duel's main screen on its challenge page; the rank tab shows the ranking and the
+// foes tab the foes. The
 // saved frames show each screen.
 
 #include "HarbourDesktopEnv.h"
@@ -46,6 +47,14 @@ TEST_F(DuelDesktopTest, TheDuelOpensFromTheHarbour) {
     EXPECT_GT(changed(rank, main, duel->layout()->cascadeBoundingBox(), 24), 20);
     EXPECT_FALSE(duel->rankList()->getDisplayItems().empty());
     EXPECT_EQ(testsupport::screenFaults(), "") << "on the ranking";
+
+    click(toolkit::findWidget(duel->getChild("top"), "btn_2")->getChildByName("btn"));
+    ASSERT_TRUE(playUntil([duel] { return duel->foeList() != nullptr && !LoadingFrame::overlay(); })) << "the foes";
+    play(15);
+    const sdltest::Picture foes = shot("4-foes.png");
+    EXPECT_EQ(sdltest::clearedSamples(foes, 1136, 640), 0);
+    EXPECT_GT(changed(foes, rank, duel->layout()->cascadeBoundingBox(), 24), 20);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the foes";
 }
 
 }  // namespace
