@@ -2,6 +2,11 @@
 
 #include "arena/BiwuRequests.h"
 #include "arena/GuardBiwuBuyTimesPanel.h"
+#include "arena/GuardBiwuDHPanel.h"
+#include "arena/GuardBiwuMobaiPanel.h"
+#include "arena/GuardBiwuPanel.h"
+#include "arena/GuardBiwuYulanPanel.h"
+#include "arena/GuradBiwuOverPanel.h"
 #include "channels/ViplDataLib.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/TimeText.h"
@@ -35,9 +40,8 @@ State& st() {
 }
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+// A composed result key that the locale table lacks shows as itself.
 void toastKey(std::string_view key) { toast(Config_LocaleText::lang(key)); }
-// A key composed of a stem and a result number; a key the locale table lacks shows as itself.
-void toastResult(const std::string& stem, int result) { toastKey(stem + std::to_string(result)); }
 
 std::vector<ChallengeChampionData> listOf(const ChallengeChampionList& l) { return {l.list().begin(), l.list().end()}; }
 
@@ -87,6 +91,8 @@ void onAction(google::protobuf::Message& m) {
     setRank(msg->rank());
     st().revenge.reset();
     st().action = *msg;
+    GuardBiwuPanel::initTZPanel();
+    GuradBiwuOverPanel::open(GuradBiwuOverPanel::replyOf(*msg));
 }
 
 void onRevenge(google::protobuf::Message& m) {
@@ -100,13 +106,18 @@ void onRevenge(google::protobuf::Message& m) {
     if (msg->result() == 0) setEnemyData({msg->list().list().begin(), msg->list().list().end()});
     st().action.reset();
     st().revenge = *msg;
+    GuradBiwuOverPanel::open(GuradBiwuOverPanel::replyOf(*msg));
 }
 
 void onSignUp(google::protobuf::Message& m) {
     LoadingFrame_Hide();
     const auto* msg = as<DseChallengeSignUp>(m);
     if (!msg) return;
-    toastResult("panel_guard_biwu_signup_show_text_", msg->result());
+    if (msg->result() == 0) {
+        GuardBiwuPanel::setSignBtnEnable(false);
+        GuardBiwuPanel::refreshChallengeTiems(msg->challengetime());
+    }
+    toastKey("panel_guard_biwu_signup_show_text_" + std::to_string(msg->result()));
 }
 
 void onRank(google::protobuf::Message& m) {
@@ -119,10 +130,11 @@ void onRefresh(google::protobuf::Message& m) {
     const auto* msg = as<DseChallengeRefresh>(m);
     if (!msg) return;
     if (msg->result() == 2) toastKey("panel_guard_biwu_refresh_show_text_5");
-    else toastResult("panel_guard_biwu_refresh_show_text_", msg->result());
+    else toastKey("panel_guard_biwu_refresh_show_text_" + std::to_string(msg->result()));
     if (msg->result() != 0) return;
     if (msg->time() != 0) setBiwuMainDataRefreshTime(msg->time());
     setBWPlayerData(listOf(msg->list()));
+    GuardBiwuPanel::initTZPanel();
 }
 
 void onRefreshCharge(google::protobuf::Message& m) {
@@ -131,8 +143,10 @@ void onRefreshCharge(google::protobuf::Message& m) {
     if (!msg) return;
     if (msg->result() == 1) toastKey("panel_guard_biwu_refresh_show_text_3");
     else if (msg->result() == 2) toastKey("panel_guard_biwu_refresh_show_text_5");
-    else toastResult("panel_guard_biwu_refresh_show_text_", msg->result());
-    if (msg->result() == 0) setBWPlayerData(listOf(msg->list()));
+    else toastKey("panel_guard_biwu_refresh_show_text_" + std::to_string(msg->result()));
+    if (msg->result() != 0) return;
+    setBWPlayerData(listOf(msg->list()));
+    GuardBiwuPanel::initTZPanel();
 }
 
 void onChampion(google::protobuf::Message& m) {
@@ -141,6 +155,7 @@ void onChampion(google::protobuf::Message& m) {
     if (!msg) return;
     setRYDTData(listOf(msg->list()));
     setRYDTPanleType(msg->grade());
+    GuardBiwuPanel::ShowRongYaoDT();
 }
 
 void onWorship(google::protobuf::Message& m) {
@@ -148,7 +163,8 @@ void onWorship(google::protobuf::Message& m) {
     const auto* msg = as<DseChallengeWorship>(m);
     if (!msg) return;
     setWorship(msg->worship());
-    toastResult("panel_guard_biwu_mobai_show_text_", msg->result());
+    GuardBiwuMobaiPanel::refreshBtn();
+    toastKey("panel_guard_biwu_mobai_show_text_" + std::to_string(msg->result()));
 }
 
 void onBuy(google::protobuf::Message& m) {
@@ -157,13 +173,14 @@ void onBuy(google::protobuf::Message& m) {
     if (!msg) return;
     if (msg->result() == 0) {
         setBiwuMainDatachallengetime(msg->challengetime());
+        GuardBiwuPanel::refreshChallengeTiems(msg->challengetime());
         setBuyTimes();  // the reply carries no purchase count
         GuardBiwuBuyTimesPanel::refresh();
     }
     if (msg->result() == 2)
         toastKey(PlayerOptData::getViplevel() == ViplDataLib::getMaxLevel() ? "panel_guard_biwu_buytimes_show_text_2"
                                                                             : "panel_guard_biwu_comment_54");
-    else toastResult("panel_guard_biwu_buytimes_show_text_", msg->result());
+    else toastKey("panel_guard_biwu_buytimes_show_text_" + std::to_string(msg->result()));
 }
 
 }  // namespace
@@ -171,6 +188,10 @@ void onBuy(google::protobuf::Message& m) {
 void load() {
     st() = State{};
     GuardBiwuBuyTimesPanel::load();
+    GuradBiwuOverPanel::load();
+    GuardBiwuMobaiPanel::load();
+    GuardBiwuYulanPanel::load();
+    GuardBiwuDHPanel::load();
     BasicWatcher::setHandler(ID_DseChallengeDataRequest, onData);
     BasicWatcher::setHandler(ID_DseChallengeEnemyData, onEnemyData);
     BasicWatcher::setHandler(ID_DseChallengeRank, onRank);
@@ -227,7 +248,12 @@ void openBiwuPanel(const DseChallengeDataRequest& msg) {
     d.buytime = msg.buytime();
     d.worship = msg.worship();
     st().main = std::move(d);
-    st().openFlag = false;
+    if (st().openFlag) {
+        st().openFlag = false;
+        GuardBiwuPanel::open();
+    } else {
+        GuardBiwuPanel::initTZPanel();
+    }
 }
 
 const MainData* getBiwuMainData() { return st().main ? &*st().main : nullptr; }
@@ -256,11 +282,19 @@ void setRank(int n) {
 
 void setBWPlayerData(std::vector<ChallengeChampionData> list) { st().players = std::move(list); }
 const std::vector<ChallengeChampionData>& getBWPlayerData() { return st().players; }
-void setEnemyData(std::vector<ChallengeEnemyData> list) { st().enemies = std::move(list); }
+void setEnemyData(std::vector<ChallengeEnemyData> list) {
+    st().enemies = std::move(list);
+    GuardBiwuPanel::initCDPanel();
+}
 const std::vector<ChallengeEnemyData>& getEnemyData() { return st().enemies; }
 void setRankData(std::vector<ChallengeChampionData> list) {
     st().ranks = std::move(list);
-    st().openFlag = false;
+    if (st().openFlag) {
+        st().openFlag = false;
+        GuardBiwuPanel::open(1);
+    } else {
+        GuardBiwuPanel::initPHPanel();
+    }
 }
 const std::vector<ChallengeChampionData>& getRankData() { return st().ranks; }
 void setRYDTData(std::vector<ChallengeChampionData> list) { st().hall = std::move(list); }

@@ -6,6 +6,8 @@
 #include "arena/ArenaSystem.h"
 #include "arena/PlunderSystem.h"
 #include "arena/BiwuSystem.h"
+#include "arena/GuardBiwuPanel.h"
+#include "arena/GuradBiwuOverPanel.h"
 #include "battle/BattleFieldSystem.h"
 #include "battle/BattleHandlers.h"
 #include "battle/BattleRequests.h"
@@ -137,6 +139,8 @@ void closePanel(std::string_view name) {
         ActiveGamePanel::closePanelOnClick();
     } else if (name == "ArenaPanel") {
         ArenaPanel::closePanelOnClick();
+    } else if (name == "GuardBiwuPanel") {
+        GuardBiwuPanel::CloseCurPanel();
     } else if (h.arenaClosePanel) {
         h.arenaClosePanel(name);
     }
@@ -793,7 +797,7 @@ void endBattle() {
     if (s.battleType == BATTLE_TYPE_VIRTUAL) {
         if (h.demoShowGirlWords2) h.demoShowGirlWords2();
     } else if (s.battleType == BATTLE_TYPE_GLOBALARENA) {
-        if (h.duelOverPanel) h.duelOverPanel();
+        GuradBiwuOverPanel::open(std::nullopt, 1);
     } else {
         const bool levelUp = PlayerOptData::getLevelUpFlag();
         if (levelUp) TutorialBridge::setPause(true);

@@ -16,6 +16,8 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "net/RankLists.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -24,6 +26,8 @@
 #include "shop/ShopTables.h"
 #include "social/RadioSystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/QualitySystem.h"
+#include "welfare/ActivityPanel.h"
 
 #include "common.pb.h"
 
@@ -656,6 +660,18 @@ private:
     engine::Node::Ptr m_root;
 };
 
+// The good's icon from the icon folder, else from the localised folder; wide pictures drawn 82 wide.
+std::shared_ptr<engine::Sprite> goodsIcon(const ActivityPanel::ItemDisplay& item) {
+    if (item.icon.empty()) return nullptr;
+    const std::string file = item.icon.find('.') == std::string::npos ? item.icon + std::string(Config::RES_FORMAT) : item.icon;
+    std::string path = item.loc ? item.icon : std::string(Config::RES_ICON_PATH) + file;
+    if (!item.loc && !platform::FileSystem::exists(path) && platform::FileSystem::exists(std::string(Config::LOCALLIZE_PATH) + file))
+        path = std::string(Config::LOCALLIZE_PATH) + file;
+    auto picture = FileManager::loadImg(path).sprite;
+    if (picture && picture->contentSize().width > 100) picture->setScale(82 / picture->contentSize().width);
+    return picture;
+}
+
 class GoodsCell : public ListItem {
 public:
     GoodsCell() : m_root(toolkit::loadLayout("panel_arena_duihuan")) {}
@@ -665,9 +681,9 @@ public:
         if (!rowp || !*rowp) return;
         const ShopRow& row = **rowp;
         engine::Node* r = m_root.get();
-        const ItemRow* item = ItemDataLib::getItemById(row.itemId);
+        const auto item = ActivityPanel::getItemByData(row.itemType, row.itemId, 1);
         setText(in(r, "item_name"), item ? item->name : std::string());
-        setText(in(r, "comment"), "");
+        setText(in(r, "comment"), item ? item->desc : std::string());
         const int left = CampBattleRankListPanel::remaining(row);
         engine::Node* limits = in(r, "comment_panel_1");
         if (row.countLimit > 0 || row.countLimit == ShopDataLib::LIMIT_ONE) {
@@ -686,7 +702,10 @@ public:
         setText(in(in(r, "panel_1"), "comment_2"), std::to_string(row.saleValue));
         if (engine::Node* icon = in(r, "item_img")) {
             icon->removeAllChildren();
-            if (item) icon->addChild(FileManager::loadImg(std::string(Config::RES_ICON_PATH) + item->icon + ".png").sprite);
+            if (item) {
+                if (auto back = QualitySystem::getItemSmallBack(item->quality)) icon->addChild(back);
+                if (auto picture = goodsIcon(*item)) icon->addChild(picture);
+            }
         }
         engine::Node* btn = in(r, "btn");
         toolkit::setCaption(btn, lang("panel_arena_charge"));
@@ -854,8 +873,8 @@ void CampBattleRankListPanel::showMeritRank() {
     setText(in(page, "txt_currentRank"), lang("panel_rank_txt_comment_2"));
     setText(in(page, "txt_zhangongTitle"), lang("ui_campBattle_zgRank_zgTitle"));
     setText(in(page, "txt_zhangong"), std::to_string(0));
-    // The merit ranking's request (rank kind 7) belongs to the rankings, which are not built yet:
-    // the page keeps its "not ranked" texts until a reply reaches addItemToList.
+    // The page keeps its "not ranked" texts until the reply reaches addItemToList.
+    SocketSender::GetRankList(RankLists::CAMP_BATTLE, PlayerOptData::getCamp());
 }
 
 void CampBattleRankListPanel::addItemToList(const DseRankList& msg) {
@@ -909,8 +928,9 @@ void CampBattleRankListPanel::updateShop() {
     std::stable_sort(p->m_goods.begin(), p->m_goods.end(), [](const ShopRow* a, const ShopRow* b) { return a->order < b->order; });
     engine::Node* page = p->getChild("panel_charge");
     setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::getCampbattlescore()));
+    // In place, the scroll kept: every shown cell is bound again to the good now at its index.
     if (p->m_goodsList) {
-        p->m_goodsList->updateCurrentItemsData();
+        p->m_goodsList->updateCurrentItems();
         return;
     }
     p->m_goodsList = makeList(
@@ -933,7 +953,7 @@ void CampBattleRankListPanel::shopResult(int res, int shopId) {
     switch (res) {
         case 0: {
             const ShopRow* row = ShopDataLib::getShopDataById(shopId);
-            const ItemRow* item = row ? ItemDataLib::getItemById(row->itemId) : nullptr;
+            const auto item = row ? ActivityPanel::getItemByData(row->itemType, row->itemId, 1) : std::nullopt;
             toast(lang("panel_shop_txt_windword_0") + (item ? item->name : std::string()));
             break;
         }

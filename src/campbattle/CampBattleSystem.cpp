@@ -15,6 +15,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "net/BasicWatcher.h"
+#include "net/RankLists.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
@@ -508,6 +509,7 @@ void load() {
     st() = State{};
     registerCampBattleHandlers();
     MainSystem::setTickRow("CampBattleSystem.update", update);
+    RankLists::setRoute(RankLists::CAMP_BATTLE, [](const DseRankList& reply) { CampBattleRankListPanel::addItemToList(reply); });
 }
 
 }  // namespace CampBattleSystem

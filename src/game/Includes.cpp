@@ -9,6 +9,7 @@
 #include "arena/ArenaTables.h"
 #include "arena/BiwuSystem.h"
 #include "arena/BiwuTables.h"
+#include "arena/GuardBiwuPanel.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -580,7 +581,7 @@ const std::vector<Module>& modules() {
     {"CampBattleUI", CampBattleUI::load}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", loadShop},
-    {"GuardBiwuPanel", nullptr}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
+    {"GuardBiwuPanel", GuardBiwuPanel::load}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
     {"PartsPanel", loadPartScreens}, {"MarinePanel", loadLineupScreens}, {"FormationUpgrade", FormationUpgrade::load},
     {"FormationStarPanel", FormationStarPanel::load}, {"FormationGetPanel", FormationGetPanel::load}, {"EmailPanel", EmailPanel::load},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", SystemSetingPanel::load},

@@ -1,5 +1,6 @@
 #include "shop/ShopHandlers.h"
 
+#include "arena/GuardBiwuDHPanel.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleSystem.h"
 
@@ -33,9 +34,8 @@ const M* as(google::protobuf::Message& m) {
 
 void refresh() { EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM); }
 
-// The duel exchange, which also rebuilds from the shop data and answers purchases of its rows, is
-// not built yet: purchases of its rows are logged. The camp battle lobby rebuilds its goods and
-// answers its own purchases; while the guild shop is open the shop data refreshes it instead of
+// The camp battle lobby and the duel exchange rebuild their goods from the shop data and answer
+// their own purchases; while the guild shop is open the shop data refreshes it instead of
 // reaching the shop's deferred open.
 void onShopData(google::protobuf::Message& m) {
     const auto* msg = as<DseShopData>(m);
@@ -46,6 +46,7 @@ void onShopData(google::protobuf::Message& m) {
     if (CampBattleRankListPanel::getInstance()) CampBattleRankListPanel::updateShop();
     refresh();
     EventManager::dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH);
+    GuardBiwuDHPanel::refreshPanel(true);
 }
 
 void onSpyData(google::protobuf::Message& m) {
@@ -123,8 +124,7 @@ void onBuy(google::protobuf::Message& m) {
         case ShopDataLib::KIND_CAMP: CampBattleSystem::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_GUILD: GuildShopPanel::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_DUEL:
-            platform::Log::writef("ShopSystem: purchase of goods {} (kind {}) answered {}; its shop is not built",
-                                  msg->id(), row->type, msg->res());
+            GuardBiwuDHPanel::Wind_Words(msg->has_res() ? std::optional<int>(msg->res()) : std::nullopt, msg->id());
             break;
         default: ShopPanel::Wind_Words(msg->res(), msg->id()); break;
     }

@@ -2,8 +2,7 @@
 // rule to the second, the start's two requests by the day and hour, the refusals of the data
 // reply, challenges, revenges, refreshes, worship, purchases and the purchase gate.
 
-#include "support/ClientStandinEnv.h"
-#include "support/ScreenEnv.h"
+#include "duel_env.h"
 
 #include "arena/BiwuRequests.h"
 #include "arena/BiwuSystem.h"
@@ -23,63 +22,11 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
 
-// The sample server opened 2025-12-01 08:00 in its zone (+8); the duel opens at 00:00 of the
-// 26th, 25 days after that day began.
-constexpr long long kZone = 8 * 3600;
-constexpr long long kOpening = 1764547200;
-constexpr long long kOpen = kOpening - kZone + 25 * 86400;
-// Sunday 4 January 2026, 00:00 in the server's zone.
-constexpr long long kSunday = 1767484800 - kZone;
-
-class DuelEnv : public testsupport::ClientStandinEnv {
-protected:
-    long long m_time = kSunday + 12 * 3600;
-    int m_level = 65;
-    int m_vip = 3;
-    nlohmann::json m_duel = nlohmann::json::object();
-    std::string scenario() const override {
-        std::ifstream in(kSampleScenario);
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json j = nlohmann::json::parse(text.str());
-        j["auth"]["time"] = m_time;
-        j["player"]["level"] = m_level;
-        j["player"]["viplevel"] = m_vip;
-        j["duel"] = m_duel;
-        return j.dump();
-    }
-    static engine::Node* button() { return BaseUI::current()->widget("topLeft", "btn_biwu"); }
-    static bool shown(engine::Node* n) { return n && n->isVisibleInTree(); }
-    static std::string lastToast() { return testsupport::newestToast(); }
-    static std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
-    static const BiwuSystem::MainData& record() { return *BiwuSystem::getBiwuMainData(); }
-    // The harbour's duel button, then the replies of both requests.
-    void start() {
-        ASSERT_TRUE(playUntil([] { return shown(button()); })) << "no duel button";
-        engine::Node* b = BaseUI::current()->widget("topLeft", "btn_biwu/btn");
-        auto& touch = engine::Director::instance().touchDispatcher();
-        touch.began(testsupport::boxCentre(b));
-        touch.ended(testsupport::boxCentre(b));
-        EXPECT_TRUE(LoadingFrame::overlay() != nullptr);
-        ASSERT_TRUE(playUntil([] { return !BiwuSystem::getBiwuPanelFlag() && LoadingFrame::overlay() == nullptr; }));
-        play(10);
-    }
-    // A request of an open duel screen, played to its reply.
-    template <class F>
-    void ask(F&& send) {
-        send();
-        ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
-        play(3);
-    }
-};
+using namespace dueltest;
 
 class TablesTest : public DuelEnv {};
 

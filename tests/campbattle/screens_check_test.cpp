@@ -37,6 +37,7 @@ TEST_F(CampScreensCheckTest, TheHudAndItsScreens) {
     tapNode(hud("bottomRight", "btn_paihangbang/btn_paihangbang"));
     check("the lobby's camp ranking");
     CampBattleRankListPanel::getInstance()->showMeritRank();
+    ASSERT_TRUE(playUntil([] { return !CampBattleRankListPanel::getInstance()->meritRows().empty(); }, 30 * 3));
     check("the lobby's merit ranking");
     CampBattleRankListPanel::getInstance()->showShop();
     ASSERT_TRUE(playUntil([] { return !CampBattleRankListPanel::getInstance()->goods().empty(); }, 30 * 3));

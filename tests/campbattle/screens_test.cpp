@@ -7,8 +7,13 @@
 #include "frame/ColorLabel.h"
 #include "frame/TimeText.h"
 #include "player/PlayerOptData.h"
+#include "shipgrowth/PaperTables.h"
 #include "shop/ShopTables.h"
+#include "welfare/ActivityPanel.h"
+#include "common.pb.h"
 #include "social.pb.h"
+
+#include <functional>
 
 namespace {
 
@@ -120,7 +125,7 @@ TEST_F(LobbyTest, TheCampShopSellsForCampScoreWithinItsLimits) {
     ASSERT_TRUE(playUntil([] { return !lobby()->goods().empty(); }, 30 * 3));
     std::vector<int> ids;
     for (const ShopRow* r : lobby()->goods()) ids.push_back(r->id);
-    EXPECT_EQ(ids, (std::vector<int>{102, 101, 103})) << "by order";
+    EXPECT_EQ(ids, (std::vector<int>{102, 101, 103, 104})) << "by order";
     EXPECT_EQ(text(lobby()->getChild("panel_charge")->getChildByName("txt_sw")), "500");
     // A level above the player's is refused first.
     lobby()->buy(*ShopDataLib::getShopDataById(103));
@@ -131,6 +136,62 @@ TEST_F(LobbyTest, TheCampShopSellsForCampScoreWithinItsLimits) {
     ASSERT_TRUE(playUntil([] { return CampBattleSystem::getCampbattlescore() == 440; }, 30 * 3));
     EXPECT_TRUE(lastToast().rfind(lang("panel_shop_txt_windword_0"), 0) == 0) << lastToast();
     EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
+}
+
+TEST_F(LobbyTest, TheCampShopNamesItsGoodsByTheirRewardKind) {
+    ASSERT_NO_FATAL_FAILURE(openLobby());
+    tapNode(toolkit::findWidget(toolkit::findWidget(lobby()->getChild("top"), "btn_charge"), "btn"));
+    ASSERT_TRUE(playUntil([] { return !lobby()->goods().empty(); }, 30 * 3));
+    play(3);
+    std::vector<std::string> names;
+    engine::Node* area = toolkit::findWidget(lobby()->getChild("panel_charge"), "huadong");
+    ASSERT_NE(area, nullptr);
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (n->name() == "item_name") names.push_back(text(n));
+        for (const auto& c : n->children()) walk(c.get());
+    };
+    walk(area);
+    std::vector<std::string> expected;
+    for (const ShopRow* r : lobby()->goods()) expected.push_back(ActivityPanel::getItemByData(r->itemType, r->itemId, 1)->name);
+    EXPECT_EQ(names, expected);
+    // The blueprint piece is named from its own table.
+    EXPECT_EQ(names.back(), PaperPieceDataLib::getDataById(103)->name);
+}
+
+class MeritTest : public LobbyTest {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        j["campbattle"]["score"] = 150;
+        nlohmann::json merit = nlohmann::json::array();
+        for (int i = 0; i < 25; ++i)
+            merit.push_back({{"name", "Fleet " + std::to_string(i + 1)}, {"camp", 1}, {"score", 1000 - 10 * i}, {"level", 30},
+                             {"head", 102}, {"power", 9000}, {"guild", i == 0 ? "Tide" : ""}, {"militaryrank", 2}});
+        merit.push_back({{"name", "Other camp"}, {"camp", 2}, {"score", 5000}});
+        j["campbattle"]["merit"] = merit;
+    }
+    static engine::Node* merit(std::string_view n) { return toolkit::findWidget(lobby()->getChild("panel_zhangongRank"), n); }
+};
+
+TEST_F(MeritTest, TheMeritTabAsksForTheOwnCampsRankingAndShowsItsFirstTen) {
+    ASSERT_NO_FATAL_FAILURE(openLobby());
+    ASSERT_EQ(PlayerOptData::getCamp(), 1);
+    platform::Log::clear();
+    tapNode(toolkit::findWidget(toolkit::findWidget(lobby()->getChild("top"), "btn_zhangong"), "btn"));
+    EXPECT_EQ(sent("DceRankList"), 1);
+    EXPECT_EQ(text(merit("txt_currentRank")), lang("panel_rank_txt_comment_2"));
+    ASSERT_TRUE(playUntil([] { return lobby()->meritRows().size() == 10u; }, 30 * 3)) << "the first ten of 26";
+    const auto* first = std::any_cast<RankPlayer>(&lobby()->meritRows().front());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "Fleet 1");
+    EXPECT_EQ(first->rank(), 1);
+    for (const auto& row : lobby()->meritRows()) EXPECT_EQ(std::any_cast<RankPlayer>(row).camp(), 1);
+    // Merit 150 stands behind the 25 fleets of the camp: not among the ten.
+    EXPECT_EQ(text(merit("txt_currentRank")), lang("panel_rank_txt_comment_2"));
+    EXPECT_EQ(text(merit("txt_zhangong")), "150");
+    // Every visit of the tab asks again.
+    tapNode(toolkit::findWidget(toolkit::findWidget(lobby()->getChild("top"), "btn_camp"), "btn"));
+    tapNode(toolkit::findWidget(toolkit::findWidget(lobby()->getChild("top"), "btn_zhangong"), "btn"));
+    EXPECT_EQ(sent("DceRankList"), 2);
 }
 
 TEST_F(LobbyTest, TheRulesOpenOverTheLobbyAndLeaveItAsItWas) {

@@ -33,8 +33,17 @@
 #include "toolkit/List.h"
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
+#include "arena/BiwuRequests.h"
+#include "arena/BiwuSystem.h"
+#include "arena/BiwuViews.h"
+#include "arena/GuardBiwuDHPanel.h"
+#include "arena/GuardBiwuMobaiPanel.h"
+#include "arena/GuardBiwuPanel.h"
+#include "arena/GuardBiwuYulanPanel.h"
+#include "arena/GuradBiwuOverPanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
+#include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopType3Panel.h"
 
@@ -194,6 +203,23 @@ public:
         openHub();
         tap(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
         waitForTop("panel_arena");
+    }
+    // The duel as its harbour button starts it (shown from level 65; the walk's player is below).
+    void openDuel() {
+        BiwuSystem::StarBiwuSystem();
+        waitFor([] { return GuardBiwuPanel::instance() != nullptr && !BiwuSystem::getBiwuPanelFlag() && !LoadingFrame::overlay(); },
+                "the duel");
+    }
+    void openDuelTab(const char* tab, int page) {
+        openDuel();
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(panelWidget("top"), tab), "btn"));
+        waitFor([page] { return GuardBiwuPanel::pageId() == page && !LoadingFrame::overlay(); }, tab);
+    }
+    // The duel's record, as its main screen asks for it; the duel's popups open over that screen.
+    void askDuelRecord() {
+        SocketSender::getChallengeData();
+        waitFor([] { return BiwuSystem::getBiwuMainData() != nullptr && LoadingFrame::overlay() == nullptr; },
+                "the duel record");
     }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
@@ -563,6 +589,47 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_3", "btn");
         t.play(10);
     }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::TopTen; }},
+    // The duel's main screen, its foes, ranking and hall of honour, its exchange and reward preview,
+    // and a fight's result.
+    {"panel_guard_biwu", [](ScreenWalkTest& t) { t.openDuel(); }},
+    {"panel_guard_biwu foes", [](ScreenWalkTest& t) { t.openDuelTab("btn_2", CD_PANEL); },
+     [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->foeList(); }},
+    {"panel_guard_biwu ranking", [](ScreenWalkTest& t) { t.openDuelTab("btn_3", PH_PANEL); },
+     [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->rankList(); }},
+    {"panel_guard_biwu hall of honour", [](ScreenWalkTest& t) {
+        t.openDuelTab("btn_3", PH_PANEL);
+        t.tap(GuardBiwuPanel::instance()->getChild("panel_rank")->getChildByName("hall"));
+        t.waitFor([] { return GuardBiwuPanel::instance()->hallList() != nullptr && !LoadingFrame::overlay(); }, "the hall");
+    }, [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->getChild("panel_top")->isVisible(); }},
+    {"guard_biwu_duihuan", [](ScreenWalkTest& t) {
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_1"), "btn"));
+        t.waitForTop("guard_biwu_duihuan");
+    }},
+    {"guard_biwu_yulan", [](ScreenWalkTest& t) {
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_2"), "btn"));
+        t.waitForTop("guard_biwu_yulan");
+    }},
+    {"guard_biwu_over", [](ScreenWalkTest& t) {
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(t.panelWidget("btn_fight_1"), "btn"));
+        t.waitForTop("guard_biwu_over");
+    }},
+    // Worship, offered by the main screen only while the duel signs up, opened over the record; and
+    // the reward preview from the exchange's link.
+    {"guard_biwu_mobai", [](ScreenWalkTest& t) {
+        t.askDuelRecord();
+        GuardBiwuMobaiPanel::open();
+        t.waitForTop("guard_biwu_mobai");
+    }},
+    {"guard_biwu_yulan", [](ScreenWalkTest& t) {  // from the exchange's link
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_1"), "btn"));
+        t.waitForTop("guard_biwu_duihuan");
+        t.tap(GuardBiwuDHPanel::instance()->layout()->getChildByTag(BiwuViews::LINK_TAG));
+        t.waitForTop("guard_biwu_yulan");
+    }},
     // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
     // screens of its HUD.
     {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},

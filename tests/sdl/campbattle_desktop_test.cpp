@@ -1,15 +1,18 @@
 // The camp battle as a player reaches it on the desktop: the whole client in a real window
 // (software renderer on a private X server) against the in-process stand-in of the sample
 // scenario during its battle. The harbour's camp battle button opens the port map with its HUD; a
-// click on a port next to the fleet sails there; the saved frames show the map, the HUD and the
-// purchase panel.
+// click on a port next to the fleet sails there; the HUD's rank button opens the lobby on its
+// merit ranking and its shop; the saved frames show the map, the HUD, the purchase panel and the
+// lobby's pages.
 
 #include "HarbourDesktopEnv.h"
 
 #include "Server.h"
+#include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleScene.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleUI.h"
+#include "support/NodeCheck.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <string>
@@ -56,6 +59,23 @@ TEST_F(CampBattleDesktopTest, TheHarbourLeadsToThePortMapDuringABattle) {
     const sdltest::Picture moved = shot("3-moved.png");
     EXPECT_EQ(scene->markerPort(), 5);
     EXPECT_GT(changed(moved, map, scene->background()->cascadeBoundingBox(), 24), 10);
+
+    // The HUD's rank button: the lobby, its merit ranking of the player's camp and its shop.
+    click(CampBattleUI::getInstance()->widget("bottomRight", "btn_paihangbang/btn_paihangbang"));
+    ASSERT_TRUE(playUntil([] { return CampBattleRankListPanel::getInstance() != nullptr; })) << "the lobby";
+    play(10);
+    CampBattleRankListPanel* lobby = CampBattleRankListPanel::getInstance();
+    click(toolkit::findWidget(toolkit::findWidget(lobby->getChild("top"), "btn_zhangong"), "btn"));
+    ASSERT_TRUE(playUntil([lobby] { return !lobby->meritRows().empty(); }, 30 * 5)) << "the merit ranking";
+    play(20);
+    const sdltest::Picture merit = shot("4-merit.png");
+    EXPECT_GT(changed(merit, moved, lobby->getChild("panel_zhangongRank")->cascadeBoundingBox(), 24), 60);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the merit ranking";
+    click(toolkit::findWidget(toolkit::findWidget(lobby->getChild("top"), "btn_charge"), "btn"));
+    ASSERT_TRUE(playUntil([lobby] { return !lobby->goods().empty(); }, 30 * 5)) << "the camp shop";
+    play(20);
+    shot("5-camp-shop.png");
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the camp shop";
 }
 
 }  // namespace

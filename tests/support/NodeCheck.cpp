@@ -244,10 +244,15 @@ std::vector<std::string> checkNodeTree(Node* root, const std::vector<Node*>& pop
                               ") drawn after it");
         }
     }
+    // A label of underscores only is the underline of the text above it: it overlaps by design.
+    const auto underline = [](const Drawn& d) {
+        const std::string& t = static_cast<engine::Label*>(d.node)->string();
+        return !t.empty() && t.find_first_not_of('_') == std::string::npos;
+    };
     for (size_t i = 0; i < w.labels.size(); ++i)
         for (size_t j = i + 1; j < w.labels.size(); ++j) {
             const Drawn &a = w.labels[i], &b = w.labels[j];
-            if (a.unit != b.unit) continue;
+            if (a.unit != b.unit || underline(a) || underline(b)) continue;
             const float smaller = std::min(area(a.box), area(b.box));
             if (area(intersection(a.box, b.box)) > kOverlapShare * smaller)
                 out.push_back(labelText(a) + " overlaps " + pathOf(b.node, b.unit) + " \"" +

@@ -5,7 +5,7 @@
 //     the panel or alert it belongs to;
 //   - an opaque picture drawn after a label covers it (a popup, alert or later scene layer above
 //     is no fault);
-//   - two labels of one panel, alert or HUD overlap;
+//   - two labels of one panel, alert or HUD overlap (a label of underscores only is an underline);
 //   - a button's caption reaches beyond the button.
 // Label extents are those of the text itself (its measured lines), not of its box.
 //

@@ -9,7 +9,11 @@
 //                  "timetable": [{"at": 20, "port": 7, "camp": 2},
 //                                {"at": 40, "notice": ["Hale Everett", "Gull Point", "70", "3", "0"]},
 //                                {"at": 50, "broadcast": {"id": 13, "param": ["Tobin", "2", "7", "9"]}}],
-//                  "result": {"defendnum": 1, "killnum": 1, "occupynum": 1, "rank": 3}}
+//                  "result": {"defendnum": 1, "killnum": 1, "occupynum": 1, "rank": 3},
+//                  "merit": [{"name": "Hale Everett", "camp": 1, "score": 900, "level": 40, "head": 103,
+//                             "power": 52000, "guild": "Tide", "militaryrank": 3}, ...]}
+// The merit ranking (rank list 7) of a camp ranks its "merit" fleets with the player's own merit
+// ("score"), best first; without a "merit" list, four fleets of each camp.
 // Battle time: with the scenario's fixed clock it moves on 10 s with every state request (the
 // client asks every 10 s); with the machine's clock it is that clock. Timetable times count from
 // the player's first entry into the running battle, so a scenario plays the same at any time of
@@ -25,6 +29,7 @@
 
 #include "battle.pb.h"
 #include "campbattle.pb.h"
+#include "common.pb.h"
 #include "player.pb.h"
 #include "shop.pb.h"
 #include "social.pb.h"
@@ -81,7 +86,7 @@ Tables readTables() {
     for (const auto& f : LibraryManager::parse(folder, "shopData.txt").rows)
         if (intAt(f, 6) == 4) {
             t.shopCamp[intAt(f, 1)] = intAt(f, 7);
-            t.shopItem[intAt(f, 1)] = intAt(f, 4);
+            if (intAt(f, 3) == 1) t.shopItem[intAt(f, 1)] = intAt(f, 4);  // the bag takes items only
         }
     return t;
 }
@@ -104,6 +109,7 @@ struct State {
     nlohmann::json bosses = nlohmann::json::array();
     std::vector<Event> timetable;
     nlohmann::json result = nlohmann::json::object();
+    nlohmann::json merit = nlohmann::json::array();
     int syncs = 0;
     bool ended = false;
     std::optional<std::int64_t> entered;  // the first entry into the running battle
@@ -143,7 +149,74 @@ State makeState(const Scenario& sc) {
     if (auto t = j.find("timetable"); t != j.end() && t->is_array())
         for (const auto& e : *t) s.timetable.push_back({intOf(e, "at"), e});
     if (auto r = j.find("result"); r != j.end() && r->is_object()) s.result = *r;
+    if (auto m = j.find("merit"); m != j.end() && m->is_array()) s.merit = *m;
     return s;
+}
+
+nlohmann::json defaultMerit() {
+    nlohmann::json out = nlohmann::json::array();
+    const char* names[] = {"Hale Everett", "Tobin Marsh", "Iris Vane", "Corin Hale"};
+    for (int camp = 1; camp <= 3; ++camp)
+        for (int i = 0; i < 4; ++i)
+            out.push_back({{"name", std::string(names[i]) + " " + std::to_string(camp)},
+                           {"camp", camp},
+                           {"score", 1200 - 250 * i},
+                           {"level", 45 - 3 * i},
+                           {"head", camp * 100 + i + 1},
+                           {"power", 60000 - 5000 * i},
+                           {"guild", i % 2 ? "" : "Tide"},
+                           {"militaryrank", 4 - i}});
+    return out;
+}
+
+// The merit ranking of one camp, the player's own fleet in it.
+void sendMerit(Connection& c, const State& s, int askedCamp) {
+    Server& server = c.server();
+    const DseUserData* own = recordOf(server);
+    struct Row {
+        RankPlayer p;
+        bool own = false;
+    };
+    std::vector<Row> rows;
+    const nlohmann::json list = s.merit.empty() ? defaultMerit() : s.merit;
+    for (const auto& e : list) {
+        if (intOf(e, "camp", 1) != askedCamp) continue;
+        Row r;
+        r.p.set_name(textOr(e, "name"));
+        r.p.set_camp(askedCamp);
+        r.p.set_score(intOf(e, "score"));
+        r.p.set_level(intOf(e, "level", 1));
+        r.p.set_head(intOf(e, "head"));
+        r.p.set_power(intOf(e, "power"));
+        r.p.set_guildname(textOr(e, "guild"));
+        r.p.set_militaryrank(intOf(e, "militaryrank"));
+        rows.push_back(std::move(r));
+    }
+    if (own && own->camp() == askedCamp) {
+        Row r;
+        r.own = true;
+        r.p.set_uid(server.uid());
+        r.p.set_name(own->name());
+        r.p.set_camp(askedCamp);
+        r.p.set_score(s.score);
+        r.p.set_level(own->level());
+        r.p.set_head(own->head());
+        rows.push_back(std::move(r));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.p.score() > b.p.score(); });
+    auto& reply = server.make<DseRankList>(ID_DseRankList);
+    reply.set_type(7);
+    reply.set_camp(askedCamp);
+    reply.set_score(s.score);
+    reply.set_rank(0);
+    reply.mutable_data();
+    int place = 0;
+    for (Row& r : rows) {
+        r.p.set_rank(++place);
+        if (r.own) reply.set_rank(place);
+        *reply.mutable_data()->add_list() = r.p;
+    }
+    c.send(reply);
 }
 
 struct Store : LazyState<State, makeState>, LazyTables<Tables, readTables> {};
@@ -418,6 +491,17 @@ void registerCampBattleReplies(Server& server) {
         c.send(reply);
     });
 
+    // The merit ranking is the camp battle's; every other ranking goes to the answer before it.
+    Server::Reply ranks = server.reply(ID_DceRankList);
+    server.on(ID_DceRankList, [store, ranks](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceRankList&>(m);
+        if (req.type() != 7) {
+            if (ranks) ranks(c, m);
+            return;
+        }
+        sendMerit(c, store->of(c.server()), req.camp());
+    });
+
     // Camp-shop goods are paid in camp score; every other good goes to the shop's own answer.
     Server::Reply buy = server.reply(ID_DceBuy);
     server.on(ID_DceBuy, [store, buy](Connection& c, google::protobuf::Message& m) {
@@ -432,7 +516,8 @@ void registerCampBattleReplies(Server& server) {
         const int res = s.campScore < price->second * std::max(1, req.count()) ? 6 : 0;
         if (res == 0) {
             s.campScore -= price->second * std::max(1, req.count());
-            if (const auto& give = c.server().account().give) give(t.shopItem.at(req.id()), req.count());
+            const auto item = t.shopItem.find(req.id());
+            if (const auto& give = c.server().account().give; give && item != t.shopItem.end()) give(item->second, req.count());
         }
         auto& reply = c.server().make<DseBuy>(ID_DseBuy);
         reply.set_id(req.id());

@@ -4,19 +4,32 @@
 //
 // The scenario's optional "duel" section:
 //   "duel": {"state": 2, "sign": true, "challengetime": 10, "score": 100, "rank": 50, "grade": 1,
-//            "round": 3, "buytime": 2, "worship": true, "refreshtime": 0}
-// Without one the duel is in its fighting phase (2) with the values above. The opponents, enemies
-// and ranking are fixed fleets of other servers. A challenge costs one attempt (none left:
-// refused with 3) and is won for 10 points; a won revenge removes the enemy. Sign-up succeeds
-// once (then 1); worship once (then 1); a purchase adds one attempt while purchases are left
+//            "round": 3, "buytime": 2, "worship": true, "refreshtime": 0,
+//            "champions": 3, "ranks": 10, "hall": 3, "hallOwn": [1, 2]}
+// Without one the duel is in its fighting phase (2) with the values above. "champions" is the
+// number of last champions, "ranks" the length of the ranking, "hall" the length of each grade's
+// hall of honour, and "hallOwn" the places (in sent order, from 1) of the hall held by the
+// player. The opponents, enemies and ranking are fixed fleets of other servers. A challenge costs
+// one attempt (none left: refused with 3) and is won for 10 points; a won revenge removes the
+// enemy. Both fights come with the two fleets and a short scripted battle. Sign-up succeeds once (then 1); worship once
+// (then 1), paid and granted as its gear's row of "GlobalArenaWorship.txt" says (gold or
+// diamonds; 2 when they fall short); a purchase adds one attempt while purchases are left
 // (then 2).
 
+#include "ReplyKit.h"
 #include "Server.h"
 
+#include "frame/Config.h"
+#include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
 #include "arena.pb.h"
+#include "battle.pb.h"
+#include "player.pb.h"
+
+#include <algorithm>
+#include <map>
 
 #include <memory>
 #include <optional>
@@ -30,6 +43,8 @@ namespace {
 struct State {
     int state = 2, challengetime = 10, score = 100, rank = 50, grade = 1, round = 3, buytime = 2, refreshtime = 0;
     bool sign = true, worship = true;
+    int champions = 3, ranks = 10, hall = 3;
+    std::vector<int> hallOwn;
     int refreshes = 0;  // each refresh brings a new set of opponents
     std::vector<std::string> enemies{"31001", "31002"};
 };
@@ -59,14 +74,51 @@ State makeState(Server& server) {
     s.buytime = intOf(j, "buytime", s.buytime);
     s.worship = boolOf(j, "worship", s.worship);
     s.refreshtime = intOf(j, "refreshtime", s.refreshtime);
+    s.champions = intOf(j, "champions", s.champions);
+    s.ranks = intOf(j, "ranks", s.ranks);
+    s.hall = intOf(j, "hall", s.hall);
+    if (auto own = j.find("hallOwn"); own != j.end() && own->is_array())
+        for (const auto& v : *own)
+            if (v.is_number_integer()) s.hallOwn.push_back(v.get<int>());
     return s;
+}
+
+struct Gear {
+    int costType = 0, cost = 0, prestige = 0, item = 0, count = 0;
+};
+
+// The worship gears by the key a request names them with, the row's count column.
+std::map<int, Gear> readGears() {
+    using LibraryManager::intAt;
+    std::map<int, Gear> out;
+    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "GlobalArenaWorship.txt").rows)
+        out[intAt(f, 7)] = {intAt(f, 3), intAt(f, 4), intAt(f, 5), intAt(f, 6), intAt(f, 7)};
+    return out;
+}
+
+// Takes the price in the row's cost kind (1 gold, 3 diamonds); false when it falls short.
+bool payGear(DseUserData* record, const Gear& g) {
+    if (!record) return false;
+    if (g.costType == 1) {
+        if (goldOf(record) < g.cost) return false;
+        addGold(record, -g.cost);
+        return true;
+    }
+    if (record->cash() < g.cost) return false;
+    record->set_cash(record->cash() - g.cost);
+    return true;
 }
 
 struct Store {
     std::optional<State> state;
+    std::optional<std::map<int, Gear>> gears;
     State& of(Server& server) {
         if (!state) state = makeState(server);
         return *state;
+    }
+    const std::map<int, Gear>& gearTable() {
+        if (!gears) gears = readGears();
+        return *gears;
     }
 };
 
@@ -86,11 +138,48 @@ void opponents(const State& s, ChallengeChampionList* out) {
         fill(out->add_list(), uid, "Rival " + uid, 70 + i, 2 + i, s.score + 20 * i);
     }
 }
-void champions(int grade, ChallengeChampionList* out) {
+void champions(int grade, ChallengeChampionList* out, int count = 3) {
     const char* names[] = {"Aldous", "Brigid", "Corwin"};
-    for (int i = 0; i < 3; ++i)
-        fill(out->add_list(), "4" + std::to_string(grade) + "00" + std::to_string(i + 1), names[i], 65 + grade * 8 + i, 7 + i,
-             3000 - i * 400);
+    for (int i = 0; i < count; ++i)
+        fill(out->add_list(), "4" + std::to_string(grade) + (i < 9 ? "00" : "0") + std::to_string(i + 1), names[i % 3], 65 + grade * 8 + i % 3,
+             7 + i, 3000 - i * 400);
+}
+
+BattleShip ship(const std::string& id, int shipid, int hp) {
+    BattleShip b;
+    b.set_id(id);
+    b.set_shipid(shipid);
+    b.set_hp(hp);
+    b.set_maxhp(hp);
+    b.set_speed(20);
+    return b;
+}
+// The two fleets of a fight and one round in which the player's flagship hits.
+template <class Reply>
+void battle(Server& server, Reply& m, const std::string& enemyUid) {
+    TacticInfo* self = m.mutable_selftac();
+    self->set_uid(server.uid());
+    self->set_name(playerRecord(server).name());
+    self->set_captionid("d1");
+    *self->add_shiplist() = ship("d1", 1001, 1200);
+    *self->add_shiplist() = ship("d2", 1002, 900);
+    TacticInfo* enemy = m.mutable_enemytac();
+    enemy->set_uid(enemyUid);
+    enemy->set_name("Rival " + enemyUid);
+    enemy->set_captionid("r1");
+    *enemy->add_shiplist() = ship("r1", 1003, 1000);
+    BattleRound* round = m.mutable_info()->add_roundlist();
+    round->set_roundid(1);
+    BattleAction* a = round->add_actionlist();
+    a->set_actionshipid("d1");
+    a->set_skillid(101);
+    a->mutable_actionshipdata()->set_id("d1");
+    BattleUnit* u = a->add_targetlist();
+    u->set_id("r1");
+    u->set_hp(600);
+    u->set_maxhp(1000);
+    u->set_hit(true);
+    u->set_damage(400);
 }
 
 void sendData(Connection& c, State& s) {
@@ -102,7 +191,7 @@ void sendData(Connection& c, State& s) {
     m.set_rank(s.rank);
     m.set_grade(s.grade);
     m.set_refreshtime(s.refreshtime);
-    champions(s.grade, m.mutable_champion());
+    champions(s.grade, m.mutable_champion(), s.champions);
     ChallengeChampionList list;
     opponents(s, &list);
     for (const auto& d : list.list()) *m.add_list() = d;
@@ -142,10 +231,11 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeRank, [](Connection& c, google::protobuf::Message&) {
+    server.on(ID_DceChallengeRank, [store](Connection& c, google::protobuf::Message&) {
+        const State& s = store->of(c.server());
         DseChallengeRank m;
-        champions(0, m.mutable_list());
-        for (int i = 4; i <= 10; ++i) fill(m.mutable_list()->add_list(), "5000" + std::to_string(i), "Ranked " + std::to_string(i), 70, 3, 2000 - i * 100);
+        champions(0, m.mutable_list(), std::min(3, s.ranks));
+        for (int i = 4; i <= s.ranks; ++i) fill(m.mutable_list()->add_list(), "5000" + std::to_string(i), "Ranked " + std::to_string(i), 70, 3, 2000 - i * 100);
         c.send(m);
     });
 
@@ -177,6 +267,7 @@ void registerDuelReplies(Server& server) {
             m.set_rank(s.rank);
             m.set_challengetime(s.challengetime);
             opponents(s, m.mutable_data());
+            battle(c.server(), m, req->enemyuid());
         }
         platform::Log::writef("standin: duel challenge of {} result {}", req->enemyuid(), m.result());
         c.send(m);
@@ -203,6 +294,7 @@ void registerDuelReplies(Server& server) {
             m.set_score(s.score);
             m.set_rank(s.rank);
             enemyList(s, m.mutable_list(), c.server().now());
+            battle(c.server(), m, req->uid());
         }
         c.send(m);
     });
@@ -231,22 +323,43 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeChampion, [](Connection& c, google::protobuf::Message& request) {
+    server.on(ID_DceChallengeChampion, [store](Connection& c, google::protobuf::Message& request) {
         const auto* req = dynamic_cast<const DceChallengeChampion*>(&request);
         if (!req) return;
+        const State& s = store->of(c.server());
         DseChallengeChampion m;
         m.set_grade(req->grade());
-        champions(req->grade(), m.mutable_list());
+        champions(req->grade(), m.mutable_list(), s.hall);
+        for (int place : s.hallOwn)
+            if (place >= 1 && place <= m.list().list_size()) {
+                ChallengeChampionData* d = m.mutable_list()->mutable_list(place - 1);
+                d->set_uid(c.server().uid());
+                d->set_name(playerRecord(c.server()).name());
+            }
         c.send(m);
     });
 
-    server.on(ID_DceChallengeWorship, [store](Connection& c, google::protobuf::Message&) {
+    server.on(ID_DceChallengeWorship, [store](Connection& c, google::protobuf::Message& request) {
+        const auto* req = dynamic_cast<const DceChallengeWorship*>(&request);
+        if (!req) return;
         State& s = store->of(c.server());
+        const auto& gears = store->gearTable();
+        const auto gear = gears.find(req->gear());
+        DseUserData* record = recordOf(c.server());
         DseChallengeWorship m;
-        m.set_result(s.worship ? 0 : 1);
-        s.worship = false;
+        if (!s.worship) {
+            m.set_result(1);
+        } else if (gear == gears.end() || !payGear(record, gear->second)) {
+            m.set_result(2);
+        } else {
+            s.worship = false;
+            record->set_prestige(record->prestige() + gear->second.prestige);
+            give(c.server(), gear->second.item, gear->second.count);
+            m.set_result(0);
+        }
         m.set_worship(s.worship);
         c.send(m);
+        if (m.result() == 0) sendAccount(c, true);
     });
 
     server.on(ID_DceChallengeBuy, [store](Connection& c, google::protobuf::Message&) {

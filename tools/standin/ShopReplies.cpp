@@ -1,7 +1,7 @@
 // The stand-in's answers to the shop and to scouting: the purchase limits, goods purchases within
 // the goods table's level, VIP and daily limits, the scouting state with its free-ticket
 // cool-downs, draws of one and ten blueprints paid with tickets, diamonds or a free draw, and the
-// purchase of scouting tickets, each checked as a game server would and answered with the codes
+// purchase of scouting tickets (the duel exchange's goods paid in prestige), each checked as a game server would and answered with the codes
 // the client shows. The state comes from the scenario's "shop" section:
 //   "shop": {"once": [8], "today": {"2": 1}, "lasttime": [0, 1767225000, 0, 0, 0],
 //            "hasbuy2": false, "hasbuy3": false, "midprice": 60, "seniorprice": 280, "tenprice": 2500,
@@ -36,7 +36,7 @@ namespace standin {
 namespace {
 
 struct Goods {
-    int id = 0, enable = 0, itemId = 0, type = 0, saleValue = 0, reqLevel = -1, reqVip = 0, limit = -1;
+    int id = 0, enable = 0, itemId = 0, type = 0, saleValue = 0, reqLevel = -1, reqVip = 0, limit = -1, itemType = 1;
 };
 struct Tier {
     int cd = 0, itemId = 0;
@@ -52,7 +52,7 @@ Tables readTables() {
     Tables t;
     const std::string folder(Config::CONFIG_PATH);
     for (const auto& f : LibraryManager::parse(folder, "shopData.txt").rows) {
-        Goods g{intAt(f, 1), intAt(f, 2), intAt(f, 4), intAt(f, 6), intAt(f, 7), intAt(f, 10), intAt(f, 11), intAt(f, 12)};
+        Goods g{intAt(f, 1), intAt(f, 2), intAt(f, 4), intAt(f, 6), intAt(f, 7), intAt(f, 10), intAt(f, 11), intAt(f, 12), intAt(f, 3)};
         t.goods[g.id] = g;
     }
     for (const auto& f : LibraryManager::parse(folder, "spyData.txt").rows) t.tiers[intAt(f, 1)] = {intAt(f, 4), intAt(f, 5)};
@@ -99,6 +99,22 @@ bool pay(DseUserData* record, long long price) {
     if (!record || record->cash() < price) return false;
     record->set_cash(static_cast<int>(record->cash() - price));
     return true;
+}
+
+// Takes duel prestige, the price of the duel exchange's goods.
+bool payPrestige(DseUserData* record, long long price) {
+    if (!record || record->prestige() < price) return false;
+    record->set_prestige(static_cast<int>(record->prestige() - price));
+    return true;
+}
+
+bool payFor(Server& server, DseUserData* record, const Goods& g, long long count) {
+    const long long price = count * g.saleValue;
+    if (g.type == 3) {
+        const GuildAccount& guild = server.guild();
+        return guild.pay && guild.pay(price);
+    }
+    return g.type == 5 ? payPrestige(record, price) : pay(record, price);
 }
 
 void sendShopData(Connection& c, Store& store) {
@@ -207,11 +223,14 @@ void registerShopReplies(Server& server) {
             else if (g.type == 2 && (!record || record->viplevel() < g.reqVip)) res = 3;
             else if (g.limit >= 1 && s.today[g.id] + count > g.limit) res = 4;
             else if (g.limit == -2 && count > 1) res = 5;
-            else if (g.type == 3 ? !(guild.pay && guild.pay(count * g.saleValue)) : !pay(record, count * g.saleValue)) res = 6;
+            else if (!payFor(c.server(), record, g, count)) res = 6;
             if (res == 0) {
-                give(c.server(), g.itemId, static_cast<int>(count));
+                // The bag takes items; the duel exchange's goods of other kinds are only counted.
+                if (g.type != 5 || g.itemType == 1) give(c.server(), g.itemId, static_cast<int>(count));
+                else platform::Log::writef("standin: duel goods {} of kind {} bought", g.id, g.itemType);
                 if (g.limit >= 1) s.today[g.id] += static_cast<int>(count);
-                if (g.type == 2) s.once.push_back(g.id);  // a VIP gift is sold once
+                // A VIP gift is sold once, and so is a once-only duel good.
+                if (g.type == 2 || (g.type == 5 && g.limit == -2)) s.once.push_back(g.id);
             }
         }
         auto& reply = c.server().make<DseBuy>(ID_DseBuy);

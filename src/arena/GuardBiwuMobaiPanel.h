@@ -1,0 +1,35 @@
+#pragma once
+// The duel's worship popup over the main screen: the reigning champion, the round and the player's
+// tier, and the two worship gears with their price and what each gives. A worship is one request;
+// the reply says whether the player may worship again, which the gear buttons follow.
+
+#include "toolkit/BasePanel.h"
+
+namespace engine {
+class Button;
+}
+
+class GuardBiwuMobaiPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "guard_biwu_mobai";
+    static constexpr int GEARS = 2;
+
+    // Nothing while one is open or while the duel record has no champion.
+    static void open();
+    // Both gear buttons follow the record's worship flag; nothing while closed.
+    static void refreshBtn();
+    static GuardBiwuMobaiPanel* instance() { return s_open; }
+    static void load();
+
+    void closePanel() override;
+    engine::Button* gearButton(int gear) const { return gear >= 1 && gear <= GEARS ? m_gear[gear - 1] : nullptr; }
+
+    // The tier text key of a grade; an unknown grade reads as grade 0.
+    static const char* tierKey(int grade);
+
+private:
+    GuardBiwuMobaiPanel();
+
+    static GuardBiwuMobaiPanel* s_open;
+    engine::Button* m_gear[GEARS] = {};
+};
