@@ -4,6 +4,8 @@
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaRequests.h"
 #include "arena/ArenaSystem.h"
+#include "arena/PlunderFightPanel.h"
+#include "arena/PlunderPanel.h"
 #include "arena/PlunderSystem.h"
 #include "arena/BiwuSystem.h"
 #include "battle/BattleFieldSystem.h"
@@ -136,6 +138,10 @@ void closePanel(std::string_view name) {
         ActiveGamePanel::closePanelOnClick();
     } else if (name == "ArenaPanel") {
         ArenaPanel::closePanelOnClick();
+    } else if (name == "PlunderFightPanel") {
+        PlunderFightPanel::closePanelOnClick();
+    } else if (name == "PlunderPanel") {
+        PlunderPanel::closePanelOnClick();
     } else if (h.arenaClosePanel) {
         h.arenaClosePanel(name);
     }

@@ -106,9 +106,9 @@ Rounds copyRounds(const BattleInfo& info);
 // Each group waits for the feature its heading names; the issue that builds that feature replaces
 // the group with direct calls. An empty hook is skipped; a query gives the default beside it.
 struct Hooks {
-    // The plunder screens and the duel's screens (not built yet): the duel screen GuardBiwuPanel
-    // and its result popup GuradBiwuOverPanel.
-    // Closes "PlunderFightPanel", "PlunderPanel" or "GuardBiwuPanel".
+    // The duel's screens (not built yet): the duel screen GuardBiwuPanel and its result popup
+    // GuradBiwuOverPanel.
+    // Closes "GuardBiwuPanel".
     std::function<void(std::string_view panel)> arenaClosePanel;
     std::function<void()> duelOverPanel;                                 // GuradBiwuOverPanel, leave mode
 

@@ -416,7 +416,7 @@ std::string ownerOf(std::string_view callee) {
         {"EVENT_SECOND_REFRESH", "EventManager"},
         {"LoadingFrame_Schedule", "LoadingFrame"},
         {"GuardQuestionPanel", "GuardSystem"},
-        {"PlunderPanel", "PlunderFightPanel"},  // the plunder screens, not built yet
+        {"PlunderPanel", "PlunderFightPanel"},  // the plunder screens load with the target list
         {"LuckGirlPanel", "LuckGirlSystem"},
         {"LuckgirlRewardPanel", "LuckGirlSystem"},
         {"SkillPanel", "PaperSystem"},  // the skill screen is ship growth's
@@ -450,8 +450,6 @@ std::string ownerOf(std::string_view callee) {
         {"registerChannelsHandlers", "VipPayPanel"},
         {"registerProfileHandlers", "RenameSystem"},
     };
-    // The controller counts the change-list cool-down for the target list.
-    if (callee == "PlunderFightPanel.refreshchangeBtn") return "PlunderSystem";
     const std::string_view module = callee.substr(0, callee.find('.'));
     auto it = kOwners.find(module);
     return std::string(it == kOwners.end() ? module : it->second);
