@@ -95,7 +95,7 @@ void fillCell(LayoutLoader::Group& root, int index) {
     const RankPlayer& p = t->serverData;
     setText(&root, "txt_lvl", lang("banshuduiying_dengji") + ":" + std::to_string(p.level()));
     setText(&root, "txt_name", shownName(*t));
-    const char* emblem = p.camp() == 1 ? "justice_03.png" : p.camp() == 2 ? "iron_03.png" : "glory_03.png";
+    const char* emblem = p.camp() == 1 ? "#justice_03.png" : p.camp() == 2 ? "#iron_03.png" : "#glory_03.png";
     setFrame(at(&root, "camp"), emblem);
     for (int slot = 1; slot <= 3; ++slot) {
         const std::string id = slot <= p.modelid_size() ? p.modelid(slot - 1) : std::string("0");

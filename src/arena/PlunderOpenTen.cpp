@@ -144,9 +144,11 @@ void PlunderOpenTen::fillCell(engine::Node* cell, const Reward& r) {
             }
         }
     }
+    // Amount kinds (gold, diamonds) carry the amount in their name and count 1.
+    const int shownCount = shown ? d.count : r.count;
     engine::Node* count = at(cell, "item_count");
-    show(count, r.count != 1);
-    setText(count, "txt_num", std::to_string(r.count));
+    show(count, shownCount != 1);
+    setText(count, "txt_num", std::to_string(shownCount));
 }
 
 void PlunderOpenTen::fillHeadLine() {

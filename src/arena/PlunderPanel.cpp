@@ -42,6 +42,7 @@ namespace {
 
 constexpr float kIconWidth = 82;
 constexpr engine::Size kBackSize{90, 90};
+constexpr engine::Size kTabSize{104, 44};
 
 // The tabs in "ckbox": widget, part type, caption.
 struct Tab {
@@ -192,8 +193,8 @@ PlunderPanel::PlunderPanel()
     if (engine::Node* go = need("middle_goto")) {
         setText(go, "txt_1", lang("panel_get_goods_panel_txt_comment_6"));
         setText(go, "txt_2", lang("panel_get_goods_panel_txt_comment_2"));
-        setFrame(at(go, "bg_1"), "Show_add_ship_title_6.png");
-        setFrame(at(go, "bg_2"), "Show_add_ship_title_5.png");
+        setFrame(at(go, "bg_1"), "#Show_add_ship_title_6.png");
+        setFrame(at(go, "bg_2"), "#Show_add_ship_title_5.png");
         for (const char* name : {"btn_1", "btn_2"}) toolkit::setCaption(at(go, name), lang("panel_plunder_btn_goto"));
         onClicked(toolkit::findWidget<engine::Button>(at(go, "btn_1"), "btn_red"), [] {
             closePanelOnClick();
@@ -315,7 +316,10 @@ void PlunderPanel::CheckBox_Refresh(int type) {
     if (!s_open) return;
     engine::Node* boxes = s_open->getChild("ckbox");
     for (const Tab& tab : kTabs)
-        if (auto* ckb = toolkit::findWidget<engine::CheckBox>(at(boxes, tab.widget), "ckb")) ckb->setSelected(tab.type == type);
+        if (auto* ckb = toolkit::findWidget<engine::CheckBox>(at(boxes, tab.widget), "ckb")) {
+            ckb->setSelected(tab.type == type);
+            sizePlaceholder(ckb, kTabSize);  // each state's frame brings its own size
+        }
 }
 
 void PlunderPanel::RefreshLeft() {

@@ -16,9 +16,11 @@
 #include "parts/PartTables.h"
 #include "parts/PartsOptData.h"
 #include "player/PlayerOptData.h"
+#include "platform/Log.h"
 #include "player/UseOrBuyPanel.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
+#include "welfare/ActivityPanel.h"
 
 #include <string>
 #include <vector>
@@ -80,6 +82,8 @@ protected:
     }
     void tapCompose() { tap(toolkit::findWidget<engine::Button>(screen("btn_hecheng"), "btn_blue")); }
     static std::string text(engine::Node* root, std::string_view name) { return labelText(toolkit::findWidget(root, name)); }
+    // No screen of plunder looked for a widget its layout lacks.
+    static bool noMissingWidget() { return !platform::Log::contains(": no widget "); }
     static int held(int part, int piece) {
         const auto p = PartspiecesOptData::getDataByPartIdAndPieceId(part, piece);
         return p ? p->count() : -1;
@@ -175,7 +179,10 @@ TEST_F(PlunderClientTest, TenRaidsThatTakeThePieceCloseTheTargetsWithThem) {
     EXPECT_EQ(toolkit::findWidget(ten->grid(), "row_2"), nullptr);
     EXPECT_TRUE(visible(toolkit::findWidget(row, "item_4")));
     EXPECT_FALSE(visible(toolkit::findWidget(row, "item_5")));
+    EXPECT_EQ(text(toolkit::findWidget(row, "item_1"), "item_name"), ActivityPanel::getItemByData(3, 0, 500)->name);
+    EXPECT_FALSE(visible(toolkit::findWidget(toolkit::findWidget(row, "item_1"), "item_count")));
     EXPECT_EQ(testsupport::screenFaults(), "");
+    EXPECT_TRUE(noMissingWidget());
     ASSERT_TRUE(playUntil([stamina] { return PlayerOptData::getElectric() == stamina - 4; }));
 
     tap(toolkit::findWidget<engine::Button>(ten->getChild("btn_red"), "btn_red"));
@@ -310,6 +317,7 @@ TEST_F(PlunderClientTest, PopupsTabsAndACountAbove99) {
     tap(toolkit::findWidget(toolkit::findWidget(screen("ckbox"), "wuqi"), "ckb"));
     EXPECT_EQ(PlunderPanel::instance()->framedPart(), 6);
     EXPECT_TRUE(visible(screen("btn_hecheng")));
+    EXPECT_TRUE(noMissingWidget());
 }
 
 TEST_F(PlunderClientTest, TheChangeButtonWaitsOutItsCooldown) {

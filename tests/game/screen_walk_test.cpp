@@ -33,6 +33,7 @@
 #include "toolkit/List.h"
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
+#include "arena/PlunderPanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopTables.h"
@@ -194,6 +195,21 @@ public:
         openHub();
         tap(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
         waitForTop("panel_arena");
+    }
+    // The plunder screen from the hub's card; a piece slot's popup (piece 4 of part 6 is missing).
+    void openPlunder() {
+        openHub();
+        tap(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Plunder), "liteBack"));
+        waitForTop("panel_plunder");
+    }
+    void tapPieceSlot(int pieceId) {
+        const auto& pieces = PlunderPanel::instance()->slotPieces();
+        const auto it = std::find(pieces.begin(), pieces.end(), pieceId);
+        ASSERT_NE(it, pieces.end()) << "piece " << pieceId;
+        engine::Node* area = PlunderPanel::instance()->getChild("piece_kongjian");
+        engine::Node* slot = toolkit::findWidget(area, "piece_" + std::to_string(it - pieces.begin() + 1));
+        tap(toolkit::findWidget(slot, "bg"));
+        waitForTop("alert_plunder");
     }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
@@ -563,6 +579,32 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_3", "btn");
         t.play(10);
     }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::TopTen; }},
+    // Plunder: the screen, its tab without parts, the rules, the piece popups and the targets.
+    {"panel_plunder", [](ScreenWalkTest& t) { t.openPlunder(); }},
+    {"panel_plunder", [](ScreenWalkTest& t) {  // a tab without parts
+        t.openPlunder();
+        t.tap(toolkit::findWidget(t.panelWidget("fadongji"), "ckb"));
+        t.play(10);
+    }, [] { return PlunderPanel::instance() && PlunderPanel::instance()->type() == 4; }},
+    {"panel_plunder_desc", [](ScreenWalkTest& t) {
+        t.openPlunder();
+        t.tap(toolkit::findWidget(t.panelWidget("desc"), "txt_name"));
+        t.waitForTop("panel_plunder_desc");
+    }},
+    {"alert_plunder", [](ScreenWalkTest& t) {  // a piece held
+        t.openPlunder();
+        t.tapPieceSlot(100601);
+    }},
+    {"alert_plunder", [](ScreenWalkTest& t) {  // the missing piece
+        t.openPlunder();
+        t.tapPieceSlot(100604);
+    }},
+    {"panel_plunder_fight", [](ScreenWalkTest& t) {
+        t.openPlunder();
+        t.tapPieceSlot(100604);
+        t.tapIn("btn_red", "btn_red");
+        t.waitForTop("panel_plunder_fight");
+    }},
     // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
     // screens of its HUD.
     {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},
