@@ -131,6 +131,7 @@ TEST_F(PlunderClientTest, AWonRaidOnAComputerFleetTakesThePieceAndReturnsToThePa
     engine::Node* won = BattleOverQiangduoWinPanel::instance()->layout();
     EXPECT_EQ(labelText(toolkit::findWidget(toolkit::findWidget(won, "right_item"), "txt_name")),
               robNPCDataLib::getDataByid(101)->name);
+    EXPECT_EQ(labelText(toolkit::findWidget(won, "txt_getpiece_2")), PartspiecesDataLib::getDataByid(kMissing)->name);
 
     // A box opened, the won screen's close leaves the battle: the harbour, the hub's plunder
     // entry, and the plunder screen back on the part raided for with the piece now held.
@@ -240,8 +241,6 @@ TEST_F(PlunderClientTest, AFullSetComposesAndAnIncompleteOneIsRefusedOnTheSpot) 
     EXPECT_FALSE(PlunderPanel::instance()->composing());
     // The screen stays on the part composed and shows the pieces the server left.
     ASSERT_TRUE(playUntil([] { return held(103, 110302) == 0; }));
-    play(5);
-    PlunderPanel::RefreshLeft();
     EXPECT_EQ(PlunderPanel::instance()->framedPart(), 103);
     EXPECT_EQ(text(slotOf(110301), "txt_num"), "1");
     EXPECT_EQ(text(slotOf(110302), "txt_num"), "0");

@@ -67,6 +67,31 @@ TEST_F(PlunderStateTest, APieceListOpensThePlunderScreenOnlyWhenAskedFor) {
     EXPECT_EQ(PartspiecesOptData::getDataByPartIdAndPieceId(6, 100601)->count(), 4);
 }
 
+// After a plunder battle the screen returns to the tab and part raided for; a tutorial branch
+// opens it on part 6 whatever was remembered, and both use up the return flag.
+TEST_F(PlunderStateTest, TheScreenReturnsToThePartRaidedForUnlessATutorialBranchRuns) {
+    struct Case {
+        int branch;
+        int type, part;
+    };
+    for (const Case c : {Case{0, 2, 202}, Case{3, 1, 6}}) {
+        SCOPED_TRACE(c.branch);
+        TutorialBridge::hooks().branchType = [b = c.branch] { return b; };
+        PlunderSystem::setFrame_id(202);
+        PlunderSystem::setPlunderType(2);
+        PlunderSystem::setRefresh(true);
+        PlunderSystem::GetPlunderList();
+        sendPieces({{100601, 1}, {100604, 0}, {110301, 1}, {120201, 1}, {120202, 0}});
+        PlunderPanel* p = PlunderPanel::instance();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->type(), c.type);
+        EXPECT_EQ(p->framedPart(), c.part);
+        EXPECT_EQ(p->selected(), 1);
+        EXPECT_FALSE(PlunderSystem::refresh());
+        PlunderPanel::closePanelOnClick();
+    }
+}
+
 TEST_F(PlunderStateTest, TargetsListPlayersFirstAndRefillAnOpenList) {
     PlunderSystem::GetRobberyList(100604);
     EXPECT_EQ(lastSent<DceRobberyList>("DceRobberyList").partpieceid(), 100604);
