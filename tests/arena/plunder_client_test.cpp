@@ -18,6 +18,7 @@
 #include "player/PlayerOptData.h"
 #include "platform/Log.h"
 #include "player/UseOrBuyPanel.h"
+#include "shop/ShopPanel.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
 #include "welfare/ActivityPanel.h"
@@ -317,6 +318,28 @@ TEST_F(PlunderClientTest, PopupsTabsAndACountAbove99) {
     EXPECT_EQ(PlunderPanel::instance()->framedPart(), 6);
     EXPECT_TRUE(visible(screen("btn_hecheng")));
     EXPECT_TRUE(noMissingWidget());
+}
+
+// A tab without parts offers the campaign map and the shop; each leaves the plunder screen and
+// the hub.
+TEST_F(PlunderClientTest, TheWaysToGetPartsLeadToTheShopAndTheCampaignMap) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openPlunder());
+    tap(toolkit::findWidget(toolkit::findWidget(screen("ckbox"), "fadongji"), "ckb"));
+    ASSERT_TRUE(visible(screen("middle_goto")));
+    tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(screen("middle_goto"), "btn_2"), "btn_red"));
+    EXPECT_EQ(PlunderPanel::instance(), nullptr);
+    EXPECT_EQ(ActiveGamePanel::instance(), nullptr);
+    ASSERT_TRUE(playUntil([] { return ShopPanel::isOpen(); })) << "the shop";
+    BasePanel::CloseAllPanel();
+    play(10);
+
+    ASSERT_NO_FATAL_FAILURE(openPlunder());
+    tap(toolkit::findWidget(toolkit::findWidget(screen("ckbox"), "fadongji"), "ckb"));
+    tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(screen("middle_goto"), "btn_1"), "btn_red"));
+    EXPECT_EQ(PlunderPanel::instance(), nullptr);
+    EXPECT_EQ(ActiveGamePanel::instance(), nullptr);
+    ASSERT_TRUE(playUntil([] { return received("DceAllLastID") == 1 && !busy(); })) << "the campaign map's request";
 }
 
 TEST_F(PlunderClientTest, TheChangeButtonWaitsOutItsCooldown) {
