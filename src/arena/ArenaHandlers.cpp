@@ -1,6 +1,7 @@
 #include "arena/ArenaHandlers.h"
 
 #include "arena/ArenaSystem.h"
+#include "arena/PlunderFightPanel.h"
 #include "arena/PlunderSystem.h"
 #include "parts/PartsOptData.h"
 #include "toolkit/LoadingFrame.h"
@@ -55,7 +56,7 @@ void onRobberyList(google::protobuf::Message& m) {
     const auto* msg = as<DseRobberyList>(m);
     if (!msg) return;
     LoadingFrame_Hide();
-    const bool listOpen = PlunderSystem::screens().fightPanelOpen && PlunderSystem::screens().fightPanelOpen();
+    const bool listOpen = PlunderFightPanel::isOpen() != nullptr;
     PlunderSystem::SetRobberyList(*msg);
     if (listOpen) PlunderSystem::getRefreshRobbertyList();
 }

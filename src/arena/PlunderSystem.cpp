@@ -1,10 +1,13 @@
 #include "arena/PlunderSystem.h"
 
 #include "arena/ArenaTables.h"
+#include "arena/PlunderFightPanel.h"
+#include "arena/PlunderOpenTen.h"
+#include "arena/PlunderPanel.h"
+#include "arena/PlunderPopups.h"
 #include "arena/PlunderRequests.h"
 #include "battle/BattleRequests.h"
 #include "battle/BattleSystem.h"
-#include "frame/MainSystem.h"
 #include "frame/TutorialBridge.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
@@ -30,7 +33,6 @@ struct State {
     int cooldown = 0;
     std::optional<BattleOver::Side> value;
     bool refresh = false;
-    Screens screens;
 };
 
 State& st() {
@@ -87,13 +89,7 @@ std::vector<Target> tutorialTargets() {
 
 }  // namespace
 
-Screens& screens() { return st().screens; }
-
-void load() {
-    st() = State{};
-    // The target list's share of this row (its countdown and stamina texts) comes with the screen.
-    MainSystem::setTickRow("PlunderFightPanel.refreshchangeBtn", tickCooldown);
-}
+void load() { st() = State{}; }
 
 void GetPlunderList() {
     busy();
@@ -105,7 +101,7 @@ void GetPlunderList() {
 void OpenPlunderPanel() {
     if (!st().openFlag) return;
     st().openFlag = false;
-    if (auto& open = st().screens.openPlunderPanel) open();
+    PlunderPanel::open();
 }
 
 bool openFlag() { return st().openFlag; }
@@ -135,8 +131,8 @@ void SetRobberyList(const DseRobberyList& msg) {
 }
 
 void OpenRobberyPanel() {
-    if (auto& close = st().screens.closePieceMessage) close();
-    if (auto& open = st().screens.openFightPanel) open();
+    PlunderMessagePanel::OnClose();
+    PlunderFightPanel::open();
 }
 
 const std::vector<Target>& getRobberyItemList() { return st().targets; }
@@ -158,7 +154,7 @@ void RefreshRobbertyList() {
 void getRefreshRobbertyList() {
     LoadingFrame_Hide();
     st().cooldown = 1;
-    if (auto& refill = st().screens.refreshFightPanel) refill();
+    PlunderFightPanel::RefreshRobbertyList();
 }
 
 int getrefreshchange_count() { return st().cooldown; }
@@ -172,20 +168,19 @@ void ComposeParts(int partId) {
     SocketSender::DceComposeParts(partId);
 }
 
-void onComposeParts(int res) {
-    if (auto& finish = st().screens.composeFinish) finish(res);
-}
+void onComposeParts(int res) { PlunderPanel::ComposeFinish(res); }
 
 void set_value(const std::string& name, long long power, int camp) { st().value = BattleOver::Side{name, power, camp}; }
 std::optional<BattleOver::Side> get_value() { return st().value; }
 
-void openRobbertyTenPanel(const std::vector<DseBattleStart>& list) {
-    if (auto& open = st().screens.openTenResults) open(list);
-}
+void openRobbertyTenPanel(const std::vector<DseBattleStart>& list) { PlunderOpenTen::open(list); }
 
 void onTenBattles(const std::vector<DseBattleStart>& list) {
     if (list.empty() || list.front().type() != BattleSystem::BATTLE_TYPE_ROBBERY) return;
-    if (auto& remember = st().screens.openTenValueSet) remember();
+    // A sweep that comes back after the plunder screen closed (the busy overlay timed out and the
+    // player left) has no screen to return to: the results would refresh a closed screen.
+    if (!PlunderPanel::instance()) return;
+    PlunderPanel::OpenTenValueSet();
     openRobbertyTenPanel(list);
 }
 

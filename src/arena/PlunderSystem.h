@@ -8,7 +8,6 @@
 
 #include "common.pb.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,22 +25,7 @@ struct Target {
     RankPlayer serverData;
 };
 
-// The plunder screens (plunder screen, target list, ten-raid results, piece popup), not built
-// yet; their issue replaces each hook with the direct call. An empty hook is skipped; a query
-// gives the default beside it.
-struct Screens {
-    std::function<void()> openPlunderPanel;                                 // PlunderPanel new
-    std::function<void(int res)> composeFinish;                             // PlunderPanel.ComposeFinish
-    std::function<void()> openTenValueSet;                                  // PlunderPanel.OpenTenValueSet
-    std::function<bool()> fightPanelOpen;                                   // PlunderFightPanel.isOpen (false)
-    std::function<void()> openFightPanel;                                   // PlunderFightPanel new
-    std::function<void()> refreshFightPanel;                                // PlunderFightPanel.RefreshRobbertyList
-    std::function<void()> closePieceMessage;                                // PlunderMessagePanel.OnClose
-    std::function<void(const std::vector<DseBattleStart>&)> openTenResults; // PlunderOpenTen new
-};
-Screens& screens();
-
-// Empty state (load time, restart, tests); the seams empty.
+// Empty state (load time, restart, tests).
 void load();
 
 // The hub's plunder card: busy overlay, the piece list and the bag; the reply opens the screen.
@@ -76,18 +60,19 @@ void RefreshRobbertyList();
 void getRefreshRobbertyList();
 int getrefreshchange_count();
 void setrefreshchange_count(int seconds);
-// The one-second tick's share: a cooldown above 0 counts down whether or not the list is open.
+// The target list's tick counts it down: a cooldown above 0 loses a second whether or not the
+// list is open.
 void tickCooldown();
 
 void ComposeParts(int partId);
-// The compose reply.
+// The compose reply: for the plunder screen, nothing once it has closed.
 void onComposeParts(int res);
 
 // The target shown on the won and lost screens, stored by the target list before a fight.
 void set_value(const std::string& name, long long power, int camp);
 std::optional<BattleOver::Side> get_value();
 
-// The ten-raid reply.
+// The ten-raid reply: the results open over the target list while the plunder screen is open.
 void openRobbertyTenPanel(const std::vector<DseBattleStart>& list);
 void onTenBattles(const std::vector<DseBattleStart>& list);
 

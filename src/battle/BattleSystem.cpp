@@ -4,6 +4,8 @@
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaRequests.h"
 #include "arena/ArenaSystem.h"
+#include "arena/PlunderFightPanel.h"
+#include "arena/PlunderPanel.h"
 #include "arena/PlunderSystem.h"
 #include "arena/BiwuSystem.h"
 #include "arena/GuardBiwuPanel.h"
@@ -141,8 +143,10 @@ void closePanel(std::string_view name) {
         ArenaPanel::closePanelOnClick();
     } else if (name == "GuardBiwuPanel") {
         GuardBiwuPanel::CloseCurPanel();
-    } else if (h.arenaClosePanel) {
-        h.arenaClosePanel(name);
+    } else if (name == "PlunderFightPanel") {
+        PlunderFightPanel::closePanelOnClick();
+    } else if (name == "PlunderPanel") {
+        PlunderPanel::closePanelOnClick();
     }
 }
 

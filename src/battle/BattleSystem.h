@@ -106,9 +106,6 @@ Rounds copyRounds(const BattleInfo& info);
 // Each group waits for the feature its heading names; the issue that builds that feature replaces
 // the group with direct calls. An empty hook is skipped; a query gives the default beside it.
 struct Hooks {
-    // The plunder screens (not built yet): closes "PlunderFightPanel" or "PlunderPanel".
-    std::function<void(std::string_view panel)> arenaClosePanel;
-
     // Oil-field guard (guard): GuardOptData, the oil-field screen and the pirate screen.
     std::function<bool()> guardPanelOpen;                                // GuardOptData.getIsOpen (false)
     std::function<void(std::string_view panel)> guardClosePanel;         // "GuardPiratePanel", "GuardOilFieldPanel"

@@ -5,6 +5,10 @@
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaSystem.h"
+#include "arena/PlunderFightPanel.h"
+#include "arena/PlunderOpenTen.h"
+#include "arena/PlunderPanel.h"
+#include "arena/PlunderPopups.h"
 #include "arena/PlunderSystem.h"
 #include "arena/ArenaTables.h"
 #include "arena/BiwuSystem.h"
@@ -407,6 +411,15 @@ void loadShop() {
     ShopOlderResults::load();
 }
 
+// The plunder screen, its target list and their popups are not modules of their own.
+void loadPlunderScreens() {
+    PlunderFightPanel::load();
+    PlunderPanel::load();
+    PlunderOpenTen::load();
+    PlunderMessagePanel::load();
+    PlunderDescPanel::load();
+}
+
 // The fleet line-up's formation view and captain configuration live inside its screen.
 void loadLineupScreens() {
     MarinePanel::load();
@@ -601,7 +614,7 @@ const std::vector<Module>& modules() {
     {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},
-    {"LimitCaptainPanel", loadLimitCaptainScreens}, {"PlunderFightPanel", nullptr}, {"ZhuanpanPanel", ZhuanpanPanel::load},
+    {"LimitCaptainPanel", loadLimitCaptainScreens}, {"PlunderFightPanel", loadPlunderScreens}, {"ZhuanpanPanel", ZhuanpanPanel::load},
     {"Activity1111Panel", nullptr}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},
     {"MainWorldStageSelectSpecialPanel", MainWorldStageSelectSpecialPanel::load}, {"BattleOverWinPanel", BattleOver::load},
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},

@@ -3,6 +3,9 @@
 
 #include "arena/arena_env.h"
 
+#include "arena/PlunderFightPanel.h"
+#include "arena/PlunderOpenTen.h"
+#include "arena/PlunderPanel.h"
 #include "arena/PlunderSystem.h"
 #include "frame/TutorialBridge.h"
 #include "parts/PartsOptData.h"
@@ -20,16 +23,6 @@ using arenatest::Fleet;
 
 class PlunderStateTest : public ArenaEnv {
 protected:
-    void SetUp() override {
-        ArenaEnv::SetUp();
-        auto& s = PlunderSystem::screens();
-        s.openPlunderPanel = [this] { ++m_plunderOpened; };
-        s.openFightPanel = [this] { ++m_targetsOpened; };
-        s.fightPanelOpen = [this] { return m_targetsOpened > 0; };
-        s.refreshFightPanel = [this] { ++m_refilled; };
-        s.openTenValueSet = [this] { m_calls.push_back("value"); };
-        s.openTenResults = [this](const std::vector<DseBattleStart>& list) { m_calls.push_back(std::to_string(list.size())); };
-    }
     void sendTargets(const std::vector<Fleet>& npcs, const std::vector<Fleet>& players) {
         DseRobberyList m;
         for (const auto& f : npcs) add(m.mutable_npclist(), f);
@@ -56,24 +49,47 @@ protected:
         for (const auto& t : PlunderSystem::getRobberyItemList()) out.push_back(std::to_string(t.type) + ":" + t.serverData.uid());
         return out;
     }
-
-    int m_plunderOpened = 0, m_targetsOpened = 0, m_refilled = 0;
-    std::vector<std::string> m_calls;
 };
 
 TEST_F(PlunderStateTest, APieceListOpensThePlunderScreenOnlyWhenAskedFor) {
     sendPieces({{100601, 2}});
-    EXPECT_EQ(m_plunderOpened, 0);
+    EXPECT_EQ(PlunderPanel::instance(), nullptr);
     ASSERT_NE(PartspiecesOptData::GetPartspiecesDataByPartId(6), nullptr);
 
     PlunderSystem::GetPlunderList();
     EXPECT_EQ(sent(), (std::vector<std::string>{"DcePartPieceList", "DcePropList"}));
     sendPieces({{100601, 3}});
-    EXPECT_EQ(m_plunderOpened, 1);
+    ASSERT_NE(PlunderPanel::instance(), nullptr);
     EXPECT_FALSE(busy());
+    PlunderPanel::closePanelOnClick();
     sendPieces({{100601, 4}});  // the flag was used
-    EXPECT_EQ(m_plunderOpened, 1);
+    EXPECT_EQ(PlunderPanel::instance(), nullptr);
     EXPECT_EQ(PartspiecesOptData::getDataByPartIdAndPieceId(6, 100601)->count(), 4);
+}
+
+// After a plunder battle the screen returns to the tab and part raided for; a tutorial branch
+// opens it on part 6 whatever was remembered, and both use up the return flag.
+TEST_F(PlunderStateTest, TheScreenReturnsToThePartRaidedForUnlessATutorialBranchRuns) {
+    struct Case {
+        int branch;
+        int type, part;
+    };
+    for (const Case c : {Case{0, 2, 202}, Case{3, 1, 6}}) {
+        SCOPED_TRACE(c.branch);
+        TutorialBridge::hooks().branchType = [b = c.branch] { return b; };
+        PlunderSystem::setFrame_id(202);
+        PlunderSystem::setPlunderType(2);
+        PlunderSystem::setRefresh(true);
+        PlunderSystem::GetPlunderList();
+        sendPieces({{100601, 1}, {100604, 0}, {110301, 1}, {120201, 1}, {120202, 0}});
+        PlunderPanel* p = PlunderPanel::instance();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->type(), c.type);
+        EXPECT_EQ(p->framedPart(), c.part);
+        EXPECT_EQ(p->selected(), 1);
+        EXPECT_FALSE(PlunderSystem::refresh());
+        PlunderPanel::closePanelOnClick();
+    }
 }
 
 TEST_F(PlunderStateTest, TargetsListPlayersFirstAndRefillAnOpenList) {
@@ -81,8 +97,8 @@ TEST_F(PlunderStateTest, TargetsListPlayersFirstAndRefillAnOpenList) {
     EXPECT_EQ(lastSent<DceRobberyList>("DceRobberyList").partpieceid(), 100604);
     sendTargets({{"101"}, {"102"}, {"103"}}, {{"20000201"}, {"20000202"}});
     EXPECT_EQ(uids(), (std::vector<std::string>{"2:20000201", "2:20000202", "1:101", "1:102", "1:103"}));
-    EXPECT_EQ(m_targetsOpened, 1);
-    EXPECT_EQ(m_refilled, 0);
+    ASSERT_NE(PlunderFightPanel::isOpen(), nullptr);
+    EXPECT_EQ(PlunderFightPanel::isOpen()->list()->getDisplayItems().size(), 3u);
 
     // The change button on the open list: same piece, the cooldown set again by the reply.
     PlunderSystem::setrefreshchange_count(1);
@@ -92,7 +108,8 @@ TEST_F(PlunderStateTest, TargetsListPlayersFirstAndRefillAnOpenList) {
     EXPECT_EQ(PlunderSystem::getrefreshchange_count(), 0);
     sendTargets({{"104"}}, {});
     EXPECT_EQ(uids(), std::vector<std::string>{"1:104"});
-    EXPECT_EQ(m_refilled, 1);
+    // The open list is refilled in place.
+    EXPECT_EQ(PlunderFightPanel::isOpen()->list()->getDisplayItems().size(), 1u);
     EXPECT_EQ(PlunderSystem::getrefreshchange_count(), 1);
     seconds(1.5);  // the one-second tick counts it down, list open or not
     EXPECT_EQ(PlunderSystem::getrefreshchange_count(), 0);
@@ -141,12 +158,22 @@ TEST_F(PlunderStateTest, ARaidAsksForTheRememberedPieceAndTheAgainButtonReusesTh
     EXPECT_EQ(PlunderSystem::getPlunderUid(), "103");
 }
 
-TEST_F(PlunderStateTest, OnlyASweepOfRaidsOpensTheTenRaidResults) {
+TEST_F(PlunderStateTest, OnlyASweepOfRaidsOnTheOpenPlunderScreenOpensTheTenRaidResults) {
+    PlunderSystem::GetPlunderList();
+    sendPieces({{100601, 1}});
+    ASSERT_NE(PlunderPanel::instance(), nullptr);
     sendSweep({});
     sendSweep({1, 1});  // a stage sweep goes to the campaign
-    EXPECT_TRUE(m_calls.empty());
+    EXPECT_EQ(PlunderOpenTen::instance(), nullptr);
     sendSweep({8, 8, 8});
-    EXPECT_EQ(m_calls, (std::vector<std::string>{"value", "3"}));
+    ASSERT_NE(PlunderOpenTen::instance(), nullptr);
+    EXPECT_EQ(PlunderOpenTen::instance()->raids(), 3);
+    PlunderOpenTen::instance()->closePanel();
+
+    // A sweep that comes back once the plunder screen has closed finds nothing to return to.
+    PlunderPanel::closePanelOnClick();
+    sendSweep({8, 8});
+    EXPECT_EQ(PlunderOpenTen::instance(), nullptr);
 }
 
 }  // namespace

@@ -419,7 +419,7 @@ std::string ownerOf(std::string_view callee) {
         {"EVENT_SECOND_REFRESH", "EventManager"},
         {"LoadingFrame_Schedule", "LoadingFrame"},
         {"GuardQuestionPanel", "GuardSystem"},
-        {"PlunderPanel", "PlunderFightPanel"},  // the plunder screens, not built yet
+        {"PlunderPanel", "PlunderFightPanel"},  // the plunder screens load with the target list
         {"LuckGirlPanel", "LuckGirlSystem"},
         {"LuckgirlRewardPanel", "LuckGirlSystem"},
         {"SkillPanel", "PaperSystem"},  // the skill screen is ship growth's
@@ -453,8 +453,6 @@ std::string ownerOf(std::string_view callee) {
         {"registerChannelsHandlers", "VipPayPanel"},
         {"registerProfileHandlers", "RenameSystem"},
     };
-    // The controller counts the change-list cool-down for the target list.
-    if (callee == "PlunderFightPanel.refreshchangeBtn") return "PlunderSystem";
     // The reminders run the cross-server battle's opening test, which that battle's settings own.
     if (callee == "AlarmSystem.globalCampBattleReminders") return "GlobalCampBattleSystem";
     const std::string_view module = callee.substr(0, callee.find('.'));

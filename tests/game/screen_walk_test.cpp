@@ -41,6 +41,7 @@
 #include "arena/GuardBiwuPanel.h"
 #include "arena/GuardBiwuYulanPanel.h"
 #include "arena/GuradBiwuOverPanel.h"
+#include "arena/PlunderPanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopRequests.h"
@@ -220,6 +221,20 @@ public:
         SocketSender::getChallengeData();
         waitFor([] { return BiwuSystem::getBiwuMainData() != nullptr && LoadingFrame::overlay() == nullptr; },
                 "the duel record");
+    // The plunder screen from the hub's card; a piece slot's popup (piece 4 of part 6 is missing).
+    void openPlunder() {
+        openHub();
+        tap(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Plunder), "liteBack"));
+        waitForTop("panel_plunder");
+    }
+    void tapPieceSlot(int pieceId) {
+        const auto& pieces = PlunderPanel::instance()->slotPieces();
+        const auto it = std::find(pieces.begin(), pieces.end(), pieceId);
+        ASSERT_NE(it, pieces.end()) << "piece " << pieceId;
+        engine::Node* area = PlunderPanel::instance()->getChild("piece_kongjian");
+        engine::Node* slot = toolkit::findWidget(area, "piece_" + std::to_string(it - pieces.begin() + 1));
+        tap(toolkit::findWidget(slot, "bg"));
+        waitForTop("alert_plunder");
     }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
@@ -629,6 +644,31 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("guard_biwu_duihuan");
         t.tap(GuardBiwuDHPanel::instance()->layout()->getChildByTag(BiwuViews::LINK_TAG));
         t.waitForTop("guard_biwu_yulan");
+    // Plunder: the screen, its tab without parts, the rules, the piece popups and the targets.
+    {"panel_plunder", [](ScreenWalkTest& t) { t.openPlunder(); }},
+    {"panel_plunder", [](ScreenWalkTest& t) {  // a tab without parts
+        t.openPlunder();
+        t.tap(toolkit::findWidget(t.panelWidget("fadongji"), "ckb"));
+        t.play(10);
+    }, [] { return PlunderPanel::instance() && PlunderPanel::instance()->type() == 4; }},
+    {"panel_plunder_desc", [](ScreenWalkTest& t) {
+        t.openPlunder();
+        t.tap(toolkit::findWidget(t.panelWidget("desc"), "txt_name"));
+        t.waitForTop("panel_plunder_desc");
+    }},
+    {"alert_plunder", [](ScreenWalkTest& t) {  // a piece held
+        t.openPlunder();
+        t.tapPieceSlot(100601);
+    }},
+    {"alert_plunder", [](ScreenWalkTest& t) {  // the missing piece
+        t.openPlunder();
+        t.tapPieceSlot(100604);
+    }},
+    {"panel_plunder_fight", [](ScreenWalkTest& t) {
+        t.openPlunder();
+        t.tapPieceSlot(100604);
+        t.tapIn("btn_red", "btn_red");
+        t.waitForTop("panel_plunder_fight");
     }},
     // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
     // screens of its HUD.

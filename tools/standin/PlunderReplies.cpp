@@ -6,7 +6,7 @@
 //               "npcs": [{"uid": "101", "level": 20, "power": 3000, "camp": 1,
 //                         "ships": ["5001", "5002", "0"]}, ...],
 //               "players": [{"uid": "20000201", "name": "...", ...}, ...],
-//               "take": true, "sweepTakes": 4}
+//               "take": true, "sweepTakes": 4, "composeRes": 0}
 // Without one the player holds three of the four pieces of part 6, the full set of part 103 and
 // one piece of part 202; three computer fleets and two players are offered for any piece.
 //
@@ -14,7 +14,8 @@
 // the piece when "take" is true (the default); in a sweep the raid numbered "sweepTakes" takes
 // it and ends the sweep (0: none does), which otherwise runs ten raids or until the stamina is
 // spent. A raid that takes the piece drops the piece first and its reward second; one that does
-// not drops the reward alone. Composing needs one of each piece of the part (refused with 2).
+// not drops the reward alone. Composing needs one of each piece of the part (refused with 2);
+// a "composeRes" other than 0 refuses every compose with that code.
 
 #include "Server.h"
 
@@ -57,6 +58,7 @@ struct State {
     std::vector<Target> npcs, players;
     bool take = true;
     int sweepTakes = 4;
+    int composeRes = 0;
 };
 
 int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
@@ -103,6 +105,7 @@ State makeState(Server& server) {
                      {"20000202", "Hesper Lond", 29, 4800, 2, {"1002", "0", "0"}}};
     if (auto t = j.find("take"); t != j.end() && t->is_boolean()) s.take = t->get<bool>();
     s.sweepTakes = intOf(j, "sweepTakes", 4);
+    s.composeRes = intOf(j, "composeRes", 0);
     using LibraryManager::intAt;
     for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "partspieces.txt").rows)
         s.sets[intAt(f, 2)].push_back(intAt(f, 1));
@@ -187,7 +190,8 @@ void registerPlunderReplies(Server& server) {
         bool complete = set != s.sets.end() && !set->second.empty();
         if (complete)
             for (int piece : set->second) complete = complete && s.pieces[piece] > 0;
-        m.set_res(complete ? 0 : 2);
+        if (s.composeRes != 0) complete = false;
+        m.set_res(complete ? 0 : (s.composeRes != 0 ? s.composeRes : 2));
         if (complete)
             for (int piece : set->second) --s.pieces[piece];
         platform::Log::writef("standin: compose part {} res {}", req->id(), m.res());
