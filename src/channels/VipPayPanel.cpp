@@ -22,6 +22,8 @@
 #include "channels/ViplDataLib.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivitySystem.h"
 
 #include <algorithm>
 #include <string>
@@ -275,4 +277,9 @@ void VipPayPanel::closePanel() {
     m_bar.reset();
     if (s_open == this) s_open = nullptr;
     BasePanel::closePanel();
+    // The event screen shows the recharge the server has counted since.
+    if (ActivitySystem::getCJZJOpen()) {
+        ActivitySystem::setCJZJData(false, true);
+        SocketSender::ActivityData();
+    }
 }

@@ -151,6 +151,7 @@
 #include "channels/ChannelAdapters.h"
 #include "channels/IosAdsupportSystem.h"
 #include "channels/PayInfoModelPanel.h"
+#include "channels/PayShipModelPanel.h"
 #include "channels/MonthCardPanel.h"
 #include "channels/VipBagOpenPanel.h"
 #include "channels/VipGiftBlingBlingLib.h"
@@ -609,8 +610,8 @@ const std::vector<Module>& modules() {
     {"GuildShopPanel", GuildShopPanel::load}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},
     {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
-    {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", nullptr}, {"PayInfoModelPanel", PayInfoModelPanel::load},
-    {"PayBigModelPanel", nullptr}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
+    {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", PayShipModelPanel::load}, {"PayInfoModelPanel", PayInfoModelPanel::load},
+    {"PayBigModelPanel", PayBigModelPanel::load}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
     {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},

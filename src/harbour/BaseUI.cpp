@@ -32,6 +32,7 @@
 #include "campaign/CampaignRequests.h"
 #include "frame/TutorialBridge.h"
 #include "harbour/CanUseSystem.h"
+#include "channels/PayShipModelPanel.h"
 #include "luckydraws/LaohujiSystem.h"
 #include "luckydraws/LuckGirlSystem.h"
 #include "luckydraws/ZhaocaimaoRequests.h"
@@ -205,7 +206,7 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
         {"btn_denglufanpai", "name", "panel_yy_activite_title_14", "btn", ""},
         {"btn_laohuji", "name", "panel_yy_activite_title_15", "btn", nullptr, LaohujiSystem::OpenPanel, LaohujiSystem::isOnline, LaohujiSystem::timeLeft},
         {"btn_limitCaptain", "name", "panel_limit_captain_txt_8", "btn", ""},
-        {"btn_cjzj", "name", "panel_yy_activite_title_12", "btn", "PayShipModel.open"},
+        {"btn_cjzj", "name", "panel_yy_activite_title_12", "btn", nullptr, PayShipModelPanel::openFromHarbour, PayShipModelPanel::isOnline, PayShipModelPanel::timeLeft},
         {"btn_xffl", "name", "btn_xffl", "btn", "ConsumeRebate.open"},
     }};
     return icons;

@@ -1,8 +1,9 @@
 // Recharge and VIP as a player reaches them on the desktop: the whole client in a real window
 // (software renderer on a private X server) against the in-process stand-in game server and web
 // service of the sample scenario. Mouse clicks take the player from the login to the harbour, onto
-// the diamond button to the recharge screen, and from there to the VIP level browser; the saved
-// frames show each screen.
+// the diamond button to the recharge screen, and from there to the VIP level browser, and onto the
+// ship-model event's icon to the event screen and a model's picture; the saved frames show each
+// screen.
 
 #include "HarbourDesktopEnv.h"
 
@@ -22,10 +23,13 @@
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
+#include "channels/PayShipModelPanel.h"
 #include "channels/VipIntroducePanel.h"
 #include "channels/VipPayPanel.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
+#include "welfare/ActivitySeams.h"
 
 #include <chrono>
 #include <functional>
@@ -69,6 +73,66 @@ TEST_F(RechargeDesktopTest, ThePlayerOpensTheRechargeScreenAndTheVipBrowserFromT
     EXPECT_GT(changed(vip, recharge, VipIntroducePanel::instance()->layout()->cascadeBoundingBox(), 24), 20);
     click(VipIntroducePanel::instance()->getChild("top"));
     ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() == nullptr; }));
+}
+
+// The event switched on, with some recharge counted and tier 1 claimed. The welfare controller's
+// calls to the screen are wired as the client has them once its seam gives way to direct calls.
+class ShipModelDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    ShipModelDesktopTest() : HarbourDesktopEnv("velmora-shipmodel") {}
+    void adjustScenario(standin::Scenario& scenario) override {
+        scenario.raw["switches"] = nlohmann::json::array(
+            {{{"index", PayShipModelPanel::kSwitch}, {"enable", true}, {"start", 0}, {"end", 2000000000}}});
+        scenario.raw["welfare"] = {{"record", {{"rechargecount_func", 42000}, {"rechargelist_func", {1}}}}};
+    }
+    void SetUp() override {
+        auto& h = ActivitySeams::hooks();
+        h.payShipModelNew = [] { PayShipModelPanel::open(); };
+        h.payShipModelUpdate = [] { PayShipModelPanel::updateUI(); };
+        h.payShipModelNotice = [](int res) { PayShipModelPanel::ShowNotice(res); };
+        HarbourDesktopEnv::SetUp();
+    }
+    void TearDown() override {
+        HarbourDesktopEnv::TearDown();
+        auto& h = ActivitySeams::hooks();
+        h.payShipModelNew = nullptr;
+        h.payShipModelUpdate = nullptr;
+        h.payShipModelNotice = nullptr;
+    }
+};
+
+TEST_F(ShipModelDesktopTest, ThePlayerOpensTheShipModelEventAndAModelFromTheHarbour) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const sdltest::Picture harbour = shot("1-harbour.png");
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    engine::Node* icon = ui->widget("topLeft", "btn_cjzj/btn");
+    ASSERT_NE(icon, nullptr);
+    if (!icon->isVisibleInTree()) {
+        click(ui->widget("topLeft", "btn_limt_active/btn"));
+        play(15);
+    }
+    ASSERT_TRUE(icon->isVisibleInTree()) << "the event's icon";
+    click(icon);
+    ASSERT_TRUE(playUntil([] { return PayShipModelPanel::instance() != nullptr && LoadingFrame::overlay() == nullptr; }))
+        << "the event screen";
+    play(40);
+    PayShipModelPanel* event = PayShipModelPanel::instance();
+    const sdltest::Picture screen = shot("2-ship-model.png");
+    EXPECT_EQ(sdltest::clearedSamples(screen, 1136, 640), 0);
+    EXPECT_GT(changed(screen, harbour, event->layout()->cascadeBoundingBox(), 24), 60) << "the screen covers the harbour";
+    EXPECT_FALSE(event->claimButton(1)->isEnabled());
+    EXPECT_TRUE(event->claimButton(2)->isEnabled());
+
+    // A tier's ship opens its model's picture over the event screen.
+    click(toolkit::findWidget(event->getChild("item2"), "ship"));
+    ASSERT_TRUE(playUntil([] { return PayBigModelPanel::instance() != nullptr; })) << "the model picture";
+    play(15);
+    const sdltest::Picture model = shot("3-model.png");
+    EXPECT_GT(changed(model, screen, PayBigModelPanel::instance()->layout()->cascadeBoundingBox(), 24), 20);
+    click(PayBigModelPanel::instance()->getChild("closeBt"));
+    ASSERT_TRUE(playUntil([] { return PayBigModelPanel::instance() == nullptr; }));
+    click(PayShipModelPanel::instance()->getChild("closeBt"));
+    ASSERT_TRUE(playUntil([] { return PayShipModelPanel::instance() == nullptr; }));
 }
 
 }  // namespace

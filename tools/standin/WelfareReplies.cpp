@@ -62,7 +62,8 @@ int takeFlag(bool taken, const std::function<void()>& take) {
 }
 
 // Codes: 0 taken; 2 already taken; 3 not due; 1 growth fund not bought (steps) or already bought;
-// 4 mystery-shop goods sold out or unknown.
+// 4 mystery-shop goods sold out or unknown; of the ship-model event (12): 2 recharge short of the
+// tier, 4 tier already claimed or unknown.
 int claim(DseActivityData& r, int id, int type) {
     switch (id) {
     case 1: return takeFlag(r.oil_noon(), [&] { r.set_oil_noon(true); });
@@ -92,6 +93,16 @@ int claim(DseActivityData& r, int id, int type) {
         auto* shop = r.mutable_misteryshop();
         if (type < 0 || type >= shop->shoplist_size() || shop->shoplist(type).hasbuy()) return 4;
         shop->mutable_shoplist(type)->set_hasbuy(true);
+        return 0;
+    }
+    case 12: {
+        // The ship-model event: a tier's recharge reached, each tier once.
+        static constexpr int kRequired[] = {20000, 40000, 50000};
+        if (type < 1 || type > 3) return 4;
+        for (int t : r.rechargelist_func())
+            if (t == type) return 4;
+        if (r.rechargecount_func() < kRequired[type - 1]) return 2;
+        r.add_rechargelist_func(type);
         return 0;
     }
     default: return 3;

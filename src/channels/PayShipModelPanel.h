@@ -1,0 +1,76 @@
+#pragma once
+// The ship-model recharge event: the recharge counted during the event, three tiers each giving a
+// warship's blueprint and a scale model by post, a claim per tier and the time left. It leads to
+// the recharge screen, to each model's picture and to the delivery-address form. The event's
+// figures are the welfare controller's, from the last activity data.
+
+#include "harbour/BaseUI.h"
+#include "toolkit/BasePanel.h"
+
+#include <array>
+
+namespace engine {
+class Button;
+}
+
+class PayShipModelPanel : public BasePanel {
+public:
+    // The event's feature switch and its claim id at the game server.
+    static constexpr int kSwitch = 21;
+    static constexpr int kActivityId = 12;
+
+    struct Tier {
+        int paperId;
+        int required;  // recharge counted during the event
+        int modelNo;   // shown on the model picture
+    };
+    static constexpr std::array<Tier, 3> kTiers{{{30, 20000, 86009}, {6, 40000, 86008}, {1, 50000, 86010}}};
+
+    // Does nothing while one is open.
+    static void open();
+    // The claim buttons and the counted recharge; nothing while closed.
+    static void updateUI();
+    // The toast of a claim result, open or closed.
+    static void ShowNotice(int res);
+    // The per-second countdown; nothing while closed.
+    static void update();
+    static void onCloseBtnClicked();
+    static PayShipModelPanel* instance() { return s_open; }
+    static void load();
+
+    // The harbour's event icon: asks for the activity data, which opens the screen.
+    static void openFromHarbour();
+    static bool isOnline();
+    static BaseUI::TimeLeft timeLeft();
+
+    void closePanel() override;
+    long long remaining() const { return m_remaining; }
+    engine::Button* claimButton(int tier) const { return m_claim[static_cast<size_t>(tier - 1)]; }
+
+private:
+    PayShipModelPanel();
+    void buildTier(int n);
+    void tick();
+
+    static PayShipModelPanel* s_open;
+    std::array<engine::Button*, 3> m_claim{};
+    long long m_remaining = 0;
+};
+
+// The large picture of one tier's model, over the event screen.
+class PayBigModelPanel : public BasePanel {
+public:
+    // Tier 1 to 3; nothing while one is open or for another number.
+    static void open(int tier);
+    static PayBigModelPanel* instance() { return s_open; }
+    static void load() { s_open = nullptr; }
+    int tier() const { return m_tier; }
+
+    void closePanel() override;
+
+private:
+    explicit PayBigModelPanel(int tier);
+
+    static PayBigModelPanel* s_open;
+    int m_tier;
+};
