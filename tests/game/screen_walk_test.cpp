@@ -221,6 +221,7 @@ public:
         SocketSender::getChallengeData();
         waitFor([] { return BiwuSystem::getBiwuMainData() != nullptr && LoadingFrame::overlay() == nullptr; },
                 "the duel record");
+    }
     // The plunder screen from the hub's card; a piece slot's popup (piece 4 of part 6 is missing).
     void openPlunder() {
         openHub();
@@ -644,6 +645,7 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("guard_biwu_duihuan");
         t.tap(GuardBiwuDHPanel::instance()->layout()->getChildByTag(BiwuViews::LINK_TAG));
         t.waitForTop("guard_biwu_yulan");
+    }},
     // Plunder: the screen, its tab without parts, the rules, the piece popups and the targets.
     {"panel_plunder", [](ScreenWalkTest& t) { t.openPlunder(); }},
     {"panel_plunder", [](ScreenWalkTest& t) {  // a tab without parts
