@@ -68,7 +68,6 @@ protected:
         auto& h = BattleSystem::hooks();
         h.playerLevelUpPanel = [this](int level) { opened.push_back(fmt::format("PlayerLevelUpPanel({})", level)); };
         h.arenaClosePanel = [this](std::string_view p) { closed.emplace_back(p); };
-        h.guardClosePanel = [this](std::string_view p) { closed.emplace_back(p); };
         EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this, [this](const std::any& a) {
             syncRounds();
             const auto* action = std::any_cast<BattleSystem::ActionPtr>(&a);
