@@ -33,6 +33,8 @@
 #include "toolkit/List.h"
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
+#include "guard/BuyGuardPanel.h"
+#include "guard/GuardPiratePanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopTables.h"
@@ -194,6 +196,27 @@ public:
         openHub();
         tap(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
         waitForTop("panel_arena");
+    }
+    // A card of the hub's row, the row dragged first when the card lies beyond the screen's middle.
+    void tapHubCard(ActiveGamePanel::Card c) {
+        ActiveGamePanel* hub = ActiveGamePanel::instance();
+        ASSERT_NE(hub, nullptr);
+        engine::Node* back = toolkit::findWidget(hub->cardNode(c), "liteBack");
+        ASSERT_NE(back, nullptr);
+        if (testsupport::boxCentre(back).x > 700) {
+            const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
+            auto& touch = engine::Director::instance().touchDispatcher();
+            touch.began(from);
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - 20.0f * static_cast<float>(i), from.y});
+            touch.ended({from.x - 400, from.y});
+            play(30);
+        }
+        tap(back);
+    }
+    void openOilField() {
+        openHub();
+        tapHubCard(ActiveGamePanel::Card::Defence);
+        waitForTop("panel_guard_oilfield");
     }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
@@ -563,6 +586,33 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_3", "btn");
         t.play(10);
     }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::TopTen; }},
+    // The oil field from the hub's card, its rules, and the pirates and the transport line.
+    {"panel_guard_oilfield", [](ScreenWalkTest& t) { t.openOilField(); }},
+    {"guard_oilfield_show", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tap(t.panelWidget("infoLabel"));
+        t.waitForTop("guard_oilfield_show");
+    }},
+    {"panel_guard_skip", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tapIn("skipBt", "btn_red");
+        t.waitForTop("panel_guard_skip");
+    }},
+    {"alert_buy_oil oil-field battle", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tapIn("startBt", "btn");
+        t.waitForTop("alert_buy_oil");
+    }, [] { return BuyGuardPanel::instance() != nullptr; }},
+    {"panel_guard_pirate", [](ScreenWalkTest& t) {
+        t.openHub();
+        t.tapHubCard(ActiveGamePanel::Card::Pirate);
+        t.waitForTop("panel_guard_pirate");
+    }},
+    {"panel_guard_pirate transport line", [](ScreenWalkTest& t) {
+        t.openHub();
+        t.tapHubCard(ActiveGamePanel::Card::TransportLine);
+        t.waitForTop("panel_guard_pirate");
+    }, [] { return GuardPiratePanel::instance() && GuardPiratePanel::panelType() == GuardPiratePanel::TRAN_LINE_TYPE; }},
     // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
     // screens of its HUD.
     {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},
@@ -602,6 +652,8 @@ const std::vector<Screen> kScreens = {
 TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     // A friend whose fleet the server shows.
     scenario()["mail"]["friends"] = {"20002"};
+    // An oil-field run with stages to sweep and no battle left today.
+    scenario()["guard"] = {{"curstage", 2}, {"maxstage", 4}, {"changecnt", 2}};
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",
         "ships": [{"id": "t1", "shipid": 20505, "level": 16, "name": "Bastion",
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},

@@ -258,6 +258,7 @@ void registerGuardReplies(Server& server) {
             d->set_stageid(slot);
             d->set_todaycount(s.fought[slot]);
         }
+        platform::Log::writef("standin: stage list type 3 campaign {} with {}", req->campaignid(), reply.stage_size());
         c.send(reply);
     });
 
