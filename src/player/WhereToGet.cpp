@@ -10,7 +10,6 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
-#include "frame/Utils.h"
 #include "guard/GuardPiratePanel.h"
 #include "guard/GuardSystem.h"
 #include "parts/PartsSystem.h"
