@@ -426,7 +426,6 @@ void onBattleEnter(const DseBattleStart& msg) {
         platform::Log::writef("BattleSystem drops:{} exp:{} gold:{} star:{}", msg.droplist().droplist_size(), msg.exp(),
                               msg.gold(), msg.star());
     }
-    auto& h = s.hooks;
     const int code = msg.result();
     if (code > 0) {
         // A refused next-stage fight never moves the stage on: the step waits for a started one.
@@ -891,7 +890,6 @@ void existBattle(std::function<void()> callback) {
 }
 
 bool checkEndButtonShow() {
-    auto& h = st().hooks;
     switch (st().battleType) {
         case BATTLE_TYPE_MAIN_PVE:
         case BATTLE_TYPE_MAIN_SPECIAL:

@@ -55,11 +55,6 @@ const char* conditionKey(int type) {
 
 engine::Button* buttonOf(engine::Node* group, const char* name) { return toolkit::findWidget<engine::Button>(group, name); }
 
-bool sweeping() {
-    const GuardOptData* r = GuardOptData::getGuardData();
-    return r && r->isInSkip;
-}
-
 }  // namespace
 
 GuardOilFieldPanel* GuardOilFieldPanel::s_open = nullptr;
