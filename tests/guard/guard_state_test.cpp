@@ -11,6 +11,7 @@
 #include "guard/GuardOilFieldPanel.h"
 #include "guard/GuardOilFieldPopups.h"
 #include "guard/GuardOptData.h"
+#include "guard/GuardSystem.h"
 #include "guard/GuardTables.h"
 #include "player/PlayerOptData.h"
 
@@ -197,6 +198,23 @@ TEST_F(GuardStateTest, TheSweepDialogSendsTheTypedStageAsAWholeNumber) {
     tap(GuardSkipPanel::instance()->layout(), "confirmBt", "btn_red");
     EXPECT_NE(GuardSkipPanel::instance(), nullptr) << "an empty box does nothing";
     EXPECT_EQ(count("DceGuardStage"), 0);
+}
+
+// The server's own rank message opens the screen only while the oil-field flag is set.
+TEST_F(GuardStateTest, TheServersRankMessageOpensTheScreenOnceWhenFlagged) {
+    sendRun(3, 6);
+    DseGetGuardRank rank;
+    rank.set_rank(4);
+    serverSends(rank);
+    EXPECT_EQ(GuardOilFieldPanel::instance(), nullptr);
+    GuardSystem::setGuardOilPanelFlag(true);
+    serverSends(rank);
+    ASSERT_NE(GuardOilFieldPanel::instance(), nullptr);
+    EXPECT_TRUE(GuardOptData::getIsOpen());
+    EXPECT_FALSE(GuardSystem::getGuardOilPanelFlag());
+    GuardOilFieldPanel::onCloseBtnClicked();
+    serverSends(rank);
+    EXPECT_EQ(GuardOilFieldPanel::instance(), nullptr);
 }
 
 // The new day is the first second of a later date: an exact 00:00:00 and a clock set over

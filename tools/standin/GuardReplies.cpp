@@ -15,6 +15,7 @@
 // row's limit is refused with 3, too few diamonds with 2. A sweep runs from the next stage to a
 // stage up to the highest cleared; the stand-in's clock stands still, so ending a sweep (or
 // finishing it for diamonds) counts all its stages. Each change is followed by the new record.
+// DceGetGuardRank, which the client never sends, is answered with rank 0.
 // Each pirate and transport-line slot has 2 fights a day; the day's counts start again on
 // DceNewDay.
 
@@ -126,6 +127,13 @@ void registerGuardReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     server.on(ID_DceEnterGuard, [store](Connection& c, google::protobuf::Message&) { sendRun(c, store->of(c.server())); });
+
+    // The client never asks for it; answered with no place, as the server's own message.
+    server.on(ID_DceGetGuardRank, [](Connection& c, google::protobuf::Message&) {
+        auto& reply = c.server().make<DseGetGuardRank>(ID_DseGetGuardRank);
+        reply.set_rank(0);
+        c.send(reply);
+    });
 
     server.on(ID_DceResetGuard, [store](Connection& c, google::protobuf::Message&) {
         State& s = store->of(c.server());
