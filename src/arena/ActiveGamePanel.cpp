@@ -16,6 +16,8 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
+#include "guard/GuardPiratePanel.h"
+#include "guard/GuardSystem.h"
 #include "harbour/BaseUI.h"
 #include "net/BasicWatcher.h"
 #include "harbour/CanUseSystem.h"
@@ -458,14 +460,16 @@ void ActiveGamePanel::fun_Pirate() {
     const int gate = slotGate(1);
     if (PlayerOptData::getLevel() < gate) return gateToast(gate);
     ensureOpen();
-    later("GuardSystem.openGuardPiratePanel", 1);
+    GuardSystem::setGuardPiratePanelType(GuardPiratePanel::PIRATE_TYPE);
+    GuardSystem::openGuardPiratePanel();
 }
 
 void ActiveGamePanel::fun_TransportLine() {
     const int gate = slotGate(4);
     if (PlayerOptData::getLevel() < gate) return gateToast(gate);
     ensureOpen();
-    later("GuardSystem.openGuardPiratePanel", 2);
+    GuardSystem::setGuardPiratePanelType(GuardPiratePanel::TRAN_LINE_TYPE);
+    GuardSystem::openGuardPiratePanel();
 }
 
 void ActiveGamePanel::fun_NewAdd_1() {
@@ -485,7 +489,7 @@ void ActiveGamePanel::fun_Arena() {
 void ActiveGamePanel::fun_Defence() {
     if (PlayerOptData::getLevel() < DEFENCE_LEVEL) return gateToast(DEFENCE_LEVEL);
     ensureOpen();
-    later("GuardSystem.EnterGuard");
+    GuardSystem::enterOilField();
 }
 
 void ActiveGamePanel::fun_CampBattleLine() {

@@ -28,6 +28,10 @@
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageSpecialDataLib.h"
 #include "campaign/UnlockSystem.h"
+#include "guard/GuardOilFieldPanel.h"
+#include "guard/GuardOptData.h"
+#include "guard/GuardPiratePanel.h"
+#include "guard/GuardRequests.h"
 #include "harbour/OilPanel.h"
 #include "lineup/FormationOptData.h"
 #include "lineup/FormationPopups.h"
@@ -133,8 +137,10 @@ void closePanel(std::string_view name) {
         MainWorldStageSelectNormalPanel::close();
     } else if (name == "MainWorldStageSelectSpecialPanel") {
         MainWorldStageSelectSpecialPanel::close();
-    } else if (name == "GuardPiratePanel" || name == "GuardOilFieldPanel") {
-        if (h.guardClosePanel) h.guardClosePanel(name);
+    } else if (name == "GuardPiratePanel") {
+        GuardPiratePanel::onCloseBtnClicked();
+    } else if (name == "GuardOilFieldPanel") {
+        GuardOilFieldPanel::onCloseBtnClicked();
     } else if (name == "EmailPanel") {
         EmailPanel::close();
     } else if (name == "ActiveGamePanel") {
@@ -429,14 +435,15 @@ void onBattleEnter(const DseBattleStart& msg) {
         platform::Log::writef("BattleSystem drops:{} exp:{} gold:{} star:{}", msg.droplist().droplist_size(), msg.exp(),
                               msg.gold(), msg.star());
     }
-    auto& h = s.hooks;
     const int code = msg.result();
     if (code > 0) {
+        // A refused next-stage fight never moves the stage on: the step waits for a started one.
+        if (msg.type() == BATTLE_TYPE_GUARD_OIL) GuardOptData::setIsFromBattle(false);
         switch (code) {
             case 1:
-                if (h.guardPanelOpen && h.guardPanelOpen()) {
+                if (GuardOptData::getIsOpen()) {
                     toast(Config_LocaleText::lang("panel_oilfiled_battle_err1"));
-                    if (h.enterGuard) h.enterGuard();
+                    SocketSender::EnterGuard();
                 } else {
                     codeToast(code);
                 }
@@ -527,9 +534,10 @@ void battleInit(const DseBattleStart& msg) {
             initRobbertyBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star());
             break;
         case BATTLE_TYPE_GUARD_OIL:
-            if (h.guardIsFromBattle && h.guardIsFromBattle()) {
-                if (h.guardAdvanceStage) h.guardAdvanceStage();
-                if (h.guardSetIsFromBattle) h.guardSetIsFromBattle(false);
+            if (GuardOptData::getIsFromBattle()) {
+                if (GuardOptData* record = GuardOptData::getGuardData())
+                    record->data.set_curstage(record->data.curstage() + 1);
+                GuardOptData::setIsFromBattle(false);
             }
             noStar();
             initGuardOilBattle(msg.atktac(), msg.deftac(), drops, msg.exp(), msg.gold(), msg.star(), msg.condition());
@@ -891,15 +899,16 @@ void existBattle(std::function<void()> callback) {
 }
 
 bool checkEndButtonShow() {
-    auto& h = st().hooks;
     switch (st().battleType) {
         case BATTLE_TYPE_MAIN_PVE:
         case BATTLE_TYPE_MAIN_SPECIAL:
             return MainWorldSystem::oldStar() >= 3 || MainWorldSystem::newStar() == 3;
         case BATTLE_TYPE_PRESSURE:
         case BATTLE_TYPE_TRANSPORT: return false;
-        case BATTLE_TYPE_GUARD_OIL:
-            return (h.guardMaxStage ? h.guardMaxStage() : 0) > (h.guardCurStage ? h.guardCurStage() : 0);
+        case BATTLE_TYPE_GUARD_OIL: {
+            const GuardOptData* record = GuardOptData::getGuardData();
+            return record && record->data.maxstage() > record->data.curstage();
+        }
         default: return true;
     }
 }
@@ -936,7 +945,7 @@ void quickFight() {
             PlunderSystem::QuickFight();
             break;
         case BATTLE_TYPE_GUARD_OIL:
-            if (h.guardSetIsFromBattle) h.guardSetIsFromBattle(true);
+            GuardOptData::setIsFromBattle(true);
             SocketSender::enterOilBattle();
             break;
         default: break;

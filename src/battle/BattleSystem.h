@@ -106,16 +106,6 @@ Rounds copyRounds(const BattleInfo& info);
 // Each group waits for the feature its heading names; the issue that builds that feature replaces
 // the group with direct calls. An empty hook is skipped; a query gives the default beside it.
 struct Hooks {
-    // Oil-field guard (guard): GuardOptData, the oil-field screen and the pirate screen.
-    std::function<bool()> guardPanelOpen;                                // GuardOptData.getIsOpen (false)
-    std::function<void(std::string_view panel)> guardClosePanel;         // "GuardPiratePanel", "GuardOilFieldPanel"
-    std::function<bool()> guardIsFromBattle;
-    std::function<void(bool)> guardSetIsFromBattle;
-    std::function<void()> guardAdvanceStage;                             // curstage + 1
-    std::function<int()> guardCurStage;
-    std::function<int()> guardMaxStage;
-    std::function<int()> guardBossNpcId;                                 // boss of the stage after curstage (0)
-    std::function<void()> enterGuard;                                    // SocketSender.EnterGuard
 
     // Cross-server camp battle (globalcampbattle).
     std::function<void(const DseBattleStart&)> globalCampShowBattleOver; // GlobalCampBattleSystem.showBattleOver

@@ -5,6 +5,8 @@
 #include "battle/NpcDataLib.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageSpecialDataLib.h"
+#include "guard/GuardOptData.h"
+#include "guard/GuardTables.h"
 #include "player/PlayerOptData.h"
 
 #include "frame/Config_LocaleText.h"
@@ -39,7 +41,6 @@ int opponentKind(const std::string& uid) {
 
 BattleTeamOptData::Ptr BattleTeamOptData::processDataByTacticInfo(const TacticInfo& tactic) {
     using S = BattleShipOptData;
-    auto& h = BattleSystem::hooks();
     const bool own = tactic.uid() == IODefines::uid();
     bool flag = false;
     int kind = S::TYPE_PLAYER;
@@ -76,8 +77,8 @@ BattleTeamOptData::Ptr BattleTeamOptData::processDataByTacticInfo(const TacticIn
             kind = own ? S::TYPE_PLAYER : S::TYPE_NPC;
             if (own) {
                 fleetName = playerName();
-            } else if (h.guardBossNpcId) {
-                if (const NpcRow* boss = NpcDataLib::getDataById(h.guardBossNpcId())) fleetName = boss->name;
+            } else if (const DefenceStageRow* stage = DefenceStageData::getDataById(GuardOptData::nextStage())) {
+                if (const NpcRow* boss = NpcDataLib::getDataById(stage->boss)) fleetName = boss->name;
             }
             break;
         case BattleSystem::BATTLE_TYPE_ARENA:

@@ -8,6 +8,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/GuiManager.h"
 #include "frame/SpriteHelpers.h"
+#include "guard/GuardOptData.h"
 #include "platform/Log.h"
 #include "toolkit/BasePanel.h"
 
@@ -39,8 +40,7 @@ BattleUI::BattleUI() {
     if (engine::Node* replay = find("replay")) replay->setVisible(BattleSystem::flags().replay_flag);
 
     if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_GUARD_OIL) {
-        const auto& h = BattleSystem::hooks();
-        const int stage = (h.guardCurStage ? h.guardCurStage() : 0) + 1;
+        const int stage = GuardOptData::nextStage();
         auto title = engine::Label::create(Config_LocaleText::lang("panel_oilfiled_battle_ui_txt_1", stage),
                                            std::string(Config::RES_FONT_UI_PATH), 24);
         title->setName("txt_oil_stage");

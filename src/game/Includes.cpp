@@ -14,6 +14,13 @@
 #include "arena/BiwuSystem.h"
 #include "arena/BiwuTables.h"
 #include "arena/GuardBiwuPanel.h"
+#include "guard/BuyGuardPanel.h"
+#include "guard/GuardOilFieldPanel.h"
+#include "guard/GuardOilFieldPopups.h"
+#include "guard/GuardOptData.h"
+#include "guard/GuardPiratePanel.h"
+#include "guard/GuardSystem.h"
+#include "guard/GuardTables.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -481,6 +488,13 @@ void loadHostServices() {
 
 // The paragraph rules popup is not a listed module: it shares its file and its load time with the
 // scrolling one.
+// The oil-field screen with its rules page, and the pirate screen, which is no module of its own.
+void loadGuardScreens() {
+    GuardOilFieldPanel::load();
+    GuardoilfieldshowPanel::load();
+    GuardPiratePanel::load();
+}
+
 void loadRulesPopups() {
     ChristmasTreeDesPanel::load();
     ActivityYaoQingDescPanel::load();
@@ -528,7 +542,7 @@ const std::vector<Module>& modules() {
     {"ShopDataLib", ShopDataLib::load}, {"ArenaExchangeDataLib", ArenaExchangeDataLib::load}, {"PaperPieceDataLib", PaperPieceDataLib::load},
     {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", PaperSaleDataLib::load}, {"PaperChargeDataLib", PaperChargeDataLib::load},
     {"PaperChargeCountDataLib", PaperChargeCountDataLib::load}, {"SpyDataLib", SpyDataLib::load}, {"BroadCastDataLib", BroadCastDataLib::load},
-    {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", nullptr}, {"DefenceStageData", nullptr},
+    {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", DefenceStageRewardData::load}, {"DefenceStageData", DefenceStageData::load},
     {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
     {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
     {"MailDataLib", MailDataLib::load}, {"ArenaNPCDataLib", ArenaNPCDataLib::load}, {"StageSpecialDataLib", StageSpecialDataLib::load},
@@ -569,7 +583,7 @@ const std::vector<Module>& modules() {
     {"BattleTeamOptData", stateless}, {"ShopOptData", ShopOptData::load}, {"SpyOptData", SpyOptData::load},
     {"PaperOptData", PaperOptData::load}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
     {"EmailOptData", EmailOptData::load}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
-    {"GuildOptData", GuildOptData::load}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", nullptr},
+    {"GuildOptData", GuildOptData::load}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", GuardOptData::load},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", CampBattlePortOptData::load},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
@@ -599,8 +613,8 @@ const std::vector<Module>& modules() {
     {"PartsPanel", loadPartScreens}, {"MarinePanel", loadLineupScreens}, {"FormationUpgrade", FormationUpgrade::load},
     {"FormationStarPanel", FormationStarPanel::load}, {"FormationGetPanel", FormationGetPanel::load}, {"EmailPanel", EmailPanel::load},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", SystemSetingPanel::load},
-    {"GuardOilFieldPanel", nullptr}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", nullptr},
-    {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
+    {"GuardOilFieldPanel", loadGuardScreens}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", GuardSkipPanel::load},
+    {"BuyGuardPanel", BuyGuardPanel::load}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
     {"ExitGamePanel", ExitGamePanel::load}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", StrategyPanel::load},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", ActivityPanel::load},
@@ -643,7 +657,7 @@ const std::vector<Module>& modules() {
     {"PersonInfSystem", PersonInfSystem::load}, {"SupplySystem", SupplySystem::load}, {"ShipSystem", ShipSystem::load},
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", PartsSystem::load},
     {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", EmailSystem::load}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
-    {"GuardSystem", nullptr}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", ActivitySystem::load},
+    {"GuardSystem", GuardSystem::load}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", ActivitySystem::load},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", ArenaSystem::load},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", AlarmSystem::load},
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},

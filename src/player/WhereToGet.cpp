@@ -10,7 +10,8 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
-#include "frame/Utils.h"
+#include "guard/GuardPiratePanel.h"
+#include "guard/GuardSystem.h"
 #include "parts/PartsSystem.h"
 #include "player/PlayerOptData.h"
 #include "shop/ShopPanel.h"
@@ -57,11 +58,6 @@ int pirateLineLevel() {
 }
 
 }  // namespace
-
-GetGoodFromPanel::Hooks& GetGoodFromPanel::hooks() {
-    static Hooks h;
-    return h;
-}
 
 void GetGoodFromPanel::load() { s_open = nullptr; }
 
@@ -122,7 +118,6 @@ void GetGoodFromPanel::initLabel(int kind, const void*) {
 }
 
 void GetGoodFromPanel::go(Place place) {
-    const Hooks& h = hooks();
     int needed = 0;
     if (place == Place::PirateLine) needed = pirateLineLevel();
     if (place == Place::OilDefence) needed = OIL_DEFENCE_LEVEL;
@@ -150,13 +145,11 @@ void GetGoodFromPanel::go(Place place) {
             break;
         case Place::PirateLine:
             SceneSystem::setAllTouchEnable(false);
-            utils::callIf(h.openPirateLine);
+            GuardSystem::setGuardPiratePanelType(GuardPiratePanel::TRAN_LINE_TYPE);
+            GuardSystem::openGuardPiratePanel();
             break;
         case Place::OilDefence:
-            utils::callIf(h.setOilDefenceFlags);
-            utils::callIf(h.enterGuard);
-            LoadingFrame_SetCallback_falg(2);
-            LoadingFrame_Show();
+            GuardSystem::enterOilField();
             break;
         case Place::PartsResolve:
             PartsSystem::requestOpenResolve();

@@ -19,17 +19,6 @@ class GetGoodFromPanel : public BasePanel {
 public:
     enum class Place { None, CampaignMap, Shop, Arena, PirateLine, OilDefence, PartsResolve };
 
-    // The places of features not built yet; an empty entry is skipped (a gate whose stage is
-    // unknown counts as passed). The player's level, the stage lists and the campaign map are
-    // called directly.
-    struct Hooks {
-        // Oil-field guard, not built yet.
-        std::function<void()> openPirateLine;      // GuardSystem: transport line type, open the pirate screen
-        std::function<void()> setOilDefenceFlags;  // GuardSystem / GuardOptData open flags
-        std::function<void()> enterGuard;          // SocketSender.EnterGuard
-    };
-    static Hooks& hooks();
-
     inline static constexpr int OIL_DEFENCE_LEVEL = 25;
 
     // kind: GET_GOOD_PANEL_TYPE_*; the opener is not used. Null when one is open.

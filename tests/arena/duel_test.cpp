@@ -60,9 +60,11 @@ TEST_F(BeforeOpenTest, TheButtonShowsFromTheOpenMomentWithoutAMessage) {
     ASSERT_TRUE(playUntil([] { return PlayerOptData::getOldServerTime() >= kOpen - 1; }));
     play(5);
     EXPECT_FALSE(shown(button()));
+    // The open moment is the server's midnight: the client asks for the new day, and the
+    // stand-in's answer sets the clock back to its own standing time once; the HUD asks once a
+    // second.
     ASSERT_TRUE(playUntil([] { return PlayerOptData::getOldServerTime() >= kOpen; }));
-    play(35);  // the HUD asks once a second
-    EXPECT_TRUE(shown(button()));
+    EXPECT_TRUE(playUntil([&] { return shown(button()); }, 30 * 10));
 }
 
 class LowLevelTest : public DuelEnv {

@@ -1,5 +1,7 @@
 #include "fixture_battle_env.h"
 
+#include "guard/GuardOptData.h"
+
 #include "arena/ArenaTables.h"
 #include "campbattle/CampBattlePanels.h"
 
@@ -91,10 +93,7 @@ TEST_F(ControllerTest, ARefusedFightShowsItsCodeAndBuildsNothing) {
         GlobalSystem::loadToasts();
         BasePanel::CloseAllPanel();
         BasePanel::flushClosed();
-        int guardRequests = 0;
-        auto& h = BattleSystem::hooks();
-        h.guardPanelOpen = [c] { return c.panelOpen; };
-        h.enterGuard = [&] { ++guardRequests; };
+        GuardOptData::setIsOpen(c.panelOpen);
         givenBag(ItemDataLib::ITEM_OIL, c.bagCount);
         if (c.lastType == 8) {
             enter(battleStart(8));  // the last fight set up was a plunder
@@ -112,7 +111,6 @@ TEST_F(ControllerTest, ARefusedFightShowsItsCodeAndBuildsNothing) {
         if (OilPanel::instance()) shown = "OilPanel";
         if (auto* alert = AlertLueduolingBuy::instance()) shown += fmt::format("AlertLueduolingBuy({})", alert->mode());
         EXPECT_EQ(shown, c.opened ? c.opened : "") << c.code;
-        EXPECT_EQ(guardRequests, c.panelOpen ? 1 : 0) << c.code;
         EXPECT_FALSE(SceneSystem::isLock()) << c.code;
         EXPECT_EQ(BattleSystem::getBattleResult(), nullptr) << c.code;
     }
@@ -127,23 +125,29 @@ TEST_F(ControllerTest, PiratesAndTransportAreToldApartByTarget) {
     }
 }
 
+// The oil field's record is the guard's, from its wire message; stage 6's flagship is 5002.
 TEST_F(ControllerTest, OilFieldFightAgainAdvancesTheStageOnceBeforeTheFleetsAreNamed) {
-    int stage = 4;
-    bool again = true;
-    auto& h = BattleSystem::hooks();
-    h.guardIsFromBattle = [&] { return again; };
-    h.guardSetIsFromBattle = [&](bool v) { again = v; };
-    h.guardAdvanceStage = [&] { ++stage; };
-    int bossAsked = 0;
-    h.guardBossNpcId = [&] {
-        bossAsked = stage;
-        return 5001;
-    };
+    DseEnterGuard run;
+    run.set_curstage(4);
+    run.set_maxstage(6);
+    GuardOptData::processGuardData(run);
+    GuardOptData::setIsFromBattle(true);
     enter(battleStart(9));
-    EXPECT_EQ(stage, 5);
-    EXPECT_EQ(bossAsked, 5);
-    EXPECT_FALSE(again);
-    EXPECT_EQ(BattleSystem::getRightTeam()->name, "Pirate Raider");
+    EXPECT_EQ(GuardOptData::getGuardData()->data.curstage(), 5);
+    EXPECT_FALSE(GuardOptData::getIsFromBattle());
+    EXPECT_EQ(BattleSystem::getRightTeam()->name, "Pirate Gunboat");  // the stage after the new curstage
+    enter(battleStart(9));  // a fight started from the screen moves nothing on
+    EXPECT_EQ(GuardOptData::getGuardData()->data.curstage(), 5);
+}
+
+// A refused oil-field start drops the pending next-stage step.
+TEST_F(ControllerTest, ARefusedOilFieldStartClearsTheNextStageStep) {
+    GuardOptData::setIsFromBattle(true);
+    DseBattleStart m;
+    m.set_result(2);
+    m.set_type(9);
+    enter(m);
+    EXPECT_FALSE(GuardOptData::getIsFromBattle());
 }
 
 TEST_F(ControllerTest, AFightAgainOutcomeClosesTheWonScreensFirstAndCampOutcomesBuildNoScene) {

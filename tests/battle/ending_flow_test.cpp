@@ -5,6 +5,7 @@
 #include "campaign/MainWorldSystem.h"
 #include "campaign/UnlockSystem.h"
 #include "frame/TutorialBridge.h"
+#include "guard/GuardOptData.h"
 #include "harbour/BaseScene.h"
 #include "lineup/FormationOptData.h"
 #include "lineup/FormationPopups.h"
@@ -132,9 +133,10 @@ TEST_F(EndingTest, FightAgainIsOfferedByTypeAndLevel) {
 }
 
 TEST_F(EndingTest, TheEndButtonIsOfferedByTypeAndStars) {
-    auto& h = BattleSystem::hooks();
-    h.guardCurStage = [] { return 4; };
-    h.guardMaxStage = [] { return 6; };
+    DseEnterGuard run;  // the oil field's record: stage 4 of 6 cleared
+    run.set_curstage(4);
+    run.set_maxstage(6);
+    GuardOptData::processGuardData(run);
     MainWorldSystem::oldStar() = 2;  // the stage's stars before the fight
     enter(battleStart(1));
     EXPECT_FALSE(BattleSystem::checkEndButtonShow());

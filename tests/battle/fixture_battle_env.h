@@ -66,7 +66,6 @@ protected:
         PlayerOptData::setLevel(30);
         BattleSystem::init();
         auto& h = BattleSystem::hooks();
-        h.guardClosePanel = [this](std::string_view p) { closed.emplace_back(p); };
         EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this, [this](const std::any& a) {
             syncRounds();
             const auto* action = std::any_cast<BattleSystem::ActionPtr>(&a);

@@ -418,7 +418,7 @@ std::string ownerOf(std::string_view callee) {
     static const std::map<std::string_view, std::string_view> kOwners = {
         {"EVENT_SECOND_REFRESH", "EventManager"},
         {"LoadingFrame_Schedule", "LoadingFrame"},
-        {"GuardQuestionPanel", "GuardSystem"},
+        {"GuardQuestionPanel", "QuestionDataLib"},  // the question round, not built yet
         {"PlunderPanel", "PlunderFightPanel"},  // the plunder screens load with the target list
         {"LuckGirlPanel", "LuckGirlSystem"},
         {"LuckgirlRewardPanel", "LuckGirlSystem"},
@@ -455,6 +455,9 @@ std::string ownerOf(std::string_view callee) {
     };
     // The reminders run the cross-server battle's opening test, which that battle's settings own.
     if (callee == "AlarmSystem.globalCampBattleReminders") return "GlobalCampBattleSystem";
+    // The guard controller's quiz step belongs to the question round, still to come, counted with
+    // its table.
+    if (callee == "GuardSystem.CountDownShow") return "QuestionDataLib";
     const std::string_view module = callee.substr(0, callee.find('.'));
     auto it = kOwners.find(module);
     return std::string(it == kOwners.end() ? module : it->second);
@@ -516,6 +519,12 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseChallengeBuy", "BiwuSystem"},         {"DsePartPieceList", "PlunderSystem"},
         {"DseRobberyList", "PlunderSystem"},       {"DseComposeParts", "PlunderSystem"},
     };
+    // The guard's registrar also fills the question round's rows, still to come.
+    static const std::map<std::string_view, std::string_view> kQuestionRound = {
+        {"DseQuestionList", "QuestionDataLib"},
+        {"DseQuestionAnswer", "QuestionDataLib"},
+        {"DseQuestionRank", "QuestionDataLib"},
+    };
     // The welfare family's rows: the controller's share is built (ActivitySystem, counted with the
     // welfare centre's module); the second half's rows belong to the screens still to come.
     static const std::map<std::string_view, std::string_view> kWelfareToCome = {
@@ -533,11 +542,14 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
         const auto lucky = kLuckyDraws.find(r.message);
         const auto arena = kArenaParts.find(r.message);
+        const auto question = std::string_view(r.registrar) == "registerGuardHandlers" ? kQuestionRound.find(r.message)
+                                                                                       : kQuestionRound.end();
         const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareToCome.find(r.message)
                                                                                        : kWelfareToCome.end();
         rows.emplace_back(chat                                    ? std::string("ChatOptData")
                           : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
                           : arena != kArenaParts.end()            ? std::string(arena->second)
+                          : question != kQuestionRound.end()      ? std::string(question->second)
                           : toCome != kWelfareToCome.end()        ? std::string(toCome->second)
                           : welfareCentre(r.registrar, r.message) ? std::string("ActivityPanel")
                                                                   : ownerOf(r.registrar),

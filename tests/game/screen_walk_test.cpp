@@ -42,6 +42,8 @@
 #include "arena/GuardBiwuYulanPanel.h"
 #include "arena/GuradBiwuOverPanel.h"
 #include "arena/PlunderPanel.h"
+#include "guard/BuyGuardPanel.h"
+#include "guard/GuardPiratePanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopRequests.h"
@@ -236,6 +238,27 @@ public:
         engine::Node* slot = toolkit::findWidget(area, "piece_" + std::to_string(it - pieces.begin() + 1));
         tap(toolkit::findWidget(slot, "bg"));
         waitForTop("alert_plunder");
+    }
+    // A card of the hub's row, the row dragged first when the card lies beyond the screen's middle.
+    void tapHubCard(ActiveGamePanel::Card c) {
+        ActiveGamePanel* hub = ActiveGamePanel::instance();
+        ASSERT_NE(hub, nullptr);
+        engine::Node* back = toolkit::findWidget(hub->cardNode(c), "liteBack");
+        ASSERT_NE(back, nullptr);
+        if (testsupport::boxCentre(back).x > 700) {
+            const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
+            auto& touch = engine::Director::instance().touchDispatcher();
+            touch.began(from);
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - 20.0f * static_cast<float>(i), from.y});
+            touch.ended({from.x - 400, from.y});
+            play(30);
+        }
+        tap(back);
+    }
+    void openOilField() {
+        openHub();
+        tapHubCard(ActiveGamePanel::Card::Defence);
+        waitForTop("panel_guard_oilfield");
     }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
@@ -672,6 +695,33 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_red", "btn_red");
         t.waitForTop("panel_plunder_fight");
     }},
+    // The oil field from the hub's card, its rules, and the pirates and the transport line.
+    {"panel_guard_oilfield", [](ScreenWalkTest& t) { t.openOilField(); }},
+    {"guard_oilfield_show", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tap(t.panelWidget("infoLabel"));
+        t.waitForTop("guard_oilfield_show");
+    }},
+    {"panel_guard_skip", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tapIn("skipBt", "btn_red");
+        t.waitForTop("panel_guard_skip");
+    }},
+    {"alert_buy_oil oil-field battle", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tapIn("startBt", "btn");
+        t.waitForTop("alert_buy_oil");
+    }, [] { return BuyGuardPanel::instance() != nullptr; }},
+    {"panel_guard_pirate", [](ScreenWalkTest& t) {
+        t.openHub();
+        t.tapHubCard(ActiveGamePanel::Card::Pirate);
+        t.waitForTop("panel_guard_pirate");
+    }},
+    {"panel_guard_pirate transport line", [](ScreenWalkTest& t) {
+        t.openHub();
+        t.tapHubCard(ActiveGamePanel::Card::TransportLine);
+        t.waitForTop("panel_guard_pirate");
+    }, [] { return GuardPiratePanel::instance() && GuardPiratePanel::panelType() == GuardPiratePanel::TRAN_LINE_TYPE; }},
     // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
     // screens of its HUD.
     {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},
@@ -732,6 +782,8 @@ const std::vector<Screen> kScreens = {
 TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     // A friend whose fleet the server shows.
     scenario()["mail"]["friends"] = {"20002"};
+    // An oil-field run with stages to sweep and no battle left today.
+    scenario()["guard"] = {{"curstage", 2}, {"maxstage", 4}, {"changecnt", 2}};
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",
         "ships": [{"id": "t1", "shipid": 20505, "level": 16, "name": "Bastion",
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},

@@ -3,6 +3,9 @@
 #include "arena/ArenaTables.h"
 #include "campaign/StageSpecialDataLib.h"
 #include "frame/Config_LocaleText.h"
+#include "guard/GuardOptData.h"
+#include "guard/GuardPiratePanel.h"
+#include "guard/GuardSystem.h"
 #include "net/PacketIds.h"
 #include "net/ProtocolMgr.h"
 #include "net/Transport.h"
@@ -23,8 +26,8 @@
 
 namespace {
 
-// The player's level, the stage table and the requests are the client's own; the places of the
-// features not built yet (oil-field guard) are recorded.
+// The player's level, the stage table, the requests and the oil field's ways in are the client's
+// own.
 class WhereToGetTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
@@ -38,12 +41,14 @@ protected:
         PlayGameStageDataLib::load();
         PlayGameStageDataLib::processData("normal/config/", "playGameStageData.txt");
         PlayerOptData::setLevel(24);
-        auto& h = GetGoodFromPanel::hooks();
-        h.enterGuard = [this] { sent.push_back("guard"); };
-        h.openPirateLine = [this] { sent.push_back("pirate"); };
+        GuardOptData::load();
+        GuardSystem::load();
+        GuardPiratePanel::load();
     }
     void TearDown() override {
-        GetGoodFromPanel::hooks() = {};
+        GuardOptData::load();
+        GuardSystem::load();
+        GuardPiratePanel::load();
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();
@@ -58,7 +63,6 @@ protected:
     static int wire(const std::string& type) { return platform::Log::count("message sent..." + type); }
 
     std::unique_ptr<Transport> m_transport;
-    std::vector<std::string> sent;
 };
 
 TEST_F(WhereToGetTest, OpeningAsksForStagesAndArenaAndShowsTheKindsRows) {
@@ -69,7 +73,7 @@ TEST_F(WhereToGetTest, OpeningAsksForStagesAndArenaAndShowsTheKindsRows) {
     EXPECT_EQ(Transport::GetPkgAs<DceStageList>(ID_DceStageList)->type(), 3);
     EXPECT_EQ(Transport::GetPkgAs<DceStageList>(ID_DceStageList)->campaignid(), 0);
     EXPECT_EQ(wire("DceEnterArena"), 1);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(wire("DceEnterGuard"), 0);
     EXPECT_EQ(text("comment_1"), lang("panel_get_goods_panel_txt_comment_3"));
     EXPECT_EQ(text("comment_2"), lang("panel_get_goods_panel_txt_comment_2"));
     EXPECT_EQ(text("btn_2", "txt_name"), lang("panel_get_goods_panel_txt_comment_7"));
@@ -78,17 +82,18 @@ TEST_F(WhereToGetTest, OpeningAsksForStagesAndArenaAndShowsTheKindsRows) {
 TEST_F(WhereToGetTest, OilDefenceIsGatedAtLevel25) {
     auto* opener = new Opener();
     GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, opener);
-    sent.clear();
     tap("btn_1", "btn_red");
     EXPECT_EQ(lastToast(), Config_LocaleText::lang("ui_main_function_scientific", 25));
     EXPECT_NE(GetGoodFromPanel::instance(), nullptr);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(wire("DceEnterGuard"), 0);
 
     PlayerOptData::setLevel(25);
     tap("btn_1", "btn_red");
     EXPECT_EQ(GetGoodFromPanel::instance(), nullptr);
     EXPECT_TRUE(BasePanel::Panel_Stack().empty());  // the opener went too
-    EXPECT_EQ(sent, (std::vector<std::string>{"guard"}));
+    EXPECT_EQ(wire("DceEnterGuard"), 1);
+    EXPECT_TRUE(GuardSystem::getGuardOilPanelFlag());
+    EXPECT_TRUE(GuardOptData::getIsNeedOpen());
     EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::Two);
     EXPECT_NE(LoadingFrame::overlay(), nullptr);
     seconds(3.5);
@@ -112,7 +117,9 @@ TEST_F(WhereToGetTest, ThePirateLineGateReadsItsStageAndTheShopLocksTouches) {
     GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJD);
     tap("btn_1", "btn_red");
     EXPECT_EQ(GetGoodFromPanel::instance(), nullptr);
-    EXPECT_EQ(sent.back(), "pirate");
+    ASSERT_NE(GuardPiratePanel::instance(), nullptr);  // the transport line
+    EXPECT_EQ(GuardPiratePanel::panelType(), GuardPiratePanel::TRAN_LINE_TYPE);
+    GuardPiratePanel::onCloseBtnClicked();
     SceneSystem::setAllTouchEnable(true);
 
     GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_PART);

@@ -25,6 +25,7 @@ void registerAllReplies(Server& server) {
     registerTreasureWheelLimitReplies(server);
     registerArenaReplies(server);
     registerPlunderReplies(server);
+    registerGuardReplies(server);
     registerDuelReplies(server);
     registerCampBattleReplies(server);
     registerGuildReplies(server);

@@ -257,6 +257,10 @@ void registerArenaReplies(Server& server);
 // Part pieces, plunder targets, raids and composing of the scenario's "plunder" section; after
 // the arena replies, whose answer to a fight it wraps.
 void registerPlunderReplies(Server& server);
+// The oil field's run, resets, purchases and sweeps, and the day's pirate and transport-line
+// fights of the scenario's "guard" section; after the plunder, campaign and player replies,
+// whose answers to a fight, the stage list and the new day it wraps.
+void registerGuardReplies(Server& server);
 // A fight the server lets happen, won, with these drops (type, id, count): its record then its
 // rounds; or only the record, for a sweep's list.
 void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops);

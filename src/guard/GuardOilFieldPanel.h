@@ -1,0 +1,45 @@
+#pragma once
+// The oil-field defence screen: the next stage with its enemy, clear condition and reward, the
+// battles and resets left, and a running sweep with its countdown. It opens on a record that
+// someone asked to be shown and redraws on each later record. The sweep countdown is the
+// screen's module state and runs on the one-second tick whether or not the screen is open.
+
+#include "toolkit/BasePanel.h"
+
+class GuardOilFieldPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_guard_oilfield";
+    static constexpr float SHIP_SCALE = 0.45f;
+
+    // Screens of the oil field that are still to come (rankings, chest and reward previews).
+    enum class ToCome { Ranking, Chest, RewardPreview };
+    // The taps that open those screens end here, and do nothing yet.
+    static void openScreenToCome(ToCome screen);
+
+    static void load();
+    static void open();  // `new`: nothing while one is open
+    static GuardOilFieldPanel* instance() { return s_open; }
+    static void updateUI();
+    static void onCloseBtnClicked();
+    static void setDiffTime(long long seconds);
+    static long long diffTime();
+    static void setIsFirst(bool flag);
+    // The per-second sweep step.
+    static void update();
+    // The reset price in diamonds by resets bought today: 200, 500, 1000, else 0.
+    static int resetPrice(int bought);
+
+    void closePanel() override;
+
+private:
+    GuardOilFieldPanel();
+    void draw();
+    void drawComplete();
+    void drawEnemy(int boss);
+    void showTime();
+    void onFight();
+    void onReset();
+    void onSkip();
+
+    static GuardOilFieldPanel* s_open;
+};

@@ -1,0 +1,85 @@
+#include "guard/GuardSystem.h"
+
+#include "battle/BattleSystem.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/MainSystem.h"
+#include "frame/TimeText.h"
+#include "guard/GuardHandlers.h"
+#include "guard/GuardOilFieldPanel.h"
+#include "guard/GuardOptData.h"
+#include "guard/GuardPiratePanel.h"
+#include "guard/GuardRequests.h"
+#include "net/SocketSender.h"
+#include "player/PlayerOptData.h"
+#include "toolkit/LoadingFrame.h"
+
+#include "battle.pb.h"
+
+#include <any>
+#include <optional>
+
+namespace GuardSystem {
+
+namespace {
+struct State {
+    bool oilPanelFlag = false;
+    std::optional<long long> day;  // the server day last seen by the one-second step
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+// The day number of the display clock as the device's calendar reads it.
+long long serverDay() {
+    const long long t = PlayerOptData::getServerTime();
+    const long long local = t + GlobalSystem::deviceOffset(t);
+    return local >= 0 ? local / 86400 : (local - 86399) / 86400;
+}
+
+void onGuardOilEnter(const std::any& arg) {
+    const auto* p = std::any_cast<const DseBattleStart*>(&arg);
+    if (p && *p && (*p)->result() == 0) BattleSystem::battleGuardOilInit(**p);
+}
+}  // namespace
+
+void load() {
+    st() = State{};
+    GuardHandlers::registerGuardHandlers();
+    MainSystem::setTickRow("GuardSystem.checkDays", checkDays);
+    MainSystem::setInitRow("GuardSystem.initGuardSystem", initGuardSystem);
+}
+
+void setGuardOilPanelFlag(bool flag) { st().oilPanelFlag = flag; }
+bool getGuardOilPanelFlag() { return st().oilPanelFlag; }
+
+void openGuardOilPanel(int) {
+    if (!st().oilPanelFlag) return;
+    GuardOilFieldPanel::open();
+    st().oilPanelFlag = false;
+}
+
+void enterOilField() {
+    setGuardOilPanelFlag(true);
+    GuardOptData::setIsNeedOpen(true);
+    SocketSender::EnterGuard();
+    LoadingFrame_SetCallback_falg(2);
+    LoadingFrame_Show();
+}
+
+void checkDays() {
+    // A change of date, not one exact second: a clock set anew by a reply may step over
+    // 00:00:00. Only a later day counts, so a clock set back and forward again asks once.
+    const long long day = serverDay();
+    State& s = st();
+    if (s.day && day > *s.day) SocketSender::checkDays();
+    if (!s.day || day > *s.day) s.day = day;
+}
+
+void initGuardSystem() { EventManager::addEventListener(EventDefines::GUARD_OIL_ENTER, &onGuardOilEnter); }
+
+void setGuardPiratePanelType(int kind) { GuardPiratePanel::setPanelType(kind); }
+void openGuardPiratePanel() { GuardPiratePanel::open(); }
+
+}  // namespace GuardSystem

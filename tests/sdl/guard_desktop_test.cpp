@@ -1,0 +1,87 @@
+// The oil field as a player reaches it on the desktop: the whole client in a real window (software
+// renderer on a private X server) against the in-process stand-in game server and web service of
+// the sample scenario, the player raised to level 30 with a run of four stages cleared. Mouse
+// clicks take the player from the harbour's challenge button to the hub; a drag brings its
+// oil-field card into view, whose click opens the defence screen, and its sweep button the sweep
+// dialog; the saved frames show each screen.
+
+#include "HarbourDesktopEnv.h"
+
+#include "arena/ActiveGamePanel.h"
+#include "guard/GuardOilFieldPanel.h"
+#include "guard/GuardOilFieldPopups.h"
+#include "guard/GuardOptData.h"
+#include "support/NodeCheck.h"
+#include "toolkit/LoadingFrame.h"
+
+namespace {
+
+class GuardDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    GuardDesktopTest() : HarbourDesktopEnv("velmora-guard") {}
+    void adjustScenario(standin::Scenario& scenario) override {
+        scenario.player["level"] = 30;
+        scenario.raw["guard"] = {{"curstage", 2}, {"maxstage", 4}};
+    }
+    // A held left button moved from one design point to another, then released.
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, from);
+        play(2);
+        for (int i = 1; i <= 20; ++i) {
+            const float f = static_cast<float>(i) / 20;
+            const engine::Vec2 p = engine::Director::instance().designToScreen(
+                {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = m_window->id();
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = static_cast<int>(p.x);
+            e.motion.y = static_cast<int>(p.y);
+            SDL_PushEvent(&e);
+            play(1);
+        }
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, to);
+        play(30);
+    }
+};
+
+TEST_F(GuardDesktopTest, TheOilFieldOpensFromTheHubsCard) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    click(ui->widget("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    play(15);
+    ActiveGamePanel* hub = ActiveGamePanel::instance();
+    const sdltest::Picture cards = shot("1-hub.png");
+
+    // The oil-field card lies beyond the window's right edge until the row is dragged left.
+    engine::Node* card = toolkit::findWidget(hub->cardNode(ActiveGamePanel::Card::Defence), "liteBack");
+    ASSERT_NE(card, nullptr);
+    const engine::Vec2 first = centre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
+    drag(first, {first.x - 400, first.y});
+    const engine::Rect box = card->cascadeBoundingBox();
+    EXPECT_LE(box.origin.x + box.size.width, 1136) << "dragged into view";
+    click(card);
+    ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !LoadingFrame::overlay(); }))
+        << "the oil field";
+    play(30);
+    GuardOilFieldPanel* field = GuardOilFieldPanel::instance();
+    ASSERT_NE(GuardOptData::getGuardData(), nullptr);
+    EXPECT_EQ(GuardOptData::getGuardData()->data.curstage(), 2);
+    const sdltest::Picture screen = shot("2-oilfield.png");
+    EXPECT_EQ(sdltest::clearedSamples(screen, 1136, 640), 0);
+    EXPECT_GT(changed(screen, cards, field->layout()->cascadeBoundingBox(), 24), 60) << "the oil field covers the hub";
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the oil field";
+
+    // Stages 1 to 4 cleared, the run at 2: the sweep dialog.
+    click(toolkit::findWidget<engine::Button>(field->getChild("skipBt"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuardSkipPanel::instance() != nullptr; })) << "the sweep dialog";
+    play(15);
+    const sdltest::Picture dialog = shot("3-sweep.png");
+    EXPECT_EQ(sdltest::clearedSamples(dialog, 1136, 640), 0);
+    EXPECT_GT(changed(dialog, screen, GuardSkipPanel::instance()->layout()->cascadeBoundingBox(), 24), 20);
+    EXPECT_EQ(GuardSkipPanel::instance()->box()->text(), "4");
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the sweep dialog";
+}
+
+}  // namespace
