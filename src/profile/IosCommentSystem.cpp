@@ -108,9 +108,11 @@ AlertComment::AlertComment()
     if (auto* l = need<engine::Label>("title")) l->setString(lang("Alert_Comment_title"));
     const PaperRow* paper = PaperDataLib::getDataByPaperId(IosCommentSystem::kRewardPaper);
     if (engine::Node* line = need("txt1")) {
-        for (int i = 1; i <= 5; ++i)
-            if (auto* l = dynamic_cast<engine::Label*>(toolkit::findWidget(line, "txt_" + std::to_string(i))))
-                l->setString(lang("Alert_Comment_txt" + std::to_string(i)));
+        static constexpr std::pair<const char*, const char*> kLines[] = {
+            {"txt_1", "Alert_Comment_txt1"}, {"txt_2", "Alert_Comment_txt2"}, {"txt_3", "Alert_Comment_txt3"},
+            {"txt_4", "Alert_Comment_txt4"}, {"txt_5", "Alert_Comment_txt5"}};
+        for (const auto& [name, key] : kLines)
+            if (auto* l = dynamic_cast<engine::Label*>(toolkit::findWidget(line, name))) l->setString(lang(key));
         if (auto* l = dynamic_cast<engine::Label*>(toolkit::findWidget(line, "shipnametxt")))
             l->setString(paper ? paper->name : "");
         if (auto* l = dynamic_cast<engine::Label*>(toolkit::findWidget(line, "coincounttxt")))

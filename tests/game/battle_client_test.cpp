@@ -49,6 +49,7 @@ TEST_F(BattleTest, ReplayAndFightAgainHaveTheSkillSheetsOfTheirFight) {
     EXPECT_TRUE(hasFrame("skill_carrier_frame.png")) << "the first showing";
 
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
     play(30);
     std::weak_ptr<engine::Node> before = sceneNow();
     tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_replay"), "btn_blue"));
@@ -79,6 +80,7 @@ TEST_F(BattleTest, AtLevelThirtyTheBattleSpeedsUpToThreeAndAStageWinOffersToFigh
     EXPECT_EQ(lastToast(), "");
 
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
     play(30);
     // Fight-again is offered from level 20 on.
     engine::Node* again = BattleOverWinPanel::instance()->getChild("btn_fight");

@@ -34,6 +34,7 @@
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "profile/PlayerLevelUpPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
@@ -177,6 +178,17 @@ protected:
         ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; })) << "the battle";
     }
     static BattleUI* battleHud() { return SceneSystem::currentUIAs<BattleUI>(); }
+    // A fight that raised the player's level shows the level-up over its result: the player
+    // closes it with its button once that has come in.
+    void closeLevelUp() {
+        if (!PlayerLevelUpPanel::instance()) return;
+        auto button = [] {
+            return toolkit::findWidget<engine::Button>(PlayerLevelUpPanel::instance()->getChild("btn_close"), "btn_red");
+        };
+        ASSERT_TRUE(playUntil([&] { return button() && visible(button()) && PlayerLevelUpPanel::closesOnTouch(); }));
+        tap(button());
+        ASSERT_EQ(PlayerLevelUpPanel::instance(), nullptr);
+    }
     // The speed toggle the battle HUD shows: 1, 2, 3, or 0 for none.
     static int shownSpeed() {
         BattleUI* ui = battleHud();

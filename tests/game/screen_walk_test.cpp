@@ -263,6 +263,7 @@ public:
     void fightFirstStage() {
         ClientTest::fightStage(100101);
         waitFor([] { return BattleOverWinPanel::instance() != nullptr; }, "the won screen");
+        closeLevelUp();
     }
 protected:
     // Every panel closed and the harbour shown again, as its home buttons do.

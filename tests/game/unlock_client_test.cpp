@@ -28,6 +28,7 @@ protected:
     // The won screen's close button: leaving the battle.
     void leaveTheWonFight() {
         ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
         play(30);
         engine::Node* group = BattleOverWinPanel::instance()->getChild("btn_close");
         ASSERT_NE(group, nullptr);

@@ -10,6 +10,7 @@
 #include "player/PlayerOptData.h"
 #include "profile/ShareSystem.h"
 
+
 namespace {
 
 namespace kv = platform::KeyValueStore;
@@ -36,6 +37,7 @@ TEST_F(ShareTest, AWonStageOffersTheShareWhichTheHostPostsAndTheServiceRewards) 
     ASSERT_NO_FATAL_FAILURE(fightStage(100101));
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
     play(30);
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());  // the fight's experience raised the level
     engine::Node* share = BattleOverWinPanel::instance()->getChild("share");
     ASSERT_TRUE(visible(share));
     EXPECT_EQ(kv::getInt(key("day_sharetimes1"), 3), 2) << "the offer is used when shown";
