@@ -49,6 +49,10 @@ ActivityShowPanel::ActivityShowPanel(int kind, int itemId)
     TutorialBridge::runStep();
 }
 
+ActivityShowPanel::~ActivityShowPanel() {
+    if (s_open == this) s_open = nullptr;
+}
+
 void ActivityShowPanel::initBtn() {
     engine::Node* group = need("btn_red");
     if (!group) return;

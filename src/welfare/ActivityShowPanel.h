@@ -22,6 +22,7 @@ public:
     static void closeByOther();
 
     int kind() const { return m_kind; }
+    ~ActivityShowPanel() override;
     void closePanel() override;
 
 private:
