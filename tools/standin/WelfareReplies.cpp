@@ -1,7 +1,7 @@
 // The stand-in's welfare record and its answers: the welfare data, the claims of the welfare
 // centre, the monthly sign-in and the mystery shop's refresh, each checked as a game server would
-// and answered with the result codes the client shows. A claim that changes the record is
-// followed by the new welfare data. From the scenario's "welfare" section:
+// and answered with the result codes the client shows. A claim that changes the record sends the
+// new welfare data ahead of its result. From the scenario's "welfare" section:
 //   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}]}
 
 #include "Server.h"
@@ -109,8 +109,9 @@ void registerWelfareReplies(Server& server) {
         auto& reply = c.server().make<DseActivity>(ID_DseActivity);
         reply.set_res(res);
         reply.set_id(req.id());
-        c.send(reply);
+        // As the game server does: the changed record first, then the claim's result.
         if (res == 0) sendData(c);
+        c.send(reply);
     });
 
     // Codes: 0 signed; 1 today is already signed.
