@@ -152,6 +152,7 @@
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
 // Channel SDKs, recharge and VIP
 #include "channels/CashDataLib.h"
@@ -235,6 +236,7 @@
 #include "luckydraws/ZhuanPanSystem.h"
 #include "luckydraws/ZhuanpanPanel.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
+#include "welfare/WelfareTables.h"
 #include "parts/PartTables.h"
 #include "parts/PartsChangePanel.h"
 #include "parts/PartsDetailPanel.h"
@@ -339,6 +341,11 @@ void loadBagScreens() {
 }
 
 // The ship screens the dock and the cards open are not modules of their own.
+void loadWelfareScreens() {
+    ActivityPanel::load();
+    ActivityShowPanel::load();
+}
+
 void loadShipScreens() {
     DockPanel::load();
     RetiredPanel::load();
@@ -534,7 +541,7 @@ const std::vector<Module>& modules() {
     {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", GlobalArenaRewardDataLib::load},
     {"GlobalArenaWorshipDataLib", GlobalArenaWorshipDataLib::load}, {"ValentineDataLib", nullptr},
     {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
-    {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", nullptr}, {"GiftDataLib", GiftDataLib::load},
+    {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", ActivityitemLib::load}, {"GiftDataLib", GiftDataLib::load},
     {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", ShipCollectDataLib::load},
     {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", TrainDataLib::load}, {"PartsUpgradeDataLib", PartsUpgradeDataLib::load},
     {"PartDataLib", PartDataLib::load}, {"AreaDataLib", AreaDataLib::load}, {"PlayerNameDataLib", PlayerNameDataLib::load},
@@ -543,32 +550,32 @@ const std::vector<Module>& modules() {
     {"PaperDataLib", PaperDataLib::load}, {"PaperSaleDataLib", PaperSaleDataLib::load}, {"PaperChargeDataLib", PaperChargeDataLib::load},
     {"PaperChargeCountDataLib", PaperChargeCountDataLib::load}, {"SpyDataLib", SpyDataLib::load}, {"BroadCastDataLib", BroadCastDataLib::load},
     {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", DefenceStageRewardData::load}, {"DefenceStageData", DefenceStageData::load},
-    {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", nullptr},
-    {"CostRewardDataLib", nullptr}, {"GrowUpDataLib", nullptr}, {"QuestionDataLib", nullptr},
+    {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", RechargeRewardDataLib::load},
+    {"CostRewardDataLib", CostRewardDataLib::load}, {"GrowUpDataLib", GrowUpDataLib::load}, {"QuestionDataLib", nullptr},
     {"MailDataLib", MailDataLib::load}, {"ArenaNPCDataLib", ArenaNPCDataLib::load}, {"StageSpecialDataLib", StageSpecialDataLib::load},
     {"PlayGameStageDataLib", PlayGameStageDataLib::load}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
-    {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", nullptr}, {"ConsumeExchangeDataLib", nullptr},
-    {"ConsumptionexchangeDataLib", ConsumptionexchangeDataLib::load}, {"LevelRewardDataLib", nullptr}, {"MonthRewardDataLib", nullptr},
-    {"SignInRewardDataLib", nullptr}, {"VipRewardDataLib", nullptr}, {"ShipNamelDataLib", ShipNamelDataLib::load},
+    {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"ConsumeExchangeDataLib", nullptr},
+    {"ConsumptionexchangeDataLib", ConsumptionexchangeDataLib::load}, {"LevelRewardDataLib", LevelRewardDataLib::load}, {"MonthRewardDataLib", MonthRewardDataLib::load},
+    {"SignInRewardDataLib", SignInRewardDataLib::load}, {"VipRewardDataLib", VipRewardDataLib::load}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
     {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
     {"GuildDataLib", GuildDataLib::load}, {"GuildContributeDataLib", GuildContributeDataLib::load}, {"ManualstarDataLib", ManualstarDataLib::load},
     {"ManualDataLib", ManualDataLib::load}, {"ManualUpdateDataLib", ManualUpdateDataLib::load}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", robNPCDataLib::load}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", LuckyWheelRewardDataLib::load},
-    {"SevendaysexchangeDataLib", nullptr}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
+    {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
     {"CampBattleBaseDataLib", CampBattleBaseDataLib::load}, {"CampBattleMapDataLib", CampBattleMapDataLib::load},
     {"CampBattleScoreDataLib", CampBattleScoreDataLib::load}, {"CampBattleLimitScoreDataLib", CampBattleLimitScoreDataLib::load},
     {"CampBattleNPCDataLib", CampBattleNPCDataLib::load}, {"GlobalCampBattleBaseDataLib", nullptr},
     {"GlobalCampBattleMapDataLib", nullptr}, {"GlobalCampBattleScoreDataLib", nullptr},
     {"GlobalCampBattleBuffDataLib", nullptr}, {"GlobalCampBattleLevelDataLib", nullptr},
-    {"GlobalCampBattleLimitScoreDataLib", nullptr}, {"InvitersPointsRewardDataLib", nullptr},
+    {"GlobalCampBattleLimitScoreDataLib", nullptr}, {"InvitersPointsRewardDataLib", InvitersPointsRewardDataLib::load},
     {"MedalDecDataLib", MedalDecDataLib::load}, {"MedalDecDropDataLib", MedalDecDropDataLib::load},
     {"MedalDecExpDataLib", MedalDecExpDataLib::load},
     {"MedalDecSalvageDataLib", MedalDecSalvageDataLib::load}, {"ShipActivityDataLib", ShipActivityDataLib::load},
     {"captainActivityDataLib", captainActivityDataLib::load}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
-    {"MisteryShopDropLib", nullptr}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
-    {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", nullptr},
+    {"MisteryShopDropLib", MisteryShopDropLib::load}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
+    {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", MonthSignInLib::load},
     {"ArenaScoreDataLib", ArenaScoreDataLib::load}, {"LadyLuckDataLib", LadyLuckDataLib::load}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
     {"ChestExchangeDataLib", ChestExchangeDataLib::load}, {"CaptainDataLib", CaptainDataLib::load}, {"CaptainPieceDataDataLib", CaptainPieceDataDataLib::load},
     {"CaptainUpgradeDataLib", CaptainUpgradeData::load}, {"CaptainRetireDataLib", CaptainRetireDataLib::load},
@@ -617,7 +624,7 @@ const std::vector<Module>& modules() {
     {"BuyGuardPanel", BuyGuardPanel::load}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
     {"ExitGamePanel", ExitGamePanel::load}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", StrategyPanel::load},
-    {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", ActivityPanel::load},
+    {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", loadWelfareScreens},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
     {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
     {"GuildIconPanel", GuildIconPanel::load}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", GuildInfoPanel::load},

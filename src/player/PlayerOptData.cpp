@@ -12,7 +12,9 @@
 #include "net/NetServices.h"
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
+#include "welfare/ActivityPanel.h"
 #include "welfare/ActivityWeb.h"
+#include "welfare/WelfareTables.h"
 
 #include "player.pb.h"
 
@@ -116,7 +118,7 @@ void checkLevelUp(int newLevel) {
     if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), newLevel) != kSoldierLevels.end())
         CanUseSystem::setSoldierUseFlag(true);
     if (newLevel == kGuardLevel) CanUseSystem::setGuardUseFlag(true);
-    if (hooks().levelHasReward && hooks().levelHasReward(newLevel)) CanUseSystem::setActivityUseFlag(true);
+    if (LevelRewardDataLib::getListByGiftId(newLevel)) CanUseSystem::setActivityUseFlag(true);
     BaseUI::ShowActivityCanUse();
     BaseUI::ShowSoldierCanUse();
     BaseUI::ShowGuardCanUse();
@@ -290,7 +292,7 @@ void setJuniorpaper(int v) { st().juniorpaper = v; }
 int getSeniorpaper() { return st().seniorpaper; }
 void setSeniorpaper(int v) {
     st().seniorpaper = v;
-    if (hooks().seniorPaperChanged) hooks().seniorPaperChanged(v);
+    ActivityPanel::setSRPieceNum();
 }
 int getGuardcount() { return st().guardcount; }
 void setGuardcount(int v) { st().guardcount = v; }

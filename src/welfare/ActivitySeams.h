@@ -1,25 +1,13 @@
 #pragma once
-// What the welfare controller calls of screens not built yet: the welfare centre screen and its
-// reward-received popup (the welfare centre's second half), and the ship-model recharge screen
-// (recharge and VIP). Each hook is named after the call it stands for; the issue that builds the
-// screen replaces its hooks with direct calls and deletes them here. An unset hook does nothing.
+// What the welfare controller calls of the ship-model recharge screen (recharge and VIP), not built
+// yet. Each hook is named after the call it stands for; the issue that builds the screen replaces
+// them with direct calls and deletes this file. An unset hook does nothing.
 
 #include <functional>
 
-class DseActivityData;
-
 namespace ActivitySeams {
 
-// The tab the welfare centre opens on.
-enum class Mode { First, RechargeRewards, SpendingRebate, MonthSignIn };
-
 struct Hooks {
-    // ActivityPanel.new (record, mode): nothing while it is open.
-    std::function<void(const DseActivityData&, Mode)> activityPanelNew;
-    // ActivityPanel.refreshPanel (refresh id): nothing while it is closed.
-    std::function<void(int id)> activityPanelRefresh;
-    // ActivityShowPanel.new (record id, stored id).
-    std::function<void(int recordId, int itemId)> activityShowPanelNew;
     // PayShipModelPanel.new, .updateUI, .ShowNotice (res).
     std::function<void()> payShipModelNew;
     std::function<void()> payShipModelUpdate;

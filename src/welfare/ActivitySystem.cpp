@@ -15,6 +15,8 @@
 #include "profile/AlarmSystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySeams.h"
+#include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivityWeb.h"
 
 #include "welfare.pb.h"
@@ -31,7 +33,7 @@ Hooks& hooks() {
 namespace {
 
 using ActivitySeams::hooks;
-using ActivitySeams::Mode;
+using ActivitySystem::Mode;
 using ActivitySystem::Countdown;
 
 struct State {
@@ -99,13 +101,13 @@ bool getActivityPanelFlag() { return st().panelFlag; }
 void openActivityPanel(const DseActivityData& record) {
     State& s = st();
     if (s.panelFlag) {
-        if (hooks().activityPanelNew) hooks().activityPanelNew(record, s.panelMode);
         s.panelFlag = false;
+        ActivityPanel::open(record, s.panelMode);
     }
     if (s.refreshId != 0) {
         const int id = s.refreshId;
         s.refreshId = 0;
-        if (hooks().activityPanelRefresh) hooks().activityPanelRefresh(id);
+        ActivityPanel::refreshPanel(id);
     }
     // Before the ship-model screen builds or refreshes: it reads these.
     s.cjzjList = std::vector<int>(record.rechargelist_func().begin(), record.rechargelist_func().end());
@@ -129,8 +131,8 @@ void setActivityShowPanelItemId(int id) { st().showItemId = id; }
 
 void openActivityShowPanel(int recordId) {
     if (!st().showFlag) return;
-    if (hooks().activityShowPanelNew) hooks().activityShowPanelNew(recordId, st().showItemId.value_or(0));
     st().showFlag = false;
+    ActivityShowPanel::open(recordId, st().showItemId.value_or(0));
 }
 
 void setCJZJData(bool build, bool update) {
@@ -220,7 +222,7 @@ void onActivity(const DseActivity& msg) {
 void onMonthSignTake(const DseMonthSignTake& msg) {
     switch (msg.result()) {
     case 0:
-        if (hooks().activityPanelRefresh) hooks().activityPanelRefresh(99);
+        ActivityPanel::refreshPanel(99);
         BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 6);
         break;
     case 1: toastKey("panel_monthSignIn_repeat"); break;

@@ -73,7 +73,6 @@ protected:
         BattleOver::load();
         TutorialBridge::load();
         BattleSystem::load();
-        GlobalSystem::loadDropLookups();
         PartspiecesDataLib::load();
         PartDataLib::load();
         ClientDropDataLib::load();

@@ -49,6 +49,9 @@
 #include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopType3Panel.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivitySystem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -196,6 +199,11 @@ public:
         ASSERT_NE(cell, nullptr);
         tap(toolkit::findWidget(cell->view().get(), "head"));
         waitForTop("panel_chat_menu");
+    }
+    // The welfare centre from the harbour's welfare button.
+    void openWelfare() {
+        tapHud("bottomRight", "btn_huodong/btn");
+        waitFor([] { return topLayout() == "panel_activity" && !LoadingFrame::overlay(); }, "the welfare centre");
     }
     // The challenge hub from the HUD's challenge button; the arena screen from its card.
     void openHub() {
@@ -615,6 +623,32 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("panel_xianshizhanjian_desc");
     }},
     {"panel_limitCaptain", [](ScreenWalkTest& t) { t.openActivity("btn_limitCaptain", "panel_limitCaptain"); }},
+    // The welfare centre from the harbour's welfare button, each shown tab's row, and the reward
+    // popup of the daily sign-in (claimed as its tab's button claims it).
+    {"panel_activity", [](ScreenWalkTest& t) { t.openWelfare(); }},
+    {"panel_activity every tab", [](ScreenWalkTest& t) {
+        t.openWelfare();
+        const auto visible = ActivityPanel::instance()->visibleTabs();
+        List* column = ActivityPanel::instance()->tabList();
+        for (size_t i = 1; i <= visible.size(); ++i) {
+            // The column scrolls a row at a time until the row is in view.
+            ListItem* row = nullptr;
+            for (int tries = 0; tries < 12 && !(row = column->getItemAt(static_cast<int>(i))); ++tries) {
+                column->rollListByindexForHead(1);
+                t.play(20);
+            }
+            ASSERT_NE(row, nullptr) << "tab row " << i;
+            t.tap(row->view().get());
+            t.waitFor([&] { return ActivityPanel::instance()->shownTab() == visible[i - 1]; }, "a tab");
+        }
+    }, [] { return ActivityPanel::instance() != nullptr; }},
+    {"activity_show", [](ScreenWalkTest& t) {
+        t.openWelfare();
+        ActivitySystem::setActivityShowPanelFlag(true);
+        ActivitySystem::setActivityShowPanelItemId(3);
+        SocketSender::getActivityGift(3);
+        t.waitForTop("activity_show");
+    }},
     // The challenge hub, and the arena's three pages.
     {"panel_stageselect_normal hub", [](ScreenWalkTest& t) { t.openHub(); },
      [] { return ActiveGamePanel::instance() != nullptr; }},

@@ -36,6 +36,8 @@
 
 #include <sstream>
 
+#include "welfare/ActivityShowPanel.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -365,10 +367,14 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     tap("btn_buy", "btn_red");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(takes, std::vector<int>{88});
+    // The event-reward list closes the invitation preview over which it was opened.
+    ActivityShowPanel::open(ActivityShowPanel::PREVIEW, 0);
+    ASSERT_NE(ActivityShowPanel::instance(), nullptr);
     BagChestOpenPanel::open({{4, 0, 50}}, false, 0, 7);
     tap("btn_buy", "btn_red");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
-    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
+    EXPECT_EQ(previews, 0);
 }
 
 // The texts of the sign-in line in order, and its orange runs each ended by "|".

@@ -4,6 +4,7 @@
 
 #include "welfare_env.h"
 
+#include "ReplyKit.h"
 #include "WebService.h"
 #include "frame/StartUp.h"
 #include "login/LoginSystem.h"
@@ -12,6 +13,8 @@
 #include "player/PlayerOptData.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityWeb.h"
+
+#include "player.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +59,6 @@ TEST_F(WelfareWebTest, FetchStoresTheRecordAndBuildsThePendingInvitationTab) {
     EXPECT_EQ(r.score, 120);
     EXPECT_EQ(r.noObtainDiamond, 200);
     EXPECT_EQ(r.inviteNum, 3);
-    EXPECT_EQ(refreshed, std::vector<int>{223});
     EXPECT_EQ(ActivityPanel::getDataTypeForYQ(), std::nullopt);
     EXPECT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
 
@@ -65,7 +67,6 @@ TEST_F(WelfareWebTest, FetchStoresTheRecordAndBuildsThePendingInvitationTab) {
     EXPECT_TRUE(toasted(lang("InvitationCodePanel_show_tips_1")));
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().scoreRewards, std::vector<int>{2});
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().inviteNum, 3);
-    EXPECT_EQ(refreshed.back(), 222);
     ActivitySystem::getGoodByScore(2);
     EXPECT_TRUE(toasted(lang("InvitationCodePanel_show_tips_6")));
     ActivitySystem::getGoodByScore(3);
@@ -81,6 +82,8 @@ TEST_F(WelfareWebTest, FetchRefusalsShowTheirToastsAndStoreNothing) {
     for (const Case& c : {Case{23, 9, ""}, Case{6, 25, "InvitationCodePanel_show_tips_2"},
                           Case{23, 10, "InvitationCodePanel_show_tips_3"}}) {
         m_web.activity().forceCode("/inviteCode/get", c.code);
+        // On the server's record too: a player record that comes meanwhile repeats it.
+        if (DseUserData* r = standin::recordOf(server())) r->set_level(c.level);
         PlayerOptData::setLevel(c.level);
         const std::size_t before = m_web.requests("/inviteCode/get").size();
         ActivitySystem::getBrothersCode();
@@ -120,7 +123,7 @@ TEST_F(WelfareWebTest, OnTheAppStoreTheFetchSendsNothingAndTheWelfareDataHidesTh
     ActivitySystem::setActivityPanelFlag(true);
     ActivitySystem::getBrothersCode();
     SocketSender::ActivityData();
-    ASSERT_TRUE(playUntil([&] { return !opened.empty(); }));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen(); }));
     EXPECT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
     EXPECT_TRUE(m_web.requests("/inviteCode/get").empty());
 }
@@ -143,7 +146,6 @@ TEST_F(WelfareWebTest, RebateClaimShowsTheDiamondsThenNothingIsLeft) {
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().nowObtainDiamond, 200);
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().noObtainDiamond, 0);
-    EXPECT_EQ(refreshed, std::vector<int>{223});
     BagChestOpenPanel::close();
     ActivitySystem::getDiamond();
     EXPECT_TRUE(toasted(lang("InvitationCodePanel_show_tips_2")));
