@@ -40,10 +40,12 @@ protected:
                 {"misteryshop",
                  {{"freetimes", 1}, {"lastfreetime", 0}, {"shoplist", {{{"id", 1}}, {{"id", 2}}, {{"id", 3}}}}}}};
     }
+    // The server clock at the login: 12:30 in the server's zone (UTC+8), in the noon oil window.
+    virtual long long serverTime() const { return 1798777800; }
     std::string scenario() const override {
         nlohmann::json s = {
-            {"auth", {{"pass", true}, {"zone", 8}}},
-            {"player", {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}}},
+            {"auth", {{"pass", true}, {"zone", 8}, {"time", serverTime()}}},
+            {"player", {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}, {"cash", 5000}}},
             {"welfare", {{"record", welfareRecord()}, {"monthreward", {{{"type", 1}, {"id", 0}, {"count", 50}}}}}}};
         return s.dump();
     }
