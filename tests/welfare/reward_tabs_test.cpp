@@ -164,6 +164,14 @@ protected:
         return l ? l->string() : std::string();
     }
     static bool shown(engine::Node* n) { return n && n->isVisibleInTree(); }
+    // Every visible label's text under a node, joined.
+    static std::string shownText(engine::Node* node) {
+        if (!node || !node->isVisible()) return {};
+        if (auto* l = dynamic_cast<engine::Label*>(node)) return l->string();
+        std::string out;
+        for (const auto& c : node->children()) out += shownText(c.get());
+        return out;
+    }
     template <class... A>
     static std::string lang(std::string_view key, const A&... args) {
         return Config_LocaleText::lang(key, args...);
@@ -363,6 +371,30 @@ TEST_F(RewardTabsTest, OilAtNoonIsTakenByATouchAndThenShowsTheStamp) {
     EXPECT_EQ(text(in(in("hav_flag"), "comment")), lang("panel_mail_txt_porped"));
     EXPECT_FALSE(shown(in("oil_img")));
     EXPECT_TRUE(popups.empty()) << "the oil supply has no popup";
+}
+
+// The supply's amount in the text: 60 and the oil rights of the player's military rank, rounded up.
+TEST_F(RewardTabsTest, OilTextNamesTheSupplyWithTheRanksOilRights) {
+    using Right = ActivityTabs::MilitaryRight;
+    struct Case {
+        std::vector<Right> rights;
+        int shown;
+    };
+    const Case cases[] = {
+        {{}, 60},
+        {{{"5", 1, 250}}, 75},
+        {{{"5", 2, 7}}, 67},
+        {{{"5", 1, 10}}, 61},
+        {{{"3", 2, 40}, {"5", 2, 7}, {"5", 1, 10}}, 68},
+    };
+    start();
+    openWelfare();
+    for (const Case& c : cases) {
+        ActivityTabs::sources().militaryRankRights = [&c] { return c.rights; };
+        chooseTab(2);
+        const std::string amount = lang("panel_reward_txt_comment_oil_2_4", c.shown);
+        EXPECT_NE(shownText(in("comment")).find(amount), std::string::npos) << c.shown;
+    }
 }
 
 TEST_F(RewardTabsTest, VipGiftOfTheLevelIsClaimedAndThenShowsTheStamp) {
