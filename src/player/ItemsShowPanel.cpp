@@ -33,6 +33,10 @@
 #include "player/WarehouseOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivityShowPanel.h"
+#include "welfare/ActivitySystem.h"
+#include "welfare/WelfareTables.h"
 
 #include <cmath>
 
@@ -56,13 +60,6 @@ namespace {
 
 std::string iconPath(const std::string& name) { return std::string(Config::RES_ICON_PATH) + name; }
 std::string fixedIcon(const char* name) { return iconPath(std::string(name) + std::string(Config::RES_FORMAT)); }
-
-// A row of another feature: its own source first, else the shared drop lookup (no description).
-std::optional<Row> foreignRow(const std::function<std::optional<Row>(int)>& source, int type, int id) {
-    if (source) return source(id);
-    if (auto base = GlobalSystem::getDropDataByTypeAndId(type, id)) return Row{base->name, base->quality, base->icon, ""};
-    return std::nullopt;
-}
 
 View fromRow(int type, const Row& row, int count) {
     View v;
@@ -166,9 +163,9 @@ std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
             return v;
         }
         case DROP_TYPE_ACTIVITY: {
-            auto row = foreignRow(s.activityItem, r.type, r.id);
+            const ActivityitemRow* row = ActivityitemLib::getItemById(r.id);
             if (!row) return std::nullopt;
-            return fromRow(r.type, *row, r.count);
+            return fromRow(r.type, {row->name, row->quality, row->icon, row->desc}, r.count);
         }
         default:
             return std::nullopt;
@@ -477,7 +474,9 @@ void BagChestOpenPanel::initBtn() {
                     const auto& src = RewardView::sources();
                     auto day = src.signDay ? src.signDay() : std::nullopt;
                     closePanel();
-                    if (day) utils::callIf(src.monthSignTake, day->id);
+                    if (!day) return;
+                    ActivitySystem::setRefreshFlag(99);
+                    SocketSender::DceMonthSignTake(day->id);
                 };
             }
             break;
@@ -520,7 +519,7 @@ void BagChestOpenPanel::closePanel() {
     const int mode = m_mode;
     if (mode == 1) LuckGirlPanel::NormalStart();
     BasePanel::closePanel();
-    if (mode == 7) utils::callIf(RewardView::sources().closeGiftPreview);
+    if (mode == 7) ActivityShowPanel::closeByOther();
 }
 
 void RewardView::showLuckParticle(engine::Node* layout) {

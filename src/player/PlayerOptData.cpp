@@ -12,7 +12,11 @@
 #include "net/NetServices.h"
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
+#include "welfare/WelfareTables.h"
 
 #include "player.pb.h"
 
@@ -95,11 +99,6 @@ State& st() {
     return s;
 }
 
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
 bool shareChannel(int channel) {
     using namespace StartUp;
     return channel == APPSTORE_SERVER || channel == QQ_AN_SERVER || channel == QQ_IOS_SERVER ||
@@ -116,7 +115,7 @@ void checkLevelUp(int newLevel) {
     if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), newLevel) != kSoldierLevels.end())
         CanUseSystem::setSoldierUseFlag(true);
     if (newLevel == kGuardLevel) CanUseSystem::setGuardUseFlag(true);
-    if (hooks().levelHasReward && hooks().levelHasReward(newLevel)) CanUseSystem::setActivityUseFlag(true);
+    if (LevelRewardDataLib::getListByGiftId(newLevel)) CanUseSystem::setActivityUseFlag(true);
     BaseUI::ShowActivityCanUse();
     BaseUI::ShowSoldierCanUse();
     BaseUI::ShowGuardCanUse();
@@ -148,7 +147,6 @@ void load() {
 
 }
 
-void setHooks(Hooks h) { hooks() = std::move(h); }
 
 void processData(const DseUserData& m) {
     checkLevelUp(m.level());
@@ -290,7 +288,7 @@ void setJuniorpaper(int v) { st().juniorpaper = v; }
 int getSeniorpaper() { return st().seniorpaper; }
 void setSeniorpaper(int v) {
     st().seniorpaper = v;
-    if (hooks().seniorPaperChanged) hooks().seniorPaperChanged(v);
+    ActivityPanel::setSRPieceNum();
 }
 int getGuardcount() { return st().guardcount; }
 void setGuardcount(int v) { st().guardcount = v; }
@@ -301,7 +299,11 @@ void setGuardtransstagecount(int v) { st().transstagecount = v; }
 int getViplevel() { return st().viplevel; }
 void setViplevel(int v) {
     st().viplevel = v;
-    if (hooks().vipLevelChanged) hooks().vipLevelChanged();
+    // The monthly sign-in tab shows what the VIP level doubles: it is asked for afresh.
+    if (const ActivityPanel* p = ActivityPanel::instance(); p && p->live.monthSignIn) {
+        ActivitySystem::setRefreshFlag(99);
+        SocketSender::ActivityData();
+    }
 }
 int getTotalbuy() { return st().totalbuy; }
 void setTotalbuy(int v) { st().totalbuy = v; }

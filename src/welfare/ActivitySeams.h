@@ -1,22 +1,13 @@
 #pragma once
-// What the welfare controller calls of screens not built yet: the welfare centre screen and its
-// reward-received popup (the welfare centre's second half), and the ship-model recharge screen
-// (recharge and VIP). Each hook is named after the call it stands for; the issue that builds the
-// screen replaces its hooks with direct calls and deletes them here. An unset hook does nothing.
-
-#include "welfare/ActivitySystem.h"
+// What the welfare controller calls of the ship-model recharge screen (recharge and VIP), not built
+// yet. Each hook is named after the call it stands for; the issue that builds the screen replaces
+// them with direct calls and deletes this file. An unset hook does nothing.
 
 #include <functional>
 
-class DseActivityData;
-
 namespace ActivitySeams {
 
-using Mode = ActivitySystem::Mode;
-
 struct Hooks {
-    // ActivityShowPanel.new (record id, stored id).
-    std::function<void(int recordId, int itemId)> activityShowPanelNew;
     // PayShipModelPanel.new, .updateUI, .ShowNotice (res).
     std::function<void()> payShipModelNew;
     std::function<void()> payShipModelUpdate;

@@ -1,7 +1,7 @@
 #pragma once
 // The whole client in the harbour against the in-process stand-in, with a welfare record: the
 // sign-in, oil supply, growth fund, mystery shop and monthly sign-in in a state a test claims
-// from. The reward popup is not built yet: the controller's calls to it land in a recording.
+// from, and the moves that open the welfare centre.
 
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
@@ -15,7 +15,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivityPanel.h"
-#include "welfare/ActivitySeams.h"
+#include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
 
 #include "welfare.pb.h"
@@ -50,16 +50,6 @@ protected:
         return s.dump();
     }
 
-    void SetUp() override {
-        auto& h = ActivitySeams::hooks();
-        h = {};
-        h.activityShowPanelNew = [this](int recordId, int itemId) { popups.emplace_back(recordId, itemId); };
-        ClientStandinEnv::SetUp();
-    }
-    void TearDown() override {
-        ClientStandinEnv::TearDown();
-        ActivitySeams::hooks() = {};
-    }
 
     // Opens the welfare centre as its home button does and waits for it.
     bool openCentre(ActivitySystem::Mode mode = ActivitySystem::Mode::First) {
@@ -77,7 +67,6 @@ protected:
     // The welfare record the client holds last, or null.
     static const DseActivityData* data() { return CanUseSystem::getActivityData(); }
 
-    std::vector<std::pair<int, int>> popups;
 };
 
 }  // namespace welfaretest
