@@ -1,7 +1,7 @@
-// The welfare centre's reward tabs in the running client against the stand-in: each tab's claim
-// with the popup or toast it brings and the tab rebuilt from the record the server sent, each
-// refusal, the oil supply's two windows by the server clock, the growth fund's purchase and steps.
-// The reward-received popup is not built yet: what the controller asks of it is recorded.
+// The welfare centre's reward tabs in the running client against the stand-in, reached from the
+// harbour's welfare button: each tab's claim with the popup or toast it brings and the tab rebuilt
+// from the record the server sent, each refusal, the oil supply's two windows by the server clock,
+// the growth fund's purchase and steps.
 
 #include "support/ClientStandinEnv.h"
 #include "support/NodeCheck.h"
@@ -23,7 +23,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityRequests.h"
-#include "welfare/ActivitySeams.h"
+#include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ActivityTabs.h"
 #include "welfare/WelfareTables.h"
@@ -60,14 +60,9 @@ protected:
     }
     // The tests set the members and then start the client themselves.
     void SetUp() override {}
-    void start() {
-        ActivitySeams::hooks() = {};
-        ActivitySeams::hooks().activityShowPanelNew = [this](int kind, int itemId) { popups.emplace_back(kind, itemId); };
-        ClientStandinEnv::SetUp();
-    }
+    void start() { ClientStandinEnv::SetUp(); }
     void TearDown() override {
         if (started()) ClientStandinEnv::TearDown();
-        ActivitySeams::hooks() = {};
         ActivityTabs::sources() = {};
     }
     bool started() const { return BaseUI::current() != nullptr; }
@@ -76,8 +71,6 @@ protected:
     void beforeLaunch() override {
         if (desktopWindow) engine::Director::instance().setFrameSize({1136, 640});
     }
-
-    std::vector<std::pair<int, int>> popups;  // (kind, item id) of each popup asked for
 
     // --- moves --------------------------------------------------------------------------------
     static void tapAt(engine::Vec2 p) {
@@ -100,10 +93,11 @@ protected:
         touch.ended(to);
         play(30);
     }
-    // As the home button does: the welfare centre armed, the welfare data asked for.
+    // The harbour's welfare button; the welfare centre opens on the welfare data.
     void openWelfare() {
-        ActivitySystem::setActivityPanelFlag(true, ActivitySystem::Mode::First);
-        SocketSender::ActivityData();
+        BaseUI* ui = BaseUI::current();
+        ASSERT_NE(ui, nullptr);
+        tapNode(ui->widget("bottomRight", "btn_huodong/btn"));
         ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen() && !LoadingFrame::overlay(); }));
     }
     // A tab's row in the column, scrolled into view as the player would, then tapped.
@@ -236,11 +230,19 @@ protected:
         openWelfare();
         chooseTab(tab);
     }
-    // The reward popup asked for with that kind and item id, once the reply has come.
-    bool popupAsked(int kind, int itemId) {
-        const bool ok = playUntil([&] { return !popups.empty(); });
+    // The reward popup of that kind, once the reply has come, showing the gift's rewards.
+    bool popupShows(int kind, int giftId) {
+        if (!playUntil([] { return ActivityShowPanel::instance() != nullptr; })) return false;
         playUntil([] { return LoadingFrame::overlay() == nullptr; });
-        return ok && popups == std::vector<std::pair<int, int>>{{kind, itemId}};
+        ActivityShowPanel* p = ActivityShowPanel::instance();
+        EXPECT_EQ(p->kind(), kind);
+        return cellNames(in(p->layout(), "middle")) == giftNames(giftId);
+    }
+    void pressPopupOk() {
+        ActivityShowPanel* p = ActivityShowPanel::instance();
+        ASSERT_NE(p, nullptr);
+        tapNode(in(in(p->layout(), "btn_red"), "btn_red"));
+        play(5);
     }
 };
 
@@ -256,7 +258,7 @@ TEST_F(RewardTabsTest, FirstChargeBeforeAnyRechargeLeadsToTheRechargeScreen) {
     EXPECT_EQ(sentClaims(), 0);
 }
 
-TEST_F(RewardTabsTest, FirstChargeClaimAsksForItsGiftsPopup) {
+TEST_F(RewardTabsTest, FirstChargeClaimShowsItsGiftAndClosingThePopupClosesTheWelfareCentre) {
     record = {{"have_recharge", true}, {"first_recharge", false}};
     openOn(1);
     EXPECT_EQ(text(in(in("btn"), "txt_name")), lang("panel_reward_txt_comment_sc_4"));
@@ -265,9 +267,11 @@ TEST_F(RewardTabsTest, FirstChargeClaimAsksForItsGiftsPopup) {
     auto* btn = dynamic_cast<engine::Button*>(in(in("btn"), "btn"));
     tapNode(btn);
     EXPECT_FALSE(btn->isEnabled()) << "disabled on the tap";
-    EXPECT_TRUE(popupAsked(7, 0));
+    ASSERT_TRUE(popupShows(7, 96));
     EXPECT_TRUE(data()->first_recharge());
-    EXPECT_TRUE(in(in("btn"), "btn") != btn) << "the tab was rebuilt";
+    pressPopupOk();
+    EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
+    EXPECT_FALSE(ActivityPanel::isopen());
 }
 
 // The claim of each tab turned down by the server: its toast, no popup, and the tab rebuilt from
@@ -298,7 +302,7 @@ TEST_P(RewardTabRefusalTest, ShowsTheToastAndTheClaimComesBack) {
     tapNode(btn);
     EXPECT_TRUE(toasted(lang(r.toast)));
     play(5);
-    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
     EXPECT_FALSE(ActivitySystem::getActivityShowPanelFlag()) << "the refusal disarms the popup";
     if (r.tab == 1 || r.tab == 3) {
         engine::Node* again = r.tab == 1 ? in(in("btn"), "btn") : in(in(in("item_panel"), "btn"), "btn_red");
@@ -370,7 +374,7 @@ TEST_F(RewardTabsTest, OilAtNoonIsTakenByATouchAndThenShowsTheStamp) {
     EXPECT_TRUE(shown(in("hav_flag")));
     EXPECT_EQ(text(in(in("hav_flag"), "comment")), lang("panel_mail_txt_porped"));
     EXPECT_FALSE(shown(in("oil_img")));
-    EXPECT_TRUE(popups.empty()) << "the oil supply has no popup";
+    EXPECT_EQ(ActivityShowPanel::instance(), nullptr) << "the oil supply has no popup";
 }
 
 // The supply's amount in the text: 60 and the oil rights of the player's military rank, rounded up.
@@ -397,7 +401,7 @@ TEST_F(RewardTabsTest, OilTextNamesTheSupplyWithTheRanksOilRights) {
     }
 }
 
-TEST_F(RewardTabsTest, VipGiftOfTheLevelIsClaimedAndThenShowsTheStamp) {
+TEST_F(RewardTabsTest, VipGiftIsClaimedAndClosingThePopupLeavesTheTabWithItsStamp) {
     player["viplevel"] = 3;
     openOn(3);
     engine::Node* gift = in("item_panel");
@@ -407,7 +411,9 @@ TEST_F(RewardTabsTest, VipGiftOfTheLevelIsClaimedAndThenShowsTheStamp) {
     ASSERT_FALSE(giftNames(row->reward_1).empty());
     EXPECT_EQ(cellNames(gift), giftNames(row->reward_1));
     tapNode(in(in(gift, "btn"), "btn_red"));
-    EXPECT_TRUE(popupAsked(4, 3));
+    ASSERT_TRUE(popupShows(4, row->reward_1));
+    pressPopupOk();
+    EXPECT_TRUE(ActivityPanel::isopen());
     gift = in("item_panel");
     EXPECT_TRUE(shown(in(gift, "hav_flag")));
     EXPECT_FALSE(shown(in(gift, "btn")));
@@ -444,7 +450,8 @@ TEST_F(RewardTabsTest, DailySignInClaimsTheNextDayAndLocksTheRest) {
     ASSERT_FALSE(giftNames(gift).empty());
     EXPECT_EQ(cellNames(day3.view), giftNames(gift));
     tapNode(day3.button());
-    EXPECT_TRUE(popupAsked(3, 3));
+    ASSERT_TRUE(popupShows(3, gift));
+    pressPopupOk();
     list = rows(5);
     for (const Row& r : list) {
         if (r.index <= 3) {
@@ -467,7 +474,8 @@ TEST_F(RewardTabsTest, OpenServerListsTheDaysLeftFromTheSecondSeriesForANewUser)
     ASSERT_FALSE(giftNames(gift).empty());
     EXPECT_EQ(cellNames(list.front().view), giftNames(gift));
     tapNode(list.front().button());
-    EXPECT_TRUE(popupAsked(6, 43));
+    ASSERT_TRUE(popupShows(6, gift)) << "the row of the second series";
+    pressPopupOk();
     list = rows(4);
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list.front().title(), lang("panel_reward_txt_comment_kf_1", 14));
@@ -493,7 +501,8 @@ TEST_F(RewardTabsTest, LevelRewardsOnlyTheLowestUnclaimedLevelCanBeTaken) {
     EXPECT_TRUE(list[0].claimable());
     EXPECT_TRUE(list[1].locked()) << "reached, but not the lowest";
     tapNode(list[0].button());
-    EXPECT_TRUE(popupAsked(5, levels[0]));
+    ASSERT_TRUE(popupShows(5, LevelRewardDataLib::getListByGiftId(levels[0])->reward_1));
+    pressPopupOk();
     list = rows(7);
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list[0].title(), lang("panel_reward_txt_comment_dj_2", levels[1]));
