@@ -26,6 +26,7 @@
 #include "welfare.pb.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ constexpr const char* kOilRight = "5";    // the military right that raises the 
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr engine::Color3B kHighlight{255, 161, 51};
+// The extents of the row layouts ("ActivityItem", "activity_growup_item"), which set the lists'
+// pitch: the turned stamp reaches past them.
+constexpr engine::Size kRewardRowSize{717, 179};
+constexpr engine::Size kStepRowSize{571, 116};
 
 // Rows of the three reward lists (sign-in, open-server, level rewards).
 struct RewardRow {
@@ -162,6 +167,8 @@ std::shared_ptr<List> addRewardList(ActivityPanel& panel, int tab, engine::Node*
                                        fillRewardRow(row, *r, claimId, stampLower);
                                });
     options.max_display = 3;
+    options.item_width = kRewardRowSize.width;
+    options.item_height = kRewardRowSize.height;
     auto list = List::create(options);
     panel.tabLists[tab] = list;
     return list;
@@ -169,21 +176,30 @@ std::shared_ptr<List> addRewardList(ActivityPanel& panel, int tab, engine::Node*
 
 // --- growth fund ---------------------------------------------------------------------------------
 
+// A one-line run of coloured pieces in a holder of the row, at 20 points: centred on the holder,
+// or starting `left` from it.
+void colourLine(engine::Node* holder, const std::vector<std::pair<std::string, engine::Color3B>>& pieces,
+                std::optional<float> left = std::nullopt) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    auto block = ColorLabel::create(420, 26, 18);
+    const std::string font(Config::RES_FONT_UI_PATH);
+    for (const auto& [text, color] : pieces) block->addString(text, font, color);
+    block->layer()->setPosition(left.value_or(-block->width() / 2), 13);
+    holder->addChild(block->layer());
+}
+
 void fillStepRow(ActivityRow& row, const StepRow& s) {
     engine::Node* cell = row.layout_.get();
     const std::string level = lang("panel_reward_txt_growup_4", s.level);
-    if (engine::Node* title = child(cell, "comment_title")) {
-        title->removeAllChildren();
-        ColorLabel::centredIn(title, 420, 30, {{level, kHighlight}, {lang("panel_reward_txt_growup_3"), kWhite}});
-    }
-    if (engine::Node* line = child(cell, "comment_1")) {
-        line->removeAllChildren();
-        ColorLabel::centredIn(line, 420, 30,
-                              {{lang("panel_reward_txt_growup_5"), kWhite},
-                               {level, kHighlight},
-                               {lang("panel_reward_txt_growup_6"), kWhite},
-                               {lang("panel_reward_txt_growup_7", s.cash), kHighlight}});
-    }
+    colourLine(child(cell, "comment_title"), {{level, kHighlight}, {lang("panel_reward_txt_growup_3"), kWhite}});
+    // Clear of the diamond picture at the row's left.
+    colourLine(child(cell, "comment_1"),
+               {{lang("panel_reward_txt_growup_5"), kWhite},
+                {level, kHighlight},
+                {lang("panel_reward_txt_growup_6"), kWhite},
+                {lang("panel_reward_txt_growup_7", s.cash), kHighlight}},
+               -105.f);
     if (engine::Node* img = child(cell, "item_img")) {
         img->removeAllChildren();
         auto icon = engine::Sprite::create(std::string(Config::RES_ICON_PATH) + s.icon + std::string(Config::RES_FORMAT));
@@ -287,12 +303,15 @@ void createOilPanel(ActivityPanel& panel) {
         holder->removeAllChildren();
         auto block = ColorLabel::create(380, 100, 36);
         const std::string font(Config::RES_FONT_UI_PATH);
-        block->addString(lang("panel_reward_txt_comment_oil_3_1"), font, kWhite);
+        // Line breaks after the heading and each window, so no word is cut at the block's edge.
+        // The amount has a key of its own: "panel_reward_txt_comment_oil_2_4" is the end-hour text
+        // of the event periods.
+        block->addString(lang("panel_reward_txt_comment_oil_3_1"), font, kWhite, true);
         block->addString(lang("panel_reward_txt_comment_oil_3_2"), font, kGreen);
-        block->addString(lang("panel_reward_txt_comment_oil_3_3"), font, kWhite);
-        block->addString(lang("panel_reward_txt_comment_oil_3_4"), font, kGreen);
+        block->addString(lang("panel_reward_txt_comment_oil_3_3"), font, kWhite, true);
+        block->addString(lang("panel_reward_txt_comment_oil_3_4"), font, kGreen, true);
         block->addString(lang("panel_reward_txt_comment_oil_3_5"), font, kWhite);
-        block->addString(lang("panel_reward_txt_comment_oil_2_4", oilAmount()), font, kGreen);
+        block->addString(lang("panel_reward_txt_comment_oil_2_6", oilAmount()), font, kGreen);
         block->addString(lang("panel_reward_txt_comment_oil_2_5"), font, kWhite);
         holder->addChild(block->layer());
     }
@@ -486,6 +505,8 @@ void creatGrowUpPanel(ActivityPanel& panel) {
                                    if (const auto* s = std::any_cast<StepRow>(&entry)) fillStepRow(row, *s);
                                });
     options.max_display = 3;
+    options.item_width = kStepRowSize.width;
+    options.item_height = kStepRowSize.height;
     auto list = List::create(options);
     panel.tabLists[10] = list;
     if (list) list->rollListByindex(claimed + 1);

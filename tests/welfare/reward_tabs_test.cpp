@@ -396,7 +396,7 @@ TEST_F(RewardTabsTest, OilTextNamesTheSupplyWithTheRanksOilRights) {
     for (const Case& c : cases) {
         ActivityTabs::sources().militaryRankRights = [&c] { return c.rights; };
         chooseTab(2);
-        const std::string amount = lang("panel_reward_txt_comment_oil_2_4", c.shown);
+        const std::string amount = lang("panel_reward_txt_comment_oil_2_6", c.shown);
         EXPECT_NE(shownText(in("comment")).find(amount), std::string::npos) << c.shown;
     }
 }
