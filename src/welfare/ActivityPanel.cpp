@@ -325,6 +325,7 @@ void ActivityPanel::addItemToPartList() {
         if (s_open) s_open->fillTabRow(row, std::any_cast<int>(entry));
     });
     o.item_width = 130;
+    o.item_height = 142;  // the button face; the name lies on it
     o.max_display = 4;
     o.onTap = [](ListItem&, int index, float, float) {
         if (!s_open || index < 1 || index > static_cast<int>(s_open->m_visible.size())) return;
@@ -367,6 +368,7 @@ void ActivityPanel::redrawTabRows() {
 void ActivityPanel::buildTab(int tab) {
     if (tab < 1 || tab > static_cast<int>(m_tabs.size())) return;
     m_shown = tab;
+    live = {};  // the tab that has one sets its own
     if (const auto& f = m_tabs[static_cast<size_t>(tab - 1)].fun) f(*this);
 }
 
@@ -385,7 +387,10 @@ void ActivityPanel::refreshPanel(int id) {
     if (!s_open) return;
     ActivityPanel& p = *s_open;
     const int tab = tabOfRefresh(id);
-    if (tab != 0) p.m_shown = tab;
+    if (tab != 0) {
+        p.m_shown = tab;
+        p.live = {};
+    }
     switch (id) {
     case 4: createVipPanel(p, true); break;
     case 222: refreshYQZYPanel(p); break;

@@ -1,7 +1,7 @@
 // The stand-in's welfare record and its answers: the welfare data, the claims of the welfare
 // centre, the monthly sign-in and the mystery shop's refresh, each checked as a game server would
-// and answered with the result codes the client shows. A claim that changes the record is
-// preceded by the new welfare data. From the scenario's "welfare" section:
+// and answered with the result codes the client shows. A claim that changes the record sends the
+// new welfare data ahead of its result. From the scenario's "welfare" section:
 //   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}]}
 
 #include "Server.h"
@@ -75,7 +75,8 @@ void registerWelfareReplies(Server& server) {
     server.on(ID_DceActivity, [](Connection& c, google::protobuf::Message& m) {
         const auto& req = dynamic_cast<const DceActivity&>(m);
         const int res = claim(c.server(), stateOf(c.server()).record, req.id(), req.type());
-        // The new record goes first: the client rebuilds the claimed tab from it on the reply.
+        // As the game server does: the changed record first, then the claim's result, from which
+        // the client rebuilds the claimed tab.
         if (res == 0) sendData(c);
         auto& reply = c.server().make<DseActivity>(ID_DseActivity);
         reply.set_res(res);
