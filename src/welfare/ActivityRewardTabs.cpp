@@ -176,7 +176,7 @@ std::shared_ptr<List> addRewardList(ActivityPanel& panel, int tab, engine::Node*
 
 // --- growth fund ---------------------------------------------------------------------------------
 
-// A one-line run of coloured pieces in a holder of the row, at 20 points: centred on the holder,
+// A one-line run of coloured pieces in a holder of the row, at 18 points: centred on the holder,
 // or starting `left` from it.
 void colourLine(engine::Node* holder, const std::vector<std::pair<std::string, engine::Color3B>>& pieces,
                 std::optional<float> left = std::nullopt) {
