@@ -33,9 +33,7 @@
 #include "player/WarehouseOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
-#include "welfare/ActivityRequests.h"
 #include "welfare/ActivityShowPanel.h"
-#include "welfare/ActivitySystem.h"
 #include "welfare/WelfareTables.h"
 
 #include <cmath>
@@ -474,9 +472,7 @@ void BagChestOpenPanel::initBtn() {
                     const auto& src = RewardView::sources();
                     auto day = src.signDay ? src.signDay() : std::nullopt;
                     closePanel();
-                    if (!day) return;
-                    ActivitySystem::setRefreshFlag(99);
-                    SocketSender::DceMonthSignTake(day->id);
+                    if (day) utils::callIf(src.monthSignTake, day->id);
                 };
             }
             break;

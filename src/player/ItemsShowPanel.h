@@ -4,8 +4,8 @@
 //
 // Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces, medals and activity
 // items are read from their tables directly, and the lucky goddess's last draw and follow-up draws
-// from its controller. The monthly sign-in line and the Christmas action, of features not built
-// yet, are reached through RewardView::Sources, which those features will fill when they land; an
+// from its controller. The welfare and Christmas actions of features not built yet are reached
+// through RewardView::Sources, which those features will fill when they land; an
 // unset source reads as "no row" and an unset action does nothing.
 
 #include "toolkit/BasePanel.h"
@@ -40,8 +40,10 @@ struct Row {
 struct Sources {
     // Christmas wish tree (time-limited events), not built yet: DceChritmasLotteryStart.
     std::function<void(int lotterytype)> christmasLotteryStart;
-    // Welfare centre's monthly sign-in tab, not built yet: the tapped day's index, vip and row id,
-    // the days signed so far.
+    // Welfare centre, not built yet: the monthly sign-in tab and the gift preview.
+    std::function<void(int dayRowId)> monthSignTake;  // marks the sign-in tab and sends the take
+    std::function<void()> closeGiftPreview;  // closes the welfare centre's gift preview when open
+    // Monthly sign-in line data: the tapped day's index, vip and row id, the days signed so far.
     struct SignDay {
         int index = 0, vip = 0, id = 0, signedDays = 0;
     };

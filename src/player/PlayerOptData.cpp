@@ -13,8 +13,6 @@
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
 #include "welfare/ActivityPanel.h"
-#include "welfare/ActivityRequests.h"
-#include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
 #include "welfare/WelfareTables.h"
 
@@ -99,6 +97,11 @@ State& st() {
     return s;
 }
 
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
 bool shareChannel(int channel) {
     using namespace StartUp;
     return channel == APPSTORE_SERVER || channel == QQ_AN_SERVER || channel == QQ_IOS_SERVER ||
@@ -147,6 +150,7 @@ void load() {
 
 }
 
+void setHooks(Hooks h) { hooks() = std::move(h); }
 
 void processData(const DseUserData& m) {
     checkLevelUp(m.level());
@@ -299,11 +303,7 @@ void setGuardtransstagecount(int v) { st().transstagecount = v; }
 int getViplevel() { return st().viplevel; }
 void setViplevel(int v) {
     st().viplevel = v;
-    // The monthly sign-in tab shows what the VIP level doubles: it is asked for afresh.
-    if (const ActivityPanel* p = ActivityPanel::instance(); p && p->live.monthSignIn) {
-        ActivitySystem::setRefreshFlag(99);
-        SocketSender::ActivityData();
-    }
+    if (hooks().vipLevelChanged) hooks().vipLevelChanged();
 }
 int getTotalbuy() { return st().totalbuy; }
 void setTotalbuy(int v) { st().totalbuy = v; }

@@ -36,9 +36,7 @@
 
 #include <sstream>
 
-#include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityShowPanel.h"
-#include "welfare/ActivitySystem.h"
 
 #include <gtest/gtest.h>
 
@@ -355,8 +353,11 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     }
 
     // The request buttons close first, then send.
-    std::vector<int> wishes;
+    std::vector<int> wishes, takes;
+    int previews = 0;
     RewardView::sources().christmasLotteryStart = [&](int t) { wishes.push_back(t); };
+    RewardView::sources().monthSignTake = [&](int id) { takes.push_back(id); };
+    RewardView::sources().closeGiftPreview = [&] { ++previews; };
     RewardView::sources().signDay = [] { return std::optional<RewardView::Sources::SignDay>({{12, 0, 88, 11}}); };
     BagChestOpenPanel::open({{1, 1301, 2}}, false, 0, 3);
     tap("btn_one", "btn_blue");
@@ -365,10 +366,7 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     BagChestOpenPanel::open({{1, 1301, 2}}, true, 0, 5, 1);
     tap("btn_buy", "btn_red");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
-    EXPECT_EQ(ActivitySystem::getRefreshFlag(), 99) << "the monthly tab is rebuilt by the take's data";
-    ActivitySystem::setRefreshFlag(0);
-    LoadingFrame_Hide();  // the take's busy overlay: no server answers here
-    seconds(0.5);
+    EXPECT_EQ(takes, std::vector<int>{88});
     // The event-reward list closes the invitation preview over which it was opened.
     ActivityShowPanel::open(ActivityShowPanel::PREVIEW, 0);
     ASSERT_NE(ActivityShowPanel::instance(), nullptr);
@@ -376,6 +374,7 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     tap("btn_buy", "btn_red");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
+    EXPECT_EQ(previews, 0);
 }
 
 // The texts of the sign-in line in order, and its orange runs each ended by "|".

@@ -1,7 +1,7 @@
 // The stand-in's welfare record and its answers: the welfare data, the claims of the welfare
 // centre, the monthly sign-in and the mystery shop's refresh, each checked as a game server would
-// and answered with the result codes the client shows. A claim that changes the record sends the
-// new welfare data ahead of its result. From the scenario's "welfare" section:
+// and answered with the result codes the client shows. A claim that changes the record is
+// preceded by the new welfare data. From the scenario's "welfare" section:
 //   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}]}
 
 #include "Server.h"
