@@ -282,45 +282,54 @@ struct Refusal {
     const char* toast;
 };
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
-class RewardTabRefusalTest : public RewardTabsTest, public ::testing::WithParamInterface<Refusal> {};
+class RewardTabRefusalTest : public RewardTabsTest, public ::testing::WithParamInterface<Refusal> {
+protected:
+    // What the player touches to claim on the shown tab (the claimable row's button on the list
+    // tabs).
+    static engine::Node* claimOf(int tab) {
+        switch (tab) {
+        case 1: return in(in("btn"), "btn");
+        case 2: return in("oil_img");
+        case 3: return in(in(in("item_panel"), "btn"), "btn_red");
+        default:
+            for (const Row& row : rows(tab))
+                if (row.claimable()) return row.button();
+            return nullptr;
+        }
+    }
+    // Whether it takes a touch.
+    static bool live(engine::Node* n) {
+        if (auto* b = dynamic_cast<engine::Button*>(n)) return b->isVisibleInTree() && b->isEnabled();
+        return n && n->isVisibleInTree() && n->isTouchEnabled();
+    }
+};
 
 TEST_P(RewardTabRefusalTest, ShowsTheToastAndTheClaimComesBack) {
     const Refusal& r = GetParam();
-    record = {{"have_recharge", true}, {"signin", 1}, {"start_received_days", 3}, {"level", 0}};
+    time = at(12, 30);  // the noon oil supply is open
+    record = {{"have_recharge", true}, {"signin", 1}, {"start_received_days", 3}, {"level", 0}, {"buy_growup", true}};
     player["viplevel"] = 2;
     refuse[std::to_string(r.claimId)] = r.code;
     openOn(r.tab);
-    engine::Button* btn = nullptr;
-    if (r.tab == 1) btn = dynamic_cast<engine::Button*>(in(in("btn"), "btn"));
-    else if (r.tab == 3) btn = dynamic_cast<engine::Button*>(in(in(in("item_panel"), "btn"), "btn_red"));
-    else {
-        const auto list = rows(r.tab);
-        for (const Row& row : list)
-            if (row.claimable()) btn = row.button();
-    }
-    ASSERT_NE(btn, nullptr);
-    tapNode(btn);
+    engine::Node* claim = claimOf(r.tab);
+    ASSERT_TRUE(live(claim));
+    tapNode(claim);
+    EXPECT_FALSE(live(claim)) << "no second claim while the first is out";
     EXPECT_TRUE(toasted(lang(r.toast)));
     play(5);
     EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
     EXPECT_FALSE(ActivitySystem::getActivityShowPanelFlag()) << "the refusal disarms the popup";
-    if (r.tab == 1 || r.tab == 3) {
-        engine::Node* again = r.tab == 1 ? in(in("btn"), "btn") : in(in(in("item_panel"), "btn"), "btn_red");
-        auto* b = dynamic_cast<engine::Button*>(again);
-        ASSERT_NE(b, nullptr);
-        EXPECT_TRUE(b->isEnabled());
-    } else {
-        const auto list = rows(r.tab);
-        EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const Row& row) { return row.claimable(); }));
-    }
+    EXPECT_TRUE(live(claimOf(r.tab))) << "rebuilt from the unchanged record";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTab, RewardTabRefusalTest,
                          ::testing::Values(Refusal{"FirstCharge", 1, 7, 4, "panel_reward_txt_window_3"},
+                                           Refusal{"NoonOil", 2, 1, 2, "panel_reward_txt_window_1"},
                                            Refusal{"VipGift", 3, 4, 2, "panel_reward_txt_window_1"},
                                            Refusal{"OpenServer", 4, 6, 3, "panel_reward_txt_window_2"},
                                            Refusal{"SignIn", 5, 3, 2, "panel_reward_txt_window_1"},
-                                           Refusal{"LevelReward", 7, 5, 4, "panel_reward_txt_window_3"}),
+                                           Refusal{"LevelReward", 7, 5, 4, "panel_reward_txt_window_3"},
+                                           Refusal{"GrowthFundStep", 10, 9, 3, "panel_reward_txt_growup_window_7"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The oil supply by the server clock: at the second before and the second of each window edge.
