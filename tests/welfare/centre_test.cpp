@@ -208,8 +208,9 @@ TEST_F(WelfareCentreTest, AReplyRebuildsTheTabOfItsIdWhereverThePlayerIs) {
 }
 
 TEST_F(WelfareCentreTest, AClosedScreenShowsNoToastAndBuildsNothing) {
-    SocketSender::getActivityGift(1);
-    ASSERT_TRUE(playUntil([] { return data() && data()->oil_noon(); }));
+    // The sign-in: the oil supply is outside its hours at the fixture's clock.
+    SocketSender::getActivityGift(3);
+    ASSERT_TRUE(playUntil([] { return data() && data()->signin() == 3; }));
     play(10);
     EXPECT_EQ(testsupport::newestToast(), "");
     EXPECT_FALSE(ActivityPanel::isopen());

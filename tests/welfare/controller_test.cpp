@@ -11,7 +11,11 @@ namespace {
 
 using Mode = ActivitySystem::Mode;
 
-class WelfareControllerTest : public WelfareEnv {};
+class WelfareControllerTest : public WelfareEnv {
+protected:
+    // 12:30 in the server's zone: the noon oil supply can be taken.
+    long long serverTime() const override { return 1798777800; }
+};
 
 TEST_F(WelfareControllerTest, ArmedWelfareDataOpensOnceThenAppliesThePendingRefresh) {
     ActivitySystem::setActivityPanelFlag(true, Mode::MonthSignIn);

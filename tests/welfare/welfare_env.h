@@ -40,14 +40,15 @@ protected:
                 {"misteryshop",
                  {{"freetimes", 1}, {"lastfreetime", 0}, {"shoplist", {{{"id", 1}}, {{"id", 2}}, {{"id", 3}}}}}}};
     }
+    // The server clock at the login: 10:30 in the server's zone (UTC+8), outside both oil windows.
+    virtual long long serverTime() const { return 1798770600; }
     std::string scenario() const override {
         nlohmann::json s = {
-            {"auth", {{"pass", true}, {"zone", 8}}},
-            {"player", {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}}},
+            {"auth", {{"pass", true}, {"zone", 8}, {"time", serverTime()}}},
+            {"player", {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}, {"cash", 5000}}},
             {"welfare", {{"record", welfareRecord()}, {"monthreward", {{{"type", 1}, {"id", 0}, {"count", 50}}}}}}};
         return s.dump();
     }
-
 
     // Opens the welfare centre as its home button does and waits for it.
     bool openCentre(ActivitySystem::Mode mode = ActivitySystem::Mode::First) {

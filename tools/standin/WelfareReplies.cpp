@@ -5,6 +5,7 @@
 //   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}]}
 
 #include "Server.h"
+#include "WelfareTabClaims.h"
 
 #include "net/PacketIds.h"
 
@@ -54,48 +55,17 @@ void sendData(Connection& c) {
     c.send(m);
 }
 
-// A once-a-day flag claim: 2 when already taken.
-int takeFlag(bool taken, const std::function<void()>& take) {
-    if (taken) return 2;
-    take();
-    return 0;
-}
-
-// Codes: 0 taken; 2 already taken; 3 not due; 1 growth fund not bought (steps) or already bought;
-// 4 mystery-shop goods sold out or unknown; of the ship-model event (12): 2 recharge short of the
-// tier, 4 tier already claimed or unknown.
-int claim(DseActivityData& r, int id, int type) {
-    switch (id) {
-    case 1: return takeFlag(r.oil_noon(), [&] { r.set_oil_noon(true); });
-    case 2: return takeFlag(r.oil_evening(), [&] { r.set_oil_evening(true); });
-    case 3:
-        if (r.signin() >= 7) return 3;
-        return takeFlag(r.signin_received(), [&] {
-            r.set_signin_received(true);
-            r.set_signin(r.signin() + 1);
-        });
-    case 4: return takeFlag(r.vip(), [&] { r.set_vip(true); });
-    case 7:
-        if (r.first_recharge()) return 2;
-        if (!r.have_recharge()) return 3;
-        r.set_first_recharge(true);
-        return 0;
-    case 8:
-        if (r.buy_growup()) return 1;
-        r.set_buy_growup(true);
-        return 0;
-    case 9:
-        if (!r.buy_growup()) return 1;
-        if (type != r.recv_growup_id() + 1) return 3;
-        r.set_recv_growup_id(type);
-        return 0;
-    case 11: {
+// Code 4: mystery-shop goods sold out or unknown; 3 for a claim no tab makes. The ship-model
+// event (12): 2 recharge short of the tier, 4 tier already claimed or unknown.
+int claim(Server& server, DseActivityData& r, int id, int type) {
+    if (const auto res = claimRewardTab(server, r, id, type)) return *res;
+    if (id == 11) {
         auto* shop = r.mutable_misteryshop();
         if (type < 0 || type >= shop->shoplist_size() || shop->shoplist(type).hasbuy()) return 4;
         shop->mutable_shoplist(type)->set_hasbuy(true);
         return 0;
     }
-    case 12: {
+    if (id == 12) {
         // The ship-model event: a tier's recharge reached, each tier once.
         static constexpr int kRequired[] = {20000, 40000, 50000};
         if (type < 1 || type > 3) return 4;
@@ -105,8 +75,7 @@ int claim(DseActivityData& r, int id, int type) {
         r.add_rechargelist_func(type);
         return 0;
     }
-    default: return 3;
-    }
+    return 3;
 }
 
 }  // namespace
@@ -116,13 +85,16 @@ void registerWelfareReplies(Server& server) {
 
     server.on(ID_DceActivity, [](Connection& c, google::protobuf::Message& m) {
         const auto& req = dynamic_cast<const DceActivity&>(m);
-        const int res = claim(stateOf(c.server()).record, req.id(), req.type());
-        // The new record goes first: the client rebuilds the claimed tab from it on the reply.
+        const int res = claim(c.server(), stateOf(c.server()).record, req.id(), req.type());
+        // As the game server does: the changed record first, then the claim's result, from which
+        // the client rebuilds the claimed tab.
         if (res == 0) sendData(c);
         auto& reply = c.server().make<DseActivity>(ID_DseActivity);
         reply.set_res(res);
         reply.set_id(req.id());
         c.send(reply);
+        // The growth fund costs or pays diamonds.
+        if (res == 0 && (req.id() == 8 || req.id() == 9)) sendPlayerRecord(c);
     });
 
     // Codes: 0 signed; 1 today is already signed.

@@ -1,0 +1,135 @@
+#include "WelfareTabClaims.h"
+
+#include "Server.h"
+
+#include "frame/Config.h"
+#include "frame/LibraryManager.h"
+
+#include "player.pb.h"
+#include "welfare.pb.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace standin {
+
+namespace {
+
+// Growth fund price in diamonds; the client shows the same figure.
+constexpr int kGrowUpPrice = 998;
+
+// Column 1 to column c of a sample table, in key order.
+std::map<int, int> column(const char* file, int c) {
+    std::map<int, int> out;
+    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), file).rows)
+        out[LibraryManager::intAt(f, 1)] = LibraryManager::intAt(f, c);
+    return out;
+}
+
+// Claims the server turns down whatever the record says (the scenario's "welfare" section:
+// "refuse": {"<claim id>": code}), for what the record cannot show: an event over, a gift gone.
+std::map<int, int> refusals(const Scenario& scenario) {
+    std::map<int, int> out;
+    const auto w = scenario.raw.find("welfare");
+    if (w == scenario.raw.end() || !w->is_object()) return out;
+    const auto r = w->find("refuse");
+    if (r == w->end() || !r->is_object()) return out;
+    for (const auto& [id, code] : r->items())
+        if (code.is_number_integer()) out[std::atoi(id.c_str())] = code.get<int>();
+    return out;
+}
+
+struct Tables {
+    std::map<int, int> rewardLevels = column("levelReward.txt", 1);  // level: level
+    std::map<int, int> stepLevel = column("growUpPlan.txt", 2);      // step: level needed
+    std::map<int, int> stepCash = column("growUpPlan.txt", 3);       // step: diamonds
+    std::map<int, int> refused;
+};
+
+const Tables& tables(Server& server) {
+    return server.shared<Tables>("welfare tabs", [&server] {
+        Tables t;
+        t.refused = refusals(server.scenario());
+        return t;
+    });
+}
+
+// The hour of the server clock in the server's zone.
+int serverHour(Server& server) {
+    const std::int64_t local = server.now() + static_cast<std::int64_t>(server.scenario().zone) * 3600;
+    return static_cast<int>(((local % 86400) + 86400) % 86400 / 3600);
+}
+
+// A once-a-day flag: 2 when already taken, else taken.
+int take(bool taken, void (DseActivityData::*set)(bool), DseActivityData& r) {
+    if (taken) return 2;
+    (r.*set)(true);
+    return 0;
+}
+
+}  // namespace
+
+// Codes: 0 taken; 2 already taken; 3 not due (outside its window, level or VIP too low, nothing
+// left). Growth fund purchase: 1 already bought, 2 diamonds short. Growth fund step: 1 not bought,
+// 2 level too low, 3 not the next step.
+std::optional<int> claimRewardTab(Server& server, DseActivityData& r, int id, int type) {
+    if (const auto no = tables(server).refused.find(id); no != tables(server).refused.end()) return no->second;
+    DseUserData& player = playerRecord(server);
+    const int hour = serverHour(server);
+    switch (id) {
+    case 1:
+        if (hour < 12 || hour >= 14) return 3;
+        return take(r.oil_noon(), &DseActivityData::set_oil_noon, r);
+    case 2:
+        if (hour < 18 || hour >= 20) return 3;
+        return take(r.oil_evening(), &DseActivityData::set_oil_evening, r);
+    case 3:
+        if (r.signin_received()) return 2;
+        if (r.signin() >= 7) return 3;
+        r.set_signin_received(true);
+        r.set_signin(r.signin() + 1);
+        return 0;
+    case 4:
+        if (player.viplevel() <= 0) return 3;
+        return take(r.vip(), &DseActivityData::set_vip, r);
+    case 5: {
+        const auto& levels = tables(server).rewardLevels;
+        const auto next = levels.upper_bound(r.level());
+        if (next == levels.end() || next->first > player.level()) return 3;
+        r.set_level(next->first);
+        return 0;
+    }
+    case 6:
+        if (r.start_received_days() >= 30) return 3;
+        if (r.start_today()) return 2;
+        r.set_start_today(true);
+        r.set_start_received_days(r.start_received_days() + 1);
+        return 0;
+    case 7:
+        if (r.first_recharge()) return 2;
+        if (!r.have_recharge()) return 3;
+        r.set_first_recharge(true);
+        return 0;
+    case 8:
+        if (r.buy_growup()) return 1;
+        if (player.cash() < kGrowUpPrice) return 2;
+        player.set_cash(player.cash() - kGrowUpPrice);
+        r.set_buy_growup(true);
+        return 0;
+    case 9: {
+        if (!r.buy_growup()) return 1;
+        if (type != r.recv_growup_id() + 1) return 3;
+        const Tables& t = tables(server);
+        const auto level = t.stepLevel.find(type);
+        if (level == t.stepLevel.end()) return 3;
+        if (player.level() < level->second) return 2;
+        r.set_recv_growup_id(type);
+        player.set_cash(player.cash() + t.stepCash.at(type));
+        return 0;
+    }
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace standin
