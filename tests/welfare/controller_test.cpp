@@ -93,7 +93,10 @@ TEST_F(WelfareControllerTest, MonthlySignInRefreshesItsTabAndShowsTheRewardThenR
     ActivitySystem::setRefreshFlag(99);
     SocketSender::DceMonthSignTake(5);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items-received popup";
-    EXPECT_EQ(refreshed, std::vector<int>{99});
+    // The reply rebuilds the tab, and so does the new record that follows it.
+    ASSERT_TRUE(playUntil([&] { return refreshed.size() == 2; }));
+    EXPECT_EQ(refreshed, (std::vector<int>{99, 99}));
+    EXPECT_EQ(data()->monthsigntake(), 5);
     BagChestOpenPanel::close();
     SocketSender::DceMonthSignTake(5);
     EXPECT_TRUE(toasted(lang("panel_monthSignIn_repeat")));

@@ -2,9 +2,14 @@
 // centre, the monthly sign-in and the mystery shop's refresh, each checked as a game server would
 // and answered with the result codes the client shows. A claim that changes the record is
 // followed by the new welfare data. From the scenario's "welfare" section:
-//   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}]}
+//   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}],
+//               "misteryshop": {...}}
+// "monthreward" is the reward of a sign-in day the calendar lacks; the mystery shop and the
+// calendar are WelfareShopMonth's.
 
+#include "ReplyKit.h"
 #include "Server.h"
+#include "WelfareShopMonth.h"
 
 #include "net/PacketIds.h"
 
@@ -22,12 +27,14 @@ namespace {
 struct State {
     DseActivityData record;
     DropList monthReward;
+    welfare::ShopRules shop;
 };
 
 State makeState(const Scenario& scenario) {
     State s;
     const auto it = scenario.raw.find("welfare");
     if (it == scenario.raw.end() || !it->is_object()) return s;
+    s.shop = welfare::shopRules(&*it);
     if (const auto r = it->find("record"); r != it->end() && r->is_object())
         {
             google::protobuf::util::JsonParseOptions options;
@@ -49,8 +56,10 @@ State& stateOf(Server& server) {
 }
 
 void sendData(Connection& c) {
+    State& s = stateOf(c.server());
+    welfare::accrue(c.server(), s.shop, s.record);
     auto& m = c.server().make<DseActivityData>(ID_DseActivityData);
-    m.CopyFrom(stateOf(c.server()).record);
+    m.CopyFrom(s.record);
     c.send(m);
 }
 
@@ -62,8 +71,8 @@ int takeFlag(bool taken, const std::function<void()>& take) {
 }
 
 // Codes: 0 taken; 2 already taken; 3 not due; 1 growth fund not bought (steps) or already bought;
-// 4 mystery-shop goods sold out or unknown.
-int claim(DseActivityData& r, int id, int type) {
+// 4 mystery-shop goods sold out or unknown, 6 too little to pay for them.
+int claim(Server& server, DseActivityData& r, int id, int type) {
     switch (id) {
     case 1: return takeFlag(r.oil_noon(), [&] { r.set_oil_noon(true); });
     case 2: return takeFlag(r.oil_evening(), [&] { r.set_oil_evening(true); });
@@ -88,12 +97,7 @@ int claim(DseActivityData& r, int id, int type) {
         if (type != r.recv_growup_id() + 1) return 3;
         r.set_recv_growup_id(type);
         return 0;
-    case 11: {
-        auto* shop = r.mutable_misteryshop();
-        if (type < 0 || type >= shop->shoplist_size() || shop->shoplist(type).hasbuy()) return 4;
-        shop->mutable_shoplist(type)->set_hasbuy(true);
-        return 0;
-    }
+    case 11: return welfare::buy(server, r, type);
     default: return 3;
     }
 }
@@ -105,44 +109,46 @@ void registerWelfareReplies(Server& server) {
 
     server.on(ID_DceActivity, [](Connection& c, google::protobuf::Message& m) {
         const auto& req = dynamic_cast<const DceActivity&>(m);
-        const int res = claim(stateOf(c.server()).record, req.id(), req.type());
+        const int res = claim(c.server(), stateOf(c.server()).record, req.id(), req.type());
+        // A purchase's new record comes before its answer, which rebuilds the shop from it.
+        if (res == 0 && req.id() == 11) {
+            sendAccount(c, true);
+            sendData(c);
+        }
         auto& reply = c.server().make<DseActivity>(ID_DseActivity);
         reply.set_res(res);
         reply.set_id(req.id());
         c.send(reply);
-        if (res == 0) sendData(c);
+        if (res == 0 && req.id() != 11) sendData(c);
     });
 
-    // Codes: 0 signed; 1 today is already signed.
-    server.on(ID_DceMonthSignTake, [](Connection& c, google::protobuf::Message&) {
+    // Codes: 0 signed; 1 today is already signed; 2 not the calendar's next day. The new record
+    // follows the answer.
+    server.on(ID_DceMonthSignTake, [](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceMonthSignTake&>(m);
         State& s = stateOf(c.server());
         auto& reply = c.server().make<DseMonthSignTake>(ID_DseMonthSignTake);
         reply.Clear();
-        if (!s.record.monthsign_cantake()) {
-            reply.set_result(1);
-        } else {
-            s.record.set_monthsign_cantake(false);
-            s.record.set_monthsigntake(s.record.monthsigntake() + 1);
-            reply.set_result(0);
-            *reply.mutable_droplist() = s.monthReward;
-        }
+        DropList reward;
+        reply.set_result(welfare::signMonth(c.server(), s.record, req.time(), s.monthReward, reward));
+        if (reply.result() == 0) *reply.mutable_droplist() = reward;
         c.send(reply);
+        if (reply.result() == 0) {
+            sendAccount(c, true);
+            sendData(c);
+        }
     });
 
-    // A free refresh puts every good back on sale; none left answers 3.
+    // A refresh takes a free refresh, else a refresh item, else diamonds; 3 when none is at hand.
     server.on(ID_DceMisteryShopRefresh, [](Connection& c, google::protobuf::Message&) {
-        auto* shop = stateOf(c.server()).record.mutable_misteryshop();
+        State& s = stateOf(c.server());
+        welfare::accrue(c.server(), s.shop, s.record);
+        const int res = welfare::refresh(c.server(), s.shop, s.record);
         auto& reply = c.server().make<DseMisteryShopRefresh>(ID_DseMisteryShopRefresh);
-        if (shop->freetimes() <= 0) {
-            reply.set_res(3);
-            c.send(reply);
-            return;
-        }
-        shop->set_freetimes(shop->freetimes() - 1);
-        shop->set_lastfreetime(static_cast<std::int32_t>(c.server().now() / 3600));
-        for (auto& item : *shop->mutable_shoplist()) item.set_hasbuy(false);
-        reply.set_res(0);
+        reply.set_res(res);
         c.send(reply);
+        if (res != 0) return;
+        sendAccount(c, true);
         sendData(c);
     });
 }
