@@ -16,6 +16,7 @@
 #include "social/RadioSystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+#include "welfare/ActivityPanel.h"
 #include "welfare/ActivitySystem.h"
 
 #include <optional>
@@ -71,6 +72,6 @@ void connectCore() {
     // Time texts shift server times by the player's zone.
     GlobalSystem::setServerZoneSource(PlayerOptData::getTimeZone);
 
-    // Not built yet: ActivityPanel.isopen (welfare centre), read by the panel stack.
-    BasePanel::welfareOpen() = nullptr;
+    // The panel stack takes no snapshot while the welfare centre is open.
+    BasePanel::welfareOpen() = ActivityPanel::isopen;
 }

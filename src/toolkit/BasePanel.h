@@ -119,8 +119,8 @@ public:
     // state is first set up there), then as long as the tutorial seam says it runs or a branch
     // is set.
     static bool tutorialRunning();
-    // ActivityPanel.isopen: the welfare centre, not built yet. The game layer connects it once per
-    // run (connectCore); an empty one counts as false.
+    // ActivityPanel.isopen: the welfare centre, above the toolkit. The game layer connects it once
+    // per run (connectCore); an empty one counts as false.
     static std::function<bool()>& welfareOpen();
 
     // Empty stack, no snapshot, every panel object dropped (load time, restart, tests).

@@ -1,180 +1,506 @@
 #include "welfare/ActivityPanel.h"
 
-#include "captains/CaptainTables.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/Constants.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/MainSystem.h"
+#include "frame/StartUp.h"
+#include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "medals/MedalTables.h"
-#include "parts/PartTables.h"
-#include "player/ItemDataLib.h"
-#include "player/VirtualDataLib.h"
-#include "shipgrowth/PaperDataLib.h"
-#include "shipgrowth/PaperTables.h"
+#include "frame/TutorialBridge.h"
+#include "harbour/BaseUI.h"
+#include "harbour/CanUseSystem.h"
+#include "player/PlayerOptData.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivityTabs.h"
+#include "welfare/ActivityWeb.h"
+#include "welfare/WelfareTables.h"
 
-namespace ActivityPanel {
+#include "welfare.pb.h"
+
+#include <algorithm>
+#include <array>
+
+ActivityPanel* ActivityPanel::s_open = nullptr;
 
 namespace {
 
 using Config_LocaleText::lang;
+using namespace ActivityTabs;
 
-std::string image(const char* name) { return std::string(name) + std::string(Config::RES_FORMAT); }
+struct TabDef {
+    const char* name;
+    const char* icon;
+    void (*fun)(ActivityPanel&);
+};
 
-ItemDisplay amount(int type, int count, const char* key, const char* icon) {
-    ItemDisplay d;
-    d.type = type;
-    d.name = std::to_string(count) + lang(key);
-    d.count = 1;
-    d.quality = 5;
-    d.icon = image(icon);
-    return d;
+// Tabs 1 to 13 in column order.
+const std::array<TabDef, ActivityPanel::TAB_COUNT>& tabDefs() {
+    static const std::array<TabDef, ActivityPanel::TAB_COUNT> defs{{
+        {"panel_reward_txt_comment_title_1", "icon_gift", createSCPanel},
+        {"panel_reward_txt_comment_title_2", "icon_oil", createOilPanel},
+        {"panel_reward_txt_comment_title_3", "icon_vip_panel", [](ActivityPanel& p) { createVipPanel(p); }},
+        {"panel_reward_txt_comment_title_4", "icon_open", createKFPanel},
+        {"panel_reward_txt_comment_title_5", "icon_sign", createQDPanel},
+        {"panel_reward_txt_comment_title_11", "icon_myqd", createYQPanel},
+        {"panel_reward_txt_comment_title_6", "icon_up", createDJPanel},
+        {"panel_reward_txt_comment_title_10", "icon_hssr", createSRPanel},
+        {"panel_reward_txt_comment_title_7", "icon_yyhd", createYYHDPanel},
+        {"panel_reward_txt_comment_title_8", "icon_growth", creatGrowUpPanel},
+        {"panel_reward_txt_comment_title_9", "icon_xiao", createXFFLPanel},
+        {"panel_reward_txt_comment_title_12", "icon_invitation_friends", createYQZYPanel},
+        {"panel_reward_txt_comment_title_13", "icon_invitation_friends_rebate", createZYFLPanel},
+    }};
+    return defs;
 }
+
+const std::vector<std::string>& extraAtlases() {
+    static const std::vector<std::string> list = {
+        "paper_ship_item/paper_ship_item",
+        "shop_goods/shop_goods",
+        "panel_vip_introduce/panel_vip_introduce",
+        "panel_activity_czhd/panel_activity_czhd",
+        "alert_retired/alert_retired",
+        "panel_activity_growup/panel_activity_growup",
+        "panel_activity_xfhd/panel_activity_xfhd",
+        "panel_activity_invitation_rebate/panel_activity_invitation_rebate",
+        "panel_activity_invitation_friends/panel_activity_invitation_friends",
+        "panel_activity_misteryShop/panel_activity_misteryShop",
+        "panel_decoration/dec_item_icon",
+        "panel_monthSignIn/panel_monthSignIn",
+    };
+    return list;
+}
+
+// The mystery-shop countdown's requests: one per expiry, and when an expiry comes again before
+// the answer gave a new period, the next request waits twice as long as the one before.
+constexpr long long kRetryFirst = 5;
+constexpr long long kRetryMax = 300;
+
+struct State {
+    int growupDiamonds = 0;
+    std::optional<int> invitationKind;
+    long long retryAt = 0;
+    long long retryWait = kRetryFirst;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+bool invitationTabsEnabled() { return StartUp::globals().LOGIN_CHANNEL != StartUp::APPSTORE_SERVER; }
+
+bool spendingRebateOpen() {
+    const auto& f = CanUseSystem::sources().spendingRebateOpen;
+    return f && f();
+}
+
+template <class List, class T>
+bool contains(const List& list, T v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// The hour of the shifted clock as the device's calendar reads it: the server zone's hour.
+int serverHour() {
+    const long long t = PlayerOptData::getServerTime();
+    long long local = (t + GlobalSystem::deviceOffset(t)) % 86400;
+    if (local < 0) local += 86400;
+    return static_cast<int>(local / 3600);
+}
+
+const GrowUpRow* nextGrowUpStep(const DseActivityData& r) { return GrowUpDataLib::getListById(r.recv_growup_id() + 1); }
+
+// Whether tab n has a row in the column.
+bool shown(int n, const DseActivityData& r) {
+    const int level = PlayerOptData::getLevel();
+    switch (n) {
+    case 1: return !r.first_recharge();
+    case 2: return true;
+    case 3: return PlayerOptData::getViplevel() > 0;
+    case 4: return r.start_received_days() < 30;
+    case 5: return level >= 8;
+    case 6: return true;
+    case 7: return level >= 6;
+    case 8: return level >= 22;
+    case 9: return ActivitySystem::getStartFlag();
+    case 10: return nextGrowUpStep(r) != nullptr;
+    case 11: return spendingRebateOpen();
+    case 12:
+    case 13: return invitationTabsEnabled() && level >= 10;
+    default: return false;
+    }
+}
+
+// Whether tab n holds something to claim now.
+bool claimable(int n, const DseActivityData& r, bool monthCanTake) {
+    const int level = PlayerOptData::getLevel();
+    switch (n) {
+    case 1: return r.have_recharge() && !r.first_recharge();
+    case 2: {
+        const int h = serverHour();
+        return ((h == 12 || h == 13) && !r.oil_noon()) || ((h == 18 || h == 19) && !r.oil_evening());
+    }
+    case 3: return PlayerOptData::getViplevel() > 0 && !r.vip();
+    case 4: return r.start_received_days() < 30 && !r.start_today();
+    case 5: return level >= 8 && !r.signin_received();
+    case 6: return monthCanTake;
+    case 7:
+        for (const auto& [lv, row] : LevelRewardDataLib::getDataList())
+            if (lv > r.level() && lv <= level) return true;
+        return false;
+    case 8: return false;
+    case 9:
+        if (!ActivitySystem::getStartFlag()) return false;
+        for (const auto& [id, row] : RechargeRewardDataLib::getDataList())
+            if (row.cashCount > 0 && row.cashCount <= r.rechargecount() && !contains(r.rechargelist(), id)) return true;
+        return false;
+    case 10: {
+        const GrowUpRow* step = nextGrowUpStep(r);
+        return step && r.buy_growup() && level >= step->level;
+    }
+    case 11:
+        if (!spendingRebateOpen()) return false;
+        for (const auto& [id, row] : CostRewardDataLib::getDataList())
+            if (row.cashCount > 0 && row.cashCount <= r.costcount() && !contains(r.costlist(), id)) return true;
+        return false;
+    case 12: {
+        const auto& web = ActivitySystem::getBrothersCodeData();
+        if (level < 10 || !web.score) return false;
+        for (const auto& [id, row] : InvitersPointsRewardDataLib::getDataList())
+            if (row.point <= *web.score && !(web.scoreRewards && contains(*web.scoreRewards, id))) return true;
+        return false;
+    }
+    case 13: {
+        const auto& web = ActivitySystem::getBrothersCodeData();
+        return level >= 10 && web.noObtainDiamond.value_or(0) > 0;
+    }
+    default: return false;
+    }
+}
+
+int tabCount() { return invitationTabsEnabled() ? ActivityPanel::TAB_COUNT : ActivityPanel::TAB_COUNT - 2; }
+
+// The welfare flag of the home badge: any tab claimable, shown or not.
+bool anyClaimable(const DseActivityData& r, bool monthCanTake) {
+    for (int n = 1; n <= tabCount(); ++n)
+        if (claimable(n, r, monthCanTake)) return true;
+    return false;
+}
+
+void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 }  // namespace
 
-std::optional<ItemDisplay> getItemByData(int type, int item, int count) {
-    namespace C = Constants;
-    ItemDisplay d;
-    d.type = type;
-    d.count = count;
-    switch (type) {
-    case C::DROP_TYPE_ITEM: {
-        const ItemRow* r = ItemDataLib::getItemById(item);
-        if (!r) return std::nullopt;
-        d.name = r->name, d.icon = r->icon, d.quality = r->quality, d.desc = r->desc;
-        return d;
-    }
-    case C::DROP_TYPE_PARTS: {
-        const PartRow* r = PartDataLib::getPartById(item);
-        if (!r) return std::nullopt;
-        d.name = r->name, d.icon = r->icon, d.quality = r->quality, d.desc = r->desc_l, d.isPart = true;
-        return d;
-    }
-    case C::DROP_TYPE_GOLD: {
-        ItemDisplay g = amount(type, count, "panel_reward_txt_comment_1", "jinbi");
-        g.desc = lang("panel_bag_open_txt_desc_1");
-        return g;
-    }
-    case C::DROP_TYPE_CASH: {
-        // The goddess screen's share-of-pool display of diamonds comes with the goddess.
-        ItemDisplay g = amount(type, count, "panel_reward_txt_comment_2", "zuanshi5");
-        g.desc = lang("panel_bag_open_txt_desc_2");
-        g.luckgirlcount = count;
-        return g;
-    }
-    case C::DROP_TYPE_SCIENCE: {
-        ItemDisplay g = amount(type, count, "panel_reward_txt_comment_3", "science");
-        g.desc = lang("panel_bag_open_txt_desc_3");
-        return g;
-    }
-    case C::DROP_TYPE_PAPER: {
-        const PaperRow* r = PaperDataLib::getDataByPaperId(item);
-        if (!r) return std::nullopt;
-        d.name = r->name, d.quality = r->quality, d.loc = true;
-        d.icon = std::string(Config::LOCALLIZE_PATH) + r->icon;
-        d.shipType = r->shipType, d.shipId = r->shipId;
-        return d;
-    }
-    case C::DROP_TYPE_PAPERPIECE: {
-        const PaperPieceRow* r = PaperPieceDataLib::getDataById(item);
-        if (!r) return std::nullopt;
-        d.name = r->name, d.quality = r->quality, d.loc = true, d.fullname = r->fullname;
-        d.icon = std::string(Config::LOCALLIZE_PATH) + r->icon;
-        return d;
-    }
-    case C::DROP_TYPE_VIRTUAL: {
-        const VirtualRow* r = VirtualDataLib::getDataById(item);
-        if (!r) return std::nullopt;
-        d.name = r->name, d.icon = r->icon, d.quality = r->quality, d.virtualtype = r->type, d.value = r->value;
-        return d;
-    }
-    case C::DROP_TYPE_OIL: return amount(type, count, "panel_lvl_up_txt_comment_3", "yuanyou");
-    case C::DROP_TYPE_PARTSPIECE: {
-        const PartspiecesRow* r = PartspiecesDataLib::getDataByid(item);
-        if (!r) return std::nullopt;
-        // The piece names end in a 7-byte suffix the display leaves out.
-        d.name = r->name.size() > 7 ? r->name.substr(0, r->name.size() - 7) : std::string();
-        d.icon = r->icon;
-        const PartRow* part = PartDataLib::getPartById(r->part_id);
-        d.quality = part ? part->quality : 0;
-        d.isPart = d.ispieces = true;
-        return d;
-    }
-    case C::DROP_TYPE_XUNZHANG: {
-        const auto r = MedalDecDataLib::getDataById(item);
-        if (!r) return std::nullopt;
-        d.name = r->name, d.icon = r->icon, d.quality = r->quality, d.desc = r->desc;
-        return d;
-    }
-    case C::DROP_TYPE_SHENGWANG: return amount(type, count, "panel_reward_txt_comment_4", "prestige");
-    case C::DROP_TYPE_HONOR: return amount(type, count, "panel_Military_upgrade_2", "honor");
-    case C::DROP_TYPE_GUARD_BIWU: return amount(type, count, "panel_guard_biwu_comment_55", "guard_biwu_prestige");
-    case C::DROP_TYPE_CAPTAIN: {
-        const CaptainRow* r = CaptainDataLib::getDataBtId(item);
-        if (!r) return std::nullopt;
-        d.name = r->name, d.icon = r->pictureSmall, d.quality = r->quality;
-        return d;
-    }
-    default: return std::nullopt;  // activity items come with their table
-    }
+// --- rows ---------------------------------------------------------------------------------------
+
+ActivityRow::ActivityRow(const std::string& layoutName, Fill fill)
+    : layout_(toolkit::loadLayout(layoutName)), m_fill(std::move(fill)) {}
+
+void ActivityRow::setData(const std::any& entry, int index) {
+    m_index = index;
+    if (m_fill) m_fill(*this, entry, index);
 }
 
-std::optional<ItemDisplay> getItemByid(const ItemRow& row) {
-    if (row.type != 2) return std::nullopt;
-    ItemDisplay d;
-    d.name = row.name, d.count = 1, d.icon = row.icon, d.quality = row.quality;
-    return d;
+// --- opening ------------------------------------------------------------------------------------
+
+void ActivityPanel::load() {
+    s_open = nullptr;
+    st() = State{};
+    MainSystem::setTickRow("ActivityPanel.update", update);
 }
 
-namespace {
-
-int& growupDiamonds() {
-    static int d = 0;
-    return d;
+void ActivityPanel::open(const DseActivityData& record, Mode mode) {
+    if (s_open) return;
+    new ActivityPanel(record, mode);
 }
 
-std::optional<int>& invitationKind() {
-    static std::optional<int> k;
-    return k;
+ActivityPanel::ActivityPanel(const DseActivityData& record, Mode mode)
+    : BasePanel(LAYOUT, 0, extraAtlases()), m_record(std::make_unique<DseActivityData>(record)) {
+    m_dayOffset = record.new_user() ? 30 : 0;
+    monthSignTake = record.monthsigntake();
+    monthSignCanTake = record.monthsign_cantake();
+    s_open = this;
+    initPanel(mode);
+    TutorialBridge::runStep();
 }
 
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
-}  // namespace
-
-void Wind_Words(int res) {
-    if (res == 0 || (res >= 2 && res <= 4)) toast("panel_reward_txt_window_" + std::to_string(res == 0 ? 0 : res - 1));
+ActivityPanel::~ActivityPanel() {
+    if (s_open == this) s_open = nullptr;
 }
 
-void ShowGrowupBuyWord(int res) {
-    if (res >= 0 && res <= 3) toast("panel_reward_txt_growup_window_" + std::to_string(res));
+const DseActivityData& ActivityPanel::record() const {
+    const DseActivityData* kept = CanUseSystem::getActivityData();
+    return kept ? *kept : *m_record;
 }
 
-void ShowGrowupHavWord(int res) {
-    if (res == 0)
-        GlobalSystem::Wind_Words(nullptr, lang("panel_reward_txt_growup_window_4", growupDiamonds()), 255, 255, 255);
-    else if (res >= 1 && res <= 3)
-        toast("panel_reward_txt_growup_window_" + std::to_string(res + 4));
+void ActivityPanel::initPanel(Mode mode) {
+    initBtn();
+    m_tabs.clear();
+    for (int n = 1; n <= tabCount(); ++n) {
+        const TabDef& d = tabDefs()[static_cast<size_t>(n - 1)];
+        m_tabs.push_back({n, d.name, d.icon, d.fun, false, false});
+    }
+    CanGetGood();
+    m_visible.clear();
+    for (const TabEntry& t : m_tabs)
+        if (shown(t.id, record())) m_visible.push_back(t.id);
+    if (!m_visible.empty()) m_tabs[static_cast<size_t>(m_visible.front() - 1)].isActive = true;
+    initLabel();
+    addItemToPartList();
+
+    int tab = 0;
+    switch (mode) {
+    case Mode::RechargeRewards: tab = 9; break;
+    case Mode::SpendingRebate: tab = 11; break;
+    case Mode::MonthSignIn: tab = 6; break;
+    case Mode::First: break;
+    }
+    if (tab != 0) {
+        buildTab(tab);
+        if (m_tabList) m_tabList->rollListByindex(tab);
+        highlight(tab);
+        redrawTabRows();
+    }
+
+    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, this, [](const std::any& arg) {
+        if (const auto* msg = std::any_cast<DseActivity>(&arg)) refreshPanel(msg->id());
+    });
 }
 
-void setGrowupStepDiamonds(int diamonds) { growupDiamonds() = diamonds; }
-
-void ShowXFFLWord(int res) {
-    if (res >= 0 && res <= 4) toast("panel_reward_txt_xfhd_wind_" + std::to_string(res + 1));
+void ActivityPanel::initBtn() {
+    auto* close = need<engine::Button>("close");
+    if (!close) return;
+    if (auto* b = dynamic_cast<LayoutLoader::LayoutButton*>(close)) b->setBtnKind(LayoutLoader::BTN_KIND_CLOSE);
+    const engine::Size size = engine::Director::instance().visibleSize();
+    close->setPosition(size.width / 2 - 40, size.height / 2 - 40);
+    onClicked(close, [] { closeActivityPanel(); });
 }
 
-void ShowSRWord(int res) {
-    if (res == 0) toast("panel_misteryShop_notice3");
-    else if (res == 4) toast("panel_misteryShop_notice5");
-    else if (res == 6) toast("panel_misteryShop_notice4");
+void ActivityPanel::initLabel() {
+    m_content = need("panel_1");
+    if (!m_visible.empty()) buildTab(m_visible.front());
 }
 
-std::optional<int> getDataTypeForYQ() { return invitationKind(); }
-void setDataTypeForYQ(std::optional<int> kind) { invitationKind() = kind; }
+void ActivityPanel::addItemToPartList() {
+    engine::Node* left = need("leftPanel");
+    if (!left) return;
+    const engine::Size size = engine::Director::instance().visibleSize();
+    const engine::Size own = left->contentSize();
+    left->setPosition(-size.width / 2 + own.width / 2, -size.height / 2 + own.height / 2);
+    if (engine::Node* arrow = toolkit::findWidget(left, "tishi_2")) arrow->setRotation(180);
+    engine::Node* holder = toolkit::findWidget(left, "huadong");
+    if (!holder) return;
 
-void load() {
-    growupDiamonds() = 0;
-    invitationKind().reset();
+    auto entries = std::make_shared<std::vector<std::any>>();
+    for (int id : m_visible) entries->emplace_back(id);
+    List::Options o = listOptions(holder, entries, TAB_CELL, [](ActivityRow& row, const std::any& entry, int) {
+        if (s_open) s_open->fillTabRow(row, std::any_cast<int>(entry));
+    });
+    o.item_width = 130;
+    o.max_display = 4;
+    o.onTap = [](ListItem&, int index, float, float) {
+        if (!s_open || index < 1 || index > static_cast<int>(s_open->m_visible.size())) return;
+        const int tab = s_open->m_visible[static_cast<size_t>(index - 1)];
+        s_open->buildTab(tab);
+        s_open->highlight(tab);
+        s_open->redrawTabRows();
+    };
+    m_tabList = List::create(o);
 }
 
-}  // namespace ActivityPanel
+void ActivityPanel::fillTabRow(ActivityRow& row, int tab) {
+    engine::Node* root = row.layout_.get();
+    if (!root || tab < 1 || tab > static_cast<int>(m_tabs.size())) return;
+    const TabEntry& t = m_tabs[static_cast<size_t>(tab - 1)];
+    engine::Node* face = toolkit::findWidget(root, "item");
+    if (face) {
+        face->setScale(t.isActive ? 0.95f : 1.f);
+        if (engine::Node* light = toolkit::findWidget(face, "light_box")) {
+            light->setVisible(t.isActive);
+            light->setColor({255, 128, 51});
+        }
+        if (engine::Node* icon = toolkit::findWidget(face, "icon")) {
+            icon->removeAllChildren();
+            icon->addChild(engine::Sprite::create("#" + t.icon + std::string(Config::RES_FORMAT)));
+        }
+    }
+    if (auto* name = toolkit::findWidget<engine::Label>(root, "item_name")) name->setString(lang(t.name));
+    if (engine::Node* flag = toolkit::findWidget(root, "flag")) flag->setVisible(t.canUse);
+}
+
+void ActivityPanel::highlight(int tab) {
+    for (TabEntry& t : m_tabs) t.isActive = t.id == tab;
+}
+
+void ActivityPanel::redrawTabRows() {
+    if (m_tabList) m_tabList->updateCurrentItems();
+}
+
+void ActivityPanel::buildTab(int tab) {
+    if (tab < 1 || tab > static_cast<int>(m_tabs.size())) return;
+    if (const auto& f = m_tabs[static_cast<size_t>(tab - 1)].fun) f(*this);
+}
+
+engine::Node* ActivityPanel::loadTab(const std::string& layoutName) {
+    live = {};
+    if (!m_content) return nullptr;
+    auto layout = toolkit::loadLayout(layoutName);
+    m_content->removeAllChildren();
+    m_content->addChild(layout);
+    return layout.get();
+}
+
+// --- refreshing ---------------------------------------------------------------------------------
+
+void ActivityPanel::refreshPanel(int id) {
+    if (!s_open) return;
+    ActivityPanel& p = *s_open;
+    switch (id) {
+    case 1:
+    case 2: createOilPanel(p); break;
+    case 3: createQDPanel(p); break;
+    case 4: createVipPanel(p, true); break;
+    case 5: createDJPanel(p); break;
+    case 6: createKFPanel(p); break;
+    case 7: createSCPanel(p); break;
+    case 8:
+    case 9: creatGrowUpPanel(p); break;
+    case 10: createXFFLPanel(p); break;
+    case 11: createSRPanel(p); break;
+    case 99: createYQPanel(p); break;
+    case 100: createYYHDPanel(p); break;
+    case 222: refreshYQZYPanel(p); break;
+    case 223: refresZYFLPanel(p); break;
+    default: break;
+    }
+    // A build may have closed the screen (the first-charge gift's popup does).
+    if (s_open) updateListPanel();
+}
+
+void ActivityPanel::CanGetGood() {
+    if (!s_open) return;
+    const DseActivityData& r = s_open->record();
+    for (TabEntry& t : s_open->m_tabs) t.canUse = claimable(t.id, r, s_open->monthSignCanTake);
+}
+
+void ActivityPanel::updateListPanel() {
+    if (!s_open) return;
+    CanGetGood();
+    s_open->redrawTabRows();
+}
+
+// --- closing ------------------------------------------------------------------------------------
+
+void ActivityPanel::closeActivityPanel() {
+    // The monthly can-take copy outlives the screen for the badge.
+    bool monthCanTake = false;
+    if (s_open) {
+        monthCanTake = s_open->monthSignCanTake;
+        s_open->closePanel();
+    } else if (const DseActivityData* r = CanUseSystem::getActivityData()) {
+        monthCanTake = r->monthsign_cantake();
+    }
+    const DseActivityData* kept = CanUseSystem::getActivityData();
+    CanUseSystem::setActivityUseFlag(kept && anyClaimable(*kept, monthCanTake));
+    BaseUI::ShowActivityCanUse();
+    TutorialBridge::cleanPanel();
+    TutorialBridge::runStep();
+}
+
+void ActivityPanel::ChangeSuccess() { closeActivityPanel(); }
+
+void ActivityPanel::closePanel() {
+    if (!isOpen()) return;
+    if (engine::Node* left = getChild("leftPanel"))
+        if (engine::Node* holder = toolkit::findWidget(left, "huadong")) holder->removeAllChildren();
+    if (m_tabList) m_tabList->destory();
+    m_tabList.reset();
+    tabLists.clear();
+    live = {};
+    guideRow = nullptr;
+    misteryShopCountdown = {};
+    st().invitationKind.reset();
+    if (s_open == this) s_open = nullptr;
+    EventManager::removeEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, this);
+    BasePanel::closePanel();
+}
+
+// --- the tutorial, the tick and the live views ----------------------------------------------------
+
+void ActivityPanel::showPanelByIndex(int n) {
+    if (!s_open) return;
+    if (n == 5) s_open->buildTab(5);
+    else if (n == 6) s_open->buildTab(7);
+}
+
+ListItem* ActivityPanel::getGuidestep() { return s_open ? s_open->guideRow : nullptr; }
+
+void ActivityPanel::setSRPieceNum() {
+    if (s_open && s_open->live.misteryShop) showSRPieceNum(*s_open);
+}
+
+void ActivityPanel::update() {
+    if (!s_open || !s_open->live.misteryShop) return;
+    Countdown& c = s_open->misteryShopCountdown;
+    if (!c.running) return;
+    State& s = st();
+    // A period longer than the wait means the last answer gave a new one: start waiting afresh.
+    if (c.seconds > s.retryWait) s.retryWait = kRetryFirst;
+    c.seconds -= 1;
+    if (c.seconds >= 0) {
+        showMisteryShopTime(*s_open, c.seconds);
+        return;
+    }
+    c.seconds = 0;
+    const long long now = PlayerOptData::getOldServerTime();
+    // Expired again before the wait is over: the answer to the last request has no new period yet.
+    if (now < s.retryAt) return;
+    c.running = false;
+    s.retryAt = now + s.retryWait;
+    s.retryWait = std::min(s.retryWait * 2, kRetryMax);
+    ActivitySystem::setRefreshFlag(11);
+    SocketSender::ActivityData();
+}
+
+void ActivityPanel::frushYYHD() {
+    if (s_open) ActivityTabs::frushYYHD(*s_open);
+}
+
+// --- toasts -------------------------------------------------------------------------------------
+
+void ActivityPanel::Wind_Words(int res) {
+    if (!s_open) return;
+    if (res == 0 || (res >= 2 && res <= 4)) toast(lang("panel_reward_txt_window_" + std::to_string(res == 0 ? 0 : res - 1)));
+}
+
+void ActivityPanel::ShowGrowupBuyWord(int res) {
+    if (s_open && res >= 0 && res <= 3) toast(lang("panel_reward_txt_growup_window_" + std::to_string(res)));
+}
+
+void ActivityPanel::ShowGrowupHavWord(int res) {
+    if (!s_open) return;
+    if (res == 0) toast(lang("panel_reward_txt_growup_window_4", st().growupDiamonds));
+    else if (res >= 1 && res <= 3) toast(lang("panel_reward_txt_growup_window_" + std::to_string(res + 4)));
+}
+
+void ActivityPanel::setGrowupStepDiamonds(int diamonds) { st().growupDiamonds = diamonds; }
+
+void ActivityPanel::ShowXFFLWord(int res) {
+    if (s_open && res >= 0 && res <= 4) toast(lang("panel_reward_txt_xfhd_wind_" + std::to_string(res + 1)));
+}
+
+void ActivityPanel::ShowSRWord(int res) {
+    if (!s_open) return;
+    if (res == 0) toast(lang("panel_misteryShop_notice3"));
+    else if (res == 4) toast(lang("panel_misteryShop_notice5"));
+    else if (res == 6) toast(lang("panel_misteryShop_notice4"));
+}
+
+std::optional<int> ActivityPanel::getDataTypeForYQ() { return st().invitationKind; }
+void ActivityPanel::setDataTypeForYQ(std::optional<int> kind) { st().invitationKind = kind; }

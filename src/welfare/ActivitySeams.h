@@ -4,20 +4,17 @@
 // (recharge and VIP). Each hook is named after the call it stands for; the issue that builds the
 // screen replaces its hooks with direct calls and deletes them here. An unset hook does nothing.
 
+#include "welfare/ActivitySystem.h"
+
 #include <functional>
 
 class DseActivityData;
 
 namespace ActivitySeams {
 
-// The tab the welfare centre opens on.
-enum class Mode { First, RechargeRewards, SpendingRebate, MonthSignIn };
+using Mode = ActivitySystem::Mode;
 
 struct Hooks {
-    // ActivityPanel.new (record, mode): nothing while it is open.
-    std::function<void(const DseActivityData&, Mode)> activityPanelNew;
-    // ActivityPanel.refreshPanel (refresh id): nothing while it is closed.
-    std::function<void(int id)> activityPanelRefresh;
     // ActivityShowPanel.new (record id, stored id).
     std::function<void(int recordId, int itemId)> activityShowPanelNew;
     // PayShipModelPanel.new, .updateUI, .ShowNotice (res).

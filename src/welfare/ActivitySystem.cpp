@@ -14,6 +14,7 @@
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySeams.h"
 #include "welfare/ActivityWeb.h"
 
 #include "welfare.pb.h"
@@ -30,7 +31,7 @@ Hooks& hooks() {
 namespace {
 
 using ActivitySeams::hooks;
-using ActivitySeams::Mode;
+using ActivitySystem::Mode;
 using ActivitySystem::Countdown;
 
 struct State {
@@ -98,13 +99,13 @@ bool getActivityPanelFlag() { return st().panelFlag; }
 void openActivityPanel(const DseActivityData& record) {
     State& s = st();
     if (s.panelFlag) {
-        if (hooks().activityPanelNew) hooks().activityPanelNew(record, s.panelMode);
         s.panelFlag = false;
+        ActivityPanel::open(record, s.panelMode);
     }
     if (s.refreshId != 0) {
         const int id = s.refreshId;
         s.refreshId = 0;
-        if (hooks().activityPanelRefresh) hooks().activityPanelRefresh(id);
+        ActivityPanel::refreshPanel(id);
     }
     // Before the ship-model screen builds or refreshes: it reads these.
     s.cjzjList = std::vector<int>(record.rechargelist_func().begin(), record.rechargelist_func().end());
@@ -218,7 +219,7 @@ void onActivity(const DseActivity& msg) {
 void onMonthSignTake(const DseMonthSignTake& msg) {
     switch (msg.result()) {
     case 0:
-        if (hooks().activityPanelRefresh) hooks().activityPanelRefresh(99);
+        ActivityPanel::refreshPanel(99);
         BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 6);
         break;
     case 1: toastKey("panel_monthSignIn_repeat"); break;

@@ -5,8 +5,6 @@
 // the home screen shows, and the figures of the ship-model recharge event. It also handles the
 // welfare replies: welfare data, claim results, the monthly sign-in and the mystery-shop refresh.
 
-#include "welfare/ActivitySeams.h"
-
 #include <array>
 #include <optional>
 #include <vector>
@@ -19,12 +17,15 @@ class DseMisteryShopRefresh;
 
 namespace ActivitySystem {
 
+// The tab the welfare centre opens on.
+enum class Mode { First, RechargeRewards, SpendingRebate, MonthSignIn };
+
 // {days, hours, minutes, seconds} of the time left.
 using Countdown = std::array<int, 4>;
 Countdown countdownOf(long long remaining);
 
 // --- the deferred openings ---------------------------------------------------------------------
-void setActivityPanelFlag(bool flag, ActivitySeams::Mode mode = ActivitySeams::Mode::First);
+void setActivityPanelFlag(bool flag, Mode mode = Mode::First);
 bool getActivityPanelFlag();
 // The welfare-data step: open what is armed, apply the pending refresh, keep the ship-model figures.
 void openActivityPanel(const DseActivityData& record);

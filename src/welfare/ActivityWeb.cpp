@@ -11,7 +11,6 @@
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
-#include "welfare/ActivitySeams.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +41,7 @@ std::string payUrl(std::string_view path) { return StartUp::globals().PayURL + s
 void toastKey(const char* key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255); }
 
 void refreshTab(int id) {
-    if (const auto& f = ActivitySeams::hooks().activityPanelRefresh) f(id);
+    ActivityPanel::refreshPanel(id);
 }
 
 // Takes each member only with the type it needs; another type leaves the stored value.

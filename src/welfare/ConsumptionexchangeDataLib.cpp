@@ -33,6 +33,8 @@ void load() {
 
 void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
 const ConsumptionexchangeRow* getDataById(int id) { return table().find(id); }
+const ConsumptionexchangeRow* getListById(int id) { return table().find(id); }
+const std::map<int, ConsumptionexchangeRow>& getDataList() { return table().rows(); }
 std::vector<const ConsumptionexchangeRow*> getGhostListByStartId(int start) { return walk(start, {0, 1, 2, 3, 5}); }
 std::vector<const ConsumptionexchangeRow*> getXianshizhanjianListById(int start) { return walk(start, {0, 1, 2, 5, 10}); }
 

@@ -549,13 +549,10 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         if (!LibraryManager::isRegistered(f.file)) empty.insert(std::string(f.file));
     }
 
-    // The welfare centre's module is built for its result toasts; its screen, whose second-by-second
-    // refresh this row is, is still to come.
-    const auto screenToCome = [](const std::string& row) { return row.ends_with(" ActivityPanel.update"); };
     for (const auto& [owner, row] : rows) {
         SCOPED_TRACE(row + " of " + owner);
         EXPECT_TRUE(listed.count(owner)) << "the owner is not a module of the list";
-        EXPECT_EQ(empty.count(row) == 1, notBuilt.count(owner) == 1 || screenToCome(row));
+        EXPECT_EQ(empty.count(row) == 1, notBuilt.count(owner) == 1);
     }
 }
 

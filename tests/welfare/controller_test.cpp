@@ -9,7 +9,7 @@
 namespace welfaretest {
 namespace {
 
-using Mode = ActivitySeams::Mode;
+using Mode = ActivitySystem::Mode;
 
 class WelfareControllerTest : public WelfareEnv {};
 
@@ -17,23 +17,23 @@ TEST_F(WelfareControllerTest, ArmedWelfareDataOpensOnceThenAppliesThePendingRefr
     ActivitySystem::setActivityPanelFlag(true, Mode::MonthSignIn);
     ActivitySystem::setRefreshFlag(99);
     SocketSender::ActivityData();
-    ASSERT_TRUE(playUntil([&] { return !opened.empty(); }));
-    EXPECT_EQ(opened, std::vector<Mode>{Mode::MonthSignIn});
-    EXPECT_EQ(openedRecord.monthsigntake(), 4);
-    EXPECT_EQ(refreshed, std::vector<int>{99});
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen(); }));
+    EXPECT_EQ(ActivityPanel::instance()->monthSignTake, 4);
     EXPECT_EQ(ActivitySystem::getRefreshFlag(), 0);
+    EXPECT_FALSE(ActivitySystem::getActivityPanelFlag());
     ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; })) << "the reply hides the overlay";
 
-    // A second reply after the one arming opens nothing and refreshes nothing.
+    // A second reply after the one arming opens nothing.
+    ActivityPanel::closeActivityPanel();
     SocketSender::ActivityData();
     ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
     play(10);
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(refreshed.size(), 1u);
+    EXPECT_FALSE(ActivityPanel::isopen());
     EXPECT_EQ(ActivitySystem::getCJZJCharge(), 0) << "the ship-model figures are kept from every reply";
 }
 
 TEST_F(WelfareControllerTest, SignInClaimShowsThePopupAndARepeatIsRefusedWithItsToast) {
+    ASSERT_TRUE(openCentre());
     ActivitySystem::setActivityShowPanelFlag(true);
     ActivitySystem::setActivityShowPanelItemId(3);
     SocketSender::getActivityGift(3);
@@ -50,6 +50,7 @@ TEST_F(WelfareControllerTest, SignInClaimShowsThePopupAndARepeatIsRefusedWithIts
 }
 
 TEST_F(WelfareControllerTest, OilSupplyShowsTheToastNeverThePopup) {
+    ASSERT_TRUE(openCentre());
     ActivitySystem::setActivityShowPanelFlag(true);
     SocketSender::getActivityGift(1);
     EXPECT_TRUE(toasted(lang("panel_reward_txt_window_0")));
@@ -60,6 +61,7 @@ TEST_F(WelfareControllerTest, OilSupplyShowsTheToastNeverThePopup) {
 }
 
 TEST_F(WelfareControllerTest, ClaimsWithTheirOwnToasts) {
+    ASSERT_TRUE(openCentre());
     // Growth fund: bought, then refused as bought; its first step; a step out of order.
     SocketSender::getActivityGift(8);
     EXPECT_TRUE(toasted(lang("panel_reward_txt_growup_window_0")));
@@ -93,23 +95,20 @@ TEST_F(WelfareControllerTest, MonthlySignInRefreshesItsTabAndShowsTheRewardThenR
     ActivitySystem::setRefreshFlag(99);
     SocketSender::DceMonthSignTake(5);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items-received popup";
-    // The reply rebuilds the tab, and so does the new record that follows it.
-    ASSERT_TRUE(playUntil([&] { return refreshed.size() == 2; }));
-    EXPECT_EQ(refreshed, (std::vector<int>{99, 99}));
-    EXPECT_EQ(data()->monthsigntake(), 5);
+    EXPECT_TRUE(playUntil([] { return data()->monthsigntake() == 5; })) << "the new record follows the sign-in";
     BagChestOpenPanel::close();
     SocketSender::DceMonthSignTake(5);
     EXPECT_TRUE(toasted(lang("panel_monthSignIn_repeat")));
 }
 
 TEST_F(WelfareControllerTest, MysteryShopRefreshRebuildsItsTabWithTheNextDataAndRefusesWithoutFreeRefreshes) {
+    ASSERT_TRUE(openCentre());
     SocketSender::getActivityGift(11, 0);
     ASSERT_TRUE(toasted(lang("panel_misteryShop_notice3")));
     ActivitySystem::setRefreshFlag(11);
     SocketSender::misteryShopRefresh();
     EXPECT_TRUE(toasted(lang("panel_misteryShop_notice1")));
-    ASSERT_TRUE(playUntil([&] { return !refreshed.empty(); }));
-    EXPECT_EQ(refreshed, std::vector<int>{11});
+    ASSERT_TRUE(playUntil([&] { return ActivitySystem::getRefreshFlag() == 0; })) << "the next data applied it";
     ASSERT_TRUE(playUntil([] { return data() && !data()->misteryshop().shoplist(0).hasbuy(); }));
     EXPECT_EQ(data()->misteryshop().freetimes(), 0);
 

@@ -56,7 +56,6 @@ TEST_F(WelfareWebTest, FetchStoresTheRecordAndBuildsThePendingInvitationTab) {
     EXPECT_EQ(r.score, 120);
     EXPECT_EQ(r.noObtainDiamond, 200);
     EXPECT_EQ(r.inviteNum, 3);
-    EXPECT_EQ(refreshed, std::vector<int>{223});
     EXPECT_EQ(ActivityPanel::getDataTypeForYQ(), std::nullopt);
     EXPECT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
 
@@ -65,7 +64,6 @@ TEST_F(WelfareWebTest, FetchStoresTheRecordAndBuildsThePendingInvitationTab) {
     EXPECT_TRUE(toasted(lang("InvitationCodePanel_show_tips_1")));
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().scoreRewards, std::vector<int>{2});
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().inviteNum, 3);
-    EXPECT_EQ(refreshed.back(), 222);
     ActivitySystem::getGoodByScore(2);
     EXPECT_TRUE(toasted(lang("InvitationCodePanel_show_tips_6")));
     ActivitySystem::getGoodByScore(3);
@@ -120,7 +118,7 @@ TEST_F(WelfareWebTest, OnTheAppStoreTheFetchSendsNothingAndTheWelfareDataHidesTh
     ActivitySystem::setActivityPanelFlag(true);
     ActivitySystem::getBrothersCode();
     SocketSender::ActivityData();
-    ASSERT_TRUE(playUntil([&] { return !opened.empty(); }));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen(); }));
     EXPECT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
     EXPECT_TRUE(m_web.requests("/inviteCode/get").empty());
 }
@@ -143,7 +141,6 @@ TEST_F(WelfareWebTest, RebateClaimShowsTheDiamondsThenNothingIsLeft) {
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().nowObtainDiamond, 200);
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().noObtainDiamond, 0);
-    EXPECT_EQ(refreshed, std::vector<int>{223});
     BagChestOpenPanel::close();
     ActivitySystem::getDiamond();
     EXPECT_TRUE(toasted(lang("InvitationCodePanel_show_tips_2")));

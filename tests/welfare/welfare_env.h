@@ -1,8 +1,7 @@
 #pragma once
 // The whole client in the harbour against the in-process stand-in, with a welfare record: the
 // sign-in, oil supply, growth fund, mystery shop and monthly sign-in in a state a test claims
-// from. The welfare centre screen and its popup are not built yet: the controller's calls to them
-// land in a recording of what it asked.
+// from. The reward popup is not built yet: the controller's calls to it land in a recording.
 
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
@@ -15,6 +14,7 @@
 #include "player/ItemsShowPanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityRequests.h"
+#include "welfare/ActivityPanel.h"
 #include "welfare/ActivitySeams.h"
 #include "welfare/ActivitySystem.h"
 
@@ -51,11 +51,6 @@ protected:
     void SetUp() override {
         auto& h = ActivitySeams::hooks();
         h = {};
-        h.activityPanelNew = [this](const DseActivityData& r, ActivitySeams::Mode mode) {
-            opened.push_back(mode);
-            openedRecord = r;
-        };
-        h.activityPanelRefresh = [this](int id) { refreshed.push_back(id); };
         h.activityShowPanelNew = [this](int recordId, int itemId) { popups.emplace_back(recordId, itemId); };
         ClientStandinEnv::SetUp();
     }
@@ -64,6 +59,12 @@ protected:
         ActivitySeams::hooks() = {};
     }
 
+    // Opens the welfare centre as its home button does and waits for it.
+    bool openCentre(ActivitySystem::Mode mode = ActivitySystem::Mode::First) {
+        ActivitySystem::setActivityPanelFlag(true, mode);
+        SocketSender::ActivityData();
+        return playUntil([] { return ActivityPanel::isopen() && LoadingFrame::overlay() == nullptr; });
+    }
     // Waits for the toast and for the busy overlay to be gone.
     bool toasted(const std::string& text) {
         const bool ok = playUntil([&] { return testsupport::newestToast() == text; });
@@ -74,9 +75,6 @@ protected:
     // The welfare record the client holds last, or null.
     static const DseActivityData* data() { return CanUseSystem::getActivityData(); }
 
-    std::vector<ActivitySeams::Mode> opened;
-    DseActivityData openedRecord;
-    std::vector<int> refreshed;
     std::vector<std::pair<int, int>> popups;
 };
 

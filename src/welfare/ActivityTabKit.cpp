@@ -1,0 +1,76 @@
+// The pieces every welfare tab draws with: reward cells, claim groups, claimed stamps, row lists.
+
+#include "welfare/ActivityTabs.h"
+
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "frame/Config_LocaleText.h"
+#include "luckydraws/RewardCell.h"
+#include "platform/Log.h"
+#include "player/GiftDataLib.h"
+#include "toolkit/BasePanel.h"
+
+namespace ActivityTabs {
+
+void fillRewardCell(engine::Node* cell, const ActivityPanel::ItemDisplay& d) { RewardCell::draw(cell, d); }
+
+void fillRewardCells(engine::Node* holder, int giftId) {
+    if (!holder) return;
+    const auto gift = GiftDataLib::getListByGiftId(giftId);
+    for (size_t k = 0; k < 4; ++k) {
+        engine::Node* cell = toolkit::findWidget(holder, "item_" + std::to_string(k + 1));
+        if (!cell) continue;
+        if (k >= gift.size()) {
+            cell->setVisible(false);
+            continue;
+        }
+        cell->setVisible(true);
+        const auto d = ActivityPanel::getItemByData(gift[k]->type, gift[k]->item, gift[k]->count);
+        if (!d) {
+            platform::Log::write("Unknow type ERROR");
+            continue;
+        }
+        fillRewardCell(cell, *d);
+    }
+}
+
+void setClaimButton(engine::Node* group, bool enabled) {
+    if (!group) return;
+    toolkit::setCaption(group, Config_LocaleText::lang("panel_reward_txt_comment_vip_5"));
+    if (auto* b = toolkit::findWidget<engine::Button>(group, "btn_red")) {
+        b->setDisabledImage("#receive_btn_gray.png");
+        b->setEnabled(enabled);
+    }
+}
+
+void setClaimedStamp(engine::Node* stamp, float lower, const std::string& key) {
+    if (!stamp) return;
+    if (auto* label = toolkit::findWidget<engine::Label>(stamp, "comment")) label->setString(Config_LocaleText::lang(key));
+    // Turned and lowered once: a row refilled while scrolling keeps its place.
+    if (stamp->rotation() != -15) {
+        stamp->setRotation(-15);
+        stamp->setPosition(stamp->position().x, stamp->position().y - lower);
+    }
+}
+
+List::Options listOptions(engine::Node* container, std::shared_ptr<const std::vector<std::any>> entries,
+                          const std::string& cellLayout, ActivityRow::Fill fill) {
+    List::Options o;
+    o.container = container;
+    o.direction = List::DIRECTION_V;
+    o.donot_play = true;
+    o.gap = 5;
+    o.inertial = true;
+    o.noSwallow = true;
+    o.create_item_func = [cellLayout, fill] { return std::make_shared<ActivityRow>(cellLayout, fill); };
+    o.get_data = [entries](int from, int to) {
+        std::vector<std::any> out;
+        for (int i = std::max(1, from); i <= to && static_cast<size_t>(i) <= entries->size(); ++i)
+            out.push_back((*entries)[static_cast<size_t>(i - 1)]);
+        return out;
+    };
+    o.get_data_count = [entries] { return static_cast<int>(entries->size()); };
+    return o;
+}
+
+}  // namespace ActivityTabs

@@ -1,0 +1,270 @@
+#include "welfare/WelfareTables.h"
+
+#include "frame/Config_LocaleText.h"
+#include "platform/Clock.h"
+
+#include <cstdio>
+#include <optional>
+
+using LibraryManager::intAt;
+using LibraryManager::textAt;
+
+namespace {
+
+// A locale column: the text of the table's key for that column and the row's id cell.
+std::string localeAt(const LibraryManager::Fields& f, int column, const std::string& table) {
+    return Config_LocaleText::transConfig(table, column, textAt(f, 1));
+}
+
+template <class Row>
+DataTable<Row>& tableOf() {
+    static DataTable<Row> t;
+    return t;
+}
+
+}  // namespace
+
+ActivityitemRow::ActivityitemRow(const LibraryManager::Fields& f, const std::string& table)
+    : id(intAt(f, 1)), name(localeAt(f, 2, table)), type(intAt(f, 3)), quality(intAt(f, 4)), canStack(intAt(f, 5)),
+      pvTime(intAt(f, 6)), pvDate(textAt(f, 7)), saleType(intAt(f, 8)), saleValue(intAt(f, 9)), autoUse(intAt(f, 10)),
+      icon(textAt(f, 11)), desc(localeAt(f, 12, table)) {
+    key = id;
+}
+
+GiftDayRow::GiftDayRow(const LibraryManager::Fields& f, const std::string&) : key(intAt(f, 1)), reward_1(intAt(f, 2)) {}
+
+MonthRewardRow::MonthRewardRow(const LibraryManager::Fields& f, const std::string&)
+    : key(intAt(f, 1)), day(intAt(f, 1)), reward_1(intAt(f, 2)), time(textAt(f, 3)) {}
+
+GrowUpRow::GrowUpRow(const LibraryManager::Fields& f, const std::string&)
+    : key(intAt(f, 1)), id(intAt(f, 1)), level(intAt(f, 2)), cash(intAt(f, 3)) {}
+
+CashTierRow::CashTierRow(const LibraryManager::Fields& f, const std::string&)
+    : key(intAt(f, 1)), id(intAt(f, 1)), cashCount(intAt(f, 2)), reward(intAt(f, 3)) {}
+
+InvitersPointsRewardRow::InvitersPointsRewardRow(const LibraryManager::Fields& f, const std::string&)
+    : key(intAt(f, 1)), id(intAt(f, 1)), point(intAt(f, 2)), reward(intAt(f, 3)) {}
+
+SevendaysexchangeRow::SevendaysexchangeRow(const LibraryManager::Fields& f, const std::string&)
+    : key(intAt(f, 1)), id(intAt(f, 1)), itemid(intAt(f, 2)), itemcount(intAt(f, 3)), vipitemid(intAt(f, 4)),
+      vipitemcount(intAt(f, 5)), viplevel(intAt(f, 6)), playerlevel(intAt(f, 7)) {}
+
+MisteryShopDropRow::MisteryShopDropRow(const LibraryManager::Fields& f, const std::string&)
+    : key(intAt(f, 1)), index(intAt(f, 1)), id(intAt(f, 2)), type(intAt(f, 3)), item(intAt(f, 4)), count(intAt(f, 5)),
+      costType(intAt(f, 7)), costValue(intAt(f, 8)) {}
+
+MonthSignInRow::MonthSignInRow(const LibraryManager::Fields& f, const std::string&)
+    : key(intAt(f, 1)), id(intAt(f, 1)), month(intAt(f, 2)), index(intAt(f, 3)), type(intAt(f, 4)), item(intAt(f, 5)),
+      count(intAt(f, 6)), vip(intAt(f, 7)), effect(intAt(f, 8)) {}
+
+namespace ActivityitemLib {
+namespace {
+DataTable<ActivityitemRow>& table() { return tableOf<ActivityitemRow>(); }
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("activityitem.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const ActivityitemRow* getItemById(int id) { return table().find(id); }
+const std::map<int, ActivityitemRow>& getItemList() { return table().rows(); }
+}  // namespace ActivityitemLib
+
+// The three gift-by-key tables share a row type, each with a table of its own.
+namespace SignInRewardDataLib {
+namespace {
+DataTable<GiftDayRow>& table() {
+    static DataTable<GiftDayRow> t;
+    return t;
+}
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("signInReward.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const GiftDayRow* getListByGiftId(int day) { return table().find(day); }
+}  // namespace SignInRewardDataLib
+
+namespace LevelRewardDataLib {
+namespace {
+DataTable<GiftDayRow>& table() {
+    static DataTable<GiftDayRow> t;
+    return t;
+}
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("levelReward.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const GiftDayRow* getListByGiftId(int level) { return table().find(level); }
+const std::map<int, GiftDayRow>& getDataList() { return table().rows(); }
+}  // namespace LevelRewardDataLib
+
+namespace VipRewardDataLib {
+namespace {
+DataTable<GiftDayRow>& table() {
+    static DataTable<GiftDayRow> t;
+    return t;
+}
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("vipReward.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const GiftDayRow* getListByGiftId(int vipLevel) { return table().find(vipLevel); }
+}  // namespace VipRewardDataLib
+
+namespace MonthRewardDataLib {
+namespace {
+struct State {
+    DataTable<MonthRewardRow> table;
+    std::optional<long long> registerTime;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+long long daysFromCivil(long long y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+// "Y-M-D-h:m:s" read as the device's local wall time; 0 for another form.
+long long parseLocal(const std::string& text) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d-%d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return 0;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31) return 0;
+    const long long wall = daysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600LL +
+                           mi * 60LL + s;
+    // The offset at the instant itself: taken at the wall time first, then at the instant it gives.
+    const long long guess = wall - platform::clock().utcOffsetSeconds(wall);
+    return wall - platform::clock().utcOffsetSeconds(guess);
+}
+}  // namespace
+void load() {
+    st() = State{};
+    LibraryManager::registerTable("monthReward.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { st().table.processData(folder, fileName); }
+const MonthRewardRow* getListByGiftId(int day) { return st().table.find(day); }
+long long getRegisterTime() {
+    if (!st().registerTime) {
+        const MonthRewardRow* first = st().table.find(1);
+        st().registerTime = first ? parseLocal(first->time) : 0;
+    }
+    return *st().registerTime;
+}
+}  // namespace MonthRewardDataLib
+
+namespace GrowUpDataLib {
+namespace {
+DataTable<GrowUpRow>& table() { return tableOf<GrowUpRow>(); }
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("growUpPlan.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const GrowUpRow* getListById(int step) { return table().find(step); }
+const std::map<int, GrowUpRow>& getDataList() { return table().rows(); }
+}  // namespace GrowUpDataLib
+
+namespace RechargeRewardDataLib {
+namespace {
+DataTable<CashTierRow>& table() {
+    static DataTable<CashTierRow> t;
+    return t;
+}
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("rechargeReward.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const CashTierRow* getListByGiftId(int id) { return table().find(id); }
+const std::map<int, CashTierRow>& getDataList() { return table().rows(); }
+}  // namespace RechargeRewardDataLib
+
+namespace CostRewardDataLib {
+namespace {
+DataTable<CashTierRow>& table() {
+    static DataTable<CashTierRow> t;
+    return t;
+}
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("costReward.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const CashTierRow* getListByGiftId(int id) { return table().find(id); }
+const std::map<int, CashTierRow>& getDataList() { return table().rows(); }
+}  // namespace CostRewardDataLib
+
+namespace InvitersPointsRewardDataLib {
+namespace {
+DataTable<InvitersPointsRewardRow>& table() { return tableOf<InvitersPointsRewardRow>(); }
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("InvitersPointsReward.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const InvitersPointsRewardRow* getDataByid(int id) { return table().find(id); }
+const std::map<int, InvitersPointsRewardRow>& getDataList() { return table().rows(); }
+}  // namespace InvitersPointsRewardDataLib
+
+namespace SevendaysexchangeDataLib {
+namespace {
+DataTable<SevendaysexchangeRow>& table() { return tableOf<SevendaysexchangeRow>(); }
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("Sevendaysexchange.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const SevendaysexchangeRow* getListById(int id) { return table().find(id); }
+const std::map<int, SevendaysexchangeRow>& getDataList() { return table().rows(); }
+}  // namespace SevendaysexchangeDataLib
+
+namespace MisteryShopDropLib {
+namespace {
+DataTable<MisteryShopDropRow>& table() { return tableOf<MisteryShopDropRow>(); }
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("misteryShopDropData.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const MisteryShopDropRow* getDataByIndex(int index) { return table().find(index); }
+}  // namespace MisteryShopDropLib
+
+namespace MonthSignInLib {
+namespace {
+DataTable<MonthSignInRow>& table() { return tableOf<MonthSignInRow>(); }
+}  // namespace
+void load() {
+    table().clear();
+    LibraryManager::registerTable("monthSignIn.txt", processData);
+}
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const MonthSignInRow* getDataByindex(int id) { return table().find(id); }
+std::vector<const MonthSignInRow*> getDayListByMonth(int month) {
+    std::vector<const MonthSignInRow*> out;
+    for (int id = 1;; ++id) {
+        const MonthSignInRow* r = table().find(id);
+        if (!r) break;
+        if (r->month == month) out.push_back(r);
+    }
+    return out;
+}
+}  // namespace MonthSignInLib
