@@ -1,7 +1,7 @@
 #pragma once
 // What the welfare controller calls of screens not built yet: the welfare centre screen and its
 // reward-received popup (the welfare centre's second half), and the ship-model recharge screen
-// (recharge and VIP). Each hook is named after the call it stands for; the issue that builds the
+// (recharge and VIP), and the oil-field guard's VIP prompt. Each hook is named after the call it stands for; the issue that builds the
 // screen replaces its hooks with direct calls and deletes them here. An unset hook does nothing.
 
 #include "welfare/ActivitySystem.h"
@@ -21,6 +21,9 @@ struct Hooks {
     std::function<void()> payShipModelNew;
     std::function<void()> payShipModelUpdate;
     std::function<void(int res)> payShipModelNotice;
+    // BuyGuardPanel.new (4) of the oil-field guard: the monthly sign-in's VIP prompt for the day at
+    // ActivityTabs::getYQIndex of getYQMonth.
+    std::function<void()> buyGuardPanelVip;
 };
 Hooks& hooks();
 

@@ -101,7 +101,7 @@ TEST_F(WelfareControllerTest, MonthlySignInRefreshesItsTabAndShowsTheRewardThenR
     EXPECT_TRUE(toasted(lang("panel_monthSignIn_repeat")));
 }
 
-TEST_F(WelfareControllerTest, MysteryShopRefreshRebuildsItsTabWithTheNextDataAndRefusesWithoutFreeRefreshes) {
+TEST_F(WelfareControllerTest, MysteryShopRefreshRebuildsItsTabWithTheNextDataAndRefusesWhenNothingPays) {
     ASSERT_TRUE(openCentre());
     SocketSender::getActivityGift(11, 0);
     ASSERT_TRUE(toasted(lang("panel_misteryShop_notice3")));
@@ -112,6 +112,9 @@ TEST_F(WelfareControllerTest, MysteryShopRefreshRebuildsItsTabWithTheNextDataAnd
     ASSERT_TRUE(playUntil([] { return data() && !data()->misteryshop().shoplist(0).hasbuy(); }));
     EXPECT_EQ(data()->misteryshop().freetimes(), 0);
 
+    // The last 50 diamonds pay for the next one; then nothing is left to pay with.
+    SocketSender::misteryShopRefresh();
+    EXPECT_TRUE(toasted(lang("panel_misteryShop_notice1")));
     SocketSender::misteryShopRefresh();
     EXPECT_TRUE(toasted(lang("panel_misteryShop_notice2")));
 }

@@ -43,7 +43,7 @@ protected:
     std::string scenario() const override {
         nlohmann::json s = {
             {"auth", {{"pass", true}, {"zone", 8}}},
-            {"player", {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}}},
+            {"player", {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}, {"cash", 100}}},
             {"welfare", {{"record", welfareRecord()}, {"monthreward", {{{"type", 1}, {"id", 0}, {"count", 50}}}}}}};
         return s.dump();
     }

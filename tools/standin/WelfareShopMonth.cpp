@@ -60,11 +60,14 @@ int capOf(Server& server) {
     return it == caps.end() ? 0 : it->second;
 }
 
-// Takes the price in its currency (3 gold, else diamonds); false, nothing taken, when short.
+// The goods table's currencies.
+constexpr int kPayDiamonds = 1, kPayGold = 2;
+
+// Takes the price in its currency (gold, else diamonds); false, nothing taken, when short.
 bool pay(Server& server, int currency, long long price) {
     DseUserData* r = recordOf(server);
     if (!r) return price <= 0;
-    if (currency == Constants::DROP_TYPE_GOLD) {
+    if (currency == kPayGold) {
         if (goldOf(r) < price) return false;
         addGold(r, -price);
         return true;
@@ -151,7 +154,7 @@ int refresh(Server& server, const ShopRules& rules, DseActivityData& record) {
         shop->set_freetimes(shop->freetimes() - 1);
     } else if (held(server, kRefreshItem) > 0) {
         give(server, kRefreshItem, -1);
-    } else if (!pay(server, Constants::DROP_TYPE_CASH, rules.refreshPrice)) {
+    } else if (!pay(server, kPayDiamonds, rules.refreshPrice)) {
         return 3;
     }
     // The next goods of the table, as many as were on offer, round the table; without a table
