@@ -12,6 +12,8 @@
 #include "net/NetServices.h"
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivityTabs.h"
 #include "welfare/ActivityWeb.h"
 
 #include "player.pb.h"
@@ -290,7 +292,7 @@ void setJuniorpaper(int v) { st().juniorpaper = v; }
 int getSeniorpaper() { return st().seniorpaper; }
 void setSeniorpaper(int v) {
     st().seniorpaper = v;
-    if (hooks().seniorPaperChanged) hooks().seniorPaperChanged(v);
+    ActivityPanel::setSRPieceNum();
 }
 int getGuardcount() { return st().guardcount; }
 void setGuardcount(int v) { st().guardcount = v; }
@@ -300,8 +302,10 @@ int getGuardtransstagecount() { return st().transstagecount; }
 void setGuardtransstagecount(int v) { st().transstagecount = v; }
 int getViplevel() { return st().viplevel; }
 void setViplevel(int v) {
+    const bool changed = st().viplevel != v;
     st().viplevel = v;
-    if (hooks().vipLevelChanged) hooks().vipLevelChanged();
+    // The monthly sign-in shows what the VIP level takes: the welfare data again rebuild it.
+    if (changed) ActivityTabs::onVipLevelChanged();
 }
 int getTotalbuy() { return st().totalbuy; }
 void setTotalbuy(int v) { st().totalbuy = v; }

@@ -26,10 +26,6 @@ inline constexpr int FIRST_CHARGE_MONTH_CARD = 7;
 // What the record calls in features not built yet; an unset entry does nothing (reads false).
 struct Hooks {
     // Welfare centre, not built yet.
-    std::function<void(int seniorPaper)> seniorPaperChanged;  // ActivityPanel.setSRPieceNum
-    // ActivityPanel.getYQPanel, then ActivitySystem.setRefreshFlag(99) and ActivityData: the
-    // hook checks the invitation tab itself.
-    std::function<void()> vipLevelChanged;
     std::function<bool(int level)> levelHasReward;  // a LevelRewardDataLib row has that level
 };
 

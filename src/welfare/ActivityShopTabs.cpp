@@ -162,8 +162,9 @@ void placeShop(engine::Node* view, engine::Node* box, engine::Node* top, engine:
     engine::Node* region = grid ? grid->parent() : nullptr;
     if (!region) return;
     const float free = s.width - kTabColumnWidth - kColumnWidth;
-    region->setScale(std::min(1.f, free / kGridWidth));
     region->setPositionX(view->convertToNodeSpace({o.x + kTabColumnWidth + free / 2, 0}).x);
+    // After the list is made: it lays its cells out from the region's unscaled size.
+    region->setScale(std::min(1.f, free / kGridWidth));
 }
 
 void addItemToSRList(ActivityPanel& panel, engine::Node* grid, const std::vector<Goods>& goods) {
@@ -171,6 +172,7 @@ void addItemToSRList(ActivityPanel& panel, engine::Node* grid, const std::vector
     auto entries = std::make_shared<std::vector<std::any>>(goods.begin(), goods.end());
     List::Options o = listOptions(grid, entries, "panel_misteryShop_item", fillGoods);
     o.cowCount = 3;
+    o.gap = 0;
     o.inertial = false;
     o.max_display = 6;
     o.item_width = 196;
@@ -340,7 +342,6 @@ void createSRPanel(ActivityPanel& panel) {
     engine::Node* box = at(view, "box");
     engine::Node* top = at(view, "top");
     engine::Node* grid = at(view, "list");
-    placeShop(view, box, top, grid);
 
     const MisteryShopDropRow* first = shop.shoplist_size() > 0 ? MisteryShopDropLib::getDataByIndex(shop.shoplist(0).id()) : nullptr;
     setText(top, "title", lang("panel_misteryShop_" + std::to_string(first ? first->id : 101)));
@@ -412,6 +413,8 @@ void createSRPanel(ActivityPanel& panel) {
     std::vector<Goods> goods;
     for (int k = 0; k < shop.shoplist_size(); ++k) goods.push_back({shop.shoplist(k).id(), shop.shoplist(k).hasbuy(), k});
     addItemToSRList(panel, grid, goods);
+    placeShop(view, box, top, grid);
+    if (auto it = panel.tabLists.find(8); it != panel.tabLists.end() && it->second) it->second->updateBoundingBox_();
 }
 
 void showMisteryShopTime(ActivityPanel& panel, int seconds) {
