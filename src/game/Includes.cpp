@@ -140,6 +140,7 @@
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
 // Channel SDKs, recharge and VIP
 #include "channels/CashDataLib.h"
@@ -318,6 +319,11 @@ void loadBagScreens() {
 }
 
 // The ship screens the dock and the cards open are not modules of their own.
+void loadWelfareScreens() {
+    ActivityPanel::load();
+    ActivityShowPanel::load();
+}
+
 void loadShipScreens() {
     DockPanel::load();
     RetiredPanel::load();
@@ -580,7 +586,7 @@ const std::vector<Module>& modules() {
     {"BuyGuardPanel", nullptr}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
     {"ExitGamePanel", nullptr}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", nullptr},
-    {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", ActivityPanel::load},
+    {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", loadWelfareScreens},
     {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
     {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
     {"GuildIconPanel", GuildIconPanel::load}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", GuildInfoPanel::load},

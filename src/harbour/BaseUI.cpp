@@ -68,6 +68,10 @@
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivitySystem.h"
+#include "welfare/ActivityWeb.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -167,6 +171,19 @@ const DrawIcon* drawIcon(int i) {
     return nullptr;
 }
 
+// The welfare centre's home buttons: each arms the centre on its tab and asks for the welfare data.
+void openWelfare(ActivitySystem::Mode mode) {
+    ActivitySystem::setActivityPanelFlag(true, mode);
+    SocketSender::ActivityData();
+}
+void openRechargeRewards() { openWelfare(ActivitySystem::Mode::RechargeRewards); }
+void openSpendingRebate() { openWelfare(ActivitySystem::Mode::SpendingRebate); }
+BaseUI::TimeLeft rechargeRewardsLeft() {
+    const auto c = ActivitySystem::getStartTime();
+    if (!c) return {};
+    return {(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
+}
+
 bool iconOpen(int i) {
     const BaseUI::ActivityIcon& icon = BaseUI::activityIcons()[static_cast<std::size_t>(i)];
     if (icon.online) return icon.online();
@@ -184,7 +201,7 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
         {"btn_recharge_every", "name", "btn_recharge_every", "btn", "RechargeEveryDay.open"},
         {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", "ActivitySystem.openValentinesDayPanel"},
         {"btn_hong_bao", "name", "btn_hong_bao", "btn", "RedBag.open"},
-        {"btn_fl", "name_1", "btn_czactivity", "btn", "StartWelfare.open"},
+        {"btn_fl", "name_1", "btn_czactivity", "btn", nullptr, openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
         {"btn_next_day", "name", "btn_next_day", "btn", "NextDayGift.open"},
         {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", "ActivtyGemPanel.new"},
         {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", "MoneyRank.open"},
@@ -203,7 +220,7 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
         {"btn_laohuji", "name", "panel_yy_activite_title_15", "btn", nullptr, LaohujiSystem::OpenPanel, LaohujiSystem::isOnline, LaohujiSystem::timeLeft},
         {"btn_limitCaptain", "name", "panel_limit_captain_txt_8", "btn", ""},
         {"btn_cjzj", "name", "panel_yy_activite_title_12", "btn", "PayShipModel.open"},
-        {"btn_xffl", "name", "btn_xffl", "btn", "ConsumeRebate.open"},
+        {"btn_xffl", "name", "btn_xffl", "btn", nullptr, openSpendingRebate},
     }};
     return icons;
 }
@@ -372,7 +389,7 @@ void BaseUI::buildActivities() {
         resetActivityPos(!(bg && bg->isVisible()));
     });
     setLabel("topLeft", "btn_yueqian/name", lang("panel_monthSignIn_title"));
-    wire("topLeft", "btn_yueqian/btn", [] { tapAction("ActivitySystem.openMonthSign", 2); });
+    wire("topLeft", "btn_yueqian/btn", [] { openWelfare(ActivitySystem::Mode::MonthSignIn); });
     setLabel("topLeft", "btn_biwu/name", lang("btn_biwu_text"));
     wire("topLeft", "btn_biwu/btn", [] { BiwuSystem::StarBiwuSystem(); });
     setLabel("topLeft", "btn_pacific/name", lang("panel_active_game_campBattle_title"));
@@ -512,7 +529,11 @@ void BaseUI::buildMenu() {
 void BaseUI::buildMainButtons() {
     setLabel("bottomRight", "btn_huodong/name", lang("ui_main_activity"));
     show(widget("bottomRight", "btn_huodong"), true);
-    wire("bottomRight", "btn_huodong/btn", [] { tapAction("ActivitySystem.open"); });
+    wire("bottomRight", "btn_huodong/btn", [] {
+        ActivitySystem::setActivityPanelFlag(true);
+        ActivitySystem::getBrothersCode();
+        SocketSender::ActivityData();
+    });
     addSkeleton(widget("bottomRight", "btn_huodong/ain_note"), "huodong_tx", "huodong", {5, 8});
     setLabel("bottomRight", "btn_ship/btn_name", lang("btn_ship"));
     show(widget("bottomRight", "btn_ship"), true);
@@ -804,7 +825,7 @@ void BaseUI::refreshTimes() {
         const ActivityIcon& icon = activityIcons()[static_cast<std::size_t>(i)];
         const std::string base = icon.widget;
         if (i == 4) {
-            runAction("ActivityPanel.frushYYHD");
+            ActivityPanel::frushYYHD();
             show(widget("topLeft", base + "/flag"), false);
             setLabel("topLeft", base + "/name_1", lang("panel_reward_txt_yyhd_4"));
         }

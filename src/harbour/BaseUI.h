@@ -60,8 +60,8 @@ public:
     static const std::array<ActivityIcon, ACTIVITY_COUNT>& activityIcons();
 
     struct Hooks {
-        // Time-limited events and welfare centre, not built yet (YYActivitySystem, ActivitySystem):
-        // each icon's open condition (0-based) and its time source.
+        // Time-limited events, not built yet (YYActivitySystem): each icon's open condition
+        // (0-based) and its time source.
         std::function<bool(int index)> activityOpen;
         std::function<std::optional<TimeLeft>(int index)> activityTime;
         std::function<bool()> globalCampBattleStart;  // cross-server camp battle, not built yet

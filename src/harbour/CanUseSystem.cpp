@@ -7,6 +7,8 @@
 #include "harbour/BaseUI.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperTables.h"
+#include "welfare/ActivitySystem.h"
+#include "welfare/WelfareTables.h"
 
 #include "toolkit.pb.h"
 #include "welfare.pb.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 namespace CanUseSystem {
@@ -74,8 +77,8 @@ bool claimable(int id, const google::protobuf::RepeatedField<int32_t>& claimed) 
     return std::find(claimed.begin(), claimed.end(), id) == claimed.end();
 }
 
-bool anyClaimable(const std::vector<RewardRow>& rows, int reached, bool (*canGet)(int)) {
-    for (const auto& row : rows)
+bool anyClaimable(const std::map<int, CashTierRow>& rows, int reached, bool (*canGet)(int)) {
+    for (const auto& [id, row] : rows)
         if (row.cashCount > 0 && row.cashCount <= reached && canGet(row.id)) return true;
     return false;
 }
@@ -165,8 +168,8 @@ void CheckActivityYYHD() {
     auto& s = st();
     if (!s.record) return;
     s.flags[ActivityYYHD] = false;
-    if (!read(s.sources.rechargeEventRunning)) return;
-    s.flags[ActivityYYHD] = anyClaimable(read(s.sources.rechargeRewardRows), s.record->rechargecount(), &isCanGetGood);
+    if (!ActivitySystem::getStartFlag()) return;
+    s.flags[ActivityYYHD] = anyClaimable(RechargeRewardDataLib::getDataList(), s.record->rechargecount(), &isCanGetGood);
 }
 
 void CheckActivityXFFL() {
@@ -174,7 +177,7 @@ void CheckActivityXFFL() {
     if (!s.record) return;
     s.flags[ActivityXFFL] = false;
     if (!read(s.sources.spendingRebateOpen)) return;
-    s.flags[ActivityXFFL] = anyClaimable(read(s.sources.costRewardRows), s.record->costcount(), &XFFLisCanGetGood);
+    s.flags[ActivityXFFL] = anyClaimable(CostRewardDataLib::getDataList(), s.record->costcount(), &XFFLisCanGetGood);
 }
 
 void CheckAllCanUseByTime() {

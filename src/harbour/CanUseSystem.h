@@ -4,9 +4,9 @@
 // welfare-centre status record and derives the free-oil, recharge-reward and spending-rebate
 // marks from it.
 //
-// The player state, the home HUD and the blueprint exchange costs are read and redrawn directly.
-// The welfare tables and the event switches belong to features not built yet; they hand their
-// readers in through sources() (an unset reader reads as nothing, empty or false).
+// The player state, the home HUD, the blueprint exchange costs, the welfare tables and the
+// server-open recharge event are read and redrawn directly. The spending-rebate switch belongs to
+// the time-limited events, not built yet; it is read through sources() (unset reads false).
 
 #include <functional>
 #include <optional>
@@ -17,18 +17,7 @@ class DseActiveTips;
 
 namespace CanUseSystem {
 
-// A row of the recharge-reward or the spending-rebate table.
-struct RewardRow {
-    int id = 0;
-    int cashCount = 0;
-};
-
 struct Sources {
-    // Welfare centre, not built yet: RechargeRewardDataLib / CostRewardDataLib rows, and whether
-    // the server-open recharge event still runs (ActivitySystem.getStartTime gives a time).
-    std::function<std::vector<RewardRow>()> rechargeRewardRows;
-    std::function<std::vector<RewardRow>()> costRewardRows;
-    std::function<bool()> rechargeEventRunning;
     // Time-limited events, not built yet: YYActivitySystem.getXiaofeifanliIsOpenFlag.
     std::function<bool()> spendingRebateOpen;
 };

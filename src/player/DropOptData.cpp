@@ -8,24 +8,14 @@
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"
 #include "player/VirtualDataLib.h"
+#include "welfare/WelfareTables.h"
 
 #include "common.pb.h"
 
 #include <fmt/format.h>
 
-#include <map>
 
 namespace {
-
-struct Lookup {
-    std::string word;
-    GlobalSystem::DropLookup find;
-};
-
-std::map<int, Lookup>& lookups() {
-    static std::map<int, Lookup> m;
-    return m;
-}
 
 std::optional<DropBase> missing(std::string_view word, int type, int id) {
     utils::errorLog(fmt::format("{} is Null, dropType:{},id:{}", word, type, id));
@@ -105,29 +95,12 @@ std::optional<DropBase> getDropDataByTypeAndId(int type, int id) {
         b.row = row;
         return b;
     }
-    case DROP_TYPE_ACTIVITY: {
-        auto it = lookups().find(type);
-        if (it == lookups().end() || !it->second.find) {
-            platform::Log::writef("getDropDataByTypeAndId: no table for dropType {}", type);
-            return std::nullopt;
-        }
-        std::optional<DropBase> found = it->second.find(id);
-        if (!found) return missing(it->second.word, type, id);
-        found->dropType = type;
-        found->id = id;
-        found->code = 0;
-        return found;
-    }
+    case DROP_TYPE_ACTIVITY:
+        return fromRow(ActivityitemLib::getItemById(id), "ActivityitemData", type, id);
     default:
         return std::nullopt;
     }
 }
-
-void setDropLookup(int type, std::string word, DropLookup lookup) {
-    lookups()[type] = Lookup{std::move(word), std::move(lookup)};
-}
-
-void loadDropLookups() { lookups().clear(); }
 
 }  // namespace GlobalSystem
 

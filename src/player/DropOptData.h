@@ -62,18 +62,9 @@ namespace GlobalSystem {
 // tables; gold, diamonds, technology points (3, 4, 5) the bare code; blueprints (6) and blueprint
 // pieces (7) from the blueprint tables (the PaperRow / PaperPieceRow in `row`); parts (2) and part
 // pieces (10) from the part tables (their PartRow / PartspiecesRow in `row`; a piece in its part's
-// quality, with ispartpiece); activity items (13) from the lookup their feature installs; nothing
-// for any other type. Logs
+// quality, with ispartpiece); activity items (13) from the welfare centre's ActivityitemLib (the
+// row in `row`); nothing for any other type. Logs
 // "=======dropType:" type ",id:" id on every call and an error line for a missing row.
 std::optional<DropBase> getDropDataByTypeAndId(int type, int id);
-
-// The lookup of a reward type whose table belongs to a feature not built yet: activity items (13:
-// ActivityitemLib of the welfare centre). Nothing installs one yet; the feature that builds the
-// table replaces its seam with a direct call. It returns the filled DropBase or nothing; `word`
-// names the table in the missing-row line ("ActivityitemData", ...).
-using DropLookup = std::function<std::optional<DropBase>(int id)>;
-void setDropLookup(int type, std::string word, DropLookup lookup);
-// Forgets the installed lookups (tests).
-void loadDropLookups();
 
 }  // namespace GlobalSystem

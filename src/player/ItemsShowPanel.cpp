@@ -34,6 +34,10 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "welfare/ActivityTabs.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivityShowPanel.h"
+#include "welfare/ActivitySystem.h"
+#include "welfare/WelfareTables.h"
 
 #include <cmath>
 
@@ -57,13 +61,6 @@ namespace {
 
 std::string iconPath(const std::string& name) { return std::string(Config::RES_ICON_PATH) + name; }
 std::string fixedIcon(const char* name) { return iconPath(std::string(name) + std::string(Config::RES_FORMAT)); }
-
-// A row of another feature: its own source first, else the shared drop lookup (no description).
-std::optional<Row> foreignRow(const std::function<std::optional<Row>(int)>& source, int type, int id) {
-    if (source) return source(id);
-    if (auto base = GlobalSystem::getDropDataByTypeAndId(type, id)) return Row{base->name, base->quality, base->icon, ""};
-    return std::nullopt;
-}
 
 View fromRow(int type, const Row& row, int count) {
     View v;
@@ -167,9 +164,9 @@ std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
             return v;
         }
         case DROP_TYPE_ACTIVITY: {
-            auto row = foreignRow(s.activityItem, r.type, r.id);
+            const ActivityitemRow* row = ActivityitemLib::getItemById(r.id);
             if (!row) return std::nullopt;
-            return fromRow(r.type, *row, r.count);
+            return fromRow(r.type, {row->name, row->quality, row->icon, row->desc}, r.count);
         }
         default:
             return std::nullopt;
@@ -519,7 +516,7 @@ void BagChestOpenPanel::closePanel() {
     const int mode = m_mode;
     if (mode == 1) LuckGirlPanel::NormalStart();
     BasePanel::closePanel();
-    if (mode == 7) utils::callIf(RewardView::sources().closeGiftPreview);
+    if (mode == 7) ActivityShowPanel::closeByOther();
 }
 
 void RewardView::showLuckParticle(engine::Node* layout) {

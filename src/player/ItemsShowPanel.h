@@ -2,10 +2,10 @@
 // The client-wide items-received popup (one reward per row) and the reward views it shares with
 // the multi-result popup.
 //
-// Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces and medals are read
-// from their tables directly, and the lucky goddess's last draw and follow-up draws from its
-// controller. Rows of features not built yet (event items) and the welfare and Christmas actions
-// are reached through RewardView::Sources, which those features will fill when they land; an
+// Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces, medals and activity
+// items are read from their tables directly, and the lucky goddess's last draw and follow-up draws
+// from its controller. The monthly sign-in line and the Christmas action, of features not built
+// yet, are reached through RewardView::Sources, which those features will fill when they land; an
 // unset source reads as "no row" and an unset action does nothing.
 
 #include "toolkit/BasePanel.h"
@@ -38,12 +38,8 @@ struct Row {
 };
 
 struct Sources {
-    // Welfare centre, not built yet: ActivityitemLib.
-    std::function<std::optional<Row>(int id)> activityItem;
     // Christmas wish tree (time-limited events), not built yet: DceChritmasLotteryStart.
     std::function<void(int lotterytype)> christmasLotteryStart;
-    // Welfare centre, not built yet: the gift preview.
-    std::function<void()> closeGiftPreview;  // closes the welfare centre's gift preview when open
 };
 Sources& sources();
 

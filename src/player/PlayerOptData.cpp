@@ -14,7 +14,10 @@
 #include "player/PlayerHandlers.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityTabs.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
+#include "welfare/WelfareTables.h"
 
 #include "player.pb.h"
 
@@ -97,11 +100,6 @@ State& st() {
     return s;
 }
 
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
 bool shareChannel(int channel) {
     using namespace StartUp;
     return channel == APPSTORE_SERVER || channel == QQ_AN_SERVER || channel == QQ_IOS_SERVER ||
@@ -118,7 +116,7 @@ void checkLevelUp(int newLevel) {
     if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), newLevel) != kSoldierLevels.end())
         CanUseSystem::setSoldierUseFlag(true);
     if (newLevel == kGuardLevel) CanUseSystem::setGuardUseFlag(true);
-    if (hooks().levelHasReward && hooks().levelHasReward(newLevel)) CanUseSystem::setActivityUseFlag(true);
+    if (LevelRewardDataLib::getListByGiftId(newLevel)) CanUseSystem::setActivityUseFlag(true);
     BaseUI::ShowActivityCanUse();
     BaseUI::ShowSoldierCanUse();
     BaseUI::ShowGuardCanUse();
@@ -150,7 +148,6 @@ void load() {
 
 }
 
-void setHooks(Hooks h) { hooks() = std::move(h); }
 
 void processData(const DseUserData& m) {
     checkLevelUp(m.level());

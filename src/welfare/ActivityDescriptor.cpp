@@ -1,15 +1,19 @@
+// The reward display descriptor: any reward record as one name, icon, quality and count.
+
 #include "welfare/ActivityPanel.h"
 
 #include "captains/CaptainTables.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
+#include "luckydraws/LuckGirlSystem.h"
 #include "medals/MedalTables.h"
 #include "parts/PartTables.h"
 #include "player/ItemDataLib.h"
 #include "player/VirtualDataLib.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "shipgrowth/PaperTables.h"
+#include "welfare/WelfareTables.h"
 
 namespace {
 
@@ -54,8 +58,12 @@ std::optional<ItemDisplay> ActivityPanel::getItemByData(int type, int item, int 
         return g;
     }
     case C::DROP_TYPE_CASH: {
-        // The goddess screen's share-of-pool display of diamonds comes with the goddess.
         ItemDisplay g = amount(type, count, "panel_reward_txt_comment_2", "zuanshi5");
+        // While the goddess is open, a count of diamonds is a share of her prize pool.
+        if (LuckGirlSystem::isOpen()) {
+            g.name = std::to_string(count) + "%" + lang("panel_reward_txt_comment_6");
+            g.icon = image(count == 1 ? "zuanshi1" : count == 5 ? "zuanshi4" : count == 10 ? "zuanshi5" : "zuanshi6");
+        }
         g.desc = lang("panel_bag_open_txt_desc_2");
         g.luckgirlcount = count;
         return g;
@@ -113,7 +121,13 @@ std::optional<ItemDisplay> ActivityPanel::getItemByData(int type, int item, int 
         d.name = r->name, d.icon = r->pictureSmall, d.quality = r->quality;
         return d;
     }
-    default: return std::nullopt;  // activity items come with their table
+    case C::DROP_TYPE_ACTIVITY: {
+        const ActivityitemRow* r = ActivityitemLib::getItemById(item);
+        if (!r) return std::nullopt;
+        d.name = r->name, d.icon = r->icon, d.quality = r->quality, d.desc = r->desc;
+        return d;
+    }
+    default: return std::nullopt;
     }
 }
 

@@ -184,6 +184,28 @@ bool claimable(int n, const DseActivityData& r, bool monthCanTake) {
     }
 }
 
+// The tab a refresh id rebuilds; 0 for none.
+int tabOfRefresh(int id) {
+    switch (id) {
+    case 1:
+    case 2: return 2;
+    case 3: return 5;
+    case 4: return 3;
+    case 5: return 7;
+    case 6: return 4;
+    case 7: return 1;
+    case 8:
+    case 9: return 10;
+    case 10: return 11;
+    case 11: return 8;
+    case 99: return 6;
+    case 100: return 9;
+    case 222: return 12;
+    case 223: return 13;
+    default: return 0;
+    }
+}
+
 int tabCount() { return invitationTabsEnabled() ? ActivityPanel::TAB_COUNT : ActivityPanel::TAB_COUNT - 2; }
 
 // The welfare flag of the home badge: any tab claimable, shown or not.
@@ -345,6 +367,8 @@ void ActivityPanel::redrawTabRows() {
 
 void ActivityPanel::buildTab(int tab) {
     if (tab < 1 || tab > static_cast<int>(m_tabs.size())) return;
+    m_shown = tab;
+    live = {};  // the tab that has one sets its own
     if (const auto& f = m_tabs[static_cast<size_t>(tab - 1)].fun) f(*this);
 }
 
@@ -362,23 +386,18 @@ engine::Node* ActivityPanel::loadTab(const std::string& layoutName) {
 void ActivityPanel::refreshPanel(int id) {
     if (!s_open) return;
     ActivityPanel& p = *s_open;
+    const int tab = tabOfRefresh(id);
+    if (tab != 0) {
+        p.m_shown = tab;
+        p.live = {};
+    }
     switch (id) {
-    case 1:
-    case 2: createOilPanel(p); break;
-    case 3: createQDPanel(p); break;
     case 4: createVipPanel(p, true); break;
-    case 5: createDJPanel(p); break;
-    case 6: createKFPanel(p); break;
-    case 7: createSCPanel(p); break;
-    case 8:
-    case 9: creatGrowUpPanel(p); break;
-    case 10: createXFFLPanel(p); break;
-    case 11: createSRPanel(p); break;
-    case 99: createYQPanel(p); break;
-    case 100: createYYHDPanel(p); break;
     case 222: refreshYQZYPanel(p); break;
     case 223: refresZYFLPanel(p); break;
-    default: break;
+    default:
+        if (tab != 0) tabDefs()[static_cast<size_t>(tab - 1)].fun(p);
+        break;
     }
     // A build may have closed the screen (the first-charge gift's popup does).
     if (s_open) updateListPanel();

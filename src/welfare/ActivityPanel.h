@@ -144,6 +144,8 @@ public:
     // Forgets the live views, loads the layout and makes it the content area's one child.
     engine::Node* loadTab(const std::string& layoutName);
 
+    // The tab the content area was last built with (0 before the first).
+    int shownTab() const { return m_shown; }
     const std::vector<TabEntry>& tabs() const { return m_tabs; }
     const std::vector<int>& visibleTabs() const { return m_visible; }
     List* tabList() const { return m_tabList.get(); }
@@ -177,6 +179,7 @@ private:
     std::unique_ptr<DseActivityData> m_record;  // the opening's copy, while no newer one was kept
     engine::Node* m_content = nullptr;
     int m_dayOffset = 0;
+    int m_shown = 0;
     std::vector<TabEntry> m_tabs;
     std::vector<int> m_visible;
     std::shared_ptr<List> m_tabList;

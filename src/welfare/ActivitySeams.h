@@ -1,22 +1,14 @@
 #pragma once
-// What the welfare controller calls of screens not built yet: the welfare centre screen and its
-// reward-received popup (the welfare centre's second half), and the ship-model recharge screen
-// (recharge and VIP), and the oil-field guard's VIP prompt. Each hook is named after the call it stands for; the issue that builds the
-// screen replaces its hooks with direct calls and deletes them here. An unset hook does nothing.
-
-#include "welfare/ActivitySystem.h"
+// What the welfare centre calls of screens not built yet: the ship-model recharge screen (recharge
+// and VIP) and the oil-field guard's VIP prompt. Each hook is named after the call it stands for;
+// the issue that builds the screen replaces it with a direct call and deletes it here. An unset
+// hook does nothing.
 
 #include <functional>
 
-class DseActivityData;
-
 namespace ActivitySeams {
 
-using Mode = ActivitySystem::Mode;
-
 struct Hooks {
-    // ActivityShowPanel.new (record id, stored id).
-    std::function<void(int recordId, int itemId)> activityShowPanelNew;
     // PayShipModelPanel.new, .updateUI, .ShowNotice (res).
     std::function<void()> payShipModelNew;
     std::function<void()> payShipModelUpdate;

@@ -15,6 +15,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivitySeams.h"
+#include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivityWeb.h"
 
 #include "welfare.pb.h"
@@ -129,8 +130,8 @@ void setActivityShowPanelItemId(int id) { st().showItemId = id; }
 
 void openActivityShowPanel(int recordId) {
     if (!st().showFlag) return;
-    if (hooks().activityShowPanelNew) hooks().activityShowPanelNew(recordId, st().showItemId.value_or(0));
     st().showFlag = false;
+    ActivityShowPanel::open(recordId, st().showItemId.value_or(0));
 }
 
 void setCJZJData(bool build, bool update) {

@@ -75,7 +75,6 @@ protected:
         BattleOver::load();
         TutorialBridge::load();
         BattleSystem::load();
-        GlobalSystem::loadDropLookups();
         PartspiecesDataLib::load();
         PartDataLib::load();
         ClientDropDataLib::load();

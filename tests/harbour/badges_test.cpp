@@ -67,8 +67,8 @@ protected:
         for (int index : {11, 13, 14, 26, 27, 32}) YYActivitySystem::registerOpenFlag(index);
         LuckGirlSystem::load();
     }
-    // The icons of the lucky draws built so far read the feature switches: those in m_open are
-    // switched on, the others off.
+    // The icons of the lucky draws built so far read the feature switches, the recharge rewards'
+    // the server's opening: those in m_open are switched on, the others off.
     void switchDraws() {
         DseFuncSwich m;
         // Icon 14 is the lucky goddess's, on activity 16.
@@ -84,6 +84,12 @@ protected:
             m.add_para("");
         }
         ModelManager::updateOnline(&m);
+        // Icon 4, the recharge rewards, runs for the seven days from the server's opening.
+        DseStartServerActivity opened;
+        const long long daysAgo = m_open.count(4) > 0 ? 0 : 30;
+        opened.add_startserveractivity()->set_starttime(
+            static_cast<int32_t>(PlayerOptData::getOldServerTime() - daysAgo * 86400));
+        ActivitySystem::setStartTime(opened);
     }
     void build() {
         switchDraws();

@@ -9,6 +9,8 @@
 #include "shipgrowth/PaperTables.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/SceneSystem.h"
+#include "welfare/ActivitySystem.h"
+#include "welfare/WelfareTables.h"
 
 #include "toolkit.pb.h"
 #include "welfare.pb.h"
@@ -22,9 +24,8 @@ namespace {
 // 2026-01-01 00:00:00 of the display clock; the device's calendar reads it as the server's wall time.
 constexpr int64_t kDay = 1767225600;
 
-// The player state, the home HUD and the blueprint exchange tables are the real ones (the exchange
-// rows written by the test); the welfare tables belong to a feature not built yet and come from
-// the test.
+// The player state, the home HUD, the blueprint exchange and the welfare tables are the real ones
+// (their rows written by the test).
 class RedDotTest : public testsupport::ScreenEnv {
 protected:
     void SetUp() override {
@@ -36,9 +37,6 @@ protected:
         at(0);
         // The cheapest senior exchange costs 50 and the cheapest junior one 20, at first prices.
         exchangeRows("1\t2\t1\t50\t0\n2\t2\t1\t90\t0\n3\t1\t1\t20\t0\n4\t1\t1\t40\t0\n");
-        CanUseSystem::Sources& s = CanUseSystem::sources();
-        s.rechargeRewardRows = [this] { return rows; };
-        s.rechargeEventRunning = [this] { return running; };
     }
     void TearDown() override {
         m_ui.reset();
@@ -46,6 +44,8 @@ protected:
         PaperChargeCountDataLib::load();
         PaperOptData::load();
         CanUseSystem::sources() = {};
+        RechargeRewardDataLib::load();
+        ActivitySystem::load();
         PlayerOptData::load();
         CanUseSystem::load();
         BaseUI::load();
@@ -78,8 +78,21 @@ protected:
         return n && n->isVisible();
     }
 
-    bool running = true;
-    std::vector<CanUseSystem::RewardRow> rows;
+    // The recharge tiers as {id, cashCount}.
+    void rechargeTiers(const std::vector<std::pair<int, int>>& tiers) {
+        std::ofstream out(writableDir() + "/rechargeReward.txt");
+        out << "id\tcashCount\treward\nint\tval\tval\n";
+        for (const auto& [id, cash] : tiers) out << id << "\t" << cash << "\t0\n";
+        out.close();
+        RechargeRewardDataLib::processData(writableDir() + "/", "rechargeReward.txt");
+    }
+    // The server's opening: the open-server recharge event runs for the seven days from it.
+    static void openedDaysAgo(int days) {
+        DseStartServerActivity m;
+        m.add_startserveractivity()->set_starttime(static_cast<int32_t>(PlayerOptData::getOldServerTime() - days * 86400LL));
+        ActivitySystem::setStartTime(m);
+    }
+
     std::unique_ptr<BaseUI> m_ui;
 };
 
@@ -232,7 +245,7 @@ TEST_F(RedDotTest, RechargeRewardMarkNeedsAReachedUnclaimedRowWhileTheEventRuns)
     EXPECT_FALSE(CanUseSystem::isCanGetGood(2));
 
     struct Case {
-        std::vector<CanUseSystem::RewardRow> rows;
+        std::vector<std::pair<int, int>> tiers;
         bool running, mark;
     } cases[] = {
         {{{1, 0}}, true, false},     // a row without a sum never counts
@@ -242,10 +255,10 @@ TEST_F(RedDotTest, RechargeRewardMarkNeedsAReachedUnclaimedRowWhileTheEventRuns)
         {{{3, 100}}, false, false},  // the event is over
     };
     for (const auto& c : cases) {
-        rows = c.rows;
-        running = c.running;
+        rechargeTiers(c.tiers);
+        openedDaysAgo(c.running ? 1 : 30);
         CanUseSystem::CheckActivityYYHD();
-        EXPECT_EQ(CanUseSystem::getActivityYYHDUseFlag(), c.mark) << c.rows.front().id;
+        EXPECT_EQ(CanUseSystem::getActivityYYHDUseFlag(), c.mark) << c.tiers.front().first;
     }
 }
 

@@ -36,6 +36,10 @@
 
 #include <sstream>
 
+#include "toolkit/LoadingFrame.h"
+#include "welfare/ActivityShowPanel.h"
+#include "welfare/ActivitySystem.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -353,17 +357,18 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     // The request buttons close first, then send.
     // (The monthly sign-in's take is the welfare tests', through the calendar.)
     std::vector<int> wishes;
-    int previews = 0;
     RewardView::sources().christmasLotteryStart = [&](int t) { wishes.push_back(t); };
-    RewardView::sources().closeGiftPreview = [&] { ++previews; };
     BagChestOpenPanel::open({{1, 1301, 2}}, false, 0, 3);
     tap("btn_one", "btn_blue");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(wishes, std::vector<int>{1});
+    // The event-reward list closes the invitation preview over which it was opened.
+    ActivityShowPanel::open(ActivityShowPanel::PREVIEW, 0);
+    ASSERT_NE(ActivityShowPanel::instance(), nullptr);
     BagChestOpenPanel::open({{4, 0, 50}}, false, 0, 7);
     tap("btn_buy", "btn_red");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
-    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ protected:
         ItemDataLib::load();
         WarehouseOptData::setHooks({});
         WarehouseOptData::load();
-        GlobalSystem::loadDropLookups();
         writeRes("normal/config/item.txt",
                  "h1\nh2\n1001\t\t4\t2\n1002\t\t1\t3\n1301\t\t3\t1\n");
         ItemDataLib::processData("normal/config/", "item.txt");
@@ -35,7 +34,6 @@ protected:
         WarehouseOptData::setHooks({});
         WarehouseOptData::load();
         ItemDataLib::load();
-        GlobalSystem::loadDropLookups();
         CanUseSystem::load();
         FrameEnv::TearDown();
     }

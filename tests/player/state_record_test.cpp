@@ -8,6 +8,7 @@
 #include "player/PlayerOptData.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/BasePanel.h"
+#include "welfare/WelfareTables.h"
 #include "support/FrameEnv.h"
 
 #include "player.pb.h"
@@ -23,14 +24,12 @@ protected:
         BasicWatcher::resetRows();
         BasicWatcher::load();
         CanUseSystem::load();
-        PlayerOptData::setHooks({});
         PlayerOptData::load();
         StartUp::globals() = StartUp::Globals{};
     }
     void TearDown() override {
         FirstChargeAlert::load();
         BasePanel::load();
-        PlayerOptData::setHooks({});
         PlayerOptData::load();
         CanUseSystem::load();
         StartUp::globals() = StartUp::Globals{};
@@ -192,13 +191,8 @@ TEST_F(PlayerStateTest, LevelUpIsNoticedOnlyForARiseFromAKnownLevel) {
 
 TEST_F(PlayerStateTest, LevelBadgesFollowTheNewLevelOnly) {
     // The redraw of the home HUD's marks is in the HUD's tests.
-    std::vector<int> asked;
-    PlayerOptData::Hooks h;
-    h.levelHasReward = [&](int level) {
-        asked.push_back(level);
-        return level == 12;
-    };
-    PlayerOptData::setHooks(h);
+    writeRes("normal/config/levelReward.txt", "level\treward_1\nh\n12\t3201\n");
+    LevelRewardDataLib::processData("normal/config/", "levelReward.txt");
 
     PlayerOptData::processData(record(2));
     PlayerOptData::processData(record(4));  // jumps over 3
@@ -209,8 +203,8 @@ TEST_F(PlayerStateTest, LevelBadgesFollowTheNewLevelOnly) {
     EXPECT_FALSE(CanUseSystem::getActivityUseFlag());
     PlayerOptData::processData(record(12));
     EXPECT_TRUE(CanUseSystem::getGuardUseFlag());
-    EXPECT_TRUE(CanUseSystem::getActivityUseFlag());
-    EXPECT_EQ(asked, (std::vector<int>{4, 10, 12}));
+    EXPECT_TRUE(CanUseSystem::getActivityUseFlag()) << "level 12 has a level reward";
+    LevelRewardDataLib::load();
 }
 
 TEST_F(PlayerStateTest, ReachingLevelSixReportsTheInstallOriginOnShareChannelsOnly) {
@@ -346,7 +340,7 @@ namespace {
 
 TEST_F(PlayerStateTest, TheBadgeRegistryReadsTheRecordAndLoadingThePlayerKeepsOtherReaders) {
     CanUseSystem::sources() = {};
-    CanUseSystem::sources().rechargeEventRunning = [] { return true; };
+    CanUseSystem::sources().spendingRebateOpen = [] { return true; };
     PlayerOptData::load();
     CanUseSystem::setSupplyUseFlag(true);
     receive(record(8));
@@ -354,8 +348,8 @@ TEST_F(PlayerStateTest, TheBadgeRegistryReadsTheRecordAndLoadingThePlayerKeepsOt
     receive(record(17));
     EXPECT_TRUE(CanUseSystem::getSupplyUseFlag());
     const CanUseSystem::Sources& s = CanUseSystem::sources();
-    ASSERT_TRUE(s.rechargeEventRunning);
-    EXPECT_TRUE(s.rechargeEventRunning());
+    ASSERT_TRUE(s.spendingRebateOpen);
+    EXPECT_TRUE(s.spendingRebateOpen());
     CanUseSystem::sources() = {};
 }
 

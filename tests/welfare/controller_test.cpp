@@ -37,16 +37,17 @@ TEST_F(WelfareControllerTest, SignInClaimShowsThePopupAndARepeatIsRefusedWithIts
     ActivitySystem::setActivityShowPanelFlag(true);
     ActivitySystem::setActivityShowPanelItemId(3);
     SocketSender::getActivityGift(3);
-    ASSERT_TRUE(playUntil([&] { return !popups.empty(); }));
-    EXPECT_EQ(popups.front(), std::make_pair(3, 3));
+    ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() != nullptr; }));
+    EXPECT_EQ(ActivityShowPanel::instance()->kind(), 3);
     EXPECT_FALSE(ActivitySystem::getActivityShowPanelFlag());
     ASSERT_TRUE(playUntil([] { return data() && data()->signin() == 3; })) << "the new record follows the claim";
 
+    ActivityShowPanel::closeByOther();
     ActivitySystem::setActivityShowPanelFlag(true);
     SocketSender::getActivityGift(3);
     EXPECT_TRUE(toasted(lang("panel_reward_txt_window_1")));
     EXPECT_FALSE(ActivitySystem::getActivityShowPanelFlag()) << "a refusal disarms the popup";
-    EXPECT_EQ(popups.size(), 1u);
+    EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
 }
 
 TEST_F(WelfareControllerTest, OilSupplyShowsTheToastNeverThePopup) {
@@ -54,7 +55,7 @@ TEST_F(WelfareControllerTest, OilSupplyShowsTheToastNeverThePopup) {
     ActivitySystem::setActivityShowPanelFlag(true);
     SocketSender::getActivityGift(1);
     EXPECT_TRUE(toasted(lang("panel_reward_txt_window_0")));
-    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
     EXPECT_FALSE(ActivitySystem::getActivityShowPanelFlag());
     SocketSender::getActivityGift(1);
     EXPECT_TRUE(toasted(lang("panel_reward_txt_window_1")));
@@ -88,7 +89,7 @@ TEST_F(WelfareControllerTest, AClaimWithoutASubChoiceCarriesNoTypeOfTheOneBefore
     EXPECT_FALSE(sent->has_type());
     ActivitySystem::setActivityShowPanelFlag(true);
     ActivitySystem::setActivityShowPanelItemId(3);
-    ASSERT_TRUE(playUntil([&] { return !popups.empty(); })) << "the server took it as a sign-in";
+    ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() != nullptr; })) << "the server took it as a sign-in";
 }
 
 TEST_F(WelfareControllerTest, MonthlySignInRefreshesItsTabAndShowsTheRewardThenRefusesARepeat) {

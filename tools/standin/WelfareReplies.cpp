@@ -1,7 +1,7 @@
 // The stand-in's welfare record and its answers: the welfare data, the claims of the welfare
 // centre, the monthly sign-in and the mystery shop's refresh, each checked as a game server would
-// and answered with the result codes the client shows. A claim that changes the record is
-// followed by the new welfare data. From the scenario's "welfare" section:
+// and answered with the result codes the client shows. A claim that changes the record sends the
+// new welfare data ahead of its result. From the scenario's "welfare" section:
 //   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}],
 //               "misteryshop": {...}}
 // "monthreward" is the reward of a sign-in day the calendar lacks; the mystery shop and the
@@ -110,16 +110,16 @@ void registerWelfareReplies(Server& server) {
     server.on(ID_DceActivity, [](Connection& c, google::protobuf::Message& m) {
         const auto& req = dynamic_cast<const DceActivity&>(m);
         const int res = claim(c.server(), stateOf(c.server()).record, req.id(), req.type());
-        // A purchase's new record comes before its answer, which rebuilds the shop from it.
-        if (res == 0 && req.id() == 11) {
-            sendAccount(c, true);
+        // As the game server does: the changed record first (with a purchase's cost and goods),
+        // then the claim's result, which rebuilds the tab from it.
+        if (res == 0) {
+            if (req.id() == 11) sendAccount(c, true);
             sendData(c);
         }
         auto& reply = c.server().make<DseActivity>(ID_DseActivity);
         reply.set_res(res);
         reply.set_id(req.id());
         c.send(reply);
-        if (res == 0 && req.id() != 11) sendData(c);
     });
 
     // Codes: 0 signed; 1 today is already signed; 2 not the calendar's next day. The new record
