@@ -423,3 +423,26 @@ TEST_F(WelfareMonthSignInAtMonthEndTest, TheMonthFollowsTheDevicesZoneAndALateSi
 
 }  // namespace
 }  // namespace welfaretest
+
+namespace welfaretest {
+namespace {
+
+// The event and invitation tab layouts as loaded, with their sample texts, read well in the
+// centre: nothing off the screen, under the tab column or over another text. The underlines are
+// drawn over their links on purpose.
+TEST_F(WelfareMysteryShopTest, TheEventAndInvitationTabLayoutsReadWell) {
+    ASSERT_TRUE(openCentre());
+    for (const char* name : {"panel_activity_newhd", "panel_activity_xfhd", "panel_activity_invitation_friends",
+                             "panel_activity_invitation_rebate"}) {
+        engine::Node* tab = centre().loadTab(name);
+        ASSERT_NE(tab, nullptr);
+        std::vector<engine::Node*> underlines;
+        for (const char* u : {"lineLabel", "down_line"})
+            if (engine::Node* n = toolkit::findWidget(tab, u)) underlines.push_back(n);
+        play(2);
+        EXPECT_EQ(testsupport::screenFaults(nullptr, underlines), "") << "on " << name;
+    }
+}
+
+}  // namespace
+}  // namespace welfaretest
