@@ -364,7 +364,7 @@ void createSRPanel(ActivityPanel& panel) {
             SocketSender::misteryShopRefresh();
         });
 
-    RewardCell::centred(toolkit::findWidget(view, "colorLabel"), 170, 200, 20,
+    RewardCell::centred(toolkit::findWidget(view, "colorLabel"), 140, 200, 18,
                         {{lang("panel_misteryShop_color1"), kWhite},
                          {lang("panel_misteryShop_color2"), kPurple},
                          {lang("panel_misteryShop_color3"), kWhite},
