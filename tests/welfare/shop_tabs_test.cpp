@@ -13,6 +13,7 @@
 #include "player/PlayerOptData.h"
 #include "support/NodeCheck.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/RulesPopup.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityTabs.h"
 
@@ -132,6 +133,12 @@ TEST_F(WelfareMysteryShopTest, OfferShowsItsGoodsAndBuysEachOnceWithTheRefusalsO
     EXPECT_EQ(textOf(find(goods(1), {"number"})), "");
     EXPECT_FALSE(shown(find(goods(1), {"numberBg"})));
     EXPECT_EQ(textOf(find(goods(4), {"butBt", "txt"})), "150");
+    // The picture of an item shows what it is.
+    tap(find(goods(0), {"item"}));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
+    BagChestOpenPanel::close();
+    play(2);
 
     // The fifth costs 150 diamonds of the player's 100: refused, and still on sale.
     const int before = sent("DceActivity");
@@ -300,6 +307,10 @@ TEST_F(WelfareMonthSignInTest, TheCalendarShowsTheDaysAndTodaysDialogSignsIt) {
     EXPECT_FALSE(shown(find(day(6), {"vip"})));
     EXPECT_FALSE(shown(find(day(5), {"tips"})));
     EXPECT_TRUE(homeButtonShown());
+    tap(find(month(), {"top", "instruction"}));
+    ASSERT_TRUE(playUntil([] { return ActivityYaoQingDescPanel::instance() != nullptr; })) << "the rules";
+    ActivityYaoQingDescPanel::instance()->closePanel();
+    play(2);
 
     // A later day: the preview, one button.
     tap(day(6));
