@@ -36,7 +36,6 @@
 #include "welfare/ActivityTabs.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivityShowPanel.h"
-#include "welfare/ActivitySystem.h"
 #include "welfare/WelfareTables.h"
 
 #include <cmath>

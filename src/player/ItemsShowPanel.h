@@ -4,8 +4,8 @@
 //
 // Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces, medals and activity
 // items are read from their tables directly, and the lucky goddess's last draw and follow-up draws
-// from its controller. The monthly sign-in line and the Christmas action, of features not built
-// yet, are reached through RewardView::Sources, which those features will fill when they land; an
+// from its controller. The welfare and Christmas actions of features not built yet are reached
+// through RewardView::Sources, which those features will fill when they land; an
 // unset source reads as "no row" and an unset action does nothing.
 
 #include "toolkit/BasePanel.h"

@@ -326,6 +326,7 @@ void ActivityPanel::addItemToPartList() {
         if (s_open) s_open->fillTabRow(row, std::any_cast<int>(entry));
     });
     o.item_width = 130;
+    o.item_height = 142;  // the button face; the name lies on it
     o.max_display = 4;
     o.onTap = [](ListItem&, int index, float, float) {
         if (!s_open || index < 1 || index > static_cast<int>(s_open->m_visible.size())) return;

@@ -37,6 +37,9 @@
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopType3Panel.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivitySystem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -184,6 +187,11 @@ public:
         ASSERT_NE(cell, nullptr);
         tap(toolkit::findWidget(cell->view().get(), "head"));
         waitForTop("panel_chat_menu");
+    }
+    // The welfare centre from the harbour's welfare button.
+    void openWelfare() {
+        tapHud("bottomRight", "btn_huodong/btn");
+        waitFor([] { return topLayout() == "panel_activity" && !LoadingFrame::overlay(); }, "the welfare centre");
     }
     // The challenge hub from the HUD's challenge button; the arena screen from its card.
     void openHub() {
@@ -549,6 +557,29 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("panel_xianshizhanjian_desc");
     }},
     {"panel_limitCaptain", [](ScreenWalkTest& t) { t.openActivity("btn_limitCaptain", "panel_limitCaptain"); }},
+    // The welfare centre from the harbour's welfare button, each shown tab's row, and the reward
+    // popup of the daily sign-in (claimed as its tab's button claims it).
+    {"panel_activity", [](ScreenWalkTest& t) { t.openWelfare(); }},
+    {"panel_activity every tab", [](ScreenWalkTest& t) {
+        t.openWelfare();
+        const auto visible = ActivityPanel::instance()->visibleTabs();
+        for (size_t i = 1; i <= visible.size(); ++i) {
+            ActivityPanel::instance()->tabList()->reset();  // the roll is by an offset from the top
+            ActivityPanel::instance()->tabList()->rollListByindex(static_cast<int>(i));
+            t.play(20);
+            ListItem* row = ActivityPanel::instance()->tabList()->getItemAt(static_cast<int>(i));
+            ASSERT_NE(row, nullptr) << "tab row " << i;
+            t.tap(row->view().get());
+            t.waitFor([&] { return ActivityPanel::instance()->shownTab() == visible[i - 1]; }, "a tab");
+        }
+    }, [] { return ActivityPanel::instance() != nullptr; }},
+    {"activity_show", [](ScreenWalkTest& t) {
+        t.openWelfare();
+        ActivitySystem::setActivityShowPanelFlag(true);
+        ActivitySystem::setActivityShowPanelItemId(3);
+        SocketSender::getActivityGift(3);
+        t.waitForTop("activity_show");
+    }},
     // The challenge hub, and the arena's three pages.
     {"panel_stageselect_normal hub", [](ScreenWalkTest& t) { t.openHub(); },
      [] { return ActiveGamePanel::instance() != nullptr; }},

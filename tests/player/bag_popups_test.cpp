@@ -36,9 +36,7 @@
 
 #include <sstream>
 
-#include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityShowPanel.h"
-#include "welfare/ActivitySystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The mystery shop and the monthly sign-in as a player reaches them on the desktop: the whole
 // client in a real window against the in-process stand-in of the sample scenario. From the
-// harbour's welfare button to the mystery-shop tab, a purchase there, then the monthly sign-in tab
-// and today's day dialog; the saved frames show each screen.
+// harbour's welfare button to the mystery-shop tab and a purchase there, then, opened again, the
+// monthly sign-in tab and today's day dialog; the saved frames show each screen.
 
 #include "HarbourDesktopEnv.h"
 
@@ -22,7 +22,7 @@ protected:
         s.player["cash"] = 500;
     }
 
-    // Clicks the tab's button in the tab column, scrolled into view first.
+    // Clicks the tab's button in the tab column; a row below the shown ones is brought to the top.
     void chooseTab(int tab) {
         ActivityPanel* centre = ActivityPanel::instance();
         const auto& visible = centre->visibleTabs();
@@ -31,7 +31,8 @@ protected:
         const int row = static_cast<int>(it - visible.begin()) + 1;
         List* list = centre->tabList();
         if (!list->getItemAt(row)) {
-            list->rollListByindex(row);
+            ASSERT_GT(row, list->getHeadIndex()) << "tab " << tab;
+            list->rollListByindexForHead(row - list->getHeadIndex());
             ASSERT_TRUE(playUntil([&] { return list->getItemAt(row) && !list->isGliding(); }));
         }
         play(10);
@@ -72,7 +73,15 @@ TEST_F(WelfareShopDesktopTest, ThePlayerBuysInTheMysteryShopAndOpensTodaysSignIn
     play(20);
     shot("3-bought.png");
 
+    // Closed and opened again, the column from its top: the monthly sign-in tab.
+    click(centre->getChild("close"));
+    ASSERT_TRUE(playUntil([] { return !ActivityPanel::isopen(); }));
+    play(10);
+    click(ui->widget("bottomRight", "btn_huodong/btn"));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen(); })) << "the welfare centre again";
+    play(15);
     ASSERT_NO_FATAL_FAILURE(chooseTab(6));
+    centre = ActivityPanel::instance();
     ASSERT_NE(centre->live.monthSignIn, nullptr);
     const sdltest::Picture month = shot("4-month-sign-in.png");
     EXPECT_EQ(sdltest::clearedSamples(month, 1136, 640), 0);

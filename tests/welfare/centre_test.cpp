@@ -7,7 +7,11 @@
 
 #include "ReplyKit.h"
 
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Touch.h"
+#include "harbour/BaseUI.h"
+#include "toolkit/BasePanel.h"
 #include "frame/StartUp.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -18,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace welfaretest {
 namespace {
 
@@ -25,6 +33,62 @@ using Mode = ActivitySystem::Mode;
 
 class WelfareCentreTest : public WelfareEnv {
 protected:
+    // The player section of the scenario; a fixture below changes it.
+    virtual nlohmann::json player() const { return {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}}; }
+    std::string scenario() const override {
+        auto s = nlohmann::json::parse(WelfareEnv::scenario());
+        const nlohmann::json p = player();
+        for (const auto& [k, v] : p.items()) s["player"][k] = v;
+        return s.dump();
+    }
+
+    // --- moves --------------------------------------------------------------------------------
+    static void tapAt(engine::Vec2 p) {
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(p);
+        touch.ended(p);
+    }
+    static void tapNode(engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        tapAt(testsupport::boxCentre(n));
+    }
+    // The harbour's welfare button, as the player taps it.
+    bool tapWelfareButton() {
+        BaseUI* ui = BaseUI::current();
+        engine::Node* b = ui ? ui->widget("bottomRight", "btn_huodong/btn") : nullptr;
+        if (!b || !b->isVisibleInTree()) return false;
+        tapAt(testsupport::boxCentre(b));
+        return playUntil([] { return ActivityPanel::isopen() && LoadingFrame::overlay() == nullptr; });
+    }
+
+    // --- what the player sees -----------------------------------------------------------------
+    // The shown row of the tab column for a tab, or null while it has none in view.
+    static ActivityRow* tabRow(int tab) {
+        ActivityPanel* p = ActivityPanel::instance();
+        if (!p || !p->tabList()) return nullptr;
+        const auto& visible = p->visibleTabs();
+        ActivityRow* found = nullptr;
+        p->tabList()->runFuncDisplayItems([&](ListItem* item, int index) {
+            if (item && index >= 1 && index <= static_cast<int>(visible.size()) && visible[size_t(index - 1)] == tab)
+                found = dynamic_cast<ActivityRow*>(item);
+        });
+        return found;
+    }
+    // Whether a tab's row shows its red dot; none without a shown row.
+    static std::optional<bool> dotOf(int tab) {
+        ActivityRow* row = tabRow(tab);
+        if (!row) return std::nullopt;
+        engine::Node* flag = toolkit::findWidget(row->layout_.get(), "flag");
+        return flag && flag->isVisible();
+    }
+    // The highlighted tabs.
+    static std::vector<int> highlighted() {
+        std::vector<int> out;
+        if (const ActivityPanel* p = ActivityPanel::instance())
+            for (const auto& t : p->tabs())
+                if (t.isActive) out.push_back(t.id);
+        return out;
+    }
     static ActivityPanel& centre() { return *ActivityPanel::instance(); }
     static int shownTab() { return ActivityPanel::isopen() ? centre().shownTab() : 0; }
     static int sentData() { return platform::Log::count("message sent...DceActivityData"); }
@@ -288,7 +352,18 @@ TEST_F(WelfareFewTabsTest, OilDotFollowsTheServersHourWhenTheDotsAreComputed) {
     ASSERT_TRUE(playUntil([] { return dotOf(2) == true; }));
 }
 
-TEST_F(WelfareFewTabsTest, ClosingPublishesTheWelfareFlagToTheHomeBadge) {
+// The same player with both oil supplies taken: only the monthly sign-in remains to claim.
+class WelfareOnlyMonthTest : public WelfareFewTabsTest {
+protected:
+    nlohmann::json welfareRecord() const override {
+        auto r = WelfareFewTabsTest::welfareRecord();
+        r["oil_noon"] = true;
+        r["oil_evening"] = true;
+        return r;
+    }
+};
+
+TEST_F(WelfareOnlyMonthTest, ClosingPublishesTheWelfareFlagToTheHomeBadge) {
     ASSERT_TRUE(openCentre());
     tapClose();
     EXPECT_TRUE(CanUseSystem::getActivityUseFlag()) << "the monthly sign-in waits";

@@ -76,9 +76,11 @@ protected:
         ASSERT_NE(it, visible.end()) << "tab " << tab << " is not shown";
         const int row = static_cast<int>(it - visible.begin()) + 1;
         List* list = centre().tabList();
-        // The column's scroll moves on from where it stands: only a row out of view needs it.
+        // The column scrolls on from where it stands: a row below the shown ones is brought to
+        // the top (or as far as the column goes).
         if (!list->getItemAt(row)) {
-            list->rollListByindex(row);
+            ASSERT_GT(row, list->getHeadIndex()) << "tab " << tab;
+            list->rollListByindexForHead(row - list->getHeadIndex());
             ASSERT_TRUE(playUntil([&] { return list->getItemAt(row) && !list->isGliding(); })) << "tab " << tab;
         }
         play(10);

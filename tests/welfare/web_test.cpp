@@ -4,6 +4,7 @@
 
 #include "welfare_env.h"
 
+#include "ReplyKit.h"
 #include "WebService.h"
 #include "frame/StartUp.h"
 #include "login/LoginSystem.h"
@@ -12,6 +13,8 @@
 #include "player/PlayerOptData.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityWeb.h"
+
+#include "player.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,8 @@ TEST_F(WelfareWebTest, FetchRefusalsShowTheirToastsAndStoreNothing) {
     for (const Case& c : {Case{23, 9, ""}, Case{6, 25, "InvitationCodePanel_show_tips_2"},
                           Case{23, 10, "InvitationCodePanel_show_tips_3"}}) {
         m_web.activity().forceCode("/inviteCode/get", c.code);
+        // On the server's record too: a player record that comes meanwhile repeats it.
+        if (DseUserData* r = standin::recordOf(server())) r->set_level(c.level);
         PlayerOptData::setLevel(c.level);
         const std::size_t before = m_web.requests("/inviteCode/get").size();
         ActivitySystem::getBrothersCode();

@@ -6,11 +6,7 @@
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
 
-#include "engine/Director.h"
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
-#include "harbour/BaseUI.h"
-#include "toolkit/BasePanel.h"
 #include "frame/Toasts.h"
 #include "harbour/CanUseSystem.h"
 #include "net/PacketIds.h"
@@ -26,7 +22,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,57 +54,12 @@ protected:
         return s.dump();
     }
 
-    // --- moves --------------------------------------------------------------------------------
-    static void tapAt(engine::Vec2 p) {
-        auto& touch = engine::Director::instance().touchDispatcher();
-        touch.began(p);
-        touch.ended(p);
-    }
-    static void tapNode(engine::Node* n) {
-        ASSERT_NE(n, nullptr);
-        tapAt(testsupport::boxCentre(n));
-    }
-    // The harbour's welfare button, as the player taps it.
-    bool tapWelfareButton() {
-        BaseUI* ui = BaseUI::current();
-        engine::Node* b = ui ? ui->widget("bottomRight", "btn_huodong/btn") : nullptr;
-        if (!b || !b->isVisibleInTree()) return false;
-        tapAt(testsupport::boxCentre(b));
-        return playUntil([] { return ActivityPanel::isopen() && LoadingFrame::overlay() == nullptr; });
-    }
 
     // Opens the welfare centre as its home button does and waits for it.
     bool openCentre(ActivitySystem::Mode mode = ActivitySystem::Mode::First) {
         ActivitySystem::setActivityPanelFlag(true, mode);
         SocketSender::ActivityData();
         return playUntil([] { return ActivityPanel::isopen() && LoadingFrame::overlay() == nullptr; });
-    }
-    // The shown row of the tab column for a tab, or null while it has none in view.
-    static ActivityRow* tabRow(int tab) {
-        ActivityPanel* p = ActivityPanel::instance();
-        if (!p || !p->tabList()) return nullptr;
-        const auto& visible = p->visibleTabs();
-        ActivityRow* found = nullptr;
-        p->tabList()->runFuncDisplayItems([&](ListItem* item, int index) {
-            if (item && index >= 1 && index <= static_cast<int>(visible.size()) && visible[size_t(index - 1)] == tab)
-                found = dynamic_cast<ActivityRow*>(item);
-        });
-        return found;
-    }
-    // Whether a tab's row shows its red dot; none without a shown row.
-    static std::optional<bool> dotOf(int tab) {
-        ActivityRow* row = tabRow(tab);
-        if (!row) return std::nullopt;
-        engine::Node* flag = toolkit::findWidget(row->layout_.get(), "flag");
-        return flag && flag->isVisible();
-    }
-    // The highlighted tabs.
-    static std::vector<int> highlighted() {
-        std::vector<int> out;
-        if (const ActivityPanel* p = ActivityPanel::instance())
-            for (const auto& t : p->tabs())
-                if (t.isActive) out.push_back(t.id);
-        return out;
     }
     // Waits for the toast and for the busy overlay to be gone.
     bool toasted(const std::string& text) {
