@@ -563,11 +563,14 @@ const std::vector<Screen> kScreens = {
     {"panel_activity every tab", [](ScreenWalkTest& t) {
         t.openWelfare();
         const auto visible = ActivityPanel::instance()->visibleTabs();
+        List* column = ActivityPanel::instance()->tabList();
         for (size_t i = 1; i <= visible.size(); ++i) {
-            ActivityPanel::instance()->tabList()->reset();  // the roll is by an offset from the top
-            ActivityPanel::instance()->tabList()->rollListByindex(static_cast<int>(i));
-            t.play(20);
-            ListItem* row = ActivityPanel::instance()->tabList()->getItemAt(static_cast<int>(i));
+            // The column scrolls a row at a time until the row is in view.
+            ListItem* row = nullptr;
+            for (int tries = 0; tries < 12 && !(row = column->getItemAt(static_cast<int>(i))); ++tries) {
+                column->rollListByindexForHead(1);
+                t.play(20);
+            }
             ASSERT_NE(row, nullptr) << "tab row " << i;
             t.tap(row->view().get());
             t.waitFor([&] { return ActivityPanel::instance()->shownTab() == visible[i - 1]; }, "a tab");
