@@ -33,6 +33,8 @@
 #include "player/WarehouseOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "welfare/ActivityTabs.h"
+#include "welfare/ActivityRequests.h"
 #include "welfare/ActivityShowPanel.h"
 #include "welfare/WelfareTables.h"
 
@@ -387,8 +389,7 @@ void BagChestOpenPanel::initLabel(bool rowsFlag) {
 }
 
 void BagChestOpenPanel::addSignLine() {
-    const auto& src = RewardView::sources();
-    auto day = src.signDay ? src.signDay() : std::nullopt;
+    const auto day = ActivityTabs::tappedSignDay();
     if (!day) return;
     const engine::Color3B white{255, 255, 255}, orange{255, 153, 0};
     std::vector<std::pair<std::string, engine::Color3B>> parts;
@@ -469,10 +470,9 @@ void BagChestOpenPanel::initBtn() {
                 oneAction = [this] { closePanel(); };
                 buyLabel = lang("panel_christmasTree_toGet");
                 buyAction = [this] {
-                    const auto& src = RewardView::sources();
-                    auto day = src.signDay ? src.signDay() : std::nullopt;
+                    const auto day = ActivityTabs::tappedSignDay();
                     closePanel();
-                    if (day) utils::callIf(src.monthSignTake, day->id);
+                    if (day) ActivityTabs::takeMonthSign(day->id);
                 };
             }
             break;

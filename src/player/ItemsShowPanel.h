@@ -40,14 +40,6 @@ struct Row {
 struct Sources {
     // Christmas wish tree (time-limited events), not built yet: DceChritmasLotteryStart.
     std::function<void(int lotterytype)> christmasLotteryStart;
-    // Welfare centre, not built yet: the monthly sign-in tab and the gift preview.
-    std::function<void(int dayRowId)> monthSignTake;  // marks the sign-in tab and sends the take
-    std::function<void()> closeGiftPreview;  // closes the welfare centre's gift preview when open
-    // Monthly sign-in line data: the tapped day's index, vip and row id, the days signed so far.
-    struct SignDay {
-        int index = 0, vip = 0, id = 0, signedDays = 0;
-    };
-    std::function<std::optional<SignDay>()> signDay;
 };
 Sources& sources();
 

@@ -13,6 +13,9 @@
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivityTabs.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
 #include "welfare/WelfareTables.h"
 
@@ -97,11 +100,6 @@ State& st() {
     return s;
 }
 
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
 bool shareChannel(int channel) {
     using namespace StartUp;
     return channel == APPSTORE_SERVER || channel == QQ_AN_SERVER || channel == QQ_IOS_SERVER ||
@@ -150,7 +148,6 @@ void load() {
 
 }
 
-void setHooks(Hooks h) { hooks() = std::move(h); }
 
 void processData(const DseUserData& m) {
     checkLevelUp(m.level());
@@ -302,8 +299,10 @@ int getGuardtransstagecount() { return st().transstagecount; }
 void setGuardtransstagecount(int v) { st().transstagecount = v; }
 int getViplevel() { return st().viplevel; }
 void setViplevel(int v) {
+    const bool changed = st().viplevel != v;
     st().viplevel = v;
-    if (hooks().vipLevelChanged) hooks().vipLevelChanged();
+    // The monthly sign-in shows what the VIP level takes: the welfare data again rebuild it.
+    if (changed) ActivityTabs::onVipLevelChanged();
 }
 int getTotalbuy() { return st().totalbuy; }
 void setTotalbuy(int v) { st().totalbuy = v; }

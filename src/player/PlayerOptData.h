@@ -23,20 +23,9 @@ inline constexpr int ELECTRIC_MAX = 20;
 // The first-charge notice of a month card.
 inline constexpr int FIRST_CHARGE_MONTH_CARD = 7;
 
-// What the record calls in features not built yet; an unset entry does nothing (reads false).
-struct Hooks {
-    // Welfare centre, not built yet.
-    std::function<void(int seniorPaper)> seniorPaperChanged;  // ActivityPanel.setSRPieceNum
-    // ActivityPanel.getYQPanel, then ActivitySystem.setRefreshFlag(99) and ActivityData: the
-    // hook checks the invitation tab itself.
-    std::function<void()> vipLevelChanged;
-    std::function<bool(int level)> levelHasReward;  // a LevelRewardDataLib row has that level
-};
-
 // Every field and both clocks at their initial values; registers the clock step of the tick,
-// the DseUserData steps and the clock entries of the connection. Keeps the hooks.
+// the DseUserData steps and the clock entries of the connection.
 void load();
-void setHooks(Hooks hooks);
 
 // Stores a player record: level-up check first, then every setter in the record's order.
 void processData(const DseUserData& msg);

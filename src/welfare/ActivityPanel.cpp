@@ -234,6 +234,7 @@ void ActivityRow::setData(const std::any& entry, int index) {
 void ActivityPanel::load() {
     s_open = nullptr;
     st() = State{};
+    ActivityTabs::loadShopTabs();
     MainSystem::setTickRow("ActivityPanel.update", update);
 }
 

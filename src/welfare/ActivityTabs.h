@@ -14,6 +14,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,28 @@ void createZYFLPanel(ActivityPanel& panel);                      // 13 invitatio
 // refresh (formatDate of the seconds) and the player's senior blueprint count.
 void showMisteryShopTime(ActivityPanel& panel, int seconds);
 void showSRPieceNum(ActivityPanel& panel);
+// Tab 6's state, which the day dialog, the VIP prompt and the player state read: the days signed
+// and whether today can be signed (from the record at each build, kept after close), the month
+// shown (the raw clock's month on the device's calendar, fixed at each build; none before the
+// first), the cell tapped last (from 1; 0 before any) and the tab's layout while it is shown.
+int getYQDay();
+std::optional<int> getYQMonth();
+bool getYQAble();
+int getYQIndex();
+engine::Node* getYQPanel();
+// The day at the tapped cell of the shown month, as the day dialog shows it.
+struct SignDay {
+    int index = 0, vip = 0, id = 0, signedDays = 0;
+};
+std::optional<SignDay> tappedSignDay();
+// The day dialog's claim: marks tab 6 for the next welfare data and sends the day's row id.
+void takeMonthSign(int dayRowId);
+// A new VIP level while tab 6 is shown: the welfare data again, which rebuild it.
+void onVipLevelChanged();
+// Tab 8's refresh item, shown once the free refreshes are used up.
+inline constexpr int REFRESH_ITEM = 1219;
+// Resets the state of tabs 6 and 8 (load time).
+void loadShopTabs();
 // The second step of tabs 12 and 13, once the invitation data has come (refresh ids 222, 223).
 void refreshYQZYPanel(ActivityPanel& panel);
 void refresZYFLPanel(ActivityPanel& panel);

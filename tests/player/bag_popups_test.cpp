@@ -353,20 +353,13 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     }
 
     // The request buttons close first, then send.
-    std::vector<int> wishes, takes;
-    int previews = 0;
+    // (The monthly sign-in's take is the welfare tests', through the calendar.)
+    std::vector<int> wishes;
     RewardView::sources().christmasLotteryStart = [&](int t) { wishes.push_back(t); };
-    RewardView::sources().monthSignTake = [&](int id) { takes.push_back(id); };
-    RewardView::sources().closeGiftPreview = [&] { ++previews; };
-    RewardView::sources().signDay = [] { return std::optional<RewardView::Sources::SignDay>({{12, 0, 88, 11}}); };
     BagChestOpenPanel::open({{1, 1301, 2}}, false, 0, 3);
     tap("btn_one", "btn_blue");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(wishes, std::vector<int>{1});
-    BagChestOpenPanel::open({{1, 1301, 2}}, true, 0, 5, 1);
-    tap("btn_buy", "btn_red");
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
-    EXPECT_EQ(takes, std::vector<int>{88});
     // The event-reward list closes the invitation preview over which it was opened.
     ActivityShowPanel::open(ActivityShowPanel::PREVIEW, 0);
     ASSERT_NE(ActivityShowPanel::instance(), nullptr);
@@ -374,53 +367,6 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     tap("btn_buy", "btn_red");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
-    EXPECT_EQ(previews, 0);
-}
-
-// The texts of the sign-in line in order, and its orange runs each ended by "|".
-void signLine(engine::Node* n, std::string& all, std::string& orange) {
-    if (auto* l = dynamic_cast<engine::Label*>(n)) {
-        all += l->string();
-        const engine::Color3B c = l->color();
-        // A wrapped part spans several labels: orange runs end at the next white label.
-        if (c.r == 255 && c.g == 153 && c.b == 0) orange += l->string();
-        else if (!orange.empty() && orange.back() != '|') orange += "|";
-        return;  // a label's own children are its shadow
-    }
-    for (const auto& child : n->children()) signLine(child.get(), all, orange);
-}
-
-TEST_F(BagPopupsTest, SignInLineNamesTheDayAndItsVipBonus) {
-    RewardView::sources().signDay = [] { return std::optional<RewardView::Sources::SignDay>({{12, 3, 88, 9}}); };
-    struct Case {
-        int kind;
-        std::string all, orange;
-    };
-    const std::string day = Config_LocaleText::lang("panel_monthSignIn_des6", 12);
-    const std::string d7 = lang("panel_monthSignIn_des7"), d4 = lang("panel_monthSignIn_des4");
-    const Case cases[] = {
-        {1, day + " (" + d7 + ")", d7 + "|"},
-        {2, day + "(" + d7 + ")  " + lang("panel_monthSignIn_des2") + " VIP3 " + d7 + d4, d7 + "| VIP3 |" + d4 + "|"},
-        {3, day + " (" + d7 + ")  " + lang("panel_monthSignIn_des9") + d4, d7 + "|" + d4 + "|"},
-        // Three days to go; the player's VIP 0 is below the day's 3.
-        {4, day + "(" + lang("panel_monthSignIn_des8") + "3" + lang("alert_firstcharge_txt_6") + ")  " +
-                lang("panel_monthSignIn_des2") + " VIP3 " + d7 + d4,
-         "3| VIP3 |" + d4 + "|"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        BagChestOpenPanel::open({{1, 1301, 1}}, true, 0, 5, c.kind);
-        engine::Node* line = nullptr;
-        for (const auto& n : BagChestOpenPanel::instance()->layout()->children())
-            if (n->name() == "sign_line") line = n.get();
-        ASSERT_NE(line, nullptr);
-        std::string all, orange;
-        signLine(line, all, orange);
-        if (!orange.empty() && orange.back() != '|') orange += "|";
-        EXPECT_EQ(all, c.all);
-        EXPECT_EQ(orange, c.orange);
-        BagChestOpenPanel::close();
-    }
 }
 
 }  // namespace

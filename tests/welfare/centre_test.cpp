@@ -370,7 +370,7 @@ TEST_F(WelfareOnlyMonthTest, ClosingPublishesTheWelfareFlagToTheHomeBadge) {
     EXPECT_TRUE(CanUseSystem::getActivityUseFlag()) << "the monthly sign-in waits";
     EXPECT_TRUE(homeBadge());
 
-    SocketSender::DceMonthSignTake(1);
+    SocketSender::DceMonthSignTake(5);  // the calendar's next day
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
     BagChestOpenPanel::close();
     SocketSender::ActivityData();

@@ -100,12 +100,13 @@ TEST_F(WelfareControllerTest, MonthlySignInRefreshesItsTabAndShowsTheRewardThenR
     ActivitySystem::setRefreshFlag(99);
     SocketSender::DceMonthSignTake(5);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items-received popup";
+    EXPECT_TRUE(playUntil([] { return data()->monthsigntake() == 5; })) << "the new record follows the sign-in";
     BagChestOpenPanel::close();
     SocketSender::DceMonthSignTake(5);
     EXPECT_TRUE(toasted(lang("panel_monthSignIn_repeat")));
 }
 
-TEST_F(WelfareControllerTest, MysteryShopRefreshRebuildsItsTabWithTheNextDataAndRefusesWithoutFreeRefreshes) {
+TEST_F(WelfareControllerTest, MysteryShopRefreshRebuildsItsTabWithTheNextDataAndRefusesWhenNothingPays) {
     ASSERT_TRUE(openCentre());
     SocketSender::getActivityGift(11, 0);
     ASSERT_TRUE(toasted(lang("panel_misteryShop_notice3")));
@@ -116,6 +117,9 @@ TEST_F(WelfareControllerTest, MysteryShopRefreshRebuildsItsTabWithTheNextDataAnd
     ASSERT_TRUE(playUntil([] { return data() && !data()->misteryshop().shoplist(0).hasbuy(); }));
     EXPECT_EQ(data()->misteryshop().freetimes(), 0);
 
+    // The last 50 diamonds pay for the next one; then nothing is left to pay with.
+    SocketSender::misteryShopRefresh();
+    EXPECT_TRUE(toasted(lang("panel_misteryShop_notice1")));
     SocketSender::misteryShopRefresh();
     EXPECT_TRUE(toasted(lang("panel_misteryShop_notice2")));
 }

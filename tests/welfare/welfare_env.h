@@ -40,12 +40,17 @@ protected:
                 {"misteryshop",
                  {{"freetimes", 1}, {"lastfreetime", 0}, {"shoplist", {{{"id", 1}}, {{"id", 2}}, {{"id", 3}}}}}}};
     }
-    // The server clock at the login: 10:30 in the server's zone (UTC+8), outside both oil windows.
-    virtual long long serverTime() const { return 1798770600; }
+    // The server clock at the login: 2026-01-01 10:30 in the server's zone (UTC+8), outside both
+    // oil windows; the stand-in's calendar signs January's days.
+    virtual long long serverTime() const { return 1767234600; }
+    // The player section of the scenario; a test may change it.
+    virtual nlohmann::json player() const {
+        return {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}, {"cash", 100}};
+    }
     std::string scenario() const override {
         nlohmann::json s = {
             {"auth", {{"pass", true}, {"zone", 8}, {"time", serverTime()}}},
-            {"player", {{"name", "Captain Ardent"}, {"level", 25}, {"viplevel", 0}, {"cash", 5000}}},
+            {"player", player()},
             {"welfare", {{"record", welfareRecord()}, {"monthreward", {{{"type", 1}, {"id", 0}, {"count", 50}}}}}}};
         return s.dump();
     }

@@ -1,10 +1,15 @@
 // The stand-in's welfare record and its answers: the welfare data, the claims of the welfare
 // centre, the monthly sign-in and the mystery shop's refresh, each checked as a game server would
-// and answered with the result codes the client shows. A claim that changes the record is
-// preceded by the new welfare data. From the scenario's "welfare" section:
-//   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}]}
+// and answered with the result codes the client shows. A claim that changes the record sends the
+// new welfare data ahead of its result. From the scenario's "welfare" section:
+//   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}],
+//               "misteryshop": {...}}
+// "monthreward" is the reward of a sign-in day the calendar lacks; the mystery shop and the
+// calendar are WelfareShopMonth's.
 
+#include "ReplyKit.h"
 #include "Server.h"
+#include "WelfareShopMonth.h"
 #include "WelfareTabClaims.h"
 
 #include "net/PacketIds.h"
@@ -23,12 +28,14 @@ namespace {
 struct State {
     DseActivityData record;
     DropList monthReward;
+    welfare::ShopRules shop;
 };
 
 State makeState(const Scenario& scenario) {
     State s;
     const auto it = scenario.raw.find("welfare");
     if (it == scenario.raw.end() || !it->is_object()) return s;
+    s.shop = welfare::shopRules(&*it);
     if (const auto r = it->find("record"); r != it->end() && r->is_object())
         {
             google::protobuf::util::JsonParseOptions options;
@@ -50,21 +57,19 @@ State& stateOf(Server& server) {
 }
 
 void sendData(Connection& c) {
+    State& s = stateOf(c.server());
+    welfare::accrue(c.server(), s.shop, s.record);
     auto& m = c.server().make<DseActivityData>(ID_DseActivityData);
-    m.CopyFrom(stateOf(c.server()).record);
+    m.CopyFrom(s.record);
     c.send(m);
 }
 
-// Code 4: mystery-shop goods sold out or unknown; 3 for a claim no tab makes. The ship-model
-// event (12): 2 recharge short of the tier, 4 tier already claimed or unknown.
+// Code 4: mystery-shop goods sold out or unknown, 6 too little to pay for them; 3 for a claim no
+// tab makes. The ship-model event (12): 2 recharge short of the tier, 4 tier already claimed or
+// unknown.
 int claim(Server& server, DseActivityData& r, int id, int type) {
     if (const auto res = claimRewardTab(server, r, id, type)) return *res;
-    if (id == 11) {
-        auto* shop = r.mutable_misteryshop();
-        if (type < 0 || type >= shop->shoplist_size() || shop->shoplist(type).hasbuy()) return 4;
-        shop->mutable_shoplist(type)->set_hasbuy(true);
-        return 0;
-    }
+    if (id == 11) return welfare::buy(server, r, type);
     if (id == 12) {
         // The ship-model event: a tier's recharge reached, each tier once.
         static constexpr int kRequired[] = {20000, 40000, 50000};
@@ -86,9 +91,12 @@ void registerWelfareReplies(Server& server) {
     server.on(ID_DceActivity, [](Connection& c, google::protobuf::Message& m) {
         const auto& req = dynamic_cast<const DceActivity&>(m);
         const int res = claim(c.server(), stateOf(c.server()).record, req.id(), req.type());
-        // As the game server does: the changed record first, then the claim's result, from which
-        // the client rebuilds the claimed tab.
-        if (res == 0) sendData(c);
+        // As the game server does: the changed record first (with a purchase's cost and goods),
+        // then the claim's result, which rebuilds the tab from it.
+        if (res == 0) {
+            if (req.id() == 11) sendAccount(c, true);
+            sendData(c);
+        }
         auto& reply = c.server().make<DseActivity>(ID_DseActivity);
         reply.set_res(res);
         reply.set_id(req.id());
@@ -97,36 +105,33 @@ void registerWelfareReplies(Server& server) {
         if (res == 0 && (req.id() == 8 || req.id() == 9)) sendPlayerRecord(c);
     });
 
-    // Codes: 0 signed; 1 today is already signed.
-    server.on(ID_DceMonthSignTake, [](Connection& c, google::protobuf::Message&) {
+    // Codes: 0 signed; 1 today is already signed; 2 not the calendar's next day. The new record
+    // follows the answer.
+    server.on(ID_DceMonthSignTake, [](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceMonthSignTake&>(m);
         State& s = stateOf(c.server());
         auto& reply = c.server().make<DseMonthSignTake>(ID_DseMonthSignTake);
         reply.Clear();
-        if (!s.record.monthsign_cantake()) {
-            reply.set_result(1);
-        } else {
-            s.record.set_monthsign_cantake(false);
-            s.record.set_monthsigntake(s.record.monthsigntake() + 1);
-            reply.set_result(0);
-            *reply.mutable_droplist() = s.monthReward;
-        }
+        DropList reward;
+        reply.set_result(welfare::signMonth(c.server(), s.record, req.time(), s.monthReward, reward));
+        if (reply.result() == 0) *reply.mutable_droplist() = reward;
         c.send(reply);
+        if (reply.result() == 0) {
+            sendAccount(c, true);
+            sendData(c);
+        }
     });
 
-    // A free refresh puts every good back on sale; none left answers 3.
+    // A refresh takes a free refresh, else a refresh item, else diamonds; 3 when none is at hand.
     server.on(ID_DceMisteryShopRefresh, [](Connection& c, google::protobuf::Message&) {
-        auto* shop = stateOf(c.server()).record.mutable_misteryshop();
+        State& s = stateOf(c.server());
+        welfare::accrue(c.server(), s.shop, s.record);
+        const int res = welfare::refresh(c.server(), s.shop, s.record);
         auto& reply = c.server().make<DseMisteryShopRefresh>(ID_DseMisteryShopRefresh);
-        if (shop->freetimes() <= 0) {
-            reply.set_res(3);
-            c.send(reply);
-            return;
-        }
-        shop->set_freetimes(shop->freetimes() - 1);
-        shop->set_lastfreetime(static_cast<std::int32_t>(c.server().now() / 3600));
-        for (auto& item : *shop->mutable_shoplist()) item.set_hasbuy(false);
-        reply.set_res(0);
+        reply.set_res(res);
         c.send(reply);
+        if (res != 0) return;
+        sendAccount(c, true);
         sendData(c);
     });
 }
