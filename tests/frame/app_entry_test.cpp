@@ -515,6 +515,12 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseChallengeBuy", "BiwuSystem"},         {"DsePartPieceList", "PlunderSystem"},
         {"DseRobberyList", "PlunderSystem"},       {"DseComposeParts", "PlunderSystem"},
     };
+    // The profile's registrar fills the rename rows; the military rank's are its controller's.
+    static const std::map<std::string_view, std::string_view> kMilitary = {
+        {"DseMilitaryRankInfo", "MilitarySystem"},
+        {"DseMilitaryRankGetDailyReward", "MilitarySystem"},
+        {"DseMilitaryRankUpgrad", "MilitarySystem"},
+    };
     // The welfare family's rows: the controller's share is built (ActivitySystem, counted with the
     // welfare centre's module); the second half's rows belong to the screens still to come.
     static const std::map<std::string_view, std::string_view> kWelfareToCome = {
@@ -532,11 +538,13 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
         const auto lucky = kLuckyDraws.find(r.message);
         const auto arena = kArenaParts.find(r.message);
+        const auto military = kMilitary.find(r.message);
         const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareToCome.find(r.message)
                                                                                        : kWelfareToCome.end();
         rows.emplace_back(chat                                    ? std::string("ChatOptData")
                           : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
                           : arena != kArenaParts.end()            ? std::string(arena->second)
+                          : military != kMilitary.end()           ? std::string(military->second)
                           : toCome != kWelfareToCome.end()        ? std::string(toCome->second)
                           : welfareCentre(r.registrar, r.message) ? std::string("ActivityPanel")
                                                                   : ownerOf(r.registrar),
