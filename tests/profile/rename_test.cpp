@@ -240,3 +240,49 @@ TEST_F(RenameTest, TheRoleIsRenamedForDiamondsUntilTheyRunShort) {
 }
 
 }  // namespace
+
+namespace {
+
+using profiletest::ProfileTest;
+
+// The server's answer forced by the scenario: an unknown code, or none at all.
+class RenameAnswerTest : public ProfileTest {
+protected:
+    nlohmann::json m_answer;
+    void adjust() override { scenario()["profile"]["answer"] = m_answer; }
+    void openAndConfirm(const std::string& name) {
+        RenamePanel::openForRole();
+        ASSERT_NE(RenamePanel::instance(), nullptr);
+        play(5);
+        RenamePanel::instance()->editBox()->enterText(name);
+        tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));
+        EXPECT_TRUE(busy());
+    }
+};
+
+TEST_F(RenameAnswerTest, ACodeTheClientDoesNotKnowShowsNothingAndKeepsTheScreen) {
+    m_answer = 7;
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const std::string before = lastToast();
+    ASSERT_NO_FATAL_FAILURE(openAndConfirm("Marlow"));
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    EXPECT_EQ(received("DceRenameRole"), 1);
+    EXPECT_EQ(lastToast(), before);
+    EXPECT_NE(RenamePanel::instance(), nullptr);
+}
+
+TEST_F(RenameAnswerTest, NoAnswerWithinTenSecondsLiftsTheOverlayAndTheNameMaySendAgain) {
+    m_answer = "none";
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openAndConfirm("Marlow"));
+    playSeconds(8);
+    EXPECT_TRUE(busy()) << "still waiting";
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    ASSERT_NE(RenamePanel::instance(), nullptr);
+    EXPECT_EQ(RenamePanel::instance()->verdict(), RenamePanel::Verdict::Ok);
+    tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return received("DceRenameRole") == 2; }));
+}
+
+}  // namespace

@@ -2,7 +2,7 @@
 // rankings.
 //
 // The scenario's optional "profile" section:
-//   "profile": {"price": 200, "taken": ["Old Harlan"], "refused": ["Grog"],
+//   "profile": {"price": 200, "taken": ["Old Harlan"], "refused": ["Grog"], "answer": 7,
 //               "stars": {"normal": {"rank": 12, "score": 45, "count": 60},
 //                         "special": {"rank": 0, "score": 0,
 //                                     "players": [{"name": "...", "score": 30, "level": 40, "power": 9000,
@@ -11,8 +11,10 @@
 // refused gives 4, one that another captain ("taken", or the own) or an owned ship bears gives 1,
 // an unknown ship 3. It is paid with a name card (1011 ships, 1145 the role) or else with the
 // price in diamonds (2 when the player has neither). The reply comes first, then the ship's update
-// or the player's record and bag with the new name. A ranking lists "players" best first, or
-// "count" made-up fleets (none without either), and the player's own place and stars.
+// or the player's record and bag with the new name. "answer" replaces every rename's verdict by
+// that code (nothing changes), or with "none" leaves renames unanswered. A ranking lists
+// "players" best first, or "count" made-up fleets (none without either), and the player's own
+// place and stars.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,8 @@ struct Ranking {
 };
 
 struct State {
+    std::optional<int> answer;  // every rename's code, as the scenario forces it
+    bool silent = false;        // renames go unanswered
     int price = 200;
     std::vector<std::string> taken, refused;
     Ranking normal, special;
@@ -99,6 +104,10 @@ State makeState(const Scenario& sc) {
     const nlohmann::json* j = sectionOf(sc, "profile");
     if (!j) return s;
     s.price = intOf(*j, "price", s.price);
+    if (auto a = j->find("answer"); a != j->end()) {
+        if (a->is_number_integer()) s.answer = a->get<int>();
+        else s.silent = a->is_string() && a->get<std::string>() == "none";
+    }
     s.taken = texts(*j, "taken");
     s.refused = texts(*j, "refused");
     if (auto stars = j->find("stars"); stars != j->end() && stars->is_object()) {
@@ -145,17 +154,19 @@ void registerProfileReplies(Server& server) {
         const auto& req = dynamic_cast<const DceRenameRole&>(m);
         Server& server = c.server();
         const State& s = store->of(server);
+        if (s.silent) return;
         DseUserData* record = recordOf(server);
         const std::string& name = req.name();
         int res = 0;
-        if (name.empty() || characters(name) > kLongest || listed(s.refused, name)) res = 4;
+        if (s.answer) res = *s.answer;
+        else if (name.empty() || characters(name) > kLongest || listed(s.refused, name)) res = 4;
         else if (listed(s.taken, name) || (record && record->name() == name)) res = 1;
         else res = pay(server, kRoleCard, s.price);
         auto& reply = server.make<DseRenameRole>(ID_DseRenameRole);
         reply.set_name(name);
         reply.set_res(res);
         c.send(reply);
-        if (res != 0) return;
+        if (res != 0 || s.answer) return;
         if (record) record->set_name(name);
         platform::Log::writef("standin: the role is renamed {}", name);
         sendAccount(c, true);
@@ -165,11 +176,13 @@ void registerProfileReplies(Server& server) {
         const auto& req = dynamic_cast<const DceRenameShip&>(m);
         Server& server = c.server();
         const State& s = store->of(server);
+        if (s.silent) return;
         const ShipAccount& ships = server.ships();
         ShipData current;
         const std::string& name = req.name();
         int res = 0;
-        if (!ships.shipData || !ships.shipData(req.shipid(), current)) res = 3;
+        if (s.answer) res = *s.answer;
+        else if (!ships.shipData || !ships.shipData(req.shipid(), current)) res = 3;
         else if (name.empty() || characters(name) > kLongest || listed(s.refused, name)) res = 4;
         else if (ships.nameTaken && ships.nameTaken(name)) res = 1;
         else res = pay(server, kShipCard, s.price);
@@ -178,7 +191,7 @@ void registerProfileReplies(Server& server) {
         reply.set_name(name);
         reply.set_res(res);
         c.send(reply);
-        if (res != 0) return;
+        if (res != 0 || s.answer) return;
         if (ships.rename) ships.rename(c, req.shipid(), name);
         sendAccount(c, true);
     });
