@@ -12,13 +12,14 @@
 #include "frame/TutorialBridge.h"
 #include "frame/Toasts.h"
 #include "lineup/MarineSystem.h"
+#include "net/RankLists.h"
 #include "player/PlayerOptData.h"
+#include "profile/MainWorldRankPanel.h"
 
 namespace {
 
 struct State {
     MainWorldCampaignUI* shown = nullptr;
-    MainWorldCampaignUI::Hooks hooks;
 };
 State& st() {
     static State s;
@@ -51,7 +52,6 @@ void bottomImage(engine::Node* image, std::function<void()> act) {
 
 }  // namespace
 
-MainWorldCampaignUI::Hooks& MainWorldCampaignUI::hooks() { return st().hooks; }
 MainWorldCampaignUI* MainWorldCampaignUI::shown() { return st().shown; }
 void MainWorldCampaignUI::load() { st() = State{}; }
 
@@ -97,7 +97,7 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     setLabel(m_root->getChild("txt_change"), Config_LocaleText::lang("ui_mainWorld_change"));
     bottomImage(m_root->getChild("mapButton"), [] { MainWorldSystem::initWorld(); });
     bottomImage(m_root->getChild("btn_rank"), [special] {
-        if (st().hooks.guardMainWorldRank) st().hooks.guardMainWorldRank(special ? 3 : 2);
+        MainWorldRankPanel::request(special ? RankLists::CAMPAIGN_SPECIAL : RankLists::CAMPAIGN_NORMAL);
     });
     bottomImage(m_root->getChild("btn_change"), [] {
         MarineSystem::SetMarineSystem_Open(true, true);

@@ -24,15 +24,7 @@ public:
 
     static MainWorldCampaignUI* shown();
 
-    // Features not built yet behind the bottom buttons; an empty hook is skipped.
-    struct Hooks {
-        // Oil-field guard (GuardSystem) and rankings: the campaign star ranking of a kind (2
-        // normal, 3 special): SocketSender.GetRankList, then GuardSystem.setMainWorldRankFlag(true)
-        // so that the reply opens the ranking screen.
-        std::function<void(int kind)> guardMainWorldRank;
-    };
-    static Hooks& hooks();
-    // No HUD shown, hooks empty.
+    // No HUD shown.
     static void load();
 
 private:

@@ -271,6 +271,8 @@
 #include "profile/ExitGamePanel.h"
 #include "profile/InvitationCodeSystem.h"
 #include "profile/IosCommentSystem.h"
+#include "profile/MainWorldRankPanel.h"
+#include "profile/RenameSystem.h"
 #include "profile/ShareSystem.h"
 #include "profile/StrategyPanel.h"
 #include "profile/SystemSetingPanel.h"
@@ -323,6 +325,13 @@ namespace {
 
 // The bag screen loads the dialogs it opens, which are not modules of their own.
 // The camp battle's screens: nothing open.
+// The rename controller with its screen; the campaign star ranking with it, as the oil-field guard's
+// controller that is to own the ranking's open flag has no module yet.
+void loadRenameAndRanking() {
+    RenameSystem::load();
+    MainWorldRankPanel::load();
+}
+
 void loadCampBattleScreens() {
     CampBattleOverPanel::load();
     CampBattleDeadMsgPanel::load();
@@ -670,7 +679,7 @@ const std::vector<Module>& modules() {
     {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", PlunderSystem::load}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
-    {"RenameSystem", nullptr}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
+    {"RenameSystem", loadRenameAndRanking}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
     {"CampBattleSystem", CampBattleSystem::load}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},
     {"DecorationSeniorSystem", stateless}, {"DecorationInfoSystem", stateless},
     {"DecorationGenerateSystem", stateless}, {"DecorationListSystem", stateless},

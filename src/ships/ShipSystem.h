@@ -34,8 +34,7 @@ inline constexpr int TRAIN_DOCK = 2;
 // or reads as noted.
 struct Hooks {
     // Profile, not built yet.
-    std::function<void(const ShipOptData::Ptr& ship)> renameShip;  // RenamePanel.new(ship, 1)
-    std::function<void()> personInfOpen;                            // PersonInfPanel.new
+    std::function<void()> personInfOpen;  // PersonInfPanel.new
 };
 Hooks& hooks();
 

@@ -12,6 +12,7 @@
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationSystems.h"
 #include "player/PlayerOptData.h"
+#include "profile/RenamePanel.h"
 #include "ships/ShipCard.h"
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipDataLib.h"
@@ -128,9 +129,8 @@ void ShipsDetailpanelB::initBtn() {
     if (s.rename && rename) {
         setText(rename, "txt_name", lang("panel_ShipsDetailpanelB_btn_rename"));
         setText(rename, "txt_down_line", lang("panel_ShipsDetailpanelB_btn_rename_downline"));
-        onClicked(toolkit::findWidget<engine::Button>(rename, "btn_green"), [] {
-            if (const auto& name = ShipSystem::hooks().renameShip) name(st().record);
-        });
+        onClicked(toolkit::findWidget<engine::Button>(rename, "btn_green"),
+                  [] { RenamePanel::open(st().record, RenamePanel::MODE_SHIP); });
         placeCentreX(at(stats, "txt_ship_name"), kNameShiftX);
         placeCentreX(at(stats, "ship_name_bg"), kNameShiftX);
     }

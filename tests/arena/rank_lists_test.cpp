@@ -26,7 +26,8 @@ TEST_F(RankListTest, EveryRankingIsAskedWithItsCampAndItsReplyIsLoggedAndRouted)
         // The reply is logged whole before it is routed; the rankings of features not built yet
         // go no further.
         ASSERT_TRUE(playUntil([&] { return platform::Log::contains("DseRankList data {"); })) << "the reply";
-        const bool built = type == RankLists::GUARD || type == RankLists::TREASURE_HUNT ||
+        const bool built = type == RankLists::GUARD || type == RankLists::CAMPAIGN_NORMAL ||
+                           type == RankLists::CAMPAIGN_SPECIAL || type == RankLists::TREASURE_HUNT ||
                            type == RankLists::LIMITED_SHIP || type == RankLists::LIMITED_CAPTAIN ||
                            type == RankLists::CAMP_BATTLE;
         EXPECT_NE(platform::Log::contains("RankLists: ranking " + std::to_string(type) + " has no screen yet"), built);

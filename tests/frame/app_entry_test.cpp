@@ -525,6 +525,12 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseQuestionAnswer", "QuestionDataLib"},
         {"DseQuestionRank", "QuestionDataLib"},
     };
+    // The profile's registrar fills the rename rows; the military rank's are its controller's.
+    static const std::map<std::string_view, std::string_view> kMilitary = {
+        {"DseMilitaryRankInfo", "MilitarySystem"},
+        {"DseMilitaryRankGetDailyReward", "MilitarySystem"},
+        {"DseMilitaryRankUpgrad", "MilitarySystem"},
+    };
     // The welfare family's rows: the controller's share is built (ActivitySystem, counted with the
     // welfare centre's module); the second half's rows belong to the screens still to come.
     static const std::map<std::string_view, std::string_view> kWelfareToCome = {
@@ -544,12 +550,14 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         const auto arena = kArenaParts.find(r.message);
         const auto question = std::string_view(r.registrar) == "registerGuardHandlers" ? kQuestionRound.find(r.message)
                                                                                        : kQuestionRound.end();
+        const auto military = kMilitary.find(r.message);
         const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareToCome.find(r.message)
                                                                                        : kWelfareToCome.end();
         rows.emplace_back(chat                                    ? std::string("ChatOptData")
                           : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
                           : arena != kArenaParts.end()            ? std::string(arena->second)
                           : question != kQuestionRound.end()      ? std::string(question->second)
+                          : military != kMilitary.end()           ? std::string(military->second)
                           : toCome != kWelfareToCome.end()        ? std::string(toCome->second)
                           : welfareCentre(r.registrar, r.message) ? std::string("ActivityPanel")
                                                                   : ownerOf(r.registrar),

@@ -52,6 +52,8 @@
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
+#include "ships/DockPanel.h"
+#include "ships/ShipsDetailpanelB.h"
 
 #include <algorithm>
 #include <cctype>
@@ -93,6 +95,7 @@ public:
     using ClientTest::tap;
     using ClientTest::topLayout;
     using ClientTest::panelWidget;
+    using ClientTest::named;
     void tapHud(std::string_view group, std::string_view path) { tap(hud(group, path)); }
     void tapIn(std::string_view group, std::string_view button) {
         tap(toolkit::findWidget<engine::Button>(panelWidget(group), button));
@@ -460,6 +463,23 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("panel_sweep_result");
     }},
     {"panel_game_over_win", [](ScreenWalkTest& t) { t.openStages(); t.fightFirstStage(); }},
+    // The campaign star ranking from the map's rank button.
+    {"main_world_rank", [](ScreenWalkTest& t) {
+        t.openCampaignMap();
+        t.tap(MainWorldCampaignUI::shown()->root()->getChild("btn_rank"));
+        t.waitForTop("main_world_rank");
+    }},
+    // A ship's rename from its card in the dock.
+    {"panel_rename", [](ScreenWalkTest& t) {
+        t.tapBuilding(BUILD_YARD);
+        t.waitForTop("panel_dock");
+        ListItem* row = DockPanel::instance()->list()->getItemAt(1);
+        ASSERT_NE(row, nullptr);
+        t.tap(toolkit::findWidget(row->view().get(), "ship_img_bg"));
+        t.waitFor([] { return ShipsDetailpanelB::instance() != nullptr; }, "the ship card");
+        t.tap(toolkit::findWidget<engine::Button>(ScreenWalkTest::named("btn_rename"), "btn_green"));
+        t.waitForTop("panel_rename");
+    }},
     // The fleet line-up: its screen, a slot's ship choice, the formation view and its star list.
     {"panel_marine", [](ScreenWalkTest& t) {
         t.tapHud("bottomRight", "btn_marine/btn_marine");
@@ -819,6 +839,8 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     scenario()["mail"]["friends"] = {"20002"};
     // An oil-field run with stages to sweep and no battle left today.
     scenario()["guard"] = {{"curstage", 2}, {"maxstage", 4}, {"changecnt", 2}};
+    // An owned ship outside the fleet, for the dock's card.
+    scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",
         "ships": [{"id": "t1", "shipid": 20505, "level": 16, "name": "Bastion",
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},

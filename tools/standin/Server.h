@@ -66,6 +66,8 @@ struct ShipAccount {
     std::function<std::string&()> captain;
     std::function<void(Connection&)> sendFleet;
     std::function<bool(const std::string& id, ShipData& out)> shipData;
+    // Gives the ship its new name and sends its update; false for an unknown ship.
+    std::function<bool(Connection&, const std::string& id, const std::string& name)> rename;
 };
 
 // The player's guild as the guild replies keep it, for the shop's guild goods: its level (0 outside
@@ -275,5 +277,8 @@ void registerGuildReplies(Server& server);
 // The welfare record of the scenario's "welfare" section: the welfare data, its claims, the
 // monthly sign-in and the mystery shop's refresh.
 void registerWelfareReplies(Server& server);
+// Renames of the role and of ships, and the campaign star rankings, of the scenario's "profile"
+// section; after the player, ship and every other ranking's replies, whose answers it wraps.
+void registerProfileReplies(Server& server);
 
 }  // namespace standin

@@ -316,6 +316,13 @@ void registerShipReplies(Server& server) {
         if (ship) fillShip(store->table(), *ship, out);
         return ship != nullptr;
     };
+    account.rename = [store](Connection& c, const std::string& id, const std::string& name) {
+        Ship* ship = find(store->of(c.server()), id);
+        if (!ship) return false;
+        ship->name = name;
+        sendUpdate(c, *store, *ship);
+        return true;
+    };
     account.edit = [store](Connection& c, const std::string& id, const std::function<void(ShipGrowthFields&)>& change) {
         Ship* ship = find(store->of(c.server()), id);
         if (!ship) return false;

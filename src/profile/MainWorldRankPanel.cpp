@@ -1,0 +1,207 @@
+#include "profile/MainWorldRankPanel.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/FileManager.h"
+#include "medals/MedalDataLib.h"
+#include "net/RankLists.h"
+#include "platform/Log.h"
+#include "ships/ShipViews.h"
+#include "toolkit/List.h"
+
+#include <algorithm>
+#include <any>
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+MainWorldRankPanel* MainWorldRankPanel::s_open = nullptr;
+
+namespace {
+
+struct State {
+    int rank = 0;
+    int score = 0;
+    std::vector<RankPlayer> rows;
+    bool flag = false;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+const std::string kRes(Config::RES_FORMAT);
+
+// The star of the ranking's type: silver for the normal campaign, gold for the special one.
+std::shared_ptr<engine::Sprite> star(int type, bool frame) {
+    const char* name = type == RankLists::CAMPAIGN_NORMAL ? "Silver-star_03" : "game_success_star";
+    auto s = frame ? engine::Sprite::create("#" + std::string(name) + ".png")
+                   : FileManager::loadImg(std::string(Config::UI_COMMON_PATH) + name + kRes).sprite;
+    sizePlaceholder(s.get(), {40, 40});
+    s->setScale(0.7f);
+    return s;
+}
+
+void fillRow(engine::Node* r, const RankPlayer& p, int type) {
+    const int rank = p.rank();
+    engine::Node* place = at(r, "level_img");
+    engine::Node* number = at(r, "level_comment");
+    show(number, false);
+    const bool top = rank >= 1 && rank <= 10;
+    show(place, top);
+    if (place) place->removeAllChildren();
+    if (top && place) {
+        auto mark = engine::Sprite::create("#" + std::to_string(rank) + "_03" + kRes);
+        sizePlaceholder(mark.get(), place->contentSize());
+        place->addChild(mark);
+    } else {
+        show(number, true);
+        setText(number, std::to_string(rank));
+    }
+    const char* back = rank == 1 ? "A-copy-of-the-list_03.png" : rank == 2 ? "A-copy-of-the-list2_03.png"
+                       : rank == 3 ? "A-copy-of-the-list3_03.png" : "A-copy-of-the-list4_03.png";
+    setFrame(at(r, "background"), back);
+    show(at(r, "vip_img"), false);
+    show(at(r, "vip_num"), false);
+    setText(at(r, "player_name"), p.name());
+    setText(at(r, "star_number"), std::to_string(p.score()));
+    replaceIn(at(r, "star_img"), star(type, true));
+    if (engine::Node* ft = at(r, "ft_number")) {
+        ft->removeAllChildren();
+        auto digits = engine::BitmapLabel::create(std::to_string(p.power()), std::string(Config::RES_PATH) + "fnt/number.fnt");
+        digits->setAnchorPoint({0, 0.5f});
+        ft->addChild(digits);
+    }
+    setText(at(r, "player_level"), lang("panel_rank_txt_comment_4", p.level()));
+    if (engine::Node* head = at(r, "head_img")) {
+        head->removeAllChildren();
+        auto face = engine::Sprite::create("#Picture-" + std::to_string(p.head() / 100) + "-" + std::to_string(p.head()) + kRes);
+        sizePlaceholder(face.get(), head->contentSize());
+        head->addChild(face);
+    }
+    engine::Node* guild = at(r, "guild");
+    show(guild, !p.guildname().empty());
+    setText(guild, p.guildname().empty() ? std::string() : "[ " + p.guildname() + " ]");
+    if (engine::Node* badge = at(r, "junxian_img")) {
+        badge->removeAllChildren();
+        const auto& f = MainWorldRankPanel::hooks().militaryRankPicture;
+        if (auto picture = f ? f(p.militaryrank()) : std::nullopt) {
+            auto s = FileManager::loadImg(*picture).sprite;
+            s->setScale(0.6f);
+            badge->addChild(s);
+        }
+    }
+}
+
+}  // namespace
+
+MainWorldRankPanel::Hooks& MainWorldRankPanel::hooks() {
+    static Hooks h;
+    return h;
+}
+
+void MainWorldRankPanel::load() {
+    s_open = nullptr;
+    st() = State{};
+    for (int type : {RankLists::CAMPAIGN_NORMAL, RankLists::CAMPAIGN_SPECIAL})
+        RankLists::setRoute(type, [](const DseRankList& reply) { onRankList(reply); });
+}
+
+void MainWorldRankPanel::request(int type) {
+    SocketSender::GetRankList(type);
+    setOpenFlag(true);
+}
+
+void MainWorldRankPanel::setOpenFlag(bool on) { st().flag = on; }
+bool MainWorldRankPanel::openFlag() { return st().flag; }
+
+void MainWorldRankPanel::onRankList(const DseRankList& reply) {
+    platform::Log::writef("MainWorldRankPanel: {} entries", reply.data().list_size());
+    setRank(reply.rank());
+    setScore(reply.score());
+    setRankList(reply.data().list());
+    if (!st().flag) return;
+    open(reply.type());
+    st().flag = false;
+}
+
+void MainWorldRankPanel::setRank(int rank) { st().rank = rank; }
+void MainWorldRankPanel::setScore(int score) { st().score = score; }
+void MainWorldRankPanel::setRankList(const google::protobuf::RepeatedPtrField<RankPlayer>& list) {
+    const int n = std::min(list.size(), LIMIT);
+    st().rows.assign(list.begin(), list.begin() + n);
+}
+int MainWorldRankPanel::rank() { return st().rank; }
+int MainWorldRankPanel::score() { return st().score; }
+const std::vector<RankPlayer>& MainWorldRankPanel::rankList() { return st().rows; }
+
+void MainWorldRankPanel::open(int type) {
+    if (s_open) return;
+    new MainWorldRankPanel(type);
+}
+
+void MainWorldRankPanel::closePanelOnClick() {
+    if (s_open) s_open->closePanel();
+}
+
+MainWorldRankPanel::MainWorldRankPanel(int type)
+    : BasePanel(LAYOUT, 0, {"panel_guard_oilfield/panel_guard_oilfield"}), m_type(type), m_rows(st().rows) {
+    s_open = this;
+    onClicked(need<engine::Button>("close"), [] { closePanelOnClick(); });
+    engine::Node* medal = need("medalBtn");
+    toolkit::setCaption(medal, lang("btn_medal"));
+    onClicked(toolkit::findWidget<engine::Button>(medal, "btn_blue"), [] { MedalDataLib::open(); });
+    engine::Node* back = need("btn");
+    toolkit::setCaption(back, lang("panel_rank_txt_comment_1"));
+    onClicked(toolkit::findWidget<engine::Button>(back, "btn_red"), [] { closePanelOnClick(); });
+    replaceIn(need("star_img"), star(type, false));
+    setText(need("comment_1"), lang("panel_rank_txt_comment_5"));
+    const int own = st().rank;
+    setText(need("comment_2"), own >= 1 && own <= LIMIT ? std::to_string(own) : lang("panel_rank_txt_comment_2"));
+    setText(need("comment_3"), lang("panel_rank_txt_comment_3", st().score));
+    addItemToList();
+}
+
+void MainWorldRankPanel::addItemToList() {
+    engine::Node* area = need("huadong");
+    if (!area) return;
+    List::Options o;
+    o.container = area;
+    o.direction = List::DIRECTION_V;
+    o.max_display = 4;
+    o.item_width = ROW_WIDTH;
+    o.item_height = ROW_HEIGHT;
+    o.gap = 0;
+    o.inertial = true;
+    o.donot_play = true;
+    o.noSwallow = true;
+    const int type = m_type;
+    o.create_item_func = [type] {
+        return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
+            ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [type](LayoutLoader::Group& row, const std::any& rec, int) {
+                if (const auto* p = std::any_cast<RankPlayer>(&rec)) fillRow(&row, *p, type);
+            }));
+    };
+    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+    o.get_data = [](int from, int to) {
+        std::vector<std::any> out;
+        if (!s_open) return out;
+        const int n = static_cast<int>(s_open->m_rows.size());
+        for (int i = std::max(from, 1); i <= to && i <= n; ++i) out.emplace_back(s_open->m_rows[static_cast<size_t>(i - 1)]);
+        return out;
+    };
+    m_list = List::create(o);
+}
+
+MainWorldRankPanel::~MainWorldRankPanel() {
+    if (s_open == this) s_open = nullptr;
+}
+
+void MainWorldRankPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    BasePanel::closePanel();
+}

@@ -1,0 +1,213 @@
+#include "profile/RenamePanel.h"
+
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/FileManager.h"
+#include "frame/Toasts.h"
+#include "login/LoginValidators.h"
+#include "login/PlayerNameSystem.h"
+#include "player/ItemDataLib.h"
+#include "player/NameCheckDataLib.h"
+#include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
+#include "profile/RenameSystem.h"
+#include "ships/ShipDataLib.h"
+#include "ships/ShipTables.h"
+#include "ships/ShipViews.h"
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+RenamePanel* RenamePanel::s_open = nullptr;
+
+namespace {
+
+constexpr engine::Color3B kGrey{200, 200, 200};
+constexpr engine::Color3B kOrange{255, 167, 54};
+constexpr engine::Color3B kRed{255, 40, 40};
+constexpr float kLineWidth = 385, kLineHeight = 20, kLineFont = 18;
+
+void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
+
+RenamePanel::Verdict verdictOf(LoginSystem::NameCheck c) {
+    switch (c) {
+        case LoginSystem::NameCheck::Ok: return RenamePanel::Verdict::Ok;
+        case LoginSystem::NameCheck::Forbidden: return RenamePanel::Verdict::Forbidden;
+        case LoginSystem::NameCheck::Malformed: break;
+    }
+    return RenamePanel::Verdict::Unfit;
+}
+
+// A block of coloured runs in the holder, from its left edge.
+std::shared_ptr<ColorLabel> lineIn(engine::Node* holder) {
+    auto block = ColorLabel::create(kLineWidth, kLineHeight, kLineFont);
+    if (holder) {
+        holder->removeAllChildren();
+        block->layer()->setPosition(-kLineWidth / 2, kLineHeight / 2);
+        holder->addChild(block->layer());
+    }
+    return block;
+}
+
+}  // namespace
+
+void RenamePanel::load() { s_open = nullptr; }
+
+void RenamePanel::open(ShipOptData::Ptr ship, int mode) {
+    if (s_open) return;
+    if (mode == MODE_SHIP && (!ship || !ship->baseData)) return;
+    new RenamePanel(mode == MODE_SHIP ? std::move(ship) : nullptr, mode);
+}
+
+void RenamePanel::openForRole() {
+    if (s_open) return;
+    PlayerNameSystem::setSexName(PlayerOptData::getHead() % 100);
+    open(nullptr, MODE_ROLE);
+}
+
+void RenamePanel::close() {
+    if (s_open) s_open->closePanel();
+}
+
+RenamePanel::RenamePanel(ShipOptData::Ptr ship, int mode)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                {"panel_password_login/panel_password_login", "alert_bag_item_chests_open/alert_bag_item_chests_open",
+                 "alert_shop_buy/alert_shop_buy", "panel_month_card/panel_month_card",
+                 "panel_choose_person/panel_choose_person"}),
+      m_ship(std::move(ship)), m_mode(mode) {
+    s_open = this;
+    setShadowClose(false);
+    setText(need("txt_name"), lang(shipMode() ? "panel_rename_title_1" : "panel_rename_title_2"));
+    if (engine::Node* img = need("img")) {
+        auto card = FileManager::loadImg(std::string(Config::UI_COMMON_PATH) +
+                                         (shipMode() ? "The-battleship-name-card" : "Role-name-car") +
+                                         std::string(Config::RES_FORMAT))
+                        .sprite;
+        sizePlaceholder(card.get(), img->contentSize());
+        replaceIn(img, card);
+    }
+    fillLines();
+
+    engine::Node* confirm = need("btn_red");
+    toolkit::setCaption(confirm, lang("panel_rename_btn_red"));
+    onClicked(toolkit::findWidget<engine::Button>(confirm, "btn_red"), [this] { onConfirm(); });
+    engine::Node* cancel = need("btn_blue");
+    toolkit::setCaption(cancel, lang("panel_rename_btn_blue"));
+    onClicked(toolkit::findWidget<engine::Button>(cancel, "btn_blue"), [] { close(); });
+    onClicked(toolkit::findWidget<engine::Button>(need("btn_dick"), "btn_dick"), [] { repeat_name_check(); });
+
+    if (engine::Node* holder = need("background")) {
+        m_edit = engine::EditBox::create({280, 40}, "#transparent.png");
+        m_edit->setName("edit_name");
+        m_edit->setFontColor({255, 255, 255});
+        m_edit->setMaxLength(kNameLength);
+        m_edit->setReturnKey(engine::ReturnKey::Done);
+        m_edit->setSensitive(true);
+        m_edit->setPlaceholder(lang(shipMode() ? "panel_rename_newEditBox_1" : "panel_rename_newEditBox_2"));
+        m_edit->onEvent([](engine::EditBox& box, engine::EditBox::Event e) {
+            if (e != engine::EditBox::Event::Ended || !s_open) return;
+            s_open->m_verdict = verdictOf(s_open->shipMode() ? LoginSystem::EditBoxShipNameCheck(box)
+                                                             : LoginSystem::EditBoxPersonNameCheck(box));
+        });
+        holder->addChild(m_edit);
+    }
+}
+
+RenamePanel::~RenamePanel() {
+    if (s_open == this) s_open = nullptr;
+}
+
+void RenamePanel::closePanel() {
+    if (s_open == this) {
+        s_open = nullptr;
+        m_verdict = Verdict::Unfit;
+        m_lastDrawn.clear();
+        m_ship.reset();
+        m_edit.reset();
+    }
+    BasePanel::closePanel();
+}
+
+// The price line (card or diamonds) and the stock line (cards in the bag).
+void RenamePanel::fillLines() {
+    const int cardId = shipMode() ? SHIP_CARD : ROLE_CARD;
+    const ItemRow* card = ItemDataLib::getItemById(cardId);
+    const std::string cardName = card ? card->name : std::string();
+    const std::string font(Config::RES_FONT_UI_PATH);
+
+    auto price = lineIn(need("colot_1"));
+    price->addString(lang("panel_rename_txt_comment_1"), font, kGrey);
+    price->addString(cardName, font, kOrange);
+    price->addString(lang("panel_rename_txt_comment_6"), font, kGrey);
+    price->addString(lang("panel_rename_txt_comment_9"), font, kOrange);
+    price->addRenameImg(std::string(Config::UI_COMMON_PATH) + "gem.png");
+    price->addString(lang(shipMode() ? "panel_rename_txt_comment_2" : "panel_rename_txt_comment_3"), font, kGrey);
+
+    auto stock = lineIn(need("colot_2"));
+    stock->addString(lang("panel_rename_txt_comment_8"), font, kGrey);
+    stock->addString(cardName, font, kOrange);
+    stock->addString(lang("panel_rename_txt_comment_4"), font, kGrey);
+    stock->addString(lang("panel_rename_txt_comment_5"), font, kGrey);
+    const WarehouseItem* held = WarehouseOptData::getBagitemById(cardId);
+    if (held && held->serverData.count > 0) stock->addString(std::to_string(held->serverData.count), font, kGrey);
+    else stock->addString("0", font, kRed);
+}
+
+std::string RenamePanel::draw() const {
+    if (!shipMode()) return PlayerNameSystem::getPalyerChooseName();
+    return ShipNamelDataLib::getRandomNameByCountryAndShipType(m_ship->baseData->country, m_ship->baseData->shipType);
+}
+
+void RenamePanel::repeat_name_check() {
+    if (!s_open || !s_open->m_edit) return;
+    RenamePanel& p = *s_open;
+    std::string name;
+    for (int i = 0; i < DICE_TRIES; ++i) {
+        name = p.draw();
+        if (name.empty() || name != p.m_lastDrawn) break;
+    }
+    // No name for this ship's kind: the box and its verdict stay as they are.
+    if (name.empty()) return;
+    p.m_verdict = Verdict::Ok;
+    p.m_edit->setText(name);
+    p.m_lastDrawn = name;
+}
+
+void RenamePanel::onConfirm() {
+    if (!m_edit) return;
+    const std::string text = m_edit->text();
+    if (m_verdict != Verdict::Ok) return Wind_Words();
+    if (!shipMode()) return RenameSystem::RenameRole(text);
+    for (const auto& r : ShipOptData::getShipList())
+        if (r && r->serverData.name() == text) return Wind_Words();
+    RenameSystem::RenameShip(m_ship->serverData.id(), text);
+}
+
+void RenamePanel::Wind_Words(int res) {
+    const bool ship = s_open && s_open->shipMode();
+    switch (res) {
+        case 0:
+            toast("panel_rename_txt_windword_1");
+            close();
+            return;
+        case 1: return toast(ship ? "panel_rename_txt_windword_2" : "panel_rename_txt_windword_4");
+        case 2:
+        case 3: return toast("panel_rename_txt_windword_3");
+        case 4: return toast("panel_rename_txt_windword_5");
+        default: return;
+    }
+}
+
+void RenamePanel::Wind_Words() {
+    if (!s_open) return;
+    const RenamePanel& p = *s_open;
+    switch (p.m_verdict) {
+        case Verdict::Ok: return toast("panel_shipget_txt_namecheck");
+        case Verdict::Forbidden:
+            if (!p.shipMode() && p.m_edit && NameCheckDataLib::FakeCheck(p.m_edit->text()))
+                return toast("panel_chooseperson_txt_windword");
+            return toast("panel_shipget_txt_namecheck_2");
+        case Verdict::Unfit: return toast(p.shipMode() ? "panel_shipget_txt_namecheck_3" : "panel_login_txt_error");
+    }
+}

@@ -1,0 +1,176 @@
+// The campaign star ranking through the whole client against the stand-in: the campaign map's
+// rank button, the first 50 fleets of a longer list under the own place and stars, the place
+// marks of the rows, the special campaign's gold star, a list that arrives unasked, and the way to
+// the medals.
+
+#include "profile/profile_env.h"
+
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldCampaignUI.h"
+#include "engine/Sprite.h"
+#include "net/RankLists.h"
+#include "profile/MainWorldRankPanel.h"
+#include "support/NodeCheck.h"
+#include "toolkit/List.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using profiletest::ProfileTest;
+using ::testing::HasSubstr;
+
+class StarRankingTest : public ProfileTest {
+protected:
+    void adjust() override {
+        scenario()["profile"]["stars"] = nlohmann::json::parse(R"({
+            "normal": {"rank": 51, "score": 45, "count": 120},
+            "special": {"rank": 50, "score": 12, "players": [
+                {"name": "Mira Vance", "score": 30, "guild": "Iron Tide", "militaryrank": 3, "head": 203},
+                {"name": "Old Harlan", "score": 28, "guild": ""},
+                {"name": "Juno Reyes", "score": 20}, {"name": "Tess Marlow", "score": 18},
+                {"name": "Ivo Brandt", "score": 16}, {"name": "Lena Ortiz", "score": 14},
+                {"name": "Silas Crane", "score": 13}]}})");
+    }
+    void openMap() {
+        tap(hud("bottomRight", "btn_campaign/btn_campaign"));
+        ASSERT_TRUE(playUntil([] { return MainWorldCampaignUI::shown() != nullptr && MainWorldCampaignScene::getGuidestep(); }))
+            << "the campaign map";
+        play(10);
+    }
+    void openRanking() {
+        tap(MainWorldCampaignUI::shown()->root()->getChild("btn_rank"));
+        ASSERT_TRUE(playUntil([] { return MainWorldRankPanel::instance() != nullptr; })) << "the ranking";
+        play(10);
+    }
+    static engine::Node* row(int index) {
+        ListItem* item = MainWorldRankPanel::instance()->list()->getItemAt(index);
+        return item ? item->view().get() : nullptr;
+    }
+    static std::string text(engine::Node* root, std::string_view name) { return labelText(toolkit::findWidget(root, name)); }
+    static std::string frameOf(engine::Node* n) {
+        auto* s = dynamic_cast<engine::Sprite*>(n);
+        return s && s->spriteFrame() ? s->spriteFrame()->name : std::string();
+    }
+    static std::string childFrame(engine::Node* holder) {
+        return holder && !holder->children().empty() ? frameOf(holder->children().front().get()) : std::string();
+    }
+    // Drags the list up by whole rows, as the finger does.
+    void scrollRows(int rows) {
+        List* list = MainWorldRankPanel::instance()->list();
+        engine::Node* area = panelWidget("huadong");
+        const engine::Vec2 c = area->convertToWorldSpace({0, 0});
+        float y = c.y;
+        list->onTouch(engine::TouchPhase::Began, c.x, y);
+        for (int i = 0; i < rows * static_cast<int>(MainWorldRankPanel::ROW_HEIGHT); ++i)
+            list->onTouch(engine::TouchPhase::Moved, c.x, ++y);
+        list->onTouch(engine::TouchPhase::Ended, c.x, y);
+        ASSERT_TRUE(playUntil([list] { return !list->isGliding(); }));
+    }
+};
+
+TEST_F(StarRankingTest, TheNormalCampaignShowsFiftyOfItsFleetsUnderTheOwnPlace) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    EXPECT_EQ(received("DceRankList"), 1);
+    EXPECT_FALSE(busy()) << "no overlay for a ranking";
+    MainWorldRankPanel* p = MainWorldRankPanel::instance();
+    EXPECT_EQ(p->type(), RankLists::CAMPAIGN_NORMAL);
+    EXPECT_EQ(MainWorldRankPanel::rankList().size(), 50u) << "of 120";
+    EXPECT_EQ(p->rowCount(), 50);
+    EXPECT_EQ(labelText(panelWidget("comment_1")), lang("panel_rank_txt_comment_5"));
+    EXPECT_EQ(labelText(panelWidget("comment_2")), lang("panel_rank_txt_comment_2")) << "place 51";
+    EXPECT_EQ(labelText(panelWidget("comment_3")), Config_LocaleText::lang("panel_rank_txt_comment_3", 45));
+    EXPECT_THAT(childFrame(panelWidget("star_img")), HasSubstr("Silver-star_03.png"));
+    EXPECT_EQ(testsupport::screenFaults(nullptr, {}), "");
+
+    engine::Node* first = row(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(text(first, "player_name"), "Admiral 1");
+    EXPECT_EQ(text(first, "star_number"), "298");
+    EXPECT_EQ(text(first, "player_level"), Config_LocaleText::lang("panel_rank_txt_comment_4", 60));
+    EXPECT_THAT(childFrame(toolkit::findWidget(first, "level_img")), HasSubstr("1_03.png"));
+    EXPECT_FALSE(visible(toolkit::findWidget(first, "level_comment")));
+    EXPECT_THAT(frameOf(toolkit::findWidget(first, "background")), HasSubstr("A-copy-of-the-list_03.png"));
+    EXPECT_THAT(childFrame(toolkit::findWidget(first, "star_img")), HasSubstr("Silver-star_03.png"));
+    EXPECT_THAT(childFrame(toolkit::findWidget(first, "head_img")), HasSubstr("Picture-2-202.png"));
+    EXPECT_EQ(text(first, "guild"), "[ Iron Tide ]");
+    EXPECT_FALSE(visible(toolkit::findWidget(first, "vip_img")));
+    EXPECT_TRUE(toolkit::findWidget(first, "junxian_img")->children().empty()) << "no rank table yet";
+    engine::Node* fourth = row(4);
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_FALSE(visible(toolkit::findWidget(fourth, "guild"))) << "no guild";
+
+    // Rows 7 and 11 further down: the seventh mark on the fourth background, then a number.
+    ASSERT_NO_FATAL_FAILURE(scrollRows(5));
+    engine::Node* seventh = row(7);
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_THAT(childFrame(toolkit::findWidget(seventh, "level_img")), HasSubstr("7_03.png"));
+    EXPECT_THAT(frameOf(toolkit::findWidget(seventh, "background")), HasSubstr("A-copy-of-the-list4_03.png"));
+    ASSERT_NO_FATAL_FAILURE(scrollRows(4));
+    engine::Node* eleventh = row(11);
+    ASSERT_NE(eleventh, nullptr);
+    EXPECT_FALSE(visible(toolkit::findWidget(eleventh, "level_img")));
+    EXPECT_EQ(text(eleventh, "level_comment"), "11");
+
+    // Below level 35 the medal button only tells when it opens.
+    tap(toolkit::findWidget<engine::Button>(panelWidget("medalBtn"), "btn_blue"));
+    EXPECT_EQ(lastToast(), Config_LocaleText::lang("ui_main_function_scientific", 35));
+    play(10);
+    EXPECT_EQ(received("DceMedalData"), 0);
+    tap(toolkit::findWidget<engine::Button>(panelWidget("btn"), "btn_red"));
+    EXPECT_EQ(MainWorldRankPanel::instance(), nullptr);
+    EXPECT_FALSE(MainWorldRankPanel::openFlag());
+}
+
+TEST_F(StarRankingTest, TheSpecialCampaignsListAndOneNobodyAskedToSee) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    tap(toolkit::findWidget<engine::Button>(MainWorldCampaignUI::shown()->root()->getChild("btn_special"), "btn_redLab"));
+    ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; }));
+    play(10);
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    MainWorldRankPanel* p = MainWorldRankPanel::instance();
+    EXPECT_EQ(p->type(), RankLists::CAMPAIGN_SPECIAL);
+    EXPECT_EQ(p->rowCount(), 7);
+    EXPECT_EQ(labelText(panelWidget("comment_2")), "50");
+    EXPECT_THAT(childFrame(panelWidget("star_img")), HasSubstr("game_success_star.png"));
+    EXPECT_THAT(childFrame(toolkit::findWidget(row(1), "star_img")), HasSubstr("game_success_star.png"));
+    EXPECT_THAT(childFrame(toolkit::findWidget(row(1), "head_img")), HasSubstr("Picture-2-203.png"));
+    EXPECT_FALSE(visible(toolkit::findWidget(row(2), "guild")));
+
+    // A list that comes while the screen is open changes the kept state, not the rows on show;
+    // after the close, one that comes unasked opens nothing.
+    SocketSender::GetRankList(RankLists::CAMPAIGN_NORMAL);
+    ASSERT_TRUE(playUntil([] { return MainWorldRankPanel::rankList().size() == 50; }));
+    EXPECT_EQ(MainWorldRankPanel::rank(), 51);
+    EXPECT_EQ(p->rowCount(), 7);
+    tap(panelWidget("close"));
+    EXPECT_EQ(MainWorldRankPanel::instance(), nullptr);
+    SocketSender::GetRankList(RankLists::CAMPAIGN_SPECIAL);
+    ASSERT_TRUE(playUntil([] { return MainWorldRankPanel::rankList().size() == 7; }));
+    play(10);
+    EXPECT_EQ(MainWorldRankPanel::instance(), nullptr);
+    EXPECT_EQ(MainWorldRankPanel::score(), 12);
+}
+
+class StarRankingAt35Test : public StarRankingTest {
+protected:
+    void adjust() override {
+        StarRankingTest::adjust();
+        player()["level"] = 35;
+    }
+};
+
+TEST_F(StarRankingAt35Test, TheMedalButtonAsksForTheMedalsUnderTheOverlay) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    tap(toolkit::findWidget<engine::Button>(panelWidget("medalBtn"), "btn_blue"));
+    EXPECT_TRUE(busy());
+    ASSERT_TRUE(playUntil([] { return received("DceMedalData") == 1; }));
+    ASSERT_TRUE(playUntil([] { return !busy(); })) << "gone with the medal screen or after three seconds";
+}
+
+}  // namespace

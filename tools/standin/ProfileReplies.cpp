@@ -1,0 +1,218 @@
+// The stand-in's profile: renames of the role and of owned ships, and the two campaign star
+// rankings.
+//
+// The scenario's optional "profile" section:
+//   "profile": {"price": 200, "taken": ["Old Harlan"], "refused": ["Grog"], "answer": 7,
+//               "stars": {"normal": {"rank": 12, "score": 45, "count": 60},
+//                         "special": {"rank": 0, "score": 0,
+//                                     "players": [{"name": "...", "score": 30, "level": 40, "power": 9000,
+//                                                  "head": 203, "guild": "...", "militaryrank": 3}]}}}
+// A rename is checked as a game server would: a name that is empty, longer than 16 characters or
+// refused gives 4, one that another captain ("taken", or the own) or an owned ship bears gives 1,
+// an unknown ship 3. It is paid with a name card (1011 ships, 1145 the role) or else with the
+// price in diamonds (2 when the player has neither). The reply comes first, then the ship's update
+// or the player's record and bag with the new name. "answer" replaces every rename's verdict by
+// that code (nothing changes), or with "none" leaves renames unanswered. A ranking lists
+// "players" best first, or "count" made-up fleets (none without either), and the player's own
+// place and stars.
+
+#include "ReplyKit.h"
+#include "Server.h"
+
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+
+#include "common.pb.h"
+#include "player.pb.h"
+#include "profile.pb.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+constexpr int kShipCard = 1011;
+constexpr int kRoleCard = 1145;
+constexpr std::size_t kLongest = 16;
+
+struct Ranking {
+    int rank = 0, score = 0;
+    std::vector<RankPlayer> players;
+};
+
+struct State {
+    std::optional<int> answer;  // every rename's code, as the scenario forces it
+    bool silent = false;        // renames go unanswered
+    int price = 200;
+    std::vector<std::string> taken, refused;
+    Ranking normal, special;
+};
+
+std::vector<std::string> texts(const nlohmann::json& j, const char* key) {
+    std::vector<std::string> out;
+    if (auto it = j.find(key); it != j.end() && it->is_array())
+        for (const auto& v : *it)
+            if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+}
+
+Ranking rankingOf(const nlohmann::json* j) {
+    Ranking r;
+    if (!j || !j->is_object()) return r;
+    r.rank = intOf(*j, "rank");
+    r.score = intOf(*j, "score");
+    if (auto list = j->find("players"); list != j->end() && list->is_array()) {
+        for (const auto& e : *list) {
+            if (!e.is_object()) continue;
+            RankPlayer p;
+            p.set_uid(std::to_string(30000 + r.players.size() + 1));
+            p.set_name(textOr(e, "name"));
+            p.set_score(intOf(e, "score"));
+            p.set_level(intOf(e, "level", 30));
+            p.set_power(intOf(e, "power", 5000));
+            p.set_head(intOf(e, "head", 101));
+            p.set_guildname(textOr(e, "guild"));
+            p.set_militaryrank(intOf(e, "militaryrank", 1));
+            r.players.push_back(std::move(p));
+        }
+    } else {
+        const int n = intOf(*j, "count");
+        for (int i = 1; i <= n; ++i) {
+            RankPlayer p;
+            p.set_uid(std::to_string(30000 + i));
+            p.set_name("Admiral " + std::to_string(i));
+            p.set_score(std::max(1, 300 - i * 2));
+            p.set_level(std::max(10, 60 - i / 3));
+            p.set_power(20000 - i * 100);
+            p.set_head(100 * (1 + i % 3) + 1 + i % 6);
+            p.set_guildname(i % 4 == 0 ? std::string() : "Iron Tide");
+            p.set_militaryrank(1 + i % 5);
+            r.players.push_back(std::move(p));
+        }
+    }
+    for (std::size_t i = 0; i < r.players.size(); ++i) r.players[i].set_rank(static_cast<int>(i) + 1);
+    return r;
+}
+
+State makeState(const Scenario& sc) {
+    State s;
+    const nlohmann::json* j = sectionOf(sc, "profile");
+    if (!j) return s;
+    s.price = intOf(*j, "price", s.price);
+    if (auto a = j->find("answer"); a != j->end()) {
+        if (a->is_number_integer()) s.answer = a->get<int>();
+        else s.silent = a->is_string() && a->get<std::string>() == "none";
+    }
+    s.taken = texts(*j, "taken");
+    s.refused = texts(*j, "refused");
+    if (auto stars = j->find("stars"); stars != j->end() && stars->is_object()) {
+        auto part = [&](const char* key) -> const nlohmann::json* {
+            auto it = stars->find(key);
+            return it != stars->end() ? &*it : nullptr;
+        };
+        s.normal = rankingOf(part("normal"));
+        s.special = rankingOf(part("special"));
+    }
+    return s;
+}
+
+struct Store : LazyState<State, makeState> {};
+
+std::size_t characters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+bool listed(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// 0 when the card or the diamonds were taken, else 2.
+int pay(Server& server, int card, int price) {
+    if (held(server, card) > 0) {
+        give(server, card, -1);
+        return 0;
+    }
+    DseUserData* record = recordOf(server);
+    if (!record || record->cash() < price) return 2;
+    record->set_cash(record->cash() - price);
+    return 0;
+}
+
+}  // namespace
+
+void registerProfileReplies(Server& server) {
+    auto store = std::make_shared<Store>();
+
+    server.on(ID_DceRenameRole, [store](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceRenameRole&>(m);
+        Server& server = c.server();
+        const State& s = store->of(server);
+        if (s.silent) return;
+        DseUserData* record = recordOf(server);
+        const std::string& name = req.name();
+        int res = 0;
+        if (s.answer) res = *s.answer;
+        else if (name.empty() || characters(name) > kLongest || listed(s.refused, name)) res = 4;
+        else if (listed(s.taken, name) || (record && record->name() == name)) res = 1;
+        else res = pay(server, kRoleCard, s.price);
+        auto& reply = server.make<DseRenameRole>(ID_DseRenameRole);
+        reply.set_name(name);
+        reply.set_res(res);
+        c.send(reply);
+        if (res != 0 || s.answer) return;
+        if (record) record->set_name(name);
+        platform::Log::writef("standin: the role is renamed {}", name);
+        sendAccount(c, true);
+    });
+
+    server.on(ID_DceRenameShip, [store](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceRenameShip&>(m);
+        Server& server = c.server();
+        const State& s = store->of(server);
+        if (s.silent) return;
+        const ShipAccount& ships = server.ships();
+        ShipData current;
+        const std::string& name = req.name();
+        int res = 0;
+        if (s.answer) res = *s.answer;
+        else if (!ships.shipData || !ships.shipData(req.shipid(), current)) res = 3;
+        else if (name.empty() || characters(name) > kLongest || listed(s.refused, name)) res = 4;
+        else if (ships.nameTaken && ships.nameTaken(name)) res = 1;
+        else res = pay(server, kShipCard, s.price);
+        auto& reply = server.make<DseRenameShip>(ID_DseRenameShip);
+        reply.set_shipid(req.shipid());
+        reply.set_name(name);
+        reply.set_res(res);
+        c.send(reply);
+        if (res != 0 || s.answer) return;
+        if (ships.rename) ships.rename(c, req.shipid(), name);
+        sendAccount(c, true);
+    });
+
+    server.on(ID_DceRankList, [store, other = server.reply(ID_DceRankList)](Connection& c, google::protobuf::Message& m) {
+        const auto& req = dynamic_cast<const DceRankList&>(m);
+        if (req.type() != 2 && req.type() != 3) {
+            if (other) other(c, m);
+            return;
+        }
+        const State& s = store->of(c.server());
+        const Ranking& r = req.type() == 2 ? s.normal : s.special;
+        auto& reply = c.server().make<DseRankList>(ID_DseRankList);
+        reply.set_type(req.type());
+        reply.set_camp(req.camp());
+        reply.set_rank(r.rank);
+        reply.set_score(r.score);
+        for (const RankPlayer& p : r.players) *reply.mutable_data()->add_list() = p;
+        reply.mutable_data();
+        c.send(reply);
+    });
+}
+
+}  // namespace standin
