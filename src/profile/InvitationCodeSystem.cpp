@@ -6,7 +6,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
-#include "welfare/ActivitySeams.h"
+#include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivityWeb.h"
 
 using Config_LocaleText::lang;
@@ -93,7 +93,7 @@ InvitationCodePanel::InvitationCodePanel()
     if (engine::Node* link = need("look_1")) {
         link->setTouchEnabled(true);
         link->setTouchHandler([open = guard([] {
-                                  if (const auto& f = ActivitySeams::hooks().activityShowPanelNew) f(kRewardKind, kGift);
+                                  ActivityShowPanel::open(kRewardKind, kGift);
                               })](engine::Node& self, const engine::Touch& t) {
             if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
             return true;

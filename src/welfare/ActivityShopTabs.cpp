@@ -16,6 +16,7 @@
 #include "frame/GuiManager.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
+#include "guard/BuyGuardPanel.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "luckydraws/RewardCell.h"
@@ -34,7 +35,6 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
 #include "welfare/ActivityRequests.h"
-#include "welfare/ActivitySeams.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/WelfareTables.h"
 
@@ -249,7 +249,7 @@ void onDayTapped(int position) {
     const std::vector<RewardRecord> reward{{day->type, day->item, day->count}};
     if (day->index <= d) {
         if (day->index == d && !st().yqAble && day->vip != 0 && vip < day->vip) {
-            if (const auto& prompt = ActivitySeams::hooks().buyGuardPanelVip) prompt();
+            BuyGuardPanel::open(4, day->vip);
         }
         return;
     }

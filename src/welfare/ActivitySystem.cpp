@@ -1,5 +1,6 @@
 #include "welfare/ActivitySystem.h"
 
+#include "channels/PayShipModelPanel.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
@@ -15,24 +16,14 @@
 #include "profile/AlarmSystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
-#include "welfare/ActivitySeams.h"
 #include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivityWeb.h"
 
 #include "welfare.pb.h"
 
-namespace ActivitySeams {
-
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
-}  // namespace ActivitySeams
 
 namespace {
 
-using ActivitySeams::hooks;
 using ActivitySystem::Mode;
 using ActivitySystem::Countdown;
 
@@ -114,11 +105,11 @@ void openActivityPanel(const DseActivityData& record) {
     s.cjzjCharge = record.rechargecount_func();
     if (s.cjzjBuild) {
         s.cjzjBuild = false;
-        if (hooks().payShipModelNew) hooks().payShipModelNew();
+        PayShipModelPanel::open();
     }
     if (s.cjzjUpdate) {
         s.cjzjUpdate = false;
-        if (s.cjzjOpen && hooks().payShipModelUpdate) hooks().payShipModelUpdate();
+        if (s.cjzjOpen) PayShipModelPanel::updateUI();
     }
 }
 
@@ -207,7 +198,7 @@ void onActivity(const DseActivity& msg) {
     case 10: ActivityPanel::ShowXFFLWord(msg.res()); return;
     case 11: ActivityPanel::ShowSRWord(msg.res()); return;
     case 12:
-        if (hooks().payShipModelNotice) hooks().payShipModelNotice(msg.res());
+        PayShipModelPanel::ShowNotice(msg.res());
         return;
     default: break;
     }

@@ -11,7 +11,6 @@
 #include "channels/PayShipModelPanel.h"
 #include "frame/Toasts.h"
 #include "support/NodeCheck.h"
-#include "welfare/ActivitySeams.h"
 #include "welfare/ActivitySystem.h"
 
 #include <set>
@@ -28,10 +27,6 @@ protected:
     virtual int counted() const { return 40000; }
 
     void SetUp() override {
-        auto& h = ActivitySeams::hooks();
-        h.payShipModelNew = [] { PayShipModelPanel::open(); };
-        h.payShipModelUpdate = [] { PayShipModelPanel::updateUI(); };
-        h.payShipModelNotice = [](int res) { PayShipModelPanel::ShowNotice(res); };
         ChannelTest::SetUp();
         nlohmann::json& switches = scenario()["switches"];
         for (auto it = switches.begin(); it != switches.end();)
@@ -44,10 +39,6 @@ protected:
     }
     void TearDown() override {
         ChannelTest::TearDown();
-        auto& h = ActivitySeams::hooks();
-        h.payShipModelNew = nullptr;
-        h.payShipModelUpdate = nullptr;
-        h.payShipModelNotice = nullptr;
     }
 
     void openEvent() {

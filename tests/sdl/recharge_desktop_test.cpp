@@ -29,7 +29,6 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
-#include "welfare/ActivitySeams.h"
 
 #include <chrono>
 #include <functional>
@@ -86,18 +85,10 @@ protected:
         scenario.raw["welfare"] = {{"record", {{"rechargecount_func", 42000}, {"rechargelist_func", {1}}}}};
     }
     void SetUp() override {
-        auto& h = ActivitySeams::hooks();
-        h.payShipModelNew = [] { PayShipModelPanel::open(); };
-        h.payShipModelUpdate = [] { PayShipModelPanel::updateUI(); };
-        h.payShipModelNotice = [](int res) { PayShipModelPanel::ShowNotice(res); };
         HarbourDesktopEnv::SetUp();
     }
     void TearDown() override {
         HarbourDesktopEnv::TearDown();
-        auto& h = ActivitySeams::hooks();
-        h.payShipModelNew = nullptr;
-        h.payShipModelUpdate = nullptr;
-        h.payShipModelNotice = nullptr;
     }
 };
 
