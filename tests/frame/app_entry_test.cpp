@@ -107,7 +107,7 @@ TEST(ModuleListTest, HoldsTheFixedOrderWithOneRepeat) {
     EXPECT_LT(at("ProtocolMgr"), at("HeartBeat"));
     EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const auto& m) { return m.name == "SevendaysexchangeDataLib"; }), 2);
     const auto missing = Includes::missing();
-    EXPECT_EQ(std::count(missing.begin(), missing.end(), "SevendaysexchangeDataLib"), 1);
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "SevendaysexchangeDataLib"), 0);  // built, both rows load it
     EXPECT_EQ(std::count(missing.begin(), missing.end(), "GlobalSystem"), 0);
 }
 

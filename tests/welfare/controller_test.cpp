@@ -17,6 +17,16 @@ protected:
     long long serverTime() const override { return 1798777800; }
 };
 
+// With enough diamonds for the growth fund.
+class WelfareControllerFundTest : public WelfareControllerTest {
+protected:
+    nlohmann::json player() const override {
+        nlohmann::json p = WelfareControllerTest::player();
+        p["cash"] = 5000;
+        return p;
+    }
+};
+
 TEST_F(WelfareControllerTest, ArmedWelfareDataOpensOnceThenAppliesThePendingRefresh) {
     ActivitySystem::setActivityPanelFlag(true, Mode::MonthSignIn);
     ActivitySystem::setRefreshFlag(99);
@@ -65,7 +75,7 @@ TEST_F(WelfareControllerTest, OilSupplyShowsTheToastNeverThePopup) {
     EXPECT_TRUE(toasted(lang("panel_reward_txt_window_1")));
 }
 
-TEST_F(WelfareControllerTest, ClaimsWithTheirOwnToasts) {
+TEST_F(WelfareControllerFundTest, ClaimsWithTheirOwnToasts) {
     ASSERT_TRUE(openCentre());
     // Growth fund: bought, then refused as bought; its first step; a step out of order.
     SocketSender::getActivityGift(8);
