@@ -13,6 +13,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "profile/PlayerLevelUpPanel.h"
+#include "profile/WebReward.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "shipgrowth/PaperPanel.h"
 #include "ships/ShopSpyShipDitlPanel.h"
@@ -43,19 +44,7 @@ bool eligibleChannel() {
 }
 
 void rewardCallBack(const platform::HttpResponse& r) {
-    LoadingFrame_Hide();
-    if (!r.ok()) {
-        GlobalSystem::Wind_Words(nullptr, lang("login_txt_error", r.error), 255, 255, 255);
-        return;
-    }
-    const nlohmann::json reply = nlohmann::json::parse(r.body, nullptr, false);
-    if (reply.is_discarded()) {
-        GlobalSystem::Wind_Words(nullptr, lang("login_txt_error_3"), 255, 255, 255);
-        return;
-    }
-    if (!reply.is_object()) return;
-    const auto code = reply.find("code");
-    if (code != reply.end() && code->is_number_integer() && code->get<int>() == 0) kv::setBool(confirmedKey(), true);
+    ProfileWeb::rewardReply(r, [] { kv::setBool(confirmedKey(), true); });
 }
 
 }  // namespace

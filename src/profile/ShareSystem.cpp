@@ -13,6 +13,7 @@
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "player/PlayerOptData.h"
+#include "profile/WebReward.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <nlohmann/json.hpp>
@@ -76,19 +77,7 @@ void dailyReset() {
 }
 
 void rewardCallBack(const platform::HttpResponse& r) {
-    LoadingFrame_Hide();
-    if (!r.ok()) {
-        GlobalSystem::Wind_Words(nullptr, lang("login_txt_error", r.error), 255, 255, 255);
-        return;
-    }
-    const nlohmann::json reply = nlohmann::json::parse(r.body, nullptr, false);
-    if (reply.is_discarded()) {
-        GlobalSystem::Wind_Words(nullptr, lang("login_txt_error_3"), 255, 255, 255);
-        return;
-    }
-    if (!reply.is_object()) return;
-    const auto code = reply.find("code");
-    if (code != reply.end() && code->is_number_integer() && code->get<int>() == 0) kv::setBool(firstShareKey(), true);
+    ProfileWeb::rewardReply(r, [] { kv::setBool(firstShareKey(), true); });
 }
 
 void requestShareReward() {

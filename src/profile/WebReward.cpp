@@ -1,0 +1,28 @@
+#include "profile/WebReward.h"
+
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
+#include "toolkit/LoadingFrame.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ProfileWeb {
+
+void rewardReply(const platform::HttpResponse& r, const std::function<void()>& onGranted) {
+    using Config_LocaleText::lang;
+    LoadingFrame_Hide();
+    if (!r.ok()) {
+        GlobalSystem::Wind_Words(nullptr, lang("login_txt_error", r.error), 255, 255, 255);
+        return;
+    }
+    const nlohmann::json reply = nlohmann::json::parse(r.body, nullptr, false);
+    if (reply.is_discarded()) {
+        GlobalSystem::Wind_Words(nullptr, lang("login_txt_error_3"), 255, 255, 255);
+        return;
+    }
+    if (!reply.is_object()) return;
+    const auto code = reply.find("code");
+    if (code != reply.end() && code->is_number_integer() && code->get<int>() == 0 && onGranted) onGranted();
+}
+
+}  // namespace ProfileWeb
