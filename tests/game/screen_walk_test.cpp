@@ -12,6 +12,7 @@
 #include "campaign/AtlasMainPanel.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleUI.h"
+#include "channels/PayShipModelPanel.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignUI.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
@@ -831,6 +832,19 @@ const std::vector<Screen> kScreens = {
         t.waitFor([] { return AlertFrame::isOpen(); }, "the alert");
     }, [] { return AlertFrame::isOpen(); }},
     {"panel_gonglue", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/gl_btn/btn_help"); t.waitForTop("panel_gonglue"); }},
+    // The ship-model recharge event from its harbour icon: the event, a model's picture and the
+    // delivery-address form.
+    {"panel_payShipModel", [](ScreenWalkTest& t) { t.openActivity("btn_cjzj", "panel_payShipModel"); }},
+    {"panel_payBigModel", [](ScreenWalkTest& t) {
+        t.openActivity("btn_cjzj", "panel_payShipModel");
+        t.tap(ScreenWalkTest::named("ship", t.panelWidget("item3")));
+        t.waitForTop("panel_payBigModel");
+    }},
+    {"panel_payInfoModel", [](ScreenWalkTest& t) {
+        t.openActivity("btn_cjzj", "panel_payShipModel");
+        t.tap(t.panelWidget("infoBt"));
+        t.waitForTop("panel_payInfoModel");
+    }},
 };
 // clang-format on
 
@@ -839,6 +853,10 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     scenario()["mail"]["friends"] = {"20002"};
     // An oil-field run with stages to sweep and no battle left today.
     scenario()["guard"] = {{"curstage", 2}, {"maxstage", 4}, {"changecnt", 2}};
+    // The ship-model event running, with enough recharge for its address form.
+    for (auto& sw : scenario()["switches"])
+        if (sw["index"] == PayShipModelPanel::kSwitch) sw["end"] = clienttest::kServerTime + 86400;
+    scenario()["welfare"]["record"]["rechargecount_func"] = 40000;
     // An owned ship outside the fleet, for the dock's card.
     scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",
