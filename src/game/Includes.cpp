@@ -272,6 +272,9 @@
 #include "profile/InvitationCodeSystem.h"
 #include "profile/IosCommentSystem.h"
 #include "profile/MainWorldRankPanel.h"
+#include "profile/MilitaryPanel.h"
+#include "profile/MilitaryRankDataLib.h"
+#include "profile/MilitarySystem.h"
 #include "profile/RenameSystem.h"
 #include "profile/ShareSystem.h"
 #include "profile/StrategyPanel.h"
@@ -583,7 +586,7 @@ const std::vector<Module>& modules() {
     {"MedalDecExpDataLib", MedalDecExpDataLib::load},
     {"MedalDecSalvageDataLib", MedalDecSalvageDataLib::load}, {"ShipActivityDataLib", ShipActivityDataLib::load},
     {"captainActivityDataLib", captainActivityDataLib::load}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
-    {"MisteryShopDropLib", MisteryShopDropLib::load}, {"MilitaryRankDataLib", nullptr}, {"MilitaryRightsDataLib", nullptr},
+    {"MisteryShopDropLib", MisteryShopDropLib::load}, {"MilitaryRankDataLib", MilitaryRankDataLib::load}, {"MilitaryRightsDataLib", MilitaryRightsDataLib::load},
     {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", MonthSignInLib::load},
     {"ArenaScoreDataLib", ArenaScoreDataLib::load}, {"LadyLuckDataLib", LadyLuckDataLib::load}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
     {"ChestExchangeDataLib", ChestExchangeDataLib::load}, {"CaptainDataLib", CaptainDataLib::load}, {"CaptainPieceDataDataLib", CaptainPieceDataDataLib::load},
@@ -659,7 +662,7 @@ const std::vector<Module>& modules() {
     {"DecorationChangePanel", DecorationChangePanel::load}, {"DecorationResultPanel", DecorationResultPanel::load},
     {"DecorationFiftyResultPanel", DecorationFiftyResultPanel::load}, {"DecorationDescPanel", DecorationDescPanel::load},
     {"QualityDialogPanel", QualityDialogPanel::load}, {"DecorationShipInfoPanel", DecorationShipInfoPanel::load},
-    {"InvitationCodePanel", InvitationCodePanel::load}, {"MilitaryPanel", nullptr}, {"FirstChargeAlert", FirstChargeAlert::load},
+    {"InvitationCodePanel", InvitationCodePanel::load}, {"MilitaryPanel", MilitaryPanel::load}, {"FirstChargeAlert", FirstChargeAlert::load},
     {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", ZhaocaimaoPanel::load}, {"DenglufanpaiPanel", loadDenglufanpaiScreens},
     {"BaoxiangDHPanel", BaoxiangDHPanel::load}, {"LaohujiPanel", LaohujiPanel::load}, {"BindEmailPanel", BindEmailPanel::load},
     {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
@@ -688,7 +691,7 @@ const std::vector<Module>& modules() {
     {"DecorationDescSystem", stateless}, {"DecorationShipInfoSystem", stateless},
     {"DecorationFiftyResultSystem", stateless},
     {"LuckGirlSystem", LuckGirlSystem::load}, {"InvitationCodeSystem", InvitationCodeSystem::load}, {"OldPlayerBackSystem", nullptr},
-    {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", nullptr}, {"ZhaocaimaoSystem", ZhaocaimaoSystem::load},
+    {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", MilitarySystem::load}, {"ZhaocaimaoSystem", ZhaocaimaoSystem::load},
     {"BaoxiangDHSystem", BaoxiangDHSystem::load}, {"IosAdsupportSystem", IosAdsupportSystem::load}, {"DenglufanpaiSystem", DenglufanpaiSystem::load},
     {"LaohujiSystem", LaohujiSystem::load}, {"JianZhangSystem", JianZhangSystem::load},
     };

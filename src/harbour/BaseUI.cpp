@@ -74,6 +74,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityRequests.h"
+#include "profile/MilitarySystem.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
 
@@ -342,7 +343,7 @@ void BaseUI::buildPlayerBar() {
         num->setScale(0.8f);
         vip->addChild(num);
     }
-    wire("topLeft", "btn_junxian/btn_vip", [] { tapAction("MilitarySystem.open"); });
+    wire("topLeft", "btn_junxian/btn_vip", [] { MilitarySystem::open(); });
     if (engine::Node* mark = widget("topLeft", "btn_junxian/vip_img")) {
         mark->removeAllChildren();
         auto pic = engine::Sprite::create(std::string(Config::UI_PATH) + "ui_common/Indication-marks_03" +

@@ -22,4 +22,16 @@ void RenameRole(const std::string& name) {
     }
 }
 
+void DceMilitaryRankInfo() {
+    if (auto* m = prototype<::DceMilitaryRankInfo>(ID_DceMilitaryRankInfo)) send(m);
+}
+
+void DceMilitaryRankGetDailyReward() {
+    if (auto* m = prototype<::DceMilitaryRankGetDailyReward>(ID_DceMilitaryRankGetDailyReward)) send(m);
+}
+
+void DceMilitaryRankUpgrad() {
+    if (auto* m = prototype<::DceMilitaryRankUpgrad>(ID_DceMilitaryRankUpgrad)) send(m);
+}
+
 }  // namespace SocketSender

@@ -9,5 +9,9 @@ namespace SocketSender {
 void RenameShip(const std::string& shipId, const std::string& name);
 // DceRenameRole with the new name; no busy overlay.
 void RenameRole(const std::string& name);
+// The military rank's three requests, without fields.
+void DceMilitaryRankInfo();
+void DceMilitaryRankGetDailyReward();
+void DceMilitaryRankUpgrad();
 
 }  // namespace SocketSender

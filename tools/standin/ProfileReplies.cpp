@@ -1,5 +1,5 @@
-// The stand-in's profile: renames of the role and of owned ships, and the two campaign star
-// rankings.
+// The stand-in's profile: renames of the role and of owned ships, the two campaign star
+// rankings, and the military rank.
 //
 // The scenario's optional "profile" section:
 //   "profile": {"price": 200, "taken": ["Old Harlan"], "refused": ["Grog"], "answer": 7,
@@ -15,10 +15,20 @@
 // that code (nothing changes), or with "none" leaves renames unanswered. A ranking lists
 // "players" best first, or "count" made-up fleets (none without either), and the player's own
 // place and stars.
+//
+// The military rank reads the client's "MilitaryRank.txt" and the player's militaryranktype,
+// militaryrankhon and gold of the record. The optional "military" section:
+//   "military": {"taken": false, "refuse": ["salary", "promotion"], "replyFirst": false}
+// "taken" says today's salary is already collected. A claim pays the rank's diamonds once a day
+// (refused when taken, for a rank without salary, or when listed). A promotion goes to the
+// rank's nextrank for its honour and gold (refused without a next rank, when either is short, or
+// when listed); the new record goes out before the reply, or after it with "replyFirst".
 
 #include "ReplyKit.h"
 #include "Server.h"
 
+#include "frame/Config.h"
+#include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
@@ -145,10 +155,106 @@ int pay(Server& server, int card, int price) {
     return 0;
 }
 
+struct Rank {
+    int index = 0, id = 0, next = 0;
+    long long honour = 0, gold = 0, diamond = 0;
+};
+
+std::vector<Rank> ladder() {
+    std::vector<Rank> out;
+    using LibraryManager::intAt;
+    using LibraryManager::wholeAt;
+    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "MilitaryRank.txt").rows)
+        out.push_back({intAt(f, 1), intAt(f, 2), intAt(f, 3), wholeAt(f, 8), wholeAt(f, 9), wholeAt(f, 10)});
+    return out;
+}
+
+const Rank* rankOf(const std::vector<Rank>& l, int id) {
+    for (const Rank& r : l)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+struct Military {
+    std::vector<Rank> ladder;
+    bool taken = false;
+    bool refuseSalary = false, refusePromotion = false, replyFirst = false;
+};
+
+Military makeMilitary(const Scenario& sc) {
+    Military m;
+    m.ladder = ladder();
+    const nlohmann::json* j = sectionOf(sc, "military");
+    if (!j) return m;
+    m.taken = boolOf(*j, "taken");
+    m.replyFirst = boolOf(*j, "replyFirst");
+    const std::vector<std::string> refuse = texts(*j, "refuse");
+    m.refuseSalary = std::find(refuse.begin(), refuse.end(), "salary") != refuse.end();
+    m.refusePromotion = std::find(refuse.begin(), refuse.end(), "promotion") != refuse.end();
+    return m;
+}
+
+struct MilitaryStore : LazyState<Military, makeMilitary> {};
+
+void registerMilitaryReplies(Server& server) {
+    auto store = std::make_shared<MilitaryStore>();
+    server.on(ID_DceMilitaryRankInfo, [store](Connection& c, google::protobuf::Message&) {
+        const Military& s = store->of(c.server());
+        const DseUserData* r = recordOf(c.server());
+        const Rank* cur = r ? rankOf(s.ladder, r->militaryranktype()) : nullptr;
+        const Rank* next = cur ? rankOf(s.ladder, cur->next) : nullptr;
+        auto& reply = c.server().make<DseMilitaryRankInfo>(ID_DseMilitaryRankInfo);
+        reply.set_hasreward(s.taken);
+        reply.set_canupgrad(next && r && next->honour <= r->militaryrankhon() && next->gold <= goldOf(r));
+        c.send(reply);
+    });
+    server.on(ID_DceMilitaryRankGetDailyReward, [store](Connection& c, google::protobuf::Message&) {
+        Military& s = store->of(c.server());
+        DseUserData* r = recordOf(c.server());
+        const Rank* cur = r ? rankOf(s.ladder, r->militaryranktype()) : nullptr;
+        auto& reply = c.server().make<DseMilitaryRankGetDailyReward>(ID_DseMilitaryRankGetDailyReward);
+        if (s.refuseSalary || s.taken || !cur || cur->diamond == 0) {
+            reply.set_issucess(false);
+            c.send(reply);
+            return;
+        }
+        s.taken = true;
+        r->set_cash(r->cash() + static_cast<int>(cur->diamond));
+        sendRecord(c);
+        reply.set_issucess(true);
+        reply.set_num(static_cast<int>(cur->diamond));
+        c.send(reply);
+    });
+    server.on(ID_DceMilitaryRankUpgrad, [store](Connection& c, google::protobuf::Message&) {
+        const Military& s = store->of(c.server());
+        DseUserData* r = recordOf(c.server());
+        const Rank* cur = r ? rankOf(s.ladder, r->militaryranktype()) : nullptr;
+        const Rank* next = cur ? rankOf(s.ladder, cur->next) : nullptr;
+        auto& reply = c.server().make<DseMilitaryRankUpgrad>(ID_DseMilitaryRankUpgrad);
+        if (s.refusePromotion || !next || next->honour > r->militaryrankhon() || next->gold > goldOf(r)) {
+            reply.set_issucess(false);
+            c.send(reply);
+            return;
+        }
+        r->set_militaryrankhon(r->militaryrankhon() - static_cast<int>(next->honour));
+        addGold(r, -next->gold);
+        r->set_militaryranktype(next->id);
+        reply.set_issucess(true);
+        reply.set_cost_honour(static_cast<int>(next->honour));
+        reply.set_cost_order(static_cast<int>(next->gold));
+        reply.set_uptolevel(next->id);
+        platform::Log::writef("standin: promoted to rank {}", next->id);
+        if (s.replyFirst) c.send(reply);
+        sendRecord(c);
+        if (!s.replyFirst) c.send(reply);
+    });
+}
+
 }  // namespace
 
 void registerProfileReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    registerMilitaryReplies(server);
 
     server.on(ID_DceRenameRole, [store](Connection& c, google::protobuf::Message& m) {
         const auto& req = dynamic_cast<const DceRenameRole&>(m);

@@ -1,0 +1,77 @@
+#pragma once
+// The three popups over the military rank screen, each at most once: the rights of every rank
+// (held ranks first, from the current one down, then the ranks ahead from the top down), the
+// rules page, and the rank-up celebration with the old and new rank.
+
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+class List;
+struct MilitaryRankRow;
+
+class MilitaryDescPanel : public BasePanel {
+public:
+    // Forgets every open popup of the three (load time, restart).
+    static void forgetAll();
+    static constexpr const char* LAYOUT = "panel_military_desc";
+    static constexpr const char* ROW = "military_desc_item";
+    static constexpr float ROW_WIDTH = 614, ROW_HEIGHT = 69;
+    static constexpr float RIGHT_WIDTH = 390;
+
+    enum class Header { Held, Ahead };
+    using Entry = std::variant<Header, const MilitaryRankRow*>;
+    // The rows in list order, from the player's rank as it is now.
+    static std::vector<Entry> entries();
+
+    static void open();
+    static MilitaryDescPanel* instance() { return s_open; }
+    void addItemToList();
+    List* list() const { return m_list.get(); }
+    const std::vector<Entry>& rows() const { return m_rows; }
+    void closePanel() override;
+    ~MilitaryDescPanel() override;
+
+private:
+    MilitaryDescPanel();
+    static MilitaryDescPanel* s_open;
+    std::vector<Entry> m_rows;
+    std::shared_ptr<List> m_list;
+};
+
+class MilitaryDescAlert : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_military_desc_2";
+    static void open();
+    static MilitaryDescAlert* instance() { return s_open; }
+    void closePanel() override;
+    ~MilitaryDescAlert() override;
+
+private:
+    MilitaryDescAlert();
+    friend class MilitaryDescPanel;
+    static MilitaryDescAlert* s_open;
+};
+
+class MilitaryUpgrade : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_military_upgrade";
+    static constexpr double ARROW_SECONDS = 0.3, STAR_SECONDS = 1.0, PAUSE_SECONDS = 0.3;
+    static void open();
+    static MilitaryUpgrade* instance() { return s_open; }
+    // The old and new rank from the player record (again when a late record brings the new rank).
+    void fill();
+    void showParticle_1();
+    void showParticle_2();
+    void closePanel() override;
+    ~MilitaryUpgrade() override;
+
+private:
+    MilitaryUpgrade();
+    void unblock();
+    friend class MilitaryDescPanel;
+    static MilitaryUpgrade* s_open;
+    bool m_blocking = false;  // the image-less overlay is up while the arrow plays
+};

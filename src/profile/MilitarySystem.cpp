@@ -1,0 +1,107 @@
+#include "profile/MilitarySystem.h"
+
+#include "net/BasicWatcher.h"
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+#include "player/WarehouseOptData.h"
+#include "profile/MilitaryPanel.h"
+#include "profile/MilitaryRankDataLib.h"
+#include "profile/ProfileRequests.h"
+#include "toolkit/LoadingFrame.h"
+
+namespace MilitarySystem {
+namespace {
+
+struct State {
+    bool open = false;
+    std::optional<DseMilitaryRankInfo> info;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+template <class M>
+const M* as(google::protobuf::Message& m) {
+    return dynamic_cast<const M*>(&m);
+}
+
+}  // namespace
+
+namespace {
+std::optional<WarehouseOptData::MilitaryRank> badgeRow(const MilitaryRankRow* r) {
+    if (!r) return std::nullopt;
+    return WarehouseOptData::MilitaryRank{r->index, r->gold, r->honour, r->diamond};
+}
+}  // namespace
+
+void load() {
+    st() = State{};
+    WarehouseOptData::Hooks badge;
+    badge.rankById = [](int id) { return badgeRow(MilitaryRankDataLib::getDataByid(id)); };
+    badge.rankByIndex = [](int index) { return badgeRow(MilitaryRankDataLib::getDataByindex(index)); };
+    badge.militaryHasReward = [] { return hasReward(); };
+    WarehouseOptData::setHooks(std::move(badge));
+    BasicWatcher::setHandler(ID_DseMilitaryRankInfo, [](google::protobuf::Message& m) {
+        const auto* msg = as<DseMilitaryRankInfo>(m);
+        if (!msg) return;
+        setpkgdata(*msg);
+        WarehouseOptData::MilitaryTips();
+        OpenPanel(*msg);
+    });
+    BasicWatcher::setHandler(ID_DseMilitaryRankGetDailyReward, [](google::protobuf::Message& m) {
+        const auto* msg = as<DseMilitaryRankGetDailyReward>(m);
+        if (!msg) return;
+        LoadingFrame_Hide();
+        MilitaryPanel::DailyRewardWind(*msg);
+    });
+    BasicWatcher::setHandler(ID_DseMilitaryRankUpgrad, [](google::protobuf::Message& m) {
+        const auto* msg = as<DseMilitaryRankUpgrad>(m);
+        if (!msg) return;
+        LoadingFrame_NoImg_Hide();
+        platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());
+        if (msg->issucess()) MilitaryPanel::updatePanel();
+        else MilitaryPanel::UpgradeWind(*msg);
+    });
+}
+
+void open() {
+    st().open = true;
+    SocketSender::DceMilitaryRankInfo();
+}
+
+void setOpen(bool on) { st().open = on; }
+bool isOpen() { return st().open; }
+
+void OpenPanel(const DseMilitaryRankInfo& info) {
+    if (!st().open) return;
+    setpkgdata(info);
+    st().open = false;
+    MilitaryPanel::open();
+}
+
+const DseMilitaryRankInfo* getpkgdata() { return st().info ? &*st().info : nullptr; }
+void setpkgdata(const DseMilitaryRankInfo& info) { st().info = info; }
+
+void markRewardTaken() {
+    if (st().info) st().info->set_hasreward(true);
+}
+
+std::optional<bool> hasReward() {
+    if (!st().info) return std::nullopt;
+    return st().info->hasreward();
+}
+
+void GetDailyReward() {
+    LoadingFrame_SetCallback_falg(1);
+    LoadingFrame_Show();
+    SocketSender::DceMilitaryRankGetDailyReward();
+}
+
+void DceMilitaryRankUpgrad() {
+    LoadingFrame_SetCallback_falg(1);
+    LoadingFrame_NoImg_Show();
+    SocketSender::DceMilitaryRankUpgrad();
+}
+
+}  // namespace MilitarySystem
