@@ -8,6 +8,7 @@
 #include "medals/MedalDataLib.h"
 #include "net/RankLists.h"
 #include "platform/Log.h"
+#include "profile/MilitaryRankDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
 
@@ -86,9 +87,8 @@ void fillRow(engine::Node* r, const RankPlayer& p, int type) {
     setText(guild, p.guildname().empty() ? std::string() : "[ " + p.guildname() + " ]");
     if (engine::Node* badge = at(r, "junxian_img")) {
         badge->removeAllChildren();
-        const auto& f = MainWorldRankPanel::hooks().militaryRankPicture;
-        if (auto picture = f ? f(p.militaryrank()) : std::nullopt) {
-            auto s = FileManager::loadImg(*picture).sprite;
+        if (const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(p.militaryrank())) {
+            auto s = FileManager::loadImg(rank->picture).sprite;
             s->setScale(0.6f);
             badge->addChild(s);
         }
@@ -96,11 +96,6 @@ void fillRow(engine::Node* r, const RankPlayer& p, int type) {
 }
 
 }  // namespace
-
-MainWorldRankPanel::Hooks& MainWorldRankPanel::hooks() {
-    static Hooks h;
-    return h;
-}
 
 void MainWorldRankPanel::load() {
     s_open = nullptr;

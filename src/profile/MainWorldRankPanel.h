@@ -24,14 +24,7 @@ public:
     static constexpr int MEDAL_LEVEL = 35;
     static constexpr float ROW_WIDTH = 890, ROW_HEIGHT = 113;
 
-    // What the rows read of features not built yet; an unset hook reads as nothing.
-    struct Hooks {
-        // Military rank (MilitaryRankDataLib.getDataByid): the rank's picture, none without a row.
-        std::function<std::optional<std::string>(int rankId)> militaryRankPicture;
-    };
-    static Hooks& hooks();
-
-    // Nothing kept, flag down, nothing open; takes the two campaign rankings' routes. Keeps the hooks.
+    // Nothing kept, flag down, nothing open; takes the two campaign rankings' routes.
     static void load();
 
     // The campaign map's rank button: DceRankList of the type, and the flag armed.

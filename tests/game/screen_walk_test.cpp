@@ -55,6 +55,7 @@
 #include "welfare/ActivitySystem.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipsDetailpanelB.h"
+#include "profile/MilitaryPanel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -470,6 +471,31 @@ const std::vector<Screen> kScreens = {
         t.tap(MainWorldCampaignUI::shown()->root()->getChild("btn_rank"));
         t.waitForTop("main_world_rank");
     }},
+    // The military rank from the HUD's rank button, its privileges, its rules and a promotion.
+    {"panel_military", [](ScreenWalkTest& t) {
+        t.tapHud("topLeft", "btn_junxian/btn_vip");
+        t.waitForTop("panel_military");
+    }},
+    {"panel_military_desc", [](ScreenWalkTest& t) {
+        t.tapHud("topLeft", "btn_junxian/btn_vip");
+        t.waitForTop("panel_military");
+        t.tapIn("btn_blue", "btn_blue");
+        t.waitForTop("panel_military_desc");
+    }},
+    {"panel_military_desc_2", [](ScreenWalkTest& t) {
+        t.tapHud("topLeft", "btn_junxian/btn_vip");
+        t.waitForTop("panel_military");
+        t.tap(t.panelWidget("txt_shuoming"));
+        t.waitForTop("panel_military_desc_2");
+    }},
+    {"panel_military_upgrade", [](ScreenWalkTest& t) {
+        t.tapHud("topLeft", "btn_junxian/btn_vip");
+        t.waitForTop("panel_military");
+        ListItem* next = MilitaryPanel::instance()->list()->getItemAt(3);
+        ASSERT_NE(next, nullptr);
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(next->view().get(), "btn_red"), "btn_red"));
+        t.waitForTop("panel_military_upgrade");
+    }},
     // A ship's rename from its card in the dock.
     {"panel_rename", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_YARD);
@@ -851,6 +877,9 @@ const std::vector<Screen> kScreens = {
 TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     // A friend whose fleet the server shows.
     scenario()["mail"]["friends"] = {"20002"};
+    // A rank of the ladder with the honour for the next one.
+    player()["militaryranktype"] = 11;
+    player()["militaryrankhon"] = 500;
     // An oil-field run with stages to sweep and no battle left today.
     scenario()["guard"] = {{"curstage", 2}, {"maxstage", 4}, {"changecnt", 2}};
     // The ship-model event running, with enough recharge for its address form.

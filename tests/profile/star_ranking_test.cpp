@@ -26,7 +26,7 @@ protected:
         scenario()["profile"]["stars"] = nlohmann::json::parse(R"({
             "normal": {"rank": 51, "score": 45, "count": 120},
             "special": {"rank": 50, "score": 12, "players": [
-                {"name": "Mira Vance", "score": 30, "guild": "Iron Tide", "militaryrank": 3, "head": 203},
+                {"name": "Mira Vance", "score": 30, "guild": "Iron Tide", "militaryrank": 12, "head": 203},
                 {"name": "Old Harlan", "score": 28, "guild": ""},
                 {"name": "Juno Reyes", "score": 20}, {"name": "Tess Marlow", "score": 18},
                 {"name": "Ivo Brandt", "score": 16}, {"name": "Lena Ortiz", "score": 14},
@@ -97,7 +97,7 @@ TEST_F(StarRankingTest, TheNormalCampaignShowsFiftyOfItsFleetsUnderTheOwnPlace) 
     EXPECT_THAT(childFrame(toolkit::findWidget(first, "head_img")), HasSubstr("Picture-2-202.png"));
     EXPECT_EQ(text(first, "guild"), "[ Iron Tide ]");
     EXPECT_FALSE(visible(toolkit::findWidget(first, "vip_img")));
-    EXPECT_TRUE(toolkit::findWidget(first, "junxian_img")->children().empty()) << "no rank table yet";
+    EXPECT_TRUE(toolkit::findWidget(first, "junxian_img")->children().empty()) << "rank 2 is no rank of the ladder";
     engine::Node* fourth = row(4);
     ASSERT_NE(fourth, nullptr);
     EXPECT_FALSE(visible(toolkit::findWidget(fourth, "guild"))) << "no guild";
@@ -138,6 +138,7 @@ TEST_F(StarRankingTest, TheSpecialCampaignsListAndOneNobodyAskedToSee) {
     EXPECT_THAT(childFrame(panelWidget("star_img")), HasSubstr("game_success_star.png"));
     EXPECT_THAT(childFrame(toolkit::findWidget(row(1), "star_img")), HasSubstr("game_success_star.png"));
     EXPECT_THAT(childFrame(toolkit::findWidget(row(1), "head_img")), HasSubstr("Picture-2-203.png"));
+    EXPECT_THAT(childFrame(toolkit::findWidget(row(1), "junxian_img")), HasSubstr("junxian_3.png")) << "rank 12's badge";
     EXPECT_FALSE(visible(toolkit::findWidget(row(2), "guild")));
 
     // A list that comes while the screen is open changes the kept state, not the rows on show;
