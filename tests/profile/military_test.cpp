@@ -123,6 +123,29 @@ TEST_F(MilitaryRefusalTest, ARefusedClaimOrPromotionOnlyShowsItsToast) {
     EXPECT_EQ(MilitaryPanel::instance()->rows().size(), 4u);
 }
 
+// A claim or promotion the server never answers does not lock the client: the busy overlay goes
+// after its ten seconds with the time-out toast.
+class MilitarySilentTest : public MilitaryTest {
+protected:
+    void SetUp() override {
+        m_military = nlohmann::json::parse(R"({"silent": true})");
+        MilitaryTest::SetUp();
+    }
+};
+
+TEST_F(MilitarySilentTest, AnUnansweredClaimOrPromotionTimesOut) {
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    tap(salary());
+    ASSERT_TRUE(busy());
+    ASSERT_TRUE(playUntil([] { return !busy(); })) << "the salary claim's overlay";
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    tap(button(card(3), "btn_red"));
+    ASSERT_EQ(received("DceMilitaryRankUpgrad"), 1);
+    ASSERT_TRUE(busy());
+    ASSERT_TRUE(playUntil([] { return !busy(); })) << "the promotion's overlay";
+    EXPECT_NE(MilitaryPanel::instance(), nullptr);
+}
+
 // The promotion shows the new rank whether the record comes before the reply or after it.
 class MilitaryPromotionTest : public MilitaryTest, public ::testing::WithParamInterface<bool> {
 protected:

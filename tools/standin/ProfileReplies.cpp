@@ -18,11 +18,12 @@
 //
 // The military rank reads the client's "MilitaryRank.txt" and the player's militaryranktype,
 // militaryrankhon and gold of the record. The optional "military" section:
-//   "military": {"taken": false, "refuse": ["salary", "promotion"], "replyFirst": false}
+//   "military": {"taken": false, "refuse": ["salary", "promotion"], "replyFirst": false, "silent": false}
 // "taken" says today's salary is already collected. A claim pays the rank's diamonds once a day
 // (refused when taken, for a rank without salary, or when listed). A promotion goes to the
 // rank's nextrank for its honour and gold (refused without a next rank, when either is short, or
-// when listed); the new record goes out before the reply, or after it with "replyFirst".
+// when listed); the new record goes out before the reply, or after it with "replyFirst". With
+// "silent" neither a claim nor a promotion is answered.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -178,7 +179,7 @@ const Rank* rankOf(const std::vector<Rank>& l, int id) {
 struct Military {
     std::vector<Rank> ladder;
     bool taken = false;
-    bool refuseSalary = false, refusePromotion = false, replyFirst = false;
+    bool refuseSalary = false, refusePromotion = false, replyFirst = false, silent = false;
 };
 
 Military makeMilitary(const Scenario& sc) {
@@ -188,6 +189,7 @@ Military makeMilitary(const Scenario& sc) {
     if (!j) return m;
     m.taken = boolOf(*j, "taken");
     m.replyFirst = boolOf(*j, "replyFirst");
+    m.silent = boolOf(*j, "silent");
     const std::vector<std::string> refuse = texts(*j, "refuse");
     m.refuseSalary = std::find(refuse.begin(), refuse.end(), "salary") != refuse.end();
     m.refusePromotion = std::find(refuse.begin(), refuse.end(), "promotion") != refuse.end();
@@ -210,6 +212,7 @@ void registerMilitaryReplies(Server& server) {
     });
     server.on(ID_DceMilitaryRankGetDailyReward, [store](Connection& c, google::protobuf::Message&) {
         Military& s = store->of(c.server());
+        if (s.silent) return;
         DseUserData* r = recordOf(c.server());
         const Rank* cur = r ? rankOf(s.ladder, r->militaryranktype()) : nullptr;
         auto& reply = c.server().make<DseMilitaryRankGetDailyReward>(ID_DseMilitaryRankGetDailyReward);
@@ -227,6 +230,7 @@ void registerMilitaryReplies(Server& server) {
     });
     server.on(ID_DceMilitaryRankUpgrad, [store](Connection& c, google::protobuf::Message&) {
         const Military& s = store->of(c.server());
+        if (s.silent) return;
         DseUserData* r = recordOf(c.server());
         const Rank* cur = r ? rankOf(s.ladder, r->militaryranktype()) : nullptr;
         const Rank* next = cur ? rankOf(s.ladder, cur->next) : nullptr;
