@@ -214,3 +214,32 @@ TEST_F(MilitaryTest, ThePrivilegesListSplitsHeldRanksFromThoseAhead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bonus rule on the loaded tables: the rank's rights of the kind add up (per mille of the
+// base, or flat), rounded up once; a rank without rights, or a kind it does not grant, adds 0.
+TEST_F(MilitaryTest, TheRanksRightsAddTheirBonusRoundedUpOnce) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    struct Case {
+        int rank;
+        const char* kind;
+        double base;
+        long long bonus;
+    } cases[] = {
+        {10, "1", 100, 0},    // no rights
+        {11, "1", 100, 5},    // 50 per mille
+        {11, "1", 45, 3},     // 2.25 rounds up
+        {11, "10", 100, 0},   // a kind the rank does not grant
+        {15, "2", 45, 5},     // 4.5 rounds up
+        {14, "3", 1000, 100}, // flat
+        {17, "4", 10, 1},     // the missing right 99 adds nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.rank));
+        PlayerOptData::setMilitaryranktype(c.rank);
+        EXPECT_EQ(MilitaryRights::bonus(c.kind, c.base), c.bonus);
+    }
+}
+
+}  // namespace
