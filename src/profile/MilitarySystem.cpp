@@ -10,6 +10,7 @@
 #include "profile/MilitaryPanel.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "profile/ProfileRequests.h"
+#include "social/SocialSeams.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityTabs.h"
 
@@ -76,6 +77,11 @@ void load() {
         return rightsOfRank<MainWorldStageSelectSpecialPanel::Right>();
     };
     ActivityTabs::sources().militaryRankRights = [] { return rightsOfRank<ActivityTabs::MilitaryRight>(); };
+    SocialSeams::hooks().militaryRank = [](int id) -> std::optional<SocialSeams::MilitaryRank> {
+        const MilitaryRankRow* row = MilitaryRankDataLib::getDataByid(id);
+        if (!row) return std::nullopt;
+        return SocialSeams::MilitaryRank{row->picture, row->name, row->quality};
+    };
     SupplySystem::sources().militaryRow = supplyRow;
     SupplySystem::sources().militaryFirstId = [] {
         const MilitaryRankRow* first = MilitaryRankDataLib::getDataByindex(1);
