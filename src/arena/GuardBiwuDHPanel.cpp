@@ -203,11 +203,7 @@ void GuardBiwuDHPanel::refreshPanel(bool keepPosition) {
     };
     o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_goods.size()) : 0; };
     o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!s_open) return out;
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(s_open->m_goods.size()); ++i)
-            out.emplace_back(s_open->m_goods[static_cast<std::size_t>(i - 1)]);
-        return out;
+        return s_open ? listPage(s_open->m_goods, from, to) : std::vector<std::any>{};
     };
     p->m_list = List::create(o);
 }

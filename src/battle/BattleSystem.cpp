@@ -132,7 +132,6 @@ int bagCount(int itemId) {
 
 // The screens a fight was started from, closed once its scene is up.
 void closePanel(std::string_view name) {
-    auto& h = st().hooks;
     if (name == "MainWorldStageSelectNormalPanel") {
         MainWorldStageSelectNormalPanel::close();
     } else if (name == "MainWorldStageSelectSpecialPanel") {

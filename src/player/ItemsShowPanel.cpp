@@ -85,7 +85,6 @@ std::optional<View> viewOf(const RewardRecord& r, bool gridNames) {
 namespace {
 
 std::optional<View> viewOfKind(const RewardRecord& r, bool gridNames) {
-    const Sources& s = sources();
     View v;
     v.type = r.type;
     v.count = r.count;

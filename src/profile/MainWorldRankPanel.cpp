@@ -181,11 +181,7 @@ void MainWorldRankPanel::addItemToList() {
     };
     o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
     o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!s_open) return out;
-        const int n = static_cast<int>(s_open->m_rows.size());
-        for (int i = std::max(from, 1); i <= to && i <= n; ++i) out.emplace_back(s_open->m_rows[static_cast<size_t>(i - 1)]);
-        return out;
+        return s_open ? listPage(s_open->m_rows, from, to) : std::vector<std::any>{};
     };
     m_list = List::create(o);
 }

@@ -19,6 +19,8 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
+using MilitaryViews::badgeIn;
+using MilitaryViews::nameIn;
 
 MilitaryPanel* MilitaryPanel::s_open = nullptr;
 
@@ -26,19 +28,6 @@ namespace {
 
 constexpr engine::Color3B kRed{255, 0, 0};
 constexpr engine::Color3B kBlue{0, 153, 255};
-
-void nameIn(engine::Node* label, const MilitaryRankRow& row) {
-    setText(label, row.name);
-    if (auto c = QualitySystem::getColorByQuality(static_cast<double>(row.quality))) setColor(label, *c);
-}
-
-void badgeIn(engine::Node* holder, const MilitaryRankRow& row, float scale) {
-    if (!holder) return;
-    auto s = FileManager::loadImg(row.picture).sprite;
-    if (!s) return;
-    s->setScale(scale);
-    replaceIn(holder, s);
-}
 
 void fillCard(engine::Node* c, const MilitaryRankRow& row) {
     const int own = PlayerOptData::getMilitaryranktype();
@@ -205,11 +194,7 @@ void MilitaryPanel::addItemToList() {
     };
     o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
     o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!s_open) return out;
-        const int n = static_cast<int>(s_open->m_rows.size());
-        for (int i = std::max(from, 1); i <= to && i <= n; ++i) out.emplace_back(s_open->m_rows[static_cast<size_t>(i - 1)]);
-        return out;
+        return s_open ? listPage(s_open->m_rows, from, to) : std::vector<std::any>{};
     };
     m_list = List::create(o);
 }

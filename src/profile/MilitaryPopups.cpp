@@ -25,9 +25,7 @@ MilitaryDescPanel* MilitaryDescPanel::s_open = nullptr;
 MilitaryDescAlert* MilitaryDescAlert::s_open = nullptr;
 MilitaryUpgrade* MilitaryUpgrade::s_open = nullptr;
 
-namespace {
-
-constexpr engine::Color3B kHeldGold{255, 204, 0};
+namespace MilitaryViews {
 
 void nameIn(engine::Node* label, const MilitaryRankRow& row) {
     setText(label, row.name);
@@ -41,6 +39,15 @@ void badgeIn(engine::Node* holder, const MilitaryRankRow& row, float scale) {
     s->setScale(scale);
     replaceIn(holder, s);
 }
+
+}  // namespace MilitaryViews
+
+namespace {
+
+using MilitaryViews::badgeIn;
+using MilitaryViews::nameIn;
+
+constexpr engine::Color3B kHeldGold{255, 204, 0};
 
 void fillDescRow(engine::Node* r, const MilitaryDescPanel::Entry& e) {
     const bool header = std::holds_alternative<MilitaryDescPanel::Header>(e);
@@ -127,11 +134,7 @@ void MilitaryDescPanel::addItemToList() {
     };
     o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
     o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!s_open) return out;
-        const int n = static_cast<int>(s_open->m_rows.size());
-        for (int i = std::max(from, 1); i <= to && i <= n; ++i) out.emplace_back(s_open->m_rows[static_cast<size_t>(i - 1)]);
-        return out;
+        return s_open ? listPage(s_open->m_rows, from, to) : std::vector<std::any>{};
     };
     m_list = List::create(o);
 }

@@ -11,6 +11,15 @@
 
 class List;
 struct MilitaryRankRow;
+namespace engine {
+class Node;
+}
+
+// A rank's name in its quality's colour, and its badge at a scale, as the rank screens show them.
+namespace MilitaryViews {
+void nameIn(engine::Node* label, const MilitaryRankRow& row);
+void badgeIn(engine::Node* holder, const MilitaryRankRow& row, float scale);
+}  // namespace MilitaryViews
 
 class MilitaryDescPanel : public BasePanel {
 public:

@@ -26,6 +26,15 @@
 
 class ItemPool;
 
+// The entries from to to (1-based, both included) of rows, as a list's get_data hands them out.
+template <class T>
+std::vector<std::any> listPage(const std::vector<T>& rows, int from, int to) {
+    std::vector<std::any> out;
+    for (int i = from < 1 ? 1 : from; i <= to && i <= static_cast<int>(rows.size()); ++i)
+        out.emplace_back(rows[static_cast<std::size_t>(i - 1)]);
+    return out;
+}
+
 // An item of a list. Screens usually hold a layout tree and fill its widgets in setData.
 class ListItem {
 public:

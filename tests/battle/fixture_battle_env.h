@@ -65,7 +65,6 @@ protected:
         PlayerOptData::setName("Admiral");
         PlayerOptData::setLevel(30);
         BattleSystem::init();
-        auto& h = BattleSystem::hooks();
         EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this, [this](const std::any& a) {
             syncRounds();
             const auto* action = std::any_cast<BattleSystem::ActionPtr>(&a);
