@@ -192,10 +192,16 @@ void SpriteFrameCache::addSpriteFrame(SpriteFramePtr f) {
     m_frames[f->name] = std::move(f);
 }
 
-bool SpriteFrameCache::firstReportOfMissing(const std::string& name) {
+namespace {
+std::unordered_set<std::string>& toldMissing() {
     static std::unordered_set<std::string> told;
-    return told.insert(name).second;
+    return told;
 }
+}  // namespace
+
+bool SpriteFrameCache::firstReportOfMissing(const std::string& name) { return toldMissing().insert(name).second; }
+
+void SpriteFrameCache::forgetMissingReports() { toldMissing().clear(); }
 
 void SpriteFrameCache::removeAll() {
     m_frames.clear();

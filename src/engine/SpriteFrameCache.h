@@ -44,6 +44,8 @@ public:
     // True the first time in the run that a missing picture of this name is reported: missing art
     // is logged once per name, not at every draw.
     static bool firstReportOfMissing(const std::string& name);
+    // Reports every name again from the next call on.
+    static void forgetMissingReports();
 
 private:
     SpriteFrameCache() = default;

@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 
+#include "engine/SpriteFrameCache.h"
 #include "platform/FileSystem.h"
 #include "platform/KeyValueStore.h"
 #include "toolkit/SceneSystem.h"
@@ -17,6 +18,8 @@ void TestEnv::SetUp() {
     const char* show = std::getenv("VELMORA_LOG");
     platform::Log::setEcho(show && *show == '1');
     platform::Log::clear();
+    // The log was cleared, so missing art is reported again.
+    engine::SpriteFrameCache::forgetMissingReports();
     platform::setClock(&m_clock);
     engine::Director::instance().reset();
 
