@@ -857,7 +857,6 @@ void existBattle(std::function<void()> callback) {
         }
         s2.saved.reset();
         s2.savedRounds.clear();
-        auto& h = s2.hooks;
         auto harbourThen = [](const char* entry) {
             SceneSystem::initBaseScene([entry] { ActiveGamePanel::runEntry(entry); });
         };

@@ -49,10 +49,6 @@ void show(engine::Node* n, bool on) {
 }
 engine::Node* in(engine::Node* root, std::string_view name) { return root ? toolkit::findWidget(root, name) : nullptr; }
 
-engine::Color3B rgb(CampBattleSystem::RGB c) {
-    return {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)};
-}
-
 std::string ui(const std::string& name) { return std::string(Config::UI_PATH) + name; }
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0); }

@@ -73,8 +73,6 @@ int whole(const std::string& text) { return Convert::intOr(text, 0); }
 
 std::string orEmpty(const std::optional<std::string>& s) { return s.value_or(std::string()); }
 
-std::optional<std::string> call(const SocialSeams::NameOf& f, int id) { return f ? f(id) : std::nullopt; }
-
 std::string itemName(const std::string& id) {
     const ItemRow* row = ItemDataLib::getItemById(whole(id));
     return row ? row->name : std::string();
