@@ -21,6 +21,7 @@
 #include "player/DropOptData.h"
 #include "toolkit/QualitySystem.h"
 #include "player/PlayerOptData.h"
+#include "profile/MilitaryRankDataLib.h"
 #include "toolkit/SceneSystem.h"
 
 #include <cmath>
@@ -33,7 +34,6 @@ using Panel = MainWorldStageSelectNormalPanel;
 using Config_LocaleText::lang;
 
 struct State {
-    Panel::Hooks hooks;
     bool fightPressed = false;
     int focus = 0;
     std::vector<Panel::FilledCard> filled;
@@ -239,7 +239,6 @@ private:
     int m_index = 0;
 };
 
-Panel::Hooks& Panel::hooks() { return st().hooks; }
 Panel* Panel::shown() { return s_open; }
 int Panel::focusStage() { return st().focus; }
 void Panel::setstageindex() { st().focus = 0; }
@@ -247,17 +246,8 @@ const std::vector<Panel::FilledCard>& Panel::getStageList() { return st().filled
 
 Panel::Reward Panel::shownReward(const StageRow& row) {
     const double baseExp = 2.0 * row.exp, baseGold = 2.0 * row.gold;
-    double expBonus = 0, goldBonus = 0;
-    if (st().hooks.militaryRankRights) {
-        for (const Right& r : st().hooks.militaryRankRights()) {
-            double* bonus = r.righttype == "1" ? &expBonus : r.righttype == "10" ? &goldBonus : nullptr;
-            const double base = r.righttype == "1" ? baseExp : baseGold;
-            if (!bonus) continue;
-            if (r.numtype == 1) *bonus += base * r.num / 1000.0;
-            else if (r.numtype == 2) *bonus += r.num;
-        }
-    }
-    return {static_cast<int>(baseExp + std::ceil(expBonus)), static_cast<int>(baseGold + std::ceil(goldBonus))};
+    return {static_cast<int>(baseExp + MilitaryRights::bonus("1", baseExp)),
+            static_cast<int>(baseGold + MilitaryRights::bonus("10", baseGold))};
 }
 
 std::string Panel::fightCaption(const MainStageOptData& r) {

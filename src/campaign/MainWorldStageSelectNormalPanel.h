@@ -18,17 +18,6 @@ public:
     static constexpr const char* CARD_LAYOUT = "panel_stageselect_normal_lite";
     static constexpr int SWEEP_LEVEL = 20;
 
-    struct Right {
-        std::string righttype;
-        int numtype = 0;
-        double num = 0;
-    };
-    // Military rank (MilitaryRankDataLib, MilitaryRightsDataLib), not built yet: the rights of the
-    // player's rank row; an empty hook grants none.
-    struct Hooks {
-        std::function<std::vector<Right>()> militaryRankRights;
-    };
-    static Hooks& hooks();
 
     struct Reward {
         int exp = 0;

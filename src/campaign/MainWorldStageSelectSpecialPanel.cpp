@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "player/DropOptData.h"
 #include "player/PlayerOptData.h"
+#include "profile/MilitaryRankDataLib.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -30,7 +31,6 @@ MainWorldStageSelectSpecialPanel* MainWorldStageSelectSpecialPanel::s_open = nul
 namespace {
 
 struct State {
-    MainWorldStageSelectSpecialPanel::Hooks hooks;
     bool refreshRegistered = false;
 };
 State& st() {
@@ -95,7 +95,6 @@ std::string oilLine() { return std::to_string(PlayerOptData::getOil()) + "/" + s
 
 }  // namespace
 
-MainWorldStageSelectSpecialPanel::Hooks& MainWorldStageSelectSpecialPanel::hooks() { return st().hooks; }
 MainWorldStageSelectSpecialPanel* MainWorldStageSelectSpecialPanel::shown() { return s_open; }
 
 void MainWorldStageSelectSpecialPanel::open(const StageSpecialRow* row) {
@@ -125,15 +124,7 @@ std::optional<int> MainWorldStageSelectSpecialPanel::FightCheck(const StageSpeci
 }
 
 int MainWorldStageSelectSpecialPanel::shownExp(const StageSpecialRow& row) {
-    double bonus = 0;
-    if (st().hooks.militaryRankRights) {
-        for (const Right& r : st().hooks.militaryRankRights()) {
-            if (r.righttype != "2") continue;
-            if (r.numtype == 1) bonus += row.exp * r.num / 1000.0;
-            else if (r.numtype == 2) bonus += r.num;
-        }
-    }
-    return row.exp + static_cast<int>(std::ceil(bonus));
+    return row.exp + static_cast<int>(MilitaryRights::bonus("2", row.exp));
 }
 
 void MainWorldStageSelectSpecialPanel::fill() {

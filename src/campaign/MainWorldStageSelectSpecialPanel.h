@@ -20,19 +20,6 @@ public:
     static constexpr int OIL_SHORT = 1;
     static constexpr int COUNT_LIMIT = 2;
 
-    // A military right of the player's rank row.
-    struct Right {
-        std::string righttype;
-        int numtype = 0;
-        double num = 0;
-    };
-    // Military rank (MilitaryRankDataLib, MilitaryRightsDataLib), not built yet: the rights of the
-    // player's rank row; an empty hook grants none.
-    struct Hooks {
-        std::function<std::vector<Right>()> militaryRankRights;
-    };
-    static Hooks& hooks();
-
     // Does nothing while one is open.
     static void open(const StageSpecialRow* row);
     static void close();

@@ -37,6 +37,7 @@
 #include "toolkit/RulesPopup.h"
 
 #include "guild.pb.h"
+#include "profile/MilitaryRankDataLib.h"
 
 #include <fmt/format.h>
 
@@ -79,8 +80,7 @@ std::string limitText(int level) {
 
 void rankBadge(engine::Node* holder, int id) {
     if (!holder) return;
-    const auto& f = SocialSeams::hooks().militaryRank;
-    const auto rank = f ? f(id) : std::nullopt;
+    const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(id);
     if (!rank) return;
     auto pic = FileManager::loadImg(rank->picture);
     if (!pic.sprite) return;
@@ -185,8 +185,7 @@ void drawApplicant(engine::Node* root, const GuildApplyData& a) {
     power(root, a.power());
     portrait(root, a.face());
     if (engine::Node* rank = toolkit::findWidget(root, "junxian_img")) {
-        const auto& f = SocialSeams::hooks().militaryRank;
-        if (f && f(a.militaryrank())) {
+        if (MilitaryRankDataLib::getDataByid(a.militaryrank())) {
             rank->removeAllChildren();
             rankBadge(rank, a.militaryrank());
         }

@@ -18,6 +18,7 @@
 #include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "profile/MilitaryRankDataLib.h"
 
 #include <fmt/format.h>
 
@@ -152,8 +153,7 @@ void GuildMemberPanel::draw() {
     setText(*this, "allContribute", lang("panel_guildMember_allContribute"));
     setText(*this, "allContributeV", std::to_string(m->totalcontribute()));
     setText(*this, "junxian", lang("panel_guildMember_junxian"));
-    const auto& rankOf = SocialSeams::hooks().militaryRank;
-    const auto rank = rankOf ? rankOf(m->militaryranktype()) : std::nullopt;
+    const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(m->militaryranktype());
     if (engine::Node* holder = getChild("junxian_img")) {
         holder->removeAllChildren();
         if (rank)

@@ -75,6 +75,7 @@
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityRequests.h"
 #include "profile/MilitarySystem.h"
+#include "profile/MilitaryRankDataLib.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
 
@@ -870,9 +871,7 @@ void BaseUI::refreshTimes() {
 void BaseUI::update() {
     if (m_cleared || current() != this) return;
     // Rank insignia and rank name picture.
-    std::optional<SupplySystem::MilitaryRow> rank;
-    const auto& src = SupplySystem::sources();
-    if (src.militaryRow) rank = src.militaryRow(PlayerOptData::getMilitaryranktype());
+    const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(PlayerOptData::getMilitaryranktype());
     if (engine::Node* mil = widget("topLeft", "military")) {
         mil->removeAllChildren();
         if (rank && !rank->picture.empty()) {
@@ -880,7 +879,8 @@ void BaseUI::update() {
             pic->setScale(0.4f);
             mil->addChild(pic);
         }
-        const bool lowest = !src.militaryFirstId || PlayerOptData::getMilitaryranktype() == src.militaryFirstId();
+        const MilitaryRankRow* first = MilitaryRankDataLib::getDataByindex(1);
+        const bool lowest = !first || PlayerOptData::getMilitaryranktype() == first->id;
         mil->setVisible(!lowest);
     }
     if (engine::Node* name = widget("topLeft", "btn_junxian/txt_name")) {

@@ -16,6 +16,7 @@
 #include "harbour/CenterAddDataLib.h"
 #include "harbour/SupplySystem.h"
 #include "player/PlayerOptData.h"
+#include "profile/MilitaryRankDataLib.h"
 #include "toolkit/QualitySystem.h"
 
 #include <string>
@@ -129,9 +130,7 @@ void SupplyPanel::draw() {
         setText(g, "txt_comment1", lang("panel_supply_txt_base_supply_junxian"));
         setText(g, "txt_comment2", lang("panel_supply_txt_base_supply_vip"));
         setText(g, "txt_name2", std::to_string(y.military));
-        std::optional<SupplySystem::MilitaryRow> rank;
-        if (SupplySystem::sources().militaryRow)
-            rank = SupplySystem::sources().militaryRow(PlayerOptData::getMilitaryranktype());
+        const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(PlayerOptData::getMilitaryranktype());
         if (engine::Node* img = child(g, "img")) {
             img->removeAllChildren();
             if (rank && !rank->picture.empty()) {

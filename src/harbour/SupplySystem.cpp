@@ -10,6 +10,7 @@
 #include "harbour/SupplyPanel.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
+#include "profile/MilitaryRankDataLib.h"
 
 
 namespace SupplySystem {
@@ -26,11 +27,6 @@ State& st() {
 
 }  // namespace
 
-Sources& sources() {
-    static Sources s;
-    return s;
-}
-
 void load() {
     st() = State{};
     MainSystem::setTickRow("SupplySystem.Autosupply", Autosupply);
@@ -44,11 +40,11 @@ Yield yield() {
     long long p = 0;
     if (const VipLevelRow* vip = ViplDataLib::current()) p = vip->dayCenterAddPer;
     long long milli = b * 1000;  // (b + m) in thousandths
-    if (sources().militaryRow)
-        if (auto rank = sources().militaryRow(PlayerOptData::getMilitaryranktype()))
-            for (auto [numtype, num] : rank->goldPrivileges) {
-                if (numtype == 1) milli += b * num;
-                else if (numtype == 2) milli += static_cast<long long>(num) * 1000;
+    if (const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(PlayerOptData::getMilitaryranktype()))
+        for (int id : rank->privilege)
+            if (const MilitaryRightsRow* r = MilitaryRightsDataLib::getDataByid(id); r && r->righttype == "3") {
+                if (r->numtype == 1) milli += b * r->num;
+                else if (r->numtype == 2) milli += r->num * 1000;
             }
     const auto ceilDiv = [](long long n, long long d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); };
     Yield y;

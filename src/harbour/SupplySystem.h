@@ -2,9 +2,8 @@
 // The command centre's gold supply: the recovery poll that asks the server to top up the free
 // charges, the supply badge of each second, and the two supply requests.
 //
-// The VIP row of the player's level comes from ViplDataLib; the military-rank tables belong to a
-// feature not built yet, which hands its readers in through sources() (an unset reader reads as
-// nothing).
+// The VIP row comes from ViplDataLib, the rank's gold rights (kind "3") from the military-rank
+// tables.
 
 #include <functional>
 #include <optional>
@@ -19,23 +18,6 @@ inline constexpr int MAX_FREE_CHARGES = 6;
 inline constexpr int LOCK_TICKS = 180;
 inline constexpr int OPEN_LEVEL = 9;
 
-// A military rank row with the gold privileges (kind "3") it grants, as (numtype, num).
-struct MilitaryRow {
-    int id = 0;
-    std::string picture;   // insignia
-    std::string pic_ch_s;  // small rank-name picture under "ui_main/"
-    std::string name;
-    std::string quality;
-    std::vector<std::pair<int, int>> goldPrivileges;
-};
-
-struct Sources {
-    // Military rank (profile), not built yet.
-    std::function<std::optional<MilitaryRow>(int id)> militaryRow;  // MilitaryRankDataLib + MilitaryRightsDataLib
-    std::function<int()> militaryFirstId;                           // id of the lowest rank row
-};
-Sources& sources();
-
 // The yield figures the window shows; the server computes what it really pays.
 struct Yield {
     long long base = 0;      // B
@@ -47,7 +29,7 @@ Yield yield();
 // Paid supplies left today (may be negative when the VIP row allows fewer than bought).
 int paidLeft();
 
-// Lock counter reset; fills the two tick rows. Keeps the sources.
+// Lock counter reset; fills the two tick rows.
 void load();
 
 void openPanel();

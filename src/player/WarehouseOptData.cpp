@@ -6,6 +6,8 @@
 #include "net/BasicWatcher.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+#include "profile/MilitaryRankDataLib.h"
+#include "profile/MilitarySystem.h"
 
 #include "common.pb.h"
 
@@ -81,15 +83,12 @@ bool getflag() { return st().loaded; }
 void MilitaryTips() {
     const Hooks& h = hooks();
     bool badge = false;
-    std::optional<MilitaryRank> current;
-    if (h.rankById) current = h.rankById(PlayerOptData::getMilitaryranktype());
-    if (current && h.rankByIndex) {
-        const std::optional<MilitaryRank> next = h.rankByIndex(current->index + 1);
+    // A promotion within reach, or a salary not yet taken at a rank that pays one.
+    if (const MilitaryRankRow* current = MilitaryRankDataLib::getDataByid(PlayerOptData::getMilitaryranktype())) {
+        const MilitaryRankRow* next = MilitaryRankDataLib::getDataByindex(current->index + 1);
         if (next && next->gold <= PlayerOptData::getGold() && next->honour <= PlayerOptData::getMilitaryrankhon())
             badge = true;
-    }
-    if (current && h.militaryHasReward) {
-        const std::optional<bool> hasReward = h.militaryHasReward();
+        const std::optional<bool> hasReward = MilitarySystem::hasReward();
         if (hasReward && !*hasReward && current->diamond != 0) badge = true;
     }
     CanUseSystem::setMilitaryUseFlag(badge);

@@ -20,23 +20,9 @@ struct WarehouseItem {
 
 namespace WarehouseOptData {
 
-// A row of the military-rank table, as the badge reads it.
-struct MilitaryRank {
-    int index = 0;
-    long long gold = 0;
-    long long honour = 0;
-    long long diamond = 0;  // the row's diamond, as a whole number
-};
-
 // What the bag model reads of features not built yet; an unset entry reads as nothing / does
 // nothing.
 struct Hooks {
-    // Military rank (profile), not built yet.
-    std::function<std::optional<MilitaryRank>(int id)> rankById;      // MilitaryRankDataLib.getDataByid
-    std::function<std::optional<MilitaryRank>(int index)> rankByIndex;  // MilitaryRankDataLib.getDataByindex
-    // hasreward of the military-rank information reply (MilitarySystem.getpkgdata), nothing
-    // before it has arrived.
-    std::function<std::optional<bool>()> militaryHasReward;
     // Camp battle, not built yet: CampBattleUI.ShowMilitaryCanUse.
     std::function<void()> campBattleShowMilitaryCanUse;
 };

@@ -16,6 +16,7 @@
 #include "social/RadioSystem.h"
 #include "social/SocialSeams.h"
 #include "toolkit/QualitySystem.h"
+#include "profile/MilitaryRankDataLib.h"
 
 #include <cmath>
 #include <ctime>
@@ -107,8 +108,7 @@ void ChatLineItem::show(std::string_view name, bool on) {
 void ChatLineItem::rank(std::string_view picture, std::string_view label, int rankId) {
     engine::Node* pic = w(picture);
     if (pic) pic->removeAllChildren();
-    const auto& f = SocialSeams::hooks().militaryRank;
-    const auto row = f ? f(rankId) : std::nullopt;
+    const MilitaryRankRow* row = MilitaryRankDataLib::getDataByid(rankId);
     if (!row) {
         show(picture, false);
         show(label, false);

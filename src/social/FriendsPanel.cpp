@@ -22,6 +22,7 @@
 #include "toolkit/QualitySystem.h"
 
 #include "social.pb.h"
+#include "profile/MilitaryRankDataLib.h"
 
 #include <fmt/format.h>
 
@@ -212,8 +213,7 @@ private:
         engine::Node* holder = m_root->getChild("junxian_img");
         if (!holder) return;
         holder->removeAllChildren();
-        const auto& f = SocialSeams::hooks().militaryRank;
-        const auto row = f ? f(id) : std::nullopt;
+        const MilitaryRankRow* row = MilitaryRankDataLib::getDataByid(id);
         if (!row) return;
         auto pic = FileManager::loadImg(row->picture);
         if (pic.sprite) {

@@ -16,6 +16,7 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
+#include "profile/MilitaryRankDataLib.h"
 
 using Config_LocaleText::lang;
 
@@ -58,10 +59,9 @@ public:
         show("team", e->issameguild);
         engine::Node* pic = m_root->getChild("junxian_img");
         if (pic) pic->removeAllChildren();
-        const auto& f = SocialSeams::hooks().militaryRank;
-        const auto rank = f ? f(e->militaryranktype) : std::nullopt;
-        show("junxian_img", rank.has_value());
-        show("txt_junxian", rank.has_value());
+        const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(e->militaryranktype);
+        show("junxian_img", rank != nullptr);
+        show("txt_junxian", rank != nullptr);
         if (rank) {
             if (pic) {
                 pic->addChild(FileManager::loadImg(rank->picture).sprite);

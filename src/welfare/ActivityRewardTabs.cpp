@@ -19,6 +19,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/TimeText.h"
 #include "player/PlayerOptData.h"
+#include "profile/MilitaryRankDataLib.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/WelfareTables.h"
@@ -223,14 +224,7 @@ void fillStepRow(ActivityRow& row, const StepRow& s) {
 
 // The oil of one supply: 60 and the rank's oil rights, rounded up.
 int oilAmount() {
-    double bonus = 0;
-    if (const auto& rights = sources().militaryRankRights)
-        for (const auto& r : rights()) {
-            if (r.righttype != kOilRight) continue;
-            if (r.numtype == 1) bonus += kOilBase * r.num / 1000.0;
-            else if (r.numtype == 2) bonus += r.num;
-        }
-    return kOilBase + static_cast<int>(std::ceil(bonus));
+    return kOilBase + static_cast<int>(MilitaryRights::bonus(kOilRight, kOilBase));
 }
 
 int serverHour() {
@@ -242,10 +236,6 @@ std::string growUpIcon(int step) { return "zuanshi" + std::to_string((step + 1) 
 
 }  // namespace
 
-Sources& sources() {
-    static Sources s;
-    return s;
-}
 
 void createSCPanel(ActivityPanel& panel) {
     const DseActivityData& r = record(panel);

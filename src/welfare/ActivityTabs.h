@@ -70,20 +70,6 @@ void refresZYFLPanel(ActivityPanel& panel);
 // Rewrites the countdown of the recharge-rewards and spending-rebate live views.
 void frushYYHD(ActivityPanel& panel);
 
-// --- what the reward tabs read of features not built yet ------------------------------------------
-// A right of the player's military rank row: its kind, 1 per mille or 2 a flat amount, and the figure.
-struct MilitaryRight {
-    std::string righttype;
-    int numtype = 0;
-    double num = 0;
-};
-struct Sources {
-    // Military rank (profile), not built yet: the rights of the player's rank row
-    // (MilitaryRankDataLib + MilitaryRightsDataLib); an unset source grants none.
-    std::function<std::vector<MilitaryRight>()> militaryRankRights;
-};
-Sources& sources();
-
 // --- what every tab draws with ---------------------------------------------------------------
 // Fills "item_1" to "item_4" of holder with the gift's entries through the descriptor: a cell
 // without an entry is hidden; an entry the descriptor cannot show logs "Unknow type ERROR" and

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+#include "support/RankTables.h"
 #include "support/ScreenEnv.h"
 
 #include <gtest/gtest.h>
@@ -76,12 +77,12 @@ TEST_F(SpecialStageTest, OilIsCheckedBeforeAttacks) {
 }
 
 TEST_F(SpecialStageTest, OnlyExperienceRightsOfTypeTwoCount) {
-    Panel::hooks().militaryRankRights = [] {
-        return std::vector<Panel::Right>{{"2", 1, 125}, {"1", 2, 50}, {"10", 1, 500}};
-    };
+    EXPECT_EQ(Panel::shownExp(*m_row), 80);
+    testsupport::holdRankWithRights(writableDir(), {{"2", 1, 125}, {"1", 2, 50}, {"10", 1, 500}});
     EXPECT_EQ(Panel::shownExp(*m_row), 90);
-    Panel::hooks().militaryRankRights = [] { return std::vector<Panel::Right>{{"2", 1, 10}, {"2", 2, 3}}; };
+    testsupport::holdRankWithRights(writableDir(), {{"2", 1, 10}, {"2", 2, 3}});
     EXPECT_EQ(Panel::shownExp(*m_row), 84);  // ceiling of 3.8 after summing
+    testsupport::dropRankTables();
 }
 
 TEST_F(SpecialStageTest, ScreenShowsTheStageAndBlocksAFightWithoutAttacks) {

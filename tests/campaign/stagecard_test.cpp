@@ -11,6 +11,7 @@
 #include "player/PlayerOptData.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "support/RankTables.h"
 #include "support/ScreenEnv.h"
 
 #include <gtest/gtest.h>
@@ -91,10 +92,9 @@ TEST_F(StageCardTest, RankRightsAddCeiledBonusesToDoubledRewards) {
     r.exp = 50;
     r.gold = 33;
     EXPECT_EQ(Panel::shownReward(r), (Panel::Reward{100, 66}));
-    Panel::hooks().militaryRankRights = [] {
-        return std::vector<Panel::Right>{{"1", 1, 150}, {"1", 2, 7}, {"10", 1, 125}, {"2", 2, 99}};
-    };
+    testsupport::holdRankWithRights(writableDir(), {{"1", 1, 150}, {"1", 2, 7}, {"10", 1, 125}, {"2", 2, 99}});
     EXPECT_EQ(Panel::shownReward(r), (Panel::Reward{122, 75}));
+    testsupport::dropRankTables();
 }
 
 TEST_F(StageCardTest, OpenCampaignShowsItsCardThenStagesWithTheLockedPreview) {

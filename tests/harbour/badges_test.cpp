@@ -14,6 +14,7 @@
 #include "luckydraws/LuckGirlSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
+#include "profile/MilitaryRankDataLib.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/SceneSystem.h"
 #include "welfare/ActivitySystem.h"
@@ -233,16 +234,19 @@ TEST_F(BadgesTest, ThePlayerRecordAndTheBagRedrawTheMarksOfTheOpenHud) {
     PlayerOptData::processData(m);  // to 12: the guard mark
     EXPECT_TRUE(on("bottomRight", "hav_flag_5"));
 
-    // The military rank table is not built yet: its rows come from the test.
-    WarehouseOptData::Hooks rank;
-    rank.rankById = [](int) { return WarehouseOptData::MilitaryRank{1, 0, 0, 0}; };
-    rank.rankByIndex = [](int) { return WarehouseOptData::MilitaryRank{2, 0, 0, 0}; };
-    WarehouseOptData::setHooks(rank);
+    // The sample ladder's rank 10 is promoted for 5,000 gold and 100 honour.
+    MilitaryRankDataLib::processData("normal/config/", "MilitaryRank.txt");
+    m.set_militaryranktype(10);
+    m.set_gold("5000");
+    m.set_militaryrankhon(100);
+    PlayerOptData::processData(m);
     WarehouseOptData::processData(std::vector<const PropData*>{});
     EXPECT_TRUE(on("topLeft", "btn_junxian/vip_img"));
-    WarehouseOptData::setHooks({});
+    m.set_gold("4999");
+    PlayerOptData::processData(m);
     WarehouseOptData::MilitaryTips();
     EXPECT_FALSE(on("topLeft", "btn_junxian/vip_img"));
+    MilitaryRankDataLib::load();
 }
 
 TEST_F(BadgesTest, TopRowPacksFromTheLeftInFillOrder) {

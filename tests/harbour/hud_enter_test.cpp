@@ -35,7 +35,6 @@ protected:
     }
     void TearDown() override {
         HarbourEnv::TearDown();
-        SupplySystem::sources() = {};
         loadMine();
     }
     static void loadMine() {

@@ -45,7 +45,6 @@ protected:
         ViplDataLib::processData("normal/config/", "vip.txt");
     }
     void TearDown() override {
-        SupplySystem::sources() = {};
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();

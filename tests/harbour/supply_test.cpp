@@ -1,3 +1,4 @@
+#include "support/RankTables.h"
 #include "support/ScreenEnv.h"
 
 #include "engine/Label.h"
@@ -52,15 +53,6 @@ protected:
         Transport::load();
         m_transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
         vipTable(m_paidPerDay);
-        auto& src = SupplySystem::sources();
-        src.militaryRow = [this](int id) -> std::optional<SupplySystem::MilitaryRow> {
-            SupplySystem::MilitaryRow r;
-            r.id = id;
-            r.name = "Captain";
-            r.quality = "3";
-            r.goldPrivileges = m_privileges;
-            return r;
-        };
         PlayerOptData::setLevel(10);
         PlayerOptData::setViplevel(2);
         PlayerOptData::setServerTime(kNow);
@@ -70,7 +62,7 @@ protected:
     void TearDown() override {
         MainSystem::load();
         MainSystem::resetRows();
-        SupplySystem::sources() = {};
+        testsupport::dropRankTables();
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();
@@ -112,7 +104,6 @@ protected:
 
     std::unique_ptr<Transport> m_transport;
     int m_paidPerDay = 5;
-    std::vector<std::pair<int, int>> m_privileges;
 };
 
 TEST_F(SupplyTest, RecoveryGoesOutOnceTheTickReachesThePeriodAndRepeatsUntilTheRecordMovesIt) {
@@ -169,12 +160,13 @@ TEST_F(SupplyTest, WindowShowsTheYieldBreakdownCountsAndCountdown) {
 }
 
 TEST_F(SupplyTest, MilitaryPrivilegesAddTheirLine) {
-    m_privileges = {{1, 100}, {2, 50}};  // 3000 * 100 / 1000 + 50 = 350
+    // Two gold rights: 3000 * 100 / 1000 + 50 = 350; the oil right does not count.
+    testsupport::holdRankWithRights(writableDir(), {{"3", 1, 100}, {"3", 2, 50}, {"5", 2, 900}});
     SupplySystem::openPanel();
     EXPECT_EQ(text("middle_up", "txt_supply_earnings"), "3685");  // ceil(3350 * 1.1)
     EXPECT_TRUE(shown(widget("Left_down")));
     EXPECT_EQ(text("Left_down", "txt_name2"), "385");
-    EXPECT_EQ(text("Left_down", "txt_name1"), "Captain");
+    EXPECT_EQ(text("Left_down", "txt_name1"), lang("Config_MilitaryRank_3_1"));
 }
 
 TEST_F(SupplyTest, PriceOfTheNextPaidSupply) {

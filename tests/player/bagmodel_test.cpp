@@ -6,10 +6,13 @@
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
+#include "profile/MilitaryRankDataLib.h"
+#include "profile/MilitarySystem.h"
 #include "support/FrameEnv.h"
 
 #include "common.pb.h"
 #include "player.pb.h"
+#include "profile.pb.h"
 
 #include <array>
 #include <vector>
@@ -95,39 +98,43 @@ TEST_F(BagModelTest, MilitaryBadgeComparesTheNextRankWithGoldAndHonour) {
     me.set_militaryrankhon(50);
     PlayerOptData::processData(me);
 
-    std::optional<bool> hasReward;
-    long long diamond = 0;
-    long long nextGold = 1000;
+    // Rank 3 stands seventh on the ladder; the eighth asks for nextGold gold and 50 honour.
+    const auto ladder = [this](long long nextGold, long long diamond) {
+        writeRes("normal/config/MilitaryRank.txt",
+                 "h1\nh2\n7\t3\t4\t\t\t\t\t0\t0\t" + std::to_string(diamond) + "\t1\t\n8\t4\t0\t\t\t\t\t50\t" +
+                     std::to_string(nextGold) + "\t0\t1\t\n");
+        MilitaryRankDataLib::load();
+        MilitaryRankDataLib::processData("normal/config/", "MilitaryRank.txt");
+    };
+    const auto info = [](bool hasReward) {
+        DseMilitaryRankInfo i;
+        i.set_hasreward(hasReward);
+        MilitarySystem::setpkgdata(i);
+    };
     int redraws = 0;
     WarehouseOptData::Hooks h;
-    h.rankById = [&](int id) -> std::optional<WarehouseOptData::MilitaryRank> {
-        if (id != 3) return std::nullopt;
-        return WarehouseOptData::MilitaryRank{7, 0, 0, diamond};
-    };
-    h.rankByIndex = [&](int index) -> std::optional<WarehouseOptData::MilitaryRank> {
-        if (index != 8) return std::nullopt;
-        return WarehouseOptData::MilitaryRank{8, nextGold, 50, 0};
-    };
-    h.militaryHasReward = [&] { return hasReward; };
     h.campBattleShowMilitaryCanUse = [&] { ++redraws; };
     WarehouseOptData::setHooks(h);
 
+    ladder(1000, 0);
     WarehouseOptData::MilitaryTips();
     EXPECT_TRUE(CanUseSystem::getMilitaryUseFlag());
-    nextGold = 1001;
+    ladder(1001, 0);
     WarehouseOptData::MilitaryTips();
     EXPECT_FALSE(CanUseSystem::getMilitaryUseFlag());
     // An unclaimed daily reward of a rank that pays diamonds lights it too.
-    diamond = 20;
+    ladder(1001, 20);
     WarehouseOptData::MilitaryTips();
     EXPECT_FALSE(CanUseSystem::getMilitaryUseFlag());  // no rank information yet
-    hasReward = false;
+    info(false);
     WarehouseOptData::MilitaryTips();
     EXPECT_TRUE(CanUseSystem::getMilitaryUseFlag());
-    hasReward = true;
+    info(true);
     WarehouseOptData::MilitaryTips();
     EXPECT_FALSE(CanUseSystem::getMilitaryUseFlag());
     EXPECT_EQ(redraws, 5);
+    MilitarySystem::load();
+    MilitaryRankDataLib::load();
     PlayerOptData::load();
 }
 

@@ -63,7 +63,6 @@ protected:
     void start() { ClientStandinEnv::SetUp(); }
     void TearDown() override {
         if (started()) ClientStandinEnv::TearDown();
-        ActivityTabs::sources() = {};
     }
     bool started() const { return BaseUI::current() != nullptr; }
     // The desktop's window (1136 by 640) in place of the 960-wide headless screen.
@@ -386,28 +385,14 @@ TEST_F(RewardTabsTest, OilAtNoonIsTakenByATouchAndThenShowsTheStamp) {
     EXPECT_EQ(ActivityShowPanel::instance(), nullptr) << "the oil supply has no popup";
 }
 
-// The supply's amount in the text: 60 and the oil rights of the player's military rank, rounded up.
+// The supply's amount in the text: 60 and the oil rights of the player's military rank, rounded up
+// (the sample ladder's rank 14 holds the oil right of 10 flat and a gold right, which does not count).
 TEST_F(RewardTabsTest, OilTextNamesTheSupplyWithTheRanksOilRights) {
-    using Right = ActivityTabs::MilitaryRight;
-    struct Case {
-        std::vector<Right> rights;
-        int shown;
-    };
-    const Case cases[] = {
-        {{}, 60},
-        {{{"5", 1, 250}}, 75},
-        {{{"5", 2, 7}}, 67},
-        {{{"5", 1, 10}}, 61},
-        {{{"3", 2, 40}, {"5", 2, 7}, {"5", 1, 10}}, 68},
-    };
+    player["militaryranktype"] = 14;
     start();
     openWelfare();
-    for (const Case& c : cases) {
-        ActivityTabs::sources().militaryRankRights = [&c] { return c.rights; };
-        chooseTab(2);
-        const std::string amount = lang("panel_reward_txt_comment_oil_2_6", c.shown);
-        EXPECT_NE(shownText(in("comment")).find(amount), std::string::npos) << c.shown;
-    }
+    chooseTab(2);
+    EXPECT_NE(shownText(in("comment")).find(lang("panel_reward_txt_comment_oil_2_6", 70)), std::string::npos);
 }
 
 TEST_F(RewardTabsTest, VipGiftIsClaimedAndClosingThePopupLeavesTheTabWithItsStamp) {
