@@ -153,6 +153,7 @@
 #include "campbattle/CampBattleUI.h"
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivtyGemPanel.h"
+#include "timedevents/MoneyRankPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
@@ -649,7 +650,7 @@ const std::vector<Module>& modules() {
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", PayShipModelPanel::load}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", PayBigModelPanel::load}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
-    {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", ActivtyGemPanel::load},
+    {"MoneyRankPanel", MoneyRankPanel::load}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", ActivtyGemPanel::load},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},
     {"LimitCaptainPanel", loadLimitCaptainScreens}, {"PlunderFightPanel", loadPlunderScreens}, {"ZhuanpanPanel", ZhuanpanPanel::load},
     {"Activity1111Panel", Activity1111Panel::load}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},

@@ -63,6 +63,7 @@
 #include "luckydraws/ZhuanPanSystem.h"
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivtyGemPanel.h"
+#include "timedevents/MoneyRankPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
@@ -242,7 +243,7 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
         {"btn_fl", "name_1", "btn_czactivity", "btn", nullptr, openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
         {"btn_next_day", "name", "btn_next_day", "btn", "NextDayGift.open"},
         {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", nullptr, ActivtyGemPanel::open, YYActivitySystem::getZuanshiIsOpenFlag, YYActivitySystem::getZuanshiTime},
-        {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", "MoneyRank.open"},
+        {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", nullptr, MoneyRankPanel::openFromHud, YYActivitySystem::getTHRankIsOpenFlag, YYActivitySystem::getTHRankTime},
         {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", "SuperExchange.open"},
         {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", "SevenDaySystem.OpenPanel"},
         {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn", ""},

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Clock.h"
 #include "player/PlayerOptData.h"
+#include "timedevents/MoneyRankPanel.h"
 
 #include "common.pb.h"
 #include "timedevents.pb.h"
@@ -243,7 +244,7 @@ bool getYYActivityMoneyRankFlag() { return st().rankArmed; }
 void openYYActivityMoneyRankPanel() {
     if (!st().rankArmed) return;
     st().rankArmed = false;
-    BaseUI::runAction("MoneyRankPanel.new");  // the ranking screen, not built yet
+    MoneyRankPanel::open();
 }
 
 void setTHRankData(const RankPlayerList& list) { st().rank = list; }

@@ -861,6 +861,7 @@ const std::vector<Screen> kScreens = {
     // The ship-model recharge event from its harbour icon: the event, a model's picture and the
     // delivery-address form.
     {"panel_payShipModel", [](ScreenWalkTest& t) { t.openActivity("btn_cjzj", "panel_payShipModel"); }},
+    {"panel_money_rank", [](ScreenWalkTest& t) { t.openActivity("btn_money_rank", "panel_money_rank"); }},
     {"panel_payBigModel", [](ScreenWalkTest& t) {
         t.openActivity("btn_cjzj", "panel_payShipModel");
         t.tap(ScreenWalkTest::named("ship", t.panelWidget("item3")));
@@ -886,6 +887,11 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     for (auto& sw : scenario()["switches"])
         if (sw["index"] == PayShipModelPanel::kSwitch) sw["end"] = clienttest::kServerTime + 86400;
     scenario()["welfare"]["record"]["rechargecount_func"] = 40000;
+    // The big-spender ranking running, with two players ranked.
+    scenario()["switches"].push_back({{"index", 8}, {"enable", true}, {"start", clienttest::kServerTime - 3600},
+                                      {"end", clienttest::kServerTime + 3 * 86400}, {"para", "1"}});
+    scenario()["moneyRank"]["list"] = {{{"name", "Mira Vance"}, {"head", 1203}, {"guild", "Tide"}},
+                                       {{"name", "Juno Reyes"}, {"head", 1102}}};
     // An owned ship outside the fleet, for the dock's card.
     scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",

@@ -280,5 +280,7 @@ void registerWelfareReplies(Server& server);
 // Renames of the role and of ships, and the campaign star rankings, of the scenario's "profile"
 // section; after the player, ship and every other ranking's replies, whose answers it wraps.
 void registerProfileReplies(Server& server);
+// The big-spender ranking of the scenario's "moneyRank" section; after every other ranking reply.
+void registerMoneyRankReplies(Server& server);
 
 }  // namespace standin
