@@ -1,5 +1,6 @@
 #include "player/WarehouseOptData.h"
 
+#include "campbattle/CampBattleUI.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "harbour/ScienceOptData.h"
@@ -94,7 +95,7 @@ void MilitaryTips() {
     }
     CanUseSystem::setMilitaryUseFlag(badge);
     BaseUI::ShowMilitaryCanUse();
-    if (h.campBattleShowMilitaryCanUse) h.campBattleShowMilitaryCanUse();
+    CampBattleUI::ShowMilitaryCanUse();
 }
 
 }  // namespace WarehouseOptData

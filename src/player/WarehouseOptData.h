@@ -37,8 +37,6 @@ struct Hooks {
     // hasreward of the military-rank information reply (MilitarySystem.getpkgdata), nothing
     // before it has arrived.
     std::function<std::optional<bool>()> militaryHasReward;
-    // Camp battle, not built yet: CampBattleUI.ShowMilitaryCanUse.
-    std::function<void()> campBattleShowMilitaryCanUse;
 };
 
 // Empty bag, not loaded; keeps the hooks.

@@ -98,7 +98,6 @@ TEST_F(BagModelTest, MilitaryBadgeComparesTheNextRankWithGoldAndHonour) {
     std::optional<bool> hasReward;
     long long diamond = 0;
     long long nextGold = 1000;
-    int redraws = 0;
     WarehouseOptData::Hooks h;
     h.rankById = [&](int id) -> std::optional<WarehouseOptData::MilitaryRank> {
         if (id != 3) return std::nullopt;
@@ -109,7 +108,6 @@ TEST_F(BagModelTest, MilitaryBadgeComparesTheNextRankWithGoldAndHonour) {
         return WarehouseOptData::MilitaryRank{8, nextGold, 50, 0};
     };
     h.militaryHasReward = [&] { return hasReward; };
-    h.campBattleShowMilitaryCanUse = [&] { ++redraws; };
     WarehouseOptData::setHooks(h);
 
     WarehouseOptData::MilitaryTips();
@@ -127,7 +125,6 @@ TEST_F(BagModelTest, MilitaryBadgeComparesTheNextRankWithGoldAndHonour) {
     hasReward = true;
     WarehouseOptData::MilitaryTips();
     EXPECT_FALSE(CanUseSystem::getMilitaryUseFlag());
-    EXPECT_EQ(redraws, 5);
     PlayerOptData::load();
 }
 
