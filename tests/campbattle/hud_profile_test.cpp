@@ -90,15 +90,20 @@ TEST_F(HudProfileTest, ThePortraitOpensThePlayerCardOverTheMap) {
               PlayerOptData::getName());
 }
 
-// The deployment brings the halo's atlas in the camp battle folder.
-class HaloAtlasTest : public HudProfileTest {
+// The deployment brings the atlases of the own marker's halo and of the blood glow in the camp
+// battle folder.
+class MarkerAtlasTest : public HudProfileTest {
 protected:
     void beforeLaunch() override {
         HudProfileTest::beforeLaunch();
-        const std::string base = writableDir() + "res/" + std::string(Config::RES_CAMPBATTLE_PATH) + "zhenyingguangquan";
+        writeAtlas("zhenyingguangquan", "zhenyingguangquan_ring.png");
+        writeAtlas("campBattle_bloodEffect", "campBattle_bloodEffect_001.png");
+    }
+    void writeAtlas(const std::string& name, const std::string& frame) {
+        const std::string base = writableDir() + "res/" + std::string(Config::RES_CAMPBATTLE_PATH) + name;
         writeFile(base + ".plist",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
-                  "<key>zhenyingguangquan_ring.png</key><dict><key>frame</key><string>{{0,0},{20,10}}</string>"
+                  "<key>" + frame + "</key><dict><key>frame</key><string>{{0,0},{20,10}}</string>"
                   "<key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key>"
                   "<string>{20,10}</string></dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
                   "</dict></dict></plist>\n");
@@ -107,13 +112,20 @@ protected:
         ASSERT_EQ(IMG_SavePNG(s, (base + std::string(Config::RES_FORMAT)).c_str()), 0);
         SDL_FreeSurface(s);
     }
+    static bool hasFrame(const std::string& name) { return engine::SpriteFrameCache::instance().getSpriteFrame(name) != nullptr; }
 };
 
-TEST_F(HaloAtlasTest, TheOwnMarkersHaloLoadsItsFramesFromTheCampBattleFolder) {
-    EXPECT_EQ(engine::SpriteFrameCache::instance().getSpriteFrame("zhenyingguangquan_ring.png"), nullptr);
+TEST_F(MarkerAtlasTest, TheHaloAndTheBloodGlowLoadTheirFramesFromTheCampBattleFolder) {
+    EXPECT_FALSE(hasFrame("zhenyingguangquan_ring.png"));
     ASSERT_NO_FATAL_FAILURE(enterMap());
     EXPECT_NE(CampBattleScene::instance()->portNode(4)->myPoint, nullptr);
-    EXPECT_NE(engine::SpriteFrameCache::instance().getSpriteFrame("zhenyingguangquan_ring.png"), nullptr);
+    EXPECT_TRUE(hasFrame("zhenyingguangquan_ring.png"));
+
+    EXPECT_FALSE(hasFrame("campBattle_bloodEffect_001.png"));
+    seconds(1);  // the purchases show from the first refresh on
+    tapNode(hud("optPanel", "btn_blood/btn"));
+    ASSERT_TRUE(playUntil([] { return CampBattleScene::instance()->portNode(4)->headEffect != nullptr; }, 30 * 5));
+    EXPECT_TRUE(hasFrame("campBattle_bloodEffect_001.png"));
 }
 
 }  // namespace
