@@ -1,7 +1,8 @@
 // The player card through the whole client against the stand-in: opened from the harbour's
 // portrait once the fleet reply is in, what it shows and refreshes, the rename it leads to with
 // the server's refusal and success, the card's corners (top level, an unknown camp, an empty
-// fleet, full stores, zone 0), and only the portrait's request opening it.
+// fleet, full stores, zone 0, a clock behind the last electric unit), and only the portrait's
+// request opening it.
 
 #include "profile/profile_env.h"
 
@@ -287,6 +288,21 @@ TEST_F(CornerCardTest, TheTopLevelAnUnknownCampAnEmptyFleetAndFullStores) {
     touch.ended({5, 5});
     play(2);
     EXPECT_EQ(PersonInfPanel::instance(), nullptr);
+}
+
+// Electric recorded 30 s ahead of the client's clock: the next unit waits one period, never more.
+class LaggingElectricTest : public PersonCardTest {
+protected:
+    LaggingElectricTest() { m_player = {{"electric", 18}, {"lastelecrecoverytime", kNow + 30}}; }
+};
+
+TEST_F(LaggingElectricTest, AClockBehindTheLastUnitWaitsOnePeriodForTheNext) {
+    ASSERT_NO_FATAL_FAILURE(openCard());
+    EXPECT_EQ(text("right_down_2", "txt_oil_back"), lang("panel_personinf_txt_qiangduo_comment") + "00:20:00");
+    const long long since = PlayerOptData::getOldServerTime() - (kNow + 30);
+    ASSERT_LT(since, 0);
+    EXPECT_NEAR(shownSeconds("right_down_2", "txt_oil_all_back", lang("panel_personinf_txt_qiangduo_all_comment")),
+                2 * 1200 - since, 1);
 }
 
 }  // namespace
