@@ -72,6 +72,11 @@ S sized(S sprite, float w, float h) {
     return sprite;
 }
 
+// The frames of an animation's atlas in the camp battle folder, released with the scene.
+void loadAnimationAtlas(const std::string& name) {
+    FileManager::addPlistImage(path(name + ".plist"), path(name) + std::string(Config::RES_FORMAT));
+}
+
 bool isCentre(const CampBattlePortOptData* p) {
     return p && p->baseData && p->baseData->portType == CampBattleSystem::PORT_CENTER;
 }
@@ -162,6 +167,7 @@ void CampBattleScene::updatePortList() {
         pn.node->setPosition(rec->baseData->x(), -rec->baseData->y());
         const bool changed = !rec->preCamp || *rec->preCamp != rec->camp;
         if (rec->preCamp && *rec->preCamp != rec->camp) {
+            loadAnimationAtlas("campBattle_capture");
             auto capture = engine::FrameAnimation::create("campBattle_capture_", 1, 15, 1.0,
                                                           engine::FrameAnimation::Mode::OnceThenRemove);
             capture->setName("capture");
@@ -254,8 +260,9 @@ void CampBattleScene::drawMarker() {
     if (it == m_ports.end()) return;
     PortNode& pn = it->second;
     m_markerPort = current;
-    auto halo = GlobalSystem::addAnimationByBone("zhenyingguangquan", "zhenyingguangquan.plist",
-                                                 "zhenyingguangquan.xml", "zhenyingguangquan", true);
+    const std::string halos = path("zhenyingguangquan");
+    auto halo = GlobalSystem::addAnimationByBone(halos + std::string(Config::RES_FORMAT), halos + ".plist", halos + ".xml",
+                                                 "zhenyingguangquan", true);
     halo->setName("myPoint");
     halo->play("normal");
     halo->setPosition(-2, 0);
@@ -282,6 +289,7 @@ void CampBattleScene::drawBlood() {
     PortNode& pn = it->second;
     remove(pn.headEffect);
     if (CampBattleSystem::getBloodTimes() <= 0) return;
+    loadAnimationAtlas("campBattle_bloodEffect");
     auto glow = engine::FrameAnimation::create("campBattle_bloodEffect_", 1, 14, 1.0, engine::FrameAnimation::Mode::Forever);
     glow->setName("headEffect");
     glow->setPosition(0, (pn.headImgBack ? pn.headImgBack->position().y : 0) + 25);

@@ -6,6 +6,7 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -20,6 +21,9 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "channels/VipIntroducePanel.h"
+#include "profile/MilitaryRankDataLib.h"
+#include "profile/MilitarySystem.h"
+#include "profile/PersonInfPanel.h"
 #include "campbattle/CampBattlePanels.h"
 
 namespace {
@@ -75,7 +79,13 @@ CampBattleUI::CampBattleUI() {
     if (engine::Node* holder = widget("topLeft", "headImg")) {
         auto head = GlobalSystem::getHeadSmallIcon(camp, PlayerOptData::getHead());
         head->setName("head");
-        head->setTouchHandler([](engine::Node&, const engine::Touch&) { return true; });
+        head->setTouchEnabled(true);
+        // The player card opens when the finger is lifted on the portrait, not when it slides off.
+        head->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location))
+                PersonInfPanel::SetPersonInfPanel_Open(true);
+            return true;
+        });
         holder->addChild(head);
     }
     setText("topLeft", "txt_user_lvl", std::to_string(PlayerOptData::getLevel()));
@@ -94,7 +104,13 @@ CampBattleUI::CampBattleUI() {
             holder->addChild(icon);
         }
     }
-    if (engine::Node* rank = widget("btn_junxian")) show(toolkit::findWidget(rank, "vip_img"), false);
+    if (engine::Node* mark = widget("btn_junxian", "vip_img")) {
+        auto pic = FileManager::loadImg(std::string(Config::UI_PATH) + "ui_common/Indication-marks_03" + std::string(Config::RES_FORMAT)).sprite;
+        pic->setName("mark");
+        mark->addChild(pic);
+        mark->setScale(0.5f);
+        mark->setVisible(false);
+    }
 
     // Bottom left.
     toolkit::setCaption(widget("bottomLeft", "btn_go"), lang("ui_campBattle_go"));
@@ -156,6 +172,7 @@ CampBattleUI::CampBattleUI() {
     show(widget("btnPanel"), false);
 
     wire("btn_vip", "btn_vip", [] { VipIntroducePanel::open(); });
+    wire("btn_junxian", "btn_vip", [] { MilitarySystem::open(); });
     wire("bottomLeft", "btn_go/btn_red", [] { CampBattleSystem::moveToCurrentPosition(); });
     wire("bottomLeft", "btn_chat/btn_chat",
          [] { ChatPanel::open(CanUseSystem::getChatUseFlag() ? 2 : ChatPanel::TAB_CAMP); });
@@ -176,6 +193,7 @@ CampBattleUI::CampBattleUI() {
         show(widget("btnPanel"), false);
     });
     update();
+    ShowMilitaryCanUse();
     // The first refresh above shows the toggle and the purchases; the build leaves them hidden
     // until the first second passes.
     show(optBtn, false);
@@ -227,6 +245,27 @@ void CampBattleUI::update() {
     setText("topLeft", "txt_jungong", std::to_string(CampBattleSystem::getScore()));
     setText("topLeft", "txt_fighting_capacity", lang("ui_main_power", PlayerOptData::getPower()));
     setText("topLeft", "txt_userName", PlayerOptData::getName());
+    // The rank insignia (none at the lowest rank) and the rank's name picture.
+    const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(PlayerOptData::getMilitaryranktype());
+    if (engine::Node* mil = widget("topLeft", "military")) {
+        mil->removeAllChildren();
+        if (rank && !rank->picture.empty()) {
+            auto pic = FileManager::loadImg(rank->picture).sprite;
+            pic->setName("insignia");
+            mil->addChild(pic);
+        }
+        mil->setScale(0.4f);
+        const MilitaryRankRow* lowest = MilitaryRankDataLib::getDataByindex(1);
+        mil->setVisible(!lowest || PlayerOptData::getMilitaryranktype() != lowest->id);
+    }
+    if (engine::Node* name = widget("btn_junxian", "txt_name")) {
+        name->removeAllChildren();
+        if (rank && !rank->pic_ch_s.empty()) {
+            auto pic = FileManager::loadImg(std::string(Config::UI_PATH) + "ui_main/" + rank->pic_ch_s).sprite;
+            pic->setName("rank_name");
+            name->addChild(pic);
+        }
+    }
     const auto& camps = CampBattleSystem::getServerCampList();
     for (int c = 1; c <= 3; ++c) {
         auto it = camps.find(c);
@@ -354,6 +393,10 @@ void CampBattleUI::setOptPanelVisible(bool visible) {
 
 void CampBattleUI::ShowChatCanUse() {
     if (CampBattleUI* ui = live()) show(ui->widget("bottomLeft", "btn_chat/chat_flag"), CanUseSystem::getChatUseFlag());
+}
+
+void CampBattleUI::ShowMilitaryCanUse() {
+    if (CampBattleUI* ui = live()) show(ui->widget("btn_junxian", "vip_img"), CanUseSystem::getMilitaryUseFlag());
 }
 
 void CampBattleUI::toggleOpt() {

@@ -35,6 +35,8 @@ public:
     static void updateOpt(float x, float y, int action, const CampBattlePortOptData* port);
     static void setOptPanelVisible(bool visible);
     static void ShowChatCanUse();
+    // The rank button's mark, as the military badge flag says; nothing without a live HUD.
+    static void ShowMilitaryCanUse();
 
     // A widget of a corner group ("topRight", "cd") or of the layout.
     engine::Node* widget(std::string_view group, std::string_view name) const;

@@ -279,6 +279,7 @@
 #include "profile/MilitaryPanel.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "profile/MilitarySystem.h"
+#include "profile/PersonInfPanel.h"
 #include "profile/RenameSystem.h"
 #include "profile/ShareSystem.h"
 #include "profile/StrategyPanel.h"
@@ -641,7 +642,7 @@ const std::vector<Module>& modules() {
     {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
     {"ExitGamePanel", ExitGamePanel::load}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", StrategyPanel::load},
     {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", loadWelfareScreens},
-    {"PersonInfPanel", nullptr}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
+    {"PersonInfPanel", PersonInfPanel::load}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
     {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
     {"GuildIconPanel", GuildIconPanel::load}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", GuildInfoPanel::load},
     {"GuildShopPanel", GuildShopPanel::load}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},

@@ -79,6 +79,7 @@
 #include "welfare/ActivityRequests.h"
 #include "profile/MilitarySystem.h"
 #include "profile/MilitaryRankDataLib.h"
+#include "profile/PersonInfPanel.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
 
@@ -944,7 +945,7 @@ void BaseUI::update() {
         // The profile opens when the finger is lifted on the portrait, not when it slides off.
         pic->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
             if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location))
-                tapAction("PersonInfPanel.open");
+                PersonInfPanel::SetPersonInfPanel_Open(true);
             return true;
         });
         head->addChild(pic);

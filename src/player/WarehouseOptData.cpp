@@ -1,5 +1,6 @@
 #include "player/WarehouseOptData.h"
 
+#include "campbattle/CampBattleUI.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "harbour/ScienceOptData.h"
@@ -25,11 +26,6 @@ State& st() {
     return s;
 }
 
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
 long long total(const std::vector<WarehouseItem>& bag) {
     long long n = 0;
     for (const WarehouseItem& e : bag) n += e.serverData.count;
@@ -42,8 +38,6 @@ void load() {
     st() = State{};
     BasicWatcher::setUserDataStep("WarehouseOptData.MilitaryTips", [](google::protobuf::Message&) { MilitaryTips(); });
 }
-
-void setHooks(Hooks h) { hooks() = std::move(h); }
 
 void processData(const std::vector<const PropData*>& list) {
     State& s = st();
@@ -81,7 +75,6 @@ const WarehouseItem* getBagitemById(int itemId) {
 bool getflag() { return st().loaded; }
 
 void MilitaryTips() {
-    const Hooks& h = hooks();
     bool badge = false;
     // A promotion within reach, or a salary not yet taken at a rank that pays one.
     if (const MilitaryRankRow* current = MilitaryRankDataLib::getDataByid(PlayerOptData::getMilitaryranktype())) {
@@ -93,7 +86,7 @@ void MilitaryTips() {
     }
     CanUseSystem::setMilitaryUseFlag(badge);
     BaseUI::ShowMilitaryCanUse();
-    if (h.campBattleShowMilitaryCanUse) h.campBattleShowMilitaryCanUse();
+    CampBattleUI::ShowMilitaryCanUse();
 }
 
 }  // namespace WarehouseOptData

@@ -20,16 +20,8 @@ struct WarehouseItem {
 
 namespace WarehouseOptData {
 
-// What the bag model reads of features not built yet; an unset entry reads as nothing / does
-// nothing.
-struct Hooks {
-    // Camp battle, not built yet: CampBattleUI.ShowMilitaryCanUse.
-    std::function<void()> campBattleShowMilitaryCanUse;
-};
-
-// Empty bag, not loaded; keeps the hooks.
+// Empty bag, not loaded.
 void load();
-void setHooks(Hooks hooks);
 
 // Rebuilds the bag from the list in its order; raises the bag badge when the total count grew
 // from a non-zero total; then the science and military-rank badges.

@@ -9,7 +9,6 @@
 #include "login/PlayerNameSystem.h"
 #include "player/ItemDataLib.h"
 #include "player/NameCheckDataLib.h"
-#include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "profile/RenameSystem.h"
 #include "ships/ShipDataLib.h"
@@ -58,12 +57,6 @@ void RenamePanel::open(ShipOptData::Ptr ship, int mode) {
     if (s_open) return;
     if (mode == MODE_SHIP && (!ship || !ship->baseData)) return;
     new RenamePanel(mode == MODE_SHIP ? std::move(ship) : nullptr, mode);
-}
-
-void RenamePanel::openForRole() {
-    if (s_open) return;
-    PlayerNameSystem::setSexName(PlayerOptData::getHead() % 100);
-    open(nullptr, MODE_ROLE);
 }
 
 void RenamePanel::close() {

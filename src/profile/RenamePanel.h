@@ -29,9 +29,6 @@ public:
 
     // Nothing while one is open; a ship screen without its ship does not open.
     static void open(ShipOptData::Ptr ship, int mode);
-    // The role's rename, from the player's own portrait's name lists (the player card is still
-    // to come and will open it with open(nullptr, MODE_ROLE)).
-    static void openForRole();
     static RenamePanel* instance() { return s_open; }
     static void close();
     // The toast of a reply's result code (code 0 also closes the open screen), open or not.

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
+#include "profile/PersonInfPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shipgrowth/ShipyardShipGet.h"
 #include "ships/DockPanel.h"
@@ -34,10 +35,6 @@ namespace {
 template <class M>
 const M* as(google::protobuf::Message& m) {
     return dynamic_cast<const M*>(&m);
-}
-
-void call(const std::function<void()>& f) {
-    if (f) f();
 }
 
 void dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }
@@ -133,7 +130,7 @@ void onSoldierList(google::protobuf::Message& m) {
     BaseUI::ShowSoldierCanUse();
     MarineSystem::openPanel();
     ShipSystem::openPanel();
-    call(ShipSystem::hooks().personInfOpen);
+    PersonInfPanel::create();
     PartsChangePanel::ShowWord();
     PartsDetailPanel::ShowWord();
     dispatch(EventDefines::EVENT_REFRESH_ITEM);

@@ -37,11 +37,6 @@ constexpr const char* kTypeCodes[] = {"BB", "CB", "CV", "CVL", "CA", "CL", "DD",
 
 }  // namespace
 
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
 void load() {
     st() = State{};
     ShipHandlers::registerShipsHandlers();

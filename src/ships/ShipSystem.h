@@ -30,16 +30,8 @@ inline constexpr int SHIP_TYPE_SS = 8;
 inline constexpr int TRAIN_DETAIL = 1;
 inline constexpr int TRAIN_DOCK = 2;
 
-// The features the ship screens lead to or read that are not built yet. An unset hook is skipped
-// or reads as noted.
-struct Hooks {
-    // Profile, not built yet.
-    std::function<void()> personInfOpen;  // PersonInfPanel.new
-};
-Hooks& hooks();
-
 // Nothing pending, no screen open, flags clear, training kind 1 (load time, restart, tests);
-// registers the ship reply handlers. Keeps the hooks.
+// registers the ship reply handlers.
 void load();
 
 // --- requests ----------------------------------------------------------------------------------

@@ -99,6 +99,11 @@ public:
     using ClientTest::panelWidget;
     using ClientTest::named;
     void tapHud(std::string_view group, std::string_view path) { tap(hud(group, path)); }
+    // The HUD's portrait, which the HUD adds to its holder.
+    void tapPortrait() {
+        engine::Node* holder = hud("topLeft", "headImg");
+        tap(holder ? holder->getChildByName("portrait") : nullptr);
+    }
     void tapIn(std::string_view group, std::string_view button) {
         tap(toolkit::findWidget<engine::Button>(panelWidget(group), button));
     }
@@ -495,6 +500,17 @@ const std::vector<Screen> kScreens = {
         ASSERT_NE(next, nullptr);
         t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(next->view().get(), "btn_red"), "btn_red"));
         t.waitForTop("panel_military_upgrade");
+    }},
+    // The player card from the HUD's portrait, and the role's rename from it.
+    {"panel_person_inf", [](ScreenWalkTest& t) {
+        t.tapPortrait();
+        t.waitForTop("panel_person_inf");
+    }},
+    {"panel_rename", [](ScreenWalkTest& t) {
+        t.tapPortrait();
+        t.waitForTop("panel_person_inf");
+        t.tapIn("btn_rename", "btn_red");
+        t.waitForTop("panel_rename");
     }},
     // A ship's rename from its card in the dock.
     {"panel_rename", [](ScreenWalkTest& t) {

@@ -49,7 +49,6 @@ protected:
     void TearDown() override {
         m_ui.reset();
         BaseUI::hooks() = {};
-        WarehouseOptData::setHooks({});
         loadModules();
         ScreenEnv::TearDown();
     }

@@ -23,6 +23,7 @@
 #include "net/Transport.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
+#include "profile/PersonInfPanel.h"
 #include "social/ChatPanel.h"
 #include "social/RadioSystem.h"
 #include "toolkit/AlertFrame.h"
@@ -53,7 +54,7 @@ protected:
         PlayerOptData::setCash(999999);
         PlayerOptData::setViplevel(3);
         PlayerOptData::setPower(4200);
-        for (const char* name : {"PersonInfPanel.open", "JianZhangSystem.open"})
+        for (const char* name : {"JianZhangSystem.open"})
             BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
     }
     void TearDown() override {
@@ -79,6 +80,7 @@ protected:
         OilPanel::load();
         AlertFrame::load();
         AtlasSystem::load();
+        PersonInfPanel::load();
     }
     BaseUI& build() {
         if (m_ui) m_ui->clear();
@@ -287,15 +289,20 @@ TEST_F(HudTest, PayOpensOnTouchDownAndThePortraitOnTouchEndOnIt) {
     engine::Node* portrait = w("topLeft", "headImg")->children()[0].get();
     const engine::Vec2 on = centreOf(portrait);
     touch.began(on);
-    EXPECT_TRUE(m_ran.empty());
+    EXPECT_FALSE(PersonInfPanel::openRequested());
+    EXPECT_EQ(sent("DceSoldierList"), 0);
     touch.ended(on);
-    EXPECT_EQ(m_ran.back(), "PersonInfPanel.open:0");
+    // The player card asks for its lists and opens on the fleet reply.
+    EXPECT_TRUE(PersonInfPanel::openRequested());
+    EXPECT_EQ(sent("DceShipList"), 1);
+    EXPECT_EQ(sent("DceSoldierList"), 1);
+    EXPECT_EQ(sent("DcePropList"), 1);
 
-    // A finger that slides off the portrait before it is lifted opens nothing.
+    // A finger that slides off the portrait before it is lifted asks for nothing.
     touch.began(on);
     touch.moved({on.x + 300, on.y - 200});
     touch.ended({on.x + 300, on.y - 200});
-    EXPECT_EQ(m_ran.size(), 1u);
+    EXPECT_EQ(sent("DceSoldierList"), 1);
 }
 
 TEST_F(HudTest, DuePromptsShowOnceAtTheNextBuildAndOnlyTheFirstOfSeveral) {

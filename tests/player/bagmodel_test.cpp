@@ -27,14 +27,12 @@ protected:
         FrameEnv::SetUp();
         CanUseSystem::load();
         ItemDataLib::load();
-        WarehouseOptData::setHooks({});
         WarehouseOptData::load();
         writeRes("normal/config/item.txt",
                  "h1\nh2\n1001\t\t4\t2\n1002\t\t1\t3\n1301\t\t3\t1\n");
         ItemDataLib::processData("normal/config/", "item.txt");
     }
     void TearDown() override {
-        WarehouseOptData::setHooks({});
         WarehouseOptData::load();
         ItemDataLib::load();
         CanUseSystem::load();
@@ -111,11 +109,6 @@ TEST_F(BagModelTest, MilitaryBadgeComparesTheNextRankWithGoldAndHonour) {
         i.set_hasreward(hasReward);
         MilitarySystem::setpkgdata(i);
     };
-    int redraws = 0;
-    WarehouseOptData::Hooks h;
-    h.campBattleShowMilitaryCanUse = [&] { ++redraws; };
-    WarehouseOptData::setHooks(h);
-
     ladder(1000, 0);
     WarehouseOptData::MilitaryTips();
     EXPECT_TRUE(CanUseSystem::getMilitaryUseFlag());
@@ -132,7 +125,6 @@ TEST_F(BagModelTest, MilitaryBadgeComparesTheNextRankWithGoldAndHonour) {
     info(true);
     WarehouseOptData::MilitaryTips();
     EXPECT_FALSE(CanUseSystem::getMilitaryUseFlag());
-    EXPECT_EQ(redraws, 5);
     MilitarySystem::load();
     MilitaryRankDataLib::load();
     PlayerOptData::load();

@@ -6,6 +6,8 @@
 #include "channels/channel_env.h"
 
 #include "engine/Audio.h"
+#include "profile/PersonInfPanel.h"
+#include "profile/RenamePanel.h"
 #include "profile/SystemSetingPanel.h"
 
 #include <string>
@@ -42,6 +44,17 @@ protected:
             play(30);
         }
         tap(hud("bottomRight", path));
+    }
+    // The role's rename from the player card, opening the card from the portrait first.
+    void openRoleRename() {
+        if (!PersonInfPanel::instance()) {
+            engine::Node* holder = hud("topLeft", "headImg");
+            tap(holder ? holder->getChildByName("portrait") : nullptr);
+            ASSERT_TRUE(playUntil([] { return PersonInfPanel::instance() != nullptr; })) << "the player card";
+            play(5);
+        }
+        tap(toolkit::findWidget<engine::Button>(panelWidget("btn_rename"), "btn_red"));
+        ASSERT_NE(RenamePanel::instance(), nullptr) << "the rename from the card";
     }
     void openSettings() {
         menu("gongneng_btn/sys_btn/btn");

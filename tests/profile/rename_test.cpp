@@ -185,8 +185,7 @@ TEST_F(RenameTest, TheDiceNeverRepeatsItsLastNameAndGivesUpOnASingleName) {
 
 TEST_F(RenameTest, TheRoleIsRenamedForDiamondsUntilTheyRunShort) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    RenamePanel::openForRole();
-    ASSERT_NE(RenamePanel::instance(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openRoleRename());
     play(5);
     EXPECT_EQ(labelText(panelWidget("txt_name")), lang("panel_rename_title_2"));
     engine::Label* stock = lastRun("colot_2");
@@ -229,7 +228,7 @@ TEST_F(RenameTest, TheRoleIsRenamedForDiamondsUntilTheyRunShort) {
     ASSERT_TRUE(playUntil([] { return !busy(); }));
 
     // 50 diamonds and no card: refused.
-    RenamePanel::openForRole();
+    ASSERT_NO_FATAL_FAILURE(openRoleRename());
     play(5);
     box()->enterText("Marlow");
     confirm();
@@ -251,8 +250,7 @@ protected:
     nlohmann::json m_answer;
     void adjust() override { scenario()["profile"]["answer"] = m_answer; }
     void openAndConfirm(const std::string& name) {
-        RenamePanel::openForRole();
-        ASSERT_NE(RenamePanel::instance(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(openRoleRename());
         play(5);
         RenamePanel::instance()->editBox()->enterText(name);
         tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));

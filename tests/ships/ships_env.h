@@ -74,7 +74,6 @@ protected:
         SceneSystem::clearScene();
         BasePanel::CloseAllPanel();
         BasePanel::flushClosed();
-        ShipSystem::hooks() = {};
         loadAll();
         platform::FileSystem::load();
         NetEnv::TearDown();
