@@ -156,7 +156,8 @@ void GuardOilRankShowPanel::buildList(const char* row, float height) {
     List::Options o;
     o.container = area;
     o.direction = List::DIRECTION_V;
-    o.max_display = 4;
+    // Four of the tall day rows at first; the short week rows as many as the area holds.
+    o.max_display = height >= ROW_HEIGHT ? 4 : static_cast<int>(area->contentSize().height / height) + 1;
     o.item_width = ROW_WIDTH;
     o.item_height = height;
     o.gap = 0;
