@@ -16,6 +16,7 @@
 #include "arena/GuardBiwuPanel.h"
 #include "guard/BuyGuardPanel.h"
 #include "guard/GuardOilFieldPanel.h"
+#include "guard/GuardOilRankShowPanel.h"
 #include "guard/GuardOilFieldPopups.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardPiratePanel.h"
@@ -517,6 +518,7 @@ void loadGuardScreens() {
     GuardOilFieldPanel::load();
     GuardoilfieldshowPanel::load();
     GuardPiratePanel::load();
+    GuardOilRankShowPanel::load();
 }
 
 void loadRulesPopups() {

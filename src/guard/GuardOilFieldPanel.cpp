@@ -13,6 +13,7 @@
 #include "frame/Toasts.h"
 #include "guard/BuyGuardPanel.h"
 #include "guard/GuardOilFieldPopups.h"
+#include "guard/GuardOilRankShowPanel.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardRequests.h"
 #include "guard/GuardTables.h"
@@ -105,7 +106,7 @@ GuardOilFieldPanel::GuardOilFieldPanel() : BasePanel(LAYOUT, 0) {
     onClicked(buttonOf(getChild("skipBt"), "btn_red"), [this] { onSkip(); });
     onClicked(buttonOf(getChild("finishBt"), "btn_red"), [] { BuyGuardPanel::open(BuyGuardPanel::MODE_FINISH); });
     onClicked(buttonOf(getChild("lineBt"), "btn"), [] { MarineSystem::SetMarineSystem_Open(true, true); });
-    onClicked(buttonOf(getChild("rankBt"), "btn"), [] { openScreenToCome(ToCome::Ranking); });
+    onClicked(buttonOf(getChild("rankBt"), "btn"), [] { GuardOilRankShowPanel::request(); });
     onClicked(buttonOf(getChild("rewardBt"), "btn"), [] { openScreenToCome(ToCome::RewardPreview); });
     onClicked(buttonOf(getChild("boss"), "ship_bg_img"), [this] { onFight(); });
     if (auto* info = need("infoLabel")) {

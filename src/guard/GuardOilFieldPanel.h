@@ -11,8 +11,8 @@ public:
     static constexpr const char* LAYOUT = "panel_guard_oilfield";
     static constexpr float SHIP_SCALE = 0.45f;
 
-    // Screens of the oil field that are still to come (rankings, chest and reward previews).
-    enum class ToCome { Ranking, Chest, RewardPreview };
+    // Screens of the oil field that are still to come (chest and reward previews).
+    enum class ToCome { Chest, RewardPreview };
     // The taps that open those screens end here, and do nothing yet.
     static void openScreenToCome(ToCome screen);
 

@@ -1,6 +1,7 @@
 #include "guard/GuardOptData.h"
 
 #include "guard/GuardOilFieldPanel.h"
+#include "guard/GuardOilRankShowPanel.h"
 #include "guard/GuardRequests.h"
 #include "net/RankLists.h"
 #include "player/PlayerOptData.h"
@@ -67,6 +68,7 @@ GuardOptData* GuardOptData::getGuardData() { return st().record.get(); }
 void GuardOptData::processGuardRank(const DseRankList& msg) {
     st().rank = msg;
     platform::Log::writef("GuardOptData: oil-field ranking of {} players", msg.data().list_size());
+    GuardOilRankShowPanel::open();
 }
 
 const DseRankList* GuardOptData::getGuardRank() { return st().rank ? &*st().rank : nullptr; }

@@ -27,7 +27,8 @@ public:
     // A DseEnterGuard: the new record, then the screen opened (when asked for) or redrawn.
     static void processGuardData(const DseEnterGuard& msg);
     static GuardOptData* getGuardData();
-    // A DseRankList of type 1 kept as the oil-field ranking.
+    // A DseRankList of type 1 kept as the oil-field ranking; opens the ranking screen when it is
+    // closed (an open one keeps what it shows).
     static void processGuardRank(const DseRankList& msg);
     static const DseRankList* getGuardRank();
 

@@ -46,6 +46,7 @@ void onGuardOilEnter(const std::any& arg) {
 
 void load() {
     st() = State{};
+    loadWeekRank();
     GuardHandlers::registerGuardHandlers();
     MainSystem::setTickRow("GuardSystem.checkDays", checkDays);
     MainSystem::setInitRow("GuardSystem.initGuardSystem", initGuardSystem);

@@ -1,7 +1,12 @@
 #pragma once
 // The guard controller: the oil-field flag of the screen that a DseGetGuardRank may open, the
-// hub's and the where-to-get popup's way into the oil field, the midnight new-day request, and
-// the way into the pirate and transport-line screen.
+// hub's and the where-to-get popup's way into the oil field, the midnight new-day request, the
+// way into the pirate and transport-line screen, and the weekly oil-field ranking of the web
+// service (GuardWeekRank.cpp).
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace GuardSystem {
 
@@ -23,5 +28,24 @@ void initGuardSystem();
 // The pirates (GuardPiratePanel::PIRATE_TYPE) or the transport line (TRAN_LINE_TYPE).
 void setGuardPiratePanelType(int kind);
 void openGuardPiratePanel();
+
+// --- the weekly oil-field ranking -----------------------------------------------------------------
+// A record of the week list: its fields in order (the name, the place, one value for each day
+// from Monday to Sunday, the week's total).
+using WeekRecord = std::vector<std::string>;
+inline constexpr int WEEK_LIMIT = 50;
+
+// Empty list, pair 0 and 0 (called by load()).
+void loadWeekRank();
+// Asks the web service for the week list and the player's own line, both at once; each reply
+// that arrives whole with status 200 replaces its part, anything else leaves it as it was.
+void LoginRequest();
+// "f1,f2,...,;f1,...,;": at most the first 50 records, ordered by their second field as a number
+// (records without a number there last, in reply order).
+void getOilRankWeekData(const std::string& reply);
+const std::vector<WeekRecord>& getOilRankWeekList();
+// "f1,f2,...,": the second and the tenth field as numbers, 0 for a missing or non-numeric one.
+void perserPersonData(const std::string& reply);
+std::pair<double, double> GetperserPersonData();
 
 }  // namespace GuardSystem

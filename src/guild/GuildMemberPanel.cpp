@@ -9,7 +9,6 @@
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
-#include "lineup/LineupRequests.h"
 #include "lineup/MarineSystem.h"
 #include "player/PlayerOptData.h"
 #include "social/FriendSendMessage.h"
@@ -254,9 +253,8 @@ void GuildMemberPanel::exit() {
 void GuildMemberPanel::lineup() {
     const GuildMemberData* m = GuildOptData::getMemberByIndex(s_index);
     if (!m) return;
-    if (const auto& f = SocialSeams::hooks().guardSetOtherPlayerPanelFlag) f(true);
-    MarineSystem::setRankLevel(m->level());
-    SocketSender::GetScoutSoldier(m->uid());
+    // The one door to another player's fleet: it arms the look that lets the reply open the view.
+    MarineSystem::viewOtherPlayer(m->uid(), m->level());
 }
 
 void GuildMemberPanel::openFriendOperation() {

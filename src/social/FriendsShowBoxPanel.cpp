@@ -9,7 +9,6 @@
 #include "social/FriendSendMessage.h"
 #include "social/MailRequests.h"
 #include "social/ShieldSystem.h"
-#include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 
 using Config_LocaleText::lang;
@@ -100,7 +99,5 @@ void FriendsShowBoxPanel::onMessage() {
 void FriendsShowBoxPanel::onLook() {
     const std::string uid = m_uid;
     closePanel();
-    const auto& h = SocialSeams::hooks();
-    if (h.guardSetOtherPlayerPanelFlag) h.guardSetOtherPlayerPanelFlag(true);
     MarineSystem::viewOtherPlayer(uid);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the chat, friends and mail call of features not built yet: the cross-server camp battle's
-// HUD, report list and level table, and the oil-field guard's flag for another player's fleet. Each hook is
+// HUD, report list and level table. Each hook is
 // named after the call it stands for; the feature that lands replaces its hooks with direct calls
 // and deletes them here.
 //
@@ -36,9 +36,6 @@ struct Hooks {
     std::function<void()> globalCampBattleUIShowChatCanUse;
     std::function<void(const BroadcastEntry&)> globalCampBattleAddReportList;
     std::function<std::optional<LevelBracket>(int centreId)> globalCampBattleLevelByCenterId;
-    // Another player's fleet from a friend's card: the oil-field guard's
-    // GuardSystem.setOtherPlayerPanelFlag, before the line-up opens on that fleet.
-    std::function<void(bool)> guardSetOtherPlayerPanelFlag;
 };
 Hooks& hooks();
 

@@ -44,7 +44,9 @@
 #include "arena/GuradBiwuOverPanel.h"
 #include "arena/PlunderPanel.h"
 #include "guard/BuyGuardPanel.h"
+#include "guard/GuardOilRankShowPanel.h"
 #include "guard/GuardPiratePanel.h"
+#include "guard/GuardSystem.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopRequests.h"
@@ -820,6 +822,19 @@ const std::vector<Screen> kScreens = {
         t.tapHubCard(ActiveGamePanel::Card::TransportLine);
         t.waitForTop("panel_guard_pirate");
     }, [] { return GuardPiratePanel::instance() && GuardPiratePanel::panelType() == GuardPiratePanel::TRAN_LINE_TYPE; }},
+    // The oil-field ranking from the defence screen's button, on its day and week tabs.
+    {"guard_oilfield_rank", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tapIn("rankBt", "btn");
+        t.waitForTop("guard_oilfield_rank");
+    }, [] { return GuardOilRankShowPanel::instance() && GuardOilRankShowPanel::instance()->rowCount() > 0; }},
+    {"guard_oilfield_rank week", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tapIn("rankBt", "btn");
+        t.waitForTop("guard_oilfield_rank");
+        t.tapIn("btn_week", "btn");
+        t.waitFor([] { return !GuardSystem::getOilRankWeekList().empty(); }, "the week's ranking");
+    }, [] { return GuardOilRankShowPanel::instance() && GuardOilRankShowPanel::instance()->tab() == GuardOilRankShowPanel::Tab::Week; }},
     // The camp battle, running at the scenario's 20:00: its map from the harbour's button, and the
     // screens of its HUD.
     {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},

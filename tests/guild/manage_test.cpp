@@ -12,6 +12,8 @@
 #include "shop/ShopTradePanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
+#include "lineup/MarineSystem.h"
+#include "lineup/OtherPlayerMarinePanel.h"
 #include "frame/Config.h"
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
@@ -453,6 +455,31 @@ TEST_F(GuildDeputyScreenTest, ADeputysMenuEditsTextsOnly) {
     pressIn(menu->layout(), "noticeBt", "btn_red");
     ASSERT_NE(GuildAlertInput::instance(), nullptr);
     EXPECT_EQ(text(GuildAlertInput::instance()->layout(), "des"), lang("panel_guild_noNotify"));
+}
+
+// A member whose fleet the stand-in can scout.
+class GuildFleetTest : public GuildScreenTest {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = GuildScreenTest::chatScenario();
+        s["lineup"]["others"]["20003"] = nlohmann::json::parse(R"({"level": 31, "captain": "h1",
+            "ships": [{"id": "h1", "shipid": 20505, "level": 31, "name": "Bastion"}]})");
+        return s;
+    }
+};
+
+TEST_F(GuildFleetTest, TheMemberCardsLineUpButtonShowsTheMembersFleet) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    pressRow("Hale Everett");
+    ASSERT_NE(GuildMemberPanel::instance(), nullptr);
+    pressIn(GuildMemberPanel::instance()->layout(), "lineup", "btn_red");
+    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the member's fleet";
+    EXPECT_EQ(received("DceScoutSoldier"), 1);
+    EXPECT_EQ(topLayout(), "panel_marine");
+    EXPECT_EQ(MarineSystem::getRankLevel(), 31) << "the member's level";
+    ASSERT_EQ(OtherPlayerMarinePanel::instance()->cards().size(), 1u);
+    EXPECT_EQ(OtherPlayerMarinePanel::ships()[0].name(), "Bastion");
 }
 
 // An ordinary member of the guild.

@@ -66,6 +66,7 @@ struct WebService::Impl {
     LoginService login;
     PayService pay;
     ActivityService activity;
+    GuardRankService guardRank;
 
     std::string cdnBase(int n) const { return "http://127.0.0.1:" + std::to_string(port) + "/cdn/" + std::to_string(n) + "/"; }
 
@@ -128,6 +129,15 @@ struct WebService::Impl {
             server.Post(path, [this](const httplib::Request& req, httplib::Response& res) {
                 const RecordedRequest r = record(req);
                 res.set_content(activity.reply(r.path, r.params), "application/json");
+            });
+        }
+        // The weekly oil-field ranking, in plain text.
+        for (const char* path : {"/top/defendoilfield/week/all", "/top/defendoilfield/week/personal"}) {
+            server.Post(path, [this](const httplib::Request& req, httplib::Response& res) {
+                const RecordedRequest r = record(req);
+                const GuardRankService::Reply reply = guardRank.reply(r.path);
+                res.status = reply.status;
+                res.set_content(reply.body, "text/plain; charset=utf-8");
             });
         }
         // The activity service's delivery addresses of the ship-model event.
@@ -213,6 +223,7 @@ Cdn& WebService::cdn() { return m->cdn; }
 
 PayService& WebService::pay() { return m->pay; }
 ActivityService& WebService::activity() { return m->activity; }
+GuardRankService& WebService::guardRank() { return m->guardRank; }
 
 LoginService& WebService::login() { return m->login; }
 

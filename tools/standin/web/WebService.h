@@ -3,12 +3,13 @@
 //
 // Web service: POST "version" (version code, web-service address and CDN list), GET
 // "notice_<channel>.html", POST "loss" (funnel steps, recorded), and the login, account, server
-// list, binding and password endpoints of LoginService, the channels' bill numbers of PayService, the invitation and report paths of ActivityService. CDN: "cdn/<n>/" is the n-th CDN
+// list, binding and password endpoints of LoginService, the channels' bill numbers of PayService, the invitation and report paths of ActivityService, the weekly oil-field ranking of GuardRankService. CDN: "cdn/<n>/" is the n-th CDN
 // base (1-based); under it "version_<code>.txt" and "<code>/<archive>". Every request is
 // recorded. Tests start it in-process on port 0 and read the bound port.
 
 #include "ActivityService.h"
 #include "Cdn.h"
+#include "GuardRankService.h"
 #include "LoginService.h"
 #include "PayService.h"
 
@@ -77,6 +78,7 @@ public:
     LoginService& login();
     PayService& pay();
     ActivityService& activity();
+    GuardRankService& guardRank();
 
     std::vector<RecordedRequest> requests() const;
     // The requests to one path ("/loss"), oldest first.
