@@ -15,6 +15,7 @@
 #include "guard/GuardOilFieldPopups.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardRequests.h"
+#include "guard/GuardRewardPreviews.h"
 #include "guard/GuardTables.h"
 #include "lineup/MarineSystem.h"
 #include "player/PlayerOptData.h"
@@ -106,7 +107,7 @@ GuardOilFieldPanel::GuardOilFieldPanel() : BasePanel(LAYOUT, 0) {
     onClicked(buttonOf(getChild("finishBt"), "btn_red"), [] { BuyGuardPanel::open(BuyGuardPanel::MODE_FINISH); });
     onClicked(buttonOf(getChild("lineBt"), "btn"), [] { MarineSystem::SetMarineSystem_Open(true, true); });
     onClicked(buttonOf(getChild("rankBt"), "btn"), [] { openScreenToCome(ToCome::Ranking); });
-    onClicked(buttonOf(getChild("rewardBt"), "btn"), [] { openScreenToCome(ToCome::RewardPreview); });
+    onClicked(buttonOf(getChild("rewardBt"), "btn"), [] { GuradOilShowPanel::open(); });
     onClicked(buttonOf(getChild("boss"), "ship_bg_img"), [this] { onFight(); });
     if (auto* info = need("infoLabel")) {
         info->setTouchEnabled(true);
@@ -168,7 +169,7 @@ void GuardOilFieldPanel::draw() {
     setText(need("money"), reward ? std::to_string(reward->gold) : std::string());
     auto* chest = need<engine::Button>("chest");
     show(chest, reward && reward->drop != -1);
-    if (chest) chest->onClicked([g = guard([] { openScreenToCome(ToCome::Chest); })](engine::Button&) { g(); });
+    if (chest) chest->onClicked([g = guard([n] { GuardRewardPreviews::openNextChest(n); })](engine::Button&) { g(); });
 
     drawEnemy(stage->boss);
 

@@ -263,6 +263,9 @@ void registerPlunderReplies(Server& server);
 // fights of the scenario's "guard" section; after the plunder, campaign and player replies,
 // whose answers to a fight, the stage list and the new day it wraps.
 void registerGuardReplies(Server& server);
+// The question round of the scenario's "question" section: the list, answers and ranking; after
+// the core replies, whose heartbeat it may take over.
+void registerQuestionReplies(Server& server);
 // A fight the server lets happen, won, with these drops (type, id, count): its record then its
 // rounds; or only the record, for a sweep's list.
 void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops);
