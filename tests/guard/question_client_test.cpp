@@ -12,6 +12,7 @@
 #include "guard/GuardSystem.h"
 #include "guard/QuestionDataLib.h"
 #include "harbour/CanUseSystem.h"
+#include "support/NodeCheck.h"
 #include "toolkit/List.h"
 
 #include <functional>
@@ -146,6 +147,8 @@ TEST_F(QuestionClientTest, ARoundFromTheHubRunsToItsResultWithTheRankingAndRewar
     EXPECT_NE(verdict(false), nullptr);
     EXPECT_FALSE(GuardSystem::getGuardQuestionShowPanelFlag());
     GuardQuestionShowPanel& result = *GuardQuestionShowPanel::instance();
+    play(10);
+    EXPECT_EQ(testsupport::screenFaults(result.layout()), "") << "on the result";
     const auto shown = [&](const char* name) { return labelText(result.getChild(name)); };
     EXPECT_EQ(shown("comment_1_number"), Config_LocaleText::lang("panel_question_show_txt_comment_3", 1, 20));
     EXPECT_EQ(shown("comment_2_number"), "1");
@@ -282,6 +285,8 @@ TEST_F(RewardPreviewClientTest, TheChestButtonShowsTheNextStagesChest) {
     ASSERT_NE(ItemsShowPanel::instance(), nullptr);
     ItemsShowPanel& p = *ItemsShowPanel::instance();
     EXPECT_EQ(topPanel(), &p);
+    play(10);
+    EXPECT_EQ(testsupport::screenFaults(p.layout()), "") << "on the chest";
     EXPECT_TRUE(visible(GuardOilFieldPanel::instance()->layout())) << "the defence screen stays beneath";
     EXPECT_EQ(labelText(p.getChild("txt_introduce")), Config_LocaleText::lang("panel_oilfiled_battle_ui_txt_5", 5));
     EXPECT_FALSE(visible(p.getChild("btn_blue")));
@@ -319,7 +324,8 @@ TEST_F(RewardPreviewClientTest, TheRewardButtonListsEveryStageChestLowestFirst) 
     ASSERT_NE(GuradOilShowPanel::instance(), nullptr);
     GuradOilShowPanel& p = *GuradOilShowPanel::instance();
     EXPECT_EQ(labelText(p.getChild("txt_name")), lang("panel_oilfiled_reward_1"));
-    play(5);
+    play(10);
+    EXPECT_EQ(testsupport::screenFaults(p.layout()), "") << "on the stage chests";
     // The rows in the list's order: every row layout under the list area, top first.
     std::vector<engine::Node*> rows;
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
