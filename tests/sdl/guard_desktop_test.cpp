@@ -3,7 +3,7 @@
 // the sample scenario, the player raised to level 30 with a run of four stages cleared. Mouse
 // clicks take the player from the harbour's challenge button to the hub; a drag brings its
 // oil-field card into view, whose click opens the defence screen, and its sweep button the sweep
-// dialog; the saved frames show each screen. At 12:30:05 of the server's day the hub's question
+// dialog, and its reward button the stage chests; the saved frames show each screen. At 12:30:05 of the server's day the hub's question
 // card opens the running question round.
 
 #include "HarbourDesktopEnv.h"
@@ -13,6 +13,7 @@
 #include "guard/GuardOilFieldPopups.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardQuestionPanel.h"
+#include "guard/GuardRewardPreviews.h"
 #include "support/NodeCheck.h"
 #include "toolkit/LoadingFrame.h"
 
@@ -99,6 +100,17 @@ TEST_F(GuardDesktopTest, TheOilFieldOpensFromTheHubsCard) {
     EXPECT_GT(changed(dialog, screen, GuardSkipPanel::instance()->layout()->cascadeBoundingBox(), 24), 20);
     EXPECT_EQ(GuardSkipPanel::instance()->box()->text(), "4");
     EXPECT_EQ(testsupport::screenFaults(), "") << "on the sweep dialog";
+
+    // The reward button: every stage chest of the field.
+    click(GuardSkipPanel::instance()->getChild("closeBt"));
+    ASSERT_TRUE(playUntil([] { return GuardSkipPanel::instance() == nullptr; }));
+    click(toolkit::findWidget<engine::Button>(field->getChild("rewardBt"), "btn"));
+    ASSERT_TRUE(playUntil([] { return GuradOilShowPanel::instance() != nullptr; })) << "the stage chests";
+    play(15);
+    const sdltest::Picture chests = shot("4-chests.png");
+    EXPECT_EQ(sdltest::clearedSamples(chests, 1136, 640), 0);
+    EXPECT_GT(changed(chests, screen, GuradOilShowPanel::instance()->layout()->cascadeBoundingBox(), 24), 20);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the stage chests";
 }
 
 class GuardQuestionDesktopTest : public GuardDesktopTest {
@@ -115,14 +127,14 @@ TEST_F(GuardQuestionDesktopTest, TheQuestionRoundOpensFromTheHubsCard) {
     engine::Node* card = toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Question), "liteBack");
     ASSERT_NE(card, nullptr);
     bringIntoView(card);
-    const sdltest::Picture cards = shot("4-hub-question.png");
+    const sdltest::Picture cards = shot("5-hub-question.png");
     click(card);
     ASSERT_TRUE(playUntil([] { return GuardQuestionPanel::instance() && GuardQuestionPanel::instance()->running(); }))
         << "the question round";
     play(30);
     GuardQuestionPanel* round = GuardQuestionPanel::instance();
     EXPECT_EQ(round->currentQuestion(), 1);
-    const sdltest::Picture screen = shot("5-question.png");
+    const sdltest::Picture screen = shot("6-question.png");
     EXPECT_EQ(sdltest::clearedSamples(screen, 1136, 640), 0);
     EXPECT_GT(changed(screen, cards, round->layout()->cascadeBoundingBox(), 24), 60) << "the round covers the hub";
     EXPECT_EQ(testsupport::screenFaults(), "") << "on the question round";
