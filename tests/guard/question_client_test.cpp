@@ -12,8 +12,11 @@
 #include "guard/GuardSystem.h"
 #include "guard/QuestionDataLib.h"
 #include "harbour/CanUseSystem.h"
+#include "net/PacketIds.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
+
+#include "auth.pb.h"
 
 #include <functional>
 #include <string>
@@ -96,6 +99,15 @@ protected:
     }
     static engine::Label* verdict(bool right) {
         return floating(SceneSystem::alertLayer(), lang(right ? "panel_question_txt_window_comment_1" : "panel_question_txt_window_comment_2"));
+    }
+    static int count(engine::Node* root, const std::string& text) {
+        int n = 0;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* x) {
+            if (auto* l = dynamic_cast<engine::Label*>(x); l && l->string() == text) ++n;
+            for (const auto& c : x->children()) walk(c.get());
+        };
+        if (root) walk(root);
+        return n;
     }
     static std::string row(int rank, const char* cell) {
         return labelText(toolkit::findWidget(widget("comment_sort_" + std::to_string(rank)), cell));
@@ -204,6 +216,28 @@ TEST_F(QuestionClientTest, TheWaitingScreenCountsDownAndStartsWithTheClock) {
     // No answer to question 1: the yellow verdict with question 2.
     ASSERT_TRUE(playUntil([] { return text("comment_title") == questionTitle(2); }));
     EXPECT_NE(verdict(false), nullptr);
+}
+
+// The server's clock steps over the first second of question 4: the move to it still happens, once.
+TEST_F(QuestionClientTest, AClockThatStepsOverAQuestionsStartStillMovesOnOnce) {
+    startAt(12, 31, 15);
+    scenario()["question"] = nlohmann::json::object();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(enterRound());
+    ASSERT_TRUE(playUntil([] { return text("comment_3_number") == secondsLeft(1); })) << "12:31:29";
+    EXPECT_EQ(text("comment_title"), questionTitle(3));
+    const int beats = received("DceHeartbeat"), ranks = received("DceQuestionRank");
+    auto& beat = game().make<DseHeartbeat>(ID_DseHeartbeat);
+    beat.set_time(static_cast<std::int32_t>(displayAt(12, 31, 31)));
+    game().sendToAll(beat);
+    ASSERT_TRUE(playUntil([] { return text("comment_title") == questionTitle(4); }));
+    play(10);
+    EXPECT_EQ(count(SceneSystem::alertLayer(), lang("panel_question_txt_window_comment_2")), 1) << "one verdict";
+    EXPECT_EQ(received("DceHeartbeat"), beats + 1);
+    EXPECT_EQ(received("DceQuestionRank"), ranks + 1);
+    EXPECT_TRUE(answer("btn_a")->isEnabled());
+    playSeconds(3);
+    EXPECT_EQ(received("DceQuestionRank"), ranks + 1) << "no second move";
 }
 
 // Fewer ids than questions and an id without a row: the question shows empty and takes no answer.
