@@ -17,6 +17,8 @@
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
 #include "guard/GuardPiratePanel.h"
+#include "guard/GuardQuestionPanel.h"
+#include "guard/QuestionRequests.h"
 #include "guard/GuardSystem.h"
 #include "harbour/BaseUI.h"
 #include "net/BasicWatcher.h"
@@ -511,8 +513,14 @@ void ActiveGamePanel::fun_Question() {
         unlock();
         return;
     }
-    if (remaining - 600 > 0 && remaining - 600 <= 300) later("GuardQuestionPanel.open");
-    else later("GuardSystem.GetQuestionList");
+    if (remaining - 600 > 0 && remaining - 600 <= 300) {
+        GuardQuestionPanel::open();
+        return;
+    }
+    // Touches come back at once: a list or ranking that never comes must not hold the hub.
+    SocketSender::GetQuestionList();
+    SocketSender::GetQuestionRank();
+    unlock();
 }
 
 void ActiveGamePanel::fun_NewAdd_2() { unlock(); }

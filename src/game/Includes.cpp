@@ -20,8 +20,12 @@
 #include "guard/GuardOilFieldPopups.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardPiratePanel.h"
+#include "guard/GuardQuestionPanel.h"
+#include "guard/GuardQuestionShowPanel.h"
+#include "guard/GuardRewardPreviews.h"
 #include "guard/GuardSystem.h"
 #include "guard/GuardTables.h"
+#include "guard/QuestionDataLib.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -513,12 +517,17 @@ void loadHostServices() {
 
 // The paragraph rules popup is not a listed module: it shares its file and its load time with the
 // scrolling one.
-// The oil-field screen with its rules page, and the pirate screen, which is no module of its own.
+// The oil-field screen with its rules page and reward previews, and the pirate, question and
+// question result screens, none a module of its own.
 void loadGuardScreens() {
     GuardOilFieldPanel::load();
     GuardoilfieldshowPanel::load();
     GuardPiratePanel::load();
     GuardOilRankShowPanel::load();
+    GuardQuestionPanel::load();
+    GuardQuestionShowPanel::load();
+    ItemsShowPanel::load();
+    GuradOilShowPanel::load();
 }
 
 void loadRulesPopups() {
@@ -570,7 +579,7 @@ const std::vector<Module>& modules() {
     {"PaperChargeCountDataLib", PaperChargeCountDataLib::load}, {"SpyDataLib", SpyDataLib::load}, {"BroadCastDataLib", BroadCastDataLib::load},
     {"SystemCastDataLib", SystemCastDataLib::load}, {"DefenceStageRewardData", DefenceStageRewardData::load}, {"DefenceStageData", DefenceStageData::load},
     {"ShipUpgradeLib", ShipUpgradeLib::load}, {"ScienceLib", ScienceLib::load}, {"RechargeRewardDataLib", RechargeRewardDataLib::load},
-    {"CostRewardDataLib", CostRewardDataLib::load}, {"GrowUpDataLib", GrowUpDataLib::load}, {"QuestionDataLib", nullptr},
+    {"CostRewardDataLib", CostRewardDataLib::load}, {"GrowUpDataLib", GrowUpDataLib::load}, {"QuestionDataLib", QuestionDataLib::load},
     {"MailDataLib", MailDataLib::load}, {"ArenaNPCDataLib", ArenaNPCDataLib::load}, {"StageSpecialDataLib", StageSpecialDataLib::load},
     {"PlayGameStageDataLib", PlayGameStageDataLib::load}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
     {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"ConsumeExchangeDataLib", nullptr},

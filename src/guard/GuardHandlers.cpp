@@ -96,6 +96,7 @@ void registerGuardHandlers() {
     BasicWatcher::setHandler(ID_DseBuyGuard, onBuyGuard);
     BasicWatcher::setHandler(ID_DseGuardStage, onGuardStage);
     BasicWatcher::setHandler(ID_DseGetGuardRank, onGetGuardRank);
+    registerQuestionHandlers();
 }
 
 }  // namespace GuardHandlers

@@ -16,6 +16,7 @@
 #include "guard/GuardOilRankShowPanel.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardRequests.h"
+#include "guard/GuardRewardPreviews.h"
 #include "guard/GuardTables.h"
 #include "lineup/MarineSystem.h"
 #include "player/PlayerOptData.h"
@@ -59,8 +60,6 @@ engine::Button* buttonOf(engine::Node* group, const char* name) { return toolkit
 }  // namespace
 
 GuardOilFieldPanel* GuardOilFieldPanel::s_open = nullptr;
-
-void GuardOilFieldPanel::openScreenToCome(ToCome) {}
 
 void GuardOilFieldPanel::load() {
     s_open = nullptr;
@@ -107,7 +106,7 @@ GuardOilFieldPanel::GuardOilFieldPanel() : BasePanel(LAYOUT, 0) {
     onClicked(buttonOf(getChild("finishBt"), "btn_red"), [] { BuyGuardPanel::open(BuyGuardPanel::MODE_FINISH); });
     onClicked(buttonOf(getChild("lineBt"), "btn"), [] { MarineSystem::SetMarineSystem_Open(true, true); });
     onClicked(buttonOf(getChild("rankBt"), "btn"), [] { GuardOilRankShowPanel::request(); });
-    onClicked(buttonOf(getChild("rewardBt"), "btn"), [] { openScreenToCome(ToCome::RewardPreview); });
+    onClicked(buttonOf(getChild("rewardBt"), "btn"), [] { GuradOilShowPanel::open(); });
     onClicked(buttonOf(getChild("boss"), "ship_bg_img"), [this] { onFight(); });
     if (auto* info = need("infoLabel")) {
         info->setTouchEnabled(true);
@@ -169,7 +168,7 @@ void GuardOilFieldPanel::draw() {
     setText(need("money"), reward ? std::to_string(reward->gold) : std::string());
     auto* chest = need<engine::Button>("chest");
     show(chest, reward && reward->drop != -1);
-    if (chest) chest->onClicked([g = guard([] { openScreenToCome(ToCome::Chest); })](engine::Button&) { g(); });
+    if (chest) chest->onClicked([g = guard([n] { GuardRewardPreviews::openNextChest(n); })](engine::Button&) { g(); });
 
     drawEnemy(stage->boss);
 

@@ -11,11 +11,6 @@ public:
     static constexpr const char* LAYOUT = "panel_guard_oilfield";
     static constexpr float SHIP_SCALE = 0.45f;
 
-    // Screens of the oil field that are still to come (chest and reward previews).
-    enum class ToCome { Chest, RewardPreview };
-    // The taps that open those screens end here, and do nothing yet.
-    static void openScreenToCome(ToCome screen);
-
     static void load();
     static void open();  // `new`: nothing while one is open
     static GuardOilFieldPanel* instance() { return s_open; }

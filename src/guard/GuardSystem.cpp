@@ -50,6 +50,7 @@ void load() {
     GuardHandlers::registerGuardHandlers();
     MainSystem::setTickRow("GuardSystem.checkDays", checkDays);
     MainSystem::setInitRow("GuardSystem.initGuardSystem", initGuardSystem);
+    loadQuestion();
 }
 
 void setGuardOilPanelFlag(bool flag) { st().oilPanelFlag = flag; }

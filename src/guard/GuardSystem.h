@@ -49,3 +49,26 @@ void perserPersonData(const std::string& reply);
 std::pair<double, double> GetperserPersonData();
 
 }  // namespace GuardSystem
+
+// The question round's share of the controller (GuardQuestionSystem.cpp).
+class DseQuestionList;
+class DseQuestionRank;
+
+namespace GuardSystem {
+
+void loadQuestion();
+// A list with questions arms the screen's opening; an empty one means no round for the player now.
+void setGuradQuestionList(const DseQuestionList& msg);
+void setRankList(const DseQuestionRank& msg);
+// The armed opening: re-initialises the open screen or builds one, then disarms.
+void openGuardQuestionPanel();
+void setGuardQuestionPanelFlag(bool flag);
+bool getGuardQuestionPanelFlag();
+// The ranking after the last question opens the result, once.
+void openGuardQuestionShowPanel(const DseQuestionRank& msg);
+void setGuardQuestionShowPanelFlag(bool flag);
+bool getGuardQuestionShowPanelFlag();
+// The one-second step: the hub's countdown, the waiting screen's countdown and the HUD's mark.
+void CountDownShow();
+
+}  // namespace GuardSystem

@@ -418,7 +418,7 @@ std::string ownerOf(std::string_view callee) {
     static const std::map<std::string_view, std::string_view> kOwners = {
         {"EVENT_SECOND_REFRESH", "EventManager"},
         {"LoadingFrame_Schedule", "LoadingFrame"},
-        {"GuardQuestionPanel", "QuestionDataLib"},  // the question round, not built yet
+        {"GuardQuestionPanel", "GuardOilFieldPanel"},  // the question screens load with the guard's
         {"PlunderPanel", "PlunderFightPanel"},  // the plunder screens load with the target list
         {"LuckGirlPanel", "LuckGirlSystem"},
         {"LuckgirlRewardPanel", "LuckGirlSystem"},
@@ -455,9 +455,6 @@ std::string ownerOf(std::string_view callee) {
     };
     // The reminders run the cross-server battle's opening test, which that battle's settings own.
     if (callee == "AlarmSystem.globalCampBattleReminders") return "GlobalCampBattleSystem";
-    // The guard controller's quiz step belongs to the question round, still to come, counted with
-    // its table.
-    if (callee == "GuardSystem.CountDownShow") return "QuestionDataLib";
     const std::string_view module = callee.substr(0, callee.find('.'));
     auto it = kOwners.find(module);
     return std::string(it == kOwners.end() ? module : it->second);
@@ -519,12 +516,6 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseChallengeBuy", "BiwuSystem"},         {"DsePartPieceList", "PlunderSystem"},
         {"DseRobberyList", "PlunderSystem"},       {"DseComposeParts", "PlunderSystem"},
     };
-    // The guard's registrar also fills the question round's rows, still to come.
-    static const std::map<std::string_view, std::string_view> kQuestionRound = {
-        {"DseQuestionList", "QuestionDataLib"},
-        {"DseQuestionAnswer", "QuestionDataLib"},
-        {"DseQuestionRank", "QuestionDataLib"},
-    };
     // The profile's registrar fills the rename rows; the military rank's are its controller's.
     static const std::map<std::string_view, std::string_view> kMilitary = {
         {"DseMilitaryRankInfo", "MilitarySystem"},
@@ -560,8 +551,6 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
         const auto lucky = kLuckyDraws.find(r.message);
         const auto arena = kArenaParts.find(r.message);
-        const auto question = std::string_view(r.registrar) == "registerGuardHandlers" ? kQuestionRound.find(r.message)
-                                                                                       : kQuestionRound.end();
         const auto military = kMilitary.find(r.message);
         const auto timed = std::string_view(r.registrar) == "registerTimedEventsHandlers"
                                ? kTimedEventsToCome.find(r.message)
@@ -571,7 +560,6 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         rows.emplace_back(chat                                    ? std::string("ChatOptData")
                           : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
                           : arena != kArenaParts.end()            ? std::string(arena->second)
-                          : question != kQuestionRound.end()      ? std::string(question->second)
                           : military != kMilitary.end()           ? std::string(military->second)
                           : toCome != kWelfareToCome.end()        ? std::string(toCome->second)
                           : timed != kTimedEventsToCome.end()     ? std::string(timed->second)

@@ -47,6 +47,8 @@
 #include "guard/GuardOilRankShowPanel.h"
 #include "guard/GuardPiratePanel.h"
 #include "guard/GuardSystem.h"
+#include "guard/GuardQuestionPanel.h"
+#include "guard/GuardQuestionShowPanel.h"
 #include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopRequests.h"
@@ -286,6 +288,22 @@ public:
         closeLevelUp();
     }
 protected:
+    // Each screen from the harbour: no fault in the log and no key shown for a text.
+    void walk(const std::vector<Screen>& screens) {
+        for (const Screen& s : screens) {
+            SCOPED_TRACE(s.name);
+            platform::Log::clear();
+            s.go(*this);
+            if (HasFatalFailure()) return;
+            EXPECT_TRUE(s.shown ? s.shown() : topLayout() == s.name) << "the screen shows";
+            play(30);
+            for (const std::string& line : faultsIn(platform::Log::captured())) ADD_FAILURE() << "log: " << line;
+            std::vector<std::string> keys;
+            keysShown(engine::Director::instance().runningScene(), keys);
+            for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
+            ASSERT_NO_FATAL_FAILURE(backToHarbour());
+        }
+    }
     // Every panel closed and the harbour shown again, as its home buttons do.
     void backToHarbour() {
         BasePanel::CloseAllPanel();
@@ -807,6 +825,16 @@ const std::vector<Screen> kScreens = {
         t.tapIn("skipBt", "btn_red");
         t.waitForTop("panel_guard_skip");
     }},
+    {"alert_showItems", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tap(t.panelWidget("chest"));
+        t.waitForTop("alert_showItems");
+    }},
+    {"panel_guard_chest", [](ScreenWalkTest& t) {
+        t.openOilField();
+        t.tapIn("rewardBt", "btn");
+        t.waitForTop("panel_guard_chest");
+    }},
     {"alert_buy_oil oil-field battle", [](ScreenWalkTest& t) {
         t.openOilField();
         t.tapIn("startBt", "btn");
@@ -912,8 +940,8 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     // A rank of the ladder with the honour for the next one.
     player()["militaryranktype"] = 11;
     player()["militaryrankhon"] = 500;
-    // An oil-field run with stages to sweep and no battle left today.
-    scenario()["guard"] = {{"curstage", 2}, {"maxstage", 4}, {"changecnt", 2}};
+    // An oil-field run with stages to sweep, a chest on the next stage and no battle left today.
+    scenario()["guard"] = {{"curstage", 4}, {"maxstage", 6}, {"changecnt", 2}};
     // The ship-model event running, with enough recharge for its address form.
     for (auto& sw : scenario()["switches"])
         if (sw["index"] == PayShipModelPanel::kSwitch) sw["end"] = clienttest::kServerTime + 86400;
@@ -930,19 +958,28 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},
                   {"id": "t2", "shipid": 40700, "level": 14, "name": "Gull"}]})");
     ASSERT_NO_FATAL_FAILURE(logIn());
-    for (const Screen& s : kScreens) {
-        SCOPED_TRACE(s.name);
-        platform::Log::clear();
-        s.go(*this);
-        if (HasFatalFailure()) return;
-        EXPECT_TRUE(s.shown ? s.shown() : topLayout() == s.name) << "the screen shows";
-        play(30);
-        for (const std::string& line : faultsIn(platform::Log::captured())) ADD_FAILURE() << "log: " << line;
-        std::vector<std::string> keys;
-        keysShown(engine::Director::instance().runningScene(), keys);
-        for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
-        ASSERT_NO_FATAL_FAILURE(backToHarbour());
-    }
+    walk(kScreens);
+}
+
+// The question round lives from 12:30 to 12:40 of the server's day: its screen from the hub's card
+// at 12:39, and its result when the last question ends.
+TEST_F(ScreenWalkTest, TheQuestionRoundsScreensOpenWithoutAMissingName) {
+    scenario()["auth"]["time"] = 1765756800LL - 8 * 3600 + 12 * 3600 + 39 * 60 + 40;
+    scenario()["question"] = nlohmann::json::object();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    walk({
+        {"panel_guard_answer", [](ScreenWalkTest& t) {
+            t.openHub();
+            t.tapHubCard(ActiveGamePanel::Card::Question);
+            t.waitFor([] { return GuardQuestionPanel::instance() && GuardQuestionPanel::instance()->running(); }, "the round");
+            t.tap(toolkit::findWidget<engine::Button>(t.panelWidget("btn_a"), "btn"));
+        }},
+        {"guard_answer_show", [](ScreenWalkTest& t) {
+            t.openHub();
+            t.tapHubCard(ActiveGamePanel::Card::Question);
+            t.waitFor([] { return GuardQuestionShowPanel::instance() != nullptr; }, "the result");
+        }},
+    });
 }
 
 }  // namespace

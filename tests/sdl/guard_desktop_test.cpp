@@ -3,7 +3,8 @@
 // the sample scenario, the player raised to level 30 with a run of four stages cleared. Mouse
 // clicks take the player from the harbour's challenge button to the hub; a drag brings its
 // oil-field card into view, whose click opens the defence screen, and its sweep button the sweep
-// dialog; the saved frames show each screen.
+// dialog, and its reward button the stage chests; the saved frames show each screen. At 12:30:05 of the server's day the hub's question
+// card opens the running question round.
 
 #include "HarbourDesktopEnv.h"
 
@@ -11,6 +12,8 @@
 #include "guard/GuardOilFieldPanel.h"
 #include "guard/GuardOilFieldPopups.h"
 #include "guard/GuardOptData.h"
+#include "guard/GuardQuestionPanel.h"
+#include "guard/GuardRewardPreviews.h"
 #include "support/NodeCheck.h"
 #include "toolkit/LoadingFrame.h"
 
@@ -22,7 +25,22 @@ protected:
     void adjustScenario(standin::Scenario& scenario) override {
         scenario.player["level"] = 30;
         scenario.raw["guard"] = {{"curstage", 2}, {"maxstage", 4}};
+        if (m_questionRound) {
+            scenario.time = 1765756800LL - 8 * 3600 + 12 * 3600 + 30 * 60 + 5;  // 12:30:05 in the server's zone
+            scenario.raw["question"] = nlohmann::json::object();
+        }
     }
+    // Drags the hub's row left until the card lies within the window.
+    void bringIntoView(engine::Node* card) {
+        ActiveGamePanel* hub = ActiveGamePanel::instance();
+        for (int i = 0; i < 3; ++i) {
+            const engine::Rect box = card->cascadeBoundingBox();
+            if (box.origin.x + box.size.width <= 1136) return;
+            const engine::Vec2 first = centre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
+            drag({std::min(first.x, 900.0f), first.y}, {std::min(first.x, 900.0f) - 400, first.y});
+        }
+    }
+    bool m_questionRound = false;
     // A held left button moved from one design point to another, then released.
     void drag(engine::Vec2 from, engine::Vec2 to) {
         sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, from);
@@ -82,6 +100,44 @@ TEST_F(GuardDesktopTest, TheOilFieldOpensFromTheHubsCard) {
     EXPECT_GT(changed(dialog, screen, GuardSkipPanel::instance()->layout()->cascadeBoundingBox(), 24), 20);
     EXPECT_EQ(GuardSkipPanel::instance()->box()->text(), "4");
     EXPECT_EQ(testsupport::screenFaults(), "") << "on the sweep dialog";
+
+    // The reward button: every stage chest of the field.
+    click(GuardSkipPanel::instance()->getChild("closeBt"));
+    ASSERT_TRUE(playUntil([] { return GuardSkipPanel::instance() == nullptr; }));
+    click(toolkit::findWidget<engine::Button>(field->getChild("rewardBt"), "btn"));
+    ASSERT_TRUE(playUntil([] { return GuradOilShowPanel::instance() != nullptr; })) << "the stage chests";
+    play(15);
+    const sdltest::Picture chests = shot("4-chests.png");
+    EXPECT_EQ(sdltest::clearedSamples(chests, 1136, 640), 0);
+    EXPECT_GT(changed(chests, screen, GuradOilShowPanel::instance()->layout()->cascadeBoundingBox(), 24), 20);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the stage chests";
+}
+
+class GuardQuestionDesktopTest : public GuardDesktopTest {
+protected:
+    GuardQuestionDesktopTest() { m_questionRound = true; }
+};
+
+TEST_F(GuardQuestionDesktopTest, TheQuestionRoundOpensFromTheHubsCard) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    click(ui->widget("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    play(15);
+    engine::Node* card = toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Question), "liteBack");
+    ASSERT_NE(card, nullptr);
+    bringIntoView(card);
+    const sdltest::Picture cards = shot("5-hub-question.png");
+    click(card);
+    ASSERT_TRUE(playUntil([] { return GuardQuestionPanel::instance() && GuardQuestionPanel::instance()->running(); }))
+        << "the question round";
+    play(30);
+    GuardQuestionPanel* round = GuardQuestionPanel::instance();
+    EXPECT_EQ(round->currentQuestion(), 1);
+    const sdltest::Picture screen = shot("6-question.png");
+    EXPECT_EQ(sdltest::clearedSamples(screen, 1136, 640), 0);
+    EXPECT_GT(changed(screen, cards, round->layout()->cascadeBoundingBox(), 24), 60) << "the round covers the hub";
+    EXPECT_EQ(testsupport::screenFaults(), "") << "on the question round";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void registerAllReplies(Server& server) {
     registerProfileReplies(server);
     registerMoneyRankReplies(server);
     registerGuardRankReplies(server);
+    registerQuestionReplies(server);
 }
 
 }  // namespace standin

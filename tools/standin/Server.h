@@ -266,6 +266,9 @@ void registerGuardReplies(Server& server);
 // The oil-field ranking of the day of the scenario's "guardRank" section; after every reply
 // family that answers DceRankList, whose answer to the other rankings it wraps.
 void registerGuardRankReplies(Server& server);
+// The question round of the scenario's "question" section: the list, answers and ranking; after
+// the core replies, whose heartbeat it may take over.
+void registerQuestionReplies(Server& server);
 // A fight the server lets happen, won, with these drops (type, id, count): its record then its
 // rounds; or only the record, for a sweep's list.
 void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops);

@@ -1,0 +1,30 @@
+#include "guard/QuestionDataLib.h"
+
+#include "frame/Config_LocaleText.h"
+
+#include <cmath>
+
+QuestionRow::QuestionRow(const LibraryManager::Fields& f, const std::string& table) {
+    id = static_cast<int>(std::floor(LibraryManager::numberAt(f, 1) + 0.5));
+    key = id;
+    const std::string text = std::to_string(id);
+    question = Config_LocaleText::transConfig(table, 2, text);
+    answerA = Config_LocaleText::transConfig(table, 3, text);
+    answerB = Config_LocaleText::transConfig(table, 4, text);
+    answerC = Config_LocaleText::transConfig(table, 5, text);
+}
+
+namespace QuestionDataLib {
+namespace {
+DataTable<QuestionRow>& table() {
+    static DataTable<QuestionRow> t;
+    return t;
+}
+}  // namespace
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+void load() {
+    table().clear();
+    LibraryManager::registerTable("questionLibData.txt", processData);
+}
+const QuestionRow* getQuestionDataById(int id) { return table().find(id); }
+}  // namespace QuestionDataLib
