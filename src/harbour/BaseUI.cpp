@@ -74,6 +74,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityRequests.h"
+#include "welfare/ActivityTabs.h"
 #include "profile/MilitarySystem.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
@@ -189,6 +190,11 @@ BaseUI::TimeLeft rechargeRewardsLeft() {
     return {(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
 }
 
+BaseUI::TimeLeft spendingRebateLeft() {
+    const auto t = ActivityTabs::spendingRebateTime();
+    return {t.days, t.hours, t.minutes, t.seconds};
+}
+
 bool iconOpen(int i) {
     const BaseUI::ActivityIcon& icon = BaseUI::activityIcons()[static_cast<std::size_t>(i)];
     if (icon.online) return icon.online();
@@ -225,7 +231,7 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
         {"btn_laohuji", "name", "panel_yy_activite_title_15", "btn", nullptr, LaohujiSystem::OpenPanel, LaohujiSystem::isOnline, LaohujiSystem::timeLeft},
         {"btn_limitCaptain", "name", "panel_limit_captain_txt_8", "btn", ""},
         {"btn_cjzj", "name", "panel_yy_activite_title_12", "btn", nullptr, PayShipModelPanel::openFromHarbour, PayShipModelPanel::isOnline, PayShipModelPanel::timeLeft},
-        {"btn_xffl", "name", "btn_xffl", "btn", nullptr, openSpendingRebate},
+        {"btn_xffl", "name", "btn_xffl", "btn", nullptr, openSpendingRebate, ActivityTabs::spendingRebateOpen, spendingRebateLeft},
     }};
     return icons;
 }

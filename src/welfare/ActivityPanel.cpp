@@ -96,11 +96,6 @@ State& st() {
 
 bool invitationTabsEnabled() { return StartUp::globals().LOGIN_CHANNEL != StartUp::APPSTORE_SERVER; }
 
-bool spendingRebateOpen() {
-    const auto& f = CanUseSystem::sources().spendingRebateOpen;
-    return f && f();
-}
-
 template <class List, class T>
 bool contains(const List& list, T v) {
     return std::find(list.begin(), list.end(), v) != list.end();
@@ -235,6 +230,7 @@ void ActivityPanel::load() {
     s_open = nullptr;
     st() = State{};
     ActivityTabs::loadShopTabs();
+    ActivityTabs::loadLaterTabs();
     MainSystem::setTickRow("ActivityPanel.update", update);
 }
 
@@ -490,7 +486,8 @@ void ActivityPanel::update() {
 }
 
 void ActivityPanel::frushYYHD() {
-    if (s_open) ActivityTabs::frushYYHD(*s_open);
+    // Once the recharge activity is over both countdowns keep their last text.
+    if (s_open && ActivitySystem::getStartFlag()) ActivityTabs::frushYYHD(*s_open);
 }
 
 // --- toasts -------------------------------------------------------------------------------------
