@@ -42,8 +42,6 @@ using Config_LocaleText::lang;
 
 constexpr int kRechargeClaim = 100;
 constexpr int kRebateClaim = 10;
-// The time-limited event that switches the spending rebate on and off.
-constexpr int kRebateEvent = 12;
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kGreen{101, 229, 110};
 
@@ -85,7 +83,7 @@ std::string rechargeCountdown() {
     return countdownText(std::array<long long, 3>{(*t)[0], (*t)[1], (*t)[2]});
 }
 std::string rebateCountdown() {
-    const auto t = spendingRebateTime();
+    const auto t = YYActivitySystem::getXiaofeifanliTime();
     return countdownText(std::array<long long, 3>{t.days, t.hours, t.minutes});
 }
 
@@ -297,11 +295,7 @@ void createXFFLPanel(ActivityPanel& panel) {
     list->updateItemsByRange(rebateStart(rows), false);
 }
 
-void loadLaterTabs() { YYActivitySystem::registerOpenFlag(kRebateEvent); }
-
-bool spendingRebateOpen() { return YYActivitySystem::isOpen(kRebateEvent); }
-
-YYActivitySystem::TimeLeft spendingRebateTime() { return YYActivitySystem::timeLeft(kRebateEvent); }
+bool spendingRebateOpen() { return YYActivitySystem::getXiaofeifanliIsOpenFlag(); }
 
 void frushYYHD(ActivityPanel& panel) {
     if (engine::Node* v = panel.live.rechargeRewards; v && v->parent()) writeCountdown(v, rechargeCountdown());

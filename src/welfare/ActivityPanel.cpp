@@ -230,7 +230,6 @@ void ActivityPanel::load() {
     s_open = nullptr;
     st() = State{};
     ActivityTabs::loadShopTabs();
-    ActivityTabs::loadLaterTabs();
     MainSystem::setTickRow("ActivityPanel.update", update);
 }
 

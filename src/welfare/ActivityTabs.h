@@ -8,7 +8,6 @@
 // Defined in four files: ActivityRewardTabs.cpp (tabs 1-5, 7, 10), ActivityShopTabs.cpp (tabs 6
 // and 8), ActivityLaterTabs.cpp (tabs 9 and 11), ActivityInviteTabs.cpp (tabs 12 and 13).
 
-#include "timedevents/YYActivitySystem.h"
 #include "toolkit/List.h"
 #include "welfare/ActivityPanel.h"
 
@@ -70,11 +69,8 @@ void refreshYQZYPanel(ActivityPanel& panel);
 void refresZYFLPanel(ActivityPanel& panel);
 // Rewrites the countdown of the recharge-rewards and spending-rebate live views.
 void frushYYHD(ActivityPanel& panel);
-// Registers the spending rebate's event switch (load time); whether the switch has it open, and
-// its time left (zeros once over).
-void loadLaterTabs();
+// Whether the spending rebate's event is open.
 bool spendingRebateOpen();
-YYActivitySystem::TimeLeft spendingRebateTime();
 
 // --- what the reward tabs read of features not built yet ------------------------------------------
 // A right of the player's military rank row: its kind, 1 per mille or 2 a flat amount, and the figure.
