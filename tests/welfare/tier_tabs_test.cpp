@@ -241,6 +241,8 @@ TEST_F(TierTabsEnv, RulesListEveryTierAndTheBoxShowsItsContentsOnce) {
     EXPECT_TRUE(shown(find(top, {"desc", "item_1"})));
     EXPECT_FALSE(shown(find(top, {"desc", "item_2"})));
     EXPECT_NE(textOf(find(top, {"desc", "item_1"})).find("*2"), std::string::npos);
+    play(10);
+    EXPECT_EQ(testsupport::screenFaults(XfflDescPanel::instance()->layout()), "");
     tap(find(XfflDescPanel::instance()->layout(), {"close"}));
     play(5);
     EXPECT_EQ(XfflDescPanel::instance(), nullptr);
@@ -255,6 +257,8 @@ TEST_F(TierTabsEnv, RulesListEveryTierAndTheBoxShowsItsContentsOnce) {
     ASSERT_EQ(lines->children().size(), 1u);
     EXPECT_TRUE(shown(find(lines->children().front().get(), {"mid", "item_1"})));
     EXPECT_FALSE(shown(find(lines->children().front().get(), {"mid", "item_2"})));
+    play(10);
+    EXPECT_EQ(testsupport::screenFaults(XfflItemIntPanel::instance()->layout()), "");
     tap(find(XfflItemIntPanel::instance()->layout(), {"btn_buy", "btn_red"}));
     play(5);
     EXPECT_EQ(XfflItemIntPanel::instance(), nullptr);
