@@ -60,6 +60,7 @@ protected:
     json record = {{"rechargecount", 300}, {"rechargelist", {1}}, {"costcount", 600}, {"costlist", {1}}};
     json refuse = json::object();
     long long rebateEnd = kLogin + 3 * 86400 + 4 * 3600 + 9 * 60 + 30;
+    long long opened = kOpened;
 
     void SetUp() override {}
     void start() { WelfareEnv::SetUp(); }
@@ -70,7 +71,7 @@ protected:
     json welfareRecord() const override { return record; }
     std::string scenario() const override {
         auto s = json::parse(WelfareEnv::scenario());
-        s["player"]["serverstarttime"] = kOpened;
+        s["player"]["serverstarttime"] = opened;
         s["welfare"]["refuse"] = refuse;
         s["switches"] = json::array({{{"index", 12}, {"start", kLogin - 3600}, {"end", rebateEnd}}});
         return s.dump();
@@ -186,6 +187,21 @@ TEST_F(TierTabsEnv, RebateListStartsAtTheFirstUnclaimedTierAndAClaimShowsTheReba
     ASSERT_TRUE(rebuilt(tab, &ActivityPanel::LiveViews::spendingRebate));
     EXPECT_EQ(ActivityShowPanel::instance(), nullptr) << "no gift popup for the rebate";
     EXPECT_EQ(stateOf(row(11, 2), "btn_lingqu"), "taken");
+}
+
+// Long after the server's first week the home screen no longer counts down: the rebate's own
+// countdown still follows the clock.
+TEST_F(TierTabsEnv, RebateCountdownRunsAfterTheRechargeActivity) {
+    opened = kOpened - 30 * 86400;
+    start();
+    ASSERT_TRUE(openCentre(ActivitySystem::Mode::SpendingRebate));
+    ASSERT_FALSE(ActivitySystem::getStartFlag());
+    engine::Node* tab = centre().live.spendingRebate;
+    HeartBeat::stopHeartBeat();
+    PlayerOptData::setServerTime(kLogin + 28);
+    EXPECT_TRUE(playUntil([&] {
+        return textOf(find(tab, {"time_comment"})) == Config_LocaleText::lang("panel_reward_txt_yyhd_1", "3", "04", "08");
+    }, 30 * 5));
 }
 
 TEST_F(TierTabsEnv, RebateRefusalsShowTheirToasts) {
