@@ -163,6 +163,7 @@
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
+#include "welfare/XfflPanels.h"
 // Channel SDKs, recharge and VIP
 #include "channels/CashDataLib.h"
 #include "channels/ChannelAdapters.h"
@@ -366,6 +367,8 @@ void loadBagScreens() {
 void loadWelfareScreens() {
     ActivityPanel::load();
     ActivityShowPanel::load();
+    XfflDescPanel::load();
+    XfflItemIntPanel::load();
 }
 
 void loadShipScreens() {

@@ -8,6 +8,7 @@
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperTables.h"
 #include "welfare/ActivitySystem.h"
+#include "welfare/ActivityTabs.h"
 #include "welfare/WelfareTables.h"
 
 #include "toolkit.pb.h"
@@ -32,17 +33,11 @@ enum Flag {
 struct State {
     std::array<bool, FlagCount> flags{};
     std::unique_ptr<DseActivityData> record;
-    Sources sources;
 };
 
 State& st() {
     static State s;
     return s;
-}
-
-template <class R>
-R read(const std::function<R()>& f) {
-    return f ? f() : R{};
 }
 
 // Display-clock hour and minute/second of the server's wall clock: the display clock is shifted
@@ -93,8 +88,6 @@ void load() {
     MainSystem::setInitRow("CanUseSystem.init", [] { init(); });
     MainSystem::setTickRow("CanUseSystem.CheckGetOil", [] { CheckGetOil(); });
 }
-
-Sources& sources() { return st().sources; }
 
 void init() { EventManager::addEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord); }
 
@@ -176,7 +169,7 @@ void CheckActivityXFFL() {
     auto& s = st();
     if (!s.record) return;
     s.flags[ActivityXFFL] = false;
-    if (!read(s.sources.spendingRebateOpen)) return;
+    if (!ActivityTabs::spendingRebateOpen()) return;
     s.flags[ActivityXFFL] = anyClaimable(CostRewardDataLib::getDataList(), s.record->costcount(), &XFFLisCanGetGood);
 }
 

@@ -4,11 +4,9 @@
 // welfare-centre status record and derives the free-oil, recharge-reward and spending-rebate
 // marks from it.
 //
-// The player state, the home HUD, the blueprint exchange costs, the welfare tables and the
-// server-open recharge event are read and redrawn directly. The spending-rebate switch belongs to
-// the time-limited events, not built yet; it is read through sources() (unset reads false).
+// The player state, the home HUD, the blueprint exchange costs, the welfare tables, the
+// server-open recharge event and the spending rebate's event switch are read and redrawn directly.
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,15 +15,8 @@ class DseActiveTips;
 
 namespace CanUseSystem {
 
-struct Sources {
-    // Time-limited events, not built yet: YYActivitySystem.getXiaofeifanliIsOpenFlag.
-    std::function<bool()> spendingRebateOpen;
-};
-
-// All flags false, no status record, no listener; keeps the sources.
+// All flags false, no status record, no listener.
 void load();
-// The sources in place; each feature fills its own readers without wiping the others'.
-Sources& sources();
 
 // Registers the player-record listener (EVENT_MAIL_FALG). Once per run, from the main loop's init.
 void init();

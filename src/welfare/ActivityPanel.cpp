@@ -96,11 +96,6 @@ State& st() {
 
 bool invitationTabsEnabled() { return StartUp::globals().LOGIN_CHANNEL != StartUp::APPSTORE_SERVER; }
 
-bool spendingRebateOpen() {
-    const auto& f = CanUseSystem::sources().spendingRebateOpen;
-    return f && f();
-}
-
 template <class List, class T>
 bool contains(const List& list, T v) {
     return std::find(list.begin(), list.end(), v) != list.end();
@@ -467,6 +462,9 @@ void ActivityPanel::setSRPieceNum() {
 }
 
 void ActivityPanel::update() {
+    // The home screen counts the rebate down only while the recharge activity runs; the rebate
+    // event runs on its own, so its countdown is kept going here after that.
+    if (s_open && s_open->live.spendingRebate && !ActivitySystem::getStartFlag()) ActivityTabs::frushYYHD(*s_open);
     if (!s_open || !s_open->live.misteryShop) return;
     Countdown& c = s_open->misteryShopCountdown;
     if (!c.running) return;
@@ -490,7 +488,8 @@ void ActivityPanel::update() {
 }
 
 void ActivityPanel::frushYYHD() {
-    if (s_open) ActivityTabs::frushYYHD(*s_open);
+    // Once the recharge activity is over both countdowns keep their last text.
+    if (s_open && ActivitySystem::getStartFlag()) ActivityTabs::frushYYHD(*s_open);
 }
 
 // --- toasts -------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "frame/ModelManager.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
+#include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
@@ -139,6 +140,8 @@ void setStartTime(const DseStartServerActivity& msg) {
     if (msg.startserveractivity_size() == 0) return;
     st().raw = msg.startserveractivity(0).starttime();
     AlarmSystem::serverStartKnown();
+    // The recharge-rewards icon runs on this time: lay the event icons out again.
+    BaseUI::ShowYYActiveCanShow();
 }
 
 std::optional<long long> getRawServerStartTime() { return st().raw; }

@@ -5,8 +5,8 @@
 // fills it from the welfare record and the static tables, and sets its own live view and row list
 // when it has one. With them, the pieces every tab draws with.
 //
-// Defined in three files: ActivityRewardTabs.cpp (tabs 1-5, 7, 10), ActivityShopTabs.cpp (tabs 6
-// and 8), ActivityLaterTabs.cpp (tabs 9, 11, 12, 13).
+// Defined in four files: ActivityRewardTabs.cpp (tabs 1-5, 7, 10), ActivityShopTabs.cpp (tabs 6
+// and 8), ActivityLaterTabs.cpp (tabs 9 and 11), ActivityInviteTabs.cpp (tabs 12 and 13).
 
 #include "toolkit/List.h"
 #include "welfare/ActivityPanel.h"
@@ -69,6 +69,8 @@ void refreshYQZYPanel(ActivityPanel& panel);
 void refresZYFLPanel(ActivityPanel& panel);
 // Rewrites the countdown of the recharge-rewards and spending-rebate live views.
 void frushYYHD(ActivityPanel& panel);
+// Whether the spending rebate's event is open.
+bool spendingRebateOpen();
 
 // --- what every tab draws with ---------------------------------------------------------------
 // Fills "item_1" to "item_4" of holder with the gift's entries through the descriptor: a cell

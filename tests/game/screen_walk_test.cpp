@@ -96,6 +96,14 @@ const char* const kArt[] = {
 
 class ScreenWalkTest : public ClientTest {
 public:
+    // The activity host is the web service too: the invitation tabs are built from its answers.
+    void beforeLaunch() override {
+        standin::VersionReply v;
+        const std::string base = web().base();
+        v.activeUrl = base.substr(0, base.size() - 1);
+        web().setVersionReply(v);
+        ClientTest::beforeLaunch();
+    }
     using ClientTest::play;
     using ClientTest::stageButton;
     using ClientTest::tap;
@@ -218,6 +226,32 @@ public:
     void openWelfare() {
         tapHud("bottomRight", "btn_huodong/btn");
         waitFor([] { return topLayout() == "panel_activity" && !LoadingFrame::overlay(); }, "the welfare centre");
+    }
+    // A tab of the welfare centre from its column, scrolled a row at a time into view.
+    void chooseWelfareTab(int tab) {
+        const auto visible = ActivityPanel::instance()->visibleTabs();
+        const auto at = std::find(visible.begin(), visible.end(), tab);
+        ASSERT_NE(at, visible.end()) << "tab " << tab;
+        const int index = static_cast<int>(at - visible.begin()) + 1;
+        List* column = ActivityPanel::instance()->tabList();
+        ListItem* row = nullptr;
+        for (int tries = 0; tries < 12 && !(row = column->getItemAt(index)); ++tries) {
+            column->rollListByindexForHead(1);
+            play(20);
+        }
+        ASSERT_NE(row, nullptr) << "tab row " << tab;
+        tap(row->view().get());
+        waitFor([] { return !LoadingFrame::overlay(); }, "the tab");
+    }
+    // The welfare centre's content area: the one tab layout it holds.
+    static engine::Node* welfareContent() {
+        ActivityPanel* p = ActivityPanel::instance();
+        if (!p || !p->contentArea() || p->contentArea()->children().empty()) return nullptr;
+        return p->contentArea()->children().front().get();
+    }
+    void openSpendingRebate() {
+        openActivity("btn_xffl", "panel_activity");
+        waitFor([] { return ActivityPanel::instance()->live.spendingRebate != nullptr; }, "the spending rebate");
     }
     // The challenge hub from the HUD's challenge button; the arena screen from its card.
     void openHub() {
@@ -725,6 +759,34 @@ const std::vector<Screen> kScreens = {
             t.waitFor([&] { return ActivityPanel::instance()->shownTab() == visible[i - 1]; }, "a tab");
         }
     }, [] { return ActivityPanel::instance() != nullptr; }},
+    // The recharge rewards, the spending rebate from its harbour icon with its rules and a gift box,
+    // and the two invitation tabs built from the invitation service.
+    {"panel_activity spending rebate", [](ScreenWalkTest& t) { t.openSpendingRebate(); },
+     [] { return ActivityPanel::instance() && ActivityPanel::instance()->shownTab() == 11; }},
+    {"panel_xffl_desc", [](ScreenWalkTest& t) {
+        t.openSpendingRebate();
+        t.tap(toolkit::findWidget(ActivityPanel::instance()->live.spendingRebate, "huodong_desc"));
+        t.waitForTop("panel_xffl_desc");
+    }},
+    {"panel_xffl_item_int", [](ScreenWalkTest& t) {
+        t.openSpendingRebate();
+        List* tiers = ActivityPanel::instance()->tabLists[11].get();
+        ASSERT_NE(tiers, nullptr);
+        t.tap(toolkit::findWidget(tiers->getItemAt(tiers->getHeadIndex())->view().get(), "item"));
+        t.waitForTop("panel_xffl_item_int");
+    }},
+    {"panel_activity invite friends", [](ScreenWalkTest& t) {
+        t.openWelfare();
+        t.chooseWelfareTab(12);
+        t.waitFor([] { return ScreenWalkTest::welfareContent() && toolkit::findWidget(ScreenWalkTest::welfareContent(), "scroll"); },
+                  "the invite-friends tab");
+    }, [] { return ActivityPanel::instance() && ActivityPanel::instance()->tabLists.count(12) == 1; }},
+    {"panel_activity invitation rebate", [](ScreenWalkTest& t) {
+        t.openWelfare();
+        t.chooseWelfareTab(13);
+        t.waitFor([] { return ScreenWalkTest::welfareContent() && toolkit::findWidget(ScreenWalkTest::welfareContent(), "item_panel_3"); },
+                  "the invitation-rebate tab");
+    }, [] { return ScreenWalkTest::welfareContent() && toolkit::findWidget(ScreenWalkTest::welfareContent(), "item_panel_3"); }},
     {"activity_show", [](ScreenWalkTest& t) {
         t.openWelfare();
         ActivitySystem::setActivityShowPanelFlag(true);
@@ -951,6 +1013,10 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
                                       {"end", clienttest::kServerTime + 3 * 86400}, {"para", "1"}});
     scenario()["moneyRank"]["list"] = {{{"name", "Mira Vance"}, {"head", 1203}, {"guild", "Tide"}},
                                        {{"name", "Juno Reyes"}, {"head", 1102}}};
+    // The spending rebate running, with a tier reached.
+    scenario()["switches"].push_back({{"index", 12}, {"enable", true}, {"start", clienttest::kServerTime - 3600},
+                                      {"end", clienttest::kServerTime + 86400}});
+    scenario()["welfare"]["record"]["costcount"] = 600;
     // An owned ship outside the fleet, for the dock's card.
     scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",

@@ -43,7 +43,6 @@ protected:
         PaperChargeDataLib::load();
         PaperChargeCountDataLib::load();
         PaperOptData::load();
-        CanUseSystem::sources() = {};
         RechargeRewardDataLib::load();
         ActivitySystem::load();
         PlayerOptData::load();

@@ -338,19 +338,13 @@ TEST_F(PlayerStateTest, DisplayClockShowsTheServerZoneWhateverTheDeviceZone) {
 
 namespace {
 
-TEST_F(PlayerStateTest, TheBadgeRegistryReadsTheRecordAndLoadingThePlayerKeepsOtherReaders) {
-    CanUseSystem::sources() = {};
-    CanUseSystem::sources().spendingRebateOpen = [] { return true; };
+TEST_F(PlayerStateTest, TheBadgeRegistryReadsTheRecord) {
     PlayerOptData::load();
     CanUseSystem::setSupplyUseFlag(true);
     receive(record(8));
     EXPECT_FALSE(CanUseSystem::getSupplyUseFlag());
     receive(record(17));
     EXPECT_TRUE(CanUseSystem::getSupplyUseFlag());
-    const CanUseSystem::Sources& s = CanUseSystem::sources();
-    ASSERT_TRUE(s.spendingRebateOpen);
-    EXPECT_TRUE(s.spendingRebateOpen());
-    CanUseSystem::sources() = {};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Server.h"
 #include "WelfareShopMonth.h"
 #include "WelfareTabClaims.h"
+#include "WelfareTierClaims.h"
 
 #include "net/PacketIds.h"
 
@@ -69,6 +70,7 @@ void sendData(Connection& c) {
 // unknown.
 int claim(Server& server, DseActivityData& r, int id, int type) {
     if (const auto res = claimRewardTab(server, r, id, type)) return *res;
+    if (const auto res = claimTierTab(server, r, id, type)) return *res;
     if (id == 11) return welfare::buy(server, r, type);
     if (id == 12) {
         // The ship-model event: a tier's recharge reached, each tier once.

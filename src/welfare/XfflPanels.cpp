@@ -1,0 +1,173 @@
+#include "welfare/XfflPanels.h"
+
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "frame/AudioManager.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/ContentSlider.h"
+#include "player/GiftDataLib.h"
+#include "player/ItemDataLib.h"
+#include "toolkit/QualitySystem.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivityTabs.h"
+#include "welfare/WelfareTables.h"
+
+#include <algorithm>
+
+XfflDescPanel* XfflDescPanel::s_open = nullptr;
+XfflItemIntPanel* XfflItemIntPanel::s_open = nullptr;
+
+namespace {
+
+using Config_LocaleText::lang;
+
+constexpr engine::Color3B kGold{255, 204, 0};
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr float kEntryGap = 10;
+
+// The gift a rebate tier's item box holds; empty when the item is unknown.
+std::vector<const GiftRow*> giftOfTier(const CashTierRow& tier) {
+    const ItemRow* item = ItemDataLib::getItemById(tier.reward);
+    return item ? GiftDataLib::getListByGiftId(item->randomId) : std::vector<const GiftRow*>{};
+}
+
+// Entries stacked downwards from the top of the scroll area, kEntryGap apart, then made draggable.
+void stack(engine::Node* area, const std::vector<engine::Node::Ptr>& entries) {
+    if (!area) return;
+    const float top = area->contentSize().height / 2;
+    float h = 0;
+    int k = 0;
+    for (const auto& e : entries) {
+        if (k == 0) h = e->cascadeBoundingBox().size.height;
+        ++k;
+        e->setPosition(0, top + h / 2 - static_cast<float>(k) * (h + kEntryGap));
+        area->addChild(e);
+    }
+    area->setPositionY(0);
+    utils::registerContentSlider(area->shared_from_this(), 30, 2);
+}
+
+}  // namespace
+
+// --- the rules ------------------------------------------------------------------------------------
+
+void XfflDescPanel::load() { s_open = nullptr; }
+
+void XfflDescPanel::open() {
+    if (s_open) return;
+    new XfflDescPanel();
+}
+
+XfflDescPanel::XfflDescPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
+    s_open = this;
+    onClicked(need<engine::Button>("close"), [this] { closePanel(); });
+    if (auto* l = need<engine::Label>("txt_name")) l->setString(lang("panel_reward_txt_xfhd_title"));
+    if (auto* l = need<engine::Label>("txt_comment_1")) l->setString(lang("panel_reward_txt_xfhd_comment_1"));
+    fillTiers();
+}
+
+XfflDescPanel::~XfflDescPanel() {
+    if (s_open == this) s_open = nullptr;
+}
+
+void XfflDescPanel::fillTiers() {
+    engine::Node* area = need("huadong");
+    if (!area) return;
+    area->removeAllChildren();
+    // Ids 1, 2, 3 ... up to the first gap, whatever their threshold, the highest first.
+    std::vector<const CashTierRow*> tiers;
+    for (int id = 1; const CashTierRow* row = CostRewardDataLib::getListByGiftId(id); ++id) tiers.push_back(row);
+    std::reverse(tiers.begin(), tiers.end());
+
+    const std::string font(Config::RES_FONT_UI_PATH);
+    std::vector<engine::Node::Ptr> entries;
+    for (const CashTierRow* tier : tiers) {
+        auto entry = toolkit::loadLayout(ENTRY);
+        if (engine::Node* title = toolkit::findWidget(entry.get(), "title")) {
+            title->removeAllChildren();
+            auto block = ColorLabel::create(170, 30, 22);
+            block->addString(lang("panel_reward_txt_xfhd_comment_2"), font, kGold);
+            block->addString(std::to_string(tier->cashCount), font, kGold);
+            block->addString(lang("panel_reward_txt_xfhd_comment_3"), font, kGold);
+            title->addChild(block->layer());
+        }
+        const auto gift = giftOfTier(*tier);
+        engine::Node* desc = toolkit::findWidget(entry.get(), "desc");
+        for (size_t k = 0; k < 6; ++k) {
+            auto* line = toolkit::findWidget<engine::Label>(desc, "item_" + std::to_string(k + 1));
+            if (!line) continue;
+            const auto d = k < gift.size() ? ActivityPanel::getItemByData(gift[k]->type, gift[k]->item, gift[k]->count)
+                                           : std::nullopt;
+            line->setVisible(d.has_value());
+            if (!d) continue;
+            line->setString(d->name + "*" + std::to_string(d->count));
+            line->setColor(QualitySystem::getColorByQuality(d->quality).value_or(kWhite));
+        }
+        entries.push_back(std::move(entry));
+    }
+    stack(area, entries);
+}
+
+void XfflDescPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}
+
+// --- the contents of a gift box -------------------------------------------------------------------
+
+void XfflItemIntPanel::load() { s_open = nullptr; }
+
+void XfflItemIntPanel::open(const std::vector<RewardRecord>& rewards) {
+    if (s_open) return;
+    new XfflItemIntPanel(rewards);
+}
+
+XfflItemIntPanel::XfflItemIntPanel(const std::vector<RewardRecord>& rewards)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_xffl_item_int/panel_xffl_item_int"}) {
+    s_open = this;
+    if (auto* l = need<engine::Label>("txt_name")) l->setString(lang("panel_reward_txt_xfhd_item_int_title"));
+    if (engine::Node* group = need("btn_buy")) {
+        toolkit::setCaption(group, lang("panel_reward_txt_xfhd_item_btn_red"));
+        onClicked(toolkit::findWidget<engine::Button>(group, "btn_red"), [this] { closePanel(); });
+    }
+    fillCells(rewards);
+}
+
+XfflItemIntPanel::~XfflItemIntPanel() {
+    if (s_open == this) s_open = nullptr;
+}
+
+void XfflItemIntPanel::fillCells(const std::vector<RewardRecord>& rewards) {
+    engine::Node* area = need("huadong");
+    if (!area) return;
+    area->removeAllChildren();
+    std::vector<ActivityPanel::ItemDisplay> shown;
+    for (const RewardRecord& r : rewards)
+        if (auto d = ActivityPanel::getItemByData(r.type, r.id, r.count)) shown.push_back(std::move(*d));
+    std::vector<engine::Node::Ptr> lines;
+    for (size_t first = 0; first < shown.size(); first += 5) {
+        auto line = toolkit::loadLayout(LINE);
+        engine::Node* mid = toolkit::findWidget(line.get(), "mid");
+        for (size_t k = 0; k < 5; ++k) {
+            engine::Node* cell = toolkit::findWidget(mid, "item_" + std::to_string(k + 1));
+            if (!cell) continue;
+            if (first + k >= shown.size()) {
+                cell->setVisible(false);
+                continue;
+            }
+            ActivityTabs::fillRewardCell(cell, shown[first + k]);
+        }
+        lines.push_back(std::move(line));
+    }
+    stack(area, lines);
+    AudioManager::playSound(AudioManager::SOUND_OPEN_BOX);
+}
+
+void XfflItemIntPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}
