@@ -539,6 +539,10 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseGetDayLimitFight", "LimitWarPanel"},        {"DseUserComeBack", "OldPlayerBackSystem"},
         {"DseUserComeBackReward", "OldPlayerBackSystem"},
     };
+    // The Christmas events' rows are their store's.
+    static const std::set<std::string_view> kChristmas = {"DseChritmasLogin",          "DseChritmasLottery",
+                                                          "DseChritmasLotteryStart",   "DseChristmasScroeExchange",
+                                                          "DseChristmasMineral",       "DseChristmasMineralStart"};
     const auto welfareCentre = [](std::string_view registrarOrStep, std::string_view message) {
         if (registrarOrStep == "ActivitySystem.getTenPackage") return true;
         return registrarOrStep == "registerWelfareHandlers" && message != "DseStartServerActivity";
@@ -553,7 +557,9 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         const auto military = kMilitary.find(r.message);
         const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareToCome.find(r.message)
                                                                                        : kWelfareToCome.end();
+        const bool christmas = kChristmas.count(r.message) == 1;
         rows.emplace_back(chat                                    ? std::string("ChatOptData")
+                          : christmas                             ? std::string("ChristmasOptData")
                           : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
                           : arena != kArenaParts.end()            ? std::string(arena->second)
                           : question != kQuestionRound.end()      ? std::string(question->second)

@@ -280,5 +280,8 @@ void registerWelfareReplies(Server& server);
 // Renames of the role and of ships, and the campaign star rankings, of the scenario's "profile"
 // section; after the player, ship and every other ranking's replies, whose answers it wraps.
 void registerProfileReplies(Server& server);
+// The Christmas wish tree and treasure of the scenario's "christmas" section, open by the dates of
+// their switches (18 and 19).
+void registerChristmasReplies(Server& server);
 
 }  // namespace standin
