@@ -151,6 +151,7 @@
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
+#include "timedevents/YYActivitySystem.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
@@ -684,7 +685,7 @@ const std::vector<Module>& modules() {
     {"GuardSystem", GuardSystem::load}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", ActivitySystem::load},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", ArenaSystem::load},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", AlarmSystem::load},
-    {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
+    {"YYActivitySystem", YYActivitySystem::load}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", PlunderSystem::load}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
     {"RenameSystem", loadRenameAndRanking}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},

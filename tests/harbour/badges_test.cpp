@@ -63,8 +63,9 @@ protected:
         CampBattleBaseDataLib::load();
         CampBattleSystem::load();
         ActivitySystem::load();
-        // The lucky draws' icons follow their switches (switchDraws), registered as their loads do.
-        for (int index : {11, 13, 14, 26, 27, 32}) YYActivitySystem::registerOpenFlag(index);
+        // The lucky draws' icons follow their switches (switchDraws) through the registry.
+        YYActivitySystem::load();
+        YYActivitySystem::init();
         LuckGirlSystem::load();
     }
     // The icons of the lucky draws built so far read the feature switches, the recharge rewards'
