@@ -17,8 +17,6 @@ class DseChristmasMineralStart;
 
 namespace ChristmasOptData {
 
-inline constexpr int TREE = 18;
-inline constexpr int TREASURE = 19;
 inline constexpr int TREASURE_KINDS = 5;
 
 // Empty store; fills the Christmas reply rows.

@@ -77,11 +77,6 @@ void ChristmasTreasurePanel::load() {
 }
 
 void ChristmasTreasurePanel::openFromHarbour() { SocketSender::DceChristmasMineral(); }
-bool ChristmasTreasurePanel::isOnline() { return YYActivitySystem::isOpen(ChristmasOptData::TREASURE); }
-BaseUI::TimeLeft ChristmasTreasurePanel::timeLeft() {
-    const YYActivitySystem::TimeLeft t = YYActivitySystem::timeLeft(ChristmasOptData::TREASURE);
-    return {t.days, t.hours, t.minutes, t.seconds};
-}
 
 void ChristmasTreasurePanel::open() {
     if (s_open) return;
@@ -97,7 +92,7 @@ ChristmasTreasurePanel::ChristmasTreasurePanel()
 }
 
 void ChristmasTreasurePanel::initUi() {
-    const auto record = ModelManager::getModelDataByID(ChristmasOptData::TREASURE);
+    const auto record = ModelManager::getModelDataByID(YYActivitySystem::CHRISTMAS_TREATURE);
     onClicked(need<engine::Button>("closeBt"), [] { onCloseBtnClicked(); });
     setText(need("data"),
             lang("panel_luckgirl_txt_comment_15") + (record ? YYActivitySystem::getActivityDateString(*record) : std::string()));

@@ -3,7 +3,6 @@
 // rows of "ChristmasShop.txt", each priced in treasures with its exchanges left. Every treasure
 // state the server sends builds the screen or redraws it; the server decides each exchange.
 
-#include "harbour/BaseUI.h"
 #include "toolkit/BasePanel.h"
 
 #include <memory>
@@ -28,10 +27,8 @@ public:
     static void onCloseBtnClicked();
     void closePanel() override;
 
-    // The home screen's icon.
+    // The home screen's icon: asks for the state, whose reply builds the screen.
     static void openFromHarbour();
-    static bool isOnline();
-    static BaseUI::TimeLeft timeLeft();
 
     List* list() const { return m_list.get(); }
     long long remaining() const { return m_remaining; }

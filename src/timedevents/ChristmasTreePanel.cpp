@@ -82,11 +82,6 @@ void ChristmasTreePanel::load() {
 }
 
 void ChristmasTreePanel::openFromHarbour() { SocketSender::ChritmasLottery(); }
-bool ChristmasTreePanel::isOnline() { return YYActivitySystem::isOpen(ChristmasOptData::TREE); }
-BaseUI::TimeLeft ChristmasTreePanel::timeLeft() {
-    const YYActivitySystem::TimeLeft t = YYActivitySystem::timeLeft(ChristmasOptData::TREE);
-    return {t.days, t.hours, t.minutes, t.seconds};
-}
 
 void ChristmasTreePanel::open() {
     if (s_open) return;
@@ -99,7 +94,7 @@ ChristmasTreePanel::ChristmasTreePanel()
                  "panel_wishTree/wishtree_animation"}) {
     s_open = this;
     setShadowClose(false);
-    const auto record = ModelManager::getModelDataByID(ChristmasOptData::TREE);
+    const auto record = ModelManager::getModelDataByID(YYActivitySystem::CHRISTMAS_TREE);
     if (record) m_para = YYActivitySystem::splitPara(record->para);
     const auto price = [this](std::size_t n) { return n <= m_para.size() ? m_para[n - 1] : std::string(); };
 
@@ -133,7 +128,7 @@ ChristmasTreePanel::ChristmasTreePanel()
     m_lockable.push_back(rules);
     engine::Node* reward = need("reward");
     setText(reward, lang("panel_luckgirl_txt_comment_8"));
-    ChristmasViews::onRelease(reward, guard([] { LuckgirlXiangqingPanel::open(ChristmasOptData::TREE); }));
+    ChristmasViews::onRelease(reward, guard([] { LuckgirlXiangqingPanel::open(YYActivitySystem::CHRISTMAS_TREE); }));
     m_lockable.push_back(reward);
 
     m_remaining = record ? record->endTime - PlayerOptData::getServerTime() : 0;
@@ -145,7 +140,7 @@ ChristmasTreePanel::ChristmasTreePanel()
     if (m_tree) {
         m_tree->setAnchorPoint({0.5f, 0});
         m_tree->setPosition(m_tree->position() - engine::Vec2{0, m_tree->contentSize().height / 2});
-        utils::debugLog("ChristmasTreePanel tree anchor {} {}", m_tree->anchorPoint().x, m_tree->anchorPoint().y);
+        utils::debugLog("ChristmasTreePanel tree anchor %g %g", m_tree->anchorPoint().x, m_tree->anchorPoint().y);
     }
     updateUI();
     ChristmasOptData::setTreeIsOpen(true);

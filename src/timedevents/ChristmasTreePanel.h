@@ -3,7 +3,6 @@
 // free wishes are left), the wish points and the exchange list of "ChristmasExchange.txt" whose
 // rows unlock at point thresholds. Built by the tree-state reply; the server decides the rest.
 
-#include "harbour/BaseUI.h"
 #include "toolkit/BasePanel.h"
 
 #include <memory>
@@ -32,10 +31,8 @@ public:
     static void onCloseBtnClicked();
     void closePanel() override;
 
-    // The home screen's icon.
+    // The home screen's icon: asks for the state, whose reply builds the screen.
     static void openFromHarbour();
-    static bool isOnline();
-    static BaseUI::TimeLeft timeLeft();
 
     List* list() const { return m_list.get(); }
     long long remaining() const { return m_remaining; }

@@ -4,12 +4,13 @@
 //     "tree": {"lastfree": 1, "score": 0, "exchanged": [false], "points": 10,
 //              "prizes": [{"type": 1, "id": 1002, "count": 1}]},
 //     "treasure": {"counts": [3, 3, 3, 3, 1], "surplus": [-1, 5]}}
-// A wish outside the tree's dates answers 2; a free wish uses a free one, any other wish pays the
-// price of its kind (the switch's para values 1 to 3) in diamonds, 1 when they fall short; each
-// wish adds "points" and draws the prizes in turn. A claim of "ChristmasExchange.txt" needs the
-// points and an unclaimed row. A treasure exchange of "ChristmasShop.txt" answers 6 outside the
-// treasure's dates, 7 when the row is used up, 3 when treasures fall short; it takes the price and
-// one use, which the next treasure state shows. Rows without a "surplus" entry start at their limit.
+// The tree state says "isstart" (default: the tree's end not passed). A wish after the tree's end
+// answers 2; a free wish uses a free one, any other pays the price of its kind (the switch's para
+// values 1 to 3) in diamonds, 1 when they fall short; each wish adds "points" and draws the prizes
+// in turn. A claim of "ChristmasExchange.txt" needs the points and an unclaimed row. A treasure
+// exchange of "ChristmasShop.txt" answers 6 after the treasure's end, 7 when the row is used up, 3
+// when treasures fall short; it takes the price and one use, which the next treasure state shows.
+// Rows without a "surplus" entry start at their limit.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -23,6 +24,7 @@
 #include "timedevents.pb.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,8 @@ struct Drop {
 struct Period {
     long long start = 0, end = 0;
     std::vector<int> prices;  // the para's values
-    bool runs(long long now) const { return start <= now && now < end; }
+    // Not over yet: the server takes requests from before the start (its clock may lag the client's).
+    bool runs(long long now) const { return now < end; }
 };
 
 struct ExchangeRow {
@@ -55,6 +58,7 @@ struct State {
     int starttime = 0;
     Period tree, treasure;
     int lastfree = 0, score = 0, points = 10;
+    std::optional<bool> isstart;
     std::vector<bool> exchanged;
     std::vector<Drop> prizes;
     std::size_t nextPrize = 0;
@@ -110,6 +114,7 @@ State makeState(const Scenario& sc) {
     s.lastfree = intOf(tree, "lastfree");
     s.score = intOf(tree, "score");
     s.points = intOf(tree, "points", 10);
+    if (auto it = tree.find("isstart"); it != tree.end() && it->is_boolean()) s.isstart = it->get<bool>();
     readArray(tree, "exchanged", s.exchanged, [](const nlohmann::json& e) { return e.is_boolean() && e.get<bool>(); });
     readArray(tree, "prizes", s.prizes, [](const nlohmann::json& e) { return e.is_object() ? dropOf(e) : Drop{}; });
     if (s.prizes.empty()) s.prizes = {{1, 1002, 1}};
@@ -159,7 +164,7 @@ void sendTree(Connection& c, State& s) {
     reply.set_canfree(s.lastfree > 0);
     reply.set_lastfree(s.lastfree);
     reply.set_diamond(s.score);
-    reply.set_isstart(s.tree.runs(c.server().now()));
+    reply.set_isstart(s.isstart.value_or(s.tree.runs(c.server().now())));
     for (bool e : s.exchanged) reply.add_exchanged(e);
     c.send(reply);
 }
