@@ -20,11 +20,16 @@ using namespace ShipViews;
 
 namespace {
 
+constexpr const char* kKindNames[] = {"panel_christmasTreature_name1", "panel_christmasTreature_name2",
+                                      "panel_christmasTreature_name3", "panel_christmasTreature_name4",
+                                      "panel_christmasTreature_name5"};
+
+// A price slot showing kind k (1 to 5).
 void drawSlot(engine::Node* slot, int kind, int price) {
     show(slot, true);
     setFrame(at(slot, "item"), "christmasTreasure_" + std::to_string(kind) + ".png");
     setText(slot, "count", "X" + std::to_string(price));
-    setText(slot, "name", lang("panel_christmasTreature_name" + std::to_string(kind)));
+    setText(slot, "name", lang(kKindNames[kind - 1]));
 }
 
 void drawRow(LayoutLoader::Group& view, const ChristmasShopRow& row) {
