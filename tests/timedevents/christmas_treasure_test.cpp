@@ -99,6 +99,12 @@ TEST_F(ChristmasTreasureTest, TheRowsShowTheirPricesAndWhatIsLeftAndAnExchangeWa
     EXPECT_EQ(text(in(in(item(16), "item3"), "count")), "X3");
     EXPECT_EQ(text(in(in(item(16), "item3"), "name")), lang("panel_christmasTreature_name2"));
     EXPECT_EQ(text(in(item(16), "name")), rewardName(3, 0, 20000));
+    // Here gold too opens the reward list.
+    tapNode(in(item(16), "icon"));
+    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
+    BagChestOpenPanel::close();
+    play(2);
     ASSERT_NE(item(17), nullptr);
     EXPECT_EQ(text(in(in(item(17), "item3"), "name")), lang("panel_christmasTreature_name5"));
     EXPECT_EQ(text(in(in(item(17), "item3"), "count")), "X4");

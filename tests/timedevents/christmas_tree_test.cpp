@@ -64,6 +64,11 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
     EXPECT_EQ(sent("DceChritmasLotteryStart"), 1);
     ASSERT_TRUE(playUntil([] { return tree()->locked(); }));
     EXPECT_TRUE(shown(w("show")));
+    // The presentation holds the screen's controls: a tap on the close button does nothing.
+    ASSERT_TRUE(playUntil([] { return !covered(); }));
+    ASSERT_TRUE(tree()->locked());
+    tapNode(w("closeBt"));
+    EXPECT_NE(tree(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance(), nullptr) << "the popup waits for the presentation";
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 3);
@@ -95,6 +100,17 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
     EXPECT_FALSE(shown(in(cell(1), "recieveBt")));
     EXPECT_EQ(ChristmasOptData::getIsHaveById(1), std::optional<bool>(true));
     EXPECT_EQ(ChristmasOptData::getIsHaveById(9), std::nullopt) << "beyond the list: not claimed";
+    BagChestOpenPanel::close();
+    ASSERT_TRUE(playUntil([] { return !covered(); }));
+    // A touch on a reward's icon shows what it is: an item in the reward list; gold, nothing.
+    tapNode(in(cell(1), "icon"));
+    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
+    BagChestOpenPanel::close();
+    play(2);
+    tapNode(in(cell(3), "icon"));
+    play(2);
+    EXPECT_EQ(topLayout(), "panel_wishTree");
 }
 
 // A row is claimable exactly from its threshold; a claimed row shows its stamp whatever the score.
