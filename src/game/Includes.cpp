@@ -245,6 +245,11 @@
 #include "luckydraws/XianshizhanjianSystem.h"
 #include "luckydraws/ZhuanPanSystem.h"
 #include "luckydraws/ZhuanpanPanel.h"
+#include "timedevents/ChristmasOptData.h"
+#include "timedevents/ChristmasShopDataLib.h"
+#include "timedevents/ChristmasTreasurePanel.h"
+#include "timedevents/ChristmasTreePanel.h"
+#include "timedevents/ConsumeExchangeDataLib.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
 #include "welfare/WelfareTables.h"
 #include "parts/PartTables.h"
@@ -585,7 +590,7 @@ const std::vector<Module>& modules() {
     {"CostRewardDataLib", CostRewardDataLib::load}, {"GrowUpDataLib", GrowUpDataLib::load}, {"QuestionDataLib", QuestionDataLib::load},
     {"MailDataLib", MailDataLib::load}, {"ArenaNPCDataLib", ArenaNPCDataLib::load}, {"StageSpecialDataLib", StageSpecialDataLib::load},
     {"PlayGameStageDataLib", PlayGameStageDataLib::load}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
-    {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"ConsumeExchangeDataLib", nullptr},
+    {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"ConsumeExchangeDataLib", ConsumeExchangeDataLib::load},
     {"ConsumptionexchangeDataLib", ConsumptionexchangeDataLib::load}, {"LevelRewardDataLib", LevelRewardDataLib::load}, {"MonthRewardDataLib", MonthRewardDataLib::load},
     {"SignInRewardDataLib", SignInRewardDataLib::load}, {"VipRewardDataLib", VipRewardDataLib::load}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
@@ -606,7 +611,7 @@ const std::vector<Module>& modules() {
     {"MedalDecSalvageDataLib", MedalDecSalvageDataLib::load}, {"ShipActivityDataLib", ShipActivityDataLib::load},
     {"captainActivityDataLib", captainActivityDataLib::load}, {"FakeBroadcastNameDataLib", FakeBroadcastNameDataLib::load},
     {"MisteryShopDropLib", MisteryShopDropLib::load}, {"MilitaryRankDataLib", MilitaryRankDataLib::load}, {"MilitaryRightsDataLib", MilitaryRightsDataLib::load},
-    {"ChristmasShopDataLib", nullptr}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", MonthSignInLib::load},
+    {"ChristmasShopDataLib", ChristmasShopDataLib::load}, {"AdvancedBuffLib", AdvancedBuffLib::load}, {"MonthSignInLib", MonthSignInLib::load},
     {"ArenaScoreDataLib", ArenaScoreDataLib::load}, {"LadyLuckDataLib", LadyLuckDataLib::load}, {"VipGiftBlingBlingLib", VipGiftBlingBlingLib::load},
     {"ChestExchangeDataLib", ChestExchangeDataLib::load}, {"CaptainDataLib", CaptainDataLib::load}, {"CaptainPieceDataDataLib", CaptainPieceDataDataLib::load},
     {"CaptainUpgradeDataLib", CaptainUpgradeData::load}, {"CaptainRetireDataLib", CaptainRetireDataLib::load},
@@ -622,7 +627,7 @@ const std::vector<Module>& modules() {
     {"PaperOptData", PaperOptData::load}, {"ScienceOptData", ScienceOptData::load}, {"PartsOptData", PartsOptData::load},
     {"EmailOptData", EmailOptData::load}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
     {"GuildOptData", GuildOptData::load}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", GuardOptData::load},
-    {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
+    {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", ChristmasOptData::load}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", CampBattlePortOptData::load},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
     // Channel login adapters (16)
@@ -661,8 +666,8 @@ const std::vector<Module>& modules() {
     {"GuildIconPanel", GuildIconPanel::load}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", GuildInfoPanel::load},
     {"GuildShopPanel", GuildShopPanel::load}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},
     {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},
-    {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", nullptr}, {"ChristmasTreeDesPanel", loadRulesPopups},
-    {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", PayShipModelPanel::load}, {"PayInfoModelPanel", PayInfoModelPanel::load},
+    {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", ChristmasTreePanel::load}, {"ChristmasTreeDesPanel", loadRulesPopups},
+    {"ChristmasTreasurePanel", ChristmasTreasurePanel::load}, {"PayShipModelPanel", PayShipModelPanel::load}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", PayBigModelPanel::load}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
     {"MoneyRankPanel", MoneyRankPanel::load}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", ActivtyGemPanel::load},

@@ -64,6 +64,8 @@
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivtyGemPanel.h"
 #include "timedevents/MoneyRankPanel.h"
+#include "timedevents/ChristmasTreasurePanel.h"
+#include "timedevents/ChristmasTreePanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
@@ -252,8 +254,8 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
         {"btn_lucky", "name", "panel_yy_activite_title_6", "btn", ""},
         {"btn_1111", "name", "panel_yy_activite_title_7", "btn", nullptr, Activity1111Panel::open, YYActivitySystem::getActivity11IsOpenFlag, YYActivitySystem::getActivity11Time},
         {"btn_luck_girl", "name", "panel_yy_activite_title_8", "btn", nullptr, LuckGirlSystem::openFromHarbour, LuckGirlSystem::isOnline, LuckGirlSystem::timeLeft},
-        {"btn_christmasTree", "name", "panel_yy_activite_title_9", "btn", "ChristmasTree.open"},
-        {"btn_christmasTreature", "name", "panel_yy_activite_title_10", "btn", "ChristmasTreasure.open"},
+        {"btn_christmasTree", "name", "panel_yy_activite_title_9", "btn", nullptr, ChristmasTreePanel::openFromHarbour, YYActivitySystem::getChristmasTreeIsOpenFlag, YYActivitySystem::getChristmasTreeTime},
+        {"btn_christmasTreature", "name", "panel_yy_activite_title_10", "btn", nullptr, ChristmasTreasurePanel::openFromHarbour, YYActivitySystem::getChristmasTreatureIsOpenFlag, YYActivitySystem::getChristmasTreatureTime},
         {"btn_zhaocaimao", "name", "panel_yy_activite_title_11", "btn", nullptr, SocketSender::DceLuckyCatDataRequest, ZhaocaimaoSystem::isOnline, ZhaocaimaoSystem::timeLeft},
         {"btn_baoxiangdh", "name", "panel_yy_activite_title_13", "btn", ""},
         {"btn_denglufanpai", "name", "panel_yy_activite_title_14", "btn", ""},

@@ -2,6 +2,7 @@
 
 #include "luckydraws/LuckGirlPanel.h"
 #include "luckydraws/LuckGirlSystem.h"
+#include "timedevents/ChristmasOptData.h"
 
 #include "engine/Action.h"
 #include "engine/Label.h"
@@ -157,7 +158,7 @@ void BagTenOpenPanel::repeat() {
     closePanel();
     switch (mode) {
         case 1: LuckGirlSystem::TenMoreLuck(); break;
-        case 2: utils::callIf(RewardView::sources().christmasLotteryStart, fifty ? 3 : 2); break;
+        case 2: SocketSender::DceChritmasLotteryStart(fifty ? 3 : 2); break;
         case 0: {
             const ItemRow* row = ItemDataLib::getItemById(item);
             const bool held = WarehouseOptData::getBagitemById(item) ||

@@ -2,6 +2,7 @@
 
 #include "luckydraws/LuckGirlPanel.h"
 #include "luckydraws/LuckGirlSystem.h"
+#include "timedevents/ChristmasOptData.h"
 
 #include "medals/MedalTables.h"
 
@@ -50,11 +51,6 @@ std::vector<RewardRecord> rewardRecords(const DropList& list) {
 }
 
 namespace RewardView {
-
-Sources& sources() {
-    static Sources s;
-    return s;
-}
 
 namespace {
 
@@ -460,7 +456,7 @@ void BagChestOpenPanel::initBtn() {
             oneLabel = lang("panel_christmasTree_retry1");
             oneAction = [this] {
                 closePanel();
-                utils::callIf(RewardView::sources().christmasLotteryStart, 1);
+                SocketSender::DceChritmasLotteryStart(1);
             };
             break;
         case 5:

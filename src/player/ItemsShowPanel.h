@@ -4,9 +4,7 @@
 //
 // Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces, medals and activity
 // items are read from their tables directly, and the lucky goddess's last draw and follow-up draws
-// from its controller. The welfare and Christmas actions of features not built yet are reached
-// through RewardView::Sources, which those features will fill when they land; an
-// unset source reads as "no row" and an unset action does nothing.
+// from its controller; the Christmas wishes' follow-up buttons send their wish request directly.
 
 #include "toolkit/BasePanel.h"
 
@@ -36,12 +34,6 @@ struct Row {
     std::string icon;  // file name in the icon folder
     std::string desc;
 };
-
-struct Sources {
-    // Christmas wish tree (time-limited events), not built yet: DceChritmasLotteryStart.
-    std::function<void(int lotterytype)> christmasLotteryStart;
-};
-Sources& sources();
 
 // One reward as a cell shows it. Nothing for a kind no popup shows (0, 12, 14 and above).
 struct View {

@@ -676,6 +676,25 @@ const std::vector<Screen> kScreens = {
         t.tapLink("bottom", "txt_yulan_1");
         t.waitForTop("panel_luckgirl_xiangqing");
     }},
+    // The Christmas wish tree and treasure, from the activity strip, with their rules and the tree's
+    // reward preview.
+    {"panel_wishTree", [](ScreenWalkTest& t) { t.openActivity("btn_christmasTree", "panel_wishTree"); }},
+    {"panel_christmasTreeDes", [](ScreenWalkTest& t) {
+        t.openActivity("btn_christmasTree", "panel_wishTree");
+        t.tap(ScreenWalkTest::panelWidget("instruction"));
+        t.waitForTop("panel_christmasTreeDes");
+    }},
+    {"panel_luckgirl_xiangqing", [](ScreenWalkTest& t) {
+        t.openActivity("btn_christmasTree", "panel_wishTree");
+        t.tap(ScreenWalkTest::panelWidget("reward"));
+        t.waitForTop("panel_luckgirl_xiangqing");
+    }},
+    {"panel_wishTreasure", [](ScreenWalkTest& t) { t.openActivity("btn_christmasTreature", "panel_wishTreasure"); }},
+    {"panel_christmasTreeDes", [](ScreenWalkTest& t) {
+        t.openActivity("btn_christmasTreature", "panel_wishTreasure");
+        t.tap(ScreenWalkTest::panelWidget("instruction"));
+        t.waitForTop("panel_christmasTreeDes");
+    }},
     {"panel_zhaocaimao", [](ScreenWalkTest& t) { t.openActivity("btn_zhaocaimao", "panel_zhaocaimao"); }},
     {"panel_zhaocaimao_desc", [](ScreenWalkTest& t) {
         t.openActivity("btn_zhaocaimao", "panel_zhaocaimao");
@@ -1017,6 +1036,10 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     scenario()["switches"].push_back({{"index", 12}, {"enable", true}, {"start", clienttest::kServerTime - 3600},
                                       {"end", clienttest::kServerTime + 86400}});
     scenario()["welfare"]["record"]["costcount"] = 600;
+    // The two Christmas events running.
+    scenario()["switches"].push_back(
+        {{"index", 18}, {"enable", true}, {"start", 1765000000}, {"end", 2000000000}, {"para", "20|180|850|0|0|70006"}});
+    scenario()["switches"].push_back({{"index", 19}, {"enable", true}, {"start", 1765000000}, {"end", 2000000000}});
     // An owned ship outside the fleet, for the dock's card.
     scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",

@@ -70,7 +70,6 @@ protected:
         Transport::load();
         ProtocolMgr::load();
         loadModules();
-        RewardView::sources() = {};
         VipBagOpenPanel::load();
         ScreenEnv::TearDown();
     }
@@ -354,12 +353,6 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
 
     // The request buttons close first, then send.
     // (The monthly sign-in's take is the welfare tests', through the calendar.)
-    std::vector<int> wishes;
-    RewardView::sources().christmasLotteryStart = [&](int t) { wishes.push_back(t); };
-    BagChestOpenPanel::open({{1, 1301, 2}}, false, 0, 3);
-    tap("btn_one", "btn_blue");
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
-    EXPECT_EQ(wishes, std::vector<int>{1});
     // The event-reward list closes the invitation preview over which it was opened.
     ActivityShowPanel::open(ActivityShowPanel::PREVIEW, 0);
     ASSERT_NE(ActivityShowPanel::instance(), nullptr);
@@ -367,6 +360,11 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     tap("btn_buy", "btn_red");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
+    // Last, since the wish waits for its reply behind the busy overlay.
+    BagChestOpenPanel::open({{1, 1301, 2}}, false, 0, 3);
+    tap("btn_one", "btn_blue");
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(platform::Log::count("message sent...DceChritmasLotteryStart"), 1);
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ protected:
         ClientStandinEnv::SetUp();
     }
     void TearDown() override {
-        RewardView::sources() = {};
         ClientStandinEnv::TearDown();
     }
     // The last draw of the lucky goddess as its controller keeps it: its rewards and the wheel

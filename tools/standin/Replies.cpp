@@ -34,6 +34,7 @@ void registerAllReplies(Server& server) {
     registerMoneyRankReplies(server);
     registerGuardRankReplies(server);
     registerQuestionReplies(server);
+    registerChristmasReplies(server);
 }
 
 }  // namespace standin

@@ -288,5 +288,8 @@ void registerWelfareReplies(Server& server);
 void registerProfileReplies(Server& server);
 // The big-spender ranking of the scenario's "moneyRank" section; after every other ranking reply.
 void registerMoneyRankReplies(Server& server);
+// The Christmas wish tree and treasure of the scenario's "christmas" section, open by the dates of
+// their switches (18 and 19).
+void registerChristmasReplies(Server& server);
 
 }  // namespace standin

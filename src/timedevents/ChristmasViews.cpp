@@ -1,0 +1,84 @@
+#include "timedevents/ChristmasViews.h"
+
+#include "engine/Label.h"
+#include "engine/Touch.h"
+#include "frame/Constants.h"
+#include "luckydraws/RewardCell.h"
+#include "medals/DecorationInfoPanel.h"
+#include "medals/MedalTables.h"
+#include "parts/PartsDetailPanel.h"
+#include "parts/PartsOptData.h"
+#include "player/ItemsShowPanel.h"
+#include "shipgrowth/PaperDataLib.h"
+#include "ships/ShipViews.h"
+#include "ships/ShopSpyShipDitlPanel.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/QualitySystem.h"
+
+namespace ChristmasViews {
+
+namespace {
+
+void showDetail(const Reward& r, int descriptorCount) {
+    namespace C = Constants;
+    switch (r.type) {
+    case C::DROP_TYPE_PAPER:
+    case C::DROP_TYPE_PAPERPIECE:
+        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(r.id)) ShopSpyShipDitlPanel::open(paper->shipId);
+        break;
+    case C::DROP_TYPE_GOLD:
+        if (!r.goldDetail) break;
+        [[fallthrough]];
+    case C::DROP_TYPE_ITEM:
+    case C::DROP_TYPE_VIRTUAL:
+        BagChestOpenPanel::open({{r.type, r.id, r.goldDetail ? r.count : descriptorCount}}, false, 0, 2);
+        break;
+    case C::DROP_TYPE_XUNZHANG:
+        if (auto medal = MedalDecDataLib::getDataById(r.id)) {
+            medal->lvl = 1;
+            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
+        }
+        break;
+    case C::DROP_TYPE_PARTS:
+        if (auto part = PartsOptData::preview(r.id)) PartsDetailPanel::open(part, nullptr, 2, 1, 1);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void onRelease(engine::Node* node, std::function<void()> fn) {
+    if (!node) return;
+    node->setTouchEnabled(true);
+    node->setTouchHandler([fn = std::move(fn)](engine::Node& self, const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
+        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && fn) fn();
+        return true;
+    });
+}
+
+void drawReward(engine::Node* row, const Reward& r) {
+    const auto d = ActivityPanel::getItemByData(r.type, r.id, r.count);
+    engine::Node* name = ShipViews::at(row, "name");
+    engine::Node* icon = ShipViews::at(row, "icon");
+    if (!d) {
+        ShipViews::setText(name, "");
+        if (icon) {
+            icon->removeAllChildren();
+            icon->setTouchHandler(nullptr);
+        }
+        return;
+    }
+    std::string text = d->fullname.empty() ? d->name : d->fullname;
+    if (r.count > 1 && !(r.countlessGold && r.type == Constants::DROP_TYPE_GOLD)) text += "*" + std::to_string(r.count);
+    ShipViews::setText(name, text);
+    ShipViews::setColor(name, QualitySystem::getColorByQuality(d->quality).value_or(engine::Color3B{255, 255, 255}));
+    if (!icon) return;
+    RewardCell::putPicture(icon, *d);
+    icon->setScale(r.iconScale);
+    const int descriptorCount = d->count;
+    onRelease(icon, [r, descriptorCount] { showDetail(r, descriptorCount); });
+}
+
+}  // namespace ChristmasViews
