@@ -61,6 +61,7 @@
 #include "luckydraws/TanbaoSystem.h"
 #include "luckydraws/XianshizhanjianSystem.h"
 #include "luckydraws/ZhuanPanSystem.h"
+#include "timedevents/EventOpenings.h"
 #include "timedevents/YYActivitySystem.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
@@ -189,6 +190,8 @@ BaseUI::TimeLeft rechargeRewardsLeft() {
     return {(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
 }
 
+BaseUI::TimeLeft valentineLeft() { return YYActivitySystem::getExcessTimeById(YYActivitySystem::VALENTINES_DAY); }
+
 bool iconOpen(int i) {
     const BaseUI::ActivityIcon& icon = BaseUI::activityIcons()[static_cast<std::size_t>(i)];
     if (icon.online) return icon.online();
@@ -204,8 +207,8 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
     static const std::array<ActivityIcon, ACTIVITY_COUNT> icons{{
         {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", "LimitWar.open"},
         {"btn_recharge_every", "name", "btn_recharge_every", "btn", "RechargeEveryDay.open"},
-        {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", "ActivitySystem.openValentinesDayPanel"},
-        {"btn_hong_bao", "name", "btn_hong_bao", "btn", "RedBag.open"},
+        {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", nullptr, ActivitySystem::openValentinesDayPanel, YYActivitySystem::getValentinesDayIsOpenFlag, valentineLeft},
+        {"btn_hong_bao", "name", "btn_hong_bao", "btn", nullptr, ActivitySystem::openRedBagPanel, YYActivitySystem::getRedBagIsOpenFlag, YYActivitySystem::getRedBagTime},
         {"btn_fl", "name_1", "btn_czactivity", "btn", nullptr, openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
         {"btn_next_day", "name", "btn_next_day", "btn", "NextDayGift.open"},
         {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", "ActivtyGemPanel.new"},

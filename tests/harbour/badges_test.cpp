@@ -72,12 +72,14 @@ protected:
     // the server's opening: those in m_open are switched on, the others off.
     void switchDraws() {
         DseFuncSwich m;
-        // Icon 14 is the lucky goddess's, on activity 16.
-        for (const auto& [icon, index] : {std::pair{10, 11}, {11, 13}, {12, 14}, {14, 16}, {18, 27}, {19, 26}, {21, 32}}) {
+        // Icon 14 is the lucky goddess's, on activity 16; icons 2 and 3 the Valentine event's and the red
+        // envelopes'.
+        for (const auto& [icon, index] :
+             {std::pair{2, 30}, {3, 25}, {10, 11}, {11, 13}, {12, 14}, {14, 16}, {18, 27}, {19, 26}, {21, 32}}) {
             m.add_index(index);
             m.add_enable(m_open.count(icon) > 0);
             m.add_start_time(0);
-            m.add_end_time(index == 16 ? 2000000000 : 1000);  // the goddess reads the server clock
+            m.add_end_time(index == 16 || index == 25 || index == 30 ? 2000000000 : 1000);  // these read the server clock
             m.add_day("-1");
             m.add_channel("-1");
             m.add_nid("-1");

@@ -31,6 +31,7 @@ void registerAllReplies(Server& server) {
     registerGuildReplies(server);
     registerWelfareReplies(server);
     registerProfileReplies(server);
+    registerValentineRedBagReplies(server);
 }
 
 }  // namespace standin

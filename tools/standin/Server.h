@@ -280,5 +280,8 @@ void registerWelfareReplies(Server& server);
 // Renames of the role and of ships, and the campaign star rankings, of the scenario's "profile"
 // section; after the player, ship and every other ranking's replies, whose answers it wraps.
 void registerProfileReplies(Server& server);
+// The Valentine gifts and the red envelopes of the scenario's "valentine" and "redbag" sections,
+// open while their switches (30 and 25) run by the server clock.
+void registerValentineRedBagReplies(Server& server);
 
 }  // namespace standin
