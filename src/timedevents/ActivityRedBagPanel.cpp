@@ -199,7 +199,7 @@ void ActivityRedBagPanel::showRedBag(engine::Node* panel, const Envelope& e) {
             if (on)
                 if (auto s = loop(std::string(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimao_btn", "zhaocaimao_btn_", 16, 1)) {
                     s->setName("btn_tx");
-                    btn->addChild(s);
+                    btn->addChild(s, -1);  // a glow behind the button, never over its caption
                 }
         }
     } else if (e.showId == 3) {
