@@ -125,8 +125,8 @@ TEST_F(ValentineTest, RefusalsShowTheirToastAndLeaveTheScreen) {
 }
 
 // The effect comes from a draw seeded with the device's second: find a second whose draw plays
-// effect 1 for the free gift and give at that second.
-TEST_F(ValentineTest, TheFreeGiftsEffectCrossFadesThePoseForSevenSeconds) {
+// the effect wanted and give at that second.
+TEST_F(ValentineTest, TheFigurePlaysTheEffectOfItsDraw) {
     ASSERT_NO_FATAL_FAILURE(openScreen());
     std::int64_t second = clock().wallSeconds() + 5;
     while (Panel::effectFor(1, Panel::effectDraw(second)) != 1) ++second;
@@ -145,6 +145,30 @@ TEST_F(ValentineTest, TheFreeGiftsEffectCrossFadesThePoseForSevenSeconds) {
     EXPECT_FALSE(shown(screen()->getChild("girl_2")));
     EXPECT_TRUE(shown(screen()->getChild("girl_1")));
     EXPECT_EQ(screen()->getChild("girl_1")->opacity(), 255);
+
+    // The bouquet's third band holds the pose for three seconds while the heart flies up and left.
+    second = clock().wallSeconds() + 5;
+    while (Panel::effectFor(3, Panel::effectDraw(second)) != 2) ++second;
+    clock().setWallSeconds(second);
+    engine::Node* heart = screen()->getChild("heart");
+    const engine::Vec2 home = heart->position();
+    ASSERT_NO_FATAL_FAILURE(giveAndWait("btn_two", 1));
+    EXPECT_EQ(screen()->lastEffect(), 2);
+    EXPECT_TRUE(shown(screen()->getChild("girl_3")));
+    EXPECT_FALSE(shown(screen()->getChild("girl_1")));
+    EXPECT_TRUE(shown(heart));
+    playSeconds(1.5);
+    EXPECT_LT(heart->position().x, home.x);
+    EXPECT_GT(heart->position().y, home.y);
+    EXPECT_GT(heart->scaleX(), 0.5f);
+    // Closing in the middle of an effect leaves none running for the next opening.
+    screen()->closePanel();
+    play(3);
+    EXPECT_FALSE(Panel::state().effectPlaying);
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    EXPECT_FALSE(shown(screen()->getChild("girl_3")));
+    EXPECT_TRUE(shown(screen()->getChild("girl_1")));
+    EXPECT_FALSE(shown(screen()->getChild("heart")));
 }
 
 // The bands of "valentine.txt" (row 1: 30; rows 2 and 3: 30/30/30 and 20/30/40), bounds inclusive;
