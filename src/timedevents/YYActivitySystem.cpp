@@ -208,6 +208,14 @@ std::string getActivityDateString(const std::optional<ModelManager::ActivityReco
     return record ? getActivityDateString(*record) : std::string();
 }
 
+std::string drawTimeLeftText(int index) {
+    using Config_LocaleText::lang;
+    const TimeLeft t = timeLeft(index);
+    return std::to_string(t.days) + lang("panel_luckgirl_txt_comment_19") + std::to_string(t.hours) +
+           lang("panel_luckgirl_txt_comment_20") + std::to_string(t.minutes) + lang("panel_luckgirl_txt_comment_21") +
+           std::to_string(t.seconds) + lang("panel_luckgirl_txt_comment_22");
+}
+
 std::vector<std::string> splitPara(const std::string& para) {
     std::string text;
     for (char c : para)

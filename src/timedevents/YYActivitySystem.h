@@ -139,6 +139,10 @@ std::optional<TimeLeft> getNextDayTime();
 std::string getActivityDateString(const ModelManager::ActivityRecord& record);
 std::string getActivityDateString(const std::optional<ModelManager::ActivityRecord>& record);
 
+// The lucky draws' countdown line: "days d hours h minutes m seconds s" with the goddess's unit
+// texts, numbers unpadded.
+std::string drawTimeLeftText(int index);
+
 // The parameter text with every line break removed, split at "|" (an empty text gives none).
 std::vector<std::string> splitPara(const std::string& para);
 // The fields of the index's record's parameters; none without a record.
