@@ -156,6 +156,9 @@
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
+#include "timedevents/EventOpenings.h"
+#include "timedevents/ValentineDataLib.h"
+#include "timedevents/ValentineDisplayDataLib.h"
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivtyGemPanel.h"
 #include "timedevents/MoneyRankPanel.h"
@@ -538,6 +541,13 @@ void loadGuardScreens() {
     GuradOilShowPanel::load();
 }
 
+// The Valentine table's module also brings the Valentine and red-envelope screens and the
+// replies that open them.
+void loadValentineEvents() {
+    ValentineDataLib::load();
+    ActivitySystem::loadTimedEventOpenings();
+}
+
 void loadRulesPopups() {
     ChristmasTreeDesPanel::load();
     ActivityYaoQingDescPanel::load();
@@ -575,8 +585,8 @@ const std::vector<Module>& modules() {
     {"ModelManager", ModelManager::load},
     // Static data-table classes (112)
     {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", GlobalArenaRewardDataLib::load},
-    {"GlobalArenaWorshipDataLib", GlobalArenaWorshipDataLib::load}, {"ValentineDataLib", nullptr},
-    {"ValentineDisplayDataLib", nullptr}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
+    {"GlobalArenaWorshipDataLib", GlobalArenaWorshipDataLib::load}, {"ValentineDataLib", loadValentineEvents},
+    {"ValentineDisplayDataLib", ValentineDisplayDataLib::load}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
     {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", ActivityitemLib::load}, {"GiftDataLib", GiftDataLib::load},
     {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", ShipCollectDataLib::load},
     {"ScienceDataLib", ScienceDataLib::load}, {"TrainDataLib", TrainDataLib::load}, {"PartsUpgradeDataLib", PartsUpgradeDataLib::load},

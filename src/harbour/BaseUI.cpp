@@ -61,6 +61,7 @@
 #include "luckydraws/TanbaoSystem.h"
 #include "luckydraws/XianshizhanjianSystem.h"
 #include "luckydraws/ZhuanPanSystem.h"
+#include "timedevents/EventOpenings.h"
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivtyGemPanel.h"
 #include "timedevents/MoneyRankPanel.h"
@@ -241,8 +242,8 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
     static const std::array<ActivityIcon, ACTIVITY_COUNT> icons{{
         {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", "LimitWar.open"},
         {"btn_recharge_every", "name", "btn_recharge_every", "btn", "RechargeEveryDay.open"},
-        {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", "ActivitySystem.openValentinesDayPanel"},
-        {"btn_hong_bao", "name", "btn_hong_bao", "btn", "RedBag.open"},
+        {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", nullptr, ActivitySystem::openValentinesDayPanel},
+        {"btn_hong_bao", "name", "btn_hong_bao", "btn", nullptr, ActivitySystem::openRedBagPanel},
         {"btn_fl", "name_1", "btn_czactivity", "btn", nullptr, openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
         {"btn_next_day", "name", "btn_next_day", "btn", "NextDayGift.open"},
         {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", nullptr, ActivtyGemPanel::open, YYActivitySystem::getZuanshiIsOpenFlag, YYActivitySystem::getZuanshiTime},

@@ -60,6 +60,7 @@
 #include "ships/DockPanel.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "profile/MilitaryPanel.h"
+#include "timedevents/ActivityRedBagPanel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -705,6 +706,21 @@ const std::vector<Screen> kScreens = {
         t.openActivity("btn_zhaocaimao", "panel_zhaocaimao");
         t.tapIn("btn_red_2", "btn_red");
         t.waitFor([] { return ScreenWalkTest::topLayout() == "panel_zhaocaimao_getgem"; }, "the lucky cat's win");
+    }},
+    // The Valentine gifts with their reward preview, and the red envelopes with the popup of the
+    // day's envelope.
+    {"panel_activty_valentines_day", [](ScreenWalkTest& t) { t.openActivity("btn_qingrenjie", "panel_activty_valentines_day"); }},
+    {"panel_activity_valentines_day_xiangqing", [](ScreenWalkTest& t) {
+        t.openActivity("btn_qingrenjie", "panel_activty_valentines_day");
+        t.tapIn("sevenday_btn", "btn_red");
+        t.waitForTop("panel_activity_valentines_day_xiangqing");
+    }},
+    {"panel_activity_red_bag", [](ScreenWalkTest& t) { t.openActivity("btn_hong_bao", "panel_activity_red_bag"); }},
+    {"panel_activity_red_bag_show", [](ScreenWalkTest& t) {
+        t.openActivity("btn_hong_bao", "panel_activity_red_bag");
+        const std::string day = "panel_" + std::to_string(ActivityRedBagPanel::currentDay() % 4 + 1);
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(toolkit::findWidget(t.panelWidget(day), "panel_2"), "btn"), "btn_red"));
+        t.waitForTop("panel_activity_red_bag_show");
     }},
     // The shop from the home HUD: its tabs, the ticket chooser, the ticket purchase and the
     // quantity dialog.

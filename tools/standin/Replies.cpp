@@ -35,6 +35,7 @@ void registerAllReplies(Server& server) {
     registerGuardRankReplies(server);
     registerQuestionReplies(server);
     registerChristmasReplies(server);
+    registerValentineRedBagReplies(server);
 }
 
 }  // namespace standin

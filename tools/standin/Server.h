@@ -291,5 +291,8 @@ void registerMoneyRankReplies(Server& server);
 // The Christmas wish tree and treasure of the scenario's "christmas" section, open by the dates of
 // their switches (18 and 19).
 void registerChristmasReplies(Server& server);
+// The Valentine gifts and the red envelopes of the scenario's "valentine" and "redbag" sections,
+// open while their switches (30 and 25) run by the server clock.
+void registerValentineRedBagReplies(Server& server);
 
 }  // namespace standin

@@ -1,0 +1,103 @@
+#include "timedevents/ActivityValentinesDayXQPanel.h"
+
+#include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
+#include "luckydraws/RewardCell.h"
+#include "ships/ShipViews.h"
+#include "timedevents/ValentineDisplayDataLib.h"
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+ActivityValentinesDayXQPanel* ActivityValentinesDayXQPanel::s_open = nullptr;
+
+namespace {
+
+using Cells = std::vector<std::optional<ActivityPanel::ItemDisplay>>;
+
+// Gold, diamonds and science show their kind without the amount.
+std::optional<ActivityPanel::ItemDisplay> descriptorOf(const ValentineDisplayRow& row) {
+    auto d = ActivityPanel::getItemByData(row.type, row.item, row.count);
+    if (!d) return d;
+    if (row.type == Constants::DROP_TYPE_GOLD) d->name = lang("panel_bagchestopen_txt_coin");
+    else if (row.type == Constants::DROP_TYPE_CASH) d->name = lang("panel_bagchestopen_txt_diamond");
+    else if (row.type == Constants::DROP_TYPE_SCIENCE) d->name = lang("panel_bagchestopen_txt_science");
+    return d;
+}
+
+}  // namespace
+
+void ActivityValentinesDayXQPanel::open() {
+    if (s_open) return;
+    new ActivityValentinesDayXQPanel();
+}
+
+void ActivityValentinesDayXQPanel::onCloseBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+ActivityValentinesDayXQPanel::ActivityValentinesDayXQPanel()
+    : BasePanel(LAYOUT, 0,
+                {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
+                 "w_tanbao_xiangqing/w_tanbao_xiangqing"}) {
+    s_open = this;
+    onClicked(need<engine::Button>("close"), [] { onCloseBtnClicked(); });
+    const auto& table = ValentineDisplayDataLib::getAwardList();
+    const int n = static_cast<int>(table.size());
+    for (int r = 1; r <= (n + 5) / 6; ++r) {
+        Cells cells;
+        for (int id = 6 * (r - 1) + 1; id <= 6 * r; ++id) {
+            const ValentineDisplayRow* row = ValentineDisplayDataLib::getAwardDataById(id);
+            cells.push_back(row ? descriptorOf(*row) : std::nullopt);
+        }
+        m_rows.push_back(std::move(cells));
+    }
+    addRewardList();
+}
+
+void ActivityValentinesDayXQPanel::addRewardList() {
+    engine::Node* container = need("huadong_1");
+    if (!container) return;
+    sizeListRegion(container);
+    List::Options o;
+    o.container = container;
+    o.direction = List::DIRECTION_V;
+    o.item_width = ROW_WIDTH;
+    o.item_height = ROW_HEIGHT;
+    o.max_display = 4;
+    o.gap = 0;
+    o.inertial = true;
+    o.noSwallow = true;
+    o.donot_play = true;
+    o.create_item_func = [] {
+        return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
+            const auto* cells = std::any_cast<Cells>(&rec);
+            if (!cells) return;
+            for (int k = 1; k <= 6; ++k) {
+                engine::Node* cell = at(&row, "mid", "item_" + std::to_string(k));
+                const auto& d = static_cast<std::size_t>(k) <= cells->size() ? (*cells)[static_cast<std::size_t>(k - 1)]
+                                                                             : std::optional<ActivityPanel::ItemDisplay>{};
+                if (d) RewardCell::draw(cell, *d);
+                else show(cell, false);
+            }
+        });
+    };
+    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+    o.get_data = [](int from, int to) {
+        std::vector<std::any> out;
+        if (!s_open) return out;
+        for (int i = from; i <= to && i <= static_cast<int>(s_open->m_rows.size()); ++i)
+            out.emplace_back(s_open->m_rows[static_cast<std::size_t>(i - 1)]);
+        return out;
+    };
+    m_list = List::create(o);
+}
+
+void ActivityValentinesDayXQPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    if (engine::Node* area = getChild("huadong_1")) area->removeAllChildren();
+    BasePanel::closePanel();
+}

@@ -1,0 +1,31 @@
+#include "timedevents/ValentineDataLib.h"
+
+#include "frame/DataTable.h"
+
+using LibraryManager::intAt;
+
+ValentineRow::ValentineRow(const LibraryManager::Fields& f, const std::string&)
+    : id(intAt(f, 1)), costRose(intAt(f, 2)), costGem(intAt(f, 3)), dropId(intAt(f, 4)), dropNum(intAt(f, 5)),
+      actChance1(intAt(f, 6)), actChance2(intAt(f, 7)), actChance3(intAt(f, 8)) {
+    key = id;
+}
+
+namespace ValentineDataLib {
+
+namespace {
+DataTable<ValentineRow>& table() {
+    static DataTable<ValentineRow> t;
+    return t;
+}
+}  // namespace
+
+void load() {
+    table().clear();
+    LibraryManager::registerTable("valentine.txt", processData);
+}
+
+void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const ValentineRow* getDataById(int id) { return table().find(id); }
+const std::map<int, ValentineRow>& getData() { return table().rows(); }
+
+}  // namespace ValentineDataLib
