@@ -7,6 +7,7 @@
 #include "timedevents/timed_env.h"
 
 #include "frame/ModelManager.h"
+#include "net/RankLists.h"
 #include "harbour/BaseUI.h"
 #include "timedevents/ActivtyGemPanel.h"
 
@@ -154,5 +155,31 @@ TEST_P(NextDayZones, TheNextDayGiftCountsToTheDevicesMidnight) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, NextDayZones, ::testing::ValuesIn(kZones),
                          [](const auto& info) { return std::string(info.index == 0 ? "SameZone" : "DeviceWest"); });
+
+}  // namespace
+
+namespace {
+
+using timedtest::TimedTest;
+namespace yy = YYActivitySystem;
+
+// The ranking's deferred opening: two taps' worth of requests before the reply open the screen
+// once; the reply that comes unarmed only stores its list.
+TEST_F(TimedTest, TheArmedRankingReplyOpensOnceAndALaterOneOnlyStores) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    int opened = 0;
+    BaseUI::actions()["MoneyRankPanel.new"] = [&opened](int) { ++opened; };  // the ranking screen's call
+    for (int tapNo = 0; tapNo < 2; ++tapNo) {
+        SocketSender::GetRankList(RankLists::BIG_SPENDER);
+        yy::setYYActivityMoneyRankFlag(true);
+    }
+    ASSERT_TRUE(playUntil([&] { return opened > 0; })) << "the first reply opens";
+    play(30);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(yy::getYYActivityMoneyRankFlag());
+    ASSERT_NE(yy::getTHRankData(), nullptr);
+    EXPECT_GT(yy::getTHRankData()->list_size(), 0);
+    BaseUI::actions().erase("MoneyRankPanel.new");
+}
 
 }  // namespace
