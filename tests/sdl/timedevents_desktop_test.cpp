@@ -21,8 +21,8 @@ protected:
     TimedEventsDesktopTest() : HarbourDesktopEnv("velmora-timedevents") {}
     void adjustScenario(standin::Scenario& scenario) override {
         scenario.raw["switches"] = nlohmann::json::array(
-            {{{"index", YYActivitySystem::ZUANSHI}, {"enable", true}, {"start", 0}, {"end", 2000000000}},
-             {{"index", YYActivitySystem::ACTIVITY11}, {"enable", true}, {"start", 0}, {"end", 2000000000}}});
+            {{{"index", YYActivitySystem::ZUANSHI}, {"enable", true}, {"start", 1762851600}, {"end", 2000000000}},
+             {{"index", YYActivitySystem::ACTIVITY11}, {"enable", true}, {"start", 1762851600}, {"end", 2000000000}}});
     }
     // The icon of the event list, the list folded out first.
     void clickIcon(const std::string& path) {
