@@ -187,8 +187,8 @@ std::optional<TimeLeft> getNextDayTime() {
     const long long now = PlayerOptData::getOldServerTime();
     const long long t = now + static_cast<long long>(n) * 86400;
     const long long local = t + platform::clock().utcOffsetSeconds(t);
-    long long midnightLocal = (local / 86400 + 1) * 86400;
-    if (local < 0 && local % 86400 != 0) midnightLocal -= 86400;
+    const long long day = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
+    const long long midnightLocal = (day + 1) * 86400;
     // Back from the device's wall clock to an instant, with the offset in force at that midnight.
     const long long guess = midnightLocal - platform::clock().utcOffsetSeconds(t);
     const long long target = midnightLocal - platform::clock().utcOffsetSeconds(guess);

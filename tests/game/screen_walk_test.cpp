@@ -134,8 +134,8 @@ public:
         waitFor([&] { return topLayout() == layout; }, layout);
     }
     // A lucky draw's icon is in the fold-out list of activities.
-    void openActivity(const char* icon, const std::string& layout) {
-        const std::string button = std::string(icon) + "/btn";
+    void openActivity(const char* icon, const std::string& layout, const char* tapped = "btn") {
+        const std::string button = std::string(icon) + "/" + tapped;
         if (!visible(hud("topLeft", button))) {
             tapHud("topLeft", "btn_limt_active/btn");
             play(5);
@@ -1028,6 +1028,9 @@ const std::vector<Screen> kScreens = {
         t.tap(t.panelWidget("infoBt"));
         t.waitForTop("panel_payInfoModel");
     }},
+    // The gem recharge bonus and the 11.11 promotion from their event icons.
+    {"panel_activty_gem", [](ScreenWalkTest& t) { t.openActivity("btn_gem_activity", "panel_activty_gem", "btn_war"); }},
+    {"panel_activity1111", [](ScreenWalkTest& t) { t.openActivity("btn_1111", "panel_activity1111"); }},
 };
 // clang-format on
 
@@ -1056,6 +1059,10 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     scenario()["switches"].push_back(
         {{"index", 18}, {"enable", true}, {"start", 1765000000}, {"end", 2000000000}, {"para", "20|180|850|0|0|70006"}});
     scenario()["switches"].push_back({{"index", 19}, {"enable", true}, {"start", 1765000000}, {"end", 2000000000}});
+    // The gem recharge bonus and the 11.11 promotion running.
+    for (int index : {7, 15})
+        scenario()["switches"].push_back({{"index", index}, {"enable", true}, {"start", clienttest::kServerTime - 3600},
+                                          {"end", clienttest::kServerTime + 86400}});
     // An owned ship outside the fleet, for the dock's card.
     scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",

@@ -20,6 +20,7 @@ std::optional<Scenario> parseScenario(const std::string& text, std::string* erro
             s.leftMin = it->value("leftMin", s.leftMin);
             s.zone = it->value("zone", s.zone);
             s.time = it->value("time", s.time);
+            s.clockRuns = it->value("clockRuns", s.clockRuns);
         }
         if (auto it = j.find("player"); it != j.end()) {
             if (!it->is_object()) {

@@ -1,5 +1,7 @@
 #include "Server.h"
 
+#include "platform/Clock.h"
+
 #include "net/PacketIds.h"
 #include "net/ProtocolMgr.h"
 #include "net/Wire.h"
@@ -8,6 +10,8 @@
 #include "auth.pb.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -77,7 +81,7 @@ void Connection::send(const google::protobuf::Message& message) {
 
 void Connection::close() { m_closing = true; }
 
-Server::Server(Scenario scenario) : m_scenario(std::move(scenario)) {
+Server::Server(Scenario scenario) : m_scenario(std::move(scenario)), m_clockStart(platform::clock().monotonicSeconds()) {
     ProtocolMgr::InitPkgMap(m_registry);
     m_uid = randomDigits(8);
     m_secret = randomHex(16);
@@ -133,9 +137,26 @@ google::protobuf::Message* Server::message(std::uint16_t type) {
 }
 
 std::int64_t Server::now() const {
-    if (m_scenario.time > 0) return m_scenario.time;
+    if (m_follow) {
+        const auto seconds = [this](double t) { return static_cast<std::int64_t>(std::floor(t - m_follow->boundary)); };
+        return m_follow->at + seconds(platform::clock().monotonicSeconds()) - seconds(m_follow->since);
+    }
+    if (m_scenario.time > 0) return m_scenario.time + runningFor();
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+void Server::followClock(std::int64_t at, double tickPhase) {
+    // Half a frame before the client's tick: a reply never tells of a second it has not ticked.
+    m_follow = Follow{at, platform::clock().monotonicSeconds(), tickPhase - 1.0 / 60};
+}
+
+std::int64_t Server::runningFor() const {
+    if (!m_scenario.clockRuns) return 0;
+    // Whole seconds change half a frame before each whole second of the device's clock, so that a
+    // client ticking on those seconds never hears of a second it has not ticked yet.
+    const auto seconds = [](double t) { return static_cast<std::int64_t>(std::floor(t - 1.0 / 60)); };
+    return seconds(platform::clock().monotonicSeconds()) - seconds(m_clockStart);
 }
 
 namespace {

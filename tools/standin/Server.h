@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,12 @@ public:
 
     // The server clock: the scenario's time, or the machine's.
     std::int64_t now() const;
+    // Seconds the scenario's clock has run since the start (0 while it stays put).
+    std::int64_t runningFor() const;
+    // From now on the clock reads `at` and moves on with the device clock, each second changing
+    // just before the client's one-second tick, whose phase (seconds past the whole monotonic
+    // second) is given: the heartbeat's time then never moves the client's clock.
+    void followClock(std::int64_t at, double tickPhase);
 
     // Runs `tick` every `seconds` of the machine's steady clock, from poll(); the first run comes
     // one period after the registration.
@@ -186,6 +193,13 @@ private:
     void notify(Connection& c, std::uint16_t type, const google::protobuf::Message& sent);
 
     Scenario m_scenario;
+    double m_clockStart;  // monotonic seconds at the start, for a running scenario clock
+    struct Follow {
+        std::int64_t at;
+        double since;
+        double boundary;
+    };
+    std::optional<Follow> m_follow;
     PkgMap m_registry;
     std::map<std::uint16_t, Reply> m_replies;
     std::map<std::uint16_t, std::vector<Watch>> m_watches;

@@ -1,0 +1,329 @@
+#include "timedevents/YYactivityPanel.h"
+
+#include "channels/VipBagOpenPanel.h"
+#include "engine/Touch.h"
+#include "engine/Widgets.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Constants.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "frame/LayoutLoader.h"
+#include "frame/TimeText.h"
+#include "luckydraws/RewardCell.h"
+#include "player/GiftDataLib.h"
+#include "player/ItemDataLib.h"
+#include "player/PlayerRequests.h"
+#include "ships/ShipViews.h"
+#include "shop/ShopRequests.h"
+#include "shop/ShopSystem.h"
+#include "timedevents/YYActivitySystem.h"
+#include "toolkit/SceneSystem.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ConsumptionexchangeDataLib.h"
+#include "welfare/WelfareTables.h"
+
+#include "common.pb.h"
+#include "timedevents.pb.h"
+
+#include <string>
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+YYactivityPanel* YYactivityPanel::s_open = nullptr;
+
+const YYactivityPanel::Tab YYactivityPanel::kTabs[3] = {
+    {"panel_yy_activite_title_1", &YYactivityPanel::CreateTuHaoRank, &YYactivityPanel::refreshTuHaoRank},
+    {"panel_yy_activite_title_2", &YYactivityPanel::CreateDaDUiHuan, &YYactivityPanel::refreshDaDUiHuan},
+    {"panel_yy_activite_title_3", &YYactivityPanel::CreateSevenDay, &YYactivityPanel::refreshSevenDay},
+};
+
+namespace {
+
+constexpr const char* RANK_LAYOUT = "panel_money_rank";
+constexpr const char* RANK_CELL_LAYOUT = "yy_money_rank_item";
+constexpr const char* EXCHANGE_LAYOUT = "panel_yy_daduihuan";
+constexpr const char* SEVEN_DAY_LAYOUT = "panel_seven_day";
+constexpr const char* SEVEN_DAY_CELL_LAYOUT = "seven_day_item";
+constexpr float kRankCellW = 560, kRankCellH = 90, kSevenCellW = 560, kSevenCellH = 110;
+
+bool& listening() {
+    static bool on = false;
+    return on;
+}
+
+// "<M>month<D>day ~ <M>month<D>day" of the record's start and of its end moved back by whole days,
+// each read with the device's calendar from the shifted instants, then the closing hour 24.
+std::string periodLine(const ModelManager::ActivityRecord& r, long long daysBack) {
+    const auto device = [](long long t) { return GlobalSystem::serverWallTime(t + GlobalSystem::deviceOffset(t), 0); };
+    const std::tm s = device(r.startTime);
+    const std::tm e = device(r.endTime - daysBack * 86400);
+    return lang("panel_yy_activite_money_rank_1", s.tm_mon + 1, s.tm_mday, e.tm_mon + 1, e.tm_mday, 24);
+}
+
+long long wholeNumber(const std::string& s) {
+    try {
+        return s.empty() ? 0 : std::stoll(s);
+    } catch (...) {
+        return 0;
+    }
+}
+
+// Rows 1, 2, 3 ... of a table up to the first missing id.
+template <class Find>
+int countFromOne(Find find) {
+    int n = 0;
+    while (find(n + 1)) ++n;
+    return n;
+}
+
+void putItem(engine::Node* holder, int itemId) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    if (const auto d = ActivityPanel::getItemByData(Constants::DROP_TYPE_ITEM, itemId, 1)) RewardCell::putPicture(holder, *d);
+    holder->setScale(0.6f);  // the small frame fits the row beside its titles
+}
+
+}  // namespace
+
+void YYactivityPanel::load() { s_open = nullptr; }
+
+void YYactivityPanel::open() {
+    if (s_open) return;
+    new YYactivityPanel();
+}
+
+YYactivityPanel::YYactivityPanel()
+    : BasePanel(LAYOUT, 0,
+                {"panel_money_rank/panel_money_rank", "panel_yy_daduihuan/panel_yy_daduihuan",
+                 "panel_ships_detail_b/panel_ships_detail_b", "panel_seven_day/panel_seven_day",
+                 "panel_vip_introduce/panel_vip_introduce", "main_world_rank/main_world_rank"}) {
+    s_open = this;
+    m_rankRecord = ModelManager::getModelDataByID(YYActivitySystem::THRANK);
+    m_superRecord = ModelManager::getModelDataByID(YYActivitySystem::DHSUPER);
+    if (!listening()) {
+        listening() = true;
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM_FOR_YYHD, [](const std::any&) { refresh(); });
+    }
+    initBtn();
+    if (YYActivitySystem::getTHRankIsOpenFlag()) m_shown.push_back(&kTabs[0]);
+    if (YYActivitySystem::getDHSuperIsOpenFlag()) m_shown.push_back(&kTabs[1]);
+    m_shown.push_back(&kTabs[2]);
+    m_content = need("panel_node");
+    for (int k = 1; k <= BOOKMARKS; ++k) {
+        engine::Node* mark = need("bookmark_" + std::to_string(k));
+        if (!mark) continue;
+        const bool used = k <= static_cast<int>(m_shown.size());
+        mark->setVisible(used);
+        if (!used) continue;
+        const std::string title = lang(m_shown[static_cast<std::size_t>(k - 1)]->name);
+        setText(mark, "name_open", title);
+        setText(mark, "name_close", title);
+        mark->setTouchEnabled(true);
+        mark->setTouchHandler(guardTouch(k));
+    }
+    onClickItemById(1);
+}
+
+engine::Node::TouchHandler YYactivityPanel::guardTouch(int k) {
+    return [k](engine::Node& self, const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
+        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && s_open && self.hitTest(t.location))
+            s_open->onClickItemById(k);
+        return true;
+    };
+}
+
+void YYactivityPanel::initBtn() { onClicked(need<engine::Button>("close"), [this] { closePanel(); }); }
+
+void YYactivityPanel::onClickItemById(int k) {
+    if (k == m_current || k < 1 || k > static_cast<int>(m_shown.size())) return;
+    (this->*(m_shown[static_cast<std::size_t>(k - 1)]->fun))();
+    ++m_builds;
+    m_current = k;
+    for (int i = 1; i <= static_cast<int>(m_shown.size()); ++i) {
+        engine::Node* mark = getChild("bookmark_" + std::to_string(i));
+        const bool selected = i == k;
+        show(at(mark, "panel_open"), selected);
+        show(at(mark, "name_open"), selected);
+        show(at(mark, "panel_close"), !selected);
+        show(at(mark, "name_close"), !selected);
+    }
+}
+
+std::vector<std::string> YYactivityPanel::shownTabs() const {
+    std::vector<std::string> out;
+    for (const Tab* t : m_shown) out.emplace_back(t->name);
+    return out;
+}
+
+void YYactivityPanel::refresh() {
+    if (!s_open || s_open->m_current < 1) return;
+    (s_open->*(s_open->m_shown[static_cast<std::size_t>(s_open->m_current - 1)]->refreshfun))();
+}
+
+void YYactivityPanel::Wind_Words(int code) {
+    if (code >= 0 && code <= 3) RewardCell::toast(lang("panel_yy_activite_yy_show_word_" + std::to_string(code)));
+}
+
+int YYactivityPanel::getDHCountById(int rowId, int timeslimit) {
+    int used = 0;
+    if (const DseConsumeExchangeData* data = YYActivitySystem::getDHSuperData()) {
+        for (int i = 0; i < data->spyexchange_ids_size(); ++i)
+            if (data->spyexchange_ids(i) == rowId) {
+                used = i < data->spyexchange_times_size() ? data->spyexchange_times(i) : 0;
+                break;
+            }
+    }
+    return timeslimit - used;
+}
+
+engine::Node* YYactivityPanel::emptyContent(const char* layout) {
+    if (m_rankList) m_rankList->destory();
+    if (m_list) m_list->destory();
+    m_rankList.reset();
+    m_list.reset();
+    if (!m_content) return nullptr;
+    m_content->removeAllChildren();
+    auto content = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + layout);
+    if (!content) return nullptr;
+    m_content->addChild(content);
+    return content.get();
+}
+
+std::shared_ptr<List> YYactivityPanel::makeList(engine::Node* content, const char* cell, float width, float height,
+                                                int count, std::function<void(LayoutLoader::Group&, int)> draw) {
+    engine::Node* container = at(content, "list");
+    if (!container) return nullptr;
+    sizeListRegion(container);
+    List::Options o;
+    o.container = container;
+    o.direction = List::DIRECTION_V;
+    o.gap = 5;
+    o.item_width = width;
+    o.item_height = height;
+    o.max_display = 3;
+    o.inertial = true;
+    o.donot_play = true;
+    o.create_item_func = [cell = std::string(cell), width, height, draw] {
+        return std::make_shared<LayoutCell>(cell, engine::Size{width, height},
+                                            [draw](LayoutLoader::Group& view, const std::any& rec, int) {
+                                                if (const int* k = std::any_cast<int>(&rec)) draw(view, *k);
+                                            });
+    };
+    o.get_data_count = [count] { return count; };
+    o.get_data = [count](int from, int to) {
+        std::vector<std::any> out;
+        for (int i = from; i <= to && i <= count; ++i) out.emplace_back(i);
+        return out;
+    };
+    return List::create(o);
+}
+
+// --- the big-spender ranking ----------------------------------------------------------------------
+
+void YYactivityPanel::CreateTuHaoRank() {
+    engine::Node* content = emptyContent(RANK_LAYOUT);
+    setText(content, "comment_time",
+            m_rankRecord ? periodLine(*m_rankRecord, wholeNumber(m_rankRecord->para)) : lang("panel_yy_activite_money_rank_3"));
+    setText(content, "comment_show", lang("panel_yy_activite_money_rank_2"));
+    setText(content, "comment_3", lang("panel_yy_activite_money_rank_4"));
+    const int rows = countFromOne([](int id) { return ConsumptionexchangeDataLib::getListById(id) != nullptr; });
+    m_rankList = makeList(content, RANK_CELL_LAYOUT, kRankCellW, kRankCellH, rows, [](LayoutLoader::Group& view, int k) {
+        const ConsumptionexchangeRow* row = ConsumptionexchangeDataLib::getListById(k);
+        const ItemRow* item = row ? ItemDataLib::getItemById(row->itemid) : nullptr;
+        const RankPlayerList* ranks = YYActivitySystem::getTHRankData();
+        const bool named = ranks && k <= ranks->list_size();
+        const bool top = k <= 3;
+        engine::Node* img = at(&view, "rank_img");
+        show(img, top);
+        if (top) setFrame(img, "money_rank_" + std::to_string(k) + std::string(Config::RES_FORMAT));
+        show(at(&view, "rank_number"), !top);
+        setText(&view, "rank_number", std::to_string(k));
+        engine::Node* panel = at(&view, "img_panel");
+        putItem(at(panel, "img"), row ? row->itemid : 0);
+        setText(panel, "name", item ? lang(item->name) : std::string());
+        setText(&view, "rank_name", named ? ranks->list(k - 1).name() : lang("panel_yy_activite_money_rank_5"));
+        if (panel) {
+            const int gift = item ? item->randomId : 0;
+            panel->setTouchEnabled(true);
+            panel->setTouchHandler([gift](engine::Node& self, const engine::Touch& t) {
+                if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
+                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && s_open)
+                    VipBagOpenPanel::openGift(GiftDataLib::getListByGiftId(gift));
+                return true;
+            });
+        }
+    });
+}
+
+// --- the super exchange ---------------------------------------------------------------------------
+
+void YYactivityPanel::CreateDaDUiHuan() {
+    engine::Node* content = emptyContent(EXCHANGE_LAYOUT);
+    drawDaDUiHuanHead();
+    engine::Node* btn = at(content, "btn");
+    setText(btn, "name", lang("panel_yy_activite_yy_daduihuan_3"));
+    onClicked(toolkit::findWidget<engine::Button>(btn, "btn"), [this] {
+        closePanel();
+        SceneSystem::setAllTouchEnable(false);
+        SocketSender::GetShopSpyData();
+        SocketSender::getBagItemData();
+        ShopSystem::SetShopSystem_Open(true);
+        SocketSender::getShopItemData();
+    });
+}
+
+void YYactivityPanel::drawDaDUiHuanHead() {
+    if (!m_content || m_content->children().empty()) return;
+    engine::Node* root = m_content->children().front().get();
+    const std::vector<std::string> para = m_superRecord ? YYActivitySystem::splitPara(m_superRecord->para) : std::vector<std::string>{};
+    const auto field = [&para](std::size_t n) { return n <= para.size() ? para[n - 1] : std::string(); };
+    // The days the period's end is moved back by: the parameter's first field.
+    setText(root, "time", m_superRecord ? periodLine(*m_superRecord, wholeNumber(field(1))) : lang("panel_yy_activite_money_rank_3"));
+    setText(root, "comment", m_superRecord ? lang("panel_yy_activite_yy_daduihuan_1", field(2), field(3)) : std::string());
+    const DseConsumeExchangeData* data = YYActivitySystem::getDHSuperData();
+    setText(root, "total", lang("panel_yy_activite_yy_daduihuan_2", data ? data->spyscore() : 0));
+}
+
+void YYactivityPanel::refreshDaDUiHuan() {
+    drawDaDUiHuanHead();
+    if (m_list) m_list->updateCurrentItems();
+}
+
+// --- the seven-day exchange -----------------------------------------------------------------------
+
+void YYactivityPanel::CreateSevenDay() {
+    engine::Node* content = emptyContent(SEVEN_DAY_LAYOUT);
+    setText(at(content, "btn"), "txt_name", lang("panel_yy_activite_seven_day_btn_1"));
+    const int rows = countFromOne([](int id) { return SevendaysexchangeDataLib::getListById(id) != nullptr; });
+    m_list = makeList(content, SEVEN_DAY_CELL_LAYOUT, kSevenCellW, kSevenCellH, rows, [](LayoutLoader::Group& view, int k) {
+        const SevendaysexchangeRow* row = SevendaysexchangeDataLib::getListById(k);
+        if (!row) return;
+        setText(&view, "noraml_name", lang("panel_yy_activite_seven_day_title_" + std::to_string(k)));
+        setText(&view, "vip_name", lang("panel_yy_activite_seven_day_vip_title"));
+        setText(&view, "vip_comment", lang("panel_yy_activite_seven_day_vip_comment", row->viplevel));
+        putItem(at(&view, "item_img"), row->itemid);
+        putItem(at(&view, "vip_item_img"), row->vipitemid);
+        setFrame(at(&view, "number_img"), "#v" + std::to_string(row->viplevel) + "_03" + std::string(Config::RES_FORMAT));
+        engine::Node* btn = at(&view, "btn");
+        setText(btn, "txt_name", lang("panel_mail_txt_porp"));
+        auto* red = toolkit::findWidget<engine::Button>(btn, "btn_red");
+        setButtonEnabled(red, true);
+        // The claims are the seven-day screen's: this one only takes the tap.
+        if (red) red->onClicked([](engine::Button& b) { setButtonEnabled(&b, false); });
+    });
+}
+
+void YYactivityPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    if (m_rankList) m_rankList->destory();
+    if (m_list) m_list->destory();
+    m_rankList.reset();
+    m_list.reset();
+    m_content = nullptr;
+    m_current = 0;
+    BasePanel::closePanel();
+}

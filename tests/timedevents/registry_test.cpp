@@ -1,0 +1,185 @@
+// The registry of time-limited events through the whole client: each registered event opens in
+// the second of its start and closes in the second after its end by the server's clock, whatever
+// the device's zone; its named getters read its own index; the HUD's icons of the 11.11 and gem
+// events show and count down; the next-day gift counts to the device's midnight; the period text
+// reads the device's calendar.
+
+#include "timedevents/timed_env.h"
+
+#include "frame/ModelManager.h"
+#include "net/RankLists.h"
+#include "harbour/BaseUI.h"
+#include "timedevents/ActivtyGemPanel.h"
+
+#include <functional>
+
+namespace {
+
+using namespace timedtest;
+namespace yy = YYActivitySystem;
+
+// Every registered index with its named flag getter and remaining-time getter.
+struct Named {
+    int index;
+    bool (*flag)();
+    yy::TimeLeft (*left)();
+};
+yy::TimeLeft valentineLeft() { return yy::getExcessTimeById(yy::VALENTINES_DAY); }
+const Named kNamed[] = {
+    {7, yy::getZuanshiIsOpenFlag, yy::getZuanshiTime},
+    {8, yy::getTHRankIsOpenFlag, yy::getTHRankTime},
+    {9, yy::getDHSuperIsOpenFlag, yy::getDHSuperTime},
+    {10, yy::getSevenDayIsOpenFlag, yy::getSevenDayTime},
+    {11, yy::getTanbaoIsOpenFlag, yy::getTanbaoTime},
+    {12, yy::getXiaofeifanliIsOpenFlag, yy::getXiaofeifanliTime},
+    {13, yy::getXianshizhanjianIsOpenFlag, yy::geXianshizhanjianTime},
+    {14, yy::getZhuanpanIsOpenFlag, yy::geZhuanpanTime},
+    {15, yy::getActivity11IsOpenFlag, yy::getActivity11Time},
+    {16, yy::getLuckgirlIsOpenFlag, yy::getLuckgirlTime},
+    {18, yy::getChristmasTreeIsOpenFlag, yy::getChristmasTreeTime},
+    {19, yy::getChristmasTreatureIsOpenFlag, yy::getChristmasTreatureTime},
+    {20, yy::getZhaocaimaoIsOpenFlag, yy::getZhaocaimaoTime},
+    {21, yy::getPayShipModelIsOpenFlag, yy::getPayShipModelTime},
+    {25, yy::getRedBagIsOpenFlag, yy::getRedBagTime},
+    {26, yy::getDenglufanpaiIsOpenFlag, yy::getDenglufanpaiTime},
+    {27, yy::getBaoxiangDHIsOpenFlag, yy::getBaoxiangDHTime},
+    {30, yy::getValentinesDayIsOpenFlag, valentineLeft},
+    {31, yy::getLaohujiIsOpenFlag, yy::getLaohujiTime},
+    {32, yy::getLimitCaptainIsOpenFlag, yy::getLimitCaptainTime},
+};
+
+class RegistryZones : public TimedTest, public ::testing::WithParamInterface<Zones> {};
+
+// Each event k of the list starts 2k seconds after the one before and runs 40 seconds, so a getter
+// that read a neighbour's index would be caught at one of the boundaries.
+TEST_P(RegistryZones, EachEventOpensInTheSecondOfItsStartAndClosesAfterItsEnd) {
+    useZones(GetParam());
+    const long long base = kServerTime + 200;
+    const auto startOf = [base](std::size_t k) { return base + 2 * static_cast<long long>(k); };
+    const auto endOf = [&](std::size_t k) { return startOf(k) + 40; };
+    ASSERT_EQ(std::size(kNamed), yy::INDEXES.size());
+    for (std::size_t k = 0; k < std::size(kNamed); ++k) addSwitch(kNamed[k].index, startOf(k), endOf(k));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    for (long long t = base - 1; t <= endOf(std::size(kNamed) - 1) + 1; ++t) {
+        ASSERT_TRUE(playTo(t)) << "the client's clock at " << t;
+        for (std::size_t k = 0; k < std::size(kNamed); ++k) {
+            const Named& n = kNamed[k];
+            SCOPED_TRACE(testing::Message() << "index " << n.index << " at start " << t - startOf(k));
+            const bool on = t >= startOf(k) && t <= endOf(k);
+            // Only the boundaries and one second within: the second before and of each.
+            if (t != startOf(k) - 1 && t != startOf(k) && t != endOf(k) && t != endOf(k) + 1 && t != startOf(k) + 5)
+                continue;
+            EXPECT_EQ(yy::isOpen(n.index), on);
+            EXPECT_EQ(n.flag(), on);
+            // The countdown runs to the end and reads zero from the second of the end.
+            EXPECT_TRUE(same(n.left(), split(endOf(k) - t)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, RegistryZones, ::testing::ValuesIn(kZones),
+                         [](const auto& info) { return std::string(info.index == 0 ? "SameZone" : "DeviceWest"); });
+
+TEST_F(TimedTest, RemainingTimeSplitsIntoDaysHoursMinutesSeconds) {
+    // Three events whose ends lie 90061, 86399 and 1 seconds past the first second checked.
+    const long long at = kServerTime + 30;
+    addSwitch(yy::ZUANSHI, kServerTime - 60, at + 90061);
+    addSwitch(yy::THRANK, kServerTime - 60, at + 86399);
+    addSwitch(yy::DHSUPER, kServerTime - 60, at + 1);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(playTo(at));
+    EXPECT_TRUE(same(yy::getZuanshiTime(), {1, 1, 1, 1}));
+    EXPECT_TRUE(same(yy::getTHRankTime(), {0, 23, 59, 59}));
+    EXPECT_TRUE(same(yy::getDHSuperTime(), {0, 0, 0, 1}));
+    ASSERT_TRUE(playTo(at + 2));
+    EXPECT_TRUE(same(yy::getDHSuperTime(), {})) << "past its end";
+    EXPECT_FALSE(yy::getDHSuperIsOpenFlag());
+    // An index the server did not list reads zero and stays closed.
+    EXPECT_TRUE(same(yy::getRedBagTime(), {}));
+    EXPECT_FALSE(yy::getRedBagIsOpenFlag());
+    EXPECT_EQ(yy::getActivityDateString(ModelManager::getModelDataByID(yy::RED_BAG)), "");
+}
+
+// The HUD's icons: the gem bonus with days to go, the 11.11 promotion with its last minutes counting
+// down each second; the next-day gift while the registration-day count is 2 or less.
+TEST_F(TimedTest, TheHudIconsShowWhileTheirEventRunsAndCountDown) {
+    addSwitch(yy::ZUANSHI, kServerTime - 60, kServerTime + 3 * 86400);
+    addSwitch(yy::ACTIVITY11, kServerTime - 60, kServerTime + 600);
+    player()["regdaycount"] = 3;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openEventList());
+    EXPECT_TRUE(visible(hud("topLeft", "btn_gem_activity/btn_war")));
+    EXPECT_TRUE(visible(hud("topLeft", "btn_1111/btn")));
+    EXPECT_FALSE(visible(hud("topLeft", "btn_next_day"))) << "past the second day";
+    EXPECT_FALSE(visible(hud("topLeft", "btn_christmasTree"))) << "not in the switch list";
+    playSeconds(1.5);
+    EXPECT_EQ(textsUnder(hud("topLeft", "btn_gem_activity/time")),
+              lang("panel_reward_txt_yyhd_5") + "2" + lang("panel_reward_txt_yyhd_6"));
+    const auto countdown = [this] {
+        const long long r = kServerTime + 600 - now();
+        const auto two = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+        return "00:" + two(r / 60) + ":" + two(r % 60);
+    };
+    EXPECT_EQ(textsUnder(hud("topLeft", "btn_1111/time")), countdown());
+    const std::string before = textsUnder(hud("topLeft", "btn_1111/time"));
+    playSeconds(1);
+    EXPECT_EQ(textsUnder(hud("topLeft", "btn_1111/time")), countdown());
+    EXPECT_NE(textsUnder(hud("topLeft", "btn_1111/time")), before);
+
+    // The promotion's end: the icon goes in the second after it.
+    ASSERT_TRUE(playTo(kServerTime + 600));
+    play(2);
+    EXPECT_TRUE(visible(hud("topLeft", "btn_1111/btn")));
+    EXPECT_EQ(textsUnder(hud("topLeft", "btn_1111/time")), "00:00:00");
+    ASSERT_TRUE(playTo(kServerTime + 601));
+    EXPECT_FALSE(visible(hud("topLeft", "btn_1111")));
+    EXPECT_TRUE(visible(hud("topLeft", "btn_gem_activity/btn_war")));
+}
+
+class NextDayZones : public TimedTest, public ::testing::WithParamInterface<Zones> {};
+
+// With a count of 2 the gift counts to the device's coming midnight, with 1 to the one after.
+TEST_P(NextDayZones, TheNextDayGiftCountsToTheDevicesMidnight) {
+    useZones(GetParam());
+    player()["regdaycount"] = 1;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const long long t = now();
+    const long long local = t + GetParam().deviceOffset;
+    const long long midnight = (local / 86400 + 2) * 86400 - GetParam().deviceOffset;
+    const auto left = yy::getNextDayTime();
+    ASSERT_TRUE(left.has_value());
+    EXPECT_TRUE(same(*left, split(midnight - t)));
+    ASSERT_NO_FATAL_FAILURE(openEventList());
+    EXPECT_TRUE(visible(hud("topLeft", "btn_next_day/btn")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, NextDayZones, ::testing::ValuesIn(kZones),
+                         [](const auto& info) { return std::string(info.index == 0 ? "SameZone" : "DeviceWest"); });
+
+}  // namespace
+
+namespace {
+
+using timedtest::TimedTest;
+namespace yy = YYActivitySystem;
+
+// The ranking's deferred opening: two taps' worth of requests before the reply open the screen
+// once; the reply that comes unarmed only stores its list.
+TEST_F(TimedTest, TheArmedRankingReplyOpensOnceAndALaterOneOnlyStores) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    int opened = 0;
+    BaseUI::actions()["MoneyRankPanel.new"] = [&opened](int) { ++opened; };  // the ranking screen's call
+    for (int tapNo = 0; tapNo < 2; ++tapNo) {
+        SocketSender::GetRankList(RankLists::BIG_SPENDER);
+        yy::setYYActivityMoneyRankFlag(true);
+    }
+    ASSERT_TRUE(playUntil([&] { return opened > 0; })) << "the first reply opens";
+    play(30);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(yy::getYYActivityMoneyRankFlag());
+    ASSERT_NE(yy::getTHRankData(), nullptr);
+    EXPECT_GT(yy::getTHRankData()->list_size(), 0);
+    BaseUI::actions().erase("MoneyRankPanel.new");
+}
+
+}  // namespace
