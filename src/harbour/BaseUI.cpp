@@ -77,6 +77,9 @@
 #include "profile/MilitarySystem.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
+#include "welfare/ActivityNextDayPanel.h"
+#include "welfare/LimitWarPanel.h"
+#include "welfare/SevenDaySystem.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -188,6 +191,19 @@ BaseUI::TimeLeft rechargeRewardsLeft() {
     if (!c) return {};
     return {(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
 }
+BaseUI::TimeLeft limitWarLeft() {
+    const auto c = ActivitySystem::getLimitWarTime();
+    if (!c) return {};
+    return {(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
+}
+BaseUI::TimeLeft nextDayLeft() {
+    const auto c = ActivitySystem::countdownOf(ActivityNextDayPanel::secondsLeft());
+    return {c[0], c[1], c[2], c[3]};
+}
+BaseUI::TimeLeft sevenDayLeft() {
+    const auto t = YYActivitySystem::timeLeft(SevenDaySystem::EVENT);
+    return {t.days, t.hours, t.minutes, t.seconds};
+}
 
 bool iconOpen(int i) {
     const BaseUI::ActivityIcon& icon = BaseUI::activityIcons()[static_cast<std::size_t>(i)];
@@ -202,16 +218,16 @@ bool iconOpen(int i) {
 
 const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activityIcons() {
     static const std::array<ActivityIcon, ACTIVITY_COUNT> icons{{
-        {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", "LimitWar.open"},
+        {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", nullptr, LimitWarPanel::openFromHarbour, ActivitySystem::getLimitWarFlag, limitWarLeft},
         {"btn_recharge_every", "name", "btn_recharge_every", "btn", "RechargeEveryDay.open"},
         {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", "ActivitySystem.openValentinesDayPanel"},
         {"btn_hong_bao", "name", "btn_hong_bao", "btn", "RedBag.open"},
         {"btn_fl", "name_1", "btn_czactivity", "btn", nullptr, openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
-        {"btn_next_day", "name", "btn_next_day", "btn", "NextDayGift.open"},
+        {"btn_next_day", "name", "btn_next_day", "btn", nullptr, ActivityNextDayPanel::openFromHarbour, ActivityNextDayPanel::isOnline, nextDayLeft},
         {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", "ActivtyGemPanel.new"},
         {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", "MoneyRank.open"},
         {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", "SuperExchange.open"},
-        {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", "SevenDaySystem.OpenPanel"},
+        {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", nullptr, SevenDaySystem::OpenPanel, SevenDaySystem::isOnline, sevenDayLeft},
         {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn", ""},
         {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn", ""},
         {"btn_lucky", "name", "panel_yy_activite_title_6", "btn", ""},

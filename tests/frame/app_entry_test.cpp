@@ -532,8 +532,8 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseMilitaryRankUpgrad", "MilitarySystem"},
     };
     // The welfare family's rows: the controller's share is built (ActivitySystem, counted with the
-    // welfare centre's module); the second half's rows belong to the screens still to come.
-    static const std::map<std::string_view, std::string_view> kWelfareToCome = {
+    // welfare centre's module); the gifts' rows belong to the modules of their screens.
+    static const std::map<std::string_view, std::string_view> kWelfareGifts = {
         {"DseRegSecondDayGift", "ActivityNextDayPanel"}, {"DseSevenDaysExchangeData", "SevenDaySystem"},
         {"DseSevenDaysExchange", "SevenDaySystem"},      {"DseDayLimitFightData", "LimitWarPanel"},
         {"DseGetDayLimitFight", "LimitWarPanel"},        {"DseUserComeBack", "OldPlayerBackSystem"},
@@ -551,14 +551,14 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         const auto question = std::string_view(r.registrar) == "registerGuardHandlers" ? kQuestionRound.find(r.message)
                                                                                        : kQuestionRound.end();
         const auto military = kMilitary.find(r.message);
-        const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareToCome.find(r.message)
-                                                                                       : kWelfareToCome.end();
+        const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareGifts.find(r.message)
+                                                                                       : kWelfareGifts.end();
         rows.emplace_back(chat                                    ? std::string("ChatOptData")
                           : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
                           : arena != kArenaParts.end()            ? std::string(arena->second)
                           : question != kQuestionRound.end()      ? std::string(question->second)
                           : military != kMilitary.end()           ? std::string(military->second)
-                          : toCome != kWelfareToCome.end()        ? std::string(toCome->second)
+                          : toCome != kWelfareGifts.end()        ? std::string(toCome->second)
                           : welfareCentre(r.registrar, r.message) ? std::string("ActivityPanel")
                                                                   : ownerOf(r.registrar),
                           row);
