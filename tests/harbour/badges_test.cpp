@@ -63,16 +63,18 @@ protected:
         CampBattleBaseDataLib::load();
         CampBattleSystem::load();
         ActivitySystem::load();
-        // The lucky draws' icons follow their switches (switchDraws), registered as their loads do.
-        for (int index : {11, 13, 14, 26, 27, 32}) YYActivitySystem::registerOpenFlag(index);
+        // The lucky draws' and the seven-day exchange's icons follow their switches (switchDraws),
+        // registered as their loads do.
+        for (int index : {10, 11, 13, 14, 26, 27, 32}) YYActivitySystem::registerOpenFlag(index);
         LuckGirlSystem::load();
     }
     // The icons of the lucky draws built so far read the feature switches, the recharge rewards'
     // the server's opening: those in m_open are switched on, the others off.
     void switchDraws() {
         DseFuncSwich m;
-        // Icon 14 is the lucky goddess's, on activity 16.
-        for (const auto& [icon, index] : {std::pair{10, 11}, {11, 13}, {12, 14}, {14, 16}, {18, 27}, {19, 26}, {21, 32}}) {
+        // Icon 14 is the lucky goddess's, on activity 16; icon 9 the seven-day exchange's, on 10.
+        for (const auto& [icon, index] :
+             {std::pair{9, 10}, {10, 11}, {11, 13}, {12, 14}, {14, 16}, {18, 27}, {19, 26}, {21, 32}}) {
             m.add_index(index);
             m.add_enable(m_open.count(icon) > 0);
             m.add_start_time(0);
@@ -84,6 +86,9 @@ protected:
             m.add_para("");
         }
         ModelManager::updateOnline(&m);
+        // Icons 0 and 5, the limited war and the next-day gift, follow the registration day: the
+        // first week and the first two days.
+        PlayerOptData::setRegDayCount(m_open.count(5) ? 1 : m_open.count(0) ? 3 : 8);
         // Icon 4, the recharge rewards, runs for the seven days from the server's opening.
         DseStartServerActivity opened;
         const long long daysAgo = m_open.count(4) > 0 ? 0 : 30;
@@ -257,6 +262,7 @@ TEST_F(BadgesTest, TopRowPacksFromTheLeftInFillOrder) {
     EXPECT_EQ(x("btn_yueqian"), slot[0]) << "no event open: the sign-in takes the first slot";
 
     m_open = {5};
+    switchDraws();
     m_global = true;
     PlayerOptData::setLevel(BiwuSystem::OPEN_LEVEL);
     campBattleAboutToStart();
