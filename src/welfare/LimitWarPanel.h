@@ -19,7 +19,7 @@ public:
     static constexpr const char* LAYOUT = "panel_limit_war";
     static constexpr const char* ROW = "panel_limit_warItem";
     static constexpr float ROW_WIDTH = 650;
-    static constexpr float ROW_HEIGHT = 150;
+    static constexpr float ROW_HEIGHT = 130;
 
     // One goal as the screen shows it.
     struct Goal {
