@@ -77,7 +77,6 @@ const PaperRow* paperOf(int tier) {
 
 void PayShipModelPanel::load() {
     s_open = nullptr;
-    YYActivitySystem::registerOpenFlag(kSwitch);
     MainSystem::setTickRow("PayShipModelPanel.update", [] { update(); });
 }
 

@@ -19,7 +19,7 @@ class Node;
 // module list (connectCore). An empty one is skipped.
 struct AppHooks {
     // run, steps 5 and 7 (step 6 is the start-up module).
-    std::function<void()> registerActivities;  // YYActivitySystem.init: time-limited events, not built yet
+    std::function<void()> registerActivities;  // YYActivitySystem.init: the time-limited events
     std::function<void()> scheduleReminders;   // AlarmSystem.Send_12_1230_18
     // The back key.
     std::function<int()> playerLevel;  // PlayerOptData.getLevel; 0 without a player

@@ -16,6 +16,7 @@
 #include "profile/AlarmSystem.h"
 #include "profile/ExitGamePanel.h"
 #include "social/RadioSystem.h"
+#include "timedevents/YYActivitySystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
 #include "welfare/ActivityPanel.h"
@@ -32,7 +33,7 @@ void connectCore() {
     app.channelExit = Channels::exitByChannel;
     app.scheduleReminders = AlarmSystem::Send_12_1230_18;
     app.openExitPanel = ExitGamePanel::create;
-    // Not built yet: YYActivitySystem (time-limited events).
+    app.registerActivities = YYActivitySystem::init;
 
     // Start-up's version request and funnel reports carry the device values the login module read.
     StartUp::Hooks& startUp = StartUp::hooks();

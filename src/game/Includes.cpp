@@ -151,6 +151,9 @@
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
+#include "timedevents/Activity1111Panel.h"
+#include "timedevents/ActivtyGemPanel.h"
+#include "timedevents/YYActivitySystem.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
@@ -654,10 +657,10 @@ const std::vector<Module>& modules() {
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", PayShipModelPanel::load}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", PayBigModelPanel::load}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", LimitWarPanel::load}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
-    {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", nullptr},
+    {"MoneyRankPanel", nullptr}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", ActivtyGemPanel::load},
     {"SevenDayPanel", SevenDayPanel::load}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},
     {"LimitCaptainPanel", loadLimitCaptainScreens}, {"PlunderFightPanel", loadPlunderScreens}, {"ZhuanpanPanel", ZhuanpanPanel::load},
-    {"Activity1111Panel", nullptr}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},
+    {"Activity1111Panel", Activity1111Panel::load}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},
     {"MainWorldStageSelectSpecialPanel", MainWorldStageSelectSpecialPanel::load}, {"BattleOverWinPanel", BattleOver::load},
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
@@ -687,7 +690,7 @@ const std::vector<Module>& modules() {
     {"GuardSystem", GuardSystem::load}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", ActivitySystem::load},
     {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", ArenaSystem::load},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", AlarmSystem::load},
-    {"YYActivitySystem", nullptr}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
+    {"YYActivitySystem", YYActivitySystem::load}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", PlunderSystem::load}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", SevenDaySystem::load}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
     {"RenameSystem", loadRenameAndRanking}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},

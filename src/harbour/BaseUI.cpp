@@ -61,6 +61,8 @@
 #include "luckydraws/TanbaoSystem.h"
 #include "luckydraws/XianshizhanjianSystem.h"
 #include "luckydraws/ZhuanPanSystem.h"
+#include "timedevents/Activity1111Panel.h"
+#include "timedevents/ActivtyGemPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
@@ -159,23 +161,48 @@ void show(engine::Node* n, bool on) {
     if (n) n->setVisible(on);
 }
 
-// The icons of the lucky draws built so far: their switch index and what a tap does.
-struct DrawIcon {
+// The icons whose event the registry switches: its open flag, its time left and, for those whose
+// row names no tap of its own, what a tap does. A row's own functions come first.
+BaseUI::TimeLeft valentineLeft() { return YYActivitySystem::getExcessTimeById(YYActivitySystem::VALENTINES_DAY); }
+bool nextDayOpen() { return YYActivitySystem::getNextDayTime().has_value(); }
+BaseUI::TimeLeft nextDayLeft() { return YYActivitySystem::getNextDayTime().value_or(BaseUI::TimeLeft{}); }
+BaseUI::TimeLeft limitWarLeft() {
+    const auto t = ActivitySystem::getLimitWarTime();
+    return t ? BaseUI::TimeLeft{(*t)[0], (*t)[1], (*t)[2], (*t)[3]} : BaseUI::TimeLeft{};
+}
+BaseUI::TimeLeft rechargeEveryLeft() {
+    const auto t = ActivitySystem::getRechargeEveryDayTime();
+    return t ? BaseUI::TimeLeft{(*t)[0], (*t)[1], (*t)[2], (*t)[3]} : BaseUI::TimeLeft{};
+}
+struct RegistryIcon {
     int icon;
-    int index;
-    void (*tap)();
+    bool (*open)();
+    BaseUI::TimeLeft (*left)();
+    void (*tap)() = nullptr;
 };
-constexpr DrawIcon kDrawIcons[] = {
-    {10, YYActivitySystem::TANBAO, TanbaoSystem::openFromHome},
-    {11, YYActivitySystem::XIANSHIZHANJIAN, XianshizhanjianSystem::openFromHome},
-    {12, YYActivitySystem::ZHUANPAN, ZhuanPanSystem::SendOpenSocket},
-    {18, YYActivitySystem::BAOXIANGDH, BaoxiangDHSystem::OpenPanel},
-    {19, YYActivitySystem::DENGLUFANPAI, DenglufanpaiSystem::OpenPanel},
-    {21, YYActivitySystem::LIMIT_CAPTAIN, LimitCaptainPanel::openFromHome},
+const RegistryIcon kRegistryIcons[] = {
+    {0, ActivitySystem::getLimitWarFlag, limitWarLeft},
+    {1, ActivitySystem::getRechargeEveryDayFlag, rechargeEveryLeft},
+    {2, YYActivitySystem::getValentinesDayIsOpenFlag, valentineLeft},
+    {3, YYActivitySystem::getRedBagIsOpenFlag, YYActivitySystem::getRedBagTime},
+    {5, nextDayOpen, nextDayLeft},
+    {7, YYActivitySystem::getTHRankIsOpenFlag, YYActivitySystem::getTHRankTime},
+    {8, YYActivitySystem::getDHSuperIsOpenFlag, YYActivitySystem::getDHSuperTime},
+    {9, YYActivitySystem::getSevenDayIsOpenFlag, YYActivitySystem::getSevenDayTime},
+    {10, YYActivitySystem::getTanbaoIsOpenFlag, YYActivitySystem::getTanbaoTime, TanbaoSystem::openFromHome},
+    {11, YYActivitySystem::getXianshizhanjianIsOpenFlag, YYActivitySystem::geXianshizhanjianTime,
+     XianshizhanjianSystem::openFromHome},
+    {12, YYActivitySystem::getZhuanpanIsOpenFlag, YYActivitySystem::geZhuanpanTime, ZhuanPanSystem::SendOpenSocket},
+    {15, YYActivitySystem::getChristmasTreeIsOpenFlag, YYActivitySystem::getChristmasTreeTime},
+    {16, YYActivitySystem::getChristmasTreatureIsOpenFlag, YYActivitySystem::getChristmasTreatureTime},
+    {18, YYActivitySystem::getBaoxiangDHIsOpenFlag, YYActivitySystem::getBaoxiangDHTime, BaoxiangDHSystem::OpenPanel},
+    {19, YYActivitySystem::getDenglufanpaiIsOpenFlag, YYActivitySystem::getDenglufanpaiTime, DenglufanpaiSystem::OpenPanel},
+    {21, YYActivitySystem::getLimitCaptainIsOpenFlag, YYActivitySystem::getLimitCaptainTime, LimitCaptainPanel::openFromHome},
+    {23, YYActivitySystem::getXiaofeifanliIsOpenFlag, YYActivitySystem::getXiaofeifanliTime},
 };
-const DrawIcon* drawIcon(int i) {
-    for (const DrawIcon& d : kDrawIcons)
-        if (d.icon == i) return &d;
+const RegistryIcon* registryIcon(int i) {
+    for (const RegistryIcon& r : kRegistryIcons)
+        if (r.icon == i) return &r;
     return nullptr;
 }
 
@@ -191,27 +218,19 @@ BaseUI::TimeLeft rechargeRewardsLeft() {
     if (!c) return {};
     return {(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
 }
-BaseUI::TimeLeft limitWarLeft() {
-    const auto c = ActivitySystem::getLimitWarTime();
-    if (!c) return {};
-    return {(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
-}
-BaseUI::TimeLeft nextDayLeft() {
-    const auto c = ActivitySystem::countdownOf(ActivityNextDayPanel::secondsLeft());
-    return {c[0], c[1], c[2], c[3]};
-}
-BaseUI::TimeLeft sevenDayLeft() {
-    const auto t = YYActivitySystem::timeLeft(SevenDaySystem::EVENT);
-    return {t.days, t.hours, t.minutes, t.seconds};
-}
 
 bool iconOpen(int i) {
     const BaseUI::ActivityIcon& icon = BaseUI::activityIcons()[static_cast<std::size_t>(i)];
     if (icon.online) return icon.online();
-    if (const DrawIcon* d = drawIcon(i))
-        return d->index == YYActivitySystem::LIMIT_CAPTAIN ? YYActivitySystem::getLimitCaptainIsOpenFlag()
-                                                           : YYActivitySystem::isOpen(d->index);
-    return BaseUI::hooks().activityOpen && BaseUI::hooks().activityOpen(i);
+    const RegistryIcon* r = registryIcon(i);
+    return r && r->open();
+}
+
+BaseUI::TimeLeft iconLeft(int i) {
+    const BaseUI::ActivityIcon& icon = BaseUI::activityIcons()[static_cast<std::size_t>(i)];
+    if (icon.left) return icon.left();
+    const RegistryIcon* r = registryIcon(i);
+    return r ? r->left() : BaseUI::TimeLeft{};
 }
 
 }  // namespace
@@ -223,15 +242,15 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
         {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", "ActivitySystem.openValentinesDayPanel"},
         {"btn_hong_bao", "name", "btn_hong_bao", "btn", "RedBag.open"},
         {"btn_fl", "name_1", "btn_czactivity", "btn", nullptr, openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
-        {"btn_next_day", "name", "btn_next_day", "btn", nullptr, ActivityNextDayPanel::openFromHarbour, ActivityNextDayPanel::isOnline, nextDayLeft},
-        {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", "ActivtyGemPanel.new"},
+        {"btn_next_day", "name", "btn_next_day", "btn", nullptr, ActivityNextDayPanel::openFromHarbour, nextDayOpen, nextDayLeft},
+        {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", nullptr, ActivtyGemPanel::open, YYActivitySystem::getZuanshiIsOpenFlag, YYActivitySystem::getZuanshiTime},
         {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", "MoneyRank.open"},
         {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", "SuperExchange.open"},
-        {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", nullptr, SevenDaySystem::OpenPanel, SevenDaySystem::isOnline, sevenDayLeft},
+        {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", nullptr, SevenDaySystem::OpenPanel, YYActivitySystem::getSevenDayIsOpenFlag, YYActivitySystem::getSevenDayTime},
         {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn", ""},
         {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn", ""},
         {"btn_lucky", "name", "panel_yy_activite_title_6", "btn", ""},
-        {"btn_1111", "name", "panel_yy_activite_title_7", "btn", "Activity1111Panel.new"},
+        {"btn_1111", "name", "panel_yy_activite_title_7", "btn", nullptr, Activity1111Panel::open, YYActivitySystem::getActivity11IsOpenFlag, YYActivitySystem::getActivity11Time},
         {"btn_luck_girl", "name", "panel_yy_activite_title_8", "btn", nullptr, LuckGirlSystem::openFromHarbour, LuckGirlSystem::isOnline, LuckGirlSystem::timeLeft},
         {"btn_christmasTree", "name", "panel_yy_activite_title_9", "btn", "ChristmasTree.open"},
         {"btn_christmasTreature", "name", "panel_yy_activite_title_10", "btn", "ChristmasTreasure.open"},
@@ -434,13 +453,10 @@ void BaseUI::buildActivities() {
         if (!n) continue;
         n->setVisible(false);
         setLabel("topLeft", std::string(icon.widget) + "/" + icon.label, lang(icon.labelKey));
-        if (const DrawIcon* d = drawIcon(i)) {
-            wire("topLeft", std::string(icon.widget) + "/" + icon.tap, d->tap);
-            continue;
-        }
         const bool withBusy = kBusy[i];
         const char* action = icon.action;
-        void (*open)() = icon.open;
+        const RegistryIcon* r = registryIcon(i);
+        void (*open)() = icon.open ? icon.open : r ? r->tap : nullptr;
         wire("topLeft", std::string(icon.widget) + "/" + icon.tap, [withBusy, action, open] {
             if (open) return open();
             if (withBusy) busy(1);
@@ -856,15 +872,7 @@ void BaseUI::refreshTimes() {
             block->layer()->setAnchorPoint({0, 0});
             block->layer()->setPosition(15, 8);
             holder->addChild(block->layer());
-            TimeLeft t;
-            if (icon.left) {
-                t = icon.left();
-            } else if (const DrawIcon* d = drawIcon(i)) {
-                const YYActivitySystem::TimeLeft left = YYActivitySystem::timeLeft(d->index);
-                t = {left.days, left.hours, left.minutes, left.seconds};
-            } else if (hooks().activityTime) {
-                if (auto got = hooks().activityTime(i)) t = *got;
-            }
+            const TimeLeft t = iconLeft(i);
             if (t.days > 0) {
                 block->addString(lang("panel_reward_txt_yyhd_5"), font, kWhite);
                 block->addString(std::to_string(t.days), font, kGreen);

@@ -52,7 +52,7 @@ public:
         const char* tap;       // the tapped button
         const char* action;    // the action name a tap runs
         // A feature that is built opens, shows and times its icon itself (its tap replaces the
-        // action, its open flag and time left the hooks below).
+        // action); a row without them shows and times its icon by the event registry.
         void (*open)() = nullptr;
         bool (*online)() = nullptr;
         TimeLeft (*left)() = nullptr;
@@ -60,10 +60,6 @@ public:
     static const std::array<ActivityIcon, ACTIVITY_COUNT>& activityIcons();
 
     struct Hooks {
-        // Time-limited events, not built yet (YYActivitySystem): each icon's open condition
-        // (0-based) and its time source.
-        std::function<bool(int index)> activityOpen;
-        std::function<std::optional<TimeLeft>(int index)> activityTime;
         std::function<bool()> globalCampBattleStart;  // cross-server camp battle, not built yet
     };
     static Hooks& hooks();

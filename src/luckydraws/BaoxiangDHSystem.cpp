@@ -25,7 +25,6 @@ void busy() {
 
 void load() {
     data() = Data{};
-    YYActivitySystem::registerOpenFlag(YYActivitySystem::BAOXIANGDH);
     registerBaoxiangDHHandlers();
 }
 

@@ -36,7 +36,6 @@ void busy() {
 
 void load() {
     st() = State{};
-    YYActivitySystem::registerOpenFlag(YYActivitySystem::DENGLUFANPAI);
     registerDenglufanpaiHandlers();
 }
 

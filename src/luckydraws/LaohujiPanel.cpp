@@ -11,7 +11,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "luckydraws/DrawActivity.h"
+#include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LaohujiDuihuanPanel.h"
 #include "luckydraws/LaohujiSystem.h"
 #include "luckydraws/TanbaoItemCell.h"
@@ -152,7 +152,7 @@ void LaohujiPanel::labelRefresh() {
     if (engine::Node* holder = need("huodong_time")) {
         holder->removeAllChildren();
         auto block = ColorLabel::create(370, 24, 18);
-        block->addString(lang("panel_tanbao_comment_1") + DrawActivity::dateString(DrawActivity::SLOT_MACHINE), "",
+        block->addString(lang("panel_tanbao_comment_1") + YYActivitySystem::getActivityDateString(ModelManager::getModelDataByID(YYActivitySystem::LAOHUJI)), "",
                          kWhite);
         block->layer()->setPosition(0, 0);
         holder->addChild(block->layer());

@@ -2,7 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
-#include "luckydraws/DrawActivity.h"
+#include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LaohujiPanel.h"
 #include "luckydraws/LaohujiRequests.h"
 #include "net/BasicWatcher.h"
@@ -153,12 +153,11 @@ std::string preEffectCount(int reel) {
     return std::to_string(count);
 }
 
-bool isOnline() { return DrawActivity::isOnline(DrawActivity::SLOT_MACHINE); }
-BaseUI::TimeLeft timeLeft() { return DrawActivity::timeLeft(DrawActivity::SLOT_MACHINE); }
+bool isOnline() { return YYActivitySystem::isOpen(YYActivitySystem::LAOHUJI); }
+BaseUI::TimeLeft timeLeft() { return YYActivitySystem::timeLeft(YYActivitySystem::LAOHUJI); }
 
 void load() {
     st() = State{};
-    DrawActivity::registerSwitch(DrawActivity::SLOT_MACHINE);
     BasicWatcher::setHandler(ID_DseOnearmedBanditDataRequest, onData);
     BasicWatcher::setHandler(ID_DseOnearmedBanditRequest, onSpin);
 }

@@ -58,7 +58,6 @@ LimitCaptainPanel* LimitCaptainPanel::s_open = nullptr;
 void LimitCaptainPanel::load() {
     s_open = nullptr;
     st() = State{};
-    YYActivitySystem::registerOpenFlag(YYActivitySystem::LIMIT_CAPTAIN);
     registerLimitCaptainHandlers();
     MainSystem::setTickRow("LimitCaptainPanel.secondFresh", [] { secondFresh(); });
     RankLists::setRoute(RankLists::LIMITED_CAPTAIN, [](const DseRankList& reply) {

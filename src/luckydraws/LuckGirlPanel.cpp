@@ -13,7 +13,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "luckydraws/DrawActivity.h"
+#include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
 #include "parts/PartTables.h"
 #include "platform/Clock.h"
@@ -87,7 +87,7 @@ LuckGirlPanel::LuckGirlPanel()
     : BasePanel(LAYOUT, 0, {"shop_goods/shop_goods", "panel_paper/panel_paper", "panel_dock/panel_dock"}) {
     s_open = this;
     LuckGirlSystem::setIsOpen(true);
-    const auto fields = DrawActivity::params(DrawActivity::LUCKY_GODDESS);
+    const auto fields = YYActivitySystem::paraFields(YYActivitySystem::LUCKGIRL);
     const auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
     m_lit = 1;
     canFresh = true;
@@ -112,7 +112,7 @@ LuckGirlPanel::LuckGirlPanel()
     setText(at(up, "txt_shuoming_1"), lang("panel_luckgirl_txt_comment_2"));
     setText(at(up, "txt_shuoming_2"), lang("panel_luckgirl_txt_comment_3"));
     setText(at(up, "txt_huodong_time"),
-            lang("panel_luckgirl_txt_comment_15") + DrawActivity::dateString(DrawActivity::LUCKY_GODDESS));
+            lang("panel_luckgirl_txt_comment_15") + YYActivitySystem::getActivityDateString(ModelManager::getModelDataByID(YYActivitySystem::LUCKGIRL)));
     setText(at(up, "txt_last_comment"), lang("panel_luckgirl_txt_comment_10"));
     engine::Node* bottom = need("bottom");
     setText(at(bottom, "txt_comment"), lang("panel_luckgirl_txt_comment_40"));
@@ -133,7 +133,7 @@ LuckGirlPanel::LuckGirlPanel()
         });
     };
     link(at(up, "txt_shuoming_2"), [] { LuckgirlDescPanel::open(); });
-    link(at(bottom, "txt_yulan_1"), [] { LuckgirlXiangqingPanel::open(DrawActivity::LUCKY_GODDESS); });
+    link(at(bottom, "txt_yulan_1"), [] { LuckgirlXiangqingPanel::open(YYActivitySystem::LUCKGIRL); });
     link(at(bottom, "txt_duihuan_1"), [] { LuckGirlSystem::DceGoddessRewardData(); });
 
     initWheel();
@@ -340,7 +340,7 @@ void LuckGirlPanel::SecondFresh() {
     if (!s_open) return;
     engine::Node* up = s_open->getChild("up");
     setText(at(up, "txt_gem"), std::to_string(PlayerOptData::getCash()));
-    setText(at(up, "txt_last_time"), DrawActivity::timeLeftText(DrawActivity::LUCKY_GODDESS));
+    setText(at(up, "txt_last_time"), YYActivitySystem::drawTimeLeftText(YYActivitySystem::LUCKGIRL));
     const auto& pool = LuckGirlSystem::getPkgData();
     const long long last = pool ? pool->lastfreetime : 0;
     const long long wait = last + LuckGirlSystem::FREE_INTERVAL - PlayerOptData::getOldServerTime();

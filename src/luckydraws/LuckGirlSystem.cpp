@@ -2,7 +2,7 @@
 
 #include "frame/Convert.h"
 #include "frame/MainSystem.h"
-#include "luckydraws/DrawActivity.h"
+#include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LuckGirlPanel.h"
 #include "luckydraws/LuckGirlRequests.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
@@ -124,7 +124,7 @@ int points() { return st().points; }
 const std::vector<int>& rewardlist() { return st().rewardlist; }
 
 int price() {
-    const auto fields = DrawActivity::params(DrawActivity::LUCKY_GODDESS);
+    const auto fields = YYActivitySystem::paraFields(YYActivitySystem::LUCKGIRL);
     return fields.empty() ? 0 : Convert::intOr(fields[0], 0);
 }
 
@@ -219,14 +219,13 @@ void DceGoddessReward(int id) {
     SocketSender::DceGoddessReward(id);
 }
 
-bool isOnline() { return DrawActivity::isOnline(DrawActivity::LUCKY_GODDESS); }
-BaseUI::TimeLeft timeLeft() { return DrawActivity::timeLeft(DrawActivity::LUCKY_GODDESS); }
+bool isOnline() { return YYActivitySystem::isOpen(YYActivitySystem::LUCKGIRL); }
+BaseUI::TimeLeft timeLeft() { return YYActivitySystem::timeLeft(YYActivitySystem::LUCKGIRL); }
 
 void load() {
     st() = State{};
     LuckGirlPanel::load();
     LuckgirlRewardPanel::load();
-    DrawActivity::registerSwitch(DrawActivity::LUCKY_GODDESS);
     BasicWatcher::setHandler(ID_DseLuckyGoddessData, onPool);
     BasicWatcher::setHandler(ID_DseLuckyGoddessForFree, onFree);
     BasicWatcher::setHandler(ID_DseLuckyGoddnessForCharge, onCharge);

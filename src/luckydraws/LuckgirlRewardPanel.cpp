@@ -9,7 +9,7 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
-#include "luckydraws/DrawActivity.h"
+#include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LadyLuckDataLib.h"
 #include "luckydraws/LuckGirlSystem.h"
 #include "medals/DecorationInfoPanel.h"
@@ -188,7 +188,7 @@ LuckgirlXiangqingPanel::LuckgirlXiangqingPanel(int activityIndex)
     s_open = this;
     onClicked(need<engine::Button>("close"), [this] { onCloseBtnClicked(); });
     setText(need("txt_title"), lang("panel_tanbao_xiangqing_txt_title"));
-    const auto fields = DrawActivity::params(activityIndex);
+    const auto fields = YYActivitySystem::paraFields(activityIndex);
     const std::size_t field = activityIndex == 18 ? 5 : 3;
     const int pool = field < fields.size() ? Convert::intOr(fields[field], 0) : 0;
     m_entries = entriesOf(pool);

@@ -37,7 +37,6 @@ void hunt(int id) {
 
 void load() {
     st() = State{};
-    YYActivitySystem::registerOpenFlag(YYActivitySystem::TANBAO);
     registerTanbaoHandlers();
     RankLists::setRoute(RankLists::TREASURE_HUNT, [](const DseRankList& reply) {
         std::vector<RankEntry> list;

@@ -39,7 +39,6 @@ void draw(int mode) {
 
 void load() {
     st() = State{};
-    YYActivitySystem::registerOpenFlag(YYActivitySystem::XIANSHIZHANJIAN);
     registerXianshizhanjianHandlers();
     RankLists::setRoute(RankLists::LIMITED_SHIP, [](const DseRankList& reply) {
         std::vector<TanbaoItemCell::Entry> list;

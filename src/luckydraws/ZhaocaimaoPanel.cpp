@@ -14,7 +14,7 @@
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "luckydraws/DrawActivity.h"
+#include "timedevents/YYActivitySystem.h"
 #include "luckydraws/ZhaocaimaoSystem.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
@@ -342,9 +342,9 @@ void ZhaocaimaoPanel::updatelabel() {
         block->layer()->setName("text");
         holder->addChild(block->layer());
     };
-    fill(at(up, "txt_huodong"), DrawActivity::dateString(DrawActivity::LUCKY_CAT));
+    fill(at(up, "txt_huodong"), YYActivitySystem::getActivityDateString(ModelManager::getModelDataByID(YYActivitySystem::ZHAOCAIMAO)));
     setText(at(up, "shengyu"), lang("panel_zhaocaimao_comment_8"));
-    fill(at(up, "txt_shengyu"), DrawActivity::timeLeftText(DrawActivity::LUCKY_CAT));
+    fill(at(up, "txt_shengyu"), YYActivitySystem::drawTimeLeftText(YYActivitySystem::ZHAOCAIMAO));
     if (v.count == 0) {
         for (const char* n : {"cost", "gem", "txt_gem", "bg"}) show(at(middle, n), false);
         engine::Node* bottom = s_open->getChild("bottom");

@@ -1,7 +1,7 @@
 #include "luckydraws/ZhaocaimaoSystem.h"
 
 #include "frame/MainSystem.h"
-#include "luckydraws/DrawActivity.h"
+#include "timedevents/YYActivitySystem.h"
 #include "luckydraws/ZhaocaimaoPanel.h"
 #include "luckydraws/ZhaocaimaoRequests.h"
 #include "net/BasicWatcher.h"
@@ -67,12 +67,11 @@ void setValue(const LuckyCatData& data) {
 
 int getCash() { return st().cash - st().oldcash; }
 
-bool isOnline() { return DrawActivity::isOnline(DrawActivity::LUCKY_CAT); }
-BaseUI::TimeLeft timeLeft() { return DrawActivity::timeLeft(DrawActivity::LUCKY_CAT); }
+bool isOnline() { return YYActivitySystem::isOpen(YYActivitySystem::ZHAOCAIMAO); }
+BaseUI::TimeLeft timeLeft() { return YYActivitySystem::timeLeft(YYActivitySystem::ZHAOCAIMAO); }
 
 void load() {
     st() = Values{};
-    DrawActivity::registerSwitch(DrawActivity::LUCKY_CAT);
     BasicWatcher::setHandler(ID_DseLuckyCatDataRequest, onData);
     BasicWatcher::setHandler(ID_DseLuckyCatRequest, onDraw);
 }

@@ -31,7 +31,6 @@ State& st() {
 
 void load() {
     st() = State{};
-    YYActivitySystem::registerOpenFlag(YYActivitySystem::ZHUANPAN);
     registerZhuanPanHandlers();
 }
 

@@ -14,7 +14,6 @@
 #include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
-#include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityRequests.h"
@@ -35,20 +34,7 @@ int& storedCode() {
     return code;
 }
 
-long long floorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 }  // namespace
-
-// Until the event registry keeps the next-day countdown: to the midnight (raw clock, device
-// calendar) that ends the day d = 2 - the registration-day count days from now; 0 when d is negative.
-long long ActivityNextDayPanel::secondsLeft() {
-    const int d = 2 - PlayerOptData::getRegDayCount();
-    if (d < 0) return 0;
-    const long long t = PlayerOptData::getOldServerTime();
-    const long long off = platform::clock().utcOffsetSeconds(t);
-    const long long end = (floorDiv(t + off, kDay) + 1 + d) * kDay - off;
-    return end > t ? end - t : 0;
-}
 
 void ActivityNextDayPanel::load() {
     s_open = nullptr;
@@ -68,8 +54,6 @@ void ActivityNextDayPanel::open() {
 }
 
 void ActivityNextDayPanel::openFromHarbour() { SocketSender::getNextDay(1); }
-
-bool ActivityNextDayPanel::isOnline() { return secondsLeft() > 0; }
 
 ActivityNextDayPanel::ActivityNextDayPanel()
     : BasePanel(LAYOUT, 0,

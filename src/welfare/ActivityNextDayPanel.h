@@ -22,9 +22,6 @@ public:
     static ActivityNextDayPanel* instance() { return s_open; }
     // The home button: asks for the gift's state, whose answer opens the screen.
     static void openFromHarbour();
-    // The home icon: shown while the next-day countdown runs.
-    static bool isOnline();
-    static long long secondsLeft();
     // The button from the registration day and the kept code; once a second.
     static void refreshPanelComment();
     static void onRegSecondDayGift(const DseRegSecondDayGift& msg);

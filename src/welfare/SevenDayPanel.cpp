@@ -135,7 +135,7 @@ SevenDayPanel::SevenDayPanel(bool flag)
                  "paper_ship_item/paper_ship_item", "shop_goods/shop_goods", "panel_seven_day/panel_seven_day"}) {
     s_open = this;
     SevenDaySystem::setOpen(true);
-    m_record = ModelManager::getModelDataByID(SevenDaySystem::EVENT);
+    m_record = ModelManager::getModelDataByID(YYActivitySystem::SEVENDAY);
 
     onClicked(need<engine::Button>("close"), [this] { onCloseBtnClicked(); });
     engine::Node* vip = need("btn");

@@ -2,7 +2,6 @@
 
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
-#include "timedevents/YYActivitySystem.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/SevenDayPanel.h"
 #include "welfare/SevendayOptData.h"
@@ -26,7 +25,6 @@ State& st() {
 
 void load() {
     st() = State{};
-    YYActivitySystem::registerOpenFlag(EVENT);
     BasicWatcher::setHandler(ID_DseSevenDaysExchangeData, [](google::protobuf::Message& m) {
         if (const auto* msg = dynamic_cast<const DseSevenDaysExchangeData*>(&m)) onExchangeData(*msg);
     });
@@ -53,8 +51,6 @@ void VipGet(int rowId, int position) {
 bool Open() { return st().open; }
 void setOpen(bool open) { st().open = open; }
 int itemIndex() { return st().itemIndex; }
-
-bool isOnline() { return YYActivitySystem::isOpen(EVENT); }
 
 void onExchangeData(const DseSevenDaysExchangeData& msg) {
     SevendayOptData::processData(msg.recvlist());

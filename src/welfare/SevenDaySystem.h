@@ -7,8 +7,6 @@ class DseSevenDaysExchange;
 
 namespace SevenDaySystem {
 
-inline constexpr int EVENT = 10;  // its switch index
-
 void load();
 // The home button: asks for the rows, which open the screen; nothing while it is open.
 void OpenPanel();
@@ -18,8 +16,6 @@ void VipGet(int rowId, int position);
 bool Open();
 void setOpen(bool open);
 int itemIndex();
-// The home icon: shown while the event is switched on, with its time left.
-bool isOnline();
 
 void onExchangeData(const DseSevenDaysExchangeData& msg);
 void onExchange(const DseSevenDaysExchange& msg);

@@ -539,6 +539,18 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseGetDayLimitFight", "LimitWarPanel"},        {"DseUserComeBack", "OldPlayerBackSystem"},
         {"DseUserComeBackReward", "OldPlayerBackSystem"},
     };
+    // The time-limited events' rows: the registry keeps the super-exchange data; the rest belong
+    // to the event screens still to come (the Valentine table counts the Valentine and
+    // red-envelope screens).
+    static const std::map<std::string_view, std::string_view> kTimedEventsToCome = {
+        {"DseRechargeSevenDayRequestData", "ActivityLikeRecharge"}, {"DseRechargeSevenDayRequest", "ActivityLikeRecharge"},
+        {"DseBonusFlyDataRequest", "ValentineDataLib"},            {"DseBonusFlyRequest", "ValentineDataLib"},
+        {"DseValentineDataRequest", "ValentineDataLib"},           {"DseValentineGiveGift", "ValentineDataLib"},
+        {"DseChritmasLogin", "ChristmasOptData"},                  {"DseChritmasLottery", "ChristmasOptData"},
+        {"DseChritmasLotteryStart", "ChristmasOptData"},           {"DseChristmasScroeExchange", "ChristmasOptData"},
+        {"DseChristmasMineral", "ChristmasOptData"},               {"DseChristmasMineralStart", "ChristmasOptData"},
+        {"DseConsumeExchange", "SuperDHPanel"},
+    };
     const auto welfareCentre = [](std::string_view registrarOrStep, std::string_view message) {
         if (registrarOrStep == "ActivitySystem.getTenPackage") return true;
         return registrarOrStep == "registerWelfareHandlers" && message != "DseStartServerActivity";
@@ -551,6 +563,9 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         const auto question = std::string_view(r.registrar) == "registerGuardHandlers" ? kQuestionRound.find(r.message)
                                                                                        : kQuestionRound.end();
         const auto military = kMilitary.find(r.message);
+        const auto timed = std::string_view(r.registrar) == "registerTimedEventsHandlers"
+                               ? kTimedEventsToCome.find(r.message)
+                               : kTimedEventsToCome.end();
         const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareGifts.find(r.message)
                                                                                        : kWelfareGifts.end();
         rows.emplace_back(chat                                    ? std::string("ChatOptData")
@@ -558,7 +573,8 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
                           : arena != kArenaParts.end()            ? std::string(arena->second)
                           : question != kQuestionRound.end()      ? std::string(question->second)
                           : military != kMilitary.end()           ? std::string(military->second)
-                          : toCome != kWelfareGifts.end()        ? std::string(toCome->second)
+                          : toCome != kWelfareGifts.end()         ? std::string(toCome->second)
+                          : timed != kTimedEventsToCome.end()     ? std::string(timed->second)
                           : welfareCentre(r.registrar, r.message) ? std::string("ActivityPanel")
                                                                   : ownerOf(r.registrar),
                           row);

@@ -53,7 +53,7 @@
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
-#include "welfare/SevenDaySystem.h"
+#include "timedevents/YYActivitySystem.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "profile/MilitaryPanel.h"
@@ -102,6 +102,7 @@ public:
     using ClientTest::topLayout;
     using ClientTest::panelWidget;
     using ClientTest::named;
+    using ClientTest::game;
     void tapHud(std::string_view group, std::string_view path) { tap(hud(group, path)); }
     void tapIn(std::string_view group, std::string_view button) {
         tap(toolkit::findWidget<engine::Button>(panelWidget(group), button));
@@ -905,7 +906,7 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     scenario()["welfare"]["record"]["rechargecount_func"] = 40000;
     // A new player on the day of registration, during the seven-day exchange.
     player()["regdaycount"] = 1;
-    scenario()["switches"].push_back({{"index", SevenDaySystem::EVENT}, {"enable", true},
+    scenario()["switches"].push_back({{"index", YYActivitySystem::SEVENDAY}, {"enable", true},
                                       {"start", clienttest::kServerTime - 86400}, {"end", clienttest::kServerTime + 5 * 86400}});
     // An owned ship outside the fleet, for the dock's card.
     scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");

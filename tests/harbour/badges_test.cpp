@@ -41,9 +41,8 @@ protected:
         ScreenEnv::SetUp();
         loadModules();
         PlayerOptData::setLevel(30);
+        PlayerOptData::setRegDayCount(8);  // past the next-day gift and the limited war
         auto& h = BaseUI::hooks();
-        h.activityOpen = [this](int i) { return m_open.count(i) > 0; };
-        h.activityTime = [this](int) { return m_left; };
         h.globalCampBattleStart = [this] { return m_global; };
     }
     void TearDown() override {
@@ -63,22 +62,24 @@ protected:
         CampBattleBaseDataLib::load();
         CampBattleSystem::load();
         ActivitySystem::load();
-        // The lucky draws' and the seven-day exchange's icons follow their switches (switchDraws),
-        // registered as their loads do.
-        for (int index : {10, 11, 13, 14, 26, 27, 32}) YYActivitySystem::registerOpenFlag(index);
+        // The lucky draws' icons follow their switches (switchDraws) through the registry.
+        YYActivitySystem::load();
+        YYActivitySystem::init();
         LuckGirlSystem::load();
     }
-    // The icons of the lucky draws built so far read the feature switches, the recharge rewards'
-    // the server's opening: those in m_open are switched on, the others off.
+    // The icons of the registry's events read the feature switches, the recharge rewards' the
+    // server's opening: the icons in m_open have their event switched on until m_left seconds from
+    // now, the others off.
+    static constexpr std::pair<int, int> kIconEvents[] = {
+        {2, 30},  {3, 25},  {6, 7},   {7, 8},   {8, 9},   {9, 10},  {10, 11}, {11, 13}, {12, 14}, {13, 15},
+        {14, 16}, {15, 18}, {16, 19}, {17, 20}, {18, 27}, {19, 26}, {20, 31}, {21, 32}, {22, 21}, {23, 12}};
     void switchDraws() {
         DseFuncSwich m;
-        // Icon 14 is the lucky goddess's, on activity 16; icon 9 the seven-day exchange's, on 10.
-        for (const auto& [icon, index] :
-             {std::pair{9, 10}, {10, 11}, {11, 13}, {12, 14}, {14, 16}, {18, 27}, {19, 26}, {21, 32}}) {
+        for (const auto& [icon, index] : kIconEvents) {
             m.add_index(index);
             m.add_enable(m_open.count(icon) > 0);
             m.add_start_time(0);
-            m.add_end_time(index == 16 ? 2000000000 : 1000);  // the goddess reads the server clock
+            m.add_end_time(static_cast<int32_t>(PlayerOptData::getOldServerTime() + m_left));
             m.add_day("-1");
             m.add_channel("-1");
             m.add_nid("-1");
@@ -86,9 +87,6 @@ protected:
             m.add_para("");
         }
         ModelManager::updateOnline(&m);
-        // Icons 0 and 5, the limited war and the next-day gift, follow the registration day: the
-        // first week and the first two days.
-        PlayerOptData::setRegDayCount(m_open.count(5) ? 1 : m_open.count(0) ? 3 : 8);
         // Icon 4, the recharge rewards, runs for the seven days from the server's opening.
         DseStartServerActivity opened;
         const long long daysAgo = m_open.count(4) > 0 ? 0 : 30;
@@ -133,7 +131,7 @@ protected:
 
     std::unique_ptr<BaseUI> m_ui;
     std::set<int> m_open;
-    std::optional<BaseUI::TimeLeft> m_left;
+    long long m_left = 5 * 86400;
     bool m_global = false;
     // The camp battle and the duel by their own rules: a server open for thirty days, four minutes before the start
     // of the settings row's window.
@@ -261,12 +259,12 @@ TEST_F(BadgesTest, TopRowPacksFromTheLeftInFillOrder) {
     EXPECT_EQ(topRowNames(), std::vector<std::string>{"btn_yueqian"});
     EXPECT_EQ(x("btn_yueqian"), slot[0]) << "no event open: the sign-in takes the first slot";
 
-    m_open = {5};
-    switchDraws();
+    m_open = {7};
     m_global = true;
     PlayerOptData::setLevel(BiwuSystem::OPEN_LEVEL);
     campBattleAboutToStart();
     ASSERT_TRUE(CampBattleSystem::isStart());
+    switchDraws();
     m_ui->update();
     EXPECT_EQ(topRowNames(), (std::vector<std::string>{"btn_limt_active", "btn_yueqian", "btn_biwu", "btn_pacific",
                                                        "btn_global_pacific"}));
@@ -276,6 +274,8 @@ TEST_F(BadgesTest, TopRowPacksFromTheLeftInFillOrder) {
 }
 
 TEST_F(BadgesTest, ActivityGridRowsAndColumns) {
+    // Icons of events the registry switches, in list order.
+    static constexpr int kGrid[] = {2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     build();
     const float x0 = x("btn_limt_active");
     struct Case {
@@ -286,7 +286,7 @@ TEST_F(BadgesTest, ActivityGridRowsAndColumns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         m_open.clear();
-        for (int i = 0; i < c.count; ++i) m_open.insert(i);
+        for (int i = 0; i < c.count; ++i) m_open.insert(kGrid[i]);
         switchDraws();
         BaseUI::ShowYYActiveCanShow();
         BaseUI::resetActivityPos(true);
@@ -298,7 +298,7 @@ TEST_F(BadgesTest, ActivityGridRowsAndColumns) {
                 EXPECT_EQ(x(bgs[r]), x0);
             }
         }
-        const auto icon = [&](int k) { return m_ui->widget("topLeft", BaseUI::activityIcons()[k].widget); };
+        const auto icon = [&](int k) { return m_ui->widget("topLeft", BaseUI::activityIcons()[kGrid[k]].widget); };
         EXPECT_FLOAT_EQ(icon(0)->position().x, x0 - c.width / 2 + 105 - 53);
         if (c.count == 1) {
             EXPECT_FLOAT_EQ(icon(0)->position().x, x0 - 0.5f);
@@ -316,26 +316,27 @@ TEST_F(BadgesTest, ActivityGridRowsAndColumns) {
 }
 
 TEST_F(BadgesTest, ToggleFoldsTheListAndItsStateSurvivesTheSecond) {
-    m_open = {1, 3};
+    m_open = {2, 3};
     build();
     EXPECT_FALSE(on("topLeft", "list_bg")) << "closed at the build";
     tap(m_ui->widget("topLeft", "btn_limt_active/btn"));
     EXPECT_TRUE(on("topLeft", "list_bg"));
     EXPECT_TRUE(on("topLeft", "btn_limt_active/img"));
-    EXPECT_TRUE(on("topLeft", "btn_recharge_every"));
+    EXPECT_TRUE(on("topLeft", "btn_qingrenjie"));
     m_ui->update();
     EXPECT_TRUE(on("topLeft", "btn_hong_bao")) << "open state survives the rebuild";
 
     BaseUI::resetActivityPos(false);
     EXPECT_FALSE(on("topLeft", "list_bg"));
     EXPECT_FALSE(on("topLeft", "btn_limt_active/img"));
-    EXPECT_FALSE(on("topLeft", "btn_recharge_every"));
+    EXPECT_FALSE(on("topLeft", "btn_qingrenjie"));
 }
 
 TEST_F(BadgesTest, RemainingTimesShowDaysOrACountdown) {
     m_open = {7};
     build();
-    m_left = BaseUI::TimeLeft{1, 5, 0, 0};
+    m_left = 86400 + 5 * 3600;
+    switchDraws();
     m_ui->update();
     const auto pieces = timeTexts(7);  // the 100-wide block may wrap a piece
     std::string joined;
@@ -343,10 +344,12 @@ TEST_F(BadgesTest, RemainingTimesShowDaysOrACountdown) {
     EXPECT_EQ(joined, lang("panel_reward_txt_yyhd_5") + "1" + lang("panel_reward_txt_yyhd_6"));
     ASSERT_GE(pieces.size(), 2u);
     EXPECT_EQ(pieces[1], "1");
-    m_left = BaseUI::TimeLeft{0, 23, 59, 59};
+    m_left = 86399;
+    switchDraws();
     m_ui->update();
     EXPECT_EQ(timeTexts(7), std::vector<std::string>{"23:59:59"});
-    m_left = BaseUI::TimeLeft{0, 0, 0, 0};
+    m_left = 0;  // the second of the end: still on, nothing left
+    switchDraws();
     m_ui->update();
     EXPECT_EQ(timeTexts(7), std::vector<std::string>{"00:00:00"});
 }

@@ -1,0 +1,84 @@
+#include "timedevents/ActivtyGemPanel.h"
+
+#include "channels/VipPayPanel.h"
+#include "engine/Action.h"
+#include "engine/Animation.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/SpriteHelpers.h"
+#include "timedevents/YYActivitySystem.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using Config_LocaleText::lang;
+
+ActivtyGemPanel* ActivtyGemPanel::s_open = nullptr;
+
+namespace {
+constexpr engine::Color3B kWhite{255, 255, 255}, kCyan{0, 234, 255};
+
+void addBlock(engine::Node* holder, float fontSize, const std::vector<std::pair<std::string, engine::Color3B>>& runs) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    auto block = ColorLabel::create(465, fontSize + 8, fontSize);
+    for (const auto& [text, color] : runs) block->addString(text, std::string(Config::RES_FONT_UI_PATH), color);
+    holder->addChild(block->layer());
+}
+}  // namespace
+
+void ActivtyGemPanel::open() {
+    if (s_open) return;
+    new ActivtyGemPanel();
+}
+
+ActivtyGemPanel::ActivtyGemPanel() : BasePanel(LAYOUT) {
+    s_open = this;
+    initBtn();
+    initLabel();
+}
+
+void ActivtyGemPanel::initBtn() {
+    engine::Node* pay = need("btn_pay");
+    toolkit::setCaption(pay, lang("panel_activityGem_btn_pay"));
+    // The recharge screen opens once this popup is gone.
+    onClicked(pay ? toolkit::findWidget<engine::Button>(pay, "btn_red") : nullptr, [this] {
+        closePanel();
+        VipPayPanel::open();
+    });
+    onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
+}
+
+void ActivtyGemPanel::initLabel() {
+    const std::string period =
+        YYActivitySystem::getActivityDateString(ModelManager::getModelDataByID(YYActivitySystem::ZUANSHI));
+    addBlock(need("txt_1"), 22, {{lang("panel_activityGem_txt_1"), kWhite}, {period, kCyan}});
+    addBlock(need("txt_2"), 22,
+             {{lang("panel_activityGem_txt_3"), kWhite},
+              {lang("panel_activityGem_txt_4"), kCyan},
+              {lang("panel_activityGem_txt_5"), kWhite},
+              {BONUS, kCyan},
+              {lang("panel_activityGem_txt_6"), kWhite}});
+    addBlock(need("txt_3"), 20, {{lang("panel_activityGem_txt_7"), kWhite}});
+    showParticle();
+}
+
+void ActivtyGemPanel::showParticle() {
+    engine::Node* holder = need("effect");
+    if (!holder) return;
+    holder->removeAllChildren();
+    const std::string base = std::string(Config::UI_PATH) + "panel_activty_gem/zuanshi";
+    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", "zuanshi_",
+                                                 1, 14, 1.0);
+    if (!anim.sprite) return;
+    anim.sprite->setName("zuanshi");
+    holder->addChild(anim.sprite);
+    if (anim.animation) anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
+}
+
+void ActivtyGemPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}
