@@ -150,9 +150,9 @@ SevenDayPanel::SevenDayPanel(bool flag)
         // Its frames are named after the atlas: "<atlas>_1" to "<atlas>_34".
         const std::string frames = std::string(kBtnAtlas.substr(kBtnAtlas.find('/') + 1)) + "_";
         auto anim = engine::FrameAnimation::create(frames, 1, 34, 34.0 / 30, engine::FrameAnimation::Mode::Forever);
-        sizePlaceholder(anim.get(), vipBtn->contentSize());
+        anim->setPosition(vipBtn->contentSize().width / 2, vipBtn->contentSize().height / 2);
         anim->setName("btn_tx");
-        vipBtn->addChild(anim);
+        vipBtn->addChild(anim, -1);
     }
     RewardCell::centred(need("comment"), 370, 40, 16,
                         {{m_record ? YYActivitySystem::getActivityDateString(*m_record) : std::string(), kPaleGreen},

@@ -17,7 +17,7 @@ public:
     static constexpr const char* LAYOUT = "panel_seven_day";
     static constexpr const char* ROW = "seven_day_item";
     static constexpr float ROW_WIDTH = 587;
-    static constexpr float ROW_HEIGHT = 150;
+    static constexpr float ROW_HEIGHT = 130;
 
     // A reward's state, tested in this order.
     enum class RewardState { Taken, Expired, Today, Future };
