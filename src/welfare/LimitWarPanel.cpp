@@ -28,6 +28,7 @@ namespace {
 
 constexpr long long kDay = 86400;
 constexpr float kBackStretch = 1.15f;
+constexpr float kCellScale = 0.72f;
 
 // Seconds from the shifted clock to the next midnight of its calendar (the server zone's).
 long long toMidnight() {
@@ -62,6 +63,8 @@ void fillCells(engine::Node* row, int giftId) {
         const engine::Color3B colour = name ? name->color() : engine::Color3B{255, 255, 255};
         RewardCell::draw(cell, *d);
         if (name) name->setColor(colour);
+        // Three cells and the goal's name share a row of the list: the pictures are drawn smaller.
+        if (engine::Node* img = at(cell, "item_img")) img->setScale(kCellScale);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "welfare_env.h"
 
+#include "support/NodeCheck.h"
+
 #include "harbour/BaseUI.h"
 #include "player/PlayerOptData.h"
 

@@ -46,6 +46,7 @@ protected:
 
 TEST_F(NextDaySecondDayTest, TheClaimTakesTheGiftOnceAndTheButtonShowsItTaken) {
     ASSERT_TRUE(openNextDay());
+    EXPECT_EQ(testsupport::screenFaults(), "");
     EXPECT_EQ(labelOf(panel(), "btn/name"), lang("panel_next_day_activity_btn_name_1"));
     ASSERT_TRUE(enabled(panel(), "btn/btn"));
     tapNode(under(panel(), "btn/btn"));
@@ -88,6 +89,7 @@ protected:
 
 TEST_F(ComeBackTest, AWelcomeGiftShowsItsFourLowestRewardsAndARefusalKeepsTheOffer) {
     ASSERT_TRUE(welcomed());
+    EXPECT_EQ(testsupport::screenFaults(), "");
     const auto& data = OldPlayerBackPanel::instance()->data();
     ASSERT_EQ(data.size(), 8u);
     for (std::size_t k = 1; k < data.size(); ++k) EXPECT_LE(data[k - 1]->index, data[k]->index);

@@ -30,6 +30,7 @@ protected:
 TEST_F(LimitWarTest, RowsFollowTheGoalStatesAndAClaimOpensThePopupAndClearsTheRedDot) {
     ASSERT_TRUE(iconOnline("btn_limitwar"));
     ASSERT_TRUE(openWar());
+    EXPECT_EQ(testsupport::screenFaults(), "");
     EXPECT_FALSE(LimitDataLib::getIsAsk());
     EXPECT_EQ(labelOf(panel(), "time"), "6" + lang("panel_limit_war_text_days"));
     EXPECT_TRUE(CanUseSystem::getLimitUseFlag()) << "goals 2 and 4 wait to be claimed";

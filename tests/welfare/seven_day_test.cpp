@@ -50,6 +50,7 @@ protected:
 
 TEST_F(SevenDayTest, RowsShowTakenExpiredTodayAndFutureAndTodayIsInView) {
     ASSERT_TRUE(openSevenDay());
+    EXPECT_EQ(testsupport::screenFaults(), "");
     EXPECT_TRUE(SevenDaySystem::Open());
     EXPECT_EQ(SevendayOptData::GetSevendayData().size(), 7u);
     ASSERT_NE(row(3), nullptr) << "the list is scrolled to today's row";
