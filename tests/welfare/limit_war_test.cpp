@@ -73,6 +73,16 @@ TEST_F(LimitWarTest, ARefusedClaimShowsNothingAndKeepsThePopupArmed) {
     EXPECT_FALSE(LimitDataLib::getDataById(3)->havGotten);
 }
 
+TEST_F(LimitWarTest, AClaimAnsweredAfterTheScreenClosedStillMarksTheGoalAndOpensThePopup) {
+    ASSERT_TRUE(openWar());
+    tapNode(under(row(2), "btn/btn_red"));
+    LimitWarPanel::instance()->onCloseBtnClicked();
+    ASSERT_EQ(LimitWarPanel::instance(), nullptr);
+    ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() != nullptr; }));
+    EXPECT_EQ(ActivityShowPanel::instance()->kind(), 8);
+    EXPECT_TRUE(LimitDataLib::getDataById(2)->havGotten);
+}
+
 TEST_F(LimitWarTest, AnUnaskedGoalStateOnlyUpdatesTheGoalsAndTheRedDot) {
     SocketSender::GetLimitWarData();
     ASSERT_TRUE(playUntil([] { return LimitDataLib::getDataById(4)->completed; }));
