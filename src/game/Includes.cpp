@@ -167,6 +167,14 @@
 #include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/XfflPanels.h"
+#include "welfare/ActivityNextDayPanel.h"
+#include "welfare/LimitDataLib.h"
+#include "welfare/LimitWarPanel.h"
+#include "welfare/OldPlayerBackPanel.h"
+#include "welfare/OldPlayerBackSystem.h"
+#include "welfare/SevenDayPanel.h"
+#include "welfare/SevenDaySystem.h"
+#include "welfare/SevendayOptData.h"
 // Channel SDKs, recharge and VIP
 #include "channels/CashDataLib.h"
 #include "channels/ChannelAdapters.h"
@@ -604,7 +612,7 @@ const std::vector<Module>& modules() {
     {"ConsumptionexchangeDataLib", ConsumptionexchangeDataLib::load}, {"LevelRewardDataLib", LevelRewardDataLib::load}, {"MonthRewardDataLib", MonthRewardDataLib::load},
     {"SignInRewardDataLib", SignInRewardDataLib::load}, {"VipRewardDataLib", VipRewardDataLib::load}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
-    {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", nullptr},
+    {"VirtualBattleShipDataLib", VirtualBattleShipDataLib::load}, {"VirtualBattleRoundDataLib", VirtualBattleRoundDataLib::load}, {"LimitDataLib", LimitDataLib::load},
     {"GuildDataLib", GuildDataLib::load}, {"GuildContributeDataLib", GuildContributeDataLib::load}, {"ManualstarDataLib", ManualstarDataLib::load},
     {"ManualDataLib", ManualDataLib::load}, {"ManualUpdateDataLib", ManualUpdateDataLib::load}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", robNPCDataLib::load}, {"DropDataLib", nullptr},
@@ -638,7 +646,7 @@ const std::vector<Module>& modules() {
     {"EmailOptData", EmailOptData::load}, {"MainStageOptData", stateless}, {"DropOptData", stateless},
     {"GuildOptData", GuildOptData::load}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", GuardOptData::load},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", ChristmasOptData::load}, {"PartspiecesOptData", PartspiecesOptData::load},
-    {"SevendayOptData", nullptr}, {"CampBattlePortOptData", CampBattlePortOptData::load},
+    {"SevendayOptData", SevendayOptData::load}, {"CampBattlePortOptData", CampBattlePortOptData::load},
     {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
     // Channel login adapters (16)
     // One load registers every adapter with the login dispatcher and the shell's global functions.
@@ -661,7 +669,7 @@ const std::vector<Module>& modules() {
     {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
     {"CampBattleUI", CampBattleUI::load}, {"GlobalCampBattleUI", nullptr},
     // Panels (111)
-    {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", loadShop},
+    {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", ActivityNextDayPanel::load}, {"ShopPanel", loadShop},
     {"GuardBiwuPanel", GuardBiwuPanel::load}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
     {"PartsPanel", loadPartScreens}, {"MarinePanel", loadLineupScreens}, {"FormationUpgrade", FormationUpgrade::load},
     {"FormationStarPanel", FormationStarPanel::load}, {"FormationGetPanel", FormationGetPanel::load}, {"EmailPanel", EmailPanel::load},
@@ -679,9 +687,9 @@ const std::vector<Module>& modules() {
     {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", ChristmasTreePanel::load}, {"ChristmasTreeDesPanel", loadRulesPopups},
     {"ChristmasTreasurePanel", ChristmasTreasurePanel::load}, {"PayShipModelPanel", PayShipModelPanel::load}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", PayBigModelPanel::load}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
-    {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
+    {"LimitWarPanel", LimitWarPanel::load}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
     {"MoneyRankPanel", MoneyRankPanel::load}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", ActivtyGemPanel::load},
-    {"SevenDayPanel", nullptr}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},
+    {"SevenDayPanel", SevenDayPanel::load}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},
     {"LimitCaptainPanel", loadLimitCaptainScreens}, {"PlunderFightPanel", loadPlunderScreens}, {"ZhuanpanPanel", ZhuanpanPanel::load},
     {"Activity1111Panel", Activity1111Panel::load}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},
     {"MainWorldStageSelectSpecialPanel", MainWorldStageSelectSpecialPanel::load}, {"BattleOverWinPanel", BattleOver::load},
@@ -697,7 +705,7 @@ const std::vector<Module>& modules() {
     {"DecorationFiftyResultPanel", DecorationFiftyResultPanel::load}, {"DecorationDescPanel", DecorationDescPanel::load},
     {"QualityDialogPanel", QualityDialogPanel::load}, {"DecorationShipInfoPanel", DecorationShipInfoPanel::load},
     {"InvitationCodePanel", InvitationCodePanel::load}, {"MilitaryPanel", MilitaryPanel::load}, {"FirstChargeAlert", FirstChargeAlert::load},
-    {"OldPlayerBackPanel", nullptr}, {"ZhaocaimaoPanel", ZhaocaimaoPanel::load}, {"DenglufanpaiPanel", loadDenglufanpaiScreens},
+    {"OldPlayerBackPanel", OldPlayerBackPanel::load}, {"ZhaocaimaoPanel", ZhaocaimaoPanel::load}, {"DenglufanpaiPanel", loadDenglufanpaiScreens},
     {"BaoxiangDHPanel", BaoxiangDHPanel::load}, {"LaohujiPanel", LaohujiPanel::load}, {"BindEmailPanel", BindEmailPanel::load},
     {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
     {"AlertShare", AlertShare::load},
@@ -715,7 +723,7 @@ const std::vector<Module>& modules() {
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", AlarmSystem::load},
     {"YYActivitySystem", YYActivitySystem::load}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", PlunderSystem::load}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
-    {"SevenDaySystem", nullptr}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
+    {"SevenDaySystem", SevenDaySystem::load}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
     {"RenameSystem", loadRenameAndRanking}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
     {"CampBattleSystem", CampBattleSystem::load}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},
     {"DecorationSeniorSystem", stateless}, {"DecorationInfoSystem", stateless},
@@ -724,7 +732,7 @@ const std::vector<Module>& modules() {
     {"DecorationDataSystem", DecorationDataSystem::load}, {"DecorationResultSystem", stateless},
     {"DecorationDescSystem", stateless}, {"DecorationShipInfoSystem", stateless},
     {"DecorationFiftyResultSystem", stateless},
-    {"LuckGirlSystem", LuckGirlSystem::load}, {"InvitationCodeSystem", InvitationCodeSystem::load}, {"OldPlayerBackSystem", nullptr},
+    {"LuckGirlSystem", LuckGirlSystem::load}, {"InvitationCodeSystem", InvitationCodeSystem::load}, {"OldPlayerBackSystem", OldPlayerBackSystem::load},
     {"ShieldSystem", ShieldSystem::load}, {"MilitarySystem", MilitarySystem::load}, {"ZhaocaimaoSystem", ZhaocaimaoSystem::load},
     {"BaoxiangDHSystem", BaoxiangDHSystem::load}, {"IosAdsupportSystem", IosAdsupportSystem::load}, {"DenglufanpaiSystem", DenglufanpaiSystem::load},
     {"LaohujiSystem", LaohujiSystem::load}, {"JianZhangSystem", JianZhangSystem::load},

@@ -85,6 +85,9 @@
 #include "profile/PersonInfPanel.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
+#include "welfare/ActivityNextDayPanel.h"
+#include "welfare/LimitWarPanel.h"
+#include "welfare/SevenDaySystem.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -240,16 +243,16 @@ BaseUI::TimeLeft iconLeft(int i) {
 
 const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activityIcons() {
     static const std::array<ActivityIcon, ACTIVITY_COUNT> icons{{
-        {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", "LimitWar.open"},
+        {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", nullptr, LimitWarPanel::openFromHarbour, ActivitySystem::getLimitWarFlag, limitWarLeft},
         {"btn_recharge_every", "name", "btn_recharge_every", "btn", "RechargeEveryDay.open"},
         {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", nullptr, ActivitySystem::openValentinesDayPanel},
         {"btn_hong_bao", "name", "btn_hong_bao", "btn", nullptr, ActivitySystem::openRedBagPanel},
         {"btn_fl", "name_1", "btn_czactivity", "btn", nullptr, openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
-        {"btn_next_day", "name", "btn_next_day", "btn", "NextDayGift.open"},
+        {"btn_next_day", "name", "btn_next_day", "btn", nullptr, ActivityNextDayPanel::openFromHarbour, nextDayOpen, nextDayLeft},
         {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", nullptr, ActivtyGemPanel::open, YYActivitySystem::getZuanshiIsOpenFlag, YYActivitySystem::getZuanshiTime},
         {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", nullptr, MoneyRankPanel::openFromHud, YYActivitySystem::getTHRankIsOpenFlag, YYActivitySystem::getTHRankTime},
         {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", "SuperExchange.open"},
-        {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", "SevenDaySystem.OpenPanel"},
+        {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", nullptr, SevenDaySystem::OpenPanel, YYActivitySystem::getSevenDayIsOpenFlag, YYActivitySystem::getSevenDayTime},
         {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn", ""},
         {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn", ""},
         {"btn_lucky", "name", "panel_yy_activite_title_6", "btn", ""},

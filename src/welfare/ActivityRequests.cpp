@@ -69,7 +69,7 @@ void DceSevenDaysExchange(int rowId, int mode) {
 }
 
 void oldplayerBackReward() {
-    overlay(Overlay::Shown);
+    overlay(Overlay::Mode1);
     send(prototype<DceUserComeBackReward>(ID_DceUserComeBackReward));
 }
 

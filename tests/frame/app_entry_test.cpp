@@ -523,8 +523,8 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseMilitaryRankUpgrad", "MilitarySystem"},
     };
     // The welfare family's rows: the controller's share is built (ActivitySystem, counted with the
-    // welfare centre's module); the second half's rows belong to the screens still to come.
-    static const std::map<std::string_view, std::string_view> kWelfareToCome = {
+    // welfare centre's module); the gifts' rows belong to the modules of their screens.
+    static const std::map<std::string_view, std::string_view> kWelfareGifts = {
         {"DseRegSecondDayGift", "ActivityNextDayPanel"}, {"DseSevenDaysExchangeData", "SevenDaySystem"},
         {"DseSevenDaysExchange", "SevenDaySystem"},      {"DseDayLimitFightData", "LimitWarPanel"},
         {"DseGetDayLimitFight", "LimitWarPanel"},        {"DseUserComeBack", "OldPlayerBackSystem"},
@@ -555,13 +555,13 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         const auto timed = std::string_view(r.registrar) == "registerTimedEventsHandlers"
                                ? kTimedEventsToCome.find(r.message)
                                : kTimedEventsToCome.end();
-        const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareToCome.find(r.message)
-                                                                                       : kWelfareToCome.end();
+        const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareGifts.find(r.message)
+                                                                                       : kWelfareGifts.end();
         rows.emplace_back(chat                                    ? std::string("ChatOptData")
                           : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
                           : arena != kArenaParts.end()            ? std::string(arena->second)
                           : military != kMilitary.end()           ? std::string(military->second)
-                          : toCome != kWelfareToCome.end()        ? std::string(toCome->second)
+                          : toCome != kWelfareGifts.end()         ? std::string(toCome->second)
                           : timed != kTimedEventsToCome.end()     ? std::string(timed->second)
                           : welfareCentre(r.registrar, r.message) ? std::string("ActivityPanel")
                                                                   : ownerOf(r.registrar),

@@ -57,10 +57,14 @@
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
+#include "timedevents/YYActivitySystem.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "profile/MilitaryPanel.h"
 #include "timedevents/ActivityRedBagPanel.h"
+
+#include "net/PacketIds.h"
+#include "welfare.pb.h"
 
 #include <algorithm>
 #include <cctype>
@@ -111,6 +115,7 @@ public:
     using ClientTest::topLayout;
     using ClientTest::panelWidget;
     using ClientTest::named;
+    using ClientTest::game;
     void tapHud(std::string_view group, std::string_view path) { tap(hud(group, path)); }
     // The HUD's portrait, which the HUD adds to its holder.
     void tapPortrait() {
@@ -829,6 +834,19 @@ const std::vector<Screen> kScreens = {
         SocketSender::getActivityGift(3);
         t.waitForTop("activity_show");
     }},
+    // The seven-day exchange, the limited war and the next-day gift from their home icons; the
+    // returning-player gift as the server pushes it.
+    {"panel_seven_day_for_yd", [](ScreenWalkTest& t) { t.openActivity("btn_seven_day", "panel_seven_day_for_yd"); }},
+    {"panel_limit_war", [](ScreenWalkTest& t) { t.openActivity("btn_limitwar", "panel_limit_war", "btn_war"); }},
+    {"panel_next_day_activity", [](ScreenWalkTest& t) { t.openActivity("btn_next_day", "panel_next_day_activity"); }},
+    {"panel_oldplayer_back", [](ScreenWalkTest& t) {
+        t.game().eachConnection([](standin::Connection& c) {
+            auto& gift = c.server().make<DseUserComeBack>(ID_DseUserComeBack);
+            gift.set_giftid(395);
+            c.send(gift);
+        });
+        t.waitForTop("panel_oldplayer_back");
+    }},
     // The challenge hub, and the arena's three pages.
     {"panel_stageselect_normal hub", [](ScreenWalkTest& t) { t.openHub(); },
      [] { return ActiveGamePanel::instance() != nullptr; }},
@@ -1063,6 +1081,10 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     for (int index : {7, 15})
         scenario()["switches"].push_back({{"index", index}, {"enable", true}, {"start", clienttest::kServerTime - 3600},
                                           {"end", clienttest::kServerTime + 86400}});
+    // A new player on the day of registration, during the seven-day exchange.
+    player()["regdaycount"] = 1;
+    scenario()["switches"].push_back({{"index", YYActivitySystem::SEVENDAY}, {"enable", true},
+                                      {"start", clienttest::kServerTime - 86400}, {"end", clienttest::kServerTime + 5 * 86400}});
     // An owned ship outside the fleet, for the dock's card.
     scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",

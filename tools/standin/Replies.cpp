@@ -30,6 +30,7 @@ void registerAllReplies(Server& server) {
     registerCampBattleReplies(server);
     registerGuildReplies(server);
     registerWelfareReplies(server);
+    registerWelfareGiftReplies(server);
     registerProfileReplies(server);
     registerMoneyRankReplies(server);
     registerGuardRankReplies(server);

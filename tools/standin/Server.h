@@ -297,6 +297,8 @@ void registerGuildReplies(Server& server);
 // The welfare record of the scenario's "welfare" section: the welfare data, its claims, the
 // monthly sign-in and the mystery shop's refresh.
 void registerWelfareReplies(Server& server);
+// The seven-day exchange, the limited war, the next-day and the returning-player gifts.
+void registerWelfareGiftReplies(Server& server);
 // Renames of the role and of ships, and the campaign star rankings, of the scenario's "profile"
 // section; after the player, ship and every other ranking's replies, whose answers it wraps.
 void registerProfileReplies(Server& server);

@@ -1,0 +1,79 @@
+#include "welfare/OldPlayerBackPanel.h"
+
+#include "engine/Action.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/SpriteHelpers.h"
+#include "luckydraws/RewardCell.h"
+#include "player/GiftDataLib.h"
+#include "ships/ShipViews.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/OldPlayerBackSystem.h"
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+OldPlayerBackPanel* OldPlayerBackPanel::s_open = nullptr;
+
+namespace {
+
+// The looping sparkle of reward icons over the first slot's icon.
+void addSparkle(engine::Node* holder) {
+    if (!holder) return;
+    const std::string base = std::string(Config::RES_BASE_PATH) + "activity_goods";
+    auto shine = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
+                                                  "activity_goods_", 1, 15, 1.0);
+    if (!shine.sprite) return;
+    shine.sprite->setName("shine");
+    holder->addChild(shine.sprite);
+    if (shine.animation) shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));
+}
+
+}  // namespace
+
+void OldPlayerBackPanel::load() { s_open = nullptr; }
+
+void OldPlayerBackPanel::open(std::vector<const GiftRow*> data) {
+    if (s_open) return;
+    new OldPlayerBackPanel(std::move(data));
+}
+
+OldPlayerBackPanel::OldPlayerBackPanel(std::vector<const GiftRow*> data)
+    : BasePanel(LAYOUT, 0, {"panel_zhuanpan/panel_zhuanpan", "panel_oldplayer_back/panel_oldplayer_back"}),
+      m_data(std::move(data)) {
+    s_open = this;
+    setShadowClose(false);
+    initBtn();
+    initLabel();
+    initItems();
+}
+
+void OldPlayerBackPanel::initBtn() {
+    engine::Node* group = need("btn_ok");
+    setText(group, "txt_name", lang("AwardCenterPanel_txt_btn_acceptAll"));
+    onClicked(toolkit::findWidget<engine::Button>(group, "btn_red"), [this] { allGet(); });
+    if (engine::Node* effect = need("effect"))
+        effect->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 90)));
+}
+
+void OldPlayerBackPanel::initLabel() { setText(need("txt_desc"), lang("panel_oldplayer_back_desc")); }
+
+void OldPlayerBackPanel::initItems() {
+    for (int k = 1; k <= SLOTS; ++k) {
+        engine::Node* slot = need("item" + std::to_string(k));
+        const GiftRow* r = k <= static_cast<int>(m_data.size()) ? m_data[static_cast<std::size_t>(k - 1)] : nullptr;
+        const auto d = r ? ActivityPanel::getItemByData(r->type, r->item, r->count) : std::nullopt;
+        show(slot, d.has_value());
+        if (!slot || !d) continue;
+        RewardCell::draw(slot, *d);
+        if (k == 1) addSparkle(at(slot, "item_img"));
+    }
+}
+
+void OldPlayerBackPanel::allGet() { OldPlayerBackSystem::sendGetReward(); }
+
+void OldPlayerBackPanel::closePanel() {
+    if (!isOpen()) return;
+    if (s_open == this) s_open = nullptr;
+    BasePanel::closePanel();
+}

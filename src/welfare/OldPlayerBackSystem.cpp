@@ -1,0 +1,48 @@
+#include "welfare/OldPlayerBackSystem.h"
+
+#include "frame/Config_LocaleText.h"
+#include "frame/TutorialBridge.h"
+#include "luckydraws/RewardCell.h"
+#include "net/BasicWatcher.h"
+#include "net/PacketIds.h"
+#include "player/GiftDataLib.h"
+#include "toolkit/LoadingFrame.h"
+#include "welfare/ActivityRequests.h"
+#include "welfare/OldPlayerBackPanel.h"
+
+#include "welfare.pb.h"
+
+#include <algorithm>
+
+namespace OldPlayerBackSystem {
+
+void load() {
+    BasicWatcher::setHandler(ID_DseUserComeBack, [](google::protobuf::Message& m) {
+        LoadingFrame_Hide();
+        if (const auto* msg = dynamic_cast<const DseUserComeBack*>(&m)) oldPlayerData(*msg);
+    });
+    BasicWatcher::setHandler(ID_DseUserComeBackReward, [](google::protobuf::Message& m) {
+        LoadingFrame_Hide();
+        if (const auto* msg = dynamic_cast<const DseUserComeBackReward*>(&m)) oldPlayerReward(*msg);
+    });
+}
+
+void oldPlayerData(const DseUserComeBack& msg) {
+    if (TutorialBridge::isRun()) return;
+    std::vector<const GiftRow*> rows = GiftDataLib::getListByGiftId(msg.giftid());
+    std::stable_sort(rows.begin(), rows.end(), [](const GiftRow* a, const GiftRow* b) { return a->index < b->index; });
+    OldPlayerBackPanel::open(std::move(rows));
+}
+
+void sendGetReward() { SocketSender::oldplayerBackReward(); }
+
+void oldPlayerReward(const DseUserComeBackReward& msg) {
+    if (!msg.sucess()) {
+        RewardCell::toast(Config_LocaleText::lang("panel_oldplayer_back_fail"));
+        return;
+    }
+    if (OldPlayerBackPanel* panel = OldPlayerBackPanel::instance()) panel->closePanel();
+    RewardCell::toast(Config_LocaleText::lang("panel_reward_txt_window_0"));
+}
+
+}  // namespace OldPlayerBackSystem
