@@ -46,7 +46,7 @@ constexpr const char* RANK_CELL_LAYOUT = "yy_money_rank_item";
 constexpr const char* EXCHANGE_LAYOUT = "panel_yy_daduihuan";
 constexpr const char* SEVEN_DAY_LAYOUT = "panel_seven_day";
 constexpr const char* SEVEN_DAY_CELL_LAYOUT = "seven_day_item";
-constexpr float kRankCellW = 560, kRankCellH = 90, kSevenCellW = 560, kSevenCellH = 110;
+constexpr float kRankCellW = 560, kRankCellH = 90, kSevenCellW = 587, kSevenCellH = 128;
 
 bool& listening() {
     static bool on = false;
@@ -189,6 +189,11 @@ engine::Node* YYactivityPanel::emptyContent(const char* layout) {
     auto content = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + layout);
     if (!content) return nullptr;
     m_content->addChild(content);
+    // The ranking and seven-day layouts are also whole screens of their own: their frame, backdrop
+    // and close button stay hidden inside a tab.
+    for (const char* own : {"frame", "bg", "background", "close"})
+        for (const auto& child : content->children())
+            if (child->name() == own) child->setVisible(false);
     return content.get();
 }
 
@@ -307,6 +312,10 @@ void YYactivityPanel::CreateSevenDay() {
         putItem(at(&view, "item_img"), row->itemid);
         putItem(at(&view, "vip_item_img"), row->vipitemid);
         setFrame(at(&view, "number_img"), "#v" + std::to_string(row->viplevel) + "_03" + std::string(Config::RES_FORMAT));
+        // The seven-day screen's own columns of the shared row stay hidden here.
+        for (const char* own : {"title_noraml_name", "title_vip_name", "vip_img", "normal_name", "normal_count",
+                                "vip_count", "btn_normal", "btn_vip", "lingqu", "guoqi", "vip_lingqu", "vip_guoqi"})
+            show(at(&view, own), false);
         engine::Node* btn = at(&view, "btn");
         setText(btn, "txt_name", lang("panel_mail_txt_porp"));
         auto* red = toolkit::findWidget<engine::Button>(btn, "btn_red");

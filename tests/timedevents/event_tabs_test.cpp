@@ -53,7 +53,7 @@ TEST_F(EventTabsTest, WithBothEventsClosedOnlyTheSevenDayTabShows) {
     EXPECT_EQ(labelText(first), lang("panel_yy_activite_seven_day_title_1"));
     EXPECT_EQ(labelText(named("vip_comment", panelWidget("panel_node"))),
               Config_LocaleText::lang("panel_yy_activite_seven_day_vip_comment", SevendaysexchangeDataLib::getListById(1)->viplevel));
-    auto* claim = dynamic_cast<engine::Button*>(named("btn_red", panelWidget("panel_node")));
+    auto* claim = dynamic_cast<engine::Button*>(named("btn_red", named("btn", first->parent())));
     ASSERT_NE(claim, nullptr);
     const int sent = received("DceSevenDaysExchange");
     tap(claim);

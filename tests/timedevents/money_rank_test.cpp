@@ -155,6 +155,7 @@ protected:
         ClientTest::SetUp();
         scenario()["switches"].push_back({{"index", YYActivitySystem::THRANK}, {"enable", true},
                                           {"start", kServerTime - 3600}, {"end", kEnd}, {"para", "2"}});
+        scenario()["moneyRank"] = {{"list", nlohmann::json::array()}};
         ASSERT_NO_FATAL_FAILURE(logIn());
     }
 };

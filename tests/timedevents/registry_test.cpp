@@ -10,6 +10,7 @@
 #include "net/RankLists.h"
 #include "harbour/BaseUI.h"
 #include "timedevents/ActivtyGemPanel.h"
+#include "timedevents/MoneyRankPanel.h"
 
 #include <functional>
 
@@ -167,19 +168,19 @@ namespace yy = YYActivitySystem;
 // once; the reply that comes unarmed only stores its list.
 TEST_F(TimedTest, TheArmedRankingReplyOpensOnceAndALaterOneOnlyStores) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    int opened = 0;
-    BaseUI::actions()["MoneyRankPanel.new"] = [&opened](int) { ++opened; };  // the ranking screen's call
     for (int tapNo = 0; tapNo < 2; ++tapNo) {
         SocketSender::GetRankList(RankLists::BIG_SPENDER);
         yy::setYYActivityMoneyRankFlag(true);
     }
-    ASSERT_TRUE(playUntil([&] { return opened > 0; })) << "the first reply opens";
-    play(30);
-    EXPECT_EQ(opened, 1);
+    ASSERT_TRUE(playUntil([] { return MoneyRankPanel::instance() != nullptr; })) << "the first reply opens";
     EXPECT_FALSE(yy::getYYActivityMoneyRankFlag());
+    // Closed before the second reply comes: that one only stores its list.
+    MoneyRankPanel::instance()->closePanel();
+    ASSERT_TRUE(playUntil([] { return received("DceRankList") == 2; }));
+    play(30);
+    EXPECT_EQ(MoneyRankPanel::instance(), nullptr);
     ASSERT_NE(yy::getTHRankData(), nullptr);
     EXPECT_GT(yy::getTHRankData()->list_size(), 0);
-    BaseUI::actions().erase("MoneyRankPanel.new");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The big-spender ranking (DceRankList type 4) of the scenario's "moneyRank" section:
 //   "moneyRank": {"list": [{"name": "Mira Vance", "head": 1203, "guild": "Tide"}, ...]}
-// The list goes out in its order; other ranking types go to the replies registered before.
+// The list goes out in its order; other ranking types, and this one without the section, go to the
+// replies registered before.
 
 #include "Server.h"
 
@@ -13,16 +14,16 @@ namespace standin {
 void registerMoneyRankReplies(Server& server) {
     server.on(ID_DceRankList, [other = server.reply(ID_DceRankList)](Connection& c, google::protobuf::Message& m) {
         const auto& req = dynamic_cast<const DceRankList&>(m);
-        if (req.type() != 4) {
+        const auto& raw = c.server().scenario().raw;
+        const auto section = raw.find("moneyRank");
+        if (req.type() != 4 || section == raw.end() || !section->is_object()) {
             if (other) other(c, m);
             return;
         }
         auto& reply = c.server().make<DseRankList>(ID_DseRankList);
         reply.set_type(4);
         reply.mutable_data();
-        const auto& raw = c.server().scenario().raw;
-        const auto section = raw.find("moneyRank");
-        if (section != raw.end() && section->is_object() && section->contains("list") && (*section)["list"].is_array()) {
+        if (section->contains("list") && (*section)["list"].is_array()) {
             int place = 0;
             for (const auto& e : (*section)["list"]) {
                 if (!e.is_object()) continue;
