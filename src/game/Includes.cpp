@@ -152,8 +152,12 @@
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
 #include "timedevents/Activity1111Panel.h"
+#include "timedevents/ActivityLikeRecharge.h"
 #include "timedevents/ActivtyGemPanel.h"
+#include "timedevents/ConsumeExchangeDataLib.h"
 #include "timedevents/MoneyRankPanel.h"
+#include "timedevents/RechargeEveryDayDataLib.h"
+#include "timedevents/SuperDHPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
@@ -570,7 +574,7 @@ const std::vector<Module>& modules() {
     {"CostRewardDataLib", CostRewardDataLib::load}, {"GrowUpDataLib", GrowUpDataLib::load}, {"QuestionDataLib", nullptr},
     {"MailDataLib", MailDataLib::load}, {"ArenaNPCDataLib", ArenaNPCDataLib::load}, {"StageSpecialDataLib", StageSpecialDataLib::load},
     {"PlayGameStageDataLib", PlayGameStageDataLib::load}, {"BuyOilDataLib", BuyOilDataLib::load}, {"ViplDataLib", ViplDataLib::load},
-    {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"ConsumeExchangeDataLib", nullptr},
+    {"CashDataLib", CashDataLib::load}, {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"ConsumeExchangeDataLib", ConsumeExchangeDataLib::load},
     {"ConsumptionexchangeDataLib", ConsumptionexchangeDataLib::load}, {"LevelRewardDataLib", LevelRewardDataLib::load}, {"MonthRewardDataLib", MonthRewardDataLib::load},
     {"SignInRewardDataLib", SignInRewardDataLib::load}, {"VipRewardDataLib", VipRewardDataLib::load}, {"ShipNamelDataLib", ShipNamelDataLib::load},
     {"NameCheckDataLib", NameCheckDataLib::load}, {"VirtualDataLib", VirtualDataLib::load}, {"CenterAddDataLib", CenterAddDataLib::load},
@@ -579,7 +583,7 @@ const std::vector<Module>& modules() {
     {"ManualDataLib", ManualDataLib::load}, {"ManualUpdateDataLib", ManualUpdateDataLib::load}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", robNPCDataLib::load}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", LuckyWheelRewardDataLib::load},
-    {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
+    {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"RechargeEveryDayDataLib", RechargeEveryDayDataLib::load}, {"AwardDataLib", AwardDataLib::load},
     {"CampBattleBaseDataLib", CampBattleBaseDataLib::load}, {"CampBattleMapDataLib", CampBattleMapDataLib::load},
     {"CampBattleScoreDataLib", CampBattleScoreDataLib::load}, {"CampBattleLimitScoreDataLib", CampBattleLimitScoreDataLib::load},
     {"CampBattleNPCDataLib", CampBattleNPCDataLib::load}, {"GlobalCampBattleBaseDataLib", nullptr},
@@ -650,7 +654,7 @@ const std::vector<Module>& modules() {
     {"ChristmasTreasurePanel", nullptr}, {"PayShipModelPanel", PayShipModelPanel::load}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", PayBigModelPanel::load}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", nullptr}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
-    {"MoneyRankPanel", MoneyRankPanel::load}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", ActivtyGemPanel::load},
+    {"MoneyRankPanel", MoneyRankPanel::load}, {"SuperDHPanel", SuperDHPanel::load}, {"ActivtyGemPanel", ActivtyGemPanel::load},
     {"SevenDayPanel", nullptr}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},
     {"LimitCaptainPanel", loadLimitCaptainScreens}, {"PlunderFightPanel", loadPlunderScreens}, {"ZhuanpanPanel", ZhuanpanPanel::load},
     {"Activity1111Panel", Activity1111Panel::load}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},
@@ -659,7 +663,7 @@ const std::vector<Module>& modules() {
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", ActiveGamePanel::load}, {"ArenaPanel", ArenaPanel::load}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
     {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", nullptr},
-    {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", AwardAcceptPanel::load},
+    {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", ActivityLikeRecharge::load}, {"AwardAcceptPanel", AwardAcceptPanel::load},
     {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
     {"DecorationInfoPanel", DecorationInfoPanel::load}, {"DecorationGeneratePanel", DecorationGeneratePanel::load},
     {"DecorationListPanel", DecorationListPanel::load}, {"DecorationUpgradePanel", DecorationUpgradePanel::load},

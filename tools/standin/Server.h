@@ -282,5 +282,8 @@ void registerWelfareReplies(Server& server);
 void registerProfileReplies(Server& server);
 // The big-spender ranking of the scenario's "moneyRank" section; after every other ranking reply.
 void registerMoneyRankReplies(Server& server);
+// Recharge every day and the super exchange of the scenario's "rechargeEvery" and "superExchange"
+// sections.
+void registerTimedExchangeReplies(Server& server);
 
 }  // namespace standin
