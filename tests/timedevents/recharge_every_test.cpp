@@ -221,6 +221,16 @@ TEST_F(RechargeEveryTest, AnUnaskedReplyOnlyStores) {
     EXPECT_EQ(ActivityLikeRecharge::rechargeData().everydaystate_size(), 2);
 }
 
+TEST_F(RechargeEveryTest, AfterTheEndTheOpenScreensCountdownShowsZeros) {
+    end = kServerTime + 14;  // before the first heartbeat sets the clock back
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    ASSERT_NO_FATAL_FAILURE(playTo(end + 1));
+    play(30);
+    ASSERT_NE(ActivityLikeRecharge::instance(), nullptr) << "the screen stays open";
+    EXPECT_EQ(labelText(panelWidget("title")), Config_LocaleText::lang("panel_activity_like_recharge_txt_3", 0, 0, 0, 0));
+}
+
 // The icon by the server clock: absent the second before the start, there from the second of it
 // through the second of the end, gone the second after; in the server zones east and west.
 class RechargeEveryEdgeTest : public RechargeEveryTest, public ::testing::WithParamInterface<int> {};

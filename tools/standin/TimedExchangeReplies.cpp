@@ -1,6 +1,6 @@
 // Recharge every day and the super exchange of the scenario's sections:
 //   "rechargeEvery": {"states": [2, 1, 0], "continueday": 3, "ultimate": false, "refuse": {"3": 2}}
-//   "superExchange": {"spyscore": 800, "used": [[1, 2], [3, 1]]}
+//   "superExchange": {"spyscore": 800, "used": [[1, 2], [3, 1]], "refuse": {"4": 3}}
 // "states" holds one state per event day (0 recharge due, 1 claimable, 2 claimed, 3 missed; a day
 // beyond the list has none; "refuse" answers a day's claim with that code whatever its state); "used" pairs a super-exchange row with its uses so far. Both events
 // answer only while their switch (28 and 9) runs by the server clock. Refusals:
@@ -88,6 +88,7 @@ struct Exchange {
         int money = 0, limit = -1;
     };
     std::map<int, Row> rows;
+    std::map<int, int> refuse;
 };
 Exchange makeExchange(const Scenario& sc) {
     Exchange x;
@@ -97,6 +98,9 @@ Exchange makeExchange(const Scenario& sc) {
             for (const auto& p : *u)
                 if (p.is_array() && p.size() == 2 && p[0].is_number_integer() && p[1].is_number_integer())
                     x.used[p[0].get<int>()] = p[1].get<int>();
+        if (const auto f = s->find("refuse"); f != s->end() && f->is_object())
+            for (const auto& [id, code] : f->items())
+                if (code.is_number_integer()) x.refuse[std::atoi(id.c_str())] = code.get<int>();
     }
     for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "ConsumeExchange.txt").rows)
         x.rows[LibraryManager::intAt(f, 1)] = {LibraryManager::intAt(f, 2), LibraryManager::intAt(f, 6)};
@@ -128,6 +132,7 @@ int claimDay(Server& server, Recharge& r, int day) {
 
 int exchange(Server& server, Exchange& x, int id) {
     if (!running(server, kSuperExchange)) return 3;
+    if (const auto f = x.refuse.find(id); f != x.refuse.end()) return f->second;
     const auto row = x.rows.find(id);
     if (row == x.rows.end()) return 2;
     if (row->second.limit >= 0 && x.used[id] >= row->second.limit) return 2;
