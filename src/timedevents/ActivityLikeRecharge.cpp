@@ -76,7 +76,8 @@ void setGlow(engine::Node* button, bool on) {
     if (on && !glow) {
         if (auto g = buttonGlow()) {
             g->setPosition(button->contentSize().width / 2, button->contentSize().height / 2);
-            button->addChild(g);
+            // Under the caption.
+            button->addChild(g, -1, 0);
         }
     } else if (!on && glow) {
         glow->removeFromParent();
@@ -285,6 +286,8 @@ void ActivityLikeRecharge::initRulesLink() {
     second->setName("rules_2");
     first->setColor(kLink);
     second->setColor(kLink);
+    first->setAnchorPoint({0, 0.5f});
+    second->setAnchorPoint({0, 0.5f});
     second->setPosition(0, -(first->contentSize().height + 2));
     first->setTouchEnabled(true);
     first->setTouchHandler([holder = first.get()](engine::Node&, const engine::Touch& t) {

@@ -862,6 +862,9 @@ const std::vector<Screen> kScreens = {
     // delivery-address form.
     {"panel_payShipModel", [](ScreenWalkTest& t) { t.openActivity("btn_cjzj", "panel_payShipModel"); }},
     {"panel_money_rank", [](ScreenWalkTest& t) { t.openActivity("btn_money_rank", "panel_money_rank"); }},
+    {"panel_activity_like_recharge",
+     [](ScreenWalkTest& t) { t.openActivity("btn_recharge_every", "panel_activity_like_recharge"); }},
+    {"panel_yy_daduihuan", [](ScreenWalkTest& t) { t.openActivity("btn_duihuan", "panel_yy_daduihuan"); }},
     {"panel_payBigModel", [](ScreenWalkTest& t) {
         t.openActivity("btn_cjzj", "panel_payShipModel");
         t.tap(ScreenWalkTest::named("ship", t.panelWidget("item3")));
@@ -892,6 +895,13 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
                                       {"end", clienttest::kServerTime + 3 * 86400}, {"para", "1"}});
     scenario()["moneyRank"]["list"] = {{{"name", "Mira Vance"}, {"head", 1203}, {"guild", "Tide"}},
                                        {{"name", "Juno Reyes"}, {"head", 1102}}};
+    // Recharge every day and the super exchange running, with days and rows in every state.
+    scenario()["switches"].push_back({{"index", 28}, {"enable", true}, {"start", clienttest::kServerTime - 3600},
+                                      {"end", clienttest::kServerTime + 3 * 86400}});
+    scenario()["switches"].push_back({{"index", 9}, {"enable", true}, {"start", clienttest::kServerTime - 3600},
+                                      {"end", clienttest::kServerTime + 3 * 86400}, {"para", "0|10|100"}});
+    scenario()["rechargeEvery"] = {{"states", {2, 3, 1, 0}}, {"continueday", 3}};
+    scenario()["superExchange"] = {{"spyscore", 800}, {"used", {{1, 2}}}};
     // An owned ship outside the fleet, for the dock's card.
     scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",

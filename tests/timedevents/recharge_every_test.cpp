@@ -4,6 +4,7 @@
 // opens the rewards popup, a refusal shows its code's toast, the final prize opens at seven days.
 
 #include "game/client_env.h"
+#include "support/NodeCheck.h"
 
 #include "channels/VipPayPanel.h"
 #include "engine/Label.h"
@@ -96,6 +97,7 @@ TEST_F(RechargeEveryTest, TheIconOpensTheDaysWithTheFaceOfEachState) {
     EXPECT_FALSE(ActivitySystem::getRechargeEveryFlag()) << "disarmed once open";
     EXPECT_FALSE(busy());
     EXPECT_EQ(ActivityLikeRecharge::instance()->records().size(), 7u);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the screen reads well";
 
     struct Face {
         int day;

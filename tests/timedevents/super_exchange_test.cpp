@@ -5,6 +5,7 @@
 // shows the new state; the shop button leads to the shop.
 
 #include "game/client_env.h"
+#include "support/NodeCheck.h"
 
 #include "engine/Label.h"
 #include "platform/Clock.h"
@@ -99,6 +100,7 @@ TEST_F(SuperExchangeTest, TheIconOpensTheScoreAndTheRowsWithTheirRemainingUses) 
     EXPECT_EQ(topLayout(), SuperDHPanel::LAYOUT);
     EXPECT_FALSE(YYActivitySystem::getYYActivitySuperDHFlag()) << "disarmed once open";
     EXPECT_EQ(textIn(panelWidget("total")), total(800));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the screen reads well";
     EXPECT_EQ(textIn(panelWidget("comment_2")),
               lang("panel_yy_activite_yy_daduihuan_1_1") + Config_LocaleText::lang("panel_yy_activite_yy_daduihuan_1_3", "10") +
                   lang("panel_yy_activite_yy_daduihuan_1_2") +
