@@ -9,6 +9,9 @@
 #include "channels/VipPayPanel.h"
 #include "engine/Label.h"
 #include "platform/Clock.h"
+#include "player/ItemsShowPanel.h"
+#include "ships/ShopSpyShipDitlPanel.h"
+#include "toolkit/RulesPopup.h"
 #include "player/PlayerOptData.h"
 #include "timedevents/ActivityLikeRecharge.h"
 #include "timedevents/TimedEventRequests.h"
@@ -201,6 +204,25 @@ TEST_F(RechargeEveryTest, SevenDaysOpenTheFinalPrizeOnce) {
     EXPECT_FALSE(prize->isEnabled());
     EXPECT_EQ(labelText(named("txt_name", ActivityLikeRecharge::instance()->getChild("sevenday_btn"))),
               lang("panel_mail_txt_porped"));
+}
+
+TEST_F(RechargeEveryTest, TheRewardTheShipAndTheRulesOpenTheirPopups) {
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    // A tap on a row's reward shows it; a tap elsewhere on the row does nothing.
+    tap(named("day_num", row(2)));
+    play(5);
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
+    tap(named("panel_item_1", row(2)));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; })) << "the reward's popup";
+    BagChestOpenPanel::instance()->closePanel();
+    play(5);
+    tap(panelWidget("ship_img"));
+    ASSERT_TRUE(playUntil([] { return ShopSpyShipDitlPanel::instance() != nullptr; })) << "the prize ship's card";
+    ShopSpyShipDitlPanel::instance()->closePanel();
+    play(5);
+    tap(named("rules_1", panelWidget("rules_link")));
+    ASSERT_TRUE(playUntil([] { return ActivityYaoQingDescPanel::instance() != nullptr; })) << "the rules";
 }
 
 TEST_F(RechargeEveryTest, ADayDueARechargeLeadsToTheRechargeScreen) {
