@@ -160,8 +160,12 @@
 #include "timedevents/ValentineDataLib.h"
 #include "timedevents/ValentineDisplayDataLib.h"
 #include "timedevents/Activity1111Panel.h"
+#include "timedevents/ActivityLikeRecharge.h"
 #include "timedevents/ActivtyGemPanel.h"
+#include "timedevents/ConsumeExchangeDataLib.h"
 #include "timedevents/MoneyRankPanel.h"
+#include "timedevents/RechargeEveryDayDataLib.h"
+#include "timedevents/SuperDHPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
@@ -617,7 +621,7 @@ const std::vector<Module>& modules() {
     {"ManualDataLib", ManualDataLib::load}, {"ManualUpdateDataLib", ManualUpdateDataLib::load}, {"MedalDataLib", MedalDataLib::load},
     {"PartspiecesDataLib", PartspiecesDataLib::load}, {"robNPCDataLib", robNPCDataLib::load}, {"DropDataLib", nullptr},
     {"ClientDropDataLib", ClientDropDataLib::load}, {"LuckyWheelRewardDataLib", LuckyWheelRewardDataLib::load},
-    {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
+    {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"RechargeEveryDayDataLib", RechargeEveryDayDataLib::load}, {"AwardDataLib", AwardDataLib::load},
     {"CampBattleBaseDataLib", CampBattleBaseDataLib::load}, {"CampBattleMapDataLib", CampBattleMapDataLib::load},
     {"CampBattleScoreDataLib", CampBattleScoreDataLib::load}, {"CampBattleLimitScoreDataLib", CampBattleLimitScoreDataLib::load},
     {"CampBattleNPCDataLib", CampBattleNPCDataLib::load}, {"GlobalCampBattleBaseDataLib", nullptr},
@@ -688,7 +692,7 @@ const std::vector<Module>& modules() {
     {"ChristmasTreasurePanel", ChristmasTreasurePanel::load}, {"PayShipModelPanel", PayShipModelPanel::load}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", PayBigModelPanel::load}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", LimitWarPanel::load}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
-    {"MoneyRankPanel", MoneyRankPanel::load}, {"SuperDHPanel", nullptr}, {"ActivtyGemPanel", ActivtyGemPanel::load},
+    {"MoneyRankPanel", MoneyRankPanel::load}, {"SuperDHPanel", SuperDHPanel::load}, {"ActivtyGemPanel", ActivtyGemPanel::load},
     {"SevenDayPanel", SevenDayPanel::load}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},
     {"LimitCaptainPanel", loadLimitCaptainScreens}, {"PlunderFightPanel", loadPlunderScreens}, {"ZhuanpanPanel", ZhuanpanPanel::load},
     {"Activity1111Panel", Activity1111Panel::load}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},
@@ -697,7 +701,7 @@ const std::vector<Module>& modules() {
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", ActiveGamePanel::load}, {"ArenaPanel", ArenaPanel::load}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
     {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", nullptr},
-    {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", AwardAcceptPanel::load},
+    {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", ActivityLikeRecharge::load}, {"AwardAcceptPanel", AwardAcceptPanel::load},
     {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
     {"DecorationInfoPanel", DecorationInfoPanel::load}, {"DecorationGeneratePanel", DecorationGeneratePanel::load},
     {"DecorationListPanel", DecorationListPanel::load}, {"DecorationUpgradePanel", DecorationUpgradePanel::load},

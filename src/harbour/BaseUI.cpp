@@ -63,10 +63,12 @@
 #include "luckydraws/ZhuanPanSystem.h"
 #include "timedevents/EventOpenings.h"
 #include "timedevents/Activity1111Panel.h"
+#include "timedevents/ActivityLikeRecharge.h"
 #include "timedevents/ActivtyGemPanel.h"
 #include "timedevents/MoneyRankPanel.h"
 #include "timedevents/ChristmasTreasurePanel.h"
 #include "timedevents/ChristmasTreePanel.h"
+#include "timedevents/SuperDHPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
@@ -244,14 +246,14 @@ BaseUI::TimeLeft iconLeft(int i) {
 const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activityIcons() {
     static const std::array<ActivityIcon, ACTIVITY_COUNT> icons{{
         {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", nullptr, LimitWarPanel::openFromHarbour, ActivitySystem::getLimitWarFlag, limitWarLeft},
-        {"btn_recharge_every", "name", "btn_recharge_every", "btn", "RechargeEveryDay.open"},
+        {"btn_recharge_every", "name", "btn_recharge_every", "btn", nullptr, ActivityLikeRecharge::openFromHud, ActivitySystem::getRechargeEveryDayFlag, rechargeEveryLeft},
         {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", nullptr, ActivitySystem::openValentinesDayPanel},
         {"btn_hong_bao", "name", "btn_hong_bao", "btn", nullptr, ActivitySystem::openRedBagPanel},
         {"btn_fl", "name_1", "btn_czactivity", "btn", nullptr, openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
         {"btn_next_day", "name", "btn_next_day", "btn", nullptr, ActivityNextDayPanel::openFromHarbour, nextDayOpen, nextDayLeft},
         {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", nullptr, ActivtyGemPanel::open, YYActivitySystem::getZuanshiIsOpenFlag, YYActivitySystem::getZuanshiTime},
         {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", nullptr, MoneyRankPanel::openFromHud, YYActivitySystem::getTHRankIsOpenFlag, YYActivitySystem::getTHRankTime},
-        {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", "SuperExchange.open"},
+        {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", nullptr, SuperDHPanel::openFromHud, YYActivitySystem::getDHSuperIsOpenFlag, YYActivitySystem::getDHSuperTime},
         {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", nullptr, SevenDaySystem::OpenPanel, YYActivitySystem::getSevenDayIsOpenFlag, YYActivitySystem::getSevenDayTime},
         {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn", ""},
         {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn", ""},

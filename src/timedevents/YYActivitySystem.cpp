@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "player/PlayerOptData.h"
 #include "timedevents/MoneyRankPanel.h"
+#include "timedevents/SuperDHPanel.h"
 
 #include "common.pb.h"
 #include "timedevents.pb.h"
@@ -256,7 +257,7 @@ bool getYYActivitySuperDHFlag() { return st().superArmed; }
 void openYYActivitySuperDHPanel() {
     if (!st().superArmed) return;
     st().superArmed = false;
-    BaseUI::runAction("SuperDHPanel.new");  // the super-exchange screen, not built yet
+    SuperDHPanel::open();
 }
 
 void setDHSuperData(const DseConsumeExchangeData& data) { st().super = data; }

@@ -15,6 +15,7 @@
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
 #include "profile/AlarmSystem.h"
+#include "timedevents/ActivityLikeRecharge.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
@@ -32,6 +33,7 @@ struct State {
     bool panelFlag = false;
     Mode panelMode = Mode::First;
     bool showFlag = false;
+    bool rechargeEveryFlag = false;
     std::optional<int> showItemId;
     int refreshId = 0;
     std::optional<long long> raw;  // the server's opening as sent
@@ -125,6 +127,15 @@ void openActivityShowPanel(int recordId) {
     if (!st().showFlag) return;
     st().showFlag = false;
     ActivityShowPanel::open(recordId, st().showItemId.value_or(0));
+}
+
+void SetRechargeEveryFlag(bool flag) { st().rechargeEveryFlag = flag; }
+bool getRechargeEveryFlag() { return st().rechargeEveryFlag; }
+
+void ShowRechargeEvery() {
+    if (!st().rechargeEveryFlag) return;
+    st().rechargeEveryFlag = false;
+    ActivityLikeRecharge::open();
 }
 
 void setCJZJData(bool build, bool update) {

@@ -36,6 +36,10 @@ bool getActivityShowPanelFlag();
 void setActivityShowPanelItemId(int id);
 // Opens the reward-received popup of the record id with the stored id, when armed.
 void openActivityShowPanel(int recordId);
+// Recharge every day: its HUD button arms the screen, its data reply opens it once (and disarms).
+void SetRechargeEveryFlag(bool flag);
+bool getRechargeEveryFlag();
+void ShowRechargeEvery();
 
 // --- the ship-model recharge event -------------------------------------------------------------
 void setCJZJData(bool build, bool update);

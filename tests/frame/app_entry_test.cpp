@@ -530,9 +530,10 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         {"DseGetDayLimitFight", "LimitWarPanel"},        {"DseUserComeBack", "OldPlayerBackSystem"},
         {"DseUserComeBackReward", "OldPlayerBackSystem"},
     };
-    // The time-limited events' rows: the registry keeps the super-exchange data; the rest belong
-    // to the event screens still to come (the Valentine table counts the Valentine and
-    // red-envelope screens).
+    // The time-limited events' rows: the registry keeps the super-exchange data, the screens of
+    // recharge every day and the super exchange handle their own replies; the rest belong to the
+    // event screens still to come (the Valentine table counts the Valentine and red-envelope
+    // screens).
     static const std::map<std::string_view, std::string_view> kTimedEventsToCome = {
         {"DseRechargeSevenDayRequestData", "ActivityLikeRecharge"}, {"DseRechargeSevenDayRequest", "ActivityLikeRecharge"},
         {"DseBonusFlyDataRequest", "ValentineDataLib"},            {"DseBonusFlyRequest", "ValentineDataLib"},

@@ -1036,6 +1036,9 @@ const std::vector<Screen> kScreens = {
     // delivery-address form.
     {"panel_payShipModel", [](ScreenWalkTest& t) { t.openActivity("btn_cjzj", "panel_payShipModel"); }},
     {"panel_money_rank", [](ScreenWalkTest& t) { t.openActivity("btn_money_rank", "panel_money_rank"); }},
+    {"panel_activity_like_recharge",
+     [](ScreenWalkTest& t) { t.openActivity("btn_recharge_every", "panel_activity_like_recharge"); }},
+    {"panel_yy_daduihuan", [](ScreenWalkTest& t) { t.openActivity("btn_duihuan", "panel_yy_daduihuan"); }},
     {"panel_payBigModel", [](ScreenWalkTest& t) {
         t.openActivity("btn_cjzj", "panel_payShipModel");
         t.tap(ScreenWalkTest::named("ship", t.panelWidget("item3")));
@@ -1085,6 +1088,13 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     player()["regdaycount"] = 1;
     scenario()["switches"].push_back({{"index", YYActivitySystem::SEVENDAY}, {"enable", true},
                                       {"start", clienttest::kServerTime - 86400}, {"end", clienttest::kServerTime + 5 * 86400}});
+    // Recharge every day and the super exchange running, with days and rows in every state.
+    scenario()["switches"].push_back({{"index", 28}, {"enable", true}, {"start", clienttest::kServerTime - 3600},
+                                      {"end", clienttest::kServerTime + 3 * 86400}});
+    scenario()["switches"].push_back({{"index", 9}, {"enable", true}, {"start", clienttest::kServerTime - 3600},
+                                      {"end", clienttest::kServerTime + 3 * 86400}, {"para", "0|10|100"}});
+    scenario()["rechargeEvery"] = {{"states", {2, 3, 1, 0}}, {"continueday", 3}};
+    scenario()["superExchange"] = {{"spyscore", 800}, {"used", {{1, 2}}}};
     // An owned ship outside the fleet, for the dock's card.
     scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",

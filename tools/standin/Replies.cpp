@@ -37,6 +37,7 @@ void registerAllReplies(Server& server) {
     registerQuestionReplies(server);
     registerChristmasReplies(server);
     registerValentineRedBagReplies(server);
+    registerTimedExchangeReplies(server);
 }
 
 }  // namespace standin

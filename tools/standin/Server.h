@@ -310,5 +310,8 @@ void registerChristmasReplies(Server& server);
 // The Valentine gifts and the red envelopes of the scenario's "valentine" and "redbag" sections,
 // open while their switches (30 and 25) run by the server clock.
 void registerValentineRedBagReplies(Server& server);
+// Recharge every day and the super exchange of the scenario's "rechargeEvery" and "superExchange"
+// sections.
+void registerTimedExchangeReplies(Server& server);
 
 }  // namespace standin

@@ -1,0 +1,468 @@
+#include "timedevents/ActivityLikeRecharge.h"
+
+#include "channels/VipPayPanel.h"
+#include "engine/Action.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "engine/Widgets.h"
+#include "frame/ColorLabel.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/FileManager.h"
+#include "frame/MainSystem.h"
+#include "frame/SpriteHelpers.h"
+#include "frame/Toasts.h"
+#include "net/BasicWatcher.h"
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+#include "player/GiftDataLib.h"
+#include "player/ItemsShowPanel.h"
+#include "ships/ShipDataLib.h"
+#include "ships/ShipViews.h"
+#include "ships/ShopSpyShipDitlPanel.h"
+#include "timedevents/RechargeEveryDayDataLib.h"
+#include "timedevents/TimedEventRequests.h"
+#include "toolkit/List.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/QualitySystem.h"
+#include "toolkit/RulesPopup.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySystem.h"
+
+#include <any>
+#include <utility>
+
+using Config_LocaleText::lang;
+using namespace ShipViews;
+
+ActivityLikeRecharge* ActivityLikeRecharge::s_open = nullptr;
+
+namespace {
+
+constexpr engine::Color3B kGold{255, 204, 51}, kLink{53, 176, 254};
+constexpr int kRulesKind = 3;
+constexpr int kClaimedAll = 2, kMissed = 3;
+// The stamp's comment, turned and lowered once per row widget.
+constexpr int kStampMoved = 15;
+// The rewards popup of this event's claims.
+constexpr int kShowPanelId = 1000;
+constexpr int kLuckyCatFrames = 16, kGlowFrames = 15;
+
+struct Stored {
+    RechargeSevenDayData data;
+    int continueday = 0;
+};
+Stored& stored() {
+    static Stored s;
+    return s;
+}
+
+// The looping glow of the claim buttons.
+std::shared_ptr<engine::Sprite> buttonGlow() {
+    const std::string base = std::string(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimao_btn";
+    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
+                                                 "zhaocaimao_btn_", 1, kLuckyCatFrames, 1);
+    if (!anim.sprite || !anim.animation) return nullptr;
+    anim.sprite->setName("glow");
+    anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
+    return anim.sprite;
+}
+
+// The glow on the button, or none.
+void setGlow(engine::Node* button, bool on) {
+    if (!button) return;
+    engine::Node* glow = button->getChildByName("glow");
+    if (on && !glow) {
+        if (auto g = buttonGlow()) {
+            g->setPosition(button->contentSize().width / 2, button->contentSize().height / 2);
+            // Under the caption.
+            button->addChild(g, -1, 0);
+        }
+    } else if (!on && glow) {
+        glow->removeFromParent();
+    }
+}
+
+std::string withFormat(const std::string& name) {
+    const std::string suffix(Config::RES_FORMAT);
+    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return name;
+    return name + suffix;
+}
+
+// The descriptor's icon over its quality's small frame, replacing what the holder showed.
+void putRewardPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    if (d.quality > 0)
+        if (auto back = QualitySystem::getItemSmallBack(d.quality)) {
+            sizePlaceholder(back.get(), {96, 96});
+            holder->addChild(back);
+        }
+    auto img = d.loc ? FileManager::loadImg(withFormat(d.icon))
+                     : FileManager::loadImg(std::string(Config::RES_ICON_PATH) + withFormat(d.icon));
+    sizePlaceholder(img.get(), {82, 82});
+    if (d.isPart && img->contentSize().width > 0) img->setScale(82.f / img->contentSize().width);
+    holder->addChild(img.sprite);
+}
+
+engine::Color3B qualityColour(int quality) { return QualitySystem::getColorByQuality(quality).value_or(kWhite); }
+
+void toastText(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+
+void onData(const DseRechargeSevenDayRequestData& msg) {
+    LoadingFrame_Hide();
+    ActivityLikeRecharge::setRechargeData(msg.data());
+    ActivityLikeRecharge::setRechargeflag(msg.continueday());
+    ActivitySystem::ShowRechargeEvery();
+}
+
+void onClaim(const DseRechargeSevenDayRequest& msg) {
+    LoadingFrame_Hide();
+    if (msg.result() == 0) {
+        ActivityLikeRecharge::setRechargeData(msg.data());
+        ActivitySystem::openActivityShowPanel(kShowPanelId);
+        return;
+    }
+    toastText(lang("panel_activity_like_recharge_show_txt_" + std::to_string(msg.result())));
+    ActivitySystem::setActivityShowPanelFlag(false);
+}
+
+template <class M>
+void route(google::protobuf::Message& m, void (*f)(const M&)) {
+    if (const auto* msg = dynamic_cast<const M*>(&m)) f(*msg);
+}
+
+}  // namespace
+
+void ActivityLikeRecharge::load() {
+    s_open = nullptr;
+    stored() = Stored{};
+    BasicWatcher::setHandler(ID_DseRechargeSevenDayRequestData, [](google::protobuf::Message& m) {
+        route<DseRechargeSevenDayRequestData>(m, onData);
+    });
+    BasicWatcher::setHandler(ID_DseRechargeSevenDayRequest,
+                             [](google::protobuf::Message& m) { route<DseRechargeSevenDayRequest>(m, onClaim); });
+    MainSystem::setTickRow("ActivityLikeRecharge.refrePanelTitle", [] { refrePanelTitle(); });
+}
+
+void ActivityLikeRecharge::openFromHud() {
+    ActivitySystem::SetRechargeEveryFlag(true);
+    SocketSender::GetReChargeEveryData();
+}
+
+void ActivityLikeRecharge::open() {
+    if (s_open) return;
+    new ActivityLikeRecharge();
+}
+
+void ActivityLikeRecharge::setRechargeData(const RechargeSevenDayData& data) {
+    stored().data = data;
+    refrePanelList();
+}
+void ActivityLikeRecharge::setRechargeflag(int days) { stored().continueday = days; }
+const RechargeSevenDayData& ActivityLikeRecharge::rechargeData() { return stored().data; }
+int ActivityLikeRecharge::rechargeflag() { return stored().continueday; }
+
+ActivityLikeRecharge::ActivityLikeRecharge()
+    : BasePanel(LAYOUT, 0, {"shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
+    s_open = this;
+    initPanel();
+}
+
+ActivityLikeRecharge::~ActivityLikeRecharge() {
+    if (s_open == this) s_open = nullptr;
+}
+
+void ActivityLikeRecharge::initPanel() {
+    initBtn();
+    initLabel();
+}
+
+void ActivityLikeRecharge::initBtn() {
+    onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
+    engine::Node* group = need("sevenday_btn");
+    toolkit::setCaption(group, lang("panel_reward_txt_comment_vip_5"));
+    if (auto* b = toolkit::findWidget<engine::Button>(group, "btn_red")) {
+        b->setDisabledImage("#receive_btn_gray.png");
+        b->setEnabled(true);
+        setGlow(b, true);
+        onClicked(b, [this] {
+            const RechargeEveryDayRow* row = RechargeEveryDayDataLib::getItemById(RechargeEveryDayDataLib::FINAL_PRIZE);
+            claim(RechargeEveryDayDataLib::FINAL_PRIZE, row ? row->giftid : 0);
+        });
+    }
+    applyFinalRule();
+}
+
+void ActivityLikeRecharge::initLabel() {
+    refrePanelTitle();
+    initFinalPrize();
+    initRulesLink();
+    if (engine::Node* anchor = need("time_txt")) {
+        anchor->removeAllChildren();
+        auto block = ColorLabel::create(490, 30, 22);
+        const std::string font(Config::RES_FONT_UI_PATH);
+        block->addString(lang("panel_activity_like_recharge_txt_1"), font, kWhite);
+        block->addString(std::to_string(7 - stored().continueday), font, kGold);
+        block->addString(lang("panel_activity_like_recharge_txt_2"), font, kWhite);
+        block->layer()->setPosition(-block->width() / 2, 11);
+        anchor->addChild(block->layer());
+    }
+    refrePanelList();
+}
+
+void ActivityLikeRecharge::initFinalPrize() {
+    engine::Node* panel = need("ship_panel");
+    const RechargeEveryDayRow* row = RechargeEveryDayDataLib::getItemById(RechargeEveryDayDataLib::FINAL_PRIZE);
+    const auto gifts = GiftDataLib::getListByGiftId(row ? row->giftid : 0);
+    const auto d = gifts.empty() || !gifts.front()
+                       ? std::nullopt
+                       : ActivityPanel::getItemByData(gifts.front()->type, gifts.front()->item, gifts.front()->count);
+    // Only a blueprint has a ship to show.
+    if (!panel || !d || d->type != 6) {
+        if (panel && !d) platform::Log::write("ActivityLikeRecharge: the final prize is not a blueprint");
+        show(panel, d.has_value());
+        return;
+    }
+    const ShipRow* ship = ShipDataLib::getShipDataById(d->shipId);
+    if (auto* name = dynamic_cast<engine::Label*>(at(panel, "ship_name"))) {
+        name->setString(d->name + GlobalSystem::getShipType(d->shipType).value_or("") +
+                        lang("panel_activity_like_recharge_txt_4", d->count));
+        name->setColor(qualityColour(d->quality));
+    }
+    if (engine::Node* img = at(panel, "ship_img")) {
+        img->removeAllChildren();
+        if (auto back = QualitySystem::getShipBigBack(d->quality)) {
+            sizePlaceholder(back.get(), kBigBack);
+            if (back->contentSize().width > 0) back->setScale(255 / back->contentSize().width);
+            img->addChild(back);
+        }
+        const std::string glowBase = std::string(Config::UI_PATH) + "panel_activity_like_recharge/recharge_everyday_tx";
+        auto glow = GlobalSystem::addAnimationByPics(glowBase + ".plist", glowBase + std::string(Config::RES_FORMAT), "",
+                                                     "recharge_everyday_", 1, kGlowFrames, 1);
+        if (glow.sprite && glow.animation) {
+            glow.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(glow.animation)));
+            img->addChild(glow.sprite);
+        }
+        const ShipModelRow* model = ship ? ShipDataLib::modelOf(*ship) : nullptr;
+        auto picture = shipPicture(model ? model->url : std::string());
+        if (picture->contentSize().width > 0) picture->setScale(200 / picture->contentSize().width);
+        img->addChild(picture);
+        img->setTouchEnabled(true);
+        const int shipId = d->shipId;
+        img->setTouchHandler(
+            [shipId, holder = img](engine::Node&, const engine::Touch& t) {
+                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && holder->hitTest(t.location) && s_open)
+                    ShopSpyShipDitlPanel::open(shipId);
+                return true;
+            });
+    }
+    if (engine::Node* type = at(panel, "ship_type")) {
+        type->removeAllChildren();
+        if (auto icon = GlobalSystem::getShipTypeIcon(d->shipType)) {
+            icon->setScale(0.5f);
+            type->addChild(icon);
+        }
+    }
+    if (engine::Node* country = at(panel, "country")) {
+        country->removeAllChildren();
+        auto flag = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + "country_" +
+                                         std::to_string(ship ? ship->country : 0) + std::string(Config::RES_FORMAT));
+        flag->setScale(0.7f);
+        country->addChild(flag.sprite);
+    }
+}
+
+void ActivityLikeRecharge::initRulesLink() {
+    engine::Node* holder = need("rules_link");
+    if (!holder) return;
+    holder->removeAllChildren();
+    const std::string font(Config::RES_FONT_UI_PATH);
+    auto first = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_1"), font, 24);
+    auto second = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_2"), font, 24);
+    first->setName("rules_1");
+    second->setName("rules_2");
+    first->setColor(kLink);
+    second->setColor(kLink);
+    first->setAnchorPoint({0, 0.5f});
+    second->setAnchorPoint({0, 0.5f});
+    second->setPosition(0, -(first->contentSize().height + 2));
+    first->setTouchEnabled(true);
+    first->setTouchHandler([holder = first.get()](engine::Node&, const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && holder->hitTest(t.location) && s_open)
+            ActivityYaoQingDescPanel::open(kRulesKind);
+        return true;
+    });
+    holder->addChild(first);
+    holder->addChild(second);
+}
+
+void ActivityLikeRecharge::applyFinalRule() {
+    engine::Node* group = getChild("sevenday_btn");
+    auto* b = toolkit::findWidget<engine::Button>(group, "btn_red");
+    const bool taken = stored().data.isultimatetake();
+    if (stored().continueday < 7 || taken) {
+        if (b) {
+            b->setEnabled(false);
+            setGlow(b, false);
+        }
+    }
+    if (taken) toolkit::setCaption(group, lang("panel_mail_txt_porped"));
+}
+
+void ActivityLikeRecharge::refrePanelTitle() {
+    if (!s_open) return;
+    const auto t = ActivitySystem::getRechargeEveryDayTime().value_or(ActivitySystem::Countdown{0, 0, 0, 0});
+    setText(s_open->need("title"), lang("panel_activity_like_recharge_txt_3", t[0], t[1], t[2], t[3]));
+}
+
+void ActivityLikeRecharge::refrePanelList() {
+    ActivityLikeRecharge* self = s_open;
+    if (!self) return;
+    self->applyFinalRule();
+    const RechargeSevenDayData& data = stored().data;
+    std::vector<DayRecord> records;
+    for (const auto& [id, row] : RechargeEveryDayDataLib::getItemList()) {
+        if (id == RechargeEveryDayDataLib::FINAL_PRIZE) continue;
+        DayRecord r;
+        r.id = id;
+        r.title = lang("panel_activity_like_recharge_txt_5", id);
+        r.connent = lang("panel_activity_like_recharge_txt_6");
+        for (const GiftRow* g : GiftDataLib::getListByGiftId(row.giftid))
+            if (g) r.itemData.push_back({g->type, g->item, g->count});
+        r.score = row.giftid;
+        r.canUse = id >= 1 && id <= data.everydaystate_size() ? data.everydaystate(id - 1) : NO_STATE;
+        records.push_back(std::move(r));
+    }
+    // The first day still to recharge or claim; else the last day with a state.
+    int target = 0;
+    for (std::size_t k = 0; k < records.size() && target == 0; ++k)
+        if (records[k].canUse == 0 || records[k].canUse == 1) target = static_cast<int>(k) + 1;
+    for (std::size_t k = records.size(); k > 0 && target == 0; --k)
+        if (records[k - 1].canUse != NO_STATE) target = static_cast<int>(k);
+    self->addItemToRechargeList(self->need("list"), std::move(records));
+    if (target > 0 && self->m_list) self->m_list->rollListByindex(target);
+}
+
+void ActivityLikeRecharge::addItemToRechargeList(engine::Node* container, std::vector<DayRecord> records) {
+    m_records = std::move(records);
+    if (m_list) {
+        m_list->reset();
+        return;
+    }
+    if (!container) return;
+    List::Options o;
+    o.container = container;
+    o.direction = List::DIRECTION_V;
+    o.max_display = 3;
+    o.item_width = ROW_WIDTH;
+    o.item_height = ROW_HEIGHT;
+    o.gap = 1;
+    o.inertial = true;
+    o.donot_play = true;
+    o.create_item_func = [] {
+        return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
+            ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
+                if (const auto* r = std::any_cast<DayRecord>(&rec); r && s_open) s_open->bindRow(&row, *r);
+            }));
+    };
+    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_records.size()) : 0; };
+    o.get_data = [](int from, int to) { return s_open ? listPage(s_open->m_records, from, to) : std::vector<std::any>{}; };
+    o.onTap = [](ListItem& item, int index, float x, float y) {
+        if (!s_open || index < 1 || index > static_cast<int>(s_open->m_records.size())) return;
+        const DayRecord& r = s_open->m_records[static_cast<std::size_t>(index - 1)];
+        engine::Node* slot = at(item.view().get(), "panel_item_1");
+        if (r.itemData.empty() || !slot || !slot->isVisible() || !slot->cascadeBoundingBox().containsPoint({x, y})) return;
+        BagChestOpenPanel::open({r.itemData.front()}, false, 0, 7);
+    };
+    m_list = List::create(o);
+}
+
+void ActivityLikeRecharge::bindRow(engine::Node* row, const DayRecord& r) {
+    setText(at(row, "day_num"), r.title);
+    setText(at(row, "connent"), r.connent);
+
+    engine::Node* group = at(row, "btn");
+    auto* button = toolkit::findWidget<engine::Button>(group, "btn_red");
+    // The row's initial face, before its state's.
+    show(group, true);
+    toolkit::setCaption(group, lang("panel_reward_txt_comment_vip_5"));
+    if (button) {
+        button->setDisabledImage("#receive_btn_gray.png");
+        button->setEnabled(true);
+        setGlow(button, true);
+        button->onClicked(nullptr);
+    }
+    engine::Node* stamp = at(row, "flag");
+    show(stamp, false);
+    if (engine::Node* comment = at(stamp, "comment"); comment && comment->tag() != kStampMoved) {
+        comment->setTag(kStampMoved);
+        comment->setRotation(-15);
+        comment->setPosition(comment->position().x, comment->position().y - 15);
+    }
+    const auto stampWith = [&](const char* frame, const char* key, engine::Color3B colour) {
+        show(group, false);
+        show(stamp, true);
+        setFrame(at(stamp, "bg"), frame);
+        setText(at(stamp, "comment"), lang(key));
+        setColor(at(stamp, "comment"), colour);
+    };
+    const int day = r.id, gift = r.score;
+    switch (r.canUse) {
+    case 0:
+        toolkit::setCaption(group, lang("panel_activity_like_recharge_txt_8"));
+        if (button)
+            button->onClicked([](engine::Button&) {
+                if (!s_open) return;
+                s_open->closePanel();
+                VipPayPanel::open();
+            });
+        break;
+    case 1:
+        if (button)
+            button->onClicked([day, gift](engine::Button&) {
+                if (s_open) s_open->claim(day, gift);
+            });
+        break;
+    case kClaimedAll: stampWith("#game_paper_change_stamp_blue.png", "panel_reward_txt_comment_vip_6", {0, 255, 0}); break;
+    case kMissed: stampWith("#game_paper_change_stamp_red.png", "panel_activity_like_recharge_txt_7", {255, 0, 0}); break;
+    case NO_STATE:
+        toolkit::setCaption(group, lang("panel_activity_like_recharge_txt_8"));
+        if (button) {
+            button->setEnabled(false);
+            setGlow(button, false);
+        }
+        break;
+    default: break;
+    }
+
+    engine::Node* slot = at(row, "panel_item_1");
+    const auto d = r.itemData.empty()
+                       ? std::nullopt
+                       : ActivityPanel::getItemByData(r.itemData.front().type, r.itemData.front().id,
+                                                      r.itemData.front().count);
+    show(slot, !r.itemData.empty());
+    if (auto* name = dynamic_cast<engine::Label*>(at(row, "name"))) {
+        const bool amountInName = d && (d->type == 3 || d->type == 4);
+        name->setString(!d ? std::string() : amountInName ? d->name : d->name + " X " + std::to_string(d->count));
+        name->setColor(qualityColour(d ? d->quality : 0));
+    }
+    setText(at(row, "show_txt"), d ? d->desc : std::string());
+    if (d) putRewardPicture(at(slot, "item_img"), *d);
+    else if (engine::Node* img = at(slot, "item_img")) img->removeAllChildren();
+}
+
+void ActivityLikeRecharge::claim(int day, int gift) {
+    SocketSender::GetReChargeEveryGift(day);
+    ActivitySystem::setActivityShowPanelFlag(true);
+    ActivitySystem::setActivityShowPanelItemId(gift);
+}
+
+void ActivityLikeRecharge::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    BasePanel::closePanel();
+}

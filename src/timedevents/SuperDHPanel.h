@@ -1,0 +1,55 @@
+#pragma once
+// The super exchange: the event's period and rules, the player's spy score and the exchange rows
+// with their price and remaining uses. Each row's button asks the server for one exchange (the
+// server decides; its result comes back as a toast); a second button leads to the shop. The HUD
+// button asks for the state with the opening armed; the reply opens the screen (YYActivitySystem).
+
+#include "toolkit/BasePanel.h"
+
+#include <memory>
+#include <vector>
+
+class List;
+struct ConsumeExchangeRow;
+
+class SuperDHPanel : public BasePanel {
+public:
+    static constexpr const char* LAYOUT = "panel_yy_daduihuan";
+    static constexpr const char* ROW = "yy_daduihuan_item";
+    static constexpr float ROW_WIDTH = 600, ROW_HEIGHT = 110;
+
+    struct Entry {
+        int type = 0;
+        int item = 0;
+        const ConsumeExchangeRow* data = nullptr;
+    };
+
+    static void load();
+    // The HUD button: asks for the state, arms the opening.
+    static void openFromHud();
+    // Nothing while one is open.
+    static void open();
+    static SuperDHPanel* instance() { return s_open; }
+    // The result toast of an exchange, open or not.
+    static void Wind_Words(int res);
+    // The total and the visible rows from the stored state; nothing while closed.
+    static void refreshDaDUiHuan();
+    // A row's limit less its uses in the stored state.
+    static int getDHCountById(int id);
+
+    List* list() const { return m_list.get(); }
+    void closePanel() override;
+    ~SuperDHPanel() override;
+
+private:
+    SuperDHPanel();
+    void initPanel();
+    void initBtn();
+    void CreateDaDUiHuan();
+    void drawTotal();
+    void addItemToDaDuiHuanList(engine::Node* layout, std::vector<Entry> entries, bool refresh);
+
+    std::vector<Entry> m_entries;
+    std::shared_ptr<List> m_list;
+    static SuperDHPanel* s_open;
+};
