@@ -56,8 +56,9 @@ std::string withFormat(const std::string& name) {
     return name + suffix;
 }
 
-void bindRow(engine::Node* r, const SuperDHPanel::Entry& e) {
-    const ConsumeExchangeRow& row = *e.data;
+}  // namespace
+
+void SuperDHPanel::bindExchangeCell(engine::Node* r, const ConsumeExchangeRow& row, bool (*stillOpen)()) {
     const auto d = ActivityPanel::getItemByData(row.type, row.propid, row.propcount);
     if (auto* name = dynamic_cast<engine::Label*>(at(r, "comment_1"))) {
         name->setString(d ? (d->fullname.empty() ? d->name : d->fullname) + "*" + std::to_string(row.propcount)
@@ -90,12 +91,18 @@ void bindRow(engine::Node* r, const SuperDHPanel::Entry& e) {
     if (auto* b = toolkit::findWidget<engine::Button>(group, "btn_red")) {
         b->setEnabled(true);
         const int id = row.id;
-        b->onClicked([id](engine::Button& self) {
-            if (!SuperDHPanel::instance()) return;
+        b->onClicked([id, stillOpen](engine::Button& self) {
+            if (!stillOpen()) return;
             self.setEnabled(false);
             SocketSender::getConsumeExchange(id);
         });
     }
+}
+
+namespace {
+
+void bindRow(engine::Node* r, const SuperDHPanel::Entry& e) {
+    SuperDHPanel::bindExchangeCell(r, *e.data, [] { return SuperDHPanel::instance() != nullptr; });
 }
 
 void onExchange(google::protobuf::Message& m) {

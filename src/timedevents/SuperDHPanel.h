@@ -36,6 +36,9 @@ public:
     static void refreshDaDUiHuan();
     // A row's limit less its uses in the stored state.
     static int getDHCountById(int id);
+    // One exchange row: reward, price, uses left and the exchange button, whose tap does nothing
+    // once stillOpen says the screen holding it is gone. The event tab draws its rows with it too.
+    static void bindExchangeCell(engine::Node* row, const ConsumeExchangeRow& data, bool (*stillOpen)());
 
     List* list() const { return m_list.get(); }
     void closePanel() override;

@@ -17,6 +17,8 @@
 #include "ships/ShipViews.h"
 #include "shop/ShopRequests.h"
 #include "shop/ShopSystem.h"
+#include "timedevents/ConsumeExchangeDataLib.h"
+#include "timedevents/SuperDHPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/SceneSystem.h"
 #include "welfare/ActivityPanel.h"
@@ -44,9 +46,10 @@ namespace {
 constexpr const char* RANK_LAYOUT = "panel_money_rank";
 constexpr const char* RANK_CELL_LAYOUT = "yy_money_rank_item";
 constexpr const char* EXCHANGE_LAYOUT = "panel_yy_daduihuan";
+constexpr const char* EXCHANGE_CELL_LAYOUT = "yy_daduihuan_item";
 constexpr const char* SEVEN_DAY_LAYOUT = "panel_seven_day";
 constexpr const char* SEVEN_DAY_CELL_LAYOUT = "seven_day_item";
-constexpr float kRankCellW = 560, kRankCellH = 90, kSevenCellW = 587, kSevenCellH = 128;
+constexpr float kRankCellW = 560, kRankCellH = 90, kSevenCellW = 587, kSevenCellH = 128, kExchangeCellW = 600, kExchangeCellH = 110;
 
 bool& listening() {
     static bool on = false;
@@ -167,17 +170,7 @@ void YYactivityPanel::Wind_Words(int code) {
     if (code >= 0 && code <= 3) RewardCell::toast(lang("panel_yy_activite_yy_show_word_" + std::to_string(code)));
 }
 
-int YYactivityPanel::getDHCountById(int rowId, int timeslimit) {
-    int used = 0;
-    if (const DseConsumeExchangeData* data = YYActivitySystem::getDHSuperData()) {
-        for (int i = 0; i < data->spyexchange_ids_size(); ++i)
-            if (data->spyexchange_ids(i) == rowId) {
-                used = i < data->spyexchange_times_size() ? data->spyexchange_times(i) : 0;
-                break;
-            }
-    }
-    return timeslimit - used;
-}
+int YYactivityPanel::getDHCountById(int rowId) { return SuperDHPanel::getDHCountById(rowId); }
 
 engine::Node* YYactivityPanel::emptyContent(const char* layout) {
     if (m_rankList) m_rankList->destory();
@@ -277,6 +270,11 @@ void YYactivityPanel::CreateDaDUiHuan() {
         SocketSender::getBagItemData();
         ShopSystem::SetShopSystem_Open(true);
         SocketSender::getShopItemData();
+    });
+    const int rows = static_cast<int>(ConsumeExchangeDataLib::getDataList().size());
+    m_list = makeList(content, EXCHANGE_CELL_LAYOUT, kExchangeCellW, kExchangeCellH, rows, [](LayoutLoader::Group& view, int k) {
+        if (const ConsumeExchangeRow* row = ConsumeExchangeDataLib::getListById(k))
+            SuperDHPanel::bindExchangeCell(&view, *row, [] { return s_open != nullptr; });
     });
 }
 

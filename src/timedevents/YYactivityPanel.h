@@ -29,7 +29,7 @@ public:
     // The toast of an exchange result 0 to 3; other codes show nothing.
     static void Wind_Words(int code);
     // Remaining uses of a super-exchange row: its limit less the uses the stored data counts.
-    static int getDHCountById(int rowId, int timeslimit);
+    static int getDHCountById(int rowId);
 
     // Selects the shown tab at position k (1-based); the selected one is not built again.
     void onClickItemById(int k);

@@ -9,6 +9,7 @@
 #include "frame/Toasts.h"
 #include "net/RankLists.h"
 #include "support/NodeCheck.h"
+#include "timedevents/ConsumeExchangeDataLib.h"
 #include "timedevents/YYactivityPanel.h"
 #include "welfare/WelfareTables.h"
 
@@ -119,7 +120,20 @@ TEST_F(EventTabsTest, TheSuperExchangeTabReadsItsRecordAndTheStoredPoints) {
     EXPECT_EQ(labelText(part("comment")), Config_LocaleText::lang("panel_yy_activite_yy_daduihuan_1", "100", "10"));
     EXPECT_EQ(labelText(part("total")), Config_LocaleText::lang("panel_yy_activite_yy_daduihuan_2", 0))
         << "no stored data: no points";
-    EXPECT_EQ(YYactivityPanel::getDHCountById(3, 5), 5);
+    // No stored data: a limited row has all its uses left.
+    EXPECT_EQ(YYactivityPanel::getDHCountById(3), ConsumeExchangeDataLib::getListById(3)->timeslimit);
+    // The rows of the exchange table, drawn as the super exchange draws them; a tap sends the row's
+    // exchange and disables its button.
+    const ConsumeExchangeRow* first = ConsumeExchangeDataLib::getListById(1);
+    ASSERT_NE(first, nullptr);
+    engine::Node* price = named("comment_2", named("list", panelWidget("panel_node")));
+    EXPECT_EQ(labelText(price), Config_LocaleText::lang("panel_yy_activite_yy_daduihuan_4", first->money));
+    auto* exchange = dynamic_cast<engine::Button*>(named("btn_red", price->parent()));
+    ASSERT_NE(exchange, nullptr);
+    const int sent = received("DceConsumeExchange");
+    tap(exchange);
+    EXPECT_FALSE(exchange->isEnabled());
+    ASSERT_TRUE(playUntil([&] { return received("DceConsumeExchange") == sent + 1; }));
 
     // The result toasts: codes 0 to 3 have one, others none.
     YYactivityPanel::Wind_Words(2);
