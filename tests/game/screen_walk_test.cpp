@@ -255,8 +255,11 @@ public:
         if (!p || !p->contentArea() || p->contentArea()->children().empty()) return nullptr;
         return p->contentArea()->children().front().get();
     }
+    // The walk runs more events than the harbour's grid of 21 icons holds, so the rebate's own icon
+    // has no place; the welfare centre's tab column reaches the same tab.
     void openSpendingRebate() {
-        openActivity("btn_xffl", "panel_activity");
+        openWelfare();
+        chooseWelfareTab(11);
         waitFor([] { return ActivityPanel::instance()->live.spendingRebate != nullptr; }, "the spending rebate");
     }
     // The challenge hub from the HUD's challenge button; the arena screen from its card.
@@ -799,7 +802,7 @@ const std::vector<Screen> kScreens = {
             t.waitFor([&] { return ActivityPanel::instance()->shownTab() == visible[i - 1]; }, "a tab");
         }
     }, [] { return ActivityPanel::instance() != nullptr; }},
-    // The recharge rewards, the spending rebate from its harbour icon with its rules and a gift box,
+    // The recharge rewards, the spending rebate with its rules and a gift box,
     // and the two invitation tabs built from the invitation service.
     {"panel_activity spending rebate", [](ScreenWalkTest& t) { t.openSpendingRebate(); },
      [] { return ActivityPanel::instance() && ActivityPanel::instance()->shownTab() == 11; }},
