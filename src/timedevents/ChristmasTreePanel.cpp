@@ -240,14 +240,7 @@ void ChristmasTreePanel::update() {
 }
 
 void ChristmasTreePanel::tick() {
-    --m_remaining;
-    if (m_remaining == 0) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_christmasTreature_finish"), 255, 255, 255);
-        return;
-    }
-    if (m_remaining < 0) return;
-    setText(need("lastTime"),
-            lang("panel_christmasTree_last", m_remaining / 86400, m_remaining % 86400 / 3600, m_remaining % 3600 / 60));
+    ChristmasViews::tickCountdown(m_remaining, need("lastTime"));
 }
 
 void ChristmasTreePanel::onCloseBtnClicked() {

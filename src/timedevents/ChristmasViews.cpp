@@ -2,7 +2,9 @@
 
 #include "engine/Label.h"
 #include "engine/Touch.h"
+#include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
+#include "frame/Toasts.h"
 #include "luckydraws/RewardCell.h"
 #include "medals/DecorationInfoPanel.h"
 #include "medals/MedalTables.h"
@@ -79,6 +81,17 @@ void drawReward(engine::Node* row, const Reward& r) {
     icon->setScale(r.iconScale);
     const int descriptorCount = d->count;
     onRelease(icon, [r, descriptorCount] { showDetail(r, descriptorCount); });
+}
+
+void tickCountdown(long long& remaining, engine::Node* label) {
+    using Config_LocaleText::lang;
+    --remaining;
+    if (remaining == 0) {
+        GlobalSystem::Wind_Words(nullptr, lang("panel_christmasTreature_finish"), 255, 255, 255);
+        return;
+    }
+    if (remaining < 0) return;
+    ShipViews::setText(label, lang("panel_christmasTree_last", remaining / 86400, remaining % 86400 / 3600, remaining % 3600 / 60));
 }
 
 }  // namespace ChristmasViews

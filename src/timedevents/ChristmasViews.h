@@ -1,6 +1,6 @@
 #pragma once
-// What the two Christmas exchange lists share: a row's reward (name in its quality colour, icon,
-// and the detail view a touch on the icon opens) and the touch-release wiring of their labels.
+// What the two Christmas screens share: a row's reward (name in its quality colour, icon, and the
+// detail view a touch on the icon opens), the touch-release wiring of their labels, the countdown.
 
 #include "engine/Node.h"
 
@@ -19,5 +19,8 @@ struct Reward {
 void drawReward(engine::Node* row, const Reward& reward);
 // A touch released on the node runs fn; earlier handlers are replaced.
 void onRelease(engine::Node* node, std::function<void()> fn);
+// One second of either screen's countdown: the end's toast at zero, else the days, hours and
+// minutes left in the label; nothing once past.
+void tickCountdown(long long& remaining, engine::Node* label);
 
 }  // namespace ChristmasViews
