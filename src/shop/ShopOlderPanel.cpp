@@ -31,7 +31,6 @@ namespace {
 
 constexpr engine::Color3B kYellow{255, 220, 100};
 constexpr engine::Color3B kLavender{170, 175, 245};
-constexpr engine::Color3B kRulesBlue{53, 176, 254};
 
 struct State {
     int midMode = SpyDataLib::MODE_FREE;
@@ -218,22 +217,7 @@ void ShopOlderPanel::buildSpy() {
 void ShopOlderPanel::addRulesLink() {
     engine::Node* root = layout();
     if (!root || root->getChildByName("rules_link")) return;
-    const std::string font(Config::RES_FONT_UI_PATH);
-    auto first = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_1"), font, 24);
-    auto second = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_2"), font, 24);
-    first->setColor(kRulesBlue);
-    second->setColor(kRulesBlue);
-    first->setName("rules_link");
-    first->setPosition(-330, -265);
-    second->setPosition(-330, -265 - first->contentSize().height - 2);
-    first->setTouchEnabled(true);
-    first->setTouchHandler([open = guard([] { ActivityYaoQingDescPanel::open(6); })](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return true;
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
-        return true;
-    });
-    root->addChild(first, 5);
-    root->addChild(second, 5);
+    ActivityYaoQingDescPanel::addLink(*this, root, 6, {-330, -265}, {0.5f, 0.5f}, "rules_link", "rules_line", 5);
 }
 
 void ShopOlderPanel::checkSpyTime(int tier) {

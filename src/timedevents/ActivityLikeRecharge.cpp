@@ -40,7 +40,7 @@ ActivityLikeRecharge* ActivityLikeRecharge::s_open = nullptr;
 
 namespace {
 
-constexpr engine::Color3B kGold{255, 204, 51}, kLink{53, 176, 254};
+constexpr engine::Color3B kGold{255, 204, 51};
 constexpr int kRulesKind = 3;
 constexpr int kClaimedAll = 2, kMissed = 3;
 // The stamp's comment, turned and lowered once per row widget.
@@ -279,24 +279,7 @@ void ActivityLikeRecharge::initRulesLink() {
     engine::Node* holder = need("rules_link");
     if (!holder) return;
     holder->removeAllChildren();
-    const std::string font(Config::RES_FONT_UI_PATH);
-    auto first = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_1"), font, 24);
-    auto second = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_2"), font, 24);
-    first->setName("rules_1");
-    second->setName("rules_2");
-    first->setColor(kLink);
-    second->setColor(kLink);
-    first->setAnchorPoint({0, 0.5f});
-    second->setAnchorPoint({0, 0.5f});
-    second->setPosition(0, -(first->contentSize().height + 2));
-    first->setTouchEnabled(true);
-    first->setTouchHandler([holder = first.get()](engine::Node&, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && holder->hitTest(t.location) && s_open)
-            ActivityYaoQingDescPanel::open(kRulesKind);
-        return true;
-    });
-    holder->addChild(first);
-    holder->addChild(second);
+    ActivityYaoQingDescPanel::addLink(*this, holder, kRulesKind, {0, 0}, {0, 0.5f}, "rules_1", "rules_2");
 }
 
 void ActivityLikeRecharge::applyFinalRule() {

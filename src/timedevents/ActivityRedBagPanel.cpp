@@ -27,7 +27,6 @@ ActivityRedBagShowPanel* ActivityRedBagShowPanel::s_open = nullptr;
 namespace {
 
 constexpr int kEventIndex = 25;
-constexpr engine::Color3B kLinkBlue{53, 176, 254};
 
 // The event day outlives the screen.
 int g_day = 0;
@@ -103,28 +102,7 @@ void ActivityRedBagPanel::addDecorations() {
     }
 }
 
-void ActivityRedBagPanel::addRulesLink() {
-    engine::Node* root = layout();
-    if (!root) return;
-    auto link = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_1"), std::string(Config::RES_FONT_UI_PATH), 24);
-    link->setName("rules_link");
-    link->setColor(kLinkBlue);
-    link->setAnchorPoint({0.5f, 0.5f});
-    link->setPosition(360, 200);
-    link->setTouchEnabled(true);
-    link->setTouchHandler([g = guard([] { ActivityYaoQingDescPanel::open(4); })](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) g();
-        return true;
-    });
-    auto line = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_2"), std::string(Config::RES_FONT_UI_PATH), 24);
-    line->setName("rules_line");
-    line->setColor(kLinkBlue);
-    line->setAnchorPoint({0.5f, 0.5f});
-    line->setPosition(360, 200 - 2 - 24);
-    root->addChild(link);
-    root->addChild(line);
-}
+void ActivityRedBagPanel::addRulesLink() { ActivityYaoQingDescPanel::addLink(*this, layout(), 4, {360, 200}); }
 
 ActivityRedBagPanel::Date ActivityRedBagPanel::getDateByday(int n) {
     const auto record = ModelManager::getModelDataByID(kEventIndex);

@@ -43,7 +43,6 @@ ActivtyValentinesDayPanel* ActivtyValentinesDayPanel::s_open = nullptr;
 
 namespace {
 
-constexpr engine::Color3B kLinkBlue{53, 176, 254};
 constexpr engine::Color3B kRoseGreen{31, 224, 0};
 const std::string kFolder = std::string(Config::UI_PATH) + "panel_activty_valentines_day/";
 
@@ -134,26 +133,7 @@ void ActivtyValentinesDayPanel::initBtn() {
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
 
     // The rules link, its second label standing as the underline.
-    engine::Node* root = layout();
-    if (!root) return;
-    auto link = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_1"), std::string(Config::RES_FONT_UI_PATH), 24);
-    link->setName("rules_link");
-    link->setColor(kLinkBlue);
-    link->setAnchorPoint({0.5f, 0.5f});
-    link->setPosition(360, 230);
-    link->setTouchEnabled(true);
-    link->setTouchHandler([g = guard([] { ActivityYaoQingDescPanel::open(5); })](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) g();
-        return true;
-    });
-    auto line = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_2"), std::string(Config::RES_FONT_UI_PATH), 24);
-    line->setName("rules_line");
-    line->setColor(kLinkBlue);
-    line->setAnchorPoint({0.5f, 0.5f});
-    line->setPosition(360, 230 - 2 - 24);
-    root->addChild(link);
-    root->addChild(line);
+    ActivityYaoQingDescPanel::addLink(*this, layout(), 5, {360, 230});
 }
 
 void ActivtyValentinesDayPanel::initLabel(const DseValentineDataRequest& msg) {
