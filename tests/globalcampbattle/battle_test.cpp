@@ -294,3 +294,23 @@ TEST_F(LobbyTest, TheMeritReplyFillsThePlacesItHasRowsFor) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace globaltest;
+
+class UnknownPortTest : public GlobalEnv {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override { g["port"] = 99; }
+};
+
+TEST_F(UnknownPortTest, ACurrentPortOffTheMapIsLoggedOnceAndTheRestIsDrawn) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(21);  // two more refreshes
+    EXPECT_EQ(platform::Log::count("GlobalCampBattleScene: the current port 99 is not on the map"), 1);
+    EXPECT_EQ(GlobalCampBattleScene::instance()->markerPort(), 0);
+    EXPECT_NE(GlobalCampBattleScene::instance()->portNode(2), nullptr);
+    EXPECT_EQ(lastToast().find("99"), std::string::npos) << "no toast names the port";
+}
+
+}  // namespace
