@@ -159,6 +159,12 @@
 #include "timedevents/EventOpenings.h"
 #include "timedevents/ValentineDataLib.h"
 #include "timedevents/ValentineDisplayDataLib.h"
+#include "globalcampbattle/GlobalCampBattlePanels.h"
+#include "globalcampbattle/GlobalCampBattlePortOptData.h"
+#include "globalcampbattle/GlobalCampBattleScene.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleTables.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivityLikeRecharge.h"
 #include "timedevents/ActivtyGemPanel.h"
@@ -364,6 +370,15 @@ namespace {
 void loadRenameAndRanking() {
     RenameSystem::load();
     MainWorldRankPanel::load();
+}
+
+void loadGlobalCampBattleScreens() {
+    GlobalCampBattleOverPanel::load();
+    GlobalCampBattleDeadMsgPanel::load();
+    GlobalCampBattleEndPanel::load();
+    GlobalCampBattleDescPanel::load();
+    GlobalCampBattleReportListPanel::load();
+    GlobalCampBattleRankListPanel::load();
 }
 
 void loadCampBattleScreens() {
@@ -624,10 +639,10 @@ const std::vector<Module>& modules() {
     {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"RechargeEveryDayDataLib", RechargeEveryDayDataLib::load}, {"AwardDataLib", AwardDataLib::load},
     {"CampBattleBaseDataLib", CampBattleBaseDataLib::load}, {"CampBattleMapDataLib", CampBattleMapDataLib::load},
     {"CampBattleScoreDataLib", CampBattleScoreDataLib::load}, {"CampBattleLimitScoreDataLib", CampBattleLimitScoreDataLib::load},
-    {"CampBattleNPCDataLib", CampBattleNPCDataLib::load}, {"GlobalCampBattleBaseDataLib", nullptr},
-    {"GlobalCampBattleMapDataLib", nullptr}, {"GlobalCampBattleScoreDataLib", nullptr},
-    {"GlobalCampBattleBuffDataLib", nullptr}, {"GlobalCampBattleLevelDataLib", nullptr},
-    {"GlobalCampBattleLimitScoreDataLib", nullptr}, {"InvitersPointsRewardDataLib", InvitersPointsRewardDataLib::load},
+    {"CampBattleNPCDataLib", CampBattleNPCDataLib::load}, {"GlobalCampBattleBaseDataLib", GlobalCampBattleBaseDataLib::load},
+    {"GlobalCampBattleMapDataLib", GlobalCampBattleMapDataLib::load}, {"GlobalCampBattleScoreDataLib", GlobalCampBattleScoreDataLib::load},
+    {"GlobalCampBattleBuffDataLib", GlobalCampBattleBuffDataLib::load}, {"GlobalCampBattleLevelDataLib", GlobalCampBattleLevelDataLib::load},
+    {"GlobalCampBattleLimitScoreDataLib", GlobalCampBattleLimitScoreDataLib::load}, {"InvitersPointsRewardDataLib", InvitersPointsRewardDataLib::load},
     {"MedalDecDataLib", MedalDecDataLib::load}, {"MedalDecDropDataLib", MedalDecDropDataLib::load},
     {"MedalDecExpDataLib", MedalDecExpDataLib::load},
     {"MedalDecSalvageDataLib", MedalDecSalvageDataLib::load}, {"ShipActivityDataLib", ShipActivityDataLib::load},
@@ -651,7 +666,7 @@ const std::vector<Module>& modules() {
     {"GuildOptData", GuildOptData::load}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", GuardOptData::load},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", ChristmasOptData::load}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", SevendayOptData::load}, {"CampBattlePortOptData", CampBattlePortOptData::load},
-    {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
+    {"GlobalCampBattlePortOptData", GlobalCampBattlePortOptData::load}, {"JianZhangOptData", JianZhangOptData::load},
     // Channel login adapters (16)
     // One load registers every adapter with the login dispatcher and the shell's global functions.
     {"LoginCallBackFunForDL", Channels::load}, {"LoginCallBackFunForXunLei", stateless},
@@ -667,11 +682,11 @@ const std::vector<Module>& modules() {
     // Scenes (7)
     {"BaseScene", BaseScene::load}, {"BattleScene", BattleScene::load}, {"MainWorldScene", MainWorldScene::load},
     {"MainWorldCampaignScene", MainWorldCampaignScene::load}, {"LoginScene", LoginScene::load}, {"CampBattleScene", CampBattleScene::load},
-    {"GlobalCampBattleScene", nullptr},
+    {"GlobalCampBattleScene", GlobalCampBattleScene::load},
     // HUDs and panel bases (10)
     {"BaseUI", BaseUI::load}, {"BattleUI", stateless}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", MainWorldCampaignUI::load},
     {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
-    {"CampBattleUI", CampBattleUI::load}, {"GlobalCampBattleUI", nullptr},
+    {"CampBattleUI", CampBattleUI::load}, {"GlobalCampBattleUI", GlobalCampBattleUI::load},
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", ActivityNextDayPanel::load}, {"ShopPanel", loadShop},
     {"GuardBiwuPanel", GuardBiwuPanel::load}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
@@ -700,7 +715,7 @@ const std::vector<Module>& modules() {
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", ActiveGamePanel::load}, {"ArenaPanel", ArenaPanel::load}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
-    {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", nullptr},
+    {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", loadGlobalCampBattleScreens},
     {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", ActivityLikeRecharge::load}, {"AwardAcceptPanel", AwardAcceptPanel::load},
     {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
     {"DecorationInfoPanel", DecorationInfoPanel::load}, {"DecorationGeneratePanel", DecorationGeneratePanel::load},
@@ -729,7 +744,7 @@ const std::vector<Module>& modules() {
     {"PlunderSystem", PlunderSystem::load}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", SevenDaySystem::load}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
     {"RenameSystem", loadRenameAndRanking}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
-    {"CampBattleSystem", CampBattleSystem::load}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},
+    {"CampBattleSystem", CampBattleSystem::load}, {"GlobalCampBattleSystem", GlobalCampBattleSystem::load}, {"DecorationQuickSystem", DecorationControllers::load},
     {"DecorationSeniorSystem", stateless}, {"DecorationInfoSystem", stateless},
     {"DecorationGenerateSystem", stateless}, {"DecorationListSystem", stateless},
     {"DecorationUpgradeSystem", stateless}, {"DecorationChangeSystem", stateless},

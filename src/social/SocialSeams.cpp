@@ -1,21 +1,15 @@
 #include "social/SocialSeams.h"
 
 #include "campbattle/CampBattleUI.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
 
 namespace SocialSeams {
 
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
 bool campBattleUp() { return CampBattleUI::getInstance() != nullptr; }
-bool globalCampBattleUp() { return hooks().globalCampBattleUIGetInstance && hooks().globalCampBattleUIGetInstance(); }
+bool globalCampBattleUp() { return GlobalCampBattleUI::getInstance() != nullptr; }
 
 void showCampChatCanUse() { CampBattleUI::ShowChatCanUse(); }
 
-void showGlobalCampChatCanUse() {
-    if (hooks().globalCampBattleUIShowChatCanUse) hooks().globalCampBattleUIShowChatCanUse();
-}
+void showGlobalCampChatCanUse() { GlobalCampBattleUI::ShowChatCanUse(); }
 
 }  // namespace SocialSeams

@@ -12,6 +12,8 @@
 #include "campaign/AtlasMainPanel.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleUI.h"
+#include "globalcampbattle/GlobalCampBattlePanels.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
 #include "channels/PayShipModelPanel.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignUI.h"
@@ -195,6 +197,14 @@ public:
         waitFor([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the port map");
     }
     void tapCampHud(std::string_view path) { tap(CampBattleUI::getInstance()->widget("bottomRight", path)); }
+    // The cross-server map from the harbour's button, shown with the camp battle's; a button of
+    // its HUD's bottom right.
+    void openGlobalCampBattle() {
+        waitFor([] { return visible(hud("topLeft", "btn_global_pacific")); }, "the harbour's cross-server button");
+        tapHud("topLeft", "btn_global_pacific/btn");
+        waitFor([] { return GlobalCampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the cross-server map");
+    }
+    void tapGlobalHud(std::string_view path) { tap(GlobalCampBattleUI::getInstance()->widget("bottomRight", path)); }
     // The guild screen's leader menu, for the player who founded the guild.
     void openGuildMenu() {
         tapBuilding(BUILD_STAFF);
@@ -353,6 +363,8 @@ protected:
         play(5);
         // From the camp battle's map by its home button.
         if (CampBattleUI* camp = CampBattleUI::getInstance()) tap(camp->widget("bottomRight", "btn_return/btn_return"));
+        if (GlobalCampBattleUI* global = GlobalCampBattleUI::getInstance())
+            tap(global->widget("bottomRight", "btn_return/btn_return"));
         if (!BaseScene::shown() || !SceneSystem::currentUIAs<BaseUI>()) SceneSystem::initBaseScene();
         ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
             << "back in the harbour";
@@ -1013,6 +1025,24 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_charge", "btn");
         t.waitFor([] { return CampBattleRankListPanel::getInstance() && !CampBattleRankListPanel::getInstance()->goods().empty(); },
                   "the camp shop's goods");
+    }},
+    // The cross-server battle, open with the camp battle: its map and the screens of its HUD.
+    {"ui_globalCampBattle", [](ScreenWalkTest& t) { t.openGlobalCampBattle(); },
+     [] { return GlobalCampBattleUI::getInstance() != nullptr; }},
+    {"panel_campBattleReportList", [](ScreenWalkTest& t) {  // the cross-server reports
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_zhanbao/btn_zhanbao");
+        t.waitForTop("panel_campBattleReportList");
+    }, [] { return GlobalCampBattleReportListPanel::instance() != nullptr; }},
+    {"panel_decoration_desc", [](ScreenWalkTest& t) {  // the cross-server rules
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_desc/btn_desc");
+        t.waitForTop("panel_decoration_desc");
+    }, [] { return GlobalCampBattleDescPanel::instance() != nullptr; }},
+    {"panel_globalCampBattleRankList", [](ScreenWalkTest& t) {
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_paihangbang/btn_paihangbang");
+        t.waitForTop("panel_globalCampBattleRankList");
     }},
     // The settings screen from the home menu, and the screens its rows open; the help page.
     {"panel_system", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/sys_btn/btn"); t.waitForTop("panel_system"); }},

@@ -52,7 +52,7 @@ class AlarmClientTest : public camptest::CampEnv {};
 
 TEST_F(AlarmClientTest, EnteringLeavesTheDailyNoticesTheCampEveningsAndTheComeBack) {
     ASSERT_TRUE(playUntil([] { return pendingByPair().count({3, 25}) == 1; }));
-    ASSERT_TRUE(playUntil([] { return pendingByPair().count({3, 22}) == 1; }))
+    ASSERT_TRUE(playUntil([] { return pendingByPair().count({3, 22}) == 1 && pendingByPair().count({3, 24}) == 1; }))
         << "the camp battle's reminders wait for the server's opening time, which follows the record";
     const auto p = pendingByPair();
 
@@ -79,8 +79,13 @@ TEST_F(AlarmClientTest, EnteringLeavesTheDailyNoticesTheCampEveningsAndTheComeBa
     }
     EXPECT_EQ(p.at({3, 25}).delaySeconds, 7 * kDay);
     EXPECT_EQ(p.at({3, 25}).text, Config_LocaleText::lang("AlarmSystem_7"));
-    // The cross-server battle is not open on this server: nothing of it.
-    EXPECT_EQ(p.count({3, 23}) + p.count({3, 24}), 0u);
+    // The cross-server battle's evenings by its own settings row: Saturday's; Wednesday's notice
+    // time has passed today, as for the camp battle's days.
+    ASSERT_EQ(p.count({3, 24}), 1u);
+    EXPECT_LE(p.at({3, 24}).delaySeconds, left + 2 * kDay + kAt);
+    EXPECT_GT(p.at({3, 24}).delaySeconds, left + 2 * kDay + kAt - 120);
+    EXPECT_EQ(p.at({3, 24}).text, Config_LocaleText::lang("AlarmSystem_6"));
+    EXPECT_EQ(p.count({3, 23}), 0u);
 }
 
 class AlarmLowLevelTest : public camptest::CampEnv {
@@ -93,6 +98,7 @@ TEST_F(AlarmLowLevelTest, APlayerBelowTheCampBattleGetsOnlyTheComeBack) {
     seconds(3);  // the server's opening time has come and gone
     const auto p = pendingByPair();
     EXPECT_EQ(p.count({3, 20}) + p.count({3, 21}) + p.count({3, 22}), 0u);
+    EXPECT_EQ(p.count({3, 23}) + p.count({3, 24}), 0u) << "below the cross-server battle's level too";
     EXPECT_EQ(p.count({1, 1}), 1u);
 }
 

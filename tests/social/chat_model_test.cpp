@@ -20,7 +20,6 @@ protected:
         ASSERT_TRUE(playUntil([] { return ChatOptData::getWorldChat().size() == 2; })) << "the history";
     }
     void TearDown() override {
-        SocialSeams::hooks() = {};
         SocialEnv::TearDown();
     }
     void lines(int type, int n, const std::string& prefix) {
