@@ -32,6 +32,7 @@ void registerAllReplies(Server& server) {
     registerWelfareReplies(server);
     registerProfileReplies(server);
     registerMoneyRankReplies(server);
+    registerGlobalCampBattleRankReplies(server);
 }
 
 }  // namespace standin

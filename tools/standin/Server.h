@@ -282,5 +282,7 @@ void registerWelfareReplies(Server& server);
 void registerProfileReplies(Server& server);
 // The big-spender ranking of the scenario's "moneyRank" section; after every other ranking reply.
 void registerMoneyRankReplies(Server& server);
+// The cross-server merit ranking of the scenario's "globalMerit" section.
+void registerGlobalCampBattleRankReplies(Server& server);
 
 }  // namespace standin
