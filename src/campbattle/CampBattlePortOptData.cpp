@@ -6,58 +6,67 @@
 
 namespace {
 
-CampBattlePortOptData::Map& ports() {
-    static CampBattlePortOptData::Map m;
-    return m;
-}
-
 int homeCamp(int portId) { return portId >= 1 && portId <= 3 ? portId : 0; }
 
 }  // namespace
 
-CampBattlePortOptData::CampBattlePortOptData(int portId, const PortData* data)
-    : baseData(CampBattleMapDataLib::getDataById(portId)), camp(homeCamp(portId)), m_id(portId) {
+const CampBattlePortOptData::Rules& CampBattlePortOptData::campRules() {
+    static const Rules rules{[](int id) { return CampBattleMapDataLib::getDataById(id); }, CampBattleMapDataLib::getDataList,
+                             CampBattleSystem::getCurrentPortId, PlayerOptData::getCamp};
+    return rules;
+}
+
+CampBattlePortOptData::CampBattlePortOptData(int portId, const PortData* data, const Rules& rules)
+    : baseData(rules.row(portId)), camp(homeCamp(portId)), m_rules(&rules), m_id(portId) {
     if (data) serverData = *data;
 }
 
 std::optional<int> CampBattlePortOptData::checkCanOpt() const {
     if (!baseData) return std::nullopt;
-    const int current = CampBattleSystem::getCurrentPortId();
+    const int current = m_rules->currentPort();
     if (!baseData->checkInPortList(current)) return std::nullopt;
-    if (serverData && camp != 0 && camp != PlayerOptData::getCamp()) return CampBattleSystem::OPT_ATK;
+    if (serverData && camp != 0 && camp != m_rules->playerCamp()) return CampBattleSystem::OPT_ATK;
     return CampBattleSystem::OPT_MOV;
 }
 
-const std::vector<PortData>& CampBattlePortOptData::processData(const std::vector<PortData>& portlist, int campid) {
-    Map& m = ports();
-    if (m.empty()) {
-        for (const auto& [id, row] : CampBattleMapDataLib::getDataList())
-            m[id] = std::make_shared<CampBattlePortOptData>(id, nullptr);
+void CampBattlePortOptData::Store::processData(const std::vector<PortData>& portlist, int campid) {
+    if (m_map.empty()) {
+        for (const auto& [id, row] : m_rules->rows())
+            m_map[id] = std::make_shared<CampBattlePortOptData>(id, nullptr, *m_rules);
     }
     for (const PortData& p : portlist) {
-        auto it = m.find(p.portid());
-        if (it == m.end()) continue;  // a port the table lacks is not drawn
+        auto it = m_map.find(p.portid());
+        if (it == m_map.end()) continue;  // a port the table lacks is not drawn
         it->second->serverData = p;
         it->second->camp = campid;
     }
-    return portlist;
 }
 
-const CampBattlePortOptData::Map& CampBattlePortOptData::getPortList() { return ports(); }
-
-CampBattlePortOptData* CampBattlePortOptData::getPort(int portId) {
-    auto it = ports().find(portId);
-    return it == ports().end() ? nullptr : it->second.get();
+CampBattlePortOptData* CampBattlePortOptData::Store::getPort(int portId) const {
+    auto it = m_map.find(portId);
+    return it == m_map.end() ? nullptr : it->second.get();
 }
 
-void CampBattlePortOptData::resetPortList() {
-    for (auto& [id, port] : ports()) {
+void CampBattlePortOptData::Store::resetPortList() {
+    for (auto& [id, port] : m_map) {
         port->serverData.reset();
         port->preCamp = port->camp;
         port->camp = homeCamp(id);
     }
 }
 
-void CampBattlePortOptData::clearData() { ports() = Map{}; }
+CampBattlePortOptData::Store& CampBattlePortOptData::store() {
+    static Store s(campRules());
+    return s;
+}
 
+const std::vector<PortData>& CampBattlePortOptData::processData(const std::vector<PortData>& portlist, int campid) {
+    store().processData(portlist, campid);
+    return portlist;
+}
+
+const CampBattlePortOptData::Map& CampBattlePortOptData::getPortList() { return store().ports(); }
+CampBattlePortOptData* CampBattlePortOptData::getPort(int portId) { return store().getPort(portId); }
+void CampBattlePortOptData::resetPortList() { store().resetPortList(); }
+void CampBattlePortOptData::clearData() { store().clear(); }
 void CampBattlePortOptData::load() { clearData(); }

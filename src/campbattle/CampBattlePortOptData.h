@@ -3,6 +3,9 @@
 // the port's wire record of the last state message and the camp holding it. The controller fills
 // it from each state message; the map scene draws from it. Ports 1, 2 and 3 are the home ports of
 // camps 1, 2 and 3 and never leave them.
+//
+// The cross-server battle keeps a map of the same records (GlobalCampBattlePortOptData) over its
+// own port table, position and camp: the Rules are all that differs between the two.
 
 #include "common.pb.h"
 
@@ -15,7 +18,16 @@ struct CampBattleMapRow;
 
 class CampBattlePortOptData {
 public:
-    CampBattlePortOptData(int portId, const PortData* serverData);
+    // One battle's port table, the port where the player's fleet lies and the camp it fights for.
+    struct Rules {
+        const CampBattleMapRow* (*row)(int portId);
+        const std::map<int, CampBattleMapRow>& (*rows)();
+        int (*currentPort)();
+        int (*playerCamp)();
+    };
+    static const Rules& campRules();
+
+    CampBattlePortOptData(int portId, const PortData* serverData, const Rules& rules = campRules());
 
     const CampBattleMapRow* baseData = nullptr;  // none when the table lacks the port
     std::optional<PortData> serverData;          // none when no camp lists the port
@@ -39,6 +51,24 @@ public:
 
     static void load();
 
+protected:
+    // One battle's map over its rules.
+    class Store {
+    public:
+        explicit Store(const Rules& rules) : m_rules(&rules) {}
+        void processData(const std::vector<PortData>& portlist, int campid);
+        const Map& ports() const { return m_map; }
+        CampBattlePortOptData* getPort(int portId) const;
+        void resetPortList();
+        void clear() { m_map = Map{}; }
+
+    private:
+        const Rules* m_rules;
+        Map m_map;
+    };
+
 private:
+    static Store& store();
+    const Rules* m_rules;
     int m_id = 0;
 };

@@ -151,6 +151,9 @@
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
+#include "globalcampbattle/GlobalCampBattlePortOptData.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleTables.h"
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivtyGemPanel.h"
 #include "timedevents/MoneyRankPanel.h"
@@ -582,10 +585,10 @@ const std::vector<Module>& modules() {
     {"SevendaysexchangeDataLib", SevendaysexchangeDataLib::load}, {"RechargeEveryDayDataLib", nullptr}, {"AwardDataLib", AwardDataLib::load},
     {"CampBattleBaseDataLib", CampBattleBaseDataLib::load}, {"CampBattleMapDataLib", CampBattleMapDataLib::load},
     {"CampBattleScoreDataLib", CampBattleScoreDataLib::load}, {"CampBattleLimitScoreDataLib", CampBattleLimitScoreDataLib::load},
-    {"CampBattleNPCDataLib", CampBattleNPCDataLib::load}, {"GlobalCampBattleBaseDataLib", nullptr},
-    {"GlobalCampBattleMapDataLib", nullptr}, {"GlobalCampBattleScoreDataLib", nullptr},
-    {"GlobalCampBattleBuffDataLib", nullptr}, {"GlobalCampBattleLevelDataLib", nullptr},
-    {"GlobalCampBattleLimitScoreDataLib", nullptr}, {"InvitersPointsRewardDataLib", InvitersPointsRewardDataLib::load},
+    {"CampBattleNPCDataLib", CampBattleNPCDataLib::load}, {"GlobalCampBattleBaseDataLib", GlobalCampBattleBaseDataLib::load},
+    {"GlobalCampBattleMapDataLib", GlobalCampBattleMapDataLib::load}, {"GlobalCampBattleScoreDataLib", GlobalCampBattleScoreDataLib::load},
+    {"GlobalCampBattleBuffDataLib", GlobalCampBattleBuffDataLib::load}, {"GlobalCampBattleLevelDataLib", GlobalCampBattleLevelDataLib::load},
+    {"GlobalCampBattleLimitScoreDataLib", GlobalCampBattleLimitScoreDataLib::load}, {"InvitersPointsRewardDataLib", InvitersPointsRewardDataLib::load},
     {"MedalDecDataLib", MedalDecDataLib::load}, {"MedalDecDropDataLib", MedalDecDropDataLib::load},
     {"MedalDecExpDataLib", MedalDecExpDataLib::load},
     {"MedalDecSalvageDataLib", MedalDecSalvageDataLib::load}, {"ShipActivityDataLib", ShipActivityDataLib::load},
@@ -609,7 +612,7 @@ const std::vector<Module>& modules() {
     {"GuildOptData", GuildOptData::load}, {"FormationOptData", FormationOptData::load}, {"GuardOptData", GuardOptData::load},
     {"ChatOptData", ChatOptData::load}, {"ChristmasOptData", nullptr}, {"PartspiecesOptData", PartspiecesOptData::load},
     {"SevendayOptData", nullptr}, {"CampBattlePortOptData", CampBattlePortOptData::load},
-    {"GlobalCampBattlePortOptData", nullptr}, {"JianZhangOptData", JianZhangOptData::load},
+    {"GlobalCampBattlePortOptData", GlobalCampBattlePortOptData::load}, {"JianZhangOptData", JianZhangOptData::load},
     // Channel login adapters (16)
     // One load registers every adapter with the login dispatcher and the shell's global functions.
     {"LoginCallBackFunForDL", Channels::load}, {"LoginCallBackFunForXunLei", stateless},
