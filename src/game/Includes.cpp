@@ -152,6 +152,7 @@
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
 #include "globalcampbattle/GlobalCampBattlePortOptData.h"
+#include "globalcampbattle/GlobalCampBattleRewardPanels.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
 #include "timedevents/Activity1111Panel.h"
@@ -661,7 +662,7 @@ const std::vector<Module>& modules() {
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", ActiveGamePanel::load}, {"ArenaPanel", ArenaPanel::load}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
-    {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", nullptr},
+    {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", GlobalCampBattleRewardPanels::load},
     {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", AwardAcceptPanel::load},
     {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
     {"DecorationInfoPanel", DecorationInfoPanel::load}, {"DecorationGeneratePanel", DecorationGeneratePanel::load},
