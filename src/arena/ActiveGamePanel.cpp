@@ -6,6 +6,8 @@
 #include "arena/PlunderSystem.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleTables.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -86,7 +88,6 @@ struct State {
     std::map<Card, int> count;
     std::optional<std::string> campLock, globalCampLock;
     std::weak_ptr<engine::Node> guide2, guide3, guide4;
-    ActiveGamePanel::Hooks hooks;
 };
 State& st() {
     static State s;
@@ -126,13 +127,10 @@ void ensureOpen() {
 
 // The camp battle's settings row against the server's age; none while the opening is unknown.
 std::optional<ActiveGamePanel::CampSettings> campOf(Card c) {
-    if (c != Card::CampBattle) {
-        const auto& hook = st().hooks.globalCampBattle;
-        return hook ? hook() : std::nullopt;
-    }
     const auto days = ActivitySystem::daysSinceOpening();
     if (!days) return std::nullopt;
-    const CampBattleBaseRow& row = CampBattleBaseDataLib::getData();
+    const CampBattleBaseRow& row =
+        c == Card::CampBattle ? CampBattleBaseDataLib::getData() : GlobalCampBattleBaseDataLib::getData();
     ActiveGamePanel::CampSettings out;
     out.remainingDays = static_cast<int>(row.beginDay - *days);
     out.reqLevel = row.reqLevel;
@@ -154,7 +152,6 @@ std::shared_ptr<engine::Sprite> picture(const char* name, bool open) {
 
 ActiveGamePanel* ActiveGamePanel::s_open = nullptr;
 
-ActiveGamePanel::Hooks& ActiveGamePanel::hooks() { return st().hooks; }
 
 void ActiveGamePanel::load() {
     s_open = nullptr;
@@ -501,7 +498,7 @@ void ActiveGamePanel::fun_CampBattleLine() {
 void ActiveGamePanel::fun_GlobalCampBattleLine() {
     unlock();
     if (st().globalCampLock) return toast(*st().globalCampLock);
-    later("GlobalCampBattleSystem.enterGlobalCampBattle");
+    GlobalCampBattleSystem::enter();
 }
 
 void ActiveGamePanel::fun_Question() {

@@ -32,14 +32,6 @@ public:
         int reqLevel = 0;
         std::string startTime;  // hour and minute joined by ":"
     };
-    // The cross-server camp battle is not built yet: the hub reads its settings row and the
-    // server's age through this hook (GlobalCampBattleBaseDataLib, ActivitySystem.getServerStartTime);
-    // none keeps the card locked as not yet open.
-    struct Hooks {
-        std::function<std::optional<CampSettings>()> globalCampBattle;
-    };
-    static Hooks& hooks();
-
     static void load();
     static void open();  // `new`: builds the hub; nothing while one is open
     static ActiveGamePanel* instance() { return s_open; }

@@ -21,6 +21,7 @@
 #include "battle/WeatherSystem.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campbattle/CampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/CampaignRequests.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
@@ -501,7 +502,6 @@ void onBattleEnter(const DseBattleStart& msg) {
 }
 
 void battleInit(const DseBattleStart& msg) {
-    auto& h = st().hooks;
     auto noStar = [] { MainWorldSystem::oldStar() = 0; };
     const Drops& drops = msg.droplist().droplist();
     switch (msg.type()) {
@@ -545,7 +545,7 @@ void battleInit(const DseBattleStart& msg) {
             CampBattleSystem::showBattleOver(msg);
             break;
         case BATTLE_TYPE_GLOBALCAMP:
-            if (h.globalCampShowBattleOver) h.globalCampShowBattleOver(msg);
+            GlobalCampBattleSystem::showBattleOver(msg);
             break;
         default:
             break;

@@ -107,10 +107,6 @@ Rounds copyRounds(const BattleInfo& info);
 // the group with direct calls. An empty hook is skipped; a query gives the default beside it.
 struct Hooks {
 
-    // Cross-server camp battle (globalcampbattle).
-    std::function<void(const DseBattleStart&)> globalCampShowBattleOver; // GlobalCampBattleSystem.showBattleOver
-
-
     // Tutorial: TutorialManager's level branches and checkpoints, and the prologue DemoSystem.
     std::function<void(std::string_view branch)> tutorialBranch;         // TutorialManager.branch_type
     std::function<void(bool)> tutorialSpeFlag;                           // TutorialManager.Spe_flag

@@ -66,11 +66,16 @@ void CampBattleOverPanel::open(const DseBattleStart& msg) {
     s_open = new CampBattleOverPanel(msg);
 }
 
-CampBattleOverPanel::CampBattleOverPanel(const DseBattleStart& msg)
+CampBattleOverPanel::CampBattleOverPanel(const DseBattleStart& msg) : CampBattleOverPanel(msg, []() -> const Variant& {
+    static const Variant v{&s_open, false, true};
+    return v;
+}()) {}
+
+CampBattleOverPanel::CampBattleOverPanel(const DseBattleStart& msg, const Variant& variant)
     : BasePanelLite(LAYOUT, 0,
                     {"panel_choose_camp/panel_choose_camp", "panel_campBattleOver/campBattleOver_win_num"}),
-      m_msg(msg) {
-    s_open = this;
+      m_variant(&variant), m_msg(msg) {
+    *variant.slot = this;
     m_timer = engine::Director::instance().scheduler().schedule([g = guard([this] { shakeStep(); })](double) { g(); }, 0.05);
     const bool npc = GlobalSystem::checkIsNPC(msg.targetid());
     const CampBattleNPCRow* row = npc ? CampBattleNPCDataLib::getDataById(msg.targetid()) : nullptr;
@@ -124,12 +129,13 @@ void CampBattleOverPanel::fire(int i, bool left) {
     ships->addChild(wake);
 }
 
-void CampBattleOverPanel::fillSide(const char* panel, int camp, int head, const std::string& name, int morale) {
+void CampBattleOverPanel::fillSide(const char* panel, int camp, int portraitCamp, int head, const std::string& name,
+                                   int morale) {
     engine::Node* side = getChild(panel);
     if (!side) return;
     if (engine::Node* holder = in(side, "camp"); holder && camp >= 1 && camp <= 3) holder->addChild(GlobalSystem::getCampIcon(camp));
     if (engine::Node* holder = in(side, "headImg"); holder && head > 0) {
-        auto h = GlobalSystem::getHeadSmallIcon(camp, head);
+        auto h = GlobalSystem::getHeadSmallIcon(portraitCamp, head);
         h->setScale(1.2470588235294118f);
         holder->addChild(h);
     }
@@ -152,11 +158,15 @@ void CampBattleOverPanel::showOutcome() {
             lose->setPosition(x, lose->position().y);
         }
     }
-    fillSide("leftBack", m_msg.atktac().camp(), m_msg.atktac().head(), m_msg.atktac().name(), info.morale());
+    // A cross-server portrait id carries its camp in its hundreds, whatever camp the side fights for.
+    auto portraitCamp = [this](const TacticInfo& t) { return m_variant->portraitCampFromHead ? t.head() / 100 : t.camp(); };
+    fillSide("leftBack", m_msg.atktac().camp(), portraitCamp(m_msg.atktac()), m_msg.atktac().head(), m_msg.atktac().name(),
+             info.morale());
     const CampBattleNPCRow* npc =
         GlobalSystem::checkIsNPC(m_msg.targetid()) ? CampBattleNPCDataLib::getDataById(m_msg.targetid()) : nullptr;
-    if (npc) fillSide("rightBack", npc->camp, npc->icon, npc->name, info.targetmorale());
-    else fillSide("rightBack", m_msg.deftac().camp(), m_msg.deftac().head(), m_msg.deftac().name(), info.targetmorale());
+    if (npc) fillSide("rightBack", npc->camp, npc->camp, npc->icon, npc->name, info.targetmorale());
+    else fillSide("rightBack", m_msg.deftac().camp(), portraitCamp(m_msg.deftac()), m_msg.deftac().head(),
+                  m_msg.deftac().name(), info.targetmorale());
     setText(getChild("txt_zhangongTitle"), lang("ui_campBattle_getZhangong"));
     setText(getChild("txt_erwaiTitle"), lang("ui_campBattle_over_ewaiZhangong"));
     setText(getChild("txt_honourTitle"), lang("ui_campBattle_getRongyu"));
@@ -176,6 +186,8 @@ void CampBattleOverPanel::showOutcome() {
     }
     setText(getChild("txt_zhangong"), "+ " + std::to_string(merit));
     setText(getChild("txt_honour"), "+ " + std::to_string(m_msg.militaryhonour()));
+    if (!m_variant->honourRow)
+        for (const char* n : {"txt_honourTitle", "txt_honour"}) show(getChild(n), false);
     if (engine::Node* kill = getChild("txt_kill")) {
         setText(kill, lang("ui_campBattle_over_kill"));
         kill->setVisible(false);
@@ -204,7 +216,7 @@ void CampBattleOverPanel::showOutcome() {
     }
     if (info.winningsteak() >= 2) buildStreak(info.winningsteak());
     layout()->runAction(engine::Sequence::create(engine::DelayTime::create(RESULT_SECONDS),
-                                                 engine::CallFunc::create(guard([] { onCloseBtnClicked(); }))));
+                                                 engine::CallFunc::create(guard([this] { closePanel(); }))));
 }
 
 void CampBattleOverPanel::buildStreak(int streak) {
@@ -260,7 +272,7 @@ void CampBattleOverPanel::onCloseBtnClicked() {
 }
 
 void CampBattleOverPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
+    if (*m_variant->slot == this) *m_variant->slot = nullptr;
     if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
     m_timer = 0;
     m_shakeLeft = 0;
@@ -270,7 +282,7 @@ void CampBattleOverPanel::closePanel() {
 }
 
 void CampBattleOverPanel::onRemovedWithLayer() {
-    if (s_open == this) s_open = nullptr;
+    if (*m_variant->slot == this) *m_variant->slot = nullptr;
     if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
     m_timer = 0;
     BasePanelLite::onRemovedWithLayer();
@@ -282,13 +294,14 @@ CampBattleDeadMsgPanel* CampBattleDeadMsgPanel::s_open = nullptr;
 
 void CampBattleDeadMsgPanel::open(int camp, const std::string& name) {
     if (s_open) return;
-    s_open = new CampBattleDeadMsgPanel(camp, name);
+    new CampBattleDeadMsgPanel(camp, name, &s_open);
 }
 
-CampBattleDeadMsgPanel::CampBattleDeadMsgPanel(int camp, const std::string& name) : BasePanel(LAYOUT), m_name(name) {
-    s_open = this;
+CampBattleDeadMsgPanel::CampBattleDeadMsgPanel(int camp, const std::string& name, CampBattleDeadMsgPanel** slot)
+    : BasePanel(LAYOUT), m_slot(slot), m_name(name) {
+    *slot = this;
     toolkit::setCaption(getChild("btn_ok"), lang("panel_game_over_close"));
-    onClicked(toolkit::findWidget<engine::Button>(getChild("btn_ok"), "btn_red"), [] { onCloseBtnClicked(); });
+    onClicked(toolkit::findWidget<engine::Button>(getChild("btn_ok"), "btn_red"), [this] { closePanel(); });
     if (camp == 0) return;
     setText(getChild("txt_title"), lang("ui_campBattle_deadTitle"));
     const auto c = CampBattleSystem::campColor(camp);
@@ -305,7 +318,7 @@ void CampBattleDeadMsgPanel::onCloseBtnClicked() {
 }
 
 void CampBattleDeadMsgPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
+    if (*m_slot == this) *m_slot = nullptr;
     m_content.reset();
     BasePanel::closePanel();
 }
@@ -316,7 +329,7 @@ CampBattleEndPanel* CampBattleEndPanel::s_open = nullptr;
 
 void CampBattleEndPanel::open(const DseCampBattleResult& msg) {
     if (s_open) return;
-    s_open = new CampBattleEndPanel(msg);
+    new CampBattleEndPanel(msg);
 }
 
 int CampBattleEndPanel::prestige(int rank, int merit) {
@@ -325,8 +338,23 @@ int CampBattleEndPanel::prestige(int rank, int merit) {
 }
 
 CampBattleEndPanel::CampBattleEndPanel(const DseCampBattleResult& msg)
-    : BasePanelLite(LAYOUT, 0, {"panel_choose_camp/panel_choose_camp"}) {
-    s_open = this;
+    : CampBattleEndPanel({msg.attacknum(), msg.defendnum(), msg.killnum(), msg.occupynum(), msg.rank()},
+                         []() -> const Variant& {
+                             static const Variant v{LAYOUT,
+                                                    {"panel_choose_camp/panel_choose_camp"},
+                                                    &s_open,
+                                                    CampBattleSystem::getScore,
+                                                    CampBattleSystem::generalCampRankList,
+                                                    CampBattleSystem::returnHome,
+                                                    onCloseBtnClicked};
+                             return v;
+                         }()) {
+    setText(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), CampBattleSystem::getScore())));
+}
+
+CampBattleEndPanel::CampBattleEndPanel(const Tallies& msg, const Variant& variant)
+    : BasePanelLite(variant.layout, 0, variant.atlases), m_slot(variant.slot) {
+    *variant.slot = this;
     setShadowClose(false);
     setText(getChild("txt_name"), PlayerOptData::getName());
     if (engine::Node* holder = getChild("headImg"))
@@ -341,20 +369,18 @@ CampBattleEndPanel::CampBattleEndPanel(const DseCampBattleResult& msg)
         level->setPosition(name->position().x + 255, name->position().y);
         layout()->addChild(level);
     }
-    const int merit = CampBattleSystem::getScore();
-    setText(getChild("txt_atkCount"), lang("ui_campBattle_end_atkCount", msg.attacknum()));
-    setText(getChild("txt_defCount"), lang("ui_campBattle_end_defCount", msg.defendnum()));
-    setText(getChild("txt_kill"), lang("ui_campBattle_end_killCount", msg.killnum()));
-    setText(getChild("txt_port"), lang("ui_campBattle_end_portCount", msg.occupynum()));
-    setText(getChild("txt_zhangong"), lang("ui_campBattle_end_zhangong", merit));
-    setText(getChild("txt_rank"), lang("ui_campBattle_end_zgRank", msg.rank()));
-    setText(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), merit)));
+    setText(getChild("txt_atkCount"), lang("ui_campBattle_end_atkCount", msg.attacknum));
+    setText(getChild("txt_defCount"), lang("ui_campBattle_end_defCount", msg.defendnum));
+    setText(getChild("txt_kill"), lang("ui_campBattle_end_killCount", msg.killnum));
+    setText(getChild("txt_port"), lang("ui_campBattle_end_portCount", msg.occupynum));
+    setText(getChild("txt_zhangong"), lang("ui_campBattle_end_zhangong", variant.score()));
+    setText(getChild("txt_rank"), lang("ui_campBattle_end_zgRank", msg.rank));
     setText(getChild("txt_desc"), lang("ui_campBattle_end_desc"));
     toolkit::setCaption(getChild("btn_return"), lang("ui_campBattle_return"));
     engine::Vec2 slots[3];
     for (int i = 0; i < 3; ++i)
         if (engine::Node* n = getChild("camp" + std::to_string(i + 1))) slots[i] = n->position();
-    const auto rank = CampBattleSystem::generalCampRankList();
+    const auto rank = variant.campRank();
     for (std::size_t i = 0; i < rank.size() && i < 3; ++i) {
         engine::Node* card = getChild("camp" + std::to_string(rank[i].campid()));
         if (!card) continue;
@@ -367,9 +393,9 @@ CampBattleEndPanel::CampBattleEndPanel(const DseCampBattleResult& msg)
         badge->setScale(0.6f);
         card->addChild(badge);
     }
-    onClicked(toolkit::findWidget<engine::Button>(getChild("btn_return"), "btn_red"), [] {
-        onCloseBtnClicked();
-        CampBattleSystem::returnHome();
+    onClicked(toolkit::findWidget<engine::Button>(getChild("btn_return"), "btn_red"), [&variant] {
+        variant.close();
+        variant.returnHome();
     });
 }
 
@@ -378,12 +404,12 @@ void CampBattleEndPanel::onCloseBtnClicked() {
 }
 
 void CampBattleEndPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
+    if (*m_slot == this) *m_slot = nullptr;
     BasePanelLite::closePanel();
 }
 
 void CampBattleEndPanel::onRemovedWithLayer() {
-    if (s_open == this) s_open = nullptr;
+    if (*m_slot == this) *m_slot = nullptr;
     BasePanelLite::onRemovedWithLayer();
 }
 
@@ -395,25 +421,32 @@ namespace {
 
 class DescCell : public ListItem {
 public:
-    DescCell() : m_root(toolkit::loadLayout("campBattleDescLite")) {}
+    DescCell(const char* layout, const char* content) : m_root(toolkit::loadLayout(layout)), m_content(content) {}
     engine::Node::Ptr view() override { return m_root; }
-    void setData(const std::any&, int) override { setText(in(m_root.get(), "txt_1"), lang("ui_campBattle_desc_content")); }
+    void setData(const std::any&, int) override { setText(in(m_root.get(), "txt_1"), lang(m_content)); }
 
 private:
     engine::Node::Ptr m_root;
+    const char* m_content;
 };
 
 }  // namespace
 
 void CampBattleDescPanel::open() {
     if (s_open) return;
-    s_open = new CampBattleDescPanel();
+    new CampBattleDescPanel();
 }
 
 CampBattleDescPanel::CampBattleDescPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_campBattleDeadMsg/panel_campBattleDeadMsg"}) {
-    s_open = this;
-    setText(getChild("txt_title"), lang("ui_campBattle_desc_title"));
+    : CampBattleDescPanel([]() -> const Variant& {
+          static const Variant v{&s_open, "ui_campBattle_desc_title", "ui_campBattle_desc_content", "campBattleDescLite", 1374};
+          return v;
+      }()) {}
+
+CampBattleDescPanel::CampBattleDescPanel(const Variant& variant)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_campBattleDeadMsg/panel_campBattleDeadMsg"}), m_slot(variant.slot) {
+    *variant.slot = this;
+    setText(getChild("txt_title"), lang(variant.title));
     onClicked(getChild<engine::Button>("close"), [this] { closePanel(); });
     engine::Node* area = need("scroll");
     if (!area) return;
@@ -421,11 +454,11 @@ CampBattleDescPanel::CampBattleDescPanel()
     o.container = area;
     o.direction = List::DIRECTION_V;
     o.item_width = 560;
-    o.item_height = 1374;
+    o.item_height = variant.itemHeight;
     o.max_display = 1;
     o.inertial = true;
     o.donot_play = true;
-    o.create_item_func = [] { return std::make_shared<DescCell>(); };
+    o.create_item_func = [&variant] { return std::make_shared<DescCell>(variant.itemLayout, variant.content); };
     o.get_data_count = [] { return 1; };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;
@@ -436,7 +469,7 @@ CampBattleDescPanel::CampBattleDescPanel()
 }
 
 void CampBattleDescPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
+    if (*m_slot == this) *m_slot = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     BasePanel::closePanel();
@@ -447,11 +480,6 @@ void CampBattleDescPanel::closePanel() {
 CampBattleReportListPanel* CampBattleReportListPanel::s_open = nullptr;
 
 namespace {
-
-std::vector<BroadcastEntry>& shown() {
-    static std::vector<BroadcastEntry> v;
-    return v;
-}
 
 struct ReportKind {
     const char* title;
@@ -478,7 +506,7 @@ std::optional<engine::Color3B> hexColour(const std::string& hex) {
 
 class ReportCell : public ListItem {
 public:
-    ReportCell() : m_root(toolkit::loadLayout("campBattleReportLite")) {}
+    explicit ReportCell(float width) : m_root(toolkit::loadLayout("campBattleReportLite")), m_width(width) {}
     engine::Node::Ptr view() override { return m_root; }
     void setData(const std::any& record, int) override {
         const auto* e = std::any_cast<BroadcastEntry>(&record);
@@ -489,7 +517,7 @@ public:
             title->setColor(k.color);
         }
         if (m_block) m_block->layer()->removeFromParent();
-        m_block = CampBattleReportListPanel::reportText(*e);
+        m_block = CampBattleReportListPanel::reportText(*e, m_width);
         m_block->layer()->setName("text");
         m_block->layer()->setPosition(-250, 10);
         m_root->addChild(m_block->layer());
@@ -497,13 +525,14 @@ public:
 
 private:
     engine::Node::Ptr m_root;
+    float m_width;
     std::shared_ptr<ColorLabel> m_block;
 };
 
 }  // namespace
 
-std::shared_ptr<ColorLabel> CampBattleReportListPanel::reportText(const BroadcastEntry& e) {
-    auto block = ColorLabel::create(700, 20, 20);
+std::shared_ptr<ColorLabel> CampBattleReportListPanel::reportText(const BroadcastEntry& e, float width) {
+    auto block = ColorLabel::create(width, 20, 20);
     for (const std::string& seg : e.pieces) {
         const auto n = Convert::asWhole(seg);
         engine::Color3B colour{255, 255, 255};
@@ -520,13 +549,19 @@ std::shared_ptr<ColorLabel> CampBattleReportListPanel::reportText(const Broadcas
 
 void CampBattleReportListPanel::open() {
     if (s_open) return;
-    s_open = new CampBattleReportListPanel();
+    new CampBattleReportListPanel();
 }
 
-CampBattleReportListPanel::CampBattleReportListPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+CampBattleReportListPanel::CampBattleReportListPanel()
+    : CampBattleReportListPanel([]() -> const Variant& {
+          static const Variant v{&s_open, CampBattleSystem::getBattleReportList, 700, false};
+          return v;
+      }()) {}
+
+CampBattleReportListPanel::CampBattleReportListPanel(const Variant& variant) : BasePanel(LAYOUT), m_variant(&variant) {
+    *variant.slot = this;
     setText(getChild("txt_title"), lang("ui_campBattle_report_title"));
-    onClicked(getChild<engine::Button>("top"), [] { onCloseBtnClicked(); });
+    onClicked(getChild<engine::Button>("top"), [this] { closePanel(); });
     const char* tabs[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
     const char* captions[] = {"panel_bag_btn_allitem", "ui_campBattle_report_type_atk", "ui_campBattle_report_type_def",
                               "ui_campBattle_report_type_oth"};
@@ -550,15 +585,17 @@ void CampBattleReportListPanel::selectTab(int kind) {
     m_tab = kind;
     const char* tabs[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
     for (int k = 0; k < 4; ++k) show(in(in(getChild(tabs[k]), "ckb"), "normal"), k == kind);
-    addItemToList(CampBattleSystem::getBattleReportList(kind));
+    addItemToList(this, m_variant->reports(kind));
 }
 
-const std::vector<BroadcastEntry>& CampBattleReportListPanel::shownReports() const { return shown(); }
+const std::vector<BroadcastEntry>& CampBattleReportListPanel::shownReports() const { return m_shown; }
 
-void CampBattleReportListPanel::addItemToList(const std::vector<BroadcastEntry>& reports) {
-    CampBattleReportListPanel* p = s_open;
+void CampBattleReportListPanel::addItemToList(const std::vector<BroadcastEntry>& reports) { addItemToList(s_open, reports); }
+
+void CampBattleReportListPanel::addItemToList(CampBattleReportListPanel* p, const std::vector<BroadcastEntry>& reports) {
     if (!p) return;
-    shown() = reports;
+    if (p->m_variant->logCount) platform::Log::write("======pkg:" + std::to_string(reports.size()));
+    p->m_shown = reports;
     if (p->m_list) {
         p->m_list->reset();
         return;
@@ -571,12 +608,12 @@ void CampBattleReportListPanel::addItemToList(const std::vector<BroadcastEntry>&
     o.max_display = 14;
     o.inertial = true;
     o.donot_play = true;
-    o.create_item_func = [] { return std::make_shared<ReportCell>(); };
-    o.get_data_count = [] { return static_cast<int>(shown().size()); };
-    o.get_data = [](int from, int to) {
+    o.create_item_func = [w = p->m_variant->textWidth] { return std::make_shared<ReportCell>(w); };
+    o.get_data_count = [p] { return static_cast<int>(p->m_shown.size()); };
+    o.get_data = [p](int from, int to) {
         std::vector<std::any> out;
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(shown().size()); ++i)
-            out.emplace_back(shown()[static_cast<size_t>(i - 1)]);
+        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(p->m_shown.size()); ++i)
+            out.emplace_back(p->m_shown[static_cast<size_t>(i - 1)]);
         return out;
     };
     p->m_list = List::create(o);
@@ -587,10 +624,10 @@ void CampBattleReportListPanel::onCloseBtnClicked() {
 }
 
 void CampBattleReportListPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
+    if (*m_variant->slot == this) *m_variant->slot = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    shown().clear();
+    m_shown.clear();
     BasePanel::closePanel();
 }
 
@@ -805,7 +842,20 @@ void CampBattleRankListPanel::selectTab(int page) {
 void CampBattleRankListPanel::showCampRank() {
     selectTab(1);
     engine::Node* page = getChild("panel_campRank");
-    const auto rank = CampBattleSystem::generalCampRankList();
+    drawCampCards(page, CampBattleSystem::generalCampRankList(), m_litePos, CampBattleSystem::portCount);
+    setText(in(page, "txt_every"), lang("ui_campBattle_campLite_every"));
+    const auto& start = CampBattleSystem::getStartTime();
+    setText(in(page, "txt_time"), lang("ui_campBattle_campLite_time", start.empty() ? std::string() : start[0]));
+    setText(in(page, "txt_desc"), lang("ui_campBattle_campLite_desc"));
+    engine::Node* enter = in(page, "btn_enter");
+    setText(in(enter, "txt_name"), lang("ui_campBattle_campLite_next"));
+    setText(in(enter, "txt_enter"), lang("ui_campBattle_campLite_enter"));
+    setText(in(enter, "txt_time"), "00:00:00");
+    show(enter, false);
+}
+
+void CampBattleRankListPanel::drawCampCards(engine::Node* page, const std::vector<CampData>& rank,
+                                            const engine::Vec2 (&m_litePos)[3], int (*portCount)(const CampData&)) {
     const bool noPlaces = std::all_of(rank.begin(), rank.end(), [](const CampData& c) { return c.resource() == 0; });
     for (std::size_t i = 0; i < rank.size() && i < 3; ++i) {
         const CampData& c = rank[i];
@@ -832,22 +882,16 @@ void CampBattleRankListPanel::showCampRank() {
         }
         setText(in(lite, "txt_name"), lang("panel_personinf_txt_camp_" + std::to_string(c.campid())));
         setText(in(lite, "txt_ziyuan"), lang("ui_campBattle_campLite_ziyuan", c.resource()));
-        setText(in(lite, "txt_gangkou"), lang("ui_campBattle_campLite_port", CampBattleSystem::portCount(c)));
+        setText(in(lite, "txt_gangkou"), lang("ui_campBattle_campLite_port", portCount(c)));
     }
-    setText(in(page, "txt_every"), lang("ui_campBattle_campLite_every"));
-    const auto& start = CampBattleSystem::getStartTime();
-    setText(in(page, "txt_time"), lang("ui_campBattle_campLite_time", start.empty() ? std::string() : start[0]));
-    setText(in(page, "txt_desc"), lang("ui_campBattle_campLite_desc"));
-    engine::Node* enter = in(page, "btn_enter");
-    setText(in(enter, "txt_name"), lang("ui_campBattle_campLite_next"));
-    setText(in(enter, "txt_enter"), lang("ui_campBattle_campLite_enter"));
-    setText(in(enter, "txt_time"), "00:00:00");
-    show(enter, false);
 }
 
 void CampBattleRankListPanel::updateTime(const std::string& text, long long seconds) {
     if (!s_open) return;
-    engine::Node* enter = in(s_open->getChild("panel_campRank"), "btn_enter");
+    showCountdown(in(s_open->getChild("panel_campRank"), "btn_enter"), text, seconds);
+}
+
+void CampBattleRankListPanel::showCountdown(engine::Node* enter, const std::string& text, long long seconds) {
     if (!enter) return;
     if (seconds == -1) return show(enter, false);
     show(enter, true);

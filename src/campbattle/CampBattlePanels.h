@@ -2,6 +2,9 @@
 // The camp battle's screens over the map and the lobby: the fight result, the fleet-destroyed
 // notice, the end summary, the rules, the report list and the lobby (camp ranking with the
 // countdown to the start, merit ranking, camp shop).
+//
+// The cross-server battle's twins (globalcampbattle/GlobalCampBattlePanels.h) are these screens
+// built over their own tables of differences, each with its own single instance.
 
 #include "engine/Label.h"
 #include "toolkit/BasePanel.h"
@@ -37,16 +40,26 @@ public:
 
     static void load();
 
+protected:
+    // The cross-server result: portraits by their ids' hundreds, never the honour row.
+    struct Variant {
+        CampBattleOverPanel** slot;
+        bool portraitCampFromHead;
+        bool honourRow;
+    };
+    CampBattleOverPanel(const DseBattleStart& msg, const Variant& variant);
+
 private:
     explicit CampBattleOverPanel(const DseBattleStart& msg);
     void fire(int index, bool left);
     void showOutcome();
-    void fillSide(const char* panel, int camp, int head, const std::string& name, int morale);
+    void fillSide(const char* panel, int camp, int portraitCamp, int head, const std::string& name, int morale);
     void buildStreak(int streak);
     void shakeStep();
     void onRemovedWithLayer() override;
 
     static CampBattleOverPanel* s_open;
+    const Variant* m_variant;
     DseBattleStart m_msg;
     bool m_outcome = false;
     engine::Node::Ptr m_streak;
@@ -67,9 +80,12 @@ public:
     const std::string& killer() const { return m_name; }
     static void load() { s_open = nullptr; }
 
+protected:
+    CampBattleDeadMsgPanel(int camp, const std::string& name, CampBattleDeadMsgPanel** slot);
+
 private:
-    CampBattleDeadMsgPanel(int camp, const std::string& name);
     static CampBattleDeadMsgPanel* s_open;
+    CampBattleDeadMsgPanel** m_slot;
     std::string m_name;
     engine::Node::Ptr m_content;
 };
@@ -85,10 +101,27 @@ public:
     static int prestige(int rank, int merit);
     static void load() { s_open = nullptr; }
 
+protected:
+    // The tallies of a result, whichever battle's message carries them.
+    struct Tallies {
+        int attacknum, defendnum, killnum, occupynum, rank;
+    };
+    struct Variant {
+        const char* layout;
+        std::vector<std::string> atlases;
+        CampBattleEndPanel** slot;
+        int (*score)();
+        std::vector<CampData> (*campRank)();
+        void (*returnHome)();
+        void (*close)();
+    };
+    CampBattleEndPanel(const Tallies& tallies, const Variant& variant);
+
 private:
     explicit CampBattleEndPanel(const DseCampBattleResult& msg);
     void onRemovedWithLayer() override;
     static CampBattleEndPanel* s_open;
+    CampBattleEndPanel** m_slot;
 };
 
 class CampBattleDescPanel : public BasePanel {
@@ -99,9 +132,20 @@ public:
     void closePanel() override;
     static void load() { s_open = nullptr; }
 
+protected:
+    struct Variant {
+        CampBattleDescPanel** slot;
+        const char* title;
+        const char* content;
+        const char* itemLayout;
+        float itemHeight;
+    };
+    explicit CampBattleDescPanel(const Variant& variant);
+
 private:
     CampBattleDescPanel();
     static CampBattleDescPanel* s_open;
+    CampBattleDescPanel** m_slot;
     std::shared_ptr<List> m_list;
 };
 
@@ -116,14 +160,26 @@ public:
     void selectTab(int kind);
     int tab() const { return m_tab; }
     const std::vector<BroadcastEntry>& shownReports() const;
-    // One report's text block: segments with the parameter texts and colours.
-    static std::shared_ptr<ColorLabel> reportText(const BroadcastEntry& entry);
+    // One report's text block, wrapping at the width: segments with the parameter texts and colours.
+    static std::shared_ptr<ColorLabel> reportText(const BroadcastEntry& entry, float width = 700);
     static void load() { s_open = nullptr; }
+
+protected:
+    struct Variant {
+        CampBattleReportListPanel** slot;
+        std::vector<BroadcastEntry> (*reports)(int kind);
+        float textWidth;
+        bool logCount;  // a log line with the number of reports given
+    };
+    explicit CampBattleReportListPanel(const Variant& variant);
+    static void addItemToList(CampBattleReportListPanel* panel, const std::vector<BroadcastEntry>& reports);
 
 private:
     CampBattleReportListPanel();
     static CampBattleReportListPanel* s_open;
+    const Variant* m_variant;
     std::shared_ptr<List> m_list;
+    std::vector<BroadcastEntry> m_shown;
     int m_tab = 0;
 };
 
@@ -155,6 +211,12 @@ public:
     const std::vector<std::any>& meritRows() const { return m_merit; }
 
     static void load() { s_open = nullptr; }
+
+    // The camp cards of a lobby page in rank order, placed from their layout places.
+    static void drawCampCards(engine::Node* page, const std::vector<CampData>& rank, const engine::Vec2 (&places)[3],
+                              int (*portCount)(const CampData&));
+    // The enter button's countdown: above 0 the time to the start, 0 the button, -1 nothing.
+    static void showCountdown(engine::Node* enter, const std::string& text, long long seconds);
 
 private:
     explicit CampBattleRankListPanel(int tab);

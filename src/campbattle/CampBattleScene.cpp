@@ -21,13 +21,9 @@
 
 namespace {
 
-CampBattleScene*& live() {
-    static CampBattleScene* s = nullptr;
-    return s;
-}
+CampBattleScene* g_live = nullptr;
 
 std::string path(const std::string& name) { return std::string(Config::RES_CAMPBATTLE_PATH) + name; }
-std::vector<std::string> atlases() { return {path("campBattleScene"), path("campBattleSceneLite")}; }
 
 struct Kind {
     const char* shape;
@@ -78,30 +74,62 @@ bool isCentre(const CampBattlePortOptData* p) {
 
 }  // namespace
 
-CampBattleScene::CampBattleScene() {
-    live() = this;
-    GuiManager::addResource(atlases());
-    m_container->setName("campBattleScene");
+const CampBattleScene::Battle& CampBattleScene::campBattle() {
+    static const Battle b{
+        "campBattleScene",
+        "campBattle_bg_map",
+        {path("campBattleScene"), path("campBattleSceneLite")},
+        &g_live,
+        CampBattlePortOptData::getPortList,
+        CampBattleSystem::getCurrentPortId,
+        CampBattleSystem::getDetectTime,
+        CampBattleSystem::getBloodTimes,
+        PlayerOptData::getCamp,
+        CampBattleSystem::needPosition,
+        CampBattleSystem::setNeedPosition,
+        CampBattleSystem::checkCanOpt,
+        CampBattleSystem::moveAndAtkPort,
+        CampBattleUI::setOptPanelVisible,
+        [] { return &CampBattleSystem::getBossList(); },
+        false,
+        nullptr,
+        nullptr,
+    };
+    return b;
+}
+
+CampBattleScene::CampBattleScene() : CampBattleScene(campBattle()) {}
+
+CampBattleScene::CampBattleScene(const Battle& battle) : m_battle(&battle) {
+    *battle.live = this;
+    GuiManager::addResource(battle.atlases);
+    m_container->setName(battle.name);
     const engine::Size v = engine::Director::instance().visibleSize();
     m_container->setContentSize(v);
     m_container->setTouchHandler([this](engine::Node&, const engine::Touch& t) {
         onTouch(t);
         return true;
     });
-    m_bg = sized(FileManager::loadImg(path("campBattle_bg_map") + std::string(Config::RES_FORMAT)).sprite, 1600.f, 1200.f);
+    m_bg = sized(FileManager::loadImg(path(battle.background) + std::string(Config::RES_FORMAT)).sprite, 1600.f, 1200.f);
     m_bg->setName("bg");
     m_bg->setPosition(0, 0);
     m_container->addChild(m_bg);
     updatePortList();
-    m_container->runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
-                                                    engine::CallFunc::create([] { CampBattleSystem::moveToCurrentPosition(); })));
+    if (battle.centreAtOnce) {
+        battle.setNeedPosition(true);
+    } else {
+        m_container->runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
+                                                        engine::CallFunc::create([live = battle.live] {
+                                                            if (*live) (*live)->moveToCurrentPosition();
+                                                        })));
+    }
 }
 
 CampBattleScene::~CampBattleScene() {
-    if (live() == this) live() = nullptr;
+    if (*m_battle->live == this) *m_battle->live = nullptr;
 }
 
-CampBattleScene* CampBattleScene::instance() { return live(); }
+CampBattleScene* CampBattleScene::instance() { return g_live; }
 
 const CampBattleScene::PortNode* CampBattleScene::portNode(int portId) const {
     auto it = m_ports.find(portId);
@@ -109,16 +137,19 @@ const CampBattleScene::PortNode* CampBattleScene::portNode(int portId) const {
 }
 
 void CampBattleScene::update() {
-    if (CampBattleSystem::needPosition()) {
-        CampBattleSystem::setNeedPosition(false);
+    if (m_battle->eachFrame) m_battle->eachFrame();
+    if (m_battle->needPosition()) {
+        m_battle->setNeedPosition(false);
         moveToCurrentPosition();
     }
 }
 
 void CampBattleScene::updatePortList() {
-    const bool scouting = CampBattleSystem::getDetectTime() > 0;
-    const int myCamp = PlayerOptData::getCamp();
-    for (const auto& [id, record] : CampBattlePortOptData::getPortList()) {
+    const bool scouting = m_battle->detectTime() > 0;
+    const int myCamp = m_battle->playerCamp();
+    static const std::vector<CampBossData> noBosses;
+    const std::vector<CampBossData>& bosses = m_battle->bosses ? *m_battle->bosses() : noBosses;
+    for (const auto& [id, record] : m_battle->portList()) {
         CampBattlePortOptData* rec = record.get();
         if (!rec->baseData) continue;
         PortNode& pn = m_ports[id];
@@ -169,7 +200,7 @@ void CampBattleScene::updatePortList() {
             pn.node->addChild(capture);
         }
         const CampBossData* boss = nullptr;
-        for (const CampBossData& b : CampBattleSystem::getBossList())
+        for (const CampBossData& b : bosses)
             if (b.port() == id && b.id() > 0) boss = &b;
         remove(pn.optTypeIcon);
         const auto action = rec->checkCanOpt();
@@ -234,14 +265,14 @@ void CampBattleScene::updatePortList() {
         }
         rec->preCamp = rec->camp;
     }
-    drawMarker();
-    processBlood();
-    updateBossLeftTime();
+    if (!drawMarker()) return;
+    drawBlood();
+    if (m_battle->bosses) updateBossLeftTime();
 }
 
-void CampBattleScene::drawMarker() {
-    const int current = CampBattleSystem::getCurrentPortId();
-    if (m_markerPort != 0 && m_markerPort == current) return;
+bool CampBattleScene::drawMarker() {
+    const int current = m_battle->currentPort();
+    if (m_markerPort != 0 && m_markerPort == current) return true;
     if (auto it = m_ports.find(m_markerPort); it != m_ports.end()) {
         PortNode& old = it->second;
         remove(old.headImgBack);
@@ -251,7 +282,10 @@ void CampBattleScene::drawMarker() {
     }
     m_markerPort = 0;
     auto it = m_ports.find(current);
-    if (it == m_ports.end()) return;
+    if (it == m_ports.end()) {
+        if (m_battle->noPortNode) m_battle->noPortNode(current);
+        return !m_battle->noPortNode;
+    }
     PortNode& pn = it->second;
     m_markerPort = current;
     auto halo = GlobalSystem::addAnimationByBone("zhenyingguangquan", "zhenyingguangquan.plist",
@@ -274,6 +308,7 @@ void CampBattleScene::drawMarker() {
     head->setPosition(ip.x - 1, y + 10);
     pn.node->addChild(head, -999);
     pn.headImg = head;
+    return true;
 }
 
 void CampBattleScene::drawBlood() {
@@ -281,7 +316,7 @@ void CampBattleScene::drawBlood() {
     if (it == m_ports.end()) return;
     PortNode& pn = it->second;
     remove(pn.headEffect);
-    if (CampBattleSystem::getBloodTimes() <= 0) return;
+    if (m_battle->bloodTimes() <= 0) return;
     auto glow = engine::FrameAnimation::create("campBattle_bloodEffect_", 1, 14, 1.0, engine::FrameAnimation::Mode::Forever);
     glow->setName("headEffect");
     glow->setPosition(0, (pn.headImgBack ? pn.headImgBack->position().y : 0) + 25);
@@ -304,7 +339,7 @@ void CampBattleScene::onTouch(const engine::Touch& t) {
             m_dragging = false;
             break;
         case engine::TouchPhase::Moved: {
-            CampBattleUI::setOptPanelVisible(false);
+            m_battle->setOptPanelVisible(false);
             const engine::Vec2 d{m_last.x - t.location.x, m_last.y - t.location.y};
             if (std::abs(d.x) >= 5 || std::abs(d.y) >= 5) {
                 m_dragging = true;
@@ -321,13 +356,13 @@ void CampBattleScene::onTouch(const engine::Touch& t) {
                     const engine::Vec2 c = pn.node->convertToWorldSpace({0, 0});
                     const float dx = c.x - t.location.x, dy = c.y - t.location.y;
                     if (std::sqrt(dx * dx + dy * dy) >= 50) continue;
-                    if (!CampBattleSystem::checkCanOpt(id)) continue;
+                    if (!m_battle->checkCanOpt(id)) continue;
                     const CampBattlePortOptData* p = pn.optData;
-                    const bool atk = p->serverData && p->camp != 0 && p->camp != PlayerOptData::getCamp();
-                    CampBattleSystem::moveAndAtkPort(p, atk ? CampBattleSystem::OPT_ATK : CampBattleSystem::OPT_MOV);
+                    const bool atk = p->serverData && p->camp != 0 && p->camp != m_battle->playerCamp();
+                    m_battle->moveAndAtkPort(p, atk ? CampBattleSystem::OPT_ATK : CampBattleSystem::OPT_MOV);
                     break;
                 }
-                CampBattleUI::setOptPanelVisible(false);
+                m_battle->setOptPanelVisible(false);
             }
             m_dragging = false;
             break;
@@ -336,7 +371,7 @@ void CampBattleScene::onTouch(const engine::Touch& t) {
 }
 
 void CampBattleScene::moveToCurrentPosition() {
-    auto it = m_ports.find(CampBattleSystem::getCurrentPortId());
+    auto it = m_ports.find(m_battle->currentPort());
     if (it == m_ports.end() || !m_container->parent()) return;
     const engine::Vec2 port = it->second.node->convertToWorldSpace({0, 0});
     const engine::Vec2 origin = m_container->parent()->convertToWorldSpace({0, 0});
@@ -347,16 +382,20 @@ void CampBattleScene::moveToCurrentPosition() {
     m_container->runAction(engine::EaseIn::create(engine::MoveTo::create(0.5, clamp({p.x - d.x, p.y - d.y})), 0.2));
 }
 
-void CampBattleScene::processDetect() {
-    if (CampBattleScene* s = live()) s->updatePortList();
+void CampBattleScene::processDetect(const Battle& battle) {
+    if (CampBattleScene* s = *battle.live) s->updatePortList();
 }
 
-void CampBattleScene::processBlood() {
-    if (CampBattleScene* s = live()) s->drawBlood();
+void CampBattleScene::processBlood(const Battle& battle) {
+    if (CampBattleScene* s = *battle.live) s->drawBlood();
 }
+
+void CampBattleScene::processDetect() { processDetect(campBattle()); }
+
+void CampBattleScene::processBlood() { processBlood(campBattle()); }
 
 void CampBattleScene::updateBossLeftTime() {
-    CampBattleScene* s = live();
+    CampBattleScene* s = g_live;
     if (!s) return;
     for (const CampBossData& b : CampBattleSystem::getBossList()) {
         if (b.id() <= 0) continue;
@@ -378,12 +417,12 @@ void CampBattleScene::clear() {
     m_markerPort = 0;
     m_bg.reset();
     SceneSystem::ScreenObject::clear();
-    GuiManager::removeResourceCache(atlases());
-    if (live() == this) live() = nullptr;
+    GuiManager::removeResourceCache(m_battle->atlases);
+    if (*m_battle->live == this) *m_battle->live = nullptr;
 }
 
 void CampBattleScene::load() {
-    live() = nullptr;
+    g_live = nullptr;
     SceneSystem::setPair(
         SceneSystem::Pair::CampBattle, [] { return std::make_unique<CampBattleScene>(); },
         [] { return std::make_unique<CampBattleUI>(); });

@@ -4,6 +4,9 @@
 // player can act on from the current port, the bosses with their timers, the player's own halo,
 // portrait and blood glow. The player drags the chart and taps a marked port to move there or
 // attack it. Every refresh redraws from the port model and the controller.
+//
+// The cross-server chart (GlobalCampBattleScene) is this scene over another Battle: the table of
+// what differs between the two (controller, port map, pictures, bosses, centring on entry).
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -12,11 +15,35 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CampBattlePortOptData;
+class CampBossData;
 
 class CampBattleScene : public SceneSystem::ScreenObject {
 public:
+    struct Battle {
+        const char* name;        // the container's
+        const char* background;  // image under the camp battle folder
+        std::vector<std::string> atlases;
+        CampBattleScene** live;  // the battle's scene while one is built
+        const std::map<int, std::shared_ptr<CampBattlePortOptData>>& (*portList)();
+        int (*currentPort)();
+        int (*detectTime)();
+        int (*bloodTimes)();
+        int (*playerCamp)();  // the camp whose ports count as the player's
+        bool (*needPosition)();
+        void (*setNeedPosition)(bool);
+        bool (*checkCanOpt)(int portId);
+        void (*moveAndAtkPort)(const CampBattlePortOptData* port, int kind);
+        void (*setOptPanelVisible)(bool);
+        const std::vector<CampBossData>* (*bosses)();  // none: the map has no bosses
+        bool centreAtOnce;                             // the first frame centres, not a delayed call
+        void (*noPortNode)(int portId);                // the current port has no node; none: nothing
+        void (*eachFrame)();                           // before the centring check; may be none
+    };
+    static const Battle& campBattle();
+
     // One port's drawing, a child of the container.
     struct PortNode {
         engine::Node::Ptr node;
@@ -33,6 +60,7 @@ public:
     };
 
     CampBattleScene();
+    explicit CampBattleScene(const Battle& battle);
     ~CampBattleScene() override;
     void update() override;
     void clear() override;
@@ -52,12 +80,18 @@ public:
 
     static void load();
 
+protected:
+    static void processDetect(const Battle& battle);
+    static void processBlood(const Battle& battle);
+
 private:
+    // False when the current port has no node.
+    bool drawMarker();
     void onTouch(const engine::Touch& touch);
     engine::Vec2 clamp(engine::Vec2 p) const;
-    void drawMarker();
     void drawBlood();
 
+    const Battle* m_battle;
     engine::Node::Ptr m_bg;
     std::map<int, PortNode> m_ports;
     int m_markerPort = 0;  // 0: no marker

@@ -6,6 +6,7 @@
 #include "campbattle/CampBattlePortOptData.h"
 #include "campbattle/CampBattleRequests.h"
 #include "campbattle/CampBattleScene.h"
+#include "campbattle/CampBattleShared.h"
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
 #include "frame/AudioManager.h"
@@ -32,7 +33,6 @@ namespace CampBattleSystem {
 namespace {
 
 struct State {
-    bool isStart = false;
     bool isOpen = false;
     bool inited = false;
     bool needPosition = false;
@@ -50,9 +50,8 @@ struct State {
     std::vector<CampBuffData> buffList;
     std::vector<CampBossData> bossList;
     int syncCountdown = SYNC_INTERVAL;
-    std::vector<BroadcastEntry> reports;
-    bool watch = false;
-    bool watchPending = false;  // asked before the server's opening was known
+    CampBattleShared::ReportList reports;
+    CampBattleShared::OpeningWindow window;
     int detect = 0;
     int bloodBuys = 0;
     int bloodUses = 0;
@@ -65,34 +64,12 @@ State& st() {
 
 const CampBattleBaseRow& base() { return CampBattleBaseDataLib::getData(); }
 
-// Every toast of the battle is white on the alert layer.
-void toastText(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0); }
+using CampBattleShared::refusal;
+using CampBattleShared::timeOfDay;
+using CampBattleShared::toastText;
 template <class... A>
 void toast(std::string_view key, const A&... args) {
     toastText(Config_LocaleText::lang(key, args...));
-}
-// A server's refusal: the text of the base key followed by the code; a code without a text of its
-// own shows the base key's text with the code.
-void refusal(const std::string& base, int code) {
-    const std::string key = base + std::to_string(code);
-    toastText(Config_LocaleText::hasKey(key) ? Config_LocaleText::lang(key) : Config_LocaleText::lang(base, code));
-}
-
-// The pieces after the first of a "|"-separated time of day.
-std::vector<std::string> timeOfDay(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::string cur;
-    for (char c : text) {
-        if (c == '|') {
-            pieces.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    pieces.push_back(cur);
-    pieces.erase(pieces.begin());
-    return pieces;
 }
 
 std::int64_t now() { return PlayerOptData::getOldServerTime(); }
@@ -169,12 +146,12 @@ bool inReportList(int id) {
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
-bool isStart() { return st().isStart; }
+bool isStart() { return st().window.isStart; }
 bool isOpen() { return st().isOpen; }
 bool inited() { return st().inited; }
 bool needPosition() { return st().needPosition; }
 void setNeedPosition(bool on) { st().needPosition = on; }
-bool watching() { return st().watch; }
+bool watching() { return st().window.watch; }
 
 std::optional<std::int64_t> todayAt(const std::vector<std::string>& hm) {
     if (hm.size() < 2) return std::nullopt;
@@ -188,51 +165,18 @@ int weekday() { return GlobalSystem::serverWallTime(now(), PlayerOptData::getTim
 
 std::optional<long long> daysSinceOpening() { return ActivitySystem::daysSinceOpening(); }
 
-bool openCondition() {
-    const auto days = daysSinceOpening();
-    return days && *days >= base().beginDay && PlayerOptData::getLevel() >= base().reqLevel;
-}
+bool openCondition() { return st().window.openCondition(base()); }
 
-void checkNeedUpdate() {
-    const auto days = daysSinceOpening();
-    // The opening comes with its own message after the player record: ask again once it is known.
-    st().watchPending = !days;
-    if (!days) return;
-    if (base().beginDay - *days > 0) st().watch = false;
-    else if (base().checkIsOpen(weekday())) st().watch = true;
-}
+void checkNeedUpdate() { st().window.checkNeedUpdate(base()); }
 
 void update() {
     State& s = st();
-    if (s.watchPending) checkNeedUpdate();
     const std::int64_t t = now();
     // 1. The opening window of the settings row.
-    if (s.watch && PlayerOptData::getLevel() >= base().reqLevel) {
-        const auto start = todayAt(base().startTime);
-        const auto end = todayAt(base().endTime);
-        if (start && end) {
-            const std::int64_t d = *start - t;
-            if (d > 0 && d <= 300) {
-                s.isStart = true;
-            } else if (d < 0) {
-                if (*end - t < 0) {
-                    s.isStart = false;
-                    s.watch = false;
-                } else {
-                    s.isStart = true;
-                }
-            }
-        }
-    }
+    s.window.step(base(), t);
     // 2. The lobby's countdown: its enter button waits for the state message's start.
     if (!s.isOpen && CampBattleRankListPanel::isOpen()) {
-        long long left = -1;
-        const auto start = todayAt(s.startTime);
-        const auto end = todayAt(s.endTime);
-        if (base().checkIsOpen(weekday()) && start) {
-            left = *start - t;
-            if (left < 0) left = (end && *end - t < 0) ? -1 : 0;
-        }
+        const long long left = CampBattleShared::lobbyCountdown(base(), s.startTime, s.endTime, t);
         CampBattleRankListPanel::updateTime(GlobalSystem::formatDate(left), left);
     }
     // 3. The cool-down runs on whatever screen is shown.
@@ -444,41 +388,13 @@ void returnHome() {
 int portCount(const CampData& camp) { return camp.portlist_size() > 0 ? camp.portlist_size() - 1 : 0; }
 
 std::vector<CampData> generalCampRankList() {
-    std::vector<CampData>& rank = st().campRank;
-    auto holds31 = [](const CampData& c) {
-        const CampBattlePortOptData* p = CampBattlePortOptData::getPort(31);
-        return p && p->camp == c.campid();
-    };
-    std::stable_sort(rank.begin(), rank.end(), [&](const CampData& a, const CampData& b) {
-        if (a.resource() != b.resource()) return a.resource() > b.resource();
-        if (a.portlist_size() != b.portlist_size()) return a.portlist_size() > b.portlist_size();
-        return holds31(a) && !holds31(b);
-    });
-    return rank;
+    CampBattleShared::rankCamps(st().campRank, CampBattlePortOptData::getPort(31));
+    return st().campRank;
 }
 
-void addReportList(const BroadcastEntry& entry) {
-    auto& list = st().reports;
-    while (static_cast<int>(list.size()) >= REPORT_LIMIT) list.pop_back();
-    BroadcastEntry e = entry;
-    e.serverTime = now();
-    // In front, so that reports of the same second also stand newest first.
-    list.insert(list.begin(), std::move(e));
-    std::stable_sort(list.begin(), list.end(),
-                     [](const BroadcastEntry& a, const BroadcastEntry& b) { return a.serverTime > b.serverTime; });
-}
+void addReportList(const BroadcastEntry& entry) { st().reports.add(entry, now()); }
 
-std::vector<BroadcastEntry> getBattleReportList(int kind) {
-    const auto& list = st().reports;
-    if (kind == 0) return list;
-    std::vector<BroadcastEntry> out;
-    if (kind < 1 || kind > 3) return out;
-    for (const BroadcastEntry& e : list) {
-        const bool keep = kind == 1 ? e.id == 11 : kind == 2 ? e.id == 12 : (e.id != 11 && e.id != 12);
-        if (keep) out.push_back(e);
-    }
-    return out;
-}
+std::vector<BroadcastEntry> getBattleReportList(int kind) { return st().reports.get(kind); }
 
 void Wind_Words(int res, int shopId, int /*count*/) {
     LoadingFrame_Hide();

@@ -24,16 +24,8 @@
 
 namespace {
 
-CampBattleUI*& live() {
-    static CampBattleUI* s = nullptr;
-    return s;
-}
-
-std::vector<std::string> atlases() {
-    const std::string ui(Config::UI_PATH);
-    return {ui + "ui_campBattle/ui_campBattle", ui + "ui_main/chat_flag_animation",
-            ui + "panel_choose_camp/panel_choose_camp", ui + "w_activity_icon/w_activity_icon"};
-}
+CampBattleUI* g_live = nullptr;
+CampBattleUI*& live() { return g_live; }
 
 std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
 template <class... A>
@@ -57,23 +49,85 @@ std::string buffText(const CampBuffData& b) {
 
 }  // namespace
 
-CampBattleUI::CampBattleUI() {
-    live() = this;
-    GuiManager::addResource(atlases());
-    m_root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + LAYOUT);
-    m_container->setName("campBattleUI");
+const CampBattleUI::Battle& CampBattleUI::campBattle() {
+    const std::string ui(Config::UI_PATH);
+    static const Battle b{
+        LAYOUT,
+        "campBattleUI",
+        {ui + "ui_campBattle/ui_campBattle", ui + "ui_main/chat_flag_animation", ui + "panel_choose_camp/panel_choose_camp",
+         ui + "w_activity_icon/w_activity_icon"},
+        &g_live,
+        PlayerOptData::getCamp,
+        70,
+        30,
+        150.f,
+        "panel_chat_icon",
+        []() -> const CampBattleBaseRow& { return CampBattleBaseDataLib::getData(); },
+        CampBattleSystem::getMorale,
+        CampBattleSystem::getMoraleLmt,
+        CampBattleSystem::getScore,
+        CampBattleSystem::getServerCampList,
+        CampBattleSystem::portCount,
+        CampBattleSystem::bloodPrice,
+        CampBattleSystem::getBloodTimes,
+        CampBattleSystem::getCurrentPositionData,
+        CampBattleSystem::moveToCurrentPosition,
+        CampBattleSystem::buyDetect,
+        CampBattleSystem::buyBlood,
+        CampBattleSystem::moveAndAtkPort,
+        CampBattleSystem::returnHome,
+        [] { ChatPanel::open(CanUseSystem::getChatUseFlag() ? 2 : ChatPanel::TAB_CAMP); },
+        CampBattleDescPanel::open,
+        CampBattleReportListPanel::open,
+        [] { CampBattleRankListPanel::open(1); },
+    };
+    return b;
+}
+
+CampBattleUI::CampBattleUI() : CampBattleUI(campBattle()) {
+    setText("buff", "txt_buffTitle", lang("ui_campBattle_buffTitle"));
+    setText("buff", "txt_buff1", lang("ui_campBattle_buff1", "0%"));
+    setText("buff", "txt_buff2", lang("ui_campBattle_buff2", "0%"));
+    engine::Node* buff = widget("topRight", "buff");
+    engine::Node* cd = widget("topRight", "cd");
+    const bool buffs = CampBattleSystem::getBuffZhanGongValue() != 0 || CampBattleSystem::getBuffDMGValue() != 0;
+    show(buff, buffs);
+    // Without buffs the cool-down takes the buff group's place; decided once, here.
+    if (!buffs && buff && cd) cd->setPosition(buff->position());
+    engine::Node* optBtn = widget("topRight", "optBtn");
+    engine::Node* optPanel = widget("topRight", "optPanel");
+    if (cd && optBtn) optBtn->setPosition(optBtn->position().x, cd->position().y - 30);
+    if (cd && optPanel) optPanel->setPosition(optPanel->position().x, cd->position().y - 94);
+    toolkit::setCaption(widget("bottomRight", "btn_zhenrong"), lang("btn_marine"));
+    wire("bottomRight", "btn_zhenrong/btn_zhenrong", [] {
+        LoadingFrame_SetCallback_falg(1);
+        LoadingFrame_Show();
+        MarineSystem::SetMarineSystem_Open(true);
+    });
+    update();
+    // The first refresh above shows the toggle and the purchases; the build leaves them hidden
+    // until the first second passes.
+    show(optBtn, false);
+    show(optPanel, false);
+}
+
+CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
+    *battle.live = this;
+    GuiManager::addResource(battle.atlases);
+    m_root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + battle.layout);
+    m_container->setName(battle.name);
     m_container->addChild(m_root);
     GlobalSystem::setUIFromFreeSizeWindow(m_root.get());
 
-    // The player's card.
-    const int camp = PlayerOptData::getCamp();
+    // The player's card: the emblem of the camp fought for, the portrait of the player's own.
+    const int camp = battle.emblemCamp();
     if (engine::Node* holder = widget("topLeft", "zhenying")) {
         auto emblem = FileManager::loadImg(camp == 1 ? "#Justice-insets.png" : camp == 2 ? "#Iron-insets.png" : "#Glory-insets.png").sprite;
         emblem->setScale(0.6f);
         holder->addChild(emblem);
     }
     if (engine::Node* holder = widget("topLeft", "headImg")) {
-        auto head = GlobalSystem::getHeadSmallIcon(camp, PlayerOptData::getHead());
+        auto head = GlobalSystem::getHeadSmallIcon(PlayerOptData::getCamp(), PlayerOptData::getHead());
         head->setName("head");
         head->setTouchHandler([](engine::Node&, const engine::Touch&) { return true; });
         holder->addChild(head);
@@ -100,7 +154,7 @@ CampBattleUI::CampBattleUI() {
     toolkit::setCaption(widget("bottomLeft", "btn_go"), lang("ui_campBattle_go"));
     if (engine::Node* arrow = widget("bottomLeft", "sanjiao")) arrow->setRotation(-90);
     setText("bottomLeft", "txt_currentTitle", lang("ui_campBattle_currentPortTitle"));
-    toolkit::setCaption(widget("bottomLeft", "btn_chat"), lang("panel_chat_icon"));
+    toolkit::setCaption(widget("bottomLeft", "btn_chat"), lang(battle.chatCaption));
     auto flag = engine::Sprite::create();
     flag->setName("chat_flag");
     flag->setPosition(-67, 73);
@@ -120,70 +174,48 @@ CampBattleUI::CampBattleUI() {
         setText("ziyuan", "txt_res" + n, "0");
         setText("ziyuan", "txt_port" + n, "0");
     }
-    setText("buff", "txt_buffTitle", lang("ui_campBattle_buffTitle"));
-    setText("buff", "txt_buff1", lang("ui_campBattle_buff1", "0%"));
-    setText("buff", "txt_buff2", lang("ui_campBattle_buff2", "0%"));
     setText("cd", "txt_cdTimeTitle", lang("ui_campBattle_cdTitle"));
     setText("cd", "txt_cdTime", lang("ui_campBattle_cd", 0));
-    engine::Node* buff = widget("topRight", "buff");
     engine::Node* cd = widget("topRight", "cd");
-    const bool buffs = CampBattleSystem::getBuffZhanGongValue() != 0 || CampBattleSystem::getBuffDMGValue() != 0;
-    show(buff, buffs);
-    // Without buffs the cool-down takes the buff group's place; decided once, here.
-    if (!buffs && buff && cd) cd->setPosition(buff->position());
     engine::Node* optBtn = widget("topRight", "optBtn");
     engine::Node* optPanel = widget("topRight", "optPanel");
     show(cd, false);
     show(optBtn, false);
     if (optBtn) show(toolkit::findWidget(optBtn, "img"), false);
     show(optPanel, false);
-    if (cd && optBtn) optBtn->setPosition(optBtn->position().x, cd->position().y - 30);
-    if (cd && optPanel) optPanel->setPosition(optPanel->position().x, cd->position().y - 94);
     setText("optPanel", "txt_detectDesc", lang("ui_campbattle_detectDesc"));
     setText("optPanel", "txt_blood", lang("ui_campbattle_bloodDesc"));
     if (engine::Node* d = widget("optPanel", "btn_detect")) {
-        if (auto* l = toolkit::findWidget<engine::Label>(d, "txt_name")) l->setString(std::to_string(CampBattleBaseDataLib::getData().detectCost));
+        if (auto* l = toolkit::findWidget<engine::Label>(d, "txt_name")) l->setString(std::to_string(battle.base().detectCost));
         show(toolkit::findWidget(d, "txt_desc"), false);
     }
 
     // Bottom right and the port action panel.
     toolkit::setCaption(widget("bottomRight", "btn_desc"), lang("panel_oilfiled_txt_btn_1"));
     toolkit::setCaption(widget("bottomRight", "btn_zhanbao"), lang("ui_campBattle_zhanbao"));
-    toolkit::setCaption(widget("bottomRight", "btn_zhenrong"), lang("btn_marine"));
     toolkit::setCaption(widget("bottomRight", "btn_paihangbang"), lang("ui_mainWorld_rank"));
     toolkit::setCaption(widget("bottomRight", "btn_return"), lang("ui_campBattle_return"));
     for (const char* f : {"hav_flag_1", "hav_flag_2", "hav_flag_3"}) show(widget("bottomRight", f), false);
     show(widget("btnPanel"), false);
 
     wire("btn_vip", "btn_vip", [] { VipIntroducePanel::open(); });
-    wire("bottomLeft", "btn_go/btn_red", [] { CampBattleSystem::moveToCurrentPosition(); });
-    wire("bottomLeft", "btn_chat/btn_chat",
-         [] { ChatPanel::open(CanUseSystem::getChatUseFlag() ? 2 : ChatPanel::TAB_CAMP); });
+    wire("bottomLeft", "btn_go/btn_red", battle.moveToCurrentPosition);
+    wire("bottomLeft", "btn_chat/btn_chat", battle.openChat);
     wire("topRight", "optBtn/btn", [this] { toggleOpt(); });
-    wire("optPanel", "btn_detect/btn", [] { CampBattleSystem::buyDetect(); });
-    wire("optPanel", "btn_blood/btn", [] { CampBattleSystem::buyBlood(); });
-    wire("bottomRight", "btn_desc/btn_desc", [] { CampBattleDescPanel::open(); });
-    wire("bottomRight", "btn_zhanbao/btn_zhanbao", [] { CampBattleReportListPanel::open(); });
-    wire("bottomRight", "btn_zhenrong/btn_zhenrong", [] {
-        LoadingFrame_SetCallback_falg(1);
-        LoadingFrame_Show();
-        MarineSystem::SetMarineSystem_Open(true);
-    });
-    wire("bottomRight", "btn_paihangbang/btn_paihangbang", [] { CampBattleRankListPanel::open(1); });
-    wire("bottomRight", "btn_return/btn_return", [] { CampBattleSystem::returnHome(); });
+    wire("optPanel", "btn_detect/btn", battle.buyDetect);
+    wire("optPanel", "btn_blood/btn", battle.buyBlood);
+    wire("bottomRight", "btn_desc/btn_desc", battle.openDesc);
+    wire("bottomRight", "btn_zhanbao/btn_zhanbao", battle.openReports);
+    wire("bottomRight", "btn_paihangbang/btn_paihangbang", battle.openLobby);
+    wire("bottomRight", "btn_return/btn_return", battle.returnHome);
     wire("btnPanel", "btn_opt/btn_red", [this] {
-        CampBattleSystem::moveAndAtkPort(m_optData, m_optType);
+        m_battle->moveAndAtkPort(m_optData, m_optType);
         show(widget("btnPanel"), false);
     });
-    update();
-    // The first refresh above shows the toggle and the purchases; the build leaves them hidden
-    // until the first second passes.
-    show(optBtn, false);
-    show(optPanel, false);
 }
 
 CampBattleUI::~CampBattleUI() {
-    if (live() == this) live() = nullptr;
+    if (*m_battle->live == this) *m_battle->live = nullptr;
 }
 
 CampBattleUI* CampBattleUI::getInstance() { return live(); }
@@ -218,22 +250,8 @@ void CampBattleUI::wire(std::string_view group, std::string_view path, std::func
 }
 
 void CampBattleUI::update() {
-    const int morale = CampBattleSystem::getMorale();
-    setText("topLeft", "txt_shiqil", "/" + std::to_string(CampBattleSystem::getMoraleLmt()));
-    setText("topLeft", "txt_shiqil_1", std::to_string(morale));
-    if (engine::Node* m = widget("topLeft", "txt_shiqil_1"))
-        m->setColor(morale >= 70 ? engine::Color3B{0, 244, 69} : morale >= 30 ? engine::Color3B{255, 255, 0}
-                                                                               : engine::Color3B{255, 0, 0});
-    setText("topLeft", "txt_jungong", std::to_string(CampBattleSystem::getScore()));
-    setText("topLeft", "txt_fighting_capacity", lang("ui_main_power", PlayerOptData::getPower()));
     setText("topLeft", "txt_userName", PlayerOptData::getName());
-    const auto& camps = CampBattleSystem::getServerCampList();
-    for (int c = 1; c <= 3; ++c) {
-        auto it = camps.find(c);
-        const std::string n = std::to_string(c);
-        setText("ziyuan", "txt_res" + n, it == camps.end() ? "0" : std::to_string(it->second.resource()));
-        setText("ziyuan", "txt_port" + n, it == camps.end() ? "0" : std::to_string(CampBattleSystem::portCount(it->second)));
-    }
+    updateCommon();
     if (const CampBuffData* merit = CampBattleSystem::getBuffZhanGong()) {
         setText("buff", "txt_buff1", lang("ui_campBattle_buff1", buffText(*merit)));
         if (const CampBuffData* dmg = CampBattleSystem::getBuffDMG()) setText("buff", "txt_buff2", lang("ui_campBattle_buff2", buffText(*dmg)));
@@ -243,13 +261,33 @@ void CampBattleUI::update() {
         show(optBtn, true);
         show(widget("topRight", "optPanel"), true);
     }
+}
+
+void CampBattleUI::updateCommon() {
+    const Battle& b = *m_battle;
+    const int morale = b.morale();
+    setText("topLeft", "txt_shiqil", "/" + std::to_string(b.moraleLimit()));
+    setText("topLeft", "txt_shiqil_1", std::to_string(morale));
+    if (engine::Node* m = widget("topLeft", "txt_shiqil_1"))
+        m->setColor(morale >= b.moraleGreen    ? engine::Color3B{0, 244, 69}
+                    : morale >= b.moraleYellow ? engine::Color3B{255, 255, 0}
+                                               : engine::Color3B{255, 0, 0});
+    setText("topLeft", "txt_jungong", std::to_string(b.score()));
+    setText("topLeft", "txt_fighting_capacity", lang("ui_main_power", PlayerOptData::getPower()));
+    const auto& camps = b.camps();
+    for (int c = 1; c <= 3; ++c) {
+        auto it = camps.find(c);
+        const std::string n = std::to_string(c);
+        setText("ziyuan", "txt_res" + n, it == camps.end() ? "0" : std::to_string(it->second.resource()));
+        setText("ziyuan", "txt_port" + n, it == camps.end() ? "0" : std::to_string(b.portCount(it->second)));
+    }
     if (engine::Node* blood = widget("optPanel", "btn_blood")) {
-        const CampBattleBaseRow& base = CampBattleBaseDataLib::getData();
+        const CampBattleBaseRow& base = b.base();
         auto* price = toolkit::findWidget<engine::Label>(blood, "txt_name");
         auto* desc = toolkit::findWidget<engine::Label>(blood, "txt_desc");
         engine::Node* gem = toolkit::findWidget(blood, "zuan");
-        if (price) price->setString(std::to_string(CampBattleSystem::bloodPrice()));
-        const int held = CampBattleSystem::getBloodTimes();
+        if (price) price->setString(std::to_string(b.bloodPrice()));
+        const int held = b.bloodTimes();
         if (held > 0) {
             if (desc) desc->setString(lang("ui_campbattle_bloodTimeDesc", std::to_string(held) + "/" + std::to_string(base.bloodTimes)));
             show(desc, true);
@@ -261,7 +299,7 @@ void CampBattleUI::update() {
             show(price, true);
         }
     }
-    const CampBattlePortOptData* current = CampBattleSystem::getCurrentPositionData();
+    const CampBattlePortOptData* current = b.currentPosition();
     setText("bottomLeft", "txt_current", current && current->baseData ? current->baseData->name : "");
 }
 
@@ -310,12 +348,13 @@ void CampBattleUI::updateEndTime(const std::string& text, bool warn) {
     }
 }
 
-void CampBattleUI::setQuickMsg(const std::string& text) {
-    CampBattleUI* ui = live();
+void CampBattleUI::setQuickMsg(const std::string& text) { setQuickMsg(live(), text); }
+
+void CampBattleUI::setQuickMsg(CampBattleUI* ui, const std::string& text) {
     if (!ui) return;
     engine::Node* anchor = ui->widget("topLeft", "quickMsg");
     if (!anchor) return;
-    auto l = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), 15, {150, 70}, engine::TextAlign::Left);
+    auto l = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), 15, {ui->m_battle->quickMsgWidth, 70}, engine::TextAlign::Left);
     l->setVerticalAlignment(engine::VerticalAlign::Top);
     l->setAnchorPoint({0, 0.5f});
     l->setName("quickMsg");
@@ -334,7 +373,10 @@ void CampBattleUI::setQuickMsg(const std::string& text) {
 }
 
 void CampBattleUI::updateOpt(float x, float y, int action, const CampBattlePortOptData* port) {
-    CampBattleUI* ui = live();
+    updateOpt(live(), x, y, action, port);
+}
+
+void CampBattleUI::updateOpt(CampBattleUI* ui, float x, float y, int action, const CampBattlePortOptData* port) {
     if (!ui) return;
     engine::Node* panel = ui->widget("btnPanel");
     if (!panel) return;
@@ -372,8 +414,8 @@ void CampBattleUI::clear() {
     m_quick.clear();
     m_root.reset();
     SceneSystem::ScreenObject::clear();
-    GuiManager::removeResourceCache(atlases());
-    if (live() == this) live() = nullptr;
+    GuiManager::removeResourceCache(m_battle->atlases);
+    if (*m_battle->live == this) *m_battle->live = nullptr;
 }
 
 void CampBattleUI::load() { live() = nullptr; }

@@ -4,28 +4,64 @@
 // two purchases, the current port, the quick fight messages and the broadcast ticker; buttons to
 // the chat, rules, reports, line-up, lobby and home. It keeps no game data: it reads the
 // controller every second and the controller pushes the countdowns and messages into it.
+//
+// The cross-server HUD (GlobalCampBattleUI) is this HUD over another Battle, the table of what
+// differs between the two, with its own additions built on top.
 
 #include "engine/Label.h"
 #include "frame/LayoutLoader.h"
 #include "toolkit/SceneSystem.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CampBattlePortOptData;
+struct CampBattleBaseRow;
+class CampData;
 
 class CampBattleUI : public SceneSystem::ScreenObject {
 public:
     static constexpr const char* LAYOUT = "ui_campBattle";
     static constexpr int QUICK_MSG_LIMIT = 4;
 
+    struct Battle {
+        const char* layout;
+        const char* name;  // the container's
+        std::vector<std::string> atlases;
+        CampBattleUI** live;      // the battle's HUD while one is built
+        int (*emblemCamp)();      // the camp of the emblem on the player's card
+        int moraleGreen, moraleYellow;  // the morale colour's lower bounds
+        float quickMsgWidth;
+        const char* chatCaption;
+        const CampBattleBaseRow& (*base)();
+        int (*morale)();
+        int (*moraleLimit)();
+        int (*score)();
+        const std::map<int, CampData>& (*camps)();
+        int (*portCount)(const CampData&);
+        int (*bloodPrice)();
+        int (*bloodTimes)();
+        const CampBattlePortOptData* (*currentPosition)();
+        void (*moveToCurrentPosition)();
+        void (*buyDetect)();
+        void (*buyBlood)();
+        void (*moveAndAtkPort)(const CampBattlePortOptData*, int);
+        void (*returnHome)();
+        void (*openChat)();
+        void (*openDesc)();
+        void (*openReports)();
+        void (*openLobby)();
+    };
+    static const Battle& campBattle();
+
     CampBattleUI();
     ~CampBattleUI() override;
     void update() override;
     void clear() override;
 
-    void updateCDTime(int seconds);
+    virtual void updateCDTime(int seconds);
     void updateDetectTime(int seconds);
     void updateEndTime(const std::string& text, bool warn);
 
@@ -44,10 +80,19 @@ public:
 
     static void load();
 
-private:
+protected:
+    explicit CampBattleUI(const Battle& battle);
+    // The one-second refresh of what both HUDs show.
+    void updateCommon();
+    static void setQuickMsg(CampBattleUI* ui, const std::string& text);
+    static void updateOpt(CampBattleUI* ui, float x, float y, int action, const CampBattlePortOptData* port);
     void setText(std::string_view group, std::string_view name, const std::string& text);
     void wire(std::string_view group, std::string_view path, std::function<void()> fn);
-    void toggleOpt();
+    virtual void toggleOpt();
+
+    const Battle* m_battle;
+
+private:
 
     std::shared_ptr<LayoutLoader::Group> m_root;
     std::vector<std::shared_ptr<LayoutLoader::ShadowLabel>> m_quick;

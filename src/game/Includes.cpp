@@ -151,10 +151,13 @@
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
+#include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattlePortOptData.h"
 #include "globalcampbattle/GlobalCampBattleRewardPanels.h"
+#include "globalcampbattle/GlobalCampBattleScene.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivtyGemPanel.h"
 #include "timedevents/MoneyRankPanel.h"
@@ -341,6 +344,16 @@ namespace {
 void loadRenameAndRanking() {
     RenameSystem::load();
     MainWorldRankPanel::load();
+}
+
+void loadGlobalCampBattleScreens() {
+    GlobalCampBattleOverPanel::load();
+    GlobalCampBattleDeadMsgPanel::load();
+    GlobalCampBattleEndPanel::load();
+    GlobalCampBattleDescPanel::load();
+    GlobalCampBattleReportListPanel::load();
+    GlobalCampBattleRankListPanel::load();
+    GlobalCampBattleRewardPanels::load();
 }
 
 void loadCampBattleScreens() {
@@ -629,11 +642,11 @@ const std::vector<Module>& modules() {
     // Scenes (7)
     {"BaseScene", BaseScene::load}, {"BattleScene", BattleScene::load}, {"MainWorldScene", MainWorldScene::load},
     {"MainWorldCampaignScene", MainWorldCampaignScene::load}, {"LoginScene", LoginScene::load}, {"CampBattleScene", CampBattleScene::load},
-    {"GlobalCampBattleScene", nullptr},
+    {"GlobalCampBattleScene", GlobalCampBattleScene::load},
     // HUDs and panel bases (10)
     {"BaseUI", BaseUI::load}, {"BattleUI", stateless}, {"MainWorldUI", stateless}, {"MainWorldCampaignUI", MainWorldCampaignUI::load},
     {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
-    {"CampBattleUI", CampBattleUI::load}, {"GlobalCampBattleUI", nullptr},
+    {"CampBattleUI", CampBattleUI::load}, {"GlobalCampBattleUI", GlobalCampBattleUI::load},
     // Panels (111)
     {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", nullptr}, {"ShopPanel", loadShop},
     {"GuardBiwuPanel", GuardBiwuPanel::load}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
@@ -662,7 +675,7 @@ const std::vector<Module>& modules() {
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", ActiveGamePanel::load}, {"ArenaPanel", ArenaPanel::load}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
-    {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", GlobalCampBattleRewardPanels::load},
+    {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", loadGlobalCampBattleScreens},
     {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", nullptr}, {"AwardAcceptPanel", AwardAcceptPanel::load},
     {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
     {"DecorationInfoPanel", DecorationInfoPanel::load}, {"DecorationGeneratePanel", DecorationGeneratePanel::load},
@@ -691,7 +704,7 @@ const std::vector<Module>& modules() {
     {"PlunderSystem", PlunderSystem::load}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", nullptr}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
     {"RenameSystem", loadRenameAndRanking}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
-    {"CampBattleSystem", CampBattleSystem::load}, {"GlobalCampBattleSystem", nullptr}, {"DecorationQuickSystem", DecorationControllers::load},
+    {"CampBattleSystem", CampBattleSystem::load}, {"GlobalCampBattleSystem", GlobalCampBattleSystem::load}, {"DecorationQuickSystem", DecorationControllers::load},
     {"DecorationSeniorSystem", stateless}, {"DecorationInfoSystem", stateless},
     {"DecorationGenerateSystem", stateless}, {"DecorationListSystem", stateless},
     {"DecorationUpgradeSystem", stateless}, {"DecorationChangeSystem", stateless},

@@ -4,6 +4,7 @@
 #include "arena/ArenaSystem.h"
 #include "arena/BiwuSystem.h"
 #include "campbattle/CampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "channels/MonthCardPanel.h"
 #include "channels/VipIntroducePanel.h"
 #include "channels/VipPayPanel.h"
@@ -151,7 +152,6 @@ void addSkeleton(engine::Node* holder, const std::string& file, const std::strin
     holder->setVisible(false);
 }
 
-bool hook(const std::function<bool()>& f) { return f && f(); }
 
 // "999999" stays; from a million on the whole thousands and "K".
 std::string shortAmount(long long v) { return v > 999999 ? std::to_string(v / 1000) + "K" : std::to_string(v); }
@@ -264,10 +264,6 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
     return icons;
 }
 
-BaseUI::Hooks& BaseUI::hooks() {
-    static Hooks h;
-    return h;
-}
 
 std::map<std::string, BaseUI::Action, std::less<>>& BaseUI::actions() {
     static std::map<std::string, Action, std::less<>> a;
@@ -347,7 +343,7 @@ BaseUI::BaseUI() {
     ShowMilitaryCanUse();
     reportToChannel();
     CampBattleSystem::checkNeedUpdate();
-    runAction("GlobalCampBattleSystem.checkNeedUpdate");
+    GlobalCampBattleSystem::checkNeedUpdate();
     update();
 }
 
@@ -434,11 +430,7 @@ void BaseUI::buildActivities() {
     setLabel("topLeft", "btn_pacific/name", lang("panel_active_game_campBattle_title"));
     wire("topLeft", "btn_pacific/btn", [] { CampBattleSystem::enter(); });
     setLabel("topLeft", "btn_global_pacific/name", lang("panel_active_game_globalCampBattle_title"));
-    wire("topLeft", "btn_global_pacific/btn", [] {
-        if (comingSoon("GlobalCampBattleSystem.enter")) return;
-        busy(1);
-        runAction("GlobalCampBattleSystem.enter");
-    });
+    wire("topLeft", "btn_global_pacific/btn", [] { GlobalCampBattleSystem::enter(); });
     for (const char* n : {"btn_limt_active", "btn_yueqian", "btn_biwu", "btn_pacific", "btn_global_pacific"})
         show(widget("topLeft", n), false);
 
@@ -767,7 +759,7 @@ void BaseUI::ShowMonthSignCanUse() { dot("topLeft", "btn_yueqian", CanUseSystem:
 void BaseUI::ShowMonthCanUse() { dot("topRight", "btn_month/flag", !PlayerOptData::getMonthCardGet()); }
 void BaseUI::ShowMilitaryCanUse() { dot("topLeft", "btn_junxian/vip_img", CanUseSystem::getMilitaryUseFlag()); }
 void BaseUI::ShowPacificCanUse() { dot("topLeft", "btn_pacific", CampBattleSystem::isStart()); }
-void BaseUI::ShowGlobalPacificCanUse() { dot("topLeft", "btn_global_pacific", hook(hooks().globalCampBattleStart)); }
+void BaseUI::ShowGlobalPacificCanUse() { dot("topLeft", "btn_global_pacific", GlobalCampBattleSystem::isStart()); }
 
 // --- top row and activity list ------------------------------------------------------------------
 
@@ -791,7 +783,7 @@ void BaseUI::RefreshHuoDongPos() {
     place(ui->widget("topLeft", "btn_yueqian"), CanUseSystem::getMonthUseFlag());
     place(ui->widget("topLeft", "btn_biwu"), BiwuSystem::getBiwuCanUse());
     place(ui->widget("topLeft", "btn_pacific"), CampBattleSystem::isStart());
-    place(ui->widget("topLeft", "btn_global_pacific"), hook(hooks().globalCampBattleStart));
+    place(ui->widget("topLeft", "btn_global_pacific"), GlobalCampBattleSystem::isStart());
     for (std::size_t i = 0; i < s.topRow.size() && i < ui->m_slotX.size(); ++i) s.topRow[i]->setPositionX(ui->m_slotX[i]);
     ShowYYActiveCanShow();
 }

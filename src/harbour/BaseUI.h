@@ -6,8 +6,7 @@
 //
 // Buttons of built features call them directly. Most buttons open features not built yet: each
 // such tap runs an action named after the feature's call, which the feature fills in actions()
-// when it lands (an unfilled action does nothing). The readers of those features' state come in
-// through hooks() the same way (unset: false / nothing).
+// when it lands (an unfilled action does nothing).
 
 #include "frame/LayoutLoader.h"
 #include "toolkit/SceneSystem.h"
@@ -58,11 +57,6 @@ public:
         TimeLeft (*left)() = nullptr;
     };
     static const std::array<ActivityIcon, ACTIVITY_COUNT>& activityIcons();
-
-    struct Hooks {
-        std::function<bool()> globalCampBattleStart;  // cross-server camp battle, not built yet
-    };
-    static Hooks& hooks();
 
     // Actions of features not built yet, by the name of their call ("ArenaSystem.open", ...).
     using Action = std::function<void(int arg)>;

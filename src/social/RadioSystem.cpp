@@ -1,6 +1,9 @@
 #include "social/RadioSystem.h"
 
 #include "campbattle/CampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleTables.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
 #include "captains/CaptainTables.h"
@@ -93,8 +96,10 @@ std::string captainName(const std::string& id) {
     const CaptainRow* row = CaptainDataLib::getDataBtId(whole(id));
     return row ? row->name : std::string();
 }
+// On the cross-server map its reports name the cross-server ports.
 std::string portName(const std::string& id) {
-    const CampBattleMapRow* row = CampBattleMapDataLib::getDataById(whole(id));
+    const CampBattleMapRow* row = GlobalCampBattleUI::getInstance() ? GlobalCampBattleMapDataLib::getDataById(whole(id))
+                                                                   : CampBattleMapDataLib::getDataById(whole(id));
     return row ? row->name : std::string();
 }
 std::string npcName(const std::string& id) {
@@ -186,9 +191,7 @@ std::optional<BroadcastEntry> makeTemplate(const DseBroadcast& msg) {
 engine::Node* firstStrip() {
     if (engine::Node* home = BaseUI::getHuadong()) return home;
     if (engine::Node* camp = CampBattleUI::getHuadong()) return camp;
-    const auto& h = SocialSeams::hooks();
-    if (h.globalCampBattleUIGetHuadong) return h.globalCampBattleUIGetHuadong();
-    return nullptr;
+    return GlobalCampBattleUI::getHuadong();
 }
 
 void start(const Queued& q, engine::Node* strip, int mode) {
@@ -338,8 +341,8 @@ std::map<int, std::string> getParam(const std::vector<std::string>& param, int i
         case 21: case 23: case 24: case 29: case 34: case 40: s[2] = P(2); break;
         case 22: case 27: case 30: s[2] = paperName(P(2)); break;
         case 25: {
-            const auto& f = SocialSeams::hooks().globalCampBattleLevelByCenterId;
-            const auto bracket = f ? f(whole(P(2))) : std::nullopt;
+            const auto found = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(whole(P(2)));
+            const GlobalCampBattleLevelRow* bracket = found ? found->row : nullptr;
             if (!bracket)
                 s[2] = std::string();
             else if (bracket->isMax)
@@ -424,9 +427,8 @@ void addRadio(const DseBroadcast& msg) {
                 ChatOptData::addCampChat(*made);
         }
         if (toReport) {
-            const auto& h = SocialSeams::hooks();
             if (globalUp) {
-                if (h.globalCampBattleAddReportList) h.globalCampBattleAddReportList(*made);
+                GlobalCampBattleSystem::addReportList(*made);
             } else if (campUp) {
                 CampBattleSystem::addReportList(*made);
             }

@@ -1,6 +1,7 @@
 #include "social/SocialSeams.h"
 
 #include "campbattle/CampBattleUI.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
 
 namespace SocialSeams {
 
@@ -10,12 +11,10 @@ Hooks& hooks() {
 }
 
 bool campBattleUp() { return CampBattleUI::getInstance() != nullptr; }
-bool globalCampBattleUp() { return hooks().globalCampBattleUIGetInstance && hooks().globalCampBattleUIGetInstance(); }
+bool globalCampBattleUp() { return GlobalCampBattleUI::getInstance() != nullptr; }
 
 void showCampChatCanUse() { CampBattleUI::ShowChatCanUse(); }
 
-void showGlobalCampChatCanUse() {
-    if (hooks().globalCampBattleUIShowChatCanUse) hooks().globalCampBattleUIShowChatCanUse();
-}
+void showGlobalCampChatCanUse() { GlobalCampBattleUI::ShowChatCanUse(); }
 
 }  // namespace SocialSeams

@@ -1,6 +1,6 @@
 #pragma once
-// What the chat, friends and mail call of features not built yet: the cross-server camp battle's
-// HUD, report list and level table, and the oil-field guard's flag for another player's fleet. Each hook is
+// What the chat, friends and mail call of features not built yet: the oil-field guard's flag for
+// another player's fleet. Each hook is
 // named after the call it stands for; the feature that lands replaces its hooks with direct calls
 // and deletes them here.
 //
@@ -19,30 +19,16 @@ struct BroadcastEntry;
 
 namespace SocialSeams {
 
-// A level bracket of the cross-server camp battle.
-struct LevelBracket {
-    int startLevel = 0;
-    int endLevel = 0;
-    bool isMax = false;  // the channel's last bracket
-};
-
 using NameOf = std::function<std::optional<std::string>(int id)>;
 
 struct Hooks {
-    // Cross-server camp battle (GlobalCampBattleUI, GlobalCampBattleSystem,
-    // GlobalCampBattleLevelDataLib.getCurrentLevelByCenterId).
-    std::function<bool()> globalCampBattleUIGetInstance;
-    std::function<engine::Node*()> globalCampBattleUIGetHuadong;
-    std::function<void()> globalCampBattleUIShowChatCanUse;
-    std::function<void(const BroadcastEntry&)> globalCampBattleAddReportList;
-    std::function<std::optional<LevelBracket>(int centreId)> globalCampBattleLevelByCenterId;
     // Another player's fleet from a friend's card: the oil-field guard's
     // GuardSystem.setOtherPlayerPanelFlag, before the line-up opens on that fleet.
     std::function<void(bool)> guardSetOtherPlayerPanelFlag;
 };
 Hooks& hooks();
 
-// The hooks, asked safely: false, null or nothing while unset.
+// Whether a camp battle's HUD is up, and its chat badge.
 bool campBattleUp();
 bool globalCampBattleUp();
 void showCampChatCanUse();

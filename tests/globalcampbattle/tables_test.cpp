@@ -41,7 +41,7 @@ TEST_F(GlobalTablesTest, TheSettingsRowReadsItsOwnColumns) {
     const GlobalCampBattleBaseRow& base = GlobalCampBattleBaseDataLib::getData();
     EXPECT_EQ(base.reqLevel, 30);
     EXPECT_EQ(base.beginDay, 7);
-    EXPECT_EQ(base.startTime, (std::vector<std::string>{"21", "00"}));
+    EXPECT_EQ(base.startTime, (std::vector<std::string>{"20", "00"}));
     EXPECT_EQ(base.battleCD, 30);
     EXPECT_EQ(base.moveCD, 10);
     EXPECT_EQ(base.deadCD, 60);
@@ -52,7 +52,8 @@ TEST_F(GlobalTablesTest, TheSettingsRowReadsItsOwnColumns) {
     EXPECT_EQ(base.bloodCostMorale, 20);
     EXPECT_TRUE(base.checkIsOpen(0));
     EXPECT_TRUE(base.checkIsOpen(6));
-    EXPECT_FALSE(base.checkIsOpen(3));
+    EXPECT_TRUE(base.checkIsOpen(3));
+    EXPECT_FALSE(base.checkIsOpen(1));
 }
 
 TEST_F(GlobalTablesTest, CrossServerPortsHaveTheirOwnNamesAndNeighbours) {

@@ -3,6 +3,8 @@
 #include "arena/BiwuSystem.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleTables.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
@@ -43,12 +45,9 @@ protected:
         loadModules();
         PlayerOptData::setLevel(30);
         PlayerOptData::setRegDayCount(8);  // past the next-day gift and the limited war
-        auto& h = BaseUI::hooks();
-        h.globalCampBattleStart = [this] { return m_global; };
     }
     void TearDown() override {
         m_ui.reset();
-        BaseUI::hooks() = {};
         WarehouseOptData::setHooks({});
         loadModules();
         ScreenEnv::TearDown();
@@ -62,6 +61,8 @@ protected:
         ModelManager::load();
         CampBattleBaseDataLib::load();
         CampBattleSystem::load();
+        GlobalCampBattleBaseDataLib::load();
+        GlobalCampBattleSystem::load();
         ActivitySystem::load();
         // The lucky draws' icons follow their switches (switchDraws) through the registry.
         YYActivitySystem::load();
@@ -133,7 +134,6 @@ protected:
     std::unique_ptr<BaseUI> m_ui;
     std::set<int> m_open;
     long long m_left = 5 * 86400;
-    bool m_global = false;
     // The camp battle and the duel by their own rules: a server open for thirty days, four minutes before the start
     // of the settings row's window.
     static void campBattleAboutToStart() {
@@ -148,6 +148,10 @@ protected:
         ActivitySystem::setStartTime(opened);
         CampBattleSystem::checkNeedUpdate();
         CampBattleSystem::update();
+        // The cross-server battle of the shipped settings opens at the same time on Wednesdays.
+        GlobalCampBattleBaseDataLib::processData("normal/config/", "globalCampBattleBaseData.txt");
+        GlobalCampBattleSystem::checkNeedUpdate();
+        GlobalCampBattleSystem::update();
     }
 };
 
@@ -264,10 +268,10 @@ TEST_F(BadgesTest, TopRowPacksFromTheLeftInFillOrder) {
     EXPECT_EQ(x("btn_yueqian"), slot[0]) << "no event open: the sign-in takes the first slot";
 
     m_open = {7};
-    m_global = true;
     PlayerOptData::setLevel(BiwuSystem::OPEN_LEVEL);
     campBattleAboutToStart();
     ASSERT_TRUE(CampBattleSystem::isStart());
+    ASSERT_TRUE(GlobalCampBattleSystem::isStart());
     switchDraws();
     m_ui->update();
     EXPECT_EQ(topRowNames(), (std::vector<std::string>{"btn_limt_active", "btn_yueqian", "btn_biwu", "btn_pacific",

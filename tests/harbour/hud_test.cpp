@@ -59,7 +59,6 @@ protected:
     void TearDown() override {
         m_ui.reset();
         BaseUI::actions().clear();
-        BaseUI::hooks() = {};
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();

@@ -6,6 +6,8 @@
 
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleUI.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "captains/CaptainTables.h"
@@ -108,15 +110,12 @@ TEST_F(RadioTest, TheQueueGoesBySmallerPriorityFirstAndTheEntryShownLeavesItOnce
 
 TEST_F(RadioTest, EachBroadcastKindGoesToTheBannerTheChatsAndTheReportsItBelongsTo) {
     ASSERT_TRUE(playUntil([] { return RadioSystem::getRunFlag(); }, 40));
-    // The camp battle's HUD is built over the harbour when a case needs it; the cross-server HUD
-    // and report list are not built: whether it is up is set here, its reports recorded.
+    // The camp battle's or the cross-server battle's HUD is built over the harbour when a case
+    // needs it.
     enum Hud { HOME, CAMP, GLOBAL };
     Hud hud = HOME;
     std::unique_ptr<CampBattleUI> campHud;
-    std::vector<int> globalReports;
-    auto& h = SocialSeams::hooks();
-    h.globalCampBattleUIGetInstance = [&] { return hud == GLOBAL; };
-    h.globalCampBattleAddReportList = [&](const BroadcastEntry& e) { globalReports.push_back(e.id); };
+    std::unique_ptr<GlobalCampBattleUI> globalHud;
     struct Case {
         Hud hud;
         DseBroadcast msg;
@@ -144,17 +143,22 @@ TEST_F(RadioTest, EachBroadcastKindGoesToTheBannerTheChatsAndTheReportsItBelongs
             campHud->clear();
             campHud.reset();
         }
+        if (hud == GLOBAL && !globalHud) globalHud = std::make_unique<GlobalCampBattleUI>();
+        if (hud != GLOBAL && globalHud) {
+            globalHud->clear();
+            globalHud.reset();
+        }
         const size_t reports = CampBattleSystem::getBattleReportList(0).size();
+        const size_t globalReports = GlobalCampBattleSystem::getBattleReportList(0).size();
         const size_t queued = RadioSystem::queue().size(), world = ChatOptData::getWorldChat().size(),
                      camp = ChatOptData::getCampChat().size(), global = ChatOptData::getGlobalCampChat().size();
-        globalReports.clear();
         serverSends(c.msg);
         EXPECT_EQ(RadioSystem::queue().size(), queued + (c.queued ? 1 : 0));
         EXPECT_EQ(ChatOptData::getWorldChat().size(), world + (c.world ? 1 : 0));
         EXPECT_EQ(ChatOptData::getCampChat().size(), camp + (c.camp ? 1 : 0));
         EXPECT_EQ(ChatOptData::getGlobalCampChat().size(), global + (c.global ? 1 : 0));
         EXPECT_EQ(CampBattleSystem::getBattleReportList(0).size(), reports + (c.campReport ? 1 : 0));
-        EXPECT_EQ(globalReports.size(), c.globalReport ? 1u : 0u);
+        EXPECT_EQ(GlobalCampBattleSystem::getBattleReportList(0).size(), globalReports + (c.globalReport ? 1 : 0));
     }
     // The chat keeps its own copy of an entry: the banner's queue may change without touching it.
     const ChatRecord& line = ChatOptData::getWorldChat().back();

@@ -1,0 +1,337 @@
+#include "globalcampbattle/GlobalCampBattlePanels.h"
+
+#include "engine/Action.h"
+#include "engine/Animation.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/SpriteHelpers.h"
+#include "globalcampbattle/GlobalCampBattleRequests.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleTables.h"
+#include "platform/Log.h"
+#include "toolkit/LoadingFrame.h"
+
+namespace {
+
+std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
+template <class... A>
+std::string lang(std::string_view key, const A&... args) {
+    return Config_LocaleText::lang(key, args...);
+}
+void setText(engine::Node* n, const std::string& text) {
+    if (auto* l = dynamic_cast<engine::Label*>(n)) l->setString(text);
+}
+void show(engine::Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+engine::Node* in(engine::Node* root, std::string_view name) { return root ? toolkit::findWidget(root, name) : nullptr; }
+
+void onTouchEnd(engine::Node* n, std::function<void()> fn) {
+    if (!n) return;
+    n->setTouchEnabled(true);
+    n->setTouchHandler([fn = std::move(fn)](engine::Node&, const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Ended && !t.cancelled) fn();
+        return true;
+    });
+}
+
+// "hour:minute" of a state message's time of day, as received.
+std::string hourMinute(const std::vector<std::string>& t) { return t.size() >= 2 ? t[0] + ":" + t[1] : std::string(); }
+
+// The text of a level bracket: "from and above" for the channel's last, else "from-to levels".
+std::string bracketText(const GlobalCampBattleLevelRow& row) {
+    if (row.isMax) return std::to_string(row.startLevel) + lang("ui_globalCampBattle_RewardPanel_max");
+    return std::to_string(row.startLevel) + "-" + std::to_string(row.endLevel) + lang("ui_globalCampBattle_RewardPanel_ji");
+}
+
+CampBattleOverPanel* g_over = nullptr;
+CampBattleDeadMsgPanel* g_dead = nullptr;
+CampBattleEndPanel* g_end = nullptr;
+CampBattleDescPanel* g_desc = nullptr;
+CampBattleReportListPanel* g_reports = nullptr;
+
+}  // namespace
+
+// --- fight result ----------------------------------------------------------------------------------
+
+GlobalCampBattleOverPanel::GlobalCampBattleOverPanel(const DseBattleStart& msg)
+    : CampBattleOverPanel(msg, []() -> const Variant& {
+          static const Variant v{&g_over, true, false};
+          return v;
+      }()) {}
+
+void GlobalCampBattleOverPanel::open(const DseBattleStart& msg) {
+    if (g_over) return;
+    new GlobalCampBattleOverPanel(msg);
+}
+GlobalCampBattleOverPanel* GlobalCampBattleOverPanel::instance() { return static_cast<GlobalCampBattleOverPanel*>(g_over); }
+void GlobalCampBattleOverPanel::onCloseBtnClicked() {
+    if (g_over) g_over->closePanel();
+}
+void GlobalCampBattleOverPanel::load() { g_over = nullptr; }
+
+// --- fleet destroyed -------------------------------------------------------------------------------
+
+GlobalCampBattleDeadMsgPanel::GlobalCampBattleDeadMsgPanel(int camp, const std::string& name)
+    : CampBattleDeadMsgPanel(camp, name, &g_dead) {}
+
+void GlobalCampBattleDeadMsgPanel::open(int camp, const std::string& name) {
+    if (g_dead) return;
+    new GlobalCampBattleDeadMsgPanel(camp, name);
+}
+GlobalCampBattleDeadMsgPanel* GlobalCampBattleDeadMsgPanel::instance() {
+    return static_cast<GlobalCampBattleDeadMsgPanel*>(g_dead);
+}
+void GlobalCampBattleDeadMsgPanel::onCloseBtnClicked() {
+    if (g_dead) g_dead->closePanel();
+}
+void GlobalCampBattleDeadMsgPanel::load() { g_dead = nullptr; }
+
+// --- end summary -----------------------------------------------------------------------------------
+
+GlobalCampBattleEndPanel::GlobalCampBattleEndPanel(const DseCenterCampBattleResult& msg)
+    : CampBattleEndPanel({msg.attacknum(), msg.defendnum(), msg.killnum(), msg.occupynum(), msg.rank()},
+                         []() -> const Variant& {
+                             static const Variant v{LAYOUT,
+                                                    {"panel_choose_camp/panel_choose_camp", "panel_campBattleEnd/panel_campBattleEnd"},
+                                                    &g_end,
+                                                    GlobalCampBattleSystem::getScore,
+                                                    GlobalCampBattleSystem::generalCampRankList,
+                                                    GlobalCampBattleSystem::returnHome,
+                                                    GlobalCampBattleEndPanel::onCloseBtnClicked};
+                             return v;
+                         }()),
+      m_msg(msg) {
+    // The camp fought for in this battle stands where the camp battle shows prestige.
+    const int camp = GlobalCampBattleSystem::getCurrentCamp();
+    setText(getChild("txt_sw"), lang("ui_globalCampBattle_EndPanel_campTitle"));
+    setText(getChild("txt_camp"), lang("panel_personinf_txt_camp_" + std::to_string(camp)));
+    if (engine::Node* holder = getChild("campImg"); holder && camp >= 1 && camp <= 3)
+        holder->addChild(GlobalSystem::getCampIcon(camp));
+    // The rewards of the first two places stand beside the slots, whichever camps stand there.
+    const auto& reward = GlobalCampBattleBaseDataLib::getData().rankreward;
+    for (int i = 0; i < 2; ++i)
+        setText(getChild("txt_campReward" + std::to_string(i + 1)),
+                lang("ui_globalCampBattle_End_rewardDesc", i < static_cast<int>(reward.size()) ? reward[static_cast<size_t>(i)] : "0"));
+}
+
+void GlobalCampBattleEndPanel::open(const DseCenterCampBattleResult& msg) {
+    if (g_end) return;
+    new GlobalCampBattleEndPanel(msg);
+}
+GlobalCampBattleEndPanel* GlobalCampBattleEndPanel::instance() { return static_cast<GlobalCampBattleEndPanel*>(g_end); }
+void GlobalCampBattleEndPanel::onCloseBtnClicked() {
+    if (g_end) g_end->closePanel();
+}
+void GlobalCampBattleEndPanel::load() { g_end = nullptr; }
+
+// --- rules -----------------------------------------------------------------------------------------
+
+GlobalCampBattleDescPanel::GlobalCampBattleDescPanel()
+    : CampBattleDescPanel([]() -> const Variant& {
+          static const Variant v{&g_desc, "ui_globalCampBattle_desc_title", "ui_globalCampBattle_desc_content",
+                                 "globalCampBattleDescLite", 564};
+          return v;
+      }()) {}
+
+void GlobalCampBattleDescPanel::open() {
+    if (g_desc) return;
+    new GlobalCampBattleDescPanel();
+}
+GlobalCampBattleDescPanel* GlobalCampBattleDescPanel::instance() { return static_cast<GlobalCampBattleDescPanel*>(g_desc); }
+void GlobalCampBattleDescPanel::load() { g_desc = nullptr; }
+
+// --- report list -----------------------------------------------------------------------------------
+
+GlobalCampBattleReportListPanel::GlobalCampBattleReportListPanel()
+    : CampBattleReportListPanel([]() -> const Variant& {
+          static const Variant v{&g_reports, GlobalCampBattleSystem::getBattleReportList, 880, true};
+          return v;
+      }()) {}
+
+void GlobalCampBattleReportListPanel::open() {
+    if (g_reports) return;
+    new GlobalCampBattleReportListPanel();
+}
+GlobalCampBattleReportListPanel* GlobalCampBattleReportListPanel::instance() {
+    return static_cast<GlobalCampBattleReportListPanel*>(g_reports);
+}
+void GlobalCampBattleReportListPanel::onCloseBtnClicked() {
+    if (g_reports) g_reports->closePanel();
+}
+void GlobalCampBattleReportListPanel::addItemToList(const std::vector<BroadcastEntry>& reports) {
+    CampBattleReportListPanel::addItemToList(g_reports, reports);
+}
+void GlobalCampBattleReportListPanel::load() { g_reports = nullptr; }
+
+// --- lobby -----------------------------------------------------------------------------------------
+
+GlobalCampBattleRankListPanel* GlobalCampBattleRankListPanel::s_open = nullptr;
+
+namespace {
+const char* kPages[] = {"panel_campRank", "panel_zhangongRank"};
+const char* kTabs[] = {"btn_camp", "btn_zhangong"};
+}  // namespace
+
+void GlobalCampBattleRankListPanel::open(int tab) {
+    if (s_open) return;
+    new GlobalCampBattleRankListPanel(tab);
+}
+
+GlobalCampBattleRankListPanel::GlobalCampBattleRankListPanel(int tab)
+    : BasePanel(LAYOUT, 0,
+                {"panel_guard_pirate/panel_guard_pirate", "main_world_rank/main_world_rank",
+                 "panel_choose_camp/panel_choose_camp", "panel_campBattleRankList/panel_campBattleRankList"}) {
+    s_open = this;
+    engine::Node* top = getChild("top");
+    const char* captions[] = {"ui_campBattle_rankTitle_camp", "ui_campBattle_rankTitle_zhangong"};
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* group = in(top, kTabs[i]);
+        toolkit::setCaption(group, lang(captions[i]));
+        if (auto* b = toolkit::findWidget<engine::Button>(group, "btn"))
+            onClicked(b, [this, i] { i == 0 ? showCampRank() : askMeritRank(); });
+    }
+    // The reward list opens over the lobby and leaves the tab as it is.
+    engine::Node* charge = in(top, "btn_charge");
+    toolkit::setCaption(charge, lang("ui_globalCampBattle_RewardPanel_title"));
+    if (auto* b = toolkit::findWidget<engine::Button>(charge, "btn")) onClicked(b, [] { openRewardList(); });
+    engine::Node* camp = getChild("panel_campRank");
+    for (int i = 0; i < 3; ++i)
+        if (engine::Node* lite = in(camp, "lite" + std::to_string(i + 1))) m_litePos[i] = lite->position();
+    setText(in(top, "txt_title"), lang("panel_active_game_globalCampBattle_title"));
+    if (engine::Node* link = in(top, "btn_desc")) {
+        setText(in(link, "txt_desc"), lang("panel_guildDesc_enter"));
+        onTouchEnd(link, guard([] { GlobalCampBattleDescPanel::open(); }));
+    }
+    onClicked(getChild<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
+    engine::Node* enter = in(camp, "btn_enter");
+    onClicked(toolkit::findWidget<engine::Button>(enter, "btn_back"), [enter] {
+        if (!enter || !enter->isVisible()) return;
+        engine::Node* caption = toolkit::findWidget(enter, "txt_enter");
+        if (!caption || !caption->isVisible()) return;
+        onCloseBtnClicked();
+        GlobalCampBattleSystem::enter();
+    });
+    engine::Node* merit = getChild("panel_zhangongRank");
+    const std::string window =
+        lang("ui_globalCampBattle_RankPanel_desc", hourMinute(GlobalCampBattleSystem::getStartTime()),
+             hourMinute(GlobalCampBattleSystem::getEndTime()));
+    setText(in(camp, "txt_desc"), window);
+    setText(in(merit, "txt_desc"), window);
+    if (const auto bracket = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(GlobalCampBattleSystem::getCenterId()))
+        setText(in(merit, "txt_level"), lang("ui_globalCampBattle_RankPanel_title", bracketText(*bracket->row)));
+    if (engine::Node* link = in(merit, "rankBtn")) {
+        setText(in(link, "txt_desc"), lang("ui_globalCampBattle_RankPanel_xiangxi"));
+        onTouchEnd(link, guard([this] { openScoreList(m_merit); }));
+    }
+    tab == 1 ? showCampRank() : askMeritRank();
+}
+
+void GlobalCampBattleRankListPanel::selectTab(int page) {
+    m_page = page;
+    engine::Node* top = getChild("top");
+    for (int i = 0; i < 2; ++i) {
+        if (auto* b = toolkit::findWidget<engine::Button>(in(top, kTabs[i]), "btn")) b->setEnabled(i + 1 != page);
+        show(getChild(kPages[i]), i + 1 == page);
+    }
+}
+
+void GlobalCampBattleRankListPanel::showCampRank() {
+    selectTab(1);
+    engine::Node* page = getChild("panel_campRank");
+    CampBattleRankListPanel::drawCampCards(page, GlobalCampBattleSystem::generalCampRankList(), m_litePos,
+                                           GlobalCampBattleSystem::portCount);
+    engine::Node* enter = in(page, "btn_enter");
+    setText(in(enter, "txt_name"), lang("ui_campBattle_campLite_next"));
+    setText(in(enter, "txt_enter"), lang("ui_campBattle_campLite_enter"));
+    setText(in(enter, "txt_time"), "00:00:00");
+    show(enter, false);
+}
+
+void GlobalCampBattleRankListPanel::updateTime(const std::string& text, long long seconds) {
+    if (!s_open) return;
+    CampBattleRankListPanel::showCountdown(in(s_open->getChild("panel_campRank"), "btn_enter"), text, seconds);
+}
+
+void GlobalCampBattleRankListPanel::askMeritRank() {
+    // Every tap asks again; the page changes when the answer comes.
+    LoadingFrame_SetCallback_falg(1);
+    LoadingFrame_Show();
+    SocketSender::globalCampBattleRankList();
+}
+
+void GlobalCampBattleRankListPanel::drawPlace(int n, const RankPlayer* row) {
+    engine::Node* place = in(getChild("panel_zhangongRank"), "top" + std::to_string(n));
+    if (!place) return;
+    for (const char* old : {"numeral", "portrait", "anim1", "anim2", "anim3"})
+        if (engine::Node* o = place->getChildByName(old)) o->removeFromParent();
+    for (const char* l : {"txt_name", "txt_zhangong", "txt_zhandouli", "light"}) show(in(place, l), row != nullptr);
+    if (!row) return;
+    setText(in(place, "txt_name"), row->name());
+    setText(in(place, "txt_zhangong"), lang("ui_globalCampBattle_RewardPanel_zhangongTile", row->score()));
+    setText(in(place, "txt_zhandouli"), lang("ui_main_power", row->power()));
+    if (row->head() != 0) {
+        auto portrait = GlobalSystem::getHeadBigIcon(row->head() / 100, row->head());
+        portrait->setName("portrait");
+        place->addChild(portrait);
+    }
+    auto numeral = engine::Sprite::create("#campBattle_number_" + std::to_string(n) + ".png");
+    numeral->setName("numeral");
+    place->addChild(numeral);
+    struct Anim {
+        const char* name;
+        int frames;
+        double delay;
+        int z;
+    };
+    const std::vector<Anim> anims = n == 1 ? std::vector<Anim>{{"globalCampBattle_first_1", 16, 3, 1},
+                                                               {"globalCampBattle_first_2", 16, 0, -1},
+                                                               {"globalCampBattle_first_3", 16, 0, 1}}
+                                           : std::vector<Anim>{{"globalCampBattle_second_1", 8, 3, 1}};
+    int k = 0;
+    for (const Anim& a : anims) {
+        auto anim = engine::FrameAnimation::create(std::string(a.name) + "_", 1, a.frames, 1.0,
+                                                   engine::FrameAnimation::Mode::Forever);
+        if (a.delay > 0) {
+            anim->stopAllActions();
+            anim->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::DelayTime::create(a.delay),
+                engine::Animate::create(engine::makeFrameAnimation(std::string(a.name) + "_", 1, a.frames, 1.0)))));
+        }
+        anim->setName("anim" + std::to_string(++k));
+        anim->setPosition(numeral->position());
+        place->addChild(anim, a.z);
+    }
+}
+
+void GlobalCampBattleRankListPanel::updateRankList(const DseRankList& msg) {
+    LoadingFrame_Hide();
+    GlobalCampBattleRankListPanel* p = s_open;
+    if (!p) return;
+    p->selectTab(2);
+    p->m_merit.assign(msg.data().list().begin(), msg.data().list().end());
+    for (int n = 1; n <= 3; ++n)
+        p->drawPlace(n, n <= static_cast<int>(p->m_merit.size()) ? &p->m_merit[static_cast<size_t>(n - 1)] : nullptr);
+}
+
+void GlobalCampBattleRankListPanel::onCloseBtnClicked() {
+    if (s_open) s_open->closePanel();
+}
+
+void GlobalCampBattleRankListPanel::closePanel() {
+    if (s_open == this) s_open = nullptr;
+    m_merit.clear();
+    BasePanel::closePanel();
+}
+
+// --- the calls into the random camp notice, the reward list and the full merit list -----------------
+
+void openRandomCampNotice(int camp) {
+    platform::Log::writef("GlobalCampBattleRandomCampPanel: camp {} (the notice is not built in this branch)", camp);
+}
+
+void openRewardList() { platform::Log::write("GlobalCampBattleRewardListPanel: not built in this branch"); }
+
+void openScoreList(const std::vector<RankPlayer>& merit) {
+    platform::Log::writef("GlobalCampBattleScoreListPanel: {} rows (not built in this branch)", merit.size());
+}

@@ -1,0 +1,72 @@
+#include "globalcampbattle/GlobalCampBattleScene.h"
+
+#include "frame/Config.h"
+#include "globalcampbattle/GlobalCampBattlePanels.h"
+#include "globalcampbattle/GlobalCampBattlePortOptData.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
+#include "platform/Log.h"
+
+#include <set>
+
+namespace {
+
+CampBattleScene* g_live = nullptr;
+
+std::string path(const std::string& name) { return std::string(Config::RES_CAMPBATTLE_PATH) + name; }
+
+// A current port the map lacks is the server's or the table's fault, not the player's: it goes to
+// the log once per port instead of a toast on every refresh.
+void noPortNode(int portId) {
+    static std::set<int> logged;
+    if (logged.insert(portId).second)
+        platform::Log::writef("GlobalCampBattleScene: the current port {} is not on the map", portId);
+}
+
+// The assigned-camp notice, once after an entry that assigned a camp.
+void eachFrame() {
+    if (!GlobalCampBattleSystem::isFirstEnter()) return;
+    GlobalCampBattleSystem::setFirstEnter(false);
+    openRandomCampNotice(GlobalCampBattleSystem::getCurrentCamp());
+}
+
+}  // namespace
+
+const CampBattleScene::Battle& GlobalCampBattleScene::globalBattle() {
+    static const Battle b{
+        "globalCampBattleScene",
+        "campBattleScene_global",
+        {path("campBattleScene_global"), path("campBattleSceneLite")},
+        &g_live,
+        GlobalCampBattlePortOptData::getPortList,
+        GlobalCampBattleSystem::getCurrentPortId,
+        GlobalCampBattleSystem::getDetectTime,
+        GlobalCampBattleSystem::getBloodTimes,
+        GlobalCampBattleSystem::getCurrentCamp,
+        GlobalCampBattleSystem::needPosition,
+        GlobalCampBattleSystem::setNeedPosition,
+        GlobalCampBattleSystem::checkCanOpt,
+        GlobalCampBattleSystem::moveAndAtkPort,
+        GlobalCampBattleUI::setOptPanelVisible,
+        nullptr,
+        true,
+        noPortNode,
+        eachFrame,
+    };
+    return b;
+}
+
+GlobalCampBattleScene::GlobalCampBattleScene() : CampBattleScene(globalBattle()) {}
+
+GlobalCampBattleScene* GlobalCampBattleScene::instance() { return static_cast<GlobalCampBattleScene*>(g_live); }
+
+void GlobalCampBattleScene::processDetect() { CampBattleScene::processDetect(globalBattle()); }
+
+void GlobalCampBattleScene::processBlood() { CampBattleScene::processBlood(globalBattle()); }
+
+void GlobalCampBattleScene::load() {
+    g_live = nullptr;
+    SceneSystem::setPair(
+        SceneSystem::Pair::GlobalCampBattle, [] { return std::make_unique<GlobalCampBattleScene>(); },
+        [] { return std::make_unique<GlobalCampBattleUI>(); });
+}
