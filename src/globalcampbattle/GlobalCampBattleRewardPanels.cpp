@@ -255,7 +255,8 @@ public:
         const bool top = rank >= 1 && rank <= 10;
         show(place, top);
         if (top && place) place->addChild(frame(std::to_string(rank) + "_03"));
-        if (!top) {
+        // A row without a place (rank 0 or below) shows neither numeral nor number.
+        if (rank > 10) {
             show(number, true);
             setText(number, std::to_string(rank));
         }
