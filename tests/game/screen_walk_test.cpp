@@ -12,6 +12,11 @@
 #include "campaign/AtlasMainPanel.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleUI.h"
+#include "globalcampbattle/GlobalCampBattlePanels.h"
+#include "globalcampbattle/GlobalCampBattleRewardPanels.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
+#include "globalcampbattle.pb.h"
 #include "channels/PayShipModelPanel.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignUI.h"
@@ -172,6 +177,29 @@ public:
         waitFor([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the port map");
     }
     void tapCampHud(std::string_view path) { tap(CampBattleUI::getInstance()->widget("bottomRight", path)); }
+    // The cross-server battle as its centre answers the entry: code 0 with a camp opens the map
+    // with the camp notice, code 2 the lobby; the player's centre is the second bracket.
+    void enterGlobalBattle(int res, int camp) {
+        GlobalCampBattleSystem::enter();
+        play(5);
+        DseEnterCenterCampBattle enter;
+        enter.set_res(res);
+        enter.set_camp(camp);
+        enter.set_centerid(2);
+        game().sendToAll(enter);
+        DseCenterCampBattleData state;
+        state.set_camp(camp > 0 ? camp : 1);
+        state.set_portid(camp > 0 ? camp : 1);
+        state.set_rank(4);
+        state.set_score(600);
+        state.set_starttime("|19|0");
+        state.set_endtime("|23|30");
+        game().sendToAll(state);
+        if (res == 0)
+            waitFor([] { return GlobalCampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the cross-server map");
+        else
+            waitForTop("panel_globalCampBattleRankList");
+    }
     // The guild screen's leader menu, for the player who founded the guild.
     void openGuildMenu() {
         tapBuilding(BUILD_STAFF);
@@ -836,6 +864,25 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_charge", "btn");
         t.waitFor([] { return CampBattleRankListPanel::getInstance() && !CampBattleRankListPanel::getInstance()->goods().empty(); },
                   "the camp shop's goods");
+    }},
+    // The cross-server battle's camp notice on its map, and the reward and full merit lists over
+    // its lobby.
+    {"panel_campBattleDeadMsg", [](ScreenWalkTest& t) {
+        t.enterGlobalBattle(0, 2);
+        t.waitFor([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, "the camp notice");
+    }, [] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }},
+    {"panel_globalCampBattleRewardList", [](ScreenWalkTest& t) {
+        t.enterGlobalBattle(2, 0);
+        t.tapIn("btn_charge", "btn");
+        t.waitForTop("panel_globalCampBattleRewardList");
+    }},
+    {"panel_globalCampBattleScoreList", [](ScreenWalkTest& t) {
+        t.enterGlobalBattle(2, 0);
+        t.tapIn("btn_zhangong", "btn");
+        t.waitFor([] { return GlobalCampBattleRankListPanel::getInstance() && GlobalCampBattleRankListPanel::getInstance()->page() == 2 &&
+                              !GlobalCampBattleRankListPanel::getInstance()->meritList().empty(); }, "the merit page");
+        t.tapLink("panel_zhangongRank", "rankBtn");
+        t.waitForTop("panel_globalCampBattleScoreList");
     }},
     // The settings screen from the home menu, and the screens its rows open; the help page.
     {"panel_system", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/sys_btn/btn"); t.waitForTop("panel_system"); }},
