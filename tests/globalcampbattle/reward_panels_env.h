@@ -31,9 +31,9 @@
 
 namespace globaltest {
 
-// Saturday 10 January 2026, five minutes into the cross-server window (21:00 to 21:30) as the
-// client's battle clock reads the day, as a raw server time.
-inline constexpr long long kBattleTime = 1768046400 + 5 * 60;
+// Saturday 10 January 2026, 20:05 in the server's zone (+8): five minutes into the cross-server
+// window of the settings table (20:00 to 20:30), as a raw server time.
+inline constexpr long long kBattleTime = 1767744000 - 8 * 3600 + 3 * 86400 + 20 * 3600 + 5 * 60;
 
 class RewardPanelsEnv : public testsupport::ClientStandinEnv {
 protected:
@@ -80,9 +80,9 @@ protected:
         m.set_portid(camp);
         m.set_camp(camp);
         m.set_rank(rank);
-        m.set_starttime("|21|0");
-        m.set_endtime("|21|30");
-        m.set_rewardtime("|21|30");
+        m.set_starttime("|20|0");
+        m.set_endtime("|20|30");
+        m.set_rewardtime("|20|30");
         for (int c = 1; c <= 3; ++c) {
             CampData* d = m.add_camplist();
             d->set_campid(c);

@@ -23,7 +23,8 @@ class GlobalRewardsDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
     GlobalRewardsDesktopTest() : HarbourDesktopEnv("velmora-globalrewards") {}
     void adjustScenario(standin::Scenario& scenario) override {
-        scenario.time = 1768046400 + 5 * 60;  // Saturday 10 January 2026, five minutes into the window
+        // Saturday 10 January 2026, 20:05 in the server's zone (+8): five minutes into the window.
+        scenario.time = 1767744000 - 8 * 3600 + 3 * 86400 + 20 * 3600 + 5 * 60;
         scenario.player["channel"] = 3;
         scenario.player["level"] = 65;
     }
@@ -51,8 +52,8 @@ TEST_F(GlobalRewardsDesktopTest, TheRewardListShowsThePlayersBracketAndPagesToTh
     state.set_camp(1);
     state.set_rank(7);
     state.set_score(850);
-    state.set_starttime("|21|0");
-    state.set_endtime("|21|30");
+    state.set_starttime("|20|0");
+    state.set_endtime("|20|30");
     m_game->sendToAll(state);
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::isOpen() && !LoadingFrame::overlay(); })) << "the lobby";
     play(20);
