@@ -209,6 +209,20 @@ TEST_F(RewardListTest, ACentreOutsideThePlayersChannelOpensWithoutAPage) {
 }
 
 
+TEST_F(RewardListTest, TheMapsRewardButtonOpensItOnThePlayersBracket) {
+    ASSERT_NO_FATAL_FAILURE(enterBattle(0, 1, 303, 2, 1200));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, 30 * 10))
+        << "the map";
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, 30 * 3)) << "the camp notice";
+    tapNode(toolkit::findWidget(GlobalCampBattleRandomCampPanel::instance()->getChild("btn_ok"), "btn_red"));
+    play(3);
+    tapNode(GlobalCampBattleUI::getInstance()->widget("bottomRight", "btn_jiangli/btn_jiangli"));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRewardListPanel::instance() != nullptr; }, 30 * 3)) << "the reward list";
+    EXPECT_EQ(GlobalCampBattleRewardListPanel::page(), 3);
+    EXPECT_EQ(text(w("txt_rank")), lang("ui_globalCampBattle_RewardPanel_rankTile", 2));
+    EXPECT_EQ(text(w("txt_zhangong")), lang("ui_globalCampBattle_RewardPanel_zhangongTile", 1200));
+}
+
 // --- score list ------------------------------------------------------------------------------------
 
 namespace score {
