@@ -302,6 +302,16 @@ TEST_F(ScoreListTest, EveryRowOfTheRankingShowsInOrderWithItsPlaceCampPortraitAn
     EXPECT_TRUE(row(3, "head_img")->children().empty());
     EXPECT_TRUE(row(3, "junxian_img")->children().empty());
     EXPECT_EQ(text(row(4, "guild")), lang("panel_personinf_txt_camp_3"));
+    // Down the list: places 4 to 10 by numeral, later places as text.
+    screen->list()->updateItemsByRange(9, false);
+    play(2);
+    EXPECT_TRUE(shown(row(10, "level_img")));
+    EXPECT_FALSE(shown(row(10, "level_comment")));
+    for (int place : {11, 12}) {
+        EXPECT_FALSE(shown(row(place, "level_img"))) << place;
+        EXPECT_EQ(text(row(place, "level_comment")), std::to_string(place));
+        EXPECT_TRUE(shown(row(place, "level_comment")));
+    }
 
     tapNode(w("close"));
     play(3);
