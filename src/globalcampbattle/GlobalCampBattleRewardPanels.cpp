@@ -61,6 +61,7 @@ GlobalCampBattleRandomCampPanel* GlobalCampBattleRandomCampPanel::s_open = nullp
 
 void GlobalCampBattleRandomCampPanel::open(int camp) {
     if (s_open) return;
+    platform::Log::writef("GlobalCampBattleRandomCampPanel: camp {}", camp);
     s_open = new GlobalCampBattleRandomCampPanel(camp);
 }
 

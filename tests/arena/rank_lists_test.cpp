@@ -29,7 +29,7 @@ TEST_F(RankListTest, EveryRankingIsAskedWithItsCampAndItsReplyIsLoggedAndRouted)
         const bool built = type == RankLists::GUARD || type == RankLists::CAMPAIGN_NORMAL ||
                            type == RankLists::CAMPAIGN_SPECIAL || type == RankLists::TREASURE_HUNT ||
                            type == RankLists::LIMITED_SHIP || type == RankLists::LIMITED_CAPTAIN ||
-                           type == RankLists::CAMP_BATTLE;
+                           type == RankLists::CAMP_BATTLE || type == RankLists::GLOBAL_CAMP_BATTLE;
         EXPECT_NE(platform::Log::contains("RankLists: ranking " + std::to_string(type) + " has no screen yet"), built);
         const auto* sent = Transport::GetPkgAs<DceRankList>(ID_DceRankList);
         ASSERT_NE(sent, nullptr);

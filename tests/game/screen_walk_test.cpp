@@ -16,7 +16,6 @@
 #include "globalcampbattle/GlobalCampBattleRewardPanels.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
-#include "globalcampbattle.pb.h"
 #include "channels/PayShipModelPanel.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignUI.h"
@@ -177,29 +176,14 @@ public:
         waitFor([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the port map");
     }
     void tapCampHud(std::string_view path) { tap(CampBattleUI::getInstance()->widget("bottomRight", path)); }
-    // The cross-server battle as its centre answers the entry: code 0 with a camp opens the map
-    // with the camp notice, code 2 the lobby; the player's centre is the second bracket.
-    void enterGlobalBattle(int res, int camp) {
-        GlobalCampBattleSystem::enter();
-        play(5);
-        DseEnterCenterCampBattle enter;
-        enter.set_res(res);
-        enter.set_camp(camp);
-        enter.set_centerid(2);
-        game().sendToAll(enter);
-        DseCenterCampBattleData state;
-        state.set_camp(camp > 0 ? camp : 1);
-        state.set_portid(camp > 0 ? camp : 1);
-        state.set_rank(4);
-        state.set_score(600);
-        state.set_starttime("|19|0");
-        state.set_endtime("|23|30");
-        game().sendToAll(state);
-        if (res == 0)
-            waitFor([] { return GlobalCampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the cross-server map");
-        else
-            waitForTop("panel_globalCampBattleRankList");
+    // The cross-server map from the harbour's button, shown with the camp battle's; a button of
+    // its HUD's bottom right.
+    void openGlobalCampBattle() {
+        waitFor([] { return visible(hud("topLeft", "btn_global_pacific")); }, "the harbour's cross-server button");
+        tapHud("topLeft", "btn_global_pacific/btn");
+        waitFor([] { return GlobalCampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the cross-server map");
     }
+    void tapGlobalHud(std::string_view path) { tap(GlobalCampBattleUI::getInstance()->widget("bottomRight", path)); }
     // The guild screen's leader menu, for the player who founded the guild.
     void openGuildMenu() {
         tapBuilding(BUILD_STAFF);
@@ -313,6 +297,8 @@ protected:
         play(5);
         // From the camp battle's map by its home button.
         if (CampBattleUI* camp = CampBattleUI::getInstance()) tap(camp->widget("bottomRight", "btn_return/btn_return"));
+        if (GlobalCampBattleUI* global = GlobalCampBattleUI::getInstance())
+            tap(global->widget("bottomRight", "btn_return/btn_return"));
         if (!BaseScene::shown() || !SceneSystem::currentUIAs<BaseUI>()) SceneSystem::initBaseScene();
         ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
             << "back in the harbour";
@@ -865,19 +851,40 @@ const std::vector<Screen> kScreens = {
         t.waitFor([] { return CampBattleRankListPanel::getInstance() && !CampBattleRankListPanel::getInstance()->goods().empty(); },
                   "the camp shop's goods");
     }},
-    // The cross-server battle's camp notice on its map, and the reward and full merit lists over
-    // its lobby.
-    {"panel_campBattleDeadMsg", [](ScreenWalkTest& t) {
-        t.enterGlobalBattle(0, 2);
+    // The cross-server battle, open with the camp battle: its map and the screens of its HUD.
+    {"ui_globalCampBattle", [](ScreenWalkTest& t) { t.openGlobalCampBattle(); },
+     [] { return GlobalCampBattleUI::getInstance() != nullptr; }},
+    {"panel_campBattleReportList", [](ScreenWalkTest& t) {  // the cross-server reports
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_zhanbao/btn_zhanbao");
+        t.waitForTop("panel_campBattleReportList");
+    }, [] { return GlobalCampBattleReportListPanel::instance() != nullptr; }},
+    {"panel_decoration_desc", [](ScreenWalkTest& t) {  // the cross-server rules
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_desc/btn_desc");
+        t.waitForTop("panel_decoration_desc");
+    }, [] { return GlobalCampBattleDescPanel::instance() != nullptr; }},
+    {"panel_globalCampBattleRankList", [](ScreenWalkTest& t) {
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_paihangbang/btn_paihangbang");
+        t.waitForTop("panel_globalCampBattleRankList");
+    }},
+    // Over the cross-server map: the camp notice, the reward list from the HUD, and the full merit
+    // list from the lobby's merit page.
+    {"panel_campBattleDeadMsg", [](ScreenWalkTest& t) {  // the camp notice
+        t.openGlobalCampBattle();
+        GlobalCampBattleRandomCampPanel::open(GlobalCampBattleSystem::getCurrentCamp());
         t.waitFor([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, "the camp notice");
     }, [] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }},
     {"panel_globalCampBattleRewardList", [](ScreenWalkTest& t) {
-        t.enterGlobalBattle(2, 0);
-        t.tapIn("btn_charge", "btn");
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_jiangli/btn_jiangli");
         t.waitForTop("panel_globalCampBattleRewardList");
     }},
     {"panel_globalCampBattleScoreList", [](ScreenWalkTest& t) {
-        t.enterGlobalBattle(2, 0);
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_paihangbang/btn_paihangbang");
+        t.waitForTop("panel_globalCampBattleRankList");
         t.tapIn("btn_zhangong", "btn");
         t.waitFor([] { return GlobalCampBattleRankListPanel::getInstance() && GlobalCampBattleRankListPanel::getInstance()->page() == 2 &&
                               !GlobalCampBattleRankListPanel::getInstance()->meritList().empty(); }, "the merit page");

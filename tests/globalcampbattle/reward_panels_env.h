@@ -1,8 +1,9 @@
 #pragma once
 // Fixture of the cross-server battle's camp notice, reward list and score list: the whole client
 // against the in-process stand-in of the sample scenario, the player of channel 3 (brackets 301,
-// 302 and 303 of the level table) at level 40, on a Saturday during the cross-server window. The
-// battle centre's entry and state replies go over the wire as the centre would send them.
+// 302 and 303 of the level table) at level 40, on a Saturday during the cross-server window. A
+// test sets the battle centre's answers (the scenario's "globalcampbattle" section: entry code,
+// camp and its announcement, centre, rank and merit) before the client starts (battle).
 
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
@@ -11,16 +12,16 @@
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
+#include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattleRewardPanels.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
 #include "harbour/BaseUI.h"
-#include "net/PacketIds.h"
 #include "platform/Log.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
 
-#include "globalcampbattle.pb.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,7 @@ inline constexpr long long kBattleTime = 1767744000 - 8 * 3600 + 3 * 86400 + 20 
 
 class RewardPanelsEnv : public testsupport::ClientStandinEnv {
 protected:
+    virtual void battle(nlohmann::json&) const {}
     virtual void adjust(nlohmann::json&) const {}
     std::string scenario() const override {
         std::ifstream in(kSampleScenario);
@@ -46,50 +48,23 @@ protected:
         j["auth"]["time"] = kBattleTime;
         j["player"]["channel"] = 3;
         j["player"]["level"] = 40;
+        battle(j["globalcampbattle"]);
         adjust(j);
         return j.dump();
     }
 
     // --- the battle centre ---------------------------------------------------------------------
-    // The harbour's cross-server button sends the entry; the centre answers with its entry reply
-    // and the battle's state (the stand-in's game server only passes them on).
-    void enterBattle(int res, int camp, int centre, int rank = 0, int merit = 0) {
+    // The harbour's cross-server button; the stand-in answers as the scenario says.
+    void enterBattle() {
         BaseUI* ui = BaseUI::current();
         ASSERT_NE(ui, nullptr) << "the harbour";
         ASSERT_TRUE(playUntil([ui] { return shown(ui->widget("topLeft", "btn_global_pacific")); }, 30 * 5))
             << "the harbour shows no cross-server button";
-        const int before = sent("DceEnterCenterCampBattle");
         tapNode(ui->widget("topLeft", "btn_global_pacific/btn"));
-        ASSERT_TRUE(playUntil([before] { return sent("DceEnterCenterCampBattle") > before; }, 30 * 3)) << "the entry";
-        enterReply(res, camp, centre);
-        stateReply(camp == 0 ? 1 : camp, rank, merit);
-    }
-    void enterReply(int res, int camp, int centre) {
-        DseEnterCenterCampBattle m;
-        m.set_res(res);
-        m.set_camp(camp);
-        m.set_centerid(centre);
-        server().sendToAll(m);
-    }
-    void stateReply(int camp, int rank, int merit) {
-        DseCenterCampBattleData m;
-        m.set_morale(100);
-        m.set_moralelimit(100);
-        m.set_score(merit);
-        m.set_campbattlescore(300);
-        m.set_portid(camp);
-        m.set_camp(camp);
-        m.set_rank(rank);
-        m.set_starttime("|20|0");
-        m.set_endtime("|20|30");
-        m.set_rewardtime("|20|30");
-        for (int c = 1; c <= 3; ++c) {
-            CampData* d = m.add_camplist();
-            d->set_campid(c);
-            d->set_resource(1000);
-            d->add_portlist()->set_portid(c);
-        }
-        server().sendToAll(m);
+        ASSERT_TRUE(playUntil([] {
+            return (GlobalCampBattleUI::getInstance() != nullptr || GlobalCampBattleRankListPanel::isOpen()) && !LoadingFrame::overlay();
+        }, 30 * 10)) << "the map or the lobby";
+        play(5);
     }
     // From the cross-server map back to the harbour.
     void leaveMap() {

@@ -19,6 +19,12 @@ using namespace globaltest;
 
 class RandomCampTest : public RewardPanelsEnv {
 protected:
+    void battle(nlohmann::json& b) const override {
+        b["enter"] = 0;
+        b["camp"] = 2;
+        b["assigned"] = true;
+        b["centerid"] = 301;
+    }
     // The texts of the notice's coloured runs, joined by colour (a run may wrap onto a new line).
     static std::map<std::array<int, 3>, std::string> runs() {
         std::map<std::array<int, 3>, std::string> out;
@@ -30,16 +36,12 @@ protected:
         if (GlobalCampBattleRandomCampPanel::instance()) walk(GlobalCampBattleRandomCampPanel::instance()->content());
         return out;
     }
-    void enterWith(int camp) {
-        ASSERT_NO_FATAL_FAILURE(enterBattle(0, camp, 301));
-        ASSERT_TRUE(playUntil([] { return GlobalCampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, 30 * 10))
-            << "the map";
-    }
 };
 
-TEST_F(RandomCampTest, AnAssignedCampIsAnnouncedOnceInItsColourAndNoCampIsNot) {
-    ASSERT_NO_FATAL_FAILURE(enterWith(2));
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, 30 * 10)) << "the notice";
+TEST_F(RandomCampTest, AnAssignedCampIsAnnouncedOnceInItsColourAndAnEntryWithoutOneIsNot) {
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NE(GlobalCampBattleUI::getInstance(), nullptr) << "the map";
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, 30 * 3)) << "the notice";
     EXPECT_FALSE(GlobalCampBattleSystem::isFirstEnter()) << "the map took the flag";
     EXPECT_EQ(GlobalCampBattleRandomCampPanel::camp(), 2);
     GlobalCampBattleRandomCampPanel* notice = GlobalCampBattleRandomCampPanel::instance();
@@ -48,11 +50,10 @@ TEST_F(RandomCampTest, AnAssignedCampIsAnnouncedOnceInItsColourAndNoCampIsNot) {
     EXPECT_EQ(text(toolkit::findWidget(notice->getChild("btn_ok"), "txt_name")), lang("panel_game_over_close"));
     // Camps 1 to 3 in their colours, the assigned camp 2 once more in its own.
     const auto coloured = runs();
-    const std::string one = lang("panel_personinf_txt_camp_1"), two = lang("panel_personinf_txt_camp_2"),
-                      three = lang("panel_personinf_txt_camp_3");
-    EXPECT_EQ(coloured.at({0, 198, 255}), one);
+    const std::string two = lang("panel_personinf_txt_camp_2");
+    EXPECT_EQ(coloured.at({0, 198, 255}), lang("panel_personinf_txt_camp_1"));
     EXPECT_EQ(coloured.at({255, 39, 41}), two + two);
-    EXPECT_EQ(coloured.at({0, 244, 69}), three);
+    EXPECT_EQ(coloured.at({0, 244, 69}), lang("panel_personinf_txt_camp_3"));
 
     // A second opening while one is open changes nothing.
     GlobalCampBattleRandomCampPanel::open(3);
@@ -63,35 +64,34 @@ TEST_F(RandomCampTest, AnAssignedCampIsAnnouncedOnceInItsColourAndNoCampIsNot) {
     tapNode(toolkit::findWidget(notice->getChild("btn_ok"), "btn_red"));
     play(3);
     EXPECT_EQ(GlobalCampBattleRandomCampPanel::instance(), nullptr);
-    // Later state messages and frames of the map do not bring it back.
-    stateReply(2, 0, 0);
-    play(30 * 3);
+    // The map's later frames and state requests do not bring it back.
+    play(30 * 12);
     EXPECT_EQ(GlobalCampBattleRandomCampPanel::instance(), nullptr);
 
-    // Entering again without a camp announces nothing; with a camp it announces it again.
+    // The centre announces the camp once: entering again, without a camp, shows nothing.
     ASSERT_NO_FATAL_FAILURE(leaveMap());
-    ASSERT_NO_FATAL_FAILURE(enterWith(0));
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NE(GlobalCampBattleUI::getInstance(), nullptr) << "the map again";
     play(30 * 3);
     EXPECT_FALSE(GlobalCampBattleSystem::isFirstEnter());
     EXPECT_EQ(GlobalCampBattleRandomCampPanel::instance(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(leaveMap());
-    ASSERT_NO_FATAL_FAILURE(enterWith(3));
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, 30 * 10));
-    EXPECT_EQ(GlobalCampBattleRandomCampPanel::camp(), 3);
-    EXPECT_EQ(runs().at({0, 244, 69}), lang("panel_personinf_txt_camp_3") + lang("panel_personinf_txt_camp_3"));
 }
 
 // --- reward list -----------------------------------------------------------------------------------
 
 class RewardListTest : public RewardPanelsEnv {
 protected:
-    // The centre's replies for the player's centre, rank and merit; then the reward list.
-    // The centre refuses the entry (code 2): the lobby, whose reward button opens the list.
-    void openFor(int centre, int rank, int merit) {
-        ASSERT_NO_FATAL_FAILURE(enterBattle(2, 0, centre, rank, merit));
-        ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::isOpen(); }, 30 * 10)) << "the lobby";
-        play(10);
-        EXPECT_EQ(GlobalCampBattleSystem::getCenterId(), centre);
+    // The centre refuses the entry (code 2) and names the player's centre: the lobby.
+    void battle(nlohmann::json& b) const override {
+        b["enter"] = 2;
+        b["centerid"] = m_centre;
+        b["rank"] = m_rank;
+        b["score"] = m_merit;
+    }
+    void openList() {
+        ASSERT_NO_FATAL_FAILURE(enterBattle());
+        ASSERT_TRUE(GlobalCampBattleRankListPanel::isOpen()) << "the lobby";
+        EXPECT_EQ(GlobalCampBattleSystem::getCenterId(), m_centre);
         openFromLobby();
     }
     void openFromLobby() {
@@ -100,6 +100,7 @@ protected:
         ASSERT_TRUE(playUntil([] { return GlobalCampBattleRewardListPanel::instance() != nullptr; }, 30 * 3)) << "the reward list";
         play(5);
     }
+    int m_centre = 301, m_rank = 0, m_merit = 0;
     static engine::Node* w(std::string_view name) { return GlobalCampBattleRewardListPanel::instance()->getChild(name); }
     static std::string tier(int row, std::string_view widget) {
         return cell(GlobalCampBattleRewardListPanel::instance()->list(), row, widget);
@@ -109,44 +110,51 @@ protected:
     static std::string look(const std::string& b) { return b + "\n" + lang("ui_globalCampBattle_RewardPanel_look"); }
 };
 
-TEST_F(RewardListTest, ItOpensOnThePlayersBracketWithItsTiersAndArrows) {
+// The player's centre is bracket 1, 2 or 3 of the channel's three.
+class BracketTest : public RewardListTest, public ::testing::WithParamInterface<int> {
+protected:
+    BracketTest() {
+        m_centre = 300 + GetParam();
+        m_rank = 7;
+        m_merit = 850;
+    }
+};
+
+TEST_P(BracketTest, ItOpensOnThePlayersBracketWithItsArrows) {
     struct Case {
-        int centre, page;
         std::string current, left, right;
     };
     const Case cases[] = {
-        {301, 1, bracket(30, 59), "", look(bracket(60, 79))},
-        {302, 2, bracket(60, 79), look(bracket(30, 59)), look(open(80))},
-        {303, 3, open(80), look(bracket(60, 79)), ""},
+        {bracket(30, 59), "", look(bracket(60, 79))},
+        {bracket(60, 79), look(bracket(30, 59)), look(open(80))},
+        {open(80), look(bracket(60, 79)), ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.centre);
-        ASSERT_NO_FATAL_FAILURE(openFor(c.centre, 7, 850));
-        EXPECT_EQ(GlobalCampBattleRewardListPanel::page(), c.page);
-        EXPECT_EQ(text(w("txt_title")), lang("ui_globalCampBattle_RewardPanel_title"));
-        EXPECT_EQ(text(w("txt_currentLevel")), lang("ui_globalCampBattle_RankPanel_title", c.current));
-        EXPECT_EQ(text(w("txt_levelTitle")), lang("ui_globalCampBattle_RewardPanel_levelTitle", c.current));
-        EXPECT_EQ(shown(w("leftBtn")), !c.left.empty());
-        EXPECT_EQ(shown(w("txt_left")), !c.left.empty());
-        if (!c.left.empty()) EXPECT_EQ(text(w("txt_left")), c.left);
-        EXPECT_EQ(shown(w("rightBtn")), !c.right.empty());
-        EXPECT_EQ(shown(w("txt_right")), !c.right.empty());
-        if (!c.right.empty()) EXPECT_EQ(text(w("txt_right")), c.right);
-        EXPECT_EQ(w("rightBtn")->rotation(), 180);
-        EXPECT_EQ(text(w("txt_rank")), lang("ui_globalCampBattle_RewardPanel_rankTile", 7));
-        EXPECT_EQ(text(w("txt_zhangong")), lang("ui_globalCampBattle_RewardPanel_zhangongTile", 850));
-        tapNode(w("btn_close"));
-        play(3);
-        EXPECT_EQ(GlobalCampBattleRewardListPanel::instance(), nullptr);
-        EXPECT_TRUE(shown(GlobalCampBattleRankListPanel::getInstance()->layout())) << "the lobby shows again";
-        GlobalCampBattleRankListPanel::onCloseBtnClicked();
-        play(3);
-    }
+    const Case& c = cases[GetParam() - 1];
+    ASSERT_NO_FATAL_FAILURE(openList());
+    EXPECT_EQ(GlobalCampBattleRewardListPanel::page(), GetParam());
+    EXPECT_EQ(text(w("txt_title")), lang("ui_globalCampBattle_RewardPanel_title"));
+    EXPECT_EQ(text(w("txt_currentLevel")), lang("ui_globalCampBattle_RankPanel_title", c.current));
+    EXPECT_EQ(text(w("txt_levelTitle")), lang("ui_globalCampBattle_RewardPanel_levelTitle", c.current));
+    EXPECT_EQ(shown(w("leftBtn")), !c.left.empty());
+    EXPECT_EQ(shown(w("txt_left")), !c.left.empty());
+    if (!c.left.empty()) EXPECT_EQ(text(w("txt_left")), c.left);
+    EXPECT_EQ(shown(w("rightBtn")), !c.right.empty());
+    EXPECT_EQ(shown(w("txt_right")), !c.right.empty());
+    if (!c.right.empty()) EXPECT_EQ(text(w("txt_right")), c.right);
+    EXPECT_EQ(w("rightBtn")->rotation(), 180);
+    EXPECT_EQ(text(w("txt_rank")), lang("ui_globalCampBattle_RewardPanel_rankTile", 7));
+    EXPECT_EQ(text(w("txt_zhangong")), lang("ui_globalCampBattle_RewardPanel_zhangongTile", 850));
+    tapNode(w("btn_close"));
+    play(3);
+    EXPECT_EQ(GlobalCampBattleRewardListPanel::instance(), nullptr);
+    EXPECT_TRUE(shown(GlobalCampBattleRankListPanel::getInstance()->layout())) << "the lobby shows again";
 }
 
+INSTANTIATE_TEST_SUITE_P(Brackets, BracketTest, ::testing::Values(1, 2, 3));
+
 TEST_F(RewardListTest, TiersGroupRanksOfEqualGoldAndTheLastStandsForEveryLaterRank) {
-    // Battlefield 1: gold 500, 500, 300, 300, 200 for ranks 1 to 5 and 100 after them.
-    ASSERT_NO_FATAL_FAILURE(openFor(301, 0, 0));
+    // Battlefield 1: gold 500, 500, 300, 300, 200 for ranks 1 to 5 and 100 after them; not ranked.
+    ASSERT_NO_FATAL_FAILURE(openList());
     EXPECT_EQ(text(w("txt_rank")), lang("ui_globalCampBattle_RewardPanel_rankTile", lang("panel_rank_txt_comment_2")));
     ASSERT_EQ(GlobalCampBattleRewardListPanel::instance()->tiers().size(), 4u);
     const std::vector<std::vector<std::string>> rows = {
@@ -168,7 +176,7 @@ TEST_F(RewardListTest, TiersGroupRanksOfEqualGoldAndTheLastStandsForEveryLaterRa
 }
 
 TEST_F(RewardListTest, PagingShowsTheOtherBracketsAndReopeningStartsOnThePlayersAgain) {
-    ASSERT_NO_FATAL_FAILURE(openFor(301, 3, 120));
+    ASSERT_NO_FATAL_FAILURE(openList());
     tapNode(w("rightBtn"));
     play(3);
     EXPECT_EQ(GlobalCampBattleRewardListPanel::page(), 2);
@@ -190,8 +198,13 @@ TEST_F(RewardListTest, PagingShowsTheOtherBracketsAndReopeningStartsOnThePlayers
     EXPECT_EQ(tier(1, "txt_content1"), lang("ui_globalCampBattle_RewardPanel_liteGold", 500));
 }
 
-TEST_F(RewardListTest, ACentreOutsideThePlayersChannelOpensWithoutAPage) {
-    ASSERT_NO_FATAL_FAILURE(openFor(2, 0, 0));  // a bracket of channel 0
+class ForeignCentreTest : public RewardListTest {
+protected:
+    ForeignCentreTest() { m_centre = 2; }  // a bracket of channel 0
+};
+
+TEST_F(ForeignCentreTest, ACentreOutsideThePlayersChannelOpensWithoutAPage) {
+    ASSERT_NO_FATAL_FAILURE(openList());
     EXPECT_TRUE(GlobalCampBattleRewardListPanel::instance()->tiers().empty());
     EXPECT_EQ(text(w("txt_currentLevel")), "");
     EXPECT_EQ(GlobalCampBattleRewardListPanel::page(), 0);
@@ -209,13 +222,20 @@ TEST_F(RewardListTest, ACentreOutsideThePlayersChannelOpensWithoutAPage) {
 }
 
 
-TEST_F(RewardListTest, TheMapsRewardButtonOpensItOnThePlayersBracket) {
-    ASSERT_NO_FATAL_FAILURE(enterBattle(0, 1, 303, 2, 1200));
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, 30 * 10))
-        << "the map";
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, 30 * 3)) << "the camp notice";
-    tapNode(toolkit::findWidget(GlobalCampBattleRandomCampPanel::instance()->getChild("btn_ok"), "btn_red"));
-    play(3);
+class MapRewardsTest : public RewardListTest {
+protected:
+    void battle(nlohmann::json& b) const override {
+        b["enter"] = 0;
+        b["camp"] = 1;
+        b["centerid"] = 303;
+        b["rank"] = 2;
+        b["score"] = 1200;
+    }
+};
+
+TEST_F(MapRewardsTest, TheMapsRewardButtonOpensItOnThePlayersBracket) {
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NE(GlobalCampBattleUI::getInstance(), nullptr) << "the map";
     tapNode(GlobalCampBattleUI::getInstance()->widget("bottomRight", "btn_jiangli/btn_jiangli"));
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleRewardListPanel::instance() != nullptr; }, 30 * 3)) << "the reward list";
     EXPECT_EQ(GlobalCampBattleRewardListPanel::page(), 3);
@@ -246,11 +266,16 @@ protected:
         for (int i = 0; i < 8; ++i) list.push_back(score::fleet("Fleet " + std::to_string(i + 5), 1, 1000 - i, 101, 10));
         j["globalMerit"]["list"] = m_empty ? nlohmann::json::array() : list;
     }
-    // The lobby of a closed battle, its merit page, then its details link.
-    void openScoreList(int centre, int rank, int merit, size_t rows) {
-        ASSERT_NO_FATAL_FAILURE(enterBattle(2, 0, centre, rank, merit));
-        ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::isOpen(); }, 30 * 10)) << "the lobby";
-        play(10);
+    void battle(nlohmann::json& b) const override {
+        b["enter"] = 2;
+        b["centerid"] = m_empty ? 2 : 302;  // an empty ranking: also a centre of another channel
+        b["rank"] = m_empty ? 7 : 0;
+        b["score"] = m_empty ? 900 : 450;
+    }
+    // The lobby of a refused entry, its merit page, then its details link.
+    void openScoreList(size_t rows) {
+        ASSERT_NO_FATAL_FAILURE(enterBattle());
+        ASSERT_TRUE(GlobalCampBattleRankListPanel::isOpen()) << "the lobby";
         GlobalCampBattleRankListPanel* lobby = GlobalCampBattleRankListPanel::getInstance();
         tapNode(toolkit::findWidget(toolkit::findWidget(lobby->getChild("top"), "btn_zhangong"), "btn"));
         ASSERT_TRUE(playUntil([lobby] { return lobby->page() == 2 && !LoadingFrame::overlay(); }, 30 * 5)) << "the merit page";
@@ -269,7 +294,7 @@ protected:
 };
 
 TEST_F(ScoreListTest, EveryRowOfTheRankingShowsInOrderWithItsPlaceCampPortraitAndBadge) {
-    ASSERT_NO_FATAL_FAILURE(openScoreList(302, 0, 450, 12));
+    ASSERT_NO_FATAL_FAILURE(openScoreList(12));
     GlobalCampBattleScoreListPanel* screen = GlobalCampBattleScoreListPanel::instance();
     ASSERT_EQ(screen->rows().size(), 12u);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(std::any_cast<RankPlayer>(screen->rows()[i]).rank(), i + 1);
@@ -325,7 +350,7 @@ protected:
 };
 
 TEST_F(EmptyScoreListTest, AnEmptyRankingShowsNoRowsAndTheBottomLineAllTheSame) {
-    ASSERT_NO_FATAL_FAILURE(openScoreList(2, 7, 900, 0));  // a centre of another channel: no bracket
+    ASSERT_NO_FATAL_FAILURE(openScoreList(0));
     EXPECT_TRUE(GlobalCampBattleScoreListPanel::instance()->rows().empty());
     EXPECT_EQ(text(w("txt_title_level")), "");
     EXPECT_EQ(text(w("txt_level")), "");

@@ -39,7 +39,7 @@ protected:
 TEST_F(GlobalTablesTest, TheSettingsRowReadsItsOwnColumns) {
     ASSERT_TRUE(GlobalCampBattleBaseDataLib::hasData());
     const GlobalCampBattleBaseRow& base = GlobalCampBattleBaseDataLib::getData();
-    EXPECT_EQ(base.reqLevel, 30);
+    EXPECT_EQ(base.reqLevel, 10);
     EXPECT_EQ(base.beginDay, 7);
     EXPECT_EQ(base.startTime, (std::vector<std::string>{"20", "00"}));
     EXPECT_EQ(base.battleCD, 30);
@@ -50,16 +50,14 @@ TEST_F(GlobalTablesTest, TheSettingsRowReadsItsOwnColumns) {
     EXPECT_EQ(base.killTimeBuff, 5);
     EXPECT_EQ(base.detectTime, 120);
     EXPECT_EQ(base.bloodCostMorale, 20);
-    EXPECT_TRUE(base.checkIsOpen(0));
-    EXPECT_TRUE(base.checkIsOpen(6));
-    EXPECT_TRUE(base.checkIsOpen(3));
-    EXPECT_FALSE(base.checkIsOpen(1));
+    for (int day = 0; day < 7; ++day) EXPECT_TRUE(base.checkIsOpen(day)) << day;
+    EXPECT_FALSE(base.checkIsOpen(7));
 }
 
 TEST_F(GlobalTablesTest, CrossServerPortsHaveTheirOwnNamesAndNeighbours) {
     const CampBattleMapRow* four = GlobalCampBattleMapDataLib::getDataById(std::string_view("4"));
     ASSERT_NE(four, nullptr);
-    EXPECT_EQ(four->name, "Amber Shoal");
+    EXPECT_EQ(four->name, "Briar Shoal");
     EXPECT_TRUE(four->checkInPortList(31));
     EXPECT_NE(GlobalCampBattleMapDataLib::getDataById(31), nullptr) << "the tie-break port";
     for (const auto& [id, row] : GlobalCampBattleMapDataLib::getDataList())

@@ -148,7 +148,7 @@ protected:
         ActivitySystem::setStartTime(opened);
         CampBattleSystem::checkNeedUpdate();
         CampBattleSystem::update();
-        // The cross-server battle of the shipped settings opens at the same time on Wednesdays.
+        // The cross-server battle of the shipped settings opens at the same time.
         GlobalCampBattleBaseDataLib::processData("normal/config/", "globalCampBattleBaseData.txt");
         GlobalCampBattleSystem::checkNeedUpdate();
         GlobalCampBattleSystem::update();

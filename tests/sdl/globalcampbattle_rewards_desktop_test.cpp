@@ -1,8 +1,8 @@
 // The cross-server reward list as a player reaches it on the desktop: the whole client in a real
 // window (software renderer on a private X server) against the in-process stand-in of the sample
 // scenario during the cross-server window, the player of channel 3. The harbour's cross-server
-// button asks to enter; the battle centre refuses (code 2) and names the player's centre, the
-// second bracket, so the lobby opens; its reward button opens the list. The saved frames show the
+// button asks to enter; the stand-in's battle centre refuses (code 2) and names the player's
+// centre, the second bracket, so the lobby opens; its reward button opens the list. The saved frames show the
 // list on the player's bracket and, after a click on the right arrow, on the next.
 
 #include "HarbourDesktopEnv.h"
@@ -10,12 +10,10 @@
 #include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattleRewardPanels.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
-#include "platform/Log.h"
 #include "support/NodeCheck.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/List.h"
 
-#include "globalcampbattle.pb.h"
 
 namespace {
 
@@ -27,6 +25,11 @@ protected:
         scenario.time = 1767744000 - 8 * 3600 + 3 * 86400 + 20 * 3600 + 5 * 60;
         scenario.player["channel"] = 3;
         scenario.player["level"] = 65;
+        // The centre refuses the entry (code 2) and names the player's centre, the second bracket.
+        scenario.raw["globalcampbattle"]["enter"] = 2;
+        scenario.raw["globalcampbattle"]["centerid"] = 302;
+        scenario.raw["globalcampbattle"]["rank"] = 7;
+        scenario.raw["globalcampbattle"]["score"] = 850;
     }
 };
 
@@ -40,21 +43,7 @@ TEST_F(GlobalRewardsDesktopTest, TheRewardListShowsThePlayersBracketAndPagesToTh
         return b && b->isVisibleInTree();
     }, 30 * 10)) << "the harbour's cross-server button";
     play(10);
-    const int before = platform::Log::count("message sent...DceEnterCenterCampBattle");
     click(ui->widget("topLeft", "btn_global_pacific/btn"));
-    ASSERT_TRUE(playUntil([before] { return platform::Log::count("message sent...DceEnterCenterCampBattle") > before; }))
-        << "the entry";
-    DseEnterCenterCampBattle enter;
-    enter.set_res(2);
-    enter.set_centerid(302);
-    m_game->sendToAll(enter);
-    DseCenterCampBattleData state;
-    state.set_camp(1);
-    state.set_rank(7);
-    state.set_score(850);
-    state.set_starttime("|20|0");
-    state.set_endtime("|20|30");
-    m_game->sendToAll(state);
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::isOpen() && !LoadingFrame::overlay(); })) << "the lobby";
     play(20);
     engine::Node* top = GlobalCampBattleRankListPanel::getInstance()->getChild("top");

@@ -28,6 +28,7 @@ void registerAllReplies(Server& server) {
     registerGuardReplies(server);
     registerDuelReplies(server);
     registerCampBattleReplies(server);
+    registerGlobalCampBattleReplies(server);
     registerGuildReplies(server);
     registerWelfareReplies(server);
     registerProfileReplies(server);

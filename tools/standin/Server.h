@@ -271,6 +271,8 @@ DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::ve
 // the player's choices.
 void registerDuelReplies(Server& server);
 void registerCampBattleReplies(Server& server);
+// The cross-server camp battle of the scenario's "globalcampbattle" section, run as the camp battle is.
+void registerGlobalCampBattleReplies(Server& server);
 // The guilds of the scenario's "guild" section: the list, applications, the own guild and its
 // members, applicants, log, donations and ranks.
 void registerGuildReplies(Server& server);

@@ -1,0 +1,259 @@
+// The cross-server battle where it differs from the camp battle, through the running client: the
+// camp the battle centre assigns (the map's markers, the notice once, the HUD and the summary), the
+// battle centre of the level bracket, the refusal that shuts out the state, the death cool-down on
+// any screen and its clearing at a home port, the loss-count buff, reports naming cross-server
+// ports, and the end request alone in its tick.
+
+#include "globalcamp_env.h"
+
+#include "frame/Alerts.h"
+#include "net/PacketIds.h"
+#include "platform/Log.h"
+#include "social/RadioSystem.h"
+#include "frame/ColorLabel.h"
+
+#include "social.pb.h"
+
+namespace {
+
+using namespace globaltest;
+
+class GlobalBattleTest : public GlobalEnv {};
+
+TEST_F(GlobalBattleTest, TheAssignedCampDecidesTheMarkersAndIsAnnouncedOnce) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    EXPECT_EQ(PlayerOptData::getCamp(), 1);
+    EXPECT_EQ(GlobalCampBattleSystem::getCurrentCamp(), 2);
+    EXPECT_TRUE(GlobalCampBattleSystem::isOpen());
+    // From home port 2: port 8 of the player's own camp 1 is an enemy port here, port 9 a friend's.
+    ASSERT_NE(gport(8), nullptr);
+    EXPECT_EQ(gport(8)->checkCanOpt(), GlobalCampBattleSystem::OPT_ATK);
+    EXPECT_EQ(gport(9)->checkCanOpt(), GlobalCampBattleSystem::OPT_MOV);
+    EXPECT_FALSE(gport(4)->checkCanOpt().has_value()) << "not next to port 2";
+    // The map was centred in its first frame; the notice came with it, once.
+    EXPECT_FALSE(GlobalCampBattleSystem::needPosition());
+    EXPECT_EQ(platform::Log::count(notice(2)), 1);
+    seconds(21);  // two state messages later
+    EXPECT_EQ(platform::Log::count(notice(2)), 1);
+    // The HUD shows the camp of this battle; the camp battle's own map is untouched.
+    EXPECT_EQ(text(ghud("currentCamp", "txt_camp")), lang("panel_personinf_txt_camp_2"));
+    EXPECT_EQ(CampBattleUI::getInstance(), nullptr) << "the camp battle's HUD is not up";
+    EXPECT_TRUE(CampBattlePortOptData::getPortList().empty());
+    // Without a centre in the entry reply, the player's level bracket names it.
+    EXPECT_EQ(GlobalCampBattleSystem::getCenterId(), 1);
+}
+
+TEST_F(GlobalBattleTest, AnAttackOpensTheCrossServerResultAndAMoveSetsTheMoveCoolDown) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    tapPort(8);  // camp 1's, the player's own camp outside this battle
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleOverPanel::instance() != nullptr; }, 30 * 3));
+    EXPECT_EQ(sent("DceCenterCampBattleMove"), 1);
+    EXPECT_EQ(sent("DceCampBattleMove"), 0);
+    EXPECT_EQ(CampBattleOverPanel::instance(), nullptr) << "the camp battle's result stays closed";
+    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_ATTACK);
+    seconds(3.5);
+    ASSERT_NE(GlobalCampBattleOverPanel::instance(), nullptr);
+    EXPECT_FALSE(shown(GlobalCampBattleOverPanel::instance()->getChild("txt_honour"))) << "no honour row";
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleOverPanel::instance() == nullptr; }, 30 * 4));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::actionReady(); }, 30 * 35));
+    tapPort(9);
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCurrentPortId() == 9; }, 30 * 12));
+    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_MOVE);
+    seconds(1.1);
+    EXPECT_EQ(text(ghud("cd", "txt_cdTimeTitle")), lang("ui_campBattle_cdType1"));
+    EXPECT_FALSE(shown(ghud("cd", "btn_clear")));
+}
+
+class DeathTest : public GlobalEnv {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override {
+        g["timetable"] = nlohmann::json::array({{{"at", 10}, {"notice", {"1001", "Lantern Bay", "0", "3", "1"}}}});
+    }
+};
+
+TEST_F(DeathTest, ADeathAtAHomePortOffersTheClearingAndAClearedCoolDownAllowsMovesAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleDeadMsgPanel::instance() != nullptr; }, 30 * 15));
+    EXPECT_EQ(GlobalCampBattleDeadMsgPanel::instance()->killer(), "Corsair Vane") << "the camp battle's NPC table";
+    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_DEAD);
+    EXPECT_FALSE(GlobalCampBattleSystem::actionReady());
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCurrentPortId() == 2; }, 30 * 12));
+    // The notice covers the map; behind it the clearing waits.
+    GlobalCampBattleDeadMsgPanel::onCloseBtnClicked();
+    ASSERT_TRUE(playUntil([] { return shown(ghud("cd", "btn_clear")); }, 30 * 2));
+    EXPECT_EQ(text(ghud("cd", "txt_cdTimeTitle")), lang("ui_campBattle_cdType3"));
+    EXPECT_EQ(text(ghud("cd", "btn_clear/txt_name")), lang("ui_campBattle_cdClear", 20));
+    EXPECT_FALSE(shown(ghud("topRight", "optBtn")));
+    EXPECT_FALSE(shown(ghud("topRight", "optPanel")));
+    tapNode(ghud("cd", "btn_clear/btn"));
+    ASSERT_TRUE(GlobalSystem::alertOpen());
+    engine::Node* ok = toolkit::findWidget(GlobalSystem::openAlertNode(), GlobalSystem::ALERT_OK);
+    ASSERT_NE(ok, nullptr);
+    tapNode(toolkit::findWidget(ok, GlobalSystem::ALERT_OK_BUTTON));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCdTime() == 0; }, 30 * 3));
+    EXPECT_EQ(sent("DceClearCenterCampBattleCD"), 1);
+    EXPECT_TRUE(GlobalCampBattleSystem::actionReady());
+    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_CLEARED);
+    play(31);
+    EXPECT_EQ(GlobalCampBattleSystem::getCdTime(), 0);
+    EXPECT_FALSE(shown(ghud("topRight", "cd")));
+    EXPECT_TRUE(shown(ghud("topRight", "optBtn"))) << "the options come back as the player left them";
+    EXPECT_TRUE(shown(ghud("topRight", "optPanel")));
+    tapPort(9);
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCurrentPortId() == 9; }, 30 * 12));
+}
+
+class RefusedClearTest : public DeathTest {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override {
+        DeathTest::adjustGlobal(g);
+        g["clearcd"] = 3;
+    }
+};
+
+TEST_F(RefusedClearTest, ARefusedClearingLeavesTheCoolDownRunning) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCdType() == GlobalCampBattleSystem::CD_DEAD &&
+                                      GlobalCampBattleSystem::getCdTime() > 0; }, 30 * 15));
+    GlobalCampBattleSystem::clearCD();  // what the alert's OK calls
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_oil_txt_windword_2"); }, 30 * 3));
+    EXPECT_GT(GlobalCampBattleSystem::getCdTime(), 0);
+    EXPECT_FALSE(GlobalCampBattleSystem::actionReady());
+}
+
+TEST_F(GlobalBattleTest, AFleetDestroyedWhileOnAnotherScreenGetsOnlyTheDeadCoolDown) {
+    // In the harbour, without entering: the fight notice of a destroyed fleet arrives.
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
+    DseCenterCampBattleMsg msg;
+    msg.set_id(1);
+    for (const char* p : {"Hale Everett", "Lantern Bay", "0", "3", "0"}) msg.add_param(p);
+    server().sendToAll(msg);
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCdTime() > 0; }, 30 * 2));
+    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_DEAD);
+    EXPECT_FALSE(GlobalCampBattleSystem::actionReady());
+    EXPECT_EQ(GlobalCampBattleDeadMsgPanel::instance(), nullptr);
+}
+
+TEST_F(GlobalBattleTest, ReportsNameCrossServerPortsAndStayApartFromTheCampBattles) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    DseBroadcast b;
+    b.set_type(2);
+    b.set_id(13);
+    for (const char* p : {"Tobin Crane", "2", "7", "6"}) b.add_param(p);
+    server().sendToAll(b);
+    ASSERT_TRUE(playUntil([] { return !GlobalCampBattleSystem::getBattleReportList(0).empty(); }, 30 * 2));
+    const BroadcastEntry e = GlobalCampBattleSystem::getBattleReportList(0).front();
+    ASSERT_TRUE(e.pkgParam.count(3));
+    EXPECT_EQ(e.pkgParam.at(3), "Lantern Bay") << "the cross-server map's port 7, not the camp battle's";
+    EXPECT_TRUE(CampBattleSystem::getBattleReportList(0).empty());
+    GlobalCampBattleReportListPanel::open();
+    ASSERT_NE(GlobalCampBattleReportListPanel::instance(), nullptr);
+    EXPECT_EQ(GlobalCampBattleReportListPanel::instance()->shownReports().size(), 1u);
+    EXPECT_EQ(CampBattleReportListPanel::instance(), nullptr);
+    EXPECT_EQ(platform::Log::count("======pkg:1"), 1);
+}
+
+class BuffTest : public GlobalEnv {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override { g["buffs"] = nlohmann::json::array({{1, 550}}); }
+};
+
+TEST_F(BuffTest, TheFirstBuffShowsWithItsSignAndHundredths) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    EXPECT_EQ(text(ghud("buff", "txt_buff")), "Iron Resolve+5.5%");
+    EXPECT_TRUE(shown(ghud("buff", "txt_buff")));
+    EXPECT_FALSE(shown(ghud("buff", "txt_buffTitle2")));
+    seconds(1.5);
+    EXPECT_NE(ghud("topRight", "buff/buffEffect"), nullptr);
+}
+
+class LossesTest : public GlobalEnv {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override { g["deathnum"] = 7; }
+};
+
+TEST_F(LossesTest, WithoutABuffTheLossesStillToGoShow) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    EXPECT_EQ(text(ghud("buff", "txt_buffTitle2")), "3");  // killTimeBuff 5, 7 losses
+    EXPECT_TRUE(shown(ghud("buff", "txt_buffTitle1")));
+    EXPECT_FALSE(shown(ghud("buff", "txt_buff")));
+    EXPECT_EQ(GlobalCampBattleSystem::getDeathnum(), 7);
+}
+
+class RefusedEntryTest : public GlobalEnv {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override { g["enter"] = -1; }
+};
+
+TEST_F(RefusedEntryTest, AnEntryRefusalShutsOutTheStateUntilTheNextReply) {
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
+    GlobalCampBattleSystem::enter();
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::isError(); }, 30 * 3));
+    play(15);
+    EXPECT_EQ(lastToast(), lang("ui_globalCampBattle_openError"));
+    EXPECT_FALSE(covered());
+    EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+    EXPECT_EQ(GlobalCampBattleRankListPanel::getInstance(), nullptr);
+    EXPECT_FALSE(GlobalCampBattleSystem::inited()) << "the state message that followed was dropped";
+    // Another code clears the error: the next state message opens the lobby.
+    DseEnterCenterCampBattle other;
+    other.set_res(2);
+    server().sendToAll(other);
+    EXPECT_TRUE(playUntil([] { return !GlobalCampBattleSystem::isError(); }, 30 * 2));
+}
+
+class EndTest : public GlobalEnv {
+protected:
+    EndTest() { m_time = at(20, 29, 45); }
+    void adjustGlobal(nlohmann::json& g) const override { g["assigned"] = false; }
+};
+
+TEST_F(EndTest, TheEndRequestGoesOutAloneAndTheSummaryShowsTheCampOfThisBattle) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    EXPECT_EQ(platform::Log::count(notice(2)), 0) << "no camp assigned on this entry";
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleEndPanel::instance() != nullptr; }, 30 * 20));
+    // No state request went out in a tick that asked for the end.
+    const int data = sent("DceCenterCampBattleData");
+    seconds(3);
+    EXPECT_EQ(sent("DceCenterCampBattleData"), data);
+    GlobalCampBattleEndPanel* end = GlobalCampBattleEndPanel::instance();
+    EXPECT_EQ(text(end->getChild("txt_camp")), lang("panel_personinf_txt_camp_2"));
+    EXPECT_EQ(text(end->getChild("txt_sw")), lang("ui_globalCampBattle_EndPanel_campTitle"));
+    EXPECT_EQ(text(end->getChild("txt_campReward1")), lang("ui_globalCampBattle_End_rewardDesc", "2000"));
+    EXPECT_EQ(text(end->getChild("txt_campReward2")), lang("ui_globalCampBattle_End_rewardDesc", "1000"));
+    EXPECT_EQ(text(end->getChild("txt_defCount")), lang("ui_campBattle_end_defCount", 2));
+    EXPECT_FALSE(GlobalCampBattleSystem::isOpen());
+    // A second result replaces the first.
+    DseCenterCampBattleResult again;
+    again.set_defendnum(5);
+    server().sendToAll(again);
+    ASSERT_TRUE(playUntil([] {
+        return GlobalCampBattleEndPanel::instance() && GlobalCampBattleEndPanel::instance()->message().defendnum() == 5;
+    }, 30 * 2));
+    EXPECT_EQ(GlobalCampBattleEndPanel::instance()->message().defendnum(), 5);
+    EXPECT_EQ(text(GlobalCampBattleEndPanel::instance()->getChild("txt_defCount")), lang("ui_campBattle_end_defCount", 5));
+}
+
+class LobbyTest : public GlobalEnv {
+protected:
+    LobbyTest() { m_time = at(19, 0); }
+};
+
+TEST_F(LobbyTest, OutsideTheWindowTheLobbyOpensWithTheWindowAsReceived) {
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
+    GlobalCampBattleSystem::enter();
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::getInstance() != nullptr; }, 30 * 3));
+    EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+    EXPECT_EQ(CampBattleRankListPanel::getInstance(), nullptr);
+    GlobalCampBattleRankListPanel* lobby = GlobalCampBattleRankListPanel::getInstance();
+    engine::Node* camp = lobby->getChild("panel_campRank");
+    EXPECT_EQ(text(toolkit::findWidget(camp, "txt_desc")), lang("ui_globalCampBattle_RankPanel_desc", "20:0", "20:30"));
+    engine::Node* merit = lobby->getChild("panel_zhangongRank");
+    EXPECT_EQ(text(toolkit::findWidget(merit, "txt_level")),
+              lang("ui_globalCampBattle_RankPanel_title", "1-49" + lang("ui_globalCampBattle_RewardPanel_ji")));
+    // The countdown to 20:00 runs on the enter button.
+    ASSERT_TRUE(playUntil([camp] { return shown(toolkit::findWidget(camp, "btn_enter")); }, 30 * 3));
+    EXPECT_FALSE(shown(toolkit::findWidget(camp, "txt_enter")));
+}
+
+}  // namespace
