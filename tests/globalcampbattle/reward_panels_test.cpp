@@ -5,6 +5,7 @@
 #include "reward_panels_env.h"
 
 #include "engine/Label.h"
+#include "support/NodeCheck.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "toolkit/LoadingFrame.h"
 
@@ -54,6 +55,7 @@ TEST_F(RandomCampTest, AnAssignedCampIsAnnouncedOnceInItsColourAndAnEntryWithout
     EXPECT_EQ(coloured.at({0, 198, 255}), lang("panel_personinf_txt_camp_1"));
     EXPECT_EQ(coloured.at({255, 39, 41}), two + two);
     EXPECT_EQ(coloured.at({0, 244, 69}), lang("panel_personinf_txt_camp_3"));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "nothing covered, nothing outside the panel";
 
     // A second opening while one is open changes nothing.
     GlobalCampBattleRandomCampPanel::open(3);
@@ -327,6 +329,7 @@ TEST_F(ScoreListTest, EveryRowOfTheRankingShowsInOrderWithItsPlaceCampPortraitAn
     EXPECT_TRUE(row(3, "head_img")->children().empty());
     EXPECT_TRUE(row(3, "junxian_img")->children().empty());
     EXPECT_EQ(text(row(4, "guild")), lang("panel_personinf_txt_camp_3"));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "nothing covered, nothing outside the panel";
     // Down the list: places 4 to 10 by numeral, later places as text.
     screen->list()->updateItemsByRange(9, false);
     play(2);
