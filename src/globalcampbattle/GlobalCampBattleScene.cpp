@@ -17,9 +17,9 @@ std::string path(const std::string& name) { return std::string(Config::RES_CAMPB
 
 // A current port the map lacks is the server's or the table's fault, not the player's: it goes to
 // the log once per port instead of a toast on every refresh.
+std::set<int> g_logged;  // the ports already logged this run
 void noPortNode(int portId) {
-    static std::set<int> logged;
-    if (logged.insert(portId).second)
+    if (g_logged.insert(portId).second)
         platform::Log::writef("GlobalCampBattleScene: the current port {} is not on the map", portId);
 }
 
@@ -66,6 +66,7 @@ void GlobalCampBattleScene::processBlood() { CampBattleScene::processBlood(globa
 
 void GlobalCampBattleScene::load() {
     g_live = nullptr;
+    g_logged.clear();
     SceneSystem::setPair(
         SceneSystem::Pair::GlobalCampBattle, [] { return std::make_unique<GlobalCampBattleScene>(); },
         [] { return std::make_unique<GlobalCampBattleUI>(); });

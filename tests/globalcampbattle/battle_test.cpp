@@ -257,3 +257,60 @@ TEST_F(LobbyTest, OutsideTheWindowTheLobbyOpensWithTheWindowAsReceived) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace globaltest;
+
+TEST_F(LobbyTest, TheMeritReplyFillsThePlacesItHasRowsFor) {
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
+    GlobalCampBattleSystem::enter();
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::getInstance() != nullptr; }, 30 * 3));
+    GlobalCampBattleRankListPanel* lobby = GlobalCampBattleRankListPanel::getInstance();
+    lobby->askMeritRank();
+    EXPECT_EQ(sent("DceCenterCampBattleRankList"), 1);
+    EXPECT_EQ(lobby->page(), 1) << "the page waits for the answer";
+    DseRankList reply;
+    reply.set_type(8);
+    for (const char* name : {"Mira Vance", "Orrin Hale"}) {
+        RankPlayer* p = reply.mutable_data()->add_list();
+        p->set_name(name);
+        p->set_score(900);
+        p->set_power(52000);
+        p->set_head(205);
+    }
+    server().sendToAll(reply);
+    ASSERT_TRUE(playUntil([lobby] { return lobby->page() == 2; }, 30 * 2));
+    EXPECT_FALSE(covered());
+    engine::Node* page = lobby->getChild("panel_zhangongRank");
+    auto place = [page](int n, const char* w) { return toolkit::findWidget(toolkit::findWidget(page, "top" + std::to_string(n)), w); };
+    EXPECT_EQ(text(place(1, "txt_name")), "Mira Vance");
+    EXPECT_EQ(text(place(2, "txt_zhangong")), lang("ui_globalCampBattle_RewardPanel_zhangongTile", 900));
+    EXPECT_TRUE(shown(place(2, "light")));
+    EXPECT_FALSE(shown(place(3, "txt_name")));
+    EXPECT_FALSE(shown(place(3, "light")));
+    EXPECT_TRUE(shown(place(3, "back")));
+    EXPECT_EQ(lobby->meritList().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace globaltest;
+
+class UnknownPortTest : public GlobalEnv {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override { g["port"] = 99; }
+};
+
+TEST_F(UnknownPortTest, ACurrentPortOffTheMapIsLoggedOnceAndTheRestIsDrawn) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(21);  // two more refreshes
+    EXPECT_EQ(platform::Log::count("GlobalCampBattleScene: the current port 99 is not on the map"), 1);
+    EXPECT_EQ(GlobalCampBattleScene::instance()->markerPort(), 0);
+    EXPECT_NE(GlobalCampBattleScene::instance()->portNode(2), nullptr);
+    EXPECT_EQ(lastToast().find("99"), std::string::npos) << "no toast names the port";
+}
+
+}  // namespace
