@@ -161,6 +161,7 @@
 #include "timedevents/ValentineDisplayDataLib.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattlePortOptData.h"
+#include "globalcampbattle/GlobalCampBattleRewardPanels.h"
 #include "globalcampbattle/GlobalCampBattleScene.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
@@ -379,6 +380,7 @@ void loadGlobalCampBattleScreens() {
     GlobalCampBattleDescPanel::load();
     GlobalCampBattleReportListPanel::load();
     GlobalCampBattleRankListPanel::load();
+    GlobalCampBattleRewardPanels::load();
 }
 
 void loadCampBattleScreens() {

@@ -6,6 +6,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
 #include "globalcampbattle/GlobalCampBattleRequests.h"
+#include "globalcampbattle/GlobalCampBattleRewardPanels.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
 #include "platform/Log.h"
@@ -326,12 +327,8 @@ void GlobalCampBattleRankListPanel::closePanel() {
 
 // --- the calls into the random camp notice, the reward list and the full merit list -----------------
 
-void openRandomCampNotice(int camp) {
-    platform::Log::writef("GlobalCampBattleRandomCampPanel: camp {} (the notice is not built in this branch)", camp);
-}
+void openRandomCampNotice(int camp) { GlobalCampBattleRandomCampPanel::open(camp); }
 
-void openRewardList() { platform::Log::write("GlobalCampBattleRewardListPanel: not built in this branch"); }
+void openRewardList() { GlobalCampBattleRewardListPanel::open(); }
 
-void openScoreList(const std::vector<RankPlayer>& merit) {
-    platform::Log::writef("GlobalCampBattleScoreListPanel: {} rows (not built in this branch)", merit.size());
-}
+void openScoreList(const std::vector<RankPlayer>& merit) { GlobalCampBattleScoreListPanel::open(merit); }

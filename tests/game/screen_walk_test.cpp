@@ -13,6 +13,8 @@
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleUI.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
+#include "globalcampbattle/GlobalCampBattleRewardPanels.h"
+#include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
 #include "channels/PayShipModelPanel.h"
 #include "campaign/BattleSweepSystem.h"
@@ -1043,6 +1045,28 @@ const std::vector<Screen> kScreens = {
         t.openGlobalCampBattle();
         t.tapGlobalHud("btn_paihangbang/btn_paihangbang");
         t.waitForTop("panel_globalCampBattleRankList");
+    }},
+    // Over the cross-server map: the camp notice, the reward list from the HUD, and the full merit
+    // list from the lobby's merit page.
+    {"panel_campBattleDeadMsg", [](ScreenWalkTest& t) {  // the camp notice
+        t.openGlobalCampBattle();
+        GlobalCampBattleRandomCampPanel::open(GlobalCampBattleSystem::getCurrentCamp());
+        t.waitFor([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, "the camp notice");
+    }, [] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }},
+    {"panel_globalCampBattleRewardList", [](ScreenWalkTest& t) {
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_jiangli/btn_jiangli");
+        t.waitForTop("panel_globalCampBattleRewardList");
+    }},
+    {"panel_globalCampBattleScoreList", [](ScreenWalkTest& t) {
+        t.openGlobalCampBattle();
+        t.tapGlobalHud("btn_paihangbang/btn_paihangbang");
+        t.waitForTop("panel_globalCampBattleRankList");
+        t.tapIn("btn_zhangong", "btn");
+        t.waitFor([] { return GlobalCampBattleRankListPanel::getInstance() && GlobalCampBattleRankListPanel::getInstance()->page() == 2 &&
+                              !GlobalCampBattleRankListPanel::getInstance()->meritList().empty(); }, "the merit page");
+        t.tapLink("panel_zhangongRank", "rankBtn");
+        t.waitForTop("panel_globalCampBattleScoreList");
     }},
     // The settings screen from the home menu, and the screens its rows open; the help page.
     {"panel_system", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/sys_btn/btn"); t.waitForTop("panel_system"); }},

@@ -9,6 +9,7 @@
 
 #include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattlePortOptData.h"
+#include "globalcampbattle/GlobalCampBattleRewardPanels.h"
 #include "globalcampbattle/GlobalCampBattleScene.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
@@ -50,6 +51,11 @@ protected:
         tapNode(ui->widget("topLeft", "btn_global_pacific/btn"));
         ASSERT_TRUE(playUntil([] { return GlobalCampBattleUI::getInstance() != nullptr; })) << "the cross-server map";
         play(20);  // the map centres on the fleet's port
+        // The assigned camp's notice, when the entry announced one, closed by its button.
+        if (GlobalCampBattleRandomCampPanel* n = GlobalCampBattleRandomCampPanel::instance()) {
+            tapNode(toolkit::findWidget(n->getChild("btn_ok"), "btn_red"));
+            ASSERT_TRUE(playUntil([] { return GlobalCampBattleRandomCampPanel::instance() == nullptr; }, 30)) << "the notice closes";
+        }
     }
     static engine::Node* ghud(std::string_view group, std::string_view name) {
         return GlobalCampBattleUI::getInstance() ? GlobalCampBattleUI::getInstance()->widget(group, name) : nullptr;
@@ -62,7 +68,7 @@ protected:
     }
     static const CampBattlePortOptData* gport(int id) { return GlobalCampBattlePortOptData::getPort(id); }
     static std::string notice(int camp) {
-        return "GlobalCampBattleRandomCampPanel: camp " + std::to_string(camp) + " (the notice is not built in this branch)";
+        return "GlobalCampBattleRandomCampPanel: camp " + std::to_string(camp);
     }
 };
 

@@ -39,6 +39,7 @@ void registerAllReplies(Server& server) {
     registerChristmasReplies(server);
     registerValentineRedBagReplies(server);
     registerTimedExchangeReplies(server);
+    registerGlobalCampBattleRankReplies(server);
 }
 
 }  // namespace standin

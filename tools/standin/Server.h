@@ -315,5 +315,7 @@ void registerValentineRedBagReplies(Server& server);
 // Recharge every day and the super exchange of the scenario's "rechargeEvery" and "superExchange"
 // sections.
 void registerTimedExchangeReplies(Server& server);
+// The cross-server merit ranking of the scenario's "globalMerit" section.
+void registerGlobalCampBattleRankReplies(Server& server);
 
 }  // namespace standin
