@@ -465,10 +465,13 @@ std::string ownerOf(std::string_view callee) {
 // empty exactly when its owner is a module the list marks as not built; every other is filled.
 TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
     ASSERT_NO_FATAL_FAILURE(enterAsLevel30());
-    EXPECT_TRUE(logged("MainSystem: rows wait for their features:"));
-    EXPECT_TRUE(logged("handlers wait for their features:"));
-    EXPECT_TRUE(logged("DseUserData steps wait for their features:"));
-    EXPECT_TRUE(logged("data files have no table class yet:"));
+    // Each list of empty rows is logged while it holds any.
+    bool unboundFile = false;
+    for (const auto& f : LibraryManager::dataFiles()) unboundFile = unboundFile || !LibraryManager::isRegistered(f.file);
+    EXPECT_EQ(logged("MainSystem: rows wait for their features:"), !MainSystem::emptyRows().empty());
+    EXPECT_EQ(logged("handlers wait for their features:"), !BasicWatcher::emptyRows().empty());
+    EXPECT_EQ(logged("DseUserData steps wait for their features:"), !BasicWatcher::emptyUserDataSteps().empty());
+    EXPECT_EQ(logged("data files have no table class yet:"), unboundFile);
     EXPECT_TRUE(logged("Gui init Complete ..."));  // the common atlases load at game entry
 
     const auto missing = Includes::missing();
