@@ -40,11 +40,6 @@ void onTouchEnd(engine::Node* n, std::function<void()> fn) {
 std::string hourMinute(const std::vector<std::string>& t) { return t.size() >= 2 ? t[0] + ":" + t[1] : std::string(); }
 
 // The text of a level bracket: "from and above" for the channel's last, else "from-to levels".
-std::string bracketText(const GlobalCampBattleLevelRow& row) {
-    if (row.isMax) return std::to_string(row.startLevel) + lang("ui_globalCampBattle_RewardPanel_max");
-    return std::to_string(row.startLevel) + "-" + std::to_string(row.endLevel) + lang("ui_globalCampBattle_RewardPanel_ji");
-}
-
 CampBattleOverPanel* g_over = nullptr;
 CampBattleDeadMsgPanel* g_dead = nullptr;
 CampBattleEndPanel* g_end = nullptr;
@@ -220,7 +215,7 @@ GlobalCampBattleRankListPanel::GlobalCampBattleRankListPanel(int tab)
     setText(in(camp, "txt_desc"), window);
     setText(in(merit, "txt_desc"), window);
     if (const auto bracket = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(GlobalCampBattleSystem::getCenterId()))
-        setText(in(merit, "txt_level"), lang("ui_globalCampBattle_RankPanel_title", bracketText(*bracket->row)));
+        setText(in(merit, "txt_level"), lang("ui_globalCampBattle_RankPanel_title", GlobalCampBattleRewardListPanel::bracketText(*bracket->row)));
     if (engine::Node* link = in(merit, "rankBtn")) {
         setText(in(link, "txt_desc"), lang("ui_globalCampBattle_RankPanel_xiangxi"));
         onTouchEnd(link, guard([this] { openScoreList(m_merit); }));
