@@ -5,6 +5,7 @@
 
 #include "luckydraws/BaoxiangDHPanel.h"
 #include "luckydraws/BaoxiangDHSystem.h"
+#include "player/ItemsShowPanel.h"
 #include "shop/ShopSystem.h"
 #include "shop/ShopType3Panel.h"
 
@@ -50,6 +51,10 @@ TEST_F(BaoxiangDHTest, TheRowsShowPricesAndWhatIsLeftAndAnExchangeWaitsForItsRed
     EXPECT_EQ(text(find(row(2), "comment_1")), lang("Config_paperPieceData_6_103") + "*5") << "a piece by its full name";
     EXPECT_EQ(text(find(row(2), "comment_2")), lang("panel_yy_activite_yy_daduihuan_4", 300));
     EXPECT_NE(added(find(row(2), "img"), "light_effect"), nullptr) << "flashing row";
+    // A touch on an item's picture shows what it holds.
+    tap(find(row(1), "img"));
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
+    BagChestOpenPanel::instance()->closePanel();
     // Point prices above the player's points leave every button enabled.
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(dynamic_cast<engine::Button*>(exchangeButton(i))->isEnabled()) << i;
 
