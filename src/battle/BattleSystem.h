@@ -111,12 +111,10 @@ struct Hooks {
     std::function<void(const DseBattleStart&)> globalCampShowBattleOver; // GlobalCampBattleSystem.showBattleOver
 
 
-    // Tutorial: TutorialManager's level branches and checkpoints, and the prologue DemoSystem.
+    // Tutorial: TutorialManager's level branches and checkpoints.
     std::function<void(std::string_view branch)> tutorialBranch;         // TutorialManager.branch_type
     std::function<void(bool)> tutorialSpeFlag;                           // TutorialManager.Spe_flag
     std::function<void(int step)> tutorialGuideStep;                     // SocketSender.setGuideStep
-    std::function<void()> demoShowGirlWords2;                            // DemoSystem.showGirlWords2
-    std::function<bool()> demoRunning;                                   // DemoSystem.RUNNING (false)
 };
 Hooks& hooks();
 
