@@ -13,11 +13,13 @@
 #include "login/LoginForQQPanel.h"
 #include "login/LoginScene.h"
 #include "net/PacketIds.h"
+#include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "player/PlayerOptData.h"
 #include "tutorial/DemoSystem.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -166,6 +168,33 @@ TEST_F(LoginClientTest, TheCaptionsEndByThemselvesAndACompleteRoleGoesStraightTo
     EXPECT_EQ(ChooseCampPanel::instance(), nullptr);
     EXPECT_EQ(ChoosePersonPanel::instance(), nullptr);
     EXPECT_TRUE(logged("standin: battle type 1 target 100101"));
+}
+
+// A phone plays the intro video through its host shell and waits for its end; a skipped video
+// (any code but 0) goes on like a finished one.
+TEST_F(LoginClientTest, OnAPhoneTheVideoPlaysUntilTheShellReportsItsEnd) {
+    newPlayer();
+    ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
+    platform::Platform::setTarget("android");  // from the first player record on
+    auto videoCalls = [] {
+        int n = 0;
+        for (const auto& c : platform::HostBridge::calls())
+            if (c.method == "playVideo4Android") ++n;
+        return n;
+    };
+    ASSERT_TRUE(playUntil([&] { return videoCalls() == 1; })) << "the video";
+    const platform::BridgeCall& call = *std::find_if(platform::HostBridge::calls().begin(), platform::HostBridge::calls().end(),
+                                                     [](const auto& c) { return c.method == "playVideo4Android"; });
+    EXPECT_EQ(call.className, "com/tolvane/games/velmora/Velmora");
+    EXPECT_EQ(call.signature, "(Ljava/lang/String;Ljava/lang/String;)V");
+    ASSERT_EQ(call.args.size(), 2u);
+    EXPECT_EQ(call.args[0].text(), "res/normal/video/title.mp4");
+    EXPECT_EQ(call.args[1].text(), lang("btn_skip"));
+    playSeconds(5);
+    EXPECT_EQ(guide("demo_girl_words_1"), nullptr) << "no fight before the video ends";
+    platform::HostBridge::deliverCallback("movieCallBack", platform::BridgeArgs({platform::BridgeValue(1)}));
+    ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_1") != nullptr; })) << "the scripted fight";
+    EXPECT_EQ(videoCalls(), 1);
 }
 
 // A returning player enters the harbour with no prologue.
