@@ -1,4 +1,5 @@
 #include "battle/BattleScene.h"
+#include "tutorial/DemoSystem.h"
 
 #include "battle/ActionPlayback.h"
 #include "battle/BattleFieldSystem.h"
@@ -24,7 +25,6 @@ namespace {
 
 struct Module {
     BattleScene::State state;
-    BattleScene::Hooks hooks;
 };
 
 Module& mod() {
@@ -50,7 +50,6 @@ void setLabel(LayoutLoader::Group& g, std::string_view name, const std::string& 
 
 }  // namespace
 
-BattleScene::Hooks& BattleScene::hooks() { return mod().hooks; }
 BattleScene::State& BattleScene::state() { return mod().state; }
 BattleScene* BattleScene::current() { return mod().state.scene; }
 
@@ -63,7 +62,6 @@ void BattleScene::load() {
     s = State{};
     s.multiAttackActive = active;
     s.multiAttackCount = count;
-    mod().hooks = Hooks{};
     registerPair();
 }
 
@@ -251,12 +249,13 @@ void BattleScene::endOpening() {
         ui->setRoundShow(true);
     }
     if (m_blackBand) m_blackBand->setVisible(true);
-    if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_VIRTUAL && mod().hooks.demoShowGirlWords1) {
-        mod().hooks.demoShowGirlWords1();
+    // The prologue's guide speaks first; her tap starts the rounds.
+    if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_VIRTUAL) {
+        DemoSystem::showGirlWords1();
         return;
     }
-    if (TutorialBridge::first() && mod().hooks.demoShowGirlWords3) {
-        mod().hooks.demoShowGirlWords3();
+    if (TutorialBridge::first()) {
+        DemoSystem::showGirlWords3();
         return;
     }
     EventManager::dispatchGameEvent(EventDefines::BATTLE_ACTION_END);

@@ -38,16 +38,7 @@ public:
     static constexpr double SPEED_TITLE_DELAY = 2.5;
     static constexpr double SPEED_TITLE_LENGTH = 2.0;
 
-    // The tutorial's prologue DemoSystem (tutorial, not built yet): at the end of the opening each
-    // shows a guide dialogue whose tap dispatches BATTLE_ACTION_END. Unset, the opening dispatches
-    // it at once.
-    struct Hooks {
-        std::function<void()> demoShowGirlWords1;  // DemoSystem.showGirlWords1, the prologue fight
-        std::function<void()> demoShowGirlWords3;  // DemoSystem.showGirlWords3, the first-battle flow
-    };
-    static Hooks& hooks();
-
-    // Module state to its start (no scene, hooks empty); the multi-attack count is kept.
+    // Module state to its start (no scene); the multi-attack count is kept.
     static void load();
     // The battle pair (this scene and the battle HUD) of the scene manager; the controller
     // registers it from its load, after the scene manager's own.

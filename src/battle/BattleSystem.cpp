@@ -1,4 +1,5 @@
 #include "battle/BattleSystem.h"
+#include "tutorial/DemoSystem.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
@@ -804,9 +805,8 @@ void endBattle() {
     cancel(s.waitTimer);
     s.flags.isStop = true;
     s.flags.isStart = false;
-    auto& h = s.hooks;
     if (s.battleType == BATTLE_TYPE_VIRTUAL) {
-        if (h.demoShowGirlWords2) h.demoShowGirlWords2();
+        DemoSystem::showGirlWords2();
     } else if (s.battleType == BATTLE_TYPE_GLOBALARENA) {
         GuradBiwuOverPanel::open(std::nullopt, 1);
     } else {
@@ -921,10 +921,9 @@ bool checkFightisShow() {
 
 void quickFight() {
     State& s = st();
-    auto& h = s.hooks;
     switch (s.battleType) {
         case BATTLE_TYPE_MAIN_PVE:
-            sendMainBattleStart(h.demoRunning && h.demoRunning() ? 10010 : s.lastStage);
+            sendMainBattleStart(DemoSystem::RUNNING() ? 10010 : s.lastStage);
             break;
         case BATTLE_TYPE_MAIN_SPECIAL: sendMainSpecialBattleStart(s.lastSpecialStage); break;
         case BATTLE_TYPE_ARENA:

@@ -107,12 +107,10 @@ Rounds copyRounds(const BattleInfo& info);
 // the group with direct calls. An empty hook is skipped; a query gives the default beside it.
 struct Hooks {
 
-    // Tutorial: TutorialManager's level branches and checkpoints, and the prologue DemoSystem.
+    // Tutorial: TutorialManager's level branches and checkpoints.
     std::function<void(std::string_view branch)> tutorialBranch;         // TutorialManager.branch_type
     std::function<void(bool)> tutorialSpeFlag;                           // TutorialManager.Spe_flag
     std::function<void(int step)> tutorialGuideStep;                     // SocketSender.setGuideStep
-    std::function<void()> demoShowGirlWords2;                            // DemoSystem.showGirlWords2
-    std::function<bool()> demoRunning;                                   // DemoSystem.RUNNING (false)
 };
 Hooks& hooks();
 

@@ -7,7 +7,17 @@ Hooks& hooks() {
     return h;
 }
 
-void load() { hooks() = {}; }
+namespace {
+bool& keptFirst() {
+    static bool f = false;
+    return f;
+}
+}  // namespace
+
+void load() {
+    hooks() = {};
+    keptFirst() = false;
+}
 
 namespace {
 template <typename R, typename F>
@@ -31,8 +41,9 @@ void setPause(bool p) {
 bool paused() { return read(hooks().paused, false); }
 void setFirst(bool f) {
     if (hooks().setFirst) hooks().setFirst(f);
+    else keptFirst() = f;
 }
-bool first() { return read(hooks().first, false); }
+bool first() { return read(hooks().first, keptFirst()); }
 bool isRun() { return read(hooks().isRun, false); }
 int step() { return read(hooks().step, 0); }
 int branchType() { return read(hooks().branchType, 0); }
@@ -46,6 +57,10 @@ void setMainStep(int step) {
 }
 void init() {
     if (hooks().init) hooks().init();
+    else keptFirst() = false;
+}
+void webMark(const std::string& mark) {
+    if (hooks().webMark) hooks().webMark(mark);
 }
 
 }  // namespace TutorialBridge

@@ -1,9 +1,12 @@
 #pragma once
 // The seam through which screens below the tutorial's own module reach it: they advance it when
 // they open and close, pause it, forget its highlight and read where it stands. Until the tutorial
-// fills the hooks every call is a no-op and every reading says "not running".
+// fills the hooks every call is a no-op and every reading says "not running", except the
+// first-battle flag: the prologue sets it and the battle reads it, so it is kept here until then
+// and cleared at the harbour entry, as the tutorial's own entry does.
 
 #include <functional>
+#include <string>
 
 namespace TutorialBridge {
 
@@ -23,6 +26,7 @@ struct Hooks {
     std::function<void()> setStep;        // report the next checkpoint to the server
     std::function<void(int)> setMainStep;  // move the main-line step counter
     std::function<void()> init;           // at every harbour entry
+    std::function<void(const std::string&)> webMark;  // telemetry mark of a tutorial moment
 };
 Hooks& hooks();
 // Empty hooks (load time, restart, tests).
@@ -43,5 +47,6 @@ bool speFlag();
 void setStep();
 void setMainStep(int step);
 void init();
+void webMark(const std::string& mark);
 
 }  // namespace TutorialBridge

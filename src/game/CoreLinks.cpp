@@ -7,10 +7,8 @@
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
 #include "frame/Velmora.h"
-#include "login/ChooseSystem.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"
-#include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "player/PlayerOptData.h"
 #include "profile/AlarmSystem.h"
@@ -67,11 +65,6 @@ void connectCore() {
     clock.getServerTime = PlayerOptData::getServerTime;
     clock.getTimeZone = PlayerOptData::getTimeZone;
     clock.getDataDay = PlayerOptData::getDataDay;
-
-    // A new player's first record leads to the new role while the prologue (tutorial) is not built.
-    BasicWatcher::Links& entry = BasicWatcher::links();
-    entry = BasicWatcher::Links{};
-    entry.newRole = ChooseSystem::startWithoutPrologue;
 
     // Time texts shift server times by the player's zone.
     GlobalSystem::setServerZoneSource(PlayerOptData::getTimeZone);

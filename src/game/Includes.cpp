@@ -348,6 +348,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/DemoSystem.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -732,7 +733,7 @@ const std::vector<Module>& modules() {
     {"AlertShare", AlertShare::load},
     // Feature controllers (73)
     {"BiwuSystem", BiwuSystem::load}, {"ShareSystem", ShareSystem::load}, {"IosCommentSystem", IosCommentSystem::load},
-    {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", nullptr}, {"CanUseSystem", CanUseSystem::load},
+    {"WeatherSystem", WeatherSystem::load}, {"SceneSystem", SceneSystem::load}, {"DemoSystem", DemoSystem::load}, {"CanUseSystem", CanUseSystem::load},
     {"BuildingSystem", BuildingSystem::load}, {"WarehouseSystem", WarehouseSystem::load}, {"ShopSystem", ShopSystem::load},
     {"PaperSystem", PaperSystem::load}, {"PlayerNameSystem", PlayerNameSystem::load}, {"AtlasSystem", AtlasSystem::load},
     {"BattleSystem", BattleSystem::load}, {"MainSystem", MainSystem::load}, {"GlobalSystem", GlobalSystem::load},

@@ -1,5 +1,7 @@
 #include "login/ChoosePersonPanel.h"
 
+#include "frame/TutorialBridge.h"
+
 #include "channels/IosAdsupportSystem.h"
 
 #include "engine/Label.h"
@@ -46,11 +48,6 @@ const char* emblemOf(int camp) {
 
 ChoosePersonPanel* ChoosePersonPanel::s_open = nullptr;
 
-ChoosePersonPanel::Hooks& ChoosePersonPanel::hooks() {
-    static Hooks h;
-    return h;
-}
-
 void ChoosePersonPanel::load() {
     s_open = nullptr;
     assignedFlag() = false;
@@ -69,7 +66,7 @@ ChoosePersonPanel::ChoosePersonPanel(int camp)
     s_open = this;
     setShadowClose(false);
     build();
-    if (hooks().webMark) hooks().webMark("DemoSystem05");
+    TutorialBridge::webMark("DemoSystem05");
 }
 
 void ChoosePersonPanel::build() {

@@ -20,25 +20,8 @@
 
 namespace ChooseSystem {
 
-namespace {
-struct State {
-    bool withoutPrologue = false;  // a role begun by startWithoutPrologue, not yet complete
-};
-State& st() {
-    static State s;
-    return s;
-}
-}  // namespace
-
 void load() {
-    st() = State{};
     registerLoginHandlers();
-}
-
-void startWithoutPrologue() {
-    st().withoutPrologue = true;
-    SceneSystem::clearScene();
-    ChoosePanelOpen();
 }
 
 void ChoosePanelOpen() {
@@ -55,12 +38,7 @@ void ChoosePanelOpen() {
         return;
     }
     if (PlayerOptData::getLevel() == 1) TutorialBridge::setFirst(true);
-    if (TutorialBridge::first()) {
-        EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
-    } else if (st().withoutPrologue) {
-        st().withoutPrologue = false;
-        EventManager::dispatchGameEvent(EventDefines::BASE_ENTER);
-    }
+    if (TutorialBridge::first()) EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
 }
 
 void getWeakCamp() { SocketSender::getWeakCamp(); }

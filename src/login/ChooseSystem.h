@@ -19,14 +19,10 @@ inline int headId(int camp, int portrait) { return camp * 100 + portrait; }
 inline constexpr int DEMO_SELECT = 4;
 inline constexpr int DEMO_FIRST = 5;
 
-// Registers the new role's reply handlers; no role under way without the prologue.
+// Registers the new role's reply handlers.
 void load();
 
 void ChoosePanelOpen();
-// The new role of a level-1 player while the prologue (tutorial) is not built: the login scene
-// goes, as the prologue would clear it, and the role's first missing piece opens. Once the role
-// is complete there is no prologue to hand back to, so the player enters the harbour.
-void startWithoutPrologue();
 void getWeakCamp();
 void setRole(const std::string& name, int head, int camp, bool byweak);
 void ChoosePersonPanel(int camp);

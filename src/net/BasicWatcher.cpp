@@ -322,11 +322,6 @@ bool hasStep(std::string_view name) {
 
 }  // namespace
 
-BasicWatcher::Links& BasicWatcher::links() {
-    static Links l;
-    return l;
-}
-
 BasicWatcher& BasicWatcher::getInstance() {
     State& s = st();
     if (!s.instance) s.instance.reset(new BasicWatcher());
@@ -425,13 +420,9 @@ void BasicWatcher::onUserData(google::protobuf::Message& message) {
             runStep("LoginRequestForXunLeiUpdataEnterData", msg);
             EventManager::dispatchGameEvent(EventDefines::BASE_ENTER);
             runStep("getCenterRecovery", msg);
-        } else if (hasStep("DemoSystem.play")) {
-            runStep("DemoSystem.play", msg);
         } else {
-            // The prologue is not built yet. It would start the main loop and, at its end, the
-            // new role: a new player goes straight on to that.
-            MainSystem::init();
-            if (links().newRole) links().newRole();
+            // The prologue starts the main loop itself, with its scripted fight.
+            runStep("DemoSystem.play", msg);
         }
         if (level > 6) runStep("ActivitySystem.getTenPackage", msg);
         runStep("AlarmSystem.campBattleReminders", msg);

@@ -60,14 +60,6 @@ public:
     static std::span<const char* const> userDataSteps();
     static std::vector<std::string> emptyUserDataSteps();
 
-    // What the first player record of a level-1 player leads to while the prologue (the
-    // tutorial's step "DemoSystem.play") is not built: the new role that the prologue's end
-    // starts. The game layer connects it (connectCore); unset, such a player waits.
-    struct Links {
-        std::function<void()> newRole;
-    };
-    static Links& links();
-
     // Handler of DseUserData.
     static void onUserData(google::protobuf::Message& message);
 };

@@ -1,5 +1,9 @@
 #include "fixture_battle_env.h"
 
+#include "engine/Label.h"
+#include "frame/Config_LocaleText.h"
+#include "toolkit/SceneSystem.h"
+
 #include <algorithm>
 
 using namespace fixture;
@@ -9,8 +13,6 @@ namespace {
 class PrologueTest : public BattleEnv {};
 
 TEST_F(PrologueTest, TheScriptedFightPlaysFromItsTwoTables) {
-    int words = 0;
-    BattleSystem::hooks().demoShowGirlWords2 = [&] { ++words; };
     BattleSystem::startVirtualBattle();
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_VIRTUAL);
 
@@ -51,7 +53,13 @@ TEST_F(PrologueTest, TheScriptedFightPlaysFromItsTwoTables) {
     sceneEnds();  // the first guide dialogue's tap
     playThrough();
     EXPECT_EQ(actions(), (std::vector<std::string>{"round 1/2", "action 2", "action 3", "round 2/2", "action 1"}));
-    EXPECT_EQ(words, 1);
+    // The guide's second words stand in for a result screen.
+    int second = 0;
+    for (const auto& child : SceneSystem::uiLayer()->children()) {
+        auto* text = child->name() == "demo_girl_dialogue" ? child->findChild<engine::Label>("demo_girl_text") : nullptr;
+        if (text && text->string() == Config_LocaleText::lang("demo_girl_words_2")) ++second;
+    }
+    EXPECT_EQ(second, 1);
     EXPECT_EQ(resultScreen(), "");
 }
 

@@ -3,15 +3,23 @@
 
 #include "client_env.h"
 
+#include "battle/BattleSystem.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "engine/Label.h"
+#include "frame/TutorialBridge.h"
 #include "login/ChooseCampPanel.h"
 #include "login/ChoosePersonPanel.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginForQQPanel.h"
 #include "login/LoginScene.h"
 #include "net/PacketIds.h"
+#include "platform/HostBridge.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "player/PlayerOptData.h"
+#include "tutorial/DemoSystem.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -40,6 +48,39 @@ protected:
         player()["name"] = "";
         scenario()["newRole"] = {{"weakCamp", 3}};
     }
+    static bool logged(std::string_view line) { return platform::Log::count(std::string(line)) > 0; }
+    // The prologue's guide dialogue with those words, or null.
+    static engine::Node* guide(std::string_view key) {
+        engine::Node* ui = SceneSystem::uiLayer();
+        if (!ui) return nullptr;
+        for (const auto& child : ui->children()) {
+            if (child->name() != "demo_girl_dialogue") continue;
+            auto* text = child->findChild<engine::Label>("demo_girl_text");
+            if (text && text->string() == lang(key)) return child.get();
+        }
+        return nullptr;
+    }
+    static engine::Node* captions() {
+        engine::Node* ui = SceneSystem::uiLayer();
+        return ui ? ui->getChildByName("demo_words") : nullptr;
+    }
+    // From the login through the scripted fight and its two dialogues to the story captions.
+    void throughScriptedFight() {
+        ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_1") != nullptr; })) << "the guide before the fight";
+        EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_VIRTUAL);
+        EXPECT_NE(battleHud(), nullptr);
+        EXPECT_EQ(SceneSystem::currentSceneAs<LoginScene>(), nullptr);
+        tap(guide("demo_girl_words_1"));
+        EXPECT_EQ(guide("demo_girl_words_1"), nullptr);
+        ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_2") != nullptr; })) << "the guide after the fight";
+        EXPECT_EQ(BattleOverWinPanel::instance(), nullptr);
+        tap(guide("demo_girl_words_2"));
+        ASSERT_TRUE(playUntil([] { return captions() != nullptr; })) << "the story captions";
+    }
+    void skipCaptions() {
+        ASSERT_TRUE(playUntil([] { return captions() && captions()->getChildByName("skip_demo_btn"); }));
+        tap(captions()->getChildByName("skip_demo_btn"));
+    }
 };
 
 // A desktop that asked the web service for its default server at every start would lose the
@@ -65,35 +106,103 @@ TEST_F(KeptServerTest, ALinuxDesktopLogsInToTheServerItsPlayerChose) {
     EXPECT_EQ(LoginSystem::get(LoginSystem::REGION_ID(1)), "5");
 }
 
-TEST_F(LoginClientTest, ANewPlayerChoosesCampPortraitAndNameAndThenEntersTheHarbour) {
+TEST_F(LoginClientTest, ANewPlayerPlaysThePrologueChoosesARoleAndReachesTheHarbourAfterTheFirstFight) {
     newPlayer();
     ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
-    // The prologue is not built: its end, the camp choice, comes straight after the login, with
-    // the server's recommended camp.
+    // A desktop has no video: the scripted fight comes straight after the login.
+    ASSERT_NO_FATAL_FAILURE(throughScriptedFight());
+    EXPECT_EQ(received("DceGetWeakCamp"), 0);
+    ASSERT_NO_FATAL_FAILURE(skipCaptions());
     ASSERT_TRUE(playUntil([] { return ChooseCampPanel::instance() != nullptr; })) << "the camp choice";
-    EXPECT_EQ(received("DceGetWeakCamp"), 1);
+    EXPECT_EQ(captions(), nullptr);
     EXPECT_EQ(ChooseCampPanel::selectedCamp(), 3);
-    EXPECT_EQ(SceneSystem::currentSceneAs<LoginScene>(), nullptr);
     ASSERT_TRUE(playUntil([] { return !busy(); }));
-    play(5);
+    // The skipped captions' own end never comes: one camp request.
+    playSeconds(20);
+    EXPECT_EQ(received("DceGetWeakCamp"), 1);
 
     tap(panelButton("btn_red", "btn_red"));
     ASSERT_TRUE(playUntil([] { return ChoosePersonPanel::instance() != nullptr; })) << "the portrait and name";
     play(5);
     tap(panelButton("btn_red", "btn_red"));
+    // The role confirmed, the first campaign fight starts with the guide's third words.
+    ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_3") != nullptr; })) << "the first fight";
+    EXPECT_EQ(received("DceSetRole"), 1);
+    EXPECT_TRUE(logged("enterBattle targetID:100101"));
+    EXPECT_TRUE(logged("standin: battle type 1 target 100101"));
+    EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    EXPECT_TRUE(DemoSystem::RUNNING());
+    tap(guide("demo_girl_words_3"));
+    EXPECT_FALSE(DemoSystem::RUNNING());
+
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    play(30);
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
         << "the harbour";
-    play(10);
-    EXPECT_EQ(received("DceSetRole"), 1);
     EXPECT_EQ(PlayerOptData::getCamp(), 3);
     EXPECT_EQ(PlayerOptData::getHead(), 301);
     EXPECT_FALSE(PlayerOptData::getName().empty());
-    EXPECT_EQ(ChooseCampPanel::instance(), nullptr);
-    EXPECT_EQ(ChoosePersonPanel::instance(), nullptr);
-    EXPECT_FALSE(busy());
+    EXPECT_FALSE(TutorialBridge::first());
     // A level-1 player's first record asks for no centre recovery.
     playSeconds(3);
     EXPECT_EQ(received("DceCenterRecovery"), 0);
+}
+
+// Without the skip, the last caption's end leads on to the role choice; a player whose role is
+// complete goes from there straight to the first fight.
+TEST_F(LoginClientTest, TheCaptionsEndByThemselvesAndACompleteRoleGoesStraightToTheFirstFight) {
+    newPlayer();
+    player()["camp"] = 2;
+    player()["head"] = 203;
+    player()["name"] = "Sea.Gull";
+    ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
+    ASSERT_NO_FATAL_FAILURE(throughScriptedFight());
+    playSeconds(10);
+    EXPECT_NE(captions(), nullptr);
+    ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_3") != nullptr; })) << "the first fight";
+    EXPECT_EQ(captions(), nullptr);
+    EXPECT_EQ(received("DceGetWeakCamp"), 0);
+    EXPECT_EQ(received("DceSetRole"), 0);
+    EXPECT_EQ(ChooseCampPanel::instance(), nullptr);
+    EXPECT_EQ(ChoosePersonPanel::instance(), nullptr);
+    EXPECT_TRUE(logged("standin: battle type 1 target 100101"));
+}
+
+// A phone plays the intro video through its host shell and waits for its end; a skipped video
+// (any code but 0) goes on like a finished one.
+TEST_F(LoginClientTest, OnAPhoneTheVideoPlaysUntilTheShellReportsItsEnd) {
+    newPlayer();
+    ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
+    platform::Platform::setTarget("android");  // from the first player record on
+    auto videoCalls = [] {
+        int n = 0;
+        for (const auto& c : platform::HostBridge::calls())
+            if (c.method == "playVideo4Android") ++n;
+        return n;
+    };
+    ASSERT_TRUE(playUntil([&] { return videoCalls() == 1; })) << "the video";
+    const platform::BridgeCall& call = *std::find_if(platform::HostBridge::calls().begin(), platform::HostBridge::calls().end(),
+                                                     [](const auto& c) { return c.method == "playVideo4Android"; });
+    EXPECT_EQ(call.className, "com/tolvane/games/velmora/Velmora");
+    EXPECT_EQ(call.signature, "(Ljava/lang/String;Ljava/lang/String;)V");
+    ASSERT_EQ(call.args.size(), 2u);
+    EXPECT_EQ(call.args[0].text(), "res/normal/video/title.mp4");
+    EXPECT_EQ(call.args[1].text(), lang("btn_skip"));
+    playSeconds(5);
+    EXPECT_EQ(guide("demo_girl_words_1"), nullptr) << "no fight before the video ends";
+    platform::HostBridge::deliverCallback("movieCallBack", platform::BridgeArgs({platform::BridgeValue(1)}));
+    ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_1") != nullptr; })) << "the scripted fight";
+    EXPECT_EQ(videoCalls(), 1);
+}
+
+// A returning player enters the harbour with no prologue.
+TEST_F(LoginClientTest, AReturningPlayerSkipsThePrologue) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_EQ(guide("demo_girl_words_1"), nullptr);
+    EXPECT_NE(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_VIRTUAL);
+    EXPECT_FALSE(logged("standin: battle type 1 target 100101"));
 }
 
 TEST_F(LoginClientTest, ACampRequestTheServerNeverAnswersEndsItsWaitWithTheToast) {
@@ -103,6 +212,8 @@ TEST_F(LoginClientTest, ACampRequestTheServerNeverAnswersEndsItsWaitWithTheToast
     ASSERT_NO_FATAL_FAILURE(passNotice());
     ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
     ASSERT_NO_FATAL_FAILURE(openLogin());
+    ASSERT_NO_FATAL_FAILURE(throughScriptedFight());
+    ASSERT_NO_FATAL_FAILURE(skipCaptions());
     ASSERT_TRUE(playUntil([] { return received("DceGetWeakCamp") == 1; }));
     playSeconds(11);
     EXPECT_FALSE(busy());

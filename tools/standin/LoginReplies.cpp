@@ -7,6 +7,7 @@
 #include "net/PacketIds.h"
 
 #include "login.pb.h"
+#include "player.pb.h"
 
 #include <string>
 
@@ -39,6 +40,11 @@ void registerLoginReplies(Server& server) {
             reply.set_name(req.name());
             reply.set_head(req.head());
             reply.set_camp(req.camp());
+            // Later player records carry the role, as the server's would.
+            DseUserData& record = playerRecord(c.server());
+            record.set_name(req.name());
+            record.set_head(req.head());
+            record.set_camp(req.camp());
         }
         c.send(reply);
     });
