@@ -15,6 +15,7 @@
 #include "login/PlayerNameSystem.h"
 #include "player/NameCheckDataLib.h"
 #include "toolkit/LoadingFrame.h"
+#include "tutorial/TutorialManager.h"
 
 #include <memory>
 #include <string>
@@ -46,11 +47,6 @@ const char* emblemOf(int camp) {
 
 ChoosePersonPanel* ChoosePersonPanel::s_open = nullptr;
 
-ChoosePersonPanel::Hooks& ChoosePersonPanel::hooks() {
-    static Hooks h;
-    return h;
-}
-
 void ChoosePersonPanel::load() {
     s_open = nullptr;
     assignedFlag() = false;
@@ -69,7 +65,7 @@ ChoosePersonPanel::ChoosePersonPanel(int camp)
     s_open = this;
     setShadowClose(false);
     build();
-    if (hooks().webMark) hooks().webMark("DemoSystem05");
+    TutorialManager::WebMark("DemoSystem05");
 }
 
 void ChoosePersonPanel::build() {

@@ -36,13 +36,6 @@ public:
     engine::EditBox* nameBox() const { return m_box; }
     const std::vector<engine::Node::Ptr>& cells() const { return m_cells; }
 
-    // What this screen tells features not built yet; empty members do nothing.
-    struct Hooks {
-        // Tutorial, not built yet: the prologue's telemetry mark (TutorialManager.WebMark).
-        std::function<void(const std::string& mark)> webMark;
-    };
-    static Hooks& hooks();
-
     static void load();
 
 private:
