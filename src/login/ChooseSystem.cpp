@@ -54,13 +54,15 @@ void ChoosePanelOpen() {
         ::ChoosePersonPanel::open(PlayerOptData::getCamp());
         return;
     }
-    if (PlayerOptData::getLevel() == 1) TutorialBridge::setFirst(true);
-    if (TutorialBridge::first()) {
-        EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
-    } else if (st().withoutPrologue) {
+    // A role begun without the prologue goes straight to the harbour: no prologue would take
+    // the first battle's hold off again.
+    if (st().withoutPrologue) {
         st().withoutPrologue = false;
         EventManager::dispatchGameEvent(EventDefines::BASE_ENTER);
+        return;
     }
+    if (PlayerOptData::getLevel() == 1) TutorialBridge::setFirst(true);
+    if (TutorialBridge::first()) EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
 }
 
 void getWeakCamp() { SocketSender::getWeakCamp(); }
