@@ -59,8 +59,5 @@ void init() {
     if (hooks().init) hooks().init();
     else keptFirst() = false;
 }
-void webMark(const std::string& mark) {
-    if (hooks().webMark) hooks().webMark(mark);
-}
 
 }  // namespace TutorialBridge

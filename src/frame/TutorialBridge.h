@@ -26,7 +26,6 @@ struct Hooks {
     std::function<void()> setStep;        // report the next checkpoint to the server
     std::function<void(int)> setMainStep;  // move the main-line step counter
     std::function<void()> init;           // at every harbour entry
-    std::function<void(const std::string&)> webMark;  // telemetry mark of a tutorial moment
 };
 Hooks& hooks();
 // Empty hooks (load time, restart, tests).
@@ -47,6 +46,5 @@ bool speFlag();
 void setStep();
 void setMainStep(int step);
 void init();
-void webMark(const std::string& mark);
 
 }  // namespace TutorialBridge

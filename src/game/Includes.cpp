@@ -43,6 +43,7 @@
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
 #include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "frame/NoticePanel.h"
 #include "frame/ResourceUpdate.h"
 #include "frame/StartUp.h"
@@ -611,7 +612,7 @@ const std::vector<Module>& modules() {
     {"EventDefines", stateless}, {"GameEvent", stateless},
     // Managers (7)
     {"LibraryManager", LibraryManager::load}, {"FileManager", FileManager::load}, {"EventManager", EventManager::load},
-    {"GuiManager", GuiManager::load}, {"AudioManager", AudioManager::load}, {"TutorialManager", nullptr},
+    {"GuiManager", GuiManager::load}, {"AudioManager", AudioManager::load}, {"TutorialManager", TutorialManager::load},
     {"ModelManager", ModelManager::load},
     // Static data-table classes (112)
     {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", GlobalArenaRewardDataLib::load},

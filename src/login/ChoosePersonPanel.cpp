@@ -17,6 +17,7 @@
 #include "login/PlayerNameSystem.h"
 #include "player/NameCheckDataLib.h"
 #include "toolkit/LoadingFrame.h"
+#include "tutorial/TutorialManager.h"
 
 #include <memory>
 #include <string>
@@ -66,7 +67,7 @@ ChoosePersonPanel::ChoosePersonPanel(int camp)
     s_open = this;
     setShadowClose(false);
     build();
-    TutorialBridge::webMark("DemoSystem05");
+    TutorialManager::WebMark("DemoSystem05");
 }
 
 void ChoosePersonPanel::build() {

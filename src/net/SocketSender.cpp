@@ -5,6 +5,7 @@
 #include "auth.pb.h"
 #include "player.pb.h"
 #include "social.pb.h"
+#include "tutorial.pb.h"
 
 namespace SocketSender {
 
@@ -30,5 +31,12 @@ void GetEmailList(int type) {
 }
 
 void checkDays() { send(prototype<DceNewDay>(ID_DceNewDay)); }
+
+void setGuideStep(int step) {
+    DceGuideStep* m = cleared<DceGuideStep>(ID_DceGuideStep);
+    if (!m) return;
+    m->set_guidestep(step);
+    send(m);
+}
 
 }  // namespace SocketSender

@@ -53,5 +53,7 @@ void getAutherData();
 void GetEmailList(int type);
 // DceNewDay, no fields, no overlay.
 void checkDays();
+// DceGuideStep with the tutorial checkpoint reached, no overlay; the server answers nothing.
+void setGuideStep(int step);
 
 }  // namespace SocketSender

@@ -18,7 +18,7 @@
 #include "frame/LayoutLoader.h"
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "login/ChooseSystem.h"
 #include "net/BasicWatcher.h"
 #include "platform/HostBridge.h"
@@ -81,24 +81,24 @@ void onStep(const std::any& arg) {
     if (!stage) return;
     switch (*stage) {
         case DEMO_VIDEO:
-            TutorialBridge::webMark("DemoSystem01");
+            TutorialManager::WebMark("DemoSystem01");
             LoadingFrame_Hide();
             playVideo();
             break;
         case DEMO_VIRTUAL:
-            TutorialBridge::webMark("DemoSystem02");
+            TutorialManager::WebMark("DemoSystem02");
             startVirtual();
             break;
         case DEMO_WORDS:
-            TutorialBridge::webMark("DemoSystem03");
+            TutorialManager::WebMark("DemoSystem03");
             showWords();
             break;
         case DEMO_SELECT:
-            TutorialBridge::webMark("DemoSystem04");
+            TutorialManager::WebMark("DemoSystem04");
             ChooseSystem::ChoosePanelOpen();
             break;
         case DEMO_FIRST:
-            TutorialBridge::webMark("DemoSystem06");
+            TutorialManager::WebMark("DemoSystem06");
             startFirst();
             break;
         default: break;
@@ -237,7 +237,7 @@ void play() {
     EventManager::removeEventListener(EventDefines::DEMO_STEP, &kOwner);
     EventManager::addEventListener(EventDefines::DEMO_STEP, &kOwner, onStep);
     st().listening = true;
-    TutorialBridge::setFirst(true);
+    TutorialManager::setFirst(true);
     dispatch(DEMO_VIDEO);
 }
 

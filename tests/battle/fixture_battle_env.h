@@ -41,6 +41,7 @@
 #include "support/ScreenEnv.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialManager.h"
 
 #include "player.pb.h"
 
@@ -56,6 +57,8 @@ protected:
     void SetUp() override {
         ScreenEnv::SetUp();
         includes();
+        TutorialManager::state().model = false;  // a player past the tutorial
+        PlayerOptData::setGuidestep(TutorialManager::TutorialSteps);
         Config_LocaleText::init();
         LibraryManager::init();
         testsupport::runMainScene();
@@ -77,6 +80,8 @@ protected:
         BasePanel::flushClosed();
         SceneSystem::clearScene();
         includes();  // every module back to its initial state
+        TutorialManager::state().model = false;  // a player past the tutorial
+        PlayerOptData::setGuidestep(TutorialManager::TutorialSteps);
         ScreenEnv::TearDown();
     }
 

@@ -27,6 +27,7 @@
 #include "platform/FileSystem.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
+#include "tutorial/TutorialManager.h"
 #include "support/GamePeer.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/BasePanel.h"
@@ -53,6 +54,8 @@ inline void loadCampaignModules() {
     includes();
     IODefines::values() = io;
     NetServices::services() = services;
+    TutorialManager::state().model = false;  // a player past the tutorial
+    PlayerOptData::setGuidestep(TutorialManager::TutorialSteps);
 }
 
 class CampaignEnv : public testsupport::NetEnv {

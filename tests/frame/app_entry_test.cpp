@@ -405,6 +405,7 @@ protected:
         m_peer->send(auth);
         DseUserData user;
         user.set_level(30);
+        user.set_guidestep(150);  // past the tutorial
         user.set_name("Captain");
         m_peer->send(user);
         ASSERT_TRUE(until([] { return MainSystem::running(); }));

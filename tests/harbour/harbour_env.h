@@ -39,6 +39,7 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialManager.h"
 
 #include "harbour.pb.h"
 #include "player.pb.h"
@@ -56,6 +57,8 @@ inline void loadHarbourModules() {
     const IODefines::Values io = IODefines::values();
     const NetServices::Services services = NetServices::services();
     includes();
+    TutorialManager::state().model = false;  // a player past the tutorial
+    PlayerOptData::setGuidestep(TutorialManager::TutorialSteps);
     IODefines::values() = io;
     NetServices::services() = services;
 }

@@ -27,6 +27,7 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialManager.h"
 
 #include "common.pb.h"
 #include "lineup.pb.h"
@@ -53,6 +54,8 @@ inline void loadAll() {
     const IODefines::Values io = IODefines::values();
     const NetServices::Services services = NetServices::services();
     includes();
+    TutorialManager::state().model = false;  // a player past the tutorial
+    PlayerOptData::setGuidestep(TutorialManager::TutorialSteps);
     IODefines::values() = io;
     NetServices::services() = services;
 }

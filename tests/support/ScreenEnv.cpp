@@ -15,12 +15,14 @@
 #include "game/Includes.h"
 #include "net/NetServices.h"
 #include "platform/FileSystem.h"
+#include "player/PlayerOptData.h"
 #include "player/WhereToGet.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialManager.h"
 
 namespace testsupport {
 
@@ -28,6 +30,9 @@ namespace {
 
 void loadScreenModules() {
     includes();  // every module of the client at its initial state, the core connected
+    // The screens meet a player past the tutorial: no harbour entry or record comes to set that up.
+    TutorialManager::state().model = false;
+    PlayerOptData::setGuidestep(TutorialManager::TutorialSteps);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "common.pb.h"
 #include "harbour.pb.h"
 #include "player.pb.h"
+#include "tutorial.pb.h"
 
 #include <google/protobuf/util/json_util.h>
 
@@ -88,6 +89,10 @@ PlayerState makeState(const Scenario& sc) {
     options.ignore_unknown_fields = true;
     const auto status = google::protobuf::util::JsonStringToMessage(sc.player.dump(), &s.record, options);
     if (!status.ok()) platform::Log::writef("standin: scenario player: {}", status.ToString());
+    // A player past the tutorial unless the scenario names the guide step or asks for a new player.
+    if (!sc.player.contains("guidestep")) s.record.set_guidestep(150);
+    if (sc.raw.contains("tutorial") && sc.raw["tutorial"].is_object() && sc.raw["tutorial"].value("newPlayer", false))
+        s.record.set_guidestep(0);
 
     nlohmann::json bag = sc.raw.contains("bag") && sc.raw["bag"].is_object() ? sc.raw["bag"]
                                                                              : nlohmann::json::parse(kDefaultBag);
@@ -326,6 +331,12 @@ void registerPlayerReplies(Server& server) {
         if (ok) sendBag(c, s);
     });
 
+    // The server keeps the checkpoint for the next record; the message has no reply of its own.
+    server.on(ID_DceGuideStep, [store](Connection& c, google::protobuf::Message& m) {
+        const auto& req = static_cast<const DceGuideStep&>(m);
+        platform::Log::writef("standin: DceGuideStep {}", req.guidestep());
+        store->of(c.server()).record.set_guidestep(req.guidestep());
+    });
     server.on(ID_DceUpdateOil, [store](Connection& c, google::protobuf::Message&) {
         PlayerState& s = store->of(c.server());
         DseUserData& r = s.record;

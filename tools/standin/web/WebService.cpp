@@ -131,6 +131,11 @@ struct WebService::Impl {
                 res.set_content(activity.reply(r.path, r.params), "application/json");
             });
         }
+        // The tutorial's funnel marks: recorded and acknowledged, as the service does.
+        server.Post("/event", [this](const httplib::Request& req, httplib::Response& res) {
+            const RecordedRequest r = record(req);
+            res.set_content("{\"code\":0}", "application/json");
+        });
         // The weekly oil-field ranking, in plain text.
         for (const char* path : {"/top/defendoilfield/week/all", "/top/defendoilfield/week/personal"}) {
             server.Post(path, [this](const httplib::Request& req, httplib::Response& res) {
