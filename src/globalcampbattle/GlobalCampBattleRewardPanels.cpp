@@ -13,21 +13,13 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "profile/MilitaryRankDataLib.h"
+#include "ships/ShipViews.h"
 
 namespace {
 
-std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
-template <class... A>
-std::string lang(std::string_view key, const A&... args) {
-    return Config_LocaleText::lang(key, args...);
-}
-
-void setText(engine::Node* n, const std::string& text) {
-    if (auto* l = dynamic_cast<engine::Label*>(n)) l->setString(text);
-}
-void show(engine::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
+using Config_LocaleText::lang;
+using ShipViews::setText;
+using ShipViews::show;
 engine::Node* in(engine::Node* root, std::string_view name) { return root ? toolkit::findWidget(root, name) : nullptr; }
 
 std::string campName(int camp) { return lang("panel_personinf_txt_camp_" + std::to_string(camp)); }

@@ -1,5 +1,7 @@
 #include "guard/GuardOilRankShowPanel.h"
 
+#include "profile/MainWorldRankPanel.h"
+
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "frame/Config.h"
@@ -28,23 +30,7 @@ constexpr engine::Color3B kGold{255, 204, 0};
 
 void fillToday(engine::Node* r, const RankPlayer& p) {
     const int rank = p.rank();
-    engine::Node* badge = at(r, "level_img");
-    engine::Node* number = at(r, "level_comment");
-    show(number, false);
-    const bool marked = rank >= 1 && rank <= 10;
-    show(badge, marked);
-    if (badge) badge->removeAllChildren();
-    if (marked && badge) {
-        auto mark = engine::Sprite::create("#" + std::to_string(rank) + "_03" + kRes);
-        sizePlaceholder(mark.get(), badge->contentSize());
-        badge->addChild(mark);
-    } else {
-        show(number, true);
-        setText(number, std::to_string(rank));
-    }
-    const char* back = rank == 1 ? "A-copy-of-the-list_03.png" : rank == 2 ? "A-copy-of-the-list2_03.png"
-                       : rank == 3 ? "A-copy-of-the-list3_03.png" : "A-copy-of-the-list4_03.png";
-    setFrame(at(r, "background"), back);
+    MainWorldRankPanel::placeMark(r, rank);
     setText(at(r, "player_name"), p.name());
     setText(at(r, "guild"), p.guildname().empty() ? std::string() : "[ " + p.guildname() + " ]");
     setText(at(r, "stage"), lang("panel_oilfiled_rank_txt_2"));

@@ -47,23 +47,7 @@ std::shared_ptr<engine::Sprite> star(int type, bool frame) {
 
 void fillRow(engine::Node* r, const RankPlayer& p, int type) {
     const int rank = p.rank();
-    engine::Node* place = at(r, "level_img");
-    engine::Node* number = at(r, "level_comment");
-    show(number, false);
-    const bool top = rank >= 1 && rank <= 10;
-    show(place, top);
-    if (place) place->removeAllChildren();
-    if (top && place) {
-        auto mark = engine::Sprite::create("#" + std::to_string(rank) + "_03" + kRes);
-        sizePlaceholder(mark.get(), place->contentSize());
-        place->addChild(mark);
-    } else {
-        show(number, true);
-        setText(number, std::to_string(rank));
-    }
-    const char* back = rank == 1 ? "A-copy-of-the-list_03.png" : rank == 2 ? "A-copy-of-the-list2_03.png"
-                       : rank == 3 ? "A-copy-of-the-list3_03.png" : "A-copy-of-the-list4_03.png";
-    setFrame(at(r, "background"), back);
+    MainWorldRankPanel::placeMark(r, rank);
     show(at(r, "vip_img"), false);
     show(at(r, "vip_num"), false);
     setText(at(r, "player_name"), p.name());
@@ -96,6 +80,26 @@ void fillRow(engine::Node* r, const RankPlayer& p, int type) {
 }
 
 }  // namespace
+
+void MainWorldRankPanel::placeMark(engine::Node* r, int rank) {
+    engine::Node* place = at(r, "level_img");
+    engine::Node* number = at(r, "level_comment");
+    show(number, false);
+    const bool top = rank >= 1 && rank <= 10;
+    show(place, top);
+    if (place) place->removeAllChildren();
+    if (top && place) {
+        auto mark = engine::Sprite::create("#" + std::to_string(rank) + "_03" + kRes);
+        sizePlaceholder(mark.get(), place->contentSize());
+        place->addChild(mark);
+    } else {
+        show(number, true);
+        setText(number, std::to_string(rank));
+    }
+    const char* back = rank == 1 ? "A-copy-of-the-list_03.png" : rank == 2 ? "A-copy-of-the-list2_03.png"
+                       : rank == 3 ? "A-copy-of-the-list3_03.png" : "A-copy-of-the-list4_03.png";
+    setFrame(at(r, "background"), back);
+}
 
 void MainWorldRankPanel::load() {
     s_open = nullptr;

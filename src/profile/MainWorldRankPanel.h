@@ -23,6 +23,10 @@ public:
     static constexpr int LIMIT = 50;
     static constexpr int MEDAL_LEVEL = 35;
     static constexpr float ROW_WIDTH = 890, ROW_HEIGHT = 113;
+    // A ranking row's place: the picture of places 1 to 10 in "level_img", else the number in
+    // "level_comment"; the row background of places 1, 2, 3 and the rest. The oil-field ranking
+    // draws its rows with it too.
+    static void placeMark(engine::Node* row, int rank);
 
     // Nothing kept, flag down, nothing open; takes the two campaign rankings' routes.
     static void load();
