@@ -1,5 +1,9 @@
 #include "tutorial/TutorialManager.h"
 
+#include "tutorial/BranchSteps.h"
+#include "tutorial/LateMainLineSteps.h"
+#include "tutorial/MainLineSteps.h"
+
 #include "frame/Config.h"
 #include "frame/GuiManager.h"
 #include "frame/TutorialBridge.h"
@@ -178,6 +182,10 @@ void setBranch(std::string_view name) {
 void load() {
     removeOverlay();
     state() = State{};
+    steps() = {};
+    fillMainLineSteps(steps());
+    fillLateMainLineSteps(steps());
+    fillBranchSteps(steps());
     TutorialBridge::Hooks& h = TutorialBridge::hooks();
     h.runStep = RunStep;
     h.cleanPanel = CleanPanel;

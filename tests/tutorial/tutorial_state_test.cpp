@@ -23,9 +23,10 @@ protected:
     std::vector<int> m_ran;  // main-line step numbers dispatched, in order
     std::vector<int> m_branchRan;
 
-    void beforeLaunch() override {
-        ClientTest::beforeLaunch();
-        // The scripts' table entries, recording which step each dispatch reaches.
+    void afterModules() override {
+        ClientTest::afterModules();
+        // In place of the scripts' table entries (the module list has just filled them), record
+        // which step each dispatch reaches.
         tm::steps() = {};
         for (int n = 1; n <= 99; ++n) tm::steps().onStep[static_cast<std::size_t>(n)] = [this, n] { m_ran.push_back(n); };
         tm::steps().onStep66_1 = [this] { m_ran.push_back(661); };

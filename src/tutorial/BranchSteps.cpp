@@ -1,0 +1,7 @@
+#include "tutorial/BranchSteps.h"
+
+namespace TutorialManager {
+
+void fillBranchSteps(StepTable&) {}
+
+}  // namespace TutorialManager

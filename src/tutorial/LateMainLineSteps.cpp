@@ -1,0 +1,7 @@
+#include "tutorial/LateMainLineSteps.h"
+
+namespace TutorialManager {
+
+void fillLateMainLineSteps(StepTable&) {}
+
+}  // namespace TutorialManager

@@ -1,0 +1,7 @@
+#include "tutorial/MainLineSteps.h"
+
+namespace TutorialManager {
+
+void fillMainLineSteps(StepTable&) {}
+
+}  // namespace TutorialManager

@@ -1,0 +1,106 @@
+#include "tutorial/TutorialTargets.h"
+
+#include "harbour/BaseScene.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialOverlay.h"
+
+namespace TutorialManager {
+
+namespace {
+
+// Each name is looked up among the node's children first, then anywhere below it (layouts nest
+// some widgets in holders the path does not name).
+engine::Node* walk(engine::Node* from, std::initializer_list<std::string_view> path) {
+    engine::Node* n = from;
+    for (std::string_view name : path) {
+        if (!n) return nullptr;
+        engine::Node* next = n->getChildByName(name);
+        if (!next) next = n->findChild<engine::Node>(name);
+        n = next;
+    }
+    return n;
+}
+
+}  // namespace
+
+engine::Node* hudContainer() {
+    SceneSystem::ScreenObject* ui = SceneSystem::currentUI();
+    return ui ? ui->container().get() : nullptr;
+}
+
+engine::Node* topPanelLayout() {
+    const BasePanel::Entry* e = BasePanel::topEntry();
+    return e ? e->panel.get() : nullptr;
+}
+
+std::optional<Target> nodeTarget(engine::Node* node, engine::Node* host) {
+    if (!node || !host || !node->parent()) return std::nullopt;
+    Target t;
+    t.centre = node->parent()->convertToWorldSpace(node->position());
+    t.width = node->contentSize().width;
+    t.height = node->contentSize().height;
+    t.pass = node->cascadeBoundingBox();
+    t.host = host;
+    return t;
+}
+
+std::optional<Target> hudWidget(std::initializer_list<std::string_view> path) {
+    engine::Node* host = hudContainer();
+    return nodeTarget(walk(host, path), host);
+}
+
+std::optional<Target> topWidget(std::initializer_list<std::string_view> path) {
+    engine::Node* host = topPanelLayout();
+    return nodeTarget(walk(host, path), host);
+}
+
+std::optional<Target> childOf(engine::Node* node, std::initializer_list<std::string_view> path) {
+    return nodeTarget(walk(node, path), topPanelLayout());
+}
+
+std::optional<Target> building(int id, bool passFromView) {
+    const auto& list = BaseScene::getBuildingList();
+    auto it = list.find(id);
+    if (it == list.end() || !it->second) return std::nullopt;
+    engine::Node* view = it->second->dio();
+    engine::Node* img = it->second->img();
+    engine::Node* host = hudContainer();
+    if (!view || !img || !host || !view->parent()) return std::nullopt;
+    Target t;
+    t.centre = view->parent()->convertToWorldSpace(view->position());
+    t.width = img->contentSize().width;
+    t.height = img->contentSize().height;
+    t.pass = passFromView ? view->cascadeBoundingBox() : img->cascadeBoundingBox();
+    t.host = host;
+    return t;
+}
+
+void shift(Target& t, float dx, float dy) {
+    t.centre = t.centre + engine::Vec2(dx, dy);
+    t.pass.origin = t.pass.origin + engine::Vec2(dx, dy);
+}
+
+void hole(Target& t, float width, float height) {
+    t.width = width;
+    t.height = height;
+}
+
+void attachOverlay(engine::Node* host) {
+    State& s = state();
+    if (!s.currentOverlay || !host) return;
+    host->addChild(s.currentOverlay);
+    // The overlay is drawn in screen coordinates: put its origin on the screen's corner whatever
+    // the host's own origin is.
+    s.currentOverlay->setPosition(host->convertToNodeSpace({0, 0}));
+}
+
+void point(const std::optional<Target>& t, std::string_view key, std::string_view mark) {
+    if (!t || !t->host) return;
+    createGuideOverlay(t->centre, t->width, t->height, t->pass, key);
+    attachOverlay(t->host);
+    if (!mark.empty()) WebMark(mark);
+}
+
+}  // namespace TutorialManager
