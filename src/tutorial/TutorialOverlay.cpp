@@ -31,5 +31,6 @@ void createScoutingOverlay(engine::Vec2, engine::Size, engine::Rect, engine::Nod
 void appendColourText(ColorLabel&, std::string_view) {}
 void nextDialoguePage() {}
 void showPointerPhase() {}
+bool dialogueShown() { return false; }
 
 }  // namespace TutorialManager

@@ -47,5 +47,7 @@ void appendColourText(ColorLabel& label, std::string_view text);
 // The dialogue's page turn and the switch to pointing (the dim layer's touch runs these).
 void nextDialoguePage();
 void showPointerPhase();
+// True while the current overlay shows its dialogue: touches turn its pages.
+bool dialogueShown();
 
 }  // namespace TutorialManager
