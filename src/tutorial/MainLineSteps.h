@@ -1,6 +1,6 @@
 #pragma once
-// The main line's first stretch: the first ship, the line-up, the first stages, a scouting draw,
-// a second ship, a ship upgrade and the first weapon part.
+// The main line from the first ship to the second ship in the line-up: the shipyard, the line-up,
+// the first stage and a scouting draw.
 
 #include "tutorial/TutorialManager.h"
 

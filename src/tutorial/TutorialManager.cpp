@@ -3,6 +3,7 @@
 #include "tutorial/BranchSteps.h"
 #include "tutorial/LateMainLineSteps.h"
 #include "tutorial/MainLineSteps.h"
+#include "tutorial/MainLineSteps2.h"
 
 #include "frame/Config.h"
 #include "frame/GuiManager.h"
@@ -184,6 +185,7 @@ void load() {
     state() = State{};
     steps() = {};
     fillMainLineSteps(steps());
+    fillMainLineSteps2(steps());
     fillLateMainLineSteps(steps());
     fillBranchSteps(steps());
     TutorialBridge::Hooks& h = TutorialBridge::hooks();
