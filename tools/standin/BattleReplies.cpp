@@ -8,8 +8,9 @@
 // The scenario's optional "battle" section changes what a stage fight gives and which stages
 // the server refuses, by the client's target text:
 //   "battle": {"drops": [{"type": 1, "id": 1076, "count": 1}, {"type": 6, "id": 1, "count": 1}],
-//              "refuse": {"100102": 3}}
-// The default drop is one oil item (1076) of the sample tables.
+//              "refuse": {"100102": 3}, "exp": 900}
+// The default drop is one oil item (1076) of the sample tables; "exp" is the experience each won
+// fight gives (120 by default).
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -20,6 +21,7 @@
 #include "battle.pb.h"
 #include "common.pb.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,12 @@ std::vector<Drop> dropsOf(const Scenario& scenario) {
     for (const auto& d : *it)
         if (d.is_object()) out.push_back({intOf(d, "type"), intOf(d, "id"), intOf(d, "count")});
     return out;
+}
+
+int expOf(const Scenario& scenario) {
+    const nlohmann::json& s = section(scenario);
+    auto it = s.find("exp");
+    return it != s.end() && it->is_number_integer() ? std::max(0, it->get<int>()) : 120;
 }
 
 // The refusal code the scenario gives the fight's target, or 0.
@@ -87,7 +95,7 @@ void action(BattleRound* r, const std::string& actor, int skill, const BattleUni
     *a->add_targetlist() = target;
 }
 
-DseBattleStart outcome(const DceBattleStart& req, const std::string& uid, const std::vector<Drop>& drops) {
+DseBattleStart outcome(const DceBattleStart& req, const std::string& uid, const std::vector<Drop>& drops, int exp = 120) {
     DseBattleStart m;
     m.set_type(req.type());
     m.set_targetid(req.targetid());
@@ -109,7 +117,7 @@ DseBattleStart outcome(const DceBattleStart& req, const std::string& uid, const 
         d->set_id(drop.id);
         d->set_count(drop.count);
     }
-    m.set_exp(120);
+    m.set_exp(exp);
     m.set_gold(300);
     m.set_star(3);
     return m;
@@ -172,7 +180,7 @@ void registerBattleReplies(Server& server) {
             c.send(refused);
             return;
         }
-        c.send(outcome(*req, c.server().uid(), dropsOf(c.server().scenario())));
+        c.send(outcome(*req, c.server().uid(), dropsOf(c.server().scenario()), expOf(c.server().scenario())));
         c.send(rounds());
     });
 }
