@@ -12,6 +12,7 @@
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
+#include "tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -196,8 +197,12 @@ void PartsChangePanel::closePanel() {
         m_list.reset();
         m_entries.clear();
         s_open = nullptr;
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        // The tutorial goes on once the choice is off the stack: its next step points at the
+        // line-up below.
+        BasePanel::closePanel();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
+        return;
     }
     BasePanel::closePanel();
 }
