@@ -6,7 +6,9 @@
 
 #include "game/client_env.h"
 
+#include "campaign/UnlockSystem.h"
 #include "engine/Director.h"
+#include "frame/ColorLabel.h"
 #include "harbour/BaseUI.h"
 #include "lineup/MarinePanel.h"
 #include "parts/PartsChangePanel.h"
@@ -14,13 +16,15 @@
 #include "parts/PartsOptData.h"
 #include "parts/PartsUpgradePanel.h"
 #include "player/PlayerOptData.h"
-#include "ships/ShipOptData.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "ships/ShipupgradePanel.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialTargets.h"
 
+#include <functional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +96,11 @@ protected:
         play(10);  // the screen settles
         ASSERT_NE(host, nullptr) << "state " << n;
         ASSERT_EQ(overlayHost(), host) << "state " << n;
+        // The states with a guide page show their own one first.
+        static const std::set<int> kPages = {28, 30, 35, 38, 42, 49, 50, 52, 55};
+        const std::string key = "onStep" + std::to_string(n);
+        EXPECT_EQ(tm::dialogueShown(), kPages.count(n) == 1) << "state " << n;
+        if (kPages.count(n)) EXPECT_EQ(pageText(), shownText(key)) << "state " << n;
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         ASSERT_NE(widget, nullptr) << "state " << n;
         tap(widget);
@@ -111,14 +120,43 @@ protected:
         }
         ASSERT_TRUE(playUntil(done));
     }
+    // States 35 to 37: from the harbour to the upgrade screen of the line-up's first ship.
+    void toTheShipUpgrade() {
+        ASSERT_NO_FATAL_FAILURE(follow(35, hudHost(), hud("bottomRight", "btn_marine/btn_marine")));
+        ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; }));
+        engine::Node* pager = toolkit::findWidget(topHost(), "middle");
+        ASSERT_NE(pager, nullptr);
+        ASSERT_FALSE(pager->children().empty());
+        ASSERT_NO_FATAL_FAILURE(follow(36, topHost(), pager->children().front().get()));
+        ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
+        ASSERT_NO_FATAL_FAILURE(follow(37, topHost(), topButton("btn_red2", "btn_red")));
+        ASSERT_TRUE(playUntil([] { return ShipupgradePanel::instance() != nullptr; })) << "the upgrade screen";
+        ASSERT_TRUE(playUntil([] { return step() == 38; }));
+    }
+    // The dialogue page the overlay shows, without spaces.
+    static std::string pageText() {
+        std::string out;
+        if (const auto& label = tm::state().currentTextLabel)
+            for (const auto& run : label->labelList()) out += run->string();
+        std::erase_if(out, [](char c) { return c == ' ' || c == '\n'; });
+        return out;
+    }
+    // A locale text as a dialogue shows it: its colour marks and spaces dropped.
+    static std::string shownText(std::string_view key) {
+        std::string text = std::regex_replace(lang(key), std::regex("#[0-9A-Fa-f]{6}"), "");
+        std::erase_if(text, [](char c) { return c == '#' || c == ' ' || c == '\n'; });
+        return text;
+    }
+
     // States 28 to 33 or 42 to 47: a stage fought from the harbour, its level-up closed and the
     // back button of the reopened stage list tapped.
     void fightTheNextStage(int first, int level) {
+        // The first stage showed this device the first campaign's talk.
+        UnlockSystem::LocalAddCampaignTalk_Current(1);
         ASSERT_NO_FATAL_FAILURE(follow(first, hudHost(), hud("bottomRight", "btn_campaign/btn_campaign")));
         ASSERT_TRUE(playUntil([first] { return step() == first + 1; })) << "the campaign map, at " << step();
         ASSERT_NO_FATAL_FAILURE(follow(first + 1, hudHost(), MainWorldCampaignScene::getGuidestep()));
-        // A campaign opened for the first time starts with its talk.
-        ASSERT_NO_FATAL_FAILURE(talkUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }));
+        ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list";
         ListItem* row = nullptr;
         ASSERT_TRUE(playUntil([&] { return step() == first + 2 && (row = MainWorldStageSelectNormalPanel::getGuidestep()); }));
         ASSERT_NO_FATAL_FAILURE(
@@ -148,15 +186,7 @@ TEST_F(MainLineTwoTest, FromTheSecondStageToTheFirstWeaponPart) {
 
     // A ship upgrade from its card in the line-up.
     ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && step() == 35; })) << "the harbour, at " << step();
-    ASSERT_NO_FATAL_FAILURE(follow(35, hudHost(), hud("bottomRight", "btn_marine/btn_marine")));
-    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; }));
-    engine::Node* pager = toolkit::findWidget(topHost(), "middle");
-    ASSERT_NE(pager, nullptr);
-    ASSERT_FALSE(pager->children().empty());
-    ASSERT_NO_FATAL_FAILURE(follow(36, topHost(), pager->children().front().get()));
-    ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
-    ASSERT_NO_FATAL_FAILURE(follow(37, topHost(), topButton("btn_red2", "btn_red")));
-    ASSERT_TRUE(playUntil([] { return ShipupgradePanel::instance() != nullptr; })) << "the upgrade screen";
+    ASSERT_NO_FATAL_FAILURE(toTheShipUpgrade());
     ASSERT_NO_FATAL_FAILURE(follow(38, topHost(), topButton("btn_red", "btn_red")));
     ASSERT_TRUE(playUntil([] { return sent(41); })) << "the upgrade reply's checkpoint";
     ASSERT_NO_FATAL_FAILURE(follow(39, topHost(), topButton("btn_back", "back")));
@@ -193,5 +223,57 @@ TEST_F(MainLineTwoTest, FromTheSecondStageToTheFirstWeaponPart) {
                           "onStep50", "onStep51", "onStep53", "onStep56"})
         EXPECT_TRUE(playUntil([&] { return marked(s); }, 30 * 5)) << s;
 }
+
+}  // namespace
+
+namespace {
+
+// A client restarted after the third stage resumes at the line-up button with its page.
+TEST_F(MainLineTwoTest, ResumingAtCheckpointFortyEightPointsAtTheLineUpWithItsPage) {
+    player()["level"] = 5;
+    player()["guidestep"] = 48;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(playUntil([] { return step() == 49; }));
+    EXPECT_EQ(overlayHost(), hudHost());
+    EXPECT_TRUE(tm::dialogueShown());
+    EXPECT_EQ(pageText(), shownText("onStep49"));
+    EXPECT_TRUE(playUntil([this] { return marked("onStep49"); }));
+    ASSERT_NO_FATAL_FAILURE(follow(49, hudHost(), hud("bottomRight", "btn_marine/btn_marine")));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr && step() == 50; }));
+    EXPECT_EQ(overlayHost(), topHost()) << "the weapon slot";
+}
+
+// An upgrade the screen refuses before sending leaves the step where it is.
+struct Refusal {
+    const char* name;
+    int shipLevel;
+    const char* gold;
+    const char* toast;
+};
+
+class RefusedUpgrade : public MainLineTwoTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedUpgrade, DoesNotAdvance) {
+    const Refusal& r = GetParam();
+    player()["level"] = 4;
+    player()["guidestep"] = 34;
+    player()["gold"] = r.gold;
+    scenario()["ships"]["list"][0]["level"] = r.shipLevel;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(toTheShipUpgrade());
+    const auto overlay = tm::state().currentOverlay;
+    ASSERT_NO_FATAL_FAILURE(follow(38, topHost(), topButton("btn_red", "btn_red")));
+    EXPECT_EQ(lastToast(), lang(r.toast));
+    play(30);
+    EXPECT_EQ(step(), 38);
+    EXPECT_EQ(tm::state().currentOverlay, overlay) << "the step's overlay stays";
+    EXPECT_EQ(received("DceUpgradeShip"), 0);
+    EXPECT_EQ(sentCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainLineTwo, RefusedUpgrade,
+                         testing::Values(Refusal{"Gold", 1, "0", "panel_shipupgrade_bottom_txt_windword_4"},
+                                         Refusal{"Level", 4, "480000", "panel_shipupgrade_bottom_txt_windword_3"}),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace
