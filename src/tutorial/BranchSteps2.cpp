@@ -110,8 +110,13 @@ void lvl18_onStep01() {}
 void lvl18_onStep02() {}
 void lvl18_onStep03() { backButton("lvl18_onStep03", "lvl18_onStep03"); }
 void lvl18_onStep04() {}
-// The staff building's image is smaller than its view: the whole view takes the tap.
-void lvl18_onStep05() { point(building(BUILD_STAFF, true), "lvl18_onStep05"); }
+// The pass box is the view's, widened by the image's: the view shows only the building's plate
+// (the image is its hidden tap area), and a box without the image would swallow the tap itself.
+void lvl18_onStep05() {
+    auto t = building(BUILD_STAFF, true);
+    if (auto image = building(BUILD_STAFF); t && image) t->pass = t->pass.unionWith(image->pass);
+    point(t, "lvl18_onStep05");
+}
 void lvl18_onStep06() {
     state().Spe_flag = false;
     CleanPanel();
