@@ -15,6 +15,7 @@
 #include "campaign/MainWorldSystem.h"
 #include "guild/GuildJoinPanel.h"
 #include "frame/ColorLabel.h"
+#include "frame/LibraryManager.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "toolkit/List.h"
@@ -29,13 +30,6 @@ namespace {
 
 namespace tm = TutorialManager;
 
-// Experience needed to reach each level from the one below (the level table).
-int expToReach(int level) {
-    static const int kExp[] = {0, 0, 200, 375, 600, 875, 1200, 1575, 2000, 2475, 3000, 3575, 4200, 4875, 5600,
-                               6375, 7200, 8075, 9000, 9975, 11000};
-    return kExp[level];
-}
-
 class BranchHighTest : public clienttest::ClientTest {
 protected:
     void afterModules() override {
@@ -46,10 +40,15 @@ protected:
         BattleSystem::hooks().tutorialSpeFlag = [](bool f) { tm::setSpeFlag(f); };
     }
 
-    // A player past the main line, one won fight short of `level`.
+    // A player past the main line, one won fight short of `level` (a stage fight gives 120) by
+    // the level table the server levels the player with.
     void oneFightShortOf(int level) {
+        int needed = 0;
+        for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "exp.txt").rows)
+            if (LibraryManager::intAt(f, 1) == level) needed = LibraryManager::intAt(f, 2);
+        ASSERT_GT(needed, 50) << "level " << level;
         player()["level"] = level - 1;
-        player()["exp"] = expToReach(level) - 50;  // a stage fight gives 120
+        player()["exp"] = needed - 50;
     }
 
     // The fight on the first normal stage, until the won screen and the level-up are up.
@@ -201,7 +200,7 @@ protected:
 };
 
 TEST_F(BranchHighTest, LevelTwelvePointsAtTheChallengeHubAndEndsOnItsDialogue) {
-    oneFightShortOf(12);
+    ASSERT_NO_FATAL_FAILURE(oneFightShortOf(12));
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(winANormalStage());
     EXPECT_EQ(tm::state().branch_type, tm::lvl_12);
@@ -229,7 +228,7 @@ TEST_F(BranchHighTest, LevelTwelvePointsAtTheChallengeHubAndEndsOnItsDialogue) {
 }
 
 TEST_F(BranchHighTest, LevelThirteenPointsAtTheWelfareCentreWhoseOpeningEndsTheBranch) {
-    oneFightShortOf(13);
+    ASSERT_NO_FATAL_FAILURE(oneFightShortOf(13));
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(winANormalStage());
     EXPECT_EQ(tm::state().branch_type, tm::lvl_13);
@@ -251,7 +250,7 @@ TEST_F(BranchHighTest, LevelThirteenPointsAtTheWelfareCentreWhoseOpeningEndsTheB
 // With the first-recharge reward taken (the welfare data says so) level 13 starts nothing, and
 // its popup does not advance.
 TEST_F(BranchHighTest, LevelThirteenWithTheFirstRechargeRewardTakenStartsNothing) {
-    oneFightShortOf(13);
+    ASSERT_NO_FATAL_FAILURE(oneFightShortOf(13));
     scenario()["welfare"] = {{"record", {{"first_recharge", true}}}};
     ASSERT_NO_FATAL_FAILURE(logIn());
     tap(toolkit::findWidget<engine::Button>(hud("bottomRight", "btn_huodong"), "btn"));
@@ -272,7 +271,7 @@ TEST_F(BranchHighTest, LevelThirteenWithTheFirstRechargeRewardTakenStartsNothing
 }
 
 TEST_F(BranchHighTest, LevelFourteenPointsAtTheScienceCentreAndItsFirstUpgrade) {
-    oneFightShortOf(14);
+    ASSERT_NO_FATAL_FAILURE(oneFightShortOf(14));
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(winANormalStage());
     EXPECT_EQ(tm::state().branch_type, tm::lvl_14);
@@ -306,7 +305,7 @@ TEST_F(BranchHighTest, LevelFourteenPointsAtTheScienceCentreAndItsFirstUpgrade) 
 // Level 17 starts the branch `lvl_20`: its second step points at the won screen's close button,
 // not at the stage list; the stage list's close leads to the elite campaign's button.
 TEST_F(BranchHighTest, LevelSeventeenLeadsFromTheWonScreenToTheEliteCampaign) {
-    oneFightShortOf(17);
+    ASSERT_NO_FATAL_FAILURE(oneFightShortOf(17));
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(winANormalStage());
     EXPECT_EQ(tm::state().branch_type, tm::lvl_20);
@@ -351,7 +350,7 @@ TEST_F(BranchHighTest, LevelSeventeenLeadsFromTheWonScreenToTheEliteCampaign) {
 // Level 18: the back button at index 3, the staff building at 5, and the guild screen that the
 // building opens ends the branch. Won on a special stage, every step comes one index later.
 void BranchHighTest::levelEighteen(bool special) {
-    oneFightShortOf(18);
+    ASSERT_NO_FATAL_FAILURE(oneFightShortOf(18));
     ASSERT_NO_FATAL_FAILURE(logIn());
     const int shift = special ? 1 : 0;
     if (special) {
@@ -388,7 +387,7 @@ TEST_F(BranchHighTest, LevelEighteenOnASpecialStageTakesOneMoreAdvanceBeforeTheB
 // target, the spoils chest, and back on the plunder screen the compose, which ends the branch.
 // Won on a special stage, every step comes one index later.
 void BranchHighTest::levelNineteen(bool special) {
-    oneFightShortOf(19);
+    ASSERT_NO_FATAL_FAILURE(oneFightShortOf(19));
     // Part 6 lacks the piece its sixth slot shows; the raid takes it and completes the set.
     scenario()["plunder"]["pieces"] = {{"100601", 1}, {"100602", 0}, {"100603", 1}, {"100604", 1}};
     ASSERT_NO_FATAL_FAILURE(logIn());
