@@ -18,6 +18,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "guard/GuardPiratePanel.h"
 #include "guard/GuardQuestionPanel.h"
 #include "guard/QuestionRequests.h"
@@ -173,7 +174,14 @@ ActiveGamePanel::ActiveGamePanel()
     : BasePanel(LAYOUT, 0, {"stage/stage", "panel_guard_pirate/panel_guard_pirate"}) {
     s_open = this;
     initPanel();
-    if (engine::Node* root = layout()) root->scheduleOnce([g = guard([] { TutorialBridge::runStep(); })](double) { g(); }, 0.2);
+    // The delayed advance is the hub's own: a screen opened over it meanwhile (the plunder screen
+    // reopened at once after a raid) has already taken its step.
+    if (engine::Node* root = layout()) {
+        root->scheduleOnce([g = guard([this] {
+                               if (BasePanel::topPanel() == this) TutorialManager::RunStep();
+                           })](double) { g(); },
+                           0.2);
+    }
 }
 
 long long ActiveGamePanel::questionRemaining() {
@@ -236,7 +244,8 @@ void ActiveGamePanel::initPanel() {
         row->addChild(card);
         fill(m_order[i], card.get());
         if (i == 1) st().guide2 = card;
-        if (i == 2) st().guide3 = card;
+        // The plunder card wherever the open challenges put it: the level-19 tutorial points at it.
+        if (m_order[i] == Card::Plunder) st().guide3 = card;
         if (i == 3) st().guide4 = card;
     }
     row->setPosition(0, row->position().y);

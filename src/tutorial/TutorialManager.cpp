@@ -1,6 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "tutorial/BranchSteps.h"
+#include "tutorial/BranchSteps2.h"
 #include "tutorial/LateMainLineSteps.h"
 #include "tutorial/MainLineSteps.h"
 #include "tutorial/MainLineSteps2.h"
@@ -188,6 +189,7 @@ void load() {
     fillMainLineSteps2(steps());
     fillLateMainLineSteps(steps());
     fillBranchSteps(steps());
+    fillBranchSteps2(steps());
     TutorialBridge::Hooks& h = TutorialBridge::hooks();
     h.runStep = RunStep;
     h.cleanPanel = CleanPanel;
