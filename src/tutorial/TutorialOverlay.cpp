@@ -2,6 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/Font.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -14,6 +15,7 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTargets.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -541,8 +543,53 @@ void createScoutingOverlay(engine::Vec2, engine::Size size, engine::Rect r, engi
     attachOverlay(host);
 }
 
+namespace {
+
+// Lays runs out word by word, so that a line breaks between words: a word that does not fit on
+// the line begins the next one, and the spaces before it go with the break.
+class WordWriter {
+public:
+    explicit WordWriter(ColorLabel& label) : m_label(label) {}
+
+    void run(std::string_view text, engine::Color3B colour) {
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const size_t wordEnd = std::min(text.find(' ', pos), text.size());
+            const size_t spaceEnd = std::min(text.find_first_not_of(' ', wordEnd), text.size());
+            if (wordEnd > pos) word(text.substr(pos, wordEnd - pos), colour);
+            if (spaceEnd > wordEnd) {
+                m_spaces += std::string(text.substr(wordEnd, spaceEnd - wordEnd));
+                m_spaceColour = colour;
+            }
+            pos = spaceEnd;
+        }
+    }
+    void end() { m_label.addString("", m_font, engine::Colors::White, true); }
+
+private:
+    void word(std::string_view w, engine::Color3B colour) {
+        const float x = m_label.mPoint().x;
+        const float wide = engine::Font::measure(m_measureFont, m_label.fontSize(), m_spaces + std::string(w)).width;
+        if (x > 0 && x + wide > m_label.mSize().width) {
+            m_label.addString("", m_font, colour, true);
+        } else if (!m_spaces.empty() && x > 0) {
+            m_label.addString(m_spaces, m_font, m_spaceColour);
+        }
+        m_spaces.clear();
+        m_label.addString(std::string(w), m_font, colour);
+    }
+
+    ColorLabel& m_label;
+    const std::string m_font{Config::RES_FONT_UI_PATH};
+    const std::string m_measureFont{m_font.empty() ? engine::Font::defaultFontFile() : m_font};
+    std::string m_spaces;  // waiting for the next word: dropped when it begins a new line
+    engine::Color3B m_spaceColour;
+};
+
+}  // namespace
+
 void appendColourText(ColorLabel& label, std::string_view text) {
-    const std::string font(Config::RES_FONT_UI_PATH);
+    if (text.empty()) return;
     const engine::Color3B white{255, 255, 255};
     auto hex = [](char ch) -> int {
         if (ch >= '0' && ch <= '9') return ch - '0';
@@ -552,35 +599,32 @@ void appendColourText(ColorLabel& label, std::string_view text) {
     };
     auto colour = [&](std::string_view digits) {
         uint8_t v[3] = {255, 255, 255};
-        if (digits.size() == 6) {
-            for (int i = 0; i < 3; ++i) {
-                const int hi = hex(digits[static_cast<size_t>(2 * i)]), lo = hex(digits[static_cast<size_t>(2 * i + 1)]);
-                if (hi < 0 || lo < 0) return white;  // not a colour: the run stays readable
-                v[i] = static_cast<uint8_t>(hi * 16 + lo);
-            }
+        if (digits.size() != 6) return white;
+        for (size_t i = 0; i < 3; ++i) {
+            const int hi = hex(digits[2 * i]), lo = hex(digits[2 * i + 1]);
+            if (hi < 0 || lo < 0) return white;  // not a colour: the run stays readable
+            v[i] = static_cast<uint8_t>(hi * 16 + lo);
         }
         return engine::Color3B{v[0], v[1], v[2]};
     };
+    WordWriter out(label);
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t open = text.find('#', pos);
         if (open == std::string_view::npos) {
-            label.addString(std::string(text.substr(pos)), font, white, true);
-            return;
+            out.run(text.substr(pos), white);
+            break;
         }
-        if (open > pos) label.addString(std::string(text.substr(pos, open - pos)), font, white);
+        out.run(text.substr(pos, open - pos), white);
         const size_t start = std::min(open + 7, text.size());
         const engine::Color3B c = colour(text.substr(open + 1, start - open - 1));
         const size_t close = text.find('#', start);
-        if (close == std::string_view::npos) {
-            // A run left open takes the rest of the text.
-            if (start < text.size()) label.addString(std::string(text.substr(start)), font, c, true);
-            return;
-        }
-        const bool last = close + 1 >= text.size();
-        if (close > start) label.addString(std::string(text.substr(start, close - start)), font, c, last);
+        // A run left open takes the rest of the text.
+        out.run(text.substr(start, close == std::string_view::npos ? std::string_view::npos : close - start), c);
+        if (close == std::string_view::npos) break;
         pos = close + 1;
     }
+    out.end();  // the text ends the label's line
 }
 
 void nextDialoguePage() {

@@ -11,6 +11,7 @@
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialTargets.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,13 @@ protected:
         }
         return out;
     }
-    // The text of the dialogue page now shown, its runs joined.
+    // The text of the dialogue page now shown, its lines joined by a space, top line first.
     static std::string pageText() {
-        std::string s;
+        std::map<float, std::string> lines;
         if (tm::state().currentTextLabel)
-            for (const auto& l : tm::state().currentTextLabel->labelList()) s += l->string();
+            for (const auto& l : tm::state().currentTextLabel->labelList()) lines[l->position().y] += l->string();
+        std::string s;
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it) s += (s.empty() ? "" : " ") + it->second;
         return s;
     }
     // Points at a target as a step does, with the step's rows of the tables.
@@ -266,12 +269,38 @@ TEST(OverlayText, ColouredRunsTakeTheirColourAndTheRestIsWhite) {
         SCOPED_TRACE(c.text);
         ColorLabel label(450, 150, 20);
         tm::appendColourText(label, c.text);
-        ASSERT_EQ(label.labelList().size(), c.runs.size());
+        // Neighbouring pieces of one colour read as one run.
+        std::vector<Run> runs;
+        for (const auto& l : label.labelList()) {
+            if (runs.empty() || !(runs.back().colour == l->color())) runs.push_back({"", l->color()});
+            runs.back().text += l->string();
+        }
+        ASSERT_EQ(runs.size(), c.runs.size());
         for (size_t i = 0; i < c.runs.size(); ++i) {
-            EXPECT_EQ(label.labelList()[i]->string(), c.runs[i].text);
-            EXPECT_EQ(label.labelList()[i]->color(), c.runs[i].colour);
+            EXPECT_EQ(runs[i].text, c.runs[i].text);
+            EXPECT_EQ(runs[i].colour, c.runs[i].colour);
         }
     }
+}
+
+TEST(OverlayText, ALongTextBreaksBetweenWordsWithinTheBox) {
+    ColorLabel label(450, 150, 20);
+    tm::appendColourText(label, "Welcome to your harbour, Commander! Every fleet begins in the #FFD740shipyard#. Let us "
+                                "build your first ship there, and then many more.");
+    std::map<float, std::string> lines;  // by height, top line last
+    for (const auto& l : label.labelList()) {
+        lines[l->position().y] += l->string();
+        EXPECT_LE(l->position().x + l->contentSize().width, 450.5f) << l->string();
+    }
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        EXPECT_NE(it->second.front(), ' ') << it->second;
+        EXPECT_NE(it->second.back(), ' ') << "a line ends at a word: " << it->second;
+        joined += (joined.empty() ? "" : " ") + it->second;
+    }
+    EXPECT_EQ(joined, "Welcome to your harbour, Commander! Every fleet begins in the shipyard. Let us build your first "
+                      "ship there, and then many more.");
 }
 
 }  // namespace
