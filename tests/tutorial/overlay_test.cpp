@@ -249,6 +249,33 @@ TEST_F(OverlayTest, TheScoutingOverlayDimsAllButTheCardAndLetsOnlyItsTouchesThro
     EXPECT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; }));
 }
 
+// Every step with a dialogue has its pages' texts in the locale, looked up at the harbour entry.
+TEST_F(OverlayTest, EveryDialoguePageHasALocaleText) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_TRUE(tm::state().dialogueTextsBuilt);
+    const char* oneGuidePage[] = {
+        "onStep05",       "onStep06",       "onStep09",       "onStep16",       "onStep20",       "onStep24",
+        "onStep28",       "onStep30",       "onStep35",       "onStep38",       "onStep42",       "onStep49",
+        "onStep50",       "onStep52",       "onStep55",       "onStep58",       "onStep64",       "onStep69",
+        "onStep71",       "onStep76",       "onStep80_3",     "onStep85",       "onStep86",       "onStep91",
+        "onStep97",       "lvl8_onStep04",  "lvl9_onStep05",  "lvl9_onStep06",  "lvl10_onStep04", "lvl10_onStep08",
+        "lvl10_onStep12", "lvl10_onStep16", "lvl10_onStep18", "lvl12_onStep05", "lvl12_onStep06", "lvl13_onStep05",
+        "lvl14_onStep05", "lvl18_onStep05", "lvl19_onStep05", "lvl19_onStep06", "lvl19_onStep07", "lvl19_onStep09",
+        "lvl19_onStep10", "lvl19_onStep12", "lvl20_onStep04", "lvl20_onStep05"};
+    for (const char* step : oneGuidePage) {
+        EXPECT_EQ(tm::dialogueSpeakers(step), std::vector<int>{tm::SPEAKER_GUIDE}) << step;
+        ASSERT_EQ(tm::dialogueTexts(step).size(), 1u) << step;
+        EXPECT_EQ(tm::dialogueTexts(step)[0], lang(step));
+        EXPECT_NE(tm::dialogueTexts(step)[0], step) << "no locale text";
+    }
+    EXPECT_EQ(tm::dialogueTexts("onStep66"), (std::vector<std::string>{lang("onStep66_1"), lang("onStep66_2")}));
+    EXPECT_NE(lang("onStep66_2"), "onStep66_2");
+    EXPECT_EQ(tm::dialogueSpeakers("onStep01"), (std::vector<int>{tm::SPEAKER_GUIDE, tm::SPEAKER_PLAYER, tm::SPEAKER_GUIDE}));
+    // A step without a dialogue: no speaker and one empty text.
+    EXPECT_TRUE(tm::dialogueSpeakers("onStep07").empty());
+    EXPECT_EQ(tm::dialogueTexts("onStep07"), std::vector<std::string>{""});
+}
+
 TEST(OverlayText, ColouredRunsTakeTheirColourAndTheRestIsWhite) {
     const engine::Color3B white{255, 255, 255}, red{255, 0, 0}, teal{0, 0x80, 0x80};
     struct Run {
