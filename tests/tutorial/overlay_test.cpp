@@ -144,6 +144,27 @@ TEST_F(OverlayTest, OnlyTouchesInThePassBoxReachTheScreenOnceTheDialogueEnds) {
     EXPECT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "inside it presses the button";
 }
 
+// Over a screen of the panel stack: the overlay lies on the top panel and keeps its other widgets
+// from the player.
+TEST_F(OverlayTest, OverTheTopPanelOnlyThePointedButtonTakesATouch) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("bottomRight", "btn_marine"));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; }));
+    play(10);
+    auto close = tm::topWidget({"top"});
+    ASSERT_TRUE(close);
+    point(*close, "onStep39");
+    EXPECT_EQ(tm::state().currentOverlay->parent(), tm::topPanelLayout());
+
+    // A tap on another slot of the strip would choose it.
+    const int slot = MarinePanel::instance()->currentSlot();
+    tap(MarinePanel::instance()->slotEntry(slot == 2 ? 3 : 2));
+    play(10);
+    EXPECT_EQ(MarinePanel::instance()->currentSlot(), slot) << "the touch outside the pointed button is consumed";
+    tapAt(close->centre);
+    EXPECT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; })) << "the pointed button closes the line-up";
+}
+
 TEST_F(OverlayTest, ArrowsStandOnTheirSideAndAStepWithoutDialogueShowsThePointerAtOnce) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     auto t = lineUpButton();
