@@ -17,7 +17,7 @@
 #include "frame/ContentSlider.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "guard/GuardPiratePanel.h"
 #include "guard/GuardQuestionPanel.h"
 #include "guard/QuestionRequests.h"
@@ -173,7 +173,7 @@ ActiveGamePanel::ActiveGamePanel()
     : BasePanel(LAYOUT, 0, {"stage/stage", "panel_guard_pirate/panel_guard_pirate"}) {
     s_open = this;
     initPanel();
-    if (engine::Node* root = layout()) root->scheduleOnce([g = guard([] { TutorialBridge::runStep(); })](double) { g(); }, 0.2);
+    if (engine::Node* root = layout()) root->scheduleOnce([g = guard([] { TutorialManager::RunStep(); })](double) { g(); }, 0.2);
 }
 
 long long ActiveGamePanel::questionRemaining() {
@@ -480,7 +480,7 @@ void ActiveGamePanel::fun_NewAdd_1() {
 
 void ActiveGamePanel::fun_Arena() {
     if (PlayerOptData::getLevel() < ARENA_LEVEL) return gateToast(ARENA_LEVEL);
-    if (TutorialBridge::isRun()) closePanelOnClick();
+    if (TutorialManager::isRun()) closePanelOnClick();
     else ensureOpen();
     ArenaPanel::open();
 }

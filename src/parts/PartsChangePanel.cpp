@@ -4,7 +4,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsSystem.h"
@@ -119,7 +119,7 @@ PartsChangePanel::PartsChangePanel(ShipOptData::Ptr ship, int partType, int line
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     setText(getChild("txt_title"), PartViews::typeName(partType));
     buildList();
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
     st().shipId = m_ship->serverData.id();
     st().before = PartViews::fleetStats(st().shipId).value_or(PartViews::ShipStats{});
 }
@@ -196,8 +196,8 @@ void PartsChangePanel::closePanel() {
         m_list.reset();
         m_entries.clear();
         s_open = nullptr;
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     }
     BasePanel::closePanel();
 }
