@@ -303,7 +303,8 @@ bool firstRechargeTaken() {
 void levelUpFollowUp() {
     const int level = PlayerOptData::getLevel();
     if (level == 15) {
-        SocketSender::setGuideStep(87);
+        // The main line waits at 82 for this level; a finished one must not be sent back to 87.
+        if (TutorialManager::state().model) SocketSender::setGuideStep(87);
     } else if (const char* branch = branchOfLevel(level)) {
         if (!(level == 13 && firstRechargeTaken())) {
             TutorialManager::setBranch(branch);

@@ -69,13 +69,14 @@ struct LevelCase {
     const char* branch;  // "" for none
     int speFlag;         // -1 left as it was
     int guideStep;
+    bool finished = false;  // the main line done before the level-up
 };
 
 TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup) {
     const LevelCase cases[] = {
         {17, 1, false, "lvl_20", -1, 0}, {13, 1, true, "", -1, 0},     {13, 1, false, "lvl_13", -1, 0},
         {18, 2, false, "lvl_18", 1, 0},  {18, 1, false, "lvl_18", 0, 0}, {15, 1, false, "", -1, 87},
-        {11, 1, false, "", -1, 0},
+        {11, 1, false, "", -1, 0},       {15, 1, false, "", -1, 0, true},
     };
     const std::map<std::string, int> ids = {{"", TutorialManager::BRANCH_NONE},
                                             {"lvl_13", TutorialManager::lvl_13},
@@ -90,7 +91,8 @@ TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup)
         opened.clear();
         closeResultScreens();
         TutorialManager::load();
-        runTutorial();
+        if (c.finished) TutorialManager::state().model = false;
+        else runTutorial();
         TutorialManager::setSpeFlag(true);  // so a level that leaves it alone shows
         const int sentBefore = guideSteps();
         PlayerOptData::setLevelUpFlag(true);
@@ -104,7 +106,7 @@ TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup)
         EXPECT_TRUE(TutorialManager::state().pause);
         EXPECT_EQ(TutorialManager::state().branch_type, ids.at(c.branch)) << c.level;
         EXPECT_EQ(TutorialManager::state().Spe_flag, c.speFlag != 0) << c.level;
-        EXPECT_EQ(guideSteps() - sentBefore, c.guideStep ? 1 : 0) << c.level;
+        EXPECT_EQ(guideSteps() - sentBefore, c.guideStep ? 1 : 0) << c.level << (c.finished ? " finished" : "");
         if (c.guideStep) {
             EXPECT_EQ(Transport::GetPkgAs<DceGuideStep>(ID_DceGuideStep)->guidestep(), c.guideStep) << c.level;
         }
