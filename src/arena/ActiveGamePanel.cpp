@@ -17,7 +17,6 @@
 #include "frame/ContentSlider.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
 #include "tutorial/TutorialManager.h"
 #include "guard/GuardPiratePanel.h"
 #include "guard/GuardQuestionPanel.h"
@@ -489,7 +488,7 @@ void ActiveGamePanel::fun_NewAdd_1() {
 
 void ActiveGamePanel::fun_Arena() {
     if (PlayerOptData::getLevel() < ARENA_LEVEL) return gateToast(ARENA_LEVEL);
-    if (TutorialBridge::isRun()) closePanelOnClick();
+    if (TutorialManager::isRun()) closePanelOnClick();
     else ensureOpen();
     ArenaPanel::open();
 }

@@ -20,7 +20,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "lineup/MarineSystem.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -190,7 +190,7 @@ ArenaPanel::ArenaPanel()
         selectTab(1);
         onClickForFight();
     }
-    if (TutorialBridge::isRun())
+    if (TutorialManager::isRun())
         if (engine::Node* root = layout())
             m_tutorialTimer = root->schedule([this](double) { tutorialTick(); }, 0.5);
     SceneSystem::setAllTouchEnable(true);
@@ -408,9 +408,9 @@ ListItem* ArenaPanel::getGuidestep() { return s_open ? s_open->m_guideRow : null
 
 void ArenaPanel::tutorialTick() {
     if (m_list && m_list->isGliding()) return;
-    TutorialBridge::cleanPanel();
-    TutorialBridge::setPause(false);
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::SetPause(false);
+    TutorialManager::RunStep();
     if (engine::Node* root = layout()) root->unschedule(m_tutorialTimer);
     m_tutorialTimer = 0;
 }
@@ -533,6 +533,6 @@ void ArenaPanel::closePanel() {
     m_tutorialTimer = 0;
     if (s_open == this) s_open = nullptr;
     BasePanel::closePanel();
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

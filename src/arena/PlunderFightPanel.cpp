@@ -10,7 +10,7 @@
 #include "frame/Convert.h"
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "parts/PartTables.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipDataLib.h"
@@ -163,8 +163,8 @@ PlunderFightPanel::PlunderFightPanel() : BasePanel(LAYOUT, 0, {"panel_choose_cam
         m_list->reset();
         m_first = m_list->getItemAt(1);
     }
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
     SceneSystem::setAllTouchEnable(true);
 }
 

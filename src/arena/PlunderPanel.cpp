@@ -18,7 +18,7 @@
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "parts/PartTables.h"
 #include "parts/PartsDetailPanel.h"
 #include "platform/Log.h"
@@ -226,7 +226,7 @@ PlunderPanel::PlunderPanel()
     resetList();
     showEntry(entryAt(1));
 
-    if (PlunderSystem::refresh() && TutorialBridge::branchType() == 0) {
+    if (PlunderSystem::refresh() && TutorialManager::state().branch_type == 0) {
         // Back from a plunder battle: the tab and part raided for.
         const int remembered = PlunderSystem::getPlunderType();
         s.type = remembered >= 1 && remembered <= 4 ? remembered : 1;
@@ -239,15 +239,15 @@ PlunderPanel::PlunderPanel()
         showEntry(entryAt(s.selected));
         PlunderSystem::setRefresh(false);
     }
-    if (TutorialBridge::branchType() != 0) {
+    if (TutorialManager::state().branch_type != 0) {
         PlunderSystem::setRefresh(false);
         s.kept = s.framed = TUTORIAL_PART;
         s.selected = positionOf(TUTORIAL_PART);
         RefreshLeft();
     }
-    TutorialBridge::cleanPanel();
-    TutorialBridge::setPause(false);
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::SetPause(false);
+    TutorialManager::RunStep();
     SceneSystem::setAllTouchEnable(true);
 }
 
@@ -422,7 +422,7 @@ void PlunderPanel::fillSlot(engine::Node* slot, int pieceId, int partId) {
 
 void PlunderPanel::onSlot(int pieceId, int partId, int shown) {
     if (shown != 0) return PlunderMessagePanel::open(pieceId, partId, shown);
-    TutorialBridge::removePanel();
+    TutorialManager::RemovePanel();
     PlunderSystem::setFrame_id(st().framed);
     PlunderSystem::setPlunderType(st().type);
     st().kept = partId;
@@ -433,9 +433,9 @@ void PlunderPanel::onCompose(const PartPieceGroup& entry) {
     // The model may have changed since the area was drawn: read it again.
     const PartPieceGroup* now = PartspiecesOptData::GetPartspiecesDataByPartId(entry.part_id);
     if (!now || !complete(*now)) return toast(lang("panel_plunder_txt_wind_1"));
-    if (TutorialBridge::isRun()) {
-        TutorialBridge::removePanel();
-        TutorialBridge::runStep();
+    if (TutorialManager::isRun()) {
+        TutorialManager::RemovePanel();
+        TutorialManager::RunStep();
     }
     st().kept = entry.part_id;
     PlunderSystem::ComposeParts(entry.part_id);

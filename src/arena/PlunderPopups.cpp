@@ -8,7 +8,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/ContentSlider.h"
 #include "frame/FileManager.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "parts/PartTables.h"
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
@@ -90,8 +90,8 @@ PlunderMessagePanel::PlunderMessagePanel(int pieceId, int partId, int count)
             }
         }
     }
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }
 
 void PlunderMessagePanel::closePanel() {

@@ -8,7 +8,7 @@
 #include "arena/PlunderRequests.h"
 #include "battle/BattleRequests.h"
 #include "battle/BattleSystem.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
 #include "player/UseOrBuyPanel.h"
@@ -121,7 +121,7 @@ int getPlunderType() { return st().plunderType; }
 void SetRobberyList(const DseRobberyList& msg) {
     auto& targets = st().targets;
     targets.clear();
-    if (TutorialBridge::isRun()) {
+    if (TutorialManager::isRun()) {
         targets = tutorialTargets();
     } else {
         for (const RankPlayer& p : msg.playerlist().list()) targets.push_back({TARGET_PLAYER, p});

@@ -6,7 +6,7 @@
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/PacketIds.h"
@@ -28,7 +28,7 @@ void onBattleStart(const DseBattleStart& msg) {
     NetServices::LoadingFrame_Hide();
     const DseBattleStart* payload = &msg;
     EventManager::dispatchGameEvent(EventDefines::BATTLE_ENTER, payload);
-    TutorialBridge::setStep();
+    TutorialManager::setStep();
 }
 
 void onBattleInfo(const DseBattleInfo& msg) {

@@ -18,7 +18,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/LayoutLoader.h"
 #include "frame/ScreenRule.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "platform/Log.h"
 
 namespace {
@@ -254,7 +254,7 @@ void BattleScene::endOpening() {
         DemoSystem::showGirlWords1();
         return;
     }
-    if (TutorialBridge::first()) {
+    if (TutorialManager::state().first) {
         DemoSystem::showGirlWords3();
         return;
     }

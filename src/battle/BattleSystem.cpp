@@ -54,7 +54,7 @@
 #include "frame/IODefines.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "frame/Utils.h"
 #include "net/SocketSender.h"
 #include "platform/KeyValueStore.h"
@@ -109,8 +109,6 @@ struct State {
     bool nextAsked = false;    // an action ended during that dispatch
     Scheduler::Handle endTimer = 0;
     Scheduler::Handle waitTimer = 0;
-
-    Hooks hooks;
 };
 
 State& st() {
@@ -303,16 +301,14 @@ bool firstRechargeTaken() {
 }
 
 void levelUpFollowUp() {
-    auto& h = st().hooks;
     const int level = PlayerOptData::getLevel();
     if (level == 15) {
-        if (h.tutorialGuideStep) h.tutorialGuideStep(87);
+        // The main line waits at 82 for this level; a finished one must not be sent back to 87.
+        if (TutorialManager::state().model) SocketSender::setGuideStep(87);
     } else if (const char* branch = branchOfLevel(level)) {
         if (!(level == 13 && firstRechargeTaken())) {
-            if (h.tutorialBranch) h.tutorialBranch(branch);
-            if ((level == 18 || level == 19) && h.tutorialSpeFlag) {
-                h.tutorialSpeFlag(st().battleType == BATTLE_TYPE_MAIN_SPECIAL);
-            }
+            TutorialManager::setBranch(branch);
+            if (level == 18 || level == 19) TutorialManager::setSpeFlag(st().battleType == BATTLE_TYPE_MAIN_SPECIAL);
         }
     }
     PlayerOptData::setLevelUpFlag(false);
@@ -349,7 +345,6 @@ void onActionEndEvent(const std::any&) { actionProcess(); }
 double PLAYFRAMES() { return st().playFrames; }
 int CURRENT_SPEED_TYPE() { return st().speedType; }
 Flags& flags() { return st().flags; }
-Hooks& hooks() { return st().hooks; }
 
 Rounds copyRounds(const BattleInfo& info) {
     Rounds out;
@@ -811,7 +806,7 @@ void endBattle() {
         GuradBiwuOverPanel::open(std::nullopt, 1);
     } else {
         const bool levelUp = PlayerOptData::getLevelUpFlag();
-        if (levelUp) TutorialBridge::setPause(true);
+        if (levelUp) TutorialManager::SetPause(true);
         if (s.result) {
             if (const char* panel = resultPanel(s.battleType, s.result->star)) BattleOver::openScreen(panel, *s.result);
         }
@@ -862,7 +857,7 @@ void existBattle(std::function<void()> callback) {
         };
         switch (s2.battleType) {
             case BATTLE_TYPE_MAIN_PVE:
-                if (TutorialBridge::first()) {
+                if (TutorialManager::state().first) {
                     SceneSystem::initBaseScene();
                 } else {
                     // The map's reply comes first, so the stage list opens over the new map; an

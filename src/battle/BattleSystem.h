@@ -9,8 +9,6 @@
 //   BATTLE_START         const DseBattleInfo*    the rounds (valid during the dispatch only)
 //   BATTLE_ACTION_START  BattleSystem::ActionPtr the one action in play
 //   BATTLE_ACTION_END    none                    the scene's opening or its action is over
-//
-// Built features are called directly; features not built yet are reached through hooks().
 
 #include "battle/BattleTeamOptData.h"
 
@@ -102,20 +100,8 @@ using Rounds = std::vector<Round>;
 // Shape of a BattleInfo: the controller's own copy of a list of rounds.
 Rounds copyRounds(const BattleInfo& info);
 
-// --- seams of features not built yet ------------------------------------------------------------
-// Each group waits for the feature its heading names; the issue that builds that feature replaces
-// the group with direct calls. An empty hook is skipped; a query gives the default beside it.
-struct Hooks {
-
-    // Tutorial: TutorialManager's level branches and checkpoints.
-    std::function<void(std::string_view branch)> tutorialBranch;         // TutorialManager.branch_type
-    std::function<void(bool)> tutorialSpeFlag;                           // TutorialManager.Spe_flag
-    std::function<void(int step)> tutorialGuideStep;                     // SocketSender.setGuideStep
-};
-Hooks& hooks();
-
 // --- module --------------------------------------------------------------------------------------
-// Initial state: type 1, no fight, speed x1, flags false, hooks empty; fills the init row
+// Initial state: type 1, no fight, speed x1, flags false; fills the init row
 // "BattleSystem.init" of the main systems, the speed hook of the scene manager and the scene
 // manager's battle pair (scene and HUD).
 void load();

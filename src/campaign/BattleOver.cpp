@@ -22,7 +22,7 @@
 #include "player/DropOptData.h"
 #include "toolkit/QualitySystem.h"
 #include "frame/SpriteHelpers.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "social/EmailSystem.h"
@@ -153,17 +153,17 @@ void startTutorialHook(BasePanel& panel) {
     root->runAction(engine::Sequence::create(engine::DelayTime::create(0.2), engine::CallFunc::create([] {
         const int level = PlayerOptData::getLevel();
         if (level == 1 || level == 2) {
-            TutorialBridge::setFirst(true);
+            TutorialManager::setFirst(true);
         } else {
-            TutorialBridge::setFirst(false);
-            TutorialBridge::runStep();
+            TutorialManager::setFirst(false);
+            TutorialManager::RunStep();
         }
     })));
 }
 
 void tutorialOnClose() {
-    TutorialBridge::setPause(true);
-    TutorialBridge::cleanPanel();
+    TutorialManager::SetPause(true);
+    TutorialManager::CleanPanel();
 }
 
 void setText(engine::Node* group, std::string_view name, const std::string& text) {

@@ -17,7 +17,7 @@
 #include "frame/ContentSlider.h"
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "platform/Log.h"
 #include "player/DropOptData.h"
 #include "player/PlayerOptData.h"
@@ -306,10 +306,10 @@ BattleOverQiangduoWinPanel::BattleOverQiangduoWinPanel(const BattleSystem::Battl
 
     if (layout()) {
         layout()->runAction(engine::Sequence::create(engine::DelayTime::create(0.2), engine::CallFunc::create([] {
-            const int index = TutorialBridge::branchIndex();
-            if (TutorialBridge::isRun() && (index == 9 || (index == 10 && TutorialBridge::speFlag()))) {
-                TutorialBridge::cleanPanel();
-                TutorialBridge::runStep();
+            const int index = TutorialManager::state().branch_index;
+            if (TutorialManager::isRun() && (index == 9 || (index == 10 && TutorialManager::state().Spe_flag))) {
+                TutorialManager::CleanPanel();
+                TutorialManager::RunStep();
             }
         })));
     }
@@ -501,10 +501,10 @@ void BattleOverQiangduoWinPanel::reveal(int box) {
         }
         m_revealing = false;
         LoadingFrame_NoImg_Hide();
-        const int index = TutorialBridge::branchIndex();
-        if (TutorialBridge::isRun() && (index == 10 || (index == 11 && TutorialBridge::speFlag()))) {
-            TutorialBridge::removePanel();
-            TutorialBridge::runStep();
+        const int index = TutorialManager::state().branch_index;
+        if (TutorialManager::isRun() && (index == 10 || (index == 11 && TutorialManager::state().Spe_flag))) {
+            TutorialManager::RemovePanel();
+            TutorialManager::RunStep();
         }
     });
     if (layout()) layout()->runAction(engine::Sequence::create(engine::DelayTime::create(REVEAL), engine::CallFunc::create(done)));

@@ -18,7 +18,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "lineup/FormationOptData.h"
 #include "lineup/MarineSystem.h"
 #include "toolkit/LoadingFrame.h"
@@ -107,8 +107,8 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
         MainWorldSystem::checkAreaVisible(area);
         MainWorldSystem::checkAreaEnable(area);
         gotoArea(area);
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     });
     EventManager::addEventListener(EventDefines::MAINWORLD_SWITCH_BATTLE, this, [this](const std::any& arg) {
         switchType(anyInt(arg, MainWorldSystem::getCurrentBattleType()));

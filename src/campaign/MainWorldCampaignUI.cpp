@@ -9,7 +9,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/ColorLabel.h"
 #include "frame/FileManager.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "frame/Toasts.h"
 #include "lineup/MarineSystem.h"
 #include "net/RankLists.h"
@@ -83,9 +83,9 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     if (auto* close = m_root->getChild<engine::Button>("btn_close")) {
         close->onClicked([](engine::Button&) {
             // Leaving the map at level 2 must not leave the tutorial paused in the harbour.
-            if (PlayerOptData::getLevel() == 2) TutorialBridge::setPause(false);
-            TutorialBridge::setFirst(false);
-            TutorialBridge::cleanPanel();
+            if (PlayerOptData::getLevel() == 2) TutorialManager::SetPause(false);
+            TutorialManager::setFirst(false);
+            TutorialManager::CleanPanel();
             MainWorldSystem::clearLookArea();
             SceneSystem::initBaseScene();
             AudioManager::playMusic(AudioManager::MUSIC_MAIN_UI);

@@ -17,7 +17,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "player/DropOptData.h"
 #include "toolkit/QualitySystem.h"
 #include "player/PlayerOptData.h"
@@ -309,8 +309,8 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
         onClicked(toolkit::findWidget<engine::Button>(group, "btn_close"), [this] {
             closePanel();
             EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MainWorldSystem::BakeData{1, {}, nullptr});
-            TutorialBridge::cleanPanel();
-            TutorialBridge::runStep();
+            TutorialManager::CleanPanel();
+            TutorialManager::RunStep();
         });
     }
     setText(getChild("txt_back"), lang("panel_ShipsDetailpanelB_txt_back"));
@@ -350,9 +350,9 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
         }
     }
     initPanelAnimation();
-    TutorialBridge::setPause(false);
+    TutorialManager::SetPause(false);
     layout()->runAction(engine::Sequence::create(engine::DelayTime::create(0.2),
-                                                 engine::CallFunc::create([] { TutorialBridge::runStep(); })));
+                                                 engine::CallFunc::create([] { TutorialManager::RunStep(); })));
 }
 
 ListItem* Panel::getGuidestep() {
@@ -404,7 +404,7 @@ void Panel::closePanel() {
         BattleSweepSystem::stageList().clear();
         st().filled.clear();
         BasePanel::closePanel();
-        TutorialBridge::cleanPanel();
+        TutorialManager::CleanPanel();
         return;
     }
     BasePanel::closePanel();

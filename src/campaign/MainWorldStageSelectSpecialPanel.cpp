@@ -13,7 +13,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "frame/Toasts.h"
 #include "platform/Log.h"
 #include "player/DropOptData.h"
@@ -111,9 +111,9 @@ MainWorldStageSelectSpecialPanel::MainWorldStageSelectSpecialPanel(const StageSp
     s_open = this;
     fill();
     initPanelAnimation();
-    TutorialBridge::setPause(false);
+    TutorialManager::SetPause(false);
     layout()->runAction(engine::Sequence::create(engine::DelayTime::create(0.2),
-                                                 engine::CallFunc::create([] { TutorialBridge::runStep(); })));
+                                                 engine::CallFunc::create([] { TutorialManager::RunStep(); })));
 }
 
 std::optional<int> MainWorldStageSelectSpecialPanel::FightCheck(const StageSpecialRow& row) {
@@ -143,8 +143,8 @@ void MainWorldStageSelectSpecialPanel::fill() {
         onClicked(close, [this] {
             closePanel();
             EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MainWorldSystem::BakeData{2, {}, nullptr});
-            TutorialBridge::cleanPanel();
-            TutorialBridge::runStep();
+            TutorialManager::CleanPanel();
+            TutorialManager::RunStep();
         });
     }
     setText(getChild("txt_back"), lang("panel_ShipsDetailpanelB_txt_back"));
@@ -242,7 +242,7 @@ void MainWorldStageSelectSpecialPanel::closePanel() {
         m_list.reset();
         m_rewards.clear();
         BasePanel::closePanel();
-        TutorialBridge::cleanPanel();
+        TutorialManager::CleanPanel();
         return;
     }
     BasePanel::closePanel();

@@ -22,7 +22,7 @@
 #include "frame/IODefines.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "platform/KeyValueStore.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/SceneSystem.h"
@@ -61,8 +61,8 @@ std::string key(const std::string& numbers, const char* suffix) { return IODefin
 
 // The tutorial holds every show back during its opening steps and level branches.
 bool tutorialSuppresses() {
-    const int step = TutorialBridge::step();
-    const bool branch = TutorialBridge::branchType() != 0;
+    const int step = TutorialManager::state().step;
+    const bool branch = TutorialManager::state().branch_type != 0;
     return (step >= 1 && step <= 81) || step == 85 || branch;
 }
 

@@ -11,7 +11,7 @@
 #include "frame/MainSystem.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
 #include "guild/GuildInfoPanel.h"
@@ -243,7 +243,7 @@ GuildJoinPanel::GuildJoinPanel()
     }
     onTabBtnList();
     GuildOptData::setJoinIsOpen(true);
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 GuildJoinPanel::~GuildJoinPanel() {

@@ -13,7 +13,7 @@
 #include "frame/LayoutLoader.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "guild/GuildAlertInput.h"
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
@@ -449,7 +449,7 @@ GuildManagePanel::GuildManagePanel()
         });
     }
     onTabBtnMain();
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 GuildManagePanel::~GuildManagePanel() {

@@ -31,7 +31,7 @@
 #include "campaign/AtlasSystem.h"
 #include "captains/JianZhangSystem.h"
 #include "campaign/CampaignRequests.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "harbour/CanUseSystem.h"
 #include "channels/PayShipModelPanel.h"
 #include "luckydraws/LaohujiSystem.h"
@@ -635,7 +635,7 @@ bool BaseUI::functionOpen() const {
 }
 
 void BaseUI::onOpenMenu() {
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
     engine::Node* img = widget("bottomRight", "sys_btn/open_btn/img");
     if (img) img->setRotation(img->rotation() + 180);
     const bool open = menuOpen();

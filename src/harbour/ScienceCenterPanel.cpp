@@ -8,7 +8,7 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "harbour/ScienceLib.h"
 #include "harbour/ScienceOptData.h"
 #include "harbour/ScienceSystem.h"
@@ -107,7 +107,7 @@ ScienceCenterPanel::ScienceCenterPanel()
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
     m_rowPosition = {0, 0};
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void ScienceCenterPanel::buildCards() {
@@ -223,7 +223,7 @@ void ScienceCenterPanel::evaluateButtons() {
 
 void ScienceCenterPanel::onUpgrade(size_t index) {
     if (index >= m_cards.size()) return;
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
     m_pressed = static_cast<int>(index);
     Card& card = m_cards[index];
     ScienceSystem::UpgradeScience(card.id);

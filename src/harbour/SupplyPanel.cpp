@@ -10,7 +10,7 @@
 #include "frame/EventManager.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "harbour/BaseScene.h"
 #include "harbour/CanUseSystem.h"
 #include "harbour/CenterAddDataLib.h"
@@ -100,7 +100,7 @@ SupplyPanel::SupplyPanel() : BasePanel(LAYOUT) {
         st().listenerAdded = true;
         EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, [](const std::any&) { SupplyPanel::refresh(); });
     }
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void SupplyPanel::refresh() {
@@ -188,7 +188,7 @@ void SupplyPanel::draw() {
 void SupplyPanel::onFree() {
     if (m_free) m_free->setEnabled(false);
     SupplySystem::supplyByType(1);
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
     CanUseSystem::setSupplyUseFlag(false);
     BaseScene::showBuildFlag();
 }

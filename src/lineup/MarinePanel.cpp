@@ -20,7 +20,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "lineup/FormationPanel.h"
 #include "lineup/LineupCaptains.h"
 #include "lineup/MarineSystem.h"
@@ -164,7 +164,7 @@ MarinePanel::MarinePanel(bool decorationView)
         showHuadong(false);
     }
     LoadingFrame_Hide();
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void MarinePanel::onCloseBtnClicked() {
@@ -185,8 +185,8 @@ void MarinePanel::closePanel() {
     if (m_dragLock) LoadingFrame_NoImg_Hide();
     m_dragLock = false;
     if (m_paging) switchPagingLock(false);
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
     BasePanel::closePanel();
     FormationPanel::closePanel();
 }

@@ -1,7 +1,5 @@
 #include "login/ChoosePersonPanel.h"
 
-#include "frame/TutorialBridge.h"
-
 #include "channels/IosAdsupportSystem.h"
 
 #include "engine/Label.h"

@@ -8,7 +8,7 @@
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "login/ChooseCampPanel.h"
 #include "login/ChoosePersonPanel.h"
 #include "login/LoginHandlers.h"
@@ -37,8 +37,8 @@ void ChoosePanelOpen() {
         ::ChoosePersonPanel::open(PlayerOptData::getCamp());
         return;
     }
-    if (PlayerOptData::getLevel() == 1) TutorialBridge::setFirst(true);
-    if (TutorialBridge::first()) EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
+    if (PlayerOptData::getLevel() == 1) TutorialManager::setFirst(true);
+    if (TutorialManager::state().first) EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_FIRST);
 }
 
 void getWeakCamp() { SocketSender::getWeakCamp(); }

@@ -15,7 +15,7 @@ inline constexpr int CAMP_GLORY = 3;
 inline int headId(int camp, int portrait) { return camp * 100 + portrait; }
 
 // Payloads of the prologue's DEMO_STEP: the role step, and the hand-back to the first battle. The
-// prologue flag is the tutorial's (TutorialBridge::first).
+// prologue flag is the tutorial's (TutorialManager::state().first).
 inline constexpr int DEMO_SELECT = 4;
 inline constexpr int DEMO_FIRST = 5;
 

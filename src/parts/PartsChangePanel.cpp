@@ -4,7 +4,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsSystem.h"
@@ -120,7 +120,7 @@ PartsChangePanel::PartsChangePanel(ShipOptData::Ptr ship, int partType, int line
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     setText(getChild("txt_title"), PartViews::typeName(partType));
     buildList();
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
     st().shipId = m_ship->serverData.id();
     st().before = PartViews::fleetStats(st().shipId).value_or(PartViews::ShipStats{});
 }

@@ -6,7 +6,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
@@ -64,7 +64,7 @@ PartsDetailPanel::PartsDetailPanel(PartsOptData::Ptr part, ShipOptData::Ptr ship
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
     }
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
     if (m_mode == MODE_OWN && m_ship) {
         st().shipId = m_ship->serverData.id();
         st().before = PartViews::fleetStats(st().shipId).value_or(PartViews::ShipStats{});

@@ -2,7 +2,7 @@
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "harbour/BaseUI.h"
 #include "lineup/LineupRequests.h"
 #include "net/BasicWatcher.h"
@@ -64,7 +64,7 @@ void onEquipParts(google::protobuf::Message& m) {
     } else {
         PartsChangePanel::Wind_Words(msg->res());
     }
-    TutorialBridge::setStep();
+    TutorialManager::setStep();
 }
 
 void onUnEquipParts(google::protobuf::Message& m) {
@@ -88,8 +88,8 @@ void onRemouldParts(google::protobuf::Message& m) {
     const auto* msg = as<DseRemouldParts>(m);
     if (!msg) return;
     PartsTransformPanel::Wind_Words(msg->res());
-    TutorialBridge::setStep();
-    TutorialBridge::runStep();
+    TutorialManager::setStep();
+    TutorialManager::RunStep();
 }
 
 void onDecomposeParts(google::protobuf::Message& m) {

@@ -9,7 +9,7 @@
 #include "frame/EventManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "harbour/CanUseSystem.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
@@ -257,7 +257,7 @@ PartsPanel::PartsPanel()
     }
     selectTab(Tab::MyParts);
     if (st().showResolve) selectTab(Tab::Resolve);
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void PartsPanel::initTabs() {
@@ -561,8 +561,8 @@ void PartsPanel::closePanel() {
         s_open = nullptr;
         st().showResolve = false;
         st().selection.clear();
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     }
     BasePanel::closePanel();
 }

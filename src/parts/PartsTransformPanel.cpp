@@ -13,7 +13,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
@@ -120,7 +120,7 @@ PartsTransformPanel::PartsTransformPanel(PartsOptData::Ptr part, int origin)
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
     }
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void PartsTransformPanel::fill(bool first) {

@@ -11,7 +11,7 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsDetailPanel.h"
@@ -91,7 +91,7 @@ PartsUpgradePanel::PartsUpgradePanel(PartsOptData::Ptr part, int origin)
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
     }
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void PartsUpgradePanel::fill(bool first) {
@@ -180,7 +180,7 @@ void PartsUpgradePanel::press(bool all) {
     m_waiting = true;
     m_all = all;
     PartsSystem::UpgradeParts(m_part->serverData.id(), all);
-    if (!all) TutorialBridge::runStep();
+    if (!all) TutorialManager::RunStep();
 }
 
 void PartsUpgradePanel::Wind_Words(int res) {
@@ -242,8 +242,8 @@ void PartsUpgradePanel::closePanel() {
     if (s_open == this) {
         s_open = nullptr;
         resetPartLevelUp();
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     }
     BasePanel::closePanel();
 }

@@ -11,7 +11,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/StartUp.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "harbour/CanUseSystem.h"
 #include "lineup/FormationOptData.h"
 #include "lineup/FormationPopups.h"
@@ -166,21 +166,21 @@ void PlayerLevelUpPanel::fill() {
 }
 
 void PlayerLevelUpPanel::followUps() {
-    TutorialBridge::setPause(false);
+    TutorialManager::SetPause(false);
     if (PlayerOptData::getLevel() == 2) {
-        TutorialBridge::setFirst(true);
+        TutorialManager::setFirst(true);
         IosAdsupportSystem::GetDownAward();
     }
     switch (m_level) {
     case 3: case 4: case 5: case 6: case 8: case 9: case 10: case 12: case 14: case 17: case 18: case 19:
-        TutorialBridge::runStep();
+        TutorialManager::RunStep();
         break;
     case 13:
-        if (!firstRechargeTaken()) TutorialBridge::runStep();
+        if (!firstRechargeTaken()) TutorialManager::RunStep();
         break;
     case 15:
-        TutorialBridge::setMainStep(83);
-        TutorialBridge::runStep();
+        TutorialManager::setMainStep(83);
+        TutorialManager::RunStep();
         break;
     case 16: case 20: case 25: case 30:
         IosCommentSystem::needShow = true;
@@ -220,8 +220,8 @@ void PlayerLevelUpPanel::closePanel() {
         m_touchLayer->removeFromParent();
     }
     BasePanel::closePanel();
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
     if (level == 7 && ownAccounts()) LoginSystem::registeAndBindEmail();
     if (const int formation = FormationOptData::getNewFormation()) {
         FormationGetPanel::open(formation);

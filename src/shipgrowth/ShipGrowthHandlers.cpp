@@ -10,7 +10,7 @@
 #include "shipgrowth/ShipyardPanel.h"
 #include "shipgrowth/SkillPanel.h"
 #include "shipgrowth/TrainPanel.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "toolkit/LoadingFrame.h"
 
 #include "shipgrowth.pb.h"
@@ -71,8 +71,8 @@ void onUpgradeSkill(google::protobuf::Message& m) {
     const auto* msg = as<DseUpgradeSkill>(m);
     if (!msg) return;
     LoadingFrame_NoImg_Hide();
-    TutorialBridge::setStep();
-    TutorialBridge::runStep();
+    TutorialManager::setStep();
+    TutorialManager::RunStep();
     if (msg->res() == -1) SkillPanel::AutoUpgrade();
     // A refused auto-upgrade is told like a manual one; only an upgrade made shows its result.
     const bool refused = msg->res() >= 1 && msg->res() <= 4;

@@ -13,7 +13,7 @@
 #include "frame/EventManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "harbour/CanUseSystem.h"
 #include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
@@ -277,7 +277,7 @@ void ShipyardPanel::load() {
 void ShipyardPanel::open(std::optional<int> tab, int panelType, bool shortAtlas) {
     if (s_open) return;
     new ShipyardPanel(panelType, shortAtlas);
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
     if (tab) gotoChannel(*tab);
 }
 
@@ -463,7 +463,7 @@ void ShipyardPanel::fillBuild() {
     };
     setList(listOf(BUILD), getChild("huadong3"), 1, 4, BUILD_ROW_WIDTH, BUILD_ROW_HEIGHT, make, data, count, tap, false);
     showNoPaper(none);
-    if (s.tutorialIndex > 0 && TutorialBridge::branchType() != 0 && TutorialBridge::branchType() == ShipChangePanel::TUTORIAL_LVL_10)
+    if (s.tutorialIndex > 0 && TutorialManager::state().branch_type == TutorialManager::lvl_10)
         rollListByindex();
 }
 
@@ -765,7 +765,7 @@ void ShipyardPanel::closePanel() {
     ShipSystem::SetShipSystem_Open(std::nullopt);
     PaperOptData::clearPieceChargeCountreferData();
     PaperSystem::SetOpen(false);
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
     BasePanel::closePanel();
 }

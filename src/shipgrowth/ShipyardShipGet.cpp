@@ -7,7 +7,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipSystem.h"
@@ -74,7 +74,7 @@ ShipyardShipGet::ShipyardShipGet(const ShipRow& ship)
     addParticles();
     m_state = LoginSystem::NameCheck::Ok;
     AudioManager::playSound(AudioManager::SOUND_SHIPS_SC);
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void ShipyardShipGet::drawCard() {
@@ -155,8 +155,8 @@ void ShipyardShipGet::closePanel() {
         m_edit.reset();
         m_ship = nullptr;
         m_randomName.clear();
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     }
     BasePanel::closePanel();
 }

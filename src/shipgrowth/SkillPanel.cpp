@@ -17,7 +17,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
@@ -168,7 +168,7 @@ SkillPanel::SkillPanel(ShipOptData::Ptr ship, int slot) : BasePanel(LAYOUT), m_s
     refresSkillTimes();
     build();
     addLink();
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 const SkillRow* SkillPanel::rowOf(int slot) const {
@@ -399,8 +399,8 @@ void SkillPanel::closePanel() {
         s_open = nullptr;
         m_ring.reset();
         m_highlight.reset();
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     }
     BasePanel::closePanel();
 }

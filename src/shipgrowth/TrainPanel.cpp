@@ -14,7 +14,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
@@ -137,7 +137,7 @@ TrainPanel::TrainPanel(ShipOptData::Ptr ship, int origin) : BasePanel(LAYOUT), m
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void TrainPanel::selectKind(int kind) {
@@ -325,8 +325,8 @@ void TrainPanel::train(bool ten) {
             return;
         }
     }
-    TutorialBridge::setStep();
-    TutorialBridge::runStep();
+    TutorialManager::setStep();
+    TutorialManager::RunStep();
     auto* button = toolkit::findWidget<engine::Button>(getChild(ten ? "btn_ten" : "btn_blue"), "btn_blue");
     if (button && layout()) {
         button->setEnabled(false);
@@ -349,7 +349,7 @@ void TrainPanel::train(bool ten) {
 }
 
 void TrainPanel::keep() {
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
     if (!m_pending) return;
     m_pending = false;
     m_keptWaiting = true;

@@ -1,7 +1,7 @@
 #include "ships/ShipCardVariants.h"
 
 #include "frame/Config_LocaleText.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "ships/ShipCard.h"
 #include "ships/ShipViews.h"
 
@@ -79,8 +79,8 @@ void ShipsChangeDetailpanel::forget() {
 }
 
 void ShipsChangeDetailpanel::afterClose() {
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }
 
 // --- advance preview --------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "lineup/MarinePanel.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipCardVariants.h"
@@ -88,8 +88,8 @@ ShipChangePanel::ShipChangePanel(int slot, int kind)
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
     if (ListItem* first = m_list ? m_list->getItemAt(1) : nullptr) m_guide = first->view();
-    if (TutorialBridge::branchType() == TUTORIAL_LVL_10) rollListByindex();
-    TutorialBridge::runStep();
+    if (TutorialManager::state().branch_type == TutorialManager::lvl_10) rollListByindex();
+    TutorialManager::RunStep();
 }
 
 void ShipChangePanel::buildEntries() {
@@ -172,7 +172,7 @@ void ShipChangePanel::refresh() {
     if (!s_open) return;
     s_open->buildEntries();
     addItemToShipList();
-    if (TutorialBridge::branchType() == TUTORIAL_LVL_10) rollListByindex();
+    if (TutorialManager::state().branch_type == TutorialManager::lvl_10) rollListByindex();
 }
 
 engine::Node* ShipChangePanel::getGuidestep() { return s_open ? s_open->m_guide.lock().get() : nullptr; }
@@ -202,7 +202,7 @@ void ShipChangePanel::closePanel() {
     }
     BasePanel::closePanel();
     if (mine) {
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     }
 }

@@ -16,7 +16,6 @@ class ShipChangePanel : public BasePanel {
 public:
     static constexpr const char* LAYOUT = "panel_ship_changed";
     static constexpr int TUTORIAL_SHIP = 40700;
-    static constexpr int TUTORIAL_LVL_10 = 1003;
 
     // Opener kinds: 1 the owned-ship card, 2 the fleet line-up for an empty slot, 3 the line-up
     // for its selected slot. They choose the reopen mark the shipyard cell sets.

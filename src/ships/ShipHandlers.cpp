@@ -4,7 +4,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "lineup/MarinePanel.h"
@@ -77,14 +77,14 @@ void onCreateShip(google::protobuf::Message& m) {
     ShipyardShipGet::close();
     LoadingFrame_Hide();
     ShipyardPanel::Wind_Words(ShipyardPanel::WORDS_BUILD, msg->res());
-    TutorialBridge::setStep();
+    TutorialManager::setStep();
 }
 
 void onUpgradeShip(google::protobuf::Message& m) {
     const auto* msg = as<DseUpgradeShip>(m);
     if (!msg) return;
     ShipupgradePanel::Wind_Words(msg->res());
-    TutorialBridge::setStep();
+    TutorialManager::setStep();
 }
 
 void onRemouldShip(google::protobuf::Message& m) {
@@ -148,7 +148,7 @@ void onSetSoldier(google::protobuf::Message& m) {
         return;
     }
     ShipChangePanel::CloseWindow();
-    TutorialBridge::setStep();
+    TutorialManager::setStep();
 }
 
 }  // namespace

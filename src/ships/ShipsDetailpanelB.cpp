@@ -8,7 +8,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationSystems.h"
 #include "player/PlayerOptData.h"
@@ -80,7 +80,7 @@ ShipsDetailpanelB::ShipsDetailpanelB() : BasePanel(ShipCard::PANEL_LAYOUT, 0, {S
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_MARINE_REFRESH, [](const std::any&) { refresh(); });
     }
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void ShipsDetailpanelB::initBtn() {
@@ -202,8 +202,8 @@ void ShipsDetailpanelB::closePanel() {
         ShipCard::unmount(*this);
         s_open = nullptr;
         m_sheet.reset();
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     }
     BasePanel::closePanel();
 }

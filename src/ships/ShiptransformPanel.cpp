@@ -14,7 +14,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "player/VirtualDataLib.h"
@@ -115,7 +115,7 @@ ShiptransformPanel::ShiptransformPanel(ShipOptData::Ptr record, int openerKind)
                 setMainTouchable(true);
             },
             1.0);
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void ShiptransformPanel::computeNext() {
@@ -383,7 +383,7 @@ void ShiptransformPanel::press() {
     m_waiting = true;
     setMainTouchable(false);
     ShipSystem::RemouldShipByid(m_record->serverData.id());
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void ShiptransformPanel::Wind_Words(int res) {
@@ -478,8 +478,8 @@ void ShiptransformPanel::closePanel() {
         s_open = nullptr;
         m_next = nullptr;
         st().effectGuard = true;
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     }
     BasePanel::closePanel();
 }

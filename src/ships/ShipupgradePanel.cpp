@@ -14,7 +14,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/DockPanel.h"
@@ -83,7 +83,7 @@ ShipupgradePanel::ShipupgradePanel(ShipOptData::Ptr record, int openerKind)
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void ShipupgradePanel::drawFixed() {
@@ -234,7 +234,7 @@ void ShipupgradePanel::press(bool all) {
     setButtonsTouchable(false);
     m_waiting = true;
     ShipSystem::UpgradeShipByid(m_record->serverData.id(), all);
-    if (!all) TutorialBridge::runStep();
+    if (!all) TutorialManager::RunStep();
 }
 
 void ShipupgradePanel::Wind_Words(int res) {
@@ -300,8 +300,8 @@ void ShipupgradePanel::closePanel() {
     if (s_open == this) {
         s_open = nullptr;
         st().startFlag = true;
-        TutorialBridge::cleanPanel();
-        TutorialBridge::runStep();
+        TutorialManager::CleanPanel();
+        TutorialManager::RunStep();
     }
     BasePanel::closePanel();
 }

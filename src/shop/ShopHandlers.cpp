@@ -7,7 +7,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildShopPanel.h"
 #include "net/BasicWatcher.h"
@@ -95,7 +95,7 @@ void onSpy(google::protobuf::Message& m) {
         ShopPanel::Spy_Wind_Words(msg->res());
     }
     refresh();
-    TutorialBridge::setStep();
+    TutorialManager::setStep();
     LoadingFrame_Hide();
 }
 

@@ -9,7 +9,7 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/TimeText.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "ships/ShipViews.h"
@@ -121,7 +121,7 @@ ShopOlderPanel::ShopOlderPanel(int version)
     }
     setText(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
     if (st(m_version).openOnNormal) selectTab(NORMAL);
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void ShopOlderPanel::initLabel() {
@@ -351,7 +351,7 @@ void ShopOlderPanel::closePanel() {
     st(m_version).openOnNormal = false;
     ShopSystem::setShopSystem_Type(ShopSystem::OPEN_NORMAL);
     ShopSystem::SetShopSystem_Open();
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
     BasePanel::closePanel();
 }

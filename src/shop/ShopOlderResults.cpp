@@ -10,7 +10,7 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/SpriteHelpers.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperDataLib.h"
@@ -151,7 +151,7 @@ ShopSpyHavOneOlder<V>::ShopSpyHavOneOlder()
     }
     setText(at(need("panel_money"), "comment_1"), lang("panel_shop_spy_hav_txt_5"));
     refresh();
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 template <int V>
@@ -251,8 +251,8 @@ void ShopSpyHavOneOlder<V>::closePanel() {
     one<V>().ids.clear();
     if (s_open == this) s_open = nullptr;
     BasePanel::closePanel();
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }
 
 // --- ten draws --------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/SpriteHelpers.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "platform/Log.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipDataLib.h"
@@ -89,7 +89,7 @@ ShopSpyHavOneForType3Panel::ShopSpyHavOneForType3Panel() : BasePanel(LAYOUT, 0, 
     setText(need("title"), lang("panel_shop_spy_hav_txt_6"));
     setText(at(need("panel_money"), "comment_1"), lang("panel_shop_spy_hav_txt_5"));
     refresh();
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void ShopSpyHavOneForType3Panel::RefreshPanel() {
@@ -176,8 +176,8 @@ void ShopSpyHavOneForType3Panel::closePanel() {
     one().ids.clear();
     if (s_open == this) s_open = nullptr;
     BasePanel::closePanel();
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }
 
 // --- ten draws --------------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/TimeText.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -114,7 +114,7 @@ ShopType3Panel::ShopType3Panel()
     }
     setText(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
     GotoNormalShopPanel();
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 void ShopType3Panel::selectTab(Tab tab) {
@@ -272,7 +272,7 @@ void ShopType3Panel::closePanel() {
     st().openOnNormal = false;
     ShopSystem::setShopSystem_Type(ShopSystem::OPEN_NORMAL);
     ShopSystem::SetShopSystem_Open();
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
     BasePanel::closePanel();
 }

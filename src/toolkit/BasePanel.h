@@ -116,7 +116,7 @@ public:
     static engine::Node* snapshot();
     // Read at the first opening of an empty stack: while either is true no snapshot is taken.
     // The tutorial counts as running from the start of the run until the game is entered (its
-    // state is first set up there), then as long as the tutorial seam says it runs or a branch
+    // state is first set up there), then as long as the tutorial says it runs or a branch
     // is set.
     static bool tutorialRunning();
     // ActivityPanel.isopen: the welfare centre, above the toolkit. The game layer connects it once

@@ -8,7 +8,7 @@
 // (the busy overlay). The root sits at the display centre, so every layer's origin is the centre.
 //
 // The scene and HUD classes live in the features above the toolkit; each feature registers its
-// pair with setPair() from its load(). The tutorial's steps go through the tutorial seam; the
+// pair with setPair() from its load(). The harbour entry reaches the tutorial through its seam; the
 // other switch steps that call into the features (battle speed, login start, broadcast ticker) go
 // through hooks(), which the game layer fills once per run (connectCore).
 

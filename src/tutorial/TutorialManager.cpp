@@ -190,21 +190,11 @@ void load() {
     fillLateMainLineSteps(steps());
     fillBranchSteps(steps());
     fillBranchSteps2(steps());
+    // The toolkit's readings; features call this module directly.
     TutorialBridge::Hooks& h = TutorialBridge::hooks();
-    h.runStep = RunStep;
-    h.cleanPanel = CleanPanel;
-    h.removePanel = RemovePanel;
-    h.setPause = SetPause;
-    h.paused = [] { return state().pause; };
-    h.setFirst = setFirst;
-    h.first = [] { return state().first; };
     h.isRun = isRun;
-    h.step = [] { return state().step; };
     h.branchType = [] { return state().branch_type; };
-    h.branchIndex = [] { return state().branch_index; };
-    h.speFlag = [] { return state().Spe_flag; };
-    h.setStep = setStep;
-    h.setMainStep = setMainStep;
+    h.first = [] { return state().first; };
     h.init = init;
 }
 

@@ -12,7 +12,7 @@
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
@@ -245,7 +245,7 @@ ActivityPanel::ActivityPanel(const DseActivityData& record, Mode mode)
     monthSignCanTake = record.monthsign_cantake();
     s_open = this;
     initPanel(mode);
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 ActivityPanel::~ActivityPanel() {
@@ -425,8 +425,8 @@ void ActivityPanel::closeActivityPanel() {
     const DseActivityData* kept = CanUseSystem::getActivityData();
     CanUseSystem::setActivityUseFlag(kept && anyClaimable(*kept, monthCanTake));
     BaseUI::ShowActivityCanUse();
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }
 
 void ActivityPanel::ChangeSuccess() { closeActivityPanel(); }

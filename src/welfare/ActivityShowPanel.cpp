@@ -2,7 +2,7 @@
 
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
 #include "welfare/ActivityPanel.h"
@@ -46,7 +46,7 @@ ActivityShowPanel::ActivityShowPanel(int kind, int itemId)
     initBtn();
     initLabel();
     fillCells(giftOf(kind, itemId));
-    TutorialBridge::runStep();
+    TutorialManager::RunStep();
 }
 
 ActivityShowPanel::~ActivityShowPanel() {
@@ -94,6 +94,6 @@ void ActivityShowPanel::closePanel() {
     if (!isOpen()) return;
     if (s_open == this) s_open = nullptr;
     BasePanel::closePanel();
-    TutorialBridge::cleanPanel();
-    TutorialBridge::runStep();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

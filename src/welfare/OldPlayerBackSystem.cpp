@@ -1,7 +1,7 @@
 #include "welfare/OldPlayerBackSystem.h"
 
 #include "frame/Config_LocaleText.h"
-#include "frame/TutorialBridge.h"
+#include "tutorial/TutorialManager.h"
 #include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
@@ -28,7 +28,7 @@ void load() {
 }
 
 void oldPlayerData(const DseUserComeBack& msg) {
-    if (TutorialBridge::isRun()) return;
+    if (TutorialManager::isRun()) return;
     std::vector<const GiftRow*> rows = GiftDataLib::getListByGiftId(msg.giftid());
     std::stable_sort(rows.begin(), rows.end(), [](const GiftRow* a, const GiftRow* b) { return a->index < b->index; });
     OldPlayerBackPanel::open(std::move(rows));

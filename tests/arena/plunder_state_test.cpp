@@ -7,8 +7,8 @@
 #include "arena/PlunderOpenTen.h"
 #include "arena/PlunderPanel.h"
 #include "arena/PlunderSystem.h"
-#include "frame/TutorialBridge.h"
 #include "parts/PartsOptData.h"
+#include "support/TutorialProbe.h"
 #include "toolkit/LoadingFrame.h"
 
 #include "battle.pb.h"
@@ -71,12 +71,12 @@ TEST_F(PlunderStateTest, APieceListOpensThePlunderScreenOnlyWhenAskedFor) {
 // opens it on part 6 whatever was remembered, and both use up the return flag.
 TEST_F(PlunderStateTest, TheScreenReturnsToThePartRaidedForUnlessATutorialBranchRuns) {
     struct Case {
-        int branch;
+        bool branch;
         int type, part;
     };
-    for (const Case c : {Case{0, 2, 202}, Case{3, 1, 6}}) {
+    for (const Case c : {Case{false, 2, 202}, Case{true, 1, 6}}) {
         SCOPED_TRACE(c.branch);
-        TutorialBridge::hooks().branchType = [b = c.branch] { return b; };
+        if (c.branch) testsupport::runTutorialBranch(6);
         PlunderSystem::setFrame_id(202);
         PlunderSystem::setPlunderType(2);
         PlunderSystem::setRefresh(true);
@@ -116,7 +116,7 @@ TEST_F(PlunderStateTest, TargetsListPlayersFirstAndRefillAnOpenList) {
 }
 
 TEST_F(PlunderStateTest, WhileTheTutorialRunsAnyTargetListHoldsItsThreeComputerFleets) {
-    TutorialBridge::hooks().isRun = [] { return true; };
+    testsupport::runTutorial();
     for (bool empty : {true, false}) {
         if (empty) sendTargets({}, {});
         else sendTargets({{"101"}}, {{"20000201"}});

@@ -16,6 +16,7 @@
 #include "player/ItemDataLib.h"
 #include "player/PlayerRequests.h"
 #include "player/UseOrBuyPanel.h"
+#include "tutorial/TutorialManager.h"
 
 #include "battle.pb.h"
 #include "player.pb.h"
@@ -134,18 +135,14 @@ TEST_F(ClientFightTest, ALevelUpInTheServersRecordDuringTheFightIsShownAtItsEnd)
         fight(c, request);
         c.send(record(17));
     });
-    bool paused = false;
-    TutorialBridge::hooks().setPause = [&](bool on) { paused = on; };
-    std::string branch;
-    BattleSystem::hooks().tutorialBranch = [&](std::string_view b) { branch = b; };
 
     BattleSystem::sendMainBattleStart(fixture::STAGE_ID);
     ASSERT_TRUE(playUntil([] { return PlayerOptData::getLevel() == 17; }));
     EXPECT_TRUE(PlayerOptData::getLevelUpFlag());
     EXPECT_TRUE(opened.empty());
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }));
-    EXPECT_TRUE(paused);
-    EXPECT_EQ(branch, "lvl_20");
+    EXPECT_TRUE(TutorialManager::state().pause);
+    EXPECT_EQ(TutorialManager::state().branch_type, TutorialManager::lvl_20);
     ASSERT_NE(PlayerLevelUpPanel::instance(), nullptr);
     EXPECT_EQ(PlayerLevelUpPanel::instance()->level(), 17);
     EXPECT_FALSE(PlayerOptData::getLevelUpFlag());

@@ -4,7 +4,6 @@
 #include "arena/ArenaPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/UnlockSystem.h"
-#include "frame/TutorialBridge.h"
 #include "guard/GuardOptData.h"
 #include "harbour/BaseScene.h"
 #include "lineup/FormationOptData.h"
@@ -12,10 +11,18 @@
 #include "player/UseOrBuyPanel.h"
 #include "profile/PlayerLevelUpPanel.h"
 #include "harbour/CanUseSystem.h"
+#include "net/PacketIds.h"
+#include "net/ProtocolMgr.h"
+#include "net/Transport.h"
 #include "social/EmailSystem.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialManager.h"
 
+#include "tutorial.pb.h"
 #include "welfare.pb.h"
+
+#include <map>
+#include <memory>
 
 using namespace fixture;
 
@@ -60,32 +67,35 @@ struct LevelCase {
     int type;
     bool firstRecharge;
     const char* branch;  // "" for none
-    int speFlag;         // -1 not set
+    int speFlag;         // -1 left as it was
     int guideStep;
+    bool finished = false;  // the main line done before the level-up
 };
 
 TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup) {
     const LevelCase cases[] = {
         {17, 1, false, "lvl_20", -1, 0}, {13, 1, true, "", -1, 0},     {13, 1, false, "lvl_13", -1, 0},
         {18, 2, false, "lvl_18", 1, 0},  {18, 1, false, "lvl_18", 0, 0}, {15, 1, false, "", -1, 87},
-        {11, 1, false, "", -1, 0},
+        {11, 1, false, "", -1, 0},       {15, 1, false, "", -1, 0, true},
     };
-    bool paused = false;
-    std::string branch;
-    int spe = -1, step = 0;
+    const std::map<std::string, int> ids = {{"", TutorialManager::BRANCH_NONE},
+                                            {"lvl_13", TutorialManager::lvl_13},
+                                            {"lvl_18", TutorialManager::lvl_18},
+                                            {"lvl_20", TutorialManager::lvl_20}};
+    // A registry and a closed transport, so the checkpoint request is framed and queued.
+    ProtocolMgr::load();
+    Transport::load();
+    auto transport = std::make_unique<Transport>(ProtocolMgr::create(), "127.0.0.1", 9);
+    const auto guideSteps = [] { return platform::Log::count("message sent...DceGuideStep"); };
     for (const LevelCase& c : cases) {
         opened.clear();
         closeResultScreens();
-        paused = false;
-        branch.clear();
-        spe = -1;
-        step = 0;
-        auto& h = BattleSystem::hooks();
+        TutorialManager::load();
+        if (c.finished) TutorialManager::state().model = false;
+        else runTutorial();
+        TutorialManager::setSpeFlag(true);  // so a level that leaves it alone shows
+        const int sentBefore = guideSteps();
         PlayerOptData::setLevelUpFlag(true);
-        TutorialBridge::hooks().setPause = [&](bool p) { paused = p; };
-        h.tutorialBranch = [&](std::string_view b) { branch = b; };
-        h.tutorialSpeFlag = [&](bool v) { spe = v; };
-        h.tutorialGuideStep = [&](int s) { step = s; };
         DseActivityData welfare;  // the welfare centre's status record
         welfare.set_first_recharge(c.firstRecharge);
         CanUseSystem::setActivityData(welfare);
@@ -93,10 +103,13 @@ TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup)
         PlayerOptData::setLevel(c.level);
         enter(battleStart(c.type));
         BattleSystem::endBattle();
-        EXPECT_TRUE(paused);
-        EXPECT_EQ(branch, c.branch) << c.level;
-        EXPECT_EQ(spe, c.speFlag) << c.level;
-        EXPECT_EQ(step, c.guideStep) << c.level;
+        EXPECT_TRUE(TutorialManager::state().pause);
+        EXPECT_EQ(TutorialManager::state().branch_type, ids.at(c.branch)) << c.level;
+        EXPECT_EQ(TutorialManager::state().Spe_flag, c.speFlag != 0) << c.level;
+        EXPECT_EQ(guideSteps() - sentBefore, c.guideStep ? 1 : 0) << c.level << (c.finished ? " finished" : "");
+        if (c.guideStep) {
+            EXPECT_EQ(Transport::GetPkgAs<DceGuideStep>(ID_DceGuideStep)->guidestep(), c.guideStep) << c.level;
+        }
         EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
         // The level-up popup shows the new formation itself, once it closes.
         ASSERT_NE(PlayerLevelUpPanel::instance(), nullptr) << c.level;
@@ -108,6 +121,9 @@ TEST_F(EndingTest, ALevelUpStartsTheTutorialBranchOfTheNewLevelAndOpensThePopup)
         EXPECT_EQ(FormationOptData::getNewFormation(), 0) << c.level;
         FormationGetPanel::instance()->closePanel();
     }
+    transport.reset();
+    Transport::load();
+    ProtocolMgr::load();
 }
 
 TEST_F(EndingTest, WithoutALevelUpAnUnlockedFormationIsShownOnce) {
@@ -172,7 +188,9 @@ TEST_F(EndingTest, LeavingGoesWhereTheBattleTypeSaysAndDropsTheKeptFight) {
     };
     for (const C c : {C{9, false, "hub"}, C{1, true, "harbour"}, C{1, false, "campaign"}, C{3, false, "arena"}}) {
         opened.clear();
-        TutorialBridge::hooks().first = [c] { return c.tutorialFirst; };
+        // The first-battle hold is the tutorial's at levels 1 and 2: the result screen keeps it.
+        PlayerOptData::setLevel(c.tutorialFirst ? 2 : 30);
+        TutorialManager::setFirst(c.tutorialFirst);
         enter(battleStart(c.type));
         seconds(1.1);
         BattleSystem::endBattle();

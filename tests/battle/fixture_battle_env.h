@@ -32,7 +32,6 @@
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
 #include "frame/LibraryManager.h"
-#include "frame/TutorialBridge.h"
 #include "game/Includes.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"

@@ -12,9 +12,9 @@
 #include "engine/Label.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/TutorialBridge.h"
 #include "player/PlayerOptData.h"
 #include "support/ScreenEnv.h"
+#include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,6 @@ protected:
         StageSpecialDataLib::processData("normal/config/", "stageSpecialData.txt");
     }
     void TearDown() override {
-        TutorialBridge::load();
         loadModules();
         ScreenEnv::TearDown();
     }
@@ -140,9 +139,12 @@ void collectLabels(engine::Node* node, std::vector<std::string>& out) {
 
 TEST_F(CampaignMapTest, ShowingAnAreaMovesTheTutorialOnAfterTheIconsAreDrawn) {
     enterMap();
-    auto& calls = recordTutorial();
+    runTutorial();
+    showTutorialOverlay();
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, 10);
-    EXPECT_EQ(calls, (std::vector<std::string>{"cleanPanel", "runStep"}));
+    // The old overlay went with the icons it pointed at: forgotten, not removed, then one step.
+    EXPECT_EQ(tutorialOverlay(), Overlay::Forgotten);
+    EXPECT_EQ(tutorialSteps(), 1);
     EXPECT_NE(MainWorldCampaignScene::getGuidestep(), nullptr);
 }
 
@@ -150,13 +152,14 @@ TEST_F(CampaignMapTest, CloseButtonClearsThePauseOnlyAtLevelTwo) {
     for (int level : {2, 3}) {
         enterMap();
         PlayerOptData::setLevel(level);
-        auto& calls = recordTutorial();
+        TutorialManager::SetPause(true);
+        TutorialManager::setFirst(true);
+        showTutorialOverlay();
         ASSERT_NE(MainWorldCampaignUI::shown(), nullptr);
         tap(MainWorldCampaignUI::shown()->root()->getChild<engine::Button>("btn_close"));
-        const std::vector<std::string> expected =
-            level == 2 ? std::vector<std::string>{"resume", "notFirst", "cleanPanel"}
-                       : std::vector<std::string>{"notFirst", "cleanPanel"};
-        EXPECT_EQ(calls, expected) << level;
+        EXPECT_EQ(TutorialManager::state().pause, level != 2) << level;
+        EXPECT_FALSE(TutorialManager::state().first) << level;
+        EXPECT_EQ(tutorialOverlay(), Overlay::Forgotten) << level;
         EXPECT_EQ(MainWorldCampaignScene::shown(), nullptr) << level;
     }
 }

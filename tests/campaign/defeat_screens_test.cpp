@@ -1,4 +1,5 @@
 #include "support/ScreenEnv.h"
+#include "tutorial/TutorialManager.h"
 
 #include "arena/ArenaSystem.h"
 #include "arena/PlunderSystem.h"
@@ -11,7 +12,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "frame/TutorialBridge.h"
 #include "parts/PartsSystem.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipSystem.h"
@@ -47,14 +47,11 @@ protected:
         BattleSystem::load();
         BattleOver::load();
         PlayerOptData::setLevel(25);
-        TutorialBridge::load();
-        TutorialBridge::hooks().setPause = [this](bool on) { m_paused = on; };
     }
     void TearDown() override {
         BattleOverLostPanel::closePanelOnClick();
         BattleOver::load();
         BattleSystem::load();
-        TutorialBridge::load();
         ScreenEnv::TearDown();
     }
     void openLost(bool guard, int exp = 0, int gold = 0) {
@@ -69,8 +66,6 @@ protected:
         if (!guard) r.isSpecal = false;
         BattleOver::openScreen("BattleOverLostPanel", r);
     }
-
-    bool m_paused = false;
 };
 
 TEST_F(DefeatScreenTest, CampaignDefeatShowsLevelRewardsAndShortcuts) {
@@ -124,7 +119,7 @@ TEST_F(DefeatScreenTest, ClosingClearsTheFightAgainFlag) {
     BattleOver::closeScreen("BattleOverLostPanel");
     EXPECT_EQ(BattleOverLostPanel::instance(), nullptr);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_lost);
-    EXPECT_TRUE(m_paused);
+    EXPECT_TRUE(TutorialManager::state().pause);
 }
 
 // The arena and plunder defeat screens, opened after their fights are set up.
@@ -217,7 +212,7 @@ TEST_F(PvpDefeatTest, PlunderDefeatDrawsTheTargetAndRefreshesOnEveryClose) {
     EXPECT_TRUE(PlunderSystem::refresh());
     PlunderSystem::setRefresh(false);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_lost);
-    EXPECT_TRUE(m_paused);
+    EXPECT_TRUE(TutorialManager::state().pause);
 
     open(BattleSystem::BATTLE_TYPE_ROBBERY);
     seconds(0.5);

@@ -1,4 +1,5 @@
 #include "support/ScreenEnv.h"
+#include "tutorial/TutorialManager.h"
 
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
@@ -9,7 +10,6 @@
 #include "campaign/BattleOver.h"
 #include "campaign/BattleOverPvpWinPanel.h"
 #include "engine/Label.h"
-#include "frame/TutorialBridge.h"
 #include "player/PlayerOptData.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +86,6 @@ protected:
         ScreenEnv::SetUp();
         PlayerOptData::load();
         BattleSystem::load();
-        TutorialBridge::load();
         BattleOver::load();
         PlayerOptData::setName("Admiral");
         PlayerOptData::setPower(400);
@@ -102,7 +101,6 @@ protected:
         BattleOverPvpWinPanel::closePanelOnClick();
         BattleOver::load();
         BattleSystem::load();
-        TutorialBridge::load();
         ScreenEnv::TearDown();
     }
     void openArenaWin(int honour) {
@@ -203,17 +201,14 @@ TEST_F(ArenaWinTest, MissingArenaValuesStillOpenTheScreen) {
 }
 
 TEST_F(ArenaWinTest, ClosingClearsTheFlagAndPausesTheTutorial) {
-    bool paused = false;
-    int cleaned = 0;
-    TutorialBridge::hooks().setPause = [&](bool on) { paused = on; };
-    TutorialBridge::hooks().cleanPanel = [&] { ++cleaned; };
     openArenaWin(1);
+    showTutorialOverlay();
     BattleSystem::flags().onemoreplay_flag_win = true;
     BattleOver::closeScreen("BattleOverPvpWinPanel");
     EXPECT_EQ(BattleOverPvpWinPanel::instance(), nullptr);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_win);
-    EXPECT_TRUE(paused);
-    EXPECT_EQ(cleaned, 1);
+    EXPECT_TRUE(TutorialManager::state().pause);
+    EXPECT_EQ(tutorialOverlay(), Overlay::Forgotten);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "support/ScreenEnv.h"
+#include "tutorial/TutorialManager.h"
 
 #include "channels/ViplDataLib.h"
 
@@ -10,7 +11,6 @@
 #include "engine/Label.h"
 #include "engine/Random.h"
 #include "engine/Widgets.h"
-#include "frame/TutorialBridge.h"
 #include "parts/PartTables.h"
 #include "toolkit/LoadingFrame.h"
 #include "player/DropOptData.h"
@@ -45,7 +45,6 @@ protected:
         ClientDropDataLib::processData("normal/config/", "ClientDropData.txt");
         PlayerOptData::load();
         BattleSystem::load();
-        TutorialBridge::load();
         BattleOver::load();
         Panel::load();
         PlunderSystem::load();
@@ -57,21 +56,12 @@ protected:
         // The piece raided for, as the piece popup's raid button leaves it.
         PlunderSystem::GetRobberyList(kWanted);
         LoadingFrame_Hide();
-        auto& t = TutorialBridge::hooks();
-        t.runStep = [this] { m_tutorial.push_back("run"); };
-        t.cleanPanel = [this] { m_tutorial.push_back("clean"); };
-        t.removePanel = [this] { m_tutorial.push_back("remove"); };
-        t.setPause = [this](bool on) { m_tutorial.push_back(on ? "pause" : "resume"); };
-        t.isRun = [this] { return m_branch != 0; };
-        t.branchIndex = [this] { return m_branch; };
-        t.speFlag = [] { return false; };
     }
     void TearDown() override {
         ViplDataLib::load();
         Panel::closePanelOnClick();
         Panel::load();
         BattleOver::load();
-        TutorialBridge::load();
         BattleSystem::load();
         PartspiecesDataLib::load();
         PartDataLib::load();
@@ -130,8 +120,6 @@ protected:
         ViplDataLib::processData(writableDir(), "vip.txt");
         PlayerOptData::setViplevel(0);
     }
-    int m_branch = 0;
-    std::vector<std::string> m_tutorial;
 };
 
 TEST_F(PlunderWinTest, WantedPieceTakenHidesFightAgainAndTheTouchedBoxRevealsTheSpoils) {
@@ -281,24 +269,30 @@ TEST_F(PlunderWinTest, PieceIconsCarryThePieceMark) {
 }
 
 TEST_F(PlunderWinTest, TutorialStepsOnOpeningAndAfterTheReveal) {
-    m_branch = 9;
+    using TutorialManager::state;
+    runTutorialBranch(9);
+    showTutorialOverlay();
     win({{1, 1002, 5}});
-    EXPECT_EQ(m_tutorial, (std::vector<std::string>{"clean", "run"}));
-    m_tutorial.clear();
-    m_branch = 10;
+    EXPECT_EQ(tutorialOverlay(), Overlay::Forgotten);
+    EXPECT_EQ(state().branch_index, 10);
+    showTutorialOverlay();
     touchBox(1);
     seconds(Panel::REVEAL + 0.1);
-    EXPECT_EQ(m_tutorial, (std::vector<std::string>{"remove", "run"}));
-    m_tutorial.clear();
+    EXPECT_EQ(tutorialOverlay(), Overlay::Removed);
+    EXPECT_EQ(state().branch_index, 11);
+    showTutorialOverlay();
     Panel::closePanelOnClick();
-    EXPECT_EQ(m_tutorial, (std::vector<std::string>{"pause", "clean"}));
+    EXPECT_TRUE(state().pause);
+    EXPECT_EQ(tutorialOverlay(), Overlay::Forgotten);
 
-    m_tutorial.clear();
-    m_branch = 3;  // another step of the branch: nothing
+    TutorialManager::SetPause(false);
+    runTutorialBranch(7);  // another step of the branch: nothing
+    showTutorialOverlay();
     win({{1, 1002, 5}});
     touchBox(1);
     seconds(Panel::REVEAL + 0.1);
-    EXPECT_TRUE(m_tutorial.empty());
+    EXPECT_EQ(tutorialOverlay(), Overlay::Shown);
+    EXPECT_EQ(state().branch_index, 7);
 }
 
 TEST_F(PlunderWinTest, ClosingClearsTheFlagAndRefreshesThePlunderList) {

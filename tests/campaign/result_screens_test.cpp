@@ -1,4 +1,5 @@
 #include "support/ScreenEnv.h"
+#include "tutorial/TutorialManager.h"
 
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOverLostPanel.h"
@@ -10,7 +11,6 @@
 #include "engine/Label.h"
 #include "frame/Config.h"
 #include "frame/LayoutLoader.h"
-#include "frame/TutorialBridge.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "player/DropOptData.h"
@@ -39,8 +39,6 @@ protected:
         BattleOver::load();
         PlayerOptData::setLevel(25);
         MainWorldSystem::newStar() = -1;
-        TutorialBridge::load();
-        TutorialBridge::hooks().setPause = [this](bool on) { m_paused = on; };
     }
     void TearDown() override {
         BattleOverWinPanel::closePanelOnClick();
@@ -49,7 +47,6 @@ protected:
         BattleSystem::load();
         MainWorldSystem::newStar() = 0;
         ItemDataLib::load();
-        TutorialBridge::load();  // its hooks point into this fixture
         ScreenEnv::TearDown();
     }
 
@@ -82,7 +79,6 @@ protected:
     }
     static engine::Node* star(int i) { return widget("star" + std::to_string(i)); }
 
-    bool m_paused = false;
 };
 
 TEST_F(ResultScreensTest, CampaignWinShowsSilverStarsOneAfterAnother) {
@@ -194,7 +190,7 @@ TEST_F(ResultScreensTest, OpenTwiceKeepsOneAndClosingClearsFlagAndPausesTutorial
     BattleOver::closeScreen("BattleOverWinPanel");
     EXPECT_EQ(BattleOverWinPanel::instance(), nullptr);
     EXPECT_FALSE(BattleSystem::flags().onemoreplay_flag_win);
-    EXPECT_TRUE(m_paused);
+    EXPECT_TRUE(TutorialManager::state().pause);
     EXPECT_EQ(topLayout(), "");
 }
 
@@ -216,18 +212,19 @@ TEST_F(ResultScreensTest, TutorialHookRunsAFifthOfASecondAfterOpening) {
         int steps;
     };
     for (const Case c : {Case{1, true, 0}, Case{2, true, 0}, Case{3, false, 1}, Case{30, false, 1}}) {
-        std::optional<bool> first;
-        int steps = 0;
-        TutorialBridge::hooks().setFirst = [&](bool on) { first = on; };
-        TutorialBridge::hooks().runStep = [&] { ++steps; };
+        // The hold starts the other way round, so the screen's own setting shows; the last
+        // round's close left the tutorial paused.
+        runTutorial();
+        TutorialManager::SetPause(false);
+        TutorialManager::setFirst(!c.first);
         PlayerOptData::setLevel(c.level);
         fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
         openResult("BattleOverWinPanel", record(1));
         seconds(0.1);
-        EXPECT_FALSE(first.has_value()) << c.level;
+        EXPECT_EQ(TutorialManager::state().first, !c.first) << c.level;
         seconds(0.2);
-        EXPECT_EQ(first, c.first) << c.level;
-        EXPECT_EQ(steps, c.steps) << c.level;
+        EXPECT_EQ(TutorialManager::state().first, c.first) << c.level;
+        EXPECT_EQ(tutorialSteps(), c.steps) << c.level;
         BattleOverWinPanel::closePanelOnClick();
     }
 }

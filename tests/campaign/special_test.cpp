@@ -5,13 +5,13 @@
 #include "campaign/StageSpecialDataLib.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/TutorialBridge.h"
 #include "harbour/OilPanel.h"
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "support/RankTables.h"
 #include "support/ScreenEnv.h"
+#include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         Panel::close();
-        TutorialBridge::load();
         ItemDataLib::load();
         ShipModelDataLib::load();
         BasePanel::load();
@@ -157,14 +156,18 @@ TEST_F(SpecialStageTest, RewardsWithoutARecordAndAMissingShipModelAreLeftOut) {
 }
 
 TEST_F(SpecialStageTest, TheTutorialResumesOnOpeningAndMovesOnWhenClosed) {
-    auto& calls = recordTutorial();
+    runTutorial();
+    TutorialManager::SetPause(true);
     Panel::open(m_row.get());
+    EXPECT_FALSE(TutorialManager::state().pause);
     seconds(0.25);
-    EXPECT_EQ(calls, (std::vector<std::string>{"resume", "runStep"}));
-    calls.clear();
+    EXPECT_EQ(tutorialSteps(), 1);
+    showTutorialOverlay();
     tap("topRight", "btn_close");
     EXPECT_EQ(Panel::shown(), nullptr);
-    EXPECT_EQ(calls, (std::vector<std::string>{"cleanPanel", "cleanPanel", "runStep"}));
+    // The overlay went with the screen (forgotten, not removed) before the next step.
+    EXPECT_EQ(tutorialOverlay(), Overlay::Forgotten);
+    EXPECT_EQ(tutorialSteps(), 2);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageDataLib.h"
 #include "campaign/UnlockSystem.h"
-#include "frame/TutorialBridge.h"
 #include "player/DropOptData.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -13,6 +12,7 @@
 #include "frame/EventManager.h"
 #include "support/RankTables.h"
 #include "support/ScreenEnv.h"
+#include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,6 @@ protected:
     void TearDown() override {
         BattleSweepPanel::panelClose();
         Panel::close();
-        TutorialBridge::load();
         BasePanel::load();
         loadModules();
         ScreenEnv::TearDown();
@@ -155,25 +154,30 @@ TEST_F(StageCardTest, FightPressRemembersTheStageForTheNextOpening) {
 }
 
 TEST_F(StageCardTest, OpeningResumesTheTutorialAndTheCloseButtonAdvancesIt) {
-    auto& calls = recordTutorial();
+    runTutorial();
+    TutorialManager::SetPause(true);
     const auto& list = MainStageOptData::processData(1, {record(100101, 3)});
     Panel::open(CampaignDataLib::getDataById(1), list, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"resume"}));
+    EXPECT_FALSE(TutorialManager::state().pause);
+    EXPECT_EQ(tutorialSteps(), 0);
     seconds(0.25);
-    EXPECT_EQ(calls, (std::vector<std::string>{"resume", "runStep"}));
+    EXPECT_EQ(tutorialSteps(), 1);
 
-    calls.clear();
+    showTutorialOverlay();
     int bakes = 0;
+    std::vector<std::pair<Overlay, int>> atBake;
     EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const std::any&) {
         ++bakes;
-        calls.push_back("bake");
+        atBake.emplace_back(tutorialOverlay(), tutorialSteps());
     });
     tap("topRight", "btn_close");
     EventManager::removeEventListener(EventDefines::MAINWORLD_BAKE, this);
     EXPECT_EQ(Panel::shown(), nullptr);
     EXPECT_EQ(bakes, 1);
-    // Closing forgets the overlay, then the button forgets it again and moves the tutorial on.
-    EXPECT_EQ(calls, (std::vector<std::string>{"cleanPanel", "bake", "cleanPanel", "runStep"}));
+    // Closing forgets the overlay before the map is baked; then the button moves the tutorial on.
+    EXPECT_EQ(atBake, (std::vector<std::pair<Overlay, int>>{{Overlay::Forgotten, 1}}));
+    EXPECT_EQ(tutorialOverlay(), Overlay::Forgotten);
+    EXPECT_EQ(tutorialSteps(), 2);
 }
 
 TEST_F(StageCardTest, GuideCardIsTheOpenStageOrTheLastWhenNoneIsLocked) {

@@ -3,9 +3,9 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/StageDataLib.h"
 #include "frame/IODefines.h"
-#include "frame/TutorialBridge.h"
 #include "platform/KeyValueStore.h"
 #include "support/ScreenEnv.h"
+#include "tutorial/TutorialManager.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -27,14 +27,12 @@ protected:
         m_dir = mkdtemp(tmpl);
         platform::KeyValueStore::open(m_dir);
         IODefines::values().uid = "u7";
-        TutorialBridge::load();
         UnlockSystem::load();
     }
     void TearDown() override {
         BasePanel::CloseAllPanel();
         BasePanel::load();
         StageDataLib::load();
-        TutorialBridge::load();
         UnlockSystem::load();
         platform::KeyValueStore::load();
         std::filesystem::remove_all(m_dir);
@@ -121,13 +119,13 @@ TEST_F(UnlockTest, NoShowForLossesOtherStagesOrTheTutorial) {
     EXPECT_FALSE(UnlockSystem::shared().BattleWin);
 
     for (int step : {1, 81, 85}) {
-        TutorialBridge::hooks().step = [step] { return step; };
+        TutorialManager::setMainStep(step);
         fought(100108, 8, true);
         EXPECT_TRUE(UnlockSystem::SectionUnlockShow()) << step;
         EXPECT_FALSE(marked("u71018CampaignLock")) << step;
     }
-    TutorialBridge::hooks().step = [] { return 82; };
-    TutorialBridge::hooks().branchType = [] { return 2; };
+    TutorialManager::setMainStep(82);
+    TutorialManager::setBranch("lvl_9");
     fought(100108, 8, true);
     EXPECT_TRUE(UnlockSystem::SectionUnlockShow());
 

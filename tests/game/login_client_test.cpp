@@ -6,7 +6,6 @@
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "engine/Label.h"
-#include "frame/TutorialBridge.h"
 #include "login/ChooseCampPanel.h"
 #include "login/ChoosePersonPanel.h"
 #include "login/LoginAccounts.h"
@@ -18,6 +17,7 @@
 #include "platform/Platform.h"
 #include "player/PlayerOptData.h"
 #include "tutorial/DemoSystem.h"
+#include "tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <string>
@@ -144,7 +144,7 @@ TEST_F(LoginClientTest, ANewPlayerPlaysThePrologueChoosesARoleAndReachesTheHarbo
     EXPECT_EQ(PlayerOptData::getCamp(), 3);
     EXPECT_EQ(PlayerOptData::getHead(), 301);
     EXPECT_FALSE(PlayerOptData::getName().empty());
-    EXPECT_FALSE(TutorialBridge::first());
+    EXPECT_FALSE(TutorialManager::state().first);
     // A level-1 player's first record asks for no centre recovery.
     playSeconds(3);
     EXPECT_EQ(received("DceCenterRecovery"), 0);

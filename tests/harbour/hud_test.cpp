@@ -249,9 +249,9 @@ TEST_F(HudTest, CampaignAtlasAndMenuButtonsCallTheirFeatures) {
     LoadingFrame_Hide();
     seconds(1);
 
-    const std::vector<std::string>& tutorial = recordTutorial();
+    runTutorial();
     press("bottomRight", "sys_btn/tj_btn/atlen");  // opens the menu first, which steps the tutorial
-    EXPECT_EQ(tutorial, std::vector<std::string>{"runStep"});
+    EXPECT_EQ(tutorialSteps(), 1);
     EXPECT_EQ(sent("DceOwnedPaper"), 1);
     EXPECT_TRUE(AtlasSystem::getAtlasPanelFlag());
     EXPECT_EQ(AtlasSystem::getAtlasPanelType(), 1);

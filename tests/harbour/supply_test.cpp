@@ -207,10 +207,11 @@ TEST_F(SupplyTest, NothingLeftGreysTheCountsAndDisablesTheButtons) {
 
 TEST_F(SupplyTest, FreeSupplySendsDisablesAndTheReplyToastsAndReenables) {
     CanUseSystem::setSupplyUseFlag(true);
-    const std::vector<std::string>& tutorial = recordTutorial();
+    runTutorial();
     SupplySystem::openPanel();
+    EXPECT_EQ(tutorialSteps(), 1);  // opening
     tap("btn_normal_supply", "btn_blue");
-    EXPECT_EQ(tutorial, (std::vector<std::string>{"runStep", "runStep"}));  // opening, then the free supply
+    EXPECT_EQ(tutorialSteps(), 2);  // then the free supply
     ASSERT_EQ(sent("DceGetCenterGold"), 1);
     EXPECT_EQ(Transport::GetPkgAs<DceGetCenterGold>(ID_DceGetCenterGold)->type(), 1);
     EXPECT_FALSE(button("btn_normal_supply", "btn_blue")->isEnabled());

@@ -13,6 +13,7 @@
 #include "player/PlayerOptData.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
         ChooseSystem::load();
         ChooseCampPanel::load();
         ChoosePersonPanel::load();
-        m_prologue = std::make_unique<logintest::PrologueDouble>();
+        m_prologue = std::make_unique<logintest::PrologueSteps>();
     }
     void TearDown() override {
         closeScreens();
@@ -72,11 +73,11 @@ protected:
         BasePanel::flushClosed();
         m_prologue->steps.clear();
     }
-    bool& first() { return m_prologue->first; }
+    static bool first() { return TutorialManager::state().first; }
 
 private:
     std::unique_ptr<Transport> m_transport;
-    std::unique_ptr<logintest::PrologueDouble> m_prologue;
+    std::unique_ptr<logintest::PrologueSteps> m_prologue;
 };
 
 TEST_F(NewRoleTest, TheRoleStepStartsAtTheFirstMissingPiece) {
@@ -97,7 +98,7 @@ TEST_F(NewRoleTest, TheRoleStepStartsAtTheFirstMissingPiece) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.camp) + "/" + std::to_string(c.head) + "/" + std::to_string(c.level));
         closeScreens();
-        first() = c.first;
+        TutorialManager::setFirst(c.first);
         player(c.camp, c.head, c.level);
         const int before = sent("DceGetWeakCamp");
         ChooseSystem::ChoosePanelOpen();

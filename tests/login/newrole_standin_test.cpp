@@ -3,6 +3,7 @@
 
 #include "login/ChooseSystem.h"
 #include "player/PlayerOptData.h"
+#include "tutorial/TutorialManager.h"
 
 namespace standin {
 void registerLoginReplies(Server& server);
@@ -19,8 +20,8 @@ protected:
         ChooseSystem::load();
         ChooseCampPanel::load();
         ChoosePersonPanel::load();
-        m_prologue = std::make_unique<PrologueDouble>();
-        m_prologue->first = true;
+        m_prologue = std::make_unique<PrologueSteps>();
+        TutorialManager::setFirst(true);
     }
     void TearDown() override {
         BasePanel::CloseAllPanel();
@@ -33,7 +34,7 @@ protected:
     std::vector<std::string> shown() const { return newRoleShown(*m_prologue); }
 
 private:
-    std::unique_ptr<PrologueDouble> m_prologue;
+    std::unique_ptr<PrologueSteps> m_prologue;
 };
 
 TEST_F(NewRoleStandinTest, ANewGuestGetsItsCampThenItsRoleFromTheServer) {

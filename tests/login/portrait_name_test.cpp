@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "player/NameCheckDataLib.h"
+#include "tutorial/TutorialManager.h"
 
 #include <fstream>
 #include <map>
@@ -215,8 +216,8 @@ TEST_F(PortraitScreenTest, ServerVerdictClosesBothScreensOrKeepsThem) {
 
     confirm();
     EXPECT_EQ(rolesSent(), 2);
-    logintest::PrologueDouble prologue;  // the tutorial is not built yet
-    prologue.first = true;
+    logintest::PrologueSteps prologue;
+    TutorialManager::setFirst(true);
     ChooseSystem::onSetRole(0, lastRole().name(), 201, 2);
     EXPECT_EQ(person(), nullptr);
     EXPECT_EQ(ChooseCampPanel::instance(), nullptr);

@@ -7,7 +7,6 @@
 #include "campaign/BattleOverWinPanel.h"
 #include "engine/Label.h"
 #include "frame/IODefines.h"
-#include "frame/TutorialBridge.h"
 #include "net/PacketIds.h"
 #include "platform/KeyValueStore.h"
 #include "player/PlayerOptData.h"
@@ -15,6 +14,7 @@
 #include "profile/IosCommentSystem.h"
 #include "profile/PlayerLevelUpPanel.h"
 #include "support/NodeCheck.h"
+#include "tutorial/TutorialManager.h"
 
 #include "player.pb.h"
 
@@ -131,19 +131,19 @@ protected:
 };
 
 TEST_F(LevelUpUnmarkedTest, Level21IsNoMarkedLevelAndTheButtonCloses) {
-    int runs = 0;
-    TutorialBridge::hooks().runStep = [&runs] { ++runs; };
     ASSERT_NO_FATAL_FAILURE(winTheFight());
     EXPECT_EQ(in("panel_1", "comment_3"), "21");
     playSeconds(2);
     EXPECT_FALSE(IosCommentSystem::needShow);
     EXPECT_EQ(AlertComment::instance(), nullptr);
-    const int before = runs;
+    // A level branch past its last step (lvl_8 has five), so a step moves its index and runs nothing.
+    TutorialManager::setBranch("lvl_8");
+    TutorialManager::state().branch_index = 6;
     tap(toolkit::findWidget<engine::Button>(panelWidget("btn_close"), "btn_red"));
     EXPECT_EQ(PlayerLevelUpPanel::instance(), nullptr);
-    EXPECT_EQ(runs, before + 1) << "the tutorial's next step after the close";
+    EXPECT_EQ(TutorialManager::state().branch_index, 7) << "the tutorial's next step after the close";
     PlayerLevelUpPanel::close();  // a second close runs nothing
-    EXPECT_EQ(runs, before + 1);
+    EXPECT_EQ(TutorialManager::state().branch_index, 7);
 }
 
 // On a channel outside the four the invitation is never due; the mark is cleared all the same.

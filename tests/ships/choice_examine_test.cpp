@@ -3,7 +3,6 @@
 #include "ships_env.h"
 
 #include "frame/Toasts.h"
-#include "frame/TutorialBridge.h"
 #include "parts/PartTables.h"
 #include "ships/ExaminePanel.h"
 #include "ships/ShipCardVariants.h"

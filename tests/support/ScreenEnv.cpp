@@ -9,7 +9,6 @@
 #include "frame/LayoutLoader.h"
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
-#include "frame/TutorialBridge.h"
 #include "frame/Toasts.h"
 #include "frame/Velmora.h"
 #include "game/Includes.h"
@@ -159,18 +158,6 @@ engine::Node* ScreenEnv::findNamed(engine::Node* root, std::string_view name) {
     for (const auto& c : root->children())
         if (auto* hit = findNamed(c.get(), name)) return hit;
     return nullptr;
-}
-
-std::vector<std::string>& ScreenEnv::recordTutorial() {
-    static std::vector<std::string> calls;
-    calls.clear();
-    auto& h = TutorialBridge::hooks();
-    h.runStep = [] { calls.push_back("runStep"); };
-    h.cleanPanel = [] { calls.push_back("cleanPanel"); };
-    h.removePanel = [] { calls.push_back("removePanel"); };
-    h.setPause = [](bool p) { calls.push_back(p ? "pause" : "resume"); };
-    h.setFirst = [](bool f) { calls.push_back(f ? "first" : "notFirst"); };
-    return calls;
 }
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 // with its five layers. Helpers make the player's moves and read what the player sees.
 
 #include "support/TestEnv.h"
+#include "support/TutorialProbe.h"
 
 #include "engine/Node.h"
 
@@ -60,9 +61,17 @@ protected:
     // The text of the newest live toast, "" when none.
     static std::string lastToast();
     static std::string lang(std::string_view key);
-    // Records the tutorial calls the screens make, in order ("runStep", "cleanPanel",
-    // "removePanel", "pause"/"resume", "first"/"notFirst"); emptied by each call.
-    static std::vector<std::string>& recordTutorial();
+
+    // --- the tutorial (TutorialProbe.h) ------------------------------------------------------
+    static void runTutorial() { testsupport::runTutorial(); }
+    static int tutorialSteps() { return testsupport::tutorialSteps(); }
+    static void runTutorialBranch(int index) { testsupport::runTutorialBranch(index); }
+    using Overlay = TutorialOverlayProbe::State;
+    void showTutorialOverlay() { m_overlay.show(); }
+    Overlay tutorialOverlay() const { return m_overlay.state(); }
+
+private:
+    TutorialOverlayProbe m_overlay;
 };
 
 }  // namespace testsupport

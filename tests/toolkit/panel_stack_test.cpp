@@ -2,9 +2,9 @@
 
 #include "frame/Config.h"
 #include "frame/MainSystem.h"
-#include "frame/TutorialBridge.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,7 @@ protected:
         ScreenEnv::SetUp();
         MainSystem::setInited(true);
     }
-    void TearDown() override {
-        TutorialBridge::load();
-        ScreenEnv::TearDown();
-    }
+    void TearDown() override { ScreenEnv::TearDown(); }
 };
 constexpr int LVL3 = Config::PANELTYPE_LVL_3;
 
@@ -116,10 +113,11 @@ TEST_F(PanelStackTest, NoSnapshotWhileTheTutorialRuns) {
     EXPECT_TRUE(opensLive());
     MainSystem::setInited(true);
     // In the game the tutorial itself answers: its main line, or a level branch.
-    TutorialBridge::hooks().isRun = [] { return true; };
+    runTutorial();
     EXPECT_TRUE(opensLive());
-    TutorialBridge::load();
-    TutorialBridge::hooks().branchType = [] { return 3; };
+    TutorialManager::state().model = false;
+    EXPECT_FALSE(opensLive());
+    TutorialManager::setBranch("lvl_8");
     EXPECT_TRUE(opensLive());
     frames(1);
 }

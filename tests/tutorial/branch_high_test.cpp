@@ -32,14 +32,6 @@ namespace tm = TutorialManager;
 
 class BranchHighTest : public clienttest::ClientTest {
 protected:
-    void afterModules() override {
-        ClientTest::afterModules();
-        // Temporary: the battle still starts the branch through its hooks, which the module list
-        // leaves empty until they become direct calls; fill them with what those calls will do.
-        BattleSystem::hooks().tutorialBranch = [](std::string_view b) { tm::setBranch(b); };
-        BattleSystem::hooks().tutorialSpeFlag = [](bool f) { tm::setSpeFlag(f); };
-    }
-
     // A player past the main line, one won fight short of `level` (a stage fight gives 120) by
     // the level table the server levels the player with.
     void oneFightShortOf(int level) {

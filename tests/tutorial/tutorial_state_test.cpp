@@ -9,7 +9,6 @@
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "login/LoginAccounts.h"
-#include "frame/TutorialBridge.h"
 #include "tutorial/TutorialManager.h"
 
 #include <vector>
@@ -56,7 +55,7 @@ protected:
 TEST_F(TutorialStateTest, AFinishedPlayerRunsNoStepAndSendsNoCheckpoint) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     EXPECT_FALSE(tm::state().model);
-    EXPECT_FALSE(TutorialBridge::isRun());
+    EXPECT_FALSE(tm::isRun());
     EXPECT_TRUE(m_ran.empty());
     ASSERT_NO_FATAL_FAILURE(openStageList());
     ASSERT_NO_FATAL_FAILURE(fightStage(100101));
@@ -72,16 +71,16 @@ TEST_F(TutorialStateTest, TheFirstStepRunsAndTheBattleStartCheckpointReachesTheS
     ASSERT_NO_FATAL_FAILURE(logIn());
     EXPECT_EQ(m_ran, std::vector<int>{1});
     EXPECT_EQ(tm::state().step, 1);
-    EXPECT_TRUE(TutorialBridge::isRun());
+    EXPECT_TRUE(tm::isRun());
 
     // Paused and held, RunStep dispatches nothing.
-    TutorialBridge::setPause(true);
-    TutorialBridge::runStep();
-    TutorialBridge::setPause(false);
-    TutorialBridge::setFirst(true);
-    TutorialBridge::runStep();
-    TutorialBridge::setStep();
-    TutorialBridge::setFirst(false);
+    tm::SetPause(true);
+    tm::RunStep();
+    tm::SetPause(false);
+    tm::setFirst(true);
+    tm::RunStep();
+    tm::setStep();
+    tm::setFirst(false);
     EXPECT_EQ(m_ran, std::vector<int>{1});
     play(10);
     EXPECT_EQ(sentCount(), 0) << "no checkpoint while held";
@@ -110,16 +109,16 @@ TEST_F(TutorialStateTest, AtCheckpointEightyTwoTheMainLineWaitsAndABranchStillRu
     ASSERT_NO_FATAL_FAILURE(logIn());
     EXPECT_EQ(m_ran, std::vector<int>{80}) << "counter 83 runs onStep80";
     tm::setMainStep(82);
-    EXPECT_FALSE(TutorialBridge::isRun());
-    TutorialBridge::setStep();
+    EXPECT_FALSE(tm::isRun());
+    tm::setStep();
     play(10);
     EXPECT_EQ(sentCount(), 0) << "82 is not in the chain";
 
     // The special-campaign variant of the level-18 branch runs its extra step third.
     tm::setBranch("lvl_18");
     tm::setSpeFlag(true);
-    EXPECT_TRUE(TutorialBridge::isRun());
-    for (int i = 0; i < 4; ++i) TutorialBridge::runStep();
+    EXPECT_TRUE(tm::isRun());
+    for (int i = 0; i < 4; ++i) tm::RunStep();
     EXPECT_EQ(m_branchRan, (std::vector<int>{1, 2, 7, 3}));
     EXPECT_EQ(m_ran, std::vector<int>{80}) << "the main line waits while a branch runs";
 }
