@@ -102,11 +102,16 @@ protected:
         ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr || LoginUI::tree() != nullptr; }))
             << "the login screen";
         play(5);
+        // The device keeps the visitor account now: the account screen offers it, and its login
+        // button leaves for the login screen's own.
         if (PasswordLoginPanel::instance()) {
-            ASSERT_NO_FATAL_FAILURE(openLogin());
-        } else {
-            tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
+            engine::Node* login = toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_login");
+            ASSERT_TRUE(visible(login));
+            tap(toolkit::findWidget<engine::Button>(login, "btn"));
+            ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; })) << "the current account";
+            play(5);
         }
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
         ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
             << "the harbour again";
         play(10);
@@ -286,6 +291,24 @@ TEST_F(MainLineTest, TheNamingPopupsDiceDoesNotAdvance) {
     EXPECT_EQ(tm::state().step, 3);
     EXPECT_NE(ShipyardShipGet::instance(), nullptr);
     EXPECT_TRUE(checkpoints().empty());
+}
+
+// A client restarted in state 6 (ship built, slot not set) resumes at state 5 on its first
+// harbour entry: the server keeps checkpoint 4.
+TEST_F(MainLineTest, AClientRestartedAfterTheFirstShipResumesAtTheLineUpButton) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(buildShip(1, "Firstlight"));
+    ASSERT_TRUE(playUntil([] { return sent(4); }));
+    tapThroughDialogue();
+    tap(hud("bottomRight", "btn_marine/btn_marine"));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr && tm::state().step == 6; }));
+    ASSERT_NO_FATAL_FAILURE(settle());
+
+    GlobalSystem::restart();
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() == nullptr; })) << "the old run is gone";
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    expectOverlayOn(tm::hudContainer(), 5);
+    EXPECT_EQ(checkpoints(), std::vector<int>{4}) << "the harbour entry sends nothing";
 }
 
 }  // namespace
