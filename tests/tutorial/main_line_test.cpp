@@ -134,13 +134,14 @@ protected:
 
     // States 1 to 4 (or 20 to 23): the shipyard building, the first blueprint's build, the named
     // ship, the shipyard closed by the step.
-    void buildShip(int first, const std::string& name) {
+    void buildShip(int first, const std::string& name, int pages) {
         expectOverlayOn(tm::hudContainer(), first);
-        tapThroughDialogue();
+        EXPECT_EQ(tapThroughDialogue(), pages) << "state " << first;
         tap(shipyardBuilding());
         ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
         ASSERT_NO_FATAL_FAILURE(settle());
         expectOverlayOn(tm::topPanelLayout(), first + 1);
+        EXPECT_FALSE(tm::dialogueShown());
         tap(shipyardBuildButton());
         ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; })) << "the naming popup";
         EXPECT_EQ(tm::state().step, first + 2);
@@ -156,18 +157,19 @@ protected:
     }
     // States 5 to 8 (or 24 to 27): the line-up button, the empty slot, the first ship offered, the
     // line-up closed by the step.
-    void fillSlot(int first, engine::Node* (*slot)()) {
+    void fillSlot(int first, engine::Node* (*slot)(), int slotPages) {
         expectOverlayOn(tm::hudContainer(), first);
-        tapThroughDialogue();
+        EXPECT_EQ(tapThroughDialogue(), 1) << "state " << first;
         tap(hud("bottomRight", "btn_marine/btn_marine"));
         ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
         ASSERT_NO_FATAL_FAILURE(settle());
         expectOverlayOn(tm::topPanelLayout(), first + 1);
-        tapThroughDialogue();
+        EXPECT_EQ(tapThroughDialogue(), slotPages) << "state " << first + 1;
         tap(in(slot(), {"ship_bg"}));
         ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() != nullptr; })) << "the ship choice";
         ASSERT_NO_FATAL_FAILURE(settle());
         expectOverlayOn(tm::topPanelLayout(), first + 2);
+        EXPECT_FALSE(tm::dialogueShown());
         tap(in(ShipChangePanel::getGuidestep(), {"btn_red", "btn_red"}));
         ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr && !busy(); })) << "the step closes the line-up";
         play(5);
@@ -179,15 +181,15 @@ TEST_F(MainLineTest, ANewPlayerPlaysFromTheFirstShipToTheSecondShipInTheLineUp) 
 
     // State 1: three pages, guide, player, guide; then the arrow at the shipyard.
     expectOverlayOn(tm::hudContainer(), 1);
-    ASSERT_NO_FATAL_FAILURE(buildShip(1, "Firstlight"));
+    ASSERT_NO_FATAL_FAILURE(buildShip(1, "Firstlight", 3));
     ASSERT_TRUE(playUntil([] { return sent(4); }));
 
-    ASSERT_NO_FATAL_FAILURE(fillSlot(5, MarinePanel::getTutorial_1));
+    ASSERT_NO_FATAL_FAILURE(fillSlot(5, MarinePanel::getTutorial_1, 1));
     ASSERT_TRUE(playUntil([] { return sent(8); }));
 
     // States 9 to 14: the campaign button, the first campaign, the newest stage's fight.
     expectOverlayOn(tm::hudContainer(), 9);
-    tapThroughDialogue();
+    EXPECT_EQ(tapThroughDialogue(), 1);
     tap(hud("bottomRight", "btn_campaign/btn_campaign"));
     ASSERT_TRUE(playUntil([] { return tm::state().step == 10; })) << "the campaign area";
     ASSERT_NO_FATAL_FAILURE(settle());
@@ -224,12 +226,14 @@ TEST_F(MainLineTest, ANewPlayerPlaysFromTheFirstShipToTheSecondShipInTheLineUp) 
 
     // States 16 to 19: the shop, the senior scouting card under a dimmed shop, the draw's result.
     expectOverlayOn(tm::hudContainer(), 16);
-    tapThroughDialogue();
+    EXPECT_EQ(tapThroughDialogue(), 1);
+    EXPECT_FALSE(visible(named("guide_dim", tm::state().currentOverlay.get()))) << "pointing dims nothing";
     tap(hud("bottomLeft", "btn_shop/btn_shop"));
     ASSERT_TRUE(playUntil([] { return ShopType3Panel::instance() != nullptr; })) << "the shop";
     ASSERT_NO_FATAL_FAILURE(settle());
     expectOverlayOn(tm::topPanelLayout(), 17);
     EXPECT_FALSE(tm::dialogueShown());
+    EXPECT_TRUE(visible(named("guide_dim", tm::state().currentOverlay.get()))) << "the scouting card's overlay dims the shop";
     engine::Node* senior = in(topPanel()->layout(), {"panel_spy", "panel_spy_zj", "bg"});
     tap(senior);
     ASSERT_TRUE(playUntil([] { return ShopSpyHavOneForType3Panel::instance() != nullptr; })) << "the draw's result";
@@ -241,9 +245,9 @@ TEST_F(MainLineTest, ANewPlayerPlaysFromTheFirstShipToTheSecondShipInTheLineUp) 
     play(5);
 
     // States 20 to 27: the drawn blueprint built, the ship put into the third slot.
-    ASSERT_NO_FATAL_FAILURE(buildShip(20, "Secondwind"));
+    ASSERT_NO_FATAL_FAILURE(buildShip(20, "Secondwind", 1));
     ASSERT_TRUE(playUntil([] { return sent(23); }));
-    ASSERT_NO_FATAL_FAILURE(fillSlot(24, MarinePanel::getTutorial_3));
+    ASSERT_NO_FATAL_FAILURE(fillSlot(24, MarinePanel::getTutorial_3, 0));
     ASSERT_TRUE(playUntil([] { return sent(27); }));
     EXPECT_EQ(tm::state().step, 28);
 
@@ -297,7 +301,7 @@ TEST_F(MainLineTest, TheNamingPopupsDiceDoesNotAdvance) {
 // harbour entry: the server keeps checkpoint 4.
 TEST_F(MainLineTest, AClientRestartedAfterTheFirstShipResumesAtTheLineUpButton) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    ASSERT_NO_FATAL_FAILURE(buildShip(1, "Firstlight"));
+    ASSERT_NO_FATAL_FAILURE(buildShip(1, "Firstlight", 3));
     ASSERT_TRUE(playUntil([] { return sent(4); }));
     tapThroughDialogue();
     tap(hud("bottomRight", "btn_marine/btn_marine"));
