@@ -1,8 +1,7 @@
 #include "tutorial/MainLineSteps.h"
 
-#include "tutorial/TutorialTargets.h"
-
 #include "tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialTargets.h"
 
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
@@ -68,7 +67,7 @@ std::optional<Target> stageListBack() {
     return t;
 }
 
-// The shop button of the harbour HUD: its frame is wider than the button on the right.
+// The shop button of the harbour HUD, with its fixed adjustment: a little up and right, narrower.
 std::optional<Target> shopButton() {
     auto t = fitted(hudWidget({"bottomLeft", "btn_shop"}));
     if (!t) return t;
