@@ -15,6 +15,7 @@
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipOptData.h"
 #include "frame/Alerts.h"
+#include "shop/ShopBuySpyPanel.h"
 #include "shop/ShopResultPanels.h"
 #include "shop/ShopType3Panel.h"
 #include "toolkit/List.h"
@@ -115,6 +116,11 @@ protected:
         ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
             << "the harbour again";
         play(10);
+    }
+    void restartAndLogIn() {
+        GlobalSystem::restart();
+        ASSERT_TRUE(playUntil([] { return BaseScene::shown() == nullptr; })) << "the old run is gone";
+        ASSERT_NO_FATAL_FAILURE(logInAgain());
     }
     // A nested widget by its path of names.
     static engine::Node* in(engine::Node* root, std::initializer_list<std::string_view> path) {
@@ -264,19 +270,27 @@ TEST_F(MainLineTest, ANewPlayerPlaysFromTheFirstShipToTheSecondShipInTheLineUp) 
     EXPECT_EQ(marks(), expected);
 }
 
-// Resuming at checkpoint c runs state c + 1: after the first fight the shop button is pointed at,
-// after the third the line-up button with its own page.
+// Resuming at checkpoint c runs state c + 1: after the first fight the shop button is pointed at.
+// Without a ticket the scouting card opens the ticket purchase and the script stays where it is.
 TEST_F(MainLineTest, AStoredGuideStepResumesAtTheStateAfterIt) {
     scenario().erase("tutorial");
     player()["guidestep"] = 15;
     player()["level"] = 3;
+    scenario()["bag"]["items"] = nlohmann::json::array();
     ASSERT_NO_FATAL_FAILURE(logIn());
     expectOverlayOn(tm::hudContainer(), 16);
-    tapThroughDialogue();
+    EXPECT_EQ(tapThroughDialogue(), 1);
     tap(hud("bottomLeft", "btn_shop/btn_shop"));
     ASSERT_TRUE(playUntil([] { return ShopType3Panel::instance() != nullptr; })) << "the shop";
+    ASSERT_NO_FATAL_FAILURE(settle());
+    expectOverlayOn(tm::topPanelLayout(), 17);
+
+    tap(in(topPanel()->layout(), {"panel_spy", "panel_spy_zj", "bg"}));
+    ASSERT_TRUE(playUntil([] { return ShopBuySpyForType3Panel::instance() != nullptr; })) << "the ticket purchase";
+    play(10);
     EXPECT_EQ(tm::state().step, 17);
-    EXPECT_EQ(checkpoints(), std::vector<int>{}) << "resuming sends nothing";
+    EXPECT_FALSE(platform::Log::contains("standin: scouting tier")) << "no draw";
+    EXPECT_TRUE(checkpoints().empty()) << "resuming sends nothing";
 }
 
 // The naming popup's dice draws another name and leaves the script where it is; only the build
@@ -297,8 +311,9 @@ TEST_F(MainLineTest, TheNamingPopupsDiceDoesNotAdvance) {
     EXPECT_TRUE(checkpoints().empty());
 }
 
-// A client restarted in state 6 (ship built, slot not set) resumes at state 5 on its first
-// harbour entry: the server keeps checkpoint 4.
+// A client restarted in the middle resumes on its first harbour entry at the state after the
+// checkpoint the server keeps: in state 6 (ship built, slot not set) at state 5; in state 2 (the
+// shipyard open, nothing built) at state 1 with its three pages again.
 TEST_F(MainLineTest, AClientRestartedAfterTheFirstShipResumesAtTheLineUpButton) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(buildShip(1, "Firstlight", 3));
@@ -308,11 +323,22 @@ TEST_F(MainLineTest, AClientRestartedAfterTheFirstShipResumesAtTheLineUpButton) 
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr && tm::state().step == 6; }));
     ASSERT_NO_FATAL_FAILURE(settle());
 
-    GlobalSystem::restart();
-    ASSERT_TRUE(playUntil([] { return BaseScene::shown() == nullptr; })) << "the old run is gone";
-    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_NO_FATAL_FAILURE(restartAndLogIn());
     expectOverlayOn(tm::hudContainer(), 5);
     EXPECT_EQ(checkpoints(), std::vector<int>{4}) << "the harbour entry sends nothing";
+}
+
+TEST_F(MainLineTest, AClientRestartedInTheShipyardResumesAtTheShipyardBuilding) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tapThroughDialogue();
+    tap(shipyardBuilding());
+    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr && tm::state().step == 2; }));
+    ASSERT_NO_FATAL_FAILURE(settle());
+
+    ASSERT_NO_FATAL_FAILURE(restartAndLogIn());
+    expectOverlayOn(tm::hudContainer(), 1);
+    EXPECT_EQ(tapThroughDialogue(), 3);
+    EXPECT_TRUE(checkpoints().empty());
 }
 
 }  // namespace
