@@ -7,6 +7,7 @@
 
 #include "ReplyKit.h"
 
+#include "frame/Alerts.h"
 #include "harbour/BuildingOptData.h"
 #include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
@@ -14,7 +15,6 @@
 #include "shipgrowth/ShipyardShipGet.h"
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipOptData.h"
-#include "frame/Alerts.h"
 #include "shop/ShopBuySpyPanel.h"
 #include "shop/ShopResultPanels.h"
 #include "shop/ShopType3Panel.h"
@@ -23,6 +23,7 @@
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialTargets.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,13 +47,16 @@ protected:
         scenario()["bag"] = nlohmann::json::parse(R"({"items": [{"id": 1259, "count": 1}], "uses": {}, "prices": {}})");
     }
 
-    static bool sent(int step) { return platform::Log::contains("standin: DceGuideStep " + std::to_string(step)); }
     static std::vector<int> checkpoints() {
         std::vector<int> out;
         const std::string tag = "standin: DceGuideStep ";
         for (const auto& line : platform::Log::captured())
             if (auto at = line.find(tag); at != std::string::npos) out.push_back(std::stoi(line.substr(at + tag.size())));
         return out;
+    }
+    static bool sent(int step) {
+        const std::vector<int> all = checkpoints();
+        return std::find(all.begin(), all.end(), step) != all.end();
     }
     // The mark ids the web service got, in order.
     std::vector<std::string> marks() {
