@@ -73,8 +73,6 @@ struct State {
     Selection selection;
     std::array<bool, 4> filter{};  // grades A, B, C, D
     long long lastSenior = 0, lastJunior = 0;
-    ListItem* firstRow = nullptr;
-    ListItem* tutorialRow = nullptr;
     int tutorialIndex = 0;
     bool listening = false;
 };
@@ -344,7 +342,6 @@ void ShipyardPanel::setUp() {
         EventManager::addEventListener(EventDefines::EVENT_PAPER_REFRESH, [](const std::any&) { refresh(); });
     }
     selectTab(BUILD);
-    st().firstRow = m_lists[0] ? m_lists[0]->getItemAt(1) : nullptr;
 }
 
 void ShipyardPanel::addAtlasLink() {
@@ -443,14 +440,10 @@ void ShipyardPanel::fillBuild() {
     s.build.push_back({0, true});
     List::CreateItemFunc make = [] {
         return std::make_shared<LayoutCell>(BUILD_ROW_LAYOUT, engine::Size{BUILD_ROW_WIDTH, BUILD_ROW_HEIGHT},
-                                            [](LayoutLoader::Group& row, const std::any& record, int index) {
+                                            [](LayoutLoader::Group& row, const std::any& record, int) {
                                                 const auto* e = std::any_cast<BuildEntry>(&record);
                                                 if (!e) return;
                                                 ShipyardCells::buildRow(row, *e);
-                                                if (!e->shop && e->paperId == TUTORIAL_PAPER && s_open)
-                                                    st().tutorialRow = s_open->m_lists[0]
-                                                                           ? s_open->m_lists[0]->getItemAt(index)
-                                                                           : nullptr;
                                             });
     };
     List::GetDataFunc data = [](int from, int to) {
@@ -599,8 +592,14 @@ void ShipyardPanel::Wind_Words(int kind, std::optional<int> res) {
     toast(lang("panel_shipyard_shipbuild_txt_windword_" + std::to_string(*res + 2)));
 }
 
-ListItem* ShipyardPanel::getGuidestep() { return s_open ? st().firstRow : nullptr; }
-ListItem* ShipyardPanel::getGuidestep_2() { return s_open ? st().tutorialRow : nullptr; }
+// Looked up in the live list: a refresh of the list replaces its rows.
+ListItem* ShipyardPanel::getGuidestep() {
+    return s_open && s_open->m_lists[0] ? s_open->m_lists[0]->getItemAt(1) : nullptr;
+}
+ListItem* ShipyardPanel::getGuidestep_2() {
+    const int index = st().tutorialIndex;
+    return s_open && s_open->m_lists[0] && index > 0 ? s_open->m_lists[0]->getItemAt(index) : nullptr;
+}
 
 void ShipyardPanel::rollListByindex() {
     if (s_open && s_open->m_lists[0] && st().tutorialIndex > 0) s_open->m_lists[0]->rollListByindex(st().tutorialIndex);
@@ -757,8 +756,6 @@ void ShipyardPanel::closePanel() {
     s.research.clear();
     s.selection = Selection{};
     s.filter.fill(false);
-    s.firstRow = nullptr;
-    s.tutorialRow = nullptr;
     s.tutorialIndex = 0;
     showNoPaper(false);
     ShipSystem::SetShipyard_Open();

@@ -51,8 +51,6 @@ protected:
                                   {"last", 100101},
                                   {"stages", {{{"stageID", 100101}, {"star", 3}, {"todayCount", 0}}}}};
         scenario()["battle"]["exp"] = 900;
-        // The record comes back after each checkpoint, so the harbour entry reads it.
-        scenario()["tutorial"] = {{"recordOnCheckpoint", true}};
     }
 
     static int step() { return tm::state().step; }
