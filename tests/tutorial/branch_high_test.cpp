@@ -3,6 +3,7 @@
 // step points at its widget on the screen the player has just opened, until the branch ends.
 
 #include "game/client_env.h"
+#include "tutorial/DialogueText.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaTables.h"
@@ -139,29 +140,7 @@ protected:
         const float turn = side == tm::ARROW_ABOVE ? 270 : side == tm::ARROW_BELOW ? 90 : side == tm::ARROW_RIGHT ? 0 : 180;
         EXPECT_FLOAT_EQ(arrow->rotation(), turn);
         EXPECT_EQ(tm::dialogueShown(), page != nullptr);
-        if (page) EXPECT_EQ(pageText(), shown(page));
-    }
-    // The text of the dialogue page now shown, its runs joined.
-    static std::string pageText() {
-        std::string s;
-        if (tm::state().currentTextLabel)
-            for (const auto& l : tm::state().currentTextLabel->labelList()) s += l->string();
-        return s;
-    }
-    // A locale text as the player reads it: the colour marks of its runs taken out.
-    static std::string shown(std::string_view key) {
-        const std::string text = lang(key);
-        std::string out;
-        for (size_t i = 0; i < text.size();) {
-            if (text[i] != '#') {
-                out += text[i++];
-                continue;
-            }
-            const size_t close = text.find('#', i + 7);
-            out += text.substr(i + 7, close == std::string::npos ? std::string::npos : close - i - 7);
-            i = close == std::string::npos ? text.size() : close + 1;
-        }
-        return out;
+        if (page) EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText(page));
     }
     static void expectEnded() {
         EXPECT_EQ(tm::state().branch_type, tm::BRANCH_NONE);
@@ -208,7 +187,7 @@ TEST_F(BranchHighTest, LevelTwelvePointsAtTheChallengeHubAndEndsOnItsDialogue) {
     ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() && tm::state().branch_index == 6; }))
         << "the hub advances 0.2 s after it opens";
     expectOverlayOnTopPanel();
-    EXPECT_EQ(pageText(), shown("lvl12_onStep06"));
+    EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText("lvl12_onStep06"));
     EXPECT_EQ(tm::state().branch_type, tm::lvl_12) << "the dialogue waits for a touch";
 
     tapAt({100, 100});
@@ -328,7 +307,7 @@ TEST_F(BranchHighTest, LevelSeventeenLeadsFromTheWonScreenToTheEliteCampaign) {
                tm::state().branch_index == 5;
     })) << "the special area shown advances";
     expectOverlayOnHud();
-    EXPECT_EQ(pageText(), shown("lvl20_onStep05"));
+    EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText("lvl20_onStep05"));
 
     play(10);
     tapCentre();

@@ -270,7 +270,9 @@ TEST_F(MainLineTest, ANewPlayerPlaysFromTheFirstShipToTheSecondShipInTheLineUp) 
         "1zjsc01zaochuanchang", "1zjsc02shengchan", "2sz01zhenrong", "2sz02kongwei", "2sz03shangzhen",
         "3zy01zhanyi", "3zy02quyu", "3zy03guanqia", "3zy04fanhuijidi", "4jd01sc", "4jd02zhongjijiandie",
         "4jd03queding", "5zjsc01zaochuanchang", "5zjsc01shengchan", "6sz01zhenrong", "6sz02kongwei",
-        "6sz03shangzhen"};
+        "6sz03shangzhen",
+        // The line-up's close runs state 28 at once: the campaign button of the next stretch.
+        "7zy01zhanyi"};
     EXPECT_EQ(marks(), expected);
 }
 

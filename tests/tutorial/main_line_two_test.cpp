@@ -5,6 +5,7 @@
 // web service gets the steps' marks.
 
 #include "game/client_env.h"
+#include "tutorial/DialogueText.h"
 
 #include "campaign/UnlockSystem.h"
 #include "engine/Director.h"
@@ -98,7 +99,7 @@ protected:
         static const std::set<int> kPages = {28, 30, 35, 38, 42, 49, 50, 52, 55};
         const std::string key = "onStep" + std::to_string(n);
         EXPECT_EQ(tm::dialogueShown(), kPages.count(n) == 1) << "state " << n;
-        if (kPages.count(n)) EXPECT_EQ(pageText(), shownText(key)) << "state " << n;
+        if (kPages.count(n)) EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText(key)) << "state " << n;
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         ASSERT_NE(widget, nullptr) << "state " << n;
         tap(widget);
@@ -130,20 +131,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(follow(37, topHost(), topButton("btn_red2", "btn_red")));
         ASSERT_TRUE(playUntil([] { return ShipupgradePanel::instance() != nullptr; })) << "the upgrade screen";
         ASSERT_TRUE(playUntil([] { return step() == 38; }));
-    }
-    // The dialogue page the overlay shows, without spaces.
-    static std::string pageText() {
-        std::string out;
-        if (const auto& label = tm::state().currentTextLabel)
-            for (const auto& run : label->labelList()) out += run->string();
-        std::erase_if(out, [](char c) { return c == ' ' || c == '\n'; });
-        return out;
-    }
-    // A locale text as a dialogue shows it: its colour marks and spaces dropped.
-    static std::string shownText(std::string_view key) {
-        std::string text = std::regex_replace(lang(key), std::regex("#[0-9A-Fa-f]{6}"), "");
-        std::erase_if(text, [](char c) { return c == '#' || c == ' ' || c == '\n'; });
-        return text;
     }
 
     // States 28 to 33 or 42 to 47: a stage fought from the harbour, its level-up closed and the
@@ -234,7 +221,7 @@ TEST_F(MainLineTwoTest, ResumingAtCheckpointFortyEightPointsAtTheLineUpWithItsPa
     ASSERT_TRUE(playUntil([] { return step() == 49; }));
     EXPECT_EQ(overlayHost(), hudHost());
     EXPECT_TRUE(tm::dialogueShown());
-    EXPECT_EQ(pageText(), shownText("onStep49"));
+    EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText("onStep49"));
     EXPECT_TRUE(playUntil([this] { return marked("onStep49"); }));
     ASSERT_NO_FATAL_FAILURE(follow(49, hudHost(), hud("bottomRight", "btn_marine/btn_marine")));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr && step() == 50; }));

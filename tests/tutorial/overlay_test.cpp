@@ -3,6 +3,7 @@
 // through, the dialogue-only overlay and its finishing touch, and the coloured text runs.
 
 #include "game/client_env.h"
+#include "tutorial/DialogueText.h"
 
 #include "frame/ColorLabel.h"
 #include "harbour/BaseScene.h"
@@ -32,30 +33,6 @@ protected:
     void tapCentre() { tapAt({screen().width / 2, screen().height / 2}); }
     static engine::Node* overlayPart(std::string_view name) {
         return tm::state().currentOverlay ? named(name, tm::state().currentOverlay.get()) : nullptr;
-    }
-    // A locale text as the player reads it: the colour marks of its runs taken out.
-    static std::string shown(std::string_view key) {
-        const std::string text = lang(key);
-        std::string out;
-        for (size_t i = 0; i < text.size();) {
-            if (text[i] != '#') {
-                out += text[i++];
-                continue;
-            }
-            const size_t close = text.find('#', i + 7);
-            out += text.substr(i + 7, close == std::string::npos ? std::string::npos : close - i - 7);
-            i = close == std::string::npos ? text.size() : close + 1;
-        }
-        return out;
-    }
-    // The text of the dialogue page now shown, its lines joined by a space, top line first.
-    static std::string pageText() {
-        std::map<float, std::string> lines;
-        if (tm::state().currentTextLabel)
-            for (const auto& l : tm::state().currentTextLabel->labelList()) lines[l->position().y] += l->string();
-        std::string s;
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it) s += (s.empty() ? "" : " ") + it->second;
-        return s;
     }
     // Points at a target as a step does, with the step's rows of the tables.
     static void point(const tm::Target& t, std::string_view step) {
@@ -92,8 +69,8 @@ TEST_F(OverlayTest, OnStepOneTurnsThreePagesWithTheirSpeakersThenPointsBelowTheS
         SCOPED_TRACE(pages[i].key);
         EXPECT_TRUE(tm::dialogueShown());
         EXPECT_EQ(tm::state().dialoguePage, i + 1);
-        EXPECT_EQ(pageText(), shown(pages[i].key));
-        EXPECT_NE(pageText(), pages[i].key) << "the page has a locale text";
+        EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText(pages[i].key));
+        EXPECT_NE(tutorialtest::pageText(), pages[i].key) << "the page has a locale text";
         EXPECT_TRUE(visible(overlayPart("guide_dim")));
         EXPECT_TRUE(visible(overlayPart("btn")));
         EXPECT_FALSE(visible(overlayPart("guide_arrow")));
@@ -226,7 +203,7 @@ TEST_F(OverlayTest, TheDialogueOnlyOverlaysTouchCallsItsFinishWhichMayRemoveIt) 
     ASSERT_NE(tm::state().currentOverlay, nullptr);
     EXPECT_EQ(tm::state().currentOverlay->parent(), tm::hudContainer());
     EXPECT_TRUE(tm::dialogueShown());
-    EXPECT_EQ(pageText(), shown("onStep80_3"));
+    EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText("onStep80_3"));
     engine::Node* girl = overlayPart("guide_girl");
     ASSERT_NE(girl, nullptr);
     EXPECT_NEAR(girl->convertToWorldSpaceAR({0, 0}).x, screen().width / 2 - 360, 0.01);
