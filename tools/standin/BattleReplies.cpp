@@ -8,8 +8,9 @@
 // The scenario's optional "battle" section changes what a stage fight gives and which stages
 // the server refuses, by the client's target text:
 //   "battle": {"drops": [{"type": 1, "id": 1076, "count": 1}, {"type": 6, "id": 1, "count": 1}],
-//              "refuse": {"100102": 3}}
-// The default drop is one oil item (1076) of the sample tables.
+//              "refuse": {"100102": 3}, "exp": [120, 200, 34000]}
+// The default drop is one oil item (1076) of the sample tables. "exp" gives the experience of the
+// stage fights in turn, the last value for every later one; without it each fight gives 120.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -20,6 +21,7 @@
 #include "battle.pb.h"
 #include "common.pb.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,18 @@ std::vector<Drop> dropsOf(const Scenario& scenario) {
     for (const auto& d : *it)
         if (d.is_object()) out.push_back({intOf(d, "type"), intOf(d, "id"), intOf(d, "count")});
     return out;
+}
+
+// The experience of the server's next stage fight.
+int nextExp(Server& server) {
+    const nlohmann::json& s = section(server.scenario());
+    auto it = s.find("exp");
+    if (it == s.end() || !it->is_array() || it->empty()) return 120;
+    int& fought = server.shared<int>("battleExpIndex", [] { return 0; });
+    const auto& list = *it;
+    const auto& value = list[std::min<std::size_t>(static_cast<std::size_t>(fought), list.size() - 1)];
+    ++fought;
+    return value.is_number_integer() ? value.get<int>() : 120;
 }
 
 // The refusal code the scenario gives the fight's target, or 0.
@@ -172,7 +186,9 @@ void registerBattleReplies(Server& server) {
             c.send(refused);
             return;
         }
-        c.send(outcome(*req, c.server().uid(), dropsOf(c.server().scenario())));
+        DseBattleStart won = outcome(*req, c.server().uid(), dropsOf(c.server().scenario()));
+        if (stage) won.set_exp(nextExp(c.server()));
+        c.send(won);
         c.send(rounds());
     });
 }

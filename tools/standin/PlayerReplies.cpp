@@ -332,10 +332,16 @@ void registerPlayerReplies(Server& server) {
     });
 
     // The server keeps the checkpoint for the next record; the message has no reply of its own.
+    // With the scenario's "tutorial": {"recordOnCheckpoint": true} the record follows at once, as
+    // a server that pushes the changed record: the next harbour entry resumes from the checkpoint.
     server.on(ID_DceGuideStep, [store](Connection& c, google::protobuf::Message& m) {
         const auto& req = static_cast<const DceGuideStep&>(m);
         platform::Log::writef("standin: DceGuideStep {}", req.guidestep());
-        store->of(c.server()).record.set_guidestep(req.guidestep());
+        PlayerState& s = store->of(c.server());
+        s.record.set_guidestep(req.guidestep());
+        const nlohmann::json& raw = c.server().scenario().raw;
+        if (raw.contains("tutorial") && raw["tutorial"].is_object() && raw["tutorial"].value("recordOnCheckpoint", false))
+            sendRecord(c, s);
     });
     server.on(ID_DceUpdateOil, [store](Connection& c, google::protobuf::Message&) {
         PlayerState& s = store->of(c.server());
