@@ -235,7 +235,9 @@ void ActiveGamePanel::initPanel() {
         card->setPosition(left + CARD_WIDTH / 2 + CARD_WIDTH * static_cast<float>(i), 0);
         row->addChild(card);
         fill(m_order[i], card.get());
-        if (i == 1) st().guide2 = card;
+        // The tutorial points at the arena's own card: which position it takes depends on
+        // which challenges the player's level and the server's age have opened.
+        if (m_order[i] == Card::Arena) st().guide2 = card;
         if (i == 2) st().guide3 = card;
         if (i == 3) st().guide4 = card;
     }
