@@ -14,16 +14,26 @@ namespace {
 
 int g_remouldSubStep = 0;
 
+// A holder node without a size of its own (the HUD's buttons, a row's fight button) is drawn by
+// its children: the hole and frame take the size of its box.
+std::optional<Target> sized(std::optional<Target> t) {
+    if (t && (t->width <= 0 || t->height <= 0)) {
+        t->width = t->pass.size.width;
+        t->height = t->pass.size.height;
+    }
+    return t;
+}
+
 // --- targets the stretch points at more than once --------------------------------------------------
 
 void pointCampaignButton(std::string_view key) {
-    auto t = hudWidget({"bottomRight", "btn_campaign"});
+    auto t = sized(hudWidget({"bottomRight", "btn_campaign"}));
     if (t) shift(*t, -5, 5);
     point(t, key);
 }
 
 void pointMarineButton(std::string_view key) {
-    auto t = hudWidget({"bottomRight", "btn_marine"});
+    auto t = sized(hudWidget({"bottomRight", "btn_marine"}));
     if (t) shift(*t, 0, 5);
     point(t, key);
 }
@@ -36,7 +46,7 @@ void pointCampaignIcon(std::string_view key) {
 
 void pointStageFight(std::string_view key) {
     ListItem* row = MainWorldStageSelectNormalPanel::getGuidestep();
-    point(row ? childOf(row->view().get(), {"liteFront", "btn_25_fight"}) : std::nullopt, key);
+    point(row ? sized(childOf(row->view().get(), {"liteFront", "btn_25_fight"})) : std::nullopt, key);
 }
 
 // The top screen's back button ("topLeft" of the stage list, "back" of the other screens).
@@ -136,7 +146,7 @@ void onStep84() {}
 // --- the challenge hub and the arena ---------------------------------------------------------------
 
 void onStep85() {
-    auto t = hudWidget({"bottomRight", "btn_ship"});
+    auto t = sized(hudWidget({"bottomRight", "btn_ship"}));
     // The touch area is a fixed square from the widget's corner; the hole keeps the widget's size.
     if (t) t->pass.size = engine::Size(95, 95);
     point(t, "onStep85");
@@ -146,7 +156,7 @@ void onStep86() { point(childOf(ActiveGamePanel::getGuidestep(), {"liteBack"}), 
 
 void onStep87() {
     ListItem* row = ArenaPanel::getGuidestep();
-    point(row ? childOf(row->view().get(), {"btn_fight"}) : std::nullopt, "onStep87");
+    point(row ? sized(childOf(row->view().get(), {"btn_fight"})) : std::nullopt, "onStep87");
 }
 
 void onStep88() {}

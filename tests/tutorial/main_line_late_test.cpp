@@ -363,6 +363,12 @@ TEST_P(MainLineResumeTest, TheHarbourEntryRunsTheStateAfterTheCheckpoint) {
     // The pass box is the pointed button's: a tap on it opens its screen.
     readDialogue(1);
     engine::Node* target = std::string_view(r.hudButton) == "btn_ship" ? hud("bottomRight", "btn_ship/btn") : hudButton(r.hudButton);
+    ASSERT_NE(target, nullptr);
+    // The frame goes round the whole button, though the button's holder has no size of its own.
+    engine::Node* frame = named("Newbie-guide-aperture_03", tm::state().currentOverlay.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GE(frame->contentSize().width, target->cascadeBoundingBox().size.width);
+    EXPECT_GE(frame->contentSize().height, target->cascadeBoundingBox().size.height);
     ASSERT_NO_FATAL_FAILURE(tapTarget(target));
     ASSERT_TRUE(playUntil([] { return !inHarbour() || topPanel() != nullptr; })) << r.hudButton << " opens nothing";
 }
