@@ -399,4 +399,38 @@ TEST_F(MainLineLateTest, WaitingAtEightyTwoTheScreensOnTheWayShowNothing) {
     EXPECT_EQ(platform::Log::count("standin: DceGuideStep"), 0) << "82 sends no checkpoint";
 }
 
+// Resumed at 93 with nothing to train with: the train button still sends the last checkpoint and
+// the script goes on; once finished, the screens closing on the way back run nothing.
+TEST_F(MainLineLateTest, ATrainingThatCannotBeDoneStillEndsTheMainLine) {
+    player()["guidestep"] = 93;
+    player()["level"] = 15;
+    scenario()["ships"]["list"][0]["trainItems"] = 0;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(toLineup(94));
+    tapTarget(toolkit::findWidget(top("middle"), "btn_exclamation"));
+    ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
+    tapTarget(topButton("btn_blue2"));
+    ASSERT_TRUE(playUntil([] { return TrainPanel::instance() != nullptr; })) << "the training screen";
+    ASSERT_TRUE(onTop(97));
+    tapTarget(topButton("btn_blue"), 1);
+    ASSERT_TRUE(playUntil([] { return sent(150); }));
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_train_txt_windword_3"); })) << "no training items";
+    ASSERT_TRUE(onTop(98)) << "keep the values";
+    tapTarget(topButton("btn_red"));
+    play(5);
+    EXPECT_EQ(tm::state().step, 150);
+    EXPECT_FALSE(tm::state().model);
+
+    TrainPanel::instance()->closePanel();
+    play(5);
+    ShipsDetailpanelB::instance()->closePanel();
+    play(5);
+    MarinePanel::onCloseBtnClicked();
+    play(10);
+    EXPECT_EQ(tm::state().step, 150);
+    EXPECT_EQ(tm::state().currentOverlay, nullptr);
+    EXPECT_FALSE(tm::isRun());
+    EXPECT_EQ(sentCount(150), 1);
+}
+
 }  // namespace
