@@ -58,7 +58,7 @@ void pointBack(std::string_view name, std::string_view key) {
 
 }  // namespace
 
-int& remouldSubStep() { return g_remouldSubStep; }
+int remouldSubStep() { return g_remouldSubStep; }
 
 // --- the fourth stage ---------------------------------------------------------------------------
 

@@ -61,6 +61,6 @@ void onStep98();
 void onStep99();
 
 // Sub-steps run after the part remould: 1 once state 82 has run, 2 to 4 while they run, 0 after.
-int& remouldSubStep();
+int remouldSubStep();
 
 }  // namespace TutorialManager
