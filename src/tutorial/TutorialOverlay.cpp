@@ -2,6 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/Font.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -14,6 +15,7 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTargets.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -261,12 +263,13 @@ struct Parts {
     std::weak_ptr<engine::Node> frame, dim, dialogue, portrait, pointer, arrow;
     std::weak_ptr<LayoutLoader::Group> box;
     engine::Rect pass;
-    std::shared_ptr<ColorLabel> label;
+    std::weak_ptr<engine::Node> labelLayer;  // the page's text as the box shows it
     int page = 1;
     bool dialogueShown = false;
 };
 
-// The overlay built last (the public page and phase functions act on it).
+// The overlay built last (the public page and phase functions act on it). Parts hold no node, so
+// this keeps nothing of a removed overlay alive.
 std::shared_ptr<Parts>& latest() {
     static std::shared_ptr<Parts> p;
     return p;
@@ -274,10 +277,19 @@ std::shared_ptr<Parts>& latest() {
 
 bool isLatest(const Parts& p) { return latest().get() == &p; }
 
-void syncState(const Parts& p) {
+// A new overlay becomes the one the page and phase functions act on; no page is shown yet.
+std::shared_ptr<Parts> beginOverlay() {
+    latest() = std::make_shared<Parts>();
+    state().currentTextLabel.reset();
+    state().dialoguePage = 1;
+    return latest();
+}
+
+void setPage(Parts& p, int page, std::shared_ptr<ColorLabel> label) {
+    p.page = page;
     if (!isLatest(p)) return;
-    state().currentTextLabel = p.label;
-    state().dialoguePage = p.page;
+    state().dialoguePage = page;
+    state().currentTextLabel = std::move(label);
 }
 
 engine::Node* textHolder(const Parts& p) {
@@ -285,11 +297,13 @@ engine::Node* textHolder(const Parts& p) {
     return box ? box->getChild("text") : nullptr;
 }
 
-void showLabel(Parts& p, const std::string& text) {
-    p.label = ColorLabel::create(450, 150, 20);
-    appendColourText(*p.label, text);
-    p.label->layer()->setPosition(0, 0);
-    if (engine::Node* holder = textHolder(p)) holder->addChild(p.label->layer());
+void showPage(Parts& p, int page, const std::string& text) {
+    auto label = ColorLabel::create(450, 150, 20);
+    appendColourText(*label, text);
+    label->layer()->setPosition(0, 0);
+    if (engine::Node* holder = textHolder(p)) holder->addChild(label->layer());
+    p.labelLayer = label->layer();
+    setPage(p, page, std::move(label));
 }
 
 // The dialogue box: "panel_tutorial" 100 below the screen centre, with page 1 in its "text".
@@ -299,6 +313,14 @@ std::shared_ptr<LayoutLoader::Group> dialogueBox() {
     box->setName("panel_tutorial");
     box->setPosition(s.width / 2, s.height / 2 - 100);
     return box;
+}
+
+// The dialogue first: the pointer waits hidden, taking no touch.
+void dialoguePhase(Parts& p) {
+    p.dialogueShown = true;
+    if (auto arrow = p.arrow.lock()) arrow->setVisible(false);
+    if (auto frame = p.frame.lock()) frame->setVisible(false);
+    if (auto dim = p.dim.lock()) dim->setVisible(true);
 }
 
 void pointerPhase(Parts& p) {
@@ -323,10 +345,8 @@ void pointerPhase(Parts& p) {
 
 void nextPage(Parts& p) {
     if (!p.dialogueShown) return;
-    if (p.label) {
-        p.label->layer()->removeFromParent();
-        p.label.reset();
-    }
+    if (auto layer = p.labelLayer.lock()) layer->removeFromParent();
+    p.labelLayer.reset();
     const std::vector<int>& speakers = dialogueSpeakers(p.step);
     const std::vector<std::string>& texts = dialogueTexts(p.step);
     auto hideMarker = [&p] {
@@ -334,18 +354,16 @@ void nextPage(Parts& p) {
             if (engine::Node* btn = box->getChild("btn")) btn->setVisible(false);
     };
     if (speakers.size() > 1) {
-        ++p.page;
-        const size_t i = static_cast<size_t>(p.page - 1);
+        const int page = p.page + 1;
+        const size_t i = static_cast<size_t>(page - 1);
         if (i >= texts.size() || i >= speakers.size()) {
-            // Past the last page: an empty label stays, as the page turn made it.
-            p.label = ColorLabel::create(450, 150, 20);
-            syncState(p);
+            // Past the last page: the page turn's new label stays empty and unshown.
+            setPage(p, page, ColorLabel::create(450, 150, 20));
             hideMarker();
             pointerPhase(p);
             return;
         }
-        showLabel(p, texts[i]);
-        syncState(p);
+        showPage(p, page, texts[i]);
         auto dialogue = p.dialogue.lock();
         if (auto old = p.portrait.lock()) old->removeFromParent();
         auto face = portrait(speakers[i]);
@@ -354,7 +372,6 @@ void nextPage(Parts& p) {
         p.portrait = face;
         return;
     }
-    syncState(p);
     hideMarker();
     pointerPhase(p);
 }
@@ -367,8 +384,7 @@ std::shared_ptr<ScreenLayer> dialogueLayer(Parts& p, int speaker, const std::str
     dialogue->setName("guide_dialogue");
     auto box = dialogueBox();
     p.box = box;
-    showLabel(p, firstText);
-    p.page = 1;
+    showPage(p, 1, firstText);
     auto face = portrait(speaker);
     face->setPosition(portraitPlace(false));
     dialogue->addChild(box);
@@ -380,12 +396,10 @@ std::shared_ptr<ScreenLayer> dialogueLayer(Parts& p, int speaker, const std::str
     return dim;
 }
 
-void store(const engine::Node::Ptr& root, const std::shared_ptr<Parts>& parts) {
+void store(const engine::Node::Ptr& root) {
     const engine::Size s = screenSize();
     root->setPosition(-s.width / 2, -s.height / 2);
-    latest() = parts;
     state().currentOverlay = root;
-    syncState(*parts);
 }
 
 }  // namespace
@@ -423,7 +437,7 @@ void buildDialogueTexts() {
 }
 
 void createGuideOverlay(engine::Vec2 c, float w, float h, engine::Rect pass, std::string_view step) {
-    auto parts = std::make_shared<Parts>();
+    auto parts = beginOverlay();
     parts->step = std::string(step);
     parts->pass = pass;
 
@@ -452,10 +466,7 @@ void createGuideOverlay(engine::Vec2 c, float w, float h, engine::Rect pass, std
         });
         dim->setTouchEnabled(true);
         root->addChild(dim);
-        // The dialogue first: the pointer waits hidden, taking no touch.
-        parts->dialogueShown = true;
-        arrow->setVisible(false);
-        frame->setVisible(false);
+        dialoguePhase(*parts);
     } else {
         pointerPhase(*parts);
     }
@@ -465,11 +476,11 @@ void createGuideOverlay(engine::Vec2 c, float w, float h, engine::Rect pass, std
     clip->addChild(hole);
     clip->addChild(pointer);
     root->addChild(clip);
-    store(root, parts);
+    store(root);
 }
 
 void createDialogueOnlyOverlay(std::string_view key, std::function<void()> finish, engine::Node* host) {
-    auto parts = std::make_shared<Parts>();
+    auto parts = beginOverlay();
     parts->step = std::string(key);
     auto root = engine::Node::create();
     root->setName("tutorial_overlay");
@@ -485,14 +496,14 @@ void createDialogueOnlyOverlay(std::string_view key, std::function<void()> finis
     });
     layer->setTouchEnabled(true);
     root->addChild(layer);
-    store(root, parts);
+    store(root);
     attachOverlay(host);
 }
 
 // The hole, the frame and the arrow stand on the card's box: its position alone does not say where
 // the card is drawn (a group node has no size and its children spread around it).
 void createScoutingOverlay(engine::Vec2, engine::Size size, engine::Rect r, engine::Node* host) {
-    auto parts = std::make_shared<Parts>();
+    auto parts = beginOverlay();
     parts->step = "onStep17";
     auto root = engine::Node::create();
     root->setName("tutorial_overlay");
@@ -537,12 +548,57 @@ void createScoutingOverlay(engine::Vec2, engine::Size size, engine::Rect r, engi
     auto frame = frameNode(c, w, h);
     root->addChild(frame);
     parts->frame = frame;
-    store(root, parts);
+    store(root);
     attachOverlay(host);
 }
 
+namespace {
+
+// Lays runs out word by word, so that a line breaks between words: a word that does not fit on
+// the line begins the next one, and the spaces before it go with the break.
+class WordWriter {
+public:
+    explicit WordWriter(ColorLabel& label) : m_label(label) {}
+
+    void run(std::string_view text, engine::Color3B colour) {
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const size_t wordEnd = std::min(text.find(' ', pos), text.size());
+            const size_t spaceEnd = std::min(text.find_first_not_of(' ', wordEnd), text.size());
+            if (wordEnd > pos) word(text.substr(pos, wordEnd - pos), colour);
+            if (spaceEnd > wordEnd) {
+                m_spaces += std::string(text.substr(wordEnd, spaceEnd - wordEnd));
+                m_spaceColour = colour;
+            }
+            pos = spaceEnd;
+        }
+    }
+    void end() { m_label.addString("", m_font, engine::Colors::White, true); }
+
+private:
+    void word(std::string_view w, engine::Color3B colour) {
+        const float x = m_label.mPoint().x;
+        const float wide = engine::Font::measure(m_measureFont, m_label.fontSize(), m_spaces + std::string(w)).width;
+        if (x > 0 && x + wide > m_label.mSize().width) {
+            m_label.addString("", m_font, colour, true);
+        } else if (!m_spaces.empty() && x > 0) {
+            m_label.addString(m_spaces, m_font, m_spaceColour);
+        }
+        m_spaces.clear();
+        m_label.addString(std::string(w), m_font, colour);
+    }
+
+    ColorLabel& m_label;
+    const std::string m_font{Config::RES_FONT_UI_PATH};
+    const std::string m_measureFont{m_font.empty() ? engine::Font::defaultFontFile() : m_font};
+    std::string m_spaces;  // waiting for the next word: dropped when it begins a new line
+    engine::Color3B m_spaceColour;
+};
+
+}  // namespace
+
 void appendColourText(ColorLabel& label, std::string_view text) {
-    const std::string font(Config::RES_FONT_UI_PATH);
+    if (text.empty()) return;
     const engine::Color3B white{255, 255, 255};
     auto hex = [](char ch) -> int {
         if (ch >= '0' && ch <= '9') return ch - '0';
@@ -552,35 +608,32 @@ void appendColourText(ColorLabel& label, std::string_view text) {
     };
     auto colour = [&](std::string_view digits) {
         uint8_t v[3] = {255, 255, 255};
-        if (digits.size() == 6) {
-            for (int i = 0; i < 3; ++i) {
-                const int hi = hex(digits[static_cast<size_t>(2 * i)]), lo = hex(digits[static_cast<size_t>(2 * i + 1)]);
-                if (hi < 0 || lo < 0) return white;  // not a colour: the run stays readable
-                v[i] = static_cast<uint8_t>(hi * 16 + lo);
-            }
+        if (digits.size() != 6) return white;
+        for (size_t i = 0; i < 3; ++i) {
+            const int hi = hex(digits[2 * i]), lo = hex(digits[2 * i + 1]);
+            if (hi < 0 || lo < 0) return white;  // not a colour: the run stays readable
+            v[i] = static_cast<uint8_t>(hi * 16 + lo);
         }
         return engine::Color3B{v[0], v[1], v[2]};
     };
+    WordWriter out(label);
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t open = text.find('#', pos);
         if (open == std::string_view::npos) {
-            label.addString(std::string(text.substr(pos)), font, white, true);
-            return;
+            out.run(text.substr(pos), white);
+            break;
         }
-        if (open > pos) label.addString(std::string(text.substr(pos, open - pos)), font, white);
+        out.run(text.substr(pos, open - pos), white);
         const size_t start = std::min(open + 7, text.size());
         const engine::Color3B c = colour(text.substr(open + 1, start - open - 1));
         const size_t close = text.find('#', start);
-        if (close == std::string_view::npos) {
-            // A run left open takes the rest of the text.
-            if (start < text.size()) label.addString(std::string(text.substr(start)), font, c, true);
-            return;
-        }
-        const bool last = close + 1 >= text.size();
-        if (close > start) label.addString(std::string(text.substr(start, close - start)), font, c, last);
+        // A run left open takes the rest of the text.
+        out.run(text.substr(start, close == std::string_view::npos ? std::string_view::npos : close - start), c);
+        if (close == std::string_view::npos) break;
         pos = close + 1;
     }
+    out.end();  // the text ends the label's line
 }
 
 void nextDialoguePage() {

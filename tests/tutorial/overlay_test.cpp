@@ -11,6 +11,7 @@
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialTargets.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,13 @@ protected:
         }
         return out;
     }
-    // The text of the dialogue page now shown, its runs joined.
+    // The text of the dialogue page now shown, its lines joined by a space, top line first.
     static std::string pageText() {
-        std::string s;
+        std::map<float, std::string> lines;
         if (tm::state().currentTextLabel)
-            for (const auto& l : tm::state().currentTextLabel->labelList()) s += l->string();
+            for (const auto& l : tm::state().currentTextLabel->labelList()) lines[l->position().y] += l->string();
+        std::string s;
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it) s += (s.empty() ? "" : " ") + it->second;
         return s;
     }
     // Points at a target as a step does, with the step's rows of the tables.
@@ -139,6 +142,27 @@ TEST_F(OverlayTest, OnlyTouchesInThePassBoxReachTheScreenOnceTheDialogueEnds) {
     EXPECT_EQ(MarinePanel::instance(), nullptr) << "outside the pass box the touch is consumed";
     tapAt(inside);
     EXPECT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "inside it presses the button";
+}
+
+// Over a screen of the panel stack: the overlay lies on the top panel and keeps its other widgets
+// from the player.
+TEST_F(OverlayTest, OverTheTopPanelOnlyThePointedButtonTakesATouch) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("bottomRight", "btn_marine"));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; }));
+    play(10);
+    auto close = tm::topWidget({"top"});
+    ASSERT_TRUE(close);
+    point(*close, "onStep39");
+    EXPECT_EQ(tm::state().currentOverlay->parent(), tm::topPanelLayout());
+
+    // A tap on another slot of the strip would choose it.
+    const int slot = MarinePanel::instance()->currentSlot();
+    tap(MarinePanel::instance()->slotEntry(slot == 2 ? 3 : 2));
+    play(10);
+    EXPECT_EQ(MarinePanel::instance()->currentSlot(), slot) << "the touch outside the pointed button is consumed";
+    tapAt(close->centre);
+    EXPECT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; })) << "the pointed button closes the line-up";
 }
 
 TEST_F(OverlayTest, ArrowsStandOnTheirSideAndAStepWithoutDialogueShowsThePointerAtOnce) {
@@ -246,6 +270,33 @@ TEST_F(OverlayTest, TheScoutingOverlayDimsAllButTheCardAndLetsOnlyItsTouchesThro
     EXPECT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; }));
 }
 
+// Every step with a dialogue has its pages' texts in the locale, looked up at the harbour entry.
+TEST_F(OverlayTest, EveryDialoguePageHasALocaleText) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_TRUE(tm::state().dialogueTextsBuilt);
+    const char* oneGuidePage[] = {
+        "onStep05",       "onStep06",       "onStep09",       "onStep16",       "onStep20",       "onStep24",
+        "onStep28",       "onStep30",       "onStep35",       "onStep38",       "onStep42",       "onStep49",
+        "onStep50",       "onStep52",       "onStep55",       "onStep58",       "onStep64",       "onStep69",
+        "onStep71",       "onStep76",       "onStep80_3",     "onStep85",       "onStep86",       "onStep91",
+        "onStep97",       "lvl8_onStep04",  "lvl9_onStep05",  "lvl9_onStep06",  "lvl10_onStep04", "lvl10_onStep08",
+        "lvl10_onStep12", "lvl10_onStep16", "lvl10_onStep18", "lvl12_onStep05", "lvl12_onStep06", "lvl13_onStep05",
+        "lvl14_onStep05", "lvl18_onStep05", "lvl19_onStep05", "lvl19_onStep06", "lvl19_onStep07", "lvl19_onStep09",
+        "lvl19_onStep10", "lvl19_onStep12", "lvl20_onStep04", "lvl20_onStep05"};
+    for (const char* step : oneGuidePage) {
+        EXPECT_EQ(tm::dialogueSpeakers(step), std::vector<int>{tm::SPEAKER_GUIDE}) << step;
+        ASSERT_EQ(tm::dialogueTexts(step).size(), 1u) << step;
+        EXPECT_EQ(tm::dialogueTexts(step)[0], lang(step));
+        EXPECT_NE(tm::dialogueTexts(step)[0], step) << "no locale text";
+    }
+    EXPECT_EQ(tm::dialogueTexts("onStep66"), (std::vector<std::string>{lang("onStep66_1"), lang("onStep66_2")}));
+    EXPECT_NE(lang("onStep66_2"), "onStep66_2");
+    EXPECT_EQ(tm::dialogueSpeakers("onStep01"), (std::vector<int>{tm::SPEAKER_GUIDE, tm::SPEAKER_PLAYER, tm::SPEAKER_GUIDE}));
+    // A step without a dialogue: no speaker and one empty text.
+    EXPECT_TRUE(tm::dialogueSpeakers("onStep07").empty());
+    EXPECT_EQ(tm::dialogueTexts("onStep07"), std::vector<std::string>{""});
+}
+
 TEST(OverlayText, ColouredRunsTakeTheirColourAndTheRestIsWhite) {
     const engine::Color3B white{255, 255, 255}, red{255, 0, 0}, teal{0, 0x80, 0x80};
     struct Run {
@@ -266,12 +317,38 @@ TEST(OverlayText, ColouredRunsTakeTheirColourAndTheRestIsWhite) {
         SCOPED_TRACE(c.text);
         ColorLabel label(450, 150, 20);
         tm::appendColourText(label, c.text);
-        ASSERT_EQ(label.labelList().size(), c.runs.size());
+        // Neighbouring pieces of one colour read as one run.
+        std::vector<Run> runs;
+        for (const auto& l : label.labelList()) {
+            if (runs.empty() || !(runs.back().colour == l->color())) runs.push_back({"", l->color()});
+            runs.back().text += l->string();
+        }
+        ASSERT_EQ(runs.size(), c.runs.size());
         for (size_t i = 0; i < c.runs.size(); ++i) {
-            EXPECT_EQ(label.labelList()[i]->string(), c.runs[i].text);
-            EXPECT_EQ(label.labelList()[i]->color(), c.runs[i].colour);
+            EXPECT_EQ(runs[i].text, c.runs[i].text);
+            EXPECT_EQ(runs[i].colour, c.runs[i].colour);
         }
     }
+}
+
+TEST(OverlayText, ALongTextBreaksBetweenWordsWithinTheBox) {
+    ColorLabel label(450, 150, 20);
+    tm::appendColourText(label, "Welcome to your harbour, Commander! Every fleet begins in the #FFD740shipyard#. Let us "
+                                "build your first ship there, and then many more.");
+    std::map<float, std::string> lines;  // by height, top line last
+    for (const auto& l : label.labelList()) {
+        lines[l->position().y] += l->string();
+        EXPECT_LE(l->position().x + l->contentSize().width, 450.5f) << l->string();
+    }
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        EXPECT_NE(it->second.front(), ' ') << it->second;
+        EXPECT_NE(it->second.back(), ' ') << "a line ends at a word: " << it->second;
+        joined += (joined.empty() ? "" : " ") + it->second;
+    }
+    EXPECT_EQ(joined, "Welcome to your harbour, Commander! Every fleet begins in the shipyard. Let us build your first "
+                      "ship there, and then many more.");
 }
 
 }  // namespace
