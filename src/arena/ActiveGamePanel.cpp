@@ -235,9 +235,7 @@ void ActiveGamePanel::initPanel() {
         card->setPosition(left + CARD_WIDTH / 2 + CARD_WIDTH * static_cast<float>(i), 0);
         row->addChild(card);
         fill(m_order[i], card.get());
-        // The tutorial points at the arena's own card: which position it takes depends on
-        // which challenges the player's level and the server's age have opened.
-        if (m_order[i] == Card::Arena) st().guide2 = card;
+        if (i == 1) st().guide2 = card;
         if (i == 2) st().guide3 = card;
         if (i == 3) st().guide4 = card;
     }
@@ -532,7 +530,8 @@ void ActiveGamePanel::runEntry(std::string_view entry) {
     else if (entry == "fun_Defence") fun_Defence();
 }
 
-engine::Node* ActiveGamePanel::getGuidestep() { return st().guide2.lock().get(); }
+// The arena's card wherever the open challenges put it: the tutorial's hub step points at it.
+engine::Node* ActiveGamePanel::getGuidestep() { return s_open ? s_open->cardNode(Card::Arena) : nullptr; }
 engine::Node* ActiveGamePanel::getGuidestep_3() { return st().guide3.lock().get(); }
 engine::Node* ActiveGamePanel::getGuidestep_2() { return st().guide4.lock().get(); }
 

@@ -55,7 +55,6 @@ public:
     static void Wind_Words(int code);
     static void onTap(float x, float y);
 
-    // The arena's card (the tutorial's hub step); the second and third: the cards at positions 4 and 3.
     static engine::Node* getGuidestep();
     static engine::Node* getGuidestep_3();
     static engine::Node* getGuidestep_2();

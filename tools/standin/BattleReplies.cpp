@@ -8,9 +8,10 @@
 // The scenario's optional "battle" section changes what a stage fight gives and which stages
 // the server refuses, by the client's target text:
 //   "battle": {"drops": [{"type": 1, "id": 1076, "count": 1}, {"type": 6, "id": 1, "count": 1}],
-//              "refuse": {"100102": 3}, "exp": [120, 200, 34000]}
-// The default drop is one oil item (1076) of the sample tables. "exp" gives the experience of the
-// stage fights in turn, the last value for every later one; without it each fight gives 120.
+//              "refuse": {"100102": 3}, "exp": 900}
+// The default drop is one oil item (1076) of the sample tables. "exp" is the experience each won
+// stage fight gives (120 by default), or a list that gives the fights theirs in turn, the last
+// value for every later one: "exp": [120, 200, 34000].
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -55,12 +56,14 @@ std::vector<Drop> dropsOf(const Scenario& scenario) {
 int nextExp(Server& server) {
     const nlohmann::json& s = section(server.scenario());
     auto it = s.find("exp");
-    if (it == s.end() || !it->is_array() || it->empty()) return 120;
+    if (it == s.end()) return 120;
+    if (it->is_number_integer()) return std::max(0, it->get<int>());
+    if (!it->is_array() || it->empty()) return 120;
     int& fought = server.shared<int>("battleExpIndex", [] { return 0; });
     const auto& list = *it;
     const auto& value = list[std::min<std::size_t>(static_cast<std::size_t>(fought), list.size() - 1)];
     ++fought;
-    return value.is_number_integer() ? value.get<int>() : 120;
+    return value.is_number_integer() ? std::max(0, value.get<int>()) : 120;
 }
 
 // The refusal code the scenario gives the fight's target, or 0.

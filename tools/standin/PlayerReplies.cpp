@@ -63,6 +63,7 @@ struct PlayerState {
     std::vector<std::pair<int, int>> bag;  // id, count in list order
     std::map<int, Use> uses;
     std::map<int, Price> prices;
+    bool recordOnCheckpoint = false;  // the record goes out again after each checkpoint
 };
 
 const char* kDefaultBag = R"({
@@ -91,8 +92,10 @@ PlayerState makeState(const Scenario& sc) {
     if (!status.ok()) platform::Log::writef("standin: scenario player: {}", status.ToString());
     // A player past the tutorial unless the scenario names the guide step or asks for a new player.
     if (!sc.player.contains("guidestep")) s.record.set_guidestep(150);
-    if (sc.raw.contains("tutorial") && sc.raw["tutorial"].is_object() && sc.raw["tutorial"].value("newPlayer", false))
-        s.record.set_guidestep(0);
+    if (sc.raw.contains("tutorial") && sc.raw["tutorial"].is_object()) {
+        if (sc.raw["tutorial"].value("newPlayer", false)) s.record.set_guidestep(0);
+        s.recordOnCheckpoint = sc.raw["tutorial"].value("recordOnCheckpoint", false);
+    }
 
     nlohmann::json bag = sc.raw.contains("bag") && sc.raw["bag"].is_object() ? sc.raw["bag"]
                                                                              : nlohmann::json::parse(kDefaultBag);
@@ -332,16 +335,14 @@ void registerPlayerReplies(Server& server) {
     });
 
     // The server keeps the checkpoint for the next record; the message has no reply of its own.
-    // With the scenario's "tutorial": {"recordOnCheckpoint": true} the record follows at once, as
-    // a server that pushes the changed record: the next harbour entry resumes from the checkpoint.
+    // With the scenario's "recordOnCheckpoint" the changed record goes out at once, as it does
+    // after a fight, so that the next harbour entry already reads the checkpoint.
     server.on(ID_DceGuideStep, [store](Connection& c, google::protobuf::Message& m) {
         const auto& req = static_cast<const DceGuideStep&>(m);
         platform::Log::writef("standin: DceGuideStep {}", req.guidestep());
         PlayerState& s = store->of(c.server());
         s.record.set_guidestep(req.guidestep());
-        const nlohmann::json& raw = c.server().scenario().raw;
-        if (raw.contains("tutorial") && raw["tutorial"].is_object() && raw["tutorial"].value("recordOnCheckpoint", false))
-            sendRecord(c, s);
+        if (s.recordOnCheckpoint) sendRecord(c, s);
     });
     server.on(ID_DceUpdateOil, [store](Connection& c, google::protobuf::Message&) {
         PlayerState& s = store->of(c.server());
