@@ -538,7 +538,8 @@ void ActiveGamePanel::runEntry(std::string_view entry) {
     else if (entry == "fun_Defence") fun_Defence();
 }
 
-engine::Node* ActiveGamePanel::getGuidestep() { return st().guide2.lock().get(); }
+// The arena's card wherever the open challenges put it: the tutorial's hub step points at it.
+engine::Node* ActiveGamePanel::getGuidestep() { return s_open ? s_open->cardNode(Card::Arena) : nullptr; }
 engine::Node* ActiveGamePanel::getGuidestep_3() { return st().guide3.lock().get(); }
 engine::Node* ActiveGamePanel::getGuidestep_2() { return st().guide4.lock().get(); }
 

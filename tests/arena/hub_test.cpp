@@ -71,7 +71,7 @@ TEST_F(HubTest, OpenChallengesComeFirstAndTheArenaCardOpensTheArenaOverTheHub) {
     EXPECT_EQ(std::vector<Card>(order.begin(), order.begin() + 5),
               (std::vector<Card>{Card::Pirate, Card::TransportLine, Card::Plunder, Card::Arena, Card::Defence}));
     EXPECT_EQ(status(Card::Arena), lang("panel_active_game_defence_desc_2") + "3" + lang("panel_active_game_defence_desc_2_3"));
-    EXPECT_EQ(ActiveGamePanel::getGuidestep(), card(order[1]));
+    EXPECT_EQ(ActiveGamePanel::getGuidestep(), card(Card::Arena)) << "the arena's card, wherever it stands";
     EXPECT_EQ(ActiveGamePanel::getGuidestep_2(), card(order[3]));
     // A drag along the row runs no card.
     const engine::Vec2 from = centre(toolkit::findWidget(card(Card::Arena), "liteBack"));

@@ -9,8 +9,9 @@
 // the server refuses, by the client's target text:
 //   "battle": {"drops": [{"type": 1, "id": 1076, "count": 1}, {"type": 6, "id": 1, "count": 1}],
 //              "refuse": {"100102": 3}, "exp": 900}
-// The default drop is one oil item (1076) of the sample tables; "exp" is the experience each won
-// fight gives (120 by default).
+// The default drop is one oil item (1076) of the sample tables. "exp" is the experience each won
+// stage fight gives (120 by default), or a list that gives the fights theirs in turn, the last
+// value for every later one: "exp": [120, 200, 34000].
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -51,10 +52,18 @@ std::vector<Drop> dropsOf(const Scenario& scenario) {
     return out;
 }
 
-int expOf(const Scenario& scenario) {
-    const nlohmann::json& s = section(scenario);
+// The experience of the server's next stage fight.
+int nextExp(Server& server) {
+    const nlohmann::json& s = section(server.scenario());
     auto it = s.find("exp");
-    return it != s.end() && it->is_number_integer() ? std::max(0, it->get<int>()) : 120;
+    if (it == s.end()) return 120;
+    if (it->is_number_integer()) return std::max(0, it->get<int>());
+    if (!it->is_array() || it->empty()) return 120;
+    int& fought = server.shared<int>("battleExpIndex", [] { return 0; });
+    const auto& list = *it;
+    const auto& value = list[std::min<std::size_t>(static_cast<std::size_t>(fought), list.size() - 1)];
+    ++fought;
+    return value.is_number_integer() ? std::max(0, value.get<int>()) : 120;
 }
 
 // The refusal code the scenario gives the fight's target, or 0.
@@ -180,7 +189,9 @@ void registerBattleReplies(Server& server) {
             c.send(refused);
             return;
         }
-        c.send(outcome(*req, c.server().uid(), dropsOf(c.server().scenario()), expOf(c.server().scenario())));
+        DseBattleStart won = outcome(*req, c.server().uid(), dropsOf(c.server().scenario()));
+        if (stage) won.set_exp(nextExp(c.server()));
+        c.send(won);
         c.send(rounds());
     });
 }
