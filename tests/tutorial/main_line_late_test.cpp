@@ -12,7 +12,6 @@
 #include "arena/ArenaPanel.h"
 #include "campaign/BattleOverPvpWinPanel.h"
 #include "lineup/MarinePanel.h"
-#include "net/SocketSender.h"
 #include "parts/PartsDetailPanel.h"
 #include "parts/PartsTransformPanel.h"
 #include "player/PlayerOptData.h"
