@@ -20,10 +20,8 @@ void endBranch() {
 
 // The stage list's back button; the harbour entry that its tap brings then runs the index after
 // the next, so the empty one in between is skipped.
-void backButton(std::string_view key, std::string_view mark) {
-    auto t = topWidget({"topLeft"});
-    if (t) hole(*t, 90, 40);
-    point(t, key, mark);
+void pointBack(std::string_view key, std::string_view mark) {
+    point(backButton("topLeft"), key, mark);
     ++state().branch_index;
 }
 
@@ -42,7 +40,7 @@ std::optional<Target> hudButton(std::string_view name, float up) {
 
 void lvl12_onStep01() {}
 void lvl12_onStep02() {}
-void lvl12_onStep03() { backButton("lvl12_onStep03", "lvl12_onStep03"); }
+void lvl12_onStep03() { pointBack("lvl12_onStep03", "lvl12_onStep03"); }
 void lvl12_onStep04() {}
 void lvl12_onStep05() { point(hudButton("btn_ship", 0), "lvl12_onStep05"); }
 void lvl12_onStep06() {
@@ -60,7 +58,7 @@ void StepFinishLvl12() {
 
 void lvl13_onStep01() {}
 void lvl13_onStep02() {}
-void lvl13_onStep03() { backButton("lvl13_onStep03", "lvl13_onStep03"); }
+void lvl13_onStep03() { pointBack("lvl13_onStep03", "lvl13_onStep03"); }
 void lvl13_onStep04() {}
 void lvl13_onStep05() { point(hudButton("btn_huodong", 5), "lvl13_onStep05"); }
 void lvl13_onStep06() {
@@ -72,7 +70,7 @@ void lvl13_onStep06() {
 
 void lvl14_onStep01() {}
 void lvl14_onStep02() {}
-void lvl14_onStep03() { backButton("lvl10_onStep03", "lvl14_onStep03"); }
+void lvl14_onStep03() { pointBack("lvl10_onStep03", "lvl14_onStep03"); }
 void lvl14_onStep04() {}
 void lvl14_onStep05() { point(building(BUILD_TECH), "lvl14_onStep05"); }
 void lvl14_onStep06() { point(childOf(ScienceCenterPanel::getGuidestep(), {"btn_red"}), "lvl14_onStep06"); }
@@ -108,7 +106,7 @@ void StepFinish_lvl20() {
 
 void lvl18_onStep01() {}
 void lvl18_onStep02() {}
-void lvl18_onStep03() { backButton("lvl18_onStep03", "lvl18_onStep03"); }
+void lvl18_onStep03() { pointBack("lvl18_onStep03", "lvl18_onStep03"); }
 void lvl18_onStep04() {}
 // The pass box is the view's, widened by the image's: the view shows only the building's plate
 // (the image is its hidden tap area), and a box without the image would swallow the tap itself.
@@ -128,7 +126,7 @@ void lvl18_onStep07() {}
 
 void lvl19_onStep01() {}
 void lvl19_onStep02() {}
-void lvl19_onStep03() { backButton("lvl19_onStep03", "lvl19_onStep03"); }
+void lvl19_onStep03() { pointBack("lvl19_onStep03", "lvl19_onStep03"); }
 void lvl19_onStep04() {}
 void lvl19_onStep05() { point(hudButton("btn_ship", 5), "lvl19_onStep05"); }
 void lvl19_onStep06() { point(childOf(ActiveGamePanel::getGuidestep_3(), {"liteBack"}), "lvl19_onStep06"); }

@@ -14,60 +14,18 @@ namespace {
 
 int g_remouldSubStep = 0;
 
-// A holder node without a size of its own (the HUD's buttons, a row's fight button) is drawn by
-// its children: the hole and frame take the size of its box.
-std::optional<Target> sized(std::optional<Target> t) {
-    if (t && (t->width <= 0 || t->height <= 0)) {
-        t->width = t->pass.size.width;
-        t->height = t->pass.size.height;
-    }
-    return t;
-}
-
-// --- targets the stretch points at more than once --------------------------------------------------
-
-void pointCampaignButton(std::string_view key) {
-    auto t = sized(hudWidget({"bottomRight", "btn_campaign"}));
-    if (t) shift(*t, -5, 5);
-    point(t, key);
-}
-
-void pointMarineButton(std::string_view key) {
-    auto t = sized(hudWidget({"bottomRight", "btn_marine"}));
-    if (t) shift(*t, 0, 5);
-    point(t, key);
-}
-
-void pointCampaignIcon(std::string_view key) {
-    auto t = nodeTarget(MainWorldCampaignScene::getGuidestep(), hudContainer());
-    if (t) hole(*t, 110, 85);
-    point(t, key);
-}
-
-void pointStageFight(std::string_view key) {
-    ListItem* row = MainWorldStageSelectNormalPanel::getGuidestep();
-    point(row ? sized(childOf(row->view().get(), {"liteFront", "btn_25_fight"})) : std::nullopt, key);
-}
-
-// The top screen's back button ("topLeft" of the stage list, "back" of the other screens).
-void pointBack(std::string_view name, std::string_view key) {
-    auto t = topWidget({name});
-    if (t) hole(*t, 90, 40);
-    point(t, key);
-}
-
 }  // namespace
 
 int remouldSubStep() { return g_remouldSubStep; }
 
 // --- the fourth stage ---------------------------------------------------------------------------
 
-void onStep58() { pointCampaignButton("onStep58"); }
-void onStep59() { pointCampaignIcon("onStep59"); }
-void onStep60() { pointStageFight("onStep60"); }
+void onStep58() { point(campaignButton(), "onStep58"); }
+void onStep59() { point(campaignIcon(), "onStep59"); }
+void onStep60() { point(stageFight(), "onStep60"); }
 void onStep61() {}
 void onStep62() {
-    pointBack("topLeft", "onStep62");
+    point(backButton("topLeft"), "onStep62");
     // The harbour entry resumes from the fight's checkpoint 64; state 64 is never run from here.
     state().step += 1;
 }
@@ -75,27 +33,27 @@ void onStep63() {}
 
 // --- three skill upgrades -------------------------------------------------------------------------
 
-void onStep64() { pointMarineButton("onStep64"); }
+void onStep64() { point(marineButton(), "onStep64"); }
 void onStep65() { point(topWidget({"bottom", "normal_skill", "bg"}), "onStep65"); }
 void onStep66() { point(topWidget({"btn_red"}), "onStep66"); }
 void onStep66_1() { point(topWidget({"btn_red"}), "onStep66_1"); }
 void onStep66_2() { point(topWidget({"btn_red"}), "onStep66_2"); }
-void onStep67() { pointBack("back", "onStep67"); }
+void onStep67() { point(backButton("back"), "onStep67"); }
 void onStep68() {}
 
 // --- the fifth stage ----------------------------------------------------------------------------
 
-void onStep69() { pointCampaignButton("onStep69"); }
-void onStep70() { pointCampaignIcon("onStep70"); }
-void onStep71() { pointStageFight("onStep71"); }
+void onStep69() { point(campaignButton(), "onStep69"); }
+void onStep70() { point(campaignIcon(), "onStep70"); }
+void onStep71() { point(stageFight(), "onStep71"); }
 void onStep72() {}
 void onStep73() {}
-void onStep74() { pointBack("topLeft", "onStep74"); }
+void onStep74() { point(backButton("topLeft"), "onStep74"); }
 void onStep75() {}
 
 // --- the part remould and the wait for level 15 ---------------------------------------------------
 
-void onStep76() { pointMarineButton("onStep76"); }
+void onStep76() { point(marineButton(), "onStep76"); }
 void onStep77() { point(topWidget({"up", "weapon", "bg"}), "onStep77"); }
 void onStep78() { point(topWidget({"btn_red1"}), "onStep78"); }
 void onStep79() {
@@ -122,8 +80,8 @@ void onStep80() {
     state().step = 82;
 }
 
-void onStep80_1() { pointBack("back", "onStep80_1"); }
-void onStep80_2() { pointCampaignButton("onStep80_2"); }
+void onStep80_1() { point(backButton("back"), "onStep80_1"); }
+void onStep80_2() { point(campaignButton(), "onStep80_2"); }
 void onStep80_3() {
     engine::Node* host = hudContainer();
     if (!host) return;
@@ -140,13 +98,13 @@ void StepFinish80() {
 
 void onStep81() {}
 void onStep82() {}
-void onStep83() { pointBack("topLeft", "onStep83"); }
+void onStep83() { point(backButton("topLeft"), "onStep83"); }
 void onStep84() {}
 
 // --- the challenge hub and the arena ---------------------------------------------------------------
 
 void onStep85() {
-    auto t = sized(hudWidget({"bottomRight", "btn_ship"}));
+    auto t = hudWidget({"bottomRight", "btn_ship"});
     // The touch area is a fixed square from the widget's corner; the hole keeps the widget's size.
     if (t) t->pass.size = engine::Size(95, 95);
     point(t, "onStep85");
@@ -156,7 +114,7 @@ void onStep86() { point(childOf(ActiveGamePanel::getGuidestep(), {"liteBack"}), 
 
 void onStep87() {
     ListItem* row = ArenaPanel::getGuidestep();
-    point(row ? sized(childOf(row->view().get(), {"btn_fight"})) : std::nullopt, "onStep87");
+    point(row ? childOf(row->view().get(), {"btn_fight"}) : std::nullopt, "onStep87");
 }
 
 void onStep88() {}
@@ -173,19 +131,10 @@ void onStep90() {
 void onStep91() {
     // The arena left the hub open beneath it; a harbour entry at checkpoint 93 has none.
     ActiveGamePanel::closePanelOnClick();
-    pointMarineButton("onStep91");
+    point(marineButton(), "onStep91");
 }
 
-void onStep92() {
-    auto t = topWidget({"middle"});
-    if (t) {
-        // The ship shown in the middle: a band from y 150 of the screen, 295 high.
-        t->pass.origin.y = 150;
-        t->pass.size.height = 295;
-        t->height = 295;
-    }
-    point(t, "onStep92");
-}
+void onStep92() { point(middleShip(), "onStep92"); }
 
 void onStep96() { point(topWidget({"btn_blue2"}), "onStep96"); }
 void onStep97() { point(topWidget({"btn_blue"}), "onStep97"); }

@@ -16,60 +16,18 @@ namespace TutorialManager {
 
 namespace {
 
-// Our layouts hold many buttons in a sizeless holder of the same name: the hole and the frame then
-// take the size of what the holder shows.
-std::optional<Target> fitted(std::optional<Target> t) {
-    if (t && (t->width <= 0 || t->height <= 0)) {
-        t->width = t->pass.size.width;
-        t->height = t->pass.size.height;
-    }
-    return t;
-}
-
 // The first blueprint's build button in the shipyard's list.
 std::optional<Target> shipyardBuild() {
     ListItem* row = ShipyardPanel::getGuidestep();
-    return row ? fitted(childOf(row->view().get(), {"btn_red"})) : std::nullopt;
-}
-
-// The line-up button of the harbour HUD, lifted a little over its frame.
-std::optional<Target> marineButton() {
-    auto t = fitted(hudWidget({"bottomRight", "btn_marine"}));
-    if (t) shift(*t, 0, 5);
-    return t;
+    return row ? childOf(row->view().get(), {"btn_red"}) : std::nullopt;
 }
 
 // The choose button of the first ship offered for a line-up slot.
-std::optional<Target> shipChoice() { return fitted(childOf(ShipChangePanel::getGuidestep(), {"btn_red"})); }
-
-// The campaign button, the first campaign icon, the newest stage's fight and the stage list's back
-// button: each battle block leads through these.
-std::optional<Target> campaignButton() {
-    auto t = fitted(hudWidget({"bottomRight", "btn_campaign"}));
-    if (t) shift(*t, -5, 5);
-    return t;
-}
-
-std::optional<Target> campaignIcon() {
-    auto t = nodeTarget(MainWorldCampaignScene::getGuidestep(), hudContainer());
-    if (t) hole(*t, 110, 85);
-    return t;
-}
-
-std::optional<Target> stageFight() {
-    ListItem* row = MainWorldStageSelectNormalPanel::getGuidestep();
-    return row ? fitted(childOf(row->view().get(), {"liteFront", "btn_25_fight"})) : std::nullopt;
-}
-
-std::optional<Target> stageListBack() {
-    auto t = topWidget({"topLeft"});
-    if (t) hole(*t, 90, 40);
-    return t;
-}
+std::optional<Target> shipChoice() { return childOf(ShipChangePanel::getGuidestep(), {"btn_red"}); }
 
 // The shop button of the harbour HUD, with its fixed adjustment: a little up and right, narrower.
 std::optional<Target> shopButton() {
-    auto t = fitted(hudWidget({"bottomLeft", "btn_shop"}));
+    auto t = hudWidget({"bottomLeft", "btn_shop"});
     if (!t) return t;
     shift(*t, 2, 5);
     t->width -= 10;
@@ -99,7 +57,7 @@ void onStep12() {}
 void onStep13() {}
 // The harbour entry behind the back button resumes from the fight's checkpoint 15.
 void onStep14() {
-    auto t = stageListBack();
+    auto t = backButton("topLeft");
     point(t, "onStep14");
     ++state().step;
 }
@@ -108,12 +66,12 @@ void onStep15() {}
 void onStep16() { point(shopButton(), "onStep16"); }
 // The senior scouting card under a dimmed shop.
 void onStep17() {
-    auto t = fitted(topWidget({"panel_spy", "panel_spy_zj"}));
+    auto t = topWidget({"panel_spy", "panel_spy_zj"});
     if (!t) return;
     createScoutingOverlay(t->centre, {t->width, t->height}, t->pass, t->host);
     WebMark("onStep17");
 }
-void onStep18() { point(fitted(topWidget({"panel_btn", "btn_1"})), "onStep18"); }
+void onStep18() { point(topWidget({"panel_btn", "btn_1"}), "onStep18"); }
 void onStep19() { ShopPanel::onCloseBtnClicked(); }
 
 void onStep20() { point(building(BUILD_SHIPFACTORY), "onStep20"); }

@@ -13,51 +13,6 @@ namespace TutorialManager {
 
 namespace {
 
-// --- targets, with the fixed adjustments of their kind ----------------------------------------
-
-std::optional<Target> campaignButton() {
-    auto t = hudWidget({"bottomRight", "btn_campaign"});
-    if (t) shift(*t, -5, 5);
-    return t;
-}
-
-std::optional<Target> lineupButton() {
-    auto t = hudWidget({"bottomRight", "btn_marine"});
-    if (t) shift(*t, 0, 5);
-    return t;
-}
-
-std::optional<Target> campaignIcon() {
-    auto t = nodeTarget(MainWorldCampaignScene::getGuidestep(), hudContainer());
-    if (t) hole(*t, 110, 85);
-    return t;
-}
-
-// The fight button of the newest playable stage on the stage list.
-std::optional<Target> fightButton() {
-    ListItem* row = MainWorldStageSelectNormalPanel::getGuidestep();
-    if (!row) return std::nullopt;
-    return childOf(row->view().get(), {"liteFront", "btn_25_fight"});
-}
-
-// A back button of the top screen ("topLeft" of the stage list, "back" of the upgrade screens).
-std::optional<Target> backButton(std::string_view name) {
-    auto t = topWidget({name});
-    if (t) hole(*t, 90, 40);
-    return t;
-}
-
-// The ship shown in the middle of the line-up: the pager holds every card, so the touch box and
-// the hole are cut to the card in view.
-std::optional<Target> middleShip() {
-    auto t = topWidget({"middle"});
-    if (!t) return t;
-    t->pass.origin.y = 150;
-    t->pass.size.height = 295;
-    t->height = 295;
-    return t;
-}
-
 std::optional<Target> weaponSlot() { return topWidget({"up", "weapon", "bg"}); }
 
 // The next RunStep runs the state two numbers on.
@@ -67,7 +22,7 @@ void skipNext() { ++state().step; }
 
 void onStep28() { point(campaignButton(), "onStep28"); }
 void onStep29() { point(campaignIcon(), "onStep29"); }
-void onStep30() { point(fightButton(), "onStep30"); }
+void onStep30() { point(stageFight(), "onStep30"); }
 // The level-up popup opening and closing.
 void onStep31() {}
 void onStep32() {}
@@ -77,7 +32,7 @@ void onStep33() {
 }
 void onStep34() {}
 
-void onStep35() { point(lineupButton(), "onStep35"); }
+void onStep35() { point(marineButton(), "onStep35"); }
 void onStep36() { point(middleShip(), "onStep36"); }
 void onStep37() { point(topWidget({"btn_red2"}), "onStep37"); }
 void onStep38() { point(topWidget({"btn_red"}), "onStep38"); }
@@ -88,7 +43,7 @@ void onStep41() {}
 
 void onStep42() { point(campaignButton(), "onStep42"); }
 void onStep43() { point(campaignIcon(), "onStep43"); }
-void onStep44() { point(fightButton(), "onStep44"); }
+void onStep44() { point(stageFight(), "onStep44"); }
 void onStep45() {}
 void onStep46() {}
 void onStep47() {
@@ -97,7 +52,7 @@ void onStep47() {
 }
 void onStep48() {}
 
-void onStep49() { point(lineupButton(), "onStep49"); }
+void onStep49() { point(marineButton(), "onStep49"); }
 void onStep50() { point(weaponSlot(), "onStep50"); }
 void onStep51() {
     engine::Node* row = PartsChangePanel::getGuidestep();

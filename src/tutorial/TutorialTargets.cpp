@@ -1,6 +1,9 @@
 #include "tutorial/TutorialTargets.h"
 
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "harbour/BaseScene.h"
+#include "toolkit/List.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
 #include "tutorial/TutorialManager.h"
@@ -42,6 +45,10 @@ std::optional<Target> nodeTarget(engine::Node* node, engine::Node* host) {
     t.width = node->contentSize().width;
     t.height = node->contentSize().height;
     t.pass = node->cascadeBoundingBox();
+    if (t.width <= 0 || t.height <= 0) {
+        t.width = t.pass.size.width;
+        t.height = t.pass.size.height;
+    }
     t.host = host;
     return t;
 }
@@ -74,6 +81,45 @@ std::optional<Target> building(int id, bool passFromView) {
     t.height = img->contentSize().height;
     t.pass = passFromView ? view->cascadeBoundingBox() : img->cascadeBoundingBox();
     t.host = host;
+    return t;
+}
+
+std::optional<Target> marineButton() {
+    auto t = hudWidget({"bottomRight", "btn_marine"});
+    if (t) shift(*t, 0, 5);
+    return t;
+}
+
+std::optional<Target> campaignButton() {
+    auto t = hudWidget({"bottomRight", "btn_campaign"});
+    if (t) shift(*t, -5, 5);
+    return t;
+}
+
+std::optional<Target> campaignIcon() {
+    auto t = nodeTarget(MainWorldCampaignScene::getGuidestep(), hudContainer());
+    if (t) hole(*t, 110, 85);
+    return t;
+}
+
+std::optional<Target> stageFight() {
+    ListItem* row = MainWorldStageSelectNormalPanel::getGuidestep();
+    return row ? childOf(row->view().get(), {"liteFront", "btn_25_fight"}) : std::nullopt;
+}
+
+std::optional<Target> backButton(std::string_view name) {
+    auto t = topWidget({name});
+    if (t) hole(*t, 90, 40);
+    return t;
+}
+
+// The pager holds every card of the line-up: the touch box and the hole are cut to the one in view.
+std::optional<Target> middleShip() {
+    auto t = topWidget({"middle"});
+    if (!t) return t;
+    t->pass.origin.y = 150;
+    t->pass.size.height = 295;
+    t->height = 295;
     return t;
 }
 

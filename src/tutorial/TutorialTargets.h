@@ -28,12 +28,24 @@ std::optional<Target> topWidget(std::initializer_list<std::string_view> path);
 // view node's box when `passFromView`). Hosted by the HUD container.
 std::optional<Target> building(int id, bool passFromView = false);
 // A node itself (a campaign icon: hosted by the HUD container; a list row's child: by the top
-// panel); a null node or host gives nothing.
+// panel); a null node or host gives nothing. A holder without a size of its own (our layouts keep
+// many buttons in one) takes the size of what it shows.
 std::optional<Target> nodeTarget(engine::Node* node, engine::Node* host);
 // A named child path under a row or slot node, hosted by the top panel.
 std::optional<Target> childOf(engine::Node* node, std::initializer_list<std::string_view> path);
 engine::Node* hudContainer();
 engine::Node* topPanelLayout();
+
+// The targets the stretches come back to, with their fixed adjustments: the HUD's line-up button
+// (5 up) and campaign button (5 up, 5 left), the first campaign icon (hole 110 by 85), the fight
+// button of the newest stage, a back button of the top screen (hole 90 by 40), and the ship in the
+// middle of the line-up (pass box from y 150, 295 high; hole 295 high).
+std::optional<Target> marineButton();
+std::optional<Target> campaignButton();
+std::optional<Target> campaignIcon();
+std::optional<Target> stageFight();
+std::optional<Target> backButton(std::string_view name);
+std::optional<Target> middleShip();
 
 // Moves centre and pass box (the widget itself stays).
 void shift(Target& t, float dx, float dy);
