@@ -74,8 +74,7 @@ struct State {
     std::array<bool, 4> filter{};  // grades A, B, C, D
     long long lastSenior = 0, lastJunior = 0;
     ListItem* firstRow = nullptr;
-    ListItem* tutorialRow = nullptr;
-    int tutorialIndex = 0;
+    int tutorialIndex = 0;  // 1-based place of blueprint 105 in the build list, 0 without it
     bool listening = false;
 };
 State& st() {
@@ -443,14 +442,10 @@ void ShipyardPanel::fillBuild() {
     s.build.push_back({0, true});
     List::CreateItemFunc make = [] {
         return std::make_shared<LayoutCell>(BUILD_ROW_LAYOUT, engine::Size{BUILD_ROW_WIDTH, BUILD_ROW_HEIGHT},
-                                            [](LayoutLoader::Group& row, const std::any& record, int index) {
+                                            [](LayoutLoader::Group& row, const std::any& record, int) {
                                                 const auto* e = std::any_cast<BuildEntry>(&record);
                                                 if (!e) return;
                                                 ShipyardCells::buildRow(row, *e);
-                                                if (!e->shop && e->paperId == TUTORIAL_PAPER && s_open)
-                                                    st().tutorialRow = s_open->m_lists[0]
-                                                                           ? s_open->m_lists[0]->getItemAt(index)
-                                                                           : nullptr;
                                             });
     };
     List::GetDataFunc data = [](int from, int to) {
@@ -600,7 +595,12 @@ void ShipyardPanel::Wind_Words(int kind, std::optional<int> res) {
 }
 
 ListItem* ShipyardPanel::getGuidestep() { return s_open ? st().firstRow : nullptr; }
-ListItem* ShipyardPanel::getGuidestep_2() { return s_open ? st().tutorialRow : nullptr; }
+// The live row of blueprint 105, looked up when asked: rows filled while the list is being made
+// (the first page) or recycled by a scroll are only then where the list holds them.
+ListItem* ShipyardPanel::getGuidestep_2() {
+    if (!s_open || !s_open->m_lists[0] || st().tutorialIndex <= 0) return nullptr;
+    return s_open->m_lists[0]->getItemAt(st().tutorialIndex);
+}
 
 void ShipyardPanel::rollListByindex() {
     if (s_open && s_open->m_lists[0] && st().tutorialIndex > 0) s_open->m_lists[0]->rollListByindex(st().tutorialIndex);
@@ -758,7 +758,6 @@ void ShipyardPanel::closePanel() {
     s.selection = Selection{};
     s.filter.fill(false);
     s.firstRow = nullptr;
-    s.tutorialRow = nullptr;
     s.tutorialIndex = 0;
     showNoPaper(false);
     ShipSystem::SetShipyard_Open();
