@@ -4,6 +4,7 @@
 #include "tutorial/LateMainLineSteps.h"
 #include "tutorial/MainLineSteps.h"
 #include "tutorial/MainLineSteps2.h"
+#include "tutorial/TutorialOverlay.h"
 
 #include "frame/Config.h"
 #include "frame/GuiManager.h"
@@ -107,8 +108,7 @@ const StepFn* branchStep(int branch, int i, bool spe) {
 
 void init() {
     State& s = state();
-    // The dialogue texts are read once per run, at the first harbour entry.
-    s.dialogueTextsBuilt = true;
+    buildDialogueTexts();  // once per run: later entries find them built
     const int level = PlayerOptData::getLevel();
     if (level == 1 || level == 2) {
         s.pause = false;

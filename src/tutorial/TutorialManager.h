@@ -7,8 +7,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class ColorLabel;
 
 namespace TutorialManager {
 
@@ -36,6 +39,8 @@ struct State {
     bool Spe_flag = false;
     bool dialogueTextsBuilt = false;
     engine::Node::Ptr currentOverlay;
+    std::shared_ptr<ColorLabel> currentTextLabel;  // the dialogue page now shown
+    int dialoguePage = 1;                          // 1-based
 };
 State& state();
 

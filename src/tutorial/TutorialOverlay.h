@@ -39,7 +39,9 @@ void createGuideOverlay(engine::Vec2 centre, float width, float height, engine::
 // `finish`. Builds currentOverlay and attaches it to `host`.
 void createDialogueOnlyOverlay(std::string_view key, std::function<void()> finish, engine::Node* host);
 // The shop's scouting card: the screen dimmed (alpha 150) but for a hole over the card, the arrow
-// at its right, no dialogue. p is the card's world position, r its world box. Attaches to `host`.
+// at its right, no dialogue; only touches that begin in r reach the screen. p is the card's world
+// position, r its world box (the hole and the arrow stand on r; a zero size takes r's). Attaches to
+// `host`; the caller sends the step's mark.
 void createScoutingOverlay(engine::Vec2 p, engine::Size size, engine::Rect r, engine::Node* host);
 
 // Adds a text of plain and "#RRGGBB...#" coloured runs to a label.
