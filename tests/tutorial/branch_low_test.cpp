@@ -253,7 +253,7 @@ TEST_F(BranchLowTest, LevelTenLeadsFromTheLevelRewardsToAShipBuiltSetAndRemoulde
     ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() != nullptr; })) << "the ship choice";
     EXPECT_EQ(index(), 14);
 
-    // 14: the ship choice scrolled to the new ship 40700.
+    // 14: the ship choice scrolled to the Kestrel (40700).
     ASSERT_NE(ShipChangePanel::getGuidestep_2(), nullptr) << "ship 40700's row is in view";
     ASSERT_NO_FATAL_FAILURE(expectOnTopPanel("ship 40700's choice"));
     play(10);
