@@ -7,7 +7,6 @@
 
 #include "game/client_env.h"
 
-#include "frame/TutorialBridge.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/SupplyPanel.h"
 #include "lineup/MarinePanel.h"
@@ -49,12 +48,18 @@ protected:
     }
     void afterModules() override {
         ClientTest::afterModules();
-        // TEMPORARY: the battle still reaches the tutorial through its hooks, which nothing fills
-        // until they become direct calls; fill them as those calls will be made.
-        BattleSystem::Hooks& h = BattleSystem::hooks();
-        h.tutorialBranch = [](std::string_view branch) { tm::setBranch(branch); };
-        h.tutorialSpeFlag = tm::setSpeFlag;
-        h.tutorialGuideStep = SocketSender::setGuideStep;
+        fillBattleTutorialHooks(BattleSystem::hooks());
+    }
+    // TEMPORARY: while the battle still reaches the tutorial through hooks that nothing fills,
+    // fill them as its direct calls will be made; once those calls are direct (the hooks gone)
+    // this does nothing. Remove it then.
+    template <class Hooks>
+    static void fillBattleTutorialHooks(Hooks& h) {
+        if constexpr (requires { h.tutorialBranch; }) {
+            h.tutorialBranch = [](std::string_view branch) { tm::setBranch(branch); };
+            h.tutorialSpeFlag = tm::setSpeFlag;
+            h.tutorialGuideStep = SocketSender::setGuideStep;
+        }
     }
 
     static int index() { return tm::state().branch_index; }
@@ -71,15 +76,22 @@ protected:
         touch.ended({size.width / 2, size.height / 2});
         play(2);
     }
-    // The step's overlay is up on `host`: its dialogue pages are tapped through.
-    void expectOverlayOn(engine::Node* host, const char* what) {
+    // The step's overlay is up on `host`: its dialogue of `pages` pages is tapped through, and the
+    // arrow shows.
+    void expectOverlayOn(engine::Node* host, int pages, const char* what) {
         ASSERT_NE(host, nullptr) << what;
         ASSERT_EQ(overlayHost(), host) << what << " at index " << index();
-        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) tapScreen();
-        EXPECT_FALSE(tm::dialogueShown()) << what;
+        int turned = 0;
+        for (; turned < 5 && tm::dialogueShown(); ++turned) tapScreen();
+        EXPECT_EQ(turned, pages) << what;
+        EXPECT_TRUE(visible(arrow())) << what;
     }
-    void expectOnTopPanel(const char* what) { expectOverlayOn(tm::topPanelLayout(), what); }
-    void expectOnHud(const char* what) { expectOverlayOn(tm::hudContainer(), what); }
+    void expectOnTopPanel(const char* what, int pages = 0) { expectOverlayOn(tm::topPanelLayout(), pages, what); }
+    void expectOnHud(const char* what, int pages = 0) { expectOverlayOn(tm::hudContainer(), pages, what); }
+    static engine::Node* arrow() {
+        const auto& o = tm::state().currentOverlay;
+        return o ? named("guide_arrow", o.get()) : nullptr;
+    }
     bool marked(std::string_view step) {
         const std::string id(tm::webMarkId(step));
         for (const auto& r : web().requests("/event"))
@@ -126,6 +138,7 @@ protected:
         EXPECT_EQ(branch(), branchId);
         play(10);
     }
+    void levelTenToTheShipyard(bool blueprint105);
 };
 
 // lvl_8: the harbour points at the welfare centre, which opens on its daily sign-in tab and ends
@@ -134,7 +147,7 @@ TEST_F(BranchLowTest, LevelEightLeadsToTheWelfareCentresSignIn) {
     oneFightBelow(8);
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(levelUpAndBackToHarbour(8, tm::lvl_8, 4));
-    ASSERT_NO_FATAL_FAILURE(expectOnHud("the welfare centre button"));
+    ASSERT_NO_FATAL_FAILURE(expectOnHud("the welfare centre button", 1));
 
     tap(hud("bottomRight", "btn_huodong/btn"));
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
@@ -143,7 +156,7 @@ TEST_F(BranchLowTest, LevelEightLeadsToTheWelfareCentresSignIn) {
     EXPECT_EQ(branch(), tm::BRANCH_NONE);
     EXPECT_EQ(index(), 0);
     EXPECT_EQ(tm::state().currentOverlay, nullptr);
-    EXPECT_FALSE(TutorialBridge::isRun());
+    EXPECT_FALSE(tm::isRun());
     expectMarks({"lvl8_onStep03", "lvl8_onStep04"});
     EXPECT_EQ(platform::Log::count("standin: DceGuideStep"), 0) << "a branch sends no checkpoint";
 }
@@ -155,17 +168,22 @@ TEST_F(BranchLowTest, LevelNineLeadsThroughTheBuildingMenuToTheNormalSupply) {
     oneFightBelow(9);
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(levelUpAndBackToHarbour(9, tm::lvl_9, 5));
-    ASSERT_NO_FATAL_FAILURE(expectOnHud("the building menu's toggle"));
+    ASSERT_NO_FATAL_FAILURE(expectOnHud("the building menu's toggle", 1));
 
     tap(hud("bottomRight", "sys_btn/open_btn/btn"));
     EXPECT_EQ(index(), 6);
     ASSERT_NO_FATAL_FAILURE(expectOnHud("the supply entry"));
     EXPECT_TRUE(visible(hud("bottomRight", "sys_btn/supply_btn/btn"))) << "the menu is open";
+    // Unrotated, the arrow stands right of its target pointing left.
+    EXPECT_FLOAT_EQ(arrow()->rotation(), 0);
+    EXPECT_GT(arrow()->convertToWorldSpaceAR({0, 0}).x, testsupport::boxCentre(hud("bottomRight", "sys_btn/supply_btn")).x);
 
     tap(hud("bottomRight", "sys_btn/supply_btn/btn"));
     ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply screen";
     EXPECT_EQ(index(), 7);
-    ASSERT_NO_FATAL_FAILURE(expectOnTopPanel("the normal supply"));
+    ASSERT_NO_FATAL_FAILURE(expectOnTopPanel("the normal supply", 1));
+    EXPECT_FLOAT_EQ(arrow()->rotation(), 180);
+    EXPECT_LT(arrow()->convertToWorldSpaceAR({0, 0}).x, testsupport::boxCentre(panelWidget("btn_normal_supply")).x);
     play(10);
 
     const int before = received("DceGetCenterGold");
@@ -178,15 +196,14 @@ TEST_F(BranchLowTest, LevelNineLeadsThroughTheBuildingMenuToTheNormalSupply) {
     expectMarks({"lvl9_onStep03", "lvl9_onStep05", "lvl9_onStep08", "lvl9_onStep06"});
 }
 
-// lvl_10: the level rewards claimed from the welfare centre; closing the reward popup closes the
-// centre too and points at the shipyard at once; the shipyard scrolls to blueprint 105, whose ship
-// (40700) is built, put into line-up slot 4 from the ship choice scrolled to it, and remoulded
-// from its card.
-TEST_F(BranchLowTest, LevelTenLeadsFromTheLevelRewardsToAShipBuiltSetAndRemoulded) {
+// lvl_10 from the level-up to the shipyard opened from the harbour (index 9): the level rewards
+// claimed from the welfare centre; closing the reward popup closes the centre too and points at
+// the shipyard at once. Three ships fill the first three slots, an idle Kestrel (40700) waits, and
+// blueprint 105 (a Petrel), when held, lies on the fourth row, partly out of view until the
+// shipyard scrolls to it.
+void BranchLowTest::levelTenToTheShipyard(bool blueprint105) {
     oneFightBelow(10);
     scenario()["welfare"]["record"]["level"] = 6;  // the level-6 rewards taken, those of 10 due
-    // Three ships in the first three slots and an idle Kestrel (40700); blueprint 105 (a Petrel)
-    // on the fourth row, partly out of view until the shipyard scrolls to it.
     scenario()["ships"] = nlohmann::json::parse(R"({
         "list": [{"id": "501", "shipid": 20505, "level": 12, "name": "Resolute"},
                  {"id": "502", "shipid": 10101, "level": 12, "name": "Aurora"},
@@ -194,9 +211,10 @@ TEST_F(BranchLowTest, LevelTenLeadsFromTheLevelRewardsToAShipBuiltSetAndRemoulde
                  {"id": "503", "shipid": 40700, "level": 10, "name": "Swift"}],
         "fleet": ["501", "502", "504"], "captain": "501",
         "papers": {"1": 1, "3": 1, "4": 1, "105": 1}})");
+    if (!blueprint105) scenario()["ships"]["papers"].erase("105");
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(levelUpAndBackToHarbour(10, tm::lvl_10, 4));
-    ASSERT_NO_FATAL_FAILURE(expectOnHud("the welfare centre button"));
+    ASSERT_NO_FATAL_FAILURE(expectOnHud("the welfare centre button", 1));
 
     // 5: the level-rewards tab, its first row's claim.
     tap(hud("bottomRight", "btn_huodong/btn"));
@@ -213,17 +231,24 @@ TEST_F(BranchLowTest, LevelTenLeadsFromTheLevelRewardsToAShipBuiltSetAndRemoulde
     EXPECT_EQ(tm::state().currentOverlay, nullptr);
     play(10);
 
-    // 7 closes the centre with the popup, 8 points at the shipyard building at once.
-    ActivityShowPanel::instance()->closePanel();
+    // Its OK: 7 closes the centre with the popup, 8 points at the shipyard building at once.
+    tap(button(panelWidget("btn_red"), "btn_red"));
+    EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
     EXPECT_EQ(ActivityPanel::instance(), nullptr) << "the welfare centre closes with the popup";
     EXPECT_EQ(index(), 8);
-    ASSERT_NO_FATAL_FAILURE(expectOnHud("the shipyard building"));
+    ASSERT_NO_FATAL_FAILURE(expectOnHud("the shipyard building", 1));
     play(10);
 
-    // 9: the shipyard scrolled to blueprint 105, its build button.
     tap(BaseScene::getBuildingList().at(BUILD_SHIPFACTORY)->img());
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
     EXPECT_EQ(index(), 9);
+}
+
+// lvl_10 to its end: blueprint 105's ship is built, the Kestrel put into line-up slot 4 from the
+// ship choice scrolled to it, and remoulded from its card.
+TEST_F(BranchLowTest, LevelTenLeadsFromTheLevelRewardsToAShipBuiltSetAndRemoulded) {
+    ASSERT_NO_FATAL_FAILURE(levelTenToTheShipyard(true));
+    // 9: the shipyard scrolled to blueprint 105, its build button.
     ASSERT_NE(ShipyardPanel::getGuidestep_2(), nullptr) << "the row of blueprint 105 is in view";
     ASSERT_NO_FATAL_FAILURE(expectOnTopPanel("blueprint 105's build button"));
     play(10);
@@ -240,8 +265,8 @@ TEST_F(BranchLowTest, LevelTenLeadsFromTheLevelRewardsToAShipBuiltSetAndRemoulde
         << "the ship built";
     EXPECT_TRUE(platform::Log::contains("standin: create ship 40800: 0"));
     EXPECT_EQ(index(), 12);
-    ASSERT_NO_FATAL_FAILURE(expectOnHud("the line-up button"));
     ASSERT_TRUE(playUntil([] { return !busy(); }));
+    ASSERT_NO_FATAL_FAILURE(expectOnHud("the line-up button", 1));
 
     // 13: slot 4, the strip moved up to show it.
     tap(hud("bottomRight", "btn_marine/btn_marine"));
@@ -260,7 +285,7 @@ TEST_F(BranchLowTest, LevelTenLeadsFromTheLevelRewardsToAShipBuiltSetAndRemoulde
     tap(button(toolkit::findWidget(ShipChangePanel::getGuidestep_2(), "btn_red"), "btn_red"));
     // The slot reply closes the choice (15), which runs 16 at once: the ship in the middle.
     ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() == nullptr && index() == 16; })) << "the slot set";
-    ASSERT_NO_FATAL_FAILURE(expectOnTopPanel("the ship in the middle"));
+    ASSERT_NO_FATAL_FAILURE(expectOnTopPanel("the ship in the middle", 1));
     EXPECT_EQ(MarinePanel::instance()->currentSlot(), 4);
     play(30);
 
@@ -274,7 +299,7 @@ TEST_F(BranchLowTest, LevelTenLeadsFromTheLevelRewardsToAShipBuiltSetAndRemoulde
     ASSERT_TRUE(playUntil([] { return ShiptransformPanel::instance() != nullptr; })) << "the remould screen";
     EXPECT_EQ(ShiptransformPanel::instance()->record()->serverData.id(), "503") << "the Kestrel set into slot 4";
     EXPECT_EQ(index(), 18);
-    ASSERT_NO_FATAL_FAILURE(expectOnTopPanel("the remould button"));
+    ASSERT_NO_FATAL_FAILURE(expectOnTopPanel("the remould button", 1));
     play(10);
 
     const int before = received("DceRemouldShip");
@@ -286,6 +311,14 @@ TEST_F(BranchLowTest, LevelTenLeadsFromTheLevelRewardsToAShipBuiltSetAndRemoulde
     expectMarks({"lvl10_onStep03", "lvl10_onStep04", "lvl10_onStep05", "lvl10_onStep08", "lvl10_onStep09",
                  "lvl10_onStep12", "lvl10_onStep13", "lvl10_onStep14", "lvl10_onStep16", "lvl10_onStep17",
                  "lvl10_onStep18"});
+}
+
+// A data set without blueprint 105 leaves the shipyard's step without a target: no highlight.
+TEST_F(BranchLowTest, WithoutBlueprint105TheShipyardShowsNoHighlight) {
+    ASSERT_NO_FATAL_FAILURE(levelTenToTheShipyard(false));
+    EXPECT_EQ(ShipyardPanel::getGuidestep_2(), nullptr);
+    EXPECT_EQ(tm::state().currentOverlay, nullptr);
+    EXPECT_EQ(branch(), tm::lvl_10) << "the branch waits at its index";
 }
 
 }  // namespace
