@@ -1159,7 +1159,11 @@ engine::Node* MarinePanel::getTutorial_4() { return s_open ? s_open->slotEntry(4
 void MarinePanel::LeftPositionChange() {
     if (!s_open || !s_open->m_strip) return;
     engine::Node* strip = s_open->m_strip;
-    strip->runAction(engine::MoveTo::create(0.01, {strip->position().x, strip->position().y + 200}));
+    const engine::Vec2 to{strip->position().x, strip->position().y + 200};
+    // Also the strip's rest: the fleet list that opened the screen refreshes it right after, and a
+    // refresh puts the strip back at its rest.
+    s_open->m_stripPos = to;
+    strip->runAction(engine::MoveTo::create(0.01, to));
 }
 
 void MarinePanel::reOpenChangePanel_2() {

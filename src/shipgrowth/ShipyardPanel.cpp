@@ -73,7 +73,7 @@ struct State {
     Selection selection;
     std::array<bool, 4> filter{};  // grades A, B, C, D
     long long lastSenior = 0, lastJunior = 0;
-    int tutorialIndex = 0;
+    int tutorialIndex = 0;  // 1-based place of blueprint 105 in the build list, 0 without it
     bool listening = false;
 };
 State& st() {
@@ -592,13 +592,14 @@ void ShipyardPanel::Wind_Words(int kind, std::optional<int> res) {
     toast(lang("panel_shipyard_shipbuild_txt_windword_" + std::to_string(*res + 2)));
 }
 
-// Looked up in the live list: a refresh of the list replaces its rows.
+// Looked up in the live list when asked: a refresh of the list replaces its rows, and rows filled
+// while the list is being made or recycled by a scroll are only then where the list holds them.
 ListItem* ShipyardPanel::getGuidestep() {
     return s_open && s_open->m_lists[0] ? s_open->m_lists[0]->getItemAt(1) : nullptr;
 }
 ListItem* ShipyardPanel::getGuidestep_2() {
-    const int index = st().tutorialIndex;
-    return s_open && s_open->m_lists[0] && index > 0 ? s_open->m_lists[0]->getItemAt(index) : nullptr;
+    if (!s_open || !s_open->m_lists[0] || st().tutorialIndex <= 0) return nullptr;
+    return s_open->m_lists[0]->getItemAt(st().tutorialIndex);
 }
 
 void ShipyardPanel::rollListByindex() {

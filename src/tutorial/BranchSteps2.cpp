@@ -12,26 +12,11 @@ namespace TutorialManager {
 
 namespace {
 
-void endBranch() {
-    State& s = state();
-    s.branch_type = BRANCH_NONE;
-    s.branch_index = 0;
-}
-
 // The stage list's back button; the harbour entry that its tap brings then runs the index after
 // the next, so the empty one in between is skipped.
 void pointBack(std::string_view key, std::string_view mark) {
     point(backButton("topLeft"), key, mark);
     ++state().branch_index;
-}
-
-// A HUD button whose touches pass over its icon only, not the caption below it.
-std::optional<Target> hudButton(std::string_view name, float up) {
-    auto t = hudWidget({"bottomRight", name});
-    if (!t) return t;
-    shift(*t, 0, up);
-    t->pass.size = {95, 95};
-    return t;
 }
 
 }  // namespace
@@ -42,7 +27,7 @@ void lvl12_onStep01() {}
 void lvl12_onStep02() {}
 void lvl12_onStep03() { pointBack("lvl12_onStep03", "lvl12_onStep03"); }
 void lvl12_onStep04() {}
-void lvl12_onStep05() { point(hudButton("btn_ship", 0), "lvl12_onStep05"); }
+void lvl12_onStep05() { point(hudSquareButton("btn_ship", 0), "lvl12_onStep05"); }
 void lvl12_onStep06() {
     engine::Node* host = topPanelLayout();
     if (!host) return;
@@ -60,7 +45,7 @@ void lvl13_onStep01() {}
 void lvl13_onStep02() {}
 void lvl13_onStep03() { pointBack("lvl13_onStep03", "lvl13_onStep03"); }
 void lvl13_onStep04() {}
-void lvl13_onStep05() { point(hudButton("btn_huodong", 5), "lvl13_onStep05"); }
+void lvl13_onStep05() { point(hudSquareButton("btn_huodong", 5), "lvl13_onStep05"); }
 void lvl13_onStep06() {
     RemovePanel();
     endBranch();
@@ -128,7 +113,7 @@ void lvl19_onStep01() {}
 void lvl19_onStep02() {}
 void lvl19_onStep03() { pointBack("lvl19_onStep03", "lvl19_onStep03"); }
 void lvl19_onStep04() {}
-void lvl19_onStep05() { point(hudButton("btn_ship", 5), "lvl19_onStep05"); }
+void lvl19_onStep05() { point(hudSquareButton("btn_ship", 5), "lvl19_onStep05"); }
 void lvl19_onStep06() { point(childOf(ActiveGamePanel::getGuidestep_3(), {"liteBack"}), "lvl19_onStep06"); }
 void lvl19_onStep07() {
     auto t = topWidget({"piece_kongjian", "piece_6"});

@@ -104,10 +104,8 @@ void onStep84() {}
 // --- the challenge hub and the arena ---------------------------------------------------------------
 
 void onStep85() {
-    auto t = hudWidget({"bottomRight", "btn_ship"});
     // The touch area is a fixed square from the widget's corner; the hole keeps the widget's size.
-    if (t) t->pass.size = engine::Size(95, 95);
-    point(t, "onStep85");
+    point(hudSquareButton("btn_ship", 0), "onStep85");
 }
 
 void onStep86() { point(childOf(ActiveGamePanel::getGuidestep(), {"liteBack"}), "onStep86"); }

@@ -172,6 +172,12 @@ void RemovePanel() { removeOverlay(); }
 void setMainStep(int step) { state().step = step; }
 void setSpeFlag(bool flag) { state().Spe_flag = flag; }
 
+void endBranch() {
+    State& s = state();
+    s.branch_type = BRANCH_NONE;
+    s.branch_index = 0;
+}
+
 void setBranch(std::string_view name) {
     static const std::map<std::string_view, int> kBranches = {
         {"lvl_8", lvl_8},   {"lvl_9", lvl_9},   {"lvl_10", lvl_10}, {"lvl_12", lvl_12}, {"lvl_13", lvl_13},

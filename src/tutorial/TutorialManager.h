@@ -82,6 +82,8 @@ void setMainStep(int step);
 // Starts a level branch by its name ("lvl_8" .. "lvl_20"); unknown names are ignored.
 void setBranch(std::string_view name);
 void setSpeFlag(bool flag);
+// Ends the level branch that runs: no branch, index 0.
+void endBranch();
 
 // Sends the funnel mark of a step name; names without a mark send nothing.
 void WebMark(std::string_view stepName);

@@ -123,6 +123,14 @@ std::optional<Target> middleShip() {
     return t;
 }
 
+std::optional<Target> hudSquareButton(std::string_view name, float up) {
+    auto t = hudWidget({"bottomRight", name});
+    if (!t) return t;
+    shift(*t, 0, up);
+    t->pass.size = {95, 95};
+    return t;
+}
+
 void shift(Target& t, float dx, float dy) {
     t.centre = t.centre + engine::Vec2(dx, dy);
     t.pass.origin = t.pass.origin + engine::Vec2(dx, dy);

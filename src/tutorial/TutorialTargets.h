@@ -46,6 +46,9 @@ std::optional<Target> campaignIcon();
 std::optional<Target> stageFight();
 std::optional<Target> backButton(std::string_view name);
 std::optional<Target> middleShip();
+// A HUD button under "bottomRight" whose holder is wider than the button (its caption): moved `up`,
+// touches pass on a square of 95 from the box's origin.
+std::optional<Target> hudSquareButton(std::string_view name, float up);
 
 // Moves centre and pass box (the widget itself stays).
 void shift(Target& t, float dx, float dy);

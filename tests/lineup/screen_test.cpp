@@ -49,8 +49,8 @@ TEST_F(LineupScreenTest, TheFleetButtonAsksForElevenListsAndTheFleetListOpensThe
 }
 
 TEST_F(LineupScreenTest, TheStripShowsShipsTheAddEntryLockedSlotsAndTheCaptainEntry) {
-    // Level 12 opens three slots; two hold ships.
-    openLineup(12, fleetShips(), {{"501"}, {"503"}}, "501");
+    // Level 9 opens three slots; two hold ships.
+    openLineup(9, fleetShips(), {{"501"}, {"503"}}, "501");
     EXPECT_EQ(panel().usableSlots(), 3);
     EXPECT_EQ(panel().cards().size(), 3u);
     EXPECT_TRUE(shown(find(panel().slotEntry(1), "flagship")));
