@@ -1,8 +1,8 @@
 #pragma once
 // The seam through which the toolkit, below the features, reads the tutorial: whether it runs
 // (the panel stack takes no snapshot then), the first-battle hold and the harbour entry (the
-// scene manager's harbour builder). Features call TutorialManager directly. Until the tutorial
-// fills the hooks every reading says "not running" and the entry does nothing.
+// scene manager's harbour builder). Features call TutorialManager directly. Until the module list
+// fills the hooks (connectCore) every reading says "not running" and the entry does nothing.
 
 #include <functional>
 

@@ -6,6 +6,7 @@
 #include "frame/ModelManager.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
+#include "frame/TutorialBridge.h"
 #include "frame/Velmora.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"
@@ -17,6 +18,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialManager.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivitySystem.h"
 
@@ -48,6 +50,14 @@ void connectCore() {
     scenes.battleIsArena = [] { return BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA; };
     scenes.startLogin = LoginSystem::StartRequest;
     scenes.clearRadio = RadioSystem::clearList;
+
+    // The panels and the harbour builder read where the tutorial stands.
+    TutorialBridge::Hooks& tutorial = TutorialBridge::hooks();
+    tutorial = TutorialBridge::Hooks{};
+    tutorial.isRun = TutorialManager::isRun;
+    tutorial.branchType = [] { return TutorialManager::state().branch_type; };
+    tutorial.first = [] { return TutorialManager::state().first; };
+    tutorial.init = TutorialManager::init;
 
     // The feature switches run on the player's clock, channel and server opening time.
     ModelManager::Sources& switches = ModelManager::sources();

@@ -9,7 +9,6 @@
 
 #include "frame/Config.h"
 #include "frame/GuiManager.h"
-#include "frame/TutorialBridge.h"
 #include "net/SocketSender.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
@@ -196,12 +195,6 @@ void load() {
     fillLateMainLineSteps(steps());
     fillBranchSteps(steps());
     fillBranchSteps2(steps());
-    // The toolkit's readings; features call this module directly.
-    TutorialBridge::Hooks& h = TutorialBridge::hooks();
-    h.isRun = isRun;
-    h.branchType = [] { return state().branch_type; };
-    h.first = [] { return state().first; };
-    h.init = init;
 }
 
 }  // namespace TutorialManager
