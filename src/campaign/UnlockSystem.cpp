@@ -11,7 +11,6 @@
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "frame/AudioManager.h"
@@ -22,10 +21,11 @@
 #include "frame/IODefines.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
-#include "tutorial/TutorialManager.h"
 #include "platform/KeyValueStore.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialOverlay.h"
 
 #include <cctype>
 
@@ -110,25 +110,7 @@ bool isGuide(size_t lineIndex) {
 }
 
 engine::Node::Ptr speakerPicture(bool guide) {
-    if (guide) {
-        auto girl = engine::Sprite::create(std::string(Config::RES_TUTORIAL_PATH) + "exciting_-activities_girl.png");
-        girl->setName("talkGuide");
-        auto eyes = engine::Sprite::create(std::string(Config::RES_TUTORIAL_PATH) + "eyes_03.png");
-        eyes->setName("talkEyes");
-        eyes->setPosition(90, 221.5f);
-        eyes->setVisible(false);
-        const int delay = engine::Random::range(1, 5);
-        eyes->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::DelayTime::create(delay), engine::Blink::create(1, 2), engine::Hide::create())));
-        girl->addChild(eyes);
-        return girl;
-    }
-    const int head = PlayerOptData::getHead() % 100;
-    auto portrait = engine::Sprite::create(std::string(Config::RES_HEAD_PATH) + "person-" +
-                                           std::to_string(PlayerOptData::getCamp()) + "-" + std::to_string(head) +
-                                           std::string(Config::RES_FORMAT));
-    portrait->setName("talkPlayer");
-    return portrait;
+    return TutorialManager::speakerPortrait(guide ? TutorialManager::SPEAKER_GUIDE : TutorialManager::SPEAKER_PLAYER);
 }
 
 void showLineText() {

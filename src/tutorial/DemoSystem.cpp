@@ -6,7 +6,6 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/Widgets.h"
@@ -26,6 +25,7 @@
 #include "platform/Platform.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialOverlay.h"
 
 #include <any>
 #include <array>
@@ -122,19 +122,9 @@ void showGirlDialogue(const std::string& key) {
         box->setPosition(centre.x, centre.y - 100);
         layer->addChild(box);
     }
-    std::shared_ptr<engine::Sprite> girl =
-        FileManager::loadImg(std::string(Config::RES_TUTORIAL_PATH) + "exciting_-activities_girl");
-    girl->setName("exciting_-activities_girl");
+    auto girl = TutorialManager::speakerPortrait(TutorialManager::SPEAKER_GUIDE);
     girl->setPosition(centre.x - 330, centre.y - 50);
     layer->addChild(girl);
-    std::shared_ptr<engine::Sprite> eyes = FileManager::loadImg(std::string(Config::RES_TUTORIAL_PATH) + "eyes_03");
-    eyes->setName("eyes_03");
-    eyes->setPosition(90, 221.5f);
-    eyes->setVisible(false);
-    const int wait = engine::Random::range(1, 5);
-    eyes->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::DelayTime::create(wait), engine::Blink::create(1.0, 2))));
-    girl->addChild(eyes);
 
     if (engine::Node* text = box ? box->findChild("text") : nullptr) {
         auto label = engine::Label::create(Config_LocaleText::lang(key), std::string(Config::RES_FONT_UI_PATH), 20,

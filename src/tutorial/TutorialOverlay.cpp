@@ -226,8 +226,9 @@ void placeArrow(engine::Sprite& arrow, int side, engine::Vec2 c, float w, float 
         engine::MoveBy::create(0.5, towards), engine::MoveBy::create(0.5, engine::Vec2(-towards.x, -towards.y)))));
 }
 
-// The speaker's portrait: the guide girl with her blinking eyes, or the player's head portrait.
-engine::Node::Ptr portrait(int speaker) {
+}  // namespace
+
+engine::Node::Ptr speakerPortrait(int speaker) {
     if (speaker == SPEAKER_GUIDE) {
         auto girl = picture(tutorialImage("exciting_-activities_girl"), {220, 360});
         girl->setName("guide_girl");
@@ -247,6 +248,8 @@ engine::Node::Ptr portrait(int speaker) {
     head->setName("guide_player");
     return head;
 }
+
+namespace {
 
 // The portrait of a page stands left of the box for the guide, right of it for the player; the
 // first page's always stands left.
@@ -366,7 +369,7 @@ void nextPage(Parts& p) {
         showPage(p, page, texts[i]);
         auto dialogue = p.dialogue.lock();
         if (auto old = p.portrait.lock()) old->removeFromParent();
-        auto face = portrait(speakers[i]);
+        auto face = speakerPortrait(speakers[i]);
         face->setPosition(portraitPlace(speakers[i] != SPEAKER_GUIDE));
         if (dialogue) dialogue->addChild(face);
         p.portrait = face;
@@ -385,7 +388,7 @@ std::shared_ptr<ScreenLayer> dialogueLayer(Parts& p, int speaker, const std::str
     auto box = dialogueBox();
     p.box = box;
     showPage(p, 1, firstText);
-    auto face = portrait(speaker);
+    auto face = speakerPortrait(speaker);
     face->setPosition(portraitPlace(false));
     dialogue->addChild(box);
     dialogue->addChild(face);

@@ -44,6 +44,10 @@ void createDialogueOnlyOverlay(std::string_view key, std::function<void()> finis
 // `host`; the caller sends the step's mark.
 void createScoutingOverlay(engine::Vec2 p, engine::Size size, engine::Rect r, engine::Node* host);
 
+// The speaker's portrait: the guide girl with her blinking eyes, or (any other value) the player's
+// head portrait.
+engine::Node::Ptr speakerPortrait(int speaker);
+
 // Adds a text of plain and "#RRGGBB...#" coloured runs to a label.
 void appendColourText(ColorLabel& label, std::string_view text);
 // The dialogue's page turn and the switch to pointing (the dim layer's touch runs these).

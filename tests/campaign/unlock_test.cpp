@@ -161,14 +161,14 @@ TEST_F(UnlockTest, StageTalkPlaysLinesThenSendsTheFightOnce) {
     press();
     ASSERT_NE(UnlockSystem::talkNode(), nullptr);
     EXPECT_EQ(UnlockSystem::talkNode()->parent(), SceneSystem::winLayer());
-    EXPECT_NE(UnlockSystem::talkNode()->findChild<engine::Node>("talkGuide"), nullptr);
+    EXPECT_NE(UnlockSystem::talkNode()->findChild<engine::Node>("guide_girl"), nullptr);
     EXPECT_EQ(UnlockSystem::talkLine(), 1);
 
     UnlockSystem::advanceTalk();
     UnlockSystem::advanceTalk();
     EXPECT_EQ(UnlockSystem::talkLine(), 3);
     // From line 2 on, a line without the guide mark is the player's, on the right.
-    auto* player = UnlockSystem::talkNode()->findChild<engine::Node>("talkPlayer");
+    auto* player = UnlockSystem::talkNode()->findChild<engine::Node>("guide_player");
     ASSERT_NE(player, nullptr);
     EXPECT_GT(player->position().x, 0);
     EXPECT_EQ(sent, 0);
