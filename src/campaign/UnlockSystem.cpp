@@ -11,7 +11,6 @@
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "frame/AudioManager.h"
 #include "frame/ColorLabel.h"
