@@ -118,11 +118,6 @@ void gateToast(int level) {
     toast(lang("ui_main_function_scientific", level));
     unlock();
 }
-// A challenge whose feature is not built yet: its named action, or the "coming soon" toast.
-void later(std::string_view action, int arg = 0) {
-    if (!BaseUI::comingSoon(action)) BaseUI::runAction(action, arg);
-    unlock();
-}
 void ensureOpen() {
     if (!ActiveGamePanel::instance()) ActiveGamePanel::open();
 }

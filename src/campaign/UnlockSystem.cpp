@@ -80,25 +80,14 @@ std::vector<std::string> talkLines(const std::string& text) {
     return out;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // A run at `pos` ("#" RRGGBB text "#"): its colour, text and the index after its closing "#".
 bool readRun(const std::string& line, size_t pos, engine::Color3B& color, std::string& text, size_t& next) {
     if (pos + 7 >= line.size()) return false;
-    int v[6];
-    for (int i = 0; i < 6; ++i) {
-        v[i] = hexDigit(line[pos + 1 + i]);
-        if (v[i] < 0) return false;
-    }
+    const auto c = GlobalSystem::hexColour(std::string_view(line).substr(pos + 1, 6));
+    if (!c) return false;
     const size_t close = line.find('#', pos + 7);
     if (close == std::string::npos) return false;
-    color = {static_cast<uint8_t>(v[0] * 16 + v[1]), static_cast<uint8_t>(v[2] * 16 + v[3]),
-             static_cast<uint8_t>(v[4] * 16 + v[5])};
+    color = *c;
     text = line.substr(pos + 7, close - pos - 7);
     next = close + 1;
     return true;

@@ -202,4 +202,16 @@ std::shared_ptr<ColorLabel> getColorText(float width, float height, float fontSi
     return block;
 }
 
+std::optional<engine::Color3B> hexColour(std::string_view rrggbb) {
+    if (rrggbb.size() != 6) return std::nullopt;
+    uint8_t v[3] = {};
+    for (size_t i = 0; i < 6; ++i) {
+        const char c = rrggbb[i];
+        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) return std::nullopt;
+        v[i / 2] = static_cast<uint8_t>(v[i / 2] * 16 + d);
+    }
+    return engine::Color3B{v[0], v[1], v[2]};
+}
+
 }  // namespace GlobalSystem

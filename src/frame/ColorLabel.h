@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,5 +74,8 @@ namespace GlobalSystem {
 // last piece. The block's layer stands at (0, 0).
 std::shared_ptr<ColorLabel> getColorText(float width, float height, float fontSize, const std::string& text,
                                          const std::vector<std::array<int, 3>>& colors);
+
+// The colour of six hexadecimal digits "RRGGBB" (either case); nothing for any other text.
+std::optional<engine::Color3B> hexColour(std::string_view rrggbb);
 
 }  // namespace GlobalSystem

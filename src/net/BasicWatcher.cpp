@@ -315,11 +315,6 @@ void runStep(std::string_view name, google::protobuf::Message& msg) {
     if (i >= 0 && st().steps[static_cast<std::size_t>(i)]) st().steps[static_cast<std::size_t>(i)](msg);
 }
 
-bool hasStep(std::string_view name) {
-    const int i = stepIndex(name);
-    return i >= 0 && bool(st().steps[static_cast<std::size_t>(i)]);
-}
-
 }  // namespace
 
 BasicWatcher& BasicWatcher::getInstance() {

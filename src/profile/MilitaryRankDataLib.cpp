@@ -125,31 +125,20 @@ namespace {
 
 constexpr engine::Color3B kWhite{255, 255, 255};
 
-bool hexColour(const std::string& s, std::size_t at, engine::Color3B& out) {
-    if (at + 6 > s.size()) return false;
-    unsigned v = 0;
-    for (std::size_t i = at; i < at + 6; ++i) {
-        const char c = s[i];
-        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-        if (d < 0) return false;
-        v = v * 16 + static_cast<unsigned>(d);
-    }
-    out = {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>((v >> 8) & 0xFF), static_cast<uint8_t>(v & 0xFF)};
-    return true;
-}
 
 void line(const std::string& s, std::vector<Piece>& out) {
     const std::size_t first = out.size();
     std::string plain;
     std::size_t i = 0;
     while (i < s.size()) {
-        engine::Color3B c;
         const std::size_t close = s[i] == '#' ? s.find('#', i + 7) : std::string::npos;
+        const auto c = close != std::string::npos ? GlobalSystem::hexColour(std::string_view(s).substr(i + 1, 6))
+                                                  : std::nullopt;
         // A "#" that opens no run (no colour after it or no closing mark) is drawn as itself.
-        if (s[i] == '#' && close != std::string::npos && hexColour(s, i + 1, c)) {
+        if (c) {
             if (!plain.empty()) out.push_back({std::move(plain), kWhite});
             plain.clear();
-            out.push_back({s.substr(i + 7, close - i - 7), c});
+            out.push_back({s.substr(i + 7, close - i - 7), *c});
             i = close + 1;
         } else {
             plain += s[i++];

@@ -41,15 +41,6 @@ constexpr float kBodyFont = 18;
 
 bool listenerAdded = false;
 
-std::optional<engine::Color3B> hexColour(const std::string& hex) {
-    if (hex.size() != 6) return std::nullopt;
-    char* end = nullptr;
-    const unsigned long v = std::strtoul(hex.c_str(), &end, 16);
-    if (end != hex.c_str() + 6) return std::nullopt;
-    return engine::Color3B{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>((v >> 8) & 0xff),
-                           static_cast<std::uint8_t>(v & 0xff)};
-}
-
 // A timestamp in the device's local calendar.
 std::string localTime(long long t, const char* format) {
     const std::time_t shifted = static_cast<std::time_t>(t + GlobalSystem::deviceOffset(t));
@@ -103,7 +94,7 @@ std::vector<Piece> bodyPieces(const MailRecord& r, bool sysTab) {
         const auto n = Convert::asWhole(seg);
         engine::Color3B color = kWhite;
         if (n && *n >= 1 && static_cast<size_t>(*n) <= r.color.size())
-            color = hexColour(r.color[static_cast<size_t>(*n - 1)]).value_or(kWhite);
+            color = GlobalSystem::hexColour(r.color[static_cast<size_t>(*n - 1)]).value_or(kWhite);
         if (n && *n >= 1 && static_cast<size_t>(*n) <= r.pkgParam.size()) out.push_back(paramPiece(r, *n, sysTab, color));
         else out.push_back({seg, color});
     }

@@ -68,7 +68,7 @@ void onStep16() { point(shopButton(), "onStep16"); }
 void onStep17() {
     auto t = topWidget({"panel_spy", "panel_spy_zj"});
     if (!t) return;
-    createScoutingOverlay(t->centre, {t->width, t->height}, t->pass, t->host);
+    createScoutingOverlay({t->width, t->height}, t->pass, t->host);
     WebMark("onStep17");
 }
 void onStep18() { point(topWidget({"panel_btn", "btn_1"}), "onStep18"); }
@@ -85,34 +85,11 @@ void onStep26() { point(shipChoice(), "onStep26"); }
 void onStep27() { MarinePanel::onCloseBtnClicked(); }
 
 void fillMainLineSteps(StepTable& table) {
-    auto& s = table.onStep;
-    s[1] = onStep01;
-    s[2] = onStep02;
-    s[3] = onStep03;
-    s[4] = onStep04;
-    s[5] = onStep05;
-    s[6] = onStep06;
-    s[7] = onStep07;
-    s[8] = onStep08;
-    s[9] = onStep09;
-    s[10] = onStep10;
-    s[11] = onStep11;
-    s[12] = onStep12;
-    s[13] = onStep13;
-    s[14] = onStep14;
-    s[15] = onStep15;
-    s[16] = onStep16;
-    s[17] = onStep17;
-    s[18] = onStep18;
-    s[19] = onStep19;
-    s[20] = onStep20;
-    s[21] = onStep21;
-    s[22] = onStep22;
-    s[23] = onStep23;
-    s[24] = onStep24;
-    s[25] = onStep25;
-    s[26] = onStep26;
-    s[27] = onStep27;
+    void (*const steps[])() = {onStep01, onStep02, onStep03, onStep04, onStep05, onStep06, onStep07, onStep08, onStep09,
+                               onStep10, onStep11, onStep12, onStep13, onStep14, onStep15, onStep16, onStep17, onStep18,
+                               onStep19, onStep20, onStep21, onStep22, onStep23, onStep24, onStep25, onStep26, onStep27};
+    std::size_t n = 1;
+    for (auto* fn : steps) table.onStep[n++] = fn;
 }
 
 }  // namespace TutorialManager

@@ -88,13 +88,9 @@ const std::map<std::string_view, std::vector<Page>>& pageTable() {
     return t;
 }
 
-struct Tables {
-    std::map<std::string_view, std::vector<int>> speakers;
-    std::map<std::string_view, std::vector<std::string>> texts;
-};
-
-Tables& tables() {
-    static Tables t;
+// The dialogue texts, looked up in the locale once per run.
+std::map<std::string_view, std::vector<std::string>>& texts() {
+    static std::map<std::string_view, std::vector<std::string>> t;
     return t;
 }
 
@@ -413,29 +409,28 @@ int arrowSide(std::string_view step) {
 }
 
 const std::vector<int>& dialogueSpeakers(std::string_view step) {
-    const auto& t = tables().speakers;
-    if (t.empty()) {
-        auto& speakers = tables().speakers;
+    static const std::map<std::string_view, std::vector<int>> speakers = [] {
+        std::map<std::string_view, std::vector<int>> m;
         for (const auto& [name, pages] : pageTable())
-            for (const Page& p : pages) speakers[name].push_back(p.speaker);
-    }
-    auto it = t.find(step);
-    return it == t.end() ? kNoSpeakers : it->second;
+            for (const Page& p : pages) m[name].push_back(p.speaker);
+        return m;
+    }();
+    auto it = speakers.find(step);
+    return it == speakers.end() ? kNoSpeakers : it->second;
 }
 
 const std::vector<std::string>& dialogueTexts(std::string_view step) {
     buildDialogueTexts();
-    const auto& t = tables().texts;
-    auto it = t.find(step);
-    return it == t.end() ? kNoTexts : it->second;
+    auto it = texts().find(step);
+    return it == texts().end() ? kNoTexts : it->second;
 }
 
 void buildDialogueTexts() {
     if (state().dialogueTextsBuilt) return;
-    auto& texts = tables().texts;
-    texts.clear();
+    auto& t = texts();
+    t.clear();
     for (const auto& [name, pages] : pageTable())
-        for (const Page& p : pages) texts[name].push_back(Config_LocaleText::lang(p.key));
+        for (const Page& p : pages) t[name].push_back(Config_LocaleText::lang(p.key));
     state().dialogueTextsBuilt = true;
 }
 
@@ -505,7 +500,7 @@ void createDialogueOnlyOverlay(std::string_view key, std::function<void()> finis
 
 // The hole, the frame and the arrow stand on the card's box: its position alone does not say where
 // the card is drawn (a group node has no size and its children spread around it).
-void createScoutingOverlay(engine::Vec2, engine::Size size, engine::Rect r, engine::Node* host) {
+void createScoutingOverlay(engine::Size size, engine::Rect r, engine::Node* host) {
     auto parts = beginOverlay();
     parts->step = "onStep17";
     auto root = engine::Node::create();
@@ -603,22 +598,8 @@ private:
 void appendColourText(ColorLabel& label, std::string_view text) {
     if (text.empty()) return;
     const engine::Color3B white{255, 255, 255};
-    auto hex = [](char ch) -> int {
-        if (ch >= '0' && ch <= '9') return ch - '0';
-        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-        return -1;
-    };
-    auto colour = [&](std::string_view digits) {
-        uint8_t v[3] = {255, 255, 255};
-        if (digits.size() != 6) return white;
-        for (size_t i = 0; i < 3; ++i) {
-            const int hi = hex(digits[2 * i]), lo = hex(digits[2 * i + 1]);
-            if (hi < 0 || lo < 0) return white;  // not a colour: the run stays readable
-            v[i] = static_cast<uint8_t>(hi * 16 + lo);
-        }
-        return engine::Color3B{v[0], v[1], v[2]};
-    };
+    // Digits that are no colour leave the run white, so it stays readable.
+    auto colour = [&](std::string_view digits) { return GlobalSystem::hexColour(digits).value_or(white); };
     WordWriter out(label);
     size_t pos = 0;
     while (pos < text.size()) {

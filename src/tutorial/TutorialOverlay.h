@@ -39,10 +39,10 @@ void createGuideOverlay(engine::Vec2 centre, float width, float height, engine::
 // `finish`. Builds currentOverlay and attaches it to `host`.
 void createDialogueOnlyOverlay(std::string_view key, std::function<void()> finish, engine::Node* host);
 // The shop's scouting card: the screen dimmed (alpha 150) but for a hole over the card, the arrow
-// at its right, no dialogue; only touches that begin in r reach the screen. p is the card's world
-// position, r its world box (the hole and the arrow stand on r; a zero size takes r's). Attaches to
-// `host`; the caller sends the step's mark.
-void createScoutingOverlay(engine::Vec2 p, engine::Size size, engine::Rect r, engine::Node* host);
+// at its right, no dialogue; only touches that begin in r reach the screen. r is the card's world
+// box (the hole and the arrow stand on it; a zero size takes r's). Attaches to `host`; the caller
+// sends the step's mark.
+void createScoutingOverlay(engine::Size size, engine::Rect r, engine::Node* host);
 
 // The speaker's portrait: the guide girl with her blinking eyes, or (any other value) the player's
 // head portrait.

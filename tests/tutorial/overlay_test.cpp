@@ -224,7 +224,7 @@ TEST_F(OverlayTest, TheScoutingOverlayDimsAllButTheCardAndLetsOnlyItsTouchesThro
     auto t = lineUpButton();
     ASSERT_TRUE(t);
     const engine::Rect card = t->pass;
-    tm::createScoutingOverlay(t->centre, card.size, card, t->host);
+    tm::createScoutingOverlay(card.size, card, t->host);
     ASSERT_NE(tm::state().currentOverlay, nullptr);
     EXPECT_FALSE(tm::dialogueShown());
     // Nothing dims the card: every band lies outside it.
