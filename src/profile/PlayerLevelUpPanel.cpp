@@ -25,7 +25,6 @@
 
 #include "welfare.pb.h"
 
-#include <cstdlib>
 
 using Config_LocaleText::lang;
 
