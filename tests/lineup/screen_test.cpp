@@ -91,7 +91,7 @@ TEST_F(LineupScreenTest, AnEmptyEarlierSlotKeepsItsPlaceAndRequestsCarryTheRealP
     EXPECT_EQ(ShipChangePanel::instance()->slot(), 1);
 }
 
-TEST_F(LineupScreenTest, AnEmptySlotTapChoosesForTheFirstEmptySlotAndARefusalKeepsTheChoiceOpen) {
+TEST_F(LineupScreenTest, AnEmptySlotTapChoosesForTheFirstEmptySlotAndARefusalClosesTheChoice) {
     openLineup(48, fleetShips(), {{"501"}, {"503"}, {"504"}}, "501");
     ASSERT_EQ(panel().usableSlots(), 8);
     tap(panel().slotEntry(6));
@@ -105,8 +105,8 @@ TEST_F(LineupScreenTest, AnEmptySlotTapChoosesForTheFirstEmptySlotAndARefusalKee
     DseSetSoldier refused;
     refused.set_res(3);
     serverSends(refused);
-    EXPECT_NE(ShipChangePanel::instance(), nullptr);
-    EXPECT_EQ(lastToast(), lang("panel_ship_changed_txt_windword_1"));
+    EXPECT_EQ(ShipChangePanel::instance(), nullptr);
+    EXPECT_EQ(lastToast(), "");
 }
 
 TEST_F(LineupScreenTest, ThePagerTurnsOnlyPastAHundredPointsAndNotFromAnEmptySlot) {
