@@ -163,9 +163,8 @@ TEST_F(WelfareWebTest, QqStoreRewardCarriesTheTokenInTheBodyNotTheAddress) {
     ASSERT_TRUE(requested("/myappuseraward"));
     const auto req = m_web.requests("/myappuseraward").front();
     EXPECT_TRUE(req.rawQuery.empty()) << req.rawQuery;
-    ASSERT_EQ(req.bodyParams.size(), 4u);
-    EXPECT_EQ(req.bodyParams[3].first, "token");
-    EXPECT_EQ(req.param("uid"), IODefines::values().uid);
+    EXPECT_EQ(req.body.rfind("uid=" + IODefines::values().uid + "&", 0), 0u) << req.body;
+    EXPECT_NE(req.body.find("&token="), std::string::npos) << req.body;
     EXPECT_EQ(platform::Log::count("token="), 0);
 }
 
