@@ -101,6 +101,13 @@ BuildSettings platformSettings() {
     b.marketPage = text(j, "marketPage");
     for (auto [key, flag] : {std::pair{"SHOP_V_2", &b.SHOP_V_2}, std::pair{"SHOP_V_3", &b.SHOP_V_3}})
         if (auto it = j.find(key); it != j.end() && it->is_boolean()) *flag = it->get<bool>();
+    for (auto [key, scheme] : {std::pair{"webScheme", &b.webScheme}, std::pair{"activeScheme", &b.activeScheme},
+                               std::pair{"payScheme", &b.payScheme}}) {
+        if (!j.contains(key)) continue;
+        const std::string v = text(j, key);
+        if (v == "http" || v == "https") *scheme = v;
+        else platform::Log::writef("startup: build setting {} is neither \"http\" nor \"https\"", key);
+    }
     return b;
 }
 
@@ -111,9 +118,21 @@ std::string deviceName() { return st().hooks.deviceName ? st().hooks.deviceName(
 
 std::string uniqueCode() { return st().hooks.uniqueCode ? st().hooks.uniqueCode() : std::string(); }
 
-std::string webUrl(std::string_view path) {
-    const std::string& base = st().g.SERVER_ADDRESS;
-    return (hasScheme(base) ? "" : "http://") + base + std::string(path);
+namespace {
+
+std::string serviceUrl(const std::string& scheme, std::string_view base, std::string_view path) {
+    if (base.empty()) return std::string(path);
+    if (hasScheme(base)) return std::string(base) + std::string(path);
+    return scheme + "://" + std::string(base) + std::string(path);
+}
+
+}  // namespace
+
+std::string webUrl(std::string_view path) { return serviceUrl(st().g.webScheme, st().g.SERVER_ADDRESS, path); }
+std::string activeUrl(std::string_view path) { return serviceUrl(st().g.activeScheme, st().g.ActiveURL, path); }
+std::string payUrl(std::string_view path) { return serviceUrl(st().g.payScheme, st().g.PayURL, path); }
+std::string payUrlOf(std::string_view base, std::string_view path) {
+    return serviceUrl(st().g.payScheme, base, path);
 }
 
 void reset() {
@@ -137,6 +156,9 @@ void load() {
     s.g.downloadVertion = b.downloadUrl;
     s.g.desktopUpdate = b.desktopUpdate;
     s.g.marketPage = b.marketPage;
+    s.g.webScheme = b.webScheme;
+    s.g.activeScheme = b.activeScheme;
+    s.g.payScheme = b.payScheme;
     // 3: the loading tips (the key numbered 16 is not among them).
     for (int i = 1; i <= 24; ++i) {
         if (i == 16) continue;

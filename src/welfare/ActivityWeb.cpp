@@ -33,10 +33,9 @@ std::string uid() { return IODefines::values().uid; }
 std::string openid() { return platform::KeyValueStore::getString(std::string(StartUp::OPENID)); }
 std::string channel() { return std::to_string(StartUp::globals().LOGIN_CHANNEL); }
 
-// "http://" + the activity host + the path.
-std::string activityUrl(std::string_view path) { return "http://" + StartUp::globals().ActiveURL + std::string(path); }
+std::string activityUrl(std::string_view path) { return StartUp::activeUrl(path); }
 std::string gameUrl(std::string_view path) { return StartUp::webUrl(path); }
-std::string payUrl(std::string_view path) { return StartUp::globals().PayURL + std::string(path); }
+std::string payUrl(std::string_view path) { return StartUp::payUrl(path); }
 
 void toastKey(const char* key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255); }
 

@@ -174,6 +174,36 @@ TEST_F(StartUpFlow, CdnChoiceAndRotation) {
     EXPECT_EQ(platform::KeyValueStore::getString("CdnNo"), "3");
 }
 
+// The build's scheme of the game web service holds for the version request as for every other
+// call: https where a deployment sets it (the plain-HTTP stand-in never sees such a request),
+// plain http by default and for a value that is no scheme.
+TEST_F(StartUpFlow, TheBuildsWebSchemeHoldsForTheVersionRequest) {
+    struct Case {
+        const char* setting;
+        const char* scheme;
+    };
+    for (const Case c : {Case{"\"https\"", "https"}, Case{"\"ftp\"", "http"}, Case{"", "http"}}) {
+        SCOPED_TRACE(c.setting);
+        web.clearRequests();
+        platform::Log::clear();
+        std::string build = "{\"web\": \"" + web.base() + "\", \"channel\": 1, \"downloadUrl\": \"" + web.cdnBase(1) + "\"";
+        if (*c.setting) build += std::string(", \"webScheme\": ") + c.setting;
+        writeFile(m_installed + "normal/platform.json", build + "}");
+        StartUp::load();
+        const std::string address = std::string(c.scheme) + "://" + web.base() + "version";
+        if (std::string(c.scheme) == "https") {
+            EXPECT_TRUE(runUntil([&] { return platform::Log::count("Http: POST " + address + " failed") > 0; }));
+            EXPECT_TRUE(web.requests("/version").empty());
+        } else {
+            EXPECT_TRUE(runUntil([&] { return !web.requests("/version").empty(); }));
+            ASSERT_EQ(web.requests("/version").size(), 1u);
+            EXPECT_EQ(web.requests("/version")[0].url().rfind(address + "?", 0), 0u);
+        }
+        EXPECT_EQ(platform::Log::count("startup: build setting webScheme is neither"), std::string(c.setting) == "\"ftp\"" ? 1 : 0);
+        platform::Http::reset();
+    }
+}
+
 TEST_F(StartUpFlow, TipsDoNotRepeatBeforeAllWereShown) {
     StartUp::load();
     ASSERT_EQ(StartUp::tips().size(), 23u);
