@@ -347,7 +347,8 @@ void startup_versionSend() {
     using namespace StartUp;
     Globals& g = globals();
     State& s = st();
-    std::string query = platform::Http::buildQuery({
+    // The service reads these values unescaped: the desktop's unique code holds ':'.
+    std::string query = platform::Http::buildQueryAsIs({
         {"rnd", std::to_string(engine::Random::range(0, 10000))},
         {"channel", std::to_string(g.LOGIN_CHANNEL)},
         {"deviceType", s.deviceName},

@@ -217,7 +217,8 @@ TEST_F(StartUpFlow, TipsDoNotRepeatBeforeAllWereShown) {
     EXPECT_TRUE(seen.count(StartUp::currentTip()));
 }
 
-TEST_F(StartUpFlow, FunnelStepsCarryEncodedValues) {
+// The service reads the values as they stand; only what no address can carry is escaped.
+TEST_F(StartUpFlow, FunnelStepsCarryTheirValuesAsTheyStand) {
     StartUp::globals().SERVER_ADDRESS = web.base();
     StartUp::globals().LOGIN_CHANNEL = 44;
     // A phone: the login module reads the device's model name from the shell (and cleans it)
@@ -225,21 +226,24 @@ TEST_F(StartUpFlow, FunnelStepsCarryEncodedValues) {
     platform::Platform::setTarget("android");
     platform::HostBridge::setResponder("com/tolvane/games/velmora/Velmora", "getDeviceName",
                                        [](const platform::BridgeCall&) { return platform::BridgeResult{true, "Pad&Co=1"}; });
-    platform::KeyValueStore::setString("UniqueCodeKey", "u 1");
+    platform::KeyValueStore::setString("UniqueCodeKey", "FriJan114:00:48 2027");
     LoginSystem::load();
     GlobalSystem::clickLogin();
-    platform::KeyValueStore::setString("OpenIdKey", "open&id");
+    platform::KeyValueStore::setString("OpenIdKey", "oid:7,a");
     GlobalSystem::checkEnterGame();
     ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() == 2; }));
     // Both go out in one frame, so they may arrive in either order.
     auto reqs = web.requests("/loss");
     std::sort(reqs.begin(), reqs.end(), [](const auto& a, const auto& b) { return a.param("step") < b.param("step"); });
     EXPECT_EQ(sentSteps(), (std::vector<std::string>{"clickLogin", "enterGame"}));
-    EXPECT_EQ(sorted(web.funnelSteps()), (std::vector<std::string>{"clickLogin", "enterGame"}));
-    EXPECT_NE(reqs[0].rawQuery.find("openid=&step=clickLogin"), std::string::npos) << reqs[0].rawQuery;
-    EXPECT_EQ(reqs[0].rawQuery, "channel=44&deviceType=PadCo%3D1&uniqueCode=u%201&openid=&step=clickLogin");
-    EXPECT_EQ(reqs[1].param("openid"), "open&id");
-    EXPECT_EQ(reqs[1].param("deviceType"), "PadCo=1");
+    EXPECT_EQ(reqs[0].url(),
+              "http://" + web.base() + "loss?channel=44&deviceType=PadCo=1&uniqueCode=FriJan114:00:48%202027&openid=&step=clickLogin");
+    EXPECT_EQ(reqs[1].url(), "http://" + web.base() +
+                                 "loss?channel=44&deviceType=PadCo=1&uniqueCode=FriJan114:00:48%202027&openid=oid:7,a&step=enterGame");
+    for (const auto& r : reqs) {
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_EQ(r.body, "");
+    }
     EXPECT_TRUE(logged("loss?channel=44"));
 }
 
