@@ -15,6 +15,7 @@
 #include "frame/NoticePanel.h"
 #include "frame/ResourceUpdate.h"
 #include "frame/Utils.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
@@ -48,7 +49,16 @@ struct State {
     std::weak_ptr<engine::Node> statusLabel;
     std::weak_ptr<engine::Node> tipLabel;
     std::weak_ptr<engine::Node> bar;
+    // The version request's resending after transfer errors.
+    bool resentAtOnce = false;
+    double lastVersionSend = 0;  // monotonic seconds
 };
+
+// Counts the runs of start-up: a resend still waiting from an earlier run does nothing.
+int& runCount() {
+    static int n = 0;
+    return n;
+}
 
 State& st() {
     static State s;
@@ -137,6 +147,7 @@ std::string payUrlOf(std::string_view base, std::string_view path) {
 
 void reset() {
     State& s = st();
+    ++runCount();
     Hooks keep = std::move(s.hooks);
     s = State{};
     s.hooks = std::move(keep);
@@ -270,10 +281,27 @@ namespace {
 void onVersionReply(const platform::HttpResponse& r) {
     State& s = st();
     Globals& g = s.g;
-    // A transfer error resends at once; a status error answered, so its body decides.
+    // A transfer error resends: the first time at once, after that no more than once a second,
+    // so that a service that is down is not asked on every frame. A status error answered, so
+    // its body decides.
     if (r.error != 0 && r.error < platform::Http::ErrorHttpStatus) {
         platform::Log::writef("startup: version request failed ({}), sending again", r.error);
-        startup_versionSend();
+        if (!s.resentAtOnce) {
+            s.resentAtOnce = true;
+            startup_versionSend();
+            return;
+        }
+        const double since = platform::clock().monotonicSeconds() - s.lastVersionSend;
+        const double wait = std::clamp(1.0 - since, 0.0, 1.0);
+        if (wait <= 0) {
+            startup_versionSend();
+            return;
+        }
+        engine::Director::instance().scheduler().scheduleOnce(
+            [run = runCount()](double) {
+                if (run == runCount()) startup_versionSend();
+            },
+            wait);
         return;
     }
     const nlohmann::json j = nlohmann::json::parse(r.body, nullptr, false);
@@ -365,6 +393,7 @@ void startup_versionSend() {
             g.IDFA = platform::HostBridge::callClassMethod("SystemUtil", "getIDFA").value.text();
         }
     }
+    s.lastVersionSend = platform::clock().monotonicSeconds();
     platform::Http::post(webUrl("version?" + query), {}, "", onVersionReply);
 }
 

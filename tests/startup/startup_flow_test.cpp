@@ -140,12 +140,21 @@ TEST_F(StartUpFlow, BadVersionRepliesStopWithAMessage) {
     EXPECT_EQ(web.requests("/version").size(), std::size(cases));  // none resent
 }
 
-TEST_F(StartUpFlow, AnUnansweredVersionRequestIsSentAgain) {
+// With its service down the version request is sent again at once, then once a second, for as
+// long as it takes; the loading screen shows nothing meanwhile.
+TEST_F(StartUpFlow, AFailedVersionRequestIsSentAgainAtOnceThenOnceASecond) {
     writeBuild(true, 1, "127.0.0.1:1/");  // nothing listens on port 1
+    auto sent = [] { return platform::Log::count("Http: POST http://127.0.0.1:1/version failed"); };
     StartUp::load();
-    frames(20);
-    EXPECT_GE(platform::Log::count("version request failed"), 2);
+    frames(2);
+    EXPECT_EQ(sent(), 2);
+    frames(28);  // the first second
+    EXPECT_EQ(sent(), 2);
+    frames(900);  // thirty more
+    EXPECT_GE(sent(), 30);
+    EXPECT_LE(sent(), 33);
     EXPECT_TRUE(StartUp::status().empty());
+    EXPECT_NE(engine::Director::instance().runningScene()->getChildByName("startup_root"), nullptr);
 }
 
 TEST_F(StartUpFlow, CdnChoiceAndRotation) {
