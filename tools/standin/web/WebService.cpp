@@ -128,7 +128,8 @@ struct WebService::Impl {
         server.Get(R"(/(?:attribution|network)/(.*))", attribution);
         // The invitation services and the two reports; the activity, game and pay hosts are all this one.
         for (const char* path : {"/inviteCode/get", "/inviteCode/bind", "/inviteCode/score", "/inviteCode/diamond",
-                                 "/cdkey/origin", "/myappuseraward", "/cdkey", "/mail", "/share", "/review"}) {
+                                 "/cdkey/origin", "/myappuseraward", "/cdkey", "/mail", "/share", "/review",
+                                 "/downloadreward"}) {
             server.Post(path, [this](const httplib::Request& req, httplib::Response& res) {
                 const RecordedRequest r = record(req);
                 res.set_content(activity.reply(r.path, r.params), "application/json");
