@@ -93,6 +93,7 @@ TEST_F(TencentBuildTest, TheQqStoreRewardIsAPostWithItsMembersInTheQuery) {
                                  "&channel=11&openid=" + platform::KeyValueStore::getString("OpenIdKey") +
                                  "&token=qq-tok-1");
     EXPECT_EQ(sent[0].body, "");
+    EXPECT_EQ(platform::Log::count("qq-tok-1"), 0) << "the token is never logged";
 }
 
 class ServiceSchemeTest : public TencentBuildTest, public ::testing::WithParamInterface<const char*> {
