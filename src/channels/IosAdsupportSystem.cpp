@@ -32,7 +32,8 @@ Settings& st() {
 bool appStore() { return Channels::loginChannel() == StartUp::APPSTORE_SERVER; }
 std::optional<std::string> idfa() { return StartUp::globals().IDFA; }
 std::optional<std::string> mac() { return StartUp::globals().MACADD; }
-std::string enc(const std::string& v) { return platform::Http::encode(v); }
+// The attribution requests' values go into the address as they stand.
+std::string enc(const std::string& v) { return platform::Http::asIs(v); }
 std::string nowText() { return std::to_string(platform::clock().wallSeconds()); }
 
 std::optional<nlohmann::json> jsonOf(const platform::HttpResponse& r) {
@@ -82,7 +83,7 @@ void postback(const char* network, const char* suffix, const std::string& url) {
 }
 
 std::string withQuery(const std::string& base, const std::vector<std::pair<std::string, std::string>>& q) {
-    return base + (base.find('?') == std::string::npos ? "?" : "&") + platform::Http::buildQuery(q);
+    return base + (base.find('?') == std::string::npos ? "?" : "&") + platform::Http::buildQueryAsIs(q);
 }
 
 }  // namespace
@@ -206,9 +207,7 @@ void GetDownAward() {
     const IODefines::Values& io = IODefines::values();
     if (!appStore() || getBool(io.openid + "award")) return;
     const std::string flag = io.openid + "award";
-    std::string base = StartUp::globals().ActiveURL;
-    if (base.find("://") == std::string::npos) base = "https://" + base;
-    platform::Http::post(withQuery(base + "/downloadreward",
+    platform::Http::post(withQuery(StartUp::activeUrl("/downloadreward"),
                                    {{"openid", io.openid}, {"uid", io.uid}, {"channel", std::to_string(Channels::loginChannel())}}),
                          {}, "", [flag](const platform::HttpResponse& r) {
                              auto j = jsonOf(r);
