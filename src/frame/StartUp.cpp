@@ -12,6 +12,7 @@
 #include "frame/Convert.h"
 #include "frame/Funnel.h"
 #include "frame/GuiManager.h"
+#include "frame/MainScene.h"
 #include "frame/NoticePanel.h"
 #include "frame/ResourceUpdate.h"
 #include "frame/Utils.h"
@@ -21,7 +22,6 @@
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "toolkit/SceneSystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -234,7 +234,7 @@ void uiInit() {
     win->setName("win");
     win->setPosition(w / 2, h / 2);
     root->addChild(win);
-    SceneSystem::setRootScene(root);
+    MainScene::setRootScene(root);
 }
 
 void setStatus(const std::string& t) {

@@ -134,6 +134,7 @@ bool Velmora::enterScene(std::string_view name) {
         return false;
     }
     auto scene = MainScene::create();
+    SceneSystem::initViewFrame();
     engine::Director::instance().runWithScene(scene);
     scene->onEnterRunning();
     return true;
@@ -210,6 +211,13 @@ void start(const std::any&) {
     if (platform::Platform::isDesktop() && IODefines::values().conectNet && GameConnection::startDirect()) return;
     platform::Log::write("####################init");
     SceneSystem::initLoginScene();
+}
+
+bool backKey() {
+    auto* scene = dynamic_cast<MainScene*>(engine::Director::instance().runningScene());
+    if (!scene || !scene->takesKeys()) return false;
+    onGameExit();
+    return true;
 }
 
 void onGameExit() {

@@ -88,6 +88,8 @@ AppHooks& appHooks();
 // The GAME_START listener: static data tables, MainScene, then the direct connection or the
 // login scene. The event's argument is ignored.
 void start(const std::any& arg = {});
+// The device's back key: onGameExit once the main scene takes keys; true when it ran.
+bool backKey();
 // The back key (Android).
 void onGameExit();
 // Completion callbacks of two channel SDKs' exit dialogs: both quit the app.
