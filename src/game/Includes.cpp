@@ -1,6 +1,7 @@
 #include "game/Includes.h"
 
 #include "game/CoreLinks.h"
+#include "game/CoreRows.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
@@ -611,7 +612,7 @@ const std::vector<Module>& modules() {
     // Managers (7)
     {"LibraryManager", LibraryManager::load}, {"FileManager", FileManager::load}, {"EventManager", EventManager::load},
     {"GuiManager", GuiManager::load}, {"AudioManager", AudioManager::load}, {"TutorialManager", TutorialManager::load},
-    {"ModelManager", ModelManager::load},
+    {"ModelManager", loadFeatureSwitches},
     // Static data-table classes (112)
     {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", GlobalArenaRewardDataLib::load},
     {"GlobalArenaWorshipDataLib", GlobalArenaWorshipDataLib::load}, {"ValentineDataLib", loadValentineEvents},
