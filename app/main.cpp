@@ -3,7 +3,7 @@
 #include "engine/Backend.h"
 #include "engine/Director.h"
 #include "engine/sdl/SdlBackend.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "game/Includes.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"

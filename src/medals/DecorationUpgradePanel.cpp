@@ -5,7 +5,7 @@
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Widgets.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"

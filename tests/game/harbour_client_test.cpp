@@ -6,7 +6,7 @@
 
 #include "engine/Audio.h"
 #include "frame/AudioManager.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/ConfigAtlas.h"
 #include "frame/ModelManager.h"
 #include "frame/StartUp.h"

@@ -3,7 +3,7 @@
 
 #include "medals_env.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "medals/DecorationChangePanel.h"
 #include "medals/DecorationInfoPanel.h"

@@ -1,4 +1,4 @@
-#include "frame/NoticePanel.h"
+#include "toolkit/NoticePanel.h"
 
 #include "engine/Label.h"
 #include "frame/Config.h"

@@ -1,11 +1,11 @@
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Font.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/DirectConnect.h"
 #include "frame/EventDefines.h"
