@@ -4,6 +4,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/StartUp.h"
+#include "toolkit/StartUpFlow.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"

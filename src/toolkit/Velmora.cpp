@@ -15,6 +15,7 @@
 #include "frame/MainScene.h"
 #include "frame/ScreenRule.h"
 #include "frame/StartUp.h"
+#include "toolkit/StartUpFlow.h"
 #include "net/GameConnection.h"
 #include "net/SocketSender.h"
 #include "net/Transport.h"

@@ -21,6 +21,7 @@
 #include "toolkit/NoticePanel.h"
 #include "toolkit/ResourceUpdate.h"
 #include "frame/StartUp.h"
+#include "toolkit/StartUpFlow.h"
 #include "toolkit/Velmora.h"
 #include "platform/FileSystem.h"
 #include "platform/HostBridge.h"
