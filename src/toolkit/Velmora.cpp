@@ -227,7 +227,7 @@ void onGameExit() {
     if (level <= 6) return;
     if (SceneSystem::isLock()) return;
     const int channel = StartUp::globals().LOGIN_CHANNEL;
-    using namespace AppChannels;
+    using namespace StartUp;
     switch (channel) {
         case UC_SERVER:
             platform::HostBridge::callStaticMethod(

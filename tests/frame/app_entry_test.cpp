@@ -353,7 +353,7 @@ TEST_F(PhoneEntryTest, BackKeyWaitsForTheKeyLayerAndThePlayerLevel) {
 
 TEST_F(PhoneEntryTest, BackKeyOnTheUcChannelHandsTheExitToItsSdk) {
     PlayerOptData::setLevel(10);
-    StartUp::globals().LOGIN_CHANNEL = AppChannels::UC_SERVER;
+    StartUp::globals().LOGIN_CHANNEL = StartUp::UC_SERVER;
     enterGame();
     seconds(0.5);
     platform::HostBridge::clearCalls();
