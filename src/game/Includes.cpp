@@ -75,7 +75,6 @@
 #include "shipgrowth/PaperSaleDataLib.h"
 #include "shipgrowth/PaperSystem.h"
 #include "shipgrowth/PaperTables.h"
-#include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shipgrowth/ShipyardShipGet.h"
 #include "shipgrowth/SkillPanel.h"
@@ -120,6 +119,7 @@
 #include "medals/DecorationResultPanels.h"
 #include "medals/DecorationSearchPanels.h"
 #include "medals/DecorationSmallPanels.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "medals/DecorationSystems.h"
 #include "medals/DecorationUpgradePanel.h"
 #include "medals/MedalDataLib.h"
@@ -428,7 +428,6 @@ void loadShipScreens() {
 void loadPartScreens() {
     PartsPanel::load();
     PartsResolvePanel::load();
-    QualityResolvePanel::load();
     PartsRestoreShowPanel::load();
     PartsRestoreDesc::load();
     PartsDetailPanel::load();
@@ -465,7 +464,6 @@ void loadCaptainScreens() {
 // popup and ship growth's training and skill screens. None is a module of its own.
 void loadPaperScreens() {
     PaperPanel::load();
-    QualityPanel::load();
 }
 void loadShipyardScreens() {
     ShipyardPanel::load();

@@ -4,6 +4,7 @@
 #include "medals_env.h"
 
 #include "toolkit/Alerts.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "frame/Config_LocaleText.h"
 #include "medals/DecorationChangePanel.h"
 #include "medals/DecorationInfoPanel.h"
