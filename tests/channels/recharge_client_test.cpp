@@ -182,7 +182,7 @@ TEST_F(MonthCardTest, TheClaimMarksTheDayAndHidesTheButton) {
     EXPECT_EQ(labelText(panelWidget("hav_flag")), lang("panel_month_card_gotten"));
 }
 
-// An answer without its result claimed nothing the client can tell: the button stays.
+// An answer without its result reads as result 0: the day counts as claimed.
 class MonthCardNoResTest : public MonthCardTest {
 protected:
     void SetUp() override {
@@ -191,15 +191,17 @@ protected:
     }
 };
 
-TEST_F(MonthCardNoResTest, AClaimAnswerWithoutResIsNotCountedAsClaimed) {
+TEST_F(MonthCardNoResTest, AClaimAnswerWithoutResCountsAsClaimed) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     tap(hud("topRight", "btn_month/btn"));
     ASSERT_TRUE(playUntil([] { return MonthCardPanel::instance() != nullptr; }));
     play(5);
     tap(toolkit::findWidget(panelWidget("btn"), "btn_red"));
-    ASSERT_TRUE(playUntil([] { return platform::Log::contains("DseMonthCard without res"); }));
-    EXPECT_FALSE(PlayerOptData::getMonthCardGet());
-    EXPECT_TRUE(visible(panelWidget("btn")));
+    ASSERT_TRUE(playUntil([] { return PlayerOptData::getMonthCardGet(); })) << "the claim answer";
+    EXPECT_EQ(received("DceMonthCard"), 1);
+    EXPECT_FALSE(visible(panelWidget("btn")));
+    EXPECT_TRUE(visible(panelWidget("hav_flag")));
+    EXPECT_EQ(labelText(panelWidget("hav_flag")), lang("panel_month_card_gotten"));
 }
 
 }  // namespace
