@@ -6,6 +6,7 @@
 #include "channels/channel_env.h"
 
 #include "ChannelReplies.h"
+#include "channels/CashDataLib.h"
 #include "channels/MonthCardPanel.h"
 #include "channels/VipBagOpenPanel.h"
 #include "channels/VipIntroducePanel.h"
@@ -55,6 +56,10 @@ TEST_F(RechargeTest, TheDiamondButtonOpensThePacksWithTheirBadgesBonusesAndTheVi
     EXPECT_EQ(topLayout(), "panel_vip_pay");
     // Highest id first; the other month-card rows (8, 9) have no card outside the iOS stores.
     EXPECT_EQ(cardIds(), (std::vector<int>{7, 6, 5, 4, 3, 2, 1}));
+    // The cards are ordered; the pack table keeps position n for pack n.
+    const std::vector<CashRow>& table = CashDataLib::getData();
+    ASSERT_EQ(table.size(), 9u);
+    for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].id, static_cast<int>(i) + 1) << "position " << i + 1;
     struct Badge {
         int pack;
         bool hot, recommended;
