@@ -4,6 +4,7 @@
 
 #include "ChannelReplies.h"
 
+#include "PayService.h"
 #include "Server.h"
 
 #include "net/PacketIds.h"
@@ -68,6 +69,13 @@ void creditRecharge(Server& server, int packId) {
         ++level;
     record.set_viplevel(std::max(record.viplevel(), level));
     server.eachConnection([](Connection& c) { sendPlayerRecord(c); });
+}
+
+void settlePurchases(Server& server, PayService& pay) {
+    pay.setPlayer(server.uid());
+    server.every(0.1, [&pay](Server& s) {
+        for (int pack : pay.takeSettled()) creditRecharge(s, pack);
+    });
 }
 
 }  // namespace standin
