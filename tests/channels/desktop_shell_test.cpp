@@ -9,6 +9,8 @@
 
 #include "channels/ChannelIds.h"
 #include "channels/MonthCardPanel.h"
+#include "frame/IODefines.h"
+#include "login/LoginAccounts.h"
 #include "login/LoginForQQPanel.h"
 #include "player/PlayerOptData.h"
 #include "profile/ShareSystem.h"
@@ -89,15 +91,16 @@ protected:
 struct Case {
     const char* name;
     int channel;
-    bool ownLogin = false;  // the login web service's own login; no SDK login
+    bool ownLogin = false;     // the login web service's own login; no SDK login
+    const char* bill = "";     // the bill-number request that carries the identity and the pack
 };
 
 const Case kCases[] = {
-    {"PP", 10},        {"UC", 12},        {"QiHoo360", 13}, {"MI", 14},        {"Baidu", 15},
-    {"Wandoujia", 16}, {"DL", 17},        {"Huawei", 18},   {"Lenovo", 19},    {"Gionee", 20},
+    {"PP", 10, false, "/pp/billno"},        {"UC", 12},        {"QiHoo360", 13}, {"MI", 14},        {"Baidu", 15},
+    {"Wandoujia", 16}, {"DL", 17},        {"Huawei", 18},   {"Lenovo", 19},    {"Gionee", 20, false, "/gionee/billno"},
     {"Oppo", 21},      {"AnZhi", 22},     {"YYH", 24},      {"KS", 26},        {"Meizu", 27},
     {"HTC", 28},       {"Youku", 29},     {"Sogou", 30},    {"Muzhiwan", 31},  {"IOS91", 35},
-    {"Kuaiyong", 36},  {"Tongbu", 37},    {"ITools", 38},   {"Coolpad", 42},   {"Vivo", 50},
+    {"Kuaiyong", 36, false, "/kuaiyong/billno"},  {"Tongbu", 37},    {"ITools", 38},   {"Coolpad", 42},   {"Vivo", 50},
     {"IApple", 65},    {"HaiMa", 66, true}, {"AS", 67},     {"XY", 68},        {"XunLei", 70},
     {"PPS", 71},       {"AndGame", 72},   {"OuPeng", Channels::OUPENG_SERVER}, {"PPW", Channels::PPW_SERVER},
 };
@@ -119,6 +122,13 @@ TEST_P(EachChannelOnTheDesktop, LogsInAndItsSdkSettlesATappedPackWithThePayServi
         EXPECT_EQ(logins[0].param("token").value_or("").rfind("desktop-", 0), 0u) << "the script's SDK token";
     }
     ASSERT_NO_FATAL_FAILURE(buyPackSix());
+    if (*c.bill) {
+        const auto bills = webRequests(c.bill);
+        ASSERT_EQ(bills.size(), 1u);
+        const IODefines::Values& io = IODefines::values();
+        EXPECT_EQ(bills[0].rawQuery, "openid=" + io.openid + "&region=" + io.region + "&uid=" + io.uid +
+                                         "&deviceType=" + LoginSystem::GetModel() + "&itemId=6&origin=7");
+    }
     EXPECT_EQ(unanswered(), "");
 }
 
@@ -147,9 +157,14 @@ TEST_F(TencentOnTheDesktop, SignsInWithQqAndItsSdkSettlesATappedPack) {
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].param("token"), "desktop-qq-token");
     ASSERT_NO_FATAL_FAILURE(buyPackSix());
+    // The SDK's values, its pfkey already encoded, go as they stand, the pack after the pay token.
     const auto bills = webRequests("/qq/billno");
     ASSERT_EQ(bills.size(), 1u);
-    EXPECT_EQ(bills[0].param("openkey"), "desktop-qq-openkey") << "read from the SDK";
+    const IODefines::Values& io = IODefines::values();
+    EXPECT_EQ(bills[0].rawQuery,
+              "qq_openid=desktop-qq&openkey=desktop-qq-openkey&pay_token=desktop-qq-paytoken&itemId=6"
+              "&pf=desktop-qq_m_qq-2001-android&pfkey=desktop%2Bpfkey%3D&openid=" + io.openid + "&region=" + io.region +
+              "&uid=" + io.uid + "&deviceType=" + LoginSystem::GetModel() + "&origin=7");
     EXPECT_EQ(unanswered(), "");
 }
 
