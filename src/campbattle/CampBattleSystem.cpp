@@ -36,8 +36,11 @@ struct State {
     bool isOpen = false;
     bool inited = false;
     bool needPosition = false;
-    bool entering = false;  // an entry request waits for its state message
     bool actionReady = true;
+    // State requests of the map not answered yet, and those left unanswered when the player left
+    // the map: an answer to one of the latter must not rebuild the map the player just left.
+    int syncsInFlight = 0;
+    int staleSyncs = 0;
     int cd = 0;
     int morale = 0;
     int moraleLimit = 0;
@@ -97,10 +100,13 @@ void handle(google::protobuf::Message& m) {
 void onEnter(const DseEnterCampBattle& msg) { st().isOpen = msg.res() == 0; }
 
 void onData(const DseCampBattleData& msg) {
-    // Unasked, a state message only updates what is shown: a sync answered after the player left
-    // the map must not pull the player back to it, nor open the lobby.
-    if (!st().entering && !hud() && (st().isOpen || !CampBattleRankListPanel::isOpen())) return;
-    st().entering = false;
+    State& s = st();
+    if (s.syncsInFlight > 0) {
+        --s.syncsInFlight;
+    } else if (s.staleSyncs > 0) {
+        --s.staleSyncs;
+        return;
+    }
     processData(msg);
     if (st().isOpen) {
         if (hud()) {
@@ -218,12 +224,13 @@ void update() {
         if (--s.syncCountdown == 0) {
             s.syncCountdown = SYNC_INTERVAL;
             SocketSender::getCampBattleData();
+            ++s.syncsInFlight;
         }
     }
 }
 
 void enter() {
-    st().entering = true;
+    st().staleSyncs = 0;  // the entry's state message is taken, whatever came before it
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::enterCampBattle();
@@ -379,7 +386,8 @@ void returnHome() {
     State& s = st();
     s.syncCountdown = SYNC_INTERVAL;
     s.inited = false;
-    s.entering = false;
+    s.staleSyncs += s.syncsInFlight;
+    s.syncsInFlight = 0;
     CampBattlePortOptData::clearData();
     SceneSystem::initBaseScene();
     AudioManager::playMusic(AudioManager::MUSIC_MAIN_UI);

@@ -45,8 +45,11 @@ struct State {
     bool needPosition = false;
     bool isError = false;
     bool isFirstEnter = false;
-    bool entering = false;  // an entry request waits for its state message
     bool actionReady = true;
+    // State requests of the map not answered yet, and those left unanswered when the player left
+    // the map: an answer to one of the latter must not rebuild the map the player just left.
+    int syncsInFlight = 0;
+    int staleSyncs = 0;
     bool remindersPending = false;  // the reminders' test waits for the server's opening
     int cd = 0;
     int cdType = CD_DEAD;
@@ -123,7 +126,6 @@ void onEnter(const DseEnterCenterCampBattle& msg) {
         if (msg.res() == -1) {
             LoadingFrame_Hide();
             s.isError = true;
-            s.entering = false;
             toast("ui_globalCampBattle_openError");
         } else {
             s.isError = false;
@@ -140,10 +142,12 @@ void onEnter(const DseEnterCenterCampBattle& msg) {
 void onData(const DseCenterCampBattleData& msg) {
     State& s = st();
     if (s.isError) return;
-    // Unasked, a state message only updates what is shown: a sync answered after the player left
-    // the map must not pull the player back to it, nor open the lobby.
-    if (!s.entering && !hud() && (s.isOpen || !GlobalCampBattleRankListPanel::isOpen())) return;
-    s.entering = false;
+    if (s.syncsInFlight > 0) {
+        --s.syncsInFlight;
+    } else if (s.staleSyncs > 0) {
+        --s.staleSyncs;
+        return;
+    }
     processData(msg);
     if (s.isOpen) {
         if (hud()) {
@@ -247,12 +251,13 @@ void update() {
         if (--s.syncCountdown == 0) {
             s.syncCountdown = SYNC_INTERVAL;
             SocketSender::getGlobalCampBattleData();
+            ++s.syncsInFlight;
         }
     }
 }
 
 void enter() {
-    st().entering = true;
+    st().staleSyncs = 0;  // the entry's state message is taken, whatever came before it
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::enterGlobalCampBattle();
@@ -442,7 +447,8 @@ void returnHome() {
     State& s = st();
     s.syncCountdown = SYNC_INTERVAL;
     s.inited = false;
-    s.entering = false;
+    s.staleSyncs += s.syncsInFlight;
+    s.syncsInFlight = 0;
     GlobalCampBattlePortOptData::clearData();
     SceneSystem::initBaseScene();
     AudioManager::playMusic(AudioManager::MUSIC_MAIN_UI);

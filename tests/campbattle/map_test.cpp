@@ -54,6 +54,25 @@ TEST_F(LowLevelTest, APlayerBelowTheLevelIsNotOffered) {
     EXPECT_FALSE(shown(BaseUI::current()->widget("topLeft", "btn_pacific")));
 }
 
+class UnaskedStateTest : public CampEnv {
+protected:
+    UnaskedStateTest() { m_time = at(19, 0); }
+};
+
+TEST_F(UnaskedStateTest, AStateMessageNothingAskedForIsTakenAndOpensTheLobby) {
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
+    DseCampBattleData pushed;
+    pushed.set_starttime("|20|00");
+    CampData* camp = pushed.add_camplist();
+    camp->set_campid(2);
+    camp->set_resource(700);
+    server().sendToAll(pushed);
+    ASSERT_TRUE(playUntil([] { return CampBattleRankListPanel::getInstance() != nullptr; }, 30 * 2));
+    EXPECT_EQ(CampBattleSystem::getServerCampList().at(2).resource(), 700);
+    EXPECT_EQ(CampBattleSystem::getStartTime(), (std::vector<std::string>{"20", "00"}));
+    EXPECT_EQ(CampBattleUI::getInstance(), nullptr);
+}
+
 class MapTest : public CampEnv {};
 
 TEST_F(MapTest, EnteringShowsTheFleetsPortTheCampsAndTheirCounts) {

@@ -134,6 +134,18 @@ TEST_F(GlobalBattleTest, AFleetDestroyedWhileOnAnotherScreenGetsOnlyTheDeadCoolD
     EXPECT_EQ(GlobalCampBattleDeadMsgPanel::instance(), nullptr);
 }
 
+TEST_F(GlobalBattleTest, AStateMessageNothingAskedForIsTakenAndOpensTheLobby) {
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
+    DseCenterCampBattleData pushed;
+    pushed.set_camp(3);
+    pushed.set_deathnum(4);
+    server().sendToAll(pushed);
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::getInstance() != nullptr; }, 30 * 2));
+    EXPECT_EQ(GlobalCampBattleSystem::getCurrentCamp(), 3);
+    EXPECT_EQ(GlobalCampBattleSystem::getDeathnum(), 4);
+    EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+}
+
 TEST_F(GlobalBattleTest, ReportsNameCrossServerPortsAndStayApartFromTheCampBattles) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     DseBroadcast b;
