@@ -5,9 +5,7 @@
 #include "globalcampbattle/GlobalCampBattlePortOptData.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
-#include "platform/Log.h"
-
-#include <set>
+#include "campbattle/CampBattleShared.h"
 
 namespace {
 
@@ -15,13 +13,8 @@ CampBattleScene* g_live = nullptr;
 
 std::string path(const std::string& name) { return std::string(Config::RES_CAMPBATTLE_PATH) + name; }
 
-// A current port the map lacks is the server's or the table's fault, not the player's: it goes to
-// the log once per port instead of a toast on every refresh.
-std::set<int> g_logged;  // the ports already logged this run
-void noPortNode(int portId) {
-    if (g_logged.insert(portId).second)
-        platform::Log::writef("GlobalCampBattleScene: the current port {} is not on the map", portId);
-}
+// A current port the map lacks is told on every refresh until the port is there.
+void noPortNode(int portId) { CampBattleShared::toastText("港口位置为空:" + std::to_string(portId)); }
 
 // The assigned-camp notice, once after an entry that assigned a camp.
 void eachFrame() {
@@ -66,7 +59,6 @@ void GlobalCampBattleScene::processBlood() { CampBattleScene::processBlood(globa
 
 void GlobalCampBattleScene::load() {
     g_live = nullptr;
-    g_logged.clear();
     SceneSystem::setPair(
         SceneSystem::Pair::GlobalCampBattle, [] { return std::make_unique<GlobalCampBattleScene>(); },
         [] { return std::make_unique<GlobalCampBattleUI>(); });

@@ -379,7 +379,7 @@ void processClearCD(const DseClearCenterCampBattleCD& msg) {
     } else if (msg.res() == 3) {
         toast("panel_oil_txt_windword_2");
     } else {
-        toastText(Config_LocaleText::lang("ui_globalCampBattle_clearCDError") + std::to_string(msg.res()));
+        refusal("ui_globalCampBattle_clearCDError", msg.res());
     }
 }
 

@@ -96,10 +96,9 @@ std::string captainName(const std::string& id) {
     const CaptainRow* row = CaptainDataLib::getDataBtId(whole(id));
     return row ? row->name : std::string();
 }
-// On the cross-server map its reports name the cross-server ports.
+// Both camp battles' reports name their ports from the camp battle's map.
 std::string portName(const std::string& id) {
-    const CampBattleMapRow* row = GlobalCampBattleUI::getInstance() ? GlobalCampBattleMapDataLib::getDataById(whole(id))
-                                                                   : CampBattleMapDataLib::getDataById(whole(id));
+    const CampBattleMapRow* row = CampBattleMapDataLib::getDataById(whole(id));
     return row ? row->name : std::string();
 }
 std::string npcName(const std::string& id) {

@@ -1,12 +1,13 @@
 // The cross-server battle where it differs from the camp battle, through the running client: the
 // camp the battle centre assigns (the map's markers, the notice once, the HUD and the summary), the
 // battle centre of the level bracket, the refusal that shuts out the state, the death cool-down on
-// any screen and its clearing at a home port, the loss-count buff, reports naming cross-server
-// ports, and the end request alone in its tick.
+// any screen and its clearing at a home port, the loss-count buff, reports naming their ports as
+// the camp battle's do, and the end request alone in its tick.
 
 #include "globalcamp_env.h"
 
 #include "frame/Alerts.h"
+#include "frame/Toasts.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 #include "social/RadioSystem.h"
@@ -111,6 +112,25 @@ protected:
     }
 };
 
+class RefusedClearCodeTest : public DeathTest {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override {
+        DeathTest::adjustGlobal(g);
+        g["clearcd"] = 4;
+    }
+};
+
+// As every other refusal: the text of the base key followed by the code.
+TEST_F(RefusedClearCodeTest, AnyOtherRefusalOfTheClearingIsToldAsTheOtherRefusalsAre) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCdType() == GlobalCampBattleSystem::CD_DEAD &&
+                                      GlobalCampBattleSystem::getCdTime() > 0; }, 30 * 15));
+    GlobalCampBattleSystem::clearCD();
+    ASSERT_TRUE(playUntil([] { return sent("DceClearCenterCampBattleCD") == 1 && !covered(); }, 30 * 3));
+    EXPECT_EQ(lastToast(), lang("ui_globalCampBattle_clearCDError", 4));
+    EXPECT_GT(GlobalCampBattleSystem::getCdTime(), 0);
+}
+
 TEST_F(RefusedClearTest, ARefusedClearingLeavesTheCoolDownRunning) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCdType() == GlobalCampBattleSystem::CD_DEAD &&
@@ -146,7 +166,7 @@ TEST_F(GlobalBattleTest, AStateMessageNothingAskedForIsTakenAndOpensTheLobby) {
     EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
 }
 
-TEST_F(GlobalBattleTest, ReportsNameCrossServerPortsAndStayApartFromTheCampBattles) {
+TEST_F(GlobalBattleTest, ReportsNameCampBattlePortsAndStayApartFromTheCampBattles) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     DseBroadcast b;
     b.set_type(2);
@@ -156,7 +176,7 @@ TEST_F(GlobalBattleTest, ReportsNameCrossServerPortsAndStayApartFromTheCampBattl
     ASSERT_TRUE(playUntil([] { return !GlobalCampBattleSystem::getBattleReportList(0).empty(); }, 30 * 2));
     const BroadcastEntry e = GlobalCampBattleSystem::getBattleReportList(0).front();
     ASSERT_TRUE(e.pkgParam.count(3));
-    EXPECT_EQ(e.pkgParam.at(3), "Lantern Bay") << "the cross-server map's port 7, not the camp battle's";
+    EXPECT_EQ(e.pkgParam.at(3), "Amber Shoal") << "the camp battle map's port 7, as the camp battle names it";
     EXPECT_TRUE(CampBattleSystem::getBattleReportList(0).empty());
     GlobalCampBattleReportListPanel::open();
     ASSERT_NE(GlobalCampBattleReportListPanel::instance(), nullptr);
@@ -316,13 +336,20 @@ protected:
     void adjustGlobal(nlohmann::json& g) const override { g["port"] = 99; }
 };
 
-TEST_F(UnknownPortTest, ACurrentPortOffTheMapIsLoggedOnceAndTheRestIsDrawn) {
+TEST_F(UnknownPortTest, ACurrentPortOffTheMapIsToldOnEveryRefreshAndTheRestIsDrawn) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    seconds(21);  // two more refreshes
-    EXPECT_EQ(platform::Log::count("GlobalCampBattleScene: the current port 99 is not on the map"), 1);
+    const std::string told = "港口位置为空:99";
+    auto toldNow = [&told] {
+        for (const auto& t : GlobalSystem::liveToasts())
+            if (testsupport::toastText(t.get()) == told) return true;
+        return false;
+    };
+    EXPECT_TRUE(toldNow());
     EXPECT_EQ(GlobalCampBattleScene::instance()->markerPort(), 0);
     EXPECT_NE(GlobalCampBattleScene::instance()->portNode(2), nullptr);
-    EXPECT_EQ(lastToast().find("99"), std::string::npos) << "no toast names the port";
+    // The toast fades; the next state message's refresh tells it again.
+    ASSERT_TRUE(playUntil([&] { return !toldNow(); }, 30 * 12));
+    EXPECT_TRUE(playUntil(toldNow, 30 * 12));
 }
 
 }  // namespace
