@@ -39,7 +39,6 @@ void onTouchEnd(engine::Node* n, std::function<void()> fn) {
 // "hour:minute" of a state message's time of day, as received.
 std::string hourMinute(const std::vector<std::string>& t) { return t.size() >= 2 ? t[0] + ":" + t[1] : std::string(); }
 
-// The text of a level bracket: "from and above" for the channel's last, else "from-to levels".
 CampBattleOverPanel* g_over = nullptr;
 CampBattleDeadMsgPanel* g_dead = nullptr;
 CampBattleEndPanel* g_end = nullptr;
@@ -215,7 +214,7 @@ GlobalCampBattleRankListPanel::GlobalCampBattleRankListPanel(int tab)
     setText(in(camp, "txt_desc"), window);
     setText(in(merit, "txt_desc"), window);
     if (const auto bracket = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(GlobalCampBattleSystem::getCenterId()))
-        setText(in(merit, "txt_level"), lang("ui_globalCampBattle_RankPanel_title", GlobalCampBattleRewardListPanel::bracketText(*bracket->row)));
+        setText(in(merit, "txt_level"), lang("ui_globalCampBattle_RankPanel_title", GlobalCampBattleLevelDataLib::bracketText(*bracket->row)));
     if (engine::Node* link = in(merit, "rankBtn")) {
         setText(in(link, "txt_desc"), lang("ui_globalCampBattle_RankPanel_xiangxi"));
         onTouchEnd(link, guard([this] { openScoreList(m_merit); }));

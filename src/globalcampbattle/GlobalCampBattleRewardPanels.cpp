@@ -134,11 +134,6 @@ void GlobalCampBattleRewardListPanel::load() {
 
 int GlobalCampBattleRewardListPanel::page() { return pageIndex(); }
 
-std::string GlobalCampBattleRewardListPanel::bracketText(const GlobalCampBattleLevelRow& row) {
-    if (row.isMax) return std::to_string(row.startLevel) + lang("ui_globalCampBattle_RewardPanel_max");
-    return std::to_string(row.startLevel) + "-" + std::to_string(row.endLevel) + lang("ui_globalCampBattle_RewardPanel_ji");
-}
-
 void GlobalCampBattleRewardListPanel::open() {
     if (s_open) return;
     s_open = new GlobalCampBattleRewardListPanel();
@@ -155,7 +150,7 @@ GlobalCampBattleRewardListPanel::GlobalCampBattleRewardListPanel() : BasePanel(L
     platform::Log::write(".......centre " + std::to_string(GlobalCampBattleSystem::getCenterId()) + ": " +
                          (mine ? "bracket " + std::to_string(mine->position) : std::string("no bracket")));
     if (mine) {
-        setText(need("txt_levelTitle"), lang("ui_globalCampBattle_RewardPanel_levelTitle", bracketText(*mine->row)));
+        setText(need("txt_levelTitle"), lang("ui_globalCampBattle_RewardPanel_levelTitle", GlobalCampBattleLevelDataLib::bracketText(*mine->row)));
         pageIndex() = mine->position;
         addItemToList(pageIndex());
     }
@@ -187,16 +182,16 @@ void GlobalCampBattleRewardListPanel::addItemToList(int p) {
         return;
     }
     const GlobalCampBattleLevelRow& shown = *brackets[static_cast<size_t>(p - 1)];
-    setText(self->getChild("txt_currentLevel"), lang("ui_globalCampBattle_RankPanel_title", bracketText(shown)));
+    setText(self->getChild("txt_currentLevel"), lang("ui_globalCampBattle_RankPanel_title", GlobalCampBattleLevelDataLib::bracketText(shown)));
     const bool left = p > 1, right = p < count;
     show(self->getChild("leftBtn"), left);
     show(self->getChild("txt_left"), left);
     if (left)
-        setText(self->getChild("txt_left"), bracketText(*brackets[static_cast<size_t>(p - 2)]) + "\n" + lang("ui_globalCampBattle_RewardPanel_look"));
+        setText(self->getChild("txt_left"), GlobalCampBattleLevelDataLib::bracketText(*brackets[static_cast<size_t>(p - 2)]) + "\n" + lang("ui_globalCampBattle_RewardPanel_look"));
     show(self->getChild("rightBtn"), right);
     show(self->getChild("txt_right"), right);
     if (right)
-        setText(self->getChild("txt_right"), bracketText(*brackets[static_cast<size_t>(p)]) + "\n" + lang("ui_globalCampBattle_RewardPanel_look"));
+        setText(self->getChild("txt_right"), GlobalCampBattleLevelDataLib::bracketText(*brackets[static_cast<size_t>(p)]) + "\n" + lang("ui_globalCampBattle_RewardPanel_look"));
     self->m_tiers.clear();
     for (const auto& t : GlobalCampBattleScoreDataLib::getListByBattleField(shown.battlefield)) self->m_tiers.emplace_back(t);
     if (self->m_list) {
@@ -322,7 +317,7 @@ GlobalCampBattleScoreListPanel::GlobalCampBattleScoreListPanel()
     onClicked(need<engine::Button>("close"), [] { onCloseBtnClicked(); });
     setText(need("txt_title"), lang("ui_globalCampBattle_ScoreList_title"));
     const auto mine = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(GlobalCampBattleSystem::getCenterId());
-    const std::string bracket = mine ? GlobalCampBattleRewardListPanel::bracketText(*mine->row) : std::string();
+    const std::string bracket = mine ? GlobalCampBattleLevelDataLib::bracketText(*mine->row) : std::string();
     setText(need("txt_title_level"), mine ? lang("ui_globalCampBattle_RankPanel_title", bracket) : std::string());
     setText(need("txt_levelTitle"), lang("ui_globalCampBattle_ScoreList_levelTitle"));
     setText(need("txt_level"), bracket);

@@ -195,4 +195,9 @@ std::optional<GlobalCampBattleLevel> getCurrentLevelByCenterId(int centreId) {
     if (!list.empty()) list.back()->isMax = true;
     return found;
 }
+std::string bracketText(const GlobalCampBattleLevelRow& row) {
+    if (row.isMax) return Config_LocaleText::lang("ui_globalCampBattle_RewardPanel_max", row.startLevel);
+    return std::to_string(row.startLevel) + "-" + std::to_string(row.endLevel) +
+           Config_LocaleText::lang("ui_globalCampBattle_RewardPanel_ji");
+}
 }  // namespace GlobalCampBattleLevelDataLib

@@ -115,4 +115,6 @@ std::vector<const GlobalCampBattleLevelRow*> getLevelList(int channel);
 std::optional<GlobalCampBattleLevel> getCurrentLevel(int level);
 // The bracket of the player's channel run by the centre; sets the channel's last bracket's isMax.
 std::optional<GlobalCampBattleLevel> getCurrentLevelByCenterId(int centreId);
+// "20-39 levels", or "60 and above" for a bracket whose isMax is set.
+std::string bracketText(const GlobalCampBattleLevelRow& row);
 }  // namespace GlobalCampBattleLevelDataLib
