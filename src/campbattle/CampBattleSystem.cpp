@@ -41,6 +41,9 @@ struct State {
     // the map: an answer to one of the latter must not rebuild the map the player just left.
     int syncsInFlight = 0;
     int staleSyncs = 0;
+    // The end request's overlay: put up with the first request, and once its time-out has let the
+    // player go, not again until the player acts.
+    enum class EndOverlay { Ask, Shown, Released } endOverlay = EndOverlay::Ask;
     int cd = 0;
     int morale = 0;
     int moraleLimit = 0;
@@ -78,6 +81,21 @@ void toast(std::string_view key, const A&... args) {
 std::int64_t now() { return PlayerOptData::getOldServerTime(); }
 
 CampBattleUI* hud() { return CampBattleUI::getInstance(); }
+
+void askForTheEnd() {
+    State& s = st();
+    if (s.endOverlay == State::EndOverlay::Ask) {
+        LoadingFrame_SetCallback_falg(1);
+        LoadingFrame_Show();
+        s.endOverlay = State::EndOverlay::Shown;
+    } else if (s.endOverlay == State::EndOverlay::Shown && !LoadingFrame::overlay()) {
+        s.endOverlay = State::EndOverlay::Released;
+    }
+    SocketSender::campBattleEnd();
+}
+
+// A request of the player's own: the end request may hold the player again.
+void playerActs() { st().endOverlay = State::EndOverlay::Ask; }
 
 // The fleet was destroyed: the dead cool-down, and a blood buff held is lost.
 void fleetLost() {
@@ -213,9 +231,8 @@ void update() {
         const long long left = end ? std::max<long long>(0, *end - t) : 0;
         if (CampBattleUI* ui = hud()) ui->updateEndTime(GlobalSystem::formatDate(left), left < WARN_SECONDS);
         if (end && left == 0) {
-            // Until the result comes, once a tick; the overlay's time-out lets the player leave.
-            LoadingFrame_SetCallback_falg(1);
-            SocketSender::campBattleEnd();
+            // Until the result comes, once a tick.
+            askForTheEnd();
             return;
         }
     }
@@ -230,6 +247,7 @@ void update() {
 }
 
 void enter() {
+    playerActs();
     st().staleSyncs = 0;  // the entry's state message is taken, whatever came before it
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
@@ -340,6 +358,7 @@ void showBattleOver(const DseBattleStart& msg) {
 
 void showBattleEnd(const DseCampBattleResult& msg) {
     st().isOpen = false;
+    playerActs();
     CampBattleRankListPanel::close();
     CampBattleEndPanel::open(msg);
 }
@@ -352,6 +371,7 @@ bool checkCanOpt(int portId) {
 void moveAndAtkPort(const CampBattlePortOptData* port, int kind) {
     if (!port) return;
     if (!st().actionReady) return toast(kind == OPT_ATK ? "ui_campBattle_opt_atkError" : "ui_campBattle_opt_movError");
+    playerActs();
     LoadingFrame_SetCallback_falg(3);
     LoadingFrame_NoImg_Show();
     SocketSender::campBattleMove(port->baseData ? port->baseData->id : port->portId());
@@ -362,6 +382,7 @@ int bloodPrice() { return st().bloodBuys * base().bloodCostPlus + base().bloodCo
 void buyDetect() {
     if (st().detect > 0) return toast("ui_campbattle_detectTimeUse");
     if (PlayerOptData::getCash() < base().detectCost) return toast("ui_campBattle_buyError3");
+    playerActs();
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::buyDetect(1);
@@ -371,6 +392,7 @@ void buyBlood() {
     if (st().bloodUses > 0) return toast("ui_campbattle_bloodTimeUse");
     if (bloodPrice() > PlayerOptData::getCash()) return toast("ui_campBattle_buyError3");
     if (st().morale <= base().bloodCostMorale) return toast("ui_campBattle_buyError4");
+    playerActs();
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::buyDetect(2);

@@ -50,6 +50,9 @@ struct State {
     // the map: an answer to one of the latter must not rebuild the map the player just left.
     int syncsInFlight = 0;
     int staleSyncs = 0;
+    // The end request's overlay: put up with the first request, and once its time-out has let the
+    // player go, not again until the player acts.
+    enum class EndOverlay { Ask, Shown, Released } endOverlay = EndOverlay::Ask;
     bool remindersPending = false;  // the reminders' test waits for the server's opening
     int cd = 0;
     int cdType = CD_DEAD;
@@ -84,6 +87,21 @@ const GlobalCampBattleBaseRow& base() { return GlobalCampBattleBaseDataLib::getD
 std::int64_t now() { return PlayerOptData::getOldServerTime(); }
 
 GlobalCampBattleUI* hud() { return GlobalCampBattleUI::getInstance(); }
+
+void askForTheEnd() {
+    State& s = st();
+    if (s.endOverlay == State::EndOverlay::Ask) {
+        LoadingFrame_SetCallback_falg(1);
+        LoadingFrame_Show();
+        s.endOverlay = State::EndOverlay::Shown;
+    } else if (s.endOverlay == State::EndOverlay::Shown && !LoadingFrame::overlay()) {
+        s.endOverlay = State::EndOverlay::Released;
+    }
+    SocketSender::globalCampBattleEnd();
+}
+
+// A request of the player's own: the end request may hold the player again.
+void playerActs() { st().endOverlay = State::EndOverlay::Ask; }
 
 // The dead cool-down runs whatever screen is shown.
 void deadCoolDown() {
@@ -240,9 +258,7 @@ void update() {
         const long long left = end ? std::max<long long>(0, *end - t) : 0;
         if (GlobalCampBattleUI* ui = hud()) ui->updateEndTime(GlobalSystem::formatDate(left), left < WARN_SECONDS);
         if (end && left == 0) {
-            LoadingFrame_SetCallback_falg(1);
-            LoadingFrame_Show();
-            SocketSender::globalCampBattleEnd();
+            askForTheEnd();
             return;
         }
     }
@@ -257,6 +273,7 @@ void update() {
 }
 
 void enter() {
+    playerActs();
     st().staleSyncs = 0;  // the entry's state message is taken, whatever came before it
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
@@ -385,6 +402,7 @@ void processClearCD(const DseClearCenterCampBattleCD& msg) {
 
 void clearCD() {
     if (st().cd <= 0) return toast("ui_globalCampBattle_clearCDError");
+    playerActs();
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::globalCampBattleClearCD();
@@ -401,6 +419,7 @@ void showBattleOver(const DseBattleStart& msg) {
 void showBattleEnd(const DseCenterCampBattleResult& msg) {
     LoadingFrame_Hide();
     st().isOpen = false;
+    playerActs();
     GlobalCampBattleEndPanel::onCloseBtnClicked();
     GlobalCampBattleEndPanel::open(msg);
 }
@@ -413,6 +432,7 @@ bool checkCanOpt(int portId) {
 void moveAndAtkPort(const CampBattlePortOptData* port, int kind) {
     if (!port) return;
     if (!st().actionReady) return toast(kind == OPT_ATK ? "ui_campBattle_opt_atkError" : "ui_campBattle_opt_movError");
+    playerActs();
     LoadingFrame_SetCallback_falg(3);
     LoadingFrame_NoImg_Show();
     SocketSender::globalCampBattleMove(port->baseData ? port->baseData->id : port->portId());
@@ -423,6 +443,7 @@ int bloodPrice() { return st().bloodBuys * base().bloodCostPlus + base().bloodCo
 void buyDetect() {
     if (st().detect > 0) return toast("ui_campbattle_detectTimeUse");
     if (PlayerOptData::getCash() < base().detectCost) return toast("ui_campBattle_buyError3");
+    playerActs();
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::globalBuyDetect(1);
@@ -432,6 +453,7 @@ void buyBlood() {
     if (st().bloodUses > 0) return toast("ui_campbattle_bloodTimeUse");
     if (bloodPrice() > PlayerOptData::getCash()) return toast("ui_campBattle_buyError3");
     if (st().morale <= base().bloodCostMorale) return toast("ui_campBattle_buyError4");
+    playerActs();
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::globalBuyDetect(2);

@@ -18,12 +18,14 @@
 #include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "harbour/BaseUI.h"
+#include "platform/Clock.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -69,6 +71,11 @@ protected:
         tapAt(portPoint(id));
     }
     void seconds(double s) { play(static_cast<int>(s * 30 + 0.5)); }
+    // From here on the server's clock is the client's, as a server whose clock runs.
+    void followClientClock() {
+        const double mono = platform::clock().monotonicSeconds();
+        server().followClock(PlayerOptData::getOldServerTime(), mono - std::floor(mono));
+    }
     // The harbour's camp battle button, then the map.
     void enterMap() {
         BaseUI* ui = BaseUI::current();

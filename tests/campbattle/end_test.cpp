@@ -67,4 +67,22 @@ TEST_F(SilentEndTest, WithoutAResultTheEndRequestRepeatsAndTheOverlayStillTimesO
     EXPECT_TRUE(CampBattleSystem::isOpen());
 }
 
+TEST_F(SilentEndTest, AfterItsTimeOutTheEndRequestsGoOnWithoutHoldingThePlayer) {
+    int asked = 0;  // by the server's count: the log keeps only its latest lines
+    server().on(ID_DceCampBattleResult, [&asked](standin::Connection&, google::protobuf::Message&) { ++asked; });
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    followClientClock();  // the heartbeat does not set the clock back before the end
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("loading_frame_error_1"); }, 30 * 40));
+    play(15);  // the overlay's hiding
+    const int before = asked;
+    for (int frame = 0; frame < 30 * 12; ++frame) {
+        play(1);
+        ASSERT_FALSE(covered()) << "frame " << frame;
+    }
+    EXPECT_GE(asked, before + 11) << "still asked once a second";
+    // The map is the player's again: the way home is open.
+    tapNode(hud("bottomRight", "btn_return/btn_return"));
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr && CampBattleUI::getInstance() == nullptr; }));
+}
+
 }  // namespace

@@ -266,6 +266,23 @@ TEST_F(EndTest, TheEndRequestGoesOutAloneAndTheSummaryShowsTheCampOfThisBattle) 
     EXPECT_EQ(text(GlobalCampBattleEndPanel::instance()->getChild("txt_defCount")), lang("ui_campBattle_end_defCount", 5));
 }
 
+class SilentEndTest : public EndTest {};
+
+TEST_F(SilentEndTest, AfterItsTimeOutTheEndRequestsGoOnWithoutHoldingThePlayer) {
+    int asked = 0;  // by the server's count: the log keeps only its latest lines
+    server().on(ID_DceCenterCampBattleResult, [&asked](standin::Connection&, google::protobuf::Message&) { ++asked; });
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    followClientClock();  // the heartbeat does not set the clock back before the end
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("loading_frame_error_1"); }, 30 * 40));
+    play(15);
+    const int before = asked;
+    for (int frame = 0; frame < 30 * 12; ++frame) {
+        play(1);
+        ASSERT_FALSE(covered()) << "frame " << frame;
+    }
+    EXPECT_GE(asked, before + 11);
+}
+
 class LobbyTest : public GlobalEnv {
 protected:
     LobbyTest() { m_time = at(19, 0); }
