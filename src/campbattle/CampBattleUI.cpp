@@ -6,6 +6,7 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
@@ -171,7 +172,13 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     if (engine::Node* arrow = widget("bottomLeft", "sanjiao")) arrow->setRotation(-90);
     setText("bottomLeft", "txt_currentTitle", lang("ui_campBattle_currentPortTitle"));
     toolkit::setCaption(widget("bottomLeft", "btn_chat"), lang(battle.chatCaption));
-    auto flag = engine::Sprite::create();
+    // The chat badge: 20 frames of 0.04 s, looped.
+    auto badge = std::make_shared<engine::Animation>();
+    badge->delayPerFrame = 0.04;
+    for (int i = 1; i <= 20; ++i)
+        badge->frames.push_back(engine::SpriteFrameCache::instance().getOrPlaceholder("chat_flag_" + std::to_string(i) + ".png"));
+    auto flag = engine::Sprite::createWithFrame(badge->frames.front());
+    flag->runAction(engine::RepeatForever::create(engine::Animate::create(badge)));
     flag->setName("chat_flag");
     flag->setPosition(-67, 73);
     flag->setVisible(false);

@@ -7,6 +7,11 @@
 
 #include "frame/TimeText.h"
 #include "player/PlayerOptData.h"
+#include "engine/Sprite.h"
+
+#include "social.pb.h"
+
+#include <set>
 
 namespace {
 
@@ -300,6 +305,31 @@ TEST_F(DeadTest, AFleetSunkByAComputerCampShowsTheNoticeAndTheDeadCoolDown) {
     tapNode(toolkit::findWidget(CampBattleDeadMsgPanel::instance()->getChild("btn_ok"), "btn_red"));
     play(3);
     EXPECT_EQ(CampBattleDeadMsgPanel::instance(), nullptr);
+}
+
+// A private line while the chat is closed shows the HUD's chat badge: 20 frames of 0.04 s, looped.
+TEST_F(MapTest, APrivateLineShowsTheChatBadgeTurningThroughItsFrames) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    DseChatMsg line;
+    line.set_type(2);
+    line.set_uid("20001");
+    line.set_name("Isolde Marr");
+    line.set_content("tonight?");
+    server().sendToAll(line);
+    engine::Node* badge = hud("bottomLeft", "btn_chat/chat_flag");
+    ASSERT_TRUE(playUntil([badge] { return shown(badge); }, 30 * 2));
+    auto frame = [badge] {
+        auto* s = dynamic_cast<engine::Sprite*>(badge);
+        return s && s->spriteFrame() ? s->spriteFrame()->name : std::string();
+    };
+    std::set<std::string> seen;
+    for (int i = 0; i < 30; ++i) {  // one second: the whole loop and the start of the next
+        seen.insert(frame());
+        play(1);
+    }
+    EXPECT_GE(seen.size(), 15u);
+    for (const std::string& name : seen) EXPECT_EQ(name.rfind("chat_flag_", 0), 0u) << name;
+    EXPECT_TRUE(seen.count("chat_flag_1.png") && seen.count("chat_flag_20.png"));
 }
 
 }  // namespace
