@@ -77,6 +77,24 @@ bool isCentre(const CampBattlePortOptData* p) {
     return p && p->baseData && p->baseData->portType == CampBattleSystem::PORT_CENTER;
 }
 
+bool inRect(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+    return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
+}
+
+// A port's action marker takes the taps that land on what it draws: its picture and its caption.
+bool onMarker(const CampBattleScene::PortNode& pn, engine::Vec2 p) {
+    engine::Node* marker = pn.optTypeIcon.get();
+    if (!marker) return false;
+    const engine::Size ms = marker->contentSize();
+    if (inRect(p, marker->convertToWorldSpace({0, 0}), marker->convertToWorldSpace({ms.width, ms.height}))) return true;
+    auto* caption = marker->getChildByName<engine::Label>("txt");
+    if (!caption) return false;
+    const engine::Size box = caption->contentSize();
+    const engine::Vec2 c = caption->convertToWorldSpace({box.width / 2, box.height / 2});
+    const float hw = caption->textWidth() / 2, hh = caption->textHeight() / 2;
+    return inRect(p, {c.x - hw, c.y - hh}, {c.x + hw, c.y + hh});
+}
+
 }  // namespace
 
 const CampBattleScene::Battle& CampBattleScene::campBattle() {
@@ -363,7 +381,7 @@ void CampBattleScene::onTouch(const engine::Touch& t) {
                     if (!pn.optData || isCentre(pn.optData)) continue;
                     const engine::Vec2 c = pn.node->convertToWorldSpace({0, 0});
                     const float dx = c.x - t.location.x, dy = c.y - t.location.y;
-                    if (std::sqrt(dx * dx + dy * dy) >= 50) continue;
+                    if (std::sqrt(dx * dx + dy * dy) >= 50 && !onMarker(pn, t.location)) continue;
                     if (!m_battle->checkCanOpt(id)) continue;
                     const CampBattlePortOptData* p = pn.optData;
                     const bool atk = p->serverData && p->camp != 0 && p->camp != m_battle->playerCamp();

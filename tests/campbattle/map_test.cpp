@@ -108,6 +108,19 @@ TEST_F(MapTest, EnteringShowsTheFleetsPortTheCampsAndTheirCounts) {
     EXPECT_EQ(text(hud("buff", "txt_buff2")), lang("ui_campBattle_buff2", "- 5%"));
 }
 
+// The map's camp rows and the lobby's camp cards name the camps alike.
+TEST_F(MapTest, TheHudAndTheLobbyNameTheCampsAlike) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    tapNode(hud("bottomRight", "btn_paihangbang/btn_paihangbang"));
+    ASSERT_TRUE(playUntil([] { return CampBattleRankListPanel::getInstance() != nullptr; }, 30 * 2));
+    engine::Node* page = CampBattleRankListPanel::getInstance()->getChild("panel_campRank");
+    for (int camp = 1; camp <= 3; ++camp) {
+        const std::string n = std::to_string(camp);
+        EXPECT_EQ(text(hud("ziyuan", "txt_camp" + n)), text(toolkit::findWidget(toolkit::findWidget(page, "lite" + n), "txt_name")))
+            << camp;
+    }
+}
+
 TEST_F(MapTest, AMoveStartsItsCoolDownAndTheNextStateMovesTheFleet) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     tapPort(5);
@@ -137,6 +150,20 @@ TEST_F(MapTest, AMoveStartsItsCoolDownAndTheNextStateMovesTheFleet) {
     EXPECT_EQ(PlayerOptData::getOldServerTime() - replied, cd);
     EXPECT_EQ(CampBattleSystem::getCdTime(), 0);
     EXPECT_FALSE(shown(hud("topRight", "cd")));
+}
+
+// The marker over a port next to the fleet's says "Sail": a click on the word sends the move, and
+// the next state brings the fleet there.
+TEST_F(MapTest, AClickOnAPortsSailMarkerMovesTheFleetThere) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    const CampBattleScene::PortNode* five = CampBattleScene::instance()->portNode(5);
+    ASSERT_NE(five->optTypeIcon, nullptr);
+    auto* sail = five->optTypeIcon->getChildByName<engine::Label>("txt");
+    ASSERT_NE(sail, nullptr);
+    EXPECT_EQ(sail->string(), lang("ui_campBattle_opt_mov_name"));
+    tapNode(sail);
+    EXPECT_EQ(sent("DceCampBattleMove"), 1);
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getCurrentPortId() == 5; }, 30 * 12));
 }
 
 TEST_F(MapTest, AnAttackOnAPortOfAnotherCampShowsTheFightAndItsLongerCoolDown) {

@@ -65,6 +65,18 @@ TEST_F(GlobalBattleTest, AnAttackOpensTheCrossServerResultAndAMoveSetsTheMoveCoo
     EXPECT_FALSE(shown(ghud("cd", "btn_clear")));
 }
 
+TEST_F(GlobalBattleTest, AClickOnAPortsSailMarkerMovesTheFleetThere) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    const CampBattleScene::PortNode* nine = GlobalCampBattleScene::instance()->portNode(9);
+    ASSERT_NE(nine->optTypeIcon, nullptr);
+    auto* sail = nine->optTypeIcon->getChildByName<engine::Label>("txt");
+    ASSERT_NE(sail, nullptr);
+    EXPECT_EQ(sail->string(), lang("ui_campBattle_opt_mov_name"));
+    tapNode(sail);
+    EXPECT_EQ(sent("DceCenterCampBattleMove"), 1);
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCurrentPortId() == 9; }, 30 * 12));
+}
+
 class DeathTest : public GlobalEnv {
 protected:
     void adjustGlobal(nlohmann::json& g) const override {
@@ -288,7 +300,7 @@ protected:
     LobbyTest() { m_time = at(19, 0); }
 };
 
-TEST_F(LobbyTest, OutsideTheWindowTheLobbyOpensWithTheWindowAsReceived) {
+TEST_F(LobbyTest, OutsideTheWindowTheLobbyOpensWithTheWindowAsTheServerWritesIt) {
     ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
     GlobalCampBattleSystem::enter();
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::getInstance() != nullptr; }, 30 * 3));
@@ -296,7 +308,7 @@ TEST_F(LobbyTest, OutsideTheWindowTheLobbyOpensWithTheWindowAsReceived) {
     EXPECT_EQ(CampBattleRankListPanel::getInstance(), nullptr);
     GlobalCampBattleRankListPanel* lobby = GlobalCampBattleRankListPanel::getInstance();
     engine::Node* camp = lobby->getChild("panel_campRank");
-    EXPECT_EQ(text(toolkit::findWidget(camp, "txt_desc")), lang("ui_globalCampBattle_RankPanel_desc", "20:0", "20:30"));
+    EXPECT_EQ(text(toolkit::findWidget(camp, "txt_desc")), lang("ui_globalCampBattle_RankPanel_desc", "20:00", "20:30"));
     engine::Node* merit = lobby->getChild("panel_zhangongRank");
     EXPECT_EQ(text(toolkit::findWidget(merit, "txt_level")),
               lang("ui_globalCampBattle_RankPanel_title", "1-49" + lang("ui_globalCampBattle_RewardPanel_ji")));

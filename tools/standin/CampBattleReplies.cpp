@@ -35,6 +35,8 @@
 #include "social.pb.h"
 #include "welfare.pb.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -241,7 +243,8 @@ bool running(Server& server, const State& s) {
     const std::int64_t now = battleNow(server, s);
     return !s.ended && now >= startOf(server, s, now) && now < endOf(server, s, now);
 }
-std::string timeText(int h, int m) { return "|" + std::to_string(h) + "|" + std::to_string(m); }
+// As the settings tables write it: "|20|00".
+std::string timeText(int h, int m) { return fmt::format("|{:02}|{:02}", h, m); }
 
 void sendData(Connection& c, Store& store) {
     Server& server = c.server();

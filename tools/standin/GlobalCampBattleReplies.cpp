@@ -31,6 +31,8 @@
 #include "player.pb.h"
 #include "social.pb.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -161,7 +163,8 @@ bool running(Server& server, const State& s) {
     const std::int64_t now = battleNow(server, s);
     return !s.ended && now >= todayAt(server, now, s.startH, s.startM) && now < todayAt(server, now, s.endH, s.endM);
 }
-std::string timeText(int h, int m) { return "|" + std::to_string(h) + "|" + std::to_string(m); }
+// As the settings tables write it: "|20|00".
+std::string timeText(int h, int m) { return fmt::format("|{:02}|{:02}", h, m); }
 
 void sendData(Connection& c, Store& store) {
     Server& server = c.server();
