@@ -1,11 +1,10 @@
 #include "globalcampbattle/GlobalCampBattleScene.h"
 
+#include "campbattle/CampBattleCore.h"
 #include "frame/Config.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
-#include "globalcampbattle/GlobalCampBattlePortOptData.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
-#include "campbattle/CampBattleShared.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ CampBattleScene* g_live = nullptr;
 std::string path(const std::string& name) { return std::string(Config::RES_CAMPBATTLE_PATH) + name; }
 
 // A current port the map lacks is told on every refresh until the port is there.
-void noPortNode(int portId) { CampBattleShared::toastText("港口位置为空:" + std::to_string(portId)); }
+void noPortNode(int portId) { CampBattleCore::toastText("港口位置为空:" + std::to_string(portId)); }
 
 // The assigned-camp notice, once after an entry that assigned a camp.
 void eachFrame() {
@@ -26,36 +25,16 @@ void eachFrame() {
 }  // namespace
 
 const CampBattleScene::Battle& GlobalCampBattleScene::globalBattle() {
-    static const Battle b{
-        "globalCampBattleScene",
-        "campBattleScene_global",
-        {path("campBattleScene_global"), path("campBattleSceneLite")},
-        &g_live,
-        GlobalCampBattlePortOptData::getPortList,
-        GlobalCampBattleSystem::getCurrentPortId,
-        GlobalCampBattleSystem::getDetectTime,
-        GlobalCampBattleSystem::getBloodTimes,
-        GlobalCampBattleSystem::getCurrentCamp,
-        GlobalCampBattleSystem::needPosition,
-        GlobalCampBattleSystem::setNeedPosition,
-        GlobalCampBattleSystem::checkCanOpt,
-        GlobalCampBattleSystem::moveAndAtkPort,
-        GlobalCampBattleUI::setOptPanelVisible,
-        nullptr,
-        true,
-        noPortNode,
-        eachFrame,
-    };
+    static const Battle b{"globalCampBattleScene", "campBattleScene_global",
+                          {path("campBattleScene_global"), path("campBattleSceneLite")},
+                          &g_live, GlobalCampBattleSystem::battle, GlobalCampBattleUI::setOptPanelVisible, false, true,
+                          noPortNode, eachFrame};
     return b;
 }
 
 GlobalCampBattleScene::GlobalCampBattleScene() : CampBattleScene(globalBattle()) {}
 
 GlobalCampBattleScene* GlobalCampBattleScene::instance() { return static_cast<GlobalCampBattleScene*>(g_live); }
-
-void GlobalCampBattleScene::processDetect() { CampBattleScene::processDetect(globalBattle()); }
-
-void GlobalCampBattleScene::processBlood() { CampBattleScene::processBlood(globalBattle()); }
 
 void GlobalCampBattleScene::load() {
     g_live = nullptr;

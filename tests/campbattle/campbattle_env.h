@@ -89,6 +89,30 @@ protected:
         play(20);  // the map centres on the fleet's port
     }
 
+    // A click on the word of the action marker over a port of the map (Sail, Attack).
+    static void clickMarker(const CampBattleScene* scene, int port, const std::string& word) {
+        ASSERT_NE(scene, nullptr);
+        const CampBattleScene::PortNode* node = scene->portNode(port);
+        ASSERT_TRUE(node && node->optTypeIcon) << "no marker over port " << port;
+        auto* caption = node->optTypeIcon->getChildByName<engine::Label>("txt");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->string(), word);
+        tapNode(caption);
+    }
+    // The map's end without an answer: after the overlay's time-out, 12 s in which the player is
+    // never covered again while the end request (counted by `asked`) still goes out each second.
+    void endWithoutAnswer(const int& asked) {
+        followClientClock();  // the heartbeat does not set the clock back before the end
+        ASSERT_TRUE(playUntil([] { return lastToast() == lang("loading_frame_error_1"); }, 30 * 40));
+        play(15);  // the overlay's hiding
+        const int before = asked;
+        for (int frame = 0; frame < 30 * 12; ++frame) {
+            play(1);
+            ASSERT_FALSE(covered()) << "frame " << frame;
+        }
+        EXPECT_GE(asked, before + 11) << "still asked once a second";
+    }
+
     // --- what the player sees -----------------------------------------------------------------
     static engine::Node* hud(std::string_view group, std::string_view name) {
         return CampBattleUI::getInstance() ? CampBattleUI::getInstance()->widget(group, name) : nullptr;
