@@ -176,7 +176,8 @@ std::string payUserInfo(int packId, std::optional<std::string> regionValue) {
 void postBill(std::string_view path, const Members& members, BillFlow flow, std::string base) {
     // The game web service, or another one (the pay service), each with its own scheme.
     std::string url = base.empty() ? LoginSystem::webUrl(path) : StartUp::payUrlOf(base, path);
-    if (!members.empty()) url += "?" + platform::Http::buildQuery(members);
+    if (!members.empty())
+        url += "?" + (flow.asTheyStand ? platform::Http::buildQueryAsIs(members) : platform::Http::buildQuery(members));
     if (flow.overlay) LoadingFrame_Show();
     platform::Http::post(url, {}, "", [flow = std::move(flow)](const platform::HttpResponse& r) {
         if (flow.overlay) LoadingFrame_Hide();

@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/Md5.h"
 
 #include <nlohmann/json.hpp>
@@ -24,10 +25,15 @@ using platform::KeyValueStore::getString;
 using platform::KeyValueStore::setBool;
 using platform::KeyValueStore::setString;
 
-Settings& st() {
-    static Settings s;
+struct State {
+    Settings settings;
+    bool noKeyLogged = false;  // the missing domob signing key is logged once
+};
+State& state() {
+    static State s;
     return s;
 }
+Settings& st() { return state().settings; }
 
 bool appStore() { return Channels::loginChannel() == StartUp::APPSTORE_SERVER; }
 std::optional<std::string> idfa() { return StartUp::globals().IDFA; }
@@ -70,12 +76,17 @@ std::string urlDecode(const std::string& s) {
 
 bool httpAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
-// A postback of the network: runs on App Store builds that know the advertising id and the MAC
-// address, while its flag is unset and the stored network is its own; any JSON answer sets it.
+// A postback of the network is due on App Store builds that know the advertising id and the MAC
+// address, while its flag is unset and the stored network is its own.
+bool postbackDue(const char* network, const char* suffix) {
+    if (!appStore() || !idfa() || !mac()) return false;
+    return !getBool(*idfa() + suffix) && getString(*idfa() + "adchannel") == network;
+}
+
+// Sends a due postback; any JSON answer sets its flag.
 void postback(const char* network, const char* suffix, const std::string& url) {
-    if (!appStore() || !idfa() || !mac()) return;
+    if (!postbackDue(network, suffix)) return;
     const std::string flag = *idfa() + suffix;
-    if (getBool(flag) || getString(*idfa() + "adchannel") != network) return;
     if (!httpAddress(url)) return;  // only a web address of the network is fetched
     platform::Http::get(url, {}, [flag](const platform::HttpResponse& r) {
         if (jsonOf(r)) setBool(flag, true);
@@ -91,6 +102,7 @@ std::string withQuery(const std::string& base, const std::vector<std::pair<std::
 const Settings& settings() { return st(); }
 
 void load() {
+    state() = State{};
     Settings s;
     if (auto raw = platform::FileSystem::readText(std::string(StartUp::BUILD_FILE))) {
         nlohmann::json j = nlohmann::json::parse(*raw, nullptr, false);
@@ -102,9 +114,11 @@ void load() {
             s.dianru = text(a, "dianru");
             s.adwo = text(a, "adwo");
             s.wapwei = text(a, "wapwei");
+            s.domobKey = text(a, "domobKey");
         }
     }
-    if (const char* key = std::getenv("VELMORA_DOMOB_SIGNING_KEY")) s.domobKey = key;
+    // A key kept out of the build file, for one machine or one run.
+    if (const char* key = std::getenv("VELMORA_DOMOB_SIGNING_KEY"); key && *key) s.domobKey = key;
     st() = std::move(s);
 }
 
@@ -167,7 +181,14 @@ void SetRoleActivate() {
 }
 
 void DMActivate() {
-    if (!idfa() || !mac()) return;
+    if (!postbackDue("domob", "DMActivate")) return;
+    // A digest over an empty key is refused by the network and would spend the postback.
+    if (st().domobKey.empty()) {
+        if (!state().noKeyLogged)
+            platform::Log::write("IosAdsupportSystem: no domob signing key; the domob postback is not sent");
+        state().noKeyLogged = true;
+        return;
+    }
     const std::string sign = platform::Md5::ofString(st().appId + "," + *mac() + ",," + *idfa() + ",," + st().domobKey);
     postback("domob", "DMActivate",
              withQuery(st().domob, {{"appId", st().appId}, {"udid", *mac()}, {"ifa", *idfa()}, {"sign", sign},

@@ -599,7 +599,14 @@ TEST_F(GameEntryTest, TheServersZoneAndTimeReachTheCoresClocks) {
     EXPECT_EQ(GlobalSystem::timeZoneChange(t), t + 8 * 3600);
     EXPECT_GE(ModelManager::sources().serverTime(), t + 8 * 3600);
     EXPECT_GE(NetServices::playerClock().getServerTime(), t + 8 * 3600);
-    EXPECT_TRUE(NetServices::missing().empty());
+    // Every call the connection makes up into the core is installed.
+    const NetServices::Services& net = NetServices::services();
+    const NetServices::PlayerClock& clock = NetServices::playerClock();
+    for (bool installed : {bool(net.loadingSetMode), bool(net.loadingShow), bool(net.loadingHide),
+                           bool(net.loadingNoImgHide), bool(net.alertRestart), bool(net.alertOK), bool(net.restart),
+                           bool(clock.setTimeZone), bool(clock.setServerTime), bool(clock.getTimeZone),
+                           bool(clock.getDataDay)})
+        EXPECT_TRUE(installed);
 }
 
 // A passing auth answer carries only what a pass needs: the refusal's kind and minutes are left

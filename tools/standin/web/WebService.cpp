@@ -118,6 +118,11 @@ struct WebService::Impl {
             const RecordedRequest r = record(req);
             res.set_content(pay.reply(req.matches[1].str(), r.params), "application/json");
         });
+        // Payments the channel SDKs settled (the host shell's script posts them).
+        server.Post(R"(/+([a-z0-9]+)/payCallback)", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_content(pay.settle(req.matches[1].str(), req.body), "application/json");
+        });
         // The ad attribution service and the ad networks' postbacks ("attribution/...",
         // "network/..."): an answer scripted by path, else a plain JSON acknowledgement.
         auto attribution = [this](const httplib::Request& req, httplib::Response& res) {
