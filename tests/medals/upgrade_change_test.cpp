@@ -72,7 +72,7 @@ TEST_F(UpgradeTest, TheQualityDialogReplacesTheSelectionWithTheCheckedQualities)
     tap(screen(), "btn_auto", "btn_blue");
     QualityDialogPanel* dialog = QualityDialogPanel::instance();
     ASSERT_NE(dialog, nullptr);
-    QualityDialogPanel::open({});  // no second dialog
+    QualityDialogPanel::open({"panel_QualityResolve_txt_introduce", "panel_QualityResolve_btn_confirm", "panel_QualityResolve_btn_cancel"}, {});  // no second dialog
     EXPECT_EQ(QualityDialogPanel::instance(), dialog);
     // Quality 4 is above the target's: refused with its toast, the box stays clear.
     dialog->toggleRow(4);
