@@ -129,9 +129,6 @@ std::string serviceUrl(const std::string& scheme, std::string_view base, std::st
 std::string webUrl(std::string_view path) { return serviceUrl(st().g.webScheme, st().g.SERVER_ADDRESS, path); }
 std::string activeUrl(std::string_view path) { return serviceUrl(st().g.activeScheme, st().g.ActiveURL, path); }
 std::string payUrl(std::string_view path) { return serviceUrl(st().g.payScheme, st().g.PayURL, path); }
-std::string payUrlOf(std::string_view base, std::string_view path) {
-    return serviceUrl(st().g.payScheme, base, path);
-}
 
 void reset() {
     State& s = st();

@@ -157,8 +157,6 @@ std::string uniqueCode();
 std::string webUrl(std::string_view path);     // the game web service, SERVER_ADDRESS
 std::string activeUrl(std::string_view path);  // the activity web service, ActiveURL
 std::string payUrl(std::string_view path);     // the pay service, PayURL
-// The same for a pay-service host that is not the announced one (a build's default host).
-std::string payUrlOf(std::string_view base, std::string_view path);
 
 // --- the run -----------------------------------------------------------------------------------
 // State back to the start of a run (load time, restart, tests); nothing is sent. The hooks stay.
