@@ -3,7 +3,7 @@
 #include "channels/HostShell.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "engine/Random.h"

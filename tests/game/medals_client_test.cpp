@@ -6,6 +6,7 @@
 #include "client_env.h"
 
 #include "medals/DecorationDataSystem.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "medals/DecorationGeneratePanel.h"
 #include "medals/DecorationListPanel.h"
 #include "medals/DecorationResultPanels.h"

@@ -18,7 +18,7 @@
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/SdlBackend.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/StartUp.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
