@@ -66,6 +66,11 @@ bool reap(pid_t pid, std::chrono::milliseconds limit) {
 
 }  // namespace
 
+bool Xvfb::required() {
+    const char* v = std::getenv("VELMORA_REQUIRE_DISPLAY");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
 std::string Xvfb::program() {
     if (const char* path = std::getenv("PATH")) {
         std::string all = path;
