@@ -3,7 +3,6 @@
 #include "engine/Backend.h"
 #include "engine/Director.h"
 #include "engine/sdl/SdlBackend.h"
-#include "frame/MainScene.h"
 #include "frame/Velmora.h"
 #include "game/Includes.h"
 #include "platform/FileSystem.h"
@@ -134,8 +133,6 @@ std::unique_ptr<engine::Backend> chooseBackend(const Options& o) {
         std::fprintf(stderr, "velmora: no window could be opened (no display?); --headless runs without one\n");
         return nullptr;
     }
-    // Escape is the Android back key; the main scene takes it only where the client asks for it.
-    director.setBackKeyHandler([] { MainScene::backKey(); });
     auto backend = std::make_unique<engine::SdlBackend>(window);
     if (!o.screenshot.empty()) backend->captureFrame(static_cast<uint64_t>(o.frames), o.screenshot);
     return backend;

@@ -41,6 +41,8 @@ void MainScene::onEnterRunning() {
             auto keys = engine::Node::create();
             keys->setName(std::string(kKeyLayer));
             root->addChild(keys);
+            // The layer receives the device's keys: the engine hands it the back key.
+            engine::Director::instance().setBackKeyHandler([] { backKey(); });
         },
         kKeyLayerDelay);
 }

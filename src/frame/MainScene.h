@@ -18,7 +18,8 @@ public:
     // (SceneSystem::initViewFrame); on Android tells the shell that the scripts are up.
     static std::shared_ptr<MainScene> create();
 
-    // Called once it is the running scene: on Android, adds the key layer after kKeyLayerDelay.
+    // Called once it is the running scene: on Android, adds the key layer after kKeyLayerDelay; from
+    // then on the engine's back key (Escape in a window) reaches onGameExit through backKey().
     void onEnterRunning();
 
     engine::Node* rootNode() const { return m_root.get(); }
