@@ -215,13 +215,6 @@ std::optional<char32_t> next(std::string_view s, size_t& i) {
     return cp;
 }
 
-// Scripts written without spaces: a line may break before or after any of their characters.
-bool breaksAnywhere(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
-           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
 // Characters whose glyphs the shaping engine may join, reorder, combine or place right to left,
 // and controls: a text holding one is measured by the engine itself.
 bool needsShaping(char32_t c) {
@@ -603,6 +596,12 @@ void wrapParagraph(const Chain& f, float px, std::string_view para, float maxWid
 }
 
 }  // namespace
+
+bool breaksAnywhere(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
 
 const std::vector<std::string>& fallbackFontFiles() {
     // Where Debian's fonts-dejavu-core and fonts-wqy-microhei put them.

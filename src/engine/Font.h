@@ -38,6 +38,10 @@ std::vector<std::string> wrap(const std::string& fontFile, float size, std::stri
 // window backend draws text exactly as it was measured.
 TTF_Font* nativeFont(const std::string& fontFile, float size);
 
+// Characters of scripts written without spaces (CJK and their punctuation): a line may break
+// before or after any of them.
+bool breaksAnywhere(char32_t c);
+
 // A piece of one line drawn with one face: its bytes, that face, where it starts and how wide it
 // is (a line's runs follow each other without gaps), and how far the face's top stands above the
 // line's top when the faces share one baseline.

@@ -21,6 +21,47 @@ size_t charLength(const std::string& text, size_t pos) {
     return n;
 }
 
+char32_t codePoint(const std::string& text, size_t pos) {
+    const size_t n = charLength(text, pos);
+    const auto b = static_cast<unsigned char>(text[pos]);
+    if (n == 1) return b;
+    char32_t c = b & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[pos + k]) & 0x3F);
+    return c;
+}
+
+size_t previousStart(const std::string& text, size_t pos) {
+    do --pos;
+    while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80);
+    return pos;
+}
+
+// A line may break before `pos`: at the text's start, after a space, or beside a CJK character.
+bool breaksBefore(const std::string& text, size_t pos) {
+    if (pos == 0 || pos >= text.size()) return true;
+    if (text[pos - 1] == ' ') return true;
+    if (text[pos] == ' ') return false;
+    return engine::Font::breaksAnywhere(codePoint(text, previousStart(text, pos))) ||
+           engine::Font::breaksAnywhere(codePoint(text, pos));
+}
+
+// The last place after `start` and at most `end` where a line may break; `start` when none.
+size_t lastBreak(const std::string& text, size_t start, size_t end) {
+    for (size_t pos = end; pos > start; pos = previousStart(text, pos))
+        if (breaksBefore(text, pos)) return pos;
+    return start;
+}
+
+size_t trimmedEnd(const std::string& text, size_t start, size_t end) {
+    while (end > start && text[end - 1] == ' ') --end;
+    return end;
+}
+
+size_t skipSpaces(const std::string& text, size_t pos) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    return pos;
+}
+
 }  // namespace
 
 ColorLabel::ColorLabel(float width, float height, float fontSize)
@@ -57,25 +98,47 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
                            float lineGap, std::optional<bool> plain) {
     const std::string fontFile = font.empty() ? engine::Font::defaultFontFile() : font;
     const float maxWidth = m_size.width;
+    auto widthOf = [&](size_t from, size_t to) {
+        return engine::Font::measure(fontFile, m_fontSize, std::string_view(text).substr(from, to - from)).width;
+    };
+    auto wrap = [&] {
+        newLine(lineGap);
+        m_newLine = true;
+    };
     bool below = false;
     size_t pos = 0;
     while (pos < text.size()) {
-        // Grow the piece a character at a time while the pen plus the piece is within the width;
-        // the character that carries it past the width stays on this line.
+        // Grow the piece a character at a time while the pen plus the piece is within the width.
         const size_t start = pos;
         float pieceWidth = 0;
         while (pos < text.size() && m_pen.x + pieceWidth <= maxWidth) {
             pos += charLength(text, pos);
-            pieceWidth = engine::Font::measure(fontFile, m_fontSize, std::string_view(text).substr(start, pos - start)).width;
+            pieceWidth = widthOf(start, pos);
         }
         if (pos == start) {
             // The pen stands past the width (after pictures): go on from a new line.
             if (m_pen.x > 0) {
-                newLine(lineGap);
-                m_newLine = true;
+                wrap();
                 continue;
             }
             pos += charLength(text, pos);
+        }
+        // A piece that went past the width ends where a line may break (after a space, beside a
+        // CJK character), so that no word is split; a word that does not fit the rest of the line
+        // starts the next one, and only a word wider than a whole line is split between letters.
+        bool broke = false;
+        if (m_pen.x + pieceWidth > maxWidth) {
+            size_t cut = lastBreak(text, start, pos);
+            while (cut > start && m_pen.x + widthOf(start, trimmedEnd(text, start, cut)) > maxWidth)
+                cut = lastBreak(text, start, previousStart(text, cut));
+            if (cut > start) {
+                pos = cut;
+                broke = true;
+            } else if (m_pen.x > 0 && breaksBefore(text, start)) {
+                wrap();
+                pos = skipSpaces(text, start);
+                continue;
+            }
         }
         if (m_newLine) below = true;
         const std::string piece = text.substr(start, pos - start);
@@ -92,9 +155,9 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
         label->setPosition(m_pen);
         m_rt->addChild(label);
         m_pen.x += w;
-        if (m_pen.x >= maxWidth) {
-            newLine(lineGap);
-            m_newLine = true;
+        if (broke || m_pen.x >= maxWidth) {
+            wrap();
+            pos = skipSpaces(text, pos);  // the spaces where the line broke open no line
         }
     }
     if (eol && m_pen.x != 0) newLine(lineGap);
