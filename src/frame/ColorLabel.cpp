@@ -147,6 +147,7 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
             label = engine::Label::create(piece, fontFile, m_fontSize);
         else
             label = LayoutLoader::ShadowLabel::create(piece, fontFile, m_fontSize, {}, engine::TextAlign::Left, 3);
+        if (start > 0 && m_pen.x == 0) label->setName(kContinuedName);  // wrapped inside this text
         m_labels.push_back(label);
         const float w = label->contentSize().width;
         m_width += w;
