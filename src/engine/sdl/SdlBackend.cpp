@@ -324,6 +324,7 @@ void SdlBackend::drawSprite(const DrawItem& item, Sprite& sprite) {
     const SpriteFramePtr& f = sprite.spriteFrame();
     if (!f) return;
     const Size cs = sprite.contentSize();
+    if (!sprite.drawsSomething()) return;
     if (sprite.isPlaceholder()) return drawPlaceholder(item, f->name, cs);
     const SdlRenderer::Image img = f->texture ? m_window->renderer().imageFor(*f->texture) : SdlRenderer::Image{};
     if (!img.texture) {
