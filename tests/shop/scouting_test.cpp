@@ -164,7 +164,9 @@ TEST_F(ScoutingTest, FailedDrawsShowTheirRefusalAndOpenNoResult) {
         EXPECT_EQ(lastToast(), c.toast);
         EXPECT_EQ(ShopBuySpyForType3Panel::instance() != nullptr, c.purchase);
         EXPECT_EQ(GlobalSystem::alertOpen(), c.recharge);
-        if (c.recharge) EXPECT_EQ(alertText(), lang("panel_shoptrade_txt_windword_for_pay"));
+        if (c.recharge) {
+            EXPECT_EQ(alertText(), lang("panel_shoptrade_txt_windword_for_pay"));
+        }
         if (ShopBuySpyForType3Panel::instance()) ShopBuySpyForType3Panel::instance()->closePanel();
         if (AlertFrame::instance()) AlertFrame::instance()->closePanel();
         BasePanel::flushClosed();
