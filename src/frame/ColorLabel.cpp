@@ -36,11 +36,10 @@ size_t previousStart(const std::string& text, size_t pos) {
     return pos;
 }
 
-// A line may break before `pos`: at the text's start, after a space, or beside a CJK character.
-bool breaksBefore(const std::string& text, size_t pos) {
+// A line may break at `pos`: at either end of the text, beside a space or beside a CJK character.
+bool breaksAt(const std::string& text, size_t pos) {
     if (pos == 0 || pos >= text.size()) return true;
-    if (text[pos - 1] == ' ') return true;
-    if (text[pos] == ' ') return false;
+    if (text[pos - 1] == ' ' || text[pos] == ' ') return true;
     return engine::Font::breaksAnywhere(codePoint(text, previousStart(text, pos))) ||
            engine::Font::breaksAnywhere(codePoint(text, pos));
 }
@@ -48,13 +47,8 @@ bool breaksBefore(const std::string& text, size_t pos) {
 // The last place after `start` and at most `end` where a line may break; `start` when none.
 size_t lastBreak(const std::string& text, size_t start, size_t end) {
     for (size_t pos = end; pos > start; pos = previousStart(text, pos))
-        if (breaksBefore(text, pos)) return pos;
+        if (breaksAt(text, pos)) return pos;
     return start;
-}
-
-size_t trimmedEnd(const std::string& text, size_t start, size_t end) {
-    while (end > start && text[end - 1] == ' ') --end;
-    return end;
 }
 
 size_t skipSpaces(const std::string& text, size_t pos) {
@@ -123,23 +117,25 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
             }
             pos += charLength(text, pos);
         }
-        // A piece that went past the width ends where a line may break (after a space, beside a
-        // CJK character), so that no word is split; a word that does not fit the rest of the line
-        // starts the next one, and only a word wider than a whole line is split between letters.
+        // The piece ends with the character that carried it past the width, unless that would
+        // split a word: then it ends where a line may break (at a space, beside a CJK character),
+        // or, when the word does not fit the rest of the line, the word starts the next one. Only a
+        // word wider than a whole line is split between letters.
         bool broke = false;
-        if (m_pen.x + pieceWidth > maxWidth) {
-            size_t cut = lastBreak(text, start, pos);
-            while (cut > start && m_pen.x + widthOf(start, trimmedEnd(text, start, cut)) > maxWidth)
-                cut = lastBreak(text, start, previousStart(text, cut));
-            if (cut > start) {
+        if (m_pen.x + pieceWidth > maxWidth && !breaksAt(text, pos)) {
+            if (const size_t cut = lastBreak(text, start, previousStart(text, pos)); cut > start) {
                 pos = cut;
                 broke = true;
-            } else if (m_pen.x > 0 && breaksBefore(text, start)) {
+            } else if (m_pen.x > 0 && breaksAt(text, start)) {
                 wrap();
                 pos = skipSpaces(text, start);
                 continue;
             }
         }
+        // A piece that ends its line takes the spaces after it along: the next line opens with
+        // the next word.
+        const bool endsLine = broke || m_pen.x + widthOf(start, pos) >= maxWidth;
+        if (endsLine) pos = skipSpaces(text, pos);
         if (m_newLine) below = true;
         const std::string piece = text.substr(start, pos - start);
         std::shared_ptr<engine::Label> label;
@@ -147,7 +143,7 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
             label = engine::Label::create(piece, fontFile, m_fontSize);
         else
             label = LayoutLoader::ShadowLabel::create(piece, fontFile, m_fontSize, {}, engine::TextAlign::Left, 3);
-        if (start > 0 && m_pen.x == 0) label->setName(kContinuedName);  // wrapped inside this text
+        if (start > 0 && m_pen.x == 0) label->setName(kContinuedName);  // the block wrapped inside this text
         m_labels.push_back(label);
         const float w = label->contentSize().width;
         m_width += w;
@@ -156,10 +152,7 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
         label->setPosition(m_pen);
         m_rt->addChild(label);
         m_pen.x += w;
-        if (broke || m_pen.x >= maxWidth) {
-            wrap();
-            pos = skipSpaces(text, pos);  // the spaces where the line broke open no line
-        }
+        if (endsLine) wrap();
     }
     if (eol && m_pen.x != 0) newLine(lineGap);
     return below;

@@ -122,11 +122,15 @@ TEST_F(ColorLabelTest, LinesBreakBetweenWordsNeverInsideOne) {
     EXPECT_FLOAT_EQ(runs->labelList()[2]->position().x, 0);
     EXPECT_LT(runs->labelList()[2]->position().y, runs->labelList()[0]->position().y);
 
-    // CJK text breaks between any two characters, and keeps within the width.
+    // CJK text breaks between any two characters: the one that carries a line past the width
+    // stays on it, as with a word that ends there.
     const std::string cjk = "\xE6\xB5\xB7\xE5\x86\x9B\xE6\xB8\xAF\xE5\x8F\xA3\xE8\x88\xB9\xE5\x9D\x9E";
     auto narrow = ColorLabel::create(textWidth(cjk.substr(0, 9)) + 1, 20, 18);
     narrow->addString(cjk, "", White);
-    EXPECT_EQ(pieces(*narrow), (std::vector<std::string>{cjk.substr(0, 9), cjk.substr(9)}));
+    EXPECT_EQ(pieces(*narrow), (std::vector<std::string>{cjk.substr(0, 12), cjk.substr(12)}));
+    auto ending = ColorLabel::create(textWidth("Trade them here") + 1, 20, 18);  // the "." goes past
+    ending->addString("Trade them here. Then sail", "", White);
+    EXPECT_EQ(pieces(*ending), (std::vector<std::string>{"Trade them here. ", "Then sail"}));
 
     // A word longer than a whole line is the one thing split between letters.
     auto tiny = ColorLabel::create(textWidth("Circum"), 20, 18);
