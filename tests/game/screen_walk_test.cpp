@@ -62,6 +62,7 @@
 #include "timedevents/ActivityRedBagPanel.h"
 
 #include "net/PacketIds.h"
+#include "support/TextCheck.h"
 #include "welfare.pb.h"
 
 #include <algorithm>
@@ -363,6 +364,7 @@ protected:
             std::vector<std::string> keys;
             keysShown(engine::Director::instance().runningScene(), keys);
             for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
+            for (const std::string& f : testsupport::textFaults()) ADD_FAILURE() << "text: " << f;
             ASSERT_NO_FATAL_FAILURE(backToHarbour());
         }
     }
@@ -1113,6 +1115,11 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     scenario()["mail"]["friends"] = {"20002"};
     // The cross-server battle's first entry assigns the player's camp and says so.
     scenario()["globalcampbattle"]["assigned"] = true;
+    // A line of the world channel in Chinese: "【公告】港口、船坞今晚开放".
+    scenario()["chat"]["history"]["world"].push_back(
+        {{"from", "20001"},
+         {"content", "\xE3\x80\x90\xE5\x85\xAC\xE5\x91\x8A\xE3\x80\x91\xE6\xB8\xAF\xE5\x8F\xA3\xE3\x80\x81"
+                     "\xE8\x88\xB9\xE5\x9D\x9E\xE4\xBB\x8A\xE6\x99\x9A\xE5\xBC\x80\xE6\x94\xBE"}});
     // A rank of the ladder with the honour for the next one.
     player()["militaryranktype"] = 11;
     player()["militaryrankhon"] = 500;

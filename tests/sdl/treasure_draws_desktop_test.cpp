@@ -62,7 +62,9 @@ protected:
     sdltest::Picture screen(const std::string& name, const sdltest::Picture& before, BasePanel* panel, int least = 40) {
         sdltest::Picture now = shot(name);
         EXPECT_EQ(sdltest::clearedSamples(now, 1136, 640), 0) << name;
-        if (panel && panel->layout()) EXPECT_GT(changed(now, before, panel->layout()->cascadeBoundingBox(), 24), least) << name;
+        if (panel && panel->layout()) {
+            EXPECT_GT(changed(now, before, panel->layout()->cascadeBoundingBox(), 24), least) << name;
+        }
         return now;
     }
 };
@@ -122,7 +124,9 @@ TEST_F(TreasureDrawsDesktopTest, ThePlayerReachesTheDrawsFromTheHarbourAndPlaysT
     EXPECT_NEAR(wheel->pointer()->rotation(), 12 * 360 + (slot - 1) * 36, 0.01);
     const sdltest::Picture stopped = shot("08-wheel-stopped.png");
     EXPECT_EQ(sdltest::clearedSamples(stopped, 1136, 640), 0);
-    if (slot != 1) EXPECT_GT(changed(stopped, still, wheel->pointer()->cascadeBoundingBox(), 12), 3) << "the pointer turned";
+    if (slot != 1) {
+        EXPECT_GT(changed(stopped, still, wheel->pointer()->cascadeBoundingBox(), 12), 3) << "the pointer turned";
+    }
     ASSERT_NO_FATAL_FAILURE(closeTop("btn_close"));
 
     // The chest-points exchange: the pieces row, for 300 of the 900 points.
