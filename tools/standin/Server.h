@@ -26,6 +26,8 @@ class DseUserData;
 class DceBattleStart;
 class DseBattleStart;
 
+class DseBattleStartBySweep;
+
 namespace standin {
 
 class Server;
@@ -232,6 +234,10 @@ void grantReward(Server& server, int type, int id, int count);
 // privileges of one kind ("3" the gold supply, "5" the oil supply): numtype 1 adds
 // base x num / 1000, numtype 2 adds num (MilitaryRank.txt, MilitaryRights.txt).
 long long rankBonusMilli(Server& server, const std::string& rightType, long long base);
+// A stage sweep's gains (each battle's experience, gold and oil) on the record, and the record
+// sent: before the sweep's answer, whose result window shows the sweeps left and the level-up
+// that the record brings.
+void sweepGains(Connection& c, const DseBattleStartBySweep& sweep);
 
 // Every feature's replies, in one list (Replies.cpp).
 void registerAllReplies(Server& server);
