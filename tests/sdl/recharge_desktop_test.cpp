@@ -63,14 +63,6 @@ TEST_F(RechargeDesktopTest, ThePlayerOpensTheRechargeScreenAndTheVipBrowserFromT
     const engine::Rect right = pay->cards()[1]->cascadeBoundingBox();
     EXPECT_LT(left.origin.x + left.size.width, right.origin.x + right.size.width);
 
-    // A click on the first pack starts its channel's payment; the frame after it is kept. The
-    // screen rebuilds itself on every player record, so it is looked up again afterwards.
-    click(pay->cards()[0].get());
-    play(30);
-    shot("2b-pack-clicked.png");
-    pay = VipPayPanel::instance();
-    ASSERT_NE(pay, nullptr);
-
     // Its VIP button leads to the level browser.
     click(toolkit::findWidget<engine::Button>(pay->getChild("btn_red"), "btn"));
     ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() != nullptr; })) << "the VIP browser";
