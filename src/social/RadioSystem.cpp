@@ -186,7 +186,7 @@ std::optional<BroadcastEntry> makeTemplate(const DseBroadcast& msg) {
     e.pieces = BroadCastDataLib::getContent(msg.id());
     e.param.assign(msg.param().begin(), msg.param().end());
     e.pkgParam = getParam(e.param, e.id, e.color);
-    e.time = PlayerOptData::getServerTime();
+    e.time = PlayerOptData::getOldServerTime();
     return e;
 }
 
@@ -402,7 +402,7 @@ void addRadio(const DseBroadcast& msg) {
         e.plainColor = {255, 0, 0};
         e.priority = PLAIN_PRIORITY;
         e.text = msg.content();
-        e.time = PlayerOptData::getServerTime();
+        e.time = PlayerOptData::getOldServerTime();
         e.rank = static_cast<int>(st().queue.size());
         enqueue(e);
         ChatOptData::addWorldChat(e);

@@ -205,6 +205,25 @@ TEST_F(HarbourTest, TheHomeMenusRedDotGoesOutOnceTheFreeSupplyIsTaken) {
     EXPECT_FALSE(dot->isVisible());
 }
 
+// A VIP 3 player at a rank with a gold-supply privilege: the paid supply brings the gold the
+// window names, the level's base raised by the rank's bonus and the VIP percent.
+TEST_F(HarbourTest, APaidSupplyBringsTheGoldTheSupplyWindowShows) {
+    player()["militaryranktype"] = 13;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("topLeft", "gold_btn"));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply window";
+    play(5);
+    SupplyPanel* window = SupplyPanel::instance();
+    engine::Node* paid = window->getChild("middle_down");
+    const long long shown = std::stoll(labelText(toolkit::findWidget(paid, "txt_supply_earnings")));
+    engine::Node* coins = toolkit::findWidget(window->getChild("up"), "txt_coin");
+    const long long before = std::stoll(labelText(coins));
+    tap(toolkit::findWidget<engine::Button>(window->getChild("btn_strong_supply"), "btn_red"));
+    ASSERT_TRUE(playUntil([&] { return labelText(coins) != std::to_string(before); }, 30 * 5)) << "the gold after the supply";
+    EXPECT_EQ(std::stoll(labelText(coins)), before + shown);
+    EXPECT_EQ(labelText(hud("topLeft", "txt_gold")), std::to_string(before + shown));
+}
+
 TEST_F(HarbourTest, PanelsOfStartUpAndLoginLeaveTheScreenLiveAndTheHarboursTakeAStill) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; })) << "the start-up notice";

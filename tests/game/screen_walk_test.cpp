@@ -1158,7 +1158,7 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     scenario()["rechargeEvery"] = {{"states", {2, 3, 1, 0}}, {"continueday", 3}};
     scenario()["superExchange"] = {{"spyscore", 800}, {"used", {{1, 2}}}};
     // An owned ship outside the fleet, for the dock's card.
-    scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
+    scenario()["ships"]["list"].push_back(nlohmann::json::parse(R"({"id": "601", "shipid": 40700, "level": 12, "name": "Gull"})"));
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",
         "ships": [{"id": "t1", "shipid": 20505, "level": 16, "name": "Bastion",
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},
