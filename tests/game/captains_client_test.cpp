@@ -205,7 +205,9 @@ TEST_F(CaptainScreensTreeTest, EveryCaptainScreenPassesTheNodeTreeCheck) {
     };
     for (const Screen& s : screens) {
         s.open();
-        if (s.layout) EXPECT_EQ(topLayout(), s.layout) << s.name;
+        if (s.layout) {
+            EXPECT_EQ(topLayout(), s.layout) << s.name;
+        }
         playSeconds(3.5);
         EXPECT_EQ(testsupport::screenFaults(), "") << s.name;
         if (BasePanel* top = BasePanel::topPanel(); top && top->layoutName() != "panel_jianzhang") top->closePanel();
