@@ -20,8 +20,7 @@ struct AdapterState {
 };
 AdapterState& adapterState();
 
-// The pay service's host without a scheme, ending in "/": the version reply's pay address, or
-// the build's default.
+// The build's default pay host, without a scheme and without a closing "/".
 std::string payHost();
 
 }  // namespace Channels

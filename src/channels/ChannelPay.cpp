@@ -185,7 +185,7 @@ void payAndGame(const CashRow& pack) {
 }
 
 void payIosStore(const CashRow& pack) {
-    std::string address = StartUp::globals().PayURL.empty() ? payHost() : StartUp::globals().PayURL;
+    const std::string address = StartUp::globals().PayURL.empty() ? payHost() + "/" : StartUp::globals().PayURL;
     const int payChannel = StartUp::globals().PAY_CHANNEL.value_or(23);
     HostShell::ios("IOSPayUtil", "payStartByLua",
                    {{"appstoreUrl", address + "ios/payCallback"}, {"openid", io().openid}, {"uid", io().uid},

@@ -97,6 +97,7 @@ BuildSettings platformSettings() {
     b.active = whole("active").value_or(0);
     if (auto it = j.find("desktopUpdate"); it != j.end() && it->is_boolean()) b.desktopUpdate = it->get<bool>();
     b.marketPage = text(j, "marketPage");
+    b.payHost = text(j, "payHost");
     for (auto [key, flag] : {std::pair{"SHOP_V_2", &b.SHOP_V_2}, std::pair{"SHOP_V_3", &b.SHOP_V_3}})
         if (auto it = j.find(key); it != j.end() && it->is_boolean()) *flag = it->get<bool>();
     for (auto [key, scheme] : {std::pair{"webScheme", &b.webScheme}, std::pair{"activeScheme", &b.activeScheme},
@@ -158,6 +159,7 @@ void readSettings() {
     s.g.webScheme = b.webScheme;
     s.g.activeScheme = b.activeScheme;
     s.g.payScheme = b.payScheme;
+    s.g.payHost = b.payHost;
     // 3: the loading tips (the key numbered 16 is not among them).
     for (int i = 1; i <= 24; ++i) {
         if (i == 16) continue;

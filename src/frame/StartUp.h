@@ -89,6 +89,9 @@ struct BuildSettings {
     std::string webScheme = "http";     // the game web service (`web`, the version reply's `url`)
     std::string activeScheme = "http";  // the activity web service (`activeUrl`)
     std::string payScheme = "http";     // the pay service (`payUrl`)
+    // The pay service's default host, without a scheme ("pay.example.net"): the iOS store's pay
+    // address while the version reply names none, and the host of the QiHoo 360 pay callback.
+    std::string payHost;
 };
 // Reads the build file through the resource search paths. A missing or unreadable file, or a
 // field of the wrong type, is logged and leaves that field at its default.
@@ -122,6 +125,7 @@ struct Globals {
     std::string webScheme = "http";
     std::string activeScheme = "http";
     std::string payScheme = "http";
+    std::string payHost;  // the build's default pay host
     // The update procedure's hand-over flags.
     bool isDownloaded = false;
     bool preDownloaded = false;

@@ -53,6 +53,9 @@ TEST_P(ChannelLoginFailure, EndsTheLoginWithTheOverlayDownAndNothingStored) {
     ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(passNotice());
     ASSERT_NO_FATAL_FAILURE(pressLogin());
+    // The channel login's answer comes before the overlay's ten seconds run out, however slow
+    // the machine.
+    ASSERT_TRUE(awaitAnswers());
     play(60);
     EXPECT_EQ(webRequests("/platform/common/login").size(), c.requestSent ? 1u : 0u);
     EXPECT_FALSE(busy()) << "the overlay is down";

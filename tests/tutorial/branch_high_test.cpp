@@ -150,10 +150,10 @@ protected:
         EXPECT_FALSE(tm::state().Spe_flag);
     }
 
-    // The funnel marks the web service got, in order.
+    // The funnel marks the web service got, in the order the client sent them.
     std::vector<std::string> marks() {
         std::vector<std::string> out;
-        for (const auto& r : web().requests("/event")) {
+        for (const auto& r : webRequestsAsSent("/event")) {
             const std::string log = r.param("log").value_or("");
             // uid, region, channel, model, mark, origin, open id
             size_t at = 0;

@@ -77,7 +77,7 @@ protected:
     }
     bool marked(std::string_view step) {
         const std::string id(tm::webMarkId(step));
-        for (const auto& r : web().requests("/event"))
+        for (const auto& r : webRequestsAsSent("/event"))
             if (r.param("log").value_or("").find("," + id + ",") != std::string::npos) return true;
         return false;
     }

@@ -56,7 +56,7 @@ protected:
     int marks(std::string_view step) {
         const std::string id(tm::webMarkId(step));
         int n = 0;
-        for (const auto& r : web().requests("/event"))
+        for (const auto& r : webRequestsAsSent("/event"))
             if (r.param("log").value_or("").find("," + id + ",") != std::string::npos) ++n;
         return n;
     }

@@ -70,7 +70,7 @@ protected:
     }
     bool marked(std::string_view stepName) {
         const std::string id(tm::webMarkId(stepName));
-        for (const auto& r : web().requests("/event"))
+        for (const auto& r : webRequestsAsSent("/event"))
             if (r.param("log").value_or("").find("," + id + ",") != std::string::npos) return true;
         return false;
     }
