@@ -133,7 +133,7 @@ public:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(building);
         ASSERT_NE(it, views.end()) << "building " << building;
-        tap(it->second->img());
+        tap(it->second->dio());
     }
     void waitFor(const std::function<bool()>& cond, const std::string& what) {
         ASSERT_TRUE(playUntil(cond, 30 * 20)) << what;
@@ -326,8 +326,10 @@ public:
             const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
             auto& touch = engine::Director::instance().touchDispatcher();
             touch.began(from);
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - 20.0f * static_cast<float>(i), from.y});
-            touch.ended({from.x - 400, from.y});
+            // Far enough that the card stands in the middle of the screen, where it is drawn.
+            const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
+            touch.ended({from.x - by, from.y});
             play(30);
         }
         tap(back);

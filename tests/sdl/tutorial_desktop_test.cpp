@@ -110,7 +110,7 @@ TEST_F(TutorialDesktopTest, TheGuideTalksOverTheDimmedHarbourThenPointsAtTheShip
     EXPECT_NEAR(mark.midX(), yard.midX(), 2);
     EXPECT_GT(changed(pointing, page1, mark, 6), 3) << "the arrow shows";
 
-    click(factory->second->img());
+    click(factory->second->dio());
     EXPECT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the click passes to the shipyard";
     play(15);
     shot("4-shipyard.png");
