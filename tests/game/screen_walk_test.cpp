@@ -9,6 +9,8 @@
 
 #include "client_env.h"
 
+#include "support/TapCheck.h"
+
 #include "campaign/AtlasMainPanel.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleUI.h"
@@ -358,6 +360,8 @@ protected:
             std::vector<std::string> keys;
             keysShown(engine::Director::instance().runningScene(), keys);
             for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
+            for (const std::string& f : testsupport::tapAreaFaults()) ADD_FAILURE() << "taps: " << f;
+            EXPECT_EQ(testsupport::closeTopPanel([this] { play(10); }), "");
             ASSERT_NO_FATAL_FAILURE(backToHarbour());
         }
     }

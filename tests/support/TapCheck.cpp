@@ -156,6 +156,40 @@ void tapDrawn(Node* widget) {
     touch.ended(p);
 }
 
+namespace {
+
+struct Drawing {
+    Node* node;
+    Rect box;
+    bool covers;  // a picture or plate that hides what was drawn before it (text does not)
+};
+
+// What the last walk drew, in draw order.
+void drawOrder(Node* n, std::vector<Drawing>& out) {
+    if (!n->isVisible()) return;
+    const auto& kids = n->sortedChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) drawOrder(kids[i].get(), out);
+    if (const auto r = engine::Director::instance().drawnRect(*n)) {
+        const engine::NodeKind k = n->kind();
+        const bool picture = k == engine::NodeKind::Sprite || k == engine::NodeKind::Scale9Sprite ||
+                             k == engine::NodeKind::LayerColor || k == engine::NodeKind::RenderTexture;
+        out.push_back({n, *r, picture && n->displayedOpacity() >= 100});
+    }
+    for (; i < kids.size(); ++i) drawOrder(kids[i].get(), out);
+}
+
+// Whether the drawing belongs to the widget itself: in its subtree, not in a tappable part of it.
+bool ownPart(const Node* drawn, const Node* widget) {
+    for (const Node* p = drawn; p; p = p->parent()) {
+        if (p == widget) return true;
+        if (p->isTouchEnabled()) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<std::string> tapAreaFaults() {
     std::vector<std::string> faults;
     auto& d = engine::Director::instance();
@@ -164,23 +198,36 @@ std::vector<std::string> tapAreaFaults() {
     d.measureDrawn();
     std::vector<Candidate> all;
     collect(scene, std::nullopt, all);
+    std::vector<Drawing> order;
+    drawOrder(scene, order);
     const Rect screen{d.visibleOrigin(), d.visibleSize()};
     std::set<std::string> seen;
 
     for (size_t i = 0; i < all.size(); ++i) {
         Node& w = *all[i].node;
         if (auto* b = dynamic_cast<engine::Button*>(&w); b && !b->isEnabled()) continue;  // looks disabled
-        std::vector<Rect> own;
-        drawnUnder(&w, true, true, own);
+        std::vector<size_t> parts;
+        for (size_t k = 0; k < order.size(); ++k)
+            if (ownPart(order[k].node, &w)) parts.push_back(k);
+        if (parts.empty()) continue;
+        Rect extent = order[parts.front()].box;
+        for (size_t k : parts) extent = extent.unionWith(order[k].box);
+        // A backdrop is there to take what nothing else takes.
+        if (area(intersection(extent, screen)) >= 0.6f * area(screen)) continue;
         std::string fault;
-        for (const Rect& part : own) {
-            const Rect r = intersection(intersection(part, screen), all[i].clip.value_or(screen));
+        for (size_t k : parts) {
+            const Rect r = intersection(intersection(order[k].box, screen), all[i].clip.value_or(screen));
             if (r.size.width < 4 || r.size.height < 4) continue;
             // Inside the edges, where a player aims.
             for (float fx : {0.2f, 0.5f, 0.8f})
                 for (float fy : {0.2f, 0.5f, 0.8f}) {
                     if (!fault.empty()) break;
                     const Vec2 p{r.minX() + r.size.width * fx, r.minY() + r.size.height * fy};
+                    // Hidden there by a picture drawn later (a popup, its backdrop): nothing to click.
+                    bool hidden = false;
+                    for (size_t m = k + 1; m < order.size() && !hidden; ++m)
+                        hidden = order[m].covers && !isWithin(order[m].node, &w) && order[m].box.containsPoint(p);
+                    if (hidden) continue;
                     for (size_t j = all.size(); j-- > 0;) {
                         const Candidate& c = all[j];
                         if (c.clip && !c.clip->containsPoint(p)) continue;
@@ -192,7 +239,7 @@ std::vector<std::string> tapAreaFaults() {
                         }
                         if (!takes(*c.node, p)) continue;
                         if (isWithin(c.node, &w)) break;  // a part of its own
-                        if (contains(c.drawn, p)) break;           // a widget drawn over it takes the click
+                        if (contains(c.drawn, p)) break;  // a widget drawn over it takes the click
                         if (!c.node->isTouchSwallowEnabled()) continue;
                         fault = fmt::format("{}, drawn nothing there, takes the clicks at ({:.0f},{:.0f}) on {}",
                                             pathOf(c.node), p.x, p.y, pathOf(&w));
