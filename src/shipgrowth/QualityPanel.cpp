@@ -33,10 +33,13 @@ QualityPanel::QualityPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
         auto* box = toolkit::findWidget<engine::CheckBox>(row, "ckb");
         if (!row || !box) continue;
         box->setSelected(false);
-        // The whole row toggles its box, the box included.
+        // The whole row toggles its box, the box included: its plate, which the row's own extent
+        // (laid from its corner) overruns into the row above.
         box->setTouchEnabled(false);
-        row->setTouchEnabled(true);
-        row->setTouchHandler([box](engine::Node& self, const engine::Touch& t) {
+        engine::Node* plate = at(row, "bg");
+        if (!plate) plate = row;
+        plate->setTouchEnabled(true);
+        plate->setTouchHandler([box](engine::Node& self, const engine::Touch& t) {
             if (t.phase == engine::TouchPhase::Ended && s_open && self.cascadeBoundingBox().containsPoint(t.location)) {
                 box->setSelected(!box->isSelected());
                 AudioManager::playSound(AudioManager::SOUND_BTN);
