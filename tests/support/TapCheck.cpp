@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Widgets.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -264,6 +265,8 @@ std::string closeTopPanel(const std::function<void()>& settle) {
     Node* button = closeButtonOfTopPanel();
     if (!panel || !button) return "";
     const std::string layout = panel->layoutName();
+    // The player waits for a request under way before reaching for the close button.
+    for (int i = 0; i < 30 && LoadingFrame::overlay(); ++i) settle();
     tapDrawn(button);
     settle();
     for (const BasePanel::Entry& e : BasePanel::Panel_Stack())
