@@ -18,7 +18,7 @@ struct StandIn {
 constexpr StandIn kStandIns[] = {
     {BUILD_CENTER, {-90, -74, 180, 130}},      {BUILD_STAFF, {-90, -74, 180, 134}},
     {BUILD_TECH, {-90, -74, 180, 110}},        {BUILD_SHIPFACTORY, {-90, -74, 180, 104}},
-    {BUILD_YARD, {-90, -30, 180, 104}},        {BUILD_OILFACTORY, {-90, -72, 180, 128}},
+    {BUILD_YARD, {-90, -30, 180, 104}},        {BUILD_OILFACTORY, {-88, -72, 176, 128}},
 };
 // Its colour at rest: the highlight, shown over it while pressed, is brighter.
 constexpr engine::Color3B kStandInRest{190, 190, 190};
