@@ -1165,6 +1165,16 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},
                   {"id": "t2", "shipid": 40700, "level": 14, "name": "Gull"}]})");
     ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour";
+    for (const char* fold : {"topLeft/btn_limt_active/btn", "bottomRight/sys_btn/open_btn/btn"}) {
+        const std::string path(fold);
+        tapHud(path.substr(0, path.find('/')), path.substr(path.find('/') + 1));
+    }
+    play(30);
+    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour with its events and menu folded out";
+    tapHud("topLeft", "btn_limt_active/btn");
+    tapHud("bottomRight", "sys_btn/open_btn/btn");
+    play(30);
     walk(kScreens);
 }
 
