@@ -144,7 +144,9 @@ TEST_F(HubTest, TheQuestionCardFollowsTheRoundToTheSecond) {
         EXPECT_EQ(ActiveGamePanel::instance()->order().front() == Card::Question, c.sortedOpen);
         GlobalSystem::loadToasts();
         tapCard(Card::Question);
-        if (c.toast[0]) EXPECT_EQ(lastToast(), lang(c.toast));
+        if (c.toast[0]) {
+            EXPECT_EQ(lastToast(), lang(c.toast));
+        }
         EXPECT_FALSE(SceneSystem::isLock());
         BasePanel::CloseAllPanel();
         BasePanel::flushClosed();

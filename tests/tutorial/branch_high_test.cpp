@@ -140,7 +140,9 @@ protected:
         const float turn = side == tm::ARROW_ABOVE ? 270 : side == tm::ARROW_BELOW ? 90 : side == tm::ARROW_RIGHT ? 0 : 180;
         EXPECT_FLOAT_EQ(arrow->rotation(), turn);
         EXPECT_EQ(tm::dialogueShown(), page != nullptr);
-        if (page) EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText(page));
+        if (page) {
+            EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText(page));
+        }
     }
     static void expectEnded() {
         EXPECT_EQ(tm::state().branch_type, tm::BRANCH_NONE);
