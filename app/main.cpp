@@ -7,6 +7,7 @@
 #include "frame/Velmora.h"
 #include "game/Includes.h"
 #include "platform/FileSystem.h"
+#include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "Taps.h"
 
@@ -32,12 +33,13 @@ struct Options {
     std::string dataDir;
     std::vector<std::string> direct;  // direct-connection options, handed over as given
     std::vector<std::string> taps;    // widget paths to tap, in order
+    std::string hostScript;           // the host shell's script; "" VELMORA_HOST_SCRIPT or none
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: velmora [--headless] [--frames N] [--window WxH] [--screenshot FILE]\n"
-                 "               [--data DIR] [direct connection options]\n"
+                 "               [--data DIR] [--host-script FILE] [direct connection options]\n"
                  "  --headless          run with no window and no audio\n"
                  "  --frames N          run N frames, then exit\n"
                  "  --window WxH        window size in pixels (default 1136x640)\n"
@@ -45,6 +47,8 @@ void usage() {
                  "  --data DIR          writable folder (settings, downloaded updates)\n"
                  "  --tap PATH          tap the widget at PATH (names joined by /) once it shows;\n"
                  "                      repeatable, made in the order given\n"
+                 "  --host-script FILE  the phone shell's answers (its \"host\" member; a stand-in\n"
+                 "                      scenario carries one); also VELMORA_HOST_SCRIPT\n"
                  "direct connection to a game server (desktop; also from the settings file\n"
                  "DIR/direct-connect.json and the VELMORA_* environment):\n"
                  "  --settings FILE     settings file to read instead\n"
@@ -96,6 +100,12 @@ bool parse(int argc, char** argv, Options& o) {
             }
         } else if (a == "--tap" && i + 1 < argc) {
             o.taps.emplace_back(argv[++i]);
+        } else if (a == "--host-script" && i + 1 < argc) {
+            o.hostScript = argv[++i];
+            if (o.hostScript.empty()) {
+                std::fprintf(stderr, "velmora: --host-script needs a file\n");
+                return false;
+            }
         } else if (takesValue(a) && i + 1 < argc) {
             o.direct.push_back(a);
             o.direct.emplace_back(argv[++i]);
@@ -164,6 +174,13 @@ int main(int argc, char** argv) {
     platform::Log::write("velmora: start");
     if (!opts.dataDir.empty()) platform::FileSystem::setWritablePath(opts.dataDir);
     Velmora::setDirectArgs(opts.direct);
+    // The host shell's answers, before the module list: a restart keeps them.
+    if (opts.hostScript.empty())
+        if (const char* env = std::getenv("VELMORA_HOST_SCRIPT")) opts.hostScript = env;
+    if (!opts.hostScript.empty() && !platform::HostBridge::setScriptFile(opts.hostScript)) {
+        std::fprintf(stderr, "velmora: no host script in %s\n", opts.hostScript.c_str());
+        return 2;
+    }
 
     auto& director = engine::Director::instance();
     auto backend = chooseBackend(opts);

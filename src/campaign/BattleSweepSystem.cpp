@@ -64,7 +64,10 @@ std::optional<int> sweepsLeft() {
     return std::max(0, perDay - PlayerOptData::getSweepCount());
 }
 
-int attemptsLeft(const MainStageOptData& record) { return record.dayAtkCount() - record.todayCount(); }
+std::optional<int> attemptsLeft(const MainStageOptData& record) {
+    if (record.dayAtkCount() == -1) return std::nullopt;
+    return record.dayAtkCount() - record.todayCount();
+}
 
 void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool fromBack) {
     if (!st().open) return;
@@ -72,7 +75,7 @@ void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool
     st().record = record;
     st().campaign = campaign;
     st().fromBack = fromBack;
-    if (attemptsLeft(record) <= 0)
+    if (const auto left = attemptsLeft(record); left && *left <= 0)
         checkCount(record, campaign);
     else
         BattleSweepPanel::open(record, campaign);
@@ -91,7 +94,7 @@ bool sweepCheck(const MainStageOptData& record, int count) {
         toast("panel_sweep_windword_1");
         ok = false;
     }
-    if (attemptsLeft(record) == 0) {
+    if (attemptsLeft(record) == 0) {  // a stage without a limit has attempts whatever it fought
         toast("panel_sweep_windword_2");
         ok = false;
     }
@@ -104,7 +107,8 @@ bool sweepCheck(const MainStageOptData& record, int count) {
 }
 
 Caption getSweepCount(const MainStageOptData& record, int kind) {
-    int n = std::min(MOST_BATTLES, attemptsLeft(record));
+    int n = MOST_BATTLES;
+    if (const auto attempts = attemptsLeft(record)) n = std::min(n, *attempts);
     if (const auto left = sweepsLeft()) n = std::min(n, *left);
     n = std::max(n, 0);
     return {lang("panel_sweep_btn_saodang", kind == SWEEP_TYPE_ONE ? 1 : n), n};
@@ -289,8 +293,8 @@ void BattleSweepResultPanel::updateCount() {
     auto* l = s_open->need<engine::Label>("txt_num");
     const MainStageOptData* stage = getCurStage();
     if (!l || !stage) return;
-    const int a = attemptsLeft(*stage);
-    l->setString(std::to_string(a) + "/" + std::to_string(stage->dayAtkCount()));
+    const auto a = attemptsLeft(*stage);
+    l->setString(a ? std::to_string(*a) + "/" + std::to_string(stage->dayAtkCount()) : lang("panel_stageselect_normal_noLimit"));
     l->setColor(a == 0 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
 }
 

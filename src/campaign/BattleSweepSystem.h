@@ -55,7 +55,8 @@ void redrawCard(int position);
 
 // Sweeps left today (never below 0), or nullopt without a limit.
 std::optional<int> sweepsLeft();
-int attemptsLeft(const MainStageOptData& record);
+// Attempts left today, or nullopt for a stage without a daily limit (dayAtkCount -1).
+std::optional<int> attemptsLeft(const MainStageOptData& record);
 
 void load();
 

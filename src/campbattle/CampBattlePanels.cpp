@@ -3,6 +3,7 @@
 #include "battle/EffectSystem.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
+#include "campbattle/CampBattleViews.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
@@ -35,19 +36,11 @@
 
 namespace {
 
-std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
-template <class... A>
-std::string lang(std::string_view key, const A&... args) {
-    return Config_LocaleText::lang(key, args...);
-}
-
-void setText(engine::Node* n, const std::string& text) {
-    if (auto* l = dynamic_cast<engine::Label*>(n)) l->setString(text);
-}
-void show(engine::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-engine::Node* in(engine::Node* root, std::string_view name) { return root ? toolkit::findWidget(root, name) : nullptr; }
+using CampBattleViews::in;
+using CampBattleViews::lang;
+using CampBattleViews::makeList;
+using CampBattleViews::setText;
+using CampBattleViews::show;
 
 std::string ui(const std::string& name) { return std::string(Config::UI_PATH) + name; }
 
@@ -340,16 +333,11 @@ int CampBattleEndPanel::prestige(int rank, int merit) {
 CampBattleEndPanel::CampBattleEndPanel(const DseCampBattleResult& msg)
     : CampBattleEndPanel({msg.attacknum(), msg.defendnum(), msg.killnum(), msg.occupynum(), msg.rank()},
                          []() -> const Variant& {
-                             static const Variant v{LAYOUT,
-                                                    {"panel_choose_camp/panel_choose_camp"},
-                                                    &s_open,
-                                                    CampBattleSystem::getScore,
-                                                    CampBattleSystem::generalCampRankList,
-                                                    CampBattleSystem::returnHome,
-                                                    onCloseBtnClicked};
+                             static const Variant v{LAYOUT, {"panel_choose_camp/panel_choose_camp"}, &s_open,
+                                                    CampBattleSystem::battle, onCloseBtnClicked};
                              return v;
                          }()) {
-    setText(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), CampBattleSystem::getScore())));
+    setText(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), CampBattleSystem::battle().getScore())));
 }
 
 CampBattleEndPanel::CampBattleEndPanel(const Tallies& msg, const Variant& variant)
@@ -373,14 +361,15 @@ CampBattleEndPanel::CampBattleEndPanel(const Tallies& msg, const Variant& varian
     setText(getChild("txt_defCount"), lang("ui_campBattle_end_defCount", msg.defendnum));
     setText(getChild("txt_kill"), lang("ui_campBattle_end_killCount", msg.killnum));
     setText(getChild("txt_port"), lang("ui_campBattle_end_portCount", msg.occupynum));
-    setText(getChild("txt_zhangong"), lang("ui_campBattle_end_zhangong", variant.score()));
+    CampBattleCore& core = variant.core();
+    setText(getChild("txt_zhangong"), lang("ui_campBattle_end_zhangong", core.getScore()));
     setText(getChild("txt_rank"), lang("ui_campBattle_end_zgRank", msg.rank));
     setText(getChild("txt_desc"), lang("ui_campBattle_end_desc"));
     toolkit::setCaption(getChild("btn_return"), lang("ui_campBattle_return"));
     engine::Vec2 slots[3];
     for (int i = 0; i < 3; ++i)
         if (engine::Node* n = getChild("camp" + std::to_string(i + 1))) slots[i] = n->position();
-    const auto rank = variant.campRank();
+    const auto rank = core.generalCampRankList();
     for (std::size_t i = 0; i < rank.size() && i < 3; ++i) {
         engine::Node* card = getChild("camp" + std::to_string(rank[i].campid()));
         if (!card) continue;
@@ -395,7 +384,7 @@ CampBattleEndPanel::CampBattleEndPanel(const Tallies& msg, const Variant& varian
     }
     onClicked(toolkit::findWidget<engine::Button>(getChild("btn_return"), "btn_red"), [&variant] {
         variant.close();
-        variant.returnHome();
+        variant.core().returnHome();
     });
 }
 
@@ -554,7 +543,7 @@ void CampBattleReportListPanel::open() {
 
 CampBattleReportListPanel::CampBattleReportListPanel()
     : CampBattleReportListPanel([]() -> const Variant& {
-          static const Variant v{&s_open, CampBattleSystem::getBattleReportList, 700, false};
+          static const Variant v{&s_open, CampBattleSystem::battle, 700, false};
           return v;
       }()) {}
 
@@ -585,7 +574,7 @@ void CampBattleReportListPanel::selectTab(int kind) {
     m_tab = kind;
     const char* tabs[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
     for (int k = 0; k < 4; ++k) show(in(in(getChild(tabs[k]), "ckb"), "normal"), k == kind);
-    addItemToList(this, m_variant->reports(kind));
+    addItemToList(this, m_variant->core().getBattleReportList(kind));
 }
 
 const std::vector<BroadcastEntry>& CampBattleReportListPanel::shownReports() const { return m_shown; }
@@ -633,60 +622,129 @@ void CampBattleReportListPanel::closePanel() {
 
 // --- lobby -----------------------------------------------------------------------------------------
 
-CampBattleRankListPanel* CampBattleRankListPanel::s_open = nullptr;
+CampBattleLobby::CampBattleLobby(const Variant& variant)
+    : BasePanel(variant.layout, 0, variant.atlases), m_variant(&variant) {
+    *variant.slot = this;
+    engine::Node* top = getChild("top");
+    for (std::size_t i = 0; i < variant.tabs.size(); ++i) {
+        engine::Node* group = in(top, variant.tabs[i]);
+        toolkit::setCaption(group, lang(variant.captions[i]));
+        const int page = static_cast<int>(i) + 1;
+        if (auto* b = toolkit::findWidget<engine::Button>(group, "btn")) onClicked(b, [this, page] { onTab(page); });
+    }
+    engine::Node* camp = getChild("panel_campRank");
+    for (int i = 0; i < 3; ++i)
+        if (engine::Node* lite = in(camp, "lite" + std::to_string(i + 1))) m_litePos[i] = lite->position();
+    setText(in(top, "txt_title"), lang(variant.title));
+    if (engine::Node* link = in(top, "btn_desc")) {
+        setText(in(link, "txt_desc"), lang("panel_guildDesc_enter"));
+        CampBattleViews::onTouchEnd(link, guard([open = variant.openDesc] { open(); }));
+    }
+    onClicked(getChild<engine::Button>("btn_close"), [this] { closePanel(); });
+    engine::Node* enter = in(camp, "btn_enter");
+    onClicked(toolkit::findWidget<engine::Button>(enter, "btn_back"), [this, enter] {
+        if (!enter || !enter->isVisible()) return;
+        engine::Node* caption = toolkit::findWidget(enter, "txt_enter");
+        if (!caption || !caption->isVisible()) return;
+        CampBattleCore& core = m_variant->core();
+        closePanel();
+        core.enter();
+    });
+}
+
+void CampBattleLobby::selectTab(int page) {
+    m_page = page;
+    engine::Node* top = getChild("top");
+    for (std::size_t i = 0; i < m_variant->pages.size(); ++i) {
+        const int p = static_cast<int>(i) + 1;
+        if (i < m_variant->tabs.size())
+            if (auto* b = toolkit::findWidget<engine::Button>(in(top, m_variant->tabs[i]), "btn")) b->setEnabled(p != page);
+        show(getChild(m_variant->pages[i]), p == page);
+    }
+}
+
+void CampBattleLobby::showCampRank() {
+    selectTab(1);
+    engine::Node* page = getChild("panel_campRank");
+    const std::vector<CampData> rank = m_variant->core().generalCampRankList();
+    const bool noPlaces = std::all_of(rank.begin(), rank.end(), [](const CampData& c) { return c.resource() == 0; });
+    for (std::size_t i = 0; i < rank.size() && i < 3; ++i) {
+        const CampData& c = rank[i];
+        engine::Node* lite = in(page, "lite" + std::to_string(c.campid()));
+        if (!lite) continue;
+        if (engine::Node* old = lite->getChildByName("place")) old->removeFromParent();
+        if (noPlaces) {
+            const int own = std::clamp(c.campid(), 1, 3) - 1;
+            lite->setPosition(m_litePos[own].x, m_litePos[0].y);
+        } else {
+            lite->setPosition(m_litePos[i]);
+            auto numeral = engine::Sprite::create("#campBattle_number_" + std::to_string(i + 1) + ".png");
+            numeral->setName("place");
+            numeral->setPosition(0, lite->contentSize().height / 2);
+            lite->addChild(numeral);
+        }
+        if (!lite->getChildByName("emblem")) {
+            const char* frame = c.campid() == CampBattleSystem::JUSTICE    ? "#justice_03.png"
+                                : c.campid() == CampBattleSystem::PREDATOR ? "#iron_03.png"
+                                                                           : "#glory_03.png";
+            auto emblem = engine::Sprite::create(frame);
+            emblem->setName("emblem");
+            emblem->setScale(0.9f);
+            lite->addChild(emblem);
+        }
+        setText(in(lite, "txt_name"), lang("panel_personinf_txt_camp_" + std::to_string(c.campid())));
+        setText(in(lite, "txt_ziyuan"), lang("ui_campBattle_campLite_ziyuan", c.resource()));
+        setText(in(lite, "txt_gangkou"), lang("ui_campBattle_campLite_port", CampBattleCore::portCount(c)));
+    }
+    engine::Node* enter = in(page, "btn_enter");
+    setText(in(enter, "txt_name"), lang("ui_campBattle_campLite_next"));
+    setText(in(enter, "txt_enter"), lang("ui_campBattle_campLite_enter"));
+    setText(in(enter, "txt_time"), "00:00:00");
+    show(enter, false);
+}
+
+void CampBattleLobby::updateTime(const std::string& text, long long seconds) {
+    engine::Node* enter = in(getChild("panel_campRank"), "btn_enter");
+    if (!enter) return;
+    if (seconds == -1) return show(enter, false);
+    show(enter, true);
+    const bool now = seconds == 0;
+    show(in(enter, "txt_enter"), now);
+    show(in(enter, "txt_name"), !now);
+    show(in(enter, "txt_time"), !now);
+    if (!now) setText(in(enter, "txt_time"), text);
+}
+
+void CampBattleLobby::closePanel() {
+    if (*m_variant->slot == this) *m_variant->slot = nullptr;
+    BasePanel::closePanel();
+}
 
 namespace {
 
-const char* kPages[] = {"panel_campRank", "panel_zhangongRank", "panel_charge"};
-const char* kTabs[] = {"btn_camp", "btn_zhangong", "btn_charge"};
+CampBattleLobby* g_lobby = nullptr;
+
+const CampBattleLobby::Variant& campLobby() {
+    static const CampBattleLobby::Variant v{
+        CampBattleRankListPanel::LAYOUT,
+        {"panel_guard_pirate/panel_guard_pirate", "main_world_rank/main_world_rank", "bag_item/bag_item",
+         "panel_decoration/dec_item_icon", "panel_choose_camp/panel_choose_camp"},
+        &g_lobby,
+        CampBattleSystem::battle,
+        "panel_active_game_campBattle_title",
+        CampBattleDescPanel::open,
+        {"btn_camp", "btn_zhangong", "btn_charge"},
+        {"ui_campBattle_rankTitle_camp", "ui_campBattle_rankTitle_zhangong", "panel_arena_charge"},
+        {"panel_campRank", "panel_zhangongRank", "panel_charge"}};
+    return v;
+}
 
 class MeritCell : public ListItem {
 public:
     MeritCell() : m_root(toolkit::loadLayout("campBattleRankListLite")) {}
     engine::Node::Ptr view() override { return m_root; }
     void setData(const std::any& record, int) override {
-        const auto* p = std::any_cast<RankPlayer>(&record);
-        if (!p) return;
-        engine::Node* r = m_root.get();
-        const int rank = p->rank();
-        engine::Node* level = in(r, "level_img");
-        if (level) level->removeAllChildren();
-        const bool top = rank >= 1 && rank <= 10;
-        show(level, top);
-        show(in(r, "level_comment"), !top);
-        if (top && level) level->addChild(engine::Sprite::create("#" + std::to_string(rank) + "_03.png"));
-        setText(in(r, "level_comment"), std::to_string(rank));
-        if (auto* bg = toolkit::findWidget<engine::Sprite>(r, "background")) {
-            const char* frame = rank == 1 ? "#A-copy-of-the-list_03.png" : rank == 2 ? "#A-copy-of-the-list2_03.png"
-                                : rank == 3 ? "#A-copy-of-the-list3_03.png" : "#A-copy-of-the-list4_03.png";
-            bg->setSpriteFrame(frame);
-        }
-        setText(in(r, "txt_swTitle"), lang("ui_campBattle_zgRank_lite_swTitle"));
-        const CampBattleScoreRow* sw = CampBattleScoreDataLib::getDataById(rank);
-        setText(in(r, "txt_sw"), "+" + std::to_string(sw ? sw->score : 0));
-        show(in(r, "vip_img"), false);
-        show(in(r, "vip_num"), false);
-        if (engine::Node* camp = in(r, "camp")) {
-            camp->removeAllChildren();
-            if (p->camp() >= 1 && p->camp() <= 3) camp->addChild(GlobalSystem::getCampIcon(p->camp()));
-        }
-        setText(in(r, "player_name"), p->name());
-        setText(in(r, "txt_zhangong"), lang("ui_campBattle_zgRank_zgTitle") + std::to_string(p->score()));
-        setText(in(r, "player_level"), lang("panel_rank_txt_comment_4", p->level()));
-        if (engine::Node* ft = in(r, "ft_number")) {
-            ft->removeAllChildren();
-            auto n = engine::Label::create(std::to_string(p->power()), "", 18);
-            n->setAnchorPoint({0, 0.5f});
-            ft->addChild(n);
-        }
-        if (engine::Node* head = in(r, "head_img")) {
-            head->removeAllChildren();
-            const int h = p->head() / 100;
-            if (p->head() != 0 && h != 0)
-                head->addChild(engine::Sprite::create("#Picture-" + std::to_string(h) + "-" + std::to_string(p->head()) + ".png"));
-        }
-        setText(in(r, "guild"), "[ " + p->guildname() + " ]");
-        show(in(r, "guild"), !p->guildname().empty());
+        if (const auto* p = std::any_cast<RankPlayer>(&record)) CampBattleViews::fillMeritRow(m_root.get(), *p, {true, false, false});
     }
 
 private:
@@ -755,69 +813,18 @@ private:
     engine::Node::Ptr m_root;
 };
 
-std::shared_ptr<List> makeList(engine::Node* area, float w, float h, int rows, List::CreateItemFunc make,
-                               std::function<int()> count, std::function<std::any(int)> at) {
-    if (!area) return nullptr;
-    List::Options o;
-    o.container = area;
-    o.direction = List::DIRECTION_V;
-    o.item_width = w;
-    o.item_height = h;
-    o.max_display = rows;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = std::move(make);
-    o.get_data_count = count;
-    o.get_data = [count, at](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = std::max(from, 1); i <= to && i <= count(); ++i) out.push_back(at(i - 1));
-        return out;
-    };
-    return List::create(o);
-}
-
 }  // namespace
 
+CampBattleRankListPanel* CampBattleRankListPanel::getInstance() { return static_cast<CampBattleRankListPanel*>(g_lobby); }
+
+void CampBattleRankListPanel::load() { g_lobby = nullptr; }
+
 void CampBattleRankListPanel::open(int tab) {
-    if (s_open) return;
-    s_open = new CampBattleRankListPanel(tab);
+    if (g_lobby) return;
+    new CampBattleRankListPanel(tab);
 }
 
-CampBattleRankListPanel::CampBattleRankListPanel(int tab)
-    : BasePanel(LAYOUT, 0,
-                {"panel_guard_pirate/panel_guard_pirate", "main_world_rank/main_world_rank", "bag_item/bag_item",
-                 "panel_decoration/dec_item_icon", "panel_choose_camp/panel_choose_camp"}) {
-    s_open = this;
-    engine::Node* top = getChild("top");
-    const char* captions[] = {"ui_campBattle_rankTitle_camp", "ui_campBattle_rankTitle_zhangong", "panel_arena_charge"};
-    for (int i = 0; i < 3; ++i) {
-        engine::Node* group = in(top, kTabs[i]);
-        toolkit::setCaption(group, lang(captions[i]));
-        if (auto* b = toolkit::findWidget<engine::Button>(group, "btn")) {
-            onClicked(b, [this, i] { i == 0 ? showCampRank() : i == 1 ? showMeritRank() : showShop(); });
-        }
-    }
-    engine::Node* camp = getChild("panel_campRank");
-    for (int i = 0; i < 3; ++i)
-        if (engine::Node* lite = in(camp, "lite" + std::to_string(i + 1))) m_litePos[i] = lite->position();
-    setText(in(top, "txt_title"), lang("panel_active_game_campBattle_title"));
-    if (engine::Node* link = in(top, "btn_desc")) {
-        setText(in(link, "txt_desc"), lang("panel_guildDesc_enter"));
-        link->setTouchEnabled(true);
-        link->setTouchHandler([g = guard([] { CampBattleDescPanel::open(); })](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled) g();
-            return true;
-        });
-    }
-    onClicked(getChild<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
-    engine::Node* enter = in(camp, "btn_enter");
-    onClicked(toolkit::findWidget<engine::Button>(enter, "btn_back"), [enter] {
-        if (!enter || !enter->isVisible()) return;
-        engine::Node* caption = toolkit::findWidget(enter, "txt_enter");
-        if (!caption || !caption->isVisible()) return;
-        onCloseBtnClicked();
-        CampBattleSystem::enter();
-    });
+CampBattleRankListPanel::CampBattleRankListPanel(int tab) : CampBattleLobby(campLobby()) {
     engine::Node* merit = getChild("panel_zhangongRank");
     const char* boxes[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
     const char* boxCaptions[] = {"panel_bag_btn_allitem", "panel_personinf_txt_camp_1", "panel_personinf_txt_camp_2",
@@ -830,76 +837,19 @@ CampBattleRankListPanel::CampBattleRankListPanel(int tab)
     tab == 1 ? showCampRank() : showMeritRank();
 }
 
-void CampBattleRankListPanel::selectTab(int page) {
-    m_page = page;
-    engine::Node* top = getChild("top");
-    for (int i = 0; i < 3; ++i) {
-        if (auto* b = toolkit::findWidget<engine::Button>(in(top, kTabs[i]), "btn")) b->setEnabled(i + 1 != page);
-        show(getChild(kPages[i]), i + 1 == page);
-    }
-}
+void CampBattleRankListPanel::onTab(int page) { page == 1 ? showCampRank() : page == 2 ? showMeritRank() : showShop(); }
 
 void CampBattleRankListPanel::showCampRank() {
-    selectTab(1);
+    CampBattleLobby::showCampRank();
     engine::Node* page = getChild("panel_campRank");
-    drawCampCards(page, CampBattleSystem::generalCampRankList(), m_litePos, CampBattleSystem::portCount);
     setText(in(page, "txt_every"), lang("ui_campBattle_campLite_every"));
-    const auto& start = CampBattleSystem::getStartTime();
+    const auto& start = CampBattleSystem::battle().getStartTime();
     setText(in(page, "txt_time"), lang("ui_campBattle_campLite_time", start.empty() ? std::string() : start[0]));
     setText(in(page, "txt_desc"), lang("ui_campBattle_campLite_desc"));
-    engine::Node* enter = in(page, "btn_enter");
-    setText(in(enter, "txt_name"), lang("ui_campBattle_campLite_next"));
-    setText(in(enter, "txt_enter"), lang("ui_campBattle_campLite_enter"));
-    setText(in(enter, "txt_time"), "00:00:00");
-    show(enter, false);
-}
-
-void CampBattleRankListPanel::drawCampCards(engine::Node* page, const std::vector<CampData>& rank,
-                                            const engine::Vec2 (&m_litePos)[3], int (*portCount)(const CampData&)) {
-    const bool noPlaces = std::all_of(rank.begin(), rank.end(), [](const CampData& c) { return c.resource() == 0; });
-    for (std::size_t i = 0; i < rank.size() && i < 3; ++i) {
-        const CampData& c = rank[i];
-        engine::Node* lite = in(page, "lite" + std::to_string(c.campid()));
-        if (!lite) continue;
-        if (engine::Node* old = lite->getChildByName("place")) old->removeFromParent();
-        if (noPlaces) {
-            const int own = std::clamp(c.campid(), 1, 3) - 1;
-            lite->setPosition(m_litePos[own].x, m_litePos[0].y);
-        } else {
-            lite->setPosition(m_litePos[i]);
-            auto numeral = engine::Sprite::create("#campBattle_number_" + std::to_string(i + 1) + ".png");
-            numeral->setName("place");
-            numeral->setPosition(0, lite->contentSize().height / 2);
-            lite->addChild(numeral);
-        }
-        if (!lite->getChildByName("emblem")) {
-            const char* frame = c.campid() == CampBattleSystem::JUSTICE ? "#justice_03.png"
-                                : c.campid() == CampBattleSystem::PREDATOR ? "#iron_03.png" : "#glory_03.png";
-            auto emblem = engine::Sprite::create(frame);
-            emblem->setName("emblem");
-            emblem->setScale(0.9f);
-            lite->addChild(emblem);
-        }
-        setText(in(lite, "txt_name"), lang("panel_personinf_txt_camp_" + std::to_string(c.campid())));
-        setText(in(lite, "txt_ziyuan"), lang("ui_campBattle_campLite_ziyuan", c.resource()));
-        setText(in(lite, "txt_gangkou"), lang("ui_campBattle_campLite_port", portCount(c)));
-    }
 }
 
 void CampBattleRankListPanel::updateTime(const std::string& text, long long seconds) {
-    if (!s_open) return;
-    showCountdown(in(s_open->getChild("panel_campRank"), "btn_enter"), text, seconds);
-}
-
-void CampBattleRankListPanel::showCountdown(engine::Node* enter, const std::string& text, long long seconds) {
-    if (!enter) return;
-    if (seconds == -1) return show(enter, false);
-    show(enter, true);
-    const bool now = seconds == 0;
-    show(in(enter, "txt_enter"), now);
-    show(in(enter, "txt_name"), !now);
-    show(in(enter, "txt_time"), !now);
-    if (!now) setText(in(enter, "txt_time"), text);
+    if (CampBattleRankListPanel* p = getInstance()) p->CampBattleLobby::updateTime(text, seconds);
 }
 
 void CampBattleRankListPanel::showMeritRank() {
@@ -918,7 +868,7 @@ void CampBattleRankListPanel::showMeritRank() {
 }
 
 void CampBattleRankListPanel::addItemToList(const DseRankList& msg) {
-    CampBattleRankListPanel* p = s_open;
+    CampBattleRankListPanel* p = getInstance();
     if (!p) return;
     engine::Node* page = p->getChild("panel_zhangongRank");
     const CampBattleScoreRow* sw = CampBattleScoreDataLib::getDataById(msg.rank());
@@ -937,8 +887,8 @@ void CampBattleRankListPanel::addItemToList(const DseRankList& msg) {
     }
     p->m_meritList = makeList(
         in(page, "huadong"), 890, 113, 4, [] { return std::make_shared<MeritCell>(); },
-        [] { return s_open ? static_cast<int>(s_open->m_merit.size()) : 0; },
-        [](int i) { return s_open ? s_open->m_merit[static_cast<size_t>(i)] : std::any{}; });
+        [] { return getInstance() ? static_cast<int>(getInstance()->m_merit.size()) : 0; },
+        [](int i) { return getInstance() ? getInstance()->m_merit[static_cast<size_t>(i)] : std::any{}; });
 }
 
 void CampBattleRankListPanel::showShop() {
@@ -947,7 +897,7 @@ void CampBattleRankListPanel::showShop() {
     if (!ShopOptData::getInit()) SocketSender::getShopItemData();
     else updateShop();
     setText(in(page, "txt_swTitle"), lang("ui_campBattle_zgRank_swTitle"));
-    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::getCampbattlescore()));
+    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
 }
 
 int CampBattleRankListPanel::remaining(const ShopRow& row) {
@@ -960,14 +910,14 @@ int CampBattleRankListPanel::remaining(const ShopRow& row) {
 }
 
 void CampBattleRankListPanel::updateShop() {
-    CampBattleRankListPanel* p = s_open;
+    CampBattleRankListPanel* p = getInstance();
     if (!p) return;
     p->m_goods.clear();
     for (const ShopRow* row : ShopDataLib::getShopDataByCampType())
         if (row->enable == 1 && !ShopOptData::OnceItemById(row->id)) p->m_goods.push_back(row);
     std::stable_sort(p->m_goods.begin(), p->m_goods.end(), [](const ShopRow* a, const ShopRow* b) { return a->order < b->order; });
     engine::Node* page = p->getChild("panel_charge");
-    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::getCampbattlescore()));
+    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
     // In place, the scroll kept: every shown cell is bound again to the good now at its index.
     if (p->m_goodsList) {
         p->m_goodsList->updateCurrentItems();
@@ -975,14 +925,14 @@ void CampBattleRankListPanel::updateShop() {
     }
     p->m_goodsList = makeList(
         in(page, "huadong"), 905, 132, 4, [] { return std::make_shared<GoodsCell>(); },
-        [] { return s_open ? static_cast<int>(s_open->m_goods.size()) : 0; },
-        [](int i) { return s_open ? std::any(s_open->m_goods[static_cast<size_t>(i)]) : std::any{}; });
+        [] { return getInstance() ? static_cast<int>(getInstance()->m_goods.size()) : 0; },
+        [](int i) { return getInstance() ? std::any(getInstance()->m_goods[static_cast<size_t>(i)]) : std::any{}; });
 }
 
 void CampBattleRankListPanel::buy(const ShopRow& row) {
     if (row.reqLevel > PlayerOptData::getLevel()) return toast(lang("panel_shop_txt_windword_2"));
     if (row.countLimit != ShopDataLib::LIMIT_NONE && remaining(row) <= 0) return toast(lang("panel_shop_txt_windword_4"));
-    if (CampBattleSystem::getCampbattlescore() < row.saleValue) return toast(lang("ui_campBattle_BuyError"));
+    if (CampBattleSystem::battle().getCampbattlescore() < row.saleValue) return toast(lang("ui_campBattle_BuyError"));
     // The camp shop's purchase waits under the overlay's time-out like every other purchase.
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
@@ -1010,16 +960,15 @@ void CampBattleRankListPanel::shopResult(int res, int shopId) {
 }
 
 void CampBattleRankListPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
+    if (CampBattleRankListPanel* p = getInstance()) p->closePanel();
 }
 
 void CampBattleRankListPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     for (auto* l : {&m_meritList, &m_goodsList}) {
         if (*l) (*l)->destory();
         l->reset();
     }
     m_merit.clear();
     m_goods.clear();
-    BasePanel::closePanel();
+    CampBattleLobby::closePanel();
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class CampBattleCore;
 class DseRankList;
 class ColorLabel;
 struct BroadcastEntry;
@@ -110,9 +111,7 @@ protected:
         const char* layout;
         std::vector<std::string> atlases;
         CampBattleEndPanel** slot;
-        int (*score)();
-        std::vector<CampData> (*campRank)();
-        void (*returnHome)();
+        CampBattleCore& (*core)();
         void (*close)();
     };
     CampBattleEndPanel(const Tallies& tallies, const Variant& variant);
@@ -167,7 +166,7 @@ public:
 protected:
     struct Variant {
         CampBattleReportListPanel** slot;
-        std::vector<BroadcastEntry> (*reports)(int kind);
+        CampBattleCore& (*core)();
         float textWidth;
         bool logCount;  // a log line with the number of reports given
     };
@@ -183,14 +182,50 @@ private:
     int m_tab = 0;
 };
 
-class CampBattleRankListPanel : public BasePanel {
+// What both lobbies do alike: the tab buttons and their pages, the camp cards in rank order, the
+// title, the rules link, the close button and the enter button with its countdown.
+class CampBattleLobby : public BasePanel {
+public:
+    struct Variant {
+        const char* layout;
+        std::vector<std::string> atlases;
+        CampBattleLobby** slot;
+        CampBattleCore& (*core)();
+        const char* title;
+        void (*openDesc)();
+        std::vector<const char*> tabs;  // tab button and caption, one per page
+        std::vector<const char*> captions;
+        std::vector<const char*> pages;
+    };
+
+    void closePanel() override;
+    int page() const { return m_page; }
+    // The camp cards of the camp page in rank order, and the enter button hidden until the
+    // countdown's next call.
+    void showCampRank();
+    // The countdown: above 0 the time to the start, 0 the enter button, -1 nothing.
+    void updateTime(const std::string& text, long long seconds);
+
+protected:
+    explicit CampBattleLobby(const Variant& variant);
+    // A tap on the tab of that page (from 1).
+    virtual void onTab(int page) = 0;
+    void selectTab(int page);
+    const Variant* m_variant;
+
+private:
+    engine::Vec2 m_litePos[3];
+    int m_page = 1;
+};
+
+class CampBattleRankListPanel : public CampBattleLobby {
 public:
     static constexpr const char* LAYOUT = "panel_campBattleRankList";
     static constexpr int MERIT_ROWS = 10;
 
     static void open(int tab);
-    static CampBattleRankListPanel* getInstance() { return s_open; }
-    static bool isOpen() { return s_open != nullptr; }
+    static CampBattleRankListPanel* getInstance();
+    static bool isOpen() { return getInstance() != nullptr; }
     static void close() { onCloseBtnClicked(); }
     static void onCloseBtnClicked();
     void closePanel() override;
@@ -205,25 +240,15 @@ public:
     void showMeritRank();
     void showShop();
     void buy(const ShopRow& row);
-    int page() const { return m_page; }
     static int remaining(const ShopRow& row);
     const std::vector<const ShopRow*>& goods() const { return m_goods; }
     const std::vector<std::any>& meritRows() const { return m_merit; }
 
-    static void load() { s_open = nullptr; }
-
-    // The camp cards of a lobby page in rank order, placed from their layout places.
-    static void drawCampCards(engine::Node* page, const std::vector<CampData>& rank, const engine::Vec2 (&places)[3],
-                              int (*portCount)(const CampData&));
-    // The enter button's countdown: above 0 the time to the start, 0 the button, -1 nothing.
-    static void showCountdown(engine::Node* enter, const std::string& text, long long seconds);
+    static void load();
 
 private:
     explicit CampBattleRankListPanel(int tab);
-    void selectTab(int page);
-    static CampBattleRankListPanel* s_open;
-    int m_page = 1;
-    engine::Vec2 m_litePos[3];
+    void onTab(int page) override;
     std::shared_ptr<List> m_meritList, m_goodsList;
     std::vector<std::any> m_merit;
     std::vector<const ShopRow*> m_goods;

@@ -1,8 +1,8 @@
 #include "campbattle/CampBattlePortOptData.h"
 
+#include "campbattle/CampBattleCore.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
-#include "player/PlayerOptData.h"
 
 namespace {
 
@@ -10,29 +10,22 @@ int homeCamp(int portId) { return portId >= 1 && portId <= 3 ? portId : 0; }
 
 }  // namespace
 
-const CampBattlePortOptData::Rules& CampBattlePortOptData::campRules() {
-    static const Rules rules{[](int id) { return CampBattleMapDataLib::getDataById(id); }, CampBattleMapDataLib::getDataList,
-                             CampBattleSystem::getCurrentPortId, PlayerOptData::getCamp};
-    return rules;
-}
-
-CampBattlePortOptData::CampBattlePortOptData(int portId, const PortData* data, const Rules& rules)
-    : baseData(rules.row(portId)), camp(homeCamp(portId)), m_rules(&rules), m_id(portId) {
+CampBattlePortOptData::CampBattlePortOptData(int portId, const PortData* data, const CampBattleCore& battle)
+    : baseData(battle.rules().mapRow(portId)), camp(homeCamp(portId)), m_battle(&battle), m_id(portId) {
     if (data) serverData = *data;
 }
 
 std::optional<int> CampBattlePortOptData::checkCanOpt() const {
     if (!baseData) return std::nullopt;
-    const int current = m_rules->currentPort();
-    if (!baseData->checkInPortList(current)) return std::nullopt;
-    if (serverData && camp != 0 && camp != m_rules->playerCamp()) return CampBattleSystem::OPT_ATK;
+    if (!baseData->checkInPortList(m_battle->getCurrentPortId())) return std::nullopt;
+    if (serverData && camp != 0 && camp != m_battle->playerCamp()) return CampBattleSystem::OPT_ATK;
     return CampBattleSystem::OPT_MOV;
 }
 
 void CampBattlePortOptData::Store::processData(const std::vector<PortData>& portlist, int campid) {
     if (m_map.empty()) {
-        for (const auto& [id, row] : m_rules->rows())
-            m_map[id] = std::make_shared<CampBattlePortOptData>(id, nullptr, *m_rules);
+        for (const auto& [id, row] : m_battle->rules().mapRows())
+            m_map[id] = std::make_shared<CampBattlePortOptData>(id, nullptr, *m_battle);
     }
     for (const PortData& p : portlist) {
         auto it = m_map.find(p.portid());
@@ -55,18 +48,13 @@ void CampBattlePortOptData::Store::resetPortList() {
     }
 }
 
-CampBattlePortOptData::Store& CampBattlePortOptData::store() {
-    static Store s(campRules());
-    return s;
-}
-
 const std::vector<PortData>& CampBattlePortOptData::processData(const std::vector<PortData>& portlist, int campid) {
-    store().processData(portlist, campid);
+    CampBattleSystem::battle().ports().processData(portlist, campid);
     return portlist;
 }
 
-const CampBattlePortOptData::Map& CampBattlePortOptData::getPortList() { return store().ports(); }
-CampBattlePortOptData* CampBattlePortOptData::getPort(int portId) { return store().getPort(portId); }
-void CampBattlePortOptData::resetPortList() { store().resetPortList(); }
-void CampBattlePortOptData::clearData() { store().clear(); }
+const CampBattlePortOptData::Map& CampBattlePortOptData::getPortList() { return CampBattleSystem::battle().ports().ports(); }
+CampBattlePortOptData* CampBattlePortOptData::getPort(int portId) { return CampBattleSystem::battle().ports().getPort(portId); }
+void CampBattlePortOptData::resetPortList() { CampBattleSystem::battle().ports().resetPortList(); }
+void CampBattlePortOptData::clearData() { CampBattleSystem::battle().ports().clear(); }
 void CampBattlePortOptData::load() { clearData(); }

@@ -1,7 +1,6 @@
 #include "campbattle/CampBattleRequests.h"
 
 #include "net/SocketSender.h"
-#include "toolkit/LoadingFrame.h"
 
 #include "campbattle.pb.h"
 
@@ -27,7 +26,6 @@ void buyDetect(int type) {
 
 void campBattleEnd() {
     send(prototype<::DceCampBattleResult>(ID_DceCampBattleResult));
-    LoadingFrame_Show();
 }
 
 }  // namespace SocketSender

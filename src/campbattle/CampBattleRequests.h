@@ -1,6 +1,6 @@
 #pragma once
-// Request builders of the camp battle. Only campBattleEnd shows the busy overlay itself; the
-// callers of the others put it up where they need it.
+// Request builders of the camp battle. None shows the busy overlay: the callers put it up where
+// they need it.
 
 namespace SocketSender {
 
@@ -12,7 +12,7 @@ void getCampBattleData();
 void campBattleMove(int portId);
 // DceCampBattleBuy: type 1 scouting, 2 the blood buff.
 void buyDetect(int type);
-// DceCampBattleResult, no fields, then the busy overlay. The controller arms its time-out first.
+// DceCampBattleResult, no fields: the end result, asked once a second from the end time.
 void campBattleEnd();
 
 }  // namespace SocketSender

@@ -77,29 +77,29 @@ bool isCentre(const CampBattlePortOptData* p) {
     return p && p->baseData && p->baseData->portType == CampBattleSystem::PORT_CENTER;
 }
 
+bool inRect(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+    return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
+}
+
+// A port's action marker takes the taps that land on what it draws: its picture and its caption.
+bool onMarker(const CampBattleScene::PortNode& pn, engine::Vec2 p) {
+    engine::Node* marker = pn.optTypeIcon.get();
+    if (!marker) return false;
+    const engine::Size ms = marker->contentSize();
+    if (inRect(p, marker->convertToWorldSpace({0, 0}), marker->convertToWorldSpace({ms.width, ms.height}))) return true;
+    auto* caption = marker->getChildByName<engine::Label>("txt");
+    if (!caption) return false;
+    const engine::Size box = caption->contentSize();
+    const engine::Vec2 c = caption->convertToWorldSpace({box.width / 2, box.height / 2});
+    const float hw = caption->textWidth() / 2, hh = caption->textHeight() / 2;
+    return inRect(p, {c.x - hw, c.y - hh}, {c.x + hw, c.y + hh});
+}
+
 }  // namespace
 
 const CampBattleScene::Battle& CampBattleScene::campBattle() {
-    static const Battle b{
-        "campBattleScene",
-        "campBattle_bg_map",
-        {path("campBattleScene"), path("campBattleSceneLite")},
-        &g_live,
-        CampBattlePortOptData::getPortList,
-        CampBattleSystem::getCurrentPortId,
-        CampBattleSystem::getDetectTime,
-        CampBattleSystem::getBloodTimes,
-        PlayerOptData::getCamp,
-        CampBattleSystem::needPosition,
-        CampBattleSystem::setNeedPosition,
-        CampBattleSystem::checkCanOpt,
-        CampBattleSystem::moveAndAtkPort,
-        CampBattleUI::setOptPanelVisible,
-        [] { return &CampBattleSystem::getBossList(); },
-        false,
-        nullptr,
-        nullptr,
-    };
+    static const Battle b{"campBattleScene", "campBattle_bg_map", {path("campBattleScene"), path("campBattleSceneLite")},
+                          &g_live, CampBattleSystem::battle, CampBattleUI::setOptPanelVisible, true, false, nullptr, nullptr};
     return b;
 }
 
@@ -121,7 +121,7 @@ CampBattleScene::CampBattleScene(const Battle& battle) : m_battle(&battle) {
     m_container->addChild(m_bg);
     updatePortList();
     if (battle.centreAtOnce) {
-        battle.setNeedPosition(true);
+        battle.core().setNeedPosition(true);
     } else {
         m_container->runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
                                                         engine::CallFunc::create([live = battle.live] {
@@ -143,18 +143,20 @@ const CampBattleScene::PortNode* CampBattleScene::portNode(int portId) const {
 
 void CampBattleScene::update() {
     if (m_battle->eachFrame) m_battle->eachFrame();
-    if (m_battle->needPosition()) {
-        m_battle->setNeedPosition(false);
+    CampBattleCore& core = m_battle->core();
+    if (core.needPosition()) {
+        core.setNeedPosition(false);
         moveToCurrentPosition();
     }
 }
 
 void CampBattleScene::updatePortList() {
-    const bool scouting = m_battle->detectTime() > 0;
-    const int myCamp = m_battle->playerCamp();
+    CampBattleCore& core = m_battle->core();
+    const bool scouting = core.getDetectTime() > 0;
+    const int myCamp = core.playerCamp();
     static const std::vector<CampBossData> noBosses;
-    const std::vector<CampBossData>& bosses = m_battle->bosses ? *m_battle->bosses() : noBosses;
-    for (const auto& [id, record] : m_battle->portList()) {
+    const std::vector<CampBossData>& bosses = m_battle->bosses ? core.getBossList() : noBosses;
+    for (const auto& [id, record] : core.ports().ports()) {
         CampBattlePortOptData* rec = record.get();
         if (!rec->baseData) continue;
         PortNode& pn = m_ports[id];
@@ -272,12 +274,12 @@ void CampBattleScene::updatePortList() {
         rec->preCamp = rec->camp;
     }
     if (!drawMarker()) return;
-    drawBlood();
-    if (m_battle->bosses) updateBossLeftTime();
+    processBlood();
+    updateBossLeftTime();
 }
 
 bool CampBattleScene::drawMarker() {
-    const int current = m_battle->currentPort();
+    const int current = m_battle->core().getCurrentPortId();
     if (m_markerPort != 0 && m_markerPort == current) return true;
     if (auto it = m_ports.find(m_markerPort); it != m_ports.end()) {
         PortNode& old = it->second;
@@ -318,12 +320,12 @@ bool CampBattleScene::drawMarker() {
     return true;
 }
 
-void CampBattleScene::drawBlood() {
+void CampBattleScene::processBlood() {
     auto it = m_ports.find(m_markerPort);
     if (it == m_ports.end()) return;
     PortNode& pn = it->second;
     remove(pn.headEffect);
-    if (m_battle->bloodTimes() <= 0) return;
+    if (m_battle->core().getBloodTimes() <= 0) return;
     loadAnimationAtlas("campBattle_bloodEffect");
     auto glow = engine::FrameAnimation::create("campBattle_bloodEffect_", 1, 14, 1.0, engine::FrameAnimation::Mode::Forever);
     glow->setName("headEffect");
@@ -363,11 +365,12 @@ void CampBattleScene::onTouch(const engine::Touch& t) {
                     if (!pn.optData || isCentre(pn.optData)) continue;
                     const engine::Vec2 c = pn.node->convertToWorldSpace({0, 0});
                     const float dx = c.x - t.location.x, dy = c.y - t.location.y;
-                    if (std::sqrt(dx * dx + dy * dy) >= 50) continue;
-                    if (!m_battle->checkCanOpt(id)) continue;
+                    if (std::sqrt(dx * dx + dy * dy) >= 50 && !onMarker(pn, t.location)) continue;
+                    CampBattleCore& core = m_battle->core();
+                    if (!core.checkCanOpt(id)) continue;
                     const CampBattlePortOptData* p = pn.optData;
-                    const bool atk = p->serverData && p->camp != 0 && p->camp != m_battle->playerCamp();
-                    m_battle->moveAndAtkPort(p, atk ? CampBattleSystem::OPT_ATK : CampBattleSystem::OPT_MOV);
+                    const bool atk = p->serverData && p->camp != 0 && p->camp != core.playerCamp();
+                    core.moveAndAtkPort(p, atk ? CampBattleSystem::OPT_ATK : CampBattleSystem::OPT_MOV);
                     break;
                 }
                 m_battle->setOptPanelVisible(false);
@@ -379,7 +382,7 @@ void CampBattleScene::onTouch(const engine::Touch& t) {
 }
 
 void CampBattleScene::moveToCurrentPosition() {
-    auto it = m_ports.find(m_battle->currentPort());
+    auto it = m_ports.find(m_battle->core().getCurrentPortId());
     if (it == m_ports.end() || !m_container->parent()) return;
     const engine::Vec2 port = it->second.node->convertToWorldSpace({0, 0});
     const engine::Vec2 origin = m_container->parent()->convertToWorldSpace({0, 0});
@@ -390,25 +393,12 @@ void CampBattleScene::moveToCurrentPosition() {
     m_container->runAction(engine::EaseIn::create(engine::MoveTo::create(0.5, clamp({p.x - d.x, p.y - d.y})), 0.2));
 }
 
-void CampBattleScene::processDetect(const Battle& battle) {
-    if (CampBattleScene* s = *battle.live) s->updatePortList();
-}
-
-void CampBattleScene::processBlood(const Battle& battle) {
-    if (CampBattleScene* s = *battle.live) s->drawBlood();
-}
-
-void CampBattleScene::processDetect() { processDetect(campBattle()); }
-
-void CampBattleScene::processBlood() { processBlood(campBattle()); }
-
 void CampBattleScene::updateBossLeftTime() {
-    CampBattleScene* s = g_live;
-    if (!s) return;
-    for (const CampBossData& b : CampBattleSystem::getBossList()) {
+    if (!m_battle->bosses) return;
+    for (const CampBossData& b : m_battle->core().getBossList()) {
         if (b.id() <= 0) continue;
-        auto it = s->m_ports.find(b.port());
-        if (it == s->m_ports.end() || !it->second.bossTime) continue;
+        auto it = m_ports.find(b.port());
+        if (it == m_ports.end() || !it->second.bossTime) continue;
         const long long left = static_cast<long long>(b.cd()) - PlayerOptData::getOldServerTime();
         engine::Label& l = *it->second.bossTime;
         if (b.cd() > 0 && left > 0) {

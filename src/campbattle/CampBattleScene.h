@@ -6,7 +6,7 @@
 // attack it. Every refresh redraws from the port model and the controller.
 //
 // The cross-server chart (GlobalCampBattleScene) is this scene over another Battle: the table of
-// what differs between the two (controller, port map, pictures, bosses, centring on entry).
+// what differs between the two (the battle, pictures, bosses, centring on entry).
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+class CampBattleCore;
 class CampBattlePortOptData;
-class CampBossData;
 
 class CampBattleScene : public SceneSystem::ScreenObject {
 public:
@@ -27,20 +27,12 @@ public:
         const char* background;  // image under the camp battle folder
         std::vector<std::string> atlases;
         CampBattleScene** live;  // the battle's scene while one is built
-        const std::map<int, std::shared_ptr<CampBattlePortOptData>>& (*portList)();
-        int (*currentPort)();
-        int (*detectTime)();
-        int (*bloodTimes)();
-        int (*playerCamp)();  // the camp whose ports count as the player's
-        bool (*needPosition)();
-        void (*setNeedPosition)(bool);
-        bool (*checkCanOpt)(int portId);
-        void (*moveAndAtkPort)(const CampBattlePortOptData* port, int kind);
+        CampBattleCore& (*core)();
         void (*setOptPanelVisible)(bool);
-        const std::vector<CampBossData>* (*bosses)();  // none: the map has no bosses
-        bool centreAtOnce;                             // the first frame centres, not a delayed call
-        void (*noPortNode)(int portId);                // the current port has no node; none: nothing
-        void (*eachFrame)();                           // before the centring check; may be none
+        bool bosses;                     // the state message's bosses stand on the map
+        bool centreAtOnce;               // the first frame centres, not a delayed call
+        void (*noPortNode)(int portId);  // the current port has no node; none: nothing
+        void (*eachFrame)();             // before the centring check; may be none
     };
     static const Battle& campBattle();
 
@@ -69,10 +61,10 @@ public:
     void moveToCurrentPosition();
 
     static CampBattleScene* instance();
-    // Redraws the map when it is shown.
-    static void processDetect();
-    static void processBlood();
-    static void updateBossLeftTime();
+    // The blood glow around the player's marker, while a blood buff is held.
+    void processBlood();
+    // The timers over the bosses.
+    void updateBossLeftTime();
 
     const PortNode* portNode(int portId) const;
     int markerPort() const { return m_markerPort; }
@@ -80,16 +72,11 @@ public:
 
     static void load();
 
-protected:
-    static void processDetect(const Battle& battle);
-    static void processBlood(const Battle& battle);
-
 private:
     // False when the current port has no node.
     bool drawMarker();
     void onTouch(const engine::Touch& touch);
     engine::Vec2 clamp(engine::Vec2 p) const;
-    void drawBlood();
 
     const Battle* m_battle;
     engine::Node::Ptr m_bg;

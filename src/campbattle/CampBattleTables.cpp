@@ -2,8 +2,6 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
-#include "frame/DataTable.h"
-#include "platform/Log.h"
 
 using LibraryManager::intAt;
 using LibraryManager::listAt;
@@ -14,25 +12,6 @@ bool listHolds(const std::vector<std::string>& items, int value) {
     for (const std::string& item : items)
         if (auto n = Convert::asWhole(item); n && *n == value) return true;
     return false;
-}
-
-std::optional<int> idOf(std::string_view text) {
-    auto n = Convert::asWhole(text);
-    if (!n) return std::nullopt;
-    return static_cast<int>(*n);
-}
-
-struct Tables {
-    DataTable<CampBattleBaseRow> base;
-    DataTable<CampBattleMapRow> map;
-    DataTable<CampBattleNPCRow> npc;
-    DataTable<CampBattleScoreRow> score;
-    DataTable<CampBattleLimitScoreRow> limit;
-};
-
-Tables& t() {
-    static Tables s;
-    return s;
 }
 
 }  // namespace
@@ -76,66 +55,3 @@ CampBattleLimitScoreRow::CampBattleLimitScoreRow(const LibraryManager::Fields& f
     : id(intAt(f, 1)), socre(intAt(f, 2)) {
     key = id;
 }
-
-namespace CampBattleBaseDataLib {
-void load() {
-    t().base.clear();
-    LibraryManager::registerTable("campBattleBaseData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) {
-    t().base.processData(folder, fileName);
-    if (!hasData()) platform::Log::write("CampBattleBaseDataLib: the settings row 1 is missing");
-}
-bool hasData() { return t().base.find(1) != nullptr; }
-const CampBattleBaseRow& getData() {
-    static const CampBattleBaseRow zeros;
-    const CampBattleBaseRow* row = t().base.find(1);
-    return row ? *row : zeros;
-}
-}  // namespace CampBattleBaseDataLib
-
-namespace CampBattleMapDataLib {
-void load() {
-    t().map.clear();
-    LibraryManager::registerTable("campBattleMapData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { t().map.processData(folder, fileName); }
-const CampBattleMapRow* getDataById(int id) { return t().map.find(id); }
-const CampBattleMapRow* getDataById(std::string_view id) {
-    auto n = idOf(id);
-    return n ? getDataById(*n) : nullptr;
-}
-const std::map<int, CampBattleMapRow>& getDataList() { return t().map.rows(); }
-}  // namespace CampBattleMapDataLib
-
-namespace CampBattleNPCDataLib {
-void load() {
-    t().npc.clear();
-    LibraryManager::registerTable("campBattleNPCData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { t().npc.processData(folder, fileName); }
-const CampBattleNPCRow* getDataById(int id) { return t().npc.find(id); }
-const CampBattleNPCRow* getDataById(std::string_view id) {
-    auto n = idOf(id);
-    return n ? getDataById(*n) : nullptr;
-}
-}  // namespace CampBattleNPCDataLib
-
-namespace CampBattleScoreDataLib {
-void load() {
-    t().score.clear();
-    LibraryManager::registerTable("campBattleScoreData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { t().score.processData(folder, fileName); }
-const CampBattleScoreRow* getDataById(int rank) { return t().score.find(rank); }
-}  // namespace CampBattleScoreDataLib
-
-namespace CampBattleLimitScoreDataLib {
-void load() {
-    t().limit.clear();
-    LibraryManager::registerTable("campBattleLimitScoreData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { t().limit.processData(folder, fileName); }
-const CampBattleLimitScoreRow* getDataById(int count) { return t().limit.find(count); }
-int getMaxCount() { return static_cast<int>(t().limit.size()); }
-}  // namespace CampBattleLimitScoreDataLib

@@ -4,8 +4,13 @@
 // the cross-server battle), the prestige of each final merit rank ("campBattleScoreData.txt") and
 // the extra merit of the first attacks ("campBattleLimitScoreData.txt").
 
+#include "frame/Convert.h"
+#include "frame/DataTable.h"
 #include "frame/LibraryManager.h"
+#include "platform/Log.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -74,39 +79,70 @@ struct CampBattleLimitScoreRow {
     int socre = 0;
 };
 
-namespace CampBattleBaseDataLib {
-void load();
-void processData(const std::string& folder, const std::string& fileName);
-// The settings row. Every reader relies on it: when the file lacks row 1 the loader logs it and
-// a row of zeros stands in (the content check fails on such a file).
-const CampBattleBaseRow& getData();
-bool hasData();
-}  // namespace CampBattleBaseDataLib
+// A data file's name as a template argument.
+template <std::size_t N>
+struct CampBattleFile {
+    constexpr CampBattleFile(const char (&text)[N]) { std::copy_n(text, N, name); }
+    char name[N];
+};
 
-namespace CampBattleMapDataLib {
-void load();
-void processData(const std::string& folder, const std::string& fileName);
-const CampBattleMapRow* getDataById(int id);
-const CampBattleMapRow* getDataById(std::string_view id);  // a decimal text
-const std::map<int, CampBattleMapRow>& getDataList();
-}  // namespace CampBattleMapDataLib
+// A table of the camp battles keyed by row id, from one file of the config folder: the camp
+// battle's and the cross-server battle's tables of the same kind are this over their own files.
+template <class Row, CampBattleFile File>
+class CampBattleTable {
+public:
+    static void load() {
+        rows().clear();
+        LibraryManager::registerTable(File.name, processData);
+    }
+    static void processData(const std::string& folder, const std::string& fileName) { rows().processData(folder, fileName); }
+    static const Row* getDataById(int id) { return rows().find(id); }
+    // A decimal text, as the wire and the broadcasts write ids.
+    static const Row* getDataById(std::string_view id) {
+        const auto n = Convert::asWhole(id);
+        return n ? getDataById(static_cast<int>(*n)) : nullptr;
+    }
+    static const std::map<int, Row>& getDataList() { return rows().rows(); }
+    // The number of rows: for the extra-merit tables, the highest attack count that earns some.
+    static int getMaxCount() { return static_cast<int>(rows().size()); }
 
-namespace CampBattleNPCDataLib {
-void load();
-void processData(const std::string& folder, const std::string& fileName);
-const CampBattleNPCRow* getDataById(int id);
-const CampBattleNPCRow* getDataById(std::string_view id);
-}  // namespace CampBattleNPCDataLib
+private:
+    static DataTable<Row>& rows() {
+        static DataTable<Row> table;
+        return table;
+    }
+};
 
-namespace CampBattleScoreDataLib {
-void load();
-void processData(const std::string& folder, const std::string& fileName);
-const CampBattleScoreRow* getDataById(int rank);
-}  // namespace CampBattleScoreDataLib
+// The settings of a camp battle, one row with id 1. Every reader relies on it: when the file
+// lacks row 1 the loader logs it with the table's name and a row of zeros stands in (the content
+// check fails on such a file).
+template <class Row, CampBattleFile File, CampBattleFile Name>
+class CampBattleSettings {
+public:
+    static void load() {
+        rows().clear();
+        LibraryManager::registerTable(File.name, processData);
+    }
+    static void processData(const std::string& folder, const std::string& fileName) {
+        rows().processData(folder, fileName);
+        if (!hasData()) platform::Log::write(std::string(Name.name) + ": the settings row 1 is missing");
+    }
+    static const Row& getData() {
+        static const Row zeros;
+        const Row* row = rows().find(1);
+        return row ? *row : zeros;
+    }
+    static bool hasData() { return rows().find(1) != nullptr; }
 
-namespace CampBattleLimitScoreDataLib {
-void load();
-void processData(const std::string& folder, const std::string& fileName);
-const CampBattleLimitScoreRow* getDataById(int count);
-int getMaxCount();
-}  // namespace CampBattleLimitScoreDataLib
+private:
+    static DataTable<Row>& rows() {
+        static DataTable<Row> table;
+        return table;
+    }
+};
+
+using CampBattleBaseDataLib = CampBattleSettings<CampBattleBaseRow, "campBattleBaseData.txt", "CampBattleBaseDataLib">;
+using CampBattleMapDataLib = CampBattleTable<CampBattleMapRow, "campBattleMapData.txt">;
+using CampBattleNPCDataLib = CampBattleTable<CampBattleNPCRow, "campBattleNPCData.txt">;
+using CampBattleScoreDataLib = CampBattleTable<CampBattleScoreRow, "campBattleScoreData.txt">;
+using CampBattleLimitScoreDataLib = CampBattleTable<CampBattleLimitScoreRow, "campBattleLimitScoreData.txt">;

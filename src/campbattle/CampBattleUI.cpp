@@ -3,9 +3,11 @@
 #include "campbattle/CampBattlePortOptData.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
+#include "campbattle/CampBattleViews.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
@@ -31,20 +33,21 @@ namespace {
 CampBattleUI* g_live = nullptr;
 CampBattleUI*& live() { return g_live; }
 
-std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
-template <class... A>
-std::string lang(std::string_view key, const A&... args) {
-    return Config_LocaleText::lang(key, args...);
-}
-
-void show(engine::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
+using CampBattleViews::lang;
+using CampBattleViews::show;
 
 // A label and its shadow fade out and back in, a quarter second each.
 void blink(engine::Node* n) {
     if (!n) return;
     n->runAction(engine::Sequence::create(engine::FadeOut::create(0.25), engine::FadeIn::create(0.25)));
+}
+
+// A purchase button shows its price with the diamond, or the text of the bought effect while it runs.
+void priceOrEffect(engine::Node* button, bool effect) {
+    if (!button) return;
+    show(toolkit::findWidget(button, "txt_desc"), effect);
+    show(toolkit::findWidget(button, "zuan"), !effect);
+    show(toolkit::findWidget(button, "txt_name"), !effect);
 }
 
 std::string buffText(const CampBuffData& b) {
@@ -61,25 +64,11 @@ const CampBattleUI::Battle& CampBattleUI::campBattle() {
         {ui + "ui_campBattle/ui_campBattle", ui + "ui_main/chat_flag_animation", ui + "panel_choose_camp/panel_choose_camp",
          ui + "w_activity_icon/w_activity_icon"},
         &g_live,
-        PlayerOptData::getCamp,
+        CampBattleSystem::battle,
         70,
         30,
         150.f,
         "panel_chat_icon",
-        []() -> const CampBattleBaseRow& { return CampBattleBaseDataLib::getData(); },
-        CampBattleSystem::getMorale,
-        CampBattleSystem::getMoraleLmt,
-        CampBattleSystem::getScore,
-        CampBattleSystem::getServerCampList,
-        CampBattleSystem::portCount,
-        CampBattleSystem::bloodPrice,
-        CampBattleSystem::getBloodTimes,
-        CampBattleSystem::getCurrentPositionData,
-        CampBattleSystem::moveToCurrentPosition,
-        CampBattleSystem::buyDetect,
-        CampBattleSystem::buyBlood,
-        CampBattleSystem::moveAndAtkPort,
-        CampBattleSystem::returnHome,
         [] { ChatPanel::open(CanUseSystem::getChatUseFlag() ? 2 : ChatPanel::TAB_CAMP); },
         CampBattleDescPanel::open,
         CampBattleReportListPanel::open,
@@ -124,7 +113,7 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     GlobalSystem::setUIFromFreeSizeWindow(m_root.get());
 
     // The player's card: the emblem of the camp fought for, the portrait of the player's own.
-    const int camp = battle.emblemCamp();
+    const int camp = battle.core().playerCamp();
     if (engine::Node* holder = widget("topLeft", "zhenying")) {
         auto emblem = FileManager::loadImg(camp == 1 ? "#Justice-insets.png" : camp == 2 ? "#Iron-insets.png" : "#Glory-insets.png").sprite;
         emblem->setScale(0.6f);
@@ -171,7 +160,13 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     if (engine::Node* arrow = widget("bottomLeft", "sanjiao")) arrow->setRotation(-90);
     setText("bottomLeft", "txt_currentTitle", lang("ui_campBattle_currentPortTitle"));
     toolkit::setCaption(widget("bottomLeft", "btn_chat"), lang(battle.chatCaption));
-    auto flag = engine::Sprite::create();
+    // The chat badge: 20 frames of 0.04 s, looped.
+    auto badge = std::make_shared<engine::Animation>();
+    badge->delayPerFrame = 0.04;
+    for (int i = 1; i <= 20; ++i)
+        badge->frames.push_back(engine::SpriteFrameCache::instance().getOrPlaceholder("chat_flag_" + std::to_string(i) + ".png"));
+    auto flag = engine::Sprite::createWithFrame(badge->frames.front());
+    flag->runAction(engine::RepeatForever::create(engine::Animate::create(badge)));
     flag->setName("chat_flag");
     flag->setPosition(-67, 73);
     flag->setVisible(false);
@@ -202,7 +197,7 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     setText("optPanel", "txt_detectDesc", lang("ui_campbattle_detectDesc"));
     setText("optPanel", "txt_blood", lang("ui_campbattle_bloodDesc"));
     if (engine::Node* d = widget("optPanel", "btn_detect")) {
-        if (auto* l = toolkit::findWidget<engine::Label>(d, "txt_name")) l->setString(std::to_string(battle.base().detectCost));
+        if (auto* l = toolkit::findWidget<engine::Label>(d, "txt_name")) l->setString(std::to_string(battle.core().base().detectCost));
         show(toolkit::findWidget(d, "txt_desc"), false);
     }
 
@@ -216,17 +211,17 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
 
     wire("btn_vip", "btn_vip", [] { VipIntroducePanel::open(); });
     wire("btn_junxian", "btn_vip", [] { MilitarySystem::open(); });
-    wire("bottomLeft", "btn_go/btn_red", battle.moveToCurrentPosition);
+    wire("bottomLeft", "btn_go/btn_red", [&battle] { battle.core().moveToCurrentPosition(); });
     wire("bottomLeft", "btn_chat/btn_chat", battle.openChat);
     wire("topRight", "optBtn/btn", [this] { toggleOpt(); });
-    wire("optPanel", "btn_detect/btn", battle.buyDetect);
-    wire("optPanel", "btn_blood/btn", battle.buyBlood);
+    wire("optPanel", "btn_detect/btn", [&battle] { battle.core().buyDetect(); });
+    wire("optPanel", "btn_blood/btn", [&battle] { battle.core().buyBlood(); });
     wire("bottomRight", "btn_desc/btn_desc", battle.openDesc);
     wire("bottomRight", "btn_zhanbao/btn_zhanbao", battle.openReports);
     wire("bottomRight", "btn_paihangbang/btn_paihangbang", battle.openLobby);
-    wire("bottomRight", "btn_return/btn_return", battle.returnHome);
+    wire("bottomRight", "btn_return/btn_return", [&battle] { battle.core().returnHome(); });
     wire("btnPanel", "btn_opt/btn_red", [this] {
-        m_battle->moveAndAtkPort(m_optData, m_optType);
+        m_battle->core().moveAndAtkPort(m_optData, m_optType);
         show(widget("btnPanel"), false);
     });
     updateRank();
@@ -309,41 +304,32 @@ void CampBattleUI::updateRank() {
 void CampBattleUI::updateCommon() {
     updateRank();
     const Battle& b = *m_battle;
-    const int morale = b.morale();
-    setText("topLeft", "txt_shiqil", "/" + std::to_string(b.moraleLimit()));
+    CampBattleCore& core = b.core();
+    const int morale = core.getMorale();
+    setText("topLeft", "txt_shiqil", "/" + std::to_string(core.getMoraleLmt()));
     setText("topLeft", "txt_shiqil_1", std::to_string(morale));
     if (engine::Node* m = widget("topLeft", "txt_shiqil_1"))
         m->setColor(morale >= b.moraleGreen    ? engine::Color3B{0, 244, 69}
                     : morale >= b.moraleYellow ? engine::Color3B{255, 255, 0}
                                                : engine::Color3B{255, 0, 0});
-    setText("topLeft", "txt_jungong", std::to_string(b.score()));
+    setText("topLeft", "txt_jungong", std::to_string(core.getScore()));
     setText("topLeft", "txt_fighting_capacity", lang("ui_main_power", PlayerOptData::getPower()));
-    const auto& camps = b.camps();
+    const auto& camps = core.getServerCampList();
     for (int c = 1; c <= 3; ++c) {
         auto it = camps.find(c);
         const std::string n = std::to_string(c);
         setText("ziyuan", "txt_res" + n, it == camps.end() ? "0" : std::to_string(it->second.resource()));
-        setText("ziyuan", "txt_port" + n, it == camps.end() ? "0" : std::to_string(b.portCount(it->second)));
+        setText("ziyuan", "txt_port" + n, it == camps.end() ? "0" : std::to_string(CampBattleCore::portCount(it->second)));
     }
     if (engine::Node* blood = widget("optPanel", "btn_blood")) {
-        const CampBattleBaseRow& base = b.base();
-        auto* price = toolkit::findWidget<engine::Label>(blood, "txt_name");
-        auto* desc = toolkit::findWidget<engine::Label>(blood, "txt_desc");
-        engine::Node* gem = toolkit::findWidget(blood, "zuan");
-        if (price) price->setString(std::to_string(b.bloodPrice()));
-        const int held = b.bloodTimes();
-        if (held > 0) {
-            if (desc) desc->setString(lang("ui_campbattle_bloodTimeDesc", std::to_string(held) + "/" + std::to_string(base.bloodTimes)));
-            show(desc, true);
-            show(gem, false);
-            show(price, false);
-        } else {
-            show(desc, false);
-            show(gem, true);
-            show(price, true);
-        }
+        const CampBattleBaseRow& base = core.base();
+        if (auto* price = toolkit::findWidget<engine::Label>(blood, "txt_name")) price->setString(std::to_string(core.bloodPrice()));
+        const int held = core.getBloodTimes();
+        if (auto* desc = toolkit::findWidget<engine::Label>(blood, "txt_desc"); desc && held > 0)
+            desc->setString(lang("ui_campbattle_bloodTimeDesc", std::to_string(held) + "/" + std::to_string(base.bloodTimes)));
+        priceOrEffect(blood, held > 0);
     }
-    const CampBattlePortOptData* current = b.currentPosition();
+    const CampBattlePortOptData* current = core.getCurrentPositionData();
     setText("bottomLeft", "txt_current", current && current->baseData ? current->baseData->name : "");
 }
 
@@ -358,23 +344,12 @@ void CampBattleUI::updateCDTime(int seconds) {
 void CampBattleUI::updateDetectTime(int seconds) {
     engine::Node* d = widget("optPanel", "btn_detect");
     if (!d) return;
-    auto* desc = toolkit::findWidget<engine::Label>(d, "txt_desc");
-    engine::Node* gem = toolkit::findWidget(d, "zuan");
-    engine::Node* price = toolkit::findWidget(d, "txt_name");
-    if (seconds > 0) {
-        if (desc) {
-            desc->setString(lang("ui_campbattle_detectTimeDesc", seconds));
-            desc->setColor(seconds < 10 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
-            if (seconds < 10) blink(desc);
-        }
-        show(desc, true);
-        show(gem, false);
-        show(price, false);
-    } else {
-        show(desc, false);
-        show(gem, true);
-        show(price, true);
+    if (auto* desc = toolkit::findWidget<engine::Label>(d, "txt_desc"); desc && seconds > 0) {
+        desc->setString(lang("ui_campbattle_detectTimeDesc", seconds));
+        desc->setColor(seconds < 10 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
+        if (seconds < 10) blink(desc);
     }
+    priceOrEffect(d, seconds > 0);
 }
 
 void CampBattleUI::updateEndTime(const std::string& text, bool warn) {
@@ -392,27 +367,29 @@ void CampBattleUI::updateEndTime(const std::string& text, bool warn) {
     }
 }
 
-void CampBattleUI::setQuickMsg(const std::string& text) { setQuickMsg(live(), text); }
+void CampBattleUI::setQuickMsg(const std::string& text) {
+    if (CampBattleUI* ui = live()) ui->addQuickMsg(text);
+}
 
-void CampBattleUI::setQuickMsg(CampBattleUI* ui, const std::string& text) {
-    if (!ui) return;
-    engine::Node* anchor = ui->widget("topLeft", "quickMsg");
+void CampBattleUI::addQuickMsg(const std::string& text) {
+    engine::Node* anchor = widget("topLeft", "quickMsg");
     if (!anchor) return;
-    auto l = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), 15, {ui->m_battle->quickMsgWidth, 70}, engine::TextAlign::Left);
+    auto l = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), 15, {m_battle->quickMsgWidth, 70},
+                                               engine::TextAlign::Left);
     l->setVerticalAlignment(engine::VerticalAlign::Top);
     l->setAnchorPoint({0, 0.5f});
     l->setName("quickMsg");
     anchor->addChild(l);
-    ui->m_quick.push_back(l);
-    const int n = static_cast<int>(ui->m_quick.size());
+    m_quick.push_back(l);
+    const int n = static_cast<int>(m_quick.size());
     for (int i = 0; i < n; ++i) {
         const int k = n - i;  // 1 for the newest
-        ui->m_quick[i]->setPosition(0, -(35.f * k + 25.f * (k - 1)));
-        ui->m_quick[i]->setOpacity(static_cast<uint8_t>(std::max(0, 255 - 50 * (k - 1))));
+        m_quick[i]->setPosition(0, -(35.f * k + 25.f * (k - 1)));
+        m_quick[i]->setOpacity(static_cast<uint8_t>(std::max(0, 255 - 50 * (k - 1))));
     }
     if (n > QUICK_MSG_LIMIT) {
-        ui->m_quick.front()->removeFromParent();
-        ui->m_quick.erase(ui->m_quick.begin());
+        m_quick.front()->removeFromParent();
+        m_quick.erase(m_quick.begin());
     }
 }
 

@@ -17,9 +17,8 @@
 #include <string>
 #include <vector>
 
+class CampBattleCore;
 class CampBattlePortOptData;
-struct CampBattleBaseRow;
-class CampData;
 
 class CampBattleUI : public SceneSystem::ScreenObject {
 public:
@@ -30,25 +29,11 @@ public:
         const char* layout;
         const char* name;  // the container's
         std::vector<std::string> atlases;
-        CampBattleUI** live;      // the battle's HUD while one is built
-        int (*emblemCamp)();      // the camp of the emblem on the player's card
+        CampBattleUI** live;  // the battle's HUD while one is built
+        CampBattleCore& (*core)();
         int moraleGreen, moraleYellow;  // the morale colour's lower bounds
         float quickMsgWidth;
         const char* chatCaption;
-        const CampBattleBaseRow& (*base)();
-        int (*morale)();
-        int (*moraleLimit)();
-        int (*score)();
-        const std::map<int, CampData>& (*camps)();
-        int (*portCount)(const CampData&);
-        int (*bloodPrice)();
-        int (*bloodTimes)();
-        const CampBattlePortOptData* (*currentPosition)();
-        void (*moveToCurrentPosition)();
-        void (*buyDetect)();
-        void (*buyBlood)();
-        void (*moveAndAtkPort)(const CampBattlePortOptData*, int);
-        void (*returnHome)();
         void (*openChat)();
         void (*openDesc)();
         void (*openReports)();
@@ -70,6 +55,8 @@ public:
     static CampBattleUI* getInstance();
     static engine::Node* getHuadong();
     static void setQuickMsg(const std::string& text);
+    // A quick message on this HUD: the newest on top, at most four.
+    void addQuickMsg(const std::string& text);
     static void updateOpt(float x, float y, int action, const CampBattlePortOptData* port);
     static void setOptPanelVisible(bool visible);
     static void ShowChatCanUse();
@@ -88,7 +75,6 @@ protected:
     explicit CampBattleUI(const Battle& battle);
     // The one-second refresh of what both HUDs show.
     void updateCommon();
-    static void setQuickMsg(CampBattleUI* ui, const std::string& text);
     static void updateOpt(CampBattleUI* ui, float x, float y, int action, const CampBattlePortOptData* port);
     void setText(std::string_view group, std::string_view name, const std::string& text);
     void wire(std::string_view group, std::string_view path, std::function<void()> fn);

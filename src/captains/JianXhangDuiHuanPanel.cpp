@@ -48,16 +48,14 @@ JianXhangDuiHuanPanel::JianXhangDuiHuanPanel() : BasePanel(LAYOUT, Config::PANEL
         engine::Node* side = need(s.node);
         setText(side, "comment_1", lang("panel_jianzhang_duihuan_comment_1"));
         setText(side, "comment_5", lang("panel_jianzhang_duihuan_comment_2"));
-        // Past the price table's end there is no price: "MAX", and the button sends nothing.
+        // Past the price table's end the price is left blank; the server still decides the exchange.
         const auto price = nextPrice(s.kind);
-        setText(side, "commen_2", price ? std::to_string(*price) : std::string("MAX"));
+        setText(side, "commen_2", price ? std::to_string(*price) : std::string());
         setText(side, "jianghun", std::to_string(s.souls));
         engine::Node* button = at(side, "btn_red");
         setText(button, "txt_name", lang(s.label));
-        setButtonEnabled(toolkit::findWidget(button, "btn_red"), price.has_value());
         const int kind = s.kind;
         onClicked(toolkit::findWidget<engine::Button>(button, "btn_red"), [kind] {
-            if (!nextPrice(kind)) return;
             JianZhangSystem::ExchangeCaptain() = kind;
             JianZhangSystem::DceExchangeCaptain(kind);
         });

@@ -56,11 +56,9 @@ JianZhangDuiHuanGetPanel::JianZhangDuiHuanGetPanel(int captainId, bool owned)
     setText(again, "txt_name", lang("panel_jianzhang_open_one_btn_4"));
     const int kind = JianZhangSystem::ExchangeCaptain().value_or(2);
     const auto price = JianXhangDuiHuanPanel::nextPrice(kind);
-    setText(again, "txt_name_2", price ? std::to_string(*price) : std::string("MAX"));
+    setText(again, "txt_name_2", price ? std::to_string(*price) : std::string());
     onClicked(toolkit::findWidget<engine::Button>(again, "btn_red"), [] {
-        const int k = JianZhangSystem::ExchangeCaptain().value_or(2);
-        if (!JianXhangDuiHuanPanel::nextPrice(k)) return;
-        JianZhangSystem::DceExchangeCaptain(k);
+        JianZhangSystem::DceExchangeCaptain(JianZhangSystem::ExchangeCaptain().value_or(2));
     });
     setLabels();
     StarTexiao();

@@ -55,7 +55,7 @@ void processData(const std::string& folder, const std::string& fileName) {
     }
 }
 
-std::vector<CashRow>& getData() { return st().list; }
+const std::vector<CashRow>& getData() { return st().list; }
 
 const CashRow* getDataById(int id) {
     for (const CashRow& row : st().list)

@@ -1,7 +1,6 @@
 #pragma once
-// Recharge packs, "cashData.txt", keyed by pack id. The ids run from 1 upward without gaps; the
-// pack list is handed out itself so that the recharge screen can sort it in place, and lookups
-// by id compare the field, never the position, so they hold after such a sort.
+// Recharge packs, "cashData.txt", keyed by pack id. The ids run from 1 upward without gaps, and
+// the list keeps position n - 1 for pack n; a screen that orders the packs otherwise sorts a copy.
 
 #include "frame/LibraryManager.h"
 
@@ -31,8 +30,8 @@ inline constexpr int MONTH_CARD_PACK = 7;
 
 void load();
 void processData(const std::string& folder, const std::string& fileName);
-// The packs in id order as loaded (position n - 1 holds pack n); callers may reorder in place.
-std::vector<CashRow>& getData();
+// The packs in id order as loaded (position n - 1 holds pack n).
+const std::vector<CashRow>& getData();
 // Walks the list until the first gap in the ids 1, 2, 3, ...; null when no pack has the id.
 const CashRow* getDataById(int id);
 

@@ -174,17 +174,10 @@ std::string payUserInfo(int packId, std::optional<std::string> regionValue) {
 }
 
 void postBill(std::string_view path, const Members& members, BillFlow flow, std::string base) {
-    std::string url;
-    if (base.empty()) {
-        url = LoginSystem::webUrl(path);
-    } else {
-        // Another service (the pay service): an address without a scheme is https, but for the
-        // local stand-in.
-        const std::string_view host = std::string_view(base).substr(0, base.find_first_of(":/"));
-        const bool local = host == "127.0.0.1" || host == "localhost";
-        url = (base.find("://") == std::string::npos ? (local ? "http://" : "https://") : "") + base + std::string(path);
-    }
-    if (!members.empty()) url += "?" + platform::Http::buildQuery(members);
+    // The game web service, or another one (the pay service), each with its own scheme.
+    std::string url = base.empty() ? LoginSystem::webUrl(path) : StartUp::payUrlOf(base, path);
+    if (!members.empty())
+        url += "?" + (flow.asTheyStand ? platform::Http::buildQueryAsIs(members) : platform::Http::buildQuery(members));
     if (flow.overlay) LoadingFrame_Show();
     platform::Http::post(url, {}, "", [flow = std::move(flow)](const platform::HttpResponse& r) {
         if (flow.overlay) LoadingFrame_Hide();

@@ -82,6 +82,9 @@ void onLoginResponse(const platform::HttpResponse& response, const LoginFlow& fl
 std::string payUserInfo(int packId, std::optional<std::string> regionValue = std::nullopt);
 
 struct BillFlow {
+    // The query's values go as they stand (an SDK hands some already encoded); else each value
+    // is percent-encoded.
+    bool asTheyStand = false;
     bool overlay = true;          // shows the busy overlay (no time-out) while the request runs
     bool toastHttpError = true;   // "login_txt_error" with the code
     bool toastRefusal = false;    // "panel_vippay_data_error" for an unreadable reply or code != 0
@@ -89,7 +92,7 @@ struct BillFlow {
     std::function<void()> onHttpError;                      // after a transport failure
     std::function<void()> onRefused;                        // after an unreadable reply or code != 0
 };
-// POSTs base + path with the members (values percent-encoded). `base` empty: SERVER_ADDRESS.
+// POSTs base + path with the members in the query. `base` empty: SERVER_ADDRESS.
 void postBill(std::string_view path, const Members& members, BillFlow flow, std::string base = {});
 
 // The number of a pack price in hundredths.

@@ -3,21 +3,15 @@
 #include "channels/MonthCardPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
-#include "platform/Log.h"
 
 #include "channels.pb.h"
 
 namespace {
 
-// Only an answer that says 0 counts as claimed: one without `res` claimed nothing we can tell.
+// `res` 0 is a claim; an answer without `res` reads as 0. Any other code changes nothing.
 void onMonthCard(google::protobuf::Message& m) {
     const auto* msg = dynamic_cast<const DseMonthCard*>(&m);
-    if (!msg) return;
-    if (!msg->has_res()) {
-        platform::Log::write("DseMonthCard without res: not counted as claimed");
-        return;
-    }
-    if (msg->res() == 0) MonthCardPanel::gottenSuccess();
+    if (msg && msg->res() == 0) MonthCardPanel::gottenSuccess();
 }
 
 }  // namespace

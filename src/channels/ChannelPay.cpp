@@ -55,6 +55,7 @@ bool iosStore(int c) {
 // PP: the bill number names its pack; a reply whose item is no pack of ours pays for nothing.
 void payPP(const CashRow& pack) {
     BillFlow flow;
+    flow.asTheyStand = true;
     flow.overlay = false;
     flow.toastHttpError = false;
     flow.onOk = [](const nlohmann::json& reply) {
@@ -75,15 +76,18 @@ void payPP(const CashRow& pack) {
 
 void payTencent(const CashRow& pack) {
     const char* cls = "TencentHelper";
-    Members m{{"qq_openid", HostShell::textResult(cls, "getQQOpenId")},
-              {"openkey", HostShell::textResult(cls, "getQQOpenKey")},
-              {"pay_token", HostShell::textResult(cls, "getQQPayToken")},
-              {"pf", HostShell::textResult(cls, "getQQPayPf")},
-              {"pfkey", HostShell::textResult(cls, "getQQPayPfkey")}};
-    m.push_back({"itemId", std::to_string(pack.id)});
+    // The SDK's five values are read in this order; the query puts the pack between them.
+    const std::string openid = HostShell::textResult(cls, "getQQOpenId");
+    const std::string openkey = HostShell::textResult(cls, "getQQOpenKey");
+    const std::string payToken = HostShell::textResult(cls, "getQQPayToken");
+    const std::string pf = HostShell::textResult(cls, "getQQPayPf");
+    const std::string pfkey = HostShell::textResult(cls, "getQQPayPfkey");
+    Members m{{"qq_openid", openid}, {"openkey", openkey}, {"pay_token", payToken},
+              {"itemId", std::to_string(pack.id)}, {"pf", pf}, {"pfkey", pfkey}};
     for (const auto& kv : identity(pack.id))
         if (kv.first != "itemId") m.push_back(kv);
     BillFlow flow;
+    flow.asTheyStand = true;
     flow.overlay = false;
     flow.toastHttpError = false;
     flow.toastRefusal = true;
@@ -115,6 +119,7 @@ void payTencent(const CashRow& pack) {
 void payGionee(const CashRow& pack) {
     LoadingFrame_Show();
     BillFlow flow;
+    flow.asTheyStand = true;
     flow.overlay = false;
     flow.toastHttpError = false;
     flow.onHttpError = flow.onRefused = [] { LoadingFrame_Hide(); };
@@ -134,6 +139,7 @@ void payKuaiyong(const CashRow& pack) {
     LoadingFrame_Show();
     ++st().kuaiyongRequests;
     BillFlow flow;
+    flow.asTheyStand = true;
     flow.overlay = false;
     flow.toastHttpError = false;
     flow.onHttpError = flow.onRefused = [] {
@@ -166,6 +172,7 @@ void payAndGame(const CashRow& pack) {
         const std::string info = io().uid + "_" + io().openid + "_" + io().region + "_" + std::to_string(pack.id) + "_" +
                                  model() + "_0";
         BillFlow flow;
+        flow.asTheyStand = true;
         flow.overlay = false;
         flow.toastHttpError = false;
         flow.onOk = [pack](const nlohmann::json& reply) {

@@ -163,6 +163,7 @@ void ExitRequestForYouKu() {
 // first reply no longer both pay with the second one's product.
 void PayRequestForYouKu(const std::string& name, int packId, int price) {
     BillFlow flow;
+    flow.asTheyStand = true;
     flow.onOk = [name, packId, price](const nlohmann::json& reply) {
         const nlohmann::json content = reply.value("content", nlohmann::json::object());
         const nlohmann::json order{{"order", content.value("gameOrderId", nlohmann::json())},

@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/Md5.h"
 
 #include <nlohmann/json.hpp>
@@ -24,15 +25,21 @@ using platform::KeyValueStore::getString;
 using platform::KeyValueStore::setBool;
 using platform::KeyValueStore::setString;
 
-Settings& st() {
-    static Settings s;
+struct State {
+    Settings settings;
+    bool noKeyLogged = false;  // the missing domob signing key is logged once
+};
+State& state() {
+    static State s;
     return s;
 }
+Settings& st() { return state().settings; }
 
 bool appStore() { return Channels::loginChannel() == StartUp::APPSTORE_SERVER; }
 std::optional<std::string> idfa() { return StartUp::globals().IDFA; }
 std::optional<std::string> mac() { return StartUp::globals().MACADD; }
-std::string enc(const std::string& v) { return platform::Http::encode(v); }
+// The attribution requests' values go into the address as they stand.
+std::string enc(const std::string& v) { return platform::Http::asIs(v); }
 std::string nowText() { return std::to_string(platform::clock().wallSeconds()); }
 
 std::optional<nlohmann::json> jsonOf(const platform::HttpResponse& r) {
@@ -69,12 +76,17 @@ std::string urlDecode(const std::string& s) {
 
 bool httpAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
-// A postback of the network: runs on App Store builds that know the advertising id and the MAC
-// address, while its flag is unset and the stored network is its own; any JSON answer sets it.
+// A postback of the network is due on App Store builds that know the advertising id and the MAC
+// address, while its flag is unset and the stored network is its own.
+bool postbackDue(const char* network, const char* suffix) {
+    if (!appStore() || !idfa() || !mac()) return false;
+    return !getBool(*idfa() + suffix) && getString(*idfa() + "adchannel") == network;
+}
+
+// Sends a due postback; any JSON answer sets its flag.
 void postback(const char* network, const char* suffix, const std::string& url) {
-    if (!appStore() || !idfa() || !mac()) return;
+    if (!postbackDue(network, suffix)) return;
     const std::string flag = *idfa() + suffix;
-    if (getBool(flag) || getString(*idfa() + "adchannel") != network) return;
     if (!httpAddress(url)) return;  // only a web address of the network is fetched
     platform::Http::get(url, {}, [flag](const platform::HttpResponse& r) {
         if (jsonOf(r)) setBool(flag, true);
@@ -82,7 +94,7 @@ void postback(const char* network, const char* suffix, const std::string& url) {
 }
 
 std::string withQuery(const std::string& base, const std::vector<std::pair<std::string, std::string>>& q) {
-    return base + (base.find('?') == std::string::npos ? "?" : "&") + platform::Http::buildQuery(q);
+    return base + (base.find('?') == std::string::npos ? "?" : "&") + platform::Http::buildQueryAsIs(q);
 }
 
 }  // namespace
@@ -90,6 +102,7 @@ std::string withQuery(const std::string& base, const std::vector<std::pair<std::
 const Settings& settings() { return st(); }
 
 void load() {
+    state() = State{};
     Settings s;
     if (auto raw = platform::FileSystem::readText(std::string(StartUp::BUILD_FILE))) {
         nlohmann::json j = nlohmann::json::parse(*raw, nullptr, false);
@@ -101,9 +114,11 @@ void load() {
             s.dianru = text(a, "dianru");
             s.adwo = text(a, "adwo");
             s.wapwei = text(a, "wapwei");
+            s.domobKey = text(a, "domobKey");
         }
     }
-    if (const char* key = std::getenv("VELMORA_DOMOB_SIGNING_KEY")) s.domobKey = key;
+    // A key kept out of the build file, for one machine or one run.
+    if (const char* key = std::getenv("VELMORA_DOMOB_SIGNING_KEY"); key && *key) s.domobKey = key;
     st() = std::move(s);
 }
 
@@ -166,7 +181,14 @@ void SetRoleActivate() {
 }
 
 void DMActivate() {
-    if (!idfa() || !mac()) return;
+    if (!postbackDue("domob", "DMActivate")) return;
+    // A digest over an empty key is refused by the network and would spend the postback.
+    if (st().domobKey.empty()) {
+        if (!state().noKeyLogged)
+            platform::Log::write("IosAdsupportSystem: no domob signing key; the domob postback is not sent");
+        state().noKeyLogged = true;
+        return;
+    }
     const std::string sign = platform::Md5::ofString(st().appId + "," + *mac() + ",," + *idfa() + ",," + st().domobKey);
     postback("domob", "DMActivate",
              withQuery(st().domob, {{"appId", st().appId}, {"udid", *mac()}, {"ifa", *idfa()}, {"sign", sign},
@@ -206,9 +228,7 @@ void GetDownAward() {
     const IODefines::Values& io = IODefines::values();
     if (!appStore() || getBool(io.openid + "award")) return;
     const std::string flag = io.openid + "award";
-    std::string base = StartUp::globals().ActiveURL;
-    if (base.find("://") == std::string::npos) base = "https://" + base;
-    platform::Http::post(withQuery(base + "/downloadreward",
+    platform::Http::post(withQuery(StartUp::activeUrl("/downloadreward"),
                                    {{"openid", io.openid}, {"uid", io.uid}, {"channel", std::to_string(Channels::loginChannel())}}),
                          {}, "", [flag](const platform::HttpResponse& r) {
                              auto j = jsonOf(r);

@@ -4,9 +4,10 @@
 // the download reward of the activity web service. Answers only set flags and values in the
 // device store; nothing is shown and nothing is retried within a run.
 //
-// Addresses and the store app id are build settings ("attribution" of the build file); the
-// domob signing key is a setting outside the repository, read from the environment
-// (VELMORA_DOMOB_SIGNING_KEY), and is never sent, logged or stored.
+// Addresses, the store app id and the domob signing key are build settings ("attribution" of the
+// build file: service, appId, domob, dianru, adwo, wapwei, domobKey). The environment's
+// VELMORA_DOMOB_SIGNING_KEY, when set, takes the key's place, so a real key need not sit in the
+// build file. The key is never sent, logged or stored; without one the domob postback is not sent.
 
 #include <string>
 

@@ -29,15 +29,6 @@ void setText(engine::Node* root, std::string_view name, const std::string& s) {
     if (auto* l = toolkit::findWidget<engine::Label>(root, name)) l->setString(s);
 }
 
-// The entries go to the activity web service as it stands: an address without a scheme is
-// https, but for the local stand-in.
-std::string activityUrl(std::string_view path) {
-    const std::string& base = StartUp::globals().ActiveURL;
-    if (base.find("://") != std::string::npos) return base + std::string(path);
-    const std::string_view host = std::string_view(base).substr(0, base.find_first_of(":/"));
-    return (host == "127.0.0.1" || host == "localhost" ? "http://" : "https://") + base + std::string(path);
-}
-
 }  // namespace
 
 void PayInfoModelPanel::open() {
@@ -136,7 +127,7 @@ void PayInfoModelPanel::send() {
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     const std::array<std::string, 4> entries = m_entries;
-    const std::string url = activityUrl("/rechargeReward") + "?" +
+    const std::string url = StartUp::activeUrl("/rechargeReward") + "?" +
                             platform::Http::buildQuery({{"uid", IODefines::values().uid},
                                                         {"name", entries[0]},
                                                         {"mobile", entries[1]},

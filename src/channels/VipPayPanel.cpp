@@ -159,7 +159,8 @@ void VipPayPanel::initLabel() {
 
 void VipPayPanel::buildPackCards() {
     if (!m_list) return;
-    std::vector<CashRow>& packs = CashDataLib::getData();
+    // The table keeps position n for pack n; the screen orders its own copy.
+    std::vector<CashRow> packs = CashDataLib::getData();
     std::sort(packs.begin(), packs.end(), [](const CashRow& a, const CashRow& b) { return a.id > b.id; });
     const std::vector<int>& charged = PlayerOptData::getFirstRechargeList();
     const bool ios = iosStoreChannel();

@@ -12,7 +12,9 @@ namespace GlobalSystem {
 
 void checkNewUserStep(std::string_view step) {
     const auto& g = StartUp::globals();
-    const std::string query = platform::Http::buildQuery({
+    // The values go in as they stand: the login module has already stripped the device name of
+    // what would break the query.
+    const std::string query = platform::Http::buildQueryAsIs({
         {"channel", std::to_string(g.LOGIN_CHANNEL)},
         {"deviceType", StartUp::deviceName()},
         {"uniqueCode", StartUp::uniqueCode()},

@@ -15,6 +15,7 @@
 #include "frame/NoticePanel.h"
 #include "frame/ResourceUpdate.h"
 #include "frame/Utils.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
@@ -48,7 +49,16 @@ struct State {
     std::weak_ptr<engine::Node> statusLabel;
     std::weak_ptr<engine::Node> tipLabel;
     std::weak_ptr<engine::Node> bar;
+    // The version request's resending after transfer errors.
+    bool resentAtOnce = false;
+    double lastVersionSend = 0;  // monotonic seconds
 };
+
+// Counts the runs of start-up: a resend still waiting from an earlier run does nothing.
+int& runCount() {
+    static int n = 0;
+    return n;
+}
 
 State& st() {
     static State s;
@@ -101,6 +111,13 @@ BuildSettings platformSettings() {
     b.marketPage = text(j, "marketPage");
     for (auto [key, flag] : {std::pair{"SHOP_V_2", &b.SHOP_V_2}, std::pair{"SHOP_V_3", &b.SHOP_V_3}})
         if (auto it = j.find(key); it != j.end() && it->is_boolean()) *flag = it->get<bool>();
+    for (auto [key, scheme] : {std::pair{"webScheme", &b.webScheme}, std::pair{"activeScheme", &b.activeScheme},
+                               std::pair{"payScheme", &b.payScheme}}) {
+        if (!j.contains(key)) continue;
+        const std::string v = text(j, key);
+        if (v == "http" || v == "https") *scheme = v;
+        else platform::Log::writef("startup: build setting {} is neither \"http\" nor \"https\"", key);
+    }
     return b;
 }
 
@@ -111,13 +128,26 @@ std::string deviceName() { return st().hooks.deviceName ? st().hooks.deviceName(
 
 std::string uniqueCode() { return st().hooks.uniqueCode ? st().hooks.uniqueCode() : std::string(); }
 
-std::string webUrl(std::string_view path) {
-    const std::string& base = st().g.SERVER_ADDRESS;
-    return (hasScheme(base) ? "" : "http://") + base + std::string(path);
+namespace {
+
+std::string serviceUrl(const std::string& scheme, std::string_view base, std::string_view path) {
+    if (base.empty()) return std::string(path);
+    if (hasScheme(base)) return std::string(base) + std::string(path);
+    return scheme + "://" + std::string(base) + std::string(path);
+}
+
+}  // namespace
+
+std::string webUrl(std::string_view path) { return serviceUrl(st().g.webScheme, st().g.SERVER_ADDRESS, path); }
+std::string activeUrl(std::string_view path) { return serviceUrl(st().g.activeScheme, st().g.ActiveURL, path); }
+std::string payUrl(std::string_view path) { return serviceUrl(st().g.payScheme, st().g.PayURL, path); }
+std::string payUrlOf(std::string_view base, std::string_view path) {
+    return serviceUrl(st().g.payScheme, base, path);
 }
 
 void reset() {
     State& s = st();
+    ++runCount();
     Hooks keep = std::move(s.hooks);
     s = State{};
     s.hooks = std::move(keep);
@@ -137,6 +167,9 @@ void load() {
     s.g.downloadVertion = b.downloadUrl;
     s.g.desktopUpdate = b.desktopUpdate;
     s.g.marketPage = b.marketPage;
+    s.g.webScheme = b.webScheme;
+    s.g.activeScheme = b.activeScheme;
+    s.g.payScheme = b.payScheme;
     // 3: the loading tips (the key numbered 16 is not among them).
     for (int i = 1; i <= 24; ++i) {
         if (i == 16) continue;
@@ -248,10 +281,27 @@ namespace {
 void onVersionReply(const platform::HttpResponse& r) {
     State& s = st();
     Globals& g = s.g;
-    // A transfer error resends at once; a status error answered, so its body decides.
+    // A transfer error resends: the first time at once, after that no more than once a second,
+    // so that a service that is down is not asked on every frame. A status error answered, so
+    // its body decides.
     if (r.error != 0 && r.error < platform::Http::ErrorHttpStatus) {
         platform::Log::writef("startup: version request failed ({}), sending again", r.error);
-        startup_versionSend();
+        if (!s.resentAtOnce) {
+            s.resentAtOnce = true;
+            startup_versionSend();
+            return;
+        }
+        const double since = platform::clock().monotonicSeconds() - s.lastVersionSend;
+        const double wait = std::clamp(1.0 - since, 0.0, 1.0);
+        if (wait <= 0) {
+            startup_versionSend();
+            return;
+        }
+        engine::Director::instance().scheduler().scheduleOnce(
+            [run = runCount()](double) {
+                if (run == runCount()) startup_versionSend();
+            },
+            wait);
         return;
     }
     const nlohmann::json j = nlohmann::json::parse(r.body, nullptr, false);
@@ -325,7 +375,8 @@ void startup_versionSend() {
     using namespace StartUp;
     Globals& g = globals();
     State& s = st();
-    std::string query = platform::Http::buildQuery({
+    // The service reads these values unescaped: the desktop's unique code holds ':'.
+    std::string query = platform::Http::buildQueryAsIs({
         {"rnd", std::to_string(engine::Random::range(0, 10000))},
         {"channel", std::to_string(g.LOGIN_CHANNEL)},
         {"deviceType", s.deviceName},
@@ -342,6 +393,7 @@ void startup_versionSend() {
             g.IDFA = platform::HostBridge::callClassMethod("SystemUtil", "getIDFA").value.text();
         }
     }
+    s.lastVersionSend = platform::clock().monotonicSeconds();
     platform::Http::post(webUrl("version?" + query), {}, "", onVersionReply);
 }
 

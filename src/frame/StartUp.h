@@ -82,6 +82,12 @@ struct BuildSettings {
     // The shop version switches: version 2 with SHOP_V_2, else 3 with SHOP_V_3, else 1.
     bool SHOP_V_2 = false;
     bool SHOP_V_3 = true;
+    // The scheme of every address of each web service: plain "http", as the services are
+    // reached; a deployment behind TLS sets "https", which then holds for every call of that
+    // service alike. Any other value is logged and leaves "http".
+    std::string webScheme = "http";     // the game web service (`web`, the version reply's `url`)
+    std::string activeScheme = "http";  // the activity web service (`activeUrl`)
+    std::string payScheme = "http";     // the pay service (`payUrl`)
 };
 // Reads the build file through the resource search paths. A missing or unreadable file, or a
 // field of the wrong type, is logged and leaves that field at its default.
@@ -111,6 +117,10 @@ struct Globals {
     std::string NATIVE_VERSION;
     bool desktopUpdate = false;
     std::string marketPage;  // the build's app-market page
+    // The web services' schemes of the build settings.
+    std::string webScheme = "http";
+    std::string activeScheme = "http";
+    std::string payScheme = "http";
     // The update procedure's hand-over flags.
     bool isDownloaded = false;
     bool preDownloaded = false;
@@ -139,8 +149,15 @@ Hooks& hooks();
 std::string deviceName();
 std::string uniqueCode();
 
-// "http://" + SERVER_ADDRESS + path (the address as it stands when it has a scheme already).
-std::string webUrl(std::string_view path);
+// The address of a request to one of the web services: the service's scheme, "://", its base
+// and the path, joined as they stand. A base that carries a scheme already is kept as it is; with
+// no base (no address announced) the address is the bare path, which the HTTP client refuses, so
+// the request fails as a transfer does.
+std::string webUrl(std::string_view path);     // the game web service, SERVER_ADDRESS
+std::string activeUrl(std::string_view path);  // the activity web service, ActiveURL
+std::string payUrl(std::string_view path);     // the pay service, PayURL
+// The same for a pay-service host that is not the announced one (a build's default host).
+std::string payUrlOf(std::string_view base, std::string_view path);
 
 // --- the flow -----------------------------------------------------------------------------------
 // State back to the start of a run (load time, restart, tests); nothing is sent. The hooks stay.

@@ -1,5 +1,6 @@
 #include "globalcampbattle/GlobalCampBattlePanels.h"
 
+#include "campbattle/CampBattleViews.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "frame/Config.h"
@@ -14,37 +15,20 @@
 
 namespace {
 
-std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
-template <class... A>
-std::string lang(std::string_view key, const A&... args) {
-    return Config_LocaleText::lang(key, args...);
-}
-void setText(engine::Node* n, const std::string& text) {
-    if (auto* l = dynamic_cast<engine::Label*>(n)) l->setString(text);
-}
-void show(engine::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-engine::Node* in(engine::Node* root, std::string_view name) { return root ? toolkit::findWidget(root, name) : nullptr; }
-
-void onTouchEnd(engine::Node* n, std::function<void()> fn) {
-    if (!n) return;
-    n->setTouchEnabled(true);
-    n->setTouchHandler([fn = std::move(fn)](engine::Node&, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled) fn();
-        return true;
-    });
-}
+using CampBattleViews::in;
+using CampBattleViews::lang;
+using CampBattleViews::setText;
+using CampBattleViews::show;
 
 // "hour:minute" of a state message's time of day, as received.
 std::string hourMinute(const std::vector<std::string>& t) { return t.size() >= 2 ? t[0] + ":" + t[1] : std::string(); }
 
-// The text of a level bracket: "from and above" for the channel's last, else "from-to levels".
 CampBattleOverPanel* g_over = nullptr;
 CampBattleDeadMsgPanel* g_dead = nullptr;
 CampBattleEndPanel* g_end = nullptr;
 CampBattleDescPanel* g_desc = nullptr;
 CampBattleReportListPanel* g_reports = nullptr;
+CampBattleLobby* g_lobby = nullptr;
 
 }  // namespace
 
@@ -90,10 +74,7 @@ GlobalCampBattleEndPanel::GlobalCampBattleEndPanel(const DseCenterCampBattleResu
                          []() -> const Variant& {
                              static const Variant v{LAYOUT,
                                                     {"panel_choose_camp/panel_choose_camp", "panel_campBattleEnd/panel_campBattleEnd"},
-                                                    &g_end,
-                                                    GlobalCampBattleSystem::getScore,
-                                                    GlobalCampBattleSystem::generalCampRankList,
-                                                    GlobalCampBattleSystem::returnHome,
+                                                    &g_end, GlobalCampBattleSystem::battle,
                                                     GlobalCampBattleEndPanel::onCloseBtnClicked};
                              return v;
                          }()),
@@ -141,7 +122,7 @@ void GlobalCampBattleDescPanel::load() { g_desc = nullptr; }
 
 GlobalCampBattleReportListPanel::GlobalCampBattleReportListPanel()
     : CampBattleReportListPanel([]() -> const Variant& {
-          static const Variant v{&g_reports, GlobalCampBattleSystem::getBattleReportList, 880, true};
+          static const Variant v{&g_reports, GlobalCampBattleSystem::battle, 880, true};
           return v;
       }()) {}
 
@@ -162,91 +143,62 @@ void GlobalCampBattleReportListPanel::load() { g_reports = nullptr; }
 
 // --- lobby -----------------------------------------------------------------------------------------
 
-GlobalCampBattleRankListPanel* GlobalCampBattleRankListPanel::s_open = nullptr;
-
 namespace {
-const char* kPages[] = {"panel_campRank", "panel_zhangongRank"};
-const char* kTabs[] = {"btn_camp", "btn_zhangong"};
+
+const CampBattleLobby::Variant& globalLobby() {
+    static const CampBattleLobby::Variant v{
+        GlobalCampBattleRankListPanel::LAYOUT,
+        {"panel_guard_pirate/panel_guard_pirate", "main_world_rank/main_world_rank", "panel_choose_camp/panel_choose_camp",
+         "panel_campBattleRankList/panel_campBattleRankList"},
+        &g_lobby,
+        GlobalCampBattleSystem::battle,
+        "panel_active_game_globalCampBattle_title",
+        GlobalCampBattleDescPanel::open,
+        {"btn_camp", "btn_zhangong"},
+        {"ui_campBattle_rankTitle_camp", "ui_campBattle_rankTitle_zhangong"},
+        {"panel_campRank", "panel_zhangongRank"}};
+    return v;
+}
+
 }  // namespace
 
+GlobalCampBattleRankListPanel* GlobalCampBattleRankListPanel::getInstance() {
+    return static_cast<GlobalCampBattleRankListPanel*>(g_lobby);
+}
+
+void GlobalCampBattleRankListPanel::load() { g_lobby = nullptr; }
+
 void GlobalCampBattleRankListPanel::open(int tab) {
-    if (s_open) return;
+    if (g_lobby) return;
     new GlobalCampBattleRankListPanel(tab);
 }
 
-GlobalCampBattleRankListPanel::GlobalCampBattleRankListPanel(int tab)
-    : BasePanel(LAYOUT, 0,
-                {"panel_guard_pirate/panel_guard_pirate", "main_world_rank/main_world_rank",
-                 "panel_choose_camp/panel_choose_camp", "panel_campBattleRankList/panel_campBattleRankList"}) {
-    s_open = this;
-    engine::Node* top = getChild("top");
-    const char* captions[] = {"ui_campBattle_rankTitle_camp", "ui_campBattle_rankTitle_zhangong"};
-    for (int i = 0; i < 2; ++i) {
-        engine::Node* group = in(top, kTabs[i]);
-        toolkit::setCaption(group, lang(captions[i]));
-        if (auto* b = toolkit::findWidget<engine::Button>(group, "btn"))
-            onClicked(b, [this, i] { i == 0 ? showCampRank() : askMeritRank(); });
-    }
+GlobalCampBattleRankListPanel::GlobalCampBattleRankListPanel(int tab) : CampBattleLobby(globalLobby()) {
     // The reward list opens over the lobby and leaves the tab as it is.
-    engine::Node* charge = in(top, "btn_charge");
+    engine::Node* charge = in(getChild("top"), "btn_charge");
     toolkit::setCaption(charge, lang("ui_globalCampBattle_RewardPanel_title"));
     if (auto* b = toolkit::findWidget<engine::Button>(charge, "btn")) onClicked(b, [] { openRewardList(); });
     engine::Node* camp = getChild("panel_campRank");
-    for (int i = 0; i < 3; ++i)
-        if (engine::Node* lite = in(camp, "lite" + std::to_string(i + 1))) m_litePos[i] = lite->position();
-    setText(in(top, "txt_title"), lang("panel_active_game_globalCampBattle_title"));
-    if (engine::Node* link = in(top, "btn_desc")) {
-        setText(in(link, "txt_desc"), lang("panel_guildDesc_enter"));
-        onTouchEnd(link, guard([] { GlobalCampBattleDescPanel::open(); }));
-    }
-    onClicked(getChild<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
-    engine::Node* enter = in(camp, "btn_enter");
-    onClicked(toolkit::findWidget<engine::Button>(enter, "btn_back"), [enter] {
-        if (!enter || !enter->isVisible()) return;
-        engine::Node* caption = toolkit::findWidget(enter, "txt_enter");
-        if (!caption || !caption->isVisible()) return;
-        onCloseBtnClicked();
-        GlobalCampBattleSystem::enter();
-    });
     engine::Node* merit = getChild("panel_zhangongRank");
+    const CampBattleCore& core = GlobalCampBattleSystem::battle();
     const std::string window =
-        lang("ui_globalCampBattle_RankPanel_desc", hourMinute(GlobalCampBattleSystem::getStartTime()),
-             hourMinute(GlobalCampBattleSystem::getEndTime()));
+        lang("ui_globalCampBattle_RankPanel_desc", hourMinute(core.getStartTime()), hourMinute(core.getEndTime()));
     setText(in(camp, "txt_desc"), window);
     setText(in(merit, "txt_desc"), window);
     if (const auto bracket = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(GlobalCampBattleSystem::getCenterId()))
-        setText(in(merit, "txt_level"), lang("ui_globalCampBattle_RankPanel_title", GlobalCampBattleRewardListPanel::bracketText(*bracket->row)));
+        setText(in(merit, "txt_level"),
+                lang("ui_globalCampBattle_RankPanel_title", GlobalCampBattleLevelDataLib::bracketText(*bracket->row)));
     if (engine::Node* link = in(merit, "rankBtn")) {
         setText(in(link, "txt_desc"), lang("ui_globalCampBattle_RankPanel_xiangxi"));
-        onTouchEnd(link, guard([this] { openScoreList(m_merit); }));
+        CampBattleViews::onTouchEnd(link, guard([this] { openScoreList(m_merit); }));
     }
     tab == 1 ? showCampRank() : askMeritRank();
 }
 
-void GlobalCampBattleRankListPanel::selectTab(int page) {
-    m_page = page;
-    engine::Node* top = getChild("top");
-    for (int i = 0; i < 2; ++i) {
-        if (auto* b = toolkit::findWidget<engine::Button>(in(top, kTabs[i]), "btn")) b->setEnabled(i + 1 != page);
-        show(getChild(kPages[i]), i + 1 == page);
-    }
-}
-
-void GlobalCampBattleRankListPanel::showCampRank() {
-    selectTab(1);
-    engine::Node* page = getChild("panel_campRank");
-    CampBattleRankListPanel::drawCampCards(page, GlobalCampBattleSystem::generalCampRankList(), m_litePos,
-                                           GlobalCampBattleSystem::portCount);
-    engine::Node* enter = in(page, "btn_enter");
-    setText(in(enter, "txt_name"), lang("ui_campBattle_campLite_next"));
-    setText(in(enter, "txt_enter"), lang("ui_campBattle_campLite_enter"));
-    setText(in(enter, "txt_time"), "00:00:00");
-    show(enter, false);
-}
+void GlobalCampBattleRankListPanel::onTab(int page) { page == 1 ? showCampRank() : askMeritRank(); }
 
 void GlobalCampBattleRankListPanel::updateTime(const std::string& text, long long seconds) {
-    if (!s_open) return;
-    CampBattleRankListPanel::showCountdown(in(s_open->getChild("panel_campRank"), "btn_enter"), text, seconds);
+    if (GlobalCampBattleRankListPanel* p = getInstance()) p->CampBattleLobby::updateTime(text, seconds);
 }
 
 void GlobalCampBattleRankListPanel::askMeritRank() {
@@ -302,7 +254,7 @@ void GlobalCampBattleRankListPanel::drawPlace(int n, const RankPlayer* row) {
 
 void GlobalCampBattleRankListPanel::updateRankList(const DseRankList& msg) {
     LoadingFrame_Hide();
-    GlobalCampBattleRankListPanel* p = s_open;
+    GlobalCampBattleRankListPanel* p = getInstance();
     if (!p) return;
     p->selectTab(2);
     p->m_merit.assign(msg.data().list().begin(), msg.data().list().end());
@@ -311,13 +263,12 @@ void GlobalCampBattleRankListPanel::updateRankList(const DseRankList& msg) {
 }
 
 void GlobalCampBattleRankListPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
+    if (GlobalCampBattleRankListPanel* p = getInstance()) p->closePanel();
 }
 
 void GlobalCampBattleRankListPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     m_merit.clear();
-    BasePanel::closePanel();
+    CampBattleLobby::closePanel();
 }
 
 // --- the calls into the random camp notice, the reward list and the full merit list -----------------

@@ -67,34 +67,29 @@ private:
     GlobalCampBattleReportListPanel();
 };
 
-class GlobalCampBattleRankListPanel : public BasePanel {
+class GlobalCampBattleRankListPanel : public CampBattleLobby {
 public:
     static constexpr const char* LAYOUT = "panel_globalCampBattleRankList";
 
     // Tab 1 the camp ranking, any other the merit request.
     static void open(int tab);
-    static GlobalCampBattleRankListPanel* getInstance() { return s_open; }
-    static bool isOpen() { return s_open != nullptr; }
+    static GlobalCampBattleRankListPanel* getInstance();
+    static bool isOpen() { return getInstance() != nullptr; }
     static void onCloseBtnClicked();
     void closePanel() override;
     static void updateTime(const std::string& text, long long seconds);
     // The merit ranking of the player's battle centre (rank list 8).
     static void updateRankList(const DseRankList& msg);
 
-    void showCampRank();
     void askMeritRank();
-    int page() const { return m_page; }
     const std::vector<RankPlayer>& meritList() const { return m_merit; }
 
-    static void load() { s_open = nullptr; }
+    static void load();
 
 private:
     explicit GlobalCampBattleRankListPanel(int tab);
-    void selectTab(int page);
+    void onTab(int page) override;
     void drawPlace(int place, const RankPlayer* row);
-    static GlobalCampBattleRankListPanel* s_open;
-    int m_page = 1;
-    engine::Vec2 m_litePos[3];
     std::vector<RankPlayer> m_merit;
 };
 

@@ -1,7 +1,6 @@
 #include "globalcampbattle/GlobalCampBattleRequests.h"
 
 #include "net/SocketSender.h"
-#include "toolkit/LoadingFrame.h"
 
 #include "globalcampbattle.pb.h"
 
@@ -27,7 +26,6 @@ void globalBuyDetect(int type) {
 
 void globalCampBattleEnd() {
     send(prototype<::DceCenterCampBattleResult>(ID_DceCenterCampBattleResult));
-    LoadingFrame_Show();
 }
 
 void globalCampBattleClearCD() { send(prototype<::DceClearCenterCampBattleCD>(ID_DceClearCenterCampBattleCD)); }

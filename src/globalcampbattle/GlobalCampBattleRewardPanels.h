@@ -55,8 +55,6 @@ public:
     static int page();
     const std::vector<std::any>& tiers() const { return m_tiers; }
     List* list() const { return m_list.get(); }
-    // "20-39 levels", or "60 and above" for the channel's last bracket.
-    static std::string bracketText(const GlobalCampBattleLevelRow& row);
 
     static void load();
 

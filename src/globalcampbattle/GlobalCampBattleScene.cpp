@@ -1,13 +1,10 @@
 #include "globalcampbattle/GlobalCampBattleScene.h"
 
+#include "campbattle/CampBattleCore.h"
 #include "frame/Config.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
-#include "globalcampbattle/GlobalCampBattlePortOptData.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
-#include "platform/Log.h"
-
-#include <set>
 
 namespace {
 
@@ -15,13 +12,8 @@ CampBattleScene* g_live = nullptr;
 
 std::string path(const std::string& name) { return std::string(Config::RES_CAMPBATTLE_PATH) + name; }
 
-// A current port the map lacks is the server's or the table's fault, not the player's: it goes to
-// the log once per port instead of a toast on every refresh.
-std::set<int> g_logged;  // the ports already logged this run
-void noPortNode(int portId) {
-    if (g_logged.insert(portId).second)
-        platform::Log::writef("GlobalCampBattleScene: the current port {} is not on the map", portId);
-}
+// A current port the map lacks is told on every refresh until the port is there.
+void noPortNode(int portId) { CampBattleCore::toastText("港口位置为空:" + std::to_string(portId)); }
 
 // The assigned-camp notice, once after an entry that assigned a camp.
 void eachFrame() {
@@ -33,26 +25,10 @@ void eachFrame() {
 }  // namespace
 
 const CampBattleScene::Battle& GlobalCampBattleScene::globalBattle() {
-    static const Battle b{
-        "globalCampBattleScene",
-        "campBattleScene_global",
-        {path("campBattleScene_global"), path("campBattleSceneLite")},
-        &g_live,
-        GlobalCampBattlePortOptData::getPortList,
-        GlobalCampBattleSystem::getCurrentPortId,
-        GlobalCampBattleSystem::getDetectTime,
-        GlobalCampBattleSystem::getBloodTimes,
-        GlobalCampBattleSystem::getCurrentCamp,
-        GlobalCampBattleSystem::needPosition,
-        GlobalCampBattleSystem::setNeedPosition,
-        GlobalCampBattleSystem::checkCanOpt,
-        GlobalCampBattleSystem::moveAndAtkPort,
-        GlobalCampBattleUI::setOptPanelVisible,
-        nullptr,
-        true,
-        noPortNode,
-        eachFrame,
-    };
+    static const Battle b{"globalCampBattleScene", "campBattleScene_global",
+                          {path("campBattleScene_global"), path("campBattleSceneLite")},
+                          &g_live, GlobalCampBattleSystem::battle, GlobalCampBattleUI::setOptPanelVisible, false, true,
+                          noPortNode, eachFrame};
     return b;
 }
 
@@ -60,13 +36,8 @@ GlobalCampBattleScene::GlobalCampBattleScene() : CampBattleScene(globalBattle())
 
 GlobalCampBattleScene* GlobalCampBattleScene::instance() { return static_cast<GlobalCampBattleScene*>(g_live); }
 
-void GlobalCampBattleScene::processDetect() { CampBattleScene::processDetect(globalBattle()); }
-
-void GlobalCampBattleScene::processBlood() { CampBattleScene::processBlood(globalBattle()); }
-
 void GlobalCampBattleScene::load() {
     g_live = nullptr;
-    g_logged.clear();
     SceneSystem::setPair(
         SceneSystem::Pair::GlobalCampBattle, [] { return std::make_unique<GlobalCampBattleScene>(); },
         [] { return std::make_unique<GlobalCampBattleUI>(); });

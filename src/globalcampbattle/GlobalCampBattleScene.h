@@ -13,10 +13,6 @@ public:
     GlobalCampBattleScene();
 
     static GlobalCampBattleScene* instance();
-    static void processDetect();
-    static void processBlood();
-    // The cross-server map has no bosses.
-    static void updateBossLeftTime() {}
 
     static void load();
 };

@@ -11,12 +11,6 @@ using LibraryManager::listAt;
 
 namespace {
 
-std::optional<int> idOf(std::string_view text) {
-    auto n = Convert::asWhole(text);
-    if (!n) return std::nullopt;
-    return static_cast<int>(*n);
-}
-
 // Item `position` (from 1) of a list cell as a whole number; 0 when the list is shorter.
 int itemAt(const std::vector<std::string>& items, int position) {
     if (position < 1 || position > static_cast<int>(items.size())) return 0;
@@ -24,11 +18,7 @@ int itemAt(const std::vector<std::string>& items, int position) {
 }
 
 struct Tables {
-    DataTable<GlobalCampBattleBaseRow> base;
-    DataTable<CampBattleMapRow> map;
     DataTable<GlobalCampBattleScoreRow> score;
-    DataTable<CampBattleLimitScoreRow> limit;
-    DataTable<GlobalCampBattleBuffRow> buff;
     std::vector<GlobalCampBattleLevelRow> level;  // file order
 };
 
@@ -75,37 +65,6 @@ GlobalCampBattleBuffRow::GlobalCampBattleBuffRow(const LibraryManager::Fields& f
 GlobalCampBattleLevelRow::GlobalCampBattleLevelRow(const LibraryManager::Fields& f, int k)
     : key(k), serverid(intAt(f, 1)), startLevel(intAt(f, 2)), endLevel(intAt(f, 3)), battlefield(intAt(f, 5)) {}
 
-namespace GlobalCampBattleBaseDataLib {
-void load() {
-    t().base.clear();
-    LibraryManager::registerTable("globalCampBattleBaseData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) {
-    t().base.processData(folder, fileName);
-    if (!hasData()) platform::Log::write("GlobalCampBattleBaseDataLib: the settings row 1 is missing");
-}
-bool hasData() { return t().base.find(1) != nullptr; }
-const GlobalCampBattleBaseRow& getData() {
-    static const GlobalCampBattleBaseRow zeros;
-    const GlobalCampBattleBaseRow* row = t().base.find(1);
-    return row ? *row : zeros;
-}
-}  // namespace GlobalCampBattleBaseDataLib
-
-namespace GlobalCampBattleMapDataLib {
-void load() {
-    t().map.clear();
-    LibraryManager::registerTable("globalCampBattleMapData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { t().map.processData(folder, fileName); }
-const CampBattleMapRow* getDataById(int id) { return t().map.find(id); }
-const CampBattleMapRow* getDataById(std::string_view id) {
-    auto n = idOf(id);
-    return n ? getDataById(*n) : nullptr;
-}
-const std::map<int, CampBattleMapRow>& getDataList() { return t().map.rows(); }
-}  // namespace GlobalCampBattleMapDataLib
-
 namespace GlobalCampBattleScoreDataLib {
 void load() {
     t().score.clear();
@@ -132,29 +91,6 @@ std::vector<GlobalCampBattleRewardTier> getListByBattleField(int battlefield) {
     return tiers;
 }
 }  // namespace GlobalCampBattleScoreDataLib
-
-namespace GlobalCampBattleLimitScoreDataLib {
-void load() {
-    t().limit.clear();
-    LibraryManager::registerTable("globalCampBattleLimitScoreData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { t().limit.processData(folder, fileName); }
-const CampBattleLimitScoreRow* getDataById(int count) { return t().limit.find(count); }
-int getMaxCount() { return static_cast<int>(t().limit.size()); }
-}  // namespace GlobalCampBattleLimitScoreDataLib
-
-namespace GlobalCampBattleBuffDataLib {
-void load() {
-    t().buff.clear();
-    LibraryManager::registerTable("globalCampBattleBuffData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { t().buff.processData(folder, fileName); }
-const GlobalCampBattleBuffRow* getDataById(int id) { return t().buff.find(id); }
-const GlobalCampBattleBuffRow* getDataById(std::string_view id) {
-    auto n = idOf(id);
-    return n ? getDataById(*n) : nullptr;
-}
-}  // namespace GlobalCampBattleBuffDataLib
 
 namespace GlobalCampBattleLevelDataLib {
 void load() {
@@ -194,5 +130,10 @@ std::optional<GlobalCampBattleLevel> getCurrentLevelByCenterId(int centreId) {
         if (list[i]->serverid == centreId) found = GlobalCampBattleLevel{list[i], static_cast<int>(i + 1)};
     if (!list.empty()) list.back()->isMax = true;
     return found;
+}
+std::string bracketText(const GlobalCampBattleLevelRow& row) {
+    if (row.isMax) return Config_LocaleText::lang("ui_globalCampBattle_RewardPanel_max", row.startLevel);
+    return std::to_string(row.startLevel) + "-" + std::to_string(row.endLevel) +
+           Config_LocaleText::lang("ui_globalCampBattle_RewardPanel_ji");
 }
 }  // namespace GlobalCampBattleLevelDataLib

@@ -64,21 +64,12 @@ struct GlobalCampBattleRewardTier {
     bool operator==(const GlobalCampBattleRewardTier&) const = default;
 };
 
-namespace GlobalCampBattleBaseDataLib {
-void load();
-void processData(const std::string& folder, const std::string& fileName);
-// The settings row; a row of zeros stands in (and the loader logs it) when the file lacks row 1.
-const GlobalCampBattleBaseRow& getData();
-bool hasData();
-}  // namespace GlobalCampBattleBaseDataLib
-
-namespace GlobalCampBattleMapDataLib {
-void load();
-void processData(const std::string& folder, const std::string& fileName);
-const CampBattleMapRow* getDataById(int id);
-const CampBattleMapRow* getDataById(std::string_view id);
-const std::map<int, CampBattleMapRow>& getDataList();
-}  // namespace GlobalCampBattleMapDataLib
+using GlobalCampBattleBaseDataLib =
+    CampBattleSettings<GlobalCampBattleBaseRow, "globalCampBattleBaseData.txt", "GlobalCampBattleBaseDataLib">;
+using GlobalCampBattleMapDataLib = CampBattleTable<CampBattleMapRow, "globalCampBattleMapData.txt">;
+// Loaded at start; the cross-server fight result reads the camp battle's extra merit.
+using GlobalCampBattleLimitScoreDataLib = CampBattleTable<CampBattleLimitScoreRow, "globalCampBattleLimitScoreData.txt">;
+using GlobalCampBattleBuffDataLib = CampBattleTable<GlobalCampBattleBuffRow, "globalCampBattleBuffData.txt">;
 
 namespace GlobalCampBattleScoreDataLib {
 void load();
@@ -91,20 +82,6 @@ bool isComplete();
 std::vector<GlobalCampBattleRewardTier> getListByBattleField(int battlefield);
 }  // namespace GlobalCampBattleScoreDataLib
 
-namespace GlobalCampBattleLimitScoreDataLib {
-void load();
-void processData(const std::string& folder, const std::string& fileName);
-const CampBattleLimitScoreRow* getDataById(int count);
-int getMaxCount();
-}  // namespace GlobalCampBattleLimitScoreDataLib
-
-namespace GlobalCampBattleBuffDataLib {
-void load();
-void processData(const std::string& folder, const std::string& fileName);
-const GlobalCampBattleBuffRow* getDataById(int id);
-const GlobalCampBattleBuffRow* getDataById(std::string_view id);
-}  // namespace GlobalCampBattleBuffDataLib
-
 namespace GlobalCampBattleLevelDataLib {
 void load();
 void processData(const std::string& folder, const std::string& fileName);
@@ -115,4 +92,6 @@ std::vector<const GlobalCampBattleLevelRow*> getLevelList(int channel);
 std::optional<GlobalCampBattleLevel> getCurrentLevel(int level);
 // The bracket of the player's channel run by the centre; sets the channel's last bracket's isMax.
 std::optional<GlobalCampBattleLevel> getCurrentLevelByCenterId(int centreId);
+// "20-39 levels", or "60 and above" for a bracket whose isMax is set.
+std::string bracketText(const GlobalCampBattleLevelRow& row);
 }  // namespace GlobalCampBattleLevelDataLib

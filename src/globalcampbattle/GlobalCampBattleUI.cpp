@@ -1,5 +1,6 @@
 #include "globalcampbattle/GlobalCampBattleUI.h"
 
+#include "campbattle/CampBattleViews.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Widgets.h"
@@ -25,15 +26,8 @@ CampBattleUI* g_live = nullptr;
 bool g_optionOpen = true;
 bool g_clearing = false;
 
-std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
-template <class... A>
-std::string lang(std::string_view key, const A&... args) {
-    return Config_LocaleText::lang(key, args...);
-}
-
-void show(engine::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
+using CampBattleViews::lang;
+using CampBattleViews::show;
 
 GlobalCampBattleUI* hud() { return static_cast<GlobalCampBattleUI*>(g_live); }
 
@@ -49,36 +43,20 @@ std::string hundredths(int value) {
 
 const CampBattleUI::Battle& GlobalCampBattleUI::globalBattle() {
     const std::string ui(Config::UI_PATH);
-    static const Battle b{
-        LAYOUT,
-        "globalCampBattleUI",
-        {ui + "ui_globalCampBattle/ui_globalCampBattle", ui + "ui_main/chat_flag_animation",
-         ui + "panel_choose_camp/panel_choose_camp", ui + "w_activity_icon/w_activity_icon"},
-        &g_live,
-        GlobalCampBattleSystem::getCurrentCamp,
-        41,
-        21,
-        200.f,
-        "ui_globalCampBattle_radioTitle",
-        []() -> const CampBattleBaseRow& { return GlobalCampBattleBaseDataLib::getData(); },
-        GlobalCampBattleSystem::getMorale,
-        GlobalCampBattleSystem::getMoraleLmt,
-        GlobalCampBattleSystem::getScore,
-        GlobalCampBattleSystem::getServerCampList,
-        GlobalCampBattleSystem::portCount,
-        GlobalCampBattleSystem::bloodPrice,
-        GlobalCampBattleSystem::getBloodTimes,
-        GlobalCampBattleSystem::getCurrentPositionData,
-        GlobalCampBattleSystem::moveToCurrentPosition,
-        GlobalCampBattleSystem::buyDetect,
-        GlobalCampBattleSystem::buyBlood,
-        GlobalCampBattleSystem::moveAndAtkPort,
-        GlobalCampBattleSystem::returnHome,
-        [] { ChatPanel::open(ChatPanel::TAB_GLOBAL_CAMP); },
-        GlobalCampBattleDescPanel::open,
-        GlobalCampBattleReportListPanel::open,
-        [] { GlobalCampBattleRankListPanel::open(1); },
-    };
+    static const Battle b{LAYOUT,
+                          "globalCampBattleUI",
+                          {ui + "ui_globalCampBattle/ui_globalCampBattle", ui + "ui_main/chat_flag_animation",
+                           ui + "panel_choose_camp/panel_choose_camp", ui + "w_activity_icon/w_activity_icon"},
+                          &g_live,
+                          GlobalCampBattleSystem::battle,
+                          41,
+                          21,
+                          200.f,
+                          "ui_globalCampBattle_radioTitle",
+                          [] { ChatPanel::open(ChatPanel::TAB_GLOBAL_CAMP); },
+                          GlobalCampBattleDescPanel::open,
+                          GlobalCampBattleReportListPanel::open,
+                          [] { GlobalCampBattleRankListPanel::open(1); }};
     return b;
 }
 
@@ -111,7 +89,9 @@ GlobalCampBattleUI* GlobalCampBattleUI::getInstance() { return hud(); }
 
 engine::Node* GlobalCampBattleUI::getHuadong() { return hud() ? hud()->widget("topLeft", "huadong") : nullptr; }
 
-void GlobalCampBattleUI::setQuickMsg(const std::string& text) { CampBattleUI::setQuickMsg(hud(), text); }
+void GlobalCampBattleUI::setQuickMsg(const std::string& text) {
+    if (GlobalCampBattleUI* ui = hud()) ui->addQuickMsg(text);
+}
 
 void GlobalCampBattleUI::updateOpt(float x, float y, int action, const CampBattlePortOptData* port) {
     CampBattleUI::updateOpt(hud(), x, y, action, port);
@@ -132,7 +112,7 @@ int GlobalCampBattleUI::lossesToGo() {
 }
 
 std::optional<std::string> GlobalCampBattleUI::buffLine() {
-    const auto& buffs = GlobalCampBattleSystem::getBuff();
+    const auto& buffs = GlobalCampBattleSystem::battle().getBuff();
     if (buffs.empty()) return std::nullopt;
     const GlobalCampBattleBuffRow* row = GlobalCampBattleBuffDataLib::getDataById(buffs.front().buffid());
     if (!row) return std::nullopt;
@@ -196,11 +176,10 @@ void GlobalCampBattleUI::updateCDTime(int seconds) {
         return;
     }
     show(cd, true);
-    const int kind = GlobalCampBattleSystem::getCdType();
+    const int kind = GlobalCampBattleSystem::battle().getCdType();
     setText("cd", "txt_cdTimeTitle", lang("ui_campBattle_cdType" + std::to_string(kind)));
     setText("cd", "txt_cdTime", lang("ui_campBattle_cd", seconds));
-    if (GlobalCampBattleSystem::getCdType() == GlobalCampBattleSystem::CD_DEAD &&
-        GlobalCampBattleSystem::getCurrentPortId() < 4) {
+    if (kind == GlobalCampBattleSystem::CD_DEAD && GlobalCampBattleSystem::battle().getCurrentPortId() < 4) {
         show(widget("cd", "btn_clear"), true);
         show(widget("topRight", "optBtn"), false);
         show(widget("topRight", "optPanel"), false);

@@ -51,6 +51,7 @@ void load() {
     MainSystem::setTickRow("GuardSystem.checkDays", checkDays);
     MainSystem::setInitRow("GuardSystem.initGuardSystem", initGuardSystem);
     loadQuestion();
+    loadOtherFleet();
 }
 
 void setGuardOilPanelFlag(bool flag) { st().oilPanelFlag = flag; }

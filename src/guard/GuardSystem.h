@@ -2,7 +2,7 @@
 // The guard controller: the oil-field flag of the screen that a DseGetGuardRank may open, the
 // hub's and the where-to-get popup's way into the oil field, the midnight new-day request, the
 // way into the pirate and transport-line screen, and the weekly oil-field ranking of the web
-// service (GuardWeekRank.cpp).
+// service (GuardWeekRank.cpp), and the look at another player's fleet (GuardOtherFleet.cpp).
 
 #include <string>
 #include <utility>
@@ -70,5 +70,24 @@ void setGuardQuestionShowPanelFlag(bool flag);
 bool getGuardQuestionShowPanelFlag();
 // The one-second step: the hub's countdown, the waiting screen's countdown and the HUD's mark.
 void CountDownShow();
+
+}  // namespace GuardSystem
+
+// The look at another player's fleet (GuardOtherFleet.cpp): the screen that offers it sets the
+// flag and sends DceScoutSoldier; the reply fills the viewed player's lists of the line-up and
+// opens the line-up screen on them.
+class DseScoutSoldier;
+
+namespace GuardSystem {
+
+void loadOtherFleet();
+// Set from the ask until a reply opens the line-up; a reply that never comes leaves it set.
+void setOtherPlayerPanelFlag(bool flag);
+bool getOtherPlayerPanelFlag();
+// The line-up's viewed mode on, the flagship, and the viewed player's ships, parts and
+// decorations from the reply, whatever its res.
+void setOtherDataList(const DseScoutSoldier& msg);
+// Opens the line-up screen on the viewed fleet when the flag is set, and clears the flag.
+void openMainWorldTop10Panel();
 
 }  // namespace GuardSystem

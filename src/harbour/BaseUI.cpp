@@ -92,6 +92,7 @@
 #include "welfare/LimitWarPanel.h"
 #include "welfare/SevenDaySystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -861,8 +862,14 @@ engine::Node* BaseUI::getHuadong() { return current() ? st().huadong : nullptr; 
 // --- per second ---------------------------------------------------------------------------------
 
 void BaseUI::refreshTimes() {
+    // The labels' own order, which is not the list's: the gem bonus before the next-day gift, the
+    // ship-model recharge after the Christmas tree, the consumption rebate after the treasure.
+    static constexpr int kLabelOrder[ACTIVITY_COUNT] = {0,  1,  2,  3,  4,  6,  5,  7,  8,  9,  10, 11,
+                                                        12, 13, 14, 15, 22, 16, 23, 17, 18, 19, 20, 21};
     const std::string font(Config::RES_FONT_UI_PATH);
-    for (int i : st().activities) {
+    const std::vector<int>& open = st().activities;
+    for (int i : kLabelOrder) {
+        if (std::find(open.begin(), open.end(), i) == open.end()) continue;
         const ActivityIcon& icon = activityIcons()[static_cast<std::size_t>(i)];
         const std::string base = icon.widget;
         if (i == 4) {

@@ -197,9 +197,7 @@ void ScienceCenterPanel::fillCard(Card& card) {
     if (card.buttonGroup) card.buttonGroup->setVisible(true);
     if (card.button) card.button->setEnabled(enabled);
     card.costGold = next->costGold;
-    // A level that asks for no items keeps no item count, whatever its column says, so that the
-    // re-evaluation judges the card as its opening did.
-    card.costCount = next->costItem != 0 ? next->costCount : 0;
+    card.costCount = next->costCount;
 }
 
 void ScienceCenterPanel::fillTotals() {

@@ -124,9 +124,14 @@ void drawSlots() {
             replaceIn(at(slot, "shipbg"), back);
         }
         if (ship->baseData) {
+            // The name in the quality colour, its remould suffix from the "+" on in green.
             const auto [head, tail] = GlobalSystem::getShipName(ship->baseData->name);
-            setText(slot, "ship_name", head + (tail ? *tail : std::string()));
-            setColor(at(slot, "ship_name"), QualitySystem::getColorByQuality(quality).value_or(kNameGreen));
+            engine::Node* holder = at(slot, "ship_name");
+            auto block = blockIn(holder, kSlotSize.width, 22, 16);
+            const std::string font(Config::RES_FONT_UI_PATH);
+            block->addString(head, font, QualitySystem::getColorByQuality(quality).value_or(kWhite));
+            if (tail) block->addString(*tail, font, kNameGreen);
+            if (holder) block->layer()->setPosition(-block->width() / 2, 11);
             if (auto type = GlobalSystem::getShipTypeIcon(ship->baseData->shipType)) {
                 type->setScale(0.5f);
                 replaceIn(at(slot, "shiptype"), type);

@@ -33,9 +33,9 @@ State& st() {
     return s;
 }
 
+// The line-up's slot of the entry: its place in the fleet list (the last one with its ship), 1
+// when none.
 int slotOf(const SoldierEntry& e) {
-    // The slot the server gave the entry; a viewed fleet is shown packed from 1.
-    if (!st().viewed && e.slot > 0) return e.slot;
     const auto& fleet = ShipOptData::getSoliderList();
     int found = 1;
     for (size_t i = 0; i < fleet.size(); ++i)

@@ -36,8 +36,8 @@ void onSetCaption(google::protobuf::Message& m) {
     const auto* msg = as<DseSetCaption>(m);
     if (!msg) return;
     logged(*msg);
-    // The new flagship is named only when the server took it: a refusal changes nothing.
-    if (msg->res() == 0) MarinePanel::setCaptionWindWord(msg->captionid());
+    // The stored flagship follows the next fleet list; the toast names the ship asked for.
+    MarinePanel::setCaptionWindWord(msg->captionid());
 }
 
 void onSetCaptionSent(google::protobuf::Message& m) { logged(m); }

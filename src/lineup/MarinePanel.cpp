@@ -111,6 +111,7 @@ MarinePanel::MarinePanel(bool decorationView)
                  "panel_jianzhang/panel_jianzhang_person", "panel_jianzhang/panel_jianzhang_person_2",
                  "panel_jianzhang/panel_jianzhang_person_s", "jianzhang_peizhi_item/jianzhang_peizhi_item"}) {
     s_open = this;
+    m_other = MarineSystem::isOtherPlayerFlag();
     m_decView = decorationView;
     platform::Log::write("MarinePanel init");
     if (engine::Node* root = layout())
@@ -157,7 +158,7 @@ MarinePanel::MarinePanel(bool decorationView)
         });
     }
     showDec();
-    if (MarineSystem::isOpenFormation()) {
+    if (MarineSystem::isOpenFormation() && !m_other) {
         MarineSystem::SetFormationPanel_Open(true);
         MarineSystem::SetFormationPanel(m_formation);
         MarineSystem::openFormationPanel();
@@ -204,6 +205,8 @@ void MarinePanel::initBtn() {
         ShipChangePanel::open(getItemByPos(m_current), m_current, ShipChangePanel::FROM_LINEUP_SELECTED);
     });
     onClicked(dynamic_cast<engine::Button*>(at(quick, "btn_red")), [this] { onQuickEquip(); });
+    if (m_other)
+        for (engine::Node* n : {formation, flagship, quick}) show(n, false);
 }
 
 // --- the entries ---------------------------------------------------------------------------------
@@ -211,8 +214,13 @@ void MarinePanel::initBtn() {
 void MarinePanel::entriesFromFleet() {
     m_slots = {};
     const auto& fleet = ShipOptData::getSoliderList();
-    for (const SoldierEntry& e : fleet)
-        if (e.slot >= 1 && e.slot <= ShipOptData::FLEET_SLOTS) m_slots[static_cast<size_t>(e.slot - 1)] = e;
+    const size_t filled = std::min<size_t>(fleet.size(), ShipOptData::FLEET_SLOTS);
+    for (size_t i = 0; i < filled; ++i) m_slots[i] = fleet[i];
+    if (m_other) {
+        // A viewed fleet has a slot per ship and no empty or locked ones.
+        m_usable = static_cast<int>(filled);
+        return;
+    }
     const UserExpRow* row = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
     m_usable = std::clamp(row ? row->poslevel : 1, 0, ShipOptData::FLEET_SLOTS);
 }
@@ -223,9 +231,10 @@ const SoldierEntry* MarinePanel::entryOf(int slot) const {
     return e && e->shipdata ? &*e : nullptr;
 }
 
-ShipOptData::Ptr MarinePanel::getItemByPos(int slot) const {
-    const SoldierEntry* e = entryOf(slot);
-    return e ? e->shipdata : nullptr;
+ShipOptData::Ptr MarinePanel::getItemByPos(int slot) {
+    const auto& fleet = ShipOptData::getSoliderList();
+    if (slot < 1 || slot > static_cast<int>(fleet.size())) return nullptr;
+    return fleet[static_cast<size_t>(slot - 1)].shipdata;
 }
 
 engine::Node* MarinePanel::slotEntry(int slot) const {
@@ -272,6 +281,7 @@ void MarinePanel::buildSlotStrip() {
     const std::string& flagship = ShipOptData::getCaptionid();
     for (int slot = 1; slot <= ShipOptData::FLEET_SLOTS; ++slot) {
         const SoldierEntry* e = entryOf(slot);
+        if (m_other && (slot > m_usable || !e)) break;
         auto row = toolkit::loadLayout(SLOT_LAYOUT);
         place(row);
         m_entryBySlot[static_cast<size_t>(slot - 1)] = row.get();
@@ -283,7 +293,7 @@ void MarinePanel::buildSlotStrip() {
             engine::Node* holder = replaceIn(at(row.get(), "ship_img"), frameSprite("icon_add", {60, 60}));
             if (holder) blink(at(row.get(), "ship_img"));
         } else {
-            setText(row.get(), "comment", lang("panel_marine_txt_slot_lock", UNLOCK_LEVELS[static_cast<size_t>(slot - 1)]));
+            setText(row.get(), "comment", lang("panel_paper_txt_show_comment_7", UNLOCK_LEVELS[static_cast<size_t>(slot - 1)]));
             show(at(row.get(), "flagship"), false);
             replaceIn(at(row.get(), "ship_img"), frameSprite("icon_lock", {50, 50}));
             continue;
@@ -367,7 +377,7 @@ void MarinePanel::onTap(float x, float y) {
         const int slot = m_stripSlots[i];
         if (slot == 0) {
             show(need("jianzhangpeizhi"), true);
-            LineupCaptains::showList(need("jianzhangpeizhi"), false);
+            LineupCaptains::showList(need("jianzhangpeizhi"), m_other);
             return;
         }
         show(m_formation, false);
@@ -454,20 +464,32 @@ void MarinePanel::drawCard(int slot) {
         show(flag, flagship);
     }
     setText(card, "user_ship_name", ship.serverData.name());
+    show(at(card, "user_ship_name"), !m_other);
     auto* detail = dynamic_cast<engine::Button*>(at(card, "btn_exclamation"));
-    setText(at(card, "btn_exclamation"), "txt_btn_exam", lang("panel_marine_txt_exam"));
-    onClicked(detail, [this, slot] {
-        if (auto s = getItemByPos(slot)) ShipsDetailpanelB::open(s, m_current, true);
-    });
+    if (m_other) {
+        // The viewed player's medals on this ship, shown from the level that has them.
+        show(detail, MarineSystem::getRankLevel() >= DecorationDataSystem::UNLOCK_LEVEL);
+        setText(at(card, "btn_exclamation"), "txt_btn_exam", lang("DecEquipPanel_txt_btn_info"));
+        const auto& souls = e->soliderdata.soullist();
+        onClicked(detail, [ids = std::vector<std::string>(souls.begin(), souls.end())] {
+            DecorationShipInfoSystem::openPanel(ids);
+        });
+    } else {
+        setText(at(card, "btn_exclamation"), "txt_btn_exam", lang("panel_marine_txt_exam"));
+        onClicked(detail, [this, slot] {
+            if (auto s = getItemByPos(slot)) ShipsDetailpanelB::open(s, m_current, true);
+        });
+    }
     auto* dec = dynamic_cast<engine::Button*>(at(card, "dec_btn"));
-    show(dec, DecorationDataSystem::unlock());
+    show(dec, !m_other && DecorationDataSystem::unlock());
     onClicked(dec, [this, card] {
         setText(at(card, "dec_btn"), "dec_btn_txt", lang("DecEquipPanel_txt_dec_btn"));
         m_decView = true;
         showDec();
     });
     auto* flagBtn = dynamic_cast<engine::Button*>(at(card, "btn_zhuangbei"));
-    if (flagBtn) {
+    show(flagBtn, !m_other);
+    if (flagBtn && !m_other) {
         setText(at(card, "btn_zhuangbei"), "txt_zhuangbei",
                 lang(flagship ? "panel_marine_btn_flagship_2" : "panel_marine_btn_flagship"));
         setButtonEnabled(flagBtn, !flagship, ButtonColour::Red);
@@ -478,12 +500,12 @@ void MarinePanel::drawCard(int slot) {
         putShipPicture(holder, ship.modelData, w - 150);
     }
     // The captain area.
-    const bool captains = ownLevelAtLeast(CAPTAIN_LEVEL);
+    const bool captains = m_other || ownLevelAtLeast(CAPTAIN_LEVEL);
     for (const char* n : {"txt_jianzhang", "img_jianzhang", "jianzhang_bg", "jianzhang_bg_no", "frame"}) show(at(card, n), captains);
     setText(card, "txt_jianzhang", lang("panel_marine_btn_flagship_3"));
     for (const char* n : {"jianzhang_bg", "img_jianzhang", "frame"})
         if (engine::Node* h = at(card, n)) h->removeAllChildren();
-    if (const auto captain = LineupCaptains::captainOf(*e, false)) {
+    if (const auto captain = LineupCaptains::captainOf(*e, m_other)) {
         CaptainViews::putPicture(at(card, "jianzhang_bg"), JianZhangSystem::GetQualityBG(captain->row->quality), {76, 76});
         CaptainViews::putPicture(at(card, "img_jianzhang"), captain->row->pictureSmall, {70, 70});
         CaptainViews::putPicture(at(card, "frame"), JianZhangSystem::GetQualityBG_Frame(captain->row->quality), {80, 80});
@@ -523,7 +545,7 @@ void MarinePanel::showCaptainPage(int slot) {
     setText(at(up, "btn_xunzhang"), "txt_xunzhang", lang("panel_jianzhang_marine_comment_11"));
     setText(at(up, "btn_peijian"), "txt_peijian", lang("panel_jianzhang_marine_comment_12"));
     auto* medals = dynamic_cast<engine::Button*>(at(up, "btn_xunzhang"));
-    show(medals, DecorationDataSystem::unlock());
+    show(medals, !m_other && DecorationDataSystem::unlock());
     onClicked(medals, [this] {
         m_decView = true;
         showDec();
@@ -534,7 +556,7 @@ void MarinePanel::showCaptainPage(int slot) {
     setText(middle, "title", lang("panel_jianzhang_marine_title"));
     for (int i = 1; i <= 5; ++i) setText(middle, "comment_" + std::to_string(i), lang("panel_jianzhang_marine_comment_" + std::to_string(i)));
     setText(middle, "title_2", lang("panel_jianzhang_marine_comment_6"));
-    const auto captain = LineupCaptains::captainOf(*e, false);
+    const auto captain = LineupCaptains::captainOf(*e, m_other);
     engine::Node* left = at(middle, "left");
     for (const char* n : {"img_bg", "img", "country", "frame"})
         if (engine::Node* h = at(left, n)) h->removeAllChildren();
@@ -542,8 +564,9 @@ void MarinePanel::showCaptainPage(int slot) {
     for (const char* n : {"title_2_comment_1", "title_2_comment_2", "title_2_comment_3", "txt_name", "txt_junxian", "txt_lvl"})
         show(at(middle, n), captain.has_value());
     engine::Node* desc = at(middle, "btn_desc");
-    show(desc, captain.has_value());
-    show(down, true);
+    // A viewed captain is only read: no card, no level-up, promotion or change.
+    show(desc, captain.has_value() && !m_other);
+    show(down, !m_other);
     if (captain) {
         if (left) left->setScale(0.7f);
         CaptainViews::putPicture(at(left, "img_bg"), JianZhangSystem::GetQualityBG_Big(captain->row->quality), {200, 270});
@@ -568,7 +591,7 @@ void MarinePanel::showCaptainPage(int slot) {
         setText(middle, "title_2_comment_3", lang("panel_jianzhang_marine_comment_10"));
         setText(desc, "txt_desc", lang("panel_jianzhang_marine_5"));
         const int id = captain->id;
-        onClicked(dynamic_cast<engine::Button*>(desc), [id] { JianZhangDetailPanel::open(1, 1, 1, id); });
+        if (!m_other) onClicked(dynamic_cast<engine::Button*>(desc), [id] { JianZhangDetailPanel::open(1, 1, 1, id); });
     } else {
         if (left) left->setScale(1.0f);
         CaptainViews::putPicture(at(left, "img"), std::string("jianzhang_marine_No_bg.png"), {180, 240});
@@ -577,6 +600,7 @@ void MarinePanel::showCaptainPage(int slot) {
         setColor(at(middle, "shuxing_1"), engine::Color3B{100, 100, 100});
         setColor(at(middle, "shuxing_2"), engine::Color3B{100, 100, 100});
     }
+    if (m_other) return;
     const bool has = captain.has_value();
     show(at(down, "btn_1"), has);
     show(at(down, "btn_2"), has);
@@ -690,6 +714,7 @@ void MarinePanel::moveCardsToSlot(int slot) {
 }
 
 void MarinePanel::MiddleOnTap(float x, float y) {
+    if (m_other) return;
     for (size_t i = 0; i < m_cards.size(); ++i) {
         if (!m_cards[i]->cascadeBoundingBox().containsPoint({x, y})) continue;
         const int slot = m_cardSlots[i];
@@ -724,7 +749,7 @@ void MarinePanel::RefreshPanel(int slot) {
     drawParts(e);
     drawSkills(e);
     refreshDec(e);
-    const bool buttons = e && !m_decView;
+    const bool buttons = e && !m_decView && !m_other;
     show(need("btn_flagship"), buttons);
     show(need("btn_quickequip"), buttons);
 }
@@ -748,6 +773,10 @@ void MarinePanel::drawParts(const SoldierEntry* e) {
                 continue;
             }
             MarineViews::drawPart(g, *part);
+            if (m_other) {
+                untouchable(bg);
+                continue;
+            }
             const int quality = part->baseData ? part->baseData->quality : 1;
             show(at(g, "sign"), MarineSystem::checkHasPart(p.type, *e->shipdata, quality));
             ShipOptData::Ptr ship = e->shipdata;
@@ -763,7 +792,7 @@ void MarinePanel::drawParts(const SoldierEntry* e) {
         setText(g, "txt_name", lang(p.empty));
         setColor(at(g, "txt_name"), kWhite);
         replaceIn(at(g, "bg_img"), iconSprite(std::string(p.placeholder) + std::string(Config::RES_FORMAT), {82, 82}));
-        if (!e) {
+        if (!e || m_other) {
             untouchable(bg);
             continue;
         }
@@ -793,6 +822,10 @@ void MarinePanel::drawSkills(const SoldierEntry* e) {
         engine::Node* g = at(bottom, s.group);
         const SkillRow* row = s.id != 0 ? SkillDataLib::getSkillDataById(s.id) : nullptr;
         if (!MarineViews::drawSkill(g, row, prefix)) continue;
+        if (m_other) {
+            untouchable(at(g, "bg"));
+            continue;
+        }
         ShipOptData::Ptr ship = e->shipdata;
         const int kind = s.kind;
         onTouchEnded(at(g, "bg"), guard([ship, kind] {
@@ -895,7 +928,7 @@ void MarinePanel::refreshDec(const SoldierEntry* e) {
             }
             setText(alt, lang("DecEquipPanel_txt_havenot"));
             const int decPos = i;
-            onTouchEnded(icon, guard([this, slotPos, decPos, shipId] { onEmptyItemClicked(slotPos, decPos, shipId); }));
+            if (!m_other) onTouchEnded(icon, guard([this, slotPos, decPos, shipId] { onEmptyItemClicked(slotPos, decPos, shipId); }));
             continue;
         }
         show(at(item, "lvl"), true);
@@ -911,6 +944,7 @@ void MarinePanel::refreshDec(const SoldierEntry* e) {
         }
         setText(line, "txt", DecorationViews::propName(record->buff) + "+" + DecorationDataSystem::getPropValue(*record, record->lvl));
         if (icon) icon->addChild(DecorationViews::icon(*record));
+        if (m_other) continue;
         const DecRecord worn = *record;
         const int decPos = i;
         onTouchEnded(icon, guard([this, worn, slotPos, decPos, shipId] {
@@ -962,7 +996,7 @@ void MarinePanel::showDec() {
     show(need("dec"), m_decView);
     for (const char* n : {"up", "bottom"}) show(need(n), !m_decView);
     if (m_pager) show(m_pager->parent(), !m_decView && !(m_formation && m_formation->isVisible()));
-    const bool buttons = !m_decView && entryOf(m_current);
+    const bool buttons = !m_decView && !m_other && entryOf(m_current);
     show(need("btn_flagship"), buttons);
     show(need("btn_quickequip"), buttons);
 }
@@ -984,7 +1018,7 @@ void MarinePanel::onFormationBtnClicked() {
 
 void MarinePanel::onFlagship() {
     const SoldierEntry* e = entryOf(m_current);
-    if (!e) return;
+    if (!e || m_other) return;
     if (!e->shipdata->baseData || e->shipdata->baseData->leaderSkill == -1) {
         Wind_Words();
         return;
@@ -994,7 +1028,7 @@ void MarinePanel::onFlagship() {
 
 void MarinePanel::onQuickEquip() {
     const SoldierEntry* e = entryOf(m_current);
-    if (!e) return;
+    if (!e || m_other) return;
     const ShipOptData& ship = *e->shipdata;
     Snapshot s;
     s.shipId = ship.serverData.id();
@@ -1074,7 +1108,7 @@ void MarinePanel::refresh() {
         p->m_pager->stopAllActions();
         p->m_pager->setPosition(p->m_pagerPos);
     }
-    LineupCaptains::refresh(p->need("jianzhangpeizhi"), false);
+    LineupCaptains::refresh(p->need("jianzhangpeizhi"), p->m_other);
 }
 
 void MarinePanel::shipFlagUpdate() {
@@ -1168,6 +1202,6 @@ void MarinePanel::LeftPositionChange() {
 
 void MarinePanel::reOpenChangePanel_2() {
     MarinePanel* p = s_open;
-    if (!p) return;
+    if (!p || p->m_other) return;
     ShipChangePanel::open(p->getItemByPos(p->m_current), p->m_current, ShipChangePanel::FROM_LINEUP_SELECTED);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The fleet line-up screen: the strip of the eight slots (and the captain configuration entry) on
 // the left, one ship card per usable slot in the pager, the four part slots and three skills of
-// the current slot; the formation view drawn into its "formation" group. Another player's fleet
-// has its own read-only view (OtherPlayerMarinePanel).
+// the current slot; the formation view drawn into its "formation" group. Opened while the line-up
+// looks at another player (MarineSystem::isOtherPlayerFlag), it shows that player's fleet
+// read-only: one slot per ship, nothing that changes a ship, a part, a captain or a medal.
 //
-// Slots are the server's: the entry of slot n is the fleet entry that came in position n, so an
-// empty slot before a filled one keeps its place and a request for slot n carries position n - 1.
+// Slots are the places of the fleet list, which holds the filled positions only: slot n is entry
+// n of the list, the slots past its end are empty, and a request for slot n carries n - 1.
 
 #include "ships/ShipOptData.h"
 #include "toolkit/BasePanel.h"
@@ -72,7 +73,10 @@ public:
     int currentSlot() const { return m_current; }
     // The entry of a slot (1..8) or null.
     const SoldierEntry* entryOf(int slot) const;
-    ShipOptData::Ptr getItemByPos(int slot) const;
+    // The ship of a slot's entry in the current fleet list, or null; open or not.
+    static ShipOptData::Ptr getItemByPos(int slot);
+    // Another player's fleet, read-only: fixed when the screen opens.
+    bool viewed() const { return m_other; }
     int usableSlots() const { return m_usable; }
     // The strip entries by slot (null where none was built) and the captain configuration entry.
     engine::Node* slotEntry(int slot) const;
@@ -133,6 +137,7 @@ private:
     };
 
     static MarinePanel* s_open;
+    bool m_other = false;
     bool m_decView = false;
     int m_current = 1;
     int m_usable = 0;

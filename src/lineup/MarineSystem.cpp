@@ -1,19 +1,16 @@
 #include "lineup/MarineSystem.h"
 
 #include "captains/CaptainRequests.h"
-#include "frame/Config_LocaleText.h"
-#include "frame/Toasts.h"
+#include "guard/GuardSystem.h"
 #include "lineup/FormationPanel.h"
 #include "lineup/LineupHandlers.h"
 #include "lineup/LineupRequests.h"
 #include "lineup/MarinePanel.h"
-#include "lineup/OtherPlayerMarinePanel.h"
 #include "medals/MedalRequests.h"
 #include "parts/PartTables.h"
 #include "parts/PartsOptData.h"
 #include "parts/PartsRequests.h"
 #include "parts/PartsSystem.h"
-#include "platform/Log.h"
 #include "player/PlayerRequests.h"
 #include "shipgrowth/ShipGrowthRequests.h"
 #include "ships/ShipDataLib.h"
@@ -35,8 +32,6 @@ struct State {
     bool pendingFormation = false;
     engine::Node* formationContainer = nullptr;
     int rankLevel = 100;
-    // A look at another player was asked for; only its reply opens the line-up on that fleet.
-    bool pendingView = false;
 };
 
 State& st() {
@@ -123,25 +118,14 @@ bool checkHasPart(int partType, const ShipOptData& ship, std::optional<int> qual
 
 void viewOtherPlayer(const std::string& uid, std::optional<int> level) {
     if (level) st().rankLevel = *level;
-    st().pendingView = true;
+    GuardSystem::setOtherPlayerPanelFlag(true);
     SocketSender::GetScoutSoldier(uid);
 }
 
 void onScoutReply(const DseScoutSoldier& msg) {
-    State& s = st();
+    GuardSystem::setOtherDataList(msg);
+    GuardSystem::openMainWorldTop10Panel();
     LoadingFrame_Hide();
-    const bool asked = s.pendingView;
-    s.pendingView = false;
-    if (msg.res() != 0) {
-        // A refused look (no such player, or one the server will not show) keeps what is stored.
-        platform::Log::writef("DseScoutSoldier res:{}", msg.res());
-        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_marine_txt_scout_fail"), 255, 255, 255);
-        return;
-    }
-    // Only an asked-for look opens the view; an open view keeps the fleet it shows.
-    if (!asked || OtherPlayerMarinePanel::instance()) return;
-    OtherPlayerMarinePanel::setDataList(msg);
-    OtherPlayerMarinePanel::open();
 }
 
 }  // namespace MarineSystem

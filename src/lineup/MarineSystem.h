@@ -2,8 +2,9 @@
 // The fleet line-up's controller: it opens the line-up screen only once the lists that screen
 // draws from have come (the refresh burst, then the fleet-list reply), opens the formation view
 // inside it on the next saved line-up, remembers whether another player's fleet is on show, and
-// tells whether a better idle part for a slot exists. Also the look at another player's fleet:
-// viewOtherPlayer is the one door for every screen that shows one (arena, guild, friends, guard).
+// tells whether a better idle part for a slot exists. Also the way to another player's fleet,
+// which the line-up screen shows read-only: viewOtherPlayer is the one door for every screen that
+// offers one (arena, guild, friends).
 
 #include "ships/ShipOptData.h"
 
@@ -46,12 +47,12 @@ int getRankLevel();
 // when such a part is of a higher quality. Parts on any fleet ship are not idle.
 bool checkHasPart(int partType, const ShipOptData& ship, std::optional<int> quality = std::nullopt);
 
-// Asks for another player's fleet (DceScoutSoldier under the busy overlay, mode 1); its reply
-// opens the read-only view of that fleet (OtherPlayerMarinePanel). `level` is the player's level
-// when the caller knows it (the rank level); without, the last one stays.
+// Asks for another player's fleet: the guard controller's flag that lets the reply open the
+// line-up on it, then DceScoutSoldier under the busy overlay (mode 1). `level` is the player's
+// level when the caller knows it (the rank level); without, the last one stays.
 void viewOtherPlayer(const std::string& uid, std::optional<int> level = std::nullopt);
-// The scout reply: a refusal is told and changes nothing; otherwise, when a look was asked for,
-// the view opens on the fleet of the reply.
+// The scout reply: the viewed player's lists filled and the line-up opened on them when a look
+// was asked for; res is not read.
 void onScoutReply(const DseScoutSoldier& msg);
 
 }  // namespace MarineSystem

@@ -1,7 +1,6 @@
 #pragma once
-// What the fleet line-up and the read-only view of another player's fleet draw alike on the
-// "panel_marine" layout: a strip row of a ship, a card's stat lines, a filled part box and a skill
-// box.
+// Pieces of the fleet line-up's "panel_marine" layout: a strip row of a ship, a card's stat lines,
+// a filled part box and a skill box.
 
 #include "engine/Node.h"
 #include "engine/Sprite.h"

@@ -7,6 +7,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
+#include "frame/LoadingUI.h"
 #include "frame/StartUp.h"
 #include "login/LoginChoosePanel.h"
 #include "login/LoginForQQPanel.h"
@@ -85,4 +86,7 @@ void LoginScene::registerPair() {
     SceneSystem::setPair(
         SceneSystem::Pair::Login, [] { return std::make_unique<LoginScene>(); },
         [] { return std::make_unique<LoginUI>(); });
+    // The loading screen shows over the login scene and leads to the login pair.
+    SceneSystem::setPair(
+        SceneSystem::Pair::Loading, [] { return std::make_unique<LoginScene>(); }, LoadingUI::create);
 }

@@ -30,13 +30,6 @@ State& state() {
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255); }
 
-bool loopbackHost(std::string_view address) {
-    std::string_view host = address.substr(0, address.find('/'));
-    if (!host.empty() && host.front() == '[') host = host.substr(0, host.find(']') + 1);
-    else host = host.substr(0, host.find(':'));
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
-
 void remember(const std::string& account) { state().pendingAccount = account; }
 
 // The "content" object's "openid" as text, or "".
@@ -68,11 +61,7 @@ void onAccountLogin(const platform::HttpResponse& response) {
 
 }  // namespace
 
-std::string webUrl(std::string_view path) {
-    const std::string& address = StartUp::globals().SERVER_ADDRESS;
-    if (address.find("://") != std::string::npos) return address + std::string(path);
-    return (loopbackHost(address) ? "http://" : "https://") + address + std::string(path);
-}
+std::string webUrl(std::string_view path) { return StartUp::webUrl(path); }
 
 platform::Http::RequestId webPost(std::string_view path, const Members& members, platform::HttpCallback done) {
     std::string url = webUrl(path);

@@ -5,8 +5,9 @@
 // Every request is a POST with an empty body to the web-service address followed by a path and
 // its members in a fixed order in the query string, as the web service expects them, also for
 // the (scrambled) passwords and the sign-in tokens. So an address may carry a secret: none is
-// written to the log here, the HTTP client logs a failed request without its query, and only an
-// https address (the default without a scheme) keeps the query off the network in clear.
+// written to the log here, and the HTTP client logs a failed request without its query. The
+// scheme is the game web service's one (build setting `webScheme`, plain http unless a deployment
+// behind TLS sets https), the same for every call of the service.
 
 #include "platform/Http.h"
 
@@ -23,8 +24,7 @@ namespace LoginSystem {
 
 using Members = std::vector<std::pair<std::string, std::string>>;
 
-// The full address of a path: an address with a scheme is kept as it is; without one it is
-// https, except for a loopback host (the local stand-in), which is plain http.
+// The full address of a path on the game web service (StartUp::webUrl).
 std::string webUrl(std::string_view path);
 
 // Posts the request; the callback gets the finished request.

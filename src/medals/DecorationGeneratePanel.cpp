@@ -194,10 +194,10 @@ void DecorationGeneratePanel::onGenerateResult(const DseSoul& msg) {
                                              {{lang("DecGeneratePanel_txt_tips"), 255, 255, 255}, {row->name, c.r, c.g, c.b}});
         return;
     }
-    // Every failure is told, as for the other search types: a code the client does not know is no
-    // success either.
     case -2: return toast("DecGeneratePanel_txt_tips_gold_not_enough");
-    default: return GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
+    case -1:
+    case -3: return GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
+    default: return;
     }
 }
 

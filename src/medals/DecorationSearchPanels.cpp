@@ -31,11 +31,10 @@ void toast(std::string_view key, const A&... args) {
 
 long long cost() { return MedalDecSalvageDataLib::getCostById(DecorationSearch::scene()); }
 
-// A failed search: its toast, and true so the caller keeps its screen. The fifty searches that ran
-// out of gold part way are no failure here: their result screen shows what was found.
-bool failed(const DseSoul& msg) {
+// A failed senior single search: its toast, and true so the screen stays. It has no result screen,
+// and its success toast would tell a failure as a find.
+bool seniorSingleFailed(const DseSoul& msg) {
     if (msg.res() == 0) return false;
-    if (msg.res() == -2 && (msg.type() == 5 || msg.type() == 6)) return false;
     if (msg.res() == -2) toast("DecGeneratePanel_txt_tips_gold_not_enough");
     else GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
     return true;
@@ -106,7 +105,7 @@ void DecorationQuickPanel::onFiftyClicked() {
 void DecorationQuickPanel::onGenerateQuickResult(const DseSoul& msg) {
     const long long spent = m_goldMark - PlayerOptData::getGold();
     m_goldMark = PlayerOptData::getGold();
-    if (failed(msg)) return;
+    // Every reply is a result, whatever its code: the result screens show what was found.
     if (msg.type() == 2)
         DecorationResultSystem::openPanel(msg, [] { if (s_open) s_open->onTenClicked(); }, std::nullopt);
     else if (msg.type() == 5)
@@ -196,9 +195,9 @@ void DecorationSeniorPanel::onFiftyClicked() {
 void DecorationSeniorPanel::onGenerateSeniorResult(const DseSoul& msg) {
     const long long spent = m_goldMark - PlayerOptData::getGold();
     m_goldMark = PlayerOptData::getGold();
-    if (failed(msg)) return;
     switch (msg.type()) {
     case 3:
+        if (seniorSingleFailed(msg)) return;
         closePanel();
         GlobalSystem::Wind_Words(nullptr, lang("DecSeniorPanel_txt_desc_0") + lang("DecResultPanel_txt_desc_1"), 255, 255,
                                  255);

@@ -221,6 +221,8 @@ inline constexpr std::uint16_t ID_DceLimitCaptainData = 468;
 inline constexpr std::uint16_t ID_DcePromoteCaptain = 469;
 inline constexpr std::uint16_t ID_DceRecruitCaptain = 470;
 inline constexpr std::uint16_t ID_DceUpgradeCaptain = 471;
+// After every batch, so that no type before it moves; the client never sends it.
+inline constexpr std::uint16_t ID_DceLeaveGuard = 472;
 
 // Server to client.
 inline constexpr std::uint16_t ID_DseAccBind = 512;

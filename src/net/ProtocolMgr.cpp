@@ -262,6 +262,7 @@ constexpr PkgType kTypes[] = {
     VELMORA_PKG(DcePromoteCaptain),
     VELMORA_PKG(DceRecruitCaptain),
     VELMORA_PKG(DceUpgradeCaptain),
+    VELMORA_PKG(DceLeaveGuard),
     VELMORA_PKG(DseAccBind),
     VELMORA_PKG(DseActiveTips),
     VELMORA_PKG(DseActivity),
@@ -746,6 +747,7 @@ void InitPkgMap(PkgMap& map) {
     add<DcePromoteCaptain>(map, ID_DcePromoteCaptain);
     add<DceRecruitCaptain>(map, ID_DceRecruitCaptain);
     add<DceUpgradeCaptain>(map, ID_DceUpgradeCaptain);
+    add<DceLeaveGuard>(map, ID_DceLeaveGuard);
     add<DseAccBind>(map, ID_DseAccBind);
     add<DseActiveTips>(map, ID_DseActiveTips);
     add<DseActivity>(map, ID_DseActivity);

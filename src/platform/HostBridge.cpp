@@ -1,11 +1,17 @@
 #include "platform/HostBridge.h"
 
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
+#include <nlohmann/json.hpp>
+
 #include <exception>
+#include <fstream>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <utility>
 
 namespace platform {
@@ -53,9 +59,30 @@ struct Delivery {
     BridgeArgs args;
 };
 
+// One scripted host method: the shell's steps when it is called.
+struct Rule {
+    std::string notify;                  // the pay service's address; "" none
+    std::optional<BridgeArgs> callback;  // the answer to the handed-over function
+    std::string global;                  // a global function to call by name; "" none
+    BridgeArgs globalArgs;
+    std::optional<BridgeValue> result;
+};
+
+// The shell's script: process-wide, kept through reset().
+struct Script {
+    std::map<std::pair<std::string, std::string>, Rule> rules;  // by class (name or path), method
+    std::set<std::string> notifying;                             // the classes with a "notify" step
+};
+
+Script& script() {
+    static Script s;
+    return s;
+}
+
 struct State {
     std::map<std::pair<std::string, std::string>, BridgeResponder> responders;
     std::vector<BridgeCall> calls;
+    std::map<std::string, std::vector<BridgeCall>> sinceNotice;  // by class, for the pay notices
     std::map<std::string, BridgeFunction> named;
     std::map<int64_t, BridgeFunction> handles;
     int64_t nextHandle = 1;
@@ -140,6 +167,98 @@ BridgeValue zeroOf(const std::string& ret) {
     return {};
 }
 
+// The class of a call by its name: the last part of an Android class path.
+std::string shortName(const std::string& cls) {
+    const std::size_t slash = cls.rfind('/');
+    return slash == std::string::npos ? cls : cls.substr(slash + 1);
+}
+
+BridgeValue valueOf(const nlohmann::json& j) {
+    if (j.is_string()) return BridgeValue(j.get<std::string>());
+    if (j.is_boolean()) return BridgeValue(j.get<bool>());
+    if (j.is_number_integer()) return BridgeValue(j.get<long long>());
+    if (j.is_number()) return BridgeValue(j.get<double>());
+    return {};
+}
+
+// An answer of the script: a text, a list of texts or an object of named values.
+BridgeArgs argsOf(const nlohmann::json& j) {
+    BridgeArgs a;
+    if (j.is_object()) {
+        for (const auto& [k, v] : j.items()) a.named[k] = valueOf(v);
+    } else if (j.is_array()) {
+        for (const auto& v : j) a.values.push_back(valueOf(v));
+    } else if (!j.is_null()) {
+        a.values.push_back(valueOf(j));
+    }
+    return a;
+}
+
+nlohmann::json jsonOf(const BridgeValue& v) {
+    using K = BridgeValue::Kind;
+    switch (v.kind()) {
+        case K::Text: return v.text();
+        case K::Int: return v.integer();
+        case K::Bool: return v.boolean();
+        case K::Double: return v.number();
+        default: return nullptr;  // nothing, or a client function
+    }
+}
+
+// What the SDK was handed since its last notice, as the pay service receives it.
+std::string noticeBody(const std::string& cls, const std::vector<BridgeCall>& calls) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const BridgeCall& c : calls) {
+        nlohmann::json one{{"method", c.method}};
+        nlohmann::json args = nlohmann::json::array();
+        for (const BridgeValue& v : c.args) args.push_back(jsonOf(v));
+        one["args"] = args;
+        nlohmann::json dict = nlohmann::json::object();
+        for (const auto& [k, v] : c.dict) dict[k] = jsonOf(v);
+        one["dict"] = dict;
+        list.push_back(one);
+    }
+    return nlohmann::json{{"class", cls}, {"calls", list}}.dump();
+}
+
+std::optional<BridgeCallback> handedOver(const BridgeCall& call) {
+    for (const BridgeValue& v : call.args)
+        if (v.kind() == BridgeValue::Kind::Callback) return v.callback();
+    for (const auto& [k, v] : call.dict)
+        if (v.kind() == BridgeValue::Kind::Callback) return v.callback();
+    return std::nullopt;
+}
+
+void queue(Delivery d);
+
+// The script's answer to a call, or nothing when the script has no rule for it.
+std::optional<BridgeResult> runScript(const BridgeCall& call) {
+    const Script& sc = script();
+    const std::string cls = shortName(call.className);
+    if (sc.notifying.count(cls)) state().sinceNotice[cls].push_back(call);
+    auto it = sc.rules.find({call.className, call.method});
+    if (it == sc.rules.end()) it = sc.rules.find({cls, call.method});
+    if (it == sc.rules.end()) return std::nullopt;
+    const Rule& rule = it->second;
+    if (!rule.notify.empty()) {
+        std::vector<BridgeCall> handed = std::move(state().sinceNotice[cls]);
+        state().sinceNotice.erase(cls);
+        const std::string what = cls + "." + call.method;
+        Http::post(rule.notify, {{"Content-Type", "application/json"}}, noticeBody(cls, handed),
+                   [what](const HttpResponse& r) {
+                       if (!r.ok() || r.status != 200)
+                           Log::writef("HostBridge: the pay service did not take the payment of {} ({} {})", what,
+                                       r.error, r.status);
+                   });
+    }
+    if (rule.callback) {
+        if (std::optional<BridgeCallback> cb = handedOver(call)) queue({{}, cb->id, *rule.callback});
+        else Log::writef("HostBridge: {}.{} was handed no function to answer", cls, call.method);
+    }
+    if (!rule.global.empty()) queue({rule.global, 0, rule.globalArgs});
+    return BridgeResult{true, rule.result.value_or(BridgeValue())};
+}
+
 BridgeResult answer(const BridgeCall& call, const std::string& ret) {
     State& s = state();
     auto it = s.responders.find({call.className, call.method});
@@ -154,6 +273,7 @@ BridgeResult answer(const BridgeCall& call, const std::string& ret) {
         }
         return {};
     }
+    if (std::optional<BridgeResult> r = runScript(call)) return *r;
     Log::writef("HostBridge: unscripted call {}.{}", call.className, call.method);
     if (auto v = desktopDefault(call.className, call.method)) return {true, *v};
     return {true, zeroOf(ret)};
@@ -212,6 +332,40 @@ void setResponder(const std::string& classOrClassPath, const std::string& method
         state().responders[key] = std::move(fn);
     else
         state().responders.erase(key);
+}
+
+bool setScriptFile(const std::string& path) {
+    Script& sc = script();
+    sc = Script{};
+    if (path.empty()) return true;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!in || j.is_discarded() || !j.is_object() || !j.contains("host") || !j["host"].is_object()) {
+        Log::writef("HostBridge: no host script in {}", path);
+        return false;
+    }
+    for (const auto& [key, steps] : j["host"].items()) {
+        const std::size_t dot = key.rfind('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == key.size() || !steps.is_object()) {
+            Log::writef("HostBridge: host script {}: \"{}\" is no Class.method with its steps", path, key);
+            continue;
+        }
+        Rule rule;
+        if (auto n = steps.find("notify"); n != steps.end() && n->is_string()) rule.notify = n->get<std::string>();
+        if (auto c = steps.find("callback"); c != steps.end()) rule.callback = argsOf(*c);
+        if (auto g = steps.find("global"); g != steps.end() && g->is_string()) {
+            rule.global = g->get<std::string>();
+            if (auto a = steps.find("args"); a != steps.end()) rule.globalArgs = argsOf(*a);
+        }
+        if (auto r = steps.find("result"); r != steps.end()) rule.result = valueOf(*r);
+        const std::string cls = key.substr(0, dot);
+        if (!rule.notify.empty()) sc.notifying.insert(shortName(cls));
+        sc.rules[{cls, key.substr(dot + 1)}] = std::move(rule);
+    }
+    Log::writef("HostBridge: host script {} with {} methods", path, sc.rules.size());
+    return true;
 }
 
 const std::vector<BridgeCall>& calls() { return state().calls; }
@@ -283,6 +437,7 @@ void reset() {
     State& s = state();
     s.responders.clear();
     s.calls.clear();
+    s.sinceNotice.clear();
     s.named.clear();
     s.handles.clear();
     std::lock_guard<std::mutex> lock(s.queueMutex);

@@ -4,7 +4,8 @@
 // method, one dictionary), and the callbacks the shell makes into the client.
 //
 // On the desktop the shell is a stand-in: every call is recorded and answered by the responder
-// scripted for its class and method, or else by the desktop's default with a log line.
+// set for its class and method (tests), else by the shell's script (the running client, see
+// setScriptFile), or else by the desktop's default with a log line.
 // Callbacks from the shell - to a function handed over in a call, or to a global function by
 // name - are queued from any thread and delivered on the client thread at the next frame.
 
@@ -103,6 +104,23 @@ BridgeResult callClassMethod(const std::string& className, const std::string& me
 
 // Scripts the answer to one class (or class path) and method; an empty function removes it.
 void setResponder(const std::string& classOrClassPath, const std::string& method, BridgeResponder fn);
+
+// The shell's script: what the host shell and its SDKs do when the client calls them, so that
+// the running client on the desktop is answered as on a phone. A JSON file whose member "host"
+// maps "Class.method" (an iOS class or an Android class, by name or by class path) to an object
+// of the steps the shell takes, in this order:
+//   "notify": address   posts the payment, as the SDK was handed it, to the pay service: a JSON
+//                       body {"class", "calls": [{"method", "args", "dict"}]} of the class's calls
+//                       since its last notice, this one included (no answer is read);
+//   "callback": answer  calls the client function handed over in the call (an argument, or a
+//                       value of the dictionary) with the answer;
+//   "global": name, "args": answer   calls the client's global function of that name;
+//   "result": value     the method's result (a text, a number or a flag).
+// An answer is a text, a list of texts or an object of named values. An object without steps
+// only acknowledges the call. The script stays through reset() (a client restart) until
+// replaced; an empty path removes it. False, with a log line, when the file cannot be read or
+// holds no such script; the previous script is removed then too.
+bool setScriptFile(const std::string& path);
 
 // Every call made since the last clear, oldest first.
 const std::vector<BridgeCall>& calls();

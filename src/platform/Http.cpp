@@ -472,6 +472,33 @@ std::string encode(std::string_view value) {
     return out;
 }
 
+std::string asIs(std::string_view value) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size());
+    for (unsigned char c : value) {
+        if (c <= 0x20 || c == 0x7F || c == '#') {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 0xF]);
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out;
+}
+
+std::string buildQueryAsIs(const std::vector<std::pair<std::string, std::string>>& members) {
+    std::string out;
+    for (const auto& [key, value] : members) {
+        if (!out.empty()) out.push_back('&');
+        out += key;
+        out.push_back('=');
+        out += asIs(value);
+    }
+    return out;
+}
+
 std::string buildQuery(const std::vector<std::pair<std::string, std::string>>& members) {
     std::string out;
     for (const auto& [key, value] : members) {

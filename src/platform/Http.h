@@ -78,6 +78,14 @@ std::string encode(std::string_view value);
 // "k1=v1&k2=v2" with every value encoded, in the given order.
 std::string buildQuery(const std::vector<std::pair<std::string, std::string>>& members);
 
+// A query value as it stands, for the peers that read their values unescaped (a unique code's
+// ':', a mark's commas, a value an SDK encoded already). Only the bytes that no address can
+// carry are percent-encoded (controls, space, DEL and '#', which would end the address), so that
+// the request goes out at all; everything else, '%', '&' and '=' included, is left as it is.
+std::string asIs(std::string_view value);
+// "k1=v1&k2=v2" with every value as it stands (asIs), in the given order.
+std::string buildQueryAsIs(const std::vector<std::pair<std::string, std::string>>& members);
+
 // Drops every request without running its callbacks; back to the state at start.
 void reset();
 inline void load() { reset(); }

@@ -71,7 +71,7 @@ bool doJudge() {
 void requestCommentReward() {
     platform::HostBridge::callClassMethod("IOSPayUtil", "jumpToCommentArea",
                                           {{"ios6url", kReviewPage}, {"ios7url", kStorePage}});
-    const std::string url = "http://" + StartUp::globals().ActiveURL + "/review?" +
+    const std::string url = StartUp::activeUrl("/review?") +
                             platform::Http::buildQuery({{"uid", IODefines::values().uid},
                                                         {"openid", IODefines::values().openid}});
     platform::Http::post(url, {}, "", rewardCallBack);

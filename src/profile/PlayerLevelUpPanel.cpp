@@ -25,7 +25,6 @@
 
 #include "welfare.pb.h"
 
-#include <cstdlib>
 
 using Config_LocaleText::lang;
 
@@ -73,17 +72,13 @@ std::vector<std::pair<std::string, engine::Color3B>> PlayerLevelUpPanel::descrip
         if (mark > at) out.emplace_back(desc.substr(at, mark - at), kGold);
         // A run: six hex digits of colour, its text, the closing mark. A run without its closing
         // mark, or with a colour that is no colour, reads as plain text.
-        const std::string hex = desc.substr(mark + 1, 6);
+        const std::optional<engine::Color3B> colour = GlobalSystem::hexColour(std::string_view(desc).substr(mark + 1, 6));
         const std::size_t end = desc.find('#', mark + 7);
-        char* stop = nullptr;
-        const unsigned long rgb = std::strtoul(hex.c_str(), &stop, 16);
-        if (hex.size() != 6 || *stop != '\0' || end == std::string::npos) {
+        if (!colour || end == std::string::npos) {
             out.emplace_back(desc.substr(mark), kGold);
             return out;
         }
-        out.emplace_back(desc.substr(mark + 7, end - mark - 7),
-                         engine::Color3B{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>((rgb >> 8) & 0xFF),
-                                         static_cast<uint8_t>(rgb & 0xFF)});
+        out.emplace_back(desc.substr(mark + 7, end - mark - 7), *colour);
         at = end + 1;
     }
     if (at < desc.size()) out.emplace_back(desc.substr(at), kGold);

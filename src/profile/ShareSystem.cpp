@@ -81,7 +81,7 @@ void rewardCallBack(const platform::HttpResponse& r) {
 }
 
 void requestShareReward() {
-    const std::string url = "http://" + StartUp::globals().ActiveURL + "/share?" +
+    const std::string url = StartUp::activeUrl("/share?") +
                             platform::Http::buildQuery(
                                 {{"uid", uid()}, {"channel", std::to_string(StartUp::globals().LOGIN_CHANNEL)}});
     platform::Http::post(url, {}, "", rewardCallBack);

@@ -385,9 +385,9 @@ ChangePanel::ChangePanel(const PaperChargeRow& row, int)
     setColor(times, QualitySystem::getColorByQuality(ship ? ship->quality : 1).value_or(kWhite));
     setText(need("comment_2"), lang("panel_paper_txt_changepanel_duihuan_comment_1"));
     setText(need("number_2"), std::to_string(PaperPanel::costOf(row)));
-    // The icon shows the paper the row is paid in.
-    show(getChild("img_duihuan_2"), row.chargeType == 2);
-    show(getChild("img_duihuan_1"), row.chargeType != 2);
+    const bool seniorIcon = ship && ship->quality > 4;
+    show(getChild("img_duihuan_2"), seniorIcon);
+    show(getChild("img_duihuan_1"), !seniorIcon);
     show(getChild("hc_comment_1"), false);
     show(getChild("hc_comment_2"), false);
     engine::Node* buy = need("btn_buy");

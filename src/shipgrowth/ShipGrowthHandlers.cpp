@@ -74,9 +74,7 @@ void onUpgradeSkill(google::protobuf::Message& m) {
     TutorialManager::setStep();
     TutorialManager::RunStep();
     if (msg->res() == -1) SkillPanel::AutoUpgrade();
-    // A refused auto-upgrade is told like a manual one; only an upgrade made shows its result.
-    const bool refused = msg->res() >= 1 && msg->res() <= 4;
-    if (msg->byauto() && !refused) SkillUpResultPanel::open(*msg);
+    if (msg->byauto()) SkillUpResultPanel::open(*msg);
     else SkillPanel::Wind_Words(msg->res(), msg->getprof());
 }
 

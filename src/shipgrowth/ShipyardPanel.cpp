@@ -577,11 +577,6 @@ void ShipyardPanel::onBuild(int paperId) {
 void ShipyardPanel::Wind_Words(int kind, std::optional<int> res) {
     if (PlayerOptData::getLevel() <= WORDS_LEVEL) return;
     if (kind == WORDS_RESEARCH) {
-        // Only a research the server made yields paper; any refusal says so instead.
-        if (res.value_or(-1) != 0) {
-            toast(lang("panel_PaperPanel_txt_windword_sale_fail"));
-            return;
-        }
         toast(lang("panel_PaperPanel_txt_windword_0_1", st().lastSenior) + "\n" +
               lang("panel_PaperPanel_txt_windword_0_2", st().lastJunior));
         return;

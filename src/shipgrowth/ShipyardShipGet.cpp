@@ -62,7 +62,6 @@ ShipyardShipGet::ShipyardShipGet(const ShipRow& ship)
     m_edit->setSensitive(true);
     m_edit->setFontColor(kNameColour);
     m_edit->setMaxLength(kNameLength);
-    m_edit->setPlaceholder(lang("panel_shipget_txt_placeholder"));
     m_randomName = randomName(ship);
     m_edit->setText(m_randomName);
     m_edit->onEvent([](engine::EditBox& box, engine::EditBox::Event e) {

@@ -38,6 +38,7 @@ namespace {
 constexpr engine::Color3B kRed{255, 0, 0};
 constexpr engine::Color3B kKindColours[] = {{92, 237, 47}, {142, 85, 255}, {255, 128, 51}};
 constexpr const char* kBoxes[] = {"ckb_1", "ckb_2", "ckb_3"};
+constexpr std::string_view kStars = "train_stars";
 
 struct State {
     bool listening = false;
@@ -281,7 +282,10 @@ void TrainPanel::refresh() {
         show(at(right, "panel_add_" + std::to_string(i)), false);
     }
     if (p.m_pending && p.layout()) {
+        // One effect for the result on show: a refresh replaces it rather than adding another.
+        p.layout()->removeChildByName(kStars);
         auto stars = GlobalSystem::addParticial("xingxing1");
+        stars->setName(std::string(kStars));
         p.layout()->addChild(stars);
     }
     const TrainData& t = p.m_ship->serverData.traindata();

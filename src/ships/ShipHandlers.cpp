@@ -1,9 +1,7 @@
 #include "ships/ShipHandlers.h"
 
-#include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
@@ -142,11 +140,7 @@ void onSetSoldier(google::protobuf::Message& m) {
     const auto* msg = as<DseSetSoldier>(m);
     if (!msg) return;
     platform::Log::writef("DseSetSoldier res:{}", msg->res());
-    // A refusal is told and keeps the chooser open, so the player may pick another ship.
-    if (msg->res() != 0) {
-        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_ship_changed_txt_windword_1"), 255, 255, 255);
-        return;
-    }
+    // Whatever the result, the choice is over: the fleet screens redraw from the fleet list.
     ShipChangePanel::CloseWindow();
     TutorialManager::setStep();
 }

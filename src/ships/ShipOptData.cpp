@@ -188,7 +188,7 @@ void ShipOptData::addSoliderShipList(int n, const DseSoldierList& reply) {
     if (!isShipId(position.shipid())) return;
     Ptr ship = firstOwned(position.shipid());
     if (!ship) return;
-    st().fleet.push_back({ship, position, n});
+    st().fleet.push_back({ship, position});
 }
 
 void ShipOptData::clearnOtherPlayerSoliderShipList() { st().viewed.clear(); }
@@ -200,7 +200,6 @@ void ShipOptData::addOtherPlayerSoliderShipList(int n, const DseScoutSoldier& re
     if (!record->baseData) return;
     SoldierEntry entry;
     entry.shipdata = record;
-    entry.slot = n;
     entry.soliderdata.set_shipid(std::to_string(record->baseData->id));
     // The viewed fleet's records are whole: four part slots and six medal slots, "0" where empty.
     for (int i = 0; i < 4; ++i)

@@ -24,15 +24,14 @@ struct ShipModelRow;
 
 class ShipOptData;
 
-// A fleet position: its ship and what the position holds besides it. In the own list the wire
-// record of the position; in a viewed fleet a record made from the viewed ship: shipid the ship
-// row id, the four part ids and the six medal ids ("0" where there is none).
+// A filled fleet position: its ship and what the position holds besides it. In the own list the
+// wire record of the position; in a viewed fleet a record made from the viewed ship: shipid the
+// ship row id, the four part ids and the six medal ids ("0" where there is none). The lists hold
+// the filled positions only, in order, so an entry's place is not its position once an earlier
+// one is empty.
 struct SoldierEntry {
     std::shared_ptr<ShipOptData> shipdata;
     SoldierData soliderdata;
-    // The fleet position (1..8) the entry came in: the list holds filled positions only, so its
-    // index is not the position once an earlier one is empty.
-    int slot = 0;
 };
 
 class ShipOptData {

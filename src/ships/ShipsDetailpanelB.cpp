@@ -172,10 +172,9 @@ void ShipsDetailpanelB::refresh() {
     if (!s_open) return;
     State& s = st();
     if (s.slot) {
-        // The slot's ship, which the choice list may have changed.
-        const auto& fleet = ShipOptData::getSoliderList();
-        const size_t at = static_cast<size_t>(*s.slot - 1);
-        if (at < fleet.size() && fleet[at].shipdata && fleet[at].shipdata->baseData) s.record = fleet[at].shipdata;
+        // The slot's ship as the line-up counts its slots, which the choice list may have changed.
+        const ShipOptData::Ptr ship = MarinePanel::getItemByPos(*s.slot);
+        if (ship && ship->baseData) s.record = ship;
     }
     s_open->update();
 }

@@ -122,10 +122,7 @@ void ShopBuySpyForType3Panel::Spy_Wind_Words(int res, int id, int mode) {
         else ShopPanel::toast(lang("panel_shop_txt_spy_comment_3_show_" + std::to_string(res), id == 5 ? 10 : 1, ticket));
         return;
     }
-    // A code the locale has no text for gets a plain refusal rather than its key.
-    ShopPanel::toast(Config_LocaleText::hasKey("panel_shop_txt_spy_comment_3_show_" + std::to_string(res))
-                         ? lang("panel_shop_txt_spy_comment_3_show_" + std::to_string(res))
-                         : lang("panel_shop_txt_spy_comment_3_show_other"));
+    ShopPanel::toast(lang("panel_shop_txt_spy_comment_3_show_" + std::to_string(res)));
 }
 
 void ShopBuySpyForType3Panel::closePanel() {

@@ -34,17 +34,20 @@ const M* as(google::protobuf::Message& m) {
 
 void refresh() { EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM); }
 
-// The camp battle lobby and the duel exchange rebuild their goods from the shop data and answer
-// their own purchases; while the guild shop is open the shop data refreshes it instead of
-// reaching the shop's deferred open.
+// While the guild shop or the camp battle lobby is open the shop data rebuilds its goods instead of
+// reaching the shop's deferred open, whose request stays pending; the duel exchange rebuilds too.
 void onShopData(google::protobuf::Message& m) {
     const auto* msg = as<DseShopData>(m);
     if (!msg) return;
     ShopOptData::setData(msg->has_shopdata() ? &msg->shopdata() : nullptr);
-    if (GuildOptData::getShopIsOpen()) GuildShopPanel::updateUI();
-    else ShopSystem::openPanel();
-    if (CampBattleRankListPanel::getInstance()) CampBattleRankListPanel::updateShop();
-    refresh();
+    if (GuildOptData::getShopIsOpen()) {
+        GuildShopPanel::updateUI();
+    } else if (CampBattleRankListPanel::getInstance()) {
+        CampBattleRankListPanel::updateShop();
+    } else {
+        ShopSystem::openPanel();
+        refresh();
+    }
     EventManager::dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH);
     GuardBiwuDHPanel::refreshPanel(true);
 }

@@ -13,6 +13,7 @@
 #include "tutorial/TutorialManager.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
+#include "profile/ShareSystem.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
@@ -134,10 +135,15 @@ ShopSpyHavOneOlder<V>::ShopSpyHavOneOlder()
     onClicked(toolkit::findWidget<engine::Button>(at(bar, "btn_2"), "btn_red"), [this] {
         if (m_shipId) ShopSpyShipDitlPanel::open(m_shipId);
     });
-    // The share prompt needs the share feature, which is not built: it stays hidden.
+    // The share offer shows for a blueprint of grade A or better, while the share rules allow.
     engine::Node* share = getChild("share");
     setText(share, "txt_name", lang("btn_share_first"));
     show(share, false);
+    // The button lies in a holder of the same name.
+    onClicked(toolkit::findWidget<engine::Button>(toolkit::findWidget(share, "btn_share"), "btn_share"), [this] {
+        ShareSystem::showShareAlert(one<V>().shareText);
+        show(getChild("share"), false);
+    });
     if (V == 1) {
         if (tier == 2 || tier == 3) {
             setText(price, "desc", lang("panel_shop_txt_price_now_new_2", goldOf(tier), std::to_string(tier)));
@@ -240,9 +246,13 @@ void ShopSpyHavOneOlder<V>::showShipPaper(int paperId) {
         block->layer()->setPosition(-block->width() / 2, 8);
         line->addChild(block->layer());
     }
-    if (paper->quality >= 4)
+    if (paper->quality >= 4) {
         one<V>().shareText = lang("Share_Dec_2") + paper->name + GlobalSystem::getShipType(paper->shipType).value_or("") +
                              lang("Share_Dec_3");
+        show(getChild("share"), ShareSystem::needShow(ShareSystem::SHARE_TYPE_SHIP_ONE));
+    } else {
+        show(getChild("share"), false);
+    }
 }
 
 template <int V>

@@ -11,8 +11,10 @@
 #include "guild/GuildOptData.h"
 #include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
+#include "welfare/ActivityPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -33,14 +35,17 @@ ShopTradePanel::ShopTradePanel(const ShopRow& row, Pay pay)
         m_hasToday = true;
         m_boughtToday = today->count();
     }
-    std::string name;
+    std::optional<std::string> name;
     if (row.itemType == 7) {
         if (const PaperPieceRow* piece = PaperPieceDataLib::getDataById(row.itemId)) name = piece->name;
     } else if (const ItemRow* item = ItemDataLib::getItemById(row.itemId)) {
         name = item->name;
     }
+    // Goods of another reward kind (a captain, a part) are named as a reward of their kind.
+    if (!name)
+        if (const auto reward = ActivityPanel::getItemByData(row.itemType, row.itemId, 1)) name = reward->name;
     setText(need("txt_title"), lang("panel_shoptrade_txt_title"));
-    setText(need("txt_introduce"), lang("panel_shoptrade_txt_introduce_1") + name + lang("panel_shoptrade_txt_introduce_2"));
+    setText(need("txt_introduce"), lang("panel_shoptrade_txt_introduce_1") + name.value_or("") + lang("panel_shoptrade_txt_introduce_2"));
     setText(need("txt_price_comment"), lang("panel_shoptrade_txt_price"));
     struct Step {
         const char* group;

@@ -96,10 +96,9 @@ std::string captainName(const std::string& id) {
     const CaptainRow* row = CaptainDataLib::getDataBtId(whole(id));
     return row ? row->name : std::string();
 }
-// On the cross-server map its reports name the cross-server ports.
+// Both camp battles' reports name their ports from the camp battle's map.
 std::string portName(const std::string& id) {
-    const CampBattleMapRow* row = GlobalCampBattleUI::getInstance() ? GlobalCampBattleMapDataLib::getDataById(whole(id))
-                                                                   : CampBattleMapDataLib::getDataById(whole(id));
+    const CampBattleMapRow* row = CampBattleMapDataLib::getDataById(whole(id));
     return row ? row->name : std::string();
 }
 std::string npcName(const std::string& id) {
@@ -343,13 +342,7 @@ std::map<int, std::string> getParam(const std::vector<std::string>& param, int i
         case 25: {
             const auto found = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(whole(P(2)));
             const GlobalCampBattleLevelRow* bracket = found ? found->row : nullptr;
-            if (!bracket)
-                s[2] = std::string();
-            else if (bracket->isMax)
-                s[2] = std::to_string(bracket->startLevel) + lang("ui_globalCampBattle_RewardPanel_max");
-            else
-                s[2] = std::to_string(bracket->startLevel) + "-" + std::to_string(bracket->endLevel) +
-                       lang("ui_globalCampBattle_RewardPanel_ji");
+            s[2] = bracket ? GlobalCampBattleLevelDataLib::bracketText(*bracket) : std::string();
             s[3] = P(3);
             break;
         }

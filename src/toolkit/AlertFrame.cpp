@@ -91,10 +91,10 @@ void AlertFrame::buildEditBox() {
     auto* desc = getChild<engine::Label>("txt_desc");
     if (!desc) return;
     const engine::Rect box = desc->boundingBox();
-    // Centred on the text, as the label is.
     m_edit = engine::EditBox::create({box.size.width, box.size.height / 4}, "#transparent.png");
     m_edit->setName("edit");
-    m_edit->setPosition(desc->position());
+    // The label stands by its left edge and the box by its centre: half the width further right.
+    m_edit->setPosition(desc->position().x + box.size.width / 2, desc->position().y);
     m_edit->setPlaceholder(*m_opt.editPlaceholder);
     m_edit->setMaxLength(m_opt.editMaxLength);
     m_edit->setReturnKey(engine::ReturnKey::Done);

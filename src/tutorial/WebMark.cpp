@@ -4,7 +4,6 @@
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "login/LoginAccounts.h"
-#include "login/LoginWeb.h"
 #include "platform/Http.h"
 
 #include <map>
@@ -95,8 +94,8 @@ std::string webMarkLog(std::string_view markId) {
 void WebMark(std::string_view stepName) {
     const std::string_view mark = webMarkId(stepName);
     if (mark.empty()) return;
-    // Encoded so that a region, model or open id holding '&', '#' or spaces cannot break the query.
-    const std::string url = LoginSystem::webUrl("event") + "?log=" + platform::Http::encode(webMarkLog(mark));
+    // The service splits the log at its commas: the text goes as it stands.
+    const std::string url = StartUp::webUrl("event") + "?log=" + platform::Http::asIs(webMarkLog(mark));
     platform::Http::post(url, {}, "", [](const platform::HttpResponse&) {});
 }
 

@@ -462,9 +462,6 @@ void ActivityPanel::setSRPieceNum() {
 }
 
 void ActivityPanel::update() {
-    // The home screen counts the rebate down only while the recharge activity runs; the rebate
-    // event runs on its own, so its countdown is kept going here after that.
-    if (s_open && s_open->live.spendingRebate && !ActivitySystem::getStartFlag()) ActivityTabs::frushYYHD(*s_open);
     if (!s_open || !s_open->live.misteryShop) return;
     Countdown& c = s_open->misteryShopCountdown;
     if (!c.running) return;

@@ -294,14 +294,12 @@ void createOilPanel(ActivityPanel& panel) {
         auto block = ColorLabel::create(380, 100, 36);
         const std::string font(Config::RES_FONT_UI_PATH);
         // Line breaks after the heading and each window, so no word is cut at the block's edge.
-        // The amount has a key of its own: "panel_reward_txt_comment_oil_2_4" is the end-hour text
-        // of the event periods.
         block->addString(lang("panel_reward_txt_comment_oil_3_1"), font, kWhite, true);
         block->addString(lang("panel_reward_txt_comment_oil_3_2"), font, kGreen);
         block->addString(lang("panel_reward_txt_comment_oil_3_3"), font, kWhite, true);
         block->addString(lang("panel_reward_txt_comment_oil_3_4"), font, kGreen, true);
         block->addString(lang("panel_reward_txt_comment_oil_3_5"), font, kWhite);
-        block->addString(lang("panel_reward_txt_comment_oil_2_6", oilAmount()), font, kGreen);
+        block->addString(lang("panel_reward_txt_comment_oil_2_4", oilAmount()), font, kGreen);
         block->addString(lang("panel_reward_txt_comment_oil_2_5"), font, kWhite);
         holder->addChild(block->layer());
     }

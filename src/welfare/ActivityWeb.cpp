@@ -33,10 +33,9 @@ std::string uid() { return IODefines::values().uid; }
 std::string openid() { return platform::KeyValueStore::getString(std::string(StartUp::OPENID)); }
 std::string channel() { return std::to_string(StartUp::globals().LOGIN_CHANNEL); }
 
-// "http://" + the activity host + the path.
-std::string activityUrl(std::string_view path) { return "http://" + StartUp::globals().ActiveURL + std::string(path); }
+std::string activityUrl(std::string_view path) { return StartUp::activeUrl(path); }
 std::string gameUrl(std::string_view path) { return StartUp::webUrl(path); }
-std::string payUrl(std::string_view path) { return StartUp::globals().PayURL + std::string(path); }
+std::string payUrl(std::string_view path) { return StartUp::payUrl(path); }
 
 void toastKey(const char* key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255); }
 
@@ -92,20 +91,12 @@ void takeMember(const json& reply, const char* key, std::optional<long long>& ou
     if (it != reply.end() && it->is_object()) takeNumber(*it, key, out);
 }
 
-// POST with the members; query members unless `inBody`, where they go as a form body. The
+// POST with an empty body and the members in the query, as every request of these services. The
 // callback has the reply's code and the reply, only for a readable reply of status 200.
-void post(const std::string& base, const Members& members, bool overlay, std::function<void(int, const json&)> onCode,
-          bool inBody = false) {
+void post(const std::string& base, const Members& members, bool overlay, std::function<void(int, const json&)> onCode) {
     std::string url = base;
-    std::string body;
-    platform::HttpHeaders headers;
-    if (inBody) {
-        body = platform::Http::buildQuery(members);
-        headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
-    } else if (!members.empty()) {
-        url += "?" + platform::Http::buildQuery(members);
-    }
-    platform::Http::post(url, headers, body, [overlay, onCode = std::move(onCode)](const platform::HttpResponse& r) {
+    if (!members.empty()) url += "?" + platform::Http::buildQuery(members);
+    platform::Http::post(url, {}, "", [overlay, onCode = std::move(onCode)](const platform::HttpResponse& r) {
         if (overlay) LoadingFrame_Hide();
         if (!onCode || !r.ok() || r.status != 200) return;
         const json reply = json::parse(r.body, nullptr, false);
@@ -213,9 +204,9 @@ void getShereCDKey() {
 void getTenPackage() {
     const auto [kind, token] = LoginSystem::getTeninfo();
     if (StartUp::globals().LOGIN_CHANNEL != StartUp::TENCETN_SERVER || kind != "1") return;
-    // The token travels in the body, never in an address that may be logged.
+    // The address carries the token: the HTTP client logs addresses without their query.
     post(activityUrl("/myappuseraward"),
-         {{"uid", uid()}, {"channel", channel()}, {"openid", openid()}, {"token", token}}, false, nullptr, true);
+         {{"uid", uid()}, {"channel", channel()}, {"openid", openid()}, {"token", token}}, false, nullptr);
 }
 
 void resetWeb() { record() = BrothersCodeData{}; }

@@ -36,11 +36,8 @@ void oldPlayerData(const DseUserComeBack& msg) {
 
 void sendGetReward() { SocketSender::oldplayerBackReward(); }
 
-void oldPlayerReward(const DseUserComeBackReward& msg) {
-    if (!msg.sucess()) {
-        RewardCell::toast(Config_LocaleText::lang("panel_oldplayer_back_fail"));
-        return;
-    }
+// The answer's `sucess` is not read: every answer ends the offer.
+void oldPlayerReward(const DseUserComeBackReward&) {
     if (OldPlayerBackPanel* panel = OldPlayerBackPanel::instance()) panel->closePanel();
     RewardCell::toast(Config_LocaleText::lang("panel_reward_txt_window_0"));
 }

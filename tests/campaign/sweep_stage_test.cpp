@@ -139,9 +139,11 @@ TEST_F(StageSweepTest, NoAttemptLeftOffersAPurchaseOrToasts) {
     openSweep(capped(3, 2));
     EXPECT_EQ(lastToast(), lang("battleResult_saodang_2"));
 
-    // A stage without a daily limit never opens the sweep window.
-    openSweep(MainStageOptData(StageDataLib::getDataById(100101), record(100101, 0), false));
-    EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
+    // A stage without a daily limit always has attempts: the sweep window opens.
+    openSweep(MainStageOptData(StageDataLib::getDataById(100101), record(100101, 7), false));
+    ASSERT_NE(BattleSweepPanel::instance(), nullptr);
+    BattleSweepPanel::panelClose();
+    BasePanel::flushClosed();
     // Without the card's flag nothing happens.
     BSS::openPanel(capped(0), nullptr, false);
     EXPECT_EQ(BattleSweepPanel::instance(), nullptr);

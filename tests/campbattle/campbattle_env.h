@@ -18,12 +18,14 @@
 #include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "harbour/BaseUI.h"
+#include "platform/Clock.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -69,6 +71,11 @@ protected:
         tapAt(portPoint(id));
     }
     void seconds(double s) { play(static_cast<int>(s * 30 + 0.5)); }
+    // From here on the server's clock is the client's, as a server whose clock runs.
+    void followClientClock() {
+        const double mono = platform::clock().monotonicSeconds();
+        server().followClock(PlayerOptData::getOldServerTime(), mono - std::floor(mono));
+    }
     // The harbour's camp battle button, then the map.
     void enterMap() {
         BaseUI* ui = BaseUI::current();
@@ -80,6 +87,30 @@ protected:
         tapNode(ui->widget("topLeft", "btn_pacific/btn"));
         ASSERT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr; })) << "the port map";
         play(20);  // the map centres on the fleet's port
+    }
+
+    // A click on the word of the action marker over a port of the map (Sail, Attack).
+    static void clickMarker(const CampBattleScene* scene, int port, const std::string& word) {
+        ASSERT_NE(scene, nullptr);
+        const CampBattleScene::PortNode* node = scene->portNode(port);
+        ASSERT_TRUE(node && node->optTypeIcon) << "no marker over port " << port;
+        auto* caption = node->optTypeIcon->getChildByName<engine::Label>("txt");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->string(), word);
+        tapNode(caption);
+    }
+    // The map's end without an answer: after the overlay's time-out, 12 s in which the player is
+    // never covered again while the end request (counted by `asked`) still goes out each second.
+    void endWithoutAnswer(const int& asked) {
+        followClientClock();  // the heartbeat does not set the clock back before the end
+        ASSERT_TRUE(playUntil([] { return lastToast() == lang("loading_frame_error_1"); }, 30 * 40));
+        play(15);  // the overlay's hiding
+        const int before = asked;
+        for (int frame = 0; frame < 30 * 12; ++frame) {
+            play(1);
+            ASSERT_FALSE(covered()) << "frame " << frame;
+        }
+        EXPECT_GE(asked, before + 11) << "still asked once a second";
     }
 
     // --- what the player sees -----------------------------------------------------------------

@@ -28,14 +28,14 @@ TEST_F(EndTest, TheEndTimeAsksForTheResultAndTheSummaryLeadsHome) {
     ASSERT_TRUE(playUntil([] { return CampBattleEndPanel::instance() != nullptr; }, 30 * 30));
     EXPECT_GE(PlayerOptData::getOldServerTime(), at(20, 30));
     EXPECT_EQ(sent("DceCampBattleResult"), 1);
-    EXPECT_FALSE(CampBattleSystem::isOpen());
+    EXPECT_FALSE(CampBattleSystem::battle().isOpen());
     play(15);
     EXPECT_FALSE(covered());
     CampBattleEndPanel* end = CampBattleEndPanel::instance();
     EXPECT_EQ(text(end->getChild("txt_rank")), lang("ui_campBattle_end_zgRank", 3));
     EXPECT_EQ(text(end->getChild("txt_defCount")), lang("ui_campBattle_end_defCount", 1));
     // No merit in this battle: no prestige, whatever the rank's row holds.
-    EXPECT_EQ(CampBattleSystem::getScore(), 0);
+    EXPECT_EQ(CampBattleSystem::battle().getScore(), 0);
     EXPECT_EQ(text(end->getChild("txt_sw")), lang("ui_campBattle_end_sw", 0));
     // The camps in rank order: camp 2 has the most resource, then camp 1, then camp 3.
     const auto slotY = [end](int camp) { return end->getChild("camp" + std::to_string(camp))->position().y; };
@@ -64,7 +64,17 @@ TEST_F(SilentEndTest, WithoutAResultTheEndRequestRepeatsAndTheOverlayStillTimesO
     ASSERT_TRUE(playUntil([] { return lastToast() == lang("loading_frame_error_1"); }, 30 * 12));
     EXPECT_EQ(sent("DceCampBattleData"), syncs) << "no state request while the end is asked for";
     play(10);
-    EXPECT_TRUE(CampBattleSystem::isOpen());
+    EXPECT_TRUE(CampBattleSystem::battle().isOpen());
+}
+
+TEST_F(SilentEndTest, AfterItsTimeOutTheEndRequestsGoOnWithoutHoldingThePlayer) {
+    int asked = 0;  // by the server's count: the log keeps only its latest lines
+    server().on(ID_DceCampBattleResult, [&asked](standin::Connection&, google::protobuf::Message&) { ++asked; });
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_NO_FATAL_FAILURE(endWithoutAnswer(asked));
+    // The map is the player's again: the way home is open.
+    tapNode(hud("bottomRight", "btn_return/btn_return"));
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr && CampBattleUI::getInstance() == nullptr; }));
 }
 
 }  // namespace

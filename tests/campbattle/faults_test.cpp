@@ -31,7 +31,7 @@ TEST_F(FaultsTest, AFightResultClosedEarlyRunsNoneOfItsLaterSteps) {
 
 TEST_F(FaultsTest, ATapOnACampCentreNextToTheFleetSendsNothing) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    ASSERT_TRUE(CampBattleSystem::checkCanOpt(1)) << "the centre lies next to the fleet's port";
+    ASSERT_TRUE(CampBattleSystem::battle().checkCanOpt(1)) << "the centre lies next to the fleet's port";
     tapPort(1);
     play(3);
     EXPECT_EQ(sent("DceCampBattleMove"), 0);
@@ -58,8 +58,8 @@ TEST_F(FaultsTest, AStateWithoutTimesOfDayNeverAsksForTheEnd) {
     DseCampBattleData bare;  // no times, no camps
     server().sendToAll(bare);
     seconds(2);
-    EXPECT_TRUE(CampBattleSystem::getEndTime().empty());
-    EXPECT_EQ(CampBattleSystem::getServerCampList().size(), 3u) << "three empty camps";
+    EXPECT_TRUE(CampBattleSystem::battle().getEndTime().empty());
+    EXPECT_EQ(CampBattleSystem::battle().getServerCampList().size(), 3u) << "three empty camps";
     EXPECT_EQ(text(hud("ziyuan", "txt_port1")), "0");
     EXPECT_EQ(sent("DceCampBattleResult"), 0);
 }

@@ -24,7 +24,7 @@ TEST_F(StreakTest, ASecondWinShowsTheStreakAndTheKillStamp) {
     tapPort(6);
     ASSERT_TRUE(playUntil([] { return CampBattleOverPanel::instance() != nullptr; }, 30 * 2));
     ASSERT_TRUE(playUntil([] { return CampBattleOverPanel::instance() == nullptr; }, 30 * 7));
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::actionReady(); }, 30 * 40));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().actionReady(); }, 30 * 40));
     tapPort(31);
     ASSERT_TRUE(playUntil([] { return CampBattleOverPanel::instance() != nullptr; }, 30 * 2));
     CampBattleOverPanel* over = CampBattleOverPanel::instance();
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(NoticesTest, TheFourNewestFightNoticesStandNewestOnTop) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getMorale() == 86; }, 30 * 15));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getMorale() == 86; }, 30 * 15));
     const auto& quick = CampBattleUI::getInstance()->quickMessages();
     ASSERT_EQ(quick.size(), 4u);
     const float ys[] = {-215, -155, -95, -35};

@@ -7,6 +7,11 @@
 
 #include "frame/TimeText.h"
 #include "player/PlayerOptData.h"
+#include "engine/Sprite.h"
+
+#include "social.pb.h"
+
+#include <set>
 
 namespace {
 
@@ -32,7 +37,7 @@ TEST_F(OpeningTest, TheHarbourOffersTheBattleFromFiveMinutesBeforeItsStart) {
     EXPECT_TRUE(covered());
     ASSERT_TRUE(playUntil([] { return CampBattleRankListPanel::getInstance() != nullptr; }));
     EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
-    EXPECT_FALSE(CampBattleSystem::isOpen());
+    EXPECT_FALSE(CampBattleSystem::battle().isOpen());
     seconds(1.1);
     engine::Node* enter = CampBattleRankListPanel::getInstance()->getChild("btn_enter");
     ASSERT_TRUE(shown(enter));
@@ -54,14 +59,33 @@ TEST_F(LowLevelTest, APlayerBelowTheLevelIsNotOffered) {
     EXPECT_FALSE(shown(BaseUI::current()->widget("topLeft", "btn_pacific")));
 }
 
+class UnaskedStateTest : public CampEnv {
+protected:
+    UnaskedStateTest() { m_time = at(19, 0); }
+};
+
+TEST_F(UnaskedStateTest, AStateMessageNothingAskedForIsTakenAndOpensTheLobby) {
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
+    DseCampBattleData pushed;
+    pushed.set_starttime("|20|00");
+    CampData* camp = pushed.add_camplist();
+    camp->set_campid(2);
+    camp->set_resource(700);
+    server().sendToAll(pushed);
+    ASSERT_TRUE(playUntil([] { return CampBattleRankListPanel::getInstance() != nullptr; }, 30 * 2));
+    EXPECT_EQ(CampBattleSystem::battle().getServerCampList().at(2).resource(), 700);
+    EXPECT_EQ(CampBattleSystem::battle().getStartTime(), (std::vector<std::string>{"20", "00"}));
+    EXPECT_EQ(CampBattleUI::getInstance(), nullptr);
+}
+
 class MapTest : public CampEnv {};
 
 TEST_F(MapTest, EnteringShowsTheFleetsPortTheCampsAndTheirCounts) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     EXPECT_EQ(sent("DceEnterCampBattle"), 1);
-    EXPECT_TRUE(CampBattleSystem::isOpen());
+    EXPECT_TRUE(CampBattleSystem::battle().isOpen());
     EXPECT_FALSE(covered());
-    EXPECT_EQ(CampBattleSystem::getCurrentPortId(), 4);
+    EXPECT_EQ(CampBattleSystem::battle().getCurrentPortId(), 4);
     EXPECT_EQ(CampBattleScene::instance()->markerPort(), 4);
     EXPECT_EQ(port(4)->camp, 1);
     EXPECT_EQ(port(8)->camp, 2);
@@ -84,35 +108,57 @@ TEST_F(MapTest, EnteringShowsTheFleetsPortTheCampsAndTheirCounts) {
     EXPECT_EQ(text(hud("buff", "txt_buff2")), lang("ui_campBattle_buff2", "- 5%"));
 }
 
+// The map's camp rows and the lobby's camp cards name the camps alike.
+TEST_F(MapTest, TheHudAndTheLobbyNameTheCampsAlike) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    tapNode(hud("bottomRight", "btn_paihangbang/btn_paihangbang"));
+    ASSERT_TRUE(playUntil([] { return CampBattleRankListPanel::getInstance() != nullptr; }, 30 * 2));
+    engine::Node* page = CampBattleRankListPanel::getInstance()->getChild("panel_campRank");
+    for (int camp = 1; camp <= 3; ++camp) {
+        const std::string n = std::to_string(camp);
+        EXPECT_EQ(text(hud("ziyuan", "txt_camp" + n)), text(toolkit::findWidget(toolkit::findWidget(page, "lite" + n), "txt_name")))
+            << camp;
+    }
+}
+
 TEST_F(MapTest, AMoveStartsItsCoolDownAndTheNextStateMovesTheFleet) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     tapPort(5);
     EXPECT_EQ(sent("DceCampBattleMove"), 1);
     EXPECT_TRUE(covered());
-    ASSERT_TRUE(playUntil([] { return !CampBattleSystem::actionReady(); }, 30));
+    ASSERT_TRUE(playUntil([] { return !CampBattleSystem::battle().actionReady(); }, 30));
     const long long replied = PlayerOptData::getOldServerTime();
     const int moveCD = CampBattleBaseDataLib::getData().moveCD;
     // moveCD + 1, of which the tick of the reply's second may already have taken one.
-    const int cd = CampBattleSystem::getCdTime();
+    const int cd = CampBattleSystem::battle().getCdTime();
     EXPECT_GE(cd, moveCD);
     EXPECT_LE(cd, moveCD + 1);
     EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
     seconds(1);
     EXPECT_TRUE(shown(hud("topRight", "cd")));
-    EXPECT_EQ(text(hud("cd", "txt_cdTime")), lang("ui_campBattle_cd", CampBattleSystem::getCdTime()));
+    EXPECT_EQ(text(hud("cd", "txt_cdTime")), lang("ui_campBattle_cd", CampBattleSystem::battle().getCdTime()));
     // During the cool-down a tap is refused on the client.
     tapPort(31);
     EXPECT_EQ(lastToast(), lang("ui_campBattle_opt_movError"));
     EXPECT_EQ(sent("DceCampBattleMove"), 1);
     // The next state request (10 s after entering) brings the fleet to port 5.
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getCurrentPortId() == 5; }, 30 * 12));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getCurrentPortId() == 5; }, 30 * 12));
     play(20);
     EXPECT_EQ(CampBattleScene::instance()->markerPort(), 5);
     EXPECT_EQ(CampBattleScene::instance()->portNode(4)->myPoint, nullptr);
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::actionReady(); }, 30 * 12));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().actionReady(); }, 30 * 12));
     EXPECT_EQ(PlayerOptData::getOldServerTime() - replied, cd);
-    EXPECT_EQ(CampBattleSystem::getCdTime(), 0);
+    EXPECT_EQ(CampBattleSystem::battle().getCdTime(), 0);
     EXPECT_FALSE(shown(hud("topRight", "cd")));
+}
+
+// The marker over a port next to the fleet's says "Sail": a click on the word sends the move, and
+// the next state brings the fleet there.
+TEST_F(MapTest, AClickOnAPortsSailMarkerMovesTheFleetThere) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_NO_FATAL_FAILURE(clickMarker(CampBattleScene::instance(), 5, lang("ui_campBattle_opt_mov_name")));
+    EXPECT_EQ(sent("DceCampBattleMove"), 1);
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getCurrentPortId() == 5; }, 30 * 12));
 }
 
 TEST_F(MapTest, AnAttackOnAPortOfAnotherCampShowsTheFightAndItsLongerCoolDown) {
@@ -122,12 +168,12 @@ TEST_F(MapTest, AnAttackOnAPortOfAnotherCampShowsTheFightAndItsLongerCoolDown) {
     play(2);
     ASSERT_NE(CampBattleScene::instance()->portNode(6)->optTypeIcon, nullptr);
     EXPECT_EQ(port(6)->checkCanOpt(), CampBattleSystem::OPT_ATK);
-    const int before = CampBattleSystem::getMorale();
+    const int before = CampBattleSystem::battle().getMorale();
     tapPort(6);
     ASSERT_TRUE(playUntil([] { return CampBattleOverPanel::instance() != nullptr; }, 30 * 2));
     const int battleCD = CampBattleBaseDataLib::getData().battleCD;
-    EXPECT_GE(CampBattleSystem::getCdTime(), battleCD);
-    EXPECT_LE(CampBattleSystem::getCdTime(), battleCD + 1);
+    EXPECT_GE(CampBattleSystem::battle().getCdTime(), battleCD);
+    EXPECT_LE(CampBattleSystem::battle().getCdTime(), battleCD + 1);
     EXPECT_GT(before, 0);
     CampBattleOverPanel* over = CampBattleOverPanel::instance();
     EXPECT_FALSE(shown(over->getChild("battleOver")));
@@ -159,7 +205,7 @@ TEST_F(MapTest, TheStepRunsTheCoolDownBeforeTheSyncEveryTenSeconds) {
     const int away = sent("DceCampBattleData");
     seconds(12);
     EXPECT_EQ(sent("DceCampBattleData"), away);
-    EXPECT_TRUE(CampBattleSystem::isOpen());
+    EXPECT_TRUE(CampBattleSystem::battle().isOpen());
     // A sync answered after the return does not pull the player back to the map.
     EXPECT_EQ(CampBattleUI::getInstance(), nullptr);
     EXPECT_NE(BaseUI::current(), nullptr);
@@ -172,7 +218,7 @@ TEST_F(MapTest, ScoutingAndTheBloodBuffArePaidOnceAndRefusedWhileTheyRun) {
     const CampBattleBaseRow& base = CampBattleBaseDataLib::getData();
     tapNode(hud("optPanel", "btn_detect/btn"));
     EXPECT_TRUE(covered());
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getDetectTime() > 0; }, 30));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getDetectTime() > 0; }, 30));
     EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
     EXPECT_EQ(lastToast(), lang("ui_campbattle_detectTimeSucc", base.detectTime));
     // Scouting shows every port's count, the enemy's and the centres' too.
@@ -185,16 +231,16 @@ TEST_F(MapTest, ScoutingAndTheBloodBuffArePaidOnceAndRefusedWhileTheyRun) {
     const std::string price = text(hud("optPanel", "btn_blood/txt_name"));
     EXPECT_EQ(price, std::to_string(base.bloodCost));
     tapNode(hud("optPanel", "btn_blood/btn"));
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getBloodTimes() > 0; }, 30));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getBloodTimes() > 0; }, 30));
     EXPECT_EQ(lastToast(), lang("ui_campbattle_bloodTimeSucc", base.bloodCostMorale));
     EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
-    EXPECT_EQ(CampBattleSystem::getBloodTimes(), base.bloodTimes);
+    EXPECT_EQ(CampBattleSystem::battle().getBloodTimes(), base.bloodTimes);
     EXPECT_NE(CampBattleScene::instance()->portNode(4)->headEffect, nullptr);
     tapNode(hud("optPanel", "btn_blood/btn"));
     EXPECT_EQ(lastToast(), lang("ui_campbattle_bloodTimeUse"));
     EXPECT_EQ(sent("DceCampBattleBuy"), 2);
     // The next state carries the purchase: the next buff costs one step more.
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getBloodUseTimes() == 1; }, 30 * 12));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getBloodUseTimes() == 1; }, 30 * 12));
     seconds(1);
     EXPECT_EQ(text(hud("optPanel", "btn_blood/txt_name")), std::to_string(base.bloodCost + base.bloodCostPlus));
 }
@@ -234,16 +280,16 @@ TEST_F(LowMoraleTest, ABloodBuffNeedsMoreMoraleThanItCosts) {
 TEST_F(MapTest, TheOtherCampsFightNoticeAndReportsReachTheHud) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     // At 40 s a player of camp 3 fights the fleet: the quick message and the morale.
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getMorale() == 70; }, 30 * 50));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getMorale() == 70; }, 30 * 50));
     ASSERT_EQ(CampBattleUI::getInstance()->quickMessages().size(), 1u);
     EXPECT_EQ(CampBattleUI::getInstance()->quickMessages()[0]->string(),
               lang("ui_campBattle_msg_battle", "Hale Everett", "Gull Point"));
     // The camp broadcasts of 30 s and 50 s are kept as reports, newest first.
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getBattleReportList(0).size() == 2; }, 30 * 15));
-    EXPECT_EQ(CampBattleSystem::getBattleReportList(0)[0].id, 12);
-    EXPECT_EQ(CampBattleSystem::getBattleReportList(2).size(), 1u);
-    EXPECT_EQ(CampBattleSystem::getBattleReportList(3).size(), 1u);
-    EXPECT_TRUE(CampBattleSystem::getBattleReportList(1).empty());
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getBattleReportList(0).size() == 2; }, 30 * 15));
+    EXPECT_EQ(CampBattleSystem::battle().getBattleReportList(0)[0].id, 12);
+    EXPECT_EQ(CampBattleSystem::battle().getBattleReportList(2).size(), 1u);
+    EXPECT_EQ(CampBattleSystem::battle().getBattleReportList(3).size(), 1u);
+    EXPECT_TRUE(CampBattleSystem::battle().getBattleReportList(1).empty());
 }
 
 class DeadTest : public CampEnv {
@@ -258,8 +304,8 @@ TEST_F(DeadTest, AFleetSunkByAComputerCampShowsTheNoticeAndTheDeadCoolDown) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     ASSERT_TRUE(playUntil([] { return CampBattleDeadMsgPanel::instance() != nullptr; }, 30 * 15));
     EXPECT_EQ(CampBattleDeadMsgPanel::instance()->killer(), CampBattleNPCDataLib::getDataById(1001)->name);
-    EXPECT_EQ(CampBattleSystem::getCdTime(), CampBattleBaseDataLib::getData().deadCD);
-    EXPECT_FALSE(CampBattleSystem::actionReady());
+    EXPECT_EQ(CampBattleSystem::battle().getCdTime(), CampBattleBaseDataLib::getData().deadCD);
+    EXPECT_FALSE(CampBattleSystem::battle().actionReady());
     EXPECT_EQ(text(CampBattleDeadMsgPanel::instance()->getChild("txt_title")), lang("ui_campBattle_deadTitle"));
     // The killer's camp in its colour, the killer in yellow.
     std::vector<std::pair<std::string, engine::Color3B>> runs;
@@ -281,6 +327,31 @@ TEST_F(DeadTest, AFleetSunkByAComputerCampShowsTheNoticeAndTheDeadCoolDown) {
     tapNode(toolkit::findWidget(CampBattleDeadMsgPanel::instance()->getChild("btn_ok"), "btn_red"));
     play(3);
     EXPECT_EQ(CampBattleDeadMsgPanel::instance(), nullptr);
+}
+
+// A private line while the chat is closed shows the HUD's chat badge: 20 frames of 0.04 s, looped.
+TEST_F(MapTest, APrivateLineShowsTheChatBadgeTurningThroughItsFrames) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    DseChatMsg line;
+    line.set_type(2);
+    line.set_uid("20001");
+    line.set_name("Isolde Marr");
+    line.set_content("tonight?");
+    server().sendToAll(line);
+    engine::Node* badge = hud("bottomLeft", "btn_chat/chat_flag");
+    ASSERT_TRUE(playUntil([badge] { return shown(badge); }, 30 * 2));
+    auto frame = [badge] {
+        auto* s = dynamic_cast<engine::Sprite*>(badge);
+        return s && s->spriteFrame() ? s->spriteFrame()->name : std::string();
+    };
+    std::set<std::string> seen;
+    for (int i = 0; i < 30; ++i) {  // one second: the whole loop and the start of the next
+        seen.insert(frame());
+        play(1);
+    }
+    EXPECT_GE(seen.size(), 15u);
+    for (const std::string& name : seen) EXPECT_EQ(name.rfind("chat_flag_", 0), 0u) << name;
+    EXPECT_TRUE(seen.count("chat_flag_1.png") && seen.count("chat_flag_20.png"));
 }
 
 }  // namespace

@@ -37,15 +37,15 @@ TEST_F(ReportsTest, TheListKeepsTheFiftyNewestAndItsTabsFilterThem) {
     server().sendToAll(report(11, {"6", "Hale Everett", "3", "10", "20", "0"}));
     play(5);
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    EXPECT_TRUE(CampBattleSystem::getBattleReportList(0).empty());
+    EXPECT_TRUE(CampBattleSystem::battle().getBattleReportList(0).empty());
     for (int i = 0; i < 30; ++i) server().sendToAll(report(11, {"6", "Hale Everett", "3", "10", "20", "0"}));
     for (int i = 0; i < 20; ++i) server().sendToAll(report(12, {"Tobin Crane", "2", "4", "15", "0"}));
     server().sendToAll(report(14, {"1002", "3", "6", "12", "1", "9", "1"}));
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getBattleReportList(3).size() == 1; }, 30 * 3));
-    EXPECT_EQ(CampBattleSystem::getBattleReportList(0).size(), 50u);
-    EXPECT_EQ(CampBattleSystem::getBattleReportList(1).size(), 29u) << "the oldest attack report made room";
-    EXPECT_EQ(CampBattleSystem::getBattleReportList(2).size(), 20u);
-    EXPECT_TRUE(CampBattleSystem::getBattleReportList(4).empty());
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getBattleReportList(3).size() == 1; }, 30 * 3));
+    EXPECT_EQ(CampBattleSystem::battle().getBattleReportList(0).size(), 50u);
+    EXPECT_EQ(CampBattleSystem::battle().getBattleReportList(1).size(), 29u) << "the oldest attack report made room";
+    EXPECT_EQ(CampBattleSystem::battle().getBattleReportList(2).size(), 20u);
+    EXPECT_TRUE(CampBattleSystem::battle().getBattleReportList(4).empty());
 
     tapNode(hud("bottomRight", "btn_zhanbao/btn_zhanbao"));
     play(3);
@@ -115,7 +115,7 @@ TEST_F(LobbyTest, TheCampsStandInRankOrderAndTheEnterButtonWaitsForTheStart) {
     EXPECT_EQ(lobby(), nullptr);
     EXPECT_TRUE(covered());
     ASSERT_TRUE(playUntil([] { return lobby() != nullptr; }, 30 * 3));
-    EXPECT_FALSE(CampBattleSystem::isOpen());
+    EXPECT_FALSE(CampBattleSystem::battle().isOpen());
     EXPECT_EQ(CampBattleUI::getInstance(), nullptr);
 }
 
@@ -133,7 +133,7 @@ TEST_F(LobbyTest, TheCampShopSellsForCampScoreWithinItsLimits) {
     EXPECT_EQ(sent("DceBuy"), 0);
     lobby()->buy(*ShopDataLib::getShopDataById(102));
     EXPECT_TRUE(covered());
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getCampbattlescore() == 440; }, 30 * 3));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getCampbattlescore() == 440; }, 30 * 3));
     EXPECT_TRUE(lastToast().rfind(lang("panel_shop_txt_windword_0"), 0) == 0) << lastToast();
     EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
 }

@@ -134,14 +134,37 @@ TEST_F(AssignTest, ExchangeShowsPricesSendsTheKindAndReplaysTheResult) {
     EXPECT_NE(JianZhangDetailPanel::instance(), nullptr);
 }
 
-TEST_F(AssignTest, PastThePriceTableTheExchangeShowsMaxAndSendsNothing) {
+TEST_F(AssignTest, TheExchangeChecksNeitherSoulsNorPriceTheServerDecides) {
     openHall();
-    sendData(9999, 9999, 10);  // ten made: the table has ten rows
+    // No souls at all: the request goes.
+    sendData(0, 0, 0);
+    JianXhangDuiHuanPanel::open();
+    tap(find(find(top(), "middle_right"), "btn_red"), "btn_red");
+    EXPECT_EQ(lastSent<DceExchangeCaptain>("DceExchangeCaptain").type(), 2);
+    DseExchangeCaptain refused;
+    refused.set_res(2);
+    serverSends(refused);
+    EXPECT_EQ(lastToast(), lang("panel_jianzhang_duihuan_wind_3"));
+    JianXhangDuiHuanPanel::instance()->closePanel();
+    BasePanel::flushClosed();
+    // Ten made, past the table's ten rows: no price is shown, and the request goes all the same.
+    sendData(9999, 9999, 10);
     JianXhangDuiHuanPanel::open();
     engine::Node* left = find(top(), "middle_left");
-    EXPECT_EQ(text(find(left, "commen_2")), "MAX");
+    EXPECT_EQ(text(find(left, "commen_2")), "");
     tap(find(left, "btn_red"), "btn_red");
-    EXPECT_TRUE(sentNames().empty());
+    EXPECT_EQ(lastSent<DceExchangeCaptain>("DceExchangeCaptain").type(), 1);
+    // So does the exchange-again of the result screen.
+    DseExchangeCaptain won;
+    won.set_res(0);
+    won.set_id(4008);
+    serverSends(won);
+    seconds(3.05);
+    ASSERT_TRUE(JianZhangDuiHuanGetPanel::IsPanel());
+    engine::Node* result = JianZhangDuiHuanGetPanel::instance()->layout();
+    EXPECT_EQ(text(find(result, "btn_red", "txt_name_2")), "");
+    tap(result, "btn_red", "btn_red");
+    EXPECT_EQ(lastSent<DceExchangeCaptain>("DceExchangeCaptain").type(), 1);
 }
 
 TEST_F(AssignTest, HelpPagesOpenOnceAndClose) {

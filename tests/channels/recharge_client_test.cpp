@@ -6,6 +6,7 @@
 #include "channels/channel_env.h"
 
 #include "ChannelReplies.h"
+#include "channels/CashDataLib.h"
 #include "channels/MonthCardPanel.h"
 #include "channels/VipBagOpenPanel.h"
 #include "channels/VipIntroducePanel.h"
@@ -55,6 +56,10 @@ TEST_F(RechargeTest, TheDiamondButtonOpensThePacksWithTheirBadgesBonusesAndTheVi
     EXPECT_EQ(topLayout(), "panel_vip_pay");
     // Highest id first; the other month-card rows (8, 9) have no card outside the iOS stores.
     EXPECT_EQ(cardIds(), (std::vector<int>{7, 6, 5, 4, 3, 2, 1}));
+    // The cards are ordered; the pack table keeps position n for pack n.
+    const std::vector<CashRow>& table = CashDataLib::getData();
+    ASSERT_EQ(table.size(), 9u);
+    for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].id, static_cast<int>(i) + 1) << "position " << i + 1;
     struct Badge {
         int pack;
         bool hot, recommended;
@@ -182,7 +187,7 @@ TEST_F(MonthCardTest, TheClaimMarksTheDayAndHidesTheButton) {
     EXPECT_EQ(labelText(panelWidget("hav_flag")), lang("panel_month_card_gotten"));
 }
 
-// An answer without its result claimed nothing the client can tell: the button stays.
+// An answer without its result reads as result 0: the day counts as claimed.
 class MonthCardNoResTest : public MonthCardTest {
 protected:
     void SetUp() override {
@@ -191,15 +196,17 @@ protected:
     }
 };
 
-TEST_F(MonthCardNoResTest, AClaimAnswerWithoutResIsNotCountedAsClaimed) {
+TEST_F(MonthCardNoResTest, AClaimAnswerWithoutResCountsAsClaimed) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     tap(hud("topRight", "btn_month/btn"));
     ASSERT_TRUE(playUntil([] { return MonthCardPanel::instance() != nullptr; }));
     play(5);
     tap(toolkit::findWidget(panelWidget("btn"), "btn_red"));
-    ASSERT_TRUE(playUntil([] { return platform::Log::contains("DseMonthCard without res"); }));
-    EXPECT_FALSE(PlayerOptData::getMonthCardGet());
-    EXPECT_TRUE(visible(panelWidget("btn")));
+    ASSERT_TRUE(playUntil([] { return PlayerOptData::getMonthCardGet(); })) << "the claim answer";
+    EXPECT_EQ(received("DceMonthCard"), 1);
+    EXPECT_FALSE(visible(panelWidget("btn")));
+    EXPECT_TRUE(visible(panelWidget("hav_flag")));
+    EXPECT_EQ(labelText(panelWidget("hav_flag")), lang("panel_month_card_gotten"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "channels/PayInfoModelPanel.h"
 #include "channels/PayShipModelPanel.h"
+#include "frame/IODefines.h"
 #include "frame/Toasts.h"
 #include "support/NodeCheck.h"
 #include "welfare/ActivitySystem.h"
@@ -168,6 +169,36 @@ TEST_F(EnoughForTheFormTest, At20000TheFormOpensAndTheEndIsToldOnce) {
     EXPECT_EQ(told.size(), 1u);
     EXPECT_EQ(labelText(named("lastTime", PayShipModelPanel::instance()->layout())), before) << "keeps its last text";
     EXPECT_NE(PayShipModelPanel::instance(), nullptr);
+}
+
+// The delivery address goes to the activity service over plain http, whatever its host: here one
+// written as a deployment writes it, "127.1", which the client cannot tell is this machine.
+class DeliveryAddressTest : public ShipModelTest {
+protected:
+    void beforeLaunch() override {
+        standin::VersionReply v;
+        v.activeUrl = "127.1:" + std::to_string(web().port());
+        web().setVersionReply(v);
+        ShipModelTest::beforeLaunch();
+    }
+};
+
+TEST_F(DeliveryAddressTest, TheAddressIsAPostOfItsFourEntriesEncodedInTheQuery) {
+    ASSERT_NO_FATAL_FAILURE(openEvent());
+    tap(panelWidget("infoBt"));
+    ASSERT_NE(PayInfoModelPanel::instance(), nullptr);
+    const char* entries[] = {"Ann Lee", "13800000000", "12345", "1 Harbour Rd & Pier 4"};
+    for (int i = 0; i < 4; ++i) PayInfoModelPanel::instance()->box(i)->enterText(entries[i]);
+    tap(toolkit::findWidget(panelWidget("bt"), "btn"));
+    ASSERT_TRUE(playUntil([this] { return !web().requests("/rechargeReward").empty() && !busy(); })) << "the address";
+    const auto sent = web().requests("/rechargeReward");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].url(), "http://127.0.0.1:" + std::to_string(web().port()) + "/rechargeReward?uid=" +
+                                 IODefines::values().uid +
+                                 "&name=Ann%20Lee&mobile=13800000000&qq=12345&address=1%20Harbour%20Rd%20%26%20Pier%204");
+    EXPECT_EQ(sent[0].body, "");
+    EXPECT_EQ(platform::Log::count("Http: POST https://"), 0);
 }
 
 }  // namespace

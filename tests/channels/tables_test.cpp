@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -38,13 +37,11 @@ protected:
     }
 };
 
-TEST_F(TablesTest, APackIsFoundByItsIdUpToTheFirstGapAndAfterTheListIsSorted) {
+TEST_F(TablesTest, APackIsFoundByItsIdUpToTheFirstGap) {
     file("cash.txt", "id\tname\tsale\nwhole\twhole\twhole", "1\t\t6\n2\t\t30\n3\t\t98\n4\t\t1\n5\t\t1\n6\t\t1\n7\t\t25\n9\t\t30\n");
     CashDataLib::processData(writableDir(), "cash.txt");
     EXPECT_EQ(CashDataLib::getData().size(), 7u);
     EXPECT_EQ(CashDataLib::getDataById(9), nullptr) << "the walk stops at the gap at 8";
-    auto& list = CashDataLib::getData();
-    std::sort(list.begin(), list.end(), [](const CashRow& a, const CashRow& b) { return a.id > b.id; });
     ASSERT_NE(CashDataLib::getDataById(3), nullptr);
     EXPECT_EQ(CashDataLib::getDataById(3)->sale, 98);
 }

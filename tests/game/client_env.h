@@ -5,6 +5,7 @@
 // screens and checks what the player sees and what reached the server. Nothing of the client is
 // filled in by hand: every value a screen shows comes through the client's own calls.
 
+#include "ChannelReplies.h"
 #include "Server.h"
 #include "WebService.h"
 #include "support/AppEnv.h"
@@ -122,6 +123,7 @@ protected:
         standin::registerAllReplies(*m_game);
         ASSERT_TRUE(m_game->listen(0));
         m_web.login().setGameServer({"127.0.0.1", m_game->port(), m_game->uid(), m_game->secret()});
+        standin::settlePurchases(*m_game, m_web.pay());
     }
     // Start-up's notice, closed by its button once shown.
     void passNotice() {

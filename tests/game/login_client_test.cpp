@@ -6,6 +6,7 @@
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "engine/Label.h"
+#include "frame/IODefines.h"
 #include "login/ChooseCampPanel.h"
 #include "login/ChoosePersonPanel.h"
 #include "login/LoginAccounts.h"
@@ -13,11 +14,14 @@
 #include "login/LoginScene.h"
 #include "net/PacketIds.h"
 #include "platform/HostBridge.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "player/PlayerOptData.h"
 #include "tutorial/DemoSystem.h"
 #include "tutorial/TutorialManager.h"
+
+#include "player.pb.h"
 
 #include <algorithm>
 #include <string>
@@ -168,6 +172,49 @@ TEST_F(LoginClientTest, TheCaptionsEndByThemselvesAndACompleteRoleGoesStraightTo
     EXPECT_EQ(ChooseCampPanel::instance(), nullptr);
     EXPECT_EQ(ChoosePersonPanel::instance(), nullptr);
     EXPECT_TRUE(logged("standin: battle type 1 target 100101"));
+}
+
+// An App Store player who reaches level 2 claims the download reward of the activity service,
+// over its plain http, with the open id, uid and channel in the query as they stand.
+class AppStoreNewPlayerTest : public LoginClientTest {
+protected:
+    nlohmann::json buildSettings() override {
+        nlohmann::json b = ClientTest::buildSettings();
+        b["channel"] = 44;
+        return b;
+    }
+};
+
+TEST_F(AppStoreNewPlayerTest, LevelTwoClaimsTheDownloadRewardOfTheActivityService) {
+    newPlayer();
+    player()["camp"] = 2;
+    player()["head"] = 203;
+    player()["name"] = "Sea.Gull";
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    // The first stage won, the server's record carries level 2.
+    auto fight = game().reply(ID_DceBattleStart);
+    game().on(ID_DceBattleStart, [fight](standin::Connection& c, google::protobuf::Message& request) {
+        fight(c, request);
+        if (auto* r = dynamic_cast<DseUserData*>(c.server().account().record())) r->set_level(2);
+        c.server().account().sendRecord(c);
+    });
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+    ASSERT_NO_FATAL_FAILURE(openLogin());
+    ASSERT_NO_FATAL_FAILURE(throughScriptedFight());
+    ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_3") != nullptr; })) << "the first fight";
+    tap(guide("demo_girl_words_3"));
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "the level-up";
+    EXPECT_TRUE(web().requests("/downloadreward").empty());
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    ASSERT_TRUE(playUntil([this] { return !web().requests("/downloadreward").empty(); })) << "the download reward";
+    const auto sent = web().requests("/downloadreward");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].url(), "http://" + web().base() + "downloadreward?openid=" + IODefines::values().openid +
+                                 "&uid=" + IODefines::values().uid + "&channel=44");
+    EXPECT_EQ(sent[0].body, "");
+    ASSERT_TRUE(playUntil([] { return platform::KeyValueStore::getBool(IODefines::values().openid + "award"); }));
 }
 
 // A phone plays the intro video through its host shell and waits for its end; a skipped video

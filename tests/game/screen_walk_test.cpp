@@ -28,7 +28,6 @@
 #include "harbour/ScienceCenterPanel.h"
 #include "lineup/FormationPanel.h"
 #include "lineup/MarinePanel.h"
-#include "lineup/OtherPlayerMarinePanel.h"
 #include "player/BagPanel.h"
 #include "social/ChatMenuPanel.h"
 #include "social/ChatPanel.h"
@@ -170,6 +169,24 @@ public:
             play(30);
         }
         tapHud("bottomRight", path);
+    }
+    // A friend's fleet from the line-up button of the first friend's card.
+    void openFriendsFleet() {
+        openMenuButton("sys_btn/friends_btn/btn");
+        waitForTop("panel_friends");
+        // The first row shown, whichever index the list gives it.
+        auto firstRow = []() -> ListItem* {
+            for (const auto& d : FriendsPanel::instance()->list(1)->getDisplayItems())
+                if (d.item) return d.item;
+            return nullptr;
+        };
+        waitFor([&] { return firstRow() != nullptr; }, "a friend");
+        if (::testing::Test::HasFatalFailure()) return;
+        engine::Node* row = firstRow()->view().get();
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "refuseBt"), "btn"));
+        waitFor([] { return FriendsShowBoxPanel::instance() != nullptr; }, "the friend's card");
+        tapIn("btn_2", "btn_red");
+        waitFor([] { return MarinePanel::instance() && MarinePanel::instance()->viewed(); }, "the friend's fleet");
     }
     // The blueprint exchange is in the home menu too.
     void openExchange() {
@@ -652,24 +669,15 @@ const std::vector<Screen> kScreens = {
     // Mail and friends, from the home menu.
     {"panel_email", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/mail_btn/btn"); t.waitForTop("panel_email"); }},
     {"panel_friends", [](ScreenWalkTest& t) { t.openMenuButton("sys_btn/friends_btn/btn"); t.waitForTop("panel_friends"); }},
-    // A friend's fleet from the line-up button of his card.
-    {"another player's fleet", [](ScreenWalkTest& t) {
-        t.openMenuButton("sys_btn/friends_btn/btn");
-        t.waitForTop("panel_friends");
-        // The first row shown, whichever index the list gives it.
-        auto firstRow = []() -> ListItem* {
-            for (const auto& d : FriendsPanel::instance()->list(1)->getDisplayItems())
-                if (d.item) return d.item;
-            return nullptr;
-        };
-        t.waitFor([&] { return firstRow() != nullptr; }, "a friend");
-        if (::testing::Test::HasFatalFailure()) return;
-        engine::Node* row = firstRow()->view().get();
-        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "refuseBt"), "btn"));
-        t.waitFor([] { return FriendsShowBoxPanel::instance() != nullptr; }, "the friend's card");
-        t.tapIn("btn_2", "btn_red");
-        t.waitFor([] { return OtherPlayerMarinePanel::instance() != nullptr; }, "the friend's fleet");
-    }, [] { return OtherPlayerMarinePanel::instance() != nullptr; }},
+    // A friend's fleet from the line-up button of his card, shown by the line-up read-only; the
+    // medals of one of its ships.
+    {"another player's fleet", [](ScreenWalkTest& t) { t.openFriendsFleet(); },
+     [] { return MarinePanel::instance() && MarinePanel::instance()->viewed(); }},
+    {"panel_decoration_ship_info", [](ScreenWalkTest& t) {
+        t.openFriendsFleet();
+        t.tap(toolkit::findWidget(MarinePanel::instance()->cardOf(1), "btn_exclamation"));
+        t.waitForTop("panel_decoration_ship_info");
+    }},
     // The slot machine, the lucky goddess and the lucky cat, from the harbour's activity strip.
     {"panel_laohuji", [](ScreenWalkTest& t) { t.openActivity("btn_laohuji", "panel_laohuji"); }},
     {"panel_laohuji_duihuan", [](ScreenWalkTest& t) {

@@ -167,20 +167,19 @@ TEST_F(ShipsClientTest, RetirementsAndTheirRefusalsComeBackAsTheDocksToasts) {
     ASSERT_TRUE(playUntil([&] { return PlayerOptData::getGold() == gold + (paid * 8 + 9) / 10; }));
 }
 
-TEST_F(ShipsClientTest, AChosenShipJoinsTheFleetOrTheRefusalIsTold) {
+TEST_F(ShipsClientTest, AChosenShipJoinsTheFleetAndARefusalClosesTheList) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openDock());  // the lists of the owned ships and the fleet
     DockPanel::onCloseBtnClicked();
     play(3);
-    // Slot 8 is not open at level 30 (five are): told, and the list stays for another choice.
+    // Slot 8 is not open at level 30 (five are): the server refuses, the list closes, the fleet stays.
     ShipChangePanel::open(nullptr, 8, ShipChangePanel::FROM_LINEUP_EMPTY);
     ListItem* first = ShipChangePanel::instance()->list()->getItemAt(1);
     tap(in(first->view().get(), "btn_red", "btn_red"));
-    ASSERT_TRUE(playUntil([this] { return lastToast() == lang("panel_ship_changed_txt_windword_1"); }));
+    ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() == nullptr; }));
     play(3);
-    EXPECT_EQ(lastToast(), lang("panel_ship_changed_txt_windword_1"));
-    ASSERT_NE(ShipChangePanel::instance(), nullptr);
-    ShipChangePanel::CloseWindow();
+    EXPECT_EQ(lastToast(), "");
+    EXPECT_EQ(ShipOptData::getSoliderList().size(), 2u);
     // Slot 3 is.
     ShipChangePanel::open(nullptr, 3, ShipChangePanel::FROM_LINEUP_EMPTY);
     first = ShipChangePanel::instance()->list()->getItemAt(1);

@@ -1,12 +1,13 @@
 // The cross-server battle where it differs from the camp battle, through the running client: the
 // camp the battle centre assigns (the map's markers, the notice once, the HUD and the summary), the
 // battle centre of the level bracket, the refusal that shuts out the state, the death cool-down on
-// any screen and its clearing at a home port, the loss-count buff, reports naming cross-server
-// ports, and the end request alone in its tick.
+// any screen and its clearing at a home port, the loss-count buff, reports naming their ports as
+// the camp battle's do, and the end request alone in its tick.
 
 #include "globalcamp_env.h"
 
 #include "frame/Alerts.h"
+#include "frame/Toasts.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 #include "social/RadioSystem.h"
@@ -24,14 +25,14 @@ TEST_F(GlobalBattleTest, TheAssignedCampDecidesTheMarkersAndIsAnnouncedOnce) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     EXPECT_EQ(PlayerOptData::getCamp(), 1);
     EXPECT_EQ(GlobalCampBattleSystem::getCurrentCamp(), 2);
-    EXPECT_TRUE(GlobalCampBattleSystem::isOpen());
+    EXPECT_TRUE(GlobalCampBattleSystem::battle().isOpen());
     // From home port 2: port 8 of the player's own camp 1 is an enemy port here, port 9 a friend's.
     ASSERT_NE(gport(8), nullptr);
     EXPECT_EQ(gport(8)->checkCanOpt(), GlobalCampBattleSystem::OPT_ATK);
     EXPECT_EQ(gport(9)->checkCanOpt(), GlobalCampBattleSystem::OPT_MOV);
     EXPECT_FALSE(gport(4)->checkCanOpt().has_value()) << "not next to port 2";
     // The map was centred in its first frame; the notice came with it, once.
-    EXPECT_FALSE(GlobalCampBattleSystem::needPosition());
+    EXPECT_FALSE(GlobalCampBattleSystem::battle().needPosition());
     EXPECT_EQ(platform::Log::count(notice(2)), 1);
     seconds(21);  // two state messages later
     EXPECT_EQ(platform::Log::count(notice(2)), 1);
@@ -50,18 +51,25 @@ TEST_F(GlobalBattleTest, AnAttackOpensTheCrossServerResultAndAMoveSetsTheMoveCoo
     EXPECT_EQ(sent("DceCenterCampBattleMove"), 1);
     EXPECT_EQ(sent("DceCampBattleMove"), 0);
     EXPECT_EQ(CampBattleOverPanel::instance(), nullptr) << "the camp battle's result stays closed";
-    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_ATTACK);
+    EXPECT_EQ(GlobalCampBattleSystem::battle().getCdType(), GlobalCampBattleSystem::CD_ATTACK);
     seconds(3.5);
     ASSERT_NE(GlobalCampBattleOverPanel::instance(), nullptr);
     EXPECT_FALSE(shown(GlobalCampBattleOverPanel::instance()->getChild("txt_honour"))) << "no honour row";
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleOverPanel::instance() == nullptr; }, 30 * 4));
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::actionReady(); }, 30 * 35));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().actionReady(); }, 30 * 35));
     tapPort(9);
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCurrentPortId() == 9; }, 30 * 12));
-    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_MOVE);
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCurrentPortId() == 9; }, 30 * 12));
+    EXPECT_EQ(GlobalCampBattleSystem::battle().getCdType(), GlobalCampBattleSystem::CD_MOVE);
     seconds(1.1);
     EXPECT_EQ(text(ghud("cd", "txt_cdTimeTitle")), lang("ui_campBattle_cdType1"));
     EXPECT_FALSE(shown(ghud("cd", "btn_clear")));
+}
+
+TEST_F(GlobalBattleTest, AClickOnAPortsSailMarkerMovesTheFleetThere) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_NO_FATAL_FAILURE(clickMarker(GlobalCampBattleScene::instance(), 9, lang("ui_campBattle_opt_mov_name")));
+    EXPECT_EQ(sent("DceCenterCampBattleMove"), 1);
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCurrentPortId() == 9; }, 30 * 12));
 }
 
 class DeathTest : public GlobalEnv {
@@ -75,9 +83,9 @@ TEST_F(DeathTest, ADeathAtAHomePortOffersTheClearingAndAClearedCoolDownAllowsMov
     ASSERT_NO_FATAL_FAILURE(enterMap());
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleDeadMsgPanel::instance() != nullptr; }, 30 * 15));
     EXPECT_EQ(GlobalCampBattleDeadMsgPanel::instance()->killer(), "Corsair Vane") << "the camp battle's NPC table";
-    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_DEAD);
-    EXPECT_FALSE(GlobalCampBattleSystem::actionReady());
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCurrentPortId() == 2; }, 30 * 12));
+    EXPECT_EQ(GlobalCampBattleSystem::battle().getCdType(), GlobalCampBattleSystem::CD_DEAD);
+    EXPECT_FALSE(GlobalCampBattleSystem::battle().actionReady());
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCurrentPortId() == 2; }, 30 * 12));
     // The notice covers the map; behind it the clearing waits.
     GlobalCampBattleDeadMsgPanel::onCloseBtnClicked();
     ASSERT_TRUE(playUntil([] { return shown(ghud("cd", "btn_clear")); }, 30 * 2));
@@ -90,17 +98,17 @@ TEST_F(DeathTest, ADeathAtAHomePortOffersTheClearingAndAClearedCoolDownAllowsMov
     engine::Node* ok = toolkit::findWidget(GlobalSystem::openAlertNode(), GlobalSystem::ALERT_OK);
     ASSERT_NE(ok, nullptr);
     tapNode(toolkit::findWidget(ok, GlobalSystem::ALERT_OK_BUTTON));
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCdTime() == 0; }, 30 * 3));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCdTime() == 0; }, 30 * 3));
     EXPECT_EQ(sent("DceClearCenterCampBattleCD"), 1);
-    EXPECT_TRUE(GlobalCampBattleSystem::actionReady());
-    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_CLEARED);
+    EXPECT_TRUE(GlobalCampBattleSystem::battle().actionReady());
+    EXPECT_EQ(GlobalCampBattleSystem::battle().getCdType(), GlobalCampBattleSystem::CD_CLEARED);
     play(31);
-    EXPECT_EQ(GlobalCampBattleSystem::getCdTime(), 0);
+    EXPECT_EQ(GlobalCampBattleSystem::battle().getCdTime(), 0);
     EXPECT_FALSE(shown(ghud("topRight", "cd")));
     EXPECT_TRUE(shown(ghud("topRight", "optBtn"))) << "the options come back as the player left them";
     EXPECT_TRUE(shown(ghud("topRight", "optPanel")));
     tapPort(9);
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCurrentPortId() == 9; }, 30 * 12));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCurrentPortId() == 9; }, 30 * 12));
 }
 
 class RefusedClearTest : public DeathTest {
@@ -111,14 +119,33 @@ protected:
     }
 };
 
+class RefusedClearCodeTest : public DeathTest {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override {
+        DeathTest::adjustGlobal(g);
+        g["clearcd"] = 4;
+    }
+};
+
+// As every other refusal: the text of the base key followed by the code.
+TEST_F(RefusedClearCodeTest, AnyOtherRefusalOfTheClearingIsToldAsTheOtherRefusalsAre) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCdType() == GlobalCampBattleSystem::CD_DEAD &&
+                                      GlobalCampBattleSystem::battle().getCdTime() > 0; }, 30 * 15));
+    GlobalCampBattleSystem::clearCD();
+    ASSERT_TRUE(playUntil([] { return sent("DceClearCenterCampBattleCD") == 1 && !covered(); }, 30 * 3));
+    EXPECT_EQ(lastToast(), lang("ui_globalCampBattle_clearCDError", 4));
+    EXPECT_GT(GlobalCampBattleSystem::battle().getCdTime(), 0);
+}
+
 TEST_F(RefusedClearTest, ARefusedClearingLeavesTheCoolDownRunning) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCdType() == GlobalCampBattleSystem::CD_DEAD &&
-                                      GlobalCampBattleSystem::getCdTime() > 0; }, 30 * 15));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCdType() == GlobalCampBattleSystem::CD_DEAD &&
+                                      GlobalCampBattleSystem::battle().getCdTime() > 0; }, 30 * 15));
     GlobalCampBattleSystem::clearCD();  // what the alert's OK calls
     ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_oil_txt_windword_2"); }, 30 * 3));
-    EXPECT_GT(GlobalCampBattleSystem::getCdTime(), 0);
-    EXPECT_FALSE(GlobalCampBattleSystem::actionReady());
+    EXPECT_GT(GlobalCampBattleSystem::battle().getCdTime(), 0);
+    EXPECT_FALSE(GlobalCampBattleSystem::battle().actionReady());
 }
 
 TEST_F(GlobalBattleTest, AFleetDestroyedWhileOnAnotherScreenGetsOnlyTheDeadCoolDown) {
@@ -128,24 +155,36 @@ TEST_F(GlobalBattleTest, AFleetDestroyedWhileOnAnotherScreenGetsOnlyTheDeadCoolD
     msg.set_id(1);
     for (const char* p : {"Hale Everett", "Lantern Bay", "0", "3", "0"}) msg.add_param(p);
     server().sendToAll(msg);
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCdTime() > 0; }, 30 * 2));
-    EXPECT_EQ(GlobalCampBattleSystem::getCdType(), GlobalCampBattleSystem::CD_DEAD);
-    EXPECT_FALSE(GlobalCampBattleSystem::actionReady());
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCdTime() > 0; }, 30 * 2));
+    EXPECT_EQ(GlobalCampBattleSystem::battle().getCdType(), GlobalCampBattleSystem::CD_DEAD);
+    EXPECT_FALSE(GlobalCampBattleSystem::battle().actionReady());
     EXPECT_EQ(GlobalCampBattleDeadMsgPanel::instance(), nullptr);
 }
 
-TEST_F(GlobalBattleTest, ReportsNameCrossServerPortsAndStayApartFromTheCampBattles) {
+TEST_F(GlobalBattleTest, AStateMessageNothingAskedForIsTakenAndOpensTheLobby) {
+    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
+    DseCenterCampBattleData pushed;
+    pushed.set_camp(3);
+    pushed.set_deathnum(4);
+    server().sendToAll(pushed);
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::getInstance() != nullptr; }, 30 * 2));
+    EXPECT_EQ(GlobalCampBattleSystem::getCurrentCamp(), 3);
+    EXPECT_EQ(GlobalCampBattleSystem::getDeathnum(), 4);
+    EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+}
+
+TEST_F(GlobalBattleTest, ReportsNameCampBattlePortsAndStayApartFromTheCampBattles) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     DseBroadcast b;
     b.set_type(2);
     b.set_id(13);
     for (const char* p : {"Tobin Crane", "2", "7", "6"}) b.add_param(p);
     server().sendToAll(b);
-    ASSERT_TRUE(playUntil([] { return !GlobalCampBattleSystem::getBattleReportList(0).empty(); }, 30 * 2));
-    const BroadcastEntry e = GlobalCampBattleSystem::getBattleReportList(0).front();
+    ASSERT_TRUE(playUntil([] { return !GlobalCampBattleSystem::battle().getBattleReportList(0).empty(); }, 30 * 2));
+    const BroadcastEntry e = GlobalCampBattleSystem::battle().getBattleReportList(0).front();
     ASSERT_TRUE(e.pkgParam.count(3));
-    EXPECT_EQ(e.pkgParam.at(3), "Lantern Bay") << "the cross-server map's port 7, not the camp battle's";
-    EXPECT_TRUE(CampBattleSystem::getBattleReportList(0).empty());
+    EXPECT_EQ(e.pkgParam.at(3), "Amber Shoal") << "the camp battle map's port 7, as the camp battle names it";
+    EXPECT_TRUE(CampBattleSystem::battle().getBattleReportList(0).empty());
     GlobalCampBattleReportListPanel::open();
     ASSERT_NE(GlobalCampBattleReportListPanel::instance(), nullptr);
     EXPECT_EQ(GlobalCampBattleReportListPanel::instance()->shownReports().size(), 1u);
@@ -194,7 +233,7 @@ TEST_F(RefusedEntryTest, AnEntryRefusalShutsOutTheStateUntilTheNextReply) {
     EXPECT_FALSE(covered());
     EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
     EXPECT_EQ(GlobalCampBattleRankListPanel::getInstance(), nullptr);
-    EXPECT_FALSE(GlobalCampBattleSystem::inited()) << "the state message that followed was dropped";
+    EXPECT_FALSE(GlobalCampBattleSystem::battle().inited()) << "the state message that followed was dropped";
     // Another code clears the error: the next state message opens the lobby.
     DseEnterCenterCampBattle other;
     other.set_res(2);
@@ -222,7 +261,7 @@ TEST_F(EndTest, TheEndRequestGoesOutAloneAndTheSummaryShowsTheCampOfThisBattle) 
     EXPECT_EQ(text(end->getChild("txt_campReward1")), lang("ui_globalCampBattle_End_rewardDesc", "2000"));
     EXPECT_EQ(text(end->getChild("txt_campReward2")), lang("ui_globalCampBattle_End_rewardDesc", "1000"));
     EXPECT_EQ(text(end->getChild("txt_defCount")), lang("ui_campBattle_end_defCount", 2));
-    EXPECT_FALSE(GlobalCampBattleSystem::isOpen());
+    EXPECT_FALSE(GlobalCampBattleSystem::battle().isOpen());
     // A second result replaces the first.
     DseCenterCampBattleResult again;
     again.set_defendnum(5);
@@ -234,12 +273,21 @@ TEST_F(EndTest, TheEndRequestGoesOutAloneAndTheSummaryShowsTheCampOfThisBattle) 
     EXPECT_EQ(text(GlobalCampBattleEndPanel::instance()->getChild("txt_defCount")), lang("ui_campBattle_end_defCount", 5));
 }
 
+class SilentEndTest : public EndTest {};
+
+TEST_F(SilentEndTest, AfterItsTimeOutTheEndRequestsGoOnWithoutHoldingThePlayer) {
+    int asked = 0;  // by the server's count: the log keeps only its latest lines
+    server().on(ID_DceCenterCampBattleResult, [&asked](standin::Connection&, google::protobuf::Message&) { ++asked; });
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_NO_FATAL_FAILURE(endWithoutAnswer(asked));
+}
+
 class LobbyTest : public GlobalEnv {
 protected:
     LobbyTest() { m_time = at(19, 0); }
 };
 
-TEST_F(LobbyTest, OutsideTheWindowTheLobbyOpensWithTheWindowAsReceived) {
+TEST_F(LobbyTest, OutsideTheWindowTheLobbyOpensWithTheWindowAsTheServerWritesIt) {
     ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
     GlobalCampBattleSystem::enter();
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::getInstance() != nullptr; }, 30 * 3));
@@ -247,7 +295,7 @@ TEST_F(LobbyTest, OutsideTheWindowTheLobbyOpensWithTheWindowAsReceived) {
     EXPECT_EQ(CampBattleRankListPanel::getInstance(), nullptr);
     GlobalCampBattleRankListPanel* lobby = GlobalCampBattleRankListPanel::getInstance();
     engine::Node* camp = lobby->getChild("panel_campRank");
-    EXPECT_EQ(text(toolkit::findWidget(camp, "txt_desc")), lang("ui_globalCampBattle_RankPanel_desc", "20:0", "20:30"));
+    EXPECT_EQ(text(toolkit::findWidget(camp, "txt_desc")), lang("ui_globalCampBattle_RankPanel_desc", "20:00", "20:30"));
     engine::Node* merit = lobby->getChild("panel_zhangongRank");
     EXPECT_EQ(text(toolkit::findWidget(merit, "txt_level")),
               lang("ui_globalCampBattle_RankPanel_title", "1-49" + lang("ui_globalCampBattle_RewardPanel_ji")));
@@ -304,13 +352,20 @@ protected:
     void adjustGlobal(nlohmann::json& g) const override { g["port"] = 99; }
 };
 
-TEST_F(UnknownPortTest, ACurrentPortOffTheMapIsLoggedOnceAndTheRestIsDrawn) {
+TEST_F(UnknownPortTest, ACurrentPortOffTheMapIsToldOnEveryRefreshAndTheRestIsDrawn) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    seconds(21);  // two more refreshes
-    EXPECT_EQ(platform::Log::count("GlobalCampBattleScene: the current port 99 is not on the map"), 1);
+    const std::string told = "港口位置为空:99";
+    auto toldNow = [&told] {
+        for (const auto& t : GlobalSystem::liveToasts())
+            if (testsupport::toastText(t.get()) == told) return true;
+        return false;
+    };
+    EXPECT_TRUE(toldNow());
     EXPECT_EQ(GlobalCampBattleScene::instance()->markerPort(), 0);
     EXPECT_NE(GlobalCampBattleScene::instance()->portNode(2), nullptr);
-    EXPECT_EQ(lastToast().find("99"), std::string::npos) << "no toast names the port";
+    // The toast fades; the next state message's refresh tells it again.
+    ASSERT_TRUE(playUntil([&] { return !toldNow(); }, 30 * 12));
+    EXPECT_TRUE(playUntil(toldNow, 30 * 12));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ protected:
         return cell(GlobalCampBattleRewardListPanel::instance()->list(), row, widget);
     }
     static std::string bracket(int start, int end) { return std::to_string(start) + "-" + std::to_string(end) + lang("ui_globalCampBattle_RewardPanel_ji"); }
-    static std::string open(int start) { return std::to_string(start) + lang("ui_globalCampBattle_RewardPanel_max"); }
+    static std::string open(int start) { return lang("ui_globalCampBattle_RewardPanel_max", start); }
     static std::string look(const std::string& b) { return b + "\n" + lang("ui_globalCampBattle_RewardPanel_look"); }
 };
 
@@ -139,10 +139,14 @@ TEST_P(BracketTest, ItOpensOnThePlayersBracketWithItsArrows) {
     EXPECT_EQ(text(w("txt_levelTitle")), lang("ui_globalCampBattle_RewardPanel_levelTitle", c.current));
     EXPECT_EQ(shown(w("leftBtn")), !c.left.empty());
     EXPECT_EQ(shown(w("txt_left")), !c.left.empty());
-    if (!c.left.empty()) EXPECT_EQ(text(w("txt_left")), c.left);
+    if (!c.left.empty()) {
+        EXPECT_EQ(text(w("txt_left")), c.left);
+    }
     EXPECT_EQ(shown(w("rightBtn")), !c.right.empty());
     EXPECT_EQ(shown(w("txt_right")), !c.right.empty());
-    if (!c.right.empty()) EXPECT_EQ(text(w("txt_right")), c.right);
+    if (!c.right.empty()) {
+        EXPECT_EQ(text(w("txt_right")), c.right);
+    }
     EXPECT_EQ(w("rightBtn")->rotation(), 180);
     EXPECT_EQ(text(w("txt_rank")), lang("ui_globalCampBattle_RewardPanel_rankTile", 7));
     EXPECT_EQ(text(w("txt_zhangong")), lang("ui_globalCampBattle_RewardPanel_zhangongTile", 850));

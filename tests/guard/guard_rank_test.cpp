@@ -14,7 +14,7 @@
 #include "guard/GuardOptData.h"
 #include "guard/GuardSystem.h"
 #include "lineup/MarineSystem.h"
-#include "lineup/OtherPlayerMarinePanel.h"
+#include "lineup/MarinePanel.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
 
@@ -311,10 +311,11 @@ TEST_F(OtherFleetTest, TheArenaRankingsLookOpensThePlayersFleet) {
     ListItem* item = arena->list()->getItemAt(index);
     ASSERT_NE(item, nullptr);
     tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(item->view().get(), "btn_look"), "btn_blue"));
-    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the fleet";
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the fleet";
     EXPECT_EQ(received("DceScoutSoldier"), 1);
-    EXPECT_EQ(OtherPlayerMarinePanel::instance()->cards().size(), 2u);
-    EXPECT_EQ(OtherPlayerMarinePanel::ships()[1].name(), "Bastion");
+    EXPECT_TRUE(MarinePanel::instance()->viewed());
+    EXPECT_EQ(MarinePanel::instance()->cards().size(), 2u);
+    EXPECT_EQ(MarinePanel::getItemByPos(2)->serverData.name(), "Bastion");
     EXPECT_EQ(MarineSystem::getRankLevel(), 41) << "the ranked player's level";
 }
 

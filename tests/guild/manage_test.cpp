@@ -13,7 +13,7 @@
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
 #include "lineup/MarineSystem.h"
-#include "lineup/OtherPlayerMarinePanel.h"
+#include "lineup/MarinePanel.h"
 #include "frame/Config.h"
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
@@ -474,12 +474,13 @@ TEST_F(GuildFleetTest, TheMemberCardsLineUpButtonShowsTheMembersFleet) {
     pressRow("Hale Everett");
     ASSERT_NE(GuildMemberPanel::instance(), nullptr);
     pressIn(GuildMemberPanel::instance()->layout(), "lineup", "btn_red");
-    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the member's fleet";
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the member's fleet";
     EXPECT_EQ(received("DceScoutSoldier"), 1);
     EXPECT_EQ(topLayout(), "panel_marine");
+    EXPECT_TRUE(MarinePanel::instance()->viewed());
     EXPECT_EQ(MarineSystem::getRankLevel(), 31) << "the member's level";
-    ASSERT_EQ(OtherPlayerMarinePanel::instance()->cards().size(), 1u);
-    EXPECT_EQ(OtherPlayerMarinePanel::ships()[0].name(), "Bastion");
+    ASSERT_EQ(MarinePanel::instance()->cards().size(), 1u);
+    EXPECT_EQ(MarinePanel::getItemByPos(1)->serverData.name(), "Bastion");
 }
 
 // An ordinary member of the guild.

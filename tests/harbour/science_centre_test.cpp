@@ -192,7 +192,7 @@ TEST_F(ScienceCentreTest, RefreshFollowsGoldAndTheLastUpgrade) {
     EXPECT_EQ(steel.costGold, 0);
 }
 
-TEST_F(ScienceCentreTest, GoldOnlyLevelStaysOpenAfterARefreshWhateverItsItemCount) {
+TEST_F(ScienceCentreTest, GoldOnlyLevelKeepsItsItemCountForTheRefresh) {
     const std::string dir = writableDir() + "/harbour_science/";
     platform::FileSystem::makeDirs(dir);
     std::FILE* f = std::fopen((dir + "scienceData.txt").c_str(), "w");
@@ -205,9 +205,17 @@ TEST_F(ScienceCentreTest, GoldOnlyLevelStaysOpenAfterARefreshWhateverItsItemCoun
     online();
     givenPlayer(30, 1000);
     openWith({0, 0, 0, 0, 0});
+    // Only the gold line shows, yet the card keeps the level's item count of 7, and the refresh that
+    // follows the science list compares it with the bag: no research items, the button is off.
     EXPECT_FALSE(shown(card(ScienceDataLib::AMMO).needItem));
-    EXPECT_TRUE(card(ScienceDataLib::AMMO).button->isEnabled());
-    EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
+    EXPECT_EQ(card(ScienceDataLib::AMMO).costCount, 7);
+    EXPECT_FALSE(card(ScienceDataLib::AMMO).button->isEnabled());
+    // A bag list with seven of them turns it on.
+    DsePropList bag;
+    PropData* items = bag.add_proplist();
+    items->set_id(ScienceDataLib::RESEARCH_ITEM);
+    items->set_count(7);
+    serverSends(bag);
     EXPECT_TRUE(card(ScienceDataLib::AMMO).button->isEnabled());
 }
 

@@ -9,6 +9,10 @@
 #include "lineup/LineupRequests.h"
 #include "lineup/StaffPanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "frame/SpriteHelpers.h"
+#include "toolkit/QualitySystem.h"
+
+#include <functional>
 
 namespace {
 
@@ -116,6 +120,25 @@ TEST_F(FormationTest, OpeningCompletesTheArrangementAndADragSwapsTwoPositions) {
     // The view shows what it read until the next refresh; the saved line-up then has the three.
     sendTactic({"503", "504", "501", "0", "0", "0", "0", "0"});
     FormationPanel::refresh();
+    // Resolute's name: the name in its quality colour, the remould stage from its "+" in green.
+    const auto [head, stage] = GlobalSystem::getShipName(owned("501")->baseData->name);
+    ASSERT_TRUE(stage.has_value());
+    std::vector<std::pair<std::string, engine::Color3B>> resolute;
+    for (int slot = 1; slot <= 8; ++slot) {
+        std::vector<std::pair<std::string, engine::Color3B>> runs;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (auto* l = dynamic_cast<engine::Label*>(n)) {
+                if (l->isVisible() && !l->string().empty()) runs.emplace_back(l->string(), l->color());
+                return;  // a run's shadow is its own child
+            }
+            for (const auto& c : n->children()) walk(c.get());
+        };
+        if (engine::Node* name = find(FormationPanel::slotNode(slot), "ship_name"); name && shown(name)) walk(name);
+        if (!runs.empty() && runs.front().first == head) resolute = runs;
+    }
+    using Run = std::pair<std::string, engine::Color3B>;
+    const engine::Color3B quality = QualitySystem::getColorByQuality(owned("501")->baseData->quality).value_or(engine::Color3B{});
+    EXPECT_EQ(resolute, (std::vector<Run>{Run{head, quality}, Run{*stage, engine::Color3B{2, 254, 45}}}));
     // Screen slot 2 shows position 1 (Swift), slot 4 position 2, slot 1 position 5 (empty).
     EXPECT_FALSE(shown(FormationPanel::slotNode(1)));
     EXPECT_TRUE(shown(FormationPanel::slotNode(2)));

@@ -1,27 +1,40 @@
 // Another player's fleet in the running client against the in-process stand-in: the look asked
-// for through the line-up's controller, the stand-in's scouted fleet of the sample scenario (three
-// ships in positions 1 to 3, the flagship first, five empty positions) drawn read-only, its pager,
-// its left column and its part boxes, a refresh while it shows, a fleet with a gap and a ship the
-// tables lack, and a look the server refuses.
+// for through the line-up's controller and the stand-in's scout reply of the sample scenario
+// (Dauntless, the flagship, with two parts, two medals and a captain; Harrier; Osprey with a
+// captain) shown by the line-up screen read-only: its strip and cards, the viewed parts and
+// skills that take no tap, the medal totals of a viewed ship, the captain page and the captain
+// configuration page; a fleet list arriving while it shows, closing it, a fleet with a gap and a
+// ship the tables lack, and a look the server refuses.
 
 #include "support/ClientStandinEnv.h"
 #include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 
-#include "battle/SkillDataLib.h"
+#include "captains/CaptainTables.h"
+#include "captains/CaptainViews.h"
+#include "captains/JianZhangOptData.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
+#include "lineup/LineupCaptains.h"
 #include "lineup/LineupRequests.h"
+#include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
 #include "lineup/MarineViews.h"
-#include "lineup/OtherPlayerMarinePanel.h"
+#include "medals/DecorationDataSystem.h"
+#include "medals/DecorationSmallPanels.h"
 #include "parts/PartTables.h"
+#include "parts/PartsChangePanel.h"
 #include "parts/PartsDetailPanel.h"
+#include "parts/PartsOptData.h"
+#include "player/PlayerOptData.h"
+#include "shipgrowth/SkillPanel.h"
+#include "ships/ShipChangePanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipRequests.h"
+#include "ships/ShipsDetailpanelB.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <nlohmann/json.hpp>
@@ -36,11 +49,14 @@ constexpr const char* kGapped = "20000099";
 
 class OtherViewTest : public testsupport::ClientStandinEnv {
 protected:
+    // The player's own level; the sample's is 12.
+    virtual int ownLevel() const { return 0; }
     // The sample scenario with one more fleet: a ship, an empty position, then a ship the ship
     // table does not know.
     std::string scenario() const override {
         std::ifstream in(kSampleScenario);
         nlohmann::json j = nlohmann::json::parse(in);
+        if (ownLevel() > 0) j["player"]["level"] = ownLevel();
         j["lineup"]["others"][kGapped] = nlohmann::json::parse(R"({"level": 20, "captain": "",
             "ships": [{"id": "g1", "shipid": 40700, "level": 20, "name": "Gull",
                        "parts": [{"id": "q9", "partsid": 103, "upgradelevel": 1}]},
@@ -48,12 +64,13 @@ protected:
                       {"id": "g3", "shipid": 99999, "level": 20, "name": "Unknown"}]})");
         return j.dump();
     }
-    void look(const std::string& uid = kViewed) {
-        MarineSystem::viewOtherPlayer(uid, 45);
-        ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the view never opened";
+    void look(const std::string& uid = kViewed, std::optional<int> level = 45) {
+        MarineSystem::viewOtherPlayer(uid, level);
+        ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the view never opened";
         play(10);
     }
-    static OtherPlayerMarinePanel& view() { return *OtherPlayerMarinePanel::instance(); }
+    static MarinePanel& view() { return *MarinePanel::instance(); }
+    static engine::Node* root() { return view().layout(); }
     // The first node of that name under root, depth first.
     static engine::Node* find(engine::Node* root, std::string_view name) {
         if (!root || root->name() == name) return root;
@@ -67,177 +84,211 @@ protected:
         auto* l = dynamic_cast<engine::Label*>(n);
         return l ? l->string() : std::string();
     }
-    // A finger on the pager's card, moved up (positive) or down by dy, then lifted.
-    void dragPager(float dy, int after = 30) {
-        auto& touch = engine::Director::instance().touchDispatcher();
-        const engine::Vec2 start = testsupport::boxCentre(view().cards()[static_cast<size_t>(view().currentIndex() - 1)]);
-        touch.began(start);
-        for (int i = 1; i <= 10; ++i) touch.moved({start.x, start.y + dy * static_cast<float>(i) / 10});
-        touch.ended({start.x, start.y + dy});
-        play(after);
-    }
+    // The scout reply's ship of a viewed slot.
+    static const ScoutShip& scouted(int slot) { return *view().entryOf(slot)->shipdata->scout; }
     static std::string partName(const ScoutShip& s, int k) {
-        if (k >= s.parts().list_size()) return {};
         const PartRow* row = PartDataLib::getPartById(s.parts().list(k).partsid());
         return row ? row->name : std::string();
     }
+    // Nothing but the look's own panel above the harbour: no card, chooser or picker opened.
+    static void nothingOpened() {
+        EXPECT_EQ(ShipsDetailpanelB::instance(), nullptr);
+        EXPECT_EQ(ShipChangePanel::instance(), nullptr);
+        EXPECT_EQ(PartsDetailPanel::instance(), nullptr);
+        EXPECT_EQ(PartsChangePanel::instance(), nullptr);
+        EXPECT_EQ(SkillPanel::instance(), nullptr);
+    }
 };
 
-TEST_F(OtherViewTest, TheScoutedFleetShowsReadOnlyWithItsEmptyPositionsAndOwnParts) {
+TEST_F(OtherViewTest, TheScoutedFleetShowsReadOnlyWithItsOwnShipsPartsAndSkills) {
     const auto ownFleet = ShipOptData::getSoliderList().size();
     look();
     EXPECT_EQ(sent("DceScoutSoldier"), 1);
     EXPECT_EQ(LoadingFrame::overlay(), nullptr);
-    EXPECT_TRUE(logged("OtherPlayerMarinePanel init"));
-    EXPECT_EQ(view().panelType(), 0) << "the panel beneath is hidden";
+    ASSERT_TRUE(view().viewed());
+    EXPECT_TRUE(MarineSystem::isOtherPlayerFlag());
     for (const char* b : {"btn_formation", "btn_flagship", "btn_quickequip", "jianzhang", "jianzhangpeizhi", "dec"})
         EXPECT_FALSE(shown(view().getChild(b))) << b;
 
-    // Eight rows: three ships, the flagship marked at 0.6; five empty positions with the lock.
-    for (int pos = 1; pos <= 8; ++pos) {
-        engine::Node* row = view().row(pos);
-        ASSERT_NE(row, nullptr) << pos;
-        const bool ship = pos <= 3;
-        EXPECT_EQ(shown(find(row, "flagship")), pos == 1) << pos;
-        EXPECT_EQ(shown(find(row, "ship_bg")), !ship) << pos;
-        EXPECT_FALSE(shown(find(row, "comment"))) << pos;
-    }
-    EXPECT_FLOAT_EQ(find(view().row(1), "flagship")->scaleX(), 0.6f);
-    // One card per ship: the level alone, the owner's name for the ship, the flag on the flagship.
+    // One entry and one card per ship, no empty or locked slot; the flagship marked at 0.6.
+    EXPECT_EQ(view().usableSlots(), 3);
     ASSERT_EQ(view().cards().size(), 3u);
-    const auto& ships = OtherPlayerMarinePanel::ships();
-    ASSERT_EQ(ships.size(), 8u);
-    engine::Node* card = view().cards()[0];
-    EXPECT_EQ(text(find(card, "txt_name")), std::to_string(ships[0].level()));
-    EXPECT_EQ(text(find(card, "user_ship_name")), "Dauntless");
-    EXPECT_EQ(text(find(find(card, "ship_msg"), "value_4")), std::to_string(ships[0].maxhp()));
+    for (int slot = 1; slot <= 3; ++slot) {
+        ASSERT_NE(view().slotEntry(slot), nullptr) << slot;
+        EXPECT_EQ(shown(find(view().slotEntry(slot), "flagship")), slot == 1) << slot;
+    }
+    EXPECT_EQ(view().slotEntry(4), nullptr);
+    EXPECT_FLOAT_EQ(find(view().slotEntry(1), "flagship")->scaleX(), 0.6f);
+    EXPECT_NE(view().captainEntry(), nullptr);
+    // The card: level, stats of the reply, flag; no owner's name, no decoration or flagship button.
+    engine::Node* card = view().cardOf(1);
+    EXPECT_EQ(text(find(card, "txt_name")), std::to_string(scouted(1).level()) + lang("banshuduiying_dengji_2"));
+    EXPECT_EQ(text(find(find(card, "ship_msg"), "value_4")), std::to_string(scouted(1).maxhp()));
     EXPECT_TRUE(shown(find(card, "shipflag")));
-    EXPECT_FALSE(shown(find(view().cards()[1], "shipflag")));
+    EXPECT_FALSE(shown(find(view().cardOf(2), "shipflag")));
+    for (const char* n : {"user_ship_name", "dec_btn", "btn_zhuangbei"}) EXPECT_FALSE(shown(find(card, n))) << n;
+    EXPECT_TRUE(shown(find(card, "jianzhang_bg_no"))) << "the captain area shows at every own level";
 
-    // The flagship's own parts: a fitted box opens the part card to look at, an empty one shows
-    // what belongs there and takes no tap.
+    // The viewed ship's parts: shown, no better-part mark, no tap.
     int fitted = 0;
     for (size_t k = 0; k < std::size(MarineViews::kPartSlots); ++k) {
         const auto& slot = MarineViews::kPartSlots[k];
         SCOPED_TRACE(slot.group);
         engine::Node* b = box(slot.group);
         ASSERT_NE(b, nullptr);
-        const bool has = ShipOptData::isShipId(ships[0].parts().list(static_cast<int>(k)).id());
+        const bool has = ShipOptData::isShipId(scouted(1).parts().list(static_cast<int>(k)).id());
         EXPECT_EQ(shown(find(b, "parts_img")), has);
-        EXPECT_EQ(shown(find(b, "txt_name")), has);
+        EXPECT_FALSE(shown(find(b, "sign")));
+        if (has) {
+            ++fitted;
+            EXPECT_EQ(text(find(b, "txt_name")), partName(scouted(1), static_cast<int>(k)));
+        }
         tap(find(b, "bg"));
         play(3);
-        if (!has) {
-            EXPECT_EQ(PartsDetailPanel::instance(), nullptr);
-            continue;
-        }
-        ++fitted;
-        EXPECT_EQ(text(find(b, "txt_name")), partName(ships[0], static_cast<int>(k)));
-        ASSERT_NE(PartsDetailPanel::instance(), nullptr);
-        EXPECT_EQ(PartsDetailPanel::instance()->mode(), PartsDetailPanel::MODE_VIEW);
-        PartsDetailPanel::instance()->closePanel();
-        play(3);
+        nothingOpened();
     }
     EXPECT_EQ(fitted, 2);
-    // Its skills as the ship table gives them; a skill id of 0 hides its box.
+    // Its skills show and open nothing; the card opens nothing either.
     engine::Node* bottom = view().getChild("bottom");
-    const std::pair<const char*, int> skills[] = {
-        {"normal_skill", ships[0].skillid()}, {"initiative_skill", ships[0].activeskillid()}, {"flagship_skill", ships[0].circleskillid()}};
-    for (const auto& [group, id] : skills)
-        EXPECT_EQ(shown(toolkit::findWidget(bottom, group)), id != 0 && SkillDataLib::getSkillDataById(id) != nullptr) << group;
+    EXPECT_TRUE(shown(toolkit::findWidget(bottom, "normal_skill")));
+    tap(find(toolkit::findWidget(bottom, "normal_skill"), "bg"));
+    play(3);
+    tap(find(card, "ship_img"));
+    play(3);
+    nothingOpened();
+    // Below level 50 the captain area only says so.
+    tap(find(card, "jianzhang_bg_no"));
+    play(3);
+    EXPECT_EQ(testsupport::newestToast(), lang("panel_jianzhang_60jicheck"));
+    EXPECT_FALSE(shown(view().getChild("jianzhang")));
     EXPECT_EQ(testsupport::screenFaults(), "") << "the view";
 
-    // Nothing of the own fleet changed; closing shows the harbour again.
-    EXPECT_FALSE(MarineSystem::isOtherPlayerFlag());
-    EXPECT_EQ(ShipOptData::getSoliderList().size(), ownFleet);
+    // The strip selects a ship: Harrier carries no parts.
+    tap(view().slotEntry(2));
+    play(10);
+    EXPECT_EQ(view().currentSlot(), 2);
+    EXPECT_FALSE(shown(find(box("weapon"), "parts_img")));
+
+    // Nothing of the own fleet changed; closing shows the own lists again.
     MarineSystem::setOpenFormation(true);
     tap(view().getChild("top"));
     play(3);
-    EXPECT_EQ(OtherPlayerMarinePanel::instance(), nullptr);
+    EXPECT_EQ(MarinePanel::instance(), nullptr);
+    EXPECT_FALSE(MarineSystem::isOtherPlayerFlag());
     EXPECT_FALSE(MarineSystem::isOpenFormation());
+    EXPECT_EQ(ShipOptData::getSoliderList().size(), ownFleet);
+    for (const char* change : {"DceSetSoldier", "DceSetCaption", "DceAutoEquipSoldier", "DceSetTactic", "DceEquipParts", "DceEquipSoul"})
+        EXPECT_EQ(sent(change), 0) << change;
 }
 
-TEST_F(OtherViewTest, ThePagerTurnsPastAHundredPointsAndTheLeftColumnSelectsAShip) {
+TEST_F(OtherViewTest, TheDetailButtonAddsUpTheViewedShipsMedalsFromLevelForty) {
     look();
-    engine::Node* pager = view().pager();
-    dragPager(-150);  // before the first card: back
-    EXPECT_EQ(view().currentIndex(), 1);
-    EXPECT_FLOAT_EQ(pager->position().y, 0);
-    dragPager(100);  // not enough: back
-    EXPECT_EQ(view().currentIndex(), 1);
-    EXPECT_FLOAT_EQ(pager->position().y, 0);
-    dragPager(101, 3);
-    EXPECT_TRUE(view().paging()) << "a page takes 0.3 s and a pause of 0.3 s";
-    play(30);
-    EXPECT_EQ(view().currentIndex(), 2);
-    EXPECT_FLOAT_EQ(pager->position().y, OtherPlayerMarinePanel::PAGE);
-    // Harrier carries no parts: its boxes show their empty pictures.
-    EXPECT_FALSE(shown(find(box("weapon"), "parts_img")));
-    dragPager(150);
-    play(10);
-    EXPECT_EQ(view().currentIndex(), 3);
-    dragPager(150);  // past the last card: back
-    EXPECT_EQ(view().currentIndex(), 3);
-    EXPECT_FLOAT_EQ(pager->position().y, 2 * OtherPlayerMarinePanel::PAGE);
+    engine::Node* detail = find(view().cardOf(1), "btn_exclamation");
+    ASSERT_TRUE(shown(detail));
+    EXPECT_EQ(text(find(detail, "txt_btn_exam")), lang("DecEquipPanel_txt_btn_info"));
+    tap(detail);
+    ASSERT_TRUE(playUntil([] { return DecorationShipInfoPanel::instance() != nullptr; })) << "the totals";
+    // Dauntless wears w1 (explosive attack, row 2) and w2 (speed, row 6), which the own list lacks.
+    engine::Node* totals = DecorationShipInfoPanel::instance()->layout();
+    for (const auto& [sid, row] : {std::pair{"w1", 2}, std::pair{"w2", 6}}) {
+        const auto record = DecorationDataSystem::getDecDataBySid(sid);
+        ASSERT_TRUE(record.has_value()) << sid;
+        EXPECT_EQ(DecorationShipInfoPanel::rowOfKind(record->buff), row) << sid;
+        EXPECT_EQ(text(find(totals, "txt_v_" + std::to_string(row))),
+                  "+" + DecorationDataSystem::shortNumber(DecorationDataSystem::getPropNumValue(*record)) +
+                      DecorationDataSystem::getPropUnit(record->buff))
+            << sid;
+        EXPECT_NE(text(find(totals, "txt_v_" + std::to_string(row))), "+0") << sid;
+    }
+    EXPECT_EQ(text(find(totals, "txt_v_1")), "+0");
+    tap(find(totals, "close"));
+    play(5);
+    EXPECT_EQ(DecorationShipInfoPanel::instance(), nullptr);
+    MarinePanel::onCloseBtnClicked();
+    play(3);
 
-    // The left column: a ship's row slides the pager to its card; an empty position's does nothing.
-    tap(view().row(1));
-    play(10);
-    EXPECT_EQ(view().currentIndex(), 1);
-    EXPECT_FLOAT_EQ(pager->position().y, 0);
-    EXPECT_TRUE(shown(find(box("weapon"), "parts_img")));
-    tap(view().row(6));
-    play(10);
-    EXPECT_EQ(view().currentIndex(), 1);
+    // A player below level 40 has no medals to show.
+    look(kViewed, 39);
+    EXPECT_FALSE(shown(find(view().cardOf(1), "btn_exclamation")));
+}
 
-    // A refresh of the items while card 2 shows rebuilds both columns where they stood.
-    tap(view().row(2));
-    play(10);
-    // A mark on the card shows whether it was drawn again.
-    dynamic_cast<engine::Label*>(find(view().cards()[1], "txt_name"))->setString("stale");
+TEST_F(OtherViewTest, AFleetListWhileTheViewShowsRedrawsTheViewedShips) {
+    look();
+    dynamic_cast<engine::Label*>(find(view().cardOf(1), "txt_name"))->setString("stale");
     SocketSender::getShipList();
-    ASSERT_TRUE(playUntil([] { return text(find(view().cards()[1], "txt_name")) != "stale"; })) << "no rebuild";
-    ASSERT_EQ(view().cards().size(), 3u);
-    EXPECT_EQ(view().currentIndex(), 2);
-    EXPECT_FLOAT_EQ(view().pager()->position().y, OtherPlayerMarinePanel::PAGE);
-    EXPECT_EQ(view().cards()[1]->position().y, -OtherPlayerMarinePanel::PAGE);
+    SocketSender::getSoliderList();
+    ASSERT_TRUE(playUntil([] { return text(find(view().cardOf(1), "txt_name")) != "stale"; })) << "no redraw";
+    EXPECT_EQ(view().entryOf(1)->shipdata->serverData.id(), "v1");
+    EXPECT_EQ(text(find(box("weapon"), "txt_name")), partName(scouted(1), 0));
+    EXPECT_FALSE(shown(view().getChild("btn_quickequip")));
 }
 
-TEST_F(OtherViewTest, AGapAndAShipTheTablesLackKeepRowsAndCardsInStep) {
+TEST_F(OtherViewTest, AGapIsPackedAndAShipTheTablesLackIsLeftOut) {
     look(kGapped);
-    // The empty position keeps its row; the unknown ship's row is there, without a picture of it.
-    EXPECT_TRUE(shown(find(view().row(2), "ship_bg")));
-    EXPECT_FALSE(shown(find(view().row(3), "flagship")));
-    // One card per ship, past the gap: the unknown ship's card hides its texts.
-    ASSERT_EQ(view().cards().size(), 2u);
-    engine::Node* unknown = view().cards()[1];
-    for (const char* n : {"txt_name", "user_ship_name", "ship_msg", "ship_name", "btn_exclamation"})
-        EXPECT_FALSE(shown(find(unknown, n))) << n;
-    // Its row only sounds; the empty position's row takes no tap.
-    tap(view().row(3));
-    play(10);
-    EXPECT_EQ(view().currentIndex(), 1);
-    tap(view().row(2));
-    play(10);
-    EXPECT_EQ(view().currentIndex(), 1);
-    // Paging reaches it: its parts are none, so the boxes show their empty pictures.
+    ASSERT_EQ(view().cards().size(), 1u);
+    EXPECT_EQ(view().entryOf(1)->shipdata->serverData.id(), "g1");
+    EXPECT_EQ(view().slotEntry(2), nullptr);
     EXPECT_TRUE(shown(find(box("weapon"), "parts_img")));
-    dragPager(150);
-    EXPECT_EQ(view().currentIndex(), 2);
-    EXPECT_FALSE(shown(find(box("weapon"), "parts_img")));
-    EXPECT_FALSE(shown(find(view().cards()[0], "shipflag"))) << "a flagship id naming no ship marks none";
+    EXPECT_FALSE(shown(find(view().cardOf(1), "shipflag"))) << "a flagship id naming no ship marks none";
 }
 
-TEST_F(OtherViewTest, ALookTheServerRefusesIsToldAndOpensNothing) {
+TEST_F(OtherViewTest, ALookTheServerRefusesOpensTheViewOnWhatItSent) {
+    // The stand-in knows no fleet of "123": res 1 and no ships. The result is not read.
     MarineSystem::viewOtherPlayer("123");
-    ASSERT_TRUE(playUntil([] { return testsupport::newestToast() == lang("panel_marine_txt_scout_fail"); }));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the view";
     play(15);
-    EXPECT_EQ(OtherPlayerMarinePanel::instance(), nullptr);
+    EXPECT_TRUE(view().viewed());
+    EXPECT_TRUE(view().cards().empty());
+    EXPECT_EQ(view().slotEntry(1), nullptr);
     EXPECT_EQ(LoadingFrame::overlay(), nullptr);
-    // A scout reply nobody asked for opens nothing either.
-    SocketSender::GetScoutSoldier(kViewed);
-    play(30);
-    EXPECT_EQ(OtherPlayerMarinePanel::instance(), nullptr);
+    EXPECT_EQ(testsupport::screenFaults(), "");
+    tap(view().getChild("top"));
+    play(3);
+    EXPECT_FALSE(MarineSystem::isOtherPlayerFlag());
+}
+
+class OtherViewCaptainTest : public OtherViewTest {
+protected:
+    int ownLevel() const override { return 55; }
+};
+
+TEST_F(OtherViewCaptainTest, TheCaptainPagesShowTheViewedCaptainsAndOfferNoChange) {
+    look();
+    // Dauntless's captain: its rank-2 values at level 20, no card, level-up, promotion or change.
+    tap(find(view().cardOf(1), "jianzhang_bg_no"));
+    play(3);
+    engine::Node* page = view().getChild("jianzhang");
+    ASSERT_TRUE(shown(page));
+    const CaptainRow* row = CaptainDataLib::getDataBtId(5021);
+    ASSERT_NE(row, nullptr);
+    engine::Node* middle = find(page, "middle");
+    EXPECT_EQ(text(find(middle, "txt_name")), row->name);
+    EXPECT_EQ(text(find(middle, "txt_junxian")), CaptainViews::rankName(2));
+    const auto values = CaptainRules::valuesAt(*row, 2, 20);
+    EXPECT_EQ(text(find(middle, "value_1")), CaptainRules::valueText(values.v[0]));
+    for (const char* n : {"down", "btn_desc", "btn_xunzhang"}) EXPECT_FALSE(shown(find(page, n))) << n;
+    EXPECT_EQ(testsupport::screenFaults(nullptr, {page}), "") << "the captain page";
+
+    // The configuration page: the two captained ships, each skill line led by the level it needs,
+    // no change button.
+    tap(view().captainEntry());
+    play(5);
+    engine::Node* config = view().getChild("jianzhangpeizhi");
+    ASSERT_TRUE(shown(config));
+    const auto& records = LineupCaptains::records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].shipdata->serverData.id(), "v1");
+    EXPECT_EQ(records[1].shipdata->serverData.id(), "v3");
+    EXPECT_EQ(text(find(config, "title")), LineupCaptains::buffTitle(records, true));
+    // The first row of the list, as its first skill line shows.
+    engine::Node* item = find(config, "huadong");
+    ASSERT_NE(find(item, "shuxing_1"), nullptr);
+    const std::string one = text(find(item, "shuxing_1"));
+    const std::string lead = std::to_string(row->activeLvLimit1) + lang("panel_jianzhang_marine_comment_14");
+    EXPECT_EQ(one.substr(0, lead.size()), lead);
+    EXPECT_FALSE(shown(find(item, "btn_blue")));
+    EXPECT_EQ(PlayerOptData::getLevel(), 55);
+    EXPECT_EQ(sent("DceEquipCaptain"), 0);
 }
 
 }  // namespace

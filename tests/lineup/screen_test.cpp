@@ -10,8 +10,11 @@
 #include "battle/SkillDataLib.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "shipgrowth/ShipyardPanel.h"
+#include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
+
+#include "tutorial.pb.h"
 
 #include <algorithm>
 
@@ -58,7 +61,7 @@ TEST_F(LineupScreenTest, TheStripShowsShipsTheAddEntryLockedSlotsAndTheCaptainEn
     EXPECT_FALSE(shown(find(panel().slotEntry(3), "comment")));  // the add entry
     const int levels[] = {10, 15, 20, 25, 30};
     for (int slot = 4; slot <= 8; ++slot)
-        EXPECT_EQ(text(find(panel().slotEntry(slot), "comment")), lang("panel_marine_txt_slot_lock", levels[slot - 4])) << slot;
+        EXPECT_EQ(text(find(panel().slotEntry(slot), "comment")), lang("panel_paper_txt_show_comment_7", levels[slot - 4])) << slot;
     EXPECT_EQ(text(find(panel().captainEntry(), "comment")), lang("panel_marine_jianzhangpeizhi_3"));
     // Below level 50 the captain entry takes no tap, and locked slots none either.
     tap(panel().captainEntry());
@@ -73,25 +76,43 @@ TEST_F(LineupScreenTest, TheStripShowsShipsTheAddEntryLockedSlotsAndTheCaptainEn
     EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
-TEST_F(LineupScreenTest, AnEmptyEarlierSlotKeepsItsPlaceAndRequestsCarryTheRealPosition) {
-    // The server's slot 1 is empty and slot 2 holds Swift: Swift is shown and sent as slot 2.
-    openLineup(12, fleetShips(), {{"0"}, {"503"}}, "503");
-    EXPECT_EQ(panel().entryOf(1), nullptr);
+TEST_F(LineupScreenTest, AFleetWithGapsShowsPackedAndRequestsCarryTheSlotAsTheScreenCountsIt) {
+    // The server's positions 1 and 3 are empty, 2 holds Swift and 4 Albatross: the screen shows
+    // them in slots 1 and 2, and a request for slot n carries n - 1.
+    openLineup(12, fleetShips(), {{"0"}, {"503"}, {"0"}, {"504"}}, "503");
+    ASSERT_NE(panel().entryOf(1), nullptr);
     ASSERT_NE(panel().entryOf(2), nullptr);
-    EXPECT_EQ(panel().entryOf(2)->shipdata->serverData.id(), "503");
-    EXPECT_EQ(text(find(panel().cardOf(2), "user_ship_name")), "Swift");
+    EXPECT_EQ(panel().entryOf(1)->shipdata->serverData.id(), "503");
+    EXPECT_EQ(panel().entryOf(2)->shipdata->serverData.id(), "504");
+    EXPECT_EQ(panel().entryOf(3), nullptr);
+    EXPECT_EQ(text(find(panel().cardOf(1), "user_ship_name")), "Swift");
+    EXPECT_EQ(text(find(panel().cardOf(2), "user_ship_name")), "Albatross");
     tap(panel().slotEntry(2));
     EXPECT_EQ(panel().currentSlot(), 2);
     tap(root(), "btn_quickequip", "btn_red");
     EXPECT_EQ(lastOf<DceAutoEquipSoldier>("DceAutoEquipSoldier").pos(), 1);
-    // The empty slot 1 opens the ship choice for itself.
-    tap(panel().slotEntry(1));
+    // Another ship for slot 2, then a ship for the empty slot 3.
+    auto chooseFirst = [this](const std::string& ship) {
+        ASSERT_NE(ShipChangePanel::instance(), nullptr);
+        ASSERT_FALSE(ShipChangePanel::instance()->entries().empty());
+        EXPECT_EQ(ShipChangePanel::instance()->entries().front().ship->serverData.id(), ship);
+        tap(ShipChangePanel::instance()->list()->getItemAt(1)->view().get(), "btn_red", "btn_red");
+    };
+    tap(root(), "btn_flagship", "btn_blue");
+    chooseFirst("501");
+    auto replaced = lastOf<DceSetSoldier>("DceSetSoldier");
+    EXPECT_EQ(replaced.shipid(), "501");
+    EXPECT_EQ(replaced.pos(), 1);
+    ShipChangePanel::CloseWindow();
+    tap(panel().slotEntry(3));
     seconds(0.1);
     ASSERT_NE(ShipChangePanel::instance(), nullptr);
-    EXPECT_EQ(ShipChangePanel::instance()->slot(), 1);
+    EXPECT_EQ(ShipChangePanel::instance()->slot(), 3);
+    chooseFirst("501");
+    EXPECT_EQ(lastOf<DceSetSoldier>("DceSetSoldier").pos(), 2);
 }
 
-TEST_F(LineupScreenTest, AnEmptySlotTapChoosesForTheFirstEmptySlotAndARefusalKeepsTheChoiceOpen) {
+TEST_F(LineupScreenTest, AnEmptySlotTapChoosesForTheFirstEmptySlotAndARefusalClosesTheChoice) {
     openLineup(48, fleetShips(), {{"501"}, {"503"}, {"504"}}, "501");
     ASSERT_EQ(panel().usableSlots(), 8);
     tap(panel().slotEntry(6));
@@ -102,11 +123,33 @@ TEST_F(LineupScreenTest, AnEmptySlotTapChoosesForTheFirstEmptySlotAndARefusalKee
     EXPECT_EQ(ShipChangePanel::instance()->slot(), 4);
     seconds(0.1);
     EXPECT_EQ(panel().ring()->position(), panel().slotEntry(4)->position());
+    // A refusal closes the choice and records the tutorial's step like a granted change (here the
+    // checkpoint after step 19); the next fleet list shows what the fleet holds.
+    PlayerOptData::setGuidestep(19);
+    sentNames();
     DseSetSoldier refused;
     refused.set_res(3);
     serverSends(refused);
-    EXPECT_NE(ShipChangePanel::instance(), nullptr);
-    EXPECT_EQ(lastToast(), lang("panel_ship_changed_txt_windword_1"));
+    EXPECT_EQ(ShipChangePanel::instance(), nullptr);
+    EXPECT_EQ(lastToast(), "");
+    EXPECT_EQ(lastOf<DceGuideStep>("DceGuideStep").guidestep(), 23);
+}
+
+TEST_F(LineupScreenTest, AFleetSlotsShipCardKeepsItsShipWhenTheFleetListComesAgain) {
+    // Resolute, an empty position, Swift and Albatross: Swift's card stays Swift's.
+    openLineup(12, fleetShips(), {{"501"}, {"0"}, {"503"}, {"504"}}, "501");
+    int swift = 0;
+    for (int slot = 1; slot <= 8; ++slot)
+        if (panel().entryOf(slot) && panel().entryOf(slot)->shipdata->serverData.id() == "503") swift = slot;
+    ASSERT_GT(swift, 0);
+    tap(panel().slotEntry(swift));
+    seconds(0.3);
+    tapAt(pagerPoint());
+    ASSERT_NE(ShipsDetailpanelB::instance(), nullptr);
+    EXPECT_EQ(ShipsDetailpanelB::instance()->record()->serverData.id(), "503");
+    sendSlots({{"501"}, {"0"}, {"503"}, {"504"}}, "501");
+    ASSERT_NE(ShipsDetailpanelB::instance(), nullptr);
+    EXPECT_EQ(ShipsDetailpanelB::instance()->record()->serverData.id(), "503");
 }
 
 TEST_F(LineupScreenTest, ThePagerTurnsOnlyPastAHundredPointsAndNotFromAnEmptySlot) {
@@ -183,7 +226,7 @@ TEST_F(LineupScreenTest, AFingerOnTheStripOrThePagerLocksTheOtherAndAPageTurnLoc
     EXPECT_FALSE(SceneSystem::isLock());
 }
 
-TEST_F(LineupScreenTest, TheFlagshipButtonSendsForALeaderAndTheToastComesOnlyForATakenChange) {
+TEST_F(LineupScreenTest, TheFlagshipButtonSendsForALeaderAndEveryAnswerNamesItsSkill) {
     openLineup(12, fleetShips(), {{"501"}, {"503"}, {"504"}}, "501");
     engine::Node* first = find(panel().cardOf(1), "btn_zhuangbei");
     EXPECT_EQ(text(find(first, "txt_zhuangbei")), lang("panel_marine_btn_flagship_2"));
@@ -198,18 +241,23 @@ TEST_F(LineupScreenTest, TheFlagshipButtonSendsForALeaderAndTheToastComesOnlyFor
     seconds(0.5);
     tap(find(panel().cardOf(3), "btn_zhuangbei"));
     EXPECT_EQ(lastOf<DceSetCaption>("DceSetCaption").captionid(), "504");
-    GlobalSystem::loadToasts();
-    DseSetCaption refused;
-    refused.set_captionid("504");
-    refused.set_res(1);
-    serverSends(refused);
-    EXPECT_EQ(lastToast(), "");
-    DseSetCaption taken;
-    taken.set_captionid("504");
-    serverSends(taken);
     const SkillRow* skill = SkillDataLib::getSkillDataById(owned("504")->serverData.circleskillid());
     ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(lastToast(), lang("panel_marine_txt_setcaption", skill->name, skill->level));
+    // Refused or taken, the answer names the asked ship's fleet skill; a ship outside the fleet
+    // names nothing.
+    for (int res : {1, 0}) {
+        GlobalSystem::loadToasts();
+        DseSetCaption answer;
+        answer.set_captionid("504");
+        answer.set_res(res);
+        serverSends(answer);
+        EXPECT_EQ(lastToast(), lang("panel_marine_txt_setcaption", skill->name, skill->level)) << res;
+    }
+    GlobalSystem::loadToasts();
+    DseSetCaption stranger;
+    stranger.set_captionid("999");
+    serverSends(stranger);
+    EXPECT_EQ(lastToast(), "");
     // The marks follow the flagship of the next saved line-up.
     sendTactic({"501", "503", "504", "0", "0", "0", "0", "0"}, "504");
     EXPECT_TRUE(dynamic_cast<engine::Button*>(first)->isEnabled());

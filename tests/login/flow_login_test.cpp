@@ -311,18 +311,26 @@ TEST_F(FlowTest, RegistrationVisitorBindingAndEMailBinding) {
 namespace logintest {
 namespace {
 
-TEST_F(FlowTest, TheWebServiceIsReachedOverHttpsExceptOnTheLocalMachine) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"games.example/api/", "https://games.example/api/login"},
-        {"games.example:8443/", "https://games.example:8443/login"},
-        {"127.0.0.1:18480/", "http://127.0.0.1:18480/login"},
-        {"localhost/", "http://localhost/login"},
-        {"http://legacy.example/", "http://legacy.example/login"},
-        {"https://secure.example/", "https://secure.example/login"},
+// One service, one scheme: plain http at any host, unless the build turns the service to https;
+// an address that carries its own scheme keeps it.
+TEST_F(FlowTest, EveryAddressOfTheWebServiceHasTheSchemeOfTheBuild) {
+    struct Case {
+        const char* address;
+        const char* scheme;
+        const char* url;
     };
-    for (const auto& [address, url] : cases) {
-        StartUp::globals().SERVER_ADDRESS = address;
-        EXPECT_EQ(LoginSystem::webUrl("login"), url) << address;
+    const Case cases[] = {
+        {"games.example/api/", "http", "http://games.example/api/login"},
+        {"games.example:8443/", "http", "http://games.example:8443/login"},
+        {"127.0.0.1:18480/", "http", "http://127.0.0.1:18480/login"},
+        {"games.example/api/", "https", "https://games.example/api/login"},
+        {"127.0.0.1:18480/", "https", "https://127.0.0.1:18480/login"},
+        {"https://secure.example/", "http", "https://secure.example/login"},
+    };
+    for (const Case& c : cases) {
+        StartUp::globals().SERVER_ADDRESS = c.address;
+        StartUp::globals().webScheme = c.scheme;
+        EXPECT_EQ(LoginSystem::webUrl("login"), c.url) << c.address << " " << c.scheme;
     }
 }
 

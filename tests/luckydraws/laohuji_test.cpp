@@ -170,6 +170,26 @@ TEST_F(LaohujiTest, TheClientsPriceChecksAndTheServersRefusals) {
     EXPECT_EQ(LaohujiGetPanel::instance(), nullptr);
 }
 
+// A late answer: the overlay times out while the reels spin and the player closes the screen before
+// the popup. The next opening shows the player's diamonds, and its refreshes go on copying them.
+TEST_F(LaohujiTest, ASpinCutShortByACloseLeavesTheCounterFollowingTheDiamonds) {
+    ASSERT_NO_FATAL_FAILURE(openReels());
+    PlayerOptData::setCash(1000);
+    tapSpin("btn_blue");
+    frames(30 * 8);  // the stand-in reads the request only now
+    ASSERT_TRUE(playUntil([] { return LaohujiSystem::requestResult().has_value(); })) << "the spin answer";
+    ASSERT_TRUE(playUntil([] { return !covered(); }, 30 * 3)) << "the overlay's time-out";
+    ASSERT_EQ(LaohujiGetPanel::instance(), nullptr) << "still spinning";
+    tapNode(reels()->getChild("close"));
+    play(3);
+    ASSERT_EQ(reels(), nullptr);
+    play(30 * 3);
+    EXPECT_EQ(LaohujiGetPanel::instance(), nullptr) << "the spin went with the screen";
+    ASSERT_NO_FATAL_FAILURE(openReels());
+    EXPECT_EQ(counter(), std::to_string(PlayerOptData::getCash()));
+    EXPECT_TRUE(LaohujiSystem::udpategem());
+}
+
 // Which reels match and what they show before the win effect, from answers as the server sends them.
 TEST_F(LaohujiTest, MatchingReelsAndTheirCountsBeforeTheEffect) {
     struct Case {

@@ -103,7 +103,7 @@ TEST_F(SearchTest, TheSingleSearchReplyIsToldByItsCode) {
         {1, -2, {}, lang("DecGeneratePanel_txt_tips_gold_not_enough")},
         {1, -1, {}, "ERROR"},
         {1, -3, {}, "ERROR"},
-        {1, 7, {}, "ERROR"},  // an unknown failure is still a failure
+        {1, 7, {}, ""},  // any other code: nothing
         {2, 0, {WARD}, ""},
     };
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(SearchTest, TheSingleSearchReplyIsToldByItsCode) {
     }
 }
 
-TEST_F(SearchTest, TheQuickTenSearchShowsItsResultsAndAFailureKeepsTheScreen) {
+TEST_F(SearchTest, TheQuickTenSearchShowsEveryReplyAsItsResult) {
     givenPlayer(45, 100000, 7);
     openSearch(many(2), 0);
     press(screen(), "btn_explore_ten", "btn_red");
@@ -131,14 +131,13 @@ TEST_F(SearchTest, TheQuickTenSearchShowsItsResultsAndAFailureKeepsTheScreen) {
     press(quick, "content", "btn_ten");
     EXPECT_TRUE(sentNames().empty());
 
-    // A refusal: the gold toast, no result screen, the quick screen stays.
+    // A failure code opens the result screen all the same, untold.
     sendSoul(2, -2);
-    EXPECT_EQ(lastToast(), lang("DecGeneratePanel_txt_tips_gold_not_enough"));
-    EXPECT_EQ(DecorationResultPanel::instance(), nullptr);
-    EXPECT_EQ(topLayout(), "panel_decoration_quick");
-    sendSoul(2, -1);
-    EXPECT_EQ(lastToast(), "ERROR");
-    EXPECT_EQ(DecorationResultPanel::instance(), nullptr);
+    EXPECT_EQ(lastToast(), "");
+    ASSERT_NE(DecorationResultPanel::instance(), nullptr);
+    EXPECT_EQ(topLayout(), "panel_decoration_result");
+    DecorationResultPanel::instance()->closePanel();
+    BasePanel::flushClosed();
 
     // Seven found: cells 1 to 7 and the note under cell 7; no gold line for a quick search.
     sendSoul(2, 0, {WARD, WARD, GUNNER, SHARP, SWIFT, ADMIRAL, BULWARK});
@@ -211,11 +210,14 @@ TEST_F(SearchTest, TheFiftyResultShowsAPartialSearchAndItsGold) {
     EXPECT_EQ(DecorationFiftyResultPanel::instance(), fifty);
     EXPECT_EQ(fifty->cells(), (std::vector<int>{WARD, SHARP, ADMIRAL}));
     EXPECT_FALSE(shown(find(find(fifty->content(), "info"), "txt_tip")));
-    // A refusal of a fifty-search other than gold is a failure like the others.
+    // Any other code is a result too.
     fifty->closePanel();
-    sendSoul(5, -1);
-    EXPECT_EQ(lastToast(), "ERROR");
-    EXPECT_EQ(DecorationFiftyResultPanel::instance(), nullptr);
+    BasePanel::flushClosed();
+    GlobalSystem::loadToasts();
+    sendSoul(5, -1, {WARD});
+    EXPECT_EQ(lastToast(), "");
+    ASSERT_NE(DecorationFiftyResultPanel::instance(), nullptr);
+    EXPECT_EQ(DecorationFiftyResultPanel::instance()->cells(), (std::vector<int>{WARD}));
 }
 
 TEST_F(SearchTest, SeniorSearchesNeedAnEarlySceneAndTokensOrDiamonds) {
@@ -277,8 +279,16 @@ TEST_F(SearchTest, SeniorSearchesNeedAnEarlySceneAndTokensOrDiamonds) {
     EXPECT_FALSE(shown(find(ten->layout(), "item_bar")));
     EXPECT_FALSE(shown(find(ten->layout(), "item_11")));
     ten->closePanel();
+    BasePanel::flushClosed();
+    // A failure code of the ten-search is shown as its result, untold.
+    GlobalSystem::loadToasts();
+    sendSoul(4, 3, {WARD}, {});
+    ASSERT_NE(DecorationResultPanel::instance(), nullptr);
+    EXPECT_EQ(lastToast(), "");
+    DecorationResultPanel::instance()->closePanel();
+    BasePanel::flushClosed();
 
-    // Senior single: a failure keeps the screen; a success closes it with its toast.
+    // Senior single: a failure keeps the screen, told as a failure; a success closes it with its toast.
     sendSoul(3, -1);
     EXPECT_EQ(lastToast(), "ERROR");
     EXPECT_NE(DecorationSeniorPanel::instance(), nullptr);

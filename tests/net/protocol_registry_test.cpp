@@ -43,8 +43,8 @@ TEST_F(ProtocolRegistry, RegistersEveryTypeInListOrderWithItsId) {
     EXPECT_EQ(ProtocolMgr::GetPkgMap(), &map);
 
     auto types = ProtocolMgr::types();
-    ASSERT_EQ(types.size(), 461u);
-    ASSERT_EQ(map.size(), 461u);
+    ASSERT_EQ(types.size(), 462u);
+    ASSERT_EQ(map.size(), 462u);
     EXPECT_EQ(platform::Log::count("Already register"), 0);
     EXPECT_EQ(platform::Log::count("cls is nil"), 0);
 
@@ -53,9 +53,9 @@ TEST_F(ProtocolRegistry, RegistersEveryTypeInListOrderWithItsId) {
     for (std::size_t i = 0; i < types.size(); ++i) {
         const ProtocolMgr::PkgType& t = types[i];
         SCOPED_TRACE(t.name);
-        const bool client = i < 216;
+        const bool client = i < 217;
         EXPECT_EQ(std::string_view(t.name).substr(0, 3), client ? "Dce" : "Dse");
-        EXPECT_EQ(t.id, client ? 256 + i : 512 + (i - 216));
+        EXPECT_EQ(t.id, client ? 256 + i : 512 + (i - 217));
         EXPECT_EQ(map.ids()[i], t.id) << "registration order";
         EXPECT_TRUE(ids.insert(t.id).second) << "id used twice";
 
@@ -76,8 +76,11 @@ TEST_F(ProtocolRegistry, RegistersEveryTypeInListOrderWithItsId) {
     };
     EXPECT_EQ(sortedBlock(0, 157), "");
     EXPECT_EQ(std::string(types[156].name), "DceUserData");
-    EXPECT_EQ(sortedBlock(216, 179), "");
-    EXPECT_EQ(std::string(types[216 + 178].name), "DseUserData");
+    EXPECT_EQ(sortedBlock(217, 179), "");
+    EXPECT_EQ(std::string(types[217 + 178].name), "DseUserData");
+    // The guard's leave request closes the client list, after the last batch.
+    EXPECT_EQ(std::string(types[215].name), "DceUpgradeCaptain");
+    EXPECT_EQ(std::string(types[216].name), "DceLeaveGuard");
 }
 
 TEST_F(ProtocolRegistry, IdsFixedByTheServerNumbering) {
@@ -89,11 +92,13 @@ TEST_F(ProtocolRegistry, IdsFixedByTheServerNumbering) {
     EXPECT_EQ(ID_DseGuildDemise, 593);
     EXPECT_EQ(ID_DceAccBind, 256);
     EXPECT_EQ(ID_DceUpgradeCaptain, 256 + 215);
+    EXPECT_EQ(ID_DceLeaveGuard, 256 + 216);
     EXPECT_EQ(ID_DseCaptainFirstFlag, 512 + 244);
 
     PkgMap& map = ProtocolMgr::create();
     EXPECT_EQ(map.GetPkg(ID_DseAuthState)->GetDescriptor()->full_name(), "DseAuthState");
     EXPECT_EQ(map.GetPkg(ID_DceHeartbeat)->GetDescriptor()->full_name(), "DceHeartbeat");
+    EXPECT_EQ(map.GetPkg(ID_DceLeaveGuard)->GetDescriptor()->full_name(), "DceLeaveGuard");
     EXPECT_EQ(map.GetPkg(ID_DseHeartbeat)->GetDescriptor()->full_name(), "DseHeartbeat");
 }
 
@@ -143,7 +148,7 @@ TEST_F(ProtocolRegistry, RestartBuildsAFreshRegistry) {
     EXPECT_EQ(ProtocolMgr::GetPkgMap(), nullptr);
 
     PkgMap& second = ProtocolMgr::create();
-    EXPECT_EQ(second.size(), 461u);
+    EXPECT_EQ(second.size(), 462u);
     EXPECT_EQ(second.GetPkgHandler(ID_DseHeartbeat), nullptr);
     EXPECT_EQ(platform::Log::count("Already register"), 0);
 }

@@ -4,6 +4,7 @@
 #include "parts_env.h"
 
 #include "harbour/CanUseSystem.h"
+#include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
 #include "parts/PartViews.h"
 
@@ -65,23 +66,29 @@ TEST_F(PartsModelTest, UpdatesChangeFourFieldsInPlaceAndDeletesRemoveOnlyKnownId
     EXPECT_EQ(ownIds(), (std::vector<std::string>{"a"}));
 }
 
-TEST_F(PartsModelTest, AViewedFleetsPartsAreReadOnlyWhileTheFlagIsSet) {
+TEST_F(PartsModelTest, AViewedFleetsPartsAreReadWhileItsLineUpShows) {
     sendParts({part("a", DECK_GUN)});
+    // The scout reply: a ship with five part entries (an empty one among them), an empty
+    // position whose record still lists a part, and a ship whose list is shorter than its slots.
     DseScoutSoldier scout;
     ScoutShip* ship = scout.add_ship();
+    ship->set_id("s1");
     for (const auto& p : {part("x1", TURRET), part("0", BELT), part("x2", BOILER), part("x3", SURFACE), part("x4", BELT)})
         *ship->mutable_parts()->add_list() = p;
-    ScoutShip* shortShip = scout.add_ship();  // a ship whose server list is shorter than its slots
+    ScoutShip* empty = scout.add_ship();
+    empty->set_id("0");
+    *empty->mutable_parts()->add_list() = part("z1", TURRET);
+    ScoutShip* shortShip = scout.add_ship();
+    shortShip->set_id("s3");
     *shortShip->mutable_parts()->add_list() = part("y1", TORPEDO);
-    PartsOptData::clearnOtherPlayerPartsList();
-    PartsOptData::addOtherPlayerPartsList(0, scout);
-    PartsOptData::addOtherPlayerPartsList(1, scout);
-    PartsOptData::addOtherPlayerPartsList(2, scout);  // no such ship
-    MarineSystem::setOtherPlayerFlag(true);  // as the scout reply leaves it
+    MarineSystem::viewOtherPlayer("20000017");
+    serverSends(scout);
+    ASSERT_NE(MarinePanel::instance(), nullptr) << "the viewed line-up";
     EXPECT_EQ(ownIds(), (std::vector<std::string>{"x1", "x2", "x3", "y1"}));
     EXPECT_EQ(PartsOptData::GetPartsById("x1"), nullptr);
     EXPECT_NE(PartsOptData::GetPartsById("a"), nullptr);
-    MarineSystem::setOtherPlayerFlag(false);
+    // Closing the line-up ends the look.
+    MarinePanel::onCloseBtnClicked();
     EXPECT_EQ(ownIds(), (std::vector<std::string>{"a"}));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "support/TestEnv.h"
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -168,6 +169,58 @@ TEST_F(HostBridgeTest, AThrowingCallbackIsContainedAndTheRestAreDelivered) {
     HB::deliverCallback("good", {});
     pollFrame();
     EXPECT_EQ(after, 1);  // reset forgot every callback
+}
+
+// The shell's script of the running client: by class name or class path, kept through a restart,
+// second to a responder; a file without a script is refused and leaves none.
+class HostScriptTest : public HostBridgeTest {
+protected:
+    void TearDown() override {
+        HB::setScriptFile("");
+        HostBridgeTest::TearDown();
+    }
+    std::string file(const std::string& name, const std::string& text) {
+        const std::string path = writableDir() + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+};
+
+TEST_F(HostScriptTest, TheScriptAnswersThroughARestartUnlessAResponderDoes) {
+    ASSERT_TRUE(HB::setScriptFile(file("s.json", R"({"host": {
+        "HTCHelper.Login": {"callback": "answer"},
+        "com/tolvane/games/velmora/Velmora.getUUID": {"result": "scripted-id"},
+        "AsHelper.Login": {"global": "LoginRequestForASCallBack", "args": {"status": 0, "uid": "a"}},
+        "IOSPayUtil.jumpToCommentArea": {}}})")));
+    HB::reset();  // a restart of the client
+    std::string got;
+    BridgeCallback cb = HB::makeCallback([&got](const BridgeArgs& a) { got = a.text(0); });
+    HB::callStaticMethod(kHtc, "Login", {cb}, "(I)V");
+    BridgeDict named;
+    HB::registerCallback("LoginRequestForASCallBack", [&named](const BridgeArgs& a) { named = a.named; });
+    HB::callClassMethod("AsHelper", "Login");
+    HB::callClassMethod("IOSPayUtil", "jumpToCommentArea", {{"ios7url", "u"}});
+    EXPECT_EQ(HB::callStaticMethod(kMain, "getUUID", {}, "()Ljava/lang/String;").value.text(), "scripted-id");
+    HB::deliverQueued();
+    EXPECT_EQ(got, "answer");
+    EXPECT_EQ(named.at("status").integer(), 0);
+    EXPECT_EQ(named.at("uid").text(), "a");
+    EXPECT_FALSE(Log::contains("unscripted call"));
+
+    HB::setResponder(kMain, "getUUID", [](const BridgeCall&) { return BridgeResult{true, BridgeValue("test-id")}; });
+    EXPECT_EQ(HB::callStaticMethod(kMain, "getUUID", {}, "()Ljava/lang/String;").value.text(), "test-id");
+}
+
+TEST_F(HostScriptTest, AFileWithoutAScriptIsRefusedAndLeavesNone) {
+    ASSERT_TRUE(HB::setScriptFile(file("s.json", R"({"host": {"HTCHelper.Login": {"callback": "x"}}})")));
+    for (const std::string& bad : {file("none.json", R"({"auth": {}})"), file("broken.json", "{"),
+                                   writableDir() + "missing.json"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(HB::setScriptFile(bad));
+        EXPECT_TRUE(Log::contains("HostBridge: no host script in " + bad));
+    }
+    HB::callStaticMethod(kHtc, "Login", {HB::makeCallback([](const BridgeArgs&) {})}, "(I)V");
+    EXPECT_TRUE(Log::contains("unscripted call " + kHtc + ".Login"));
 }
 
 }  // namespace

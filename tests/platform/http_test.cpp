@@ -132,6 +132,22 @@ TEST_F(HttpClientTest, EncodesQueryValues) {
     EXPECT_EQ(Http::buildQuery({}), "");
 }
 
+// Values as they stand keep every byte an address can carry; only what would break the address
+// itself is encoded.
+TEST_F(HttpClientTest, KeepsQueryValuesAsTheyStand) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"FriJan114:00:482027", "FriJan114:00:482027"},
+        {"1001,3,1,Pad,0kaichangdonghua,0,oid", "1001,3,1,Pad,0kaichangdonghua,0,oid"},
+        {"a%2Cb&c=d?/+", "a%2Cb&c=d?/+"},
+        {"\xE6\xB5\xB7", "\xE6\xB5\xB7"},
+        {"a b#c", "a%20b%23c"},
+        {std::string("\0\n\x7F", 3), "%00%0A%7F"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(Http::asIs(in), out) << in;
+    EXPECT_EQ(Http::buildQueryAsIs({{"uniqueCode", "a:b"}, {"openid", ""}, {"log", "1,2"}}), "uniqueCode=a:b&openid=&log=1,2");
+}
+
 // Takes one connection on 127.0.0.1, reads one request, answers it and closes, all on a thread
 // of its own; the test can wait until it has answered.
 class OneShotPeer {

@@ -18,6 +18,10 @@
 
 #include "player.pb.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 namespace kv = platform::KeyValueStore;
@@ -29,9 +33,14 @@ TEST(LevelUpDescription, PlainTextIsGoldAndRunsTakeTheirColour) {
     EXPECT_EQ(PlayerLevelUpPanel::descriptionPieces("Raid #5CED2F50# times"),
               (P{{"Raid ", gold}, {"50", green}, {" times", gold}}));
     EXPECT_EQ(PlayerLevelUpPanel::descriptionPieces("plain"), (P{{"plain", gold}}));
-    // A run without its closing mark, or with no colour, reads as it stands.
-    EXPECT_EQ(PlayerLevelUpPanel::descriptionPieces("a #5CED2F50"), (P{{"a ", gold}, {"#5CED2F50", gold}}));
-    EXPECT_EQ(PlayerLevelUpPanel::descriptionPieces("#zzzzzz1#"), (P{{"#zzzzzz1#", gold}}));
+    // A run without its closing mark, or with no colour of six hex digits, reads as it stands.
+    for (const std::string text : {"a #5CED2F50", "#zzzzzz1#", "#0x12ab1#", "#+5CED21#", "#-000011#", "# 5CED21#"}) {
+        const std::size_t mark = text.find('#');
+        P expected;
+        if (mark > 0) expected.emplace_back(text.substr(0, mark), gold);
+        expected.emplace_back(text.substr(mark), gold);
+        EXPECT_EQ(PlayerLevelUpPanel::descriptionPieces(text), expected) << text;
+    }
 }
 
 // A fight won at `from` after which the server's record carries the next level.
@@ -120,6 +129,32 @@ TEST_F(LevelUpTest, TheNewLevelShowsThenItsReviewInvitationOpensTheStoreAndAsksT
     EXPECT_TRUE(PlayerLevelUpPanel::closesOnTouch());
     tap(named("comment_3", panelWidget("panel_1")));
     EXPECT_EQ(PlayerLevelUpPanel::instance(), nullptr);
+}
+
+// A level whose description, as an update brings it, marks a run with "0x" and four digits: no
+// colour of six hex digits, so the player reads it as it stands, in the description's gold.
+class LevelUpOddColourTest : public LevelUpTest {
+protected:
+    void beforeLaunch() override {
+        LevelUpTest::beforeLaunch();
+        std::ifstream in(std::string(VELMORA_RES_DIR) + "/normal/localize/configLocalText.txt");
+        std::stringstream text;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("Config_exp_10_20\t", 0) == 0) line = "Config_exp_10_20\tFight won stages #0x12abagain#";
+            text << line << "\n";
+        }
+        const std::string dir = writableDir() + "res/normal/localize/";
+        std::filesystem::create_directories(dir);
+        writeFile(dir + "configLocalText.txt", text.str());
+    }
+};
+
+TEST_F(LevelUpOddColourTest, ARunWithoutSixHexDigitsReadsAsItStands) {
+    ASSERT_NO_FATAL_FAILURE(winTheFight());
+    engine::Node* popup = PlayerLevelUpPanel::instance()->layout();
+    EXPECT_TRUE(hasRun(popup, "#0x12abagain#", {255, 204, 0}));
+    EXPECT_FALSE(hasRun(popup, "again", {0x00, 0x12, 0xAB}));
 }
 
 class LevelUpUnmarkedTest : public LevelUpTest {

@@ -53,8 +53,8 @@ TEST_F(CampBattleDesktopTest, TheHarbourLeadsToThePortMapDuringABattle) {
     const CampBattleScene::PortNode* five = scene->portNode(5);
     ASSERT_NE(five, nullptr);
     click(five->icon.get());
-    ASSERT_TRUE(playUntil([] { return !CampBattleSystem::actionReady(); }, 30 * 5)) << "the move's answer";
-    ASSERT_TRUE(playUntil([] { return CampBattleSystem::getCurrentPortId() == 5; }, 30 * 15)) << "the state after the move";
+    ASSERT_TRUE(playUntil([] { return !CampBattleSystem::battle().actionReady(); }, 30 * 5)) << "the move's answer";
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getCurrentPortId() == 5; }, 30 * 15)) << "the state after the move";
     play(30);
     const sdltest::Picture moved = shot("3-moved.png");
     EXPECT_EQ(scene->markerPort(), 5);

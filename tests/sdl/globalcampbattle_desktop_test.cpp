@@ -70,8 +70,8 @@ TEST_F(GlobalCampBattleDesktopTest, TheHarbourLeadsToTheCrossServerPortMap) {
     const CampBattleScene::PortNode* nine = scene->portNode(9);
     ASSERT_NE(nine, nullptr);
     click(nine->icon.get());
-    ASSERT_TRUE(playUntil([] { return !GlobalCampBattleSystem::actionReady(); }, 30 * 5)) << "the move's answer";
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::getCurrentPortId() == 9; }, 30 * 15)) << "the state after the move";
+    ASSERT_TRUE(playUntil([] { return !GlobalCampBattleSystem::battle().actionReady(); }, 30 * 5)) << "the move's answer";
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCurrentPortId() == 9; }, 30 * 15)) << "the state after the move";
     play(30);
     const sdltest::Picture moved = shot("3-moved.png");
     EXPECT_EQ(scene->markerPort(), 9);

@@ -15,7 +15,6 @@
 #include "lineup/FormationPanel.h"
 #include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
-#include "lineup/OtherPlayerMarinePanel.h"
 #include "ships/ShipChangePanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
@@ -76,17 +75,18 @@ TEST_F(LineupDesktopTest, ThePlayerOpensTheFleetFromTheHarbourAndArrangesItsForm
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; }));
     EXPECT_FALSE(FormationPanel::isDrawn());
 
-    // Another player's fleet, as the stand-in scouts it: three ships and five empty positions.
+    // Another player's fleet, as the stand-in scouts it: the line-up screen on its three ships.
     MarineSystem::viewOtherPlayer("20000017");
-    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the viewed fleet";
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the viewed fleet";
     play(30);
-    OtherPlayerMarinePanel* view = OtherPlayerMarinePanel::instance();
+    MarinePanel* view = MarinePanel::instance();
+    EXPECT_TRUE(view->viewed());
     EXPECT_EQ(view->cards().size(), 3u);
     const sdltest::Picture viewed = shot("6-other-fleet.png");
     EXPECT_EQ(sdltest::clearedSamples(viewed, 1136, 640), 0);
     EXPECT_GT(changed(viewed, harbour, view->layout()->cascadeBoundingBox(), 24), 20) << "the view covers the harbour";
     click(view->getChild("top"));
-    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() == nullptr; }));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; }));
 }
 
 }  // namespace

@@ -103,9 +103,13 @@ TEST_F(ComposeResearchTest, TappingACellSelectsItsCopiesOneByOneThenClearsThem) 
     ShipyardPanel::onCloseBtnClicked();
     salePaperReply(0);
     EXPECT_EQ(lastToast(), lang("panel_PaperPanel_txt_windword_0_1", 0) + "\n" + lang("panel_PaperPanel_txt_windword_0_2", 20));
-    // A refused research yields nothing, and says so.
-    salePaperReply(1);
-    EXPECT_EQ(lastToast(), lang("panel_PaperPanel_txt_windword_sale_fail"));
+    // Every result code gets the same toast.
+    for (int res : {1, 7, -1}) {
+        GlobalSystem::loadToasts();
+        salePaperReply(res);
+        EXPECT_EQ(lastToast(), lang("panel_PaperPanel_txt_windword_0_1", 0) + "\n" + lang("panel_PaperPanel_txt_windword_0_2", 20))
+            << res;
+    }
 }
 
 TEST_F(ComposeResearchTest, TheGradeFilterSelectsWholeGradesAndGradeSAsksFirst) {
@@ -183,7 +187,6 @@ TEST_F(ComposeResearchTest, TheExchangeRowsFollowVipAndPaperAndTheReplyRaisesThe
     EXPECT_TRUE(shown(find(arden->view().get(), "img_blue")));
     tap(find(arden->view().get(), "img_blue"));
     ASSERT_NE(ChangePanel::instance(), nullptr);
-    // The icon is the paper the row is paid in (junior), whatever the ship's grade.
     EXPECT_TRUE(shown(find(ChangePanel::instance()->layout(), "img_duihuan_1")));
     EXPECT_FALSE(shown(find(ChangePanel::instance()->layout(), "img_duihuan_2")));
     EXPECT_EQ(text(find(ChangePanel::instance()->layout(), "number_2")), "240");
@@ -199,6 +202,35 @@ TEST_F(ComposeResearchTest, TheExchangeRowsFollowVipAndPaperAndTheReplyRaisesThe
     EXPECT_EQ(PaperPanel::costOf(*PaperChargeDataLib::getDataByPaperId(P_ARDEN)), 240);
     sendPieces({});
     EXPECT_EQ(PaperPanel::instance(), nullptr) << "the open request went with the screen";
+}
+
+TEST_F(ComposeResearchTest, TheExchangePopupsPaperIconFollowsTheShipsGrade) {
+    // VIP 6 opens every advanced row; Meridian is paid in senior paper but its ship is grade A.
+    givenPlayer(20, 500000, 6);
+    PlayerOptData::setSeniorpaper(1000);
+    PaperSystem::requestExchange();
+    sendPieces({});
+    sendPapers({});
+    ASSERT_NE(PaperPanel::instance(), nullptr);
+    const auto& rows = PaperPanel::instance()->rows();
+    const struct {
+        int paper;
+        bool senior;
+    } cases[] = {{P_MERIDIAN, false}, {P_VALIANT, true}};
+    for (const auto& c : cases) {
+        int index = 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->id == c.paper) index = static_cast<int>(i) + 1;
+        ListItem* item = PaperPanel::instance()->list()->getItemAt(index);
+        ASSERT_NE(item, nullptr) << c.paper;
+        tap(find(item->view().get(), "img_blue"));
+        ASSERT_NE(ChangePanel::instance(), nullptr) << c.paper;
+        EXPECT_EQ(shown(find(ChangePanel::instance()->layout(), "img_duihuan_2")), c.senior) << c.paper;
+        EXPECT_EQ(shown(find(ChangePanel::instance()->layout(), "img_duihuan_1")), !c.senior) << c.paper;
+        tap(ChangePanel::instance()->layout(), "btn_cancel", "btn_blue");
+        BasePanel::flushClosed();
+        ASSERT_EQ(ChangePanel::instance(), nullptr);
+    }
 }
 
 }  // namespace

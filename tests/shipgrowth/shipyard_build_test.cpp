@@ -156,6 +156,8 @@ TEST_F(ShipyardBuildTest, ThePopupChecksTheNameAndSendsTheBuild) {
         EXPECT_TRUE(sentNames().empty());
         EXPECT_NE(popup(), nullptr);
     }
+    // A name too short gives way to the box's placeholder, which the popup leaves empty.
+    EXPECT_EQ(popup()->editBox()->text(), "");
     // After a refusal the dice gives a valid name again, which goes out as it is.
     ShipyardShipGet::repeat_name_check();
     EXPECT_EQ(popup()->nameState(), LoginSystem::NameCheck::Ok);

@@ -5,6 +5,7 @@
 #include "growth_env.h"
 
 #include "channels/ViplDataLib.h"
+#include "engine/Animation.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/SkillPanel.h"
 #include "shipgrowth/TrainPanel.h"
@@ -131,6 +132,13 @@ TEST_F(TrainSkillTest, TheLastResultShowsAndIsKeptOnlyWhenTheServerTakesItIn) {
     EXPECT_EQ(text(find(find(right, "panel_sub_2"), "txt_sub")), "-5");
     EXPECT_FALSE(shown(find(right, "panel_add_3")));
     EXPECT_FALSE(shown(find(right, "comment_all_1")));
+    // Every refresh with the result on show plays the stars, one effect however many refreshes.
+    sendUpdate(rolled);
+    sendUpdate(rolled);
+    int effects = 0;
+    for (const auto& c : train().layout()->children())
+        if (dynamic_cast<engine::ParticleNode*>(c.get())) ++effects;
+    EXPECT_EQ(effects, 1);
     // Keep: the request goes; "kept" is told once the ship's update no longer holds a result.
     const size_t before = toastCount();
     press("btn_red", "btn_red");
@@ -191,7 +199,7 @@ TEST_F(TrainSkillTest, AManualUpgradeWaitsForItsResultAndTellsTheReplysProficien
     EXPECT_FALSE(SkillPanel::instance()->upgradePending());
 }
 
-TEST_F(TrainSkillTest, TheAutoUpgradeChecksTheMaterialAndItsRefusalsAreToasts) {
+TEST_F(TrainSkillTest, TheAutoUpgradeChecksTheMaterialAndEveryReplyOpensTheResult) {
     givenPlayer(20);
     ShipData d = ship("s", ARDEN, 20);
     d.set_skillid(1102);  // level 2: two of item 1402 an upgrade
@@ -206,10 +214,14 @@ TEST_F(TrainSkillTest, TheAutoUpgradeChecksTheMaterialAndItsRefusalsAreToasts) {
     SkillPanel::instance()->onAutoUpgrade();
     EXPECT_TRUE(lastSent<DceUpgradeSkill>("DceUpgradeSkill").byauto());
     EXPECT_EQ(ShipSystem::AutoSkillType(), 1);
-    // A refused auto-upgrade is a toast, no result popup.
+    // A refusal opens the result popup too, with the proficiency line and no toast.
+    GlobalSystem::loadToasts();
     skillReply(3, true);
-    EXPECT_EQ(SkillUpResultPanel::instance(), nullptr);
-    EXPECT_EQ(lastToast(), lang("panel_skill_txt_windword_4"));
+    ASSERT_NE(SkillUpResultPanel::instance(), nullptr);
+    EXPECT_EQ(text(find(SkillUpResultPanel::instance()->layout(), "comment_1")),
+              lang("panel_skill_up_result_comment_7") + "0");
+    EXPECT_EQ(lastToast(), "");
+    SkillUpResultPanel::panelClose();
     // An upgrade made: the popup names the level the ship holds now and the material used.
     ShipData up = d;
     up.set_skillid(1103);
@@ -220,7 +232,10 @@ TEST_F(TrainSkillTest, TheAutoUpgradeChecksTheMaterialAndItsRefusalsAreToasts) {
     EXPECT_NE(text(find(popup, "comment_1")).find(lang("panel_skill_up_result_comment_2") + "3"), std::string::npos);
     EXPECT_EQ(text(find(popup, "comment_3")), "2");
     SkillUpResultPanel::panelClose();
-    skillReply(-1, true, 30, 4);
+    // With the skill screen closed, a refusal still opens it.
+    SkillPanel::onBackBtnClicked();
+    BasePanel::flushClosed();
+    skillReply(2, true, 30, 4);
     ASSERT_NE(SkillUpResultPanel::instance(), nullptr);
     EXPECT_EQ(text(find(SkillUpResultPanel::instance()->layout(), "comment_1")),
               lang("panel_skill_up_result_comment_7") + "30");

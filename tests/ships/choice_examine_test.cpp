@@ -9,6 +9,8 @@
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipsDetailpanelB.h"
 
+#include "tutorial.pb.h"
+
 namespace {
 
 using namespace shipstest;
@@ -53,17 +55,15 @@ TEST_F(ChoiceTest, TheListOffersTheIdleShipsAndTheReplyClosesIt) {
     EXPECT_EQ(ShipChangePanel::instance(), nullptr);
     EXPECT_EQ(lastToast(), "");
 
-    // A refusal says so and keeps the list open, so that another ship can be chosen.
+    // A refusal closes it too, untold, and the tutorial's checkpoint is recorded all the same.
+    PlayerOptData::setGuidestep(48);
     ShipChangePanel::open(nullptr, 1, ShipChangePanel::FROM_LINEUP_EMPTY);
     DseSetSoldier no;
     no.set_res(2);
     serverSends(no);
-    EXPECT_NE(ShipChangePanel::instance(), nullptr);
-    EXPECT_EQ(lastToast(), lang("panel_ship_changed_txt_windword_1"));
-    ShipChangePanel::CloseWindow();
-    GlobalSystem::loadToasts();
-    serverSends(no);  // after it closed: still told
-    EXPECT_EQ(lastToast(), lang("panel_ship_changed_txt_windword_1"));
+    EXPECT_EQ(ShipChangePanel::instance(), nullptr);
+    EXPECT_EQ(lastToast(), "");
+    EXPECT_EQ(lastSent<DceGuideStep>("DceGuideStep").guidestep(), 58);
 }
 
 TEST_F(ChoiceTest, ThePictureOpensTheChoiceCardAndTheShipyardCellSetsItsOpenersMark) {

@@ -3,9 +3,11 @@
 
 #include "shop_env.h"
 
+#include "captains/CaptainTables.h"
 #include "channels/VipBagOpenPanel.h"
 #include "guild/GuildOptData.h"
 #include "player/ItemDataLib.h"
+#include "shipgrowth/PaperTables.h"
 #include "toolkit/AlertFrame.h"
 
 #include <algorithm>
@@ -214,6 +216,31 @@ TEST_F(GoodsTest, TheQuantityDialogBuysItsCountAndAtZeroOnlyCloses) {
     step("btn_buy", "btn_red");
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(sentNames().empty());
+}
+
+TEST_F(GoodsTest, TheQuantityDialogNamesTheGoodsByTheirKind) {
+    openShop();
+    // A captain the item table does not hold is named as a reward of its kind.
+    ShopRow captain = *ShopDataLib::getShopDataById(204);
+    captain.itemId = 5013;
+    ASSERT_EQ(ItemDataLib::getItemById(5013), nullptr);
+    const struct {
+        const ShopRow* row;
+        std::string name;
+    } cases[] = {
+        {ShopDataLib::getShopDataById(1), ItemDataLib::getItemById(1076)->name},
+        {ShopDataLib::getShopDataById(206), PaperPieceDataLib::getDataById(101)->name},
+        {&captain, CaptainDataLib::getDataBtId(5013)->name},
+    };
+    for (const auto& c : cases) {
+        ShopSystem::OpenShopTradePanel(*c.row, false, true);
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_EQ(text(find(dialog()->layout(), "txt_introduce")),
+                  lang("panel_shoptrade_txt_introduce_1") + c.name + lang("panel_shoptrade_txt_introduce_2"))
+            << c.row->id;
+        dialog()->closePanel();
+        BasePanel::flushClosed();
+    }
 }
 
 TEST_F(GoodsTest, PrestigeAndGuildPointStepsFollowTheirBalance) {

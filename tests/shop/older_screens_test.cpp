@@ -4,7 +4,13 @@
 
 #include "shop_env.h"
 
+#include "frame/IODefines.h"
+#include "frame/SpriteHelpers.h"
+#include "frame/StartUp.h"
 #include "frame/TimeText.h"
+#include "platform/KeyValueStore.h"
+#include "profile/ShareSystem.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "shop/ShopOlderChoosers.h"
 #include "shop/ShopOlderPanel.h"
 #include "shop/ShopOlderResults.h"
@@ -37,6 +43,37 @@ protected:
     }
     static void tapCard(std::string_view card) { tap(find(find(older()->layout(), "panel_spy"), card), "bg"); }
     static int cd(int tier) { return SpyDataLib::getDataBySpyId(tier)->cd; }
+
+    // On a share channel a one-draw of a grade-A blueprint offers the share with its text, using up
+    // one of the day's offers; a lower grade hides it and uses none.
+    void shareCase() {
+        const int channel = StartUp::globals().LOGIN_CHANNEL;
+        StartUp::globals().LOGIN_CHANNEL = StartUp::APPSTORE_SERVER;
+        const std::string offers = IODefines::values().uid + "day_sharetimes3";
+        open({{MID_TICKET, 2}});
+        const PaperRow* paper = PaperDataLib::getDataByPaperId(1);
+        ASSERT_GE(paper->quality, 4);
+        ShopSystem::SetShopSpyHavOnePanel_Open(true);
+        sendSpy(2, 0, false, {1});
+        LoadingFrame_Hide();
+        ASSERT_NE(BasePanel::topPanel(), nullptr);
+        engine::Node* result = BasePanel::topPanel()->layout();
+        EXPECT_TRUE(shown(find(result, "share")));
+        EXPECT_EQ(platform::KeyValueStore::getInt(offers, 3), 2);
+        ASSERT_LT(PaperDataLib::getDataByPaperId(3)->quality, 4);
+        sendSpy(2, 0, false, {3});
+        EXPECT_FALSE(shown(find(result, "share")));
+        EXPECT_EQ(platform::KeyValueStore::getInt(offers, 3), 2);
+        sendSpy(2, 0, false, {1});
+        press("share", "btn_share");
+        EXPECT_FALSE(shown(find(result, "share")));
+        ASSERT_NE(AlertShare::instance(), nullptr);
+        EXPECT_EQ(ShareSystem::pendingText(), lang("Share_Dec_2") + paper->name +
+                                                  GlobalSystem::getShipType(paper->shipType).value_or("") +
+                                                  lang("Share_Dec_3"));
+        AlertShare::instance()->closePanel();
+        StartUp::globals().LOGIN_CHANNEL = channel;
+    }
 
     // The mid tier's cool-down check: its countdown, its price or discount label, its mode.
     void coolDownCase() {
@@ -184,6 +221,8 @@ protected:
 TEST_F(FirstShopScreenTest, TheMidTierCountsDownAndDrawsInItsMode) { coolDownCase(); }
 TEST_F(SecondShopScreenTest, TheMidTierCountsDownAndDrawsInItsMode) { coolDownCase(); }
 TEST_F(FirstShopScreenTest, CardTaps) { cardTapsCase(); }
+TEST_F(FirstShopScreenTest, AGradeABlueprintOffersTheShareOnAShareChannel) { shareCase(); }
+TEST_F(SecondShopScreenTest, AGradeABlueprintOffersTheShareOnAShareChannel) { shareCase(); }
 TEST_F(SecondShopScreenTest, CardTaps) { cardTapsCase(); }
 TEST_F(FirstShopScreenTest, OpeningOnTheVipOrTheNormalGoods) { openingTabsCase(); }
 TEST_F(SecondShopScreenTest, OpeningOnTheVipOrTheNormalGoods) { openingTabsCase(); }

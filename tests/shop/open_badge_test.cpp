@@ -3,12 +3,16 @@
 
 #include "shop_env.h"
 
+#include "campbattle/CampBattlePanels.h"
+#include "campbattle/CampBattleSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "player/WhereToGet.h"
 #include "channels/VipIntroducePanel.h"
 
 #include <algorithm>
+
+#include "campbattle.pb.h"
 
 namespace {
 
@@ -41,6 +45,38 @@ TEST_F(ShopOpenTest, TheShopOpensOnlyOnTheShopDataThatFollowsItsRequest) {
     BasePanel::flushClosed();
     sendShopData();
     EXPECT_EQ(shop(), nullptr);
+}
+
+TEST_F(ShopOpenTest, WhileTheCampLobbyIsOpenTheShopDataRebuildsItsShopAndTheShopWaits) {
+    givenPlayer(30);
+    // The lobby, as the camp battle's entry opens it outside the battle's window.
+    CampBattleSystem::enter();
+    DseEnterCampBattle notOpen;
+    notOpen.set_res(1);
+    serverSends(notOpen);
+    DseCampBattleData state;
+    state.set_campbattlescore(500);
+    serverSends(state);
+    ASSERT_NE(CampBattleRankListPanel::getInstance(), nullptr);
+    const auto goods = [] {
+        std::vector<int> ids;
+        for (const ShopRow* r : CampBattleRankListPanel::getInstance()->goods()) ids.push_back(r->id);
+        return ids;
+    };
+    ShopSystem::openShop();
+    sendSpyData();
+    sendBag({});
+    // The one-purchase good 103 was bought: the camp shop drops it; the shop does not open.
+    sendShopData({103});
+    EXPECT_EQ(shop(), nullptr);
+    EXPECT_TRUE(ShopSystem::shopOpenRequested());
+    EXPECT_EQ(goods(), (std::vector<int>{102, 101, 104}));
+    EXPECT_EQ(BasePanel::topPanel(), CampBattleRankListPanel::getInstance());
+    // With the lobby closed the next shop data opens the shop still asked for.
+    CampBattleRankListPanel::close();
+    BasePanel::flushClosed();
+    sendShopData();
+    EXPECT_NE(shop(), nullptr);
 }
 
 TEST_F(ShopOpenTest, TheVipOpenerLandsOnTheVipGoodsUntilAShopScreenCloses) {

@@ -168,10 +168,11 @@ TEST_F(ResultsTest, TheTicketPurchaseShowsItsPacksAndTheToastOfEachReply) {
     EXPECT_NE(ShopBuySpyForType3Panel::instance(), nullptr);  // it stays for the next purchase
     sendBuySpy(2, 2, 2);
     EXPECT_EQ(lastToast(), lang("panel_shop_txt_spy_comment_3_show_2"));
-    // A code without a text of its own: a plain refusal, not the key.
-    sendBuySpy(2, 2, 77);
-    EXPECT_EQ(lastToast(), lang("panel_shop_txt_spy_comment_3_show_other"));
-    EXPECT_TRUE(Config_LocaleText::hasKey("panel_shop_txt_spy_comment_3_show_other"));
+    // Every other code takes the key of its number, without arguments.
+    for (int res : {3, 77}) {
+        sendBuySpy(2, 2, res);
+        EXPECT_EQ(lastToast(), lang("panel_shop_txt_spy_comment_3_show_" + std::to_string(res))) << res;
+    }
 }
 
 // On a share channel a grade-A blueprint offers the share with the blueprint's text; a lower

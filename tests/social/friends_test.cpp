@@ -5,7 +5,7 @@
 
 #include "mail_env.h"
 
-#include "lineup/OtherPlayerMarinePanel.h"
+#include "lineup/MarinePanel.h"
 
 namespace {
 
@@ -226,26 +226,20 @@ protected:
 
 TEST_F(FriendFleetTest, TheCardsLineUpButtonShowsTheFriendsFleetAndClosingGoesBackToTheFriends) {
     openFriends();
-    // A player the server will not scout is told so and nothing opens.
-    pressRow(1, "Isolde Marr", "refuseBt", "btn");
-    pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_2", "btn_red");
-    ASSERT_TRUE(playUntil([this] { return toasted(lang("panel_marine_txt_scout_fail")); }));
-    EXPECT_EQ(OtherPlayerMarinePanel::instance(), nullptr);
-
     pressRow(1, "Tobin Crane", "refuseBt", "btn");
     ASSERT_NE(FriendsShowBoxPanel::instance(), nullptr);
     EXPECT_EQ(text(FriendsShowBoxPanel::instance()->getChild("btn_2"), "txt_name"), lang("panel_guild_lineup"));
     pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_2", "btn_red");
     EXPECT_EQ(FriendsShowBoxPanel::instance(), nullptr) << "the card closes first";
-    ASSERT_TRUE(playUntil([] { return OtherPlayerMarinePanel::instance() != nullptr; })) << "the friend's fleet";
-    EXPECT_EQ(received("DceScoutSoldier"), 2);
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the friend's fleet";
+    EXPECT_EQ(received("DceScoutSoldier"), 1);
     EXPECT_EQ(topLayout(), "panel_marine");
-    EXPECT_EQ(OtherPlayerMarinePanel::instance()->cards().size(), 2u);
-    EXPECT_EQ(OtherPlayerMarinePanel::ships()[1].name(), "Bastion");
-    EXPECT_FALSE(FriendsPanel::instance()->layout()->isVisibleInTree()) << "the view hides the screen beneath";
+    EXPECT_TRUE(MarinePanel::instance()->viewed());
+    ASSERT_EQ(MarinePanel::instance()->cards().size(), 2u);
+    EXPECT_EQ(MarinePanel::getItemByPos(2)->serverData.name(), "Bastion");
     playSeconds(0.5);  // the busy overlay of the look goes
-    press(OtherPlayerMarinePanel::instance()->getChild("top"));
-    EXPECT_EQ(OtherPlayerMarinePanel::instance(), nullptr);
+    press(MarinePanel::instance()->getChild("top"));
+    EXPECT_EQ(MarinePanel::instance(), nullptr);
     EXPECT_TRUE(FriendsPanel::instance()->layout()->isVisibleInTree());
 }
 

@@ -147,8 +147,8 @@ TEST_F(RadioTest, EachBroadcastKindGoesToTheBannerTheChatsAndTheReportsItBelongs
             globalHud->clear();
             globalHud.reset();
         }
-        const size_t reports = CampBattleSystem::getBattleReportList(0).size();
-        const size_t globalReports = GlobalCampBattleSystem::getBattleReportList(0).size();
+        const size_t reports = CampBattleSystem::battle().getBattleReportList(0).size();
+        const size_t globalReports = GlobalCampBattleSystem::battle().getBattleReportList(0).size();
         const size_t queued = RadioSystem::queue().size(), world = ChatOptData::getWorldChat().size(),
                      camp = ChatOptData::getCampChat().size(), global = ChatOptData::getGlobalCampChat().size();
         serverSends(c.msg);
@@ -156,8 +156,8 @@ TEST_F(RadioTest, EachBroadcastKindGoesToTheBannerTheChatsAndTheReportsItBelongs
         EXPECT_EQ(ChatOptData::getWorldChat().size(), world + (c.world ? 1 : 0));
         EXPECT_EQ(ChatOptData::getCampChat().size(), camp + (c.camp ? 1 : 0));
         EXPECT_EQ(ChatOptData::getGlobalCampChat().size(), global + (c.global ? 1 : 0));
-        EXPECT_EQ(CampBattleSystem::getBattleReportList(0).size(), reports + (c.campReport ? 1 : 0));
-        EXPECT_EQ(GlobalCampBattleSystem::getBattleReportList(0).size(), globalReports + (c.globalReport ? 1 : 0));
+        EXPECT_EQ(CampBattleSystem::battle().getBattleReportList(0).size(), reports + (c.campReport ? 1 : 0));
+        EXPECT_EQ(GlobalCampBattleSystem::battle().getBattleReportList(0).size(), globalReports + (c.globalReport ? 1 : 0));
     }
     // The chat keeps its own copy of an entry: the banner's queue may change without touching it.
     const ChatRecord& line = ChatOptData::getWorldChat().back();

@@ -3,6 +3,8 @@
 #include "engine/Label.h"
 #include "login/LoginScene.h"
 #include "login/LoginAccounts.h"
+#include "login/LoginUI.h"
+#include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
 
 namespace startuptest {
@@ -69,16 +71,26 @@ TEST_F(StartUpScreens, LoadingScreenLeadsToLoginAfterSixTicks) {
     platform::Platform::setTarget("windows");
     LoginSystem::loadDeviceIdentity();
     StartUp::globals().SERVER_ADDRESS = web.base();
-    auto ui = LoadingUI::create();
+    // The loading pair: the login scene under the loading screen, which starts its ticker.
+    SceneSystem::initLoadingScene();
+    EXPECT_NE(SceneSystem::currentSceneAs<LoginScene>(), nullptr);
+    ASSERT_NE(SceneSystem::currentUIAs<LoadingUI>(), nullptr);
+    EXPECT_EQ(LoadingUI::current(), SceneSystem::currentUIAs<LoadingUI>());
+    engine::Node* slot = toolkit::findWidget(SceneSystem::currentUI()->container().get(), "loading_exp");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->children().empty()) << "the bar";
     ASSERT_TRUE(LoadingSystem::scheduled());
+    EXPECT_TRUE(web.requests("/region/get").empty()) << "the login flow waits for the login pair";
     std::vector<int> flags;
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(SceneSystem::currentSceneAs<LoginScene>(), nullptr) << i;
+        EXPECT_NE(SceneSystem::currentUIAs<LoadingUI>(), nullptr) << i;
         seconds(1);
         flags.push_back(LoadingUI::current() ? LoadingUI::current()->getLoadingFlag() : 0);
     }
-    EXPECT_EQ(flags, (std::vector<int>{2, 2, 1, 1, 1, 1}));
+    // Two seconds updating, three loading, and the sixth leads to the login pair.
+    EXPECT_EQ(flags, (std::vector<int>{2, 2, 1, 1, 1, 0}));
     EXPECT_NE(SceneSystem::currentSceneAs<LoginScene>(), nullptr);
+    EXPECT_NE(SceneSystem::currentUIAs<LoginUI>(), nullptr);
     // The login scene starts the login flow: the server of the device is asked for once.
     EXPECT_TRUE(runUntil([&] { return web.requests("/region/get").size() == 1; }));
     EXPECT_FALSE(LoadingSystem::scheduled());

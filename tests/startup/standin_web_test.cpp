@@ -60,5 +60,38 @@ TEST(StandinWeb, APortInUseIsRefusedToASecondStandIn) {
     EXPECT_EQ(third.start(port), port);
 }
 
+// A test asserts a request exactly as the client wrote it: method, scheme, host, path, query
+// still encoded as it was sent, and body. An https request to the plain-HTTP service never
+// becomes one.
+TEST(StandinWeb, RecordsEachRequestAsItWasSent) {
+    standin::WebService web;
+    ASSERT_GT(web.start(0), 0);
+    const std::string host = "127.0.0.1:" + std::to_string(web.port());
+    int done = 0;
+    auto count = [&](const platform::HttpResponse&) { ++done; };
+    platform::Http::post("http://" + host + "/event?log=1,3,a%2Cb:c&x=", {}, "", count);
+    platform::Http::post("http://" + host + "/share", {{"Content-Type", "text/plain"}}, "uid=7", count);
+    platform::Http::get("http://" + host + "/notice_1.html", {}, count);
+    platform::Http::post("https://" + host + "/review?uid=7", {}, "", count);
+    for (int i = 0; i < 2000 && done < 4; ++i) {
+        platform::Http::poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(done, 4);
+    const auto all = web.requests();
+    ASSERT_EQ(all.size(), 3u);
+    std::vector<std::string> seen;
+    for (const auto& r : all) seen.push_back(r.method + " " + r.url() + " [" + r.body + "]");
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"GET http://" + host + "/notice_1.html []",
+                                              "POST http://" + host + "/event?log=1,3,a%2Cb:c&x= []",
+                                              "POST http://" + host + "/share [uid=7]"}));
+    const auto marks = web.requests("/event");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].param("log"), "1,3,a,b:c");
+    EXPECT_EQ(marks[0].param("x"), "");
+    platform::Http::reset();
+}
+
 }  // namespace
 }  // namespace startuptest

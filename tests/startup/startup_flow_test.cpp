@@ -140,12 +140,21 @@ TEST_F(StartUpFlow, BadVersionRepliesStopWithAMessage) {
     EXPECT_EQ(web.requests("/version").size(), std::size(cases));  // none resent
 }
 
-TEST_F(StartUpFlow, AnUnansweredVersionRequestIsSentAgain) {
+// With its service down the version request is sent again at once, then once a second, for as
+// long as it takes; the loading screen shows nothing meanwhile.
+TEST_F(StartUpFlow, AFailedVersionRequestIsSentAgainAtOnceThenOnceASecond) {
     writeBuild(true, 1, "127.0.0.1:1/");  // nothing listens on port 1
+    auto sent = [] { return platform::Log::count("Http: POST http://127.0.0.1:1/version failed"); };
     StartUp::load();
-    frames(20);
-    EXPECT_GE(platform::Log::count("version request failed"), 2);
+    frames(2);
+    EXPECT_EQ(sent(), 2);
+    frames(28);  // the first second
+    EXPECT_EQ(sent(), 2);
+    frames(900);  // thirty more
+    EXPECT_GE(sent(), 30);
+    EXPECT_LE(sent(), 33);
     EXPECT_TRUE(StartUp::status().empty());
+    EXPECT_NE(engine::Director::instance().runningScene()->getChildByName("startup_root"), nullptr);
 }
 
 TEST_F(StartUpFlow, CdnChoiceAndRotation) {
@@ -174,6 +183,36 @@ TEST_F(StartUpFlow, CdnChoiceAndRotation) {
     EXPECT_EQ(platform::KeyValueStore::getString("CdnNo"), "3");
 }
 
+// The build's scheme of the game web service holds for the version request as for every other
+// call: https where a deployment sets it (the plain-HTTP stand-in never sees such a request),
+// plain http by default and for a value that is no scheme.
+TEST_F(StartUpFlow, TheBuildsWebSchemeHoldsForTheVersionRequest) {
+    struct Case {
+        const char* setting;
+        const char* scheme;
+    };
+    for (const Case c : {Case{"\"https\"", "https"}, Case{"\"ftp\"", "http"}, Case{"", "http"}}) {
+        SCOPED_TRACE(c.setting);
+        web.clearRequests();
+        platform::Log::clear();
+        std::string build = "{\"web\": \"" + web.base() + "\", \"channel\": 1, \"downloadUrl\": \"" + web.cdnBase(1) + "\"";
+        if (*c.setting) build += std::string(", \"webScheme\": ") + c.setting;
+        writeFile(m_installed + "normal/platform.json", build + "}");
+        StartUp::load();
+        const std::string address = std::string(c.scheme) + "://" + web.base() + "version";
+        if (std::string(c.scheme) == "https") {
+            EXPECT_TRUE(runUntil([&] { return platform::Log::count("Http: POST " + address + " failed") > 0; }));
+            EXPECT_TRUE(web.requests("/version").empty());
+        } else {
+            EXPECT_TRUE(runUntil([&] { return !web.requests("/version").empty(); }));
+            ASSERT_EQ(web.requests("/version").size(), 1u);
+            EXPECT_EQ(web.requests("/version")[0].url().rfind(address + "?", 0), 0u);
+        }
+        EXPECT_EQ(platform::Log::count("startup: build setting webScheme is neither"), std::string(c.setting) == "\"ftp\"" ? 1 : 0);
+        platform::Http::reset();
+    }
+}
+
 TEST_F(StartUpFlow, TipsDoNotRepeatBeforeAllWereShown) {
     StartUp::load();
     ASSERT_EQ(StartUp::tips().size(), 23u);
@@ -187,7 +226,8 @@ TEST_F(StartUpFlow, TipsDoNotRepeatBeforeAllWereShown) {
     EXPECT_TRUE(seen.count(StartUp::currentTip()));
 }
 
-TEST_F(StartUpFlow, FunnelStepsCarryEncodedValues) {
+// The service reads the values as they stand; only what no address can carry is escaped.
+TEST_F(StartUpFlow, FunnelStepsCarryTheirValuesAsTheyStand) {
     StartUp::globals().SERVER_ADDRESS = web.base();
     StartUp::globals().LOGIN_CHANNEL = 44;
     // A phone: the login module reads the device's model name from the shell (and cleans it)
@@ -195,21 +235,24 @@ TEST_F(StartUpFlow, FunnelStepsCarryEncodedValues) {
     platform::Platform::setTarget("android");
     platform::HostBridge::setResponder("com/tolvane/games/velmora/Velmora", "getDeviceName",
                                        [](const platform::BridgeCall&) { return platform::BridgeResult{true, "Pad&Co=1"}; });
-    platform::KeyValueStore::setString("UniqueCodeKey", "u 1");
+    platform::KeyValueStore::setString("UniqueCodeKey", "FriJan114:00:48 2027");
     LoginSystem::load();
     GlobalSystem::clickLogin();
-    platform::KeyValueStore::setString("OpenIdKey", "open&id");
+    platform::KeyValueStore::setString("OpenIdKey", "oid:7,a");
     GlobalSystem::checkEnterGame();
     ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() == 2; }));
     // Both go out in one frame, so they may arrive in either order.
     auto reqs = web.requests("/loss");
     std::sort(reqs.begin(), reqs.end(), [](const auto& a, const auto& b) { return a.param("step") < b.param("step"); });
     EXPECT_EQ(sentSteps(), (std::vector<std::string>{"clickLogin", "enterGame"}));
-    EXPECT_EQ(sorted(web.funnelSteps()), (std::vector<std::string>{"clickLogin", "enterGame"}));
-    EXPECT_NE(reqs[0].rawQuery.find("openid=&step=clickLogin"), std::string::npos) << reqs[0].rawQuery;
-    EXPECT_EQ(reqs[0].rawQuery, "channel=44&deviceType=PadCo%3D1&uniqueCode=u%201&openid=&step=clickLogin");
-    EXPECT_EQ(reqs[1].param("openid"), "open&id");
-    EXPECT_EQ(reqs[1].param("deviceType"), "PadCo=1");
+    EXPECT_EQ(reqs[0].url(),
+              "http://" + web.base() + "loss?channel=44&deviceType=PadCo=1&uniqueCode=FriJan114:00:48%202027&openid=&step=clickLogin");
+    EXPECT_EQ(reqs[1].url(), "http://" + web.base() +
+                                 "loss?channel=44&deviceType=PadCo=1&uniqueCode=FriJan114:00:48%202027&openid=oid:7,a&step=enterGame");
+    for (const auto& r : reqs) {
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_EQ(r.body, "");
+    }
     EXPECT_TRUE(logged("loss?channel=44"));
 }
 

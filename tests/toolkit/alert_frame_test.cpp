@@ -89,6 +89,13 @@ TEST_F(AlertFrameTest, TheEditBoxShowsWhatWasEntered) {
     auto* box = AlertFrame::instance()->editBox();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isSensitive());
+    // Over the text: the box is as wide as the description and stands at its middle.
+    auto* desc = dynamic_cast<engine::Label*>(widget("txt_desc"));
+    ASSERT_NE(desc, nullptr);
+    const engine::Rect descBox = desc->boundingBox();
+    EXPECT_FLOAT_EQ(box->position().x, desc->position().x + descBox.size.width / 2);
+    EXPECT_FLOAT_EQ(box->position().y, desc->position().y);
+    EXPECT_FLOAT_EQ(centreOf(box).x, centreOf(desc).x);
     box->enterText("Aurora");
     EXPECT_EQ(text("txt_desc"), "Aurora");
     EXPECT_EQ(AlertFrame::getEditContent().value_or(""), "Aurora");

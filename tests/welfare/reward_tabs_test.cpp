@@ -392,7 +392,10 @@ TEST_F(RewardTabsTest, OilTextNamesTheSupplyWithTheRanksOilRights) {
     start();
     openWelfare();
     chooseTab(2);
-    EXPECT_NE(shownText(in("comment")).find(lang("panel_reward_txt_comment_oil_2_6", 70)), std::string::npos);
+    EXPECT_NE(shownText(in("comment")).find(lang("panel_reward_txt_comment_oil_3_5") +
+                                            lang("panel_reward_txt_comment_oil_2_4", 70) +
+                                            lang("panel_reward_txt_comment_oil_2_5")),
+              std::string::npos);
 }
 
 TEST_F(RewardTabsTest, VipGiftIsClaimedAndClosingThePopupLeavesTheTabWithItsStamp) {

@@ -189,19 +189,20 @@ TEST_F(TierTabsEnv, RebateListStartsAtTheFirstUnclaimedTierAndAClaimShowsTheReba
     EXPECT_EQ(stateOf(row(11, 2), "btn_lingqu"), "taken");
 }
 
-// Long after the server's first week the home screen no longer counts down: the rebate's own
-// countdown still follows the clock.
-TEST_F(TierTabsEnv, RebateCountdownRunsAfterTheRechargeActivity) {
+// Long after the server's first week the home screen no longer counts down, and the rebate's
+// countdown keeps the text of its build.
+TEST_F(TierTabsEnv, RebateCountdownStopsAfterTheRechargeActivity) {
     opened = kOpened - 30 * 86400;
     start();
     ASSERT_TRUE(openCentre(ActivitySystem::Mode::SpendingRebate));
     ASSERT_FALSE(ActivitySystem::getStartFlag());
     engine::Node* tab = centre().live.spendingRebate;
+    const std::string built = Config_LocaleText::lang("panel_reward_txt_yyhd_1", "3", "04", "09");
+    EXPECT_EQ(textOf(find(tab, {"time_comment"})), built);
     HeartBeat::stopHeartBeat();
     PlayerOptData::setServerTime(kLogin + 28);
-    EXPECT_TRUE(playUntil([&] {
-        return textOf(find(tab, {"time_comment"})) == Config_LocaleText::lang("panel_reward_txt_yyhd_1", "3", "04", "08");
-    }, 30 * 5));
+    play(30 * 5);  // the clock passes a whole minute of the rebate
+    EXPECT_EQ(textOf(find(tab, {"time_comment"})), built);
 }
 
 TEST_F(TierTabsEnv, RebateRefusalsShowTheirToasts) {

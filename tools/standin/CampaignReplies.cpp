@@ -233,11 +233,12 @@ void registerCampaignReplies(Server& server) {
             const DseBattleStartBySweep reply = sweepReply(get(c.server()), *req);
             platform::Log::writef("standin: sweep of {} with {} battles", wholeOf(req->targetid()),
                                   reply.battlelist_size());
-            // The player replies follow the sweep with the record: its battles' gold, experience
-            // and oil, and the day's sweep counted here first.
+            // The record goes first, with the day's sweep counted and the battles' gold,
+            // experience and oil: the result window shows the sweeps left and the level reached.
             if (reply.battlelist_size() > 0) {
                 DseUserData& record = playerRecord(c.server());
                 record.set_sweepcount(record.sweepcount() + 1);
+                sweepGains(c, reply);
             }
             c.send(reply);
             return;

@@ -1,9 +1,10 @@
 // The stand-in's answers of recharge and VIP: the month card's daily claim, and the credit of a
-// settled purchase. The scenario's "channels" section may ask for a claim answer without its
-// result ("monthCardNoRes": true), as a broken server would send it.
+// settled purchase. The scenario's "channels" section may ask for claim answers that leave their
+// result out ("monthCardNoRes": true), which the client reads as result 0.
 
 #include "ChannelReplies.h"
 
+#include "PayService.h"
 #include "Server.h"
 
 #include "net/PacketIds.h"
@@ -40,12 +41,8 @@ void registerChannelReplies(Server& server) {
     server.on(ID_DceMonthCard, [](Connection& c, google::protobuf::Message&) {
         DseUserData& record = playerRecord(c.server());
         auto& reply = c.server().make<DseMonthCard>(ID_DseMonthCard);
-        if (noRes(c.server())) {
-            c.send(reply);
-            return;
-        }
         const bool claimable = record.monthcardid() != 0 && record.monthcarddate() > 0 && !record.monthcardreceived();
-        reply.set_res(claimable ? 0 : 1);
+        if (!noRes(c.server())) reply.set_res(claimable ? 0 : 1);
         if (claimable) {
             record.set_monthcardreceived(true);
             record.set_cash(record.cash() + 100);
@@ -72,6 +69,13 @@ void creditRecharge(Server& server, int packId) {
         ++level;
     record.set_viplevel(std::max(record.viplevel(), level));
     server.eachConnection([](Connection& c) { sendPlayerRecord(c); });
+}
+
+void settlePurchases(Server& server, PayService& pay) {
+    pay.setPlayer(server.uid());
+    server.every(0.1, [&pay](Server& s) {
+        for (int pack : pay.takeSettled()) creditRecharge(s, pack);
+    });
 }
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 //              "others": {"20000017": {"level": 45, "captain": "v1",
 //                          "ships": [{"id": "v1", "shipid": 20505, "level": 40, "name": "Dauntless",
 //                                     "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4}],
+//                                     "souls": [{"id": "w1", "soulid": 30601, "point": 1200}],
 //                                     "captain": {"id": 5021, "upgradelevel": 20, "promotelevel": 2}}]}}}
 // The fleet and its flagship are the ship replies' (Server::ships()); the fitted parts the part
 // replies' (fittedParts); gold and the formation manuals the player record's and the bag's.
@@ -156,8 +157,18 @@ void fillScout(const Tables& t, const nlohmann::json& j, ScoutShip& out) {
         d->set_upgradelevel(intOf(p, "upgradelevel", 1));
         d->set_remouldlevel(intOf(p, "remouldlevel"));
     }
+    // The six medal slots in order, "0" past the medals the scenario gives the ship.
     SoulList* souls = out.mutable_soullist();
-    for (int i = 0; i < 6; ++i) souls->add_list()->set_id("0");
+    const auto medals = j.find("souls");
+    for (size_t i = 0; i < 6; ++i) {
+        SoulData* d = souls->add_list();
+        const bool has = medals != j.end() && medals->is_array() && i < medals->size() && (*medals)[i].is_object();
+        d->set_id(has ? textOf((*medals)[i], "id") : "0");
+        if (!has) continue;
+        d->set_soulid(intOf((*medals)[i], "soulid"));
+        d->set_point(intOf((*medals)[i], "point"));
+        d->set_equipedshipid(out.id());
+    }
     if (auto c = j.find("captain"); c != j.end() && c->is_object()) {
         out.mutable_captain()->set_id(intOf(*c, "id"));
         out.mutable_captain()->set_upgradelevel(intOf(*c, "upgradelevel", 1));
@@ -264,7 +275,8 @@ void registerLineupReplies(Server& server) {
         c.send(reply);
     });
 
-    // Another player's fleet; res 1 for a player the scenario does not know.
+    // Another player's fleet, its positions in the order the scenario gives them ({"id": "0"} for
+    // an empty one); res 1 and no ships for a player the scenario does not know.
     server.on(ID_DceScoutSoldier, [store](Connection& c, google::protobuf::Message& m) {
         const auto& req = dynamic_cast<const DceScoutSoldier&>(m);
         LineupState& s = store->of(c.server());

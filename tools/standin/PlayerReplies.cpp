@@ -8,7 +8,8 @@
 //
 // The record follows what the other replies grant, as a game server's would: after a stage fight
 // or a sweep the battle and campaign replies accepted, it gains each battle's experience and gold
-// (levelling up by the level table's experience), pays the stage's oil and goes to the client.
+// (levelling up by the level table's experience), pays the stage's oil and goes to the client;
+// a sweep's record goes before the sweep's answer, whose result window reads it.
 // The other reply groups change the same record (playerRecord) for what they sell or give.
 
 #include "ReplyKit.h"
@@ -222,6 +223,14 @@ DseUserData& playerRecord(Server& server) { return Store().of(server).record; }
 
 void sendPlayerRecord(Connection& c) { c.send(playerRecord(c.server())); }
 
+void sweepGains(Connection& c, const DseBattleStartBySweep& sweep) {
+    Store store;
+    PlayerState& s = store.of(c.server());
+    for (const DseBattleStart& b : sweep.battlelist())
+        if (stageFight(b)) gainBattle(s, store.table(), b);
+    sendRecord(c, s);
+}
+
 void registerPlayerReplies(Server& server) {
     auto store = std::make_shared<Store>();
     Server* at = &server;
@@ -242,13 +251,11 @@ void registerPlayerReplies(Server& server) {
         gainBattle(s, store->table(), *battle);
         sendRecord(c, s);
     });
+    // A stage sweep sent its record before its answer (sweepGains); any other goes after.
     server.watch(ID_DseBattleStartBySweep, [store](Connection& c, const google::protobuf::Message& sent) {
         const auto* sweep = dynamic_cast<const DseBattleStartBySweep*>(&sent);
-        if (!sweep || sweep->battlelist_size() == 0) return;
-        PlayerState& s = store->of(c.server());
-        for (const DseBattleStart& b : sweep->battlelist())
-            if (stageFight(b)) gainBattle(s, store->table(), b);
-        sendRecord(c, s);
+        if (!sweep || sweep->battlelist_size() == 0 || stageFight(sweep->battlelist(0))) return;
+        sendRecord(c, store->of(c.server()));
     });
     // Replaces the core's record reply: the record changes with what the player does.
     server.on(ID_DceUserData, [store](Connection& c, google::protobuf::Message&) { sendRecord(c, store->of(c.server())); });

@@ -26,6 +26,8 @@ class DseUserData;
 class DceBattleStart;
 class DseBattleStart;
 
+class DseBattleStartBySweep;
+
 namespace standin {
 
 class Server;
@@ -224,6 +226,10 @@ private:
 // counter changes it here and sends it after its own answer, as the game server does.
 DseUserData& playerRecord(Server& server);
 void sendPlayerRecord(Connection& c);
+// A stage sweep's gains (each battle's experience, gold and oil) on the record, and the record
+// sent: before the sweep's answer, whose result window shows the sweeps left and the level-up
+// that the record brings.
+void sweepGains(Connection& c, const DseBattleStartBySweep& sweep);
 
 // Every feature's replies, in one list (Replies.cpp).
 void registerAllReplies(Server& server);

@@ -3,6 +3,7 @@
 // (with the throwaway uid and secret generated for this run) to FILE, by default the client's
 // own settings file, and removes it again on exit.
 
+#include "ChannelReplies.h"
 #include "Scenario.h"
 #include "Server.h"
 #include "WebService.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
         }
         // Logins hand out this server and the throwaway credentials it accepts.
         web.login().setGameServer({"127.0.0.1", server.port(), server.uid(), server.secret()});
+        // Payments the channel SDKs settle at the pay service are credited to the player.
+        standin::settlePurchases(server, web.pay());
         // Accounts made in a run go to a copy, never into the scenario that is checked in.
         if (accountsPath.empty()) {
             const auto seed = std::filesystem::path(scenarioPath).parent_path() / "accounts.json";

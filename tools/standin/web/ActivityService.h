@@ -3,7 +3,8 @@
 // an invitation code ("/inviteCode/bind"), the invitation points rewards ("/inviteCode/score"),
 // the diamond rebate ("/inviteCode/diamond"), and the two reports ("/cdkey/origin",
 // "/myappuseraward"), gift codes ("/cdkey"), game-master mail ("/mail") and the share reward
-// ("/share"), the review reward ("/review"), each answering {"code", "content"}. One record serves every account.
+// ("/share"), the review reward ("/review") and the download reward ("/downloadreward"), each
+// answering {"code", "content"}. One record serves every account.
 
 #include <map>
 #include <mutex>

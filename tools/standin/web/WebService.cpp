@@ -18,6 +18,10 @@ std::optional<std::string> RecordedRequest::param(std::string_view key) const {
     return std::nullopt;
 }
 
+std::string RecordedRequest::url() const {
+    return scheme + "://" + host + path + (rawQuery.empty() ? "" : "?" + rawQuery);
+}
+
 struct WebService::Impl {
     httplib::Server server;
     std::thread thread;
@@ -49,15 +53,14 @@ struct WebService::Impl {
     RecordedRequest record(const httplib::Request& req) {
         RecordedRequest r;
         r.method = req.method;
-        r.path = req.path;
+        r.scheme = "http";
+        r.host = req.get_header_value("Host");
+        // The target as it came on the request line; httplib's `path` is already decoded.
         const auto q = req.target.find('?');
+        r.path = req.target.substr(0, q);
         if (q != std::string::npos) r.rawQuery = req.target.substr(q + 1);
         r.params = decodePairs(r.rawQuery);
         r.body = req.body;
-        if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
-            r.bodyParams = decodePairs(req.body);
-            r.params.insert(r.params.end(), r.bodyParams.begin(), r.bodyParams.end());
-        }
         std::lock_guard lock(mutex);
         recorded.push_back(r);
         return r;
@@ -81,7 +84,7 @@ struct WebService::Impl {
             if (reply.sendUrl) c["url"] = reply.url.empty() ? "127.0.0.1:" + std::to_string(port) : reply.url;
             c["updateUrl"] = reply.updateUrl;
             if (reply.sendCdn) c["cdn"] = reply.cdn.empty() ? std::vector<std::string>{cdnBase(1), cdnBase(2)} : reply.cdn;
-            c["activeUrl"] = reply.activeUrl;
+            c["activeUrl"] = reply.activeUrl.empty() ? "127.0.0.1:" + std::to_string(port) : reply.activeUrl;
             if (reply.payUrl) c["payUrl"] = *reply.payUrl;
             if (reply.build) c["build"] = *reply.build;
             j["content"] = c;
@@ -115,6 +118,11 @@ struct WebService::Impl {
             const RecordedRequest r = record(req);
             res.set_content(pay.reply(req.matches[1].str(), r.params), "application/json");
         });
+        // Payments the channel SDKs settled (the host shell's script posts them).
+        server.Post(R"(/+([a-z0-9]+)/payCallback)", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_content(pay.settle(req.matches[1].str(), req.body), "application/json");
+        });
         // The ad attribution service and the ad networks' postbacks ("attribution/...",
         // "network/..."): an answer scripted by path, else a plain JSON acknowledgement.
         auto attribution = [this](const httplib::Request& req, httplib::Response& res) {
@@ -125,7 +133,8 @@ struct WebService::Impl {
         server.Get(R"(/(?:attribution|network)/(.*))", attribution);
         // The invitation services and the two reports; the activity, game and pay hosts are all this one.
         for (const char* path : {"/inviteCode/get", "/inviteCode/bind", "/inviteCode/score", "/inviteCode/diamond",
-                                 "/cdkey/origin", "/myappuseraward", "/cdkey", "/mail", "/share", "/review"}) {
+                                 "/cdkey/origin", "/myappuseraward", "/cdkey", "/mail", "/share", "/review",
+                                 "/downloadreward"}) {
             server.Post(path, [this](const httplib::Request& req, httplib::Response& res) {
                 const RecordedRequest r = record(req);
                 res.set_content(activity.reply(r.path, r.params), "application/json");

@@ -5,7 +5,7 @@
 // "notice_<channel>.html", POST "loss" (funnel steps, recorded), and the login, account, server
 // list, binding and password endpoints of LoginService, the channels' bill numbers of PayService, the invitation and report paths of ActivityService, the weekly oil-field ranking of GuardRankService. CDN: "cdn/<n>/" is the n-th CDN
 // base (1-based); under it "version_<code>.txt" and "<code>/<archive>". Every request is
-// recorded. Tests start it in-process on port 0 and read the bound port.
+// recorded as sent: method, scheme, host, path, query and body. Tests start it in-process on port 0 and read the bound port.
 
 #include "ActivityService.h"
 #include "Cdn.h"
@@ -32,6 +32,7 @@ struct VersionReply {
     // Empty: the first two CDNs of this service.
     std::vector<std::string> cdn;
     bool sendCdn = true;
+    // Empty: this service's own address, which also serves the activity paths.
     std::string activeUrl;
     std::optional<std::string> payUrl;
     std::optional<int> build;
@@ -39,17 +40,22 @@ struct VersionReply {
     std::optional<std::string> rawBody;
 };
 
+// One request as it reached the service. The service speaks plain HTTP only, so `scheme` is always
+// "http": a request the client sends over https fails at its handshake and is never recorded, so
+// a test that expects a request at an "http://" address also shows that no https one was made.
 struct RecordedRequest {
-    std::string method;
-    std::string path;
-    std::vector<std::pair<std::string, std::string>> params;  // decoded, in the order sent
+    std::string method;  // "POST", "GET"
+    std::string scheme;  // "http"
+    std::string host;    // the Host header as sent: "127.0.0.1:<port>"
+    std::string path;    // as sent, still encoded, without the query
     std::string rawQuery;                                     // as sent, still encoded
-    // Members of a form body, decoded, in the order sent (they are also in params).
-    std::vector<std::pair<std::string, std::string>> bodyParams;
-    std::string body;  // as sent
+    std::vector<std::pair<std::string, std::string>> params;  // the query's members, decoded, in the order sent
+    std::string body;                                         // as sent
 
-    // The first value of the key, or nothing.
+    // The first value of the query key, or nothing.
     std::optional<std::string> param(std::string_view key) const;
+    // The address as the client wrote it: scheme "://" host path, then "?" and the query if any.
+    std::string url() const;
 };
 
 class WebService {

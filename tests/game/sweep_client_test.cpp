@@ -1,0 +1,66 @@
+// Sweeping as the level-30 player does against the stand-in: a stage without a daily limit is
+// swept like any other, and the result window shows the sweeps left after the sweep.
+
+#include "client_env.h"
+
+namespace {
+
+using clienttest::ClientTest;
+
+class SweepClientTest : public ClientTest {
+protected:
+    // The stage card's sweep button, then the window's single (btn_red_2) or multiple (btn_red_1)
+    // sweep, until the result window shows.
+    void sweep(int stageId, const char* button) {
+        tap(stageButton(stageId, "btn_sweep", "btn_sweep"));
+        ASSERT_TRUE(playUntil([] { return BattleSweepPanel::instance() != nullptr; })) << "the sweep window";
+        play(5);
+        tap(toolkit::findWidget<engine::Button>(BattleSweepPanel::instance()->getChild(button), "btn_red"));
+        ASSERT_TRUE(playUntil([] { return BattleSweepResultPanel::instance() != nullptr; })) << "the result";
+        play(10);  // the window grows to its size
+    }
+    static std::string resultText(const char* widget) {
+        return labelText(BattleSweepResultPanel::instance()->getChild(widget));
+    }
+    void closeResult() {
+        if (PlayerLevelUpPanel::instance()) {
+            ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+            play(15);
+        }
+        tap(toolkit::findWidget<engine::Button>(BattleSweepResultPanel::instance()->getChild("btn_red"), "btn_red"));
+        ASSERT_TRUE(playUntil([] { return BattleSweepResultPanel::instance() == nullptr; })) << topLayout();
+        play(5);
+    }
+};
+
+// Stage 100101 has no daily limit (-1): five battles at once, as many as a multiple sweep holds.
+TEST_F(SweepClientTest, AStageWithoutADailyLimitIsSweptFiveAtATime) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    tap(stageButton(100101, "btn_sweep", "btn_sweep"));
+    ASSERT_TRUE(playUntil([] { return BattleSweepPanel::instance() != nullptr; })) << "the sweep window";
+    play(5);
+    EXPECT_EQ(BattleSweepPanel::instance()->count(), 5);
+    tap(toolkit::findWidget<engine::Button>(BattleSweepPanel::instance()->getChild("btn_red_1"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleSweepResultPanel::instance() != nullptr; })) << "the result";
+    EXPECT_EQ(received("DceBattleStart"), 1);
+    EXPECT_EQ(BattleSweepResultPanel::instance()->listNode()->children().size(), 10u) << "five battles, each with a row";
+    EXPECT_EQ(resultText("txt_num"), lang("panel_stageselect_normal_noLimit"));
+}
+
+// VIP level 3 sweeps 25 times a day: each sweep's result shows what is left after it.
+TEST_F(SweepClientTest, TheResultShowsTheSweepsLeftAfterEachSweep) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    for (int done = 1; done <= 3; ++done) {
+        ASSERT_NO_FATAL_FAILURE(sweep(100102, "btn_red_2"));
+        EXPECT_EQ(resultText("txt_sweepNum"), std::to_string(25 - done)) << done;
+        ASSERT_NO_FATAL_FAILURE(closeResult());
+    }
+    tap(stageButton(100102, "btn_sweep", "btn_sweep"));
+    ASSERT_TRUE(playUntil([] { return BattleSweepPanel::instance() != nullptr; }));
+    EXPECT_EQ(labelText(BattleSweepPanel::instance()->getChild("saodang")),
+              lang("panel_sweep_txt_saodang") + "22" + lang("panel_sweep_txt_ci"));
+}
+
+}  // namespace
