@@ -27,7 +27,8 @@ std::optional<engine::Rect> drawnBox(engine::Node* widget);
 // The design point of a mouse click at the centre of that box; nothing when nothing was drawn.
 std::optional<engine::Vec2> clickPoint(engine::Node* widget);
 // A touch that begins and ends at the widget's click point, after a measuring walk (a headless
-// test taps between frames); a failed test when nothing is drawn for the widget.
+// test taps between frames). A hidden widget is a failed test; one shown but not drawn at this
+// moment (growing in, scrolled out) is touched at the centre of its own box.
 void tapDrawn(engine::Node* widget);
 
 // The tappable widgets of the running scene whose click lands elsewhere, one line each.
