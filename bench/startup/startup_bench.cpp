@@ -14,8 +14,8 @@
 
 #include "engine/Backend.h"
 #include "engine/Director.h"
-#include "frame/NoticePanel.h"
-#include "frame/Velmora.h"
+#include "toolkit/NoticePanel.h"
+#include "toolkit/Velmora.h"
 #include "game/Includes.h"
 #include "login/LoginUI.h"
 #include "platform/FileSystem.h"

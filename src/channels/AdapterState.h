@@ -11,6 +11,12 @@ struct AdapterState {
     std::optional<std::string> ppwSdkVersion;  // the PPW SDK's version, when its login gave one
     std::optional<std::string> youkuVersion;   // Youku's `version` of the last login answer
     std::optional<std::string> youkuKit;       // Youku's `sdkversion`
+    // Youku's pending purchase; the last pay request overwrites it.
+    struct YoukuProduct {
+        int id = 0;
+        long long price = 0;  // hundredths
+        std::string name;
+    } youkuProduct;
 };
 AdapterState& adapterState();
 

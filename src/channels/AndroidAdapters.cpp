@@ -6,7 +6,7 @@
 #include "channels/ChannelFrame.h"
 #include "channels/ChannelIds.h"
 #include "channels/HostShell.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/IODefines.h"
 #include "login/LoginAccounts.h"

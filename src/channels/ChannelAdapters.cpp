@@ -3,7 +3,7 @@
 #include "channels/AdapterState.h"
 #include "channels/ChannelIds.h"
 #include "channels/HostShell.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/IODefines.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"

@@ -7,7 +7,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
-#include "frame/LoadingUI.h"
+#include "toolkit/LoadingUI.h"
 #include "frame/StartUp.h"
 #include "login/LoginChoosePanel.h"
 #include "login/LoginForQQPanel.h"

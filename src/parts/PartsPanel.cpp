@@ -23,6 +23,7 @@
 #include "player/WhereToGet.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipViews.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
@@ -312,7 +313,11 @@ void PartsPanel::initActions() {
     });
     engine::Node* yellow = need("btn_yellow");
     setText(yellow, "txt_name", lang("panel_parts_btn_quality_resolve"));
-    onClicked(toolkit::findWidget<engine::Button>(yellow, "btn_yellow"), [] { QualityResolvePanel::open(); });
+    onClicked(toolkit::findWidget<engine::Button>(yellow, "btn_yellow"), [] {
+        QualityDialogPanel::open(
+            {"panel_QualityResolve_txt_introduce", "panel_QualityResolve_btn_confirm", "panel_QualityResolve_btn_cancel"},
+            QualityResolve);
+    });
     engine::Node* link = need("txt_intro_content");
     setText(link, lang("DecGeneratePanel_txt_btn_desc"));
     if (link) {

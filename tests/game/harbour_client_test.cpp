@@ -6,7 +6,7 @@
 
 #include "engine/Audio.h"
 #include "frame/AudioManager.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/ConfigAtlas.h"
 #include "frame/ModelManager.h"
 #include "frame/StartUp.h"
@@ -112,8 +112,8 @@ TEST_F(HarbourTest, TheBackKeyAtLevelThirtyHandsTheExitToTheChannel) {
         int channel;
         const char* helper;
         const char* method;
-    } sdkExits[] = {{AppChannels::UC_SERVER, "com/tolvane/games/velmora/UCHelper", "ucSdkExit"},
-                    {AppChannels::ANDGAME_SERVER, "com/tolvane/games/velmora/AndgameHelper", "exit"}};
+    } sdkExits[] = {{StartUp::UC_SERVER, "com/tolvane/games/velmora/UCHelper", "ucSdkExit"},
+                    {StartUp::ANDGAME_SERVER, "com/tolvane/games/velmora/AndgameHelper", "exit"}};
     for (const auto& c : sdkExits) {
         SCOPED_TRACE(c.method);
         StartUp::globals().LOGIN_CHANNEL = c.channel;  // a build of a channel whose SDK has an exit dialog
@@ -126,7 +126,7 @@ TEST_F(HarbourTest, TheBackKeyAtLevelThirtyHandsTheExitToTheChannel) {
         EXPECT_EQ(calls[0].signature, "(I)V");
     }
     // The channel whose exit is the client's own alert.
-    StartUp::globals().LOGIN_CHANNEL = AppChannels::M360_SERVER;
+    StartUp::globals().LOGIN_CHANNEL = StartUp::M360_SERVER;
     onGameExit();
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(labelText(toolkit::findWidget(alert(), GlobalSystem::ALERT_TEXT)), lang("system_alert_gameExit"));

@@ -132,7 +132,7 @@ TEST_F(LoginClientTest, ANewPlayerPlaysThePrologueChoosesARoleAndReachesTheHarbo
     // The role confirmed, the first campaign fight starts with the guide's third words.
     ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_3") != nullptr; })) << "the first fight";
     EXPECT_EQ(received("DceSetRole"), 1);
-    EXPECT_TRUE(logged("enterBattle targetID:100101"));
+    EXPECT_TRUE(logged("capid = 100101"));
     EXPECT_TRUE(logged("standin: battle type 1 target 100101"));
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
     EXPECT_TRUE(DemoSystem::RUNNING());

@@ -54,7 +54,6 @@
 #include "guard/GuardSystem.h"
 #include "guard/GuardQuestionPanel.h"
 #include "guard/GuardQuestionShowPanel.h"
-#include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"

@@ -75,7 +75,7 @@ private:
 };
 
 inline void HarbourDesktopEnv::SetUp() {
-    if (const std::string& why = displayProblem(); !why.empty()) GTEST_SKIP() << "display tests skipped: " << why;
+    if (const std::string& why = displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
     m_set = true;
     std::string error;
     auto scenario = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json", &error);

@@ -151,7 +151,7 @@ protected:
     void SetUp() override {
         TestEnv::SetUp();
         const std::string& why = displayProblem();
-        if (!why.empty()) GTEST_SKIP() << "display tests skipped: " << why;
+        if (!why.empty()) VELMORA_NO_DISPLAY(why);
         engine::WindowOptions o;
         o.softwareRenderer = true;
         m_window = engine::installWindowBackend(o);

@@ -52,8 +52,7 @@ constexpr const char* kScenario = VELMORA_RES_DIR "/../tools/standin/scenarios/s
 class CampaignDesktopTest : public testsupport::AppEnv {
 protected:
     void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty())
-            GTEST_SKIP() << "display tests skipped: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         m_set = true;
         std::string error;
         auto scenario = standin::loadScenario(kScenario, &error);

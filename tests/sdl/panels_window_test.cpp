@@ -18,7 +18,7 @@
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/SdlBackend.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/StartUp.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
@@ -55,8 +55,7 @@ constexpr int kChest = 1002;  // the sample bag's bronze chest, opened with its 
 class PanelsWindowTest : public testsupport::AppEnv {
 protected:
     void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty())
-            GTEST_SKIP() << "display tests skipped: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         m_set = true;
         std::string error;
         auto scenario = standin::loadScenario(kScenario, &error);

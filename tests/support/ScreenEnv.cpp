@@ -4,7 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
@@ -12,7 +12,7 @@
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "game/Includes.h"
 #include "net/NetServices.h"
 #include "platform/FileSystem.h"

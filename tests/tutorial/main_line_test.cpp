@@ -7,7 +7,7 @@
 
 #include "ReplyKit.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "harbour/BuildingOptData.h"
 #include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
