@@ -143,8 +143,6 @@ std::unique_ptr<engine::Backend> chooseBackend(const Options& o) {
         std::fprintf(stderr, "velmora: no window could be opened (no display?); --headless runs without one\n");
         return nullptr;
     }
-    // Escape is the Android back key; the main scene takes it only where the client asks for it.
-    director.setBackKeyHandler([] { backKey(); });
     auto backend = std::make_unique<engine::SdlBackend>(window);
     if (!o.screenshot.empty()) backend->captureFrame(static_cast<uint64_t>(o.frames), o.screenshot);
     return backend;

@@ -153,8 +153,7 @@ Vec2 Director::designToScreen(Vec2 d) const {
 bool Director::backKeyPressed() {
     if (!m_backKey) return false;
     auto handler = m_backKey;  // the handler may replace itself
-    handler();
-    return true;
+    return handler();
 }
 
 // --- frames -------------------------------------------------------------------------------------

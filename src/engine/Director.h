@@ -82,9 +82,10 @@ public:
     Vec2 designToScreen(Vec2 design) const;
 
     // --- keys ------------------------------------------------------------------------------
-    // The Android back key (Escape on the desktop) goes to the one handler the client installed.
-    void setBackKeyHandler(std::function<void()> handler) { m_backKey = std::move(handler); }
-    // Delivers a press of the back key; false when no handler is installed.
+    // The Android back key (Escape on the desktop) goes to the one handler the client installed;
+    // the handler says whether it took the key.
+    void setBackKeyHandler(std::function<bool()> handler) { m_backKey = std::move(handler); }
+    // Delivers a press of the back key; false when no handler is installed or it did not take it.
     bool backKeyPressed();
 
     // --- frames ----------------------------------------------------------------------------
@@ -133,7 +134,7 @@ private:
     ActionManager m_actions;
     TouchDispatcher m_touch;
     std::shared_ptr<Scene> m_scene;  // after the managers: nodes leave them as they go
-    std::function<void()> m_backKey;
+    std::function<bool()> m_backKey;
 
     double m_interval = 1.0 / 30.0;
     double m_lastTime = -1;

@@ -18,7 +18,8 @@ public:
     // Android tells the shell that the scripts are up.
     static std::shared_ptr<MainScene> create();
 
-    // Called once it is the running scene: on Android, adds the key layer after kKeyLayerDelay.
+    // Called once it is the running scene: on Android, adds the key layer after kKeyLayerDelay; from
+    // then the app's back key (Escape in a window) reaches onGameExit (toolkit backKey()).
     void onEnterRunning();
 
     engine::Node* rootNode() const { return m_root.get(); }

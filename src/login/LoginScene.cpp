@@ -36,6 +36,7 @@ LoginScene::LoginScene() {
 
     auto bg = FileManager::loadImg(std::string(Config::RES_LOGIN_PATH) + "picter" + std::string(Config::RES_FORMAT));
     if (bg.sprite) {
+        FileManager::coverScreenWithoutArt(*bg.sprite);
         bg->setName("picter");
         m_container->addChild(bg.sprite);
     }

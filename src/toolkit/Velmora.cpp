@@ -136,6 +136,8 @@ bool Velmora::enterScene(std::string_view name) {
     }
     auto scene = MainScene::create();
     SceneSystem::initViewFrame();
+    // The device's back key (Escape in a window); the scene takes it only once its key layer is up.
+    engine::Director::instance().setBackKeyHandler([] { return backKey(); });
     engine::Director::instance().runWithScene(scene);
     scene->onEnterRunning();
     return true;

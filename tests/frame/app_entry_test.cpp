@@ -313,6 +313,8 @@ protected:
         DirectConnectionTest::beforeLaunch();
         platform::Platform::setTarget("android");
     }
+    // The device's back key as the engine receives it; true when something took it.
+    static bool pressBackKey() { return engine::Director::instance().backKeyPressed(); }
 };
 
 TEST_F(PhoneEntryTest, PhonesOpenTheLoginWhateverConectNetHolds) {
@@ -327,27 +329,27 @@ TEST_F(PhoneEntryTest, PhonesOpenTheLoginWhateverConectNetHolds) {
 
 TEST_F(PhoneEntryTest, BackKeyWaitsForTheKeyLayerAndThePlayerLevel) {
     enterGame();
-    EXPECT_FALSE(backKey());  // within 0.5 s: no key layer yet
+    EXPECT_FALSE(pressBackKey());  // within 0.5 s: no key layer yet
     seconds(0.5);
-    EXPECT_TRUE(backKey());
+    EXPECT_TRUE(pressBackKey());
     EXPECT_EQ(ExitGamePanel::instance(), nullptr);  // on the login screen no player record has come: level 0
 
     PlayerOptData::setLevel(7);
-    EXPECT_TRUE(backKey());
+    EXPECT_TRUE(pressBackKey());
     ExitGamePanel* open = ExitGamePanel::instance();
     ASSERT_NE(open, nullptr);
-    backKey();  // no second panel
+    pressBackKey();  // no second panel
     EXPECT_EQ(ExitGamePanel::instance(), open);
     EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
     open->closePanel();
 
     PlayerOptData::setLevel(6);
-    backKey();
+    pressBackKey();
     EXPECT_EQ(ExitGamePanel::instance(), nullptr);
 
     PlayerOptData::setLevel(7);
     SceneSystem::setAllTouchEnable(false);  // a request or a scene change under way
-    backKey();
+    pressBackKey();
     EXPECT_EQ(ExitGamePanel::instance(), nullptr);
 }
 
@@ -357,7 +359,7 @@ TEST_F(PhoneEntryTest, BackKeyOnTheUcChannelHandsTheExitToItsSdk) {
     enterGame();
     seconds(0.5);
     platform::HostBridge::clearCalls();
-    ASSERT_TRUE(backKey());
+    ASSERT_TRUE(pressBackKey());
     const auto& calls = platform::HostBridge::calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].className, "com/tolvane/games/velmora/UCHelper");

@@ -145,6 +145,9 @@ TEST_F(LoginClientTest, ANewPlayerPlaysThePrologueChoosesARoleAndReachesTheHarbo
     tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
         << "the harbour";
+    // The harbour tells the held transition that it is ready: the screen uncovers at once.
+    EXPECT_TRUE(playUntil([] { return SceneSystem::transition() == nullptr && !SceneSystem::isLock(); }, 30 * 3))
+        << "the transition still covers the harbour";
     EXPECT_EQ(PlayerOptData::getCamp(), 3);
     EXPECT_EQ(PlayerOptData::getHead(), 301);
     EXPECT_FALSE(PlayerOptData::getName().empty());

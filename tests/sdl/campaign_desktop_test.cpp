@@ -191,6 +191,7 @@ TEST_F(CampaignDesktopTest, APlayerLogsInFightsTheFirstStageAndComesBackToTheSta
     ASSERT_TRUE(visible(login));
     const sdltest::Picture loginShot = shot("2-login.png");
     EXPECT_GT(changed(loginShot, accounts, login), 0) << "the login button is drawn once the cover is gone";
+    EXPECT_EQ(cleared(loginShot), 0) << "the login background covers the window without its picture";
     click(login);
 
     // 2. The harbour, entered from the server's player record, with its HUD.
@@ -212,8 +213,10 @@ TEST_F(CampaignDesktopTest, APlayerLogsInFightsTheFirstStageAndComesBackToTheSta
     engine::Button* firstCampaign = MainWorldCampaignScene::getGuidestep();
     ASSERT_TRUE(visible(firstCampaign));
     const sdltest::Picture map = shot("4-map.png");
-    // The sample data ships no map art: the icon and the campaign names are what is drawn.
+    // The sample data ships no map art: the icon and the campaign names are drawn over the
+    // background that stands for the area's picture.
     EXPECT_FALSE(sdltest::near(map.at(centre(firstCampaign)), Rgb{0, 0, 0}, 2));
+    EXPECT_EQ(cleared(map), 0) << "the area's picture covers the window without its art";
     EXPECT_GT(changed(map, harbour, firstCampaign), 0);
     click(firstCampaign);
 
