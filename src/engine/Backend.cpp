@@ -1,6 +1,5 @@
 #include "engine/Backend.h"
 
-#include "engine/Font.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -16,7 +15,7 @@ std::optional<Rect> worldBox(const DrawItem& item, const Rect& local) {
 
 std::optional<Rect> spriteArea(const DrawItem& item) {
     auto& s = static_cast<Sprite&>(*item.node);
-    if (!s.spriteFrame()) return std::nullopt;
+    if (!s.spriteFrame() || !s.drawsSomething()) return std::nullopt;
     // A light or tint effect without its art adds nothing to what lies beneath.
     const bool plainBlend = item.blend == BlendFunc::normal() || item.blend == BlendFunc{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
     if (s.isPlaceholder() && !plainBlend) return std::nullopt;
@@ -37,7 +36,7 @@ std::optional<Rect> Backend::drawnArea(const DrawItem& item) const {
         case NodeKind::LayerColor: return worldBox(item, {{0, 0}, item.node->contentSize()});
         case NodeKind::Label: {
             auto& label = static_cast<Label&>(*item.node);
-            const float lh = Font::lineHeight(label.fontFile(), label.fontSize());
+            const float lh = label.lineHeight();  // of the size it is drawn at (a caption may shrink)
             std::optional<Rect> out;
             for (const Label::Line& line : label.lines()) {
                 if (line.text.empty() || !(line.width > 0)) continue;
