@@ -103,6 +103,7 @@ namespace {
 
 constexpr engine::Color3B kGreen{101, 229, 110};
 constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr float kTimeScale = 0.9f;
 constexpr engine::Color3B kRed{255, 0, 0};
 
 struct State {
@@ -428,6 +429,9 @@ void BaseUI::buildActivities() {
         if (!n) continue;
         n->setVisible(false);
         setLabel("topLeft", std::string(icon.widget) + "/" + icon.label, lang(icon.labelKey));
+        // The countdown's block wraps at 100 points but lets a character run past; drawn at nine
+        // tenths it stays inside the icon's 105-point cell.
+        if (engine::Node* time = n->getChildByName("time")) time->setScale(kTimeScale);
         const RegistryIcon* r = registryIcon(i);
         void (*open)() = icon.open ? icon.open : r ? r->tap : nullptr;
         wire("topLeft", std::string(icon.widget) + "/" + icon.tap, [open] {

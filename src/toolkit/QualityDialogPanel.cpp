@@ -55,11 +55,14 @@ QualityDialogPanel::QualityDialogPanel(Texts texts, Confirm onConfirm, CanSelect
         setText(row, "txt_type", std::to_string(q));
         if (engine::CheckBox* b = box(q)) {
             b->setSelected(false);
-            // The whole row toggles its box, the box included.
+            // The whole row toggles its box, the box included: its plate, which the row's own
+            // extent (laid from its corner) overruns into the row above.
             b->setTouchEnabled(false);
         }
-        row->setTouchEnabled(true);
-        row->setTouchHandler([open = guard([this, q] { toggleRow(q); })](engine::Node& self, const engine::Touch& t) {
+        engine::Node* plate = child(row, "bg");
+        if (!plate) plate = row;
+        plate->setTouchEnabled(true);
+        plate->setTouchHandler([open = guard([this, q] { toggleRow(q); })](engine::Node& self, const engine::Touch& t) {
             if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
             if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
             return true;

@@ -26,7 +26,7 @@ using clienttest::ClientTest;
 class ArenaClientTest : public ClientTest {
 protected:
     void openHub() {
-        tap(hud("bottomRight", "btn_ship/btn"));
+        if (!ActiveGamePanel::instance()) tap(hud("bottomRight", "btn_ship/btn"));  // the HUD is under an open hub
         ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
         play(5);
     }
@@ -156,11 +156,19 @@ TEST_F(ArenaClientTest, NoFightsLeftOffersThePurchaseAndSendsNothing) {
     ASSERT_NO_FATAL_FAILURE(openArena());
     const auto& items = ArenaSystem::getItemList();
     ASSERT_FALSE(items.empty());
+    // A foe's row in view: its fight button is drawn.
+    auto fight = [](engine::Node* row) { return toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"); };
+    engine::Director::instance().measureDrawn();
     engine::Node* cell = nullptr;
-    for (const auto& r : items)
-        if (r.serverData.uid() != game().uid() && (cell = cellOf(r.serverData.uid()))) break;
+    for (const auto& r : items) {
+        engine::Node* row = r.serverData.uid() != game().uid() ? cellOf(r.serverData.uid()) : nullptr;
+        if (row && testsupport::drawnBox(fight(row))) {
+            cell = row;
+            break;
+        }
+    }
     ASSERT_NE(cell, nullptr);
-    tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(cell, "btn_fight"), "btn_red"));
+    tap(fight(cell));
     play(5);
     EXPECT_NE(AlertLueduolingBuy::instance(), nullptr);
     EXPECT_EQ(AlertLueduolingBuy::instance()->mode(), 2);

@@ -388,6 +388,7 @@ TEST_F(AtlasScreenTest, HelpLinkOpensTheRulesOfTheShownTab) {
 TEST_F(AtlasScreenTest, OnlyOwnedEntriesOpenTheirPopups) {
     Panel* p = openAtlas(reply({2}, {102}));
     ASSERT_NE(p, nullptr);
+    frames(10);  // the screen grows to its size: the cells stand where the player taps them
     tap(cellAt(p->shipGrid(), 2));  // blueprint 3, not owned
     EXPECT_EQ(AtlasMianShipDetial::instance(), nullptr);
     EXPECT_EQ(topLayout(), Panel::LAYOUT);

@@ -53,7 +53,7 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_CENTER);
         ASSERT_NE(it, views.end());
-        tap(it->second->img());
+        tap(it->second->dio());
         ASSERT_TRUE(playUntil([] { return JianzhangPanel::instance() != nullptr; })) << "the captain hall";
         play(5);
     }

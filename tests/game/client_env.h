@@ -10,6 +10,7 @@
 #include "WebService.h"
 #include "support/AppEnv.h"
 #include "support/ScreenEnv.h"
+#include "support/TapCheck.h"
 
 #include "battle/BattleScene.h"
 #include "battle/BattleSystem.h"
@@ -220,13 +221,9 @@ protected:
     void playSeconds(double s) { play(static_cast<int>(s * 30)); }
 
     // --- moves ---------------------------------------------------------------------------------
-    // A touch at the centre of the node's box, as the player makes it.
+    // A touch where the player sees the widget: the centre of what is drawn for it.
     void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Vec2 at = testsupport::boxCentre(node);
-        auto& touch = engine::Director::instance().touchDispatcher();
-        touch.began(at);
-        touch.ended(at);
+        ASSERT_NO_FATAL_FAILURE(testsupport::tapDrawn(node));
         play(2);
     }
     // A widget of the home HUD by group and path.

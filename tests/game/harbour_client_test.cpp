@@ -53,7 +53,7 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_TECH);
         ASSERT_NE(it, views.end());
-        tap(it->second->img());
+        tap(it->second->dio());
         ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the research centre";
         play(5);
     }

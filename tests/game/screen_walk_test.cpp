@@ -9,6 +9,8 @@
 
 #include "client_env.h"
 
+#include "support/TapCheck.h"
+
 #include "campaign/AtlasMainPanel.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleUI.h"
@@ -128,7 +130,7 @@ public:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(building);
         ASSERT_NE(it, views.end()) << "building " << building;
-        tap(it->second->img());
+        tap(it->second->dio());
     }
     void waitFor(const std::function<bool()>& cond, const std::string& what) {
         ASSERT_TRUE(playUntil(cond, 30 * 20)) << what;
@@ -334,8 +336,10 @@ public:
             const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
             auto& touch = engine::Director::instance().touchDispatcher();
             touch.began(from);
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - 20.0f * static_cast<float>(i), from.y});
-            touch.ended({from.x - 400, from.y});
+            // Far enough that the card stands in the middle of the screen, where it is drawn.
+            const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
+            touch.ended({from.x - by, from.y});
             play(30);
         }
         tap(back);
@@ -365,6 +369,8 @@ protected:
             keysShown(engine::Director::instance().runningScene(), keys);
             for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
             for (const std::string& f : testsupport::textFaults()) ADD_FAILURE() << "text: " << f;
+            for (const std::string& f : testsupport::tapAreaFaults()) ADD_FAILURE() << "taps: " << f;
+            EXPECT_EQ(testsupport::closeTopPanel([this] { play(10); }), "");
             ASSERT_NO_FATAL_FAILURE(backToHarbour());
         }
     }
@@ -1164,6 +1170,16 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},
                   {"id": "t2", "shipid": 40700, "level": 14, "name": "Gull"}]})");
     ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour";
+    for (const char* fold : {"topLeft/btn_limt_active/btn", "bottomRight/sys_btn/open_btn/btn"}) {
+        const std::string path(fold);
+        tapHud(path.substr(0, path.find('/')), path.substr(path.find('/') + 1));
+    }
+    play(30);
+    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour with its events and menu folded out";
+    tapHud("topLeft", "btn_limt_active/btn");
+    tapHud("bottomRight", "sys_btn/open_btn/btn");
+    play(30);
     walk(kScreens);
 }
 

@@ -110,7 +110,7 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_STAFF);
         ASSERT_NE(it, views.end());
-        tap(it->second->img());
+        tap(it->second->dio());
         ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr && !busy(); })) << "the guild";
         tap(toolkit::findWidget<engine::Button>(panelWidget("btn_" + std::to_string(GuildManagePanel::TAB_MEMBER)), "btn"));
         ASSERT_TRUE(playUntil([] { return rowWith(GuildManagePanel::instance()->memberList(), "name", "Hale Everett") != nullptr; }))

@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/sdl/SdlBackend.h"
+#include "support/TapCheck.h"
 #include "support/TestEnv.h"
 #include "support/Xvfb.h"
 
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -139,6 +141,11 @@ inline void postMouseButton(Uint32 windowId, Uint32 type, engine::Vec2 design) {
     SDL_PushEvent(&e);
 }
 
+// Where the player clicks a widget: the centre of what the renderer drew for it in the last frame
+// (its picture or placeholder, or what its children drew), in design points; nothing when the last
+// frame drew nothing of it. Unlike the headless taps, no measuring walk: what is on the screen.
+inline std::optional<engine::Vec2> drawnClickPoint(engine::Node* widget) { return testsupport::clickPoint(widget); }
+
 class SdlEnv : public testsupport::TestEnv {
 protected:
     void SetUp() override {
@@ -217,6 +224,13 @@ protected:
     void click(engine::Vec2 design) {
         postMouseButton(SDL_MOUSEBUTTONDOWN, design);
         postMouseButton(SDL_MOUSEBUTTONUP, design);
+    }
+    // A click on what the last frame drew for the widget (see drawnClickPoint).
+    void click(engine::Node* widget) {
+        ASSERT_NE(widget, nullptr);
+        const std::optional<engine::Vec2> at = drawnClickPoint(widget);
+        ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+        click(*at);
     }
 
     std::shared_ptr<engine::SdlWindow> m_window;

@@ -117,13 +117,15 @@ protected:
         return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
     }
     void post(Uint32 type, engine::Vec2 design) { sdltest::postMouseButton(m_window->id(), type, design); }
-    // A mouse click at the on-screen centre of the widget, pressed and released a few frames apart.
+    // A mouse click at the centre of what the last frame drew for the widget, pressed and
+    // released a few frames apart.
     void click(engine::Node* widget) {
         ASSERT_NE(widget, nullptr);
-        const engine::Vec2 at = centre(widget);
-        post(SDL_MOUSEBUTTONDOWN, at);
+        const std::optional<engine::Vec2> at = sdltest::drawnClickPoint(widget);
+        ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+        post(SDL_MOUSEBUTTONDOWN, *at);
         play(2);
-        post(SDL_MOUSEBUTTONUP, at);
+        post(SDL_MOUSEBUTTONUP, *at);
         play(2);
     }
 

@@ -1,5 +1,7 @@
 #include "support/ScreenEnv.h"
 
+#include "support/TapCheck.h"
+
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "toolkit/Alerts.h"
@@ -105,10 +107,7 @@ void ScreenEnv::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     touch.ended(to);
 }
 
-void ScreenEnv::tap(engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    tapAt(centreOf(node));
-}
+void ScreenEnv::tap(engine::Node* node) { tapDrawn(node); }
 
 void ScreenEnv::tap(std::string_view name) {
     engine::Node* w = widget(name);

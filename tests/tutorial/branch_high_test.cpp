@@ -258,7 +258,7 @@ TEST_F(BranchHighTest, LevelFourteenPointsAtTheScienceCentreAndItsFirstUpgrade) 
     const auto& views = BaseScene::getBuildingList();
     auto tech = views.find(BUILD_TECH);
     ASSERT_NE(tech, views.end());
-    tap(tech->second->img());
+    tap(tech->second->dio());
     ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the science centre";
     EXPECT_EQ(tm::state().branch_index, 6);
     expectOverlayOnTopPanel();
@@ -344,7 +344,7 @@ void BranchHighTest::levelEighteen(bool special) {
     const auto& views = BaseScene::getBuildingList();
     auto staff = views.find(BUILD_STAFF);
     ASSERT_NE(staff, views.end());
-    tap(staff->second->img());
+    tap(staff->second->dio());
     ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the guild screen";
     expectEnded();
     EXPECT_EQ(tm::state().currentOverlay, nullptr);

@@ -139,7 +139,7 @@ protected:
     static engine::Node* shipyardBuilding() {
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_SHIPFACTORY);
-        return it == views.end() ? nullptr : it->second->img();
+        return it == views.end() ? nullptr : it->second->dio();
     }
 
     // States 1 to 4 (or 20 to 23): the shipyard building, the first blueprint's build, the named
