@@ -85,11 +85,15 @@ inline const std::string& displayProblem() {
     return why;
 }
 
-// Of a coarse grid of samples over a window of that size, those that show the clear colour.
+// Of a coarse grid of samples over a window of that size, those that show the clear colour. A
+// sample counts only where the clear colour fills its 5-point neighbourhood, so that a glyph's
+// dark outline under a sample point does not read as an undrawn area.
 inline int clearedSamples(const Picture& p, float width, float height) {
+    const auto cleared = [&p](float x, float y) { return near(p.at({x, y}), Rgb{0, 0, 0}, 2); };
     int n = 0;
     for (float x = 40; x < width; x += 110)
-        for (float y = 40; y < height; y += 110) n += near(p.at({x, y}), Rgb{0, 0, 0}, 2);
+        for (float y = 40; y < height; y += 110)
+            n += cleared(x, y) && cleared(x - 3, y) && cleared(x + 3, y) && cleared(x, y - 3) && cleared(x, y + 3);
     return n;
 }
 
