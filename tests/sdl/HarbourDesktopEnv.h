@@ -60,6 +60,9 @@ protected:
     // A press and release at the centre of what the last frame drew for the widget, posted to
     // the window as mouse events.
     void click(engine::Node* widget);
+    // A held left button moved from one design point to another in `steps` even moves, one frame
+    // each, then released; `settle` frames follow for the glide and any spring back.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 20, int settle = 30);
     Picture shot(const std::string& name);
     // Samples of a box (a grid `across` wide) that differ between two frames.
     static int changed(const Picture& now, const Picture& before, const engine::Rect& box, int across = 10);
@@ -160,6 +163,18 @@ inline void HarbourDesktopEnv::click(engine::Node* widget) {
     play(2);
     postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, *at);
     play(2);
+}
+
+inline void HarbourDesktopEnv::drag(engine::Vec2 from, engine::Vec2 to, int steps, int settle) {
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, from);
+    play(2);
+    for (int i = 1; i <= steps; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(steps);
+        postMouseMotion(m_window->id(), {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        play(1);
+    }
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, to);
+    play(settle);
 }
 
 inline Picture HarbourDesktopEnv::shot(const std::string& name) {

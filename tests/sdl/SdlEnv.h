@@ -145,6 +145,18 @@ inline void postMouseButton(Uint32 windowId, Uint32 type, engine::Vec2 design) {
     SDL_PushEvent(&e);
 }
 
+// A move of the mouse with its left button held, to a design point.
+inline void postMouseMotion(Uint32 windowId, engine::Vec2 design) {
+    const engine::Vec2 p = engine::Director::instance().designToScreen(design);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = windowId;
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = static_cast<int>(p.x);
+    e.motion.y = static_cast<int>(p.y);
+    SDL_PushEvent(&e);
+}
+
 // Where the player clicks a widget: the centre of what the renderer drew for it in the last frame
 // (its picture or placeholder, or what its children drew), in design points; nothing when the last
 // frame drew nothing of it. Unlike the headless taps, no measuring walk: what is on the screen.
@@ -193,16 +205,7 @@ protected:
     }
 
     void postMouseButton(Uint32 type, engine::Vec2 design) { sdltest::postMouseButton(m_window->id(), type, design); }
-    void postMotion(engine::Vec2 design) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = m_window->id();
-        e.motion.state = SDL_BUTTON_LMASK;
-        const SDL_Point p = windowPoint(design);
-        e.motion.x = p.x;
-        e.motion.y = p.y;
-        SDL_PushEvent(&e);
-    }
+    void postMotion(engine::Vec2 design) { sdltest::postMouseMotion(m_window->id(), design); }
     void postWindowEvent(Uint8 event) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;

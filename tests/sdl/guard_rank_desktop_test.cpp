@@ -27,26 +27,6 @@ protected:
             {"name": "Juno Reyes", "score": 20, "level": 28, "guild": "Sea Wolves", "militaryrank": 10},
             {"name": "Tess Marlow", "score": 18, "level": 25}, {"name": "Ivo Brandt", "score": 12, "level": 22}]})");
     }
-    // A held left button moved from one design point to another, then released.
-    void drag(engine::Vec2 from, engine::Vec2 to) {
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, from);
-        play(2);
-        for (int i = 1; i <= 20; ++i) {
-            const float f = static_cast<float>(i) / 20;
-            const engine::Vec2 p = engine::Director::instance().designToScreen(
-                {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-            SDL_Event e{};
-            e.type = SDL_MOUSEMOTION;
-            e.motion.windowID = m_window->id();
-            e.motion.state = SDL_BUTTON_LMASK;
-            e.motion.x = static_cast<int>(p.x);
-            e.motion.y = static_cast<int>(p.y);
-            SDL_PushEvent(&e);
-            play(1);
-        }
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, to);
-        play(30);
-    }
 };
 
 TEST_F(GuardRankDesktopTest, TheRankingOpensOverTheOilFieldFromTheHarbour) {

@@ -33,6 +33,7 @@
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
+#include <cmath>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -48,25 +49,9 @@ using sdltest::Rgb;
 class PartsDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
     PartsDesktopTest() : HarbourDesktopEnv("velmora-parts") {}
-    // A press, a move up by `by` in steps of 4 points, a release, posted to the window.
+    // A press, a move up by `by` in steps of about 4 points, a release, posted to the window.
     void dragUp(engine::Vec2 from, float by) {
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, from);
-        play(1);
-        engine::Vec2 at = from;
-        for (float moved = 0; moved < by; moved += 4) {
-            at.y += 4;
-            const engine::Vec2 p = engine::Director::instance().designToScreen(at);
-            SDL_Event e{};
-            e.type = SDL_MOUSEMOTION;
-            e.motion.windowID = m_window->id();
-            e.motion.state = SDL_BUTTON_LMASK;
-            e.motion.x = static_cast<int>(p.x);
-            e.motion.y = static_cast<int>(p.y);
-            SDL_PushEvent(&e);
-            play(1);
-        }
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
-        play(45);  // the glide and any spring back
+        drag(from, {from.x, from.y + by}, static_cast<int>(std::ceil(by / 4)), 45);
     }
     // The bottom and top of a row: a cell of the list's item height centred where the list put it.
     static std::pair<float, float> rowSpan(const List& list, ListItem& item) {
