@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -21,6 +22,7 @@
 #include "toolkit/LoadingFrame.h"
 
 #include <any>
+#include <functional>
 #include <string>
 
 using Config_LocaleText::lang;
@@ -30,6 +32,12 @@ namespace {
 constexpr const char* kTencentHelper = "com/tolvane/games/velmora/TencentHelper";
 constexpr const char* kOwnIcon = "#login_The-login_own_03.png";
 constexpr double SSO_TIMEOUT = 7.0;
+
+// Sees every touch on the main page before the widgets under it, and claims none.
+class TouchWatcher : public engine::Node {
+public:
+    bool hitTest(engine::Vec2) override { return true; }
+};
 
 struct State {
     bool outTime = true;
@@ -244,6 +252,36 @@ void PasswordLoginPanel::initBtn() {
             auto toggle = guard([this] { setDropdown(!dropdownShown()); });
             b->onReleased([toggle](engine::Button&) { toggle(); });
         }
+        // A touch anywhere off the picker and its open list closes the list, and goes on to what
+        // it landed on.
+        auto watcher = std::make_shared<TouchWatcher>();
+        auto at = std::make_shared<engine::Vec2>();
+        auto closeOff = guard([this, at] {
+            engine::Node* main = getChild("panel_main");
+            engine::Node* picker = main ? find(main, "visitor") : nullptr;
+            if (!picker || !dropdownShown()) return;
+            // What the player sees of the picker and its list: their layout boxes reach far past it.
+            std::function<bool(const engine::Node&)> on = [&](const engine::Node& n) {
+                if (!n.isVisible()) return false;
+                const std::optional<engine::Rect> drawn = engine::Director::instance().drawnRect(n);
+                if (drawn && drawn->containsPoint(*at)) return true;
+                for (const auto& c : n.children())
+                    if (on(*c)) return true;
+                return false;
+            };
+            if (!on(*picker)) setDropdown(false);
+        });
+        watcher->setTouchHandler([at, closeOff](engine::Node&, const engine::Touch& t) {
+            if (t.phase == engine::TouchPhase::Began) {
+                *at = t.location;
+                closeOff();
+            }
+            return false;
+        });
+        watcher->setTouchEnabled(true);
+        watcher->setTouchSwallowEnabled(false);
+        watcher->setName("dropdown_watcher");
+        main->addChild(watcher, 1000);
         picker->setVisible(hasCurrent);
     }
     show(main, "btn_exper", !hasCurrent);

@@ -67,6 +67,16 @@ TEST_F(LoginDesktopTest, TheAccountScreenReadsAndItsDropDownOpensAndClosesWhereI
     EXPECT_EQ(testsupport::tapFaults(), "") << "with the drop-down open";
     click(picker);
     EXPECT_FALSE(accounts().dropdownShown());
+    // A click off the picker and its list, on the panel's empty space, closes it.
+    click(picker);
+    ASSERT_TRUE(accounts().dropdownShown());
+    const engine::Rect off = box(picker);
+    sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, {off.maxX() + 40, off.maxY() + 20});
+    play(2);
+    sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, {off.maxX() + 40, off.maxY() + 20});
+    play(2);
+    EXPECT_FALSE(accounts().dropdownShown()) << "a click outside it";
+    ASSERT_NE(PasswordLoginPanel::instance(), nullptr) << "the screen stays";
     click(picker);
     ASSERT_TRUE(accounts().dropdownShown());
     engine::Node* list = in(main, {"visitor", "list"});
