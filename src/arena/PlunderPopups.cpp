@@ -42,7 +42,6 @@ void PlunderMessagePanel::OnClose() {
 PlunderMessagePanel::PlunderMessagePanel(int pieceId, int partId, int count)
     : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3),
       m_pieceId(pieceId),
-      m_partId(partId),
       m_count(count),
       m_row(PartspiecesDataLib::getDataByid(pieceId)) {
     s_open = this;

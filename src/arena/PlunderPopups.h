@@ -30,7 +30,6 @@ private:
 
     static PlunderMessagePanel* s_open;
     int m_pieceId = 0;
-    int m_partId = 0;
     int m_count = 0;
     const PartspiecesRow* m_row = nullptr;
 };

@@ -25,7 +25,6 @@ namespace StartUp {
 
 namespace {
 
-constexpr int kTipCount = 23;
 constexpr const char* kFont = "res/normal/font/yahei_Bold.ttf";
 
 struct State {

@@ -28,7 +28,7 @@ GuildJoinPanel* GuildJoinPanel::s_open = nullptr;
 
 namespace {
 
-constexpr float kCellW = 882, kCellH = 100, kGap = 5, kTapSlop = 5;
+constexpr float kCellW = 882, kCellH = 100, kGap = 5;
 constexpr int kRulesKind = 5;
 
 void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }

@@ -32,7 +32,6 @@ using namespace ShipViews;
 namespace {
 
 constexpr engine::Color3B kGold{255, 204, 0};
-constexpr engine::Color3B kLightYellow{255, 255, 102};
 constexpr int kSkeletonTag = 103;
 
 std::string cfg(std::string_view s) { return std::string(s); }

@@ -8,7 +8,7 @@
 #include <functional>
 
 struct ShopRow;
-struct ShopBuyData;
+class ShopBuyData;
 
 class ShopTradePanel : public BasePanel {
 public:

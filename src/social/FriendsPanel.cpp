@@ -35,7 +35,6 @@ FriendsPanel* FriendsPanel::s_open = nullptr;
 namespace {
 
 constexpr float kCellW = 840, kCellH = 86, kGap = 5;
-constexpr engine::Color3B kWhite{255, 255, 255};
 
 bool listenerAdded = false;
 
