@@ -9,6 +9,7 @@
 #include "WebService.h"
 
 #include "frame/StartUp.h"
+#include "toolkit/StartUpFlow.h"
 #include "login/LoginSystem.h"
 #include "login/LoginWeb.h"
 #include "platform/Http.h"

@@ -20,7 +20,7 @@
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
 #include "frame/MainScene.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "game/Includes.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"

@@ -7,7 +7,7 @@
 #include "frame/EventManager.h"
 #include "frame/MainScene.h"
 #include "frame/StartUp.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "game/Includes.h"
 #include "net/Transport.h"
 #include "platform/Clock.h"

@@ -436,7 +436,13 @@ void ActiveGamePanel::Wind_Words(int code) {
 void ActiveGamePanel::onTap(float x, float y) {
     if (!s_open) return;
     for (const auto& [card, node] : s_open->m_tap) {
-        if (!node || !node->cascadeBoundingBox().containsPoint({x, y})) continue;
+        if (!node) continue;
+        // The card as drawn: its background. The box of all it holds reaches past it (a text
+        // block's frame stands half its width to the right) over the next card.
+        engine::Node* back = at(node, "liteBack");
+        const engine::Rect box = back ? back->nodeToWorldTransform().applyToRect({{0, 0}, back->contentSize()})
+                                      : node->cascadeBoundingBox();
+        if (!box.containsPoint({x, y})) continue;
         SceneSystem::setAllTouchEnable(false);
         const Card c = card;
         engine::Director::instance().scheduler().scheduleOnce(

@@ -17,7 +17,7 @@ int whole(double v) { return std::isfinite(v) ? static_cast<int>(v) : 0; }
 void enterBattle(int type, const std::string& targetID, int rank, int selfrank) {
     DceBattleStart* m = request();
     if (!m) return;
-    platform::Log::write("enterBattle targetID:" + targetID);
+    platform::Log::write("capid = " + targetID);
     m->set_type(type);
     m->set_targetid(targetID);
     m->set_rank(rank);

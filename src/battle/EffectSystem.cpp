@@ -48,6 +48,7 @@ std::shared_ptr<engine::Sprite> sheetAnimation(const std::string& sheet, int fra
     else
         a.sprite->runAction(engine::Sequence::create(animate, engine::RemoveSelf::create()));
     a.sprite->setName(sheet);
+    a.sprite->setEffect(true);
     return a.sprite;
 }
 

@@ -37,6 +37,7 @@ std::shared_ptr<engine::Sprite> loopSheet(const std::string& sheet, int frames, 
     auto a = GlobalSystem::addAnimationByPics(effectDir() + sheet + ".plist", effectDir() + sheet + ".png", "",
                                               sheet + "_", 1, frames, seconds);
     a.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(a.animation)));
+    a.sprite->setEffect(true);
     return a.sprite;
 }
 
@@ -49,6 +50,7 @@ void buildSundown(engine::Node& layer) {
     if (BattleFieldSystem::getCurrentField() != BattleFieldSystem::MAP_NORMAL) return;
     std::shared_ptr<engine::Sprite> light = FileManager::loadImg(std::string(Config::RES_BATTLE_MAP_PATH) + "light.png");
     light->setBlendFunc(EffectSystem::BLENDFUNC_ADD);
+    light->setEffect(true);
     light->setName("weather_light");
     layer.addChild(light);
 }
@@ -82,6 +84,7 @@ void buildStorm(engine::Node& layer) {
     bolt->setAnchorPoint({0, 1});
     bolt->setPosition(-screen.width / 2, BattleScene::topEdge());
     bolt->setVisible(false);
+    bolt->setEffect(true);
     bolt->setName("weather_bolt");
     storm->addChild(bolt);
 
@@ -91,6 +94,7 @@ void buildStorm(engine::Node& layer) {
     flash->setColor(engine::Colors::White);
     flash->setBlendFunc(EffectSystem::BLENDFUNC_OVER);
     flash->setVisible(false);
+    flash->setEffect(true);
     flash->setName("weather_flash");
     storm->addChild(flash);
 
@@ -123,6 +127,7 @@ void buildClouds(engine::Node& layer, int count) {
         const float y = static_cast<float>(engine::Random::range(200, 500) * sign);
         auto cloud = engine::Sprite::create("#weather_cloud_00" + std::to_string(engine::Random::range(1, 8)) + ".png");
         cloud->setPosition(x, y);
+        cloud->setEffect(true);  // without its art no tile stands over the fight
         cloud->runAction(engine::Sequence::create(
             engine::MoveTo::create(engine::Random::range(25, 65), {x - 150, y}), engine::RemoveSelf::create()));
         batch->addChild(cloud);

@@ -309,7 +309,12 @@ void AtlasMainPanel::setAtlasData(const DseOwnedPaper& reply) {
 
     std::vector<AtlasEntry> medalEntries;
     for (const auto& row : medalRows())
-        if (row.quality > 1) medalEntries.push_back({{}, row, medals.count(row.id) > 0});
+        if (row.quality > 1) {
+            AtlasEntry e;
+            e.medalData = row;
+            e.hav = medals.count(row.id) > 0;
+            medalEntries.push_back(std::move(e));
+        }
     std::stable_sort(medalEntries.begin(), medalEntries.end(), [](const AtlasEntry& a, const AtlasEntry& b) {
         return a.medalData.collectid < b.medalData.collectid;
     });

@@ -137,7 +137,9 @@ void MainWorldCampaignScene::gotoArea(int area) {
     clearArea();
     const std::string atlas = worldPath() + "area_map_" + std::to_string(areaAtlasIndex(area));
     FileManager::loadAtlasBase(atlas);
-    m_areaPicture = FileManager::loadImg("#area_map_" + std::to_string(area) + format()).sprite;
+    auto picture = FileManager::loadImg("#area_map_" + std::to_string(area) + format()).sprite;
+    FileManager::coverScreenWithoutArt(*picture);
+    m_areaPicture = picture;
     m_areaPicture->setName("areaPicture");
     m_container->addChild(m_areaPicture);
     m_elements = engine::Node::create();

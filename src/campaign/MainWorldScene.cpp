@@ -34,7 +34,9 @@ constexpr int kSkippedMarkB = 29;
 
 MainWorldScene::MainWorldScene() {
     FileManager::loadAtlasBase(atlasBase());
-    m_bg = FileManager::loadImg("#base" + std::string(Config::RES_FORMAT)).sprite;
+    auto bg = FileManager::loadImg("#base" + std::string(Config::RES_FORMAT)).sprite;
+    FileManager::coverScreenWithoutArt(*bg);
+    m_bg = bg;
     m_container->addChild(m_bg);
     shownRef() = this;
 }

@@ -2,7 +2,7 @@
 
 #include "campaign/MainWorldSystem.h"
 #include "engine/Director.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 
 MainWorldUI::MainWorldUI() {
     m_closeBtn = engine::Button::create("#push_-figure_up_clouse_btn.png", "#push_-figure_up_clouse_btn_a.png");

@@ -126,8 +126,9 @@ void JianZhangJinShengPanel::update() {
     const int held = JianZhangOptData::pieces(row.pieceId);
     float target = 100;
     if (cost) {
-        setText(meter, "txt_name", std::to_string(held) + "/" + std::to_string(*cost));
-        target = *cost > 0 ? static_cast<float>(std::min(1.0, static_cast<double>(held) / static_cast<double>(*cost)) * 100) : 100;
+        const long long need = cost.value_or(0);
+        setText(meter, "txt_name", std::to_string(held) + "/" + std::to_string(need));
+        target = need > 0 ? static_cast<float>(std::min(1.0, static_cast<double>(held) / static_cast<double>(need)) * 100) : 100;
     } else {
         setText(meter, "txt_name", "MAX");
     }

@@ -11,11 +11,16 @@ struct AdapterState {
     std::optional<std::string> ppwSdkVersion;  // the PPW SDK's version, when its login gave one
     std::optional<std::string> youkuVersion;   // Youku's `version` of the last login answer
     std::optional<std::string> youkuKit;       // Youku's `sdkversion`
+    // Youku's pending purchase; the last pay request overwrites it.
+    struct YoukuProduct {
+        int id = 0;
+        long long price = 0;  // hundredths
+        std::string name;
+    } youkuProduct;
 };
 AdapterState& adapterState();
 
-// The pay service's host without a scheme, ending in "/": the version reply's pay address, or
-// the build's default.
+// The build's default pay host, without a scheme and without a closing "/".
 std::string payHost();
 
 }  // namespace Channels

@@ -6,7 +6,7 @@
 #include "channels/ChannelFrame.h"
 #include "channels/ChannelIds.h"
 #include "channels/HostShell.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/IODefines.h"
 #include "login/LoginAccounts.h"
@@ -346,7 +346,7 @@ void ExitRequestForQiHoo360() { HostShell::withCallback(HostShell::kQihoo, "sdkE
 
 void PayRequestForQiHoo(const std::string& name, int packId, int price) {
     directPay(HostShell::kQihoo, "pay",
-              {{"payUrl", Channels::payHost() + "qihoo/payCallback"}, {"pName", name}, {"pId", packId},
+              {{"payUrl", Channels::payHost() + "/qihoo/payCallback"}, {"pName", name}, {"pId", packId},
                {"pPrice", fen(price)}, {"rName", PlayerOptData::getName()},
                {"oId", serverTime() + "_" + io().uid + "_" + io().openid}, {"rId", io().uid}, {"uId", io().openid},
                {"ext1", payUserInfo(packId)}, {"ext2", ""}});

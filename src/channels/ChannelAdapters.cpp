@@ -3,7 +3,7 @@
 #include "channels/AdapterState.h"
 #include "channels/ChannelIds.h"
 #include "channels/HostShell.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/IODefines.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"
@@ -23,9 +23,6 @@ void registerIosGlobals();
 void registerFamilyGlobals();
 
 namespace {
-
-// The pay service's default host, when the version reply names none.
-constexpr const char* kDefaultPayHost = "pay.velmora.net/";
 
 struct State {
     AdapterState adapters;
@@ -90,13 +87,7 @@ void registerLogins() {
 
 AdapterState& adapterState() { return st().adapters; }
 
-std::string payHost() {
-    std::string host = StartUp::globals().PayURL;
-    if (host.empty()) return kDefaultPayHost;
-    if (const std::size_t scheme = host.find("://"); scheme != std::string::npos) host = host.substr(scheme + 3);
-    if (host.back() != '/') host += '/';
-    return host;
-}
+std::string payHost() { return StartUp::globals().payHost; }
 
 void load() {
     st() = State{};

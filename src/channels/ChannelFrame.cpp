@@ -3,7 +3,7 @@
 #include "channels/HostShell.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "engine/Random.h"
@@ -173,9 +173,9 @@ std::string payUserInfo(int packId, std::optional<std::string> regionValue) {
            model() + "_" + origin();
 }
 
-void postBill(std::string_view path, const Members& members, BillFlow flow, std::string base) {
-    // The game web service, or another one (the pay service), each with its own scheme.
-    std::string url = base.empty() ? LoginSystem::webUrl(path) : StartUp::payUrlOf(base, path);
+void postBill(std::string_view path, const Members& members, BillFlow flow) {
+    // Each service with its own scheme.
+    std::string url = flow.payService ? StartUp::payUrl(path) : LoginSystem::webUrl(path);
     if (!members.empty())
         url += "?" + (flow.asTheyStand ? platform::Http::buildQueryAsIs(members) : platform::Http::buildQuery(members));
     if (flow.overlay) LoadingFrame_Show();

@@ -88,12 +88,13 @@ struct BillFlow {
     bool overlay = true;          // shows the busy overlay (no time-out) while the request runs
     bool toastHttpError = true;   // "login_txt_error" with the code
     bool toastRefusal = false;    // "panel_vippay_data_error" for an unreadable reply or code != 0
+    bool payService = false;      // to the pay service (PayURL) instead of the game web service
     std::function<void(const nlohmann::json& reply)> onOk;  // code 0
     std::function<void()> onHttpError;                      // after a transport failure
     std::function<void()> onRefused;                        // after an unreadable reply or code != 0
 };
-// POSTs base + path with the members in the query. `base` empty: SERVER_ADDRESS.
-void postBill(std::string_view path, const Members& members, BillFlow flow, std::string base = {});
+// POSTs the service's address + path with the members in the query.
+void postBill(std::string_view path, const Members& members, BillFlow flow);
 
 // The number of a pack price in hundredths.
 inline long long fen(int yuan) { return static_cast<long long>(yuan) * 100; }

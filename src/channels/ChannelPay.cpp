@@ -7,9 +7,9 @@
 #include "channels/ChannelIds.h"
 #include "channels/HostShell.h"
 #include "engine/Director.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/IODefines.h"
 #include "login/LoginAccounts.h"
 #include "login/RegistBindEmailPanel.h"
@@ -52,7 +52,7 @@ bool iosStore(int c) {
     return c == APPSTORE_SERVER || c == QQ_IOS_SERVER || c == WX_IOS_SERVER || c == SINA_IOS_SERVER;
 }
 
-// PP: the bill number names its pack; a reply whose item is no pack of ours pays for nothing.
+// PP: the bill number names its pack; an item that is no pack of ours goes to the SDK with price 0 and no name.
 void payPP(const CashRow& pack) {
     BillFlow flow;
     flow.asTheyStand = true;
@@ -64,12 +64,9 @@ void payPP(const CashRow& pack) {
         const CashRow* row = nullptr;
         for (const CashRow& r : CashDataLib::getData())
             if (std::to_string(r.id) == item) row = &r;
-        if (!row) {
-            toast(lang("panel_vippay_data_error"));
-            return;
-        }
         HostShell::ios("PPSystem", "exchangeGoods",
-                       {{"price", row->sale}, {"billNO", text(content, "billno")}, {"name", row->name}});
+                       {{"price", row ? row->sale : 0}, {"billNO", text(content, "billno")},
+                        {"name", row ? row->name : std::string()}});
     };
     postBill("pp/billno", identity(pack.id), flow);
 }
@@ -188,7 +185,7 @@ void payAndGame(const CashRow& pack) {
 }
 
 void payIosStore(const CashRow& pack) {
-    std::string address = StartUp::globals().PayURL.empty() ? payHost() : StartUp::globals().PayURL;
+    const std::string address = StartUp::globals().PayURL.empty() ? payHost() + "/" : StartUp::globals().PayURL;
     const int payChannel = StartUp::globals().PAY_CHANNEL.value_or(23);
     HostShell::ios("IOSPayUtil", "payStartByLua",
                    {{"appstoreUrl", address + "ios/payCallback"}, {"openid", io().openid}, {"uid", io().uid},

@@ -6,7 +6,7 @@
 #include "channels/ChannelFrame.h"
 #include "channels/ChannelIds.h"
 #include "channels/HostShell.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/IODefines.h"
 #include "login/LoginAccounts.h"
@@ -159,19 +159,20 @@ void ExitRequestForYouKu() {
     GlobalSystem::alertNormal(Config_LocaleText::lang("system_alert_gameExit"), [] { GlobalSystem::exit(); });
 }
 
-// Each bill number pays for the product of its own request: two purchases started before the
-// first reply no longer both pay with the second one's product.
+// The bill number pays for the pending product, the one of the last pay request.
 void PayRequestForYouKu(const std::string& name, int packId, int price) {
+    adapterState().youkuProduct = {packId, fen(price), name};
     BillFlow flow;
     flow.asTheyStand = true;
-    flow.onOk = [name, packId, price](const nlohmann::json& reply) {
+    flow.onOk = [](const nlohmann::json& reply) {
         const nlohmann::json content = reply.value("content", nlohmann::json::object());
+        const Channels::AdapterState::YoukuProduct product = adapterState().youkuProduct;
         const nlohmann::json order{{"order", content.value("gameOrderId", nlohmann::json())},
                                    {"NotifyUrl", content.value("callbackurl", nlohmann::json())},
-                                   {"productId", packId},
-                                   {"price", fen(price)},
-                                   {"productName", name},
-                                   {"cpUserInfo", payUserInfo(packId)}};
+                                   {"productId", product.id},
+                                   {"price", product.price},
+                                   {"productName", product.name},
+                                   {"cpUserInfo", payUserInfo(product.id)}};
         HostShell::android("YouKuHelper", "Pay", {order.dump(), HostShell::ignore()}, "(Ljava/lang/String;I)V");
     };
     postBill("/youku/billno", {{"productId", std::to_string(packId)}}, flow);

@@ -6,7 +6,7 @@
 #include "channels/ChannelFrame.h"
 #include "channels/ChannelIds.h"
 #include "channels/HostShell.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "login/LoginAccounts.h"
@@ -99,11 +99,12 @@ void LoginRequestForAS() {
 void SwitchRequestForAS() { HostShell::ios("AsHelper", "LoginOut"); }
 void PayRequestForAS(const std::string& name, int packId, int price) {
     BillFlow flow;
+    flow.payService = true;
     flow.onOk = [name, price](const nlohmann::json& reply) {
         const nlohmann::json content = reply.value("content", nlohmann::json::object());
         HostShell::ios("AsHelper", "Pay", {{"order", text(content, "billno")}, {"price", price}, {"name", name}});
     };
-    postBill("i4/billno", {{"userInfo", payUserInfo(packId)}}, flow, Channels::payHost());
+    postBill("i4/billno", {{"userInfo", payUserInfo(packId)}}, flow);
 }
 }  // namespace PlatformAS
 

@@ -4,7 +4,7 @@
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "login/LoginWeb.h"

@@ -9,7 +9,7 @@
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/MainSystem.h"
 #include "frame/ModelManager.h"
 #include "frame/SpriteHelpers.h"

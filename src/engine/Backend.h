@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -59,6 +60,9 @@ public:
     virtual void textInputStarted(EditBox&) {}
     virtual void textInputEnded(EditBox&) {}
     virtual bool isHeadless() const = 0;
+    // The design-space box that draw() covers for the item, before clips; none when it puts
+    // nothing on the screen. The headless backend answers as the window would draw.
+    virtual std::optional<Rect> drawnArea(const DrawItem& item) const;
 };
 
 class HeadlessBackend final : public Backend {

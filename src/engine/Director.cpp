@@ -153,8 +153,7 @@ Vec2 Director::designToScreen(Vec2 d) const {
 bool Director::backKeyPressed() {
     if (!m_backKey) return false;
     auto handler = m_backKey;  // the handler may replace itself
-    handler();
-    return true;
+    return handler();
 }
 
 // --- frames -------------------------------------------------------------------------------------
@@ -178,15 +177,32 @@ bool Director::drawFrame(double dt) {
 
 void Director::drawScene() {
     m_backend->beginFrame();
+    ++m_walk;
     if (m_scene) {
         auto keep = m_scene;  // a backend callback must not pull the scene from under the walk
+        m_noting = true;
         visit(*keep, AffineTransform::identity(), 255, Colors::White, false, false, nullptr);
+        m_noting = false;
     }
     m_backend->endFrame();
 }
 
+void Director::measureDrawn() {
+    ++m_walk;
+    if (!m_scene) return;
+    auto keep = m_scene;
+    m_noting = true;
+    visit(*keep, AffineTransform::identity(), 255, Colors::White, false, false, nullptr, false);
+    m_noting = false;
+}
+
+std::optional<Rect> Director::drawnRect(const Node& n) const {
+    if (m_walk == 0 || n.m_drawnPass != m_walk) return std::nullopt;
+    return n.m_drawnRect;
+}
+
 void Director::visit(Node& n, const AffineTransform& parentWorld, uint8_t parentOpacity, Color3B parentColor,
-                     bool cascadeOpacity, bool cascadeColor, const Rect* clip) {
+                     bool cascadeOpacity, bool cascadeColor, const Rect* clip, bool draw) {
     if (!n.isVisible()) return;
     DrawItem item;
     item.node = &n;
@@ -212,18 +228,29 @@ void Director::visit(Node& n, const AffineTransform& parentWorld, uint8_t parent
     const auto& kids = n.sortedChildren();
     const bool co = n.isCascadeOpacityEnabled(), cc = n.isCascadeColorEnabled();
     size_t i = 0;
-    if (clipped) m_backend->pushClip(clipRect);
+    if (clipped && draw) m_backend->pushClip(clipRect);
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
-        visit(*kids[i], item.world, item.opacity, item.color, co, cc, childClip);
-    m_backend->draw(item);
-    for (; i < kids.size(); ++i) visit(*kids[i], item.world, item.opacity, item.color, co, cc, childClip);
-    if (clipped) m_backend->popClip();
+        visit(*kids[i], item.world, item.opacity, item.color, co, cc, childClip, draw);
+    if (draw) m_backend->draw(item);
+    if (m_noting)
+        if (const std::optional<Rect> area = m_backend->drawnArea(item)) {
+            const Rect r = clip ? intersect(*area, *clip) : *area;
+            if (r.size.width > 0 && r.size.height > 0) {
+                n.m_drawnRect = r;
+                n.m_drawnPass = m_walk;
+            }
+        }
+    for (; i < kids.size(); ++i) visit(*kids[i], item.world, item.opacity, item.color, co, cc, childClip, draw);
+    if (clipped && draw) m_backend->popClip();
 }
 
 void Director::renderToTexture(const TexturePtr& target, Node& subtree, Color4B clear) {
     if (!target) return;
     m_backend->beginTarget(target, clear);
+    const bool noting = m_noting;
+    m_noting = false;  // what a render target holds is not on the screen
     visit(subtree, AffineTransform::identity(), 255, Colors::White, false, false, nullptr);
+    m_noting = noting;
     m_backend->endTarget();
 }
 
@@ -276,6 +303,8 @@ void Director::reset() {
     m_interval = 1.0 / 30.0;
     m_lastTime = -1;
     m_frames = 0;
+    ++m_walk;  // what earlier walks noted no longer counts
+    m_noting = false;
     m_ending = false;
     m_paused = false;
     m_frameSize = {960, 640};

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -81,9 +82,10 @@ public:
     Vec2 designToScreen(Vec2 design) const;
 
     // --- keys ------------------------------------------------------------------------------
-    // The Android back key (Escape on the desktop) goes to the one handler the client installed.
-    void setBackKeyHandler(std::function<void()> handler) { m_backKey = std::move(handler); }
-    // Delivers a press of the back key; false when no handler is installed.
+    // The Android back key (Escape on the desktop) goes to the one handler the client installed;
+    // the handler says whether it took the key.
+    void setBackKeyHandler(std::function<bool()> handler) { m_backKey = std::move(handler); }
+    // Delivers a press of the back key; false when no handler is installed or it did not take it.
     bool backKeyPressed();
 
     // --- frames ----------------------------------------------------------------------------
@@ -100,6 +102,14 @@ public:
 
     uint64_t frameCount() const { return m_frames; }
 
+    // What the last walk over the running scene drew of the node itself (not its children), in
+    // design space and within its clips; nothing when it drew nothing of it. A frame's draw
+    // makes such a walk, and so does measureDrawn().
+    std::optional<Rect> drawnRect(const Node& n) const;
+    // A walk over the running scene as it stands now that hands nothing to the backend: the
+    // answers of drawnRect for a tree changed since the last frame (a tap between two frames).
+    void measureDrawn();
+
     // Draws a subtree into a texture through the backend (render textures). The subtree's root
     // is placed by its own transform relative to the texture's origin.
     void renderToTexture(const TexturePtr& target, Node& subtree, Color4B clear);
@@ -115,19 +125,22 @@ private:
     bool runOne(bool paced);
     void updateScale();
     void drawScene();
+    // `draw`: hand the nodes to the backend; otherwise only note where they would be drawn.
     void visit(Node& n, const AffineTransform& parentWorld, uint8_t parentOpacity, Color3B parentColor,
-               bool cascadeOpacity, bool cascadeColor, const Rect* clip);
+               bool cascadeOpacity, bool cascadeColor, const Rect* clip, bool draw = true);
 
     std::unique_ptr<Backend> m_backend;
     Scheduler m_scheduler;
     ActionManager m_actions;
     TouchDispatcher m_touch;
     std::shared_ptr<Scene> m_scene;  // after the managers: nodes leave them as they go
-    std::function<void()> m_backKey;
+    std::function<bool()> m_backKey;
 
     double m_interval = 1.0 / 30.0;
     double m_lastTime = -1;
     uint64_t m_frames = 0;
+    uint64_t m_walk = 0;     // number of the last walk over the running scene
+    bool m_noting = false;   // the walk under way notes what it draws (not a render target's)
     bool m_ending = false;
     bool m_paused = false;
 

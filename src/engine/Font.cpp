@@ -34,6 +34,7 @@ struct Glyph {
     std::int16_t minx = 0;
     std::int16_t maxx = 0;
     bool known = false;
+    bool present = false;  // the font has a glyph of its own for it (not its missing-glyph box)
 };
 
 // Latin with its supplements and extensions: held in place for every font and size.
@@ -41,11 +42,14 @@ constexpr char32_t kDenseGlyphs = 0x250;
 
 // One font file at one size.
 struct Face {
+    std::string file;          // full path
     TTF_Font* ttf = nullptr;   // draws it, measures what needs shaping
     FT_Face ft = nullptr;      // the file's FreeType face (shared by its sizes); null: none
     FT_Size ftSize = nullptr;  // this size of it
     bool shapes = false;       // kerns or joins glyphs: every text goes through the shaping engine
+    bool asciiComplete = false;  // has every printable ASCII character
     float lineHeight = 0;
+    int ascent = 0;            // pixels from the top of its line to its baseline
     std::array<Glyph, kDenseGlyphs> dense{};
     std::unordered_map<char32_t, Glyph> sparse;
 };
@@ -125,16 +129,25 @@ private:
     std::unordered_map<std::string_view, typename std::list<Entry>::iterator, Hash> m_index;
 };
 
+// The faces a font name stands for at one size, by preference: the named file where it opens,
+// then the installed fonts. Empty when no font opens at all.
+struct Chain {
+    std::array<Face*, 3> faces{};
+    std::size_t count = 0;
+    bool shapes = false;  // one of its faces goes through the shaping engine
+    Face* first() const { return count ? faces[0] : nullptr; }
+};
+
 // What the font names resolve to and the texts kept; all of it may be forgotten at once.
 struct Metrics {
-    // A name as given and its size step to its face (null: no font opens), with the last
+    // A name as given and its size step to its chain (entries never move), with the last
     // answer at hand: a layout asks for one font and size many times in a row.
-    std::unordered_map<std::string, Face*> resolved;
+    std::unordered_map<std::string, Chain> resolved;
     // The last few answers, newest first: a screen's labels take turns among a few sizes.
     struct Recent {
         std::string name;
         unsigned dpi = 0;
-        Face* face = nullptr;
+        Chain* chain = nullptr;
     };
     std::array<Recent, 4> recent;
     std::size_t recentCount = 0;
@@ -202,13 +215,6 @@ std::optional<char32_t> next(std::string_view s, size_t& i) {
     return cp;
 }
 
-// Scripts written without spaces: a line may break before or after any of their characters.
-bool breaksAnywhere(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
-           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
 // Characters whose glyphs the shaping engine may join, reorder, combine or place right to left,
 // and controls: a text holding one is measured by the engine itself.
 bool needsShaping(char32_t c) {
@@ -242,13 +248,21 @@ bool anyNeedsShaping(std::string_view s) {
 
 void learn(Face& face, char32_t c, Glyph& g) {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(face.ttf, c, &minx, &maxx, &miny, &maxy, &advance) != 0) minx = maxx = 0;
-    FT_Fixed v = 0;
-    FT_Activate_Size(face.ftSize);
-    // The engine's own reading of the advance: unhinted (light hinting leaves advances alone)
-    // and rounded from 16.16 to 26.6. A character the font lacks takes its missing-glyph box.
-    if (FT_Get_Advance(face.ft, FT_Get_Char_Index(face.ft, c), FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT, &v) != 0) v = 0;
-    g.advance = static_cast<std::int32_t>((v + (1 << 9)) >> 10);
+    if (TTF_GlyphMetrics32(face.ttf, c, &minx, &maxx, &miny, &maxy, &advance) != 0) minx = maxx = advance = 0;
+    if (face.ft) {
+        FT_Fixed v = 0;
+        FT_Activate_Size(face.ftSize);
+        // The engine's own reading of the advance: unhinted (light hinting leaves advances alone)
+        // and rounded from 16.16 to 26.6. A character the font lacks takes its missing-glyph box.
+        const FT_UInt index = FT_Get_Char_Index(face.ft, c);
+        if (FT_Get_Advance(face.ft, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT, &v) != 0) v = 0;
+        g.advance = static_cast<std::int32_t>((v + (1 << 9)) >> 10);
+        g.present = index != 0;
+    } else {
+        // Only for telling which face has a glyph: such a face measures through the engine.
+        g.advance = advance * 64;
+        g.present = TTF_GlyphIsProvided32(face.ttf, c) != 0;
+    }
     g.minx = static_cast<std::int16_t>(std::clamp(minx, -30000, 30000));
     g.maxx = static_cast<std::int16_t>(std::clamp(maxx, -30000, 30000));
     g.known = true;
@@ -292,6 +306,56 @@ std::optional<float> glyphWidth(Face& face, std::string_view line) {
     return static_cast<float>(right - left);
 }
 
+bool has(Face& face, char32_t c) { return glyph(face, c).present; }
+
+bool plainAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char ch) {
+        const auto b = static_cast<unsigned char>(ch);
+        return b >= 0x20 && b < 0x7F;
+    });
+}
+
+// Characters that belong with the one before them: spaces and the marks, joiners and selectors
+// that combine with it. They stay in the run they follow where its face has them.
+bool staysWithRun(char32_t c) {
+    return c == ' ' || c == 0xA0 || (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+           (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x200B && c <= 0x200F) || (c >= 0x2060 && c <= 0x206F) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// The face that draws c after a run in `current` (null at the line's start): the first of the
+// chain that has it. What no face has stays in the run it follows (controls, broken bytes), and
+// at the start goes to the first face, which draws its missing-glyph box.
+Face* pick(const Chain& chain, char32_t c, Face* current) {
+    if (current && staysWithRun(c) && has(*current, c)) return current;
+    for (std::size_t k = 0; k < chain.count; ++k)
+        if (has(*chain.faces[k], c)) return chain.faces[k];
+    return current ? current : chain.first();
+}
+
+// Calls fn(face, begin, end) for each run of the line, in order; one run for an empty line.
+template <class F>
+void forEachRun(const Chain& chain, std::string_view line, F&& fn) {
+    Face* first = chain.first();
+    if (chain.count <= 1 || line.empty() || (first->asciiComplete && plainAscii(line))) {
+        fn(first, std::size_t{0}, line.size());
+        return;
+    }
+    Face* current = nullptr;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t at = i;
+        const auto c = next(line, i);
+        if (!c) i = at + std::max<std::size_t>(1, utf8Length(line, at));
+        Face* f = c ? pick(chain, *c, current) : (current ? current : first);
+        if (f == current) continue;
+        if (current) fn(current, start, at);
+        current = f;
+        start = at;
+    }
+    fn(current, start, line.size());
+}
+
 // Without any font the metrics are a rough guess, so that layout still has sizes.
 float guessWidth(float size, std::string_view s) {
     int chars = 0;
@@ -310,7 +374,7 @@ float engineWidth(Face& face, float px, std::string_view line) {
 
 // The lookup key of a text: its face, a width (0 for none; its exact bits, since widths that
 // differ at all may wrap differently) and the text, in the reused key buffer.
-const std::string& keyFor(const Face* face, float width, std::string_view text) {
+const std::string& keyFor(const void* face, float width, std::string_view text) {
     std::string& k = metrics().key;
     std::uint32_t bits = 0;
     static_assert(sizeof bits == sizeof width);
@@ -332,6 +396,15 @@ float lineWidth(Face* face, float px, std::string_view line, bool keep) {
     if (const float* hit = cache.find(keyFor(face, 0, line))) return *hit;
     const float w = engineWidth(*face, px, line);
     cache.remember(keyFor(face, 0, line), w);
+    return w;
+}
+
+// A line of runs: the runs follow each other, each as wide as its face makes it.
+float chainWidth(const Chain& chain, float px, std::string_view line, bool keep) {
+    if (line.empty()) return 0;
+    if (!chain.count) return guessWidth(px, line);
+    float w = 0;
+    forEachRun(chain, line, [&](Face* f, std::size_t b, std::size_t e) { w += lineWidth(f, px, line.substr(b, e - b), keep); });
     return w;
 }
 
@@ -386,7 +459,9 @@ Face* openFace(const std::string& file, unsigned dpi) {
     // Whole-pixel hinting rounds every advance, so nearby fractional sizes would measure alike.
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
     auto face = std::make_unique<Face>();
+    face->file = file;
     face->ttf = f;
+    face->ascent = TTF_FontAscent(f);
     // Lines never overlap.
     face->lineHeight = static_cast<float>(std::max(TTF_FontLineSkip(f), TTF_FontHeight(f)));
     // The same size as SDL_ttf sets: 1 pt at the DPI.
@@ -401,23 +476,33 @@ Face* openFace(const std::string& file, unsigned dpi) {
     }
     if (face->ft && !ff.byGlyphs) ff.byGlyphs = measuresByGlyphs(*face);
     face->shapes = !face->ft || !ff.byGlyphs.value_or(false);
+    face->asciiComplete = true;
+    for (char32_t c = 0x20; c < 0x7F; ++c) face->asciiComplete = face->asciiComplete && has(*face, c);
     return st.open.emplace(key, std::move(face)).first->second.get();
 }
 
-// The face to use: the file asked for, else the default one; null when no font opens at all.
-Face* faceFor(const std::string& fontFile, unsigned dpi) {
-    std::string full = TextureCache::instance().fullPath(fontFile);
-    if (!full.empty())
-        if (Face* f = openFace(full, dpi)) return f;
-    std::string def = defaultFontFile();
-    return def.empty() ? nullptr : openFace(def, dpi);
+// The file asked for where it opens, then the installed fonts, each face once.
+Chain chainFor(const std::string& fontFile, unsigned dpi) {
+    Chain c;
+    auto add = [&c](Face* f) {
+        if (!f || c.count == c.faces.size() ||
+            std::find(c.faces.begin(), c.faces.begin() + static_cast<std::ptrdiff_t>(c.count), f) !=
+                c.faces.begin() + static_cast<std::ptrdiff_t>(c.count))
+            return;
+        c.faces[c.count++] = f;
+        c.shapes = c.shapes || f->shapes;
+    };
+    const std::string full = TextureCache::instance().fullPath(fontFile);
+    if (!full.empty()) add(openFace(full, dpi));
+    for (const std::string& installed : fallbackFontFiles()) add(openFace(installed, dpi));
+    return c;
 }
 
-Face* resolve(const std::string& fontFile, unsigned dpi) {
+Chain* resolve(const std::string& fontFile, unsigned dpi) {
     Metrics& m = metrics();
     for (std::size_t i = 0; i < m.recentCount; ++i) {
         if (m.recent[i].dpi != dpi || m.recent[i].name != fontFile) continue;
-        Face* face = m.recent[i].face;
+        Chain* face = m.recent[i].chain;
         std::rotate(m.recent.begin(), m.recent.begin() + static_cast<std::ptrdiff_t>(i),
                     m.recent.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         return face;
@@ -426,20 +511,20 @@ Face* resolve(const std::string& fontFile, unsigned dpi) {
     k.assign(fontFile);
     k.push_back('\0');
     k.append(std::to_string(dpi));
-    Face* face = nullptr;
+    Chain* face = nullptr;
     if (auto it = m.resolved.find(k); it != m.resolved.end()) {
-        face = it->second;
+        face = &it->second;
     } else {
-        std::string stored = k;  // faceFor may use the key buffer
-        face = faceFor(fontFile, dpi);
-        m.resolved.emplace(std::move(stored), face);
+        std::string stored = k;  // chainFor may use the key buffer
+        Chain chain = chainFor(fontFile, dpi);
+        face = &m.resolved.emplace(std::move(stored), chain).first->second;
     }
     if (m.recentCount < m.recent.size()) ++m.recentCount;
     std::rotate(m.recent.begin(), m.recent.begin() + static_cast<std::ptrdiff_t>(m.recentCount) - 1,
                 m.recent.begin() + static_cast<std::ptrdiff_t>(m.recentCount));
     m.recent[0].name = fontFile;
     m.recent[0].dpi = dpi;
-    m.recent[0].face = face;
+    m.recent[0].chain = face;
     return face;
 }
 
@@ -448,7 +533,7 @@ std::string_view rtrimSpaces(std::string_view s) {
     return s;
 }
 
-void wrapParagraph(Face* f, float px, std::string_view para, float maxWidth, std::vector<std::string>& out) {
+void wrapParagraph(const Chain& f, float px, std::string_view para, float maxWidth, std::vector<std::string>& out) {
     // Units: a run of spaces, a word, or one character of a script without spaces.
     std::vector<std::string_view>& units = metrics().units;
     units.clear();
@@ -489,20 +574,20 @@ void wrapParagraph(Face* f, float px, std::string_view para, float maxWidth, std
                 from = to = end;
             continue;
         }
-        if (lineWidth(f, px, rtrimSpaces(upTo(end)), false) <= maxWidth) {
+        if (chainWidth(f, px, rtrimSpaces(upTo(end)), false) <= maxWidth) {
             to = end;
             continue;
         }
         if (!rtrimSpaces(upTo(to)).empty()) flush();
         from = to = begin;  // the word starts the line
-        if (lineWidth(f, px, u, false) <= maxWidth) {
+        if (chainWidth(f, px, u, false) <= maxWidth) {
             to = end;
             continue;
         }
         // Wider than a whole line: break between its characters, at least one per line.
         for (size_t i = begin; i < end;) {
             const size_t n = utf8Length(para, i);
-            if (to > from && lineWidth(f, px, upTo(i + n), false) > maxWidth) flush();
+            if (to > from && chainWidth(f, px, upTo(i + n), false) > maxWidth) flush();
             to = i + n;
             i += n;
         }
@@ -512,11 +597,27 @@ void wrapParagraph(Face* f, float px, std::string_view para, float maxWidth, std
 
 }  // namespace
 
-std::string defaultFontFile() {
-    static const std::string file = [] {
+bool breaksAnywhere(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+const std::vector<std::string>& fallbackFontFiles() {
+    // Where Debian's fonts-dejavu-core and fonts-wqy-microhei put them.
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> out;
         for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                               "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"})
-            if (fileExists(p)) return std::string(p);
+            if (fileExists(p)) out.emplace_back(p);
+        return out;
+    }();
+    return files;
+}
+
+std::string defaultFontFile() {
+    static const std::string file = [] {
+        if (!fallbackFontFiles().empty()) return fallbackFontFiles().front();
         platform::Log::write("Font: no default font installed (fonts-dejavu-core or fonts-wqy-microhei)");
         return std::string();
     }();
@@ -525,18 +626,40 @@ std::string defaultFontFile() {
 
 float lineHeight(const std::string& fontFile, float size) {
     const unsigned dpi = dpiFor(size);
-    const Face* f = resolve(fontFile, dpi);
+    const Face* f = resolve(fontFile, dpi)->first();
     return f ? f->lineHeight : std::round(dpi / 72.0f * 1.2f);
 }
 
 TTF_Font* nativeFont(const std::string& fontFile, float size) {
-    Face* f = resolve(fontFile, dpiFor(size));
+    Face* f = resolve(fontFile, dpiFor(size))->first();
     return f ? f->ttf : nullptr;
+}
+
+void runs(const std::string& fontFile, float size, std::string_view utf8Line, std::vector<Run>& out) {
+    out.clear();
+    const unsigned dpi = dpiFor(size);
+    const Chain& chain = *resolve(fontFile, dpi);
+    const float px = dpi / 72.0f;
+    const Face* first = chain.first();
+    float x = 0;
+    forEachRun(chain, utf8Line, [&](Face* f, std::size_t b, std::size_t e) {
+        Run r;
+        r.begin = b;
+        r.length = e - b;
+        r.font = f ? f->ttf : nullptr;
+        r.file = f ? &f->file : nullptr;
+        r.x = x;
+        r.width = lineWidth(f, px, utf8Line.substr(b, e - b), true);
+        r.rise = f && first ? static_cast<float>(f->ascent - first->ascent) : 0;
+        x += r.width;
+        out.push_back(r);
+    });
 }
 
 Size measure(const std::string& fontFile, float size, std::string_view utf8Line) {
     const unsigned dpi = dpiFor(size);
-    Face* f = resolve(fontFile, dpi);
+    const Chain& chain = *resolve(fontFile, dpi);
+    const Face* f = chain.first();
     const float px = dpi / 72.0f;
     const float lh = f ? f->lineHeight : std::round(px * 1.2f);
     // One line is expected; a text with line breaks still measures as its block.
@@ -547,7 +670,7 @@ Size measure(const std::string& fontFile, float size, std::string_view utf8Line)
         size_t nl = utf8Line.find('\n', start);
         std::string_view l = utf8Line.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        width = std::max(width, lineWidth(f, px, l, true));
+        width = std::max(width, chainWidth(chain, px, l, true));
         ++lines;
         if (nl == std::string_view::npos) break;
         start = nl + 1;
@@ -557,14 +680,15 @@ Size measure(const std::string& fontFile, float size, std::string_view utf8Line)
 
 std::vector<std::string> wrap(const std::string& fontFile, float size, std::string_view utf8, float maxWidth) {
     const unsigned dpi = dpiFor(size);
-    Face* f = resolve(fontFile, dpi);
+    const Chain& chain = *resolve(fontFile, dpi);
     const float px = dpi / 72.0f;
     // Without a box width only the explicit breaks count, whatever the width says.
     const bool boxed = maxWidth > 0;
     // Glyph widths make a wrap cheap; one that needs the engine is kept.
     std::string key;
-    if (boxed && f && (f->shapes || anyNeedsShaping(utf8))) {
-        key = keyFor(f, maxWidth, utf8);
+    if (boxed && chain.count &&
+        (chain.first()->shapes || anyNeedsShaping(utf8) || (chain.shapes && !plainAscii(utf8)))) {
+        key = keyFor(&chain, maxWidth, utf8);
         if (const auto* hit = metrics().wrapped.find(key)) return *hit;
     }
     std::vector<std::string> out;
@@ -578,7 +702,7 @@ std::vector<std::string> wrap(const std::string& fontFile, float size, std::stri
         else if (!boxed)
             out.emplace_back(para);
         else
-            wrapParagraph(f, px, para, maxWidth, out);
+            wrapParagraph(chain, px, para, maxWidth, out);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }

@@ -8,6 +8,11 @@
 // shaping engine (fonts that kern or join letters, scripts that combine or run right to left,
 // control characters) goes through it; those results, and the lines that wrapping them gives,
 // are kept for the texts used most recently, up to a bound.
+//
+// A font name stands for a chain of faces: the named file where it opens, then the installed
+// Latin font (DejaVu Sans) and the installed CJK font (WenQuanYi Micro Hei). Each character is
+// drawn with the first face of the chain that has its glyph, so a line is a row of runs, one
+// per face; measuring, wrapping and drawing all go by those runs.
 
 #include <cstddef>
 #include <string>
@@ -22,13 +27,33 @@ namespace engine {
 namespace Font {
 
 std::string defaultFontFile();  // an installed TTF (DejaVu Sans, else WenQuanYi Micro Hei)
+// The installed fonts that stand behind every font name, in order (those present).
+const std::vector<std::string>& fallbackFontFiles();
 Size measure(const std::string& fontFile, float size, std::string_view utf8Line);  // one line
 float lineHeight(const std::string& fontFile, float size);
-// Honours '\n'; breaks at spaces, else between characters (CJK has no spaces).
+// Honours '\n'; breaks at spaces and between CJK characters; a word wider than the whole width
+// is the only thing broken between its letters.
 std::vector<std::string> wrap(const std::string& fontFile, float size, std::string_view utf8, float maxWidth);
 // The cached SDL_ttf font behind these metrics (owned by the cache; null when no font opens), so a
 // window backend draws text exactly as it was measured.
 TTF_Font* nativeFont(const std::string& fontFile, float size);
+
+// Characters of scripts written without spaces (CJK and their punctuation): a line may break
+// before or after any of them.
+bool breaksAnywhere(char32_t c);
+
+// A piece of one line drawn with one face: its bytes, that face, where it starts and how wide it
+// is (a line's runs follow each other without gaps), and how far the face's top stands above the
+// line's top when the faces share one baseline.
+struct Run {
+    std::size_t begin = 0, length = 0;
+    TTF_Font* font = nullptr;          // null when no font opens (then nothing is drawn)
+    const std::string* file = nullptr;  // the face's file
+    float x = 0, width = 0;
+    float rise = 0;
+};
+// The runs of one line (no '\n'), in order; `out` is reused.
+void runs(const std::string& fontFile, float size, std::string_view utf8Line, std::vector<Run>& out);
 
 // Forgets which file a font name stands for and the texts kept (not the open fonts and what
 // they taught), e.g. when the resource search paths may now find another file under that name.

@@ -5,7 +5,9 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -59,30 +61,118 @@ void Label::setDimensions(Size box) {
     layout();
 }
 
+void Label::setShrinkToWidth(float width) {
+    width = width > 0 ? width : 0;
+    if (width == m_shrinkWidth) return;
+    m_shrinkWidth = width;
+    layout();
+}
+
+namespace {
+
+std::vector<std::string> explicitLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string_view rest = text;
+    for (;;) {
+        auto nl = rest.find('\n');
+        out.emplace_back(rest.substr(0, nl));
+        if (nl == std::string_view::npos) break;
+        rest.remove_prefix(nl + 1);
+    }
+    return out;
+}
+
+// A letter or digit of a script that spaces its words (Latin with its accented letters).
+bool wordCharacter(std::string_view s, std::size_t at) {
+    const auto b = static_cast<unsigned char>(s[at]);
+    if (b < 0x80) return std::isalnum(b) != 0;
+    // The two-byte letters of Latin-1 and Latin Extended-A/B (U+00C0 to U+024F).
+    if (at + 1 >= s.size() || b < 0xC3 || b > 0xC9) return false;
+    const char32_t c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(s[at + 1]) & 0x3F);
+    return c != 0xD7 && c != 0xF7;
+}
+
+std::size_t previousCharacter(std::string_view s, std::size_t at) {
+    do --at;
+    while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80);
+    return at;
+}
+
+// Whether the wrapped lines of `text` split a word between two of them.
+bool breaksAWord(std::string_view text, const std::vector<std::string>& lines) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        if (text.compare(pos, lines[i].size(), lines[i]) != 0) return false;  // not a wrap of this text
+        pos += lines[i].size();
+        if (pos >= text.size()) break;
+        if (text[pos] == '\n' || text[pos] == '\r' || text[pos] == ' ' || lines[i].empty()) {
+            while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\r')) ++pos;
+            if (pos < text.size() && text[pos] == '\n') ++pos;
+            continue;
+        }
+        if (wordCharacter(text, previousCharacter(text, pos)) && wordCharacter(text, pos)) return true;
+    }
+    return false;
+}
+
+// The largest size up to `size` at which the lines fit the width and height.
+float fittingSize(const std::string& font, float size, const std::vector<std::string>& lines, float width,
+                  float height) {
+    auto fits = [&](float s) {
+        float widest = 0;
+        for (const std::string& l : lines) widest = std::max(widest, Font::measure(font, s, l).width);
+        return widest <= width && Font::lineHeight(font, s) * static_cast<float>(lines.size()) <= height;
+    };
+    if (fits(size)) return size;
+    // Widths grow with the size but not in strict proportion (glyph boxes are whole pixels):
+    // from the proportional guess, step down until it fits.
+    float widest = 0;
+    for (const std::string& l : lines) widest = std::max(widest, Font::measure(font, size, l).width);
+    const float tall = Font::lineHeight(font, size) * static_cast<float>(lines.size());
+    float s = size * std::min(widest > 0 ? width / widest : 1.0f, tall > 0 ? height / tall : 1.0f);
+    constexpr float kSmallest = 4;
+    s = std::clamp(s, kSmallest, size);
+    while (s > kSmallest && !fits(s)) s = std::max(kSmallest, s * 0.97f);
+    return s;
+}
+
+}  // namespace
+
 void Label::layout() {
     if (m_font.empty()) m_font = Font::defaultFontFile();
     std::vector<std::string> texts;
+    m_drawnSize = m_size;
     if (m_text.empty()) {
         // Nothing to measure: a label is often styled before its text is set.
+    } else if (m_shrinkWidth > 0) {
+        const float width = m_box.width > 0 ? std::min(m_box.width, m_shrinkWidth) : m_shrinkWidth;
+        // A box tall enough for the wrapped text keeps it wrapped at the full size.
+        if (m_box.height > 0) {
+            texts = Font::wrap(m_font, m_size, m_text, width);
+            if (Font::lineHeight(m_font, m_size) * static_cast<float>(texts.size()) > m_box.height ||
+                breaksAWord(m_text, texts))
+                texts.clear();
+        }
+        if (texts.empty()) {
+            texts = explicitLines(m_text);
+            const float height = m_box.height > 0 ? m_box.height : std::numeric_limits<float>::infinity();
+            m_drawnSize = fittingSize(m_font, m_size, texts, width, height);
+        }
     } else if (m_box.width > 0) {
         texts = Font::wrap(m_font, m_size, m_text, m_box.width);
     } else {
-        std::string_view rest = m_text;
-        for (;;) {
-            auto nl = rest.find('\n');
-            texts.emplace_back(rest.substr(0, nl));
-            if (nl == std::string_view::npos) break;
-            rest.remove_prefix(nl + 1);
-        }
+        texts = explicitLines(m_text);
     }
     if (texts.empty()) texts.emplace_back();
 
-    const float lh = Font::lineHeight(m_font, m_size);
+    const float lh = Font::lineHeight(m_font, m_drawnSize);
+    m_lineHeight = lh;
     m_lines.clear();
     float widest = 0;
     for (auto& t : texts) {
         Line l;
-        l.width = t.empty() ? 0 : Font::measure(m_font, m_size, t).width;
+        l.width = t.empty() ? 0 : Font::measure(m_font, m_drawnSize, t).width;
         l.text = std::move(t);
         widest = std::max(widest, l.width);
         m_lines.push_back(std::move(l));
@@ -209,12 +299,26 @@ void BitmapLabel::setString(const std::string& text) {
 void BitmapLabel::layout() {
     auto data = loadFnt(m_file);
     m_glyphs.clear();
-    // Without the font file every character takes a placeholder box, so the number still shows.
-    const float lh = data->ok && data->lineHeight > 0 ? data->lineHeight : 32;
+    if (!data->ok) {
+        // Without the font file the text is drawn by a label of the installed fonts, tinted and
+        // faded with this node.
+        if (!m_textLabel) {
+            m_textLabel = Label::create("", "", kTextSize);
+            m_textLabel->setAnchorPoint({0, 0});
+            addChild(m_textLabel);
+            setCascadeColorEnabled(true);
+            setCascadeOpacityEnabled(true);
+        }
+        m_textLabel->setString(m_text);
+        setContentSize(m_text.empty() ? Size{} : m_textLabel->contentSize());
+        return;
+    }
+    // A character the font lacks takes a placeholder box, so the number still shows.
+    const float lh = data->lineHeight > 0 ? data->lineHeight : 32;
     float x = 0;
     for (unsigned char ch : m_text) {
         auto it = data->glyphs.find(ch);
-        if (data->ok && it != data->glyphs.end()) {
+        if (it != data->glyphs.end()) {
             const FntGlyph& g = it->second;
             auto f = std::make_shared<SpriteFrame>();
             f->name = m_file + ":" + std::string(1, static_cast<char>(ch));

@@ -1,7 +1,7 @@
 #pragma once
 // Text nodes. Label: TTF text measured with the real font (also headless), in a free or fixed
 // box; BitmapLabel: text from the glyph images of a bitmap font (".fnt", text format), used for
-// digits.
+// digits, or in the installed fonts while that font is missing.
 
 #include "engine/Node.h"
 #include "engine/SpriteFrameCache.h"
@@ -45,6 +45,15 @@ public:
     Size dimensions() const { return m_box; }
     // Text colour (same as the node colour).
     void setTextColor(Color3B c) { setColor(c); }
+    // A caption: the text keeps to one line per explicit break and is drawn smaller where it
+    // would be wider than `width` (or taller than the box), so that it stays within its button.
+    // 0 (the default) turns it off.
+    void setShrinkToWidth(float width);
+    float shrinkWidth() const { return m_shrinkWidth; }
+    // The size the text is drawn and measured at: the font size, or less for a caption that
+    // shrinks to fit.
+    float drawnFontSize() const { return m_drawnSize; }
+    float lineHeight() const { return m_lineHeight; }
 
     // Size of the text itself: the widest line by the lines' total height.
     float textWidth() const { return m_textSize.width; }
@@ -56,6 +65,9 @@ private:
 
     std::string m_text, m_font;
     float m_size = 24;
+    float m_drawnSize = 24;
+    float m_shrinkWidth = 0;
+    float m_lineHeight = 0;
     TextAlign m_align = TextAlign::Left;
     VerticalAlign m_valign = VerticalAlign::Center;
     Size m_box;
@@ -77,12 +89,17 @@ public:
     const std::string& string() const { return m_text; }
     const std::string& fntFile() const { return m_file; }
     const std::vector<Glyph>& glyphs() const { return m_glyphs; }
+    // The label that draws the text while the font file is missing (its child), or null.
+    Label* textLabel() const { return m_textLabel.get(); }
+    // Its font size: about the line height of the digit fonts.
+    static constexpr float kTextSize = 27;
 
 private:
     void layout();
 
     std::string m_text, m_file;
     std::vector<Glyph> m_glyphs;
+    std::shared_ptr<Label> m_textLabel;
 };
 
 }  // namespace engine

@@ -218,6 +218,7 @@ protected:
 
 private:
     friend class ActionManager;
+    friend class Director;
     void detachChild(size_t index, bool cleanup);
     void notifyRemoved();
 
@@ -253,6 +254,10 @@ private:
     TouchHandler m_touchHandler;
     bool m_touchEnabled = false;
     bool m_touchSwallow = true;
+
+    // Where the draw walk numbered m_drawnPass drew this node itself (Director::drawnRect).
+    Rect m_drawnRect;
+    uint64_t m_drawnPass = 0;
 };
 
 // The root of a displayed tree; its content size is the design size when the director runs it.

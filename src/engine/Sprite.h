@@ -31,6 +31,13 @@ public:
     TexturePtr texture() const { return m_frame ? m_frame->texture : nullptr; }
     bool isPlaceholder() const { return m_frame && (m_frame->placeholder || (m_frame->texture && m_frame->texture->placeholder)); }
 
+    // An effect (weather, sparks, explosions) only adds to the scene: without its art it draws
+    // nothing, rather than a placeholder over what lies beneath.
+    void setEffect(bool on) { m_effect = on; }
+    bool isEffect() const { return m_effect; }
+    // Whether the backend draws it: an effect without its art is not drawn.
+    bool drawsSomething() const { return !(m_effect && isPlaceholder()); }
+
     void setFlippedX(bool f) { m_flipX = f; }
     void setFlippedY(bool f) { m_flipY = f; }
     bool isFlippedX() const { return m_flipX; }
@@ -46,6 +53,7 @@ protected:
 private:
     SpriteFramePtr m_frame;
     bool m_flipX = false, m_flipY = false;
+    bool m_effect = false;
 };
 
 // A frame in nine parts: the corners keep their size, the edges and the middle stretch to the

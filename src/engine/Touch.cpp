@@ -1,5 +1,6 @@
 #include "engine/Touch.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "platform/Log.h"
@@ -11,14 +12,17 @@ namespace engine {
 
 namespace {
 
-// Back to front, in draw order; hidden subtrees are skipped whole.
-void collect(const std::shared_ptr<Node>& n, std::vector<std::shared_ptr<Node>>& out) {
+// Back to front, in draw order; hidden subtrees are skipped whole, and so are those under a
+// clipping node that cuts the point away: what is not drawn there takes no touch there.
+void collect(const std::shared_ptr<Node>& n, Vec2 p, std::vector<std::shared_ptr<Node>>& out) {
     if (!n->isVisible()) return;
+    if (n->kind() == NodeKind::ClippingNode && !static_cast<ClippingNode&>(*n).worldClippingRegion().containsPoint(p))
+        return;
     const auto& kids = n->sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) collect(kids[i], out);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) collect(kids[i], p, out);
     if (n->isTouchEnabled()) out.push_back(n);
-    for (; i < kids.size(); ++i) collect(kids[i], out);
+    for (; i < kids.size(); ++i) collect(kids[i], p, out);
 }
 
 bool callHandler(Node& n, const Touch& t) {
@@ -45,7 +49,7 @@ void TouchDispatcher::began(Vec2 p) {
     m_candidates.clear();
     auto scene = Director::instance().runningSceneShared();
     if (!scene) return;
-    collect(scene, m_candidates);
+    collect(scene, p, m_candidates);
     for (auto it = m_candidates.rbegin(); it != m_candidates.rend(); ++it) {
         Node& n = **it;
         // Earlier handlers may have hidden, disabled or removed it.

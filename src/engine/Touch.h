@@ -7,7 +7,7 @@
 // the touch from everything beneath, one that does not lets the nodes beneath be asked too. The
 // claimers alone get the moves and the end. A cancelled touch ends like an ended one, with
 // `cancelled` set. Hidden nodes, and nodes under a hidden ancestor, get no touch; transparent
-// ones do.
+// ones do. Nodes under a clipping node get touches only inside its region, where they are drawn.
 
 #include "engine/Geometry.h"
 

@@ -21,6 +21,41 @@ size_t charLength(const std::string& text, size_t pos) {
     return n;
 }
 
+char32_t codePoint(const std::string& text, size_t pos) {
+    const size_t n = charLength(text, pos);
+    const auto b = static_cast<unsigned char>(text[pos]);
+    if (n == 1) return b;
+    char32_t c = b & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[pos + k]) & 0x3F);
+    return c;
+}
+
+size_t previousStart(const std::string& text, size_t pos) {
+    do --pos;
+    while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80);
+    return pos;
+}
+
+// A line may break at `pos`: at either end of the text, beside a space or beside a CJK character.
+bool breaksAt(const std::string& text, size_t pos) {
+    if (pos == 0 || pos >= text.size()) return true;
+    if (text[pos - 1] == ' ' || text[pos] == ' ') return true;
+    return engine::Font::breaksAnywhere(codePoint(text, previousStart(text, pos))) ||
+           engine::Font::breaksAnywhere(codePoint(text, pos));
+}
+
+// The last place after `start` and at most `end` where a line may break; `start` when none.
+size_t lastBreak(const std::string& text, size_t start, size_t end) {
+    for (size_t pos = end; pos > start; pos = previousStart(text, pos))
+        if (breaksAt(text, pos)) return pos;
+    return start;
+}
+
+size_t skipSpaces(const std::string& text, size_t pos) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    return pos;
+}
+
 }  // namespace
 
 ColorLabel::ColorLabel(float width, float height, float fontSize)
@@ -57,26 +92,50 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
                            float lineGap, std::optional<bool> plain) {
     const std::string fontFile = font.empty() ? engine::Font::defaultFontFile() : font;
     const float maxWidth = m_size.width;
+    auto widthOf = [&](size_t from, size_t to) {
+        return engine::Font::measure(fontFile, m_fontSize, std::string_view(text).substr(from, to - from)).width;
+    };
+    auto wrap = [&] {
+        newLine(lineGap);
+        m_newLine = true;
+    };
     bool below = false;
     size_t pos = 0;
     while (pos < text.size()) {
-        // Grow the piece a character at a time while the pen plus the piece is within the width;
-        // the character that carries it past the width stays on this line.
+        // Grow the piece a character at a time while the pen plus the piece is within the width.
         const size_t start = pos;
         float pieceWidth = 0;
         while (pos < text.size() && m_pen.x + pieceWidth <= maxWidth) {
             pos += charLength(text, pos);
-            pieceWidth = engine::Font::measure(fontFile, m_fontSize, std::string_view(text).substr(start, pos - start)).width;
+            pieceWidth = widthOf(start, pos);
         }
         if (pos == start) {
             // The pen stands past the width (after pictures): go on from a new line.
             if (m_pen.x > 0) {
-                newLine(lineGap);
-                m_newLine = true;
+                wrap();
                 continue;
             }
             pos += charLength(text, pos);
         }
+        // The piece ends with the character that carried it past the width, unless that would
+        // split a word: then it ends where a line may break (at a space, beside a CJK character),
+        // or, when the word does not fit the rest of the line, the word starts the next one. Only a
+        // word wider than a whole line is split between letters.
+        bool broke = false;
+        if (m_pen.x + pieceWidth > maxWidth && !breaksAt(text, pos)) {
+            if (const size_t cut = lastBreak(text, start, previousStart(text, pos)); cut > start) {
+                pos = cut;
+                broke = true;
+            } else if (m_pen.x > 0 && breaksAt(text, start)) {
+                wrap();
+                pos = skipSpaces(text, start);
+                continue;
+            }
+        }
+        // A piece that ends its line takes the spaces after it along: the next line opens with
+        // the next word.
+        const bool endsLine = broke || m_pen.x + widthOf(start, pos) >= maxWidth;
+        if (endsLine) pos = skipSpaces(text, pos);
         if (m_newLine) below = true;
         const std::string piece = text.substr(start, pos - start);
         std::shared_ptr<engine::Label> label;
@@ -84,6 +143,7 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
             label = engine::Label::create(piece, fontFile, m_fontSize);
         else
             label = LayoutLoader::ShadowLabel::create(piece, fontFile, m_fontSize, {}, engine::TextAlign::Left, 3);
+        if (start > 0 && m_pen.x == 0) label->setName(kContinuedName);  // the block wrapped inside this text
         m_labels.push_back(label);
         const float w = label->contentSize().width;
         m_width += w;
@@ -92,10 +152,7 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
         label->setPosition(m_pen);
         m_rt->addChild(label);
         m_pen.x += w;
-        if (m_pen.x >= maxWidth) {
-            newLine(lineGap);
-            m_newLine = true;
-        }
+        if (endsLine) wrap();
     }
     if (eol && m_pen.x != 0) newLine(lineGap);
     return below;

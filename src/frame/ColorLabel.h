@@ -47,6 +47,10 @@ public:
     engine::Vec2 mPoint() const { return m_pen; }
     // The sum of the widths of everything added; callers centre a block by half of it.
     float width() const { return m_width; }
+    // The name of a run's label that carries on the text of the label before it on the next line
+    // (the block wrapped inside that text), so that a reader of the tree can tell the break from
+    // a line break asked for.
+    static constexpr const char* kContinuedName = "continued";
     // The labels of the text runs, in order; callers may change their texts in place.
     const std::vector<std::shared_ptr<engine::Label>>& labelList() const { return m_labels; }
     // Set once the block has wrapped a line.

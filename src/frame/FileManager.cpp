@@ -1,5 +1,6 @@
 #include "frame/FileManager.h"
 
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -93,6 +94,10 @@ Image loadImg(const std::string& path, std::optional<float> x, std::optional<flo
     }
     if (x && y) img.sprite->setPosition(*x, *y);
     return img;
+}
+
+void coverScreenWithoutArt(engine::Sprite& picture) {
+    if (picture.isPlaceholder()) picture.setContentSize(engine::Director::instance().visibleSize());
 }
 
 void addCacheList(const std::string& plist, const std::string& texture) { state().sceneCache[plist] = {plist, texture}; }

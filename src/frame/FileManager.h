@@ -36,6 +36,10 @@ void load();
 Image loadImg(const std::string& path, std::optional<float> x = std::nullopt, std::optional<float> y = std::nullopt,
               bool ownAtlas = false);
 
+// A scene's background picture: without its art the placeholder covers the visible screen, so that
+// it draws as a background and takes the touches the picture would.
+void coverScreenWithoutArt(engine::Sprite& picture);
+
 // Enters an atlas the caller has loaded into the scene cache list (keyed by its frame list).
 void addCacheList(const std::string& plist, const std::string& texture);
 // Loads the atlas and enters it into the scene cache list.

@@ -1,7 +1,6 @@
 #include "frame/Funnel.h"
 
 #include "frame/StartUp.h"
-#include "net/BasicWatcher.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -36,9 +35,5 @@ void checkUpdateSucc() { checkNewUserStep("updateSucc"); }
 void checkUpdateFail() { checkNewUserStep("updateFail"); }
 void clickLogin() { checkNewUserStep("clickLogin"); }
 void checkEnterGame() { checkNewUserStep("enterGame"); }
-
-void registerFunnelSteps() {
-    BasicWatcher::setUserDataStep("GlobalSystem.checkEnterGame", [](google::protobuf::Message&) { checkEnterGame(); });
-}
 
 }  // namespace GlobalSystem

@@ -20,7 +20,4 @@ void checkUpdateFail();       // "updateFail"
 void clickLogin();            // "clickLogin"
 void checkEnterGame();        // "enterGame"
 
-// Fills the DseUserData step "GlobalSystem.checkEnterGame".
-void registerFunnelSteps();
-
 }  // namespace GlobalSystem

@@ -1,5 +1,6 @@
 #include "frame/GuiManager.h"
 
+#include "engine/SpriteFrameCache.h"
 #include "frame/ConfigAtlas.h"
 #include "frame/FileManager.h"
 #include "frame/MainSystem.h"
@@ -10,10 +11,12 @@ namespace GuiManager {
 
 namespace {
 
-// Both files of the atlas exist; otherwise logs the base.
+// Both files of the atlas exist; otherwise logs the base, once in the run like a missing frame:
+// screens load and release their atlases each time they open and close.
 bool atlasPresent(const std::string& base, const std::string& plist, const std::string& texture) {
     if (platform::FileSystem::exists(plist) && platform::FileSystem::exists(texture)) return true;
-    platform::Log::write("##############Error:Plist/Resource is not exist, url:" + base);
+    if (engine::SpriteFrameCache::firstReportOfMissing(plist))
+        platform::Log::write("##############Error:Plist/Resource is not exist, url:" + base);
     return false;
 }
 

@@ -8,8 +8,8 @@
 
 namespace GuiManager {
 
-// Loads each atlas of the list in order; one whose frame list or texture is missing is logged
-// with "##############Error:Plist/Resource is not exist, url:" and skipped.
+// Loads each atlas of the list in order; one whose frame list or texture is missing is skipped,
+// and logged with "##############Error:Plist/Resource is not exist, url:" the first time in the run.
 void addResource(const std::vector<std::string>& bases);
 // Releases each atlas of the list (frames and texture), with the same check.
 void removeResourceCache(const std::vector<std::string>& bases);

@@ -63,13 +63,15 @@ void ShadowLabel::sync() {
     if (!m_shadow) return;
     engine::Label& s = *m_shadow;
     if (s.fontFile() != fontFile() || s.fontSize() != fontSize() || s.dimensions() != dimensions() ||
-        s.alignment() != alignment() || s.verticalAlignment() != verticalAlignment()) {
+        s.alignment() != alignment() || s.verticalAlignment() != verticalAlignment() ||
+        s.shrinkWidth() != shrinkWidth()) {
         s.setString("");
         s.setFontFile(fontFile());
         s.setFontSize(fontSize());
         s.setDimensions(dimensions());
         s.setAlignment(alignment());
         s.setVerticalAlignment(verticalAlignment());
+        s.setShrinkToWidth(shrinkWidth());
     }
     s.setString(string());
     s.setPosition(0, -m_offset);
@@ -162,6 +164,21 @@ std::shared_ptr<engine::Node> makeButton(const Record& r) {
     return b;
 }
 
+// A caption longer than its button is drawn smaller rather than past the button's edge: each
+// label on the button keeps to the room from its left end to the button's right edge.
+void fitCaptions(engine::Node& button, engine::Node& inside) {
+    constexpr float kMargin = 4;
+    const float width = button.contentSize().width;
+    if (width <= 0) return;
+    for (const auto& child : inside.children()) {
+        auto* label = dynamic_cast<engine::Label*>(child.get());
+        if (!label) continue;
+        const float left = inside.position().x + label->position().x - label->anchorPoint().x * label->contentSize().width;
+        const float room = width - left - kMargin;
+        if (room > 0) label->setShrinkToWidth(room);
+    }
+}
+
 std::shared_ptr<engine::Node> makeCheckBox(const Record& r) {
     // Disabled without an image of its own shows the on image, checked or not.
     return engine::CheckBox::create(r.imgOn, r.imgOff, r.imgDisable.empty() ? r.imgOn : r.imgDisable);
@@ -206,6 +223,7 @@ struct Builder {
                         Group holder(layout, false);
                         build(holder, r.children, *inside);
                         for (auto& e : holder.m_direct) group.m_direct.push_back(e);
+                        fitCaptions(*widget, *inside);
                     }
                     break;
                 }

@@ -1,15 +1,18 @@
 #include "frame/MainScene.h"
 
 #include "engine/Director.h"
-#include "frame/Velmora.h"
 #include "platform/HostBridge.h"
 #include "platform/Platform.h"
-#include "toolkit/SceneSystem.h"
 
 namespace {
 
 constexpr const char* kShellClass = "com/tolvane/games/velmora/Velmora";
 constexpr std::string_view kKeyLayer = "key_layer";
+
+std::weak_ptr<engine::Node>& rootSceneNode() {
+    static std::weak_ptr<engine::Node> root;
+    return root;
+}
 
 }  // namespace
 
@@ -26,7 +29,6 @@ std::shared_ptr<MainScene> MainScene::create() {
     scene->addChild(scene->m_root);
 
     setRootScene(rootScene);
-    SceneSystem::initViewFrame();
     if (platform::Platform::isAndroid()) platform::HostBridge::callStaticMethod(kShellClass, "onScriptsReady", {}, "()V");
     return scene;
 }
@@ -45,9 +47,9 @@ void MainScene::onEnterRunning() {
         kKeyLayerDelay);
 }
 
-engine::Node* MainScene::rootScene() { return SceneSystem::rootScene(); }
+engine::Node* MainScene::rootScene() { return rootSceneNode().lock().get(); }
 
-void MainScene::setRootScene(const std::shared_ptr<engine::Node>& node) { SceneSystem::setRootScene(node); }
+void MainScene::setRootScene(const std::shared_ptr<engine::Node>& node) { rootSceneNode() = node; }
 
 engine::Node* MainScene::layer(std::string_view name) {
     engine::Node* root = rootScene();
@@ -59,11 +61,6 @@ engine::Node* MainScene::alertLayer() {
     return rootScene();
 }
 
-bool MainScene::backKey() {
-    auto* scene = dynamic_cast<MainScene*>(engine::Director::instance().runningScene());
-    if (!scene || !scene->m_root || !scene->m_root->getChildByName(kKeyLayer)) return false;
-    onGameExit();
-    return true;
-}
+bool MainScene::takesKeys() const { return m_root && m_root->getChildByName(kKeyLayer); }
 
-void MainScene::load() { SceneSystem::setRootScene(nullptr); }
+void MainScene::load() { setRootScene(nullptr); }

@@ -5,8 +5,6 @@
 #include "frame/MainSystem.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
-#include "net/BasicWatcher.h"
-#include "net/PacketIds.h"
 #include "platform/Log.h"
 
 #include "frame.pb.h"
@@ -152,17 +150,9 @@ void onFuncSwich(const DseFuncSwich& message) {
     updateOnline(&message);
 }
 
-void registerFeatureSwitchHandlers() {
-    BasicWatcher::setHandler(ID_DseFuncSwich, [](google::protobuf::Message& m) {
-        if (auto* msg = dynamic_cast<DseFuncSwich*>(&m)) onFuncSwich(*msg);
-    });
-    MainSystem::setTickRow("ModelManager.updateOnline", [] { updateOnline(); });
-    BasicWatcher::setUserDataStep("ModelManager.updateOnline", [](google::protobuf::Message&) { updateOnline(); });
-}
-
 void load() {
     st() = State{};
-    registerFeatureSwitchHandlers();
+    MainSystem::setTickRow("ModelManager.updateOnline", [] { updateOnline(); });
 }
 
 }  // namespace ModelManager

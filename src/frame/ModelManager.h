@@ -66,10 +66,9 @@ Sources& sources();
 // The DseFuncSwich handler: logs the message and feeds it in.
 void onFuncSwich(const DseFuncSwich& message);
 
-// Fills the DseFuncSwich handler row, the one-second tick row and the player-record step.
-void registerFeatureSwitchHandlers();
-
-// No models, no message (load time, restart, tests); then registers its rows. The sources stay.
+// No models, no message (load time, restart, tests); then fills the one-second tick row. The
+// DseFuncSwich handler and the player-record step are the game layer's to fill
+// (registerFeatureSwitchHandlers), as the connection's tables stand above this module.
 void load();
 
 }  // namespace ModelManager

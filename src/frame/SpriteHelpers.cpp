@@ -238,6 +238,7 @@ void StrokeLabel::rebuild() {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;
             auto c = engine::Label::create(string(), fontFile(), fontSize(), dimensions(), alignment(), verticalAlignment());
+            c->setShrinkToWidth(shrinkWidth());
             c->setAnchorPoint({0, 0});
             c->setPosition(w + static_cast<float>(dx) * w, w + static_cast<float>(dy) * w);
             c->setColor(m_outlineColor);

@@ -6,22 +6,15 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
-#include "frame/Alerts.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
-#include "frame/Funnel.h"
 #include "frame/GuiManager.h"
-#include "frame/NoticePanel.h"
-#include "frame/ResourceUpdate.h"
+#include "frame/MainScene.h"
 #include "frame/Utils.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
-#include "platform/HostBridge.h"
-#include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "toolkit/SceneSystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,20 +34,15 @@ struct State {
     std::vector<std::string> tips;
     std::vector<int> shownTips;  // 1-based positions in tips
     std::string tip;
-    std::string deviceName;  // read once for the version request
-    std::string uniqueCode;
+    VersionRequest request;
     std::string status;
     float progress = 100;
     std::shared_ptr<engine::Scene> scene;
     std::weak_ptr<engine::Node> statusLabel;
     std::weak_ptr<engine::Node> tipLabel;
     std::weak_ptr<engine::Node> bar;
-    // The version request's resending after transfer errors.
-    bool resentAtOnce = false;
-    double lastVersionSend = 0;  // monotonic seconds
 };
 
-// Counts the runs of start-up: a resend still waiting from an earlier run does nothing.
 int& runCount() {
     static int n = 0;
     return n;
@@ -109,6 +97,7 @@ BuildSettings platformSettings() {
     b.active = whole("active").value_or(0);
     if (auto it = j.find("desktopUpdate"); it != j.end() && it->is_boolean()) b.desktopUpdate = it->get<bool>();
     b.marketPage = text(j, "marketPage");
+    b.payHost = text(j, "payHost");
     for (auto [key, flag] : {std::pair{"SHOP_V_2", &b.SHOP_V_2}, std::pair{"SHOP_V_3", &b.SHOP_V_3}})
         if (auto it = j.find(key); it != j.end() && it->is_boolean()) *flag = it->get<bool>();
     for (auto [key, scheme] : {std::pair{"webScheme", &b.webScheme}, std::pair{"activeScheme", &b.activeScheme},
@@ -141,9 +130,6 @@ std::string serviceUrl(const std::string& scheme, std::string_view base, std::st
 std::string webUrl(std::string_view path) { return serviceUrl(st().g.webScheme, st().g.SERVER_ADDRESS, path); }
 std::string activeUrl(std::string_view path) { return serviceUrl(st().g.activeScheme, st().g.ActiveURL, path); }
 std::string payUrl(std::string_view path) { return serviceUrl(st().g.payScheme, st().g.PayURL, path); }
-std::string payUrlOf(std::string_view base, std::string_view path) {
-    return serviceUrl(st().g.payScheme, base, path);
-}
 
 void reset() {
     State& s = st();
@@ -153,7 +139,10 @@ void reset() {
     s.hooks = std::move(keep);
 }
 
-void load() {
+VersionRequest& versionRequest() { return st().request; }
+int currentRun() { return runCount(); }
+
+void readSettings() {
     reset();
     State& s = st();
     // 1, 2: build settings into the globals.
@@ -170,17 +159,15 @@ void load() {
     s.g.webScheme = b.webScheme;
     s.g.activeScheme = b.activeScheme;
     s.g.payScheme = b.payScheme;
+    s.g.payHost = b.payHost;
     // 3: the loading tips (the key numbered 16 is not among them).
     for (int i = 1; i <= 24; ++i) {
         if (i == 16) continue;
         s.tips.push_back(Config_LocaleText::lang("LoadingTips_" + std::to_string(i)));
     }
     // 4: the device values of the version request.
-    s.deviceName = deviceName();
-    s.uniqueCode = uniqueCode();
-    // 5, 6.
-    uiInit();
-    startup_versionSend();
+    s.request.deviceName = deviceName();
+    s.request.uniqueCode = uniqueCode();
 }
 
 void uiInit() {
@@ -234,7 +221,7 @@ void uiInit() {
     win->setName("win");
     win->setPosition(w / 2, h / 2);
     root->addChild(win);
-    SceneSystem::setRootScene(root);
+    MainScene::setRootScene(root);
 }
 
 void setStatus(const std::string& t) {
@@ -276,130 +263,4 @@ void changeCdnURL() {
     if (next <= count) g.downloadUrl = g.downloadUrlList[static_cast<std::size_t>(next - 1)];
 }
 
-namespace {
-
-void onVersionReply(const platform::HttpResponse& r) {
-    State& s = st();
-    Globals& g = s.g;
-    // A transfer error resends: the first time at once, after that no more than once a second,
-    // so that a service that is down is not asked on every frame. A status error answered, so
-    // its body decides.
-    if (r.error != 0 && r.error < platform::Http::ErrorHttpStatus) {
-        platform::Log::writef("startup: version request failed ({}), sending again", r.error);
-        if (!s.resentAtOnce) {
-            s.resentAtOnce = true;
-            startup_versionSend();
-            return;
-        }
-        const double since = platform::clock().monotonicSeconds() - s.lastVersionSend;
-        const double wait = std::clamp(1.0 - since, 0.0, 1.0);
-        if (wait <= 0) {
-            startup_versionSend();
-            return;
-        }
-        engine::Director::instance().scheduler().scheduleOnce(
-            [run = runCount()](double) {
-                if (run == runCount()) startup_versionSend();
-            },
-            wait);
-        return;
-    }
-    const nlohmann::json j = nlohmann::json::parse(r.body, nullptr, false);
-    const std::optional<int> replyCode = j.is_object() && j.contains("code") ? utils::jsonInt(j["code"]) : std::nullopt;
-    if (!replyCode) {
-        setStatus(std::string(TXT_NET_FAIL));
-        return;
-    }
-    const int code = *replyCode;
-    if (code == 16) {
-        setStatus(std::string(TXT_MAINTENANCE));
-        return;
-    }
-    if (code != 0 || !j.contains("content") || !j["content"].is_object()) {
-        setStatus(std::string(TXT_NET_FAIL));
-        return;
-    }
-    const nlohmann::json& c = j["content"];
-    g.versionFileCode = text(c, "version");
-    g.webServer = text(c, "url");
-    g.downInstallURL = text(c, "updateUrl");
-    GlobalSystem::setDownInstallURL(g.downInstallURL);
-    g.downloadUrlList.clear();
-    if (auto it = c.find("cdn"); it != c.end() && it->is_array()) {
-        for (const auto& e : *it)
-            if (e.is_string()) g.downloadUrlList.push_back(e.get<std::string>());
-    }
-    g.ActiveURL = text(c, "activeUrl");
-    if (auto it = c.find("payUrl"); it != c.end() && it->is_string()) g.PayURL = it->get<std::string>();
-    if (auto it = c.find("build"); it != c.end() && it->is_number()) {
-        const std::optional<int> build = utils::jsonInt(*it);
-        if (!build) {
-            setStatus(std::string(TXT_NET_FAIL));
-            return;
-        }
-        g.ServerBuild = *build;
-    }
-
-    // The CDN choice; the stored key is written only by the rotation.
-    g.cdnNo = platform::KeyValueStore::getString(std::string(CDN_NO_KEY));
-    if (g.cdnNo.empty()) g.cdnNo = "1";
-    if (g.downloadUrlList.empty()) {
-        setStatus(std::string(TXT_NET_FAIL));
-        return;
-    }
-    long long no = Convert::wholeOr(g.cdnNo, 1);
-    if (no > static_cast<long long>(g.downloadUrlList.size()) || no < 1) {
-        no = 1;
-        g.cdnNo = "1";
-    }
-    g.downloadUrl = g.downloadUrlList[static_cast<std::size_t>(no - 1)];
-    g.downloadVertion = g.downloadUrl;
-
-    if (g.versionFileCode.empty()) {
-        setStatus(std::string(TXT_NET_FAIL));
-        return;
-    }
-    if (g.webServer.empty()) {
-        setStatus(std::string(TXT_NET_FAIL));  // goes on with the build's address
-    } else {
-        g.SERVER_ADDRESS = g.webServer + "/";
-    }
-    startup_localstartup();
-}
-
-}  // namespace
-
 }  // namespace StartUp
-
-void startup_versionSend() {
-    using namespace StartUp;
-    Globals& g = globals();
-    State& s = st();
-    // The service reads these values unescaped: the desktop's unique code holds ':'.
-    std::string query = platform::Http::buildQueryAsIs({
-        {"rnd", std::to_string(engine::Random::range(0, 10000))},
-        {"channel", std::to_string(g.LOGIN_CHANNEL)},
-        {"deviceType", s.deviceName},
-        {"uniqueCode", s.uniqueCode},
-        {"openid", platform::KeyValueStore::getString(std::string(TOKEN_UNIQUE))},
-    });
-    if (g.LOGIN_CHANNEL == APPSTORE_SERVER) {
-        const int build =
-            static_cast<int>(platform::HostBridge::callClassMethod("IOSPayUtil", "getBuild").value.integer());
-        query += "&build=" + std::to_string(build);
-        g.ClientBuild = build;
-        if (build >= 3) {
-            g.MACADD = platform::HostBridge::callClassMethod("SystemUtil", "getMacAdd").value.text();
-            g.IDFA = platform::HostBridge::callClassMethod("SystemUtil", "getIDFA").value.text();
-        }
-    }
-    s.lastVersionSend = platform::clock().monotonicSeconds();
-    platform::Http::post(webUrl("version?" + query), {}, "", onVersionReply);
-}
-
-void startup_localstartup() {
-    GlobalSystem::checkLookNotice();
-    NoticePanel::open(true);
-}
-
-void startup_startup() { ResourceUpdate::start(); }

@@ -1,7 +1,8 @@
 #pragma once
-// Start-up: the build settings, the channel ids, the temporary loading screen, the version
-// request, the CDN choice and the notice. It runs once per run of the client, from the app's run
-// (the app hook `startup`), and hands over to the resource update when the notice is closed.
+// Start-up's settings and state: the build settings, the channel ids, the run's globals, the web
+// services' addresses, the temporary loading screen and the CDN choice. The flow that uses them
+// (the version request, the notice, the hand-over to the resource update) opens screens and
+// alerts, so it stands in the toolkit (toolkit/StartUpFlow.h).
 //
 // The globals of the run live in StartUp::globals(). Their names follow the client's own, minus
 // the leading underscores of a few ("__downloadUrl" is `downloadUrl`): those are reserved in C++.
@@ -88,6 +89,9 @@ struct BuildSettings {
     std::string webScheme = "http";     // the game web service (`web`, the version reply's `url`)
     std::string activeScheme = "http";  // the activity web service (`activeUrl`)
     std::string payScheme = "http";     // the pay service (`payUrl`)
+    // The pay service's default host, without a scheme ("pay.example.net"): the iOS store's pay
+    // address while the version reply names none, and the host of the QiHoo 360 pay callback.
+    std::string payHost;
 };
 // Reads the build file through the resource search paths. A missing or unreadable file, or a
 // field of the wrong type, is logged and leaves that field at its default.
@@ -121,6 +125,7 @@ struct Globals {
     std::string webScheme = "http";
     std::string activeScheme = "http";
     std::string payScheme = "http";
+    std::string payHost;  // the build's default pay host
     // The update procedure's hand-over flags.
     bool isDownloaded = false;
     bool preDownloaded = false;
@@ -156,15 +161,25 @@ std::string uniqueCode();
 std::string webUrl(std::string_view path);     // the game web service, SERVER_ADDRESS
 std::string activeUrl(std::string_view path);  // the activity web service, ActiveURL
 std::string payUrl(std::string_view path);     // the pay service, PayURL
-// The same for a pay-service host that is not the announced one (a build's default host).
-std::string payUrlOf(std::string_view base, std::string_view path);
 
-// --- the flow -----------------------------------------------------------------------------------
+// --- the run -----------------------------------------------------------------------------------
 // State back to the start of a run (load time, restart, tests); nothing is sent. The hooks stay.
 void reset();
-// The module's load: reset, then the start-up flow (build settings, tips, device values, the
-// loading screen, the version request). The app hook `startup` calls it from run.
-void load();
+// Reset, then the run's settings: the build settings into the globals, the loading tips and the
+// device values of the version request (the first steps of the start-up flow).
+void readSettings();
+
+// What the version request sends and how it has been resent in this run.
+struct VersionRequest {
+    std::string deviceName;  // read once, by readSettings
+    std::string uniqueCode;
+    bool resentAtOnce = false;  // a transfer error was answered by an immediate resend
+    double lastSend = 0;        // monotonic seconds
+};
+VersionRequest& versionRequest();
+// Counts the runs of start-up, each reset beginning one: a resend still waiting from an earlier
+// run does nothing.
+int currentRun();
 
 // The temporary loading screen; its status line, bar and tip line are the update's.
 void uiInit();
@@ -186,9 +201,3 @@ inline constexpr std::string_view TXT_MAINTENANCE = "服务器维护中，请稍
 
 }  // namespace StartUp
 
-// Builds and sends the version request and handles its reply.
-void startup_versionSend();
-// Reports "lookNotice" and opens the notice.
-void startup_localstartup();
-// Starts the resource update.
-void startup_startup();

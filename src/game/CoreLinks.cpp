@@ -7,7 +7,7 @@
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
 #include "frame/TutorialBridge.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginSystem.h"
 #include "net/NetServices.h"

@@ -1,6 +1,7 @@
 #include "game/Includes.h"
 
 #include "game/CoreLinks.h"
+#include "game/CoreRows.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
@@ -30,13 +31,13 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
-#include "frame/LoadingStartPanel.h"
-#include "frame/LoadingSystem.h"
-#include "frame/LoadingUI.h"
+#include "toolkit/LoadingStartPanel.h"
+#include "toolkit/LoadingSystem.h"
+#include "toolkit/LoadingUI.h"
 #include "frame/ModelManager.h"
 #include "frame/EventManager.h"
 #include "frame/GameTimer.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/GuiManager.h"
 #include "frame/IODefines.h"
 #include "frame/LibraryManager.h"
@@ -44,10 +45,10 @@
 #include "frame/MainSystem.h"
 #include "frame/TutorialBridge.h"
 #include "tutorial/TutorialManager.h"
-#include "frame/NoticePanel.h"
-#include "frame/ResourceUpdate.h"
+#include "toolkit/NoticePanel.h"
+#include "toolkit/ResourceUpdate.h"
 #include "frame/StartUp.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "lineup/FormationOptData.h"
 #include "lineup/FormationPanel.h"
 #include "lineup/FormationPopups.h"
@@ -74,7 +75,6 @@
 #include "shipgrowth/PaperSaleDataLib.h"
 #include "shipgrowth/PaperSystem.h"
 #include "shipgrowth/PaperTables.h"
-#include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shipgrowth/ShipyardShipGet.h"
 #include "shipgrowth/SkillPanel.h"
@@ -119,6 +119,7 @@
 #include "medals/DecorationResultPanels.h"
 #include "medals/DecorationSearchPanels.h"
 #include "medals/DecorationSmallPanels.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "medals/DecorationSystems.h"
 #include "medals/DecorationUpgradePanel.h"
 #include "medals/MedalDataLib.h"
@@ -427,7 +428,6 @@ void loadShipScreens() {
 void loadPartScreens() {
     PartsPanel::load();
     PartsResolvePanel::load();
-    QualityResolvePanel::load();
     PartsRestoreShowPanel::load();
     PartsRestoreDesc::load();
     PartsDetailPanel::load();
@@ -464,7 +464,6 @@ void loadCaptainScreens() {
 // popup and ship growth's training and skill screens. None is a module of its own.
 void loadPaperScreens() {
     PaperPanel::load();
-    QualityPanel::load();
 }
 void loadShipyardScreens() {
     ShipyardPanel::load();
@@ -611,7 +610,7 @@ const std::vector<Module>& modules() {
     // Managers (7)
     {"LibraryManager", LibraryManager::load}, {"FileManager", FileManager::load}, {"EventManager", EventManager::load},
     {"GuiManager", GuiManager::load}, {"AudioManager", AudioManager::load}, {"TutorialManager", TutorialManager::load},
-    {"ModelManager", ModelManager::load},
+    {"ModelManager", loadFeatureSwitches},
     // Static data-table classes (112)
     {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", GlobalArenaRewardDataLib::load},
     {"GlobalArenaWorshipDataLib", GlobalArenaWorshipDataLib::load}, {"ValentineDataLib", loadValentineEvents},

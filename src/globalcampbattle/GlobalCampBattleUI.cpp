@@ -4,7 +4,7 @@
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Widgets.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"

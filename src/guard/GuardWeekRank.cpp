@@ -44,16 +44,11 @@ double numberAt(const WeekRecord& r, std::size_t index) {
     return index < r.size() ? Convert::numberOr(r[index], 0) : 0;
 }
 
-// Only a whole reply of status 200 is a ranking: an error page or a redirect of a proxy in
-// between would otherwise be read as records.
+// A failed request keeps what was stored; any other reply is read, whatever its status.
 bool accepted(const char* what, const platform::HttpResponse& res) {
     platform::Log::writef("GuardSystem: weekly {} done, status {}, error {}", what, res.status, res.error);
     if (!res.ok()) {
         platform::Log::writef("GuardSystem: weekly {} failed: {}", what, res.errorText);
-        return false;
-    }
-    if (res.status != 200) {
-        platform::Log::writef("GuardSystem: weekly {} refused with status {}", what, res.status);
         return false;
     }
     return true;

@@ -7,6 +7,22 @@
 #include "harbour/BuildingSystem.h"
 
 namespace {
+
+// Without the harbour art nothing shows the building itself: its highlight picture (a
+// placeholder) stands in for it, at rest too, over this box of the view. Each box holds the
+// building's name plate and stays clear of its neighbours and of the home HUD.
+struct StandIn {
+    int id;
+    engine::Rect box;
+};
+constexpr StandIn kStandIns[] = {
+    {BUILD_CENTER, {-90, -74, 180, 130}},      {BUILD_STAFF, {-90, -74, 180, 134}},
+    {BUILD_TECH, {-90, -74, 180, 110}},        {BUILD_SHIPFACTORY, {-90, -74, 180, 104}},
+    {BUILD_YARD, {-90, -30, 180, 104}},        {BUILD_OILFACTORY, {-88, -72, 176, 128}},
+};
+// Its colour at rest: the highlight, shown over it while pressed, is brighter.
+constexpr engine::Color3B kStandInRest{190, 190, 190};
+
 // The view has no size of its own; it takes touches over what it shows and over its highlight
 // picture, hidden at rest, so that a touch on the drawn building reaches it.
 class BuildingNode : public engine::Node {
@@ -31,11 +47,26 @@ BaseBuildingDIO::BaseBuildingDIO(const BuildingRecord& record) : m_optData(recor
     m_img = FileManager::loadImg(std::string(Config::RES_BASE_PATH) + icon).sprite;
     m_img->setName("img");
     m_img->setVisible(false);
+    if (m_img->isPlaceholder())
+        for (const StandIn& s : kStandIns)
+            if (s.id == record.id) {
+                m_img->setContentSize(s.box.size);
+                m_img->setPosition(s.box.midX(), s.box.midY());
+                m_standIn = engine::Sprite::createWithFrame(m_img->spriteFrame());
+                m_standIn->setName("standin");
+                m_standIn->setContentSize(s.box.size);
+                m_standIn->setPosition(m_img->position());
+                m_standIn->setColor(kStandInRest);
+                m_dio->addChild(m_standIn);
+            }
     m_dio->addChild(m_img);
     node->highlight = m_img;
 
     if (record.id == BUILD_SHIPFACTORY) {
-        m_bracket = FileManager::loadImg("#Bracket.png").sprite;
+        auto bracket = FileManager::loadImg("#Bracket.png").sprite;
+        // Without its art the crane would be a tile wandering over the yard's stand-in.
+        if (bracket->isPlaceholder()) bracket->setVisible(false);
+        m_bracket = bracket;
         m_bracket->setName("Bracket");
         m_bracket->setPosition(50, 25);
         m_bracket->runAction(engine::RepeatForever::create(engine::Sequence::create(

@@ -6,6 +6,8 @@
 namespace {
 constexpr engine::Color3B kNameColor{221, 222, 98};
 constexpr float kPlateOffset = 50;
+// The plate's picture holds the 150 x 30 name with the red flag at its top right corner.
+constexpr engine::Size kPlateSize{176, 44};
 }  // namespace
 
 BaseBuildingTitleDIO::BaseBuildingTitleDIO(const BuildingRecord& record) {
@@ -13,6 +15,7 @@ BaseBuildingTitleDIO::BaseBuildingTitleDIO(const BuildingRecord& record) {
     m_dio = plate;
     m_dio->setName("name_plate");
     m_dio->setPosition(0, record.id == BUILD_YARD ? kPlateOffset : -kPlateOffset);
+    if (plate->isPlaceholder()) plate->setContentSize(kPlateSize);
 
     m_flag = FileManager::loadImg("#Indication-marks2_03.png").sprite;
     m_flag->setName("flag_img");

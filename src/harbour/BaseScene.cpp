@@ -40,6 +40,11 @@ std::shared_ptr<engine::Sprite> loopAnimation(const std::string& atlas, const st
     return a.sprite;
 }
 
+// The flag, radar and smoke without their art would be tiles over the buildings' stand-ins.
+void hideWithoutArt(engine::Sprite& decoration) {
+    if (decoration.isPlaceholder()) decoration.setVisible(false);
+}
+
 std::shared_ptr<engine::SkeletonNode> bone(const std::string& name, bool keep) {
     const std::string base = basePath(name);
     return GlobalSystem::addAnimationByBone(base + std::string(Config::RES_FORMAT), base + ".plist", base + ".xml", name,
@@ -118,8 +123,10 @@ BaseScene::BaseScene() {
     if (mask->isPlaceholder()) mask->setVisible(false);
     m_container->addChild(mask);
 
-    m_smoke = loopAnimation("smook", "smook_", 7, 1);
-    m_smoke->setPosition(-303.5f, 5);
+    auto smoke = loopAnimation("smook", "smook_", 7, 1);
+    smoke->setPosition(-303.5f, 5);
+    hideWithoutArt(*smoke);
+    m_smoke = smoke;
     m_buildingLayer->addChild(m_smoke);
 
     scheduleCar("qiche", 5);
@@ -146,11 +153,14 @@ BaseScene::BaseScene() {
         if (record.id == BUILD_CENTER) {
             auto flag = loopAnimation("flag", "flag_", 5, 0.5);
             flag->setPosition(15, 103);
+            hideWithoutArt(*flag);
             view->dio()->addChild(flag);
         }
         if (record.id == BUILD_TECH) {
-            m_radar = loopAnimation("leida", "leida0", 6, 2);
-            m_radar->setPosition(280.35f, 89.65f);
+            auto radar = loopAnimation("leida", "leida0", 6, 2);
+            radar->setPosition(280.35f, 89.65f);
+            hideWithoutArt(*radar);
+            m_radar = radar;
             m_buildingLayer->addChild(m_radar);
         }
         m_titles[record.id] = std::move(title);

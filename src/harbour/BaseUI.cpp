@@ -103,6 +103,7 @@ namespace {
 
 constexpr engine::Color3B kGreen{101, 229, 110};
 constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr float kTimeScale = 0.9f;
 constexpr engine::Color3B kRed{255, 0, 0};
 
 struct State {
@@ -246,56 +247,34 @@ BaseUI::TimeLeft iconLeft(int i) {
 
 const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activityIcons() {
     static const std::array<ActivityIcon, ACTIVITY_COUNT> icons{{
-        {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", nullptr, LimitWarPanel::openFromHarbour, ActivitySystem::getLimitWarFlag, limitWarLeft},
-        {"btn_recharge_every", "name", "btn_recharge_every", "btn", nullptr, ActivityLikeRecharge::openFromHud, ActivitySystem::getRechargeEveryDayFlag, rechargeEveryLeft},
-        {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", nullptr, ActivitySystem::openValentinesDayPanel},
-        {"btn_hong_bao", "name", "btn_hong_bao", "btn", nullptr, ActivitySystem::openRedBagPanel},
-        {"btn_fl", "name_1", "btn_czactivity", "btn", nullptr, openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
-        {"btn_next_day", "name", "btn_next_day", "btn", nullptr, ActivityNextDayPanel::openFromHarbour, nextDayOpen, nextDayLeft},
-        {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", nullptr, ActivtyGemPanel::open, YYActivitySystem::getZuanshiIsOpenFlag, YYActivitySystem::getZuanshiTime},
-        {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", nullptr, MoneyRankPanel::openFromHud, YYActivitySystem::getTHRankIsOpenFlag, YYActivitySystem::getTHRankTime},
-        {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", nullptr, SuperDHPanel::openFromHud, YYActivitySystem::getDHSuperIsOpenFlag, YYActivitySystem::getDHSuperTime},
-        {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", nullptr, SevenDaySystem::OpenPanel, YYActivitySystem::getSevenDayIsOpenFlag, YYActivitySystem::getSevenDayTime},
-        {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn", ""},
-        {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn", ""},
-        {"btn_lucky", "name", "panel_yy_activite_title_6", "btn", ""},
-        {"btn_1111", "name", "panel_yy_activite_title_7", "btn", nullptr, Activity1111Panel::open, YYActivitySystem::getActivity11IsOpenFlag, YYActivitySystem::getActivity11Time},
-        {"btn_luck_girl", "name", "panel_yy_activite_title_8", "btn", nullptr, LuckGirlSystem::openFromHarbour, LuckGirlSystem::isOnline, LuckGirlSystem::timeLeft},
-        {"btn_christmasTree", "name", "panel_yy_activite_title_9", "btn", nullptr, ChristmasTreePanel::openFromHarbour, YYActivitySystem::getChristmasTreeIsOpenFlag, YYActivitySystem::getChristmasTreeTime},
-        {"btn_christmasTreature", "name", "panel_yy_activite_title_10", "btn", nullptr, ChristmasTreasurePanel::openFromHarbour, YYActivitySystem::getChristmasTreatureIsOpenFlag, YYActivitySystem::getChristmasTreatureTime},
-        {"btn_zhaocaimao", "name", "panel_yy_activite_title_11", "btn", nullptr, SocketSender::DceLuckyCatDataRequest, ZhaocaimaoSystem::isOnline, ZhaocaimaoSystem::timeLeft},
-        {"btn_baoxiangdh", "name", "panel_yy_activite_title_13", "btn", ""},
-        {"btn_denglufanpai", "name", "panel_yy_activite_title_14", "btn", ""},
-        {"btn_laohuji", "name", "panel_yy_activite_title_15", "btn", nullptr, LaohujiSystem::OpenPanel, LaohujiSystem::isOnline, LaohujiSystem::timeLeft},
-        {"btn_limitCaptain", "name", "panel_limit_captain_txt_8", "btn", ""},
-        {"btn_cjzj", "name", "panel_yy_activite_title_12", "btn", nullptr, PayShipModelPanel::openFromHarbour, PayShipModelPanel::isOnline, PayShipModelPanel::timeLeft},
-        {"btn_xffl", "name", "btn_xffl", "btn", nullptr, openSpendingRebate},
+        {"btn_limitwar", "txt_name", "btn_limitwar", "btn_war", LimitWarPanel::openFromHarbour, ActivitySystem::getLimitWarFlag, limitWarLeft},
+        {"btn_recharge_every", "name", "btn_recharge_every", "btn", ActivityLikeRecharge::openFromHud, ActivitySystem::getRechargeEveryDayFlag, rechargeEveryLeft},
+        {"btn_qingrenjie", "name", "btn_qing_ren_jie", "btn", ActivitySystem::openValentinesDayPanel},
+        {"btn_hong_bao", "name", "btn_hong_bao", "btn", ActivitySystem::openRedBagPanel},
+        {"btn_fl", "name_1", "btn_czactivity", "btn", openRechargeRewards, ActivitySystem::getStartFlag, rechargeRewardsLeft},
+        {"btn_next_day", "name", "btn_next_day", "btn", ActivityNextDayPanel::openFromHarbour, nextDayOpen, nextDayLeft},
+        {"btn_gem_activity", "txt_name", "btn_gemactivity", "btn_war", ActivtyGemPanel::open, YYActivitySystem::getZuanshiIsOpenFlag, YYActivitySystem::getZuanshiTime},
+        {"btn_money_rank", "name", "panel_yy_activite_title_1", "btn", MoneyRankPanel::openFromHud, YYActivitySystem::getTHRankIsOpenFlag, YYActivitySystem::getTHRankTime},
+        {"btn_duihuan", "name", "panel_yy_activite_title_2", "btn", SuperDHPanel::openFromHud, YYActivitySystem::getDHSuperIsOpenFlag, YYActivitySystem::getDHSuperTime},
+        {"btn_seven_day", "name", "panel_yy_activite_title_3_3", "btn", SevenDaySystem::OpenPanel, YYActivitySystem::getSevenDayIsOpenFlag, YYActivitySystem::getSevenDayTime},
+        {"btn_tanbao", "name", "panel_yy_activite_title_4", "btn"},
+        {"btn_shenjiang", "name", "panel_yy_activite_title_5", "btn"},
+        {"btn_lucky", "name", "panel_yy_activite_title_6", "btn"},
+        {"btn_1111", "name", "panel_yy_activite_title_7", "btn", Activity1111Panel::open, YYActivitySystem::getActivity11IsOpenFlag, YYActivitySystem::getActivity11Time},
+        {"btn_luck_girl", "name", "panel_yy_activite_title_8", "btn", LuckGirlSystem::openFromHarbour, LuckGirlSystem::isOnline, LuckGirlSystem::timeLeft},
+        {"btn_christmasTree", "name", "panel_yy_activite_title_9", "btn", ChristmasTreePanel::openFromHarbour, YYActivitySystem::getChristmasTreeIsOpenFlag, YYActivitySystem::getChristmasTreeTime},
+        {"btn_christmasTreature", "name", "panel_yy_activite_title_10", "btn", ChristmasTreasurePanel::openFromHarbour, YYActivitySystem::getChristmasTreatureIsOpenFlag, YYActivitySystem::getChristmasTreatureTime},
+        {"btn_zhaocaimao", "name", "panel_yy_activite_title_11", "btn", SocketSender::DceLuckyCatDataRequest, ZhaocaimaoSystem::isOnline, ZhaocaimaoSystem::timeLeft},
+        {"btn_baoxiangdh", "name", "panel_yy_activite_title_13", "btn"},
+        {"btn_denglufanpai", "name", "panel_yy_activite_title_14", "btn"},
+        {"btn_laohuji", "name", "panel_yy_activite_title_15", "btn", LaohujiSystem::OpenPanel, LaohujiSystem::isOnline, LaohujiSystem::timeLeft},
+        {"btn_limitCaptain", "name", "panel_limit_captain_txt_8", "btn"},
+        {"btn_cjzj", "name", "panel_yy_activite_title_12", "btn", PayShipModelPanel::openFromHarbour, PayShipModelPanel::isOnline, PayShipModelPanel::timeLeft},
+        {"btn_xffl", "name", "btn_xffl", "btn", openSpendingRebate},
     }};
     return icons;
 }
 
-
-std::map<std::string, BaseUI::Action, std::less<>>& BaseUI::actions() {
-    static std::map<std::string, Action, std::less<>> a;
-    return a;
-}
-
-void BaseUI::runAction(std::string_view name, int arg) {
-    auto& a = actions();
-    auto it = a.find(name);
-    if (it != a.end() && it->second) it->second(arg);
-}
-
-bool BaseUI::comingSoon(std::string_view name) {
-    const auto& a = actions();
-    if (auto it = a.find(name); it != a.end() && it->second) return false;
-    GlobalSystem::Wind_Words(nullptr, lang("system_coming_soon"), 255, 255, 255);
-    return true;
-}
-
-void BaseUI::tapAction(std::string_view name, int arg) {
-    if (!comingSoon(name)) runAction(name, arg);
-}
 
 void BaseUI::load() { st() = State{}; }
 
@@ -444,24 +423,19 @@ void BaseUI::buildActivities() {
     for (const char* n : {"btn_limt_active", "btn_yueqian", "btn_biwu", "btn_pacific", "btn_global_pacific"})
         show(widget("topLeft", n), false);
 
-    // Offers whose request goes out under the busy overlay.
-    static constexpr bool kBusy[ACTIVITY_COUNT] = {false, true,  false, true,  false, false, false, false,
-                                                   false, false, false, false, false, false, false, true,
-                                                   true,  true,  false, false, false, true,  false, false};
     for (int i = 0; i < ACTIVITY_COUNT; ++i) {
         const ActivityIcon& icon = activityIcons()[static_cast<std::size_t>(i)];
         engine::Node* n = widget("topLeft", icon.widget);
         if (!n) continue;
         n->setVisible(false);
         setLabel("topLeft", std::string(icon.widget) + "/" + icon.label, lang(icon.labelKey));
-        const bool withBusy = kBusy[i];
-        const char* action = icon.action;
+        // The countdown's block wraps at 100 points but lets a character run past; drawn at nine
+        // tenths it stays inside the icon's 105-point cell.
+        if (engine::Node* time = n->getChildByName("time")) time->setScale(kTimeScale);
         const RegistryIcon* r = registryIcon(i);
         void (*open)() = icon.open ? icon.open : r ? r->tap : nullptr;
-        wire("topLeft", std::string(icon.widget) + "/" + icon.tap, [withBusy, action, open] {
-            if (open) return open();
-            if (withBusy) busy(1);
-            tapAction(action);
+        wire("topLeft", std::string(icon.widget) + "/" + icon.tap, [open] {
+            if (open) open();
         });
     }
     if (auto* b = dynamic_cast<engine::Button*>(widget("topLeft", "btn_seven_day/btn")))

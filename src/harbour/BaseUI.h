@@ -4,9 +4,7 @@
 // and month-card buttons, shop and chat, the main feature buttons and the fold-out menu, with
 // their red dots. Built with the harbour scene on every entry to it; at most one at a time.
 //
-// Buttons of built features call them directly. Most buttons open features not built yet: each
-// such tap runs an action named after the feature's call, which the feature fills in actions()
-// when it lands (an unfilled action does nothing).
+// Every button calls its feature directly.
 
 #include "frame/LayoutLoader.h"
 #include "toolkit/SceneSystem.h"
@@ -49,23 +47,13 @@ public:
         const char* label;     // its label widget
         const char* labelKey;  // the label's locale key
         const char* tap;       // the tapped button
-        const char* action;    // the action name a tap runs
-        // A feature that is built opens, shows and times its icon itself (its tap replaces the
-        // action); a row without them shows and times its icon by the event registry.
+        // The feature opens, shows and times its icon itself; a row without them shows and times
+        // its icon by the event registry, whose row opens it.
         void (*open)() = nullptr;
         bool (*online)() = nullptr;
         TimeLeft (*left)() = nullptr;
     };
     static const std::array<ActivityIcon, ACTIVITY_COUNT>& activityIcons();
-
-    // Actions of features not built yet, by the name of their call ("ArenaSystem.open", ...).
-    using Action = std::function<void(int arg)>;
-    static std::map<std::string, Action, std::less<>>& actions();
-    static void runAction(std::string_view name, int arg = 0);
-    // A player's tap on a feature not built yet: true, with the short "coming soon" toast, while
-    // no feature has filled the action. tapAction runs it otherwise.
-    static bool comingSoon(std::string_view name);
-    static void tapAction(std::string_view name, int arg = 0);
 
     BaseUI();
     ~BaseUI() override;

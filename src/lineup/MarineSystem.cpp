@@ -125,6 +125,10 @@ void viewOtherPlayer(const std::string& uid, std::optional<int> level) {
 void onScoutReply(const DseScoutSoldier& msg) {
     GuardSystem::setOtherDataList(msg);
     GuardSystem::openMainWorldTop10Panel();
+    // The other player's mode lasts while a line-up shows that fleet. A reply that opens none (the
+    // second look's, arriving after the first one's view was closed) would leave the player's own
+    // next line-up read-only on the stale fleet.
+    if (!MarinePanel::instance() || !MarinePanel::instance()->viewed()) setOtherPlayerFlag(false);
     LoadingFrame_Hide();
 }
 

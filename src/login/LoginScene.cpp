@@ -7,7 +7,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
-#include "frame/LoadingUI.h"
+#include "toolkit/LoadingUI.h"
 #include "frame/StartUp.h"
 #include "login/LoginChoosePanel.h"
 #include "login/LoginForQQPanel.h"
@@ -36,6 +36,7 @@ LoginScene::LoginScene() {
 
     auto bg = FileManager::loadImg(std::string(Config::RES_LOGIN_PATH) + "picter" + std::string(Config::RES_FORMAT));
     if (bg.sprite) {
+        FileManager::coverScreenWithoutArt(*bg.sprite);
         bg->setName("picter");
         m_container->addChild(bg.sprite);
     }

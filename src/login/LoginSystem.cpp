@@ -2,7 +2,7 @@
 
 #include "channels/IosAdsupportSystem.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "frame/Funnel.h"

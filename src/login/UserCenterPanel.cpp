@@ -1,6 +1,6 @@
 #include "login/UserCenterPanel.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventManager.h"

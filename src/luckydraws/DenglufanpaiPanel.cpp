@@ -128,6 +128,8 @@ void DenglufanpaiPanel::drawCards(bool afterFlip) {
         if (fx) fx->removeAllChildren();
         c->setTouchHandler(nullptr);
         show(at(c, "frame"), false);
+        // The highlight around today's card: without its art, no plate over the card.
+        if (auto* frame = dynamic_cast<engine::Sprite*>(at(c, "frame"))) frame->setEffect(true);
         if (day > s.today) {
             if (!afterFlip) {
                 dayImage(at(c, "tian"), day);
@@ -156,6 +158,7 @@ void DenglufanpaiPanel::drawCards(bool afterFlip) {
                 auto pulse = engine::FrameAnimation::create("fanpaipai_", 1, 10, 0.5, engine::FrameAnimation::Mode::Forever);
                 sizePlaceholder(pulse.get(), {110, 150});
                 pulse->setName("pulse");
+                pulse->setEffect(true);
                 pulse->setPosition(0, 5);
                 fx->addChild(pulse);
             }

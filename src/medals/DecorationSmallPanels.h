@@ -1,7 +1,7 @@
 #pragma once
-// The small popups of the decorations: the quality dialog of the upgrade screen (four check-box
-// rows), the ship decoration totals (fourteen property sums of what one ship wears) and the rules
-// popup (a title and one scrolling text). Each a level-3 popup: the screen below stays visible.
+// The small popups of the decorations: the ship decoration totals (fourteen property sums of what
+// one ship wears) and the rules popup (a title and one scrolling text). Each a level-3 popup: the
+// screen below stays visible. The upgrade screen's quality choice is toolkit/QualityDialogPanel.
 
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
@@ -10,30 +10,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class QualityDialogPanel : public BasePanel {
-public:
-    static constexpr const char* LAYOUT = "alert_quality_resolve";
-    using Confirm = std::function<void(const std::vector<int>& qualities)>;
-    using CanSelect = std::function<bool(int quality)>;
-
-    static void open(Confirm onConfirm, CanSelect canSelect = {});
-    static QualityDialogPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
-    void closePanel() override;
-    // A touch on the row of the quality (4, 3, 2, 1).
-    void toggleRow(int quality);
-    bool checked(int quality) const;
-    void confirm();
-
-private:
-    QualityDialogPanel(Confirm onConfirm, CanSelect canSelect);
-    engine::CheckBox* box(int quality) const;
-
-    static QualityDialogPanel* s_open;
-    Confirm m_confirm;
-    CanSelect m_canSelect;
-};
 
 class DecorationShipInfoPanel : public BasePanel {
 public:

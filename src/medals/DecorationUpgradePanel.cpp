@@ -5,7 +5,7 @@
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Widgets.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
@@ -14,6 +14,7 @@
 #include "medals/DecorationSystems.h"
 #include "medals/DecorationViews.h"
 #include "ships/ShipViews.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "toolkit/SceneSystem.h"
 
 #include "medals.pb.h"
@@ -199,6 +200,7 @@ void DecorationUpgradePanel::onCandidate(int index) {
 void DecorationUpgradePanel::onAuto() {
     const int quality = m_target.quality;
     QualityDialogPanel::open(
+        {"panel_QualityResolve_txt_introduce", "panel_QualityResolve_btn_confirm", "panel_QualityResolve_btn_cancel"},
         [](const std::vector<int>& qualities) {
             if (s_open) s_open->applyQualities(qualities);
         },

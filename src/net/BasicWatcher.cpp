@@ -42,7 +42,7 @@ constexpr BasicWatcher::Row kRows[] = {
     {ID_DseUpgradeScience, "DseUpgradeScience", "registerHarbourHandlers"},
     {ID_DseBattleStart, "DseBattleStart", "registerBattleHandlers"},
     {ID_DseBattleInfo, "DseBattleInfo", "registerBattleHandlers"},
-    {ID_DseBattleStartBySweep, "DseBattleStartBySweep", "registerCampaignHandlers"},
+    {ID_DseBattleStartBySweep, "DseBattleStartBySweep", "registerBattleHandlers"},
     {ID_DseAllLastID, "DseAllLastID", "registerCampaignHandlers"},
     {ID_DseStageList, "DseStageList", "registerCampaignHandlers"},
     {ID_DseStageData, "DseStageData", "registerCampaignHandlers"},

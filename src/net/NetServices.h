@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace NetServices {
 
@@ -41,9 +40,6 @@ struct PlayerClock {
 void load();
 Services& services();
 PlayerClock& playerClock();
-
-// Names of the entries not installed, for the start-up report.
-std::vector<std::string> missing();
 
 // Calls that do nothing while their entry is missing.
 void LoadingFrame_SetCallback_falg(int mode);

@@ -4,7 +4,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/SpriteHelpers.h"
 #include "parts/PartTables.h"
 #include "ships/BuffSystem.h"

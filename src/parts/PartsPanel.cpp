@@ -23,12 +23,14 @@
 #include "player/WhereToGet.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipViews.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
 #include "parts.pb.h"
 
 #include <algorithm>
+#include <cmath>
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -312,7 +314,11 @@ void PartsPanel::initActions() {
     });
     engine::Node* yellow = need("btn_yellow");
     setText(yellow, "txt_name", lang("panel_parts_btn_quality_resolve"));
-    onClicked(toolkit::findWidget<engine::Button>(yellow, "btn_yellow"), [] { QualityResolvePanel::open(); });
+    onClicked(toolkit::findWidget<engine::Button>(yellow, "btn_yellow"), [] {
+        QualityDialogPanel::open(
+            {"panel_QualityResolve_txt_introduce", "panel_QualityResolve_btn_confirm", "panel_QualityResolve_btn_cancel"},
+            QualityResolve);
+    });
     engine::Node* link = need("txt_intro_content");
     setText(link, lang("DecGeneratePanel_txt_btn_desc"));
     if (link) {
@@ -384,7 +390,7 @@ void PartsPanel::buildMyParts() {
 void PartsPanel::showMyParts(bool fromTop) {
     show(getChild("btn_red"), false);
     show(getChild("btn_yellow"), false);
-    if (fromTop || !m_list || m_list->destroyed() || m_resolveCells) setList(false, 3);
+    if (fromTop || !m_list || m_list->destroyed() || m_resolveCells) setList(false);
     else m_list->updateCurrentItems();
     setCount();
 }
@@ -406,7 +412,7 @@ void PartsPanel::buildResolve() {
         }
     s.resolveList.push_back({});
     setText(getChild("txt_take_count"), lang("panel_parts_txt_count") + std::to_string(partsIn(s.resolveList)));
-    setList(true, 6);
+    setList(true);
 }
 
 void PartsPanel::buildRestore() {
@@ -418,14 +424,18 @@ void PartsPanel::buildRestore() {
         if (!equipped(*p) && (p->serverData.remouldlevel() > 0 || p->serverData.upgradelevel() > 1))
             s.restoreList.push_back({p});
     setText(getChild("txt_num"), lang("panel_parts_txt_restore_count", static_cast<int>(s.restoreList.size())));
-    setList(false, 4);
+    setList(false);
 }
 
-void PartsPanel::setList(bool resolve, int live) {
+void PartsPanel::setList(bool resolve) {
     if (!m_huadong) return;
     const Tab tab = m_tab;
     const char* cell = resolve ? RESOLVE_CELL : OWN_CELL;
     const engine::Size size = resolve ? engine::Size{RESOLVE_WIDTH, RESOLVE_HEIGHT} : engine::Size{OWN_WIDTH, OWN_HEIGHT};
+    // Every line the region shows is made, the last one in part: a region that shows the top of
+    // a fourth row tells the player the list goes on, where an undrawn band would end it.
+    const int across = resolve ? 2 : 1;
+    const int live = across * std::max(1, static_cast<int>(std::ceil(m_huadong->contentSize().height / size.height)));
     List::CreateItemFunc make = [cell, size, tab] {
         return std::make_shared<LayoutCell>(cell, size, [tab](LayoutLoader::Group& row, const std::any& record, int) {
             const auto* e = std::any_cast<Entry>(&record);
@@ -452,7 +462,7 @@ void PartsPanel::setList(bool resolve, int live) {
         List::Options o;
         o.container = m_huadong;
         o.direction = List::DIRECTION_V;
-        o.cowCount = resolve ? 2 : 1;
+        o.cowCount = across;
         o.gap = 0;
         o.item_width = size.width;
         o.item_height = size.height;
@@ -471,7 +481,7 @@ void PartsPanel::setList(bool resolve, int live) {
     m_list->setGetDataFunc(data);
     m_list->setGetDataCountFunc(count);
     m_list->setOnTapFunc(tap);
-    m_list->setcowCount(resolve ? 2 : 1);
+    m_list->setcowCount(across);
     m_list->setMaxDisplay(live);
     m_list->setItemWidth(size.width);
     m_list->setItemHeight(size.height);

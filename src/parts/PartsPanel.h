@@ -73,7 +73,7 @@ private:
     void showMyParts(bool fromTop);
     void buildResolve();
     void buildRestore();
-    void setList(bool resolve, int live);
+    void setList(bool resolve);
     void setCount();
     void onTap(int index, float x, float y, engine::Node* cell);
 

@@ -20,7 +20,6 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 
 PartsResolvePanel* PartsResolvePanel::s_open = nullptr;
-QualityResolvePanel* QualityResolvePanel::s_open = nullptr;
 
 namespace {
 
@@ -39,12 +38,6 @@ std::string pointsText(double p) {
     std::string s = fmt::format("{:.14g}", p);
     return s;
 }
-
-struct QualityBox {
-    const char* widget;
-    int quality;
-};
-constexpr QualityBox kBoxes[] = {{"quality_a", 4}, {"quality_b", 3}, {"quality_c", 2}, {"quality_d", 1}};
 
 }  // namespace
 
@@ -111,57 +104,3 @@ void PartsResolvePanel::closePanel() {
 
 // --- quality choice ----------------------------------------------------------------------------
 
-void QualityResolvePanel::load() { s_open = nullptr; }
-
-void QualityResolvePanel::open() {
-    if (s_open) return;
-    new QualityResolvePanel();
-}
-
-QualityResolvePanel::QualityResolvePanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
-    setText(need("txt_introduce"), lang("panel_QualityResolve_txt_introduce"));
-    engine::Node* ok = need("btn_confirm");
-    setText(ok, "txt_name", lang("panel_QualityResolve_btn_confirm"));
-    onClicked(toolkit::findWidget<engine::Button>(ok, "btn_red"), [this] { confirm(); });
-    engine::Node* cancel = need("btn_cancel");
-    setText(cancel, "txt_name", lang("panel_QualityResolve_btn_cancel"));
-    onClicked(toolkit::findWidget<engine::Button>(cancel, "btn_blue"), [this] { closePanel(); });
-    engine::Node* mid = need("mid");
-    for (const QualityBox& b : kBoxes) {
-        engine::Node* box = at(mid, b.widget);
-        auto* ckb = toolkit::findWidget<engine::CheckBox>(box, "ckb");
-        if (ckb) {
-            ckb->setSelected(false);
-            // The whole box flips the tick; the box itself takes no touch of its own.
-            ckb->setTouchEnabled(false);
-        }
-        if (!box) continue;
-        box->setTouchEnabled(true);
-        box->setTouchHandler([this, ckb](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open == this && ckb &&
-                self.cascadeBoundingBox().containsPoint(t.location)) {
-                AudioManager::playSound(AudioManager::SOUND_BTN);
-                ckb->setSelected(!ckb->isSelected());
-            }
-            return true;
-        });
-    }
-}
-
-void QualityResolvePanel::confirm() {
-    std::vector<int> chosen;
-    engine::Node* mid = getChild("mid");
-    for (const QualityBox& b : kBoxes) {
-        auto* ckb = toolkit::findWidget<engine::CheckBox>(at(mid, b.widget), "ckb");
-        if (ckb && ckb->isSelected()) chosen.push_back(b.quality);
-    }
-    PartsPanel::QualityResolve(chosen);
-    closePanel();
-}
-
-void QualityResolvePanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}

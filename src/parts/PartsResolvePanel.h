@@ -35,22 +35,6 @@ private:
     std::vector<std::string> m_selection;
 };
 
-class QualityResolvePanel : public BasePanel {
-public:
-    static constexpr const char* LAYOUT = "alert_quality_resolve";
-
-    static void open();
-    static QualityResolvePanel* instance() { return s_open; }
-    static void load();
-    void closePanel() override;
-
-private:
-    QualityResolvePanel();
-    void confirm();
-
-    static QualityResolvePanel* s_open;
-};
-
 // Fills refund slots item_2.. of an "alert_retired" dialog in order: gold when not 0, then points
 // when not 0; item_1 is left to the caller, unused slots are hidden.
 void fillRefundSlots(engine::Node* middle, long long gold, const std::string& points);

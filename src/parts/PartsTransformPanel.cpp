@@ -106,16 +106,7 @@ PartsTransformPanel::PartsTransformPanel(PartsOptData::Ptr part, int origin)
     PartViews::putIcon(at(left, "part_bg"), at(left, "parts_img"), *m_part, true);
     fill(true);
     addLink();
-    // A request that is never answered must not leave the button dead: it comes back when the
-    // overlay gives up waiting.
-    if (engine::Node* root = layout())
-        root->schedule(
-            [this](double) {
-                if (!m_waiting || LoadingFrame::overlay() != nullptr) return;
-                m_waiting = false;
-                setButtonTouchable(true);
-            },
-            1.0);
+    m_buttons.watch(layout(), [this](bool on) { setButtonTouchable(on); });
     if (!st().listening) {
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
@@ -212,18 +203,14 @@ void PartsTransformPanel::press() {
         toast(lang("panel_parts_transform_txt_windword_3"));
         return;
     }
-    LoadingFrame_SetCallback_falg(3);
-    LoadingFrame_NoImg_Show();
-    setButtonTouchable(false);
-    m_waiting = true;
+    m_buttons.send();
     PartsSystem::TransformParts(m_part->serverData.id(), false);
 }
 
 void PartsTransformPanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
     if (!s_open) return;
-    s_open->m_waiting = false;
-    s_open->setButtonTouchable(true);
+    s_open->m_buttons.answered();
     switch (res) {
         case 0:
             showParticle();

@@ -4,6 +4,7 @@
 // new level arrives with the part's update.
 
 #include "parts/PartsOptData.h"
+#include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
 
 class PartsTransformPanel : public BasePanel {
@@ -37,7 +38,7 @@ private:
     PartsOptData::Ptr m_part;
     int m_origin;
     long long m_cost = 0;
-    bool m_waiting = false;
+    ShipViews::WaitingButtons m_buttons;
 };
 
 // The shared level-up effect of the two screens: plays on the holder unless one is playing.

@@ -76,17 +76,7 @@ PartsUpgradePanel::PartsUpgradePanel(PartsOptData::Ptr part, int origin)
     engine::Node* left = need("left");
     PartViews::putIcon(at(left, "part_bg"), at(left, "parts_img"), *m_part, true);
     fill(true);
-    // The buttons come back with the reply, or when the overlay gives up waiting for it: a lost
-    // reply must not leave the screen without its actions.
-    if (engine::Node* root = layout())
-        root->schedule(
-            [this](double) {
-                if (!m_waiting || LoadingFrame::overlay() != nullptr) return;
-                m_waiting = false;
-                m_all = false;
-                setButtonsTouchable(true);
-            },
-            1.0);
+    m_buttons.watch(layout(), [this](bool on) { setButtonsTouchable(on); }, [this] { m_all = false; });
     if (!st().listening) {
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
@@ -174,10 +164,7 @@ void PartsUpgradePanel::press(bool all) {
             return;
         }
     }
-    LoadingFrame_SetCallback_falg(3);
-    LoadingFrame_NoImg_Show();
-    setButtonsTouchable(false);
-    m_waiting = true;
+    m_buttons.send();
     m_all = all;
     PartsSystem::UpgradeParts(m_part->serverData.id(), all);
     if (!all) TutorialManager::RunStep();
@@ -187,8 +174,7 @@ void PartsUpgradePanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
     if (!s_open) return;
     PartsUpgradePanel& p = *s_open;
-    p.m_waiting = false;
-    p.setButtonsTouchable(true);
+    p.m_buttons.answered();
     switch (res) {
         case 0: {
             showParticle();

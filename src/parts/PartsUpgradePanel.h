@@ -4,6 +4,7 @@
 // server's result is a toast, and the new level arrives with the part's update before it.
 
 #include "parts/PartsOptData.h"
+#include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
 
 #include <functional>
@@ -44,5 +45,5 @@ private:
     int m_levelBefore = 0;
     int m_levelNow = 0;
     bool m_all = false;
-    bool m_waiting = false;
+    ShipViews::WaitingButtons m_buttons;
 };

@@ -59,6 +59,7 @@ struct State {
     std::map<RequestId, std::unique_ptr<Request>> requests;
     RequestId nextId = 1;
     bool polling = false;
+    StartObserver observer;
 
     ~State() {
         requests.clear();
@@ -257,9 +258,10 @@ void finish(Request& r, CURLcode code) {
 
 void drive();
 
-RequestId enqueue(std::unique_ptr<Request> r, bool prepared) {
+RequestId enqueue(std::unique_ptr<Request> r, const std::string& url, bool prepared) {
     State& s = state();
     r->id = s.nextId++;
+    if (s.observer) s.observer(r->method, url);
     if (prepared) {
         CURLM* m = multi();
         if (m && curl_multi_add_handle(m, r->easy) == CURLM_OK) {
@@ -366,7 +368,7 @@ RequestId get(const std::string& url, const HttpHeaders& headers, HttpCallback c
         curl_easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
         curl_easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
     }
-    return enqueue(std::move(r), ok);
+    return enqueue(std::move(r), url, ok);
 }
 
 RequestId post(const std::string& url, const HttpHeaders& headers, const std::string& body,
@@ -383,7 +385,7 @@ RequestId post(const std::string& url, const HttpHeaders& headers, const std::st
         curl_easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
         curl_easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
     }
-    return enqueue(std::move(r), ok);
+    return enqueue(std::move(r), url, ok);
 }
 
 RequestId downloadAsync(const std::string& url, const std::string& file, ProgressCallback onProgress,
@@ -399,7 +401,7 @@ RequestId downloadAsync(const std::string& url, const std::string& file, Progres
         curl_easy_setopt(r->easy, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
         curl_easy_setopt(r->easy, CURLOPT_XFERINFODATA, r.get());
     }
-    return enqueue(std::move(r), ok);
+    return enqueue(std::move(r), url, ok);
 }
 
 HttpResponse downloadSync(const std::string& url, const std::string& file, double timeoutSeconds) {
@@ -447,6 +449,8 @@ void poll() {
 }
 
 std::size_t pending() { return state().requests.size(); }
+
+void observeStarts(StartObserver observer) { state().observer = std::move(observer); }
 
 void reset() {
     State& s = state();

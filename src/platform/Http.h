@@ -86,6 +86,12 @@ std::string asIs(std::string_view value);
 // "k1=v1&k2=v2" with every value as it stands (asIs), in the given order.
 std::string buildQueryAsIs(const std::vector<std::pair<std::string, std::string>>& members);
 
+// Told the method ("GET", "POST", "download") and the address of every request as it starts, in
+// the order started. Tests read from it the order in which the client sent its requests: over
+// concurrent connections they may reach a peer in another. None by default; reset() keeps it.
+using StartObserver = std::function<void(const std::string& method, const std::string& url)>;
+void observeStarts(StartObserver observer);
+
 // Drops every request without running its callbacks; back to the state at start.
 void reset();
 inline void load() { reset(); }

@@ -3,7 +3,7 @@
 #include "arena/ArenaTables.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"

@@ -1,7 +1,7 @@
 #include "profile/InvitationCodeSystem.h"
 
 #include "engine/Label.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"

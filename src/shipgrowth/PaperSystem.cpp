@@ -1,8 +1,12 @@
 #include "shipgrowth/PaperSystem.h"
 
 #include "shipgrowth/PaperPanel.h"
-#include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipGrowthHandlers.h"
+#include "shipgrowth/ShipyardPanel.h"
+#include "toolkit/QualityDialogPanel.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace PaperSystem {
 
@@ -32,7 +36,17 @@ void openPanel() {
     st().open = PaperPanel::instance() != nullptr;
 }
 
-void openQualityPanel() { QualityPanel::open(); }
+void openQualityPanel() {
+    QualityDialogPanel::open({"panel_paper_btn_chose", "panel_paper_quality_btn_txt_1", "panel_paper_quality_btn_txt_2"},
+                             [](const std::vector<int>& qualities) {
+                                 if (qualities.empty()) return;
+                                 // The rows a to d stand for the grades 4 to 1.
+                                 for (int row = 0; row < 4; ++row)
+                                     ShipyardPanel::setquality(row, std::find(qualities.begin(), qualities.end(),
+                                                                              4 - row) != qualities.end());
+                                 ShipyardPanel::doChooseByQuality();
+                             });
+}
 void openChangePanel(const PaperChargeRow& row, int mode) { ChangePanel::open(row, mode); }
 void SetSalePaper(const std::vector<SocketSender::PaperCount>& list) { SocketSender::SetSalePaper(list); }
 void GetPaperPiece() { SocketSender::GetPaperPiece(); }

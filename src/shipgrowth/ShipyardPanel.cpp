@@ -6,7 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/Widgets.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"

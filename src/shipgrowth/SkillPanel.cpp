@@ -320,7 +320,9 @@ void SkillPanel::refresh() {
 
 void SkillPanel::refresSkillTimes() {
     if (!s_open) return;
-    // The overlay's time-out took the overlay away without a result: the button comes back.
+    // The overlay's time-out took the overlay away without a result: the button comes back, or a
+    // lost reply would leave it dead, and the tutorial's skill lesson, which lets only this button
+    // take a touch, stuck for good.
     if (s_open->m_pending && !LoadingFrame::overlay()) s_open->restoreButton();
     const int64_t t = PlayerOptData::getServerTime();
     int64_t local = (t + GlobalSystem::deviceOffset(t)) % 86400;

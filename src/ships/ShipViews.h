@@ -120,6 +120,28 @@ void openBigPicture(const ShipRow& row, engine::Node* pictureHolder);
 // origin and its middle on the holder's line.
 std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size);
 
+// The action buttons of a growth screen (upgrade, remould) while its request waits for the reply:
+// locked when it goes out, back with the reply or, checked once a second, as soon as the busy
+// overlay has given up waiting, so a lost reply does not leave the screen without its actions.
+class WaitingButtons {
+public:
+    using Setter = std::function<void(bool touchable)>;
+    // The check runs on the screen's layout and ends with it; onGiveUp runs when the buttons come
+    // back without a reply.
+    void watch(engine::Node* layout, Setter setTouchable, std::function<void()> onGiveUp = {});
+    // The request goes out: the buttons locked; with the overlay, under the busy overlay without
+    // its picture and with its short time-out.
+    void send(bool overlay = true);
+    // The reply: the buttons back.
+    void answered();
+    bool waiting() const { return m_waiting; }
+
+private:
+    Setter m_set;
+    std::function<void()> m_onGiveUp;
+    bool m_waiting = false;
+};
+
 // A gold cost as the upgrade screens show it: "999999" stays; from a million on the whole
 // thousands and "K".
 std::string costText(long long cost);

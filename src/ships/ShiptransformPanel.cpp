@@ -106,15 +106,7 @@ ShiptransformPanel::ShiptransformPanel(ShipOptData::Ptr record, int openerKind)
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
-    // The main button comes back with the result, or when the overlay gives up waiting for it.
-    if (engine::Node* root = layout())
-        root->schedule(
-            [this](double) {
-                if (!m_waiting || LoadingFrame::overlay() != nullptr) return;
-                m_waiting = false;
-                setMainTouchable(true);
-            },
-            1.0);
+    m_buttons.watch(layout(), [this](bool on) { setMainTouchable(on); });
     TutorialManager::RunStep();
 }
 
@@ -380,8 +372,7 @@ void ShiptransformPanel::press() {
     }
     m_pressedAdvance = m_advance;
     m_pressedRow = c.id;
-    m_waiting = true;
-    setMainTouchable(false);
+    m_buttons.send(false);
     ShipSystem::RemouldShipByid(m_record->serverData.id());
     TutorialManager::RunStep();
 }
@@ -389,8 +380,7 @@ void ShiptransformPanel::press() {
 void ShiptransformPanel::Wind_Words(int res) {
     if (!s_open) return;
     ShiptransformPanel& p = *s_open;
-    p.m_waiting = false;
-    p.setMainTouchable(true);
+    p.m_buttons.answered();
     const char* key = nullptr;
     switch (res) {
         case 0: {

@@ -6,6 +6,7 @@
 // of the advanced ship is offered and a success opens the celebration.
 
 #include "ships/ShipOptData.h"
+#include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
 
 #include <memory>
@@ -64,5 +65,5 @@ private:
     // and the ship's update arrives first.
     bool m_pressedAdvance = false;
     int m_pressedRow = 0;
-    bool m_waiting = false;
+    ShipViews::WaitingButtons m_buttons;
 };

@@ -70,15 +70,7 @@ ShipupgradePanel::ShipupgradePanel(ShipOptData::Ptr record, int openerKind)
     s_open = this;
     drawFixed();
     drawRight();
-    // The buttons come back with the reply, or when the overlay gives up waiting for it.
-    if (engine::Node* root = layout())
-        root->schedule(
-            [this](double) {
-                if (!m_waiting || LoadingFrame::overlay() != nullptr) return;
-                m_waiting = false;
-                setButtonsTouchable(true);
-            },
-            1.0);
+    m_buttons.watch(layout(), [this](bool on) { setButtonsTouchable(on); });
     if (!st().listening) {
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
@@ -229,10 +221,7 @@ void ShipupgradePanel::press(bool all) {
             return;
         }
     }
-    LoadingFrame_SetCallback_falg(3);
-    LoadingFrame_NoImg_Show();
-    setButtonsTouchable(false);
-    m_waiting = true;
+    m_buttons.send();
     ShipSystem::UpgradeShipByid(m_record->serverData.id(), all);
     if (!all) TutorialManager::RunStep();
 }
@@ -240,8 +229,7 @@ void ShipupgradePanel::press(bool all) {
 void ShipupgradePanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
     if (!s_open) return;
-    s_open->m_waiting = false;
-    s_open->setButtonsTouchable(true);
+    s_open->m_buttons.answered();
     switch (res) {
         case 0:
             showParticle();

@@ -6,6 +6,7 @@
 // new level arrives with the ship's update.
 
 #include "ships/ShipOptData.h"
+#include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
 
 #include <memory>
@@ -41,5 +42,5 @@ private:
     static ShipupgradePanel* s_open;
     ShipOptData::Ptr m_record;
     int m_kind;
-    bool m_waiting = false;
+    ShipViews::WaitingButtons m_buttons;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Label.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/AudioManager.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"

@@ -1,7 +1,7 @@
 #include "shop/ShopPanel.h"
 
 #include "channels/VipPayPanel.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"

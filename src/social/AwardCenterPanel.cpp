@@ -179,7 +179,7 @@ RewardLook rewardLook(const DropData& drop) {
     }
     // Currencies: the amount in the name, a fixed icon, count 1.
     const auto shown = ActivityPanel::getItemByData(drop.type(), drop.id(), drop.count());
-    look.name = shown && !shown->name.empty() ? shown->name : lang("AwardCenterPanel_unit_" + std::to_string(drop.type()), drop.count());
+    look.name = shown ? shown->name : std::string();
     look.icon = "currency_" + std::to_string(drop.type());
     look.quality = kCurrencyQuality;
     look.count = 1;

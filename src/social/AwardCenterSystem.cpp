@@ -1,6 +1,6 @@
 #include "social/AwardCenterSystem.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "harbour/BaseUI.h"
 #include "social/AwardCenterPanel.h"

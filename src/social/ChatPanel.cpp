@@ -413,7 +413,7 @@ void ChatPanel::sendPersonal() {
         r.level = PlayerOptData::getLevel();
         r.viplevel = PlayerOptData::getViplevel();
         r.pos = 2;
-        r.time = PlayerOptData::getServerTime();
+        r.time = PlayerOptData::getOldServerTime();  // as the server stamps the lines it relays
         r.content = typed;
         r.destname = name;
         r.militaryranktype = LOCAL_LINE_RANK;

@@ -1,7 +1,7 @@
 #include "social/EmailSystem.h"
 
 #include "battle/BattleSystem.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "net/SocketSender.h"
 #include "social/EmailPanel.h"

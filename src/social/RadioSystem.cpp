@@ -1,5 +1,7 @@
 #include "social/RadioSystem.h"
 
+#include "engine/ClippingNode.h"
+
 #include "campbattle/CampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
@@ -13,6 +15,7 @@
 #include "ships/ShipDataLib.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "engine/Action.h"
+#include "engine/ClippingNode.h"
 #include "engine/Font.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
@@ -183,7 +186,7 @@ std::optional<BroadcastEntry> makeTemplate(const DseBroadcast& msg) {
     e.pieces = BroadCastDataLib::getContent(msg.id());
     e.param.assign(msg.param().begin(), msg.param().end());
     e.pkgParam = getParam(e.param, e.id, e.color);
-    e.time = PlayerOptData::getServerTime();
+    e.time = PlayerOptData::getOldServerTime();
     return e;
 }
 
@@ -399,7 +402,7 @@ void addRadio(const DseBroadcast& msg) {
         e.plainColor = {255, 0, 0};
         e.priority = PLAIN_PRIORITY;
         e.text = msg.content();
-        e.time = PlayerOptData::getServerTime();
+        e.time = PlayerOptData::getOldServerTime();
         e.rank = static_cast<int>(st().queue.size());
         enqueue(e);
         ChatOptData::addWorldChat(e);
@@ -480,8 +483,10 @@ void showRadioToUI(const BroadcastEntry& entry, engine::Node* strip, int /*mode*
         moving->setPosition(w / 2, top);
         to = {-w - block->width(), top};
     } else {
-        auto label = engine::Label::create(entry.text, font, FONT_SIZE, {w + 100, 24}, engine::TextAlign::Left,
-                                           engine::VerticalAlign::Top);
+        // One line too: its box is never narrower than its text.
+        const float textWidth = engine::Font::measure(font, FONT_SIZE, entry.text).width;
+        auto label = engine::Label::create(entry.text, font, FONT_SIZE, {std::max(w + 100, textWidth + 1), 24},
+                                           engine::TextAlign::Left, engine::VerticalAlign::Top);
         label->setColor(entry.plainColor);
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(w + 100, LINE_Y);
@@ -489,7 +494,10 @@ void showRadioToUI(const BroadcastEntry& entry, engine::Node* strip, int /*mode*
         to = {-2 * (w + 100), LINE_Y};
     }
     moving->setName("radio");
-    strip->addChild(moving);
+    // Shown over the strip only, whether or not the strip clips what it holds.
+    auto clip = engine::ClippingNode::create({0, 0, w, strip->contentSize().height});
+    clip->addChild(moving);
+    strip->addChild(clip);
     std::weak_ptr<engine::Node> weak = strip->shared_from_this();
     moving->runAction(engine::Sequence::create(engine::MoveTo::create(SCROLL_SECONDS, to), engine::CallFunc::create([weak] {
         auto node = weak.lock();

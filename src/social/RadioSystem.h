@@ -35,7 +35,9 @@ struct BroadcastEntry {
     std::vector<std::string> param;    // the message's raw parameters
     std::map<int, std::string> pkgParam;  // the formatted slots: slot n replaces the piece "n"
     int rank = 0;                      // entries in the queue when this one came
-    std::optional<long long> time;     // display clock at arrival; none for tips
+    // Raw server clock at arrival, like the server's stamp on a chat line, so that the chat shows
+    // both in the device's zone; none for tips.
+    std::optional<long long> time;
     std::optional<long long> serverTime;  // stamped by the camp report lists
 };
 

@@ -40,11 +40,8 @@ void onValentineGift(google::protobuf::Message& m) {
     if (!msg) return;
     const int r = msg->result();
     if (r == 0) return ActivtyValentinesDayPanel::refresPanel(msg->redrose(), msg->droplist());
-    // The code follows "text_2": code 1 reads text_21, code 2 text_22. A code without text shows
-    // nothing.
-    const std::string code = "2" + std::to_string(r);
-    if (Config_LocaleText::hasKey(std::string("panel_activty_valentines_day_text_") + code))
-        toast(Config_LocaleText::lang(std::string("panel_activty_valentines_day_text_") + code));
+    // The code follows "text_2": code 1 reads text_21, code 2 text_22.
+    toast(Config_LocaleText::lang(std::string("panel_activty_valentines_day_text_") + "2" + std::to_string(r)));
 }
 
 void onBonusFlyData(google::protobuf::Message& m) {
@@ -57,8 +54,7 @@ void onBonusFly(google::protobuf::Message& m) {
     const auto* msg = dynamic_cast<const DseBonusFlyRequest*>(&m);
     if (!msg) return;
     if (const int r = msg->result(); r != 0) {
-        if (Config_LocaleText::hasKey("panel_activity_red_bag_error_txt_" + std::to_string(r)))
-            toast(Config_LocaleText::lang("panel_activity_red_bag_error_txt_" + std::to_string(r)));
+        toast(Config_LocaleText::lang("panel_activity_red_bag_error_txt_" + std::to_string(r)));
         return;
     }
     // A success without the list leaves the envelopes as drawn.

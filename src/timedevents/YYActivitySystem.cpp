@@ -75,7 +75,6 @@ TimeLeft split(long long left) {
 
 void load() {
     st() = State{};
-    init();
     // The big-spender ranking's list and the super exchange's data: stored first, then the
     // screen opens if its button asked.
     RankLists::setRoute(RankLists::BIG_SPENDER, [](const DseRankList& reply) {

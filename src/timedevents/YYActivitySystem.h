@@ -55,7 +55,7 @@ inline constexpr long long LIMIT_CAPTAIN_DELAY = 1641600;
 // Days, hours 0-23, minutes 0-59, seconds 0-59; all 0 means over.
 using TimeLeft = BaseUI::TimeLeft;
 
-// Module load: every flag off, nothing stored, nothing armed.
+// Module load: every flag off, nothing stored, nothing armed, no hook registered yet.
 void load();
 // Registers the hook of every index with the feature switches (the app's run, before start-up).
 void init();

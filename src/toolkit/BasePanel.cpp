@@ -142,7 +142,13 @@ BasePanel::BasePanel(const std::string& layoutName, int panelType, const std::ve
     engine::Node* win = SceneSystem::winLayer();
     if (s.stack.empty() && !s.snapshot && !tutorialRunning() && !ask(welfareOpen())) {
         if (engine::Node* root = SceneSystem::rootScene()) {
-            s.snapshot = engine::RenderTexture::snapshot(*root);
+            // The picture of the screen: the design area, the root drawn where it stands. A
+            // snapshot of the root's own extent (the harbour's water is wider than the screen,
+            // a HUD may reach past it) would be centred off by half the excess.
+            const engine::Size screen = engine::Director::instance().designSize();
+            auto target = engine::RenderTexture::create(screen.width, screen.height);
+            target->render(*root);
+            s.snapshot = engine::Sprite::createWithTexture(target->texture());
             s.snapshot->setName("panel_snapshot");
             s.snapshot->setPosition(0, 0);
             SceneSystem::setSceneVisible(false);

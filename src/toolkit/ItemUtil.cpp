@@ -1,6 +1,5 @@
 #include "toolkit/ItemUtil.h"
 
-#include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "platform/Log.h"
 
@@ -10,15 +9,6 @@
 namespace ItemUtil {
 
 namespace {
-
-struct State {
-    Lookups lookups;
-};
-
-State& st() {
-    static State s;
-    return s;
-}
 
 struct AmountKind {
     int kind;
@@ -38,13 +28,6 @@ constexpr std::array<AmountKind, 5> kAmountKinds = {{
 constexpr std::array<const char*, 9> kAttributes = {"攻击力", "防御力", "生命值", "命中", "闪避",
                                                     "暴击",   "免爆",   "抗性",   "破抗"};
 
-std::optional<Row> find(const std::function<std::optional<Row>(long long)>& lookup, long long id) {
-    if (!lookup) return std::nullopt;
-    return lookup(id);
-}
-
-int qualityOf(const Row& row) { return static_cast<int>(row.number("quality")); }
-
 long long starOf(const Record& r) {
     if (const Row* row = std::any_cast<Row>(&r.data)) return row->number("star");
     return 0;
@@ -58,9 +41,6 @@ std::string Row::text(const std::string& key) const {
 }
 
 long long Row::number(const std::string& key) const { return Convert::wholeOr(text(key), 0); }
-
-void load() { st().lookups = {}; }
-void setLookups(Lookups l) { st().lookups = std::move(l); }
 
 std::optional<Record> getItemData(int kind, long long a, std::any extra) {
     Record r;
@@ -76,54 +56,17 @@ std::optional<Record> getItemData(int kind, long long a, std::any extra) {
         r.isshownum = true;
         return r;
     }
-    const Lookups& l = st().lookups;
-    std::optional<Row> row;
     switch (kind) {
         case PROP:
-            if (!(row = find(l.prop, a))) return std::nullopt;
-            r.name = Config_LocaleText::lang(row->text("group_type")) + "." + row->text("name");
-            r.des = Config_LocaleText::lang(row->text("description"));
-            r.image = "thumbs_prop_80_" + row->text("img_name") + ".png";
-            r.data = *row;
-            break;
         case EGG:
-            if (!(row = find(l.egg, a))) return std::nullopt;
-            r.name = row->text("name");
-            r.image = l.creatureIcon ? l.creatureIcon(row->number("type"), row->number("level")) : std::string();
-            r.data = *row;
-            r.info = row;
-            break;
         case RUNE:
-            if (!(row = find(l.rune, a))) return std::nullopt;
-            r.name = row->text("name");
-            r.quality = qualityOf(*row);
-            r.image = row->text("url");
-            r.data = std::move(extra);
-            r.info = row;
-            break;
         case EQUIP:
-            if (!(row = find(l.equip, a))) return std::nullopt;
-            r.name = row->text("name");
-            r.quality = qualityOf(*row);
-            r.image = "thumbs_equip_" + row->text("quality") + "_" + row->text("part") + ".png";
-            r.data = *row;
-            r.info = row;
-            break;
         case EQUIPPACK:
-            if (!(row = find(l.equipPack, a))) return std::nullopt;
-            r.name = row->text("name");
-            r.quality = qualityOf(*row);
-            r.image = "thumbs_" + row->text("icon") + ".png";
-            r.data = *row;
-            r.info = row;
-            break;
+            return std::nullopt;  // no source table to find the row in
         default:
             platform::Log::writef("no such item :type-{}", kind);
             return std::nullopt;
     }
-    r.id = a;
-    r.num = 1;
-    return r;
 }
 
 std::optional<Record> getItemData2(int kind, long long a, long long num, std::any extra) {

@@ -1,11 +1,10 @@
 #pragma once
 // Turns a reward of some kind into a uniform display record that a list cell can show, names the
-// nine combat attributes and sorts equipment records. Its kinds and source tables are not the
-// client's own: the row lookups are handed in by whoever has such tables (setLookups); a kind
-// whose lookup is missing or finds no row gives no record.
+// nine combat attributes and sorts equipment records. Its kinds are not the client's own, and the
+// kinds built from a source row (props, eggs, runes, equipment, equipment packs) look in tables
+// the client does not load: they give no record.
 
 #include <any>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,19 +48,6 @@ struct Record {
     std::optional<Row> info;   // the source row
     bool isshownum = false;
 };
-
-struct Lookups {
-    std::function<std::optional<Row>(long long id)> prop;
-    std::function<std::optional<Row>(long long id)> egg;
-    std::function<std::string(long long creatureType, long long level)> creatureIcon;
-    std::function<std::optional<Row>(long long id)> rune;
-    std::function<std::optional<Row>(long long id)> equip;
-    std::function<std::optional<Row>(long long id)> equipPack;
-};
-
-// Forgets the lookups.
-void load();
-void setLookups(Lookups l);
 
 // The display record of a kind; a kind without a builder logs "no such item :type-" and the
 // kind, and gives nothing.

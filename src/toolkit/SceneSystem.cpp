@@ -10,6 +10,7 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
+#include "frame/MainScene.h"
 #include "frame/MainSystem.h"
 #include "frame/ScreenRule.h"
 #include "frame/TutorialBridge.h"
@@ -47,8 +48,6 @@ struct Transition {
 };
 
 struct State {
-    // The one root scene node of the client; its owner is the running scene.
-    std::weak_ptr<engine::Node> rootScene;
     std::unique_ptr<ScreenObject> currentScene, currentUI;
     std::weak_ptr<engine::Node> cover;
     bool isLock = false;
@@ -215,6 +214,7 @@ void load() {
     s.currentScene.reset();
     s.currentUI.reset();
     s = State{};
+    MainScene::setRootScene(nullptr);
     MainSystem::setTickRow("SceneSystem.rendUI", [] { rendUI(); });
     MainSystem::setStepRow([] { rendScene(); });
 }
@@ -227,8 +227,8 @@ void setPair(Pair pair, Factory scene, Factory ui) {
 
 void resetRows() { pairs() = Pairs{}; }
 
-void setRootScene(engine::Node::Ptr root) { st().rootScene = root; }
-engine::Node* rootScene() { return st().rootScene.lock().get(); }
+void setRootScene(engine::Node::Ptr root) { MainScene::setRootScene(root); }
+engine::Node* rootScene() { return MainScene::rootScene(); }
 engine::Node* sceneLayer() { return layer("scene"); }
 engine::Node* uiLayer() { return layer("ui"); }
 engine::Node* winLayer() { return layer("win"); }

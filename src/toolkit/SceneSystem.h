@@ -74,8 +74,9 @@ void setPair(Pair pair, Factory scene, Factory ui);
 void resetRows();
 
 // --- root and layers ------------------------------------------------------------------------
-// The root node. Start-up sets its own loading node (with only a `win` child); the app scene
-// sets its root and then calls initViewFrame. Layers already present by name are adopted.
+// The root node, the main scene's (MainScene::rootScene). Start-up sets its own loading node
+// (with only a `win` child); the app makes the main scene and then calls initViewFrame. Layers
+// already present by name are adopted.
 void setRootScene(engine::Node::Ptr root);
 engine::Node* rootScene();
 engine::Node* sceneLayer();

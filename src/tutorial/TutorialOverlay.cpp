@@ -224,10 +224,16 @@ void placeArrow(engine::Sprite& arrow, int side, engine::Vec2 c, float w, float 
 
 }  // namespace
 
+// Without art a portrait is a small plate beside the talk box, 360 from the centre: it leaves the
+// lines and the harbour's buildings above the box in view (the buildings a talk points at).
+constexpr engine::Size kPortraitWithoutArt{90, 90};
+
 engine::Node::Ptr speakerPortrait(int speaker) {
     if (speaker == SPEAKER_GUIDE) {
-        auto girl = picture(tutorialImage("exciting_-activities_girl"), {220, 360});
+        auto girl = picture(tutorialImage("exciting_-activities_girl"), kPortraitWithoutArt);
         girl->setName("guide_girl");
+        // Her eyes belong to her picture; without it they would blink as a tile above the plate.
+        if (girl->isPlaceholder()) return girl;
         auto eyes = picture(tutorialImage("eyes_03"), {60, 18});
         eyes->setName("guide_eyes");
         eyes->setPosition(90, 221.5f);
@@ -240,7 +246,7 @@ engine::Node::Ptr speakerPortrait(int speaker) {
     }
     auto head = picture(std::string(Config::RES_HEAD_PATH) + "person-" + std::to_string(PlayerOptData::getCamp()) + "-" +
                             std::to_string(PlayerOptData::getHead() % 100) + std::string(Config::RES_FORMAT),
-                        {200, 260});
+                        kPortraitWithoutArt);
     head->setName("guide_player");
     return head;
 }

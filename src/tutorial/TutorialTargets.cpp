@@ -76,7 +76,9 @@ std::optional<Target> building(int id, bool passFromView) {
     engine::Node* host = hudContainer();
     if (!view || !img || !host || !view->parent()) return std::nullopt;
     Target t;
-    t.centre = view->parent()->convertToWorldSpace(view->position());
+    // The picture's centre: the view's own place when the picture has art, its stand-in's box
+    // (which holds the name plate too) when it has none.
+    t.centre = img->convertToWorldSpace({img->contentSize().width / 2, img->contentSize().height / 2});
     t.width = img->contentSize().width;
     t.height = img->contentSize().height;
     t.pass = passFromView ? view->cascadeBoundingBox() : img->cascadeBoundingBox();

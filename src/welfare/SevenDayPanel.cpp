@@ -111,7 +111,8 @@ void drawEntry(LayoutLoader::Group& view, const DayEntry& e) {
         auto* red = toolkit::findWidget<engine::Button>(btn, "btn_red");
         if (!red) continue;
         red->setDisabledImage("#The-gray-button_03.png");
-        red->onClicked([id, position, vip](engine::Button&) {
+        // A copy of the binding: clang before 16 cannot capture a structured binding.
+        red->onClicked([id, position, vip = vip](engine::Button&) {
             if (!SevenDayPanel::instance()) return;
             vip ? SevenDaySystem::VipGet(id, position) : SevenDaySystem::NormalGet(id, position);
         });

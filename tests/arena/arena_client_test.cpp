@@ -9,11 +9,15 @@
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
 #include "campaign/BattleOverPvpWinPanel.h"
+#include "frame/AudioManager.h"
 #include "frame/ColorLabel.h"
 #include "player/UseOrBuyPanel.h"
 #include "toolkit/List.h"
 
+#include "net/PacketIds.h"
+
 #include "arena.pb.h"
+#include "battle.pb.h"
 
 namespace {
 
@@ -22,7 +26,7 @@ using clienttest::ClientTest;
 class ArenaClientTest : public ClientTest {
 protected:
     void openHub() {
-        tap(hud("bottomRight", "btn_ship/btn"));
+        if (!ActiveGamePanel::instance()) tap(hud("bottomRight", "btn_ship/btn"));  // the HUD is under an open hub
         ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
         play(5);
     }
@@ -91,6 +95,9 @@ TEST_F(ArenaClientTest, AChallengeClimbsTheRankAndTheArenaOpensAgainWithTheNewSt
     EXPECT_EQ(labelText(toolkit::findWidget(target, "tet_rank")), "118");
     tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
     EXPECT_TRUE(busy());  // a lost reply would lift the touch lock with the overlay's time-out
+    // An arena fight has the arena's music.
+    ASSERT_TRUE(playUntil([] { return battleHud() != nullptr; })) << "the battle";
+    EXPECT_EQ(AudioManager::currentMusic(), std::optional<int>(AudioManager::MUSIC_ARENA_UI));
     ASSERT_TRUE(playUntil([] { return BattleOverPvpWinPanel::instance() != nullptr; })) << "the won screen";
     EXPECT_EQ(ArenaPanel::GetPanel(), nullptr);
     EXPECT_EQ(ActiveGamePanel::instance(), nullptr);
@@ -112,17 +119,56 @@ TEST_F(ArenaClientTest, AChallengeClimbsTheRankAndTheArenaOpensAgainWithTheNewSt
     EXPECT_EQ(bottom("comment_3"), lang("panel_arena_txt_comment_3") + "4");
 }
 
+// A challenge refused because the standing has changed (5) or is being refreshed (11), with the
+// arena screen open: the code's text, and the arena asked for again for its fight page.
+TEST_F(ArenaClientTest, AChallengeRefusedForTheStandingAsksForTheArenaAgain) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    int code = 0;
+    game().on(ID_DceBattleStart, [&code](standin::Connection& c, google::protobuf::Message&) {
+        DseBattleStart refused;
+        refused.set_type(BattleSystem::BATTLE_TYPE_ARENA);
+        refused.set_result(code);
+        c.send(refused);
+    });
+    for (int refusal : {5, 11}) {
+        SCOPED_TRACE(refusal);
+        code = refusal;
+        const int asked = received("DceEnterArena");
+        engine::Node* target = cellOf("20000113");
+        ASSERT_NE(target, nullptr);
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
+        const std::string text = lang("battleResult_" + std::to_string(refusal));
+        ASSERT_TRUE(playUntil([&] { return lastToast() == text && received("DceEnterArena") == asked + 1; }))
+            << "toast " << lastToast() << ", arena asked " << received("DceEnterArena") - asked;
+        ASSERT_TRUE(playUntil([] { return !busy(); }));
+        play(30);
+        EXPECT_FALSE(SceneSystem::isLock());
+        EXPECT_EQ(battleHud(), nullptr);
+        ASSERT_NE(ArenaPanel::GetPanel(), nullptr);
+        EXPECT_EQ(ArenaPanel::GetPanel()->page(), ArenaPanel::Page::Fight);
+    }
+}
+
 TEST_F(ArenaClientTest, NoFightsLeftOffersThePurchaseAndSendsNothing) {
     scenario()["arena"] = {{"remaincount", 0}};
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openArena());
     const auto& items = ArenaSystem::getItemList();
     ASSERT_FALSE(items.empty());
+    // A foe's row in view: its fight button is drawn.
+    auto fight = [](engine::Node* row) { return toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"); };
+    engine::Director::instance().measureDrawn();
     engine::Node* cell = nullptr;
-    for (const auto& r : items)
-        if (r.serverData.uid() != game().uid() && (cell = cellOf(r.serverData.uid()))) break;
+    for (const auto& r : items) {
+        engine::Node* row = r.serverData.uid() != game().uid() ? cellOf(r.serverData.uid()) : nullptr;
+        if (row && testsupport::drawnBox(fight(row))) {
+            cell = row;
+            break;
+        }
+    }
     ASSERT_NE(cell, nullptr);
-    tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(cell, "btn_fight"), "btn_red"));
+    tap(fight(cell));
     play(5);
     EXPECT_NE(AlertLueduolingBuy::instance(), nullptr);
     EXPECT_EQ(AlertLueduolingBuy::instance()->mode(), 2);

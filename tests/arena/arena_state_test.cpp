@@ -33,8 +33,12 @@ TEST_F(ArenaStateTest, TheFightListTakesTheTopTenOnlyAboveRankTenAndFindsTheOwnR
         EXPECT_EQ(uids(), c.uids);
         EXPECT_EQ(ArenaPanel::index(), c.position);
         for (const auto& r : ArenaSystem::getItemList()) {
-            if (r.serverData.uid() == "20000007") EXPECT_EQ(r.type, ArenaSystem::ROW_TARGET);
-            if (r.serverData.uid() == "30000002") EXPECT_EQ(r.type, ArenaSystem::ROW_ENEMY);
+            if (r.serverData.uid() == "20000007") {
+                EXPECT_EQ(r.type, ArenaSystem::ROW_TARGET);
+            }
+            if (r.serverData.uid() == "30000002") {
+                EXPECT_EQ(r.type, ArenaSystem::ROW_ENEMY);
+            }
         }
         EXPECT_EQ(ArenaSystem::getTop10List().size(), 10u);
     }

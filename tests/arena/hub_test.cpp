@@ -40,8 +40,20 @@ protected:
     }
     static std::string status(Card c) { return textUnder(toolkit::findWidget(card(c), "comment")); }
     static engine::Vec2 centre(engine::Node* n) { return testsupport::boxCentre(n); }
+    // A card beyond the screen's edge is dragged into view first, as the player does.
     void tapCard(Card c) {
-        tap(toolkit::findWidget(card(c), "liteBack"));
+        engine::Node* back = toolkit::findWidget(card(c), "liteBack");
+        ASSERT_NE(back, nullptr);
+        const float by = centre(back).x - engine::Director::instance().visibleSize().width / 2;
+        if (by > 300) {
+            const engine::Vec2 from = centre(toolkit::findWidget(card(ActiveGamePanel::instance()->order().front()), "liteBack"));
+            auto& touch = engine::Director::instance().touchDispatcher();
+            touch.began(from);
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
+            touch.ended({from.x - by, from.y});
+            frames(10);  // the row settles within the second: the round's window goes by the second
+        }
+        tap(back);
         frames(2);  // the card's action runs on the next frame
     }
 };
@@ -132,7 +144,9 @@ TEST_F(HubTest, TheQuestionCardFollowsTheRoundToTheSecond) {
         EXPECT_EQ(ActiveGamePanel::instance()->order().front() == Card::Question, c.sortedOpen);
         GlobalSystem::loadToasts();
         tapCard(Card::Question);
-        if (c.toast[0]) EXPECT_EQ(lastToast(), lang(c.toast));
+        if (c.toast[0]) {
+            EXPECT_EQ(lastToast(), lang(c.toast));
+        }
         EXPECT_FALSE(SceneSystem::isLock());
         BasePanel::CloseAllPanel();
         BasePanel::flushClosed();

@@ -1,6 +1,9 @@
 // Maps and weathers of a battle, and what a replay keeps of them.
 #include "fixture_battle_env.h"
 
+#include "engine/Sprite.h"
+
+#include <functional>
 #include <set>
 
 namespace {
@@ -61,6 +64,29 @@ TEST_F(WeatherTest, AReplayKeepsTheMapAndWeatherOfTheShowingBefore) {
     BattleFieldSystem::initBattleField(*parent);
     EXPECT_EQ(BattleFieldSystem::getCurrentField(), BattleFieldSystem::MAP_ROCK);
     BattleSystem::flags().replay_flag = false;
+}
+
+// No art is shipped: no weather may draw placeholders over the fight.
+TEST_F(WeatherTest, WithoutItsArtNoWeatherDrawsOverTheFight) {
+    std::function<void(engine::Node&, int&, int&)> walk = [&](engine::Node& n, int& sprites, int& drawn) {
+        if (auto* s = dynamic_cast<engine::Sprite*>(&n); s && s->isPlaceholder()) {
+            ++sprites;
+            drawn += s->drawsSomething();
+        }
+        for (const auto& c : n.children()) walk(*c, sprites, drawn);
+    };
+    BattleFieldSystem::setBattleField(BattleFieldSystem::MAP_NORMAL);
+    auto parent = engine::Node::create();
+    BattleFieldSystem::initBattleField(*parent);
+    for (int id : WeatherSystem::getRandomWeather()) {
+        SCOPED_TRACE(id);
+        auto layer = engine::Node::create();
+        WeatherSystem::buildWeather(*layer, id);
+        int sprites = 0, drawn = 0;
+        walk(*layer, sprites, drawn);
+        EXPECT_GT(sprites, 0);
+        EXPECT_EQ(drawn, 0);
+    }
 }
 
 TEST_F(WeatherTest, CloudsComeSixtyOrTen) {

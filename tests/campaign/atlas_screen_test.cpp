@@ -15,7 +15,6 @@
 #include "engine/Widgets.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
-#include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
 
 #include <SDL.h>
@@ -273,8 +272,8 @@ TEST_F(AtlasScreenTest, OwnedCellsTakeTheirQualityColourAndTheirPicture) {
     engine::Node* withPicture = cellAt(p->shipGrid(), 3);
     ASSERT_TRUE(owned && grey && withPicture);
     EXPECT_EQ(label(owned, "ship_name")->string(), paperName(2));
-    EXPECT_EQ(label(owned, "ship_name")->color(), *QualitySystem::getColorByQuality(4));
-    EXPECT_EQ(label(owned, "txt_sx")->string(), Panel::showBuffForShipByData({"", 4, 2, 100}));
+    EXPECT_EQ(label(owned, "ship_name")->color(), (engine::Color3B{142, 85, 255}));  // quality 4 (A)
+    EXPECT_EQ(label(owned, "txt_sx")->string(), "Fire attack +1%");  // kind 2, 100 hundredths
     EXPECT_EQ(label(grey, "ship_name")->color(), (engine::Color3B{127, 127, 127}));
     // Blueprint 1's picture is scaled to the card's width; a missing picture, or a blueprint
     // without a ship or model row, shows the silhouette.
@@ -288,9 +287,8 @@ TEST_F(AtlasScreenTest, OwnedCellsTakeTheirQualityColourAndTheirPicture) {
     engine::Node* medalCell = cellAt(p->medalGrid(), 3);  // 102
     ASSERT_NE(medalCell, nullptr);
     EXPECT_EQ(label(medalCell, "medal_name")->string(), medalName(102));
-    EXPECT_EQ(label(medalCell, "medal_name")->color(), *QualitySystem::getColorByQuality(5));
-    std::string buff = lang("panel_atlas_main_panel_buff_txt_1");
-    EXPECT_EQ(label(medalCell, "buff")->string(), buff.replace(buff.find("#0#"), 3, "20"));
+    EXPECT_EQ(label(medalCell, "medal_name")->color(), (engine::Color3B{255, 128, 51}));  // quality 5 (S)
+    EXPECT_EQ(label(medalCell, "buff")->string(), "Fire attack +20");
 }
 
 TEST_F(AtlasScreenTest, FilterTapShowsItsListAndRetapKeepsEverything) {
@@ -390,6 +388,7 @@ TEST_F(AtlasScreenTest, HelpLinkOpensTheRulesOfTheShownTab) {
 TEST_F(AtlasScreenTest, OnlyOwnedEntriesOpenTheirPopups) {
     Panel* p = openAtlas(reply({2}, {102}));
     ASSERT_NE(p, nullptr);
+    frames(10);  // the screen grows to its size: the cells stand where the player taps them
     tap(cellAt(p->shipGrid(), 2));  // blueprint 3, not owned
     EXPECT_EQ(AtlasMianShipDetial::instance(), nullptr);
     EXPECT_EQ(topLayout(), Panel::LAYOUT);

@@ -41,8 +41,20 @@ protected:
         engine::Node* holder = toolkit::findWidget(card(), "imageContainer");
         return holder && holder->findChild<engine::Node>("picture_grey") != nullptr;
     }
+    // The card beyond the screen's edge is dragged into view first, as the player does.
     void tapCard() {
-        tapNode(toolkit::findWidget(card(), "liteBack"));
+        engine::Node* back = toolkit::findWidget(card(), "liteBack");
+        ASSERT_NE(back, nullptr);
+        const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
+        if (by > 300) {
+            const engine::Vec2 from = testsupport::boxCentre(back) - engine::Vec2{by, 0};
+            auto& touch = engine::Director::instance().touchDispatcher();
+            touch.began(from);
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
+            touch.ended({from.x - by, from.y});
+            play(30);
+        }
+        tapNode(back);
         play(2);  // the card's action runs on the next frame
     }
 };

@@ -175,9 +175,8 @@ TEST_F(GrowthTest, PromotionChecksPiecesThenGoldAndRedrawsOnSuccess) {
     engine::Node* popup = top();
     engine::Node* right = find(popup, "right");
     // From rank 3 the next is rank 4 with the third bonus.
-    EXPECT_EQ(shownText(find(right, "value_6")), lang("panel_jianzhang_junxian_3") + "  " + lang("panel_jianzhang_junxian_4"));
-    EXPECT_EQ(shownText(find(right, "value_7")),
-              BuffSystem::getBuffNameById(4)->name + "+" + CaptainRules::valueText(JianZhangSystem::getBuffValue(4, 1200)) + "%");
+    EXPECT_EQ(shownText(find(right, "value_6")), "Commander  Captain");
+    EXPECT_EQ(shownText(find(right, "value_7")), "Explosive attack+12%");  // kind 4 at 1200 hundredths
     EXPECT_EQ(find(find(popup, "bottom"), "txt_gold")->color(), CaptainViews::kRed);
     press("btn_upgrade", "btn_red");
     EXPECT_EQ(lastToast(), lang("panel_jianzhang_jinsheng_wind_8"));  // pieces come first

@@ -259,11 +259,10 @@ TEST_F(HallTest, TheTokenPurchaseOffersSendTheirIdsAndShowTheirPrices) {
     openHall();
     JianXhangSpyPanel::open();
     engine::Node* popup = top();
-    const CaptainRecruitRow& senior = *CaptainRecruitDataLib::getDataBtId(3);
+    // Ten senior tokens: priced 2520, worth ten single senior draws at 20000 gold each.
     engine::Node* ten = find(popup, "item_panel_3");
-    EXPECT_EQ(shownText(find(ten, "text_1")), lang("panel_shop_txt_spy_comment_3_005") + std::to_string(senior.creditforten));
-    EXPECT_EQ(shownText(find(ten, "text")), lang("panel_shop_txt_spy_comment_3_002") + std::to_string(senior.gamblegold * 10) +
-                                                lang("panel_shop_txt_spy_comment_3_003"));
+    EXPECT_EQ(shownText(find(ten, "text_1")), "Price 2520");
+    EXPECT_EQ(shownText(find(ten, "text")), "Worth 200000 gold");
     EXPECT_TRUE(shown(find(ten, "zhekou")));
     EXPECT_FALSE(shown(find(find(popup, "item_panel_1"), "zhekou")));
     for (int i = 1; i <= 3; ++i) {

@@ -60,8 +60,8 @@ TEST_F(ModelTest, TheBadgeShowsWhenPiecesComposeACaptainNotOwned) {
 TEST_F(ModelTest, ValuesFollowRankAndLevelAndPromotionNeedsTheCaptainsOwnPieces) {
     const CaptainRow& g = *CaptainDataLib::getDataBtId(GRANT);
     const auto v = CaptainRules::valuesAt(g, 2, 10);
-    EXPECT_EQ(v.v[0], *captainEntry(g.basicHp, 2) + 9 * *captainEntry(g.upgradeAddHp, 2));
-    EXPECT_EQ(CaptainRules::valuesAt(g, 1, 1).v[3], *captainEntry(g.basicFireDefen, 1));
+    EXPECT_EQ(v.v[0], 1790);                                 // rank 2's 1250 hp and 60 a level
+    EXPECT_EQ(CaptainRules::valuesAt(g, 1, 1).v[3], 50);  // rank 1's fire defence at level 1
     EXPECT_EQ(CaptainRules::valueText(CaptainRules::valuesAt(g, 2, 2).v[3]), "70");   // 65 + 5
     EXPECT_EQ(CaptainRules::valueText(CaptainRules::valuesAt(g, 1, 2).v[3]), "52.5");  // 50 + 2.5
 
@@ -85,12 +85,11 @@ TEST_F(ModelTest, ValuesFollowRankAndLevelAndPromotionNeedsTheCaptainsOwnPieces)
 TEST_F(ModelTest, TheRefundPreviewAddsLevelsRanksAndPiecesAndRoundsAboveFourTenths) {
     // Cole: quality 1, level 1, rank 1, no pieces: level-1 gold and souls, one captain of souls.
     sendCaptains({{COLE, 1, 1}, {PENN, 3, 2}});
+    // 100 gold and 1 soul for level 1; a quality-1 captain gives back 10 souls.
     const auto cole = JianZhangOptData::getDataById(COLE);
-    const CaptainUpgradeRow& l1 = *CaptainUpgradeData::getDataBylevel(1);
-    const auto retire = *CaptainRetireDataLib::getJieGuData(1);
     auto r = CaptainRules::refund({cole}, 2);
-    EXPECT_EQ(r.gold, l1.gold(1));
-    EXPECT_EQ(r.junior, l1.souls(1) + retire.count);
+    EXPECT_EQ(r.gold, 100);
+    EXPECT_EQ(r.junior, 11);
     EXPECT_EQ(r.senior, 0);
 
     // Type 1 takes a fifth, rounding up from a fraction above 0.4: 100 x 0.8 = 80; 11 x 0.8 = 8.8 -> 9.
@@ -98,19 +97,15 @@ TEST_F(ModelTest, TheRefundPreviewAddsLevelsRanksAndPiecesAndRoundsAboveFourTent
     EXPECT_EQ(r.gold, 80);
     EXPECT_EQ(r.junior, 9);
 
-    // Penn at rank 2 also gives back rank 1's promotion gold and pieces (6 pieces = one captain).
-    const CaptainRow& penn = *CaptainDataLib::getDataBtId(PENN);
+    // Penn at rank 2 also gives back rank 1's promotion gold and pieces (6 pieces = one captain):
+    // levels 1-3 of quality 2 cost 150 + 300 + 450 gold and 2 + 4 + 6 souls, rank 1's promotion
+    // 20000 gold and 6 pieces; the 6 held and the 6 spent are two captains more, three in all at
+    // 20 souls each.
     sendPieces({{pieceOf(PENN), 6}});
     r = CaptainRules::refund({JianZhangOptData::getDataById(PENN)}, 2);
-    long long gold = 0, souls = 0;
-    for (int l = 1; l <= 3; ++l) {
-        gold += CaptainUpgradeData::getDataBylevel(l)->gold(2);
-        souls += CaptainUpgradeData::getDataBylevel(l)->souls(2);
-    }
-    gold += static_cast<long long>(*captainEntry(penn.promoteCostGold, 1));
-    const double equivalents = 1 + (6 + *captainEntry(penn.promoteCostSoul, 1)) / penn.turnPiece;
-    EXPECT_EQ(r.gold, gold);
-    EXPECT_EQ(r.junior, static_cast<long long>(souls + equivalents * CaptainRetireDataLib::getJieGuData(2)->count + 0.5));
+    EXPECT_EQ(r.gold, 20900);
+    EXPECT_EQ(r.junior, 72);
+    EXPECT_EQ(r.senior, 0);
 }
 
 TEST_F(ModelTest, LookupsGiveNothingOutsideTheirRanges) {

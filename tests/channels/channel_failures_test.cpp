@@ -4,7 +4,9 @@
 
 #include "channels/channel_env.h"
 
+#include "channels/CashDataLib.h"
 #include "channels/ChannelAdapters.h"
+#include "channels/ChannelFrame.h"
 #include "login/LoginAccounts.h"
 #include "login/LoginChoosePanel.h"
 #include "frame/IODefines.h"
@@ -51,6 +53,9 @@ TEST_P(ChannelLoginFailure, EndsTheLoginWithTheOverlayDownAndNothingStored) {
     ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(passNotice());
     ASSERT_NO_FATAL_FAILURE(pressLogin());
+    // The channel login's answer comes before the overlay's ten seconds run out, however slow
+    // the machine.
+    ASSERT_TRUE(awaitAnswers());
     play(60);
     EXPECT_EQ(webRequests("/platform/common/login").size(), c.requestSent ? 1u : 0u);
     EXPECT_FALSE(busy()) << "the overlay is down";
@@ -110,51 +115,75 @@ TEST_F(SeveralRolesTest, TwoEntriesOpenTheRoleChoiceAndStoreNothing) {
     EXPECT_TRUE(IODefines::values().secret.empty());
 }
 
-// A PP bill number naming no pack of ours pays for nothing.
+// A PP bill number naming no pack of ours still goes to the SDK, with price 0 and no name.
 class PpPayTest : public ChannelTest {
 protected:
     int channel() const override { return 10; }
 };
 
-TEST_F(PpPayTest, ABillNumberForAnUnknownPackStartsNoPaymentAndSaysSo) {
+TEST_F(PpPayTest, ABillNumberForAnUnknownPackGoesToTheSdkWithPriceZeroAndNoName) {
     scriptAnswer("PPSystem", "showPPLogin", Answer("TOK-PP", "LoginRequestForPP"));
     ASSERT_NO_FATAL_FAILURE(channelLogIn());
     ASSERT_NO_FATAL_FAILURE(openRecharge());
     web().pay().forceBody("pp", R"({"code":0,"content":{"billno":"B-1","itemId":"99"}})");
     tap(card(6));
-    ASSERT_TRUE(playUntil([this] { return !webRequests("/pp/billno").empty(); }));
-    play(30);
-    EXPECT_TRUE(callsTo("PPSystem", "exchangeGoods").empty());
-    EXPECT_EQ(lastToast(), lang("panel_vippay_data_error"));
+    ASSERT_TRUE(playUntil([] { return !callsTo("PPSystem", "exchangeGoods").empty(); }));
+    const auto unknown = callsTo("PPSystem", "exchangeGoods")[0].dict;
+    EXPECT_EQ(unknown.at("price").integer(), 0);
+    EXPECT_EQ(unknown.at("billNO").text(), "B-1");
+    EXPECT_EQ(unknown.at("name").text(), "");
+    EXPECT_EQ(lastToast(), "");
     // A bill number for pack 6: its price and name.
     web().pay().forceBody("pp", std::nullopt);
     tap(card(6));
-    ASSERT_TRUE(playUntil([] { return !callsTo("PPSystem", "exchangeGoods").empty(); }));
-    EXPECT_EQ(callsTo("PPSystem", "exchangeGoods")[0].dict.at("price").integer(), 648);
+    ASSERT_TRUE(playUntil([] { return callsTo("PPSystem", "exchangeGoods").size() == 2; }));
+    const auto known = callsTo("PPSystem", "exchangeGoods")[1].dict;
+    EXPECT_EQ(known.at("price").integer(), 648);
+    EXPECT_EQ(known.at("name").text(), CashDataLib::getDataById(6)->name);
 }
 
-// Two Youku purchases in flight each pay with their own product.
+// A Youku purchase from the recharge screen pays for its pack; the pending product is the last pay
+// request's, so two requests before the first bill number both pay with the second one's product.
 class YoukuPayTest : public ChannelTest {
 protected:
     int channel() const override { return 29; }
 };
 
-TEST_F(YoukuPayTest, TwoPurchasesInFlightEachPayWithTheirOwnProduct) {
+TEST_F(YoukuPayTest, TheBillNumberPaysForThePendingProductOfTheLastRequest) {
     scriptAnswer(std::string(channeltest::kPkg) + "YouKuHelper", "Login",
                  Answer(R"({"status":0,"YouKuuid":"y","token":"TOK-YK2"})"));
     ASSERT_NO_FATAL_FAILURE(channelLogIn());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    tap(card(6));
+    ASSERT_TRUE(playUntil([] { return callsTo("YouKuHelper", "Pay").size() == 1; }));
+    std::vector<standin::RecordedRequest> bills;
+    for (const auto& r : web().requests())
+        if (r.path.find("youku/billno") != std::string::npos) bills.push_back(r);
+    ASSERT_EQ(bills.size(), 1u);
+    EXPECT_EQ(bills[0].method, "POST");
+    EXPECT_EQ(bills[0].path, "//youku/billno");
+    EXPECT_EQ(bills[0].rawQuery, "productId=6");
+    EXPECT_EQ(bills[0].body, "");
+    const auto first = nlohmann::json::parse(callsTo("YouKuHelper", "Pay")[0].args.at(0).text());
+    EXPECT_EQ(first.at("productId").get<int>(), 6);
+    EXPECT_EQ(first.at("price").get<long long>(), 64800);
+    EXPECT_EQ(first.at("productName").get<std::string>(), CashDataLib::getDataById(6)->name);
+    EXPECT_EQ(first.at("cpUserInfo").get<std::string>(), ChannelFrame::payUserInfo(6));
+    EXPECT_EQ(first.at("NotifyUrl").get<std::string>(), "http://127.0.0.1/youku/notify");
+
     PlatformYouKu::PayRequestForYouKu("First", 6, 648);
     PlatformYouKu::PayRequestForYouKu("Second", 5, 328);
-    ASSERT_TRUE(playUntil([] { return callsTo("YouKuHelper", "Pay").size() == 2; }));
-    std::set<int> products;
-    for (const auto& call : callsTo("YouKuHelper", "Pay")) {
-        const auto order = nlohmann::json::parse(call.args.at(0).text());
-        products.insert(order.at("productId").get<int>());
-        EXPECT_EQ(order.at("price").get<long long>(), order.at("productId").get<int>() == 6 ? 64800 : 32800);
-        EXPECT_NE(order.at("cpUserInfo").get<std::string>().find(std::to_string(order.at("productId").get<int>())),
-                  std::string::npos);
+    ASSERT_TRUE(playUntil([] { return callsTo("YouKuHelper", "Pay").size() == 3; }));
+    std::set<std::string> orders;
+    for (std::size_t i = 1; i < 3; ++i) {
+        const auto order = nlohmann::json::parse(callsTo("YouKuHelper", "Pay")[i].args.at(0).text());
+        EXPECT_EQ(order.at("productId").get<int>(), 5);
+        EXPECT_EQ(order.at("price").get<long long>(), 32800);
+        EXPECT_EQ(order.at("productName").get<std::string>(), "Second");
+        EXPECT_EQ(order.at("cpUserInfo").get<std::string>(), ChannelFrame::payUserInfo(5));
+        orders.insert(order.at("order").get<std::string>());
     }
-    EXPECT_EQ(products, (std::set<int>{5, 6}));
+    EXPECT_EQ(orders.size(), 2u) << "each answer's own order";
 }
 
 // The HTC payment carries the seven-field pay user info with this run's SDK token and pays with

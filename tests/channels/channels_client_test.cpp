@@ -8,6 +8,7 @@
 #include "channels/ChannelIds.h"
 #include "frame/IODefines.h"
 #include "login/LoginAccounts.h"
+#include "login/RegistBindEmailPanel.h"
 
 namespace {
 
@@ -124,5 +125,81 @@ TEST_P(EachChannel, LogsInThroughItsSdkAndPaysForAPackFromTheHarbour) {
 
 INSTANTIATE_TEST_SUITE_P(Channels, EachChannel, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// The pay-callback address the SDK is handed is the build's default pay host followed by the
+// channel's path: QiHoo 360's whatever pay address the version reply announces, the iOS store's
+// while it announces none.
+struct PayAddressCase {
+    const char* name;
+    int channel;
+    bool announcedPayUrl;
+    std::string payClass, payMethod;
+    std::string member;    // the address's member of the pay JSON or the iOS map
+    std::string expected;  // with the build's "payHost" "pay.build.test"
+};
+
+const PayAddressCase kPayAddresses[] = {
+    {"QiHoo360", 13, true, "com/tolvane/games/qihoo/QihooHelper", "pay", "payUrl", "pay.build.test/qihoo/payCallback"},
+    {"AppStore", 44, false, "IOSPayUtil", "payStartByLua", "appstoreUrl", "pay.build.test/ios/payCallback"},
+};
+
+class PayCallbackAddress : public ChannelTest, public ::testing::WithParamInterface<PayAddressCase> {
+protected:
+    int channel() const override { return GetParam().channel; }
+    nlohmann::json buildSettings() override {
+        nlohmann::json b = ChannelTest::buildSettings();
+        b["payHost"] = "pay.build.test";
+        return b;
+    }
+    void beforeLaunch() override {
+        if (GetParam().announcedPayUrl) {
+            standin::VersionReply v;
+            v.payUrl = web().base();
+            web().setVersionReply(v);
+        }
+        ChannelTest::beforeLaunch();
+    }
+};
+
+TEST_P(PayCallbackAddress, IsTheBuildsPayHostFollowedByTheChannelsPath) {
+    const PayAddressCase& c = GetParam();
+    if (c.channel == 13) {
+        scriptAnswer(c.payClass, "login", Answer("TOK-360"));
+        ASSERT_NO_FATAL_FAILURE(channelLogIn());
+        ASSERT_NO_FATAL_FAILURE(openRecharge());
+    } else {
+        // The App Store's guest binds an account at the first tap; the second one buys.
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        ASSERT_NO_FATAL_FAILURE(openRecharge());
+        tap(card(6));
+        ASSERT_NE(RegistBindEmailPanel::instance(), nullptr);
+        engine::Node* form = RegistBindEmailPanel::instance()->layout();
+        for (auto [group, text] : {std::pair{"account_edit", "harbourmaster"}, std::pair{"pwd_edit", "secret99"},
+                                   std::pair{"repwd_edit", "secret99"}, std::pair{"email_edit", "hm@harbour.net"}}) {
+            auto* box = toolkit::findWidget(form, group)->getChildByName<engine::EditBox>("editbox");
+            ASSERT_NE(box, nullptr) << group;
+            box->enterText(text);
+        }
+        tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(form, "btn_bind"), "btn_green"));
+        ASSERT_TRUE(awaitAnswers());
+        ASSERT_TRUE(playUntil([] { return !LoginSystem::checkVisitor(); })) << "bound";
+        play(5);
+    }
+    tap(card(6));
+    ASSERT_TRUE(playUntil([&] { return !callsTo(c.payClass, c.payMethod).empty(); }, 30 * 20)) << describeCalls();
+    const platform::BridgeCall call = callsTo(c.payClass, c.payMethod)[0];
+    if (call.kind == platform::BridgeCall::Kind::IosClass) {
+        ASSERT_TRUE(call.dict.count(c.member)) << c.member;
+        EXPECT_EQ(call.dict.at(c.member).text(), c.expected);
+    } else {
+        ASSERT_FALSE(call.args.empty());
+        const nlohmann::json order = nlohmann::json::parse(call.args[0].text(), nullptr, false);
+        ASSERT_TRUE(order.is_object()) << call.args[0].text();
+        EXPECT_EQ(order.value(c.member, ""), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, PayCallbackAddress, ::testing::ValuesIn(kPayAddresses),
+                         [](const ::testing::TestParamInfo<PayAddressCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "support/TestEnv.h"
 
 #include <vector>
@@ -79,6 +82,56 @@ TEST_F(DirectorScreenTest, FrameOrderIsInputTimersActionsUpdatesDraw) {
     auto& headless = static_cast<HeadlessBackend&>(d.backend());
     EXPECT_EQ(headless.framesDrawn(), 1);
     EXPECT_EQ(headless.itemsDrawn(), 2);  // the scene and the node
+}
+
+// Each walk notes the box it drew for every node in design space: a picture's placed box, a
+// label's text (not its wider box), clipped by its clips; nothing for what draws nothing.
+TEST_F(DirectorScreenTest, EachWalkNotesWhatItDrewForEachNode) {
+    auto& d = Director::instance();
+    auto scene = Scene::create();
+    d.runWithScene(scene);
+    auto group = Node::create();
+    group->setPosition(100, 100);
+    group->setScale(2);
+    scene->addChild(group);
+    auto picture = Sprite::create("#nowhere.png");  // a placeholder, 64x64 by default
+    picture->setPosition(10, 10);
+    group->addChild(picture);
+    auto text = Label::create("Dock", "", 20, {300, 0});
+    text->setAnchorPoint({0, 0});
+    group->addChild(text);
+    auto glow = Sprite::create("#glow.png");
+    glow->setBlendFunc(BlendFunc::additive());  // an effect without art draws nothing
+    group->addChild(glow);
+    auto clear = Sprite::create("#clear.png");
+    clear->setOpacity(0);
+    group->addChild(clear);
+    auto window = ClippingNode::create({0, 0, 20, 20});
+    scene->addChild(window);
+    auto cut = Sprite::create("#cut.png");
+    window->addChild(cut);
+
+    EXPECT_FALSE(d.drawnRect(*picture)) << "nothing drawn yet";
+    frames(1);
+    EXPECT_EQ(d.drawnRect(*picture), (Rect{56, 56, 128, 128}));
+    const std::optional<Rect> words = d.drawnRect(*text);
+    ASSERT_TRUE(words);
+    EXPECT_FLOAT_EQ(words->origin.x, 100);
+    EXPECT_GT(words->size.width, 0);
+    EXPECT_LT(words->size.width, 300);
+    EXPECT_FALSE(d.drawnRect(*group));
+    EXPECT_FALSE(d.drawnRect(*glow));
+    EXPECT_FALSE(d.drawnRect(*clear));
+    EXPECT_EQ(d.drawnRect(*cut), (Rect{0, 0, 20, 20}));
+
+    // A change between frames shows after a measuring walk; a hidden node has drawn nothing.
+    picture->setPosition(20, 10);
+    text->setVisible(false);
+    EXPECT_EQ(d.drawnRect(*picture), (Rect{56, 56, 128, 128}));
+    d.measureDrawn();
+    EXPECT_EQ(d.drawnRect(*picture), (Rect{76, 56, 128, 128}));
+    EXPECT_FALSE(d.drawnRect(*text));
+    EXPECT_EQ(static_cast<HeadlessBackend&>(d.backend()).framesDrawn(), 1) << "measuring draws nothing";
 }
 
 TEST_F(DirectorScreenTest, ResetLeavesAFreshEngine) {

@@ -1,6 +1,7 @@
 #include "engine/Font.h"
 #include "engine/Label.h"
 #include "support/TestEnv.h"
+#include "platform/Log.h"
 
 #include <string>
 
@@ -62,11 +63,61 @@ TEST_F(LabelTest, FixedBoxCentresVerticallyAndAlignsHorizontally) {
     EXPECT_NEAR(l->lines()[0].offset.y - l->lines()[1].offset.y, l->textHeight() / 2, 1e-3);
 }
 
-TEST_F(LabelTest, BitmapLabelWithoutItsFontStillShowsEveryDigit) {
+// Without its font file a number is drawn as text of the installed fonts, as big as the node.
+TEST_F(LabelTest, BitmapLabelWithoutItsFontDrawsItsTextInTheInstalledFont) {
     auto l = BitmapLabel::create("1234", "fnt/missing_number.fnt");
-    EXPECT_EQ(l->glyphs().size(), 4u);
+    EXPECT_TRUE(l->glyphs().empty());
+    ASSERT_NE(l->textLabel(), nullptr);
+    EXPECT_EQ(l->textLabel()->string(), "1234");
+    EXPECT_EQ(l->textLabel()->parent(), l.get());
+    EXPECT_EQ(l->contentSize(), l->textLabel()->contentSize());
     EXPECT_GT(l->contentSize().width, 0);
-    EXPECT_TRUE(logged("bitmap font not found: fnt/missing_number.fnt"));
+    l->setString("56789");
+    EXPECT_EQ(l->textLabel()->string(), "56789");
+    EXPECT_EQ(l->contentSize(), l->textLabel()->contentSize());
+    // Tinted and faded with the node.
+    EXPECT_TRUE(l->isCascadeColorEnabled());
+    EXPECT_TRUE(l->isCascadeOpacityEnabled());
+    EXPECT_EQ(platform::Log::count("bitmap font not found: fnt/missing_number.fnt"), 1);
+}
+
+// A caption that would reach past its width takes a smaller size on one line; one that fits, or
+// that wraps whole words into a box tall enough, keeps its size.
+TEST_F(LabelTest, ACaptionShrinksToItsWidthRatherThanBreakingAWord) {
+    struct Case {
+        const char* text;
+        Size box;
+        bool shrinks;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"Buy", {158, 40}, false, 1},
+        {"Recruit the whole fleet now", {158, 40}, true, 1},
+        {"Reinforcements", {90, 0}, true, 1},                 // one word wider than the room
+        {"Sail away today", {120, 80}, false, 2},              // wraps between words in a tall box
+        {"Circumnavigation", {120, 80}, true, 1},              // would break inside the word
+        {"Claim\nreward", {158, 80}, false, 2},               // its own break is kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto l = Label::create(c.text, "", 22, c.box, TextAlign::Center);
+        l->setShrinkToWidth(c.box.width);
+        EXPECT_EQ(l->drawnFontSize() < 22, c.shrinks) << l->drawnFontSize();
+        EXPECT_EQ(l->lines().size(), c.lines);
+        for (const auto& line : l->lines()) EXPECT_LE(line.width, c.box.width) << line.text;
+        if (c.box.height > 0) {
+            EXPECT_LE(l->textHeight(), c.box.height);
+        }
+        EXPECT_FLOAT_EQ(l->lineHeight(), Font::lineHeight(l->fontFile(), l->drawnFontSize()));
+    }
+    // Longer text afterwards shrinks it; shorter text brings the size back.
+    auto l = Label::create("OK", "", 22, {100, 40}, TextAlign::Center);
+    l->setShrinkToWidth(100);
+    l->setString("Acknowledge everything");
+    EXPECT_LT(l->drawnFontSize(), 22);
+    EXPECT_LE(l->textWidth(), 100);
+    l->setString("OK");
+    EXPECT_EQ(l->drawnFontSize(), 22);
 }
 
 }  // namespace

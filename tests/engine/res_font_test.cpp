@@ -101,7 +101,8 @@ TEST_F(ResFont, MissingFontFallsBackToTheDefaultAndIsLoggedOnce) {
 }
 
 // Widths come from glyph advances; they must be what the shaping engine that draws the text
-// makes of it, for plain text, for the font that kerns and for text that needs the engine.
+// makes of it, for plain text, for the font that kerns and for text that needs the engine. A text
+// drawn in runs of several fonts is as wide as its runs side by side.
 TEST_F(ResFont, MeasuresExactlyAsTheTextIsDrawn) {
     std::vector<std::string> texts = {
         "Harbour", "AVATAR To Ty", "Cell number 17", "x17", "  spaced  out  ", "fi fl ffi", "WWWW",
@@ -115,17 +116,71 @@ TEST_F(ResFont, MeasuresExactlyAsTheTextIsDrawn) {
         for (int n = 1 + static_cast<int>(rng() % 40); n > 0; --n) t += alphabet[rng() % alphabet.size()];
         texts.push_back(t);
     }
+    std::vector<engine::Font::Run> runs;
     for (const std::string& file : {font, kCjkFont}) {
         for (float size : {12.0f, 12.5f, 18.0f, 20.0f, 26.0f, 33.3f}) {
-            TTF_Font* native = engine::Font::nativeFont(file, size);
-            ASSERT_NE(native, nullptr);
             for (const std::string& t : texts) {
-                int w = 0, h = 0;
-                ASSERT_EQ(TTF_SizeUTF8(native, t.c_str(), &w, &h), 0);
-                EXPECT_EQ(measure(file, size, t).width, static_cast<float>(w)) << file << " " << size << " '" << t << "'";
+                SCOPED_TRACE(file + " " + std::to_string(size) + " '" + t + "'");
+                engine::Font::runs(file, size, t, runs);
+                ASSERT_FALSE(runs.empty());
+                std::size_t at = 0;
+                float x = 0;
+                for (const engine::Font::Run& r : runs) {
+                    ASSERT_NE(r.font, nullptr);
+                    EXPECT_EQ(r.begin, at);
+                    EXPECT_EQ(r.x, x);
+                    int w = 0, h = 0;
+                    ASSERT_EQ(TTF_SizeUTF8(r.font, t.substr(r.begin, r.length).c_str(), &w, &h), 0);
+                    EXPECT_EQ(r.width, static_cast<float>(w));
+                    at += r.length;
+                    x += r.width;
+                }
+                EXPECT_EQ(at, t.size());
+                EXPECT_EQ(measure(file, size, t).width, x);
             }
         }
     }
+}
+
+// Each character is drawn with the first font that has it: the named one, then the installed
+// Latin font, then the CJK one; spaces and marks stay with the run they follow.
+TEST_F(ResFont, EachRunIsDrawnWithAFontThatHasItsGlyphs) {
+    struct Case {
+        std::string fontFile, text;
+        std::vector<std::pair<std::string, std::string>> runs;  // text, font file
+    };
+    const std::string missing = "res/normal/font/missing_Bold.ttf";
+    const Case cases[] = {
+        {font, "Harbour gate", {{"Harbour gate", font}}},
+        {missing, "Harbour gate", {{"Harbour gate", font}}},
+        {missing, "\xE3\x80\x90\xE6\xB5\xB7\xE5\x86\x9B\xE3\x80\x91\xE3\x80\x81Navy 12",
+         {{"\xE3\x80\x90\xE6\xB5\xB7\xE5\x86\x9B\xE3\x80\x91\xE3\x80\x81", kCjkFont}, {"Navy 12", font}}},
+        {missing, "Fleet \xE6\xB5\xB7 \xE6\xB8\xAF!", {{"Fleet ", font}, {"\xE6\xB5\xB7 \xE6\xB8\xAF", kCjkFont}, {"!", font}}},
+        {missing, "Cafe\xCC\x81 \xE6\xB5\xB7", {{"Cafe\xCC\x81 ", font}, {"\xE6\xB5\xB7", kCjkFont}}},
+        // The CJK font has Latin letters too: named, it draws them itself.
+        {kCjkFont, "\xE6\xB5\xB7\xE5\x86\x9BNavy", {{"\xE6\xB5\xB7\xE5\x86\x9BNavy", kCjkFont}}},
+        // What no font has stays where it stands.
+        {missing, "tab\there", {{"tab\there", font}}},
+        {missing, "", {{"", font}}},
+    };
+    std::vector<engine::Font::Run> runs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fontFile + " '" + c.text + "'");
+        engine::Font::runs(c.fontFile, 20, c.text, runs);
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const engine::Font::Run& r : runs) got.emplace_back(c.text.substr(r.begin, r.length), r.file ? *r.file : "");
+        EXPECT_EQ(got, c.runs);
+    }
+    // A named font that opens draws what it has; the installed fonts draw the rest, on its
+    // baseline: their tops stand by the difference of the ascents.
+    engine::Font::runs(kCjkFont, 20, "\xE6\xB5\xB7 \xE2\x82\xAA", runs);  // a sign the CJK font lacks
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(*runs[1].file, font);
+    EXPECT_EQ(runs[1].rise, static_cast<float>(TTF_FontAscent(runs[1].font) - TTF_FontAscent(runs[0].font)));
+    // Wrapping measures by the same runs: a mixed line breaks where its runs' widths say.
+    const std::string line = "Fleet \xE6\xB5\xB7\xE6\xB8\xAF";
+    const float w = measure(missing, 20, line).width;
+    EXPECT_EQ(wrap(missing, 20, line + "\xE5\x8F\xA3", w), (Lines{line, "\xE5\x8F\xA3"}));
 }
 
 TEST_F(ResFont, KeptTextsStayBoundedAndTheLeastRecentGiveWay) {

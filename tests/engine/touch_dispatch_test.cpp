@@ -1,3 +1,4 @@
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -118,6 +119,18 @@ TEST_F(TouchTest, HitAreaFollowsTheCascadeBoxInTheWorld) {
     tap({340, 240});
     tap({360, 240});
     EXPECT_EQ(log, (std::vector<std::string>{"pad:began", "pad:ended"}));
+}
+
+// A list's content reaches past its window: what the window cuts away is not drawn and takes no
+// touch, so a button beneath the hidden part (a close button above a row of cards) gets it.
+TEST_F(TouchTest, ContentClippedAwayTakesNoTouchThere) {
+    pad("beneath", *scene);
+    auto window = ClippingNode::create({0, 0, 100, 40});
+    scene->addChild(window);
+    pad("content", *window);
+    tap({50, 20});
+    tap({50, 70});
+    EXPECT_EQ(log, (std::vector<std::string>{"content:began", "content:ended", "beneath:began", "beneath:ended"}));
 }
 
 TEST_F(TouchTest, ButtonPressesReleasesAndClicks) {

@@ -1,7 +1,7 @@
 #include "engine/Director.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/IODefines.h"
 #include "frame/LibraryManager.h"
 #include "game/Includes.h"
@@ -10,7 +10,7 @@
 #include "frame/ModelManager.h"
 #include "net/NetServices.h"
 #include "frame/ScreenRule.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
 #include "net/PacketIds.h"
@@ -313,6 +313,8 @@ protected:
         DirectConnectionTest::beforeLaunch();
         platform::Platform::setTarget("android");
     }
+    // The device's back key as the engine receives it; true when something took it.
+    static bool pressBackKey() { return engine::Director::instance().backKeyPressed(); }
 };
 
 TEST_F(PhoneEntryTest, PhonesOpenTheLoginWhateverConectNetHolds) {
@@ -327,37 +329,37 @@ TEST_F(PhoneEntryTest, PhonesOpenTheLoginWhateverConectNetHolds) {
 
 TEST_F(PhoneEntryTest, BackKeyWaitsForTheKeyLayerAndThePlayerLevel) {
     enterGame();
-    EXPECT_FALSE(MainScene::backKey());  // within 0.5 s: no key layer yet
+    EXPECT_FALSE(pressBackKey());  // within 0.5 s: no key layer yet
     seconds(0.5);
-    EXPECT_TRUE(MainScene::backKey());
+    EXPECT_TRUE(pressBackKey());
     EXPECT_EQ(ExitGamePanel::instance(), nullptr);  // on the login screen no player record has come: level 0
 
     PlayerOptData::setLevel(7);
-    EXPECT_TRUE(MainScene::backKey());
+    EXPECT_TRUE(pressBackKey());
     ExitGamePanel* open = ExitGamePanel::instance();
     ASSERT_NE(open, nullptr);
-    MainScene::backKey();  // no second panel
+    pressBackKey();  // no second panel
     EXPECT_EQ(ExitGamePanel::instance(), open);
     EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
     open->closePanel();
 
     PlayerOptData::setLevel(6);
-    MainScene::backKey();
+    pressBackKey();
     EXPECT_EQ(ExitGamePanel::instance(), nullptr);
 
     PlayerOptData::setLevel(7);
     SceneSystem::setAllTouchEnable(false);  // a request or a scene change under way
-    MainScene::backKey();
+    pressBackKey();
     EXPECT_EQ(ExitGamePanel::instance(), nullptr);
 }
 
 TEST_F(PhoneEntryTest, BackKeyOnTheUcChannelHandsTheExitToItsSdk) {
     PlayerOptData::setLevel(10);
-    StartUp::globals().LOGIN_CHANNEL = AppChannels::UC_SERVER;
+    StartUp::globals().LOGIN_CHANNEL = StartUp::UC_SERVER;
     enterGame();
     seconds(0.5);
     platform::HostBridge::clearCalls();
-    ASSERT_TRUE(MainScene::backKey());
+    ASSERT_TRUE(pressBackKey());
     const auto& calls = platform::HostBridge::calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].className, "com/tolvane/games/velmora/UCHelper");
@@ -599,7 +601,14 @@ TEST_F(GameEntryTest, TheServersZoneAndTimeReachTheCoresClocks) {
     EXPECT_EQ(GlobalSystem::timeZoneChange(t), t + 8 * 3600);
     EXPECT_GE(ModelManager::sources().serverTime(), t + 8 * 3600);
     EXPECT_GE(NetServices::playerClock().getServerTime(), t + 8 * 3600);
-    EXPECT_TRUE(NetServices::missing().empty());
+    // Every call the connection makes up into the core is installed.
+    const NetServices::Services& net = NetServices::services();
+    const NetServices::PlayerClock& clock = NetServices::playerClock();
+    for (bool installed : {bool(net.loadingSetMode), bool(net.loadingShow), bool(net.loadingHide),
+                           bool(net.loadingNoImgHide), bool(net.alertRestart), bool(net.alertOK), bool(net.restart),
+                           bool(clock.setTimeZone), bool(clock.setServerTime), bool(clock.getTimeZone),
+                           bool(clock.getDataDay)})
+        EXPECT_TRUE(installed);
 }
 
 // A passing auth answer carries only what a pass needs: the refusal's kind and minutes are left

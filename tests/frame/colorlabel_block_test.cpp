@@ -54,16 +54,17 @@ TEST_F(ColorLabelTest, TextThatFitsIsOneLabelOnTheFirstLine) {
 
 TEST_F(ColorLabelTest, LongTextWrapsAtTheMeasuredWidth) {
     const std::string text = "Mixed colours run across the block and wrap onto the next line below it";
-    const float blockWidth = textWidth(text) / 2;
+    const float blockWidth = textWidth(text) * 0.6f;
     auto block = ColorLabel::create(blockWidth, 20, 18);
     EXPECT_TRUE(block->addString(text, "", Red));
     ASSERT_EQ(block->labelList().size(), 2u);
     auto& first = *block->labelList()[0];
     auto& second = *block->labelList()[1];
     EXPECT_EQ(first.string() + second.string(), text);
-    // The first piece ends with the character that carried it past the width.
-    EXPECT_GT(first.contentSize().width, blockWidth);
+    // The first piece ends between words, as much of the text as fits.
+    EXPECT_EQ(first.string().back(), ' ');
     EXPECT_LE(textWidth(first.string().substr(0, first.string().size() - 1)), blockWidth);
+    EXPECT_GT(textWidth(first.string() + second.string().substr(0, second.string().find(' '))), blockWidth);
     EXPECT_NEAR(second.position().y, first.position().y - 23, 1e-3);  // 18 + 5
     EXPECT_FLOAT_EQ(second.position().x, 0);
     EXPECT_TRUE(block->isNewLine());
@@ -97,6 +98,47 @@ TEST_F(ColorLabelTest, EdgesOfAppending) {
     }
     EXPECT_GT(narrow->labelList().size(), 1u);
     EXPECT_EQ(joined, "中文字符·测试");
+}
+
+// Lines break between words and between CJK characters: a word that does not fit the rest of the
+// line, whether in the same text or the next one appended, starts the next line whole.
+TEST_F(ColorLabelTest, LinesBreakBetweenWordsNeverInsideOne) {
+    auto pieces = [](ColorLabel& b) {
+        std::vector<std::string> out;
+        for (auto& l : b.labelList()) out.push_back(l->string());
+        return out;
+    };
+    const float w = textWidth("Sail across the oc");
+    auto block = ColorLabel::create(w, 20, 18);
+    block->addString("Sail across the ocean for seven days", "", White);
+    for (auto& l : block->labelList()) EXPECT_LE(textWidth(l->string().substr(0, l->string().find_last_not_of(' ') + 1)), w);
+    EXPECT_EQ(pieces(*block), (std::vector<std::string>{"Sail across the ", "ocean for seven ", "days"}));
+
+    // The next run does not fit behind the pen: it begins the next line.
+    auto runs = ColorLabel::create(textWidth("Ends in 3 da"), 20, 18);
+    EXPECT_FALSE(runs->addString("Ends in 3", "", White));
+    EXPECT_TRUE(runs->addString(" days", "", Red));
+    ASSERT_EQ(pieces(*runs), (std::vector<std::string>{"Ends in 3", " ", "days"}));
+    EXPECT_FLOAT_EQ(runs->labelList()[2]->position().x, 0);
+    EXPECT_LT(runs->labelList()[2]->position().y, runs->labelList()[0]->position().y);
+
+    // CJK text breaks between any two characters: the one that carries a line past the width
+    // stays on it, as with a word that ends there.
+    const std::string cjk = "\xE6\xB5\xB7\xE5\x86\x9B\xE6\xB8\xAF\xE5\x8F\xA3\xE8\x88\xB9\xE5\x9D\x9E";
+    auto narrow = ColorLabel::create(textWidth(cjk.substr(0, 9)) + 1, 20, 18);
+    narrow->addString(cjk, "", White);
+    EXPECT_EQ(pieces(*narrow), (std::vector<std::string>{cjk.substr(0, 12), cjk.substr(12)}));
+    auto ending = ColorLabel::create(textWidth("Trade them here") + 1, 20, 18);  // the "." goes past
+    ending->addString("Trade them here. Then sail", "", White);
+    EXPECT_EQ(pieces(*ending), (std::vector<std::string>{"Trade them here. ", "Then sail"}));
+
+    // A word longer than a whole line is the one thing split between letters.
+    auto tiny = ColorLabel::create(textWidth("Circum"), 20, 18);
+    tiny->addString("Circumnavigation", "", White);
+    std::string joined;
+    for (auto& p : pieces(*tiny)) joined += p;
+    EXPECT_EQ(joined, "Circumnavigation");
+    EXPECT_GT(tiny->labelList().size(), 1u);
 }
 
 TEST_F(ColorLabelTest, PicturesSitInlineAndMoveThePen) {

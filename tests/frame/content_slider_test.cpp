@@ -67,9 +67,17 @@ TEST_F(ContentSliderTest, VerticalContentEasesBackWithinItsWindow) {
 
 TEST_F(ContentSliderTest, ContentNoTallerThanItsWindowAlwaysReturnsToTheTop) {
     build(150, 150, 2);
-    drag({150, 150}, {{0, 30}});
-    seconds(0.5);
-    EXPECT_FLOAT_EQ(at().y, 0);
+    for (float dy : {30.0f, -30.0f}) {
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began({150, 150});
+        touch.moved({150, 150 + dy});
+        EXPECT_EQ(at().y, dy) << "follows the finger while it is down";
+        touch.ended({150, 150 + dy});
+        ASSERT_FALSE(rests.empty()) << "the release tells the owner where the content rests";
+        EXPECT_EQ(rests.back().y, 0) << dy;
+        seconds(0.5);
+        EXPECT_FLOAT_EQ(at().y, 0) << dy;
+    }
 }
 
 TEST_F(ContentSliderTest, SmallStepsAreATapAndTheContentStaysWhereTheDragLeftIt) {

@@ -139,11 +139,14 @@ TEST_F(ImagesTest, AtlasListSkipsTheOneWithoutItsTextureAndLoadsTheRest) {
     GuiManager::removeResourceCache(list);
     EXPECT_TRUE(logged("GuiRemoveCount:3"));
     EXPECT_TRUE(logged("GuiRemove:normal/ui/a/a.plist"));
-    EXPECT_TRUE(logged("##############Error:Plist/Resource is not exist, url:normal/ui/b/b"));
     EXPECT_TRUE(logged("GuiRemoveComplete !"));
     EXPECT_FALSE(hasFrame("a_1.png"));
     EXPECT_FALSE(hasFrame("c_1.png"));
     EXPECT_FALSE(engine::TextureCache::instance().isLoaded(platform::FileSystem::fullPath("normal/ui/a/a.png")));
+    // The missing atlas was told of once: opening and closing the screen again adds no line.
+    GuiManager::addResource(list);
+    GuiManager::removeResourceCache(list);
+    EXPECT_EQ(platform::Log::count("Plist/Resource is not exist"), 0);
 }
 
 TEST_F(ImagesTest, InitLoadsTheCommonAtlasesWhateverArtIsThere) {

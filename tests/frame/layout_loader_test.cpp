@@ -165,6 +165,29 @@ TEST_F(LayoutTest, ShadowedRightAndPlainLeftLabelsCoverTheSameBox) {
     EXPECT_EQ(shadow.lines()[0].offset, right->lines()[0].offset);
 }
 
+// A caption too long for its button is drawn smaller, on one line within the button, its shadow
+// with it; one that fits keeps its size, and so does a text set later that fits.
+TEST_F(LayoutTest, ACaptionThatDoesNotFitItsButtonShrinksToFit) {
+    auto root = layout("captions");
+    engine::Node *longOne = root->getChild("btn_long"), *shortOne = root->getChild("btn_short");
+    ASSERT_TRUE(longOne && shortOne);
+    auto* button = longOne->findChild<engine::Button>("btn_blue");
+    auto* caption = longOne->findChild<LayoutLoader::ShadowLabel>("txt_name");
+    auto* fits = shortOne->findChild<engine::Label>("txt_name");
+    ASSERT_TRUE(button && caption && fits);
+    EXPECT_LT(caption->drawnFontSize(), 22);
+    ASSERT_EQ(caption->lines().size(), 1u);
+    const engine::Rect own = button->nodeToWorldTransform().applyToRect({{0, 0}, button->contentSize()});
+    const engine::Rect text = caption->nodeToWorldTransform().applyToRect(
+        {caption->lines()[0].offset.x, caption->lines()[0].offset.y, caption->lines()[0].width, caption->lineHeight()});
+    EXPECT_GE(text.minX(), own.minX());
+    EXPECT_LE(text.maxX(), own.maxX());
+    EXPECT_EQ(caption->shadow().drawnFontSize(), caption->drawnFontSize());
+    EXPECT_EQ(fits->drawnFontSize(), 22);
+    caption->setString("Go");
+    EXPECT_EQ(caption->drawnFontSize(), 22);
+}
+
 TEST_F(LayoutTest, LabelColourComesFromTheTopThreeBytes) {
     auto root = layout("cell");
     auto* name = root->getChild<engine::Label>("txt_name");

@@ -1,6 +1,6 @@
 #include "engine/Label.h"
-#include "frame/GlobalSystem.h"
-#include "frame/Velmora.h"
+#include "toolkit/GlobalSystem.h"
+#include "toolkit/Velmora.h"
 #include "platform/Platform.h"
 #include "support/AppEnv.h"
 

@@ -3,6 +3,8 @@
 
 #include "client_env.h"
 
+#include "battle/NpcDataLib.h"
+#include "battle/ViewUnitTitle.h"
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainWorldScene.h"
 #include "engine/Audio.h"
@@ -11,6 +13,11 @@
 #include "frame/Config.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+#include "ships/ShipDataLib.h"
+
+#include "net/PacketIds.h"
+
+#include "battle.pb.h"
 
 #include <SDL_image.h>
 
@@ -35,7 +42,83 @@ protected:
         auto* scene = SceneSystem::currentScene();
         return scene ? std::weak_ptr<engine::Node>(scene->container()) : std::weak_ptr<engine::Node>();
     }
+    // The names on the ship titles over the battle field, in drawing order.
+    static std::vector<std::string> shipTitles() {
+        std::vector<std::string> out;
+        if (engine::Node* desc = BattleScene::layer(BattleScene::LAYER_TYPE_DESC))
+            for (const auto& title : desc->children())
+                if (auto* name = dynamic_cast<engine::Label*>(title->getChildByTag(ViewUnitTitle::NAME_TAG)))
+                    out.push_back(name->string());
+        return out;
+    }
 };
+
+// A stage fight the server refuses with a code the client only tells: the code's text, no
+// battle, and the stage list still answering the next tap.
+TEST_F(BattleTest, ARefusedFightTellsItsCodeAndLeavesTheStageListToThePlayer) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    int code = 0;
+    game().on(ID_DceBattleStart, [&code](standin::Connection& c, google::protobuf::Message& request) {
+        DseBattleStart refused;
+        refused.set_type(BattleSystem::BATTLE_TYPE_MAIN_PVE);
+        refused.set_targetid(dynamic_cast<const DceBattleStart&>(request).targetid());
+        refused.set_result(code);
+        c.send(refused);
+    });
+    // 5 and 11 reopen the arena only while its screen is open (the arena's own tests).
+    for (int refusal : {4, 5, 6, 9, 11}) {
+        SCOPED_TRACE(refusal);
+        code = refusal;
+        const int asked = received("DceBattleStart");
+        tap(stageButton(100101, "btn_25_fight", "btn_fight"));
+        const std::string text = lang("battleResult_" + std::to_string(refusal));
+        ASSERT_TRUE(playUntil([&] { return received("DceBattleStart") == asked + 1 && lastToast() == text; }))
+            << "asked " << received("DceBattleStart") - asked << ", toast " << lastToast();
+        ASSERT_TRUE(playUntil([] { return !busy(); }));
+        EXPECT_FALSE(SceneSystem::isLock());
+        EXPECT_EQ(SceneSystem::currentSceneAs<BattleScene>(), nullptr);
+        EXPECT_NE(MainWorldStageSelectNormalPanel::shown(), nullptr);
+    }
+}
+
+// The server's fleets as it sent them: a ship that begins the fight at 0 hit points or below is
+// not drawn and has no title; the fleets' speeds, sunk ships included, are equal, so the speed
+// mark goes to the right-hand fleet.
+TEST_F(BattleTest, ShipsThatBeginSunkAreLeftOutAndEqualSpeedsMarkTheRightFleet) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    game().on(ID_DceBattleStart, [](standin::Connection& c, google::protobuf::Message& request) {
+        DseBattleStart m = standin::wonRecord(c, dynamic_cast<const DceBattleStart&>(request), {});
+        auto* own = m.mutable_atktac()->mutable_shiplist();
+        auto* enemy = m.mutable_deftac()->mutable_shiplist();
+        ASSERT_EQ(own->size(), 2);
+        ASSERT_EQ(enemy->size(), 2);
+        own->Mutable(0)->set_speed(30);
+        own->Mutable(1)->set_speed(10);
+        own->Mutable(1)->set_hp(-5);
+        enemy->Mutable(0)->set_speed(25);
+        enemy->Mutable(1)->set_speed(15);
+        enemy->Mutable(1)->set_hp(0);
+        c.send(m);
+        c.send(DseBattleInfo());
+    });
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([this] { return named("speedMark") != nullptr; })) << "the opening titles";
+
+    engine::Node* mark = named("speedMark");
+    EXPECT_EQ(mark->parent(), named("speedTitleRight"));
+    EXPECT_EQ(mark->position(), (engine::Vec2{170, 26}));
+    const std::string forty = Config_LocaleText::lang("ui_mainBattle_speedTitle", 40);
+    EXPECT_EQ(labelText(toolkit::findWidget(named("speedTitleLeft"), "txt_speed")), forty);
+    EXPECT_EQ(labelText(toolkit::findWidget(named("speedTitleRight"), "txt_speed")), forty);
+
+    // One ship a side on the field: the two captains.
+    const auto captain = [](const std::string& name) { return Config_LocaleText::lang("ui_main_battleCaptainTile", name); };
+    EXPECT_EQ(BattleScene::layer(BattleScene::LAYER_TYPE_SHIP)->children().size(), 2u);
+    EXPECT_EQ(shipTitles(), (std::vector<std::string>{captain(ShipDataLib::getShipDataById(1001)->name),
+                                                      captain(NpcDataLib::getDataById(5001)->name)}));
+}
 
 // The carrier strike of the stand-in's fight (skill 301) has an animation sheet: it is loaded for
 // the fight, for its replay and for the fight played again, each in its own new battle scene.

@@ -20,6 +20,7 @@
 #include "captains/JianZhangUpgradePanel.h"
 #include "captains/JianzhangPanel.h"
 #include "harbour/BuildingOptData.h"
+#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipOptData.h"
 #include "support/NodeCheck.h"
@@ -52,13 +53,48 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_CENTER);
         ASSERT_NE(it, views.end());
-        tap(it->second->img());
+        tap(it->second->dio());
         ASSERT_TRUE(playUntil([] { return JianzhangPanel::instance() != nullptr; })) << "the captain hall";
         play(5);
     }
     static engine::Node* in(engine::Node* root, std::string_view group, std::string_view name) {
         engine::Node* g = root ? toolkit::findWidget(root, group) : nullptr;
         return g ? toolkit::findWidget(g, name) : nullptr;
+    }
+    // The button of a button group inside a node (the group and its button share the name).
+    static engine::Button* button(engine::Node* root, std::string_view group) {
+        return toolkit::findWidget<engine::Button>(root ? toolkit::findWidget(root, group) : nullptr, group);
+    }
+    // A recruit kind's button on the hall's recruit tab.
+    static engine::Button* recruitButton(std::string_view kind, std::string_view name) {
+        return toolkit::findWidget<engine::Button>(in(hallLayout(), "panel_zhaomu", kind), name);
+    }
+    static engine::Node* hallLayout() { return JianzhangPanel::instance() ? JianzhangPanel::instance()->layout() : nullptr; }
+    void showTab(const char* tab) { tap(in(hallLayout(), tab, "btn")); }
+    // The cell of an owned captain in the hall's list as shown, or null.
+    static engine::Node* cellOf(int captainId) {
+        JianzhangPanel* panel = JianzhangPanel::instance();
+        if (!panel || !panel->list()) return nullptr;
+        const auto& entries = panel->entries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].captain && entries[i].captain->serverData.id() == captainId) {
+                ListItem* item = panel->list()->getItemAt(static_cast<int>(i) + 1);
+                return item ? item->view().get() : nullptr;
+            }
+        return nullptr;
+    }
+    // From the harbour: the line-up, the captain page of a slot and its change button.
+    void openCaptainChoice(int slot) {
+        tap(hud("bottomRight", "btn_marine/btn_marine"));
+        ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+        play(10);
+        tap(toolkit::findWidget(MarinePanel::instance()->cardOf(1), "jianzhang_bg_no"));
+        if (slot != 1) tap(MarinePanel::instance()->slotEntry(slot));
+        engine::Node* page = named("jianzhang", MarinePanel::instance()->layout());
+        ASSERT_NE(page, nullptr);
+        tap(toolkit::findWidget<engine::Button>(in(page, "down", "btn_3"), "btn_red"));
+        ASSERT_NE(JianZhangChangePanel::instance(), nullptr) << "the captain choice";
+        play(5);
     }
 };
 
@@ -82,7 +118,7 @@ TEST_F(CaptainsClientTest, TenSeniorRecruitsSpendTheTokensAndShowTenCaptains) {
     ASSERT_NO_FATAL_FAILURE(openHall());
     ASSERT_TRUE(playUntil([] { return JianZhangSystem::tokens(3) == 10; })) << "the bag with the tokens";
     // Not free: the senior recruit popup, then its ten-recruit choice.
-    JianzhangPanel::instance()->recruit(3);
+    tap(recruitButton("btn_gaoji", "btn_red"));
     ASSERT_NE(JianZhangShopPanel::instance(), nullptr);
     tap(in(JianZhangShopPanel::instance()->layout(), "10_choujiang", "person_bg"));
     ASSERT_TRUE(playUntil([] { return JianZhangOpenTenPanel::instance() != nullptr; })) << "the ten results";
@@ -102,18 +138,18 @@ TEST_F(CaptainsClientTest, TenSeniorRecruitsSpendTheTokensAndShowTenCaptains) {
 TEST_F(CaptainsClientTest, ALevelUpAndAnAssignmentAreAnsweredByTheStandin) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openHall());
-    JianZhangUpgradePanel::open(4008);
+    showTab("btn_jianzhang");
+    tap(button(cellOf(4008), "btn_red"));
     ASSERT_NE(JianZhangUpgradePanel::instance(), nullptr);
     tap(in(JianZhangUpgradePanel::instance()->layout(), "btn_upgrade", "btn_red"));
     ASSERT_TRUE(playUntil([] { return JianZhangOptData::getDataById(4008)->level() == 9; })) << "the level-up";
     play(5);
     EXPECT_EQ(labelText(in(JianZhangUpgradePanel::instance()->layout(), "left", "txt_lvl")).substr(0, 1), "9");
-    JianZhangUpgradePanel::instance()->closePanel();
-    play(2);
+    BasePanel::CloseAllPanel();
+    play(5);
 
-    // Moreau takes the destroyer of slot 2.
-    JianZhangChangePanel::open(ShipOptData::getSoliderList()[1], 2);
-    ASSERT_NE(JianZhangChangePanel::instance(), nullptr);
+    // Moreau takes the destroyer of slot 2, from the line-up's captain page.
+    ASSERT_NO_FATAL_FAILURE(openCaptainChoice(2));
     int moreau = 0;
     const auto order = JianZhangChangePanel::sorted(ShipOptData::getSoliderList()[1]);
     for (size_t i = 0; i < order.size(); ++i)
@@ -150,17 +186,18 @@ TEST_F(CaptainScreensTreeTest, EveryCaptainScreenPassesTheNodeTreeCheck) {
     struct Screen {
         const char* name;
         std::function<void()> open;
+        const char* layout = nullptr;  // the screen on top once it opened
     };
+    // The hall's own screens, opened where the player taps; the results come from replies.
     const Screen screens[] = {
-        {"card", [] { JianZhangDetailPanel::open(1, 1, 1, 5013); }},
-        {"level-up", [] { JianZhangUpgradePanel::open(5013); }},
-        {"promotion", [] { JianZhangJinShengPanel::open(5013); }},
-        {"choice", [] { JianZhangChangePanel::open(ShipOptData::getSoliderList()[0], 1); }},
-        {"exchange", [] { JianXhangDuiHuanPanel::open(); }},
-        {"purchase", [] { JianXhangSpyPanel::open(); }},
-        {"senior recruit", [] { JianZhangShopPanel::open(); }},
-        {"dismissal", [] { JianZhangRetiredPanel::open({JianZhangOptData::getDataById(2001)}, 1); }},
-        {"help", [] { JianZhangShuomingPanel::open(); }},
+        {"card", [this] { showTab("btn_jianzhang"); tap(toolkit::findWidget(cellOf(5013), "img_bg")); }, "panel_jianzhangdetail"},
+        {"level-up", [this] { showTab("btn_jianzhang"); tap(button(cellOf(5013), "btn_red")); }, "panel_jianzhang_upgrade"},
+        {"promotion", [this] { showTab("btn_jianzhang"); tap(button(cellOf(5013), "btn_blue")); }, "panel_jianzhang_jinsheng"},
+        {"exchange", [this] { showTab("btn_jianzhang"); tap(button(toolkit::findWidget(hallLayout(), "panel_wode"), "btn_red")); }, "panel_jianzhang_duihuan"},
+        {"purchase", [this] { showTab("btn_zhaomu"); tap(recruitButton("btn_zhongji", "btn_blue")); }, "panel_jianzhang_spy"},
+        {"senior recruit", [this] { showTab("btn_zhaomu"); tap(recruitButton("btn_gaoji", "btn_red")); }, "panel_jianzhang_shop"},
+        {"dismissal", [this] { showTab("btn_jiegu"); tap(button(cellOf(2001), "btn_blue")); }, "panel_jianzhang_retired"},
+        {"help", [this] { showTab("btn_zhaomu"); tap(toolkit::findWidget(hallLayout(), "shuoming")); }, "panel_jianzhang_desc"},
         {"one recruited", [] { JianZhangOpenOnePanel::open(5021, true); }},
         {"ten recruited", [] { JianZhangOpenTenPanel::open({5013, 5021, 5025, 5026, 4008, 4013, 4016, 4024, 3002, 3005},
                                                            std::vector<bool>(10, true)); }},
@@ -168,11 +205,20 @@ TEST_F(CaptainScreensTreeTest, EveryCaptainScreenPassesTheNodeTreeCheck) {
     };
     for (const Screen& s : screens) {
         s.open();
+        if (s.layout) {
+            EXPECT_EQ(topLayout(), s.layout) << s.name;
+        }
         playSeconds(3.5);
         EXPECT_EQ(testsupport::screenFaults(), "") << s.name;
         if (BasePanel* top = BasePanel::topPanel(); top && top->layoutName() != "panel_jianzhang") top->closePanel();
         play(2);
     }
+    // The captain choice, from the line-up's captain page.
+    BasePanel::CloseAllPanel();
+    play(5);
+    ASSERT_NO_FATAL_FAILURE(openCaptainChoice(1));
+    playSeconds(3.5);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "choice";
 }
 
 }  // namespace

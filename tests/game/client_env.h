@@ -10,6 +10,7 @@
 #include "WebService.h"
 #include "support/AppEnv.h"
 #include "support/ScreenEnv.h"
+#include "support/TapCheck.h"
 
 #include "battle/BattleScene.h"
 #include "battle/BattleSystem.h"
@@ -25,8 +26,8 @@
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/NoticePanel.h"
-#include "frame/Velmora.h"
+#include "toolkit/NoticePanel.h"
+#include "toolkit/Velmora.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
 #include "login/LoginUI.h"
@@ -44,6 +45,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -53,6 +55,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace clienttest {
 
@@ -72,6 +76,9 @@ protected:
         m_web.login().useMemory();
         m_web.login().setRegions({{1, "Harbour 1", 1}}, 1);
         ASSERT_GT(m_web.start(0), 0);
+        platform::Http::observeStarts([this](const std::string& method, const std::string& url) {
+            m_started.emplace_back(method, url);
+        });
         AppEnv::SetUp();
     }
     // The real start-up, against the stand-in web service: the build file in the writable
@@ -89,6 +96,7 @@ protected:
         printLogTailOnFailure(200);
         AppEnv::TearDown();
         platform::Http::reset();
+        platform::Http::observeStarts({});
         platform::HostBridge::reset();
         platform::KeyValueStore::load();
         m_web.stop();
@@ -213,13 +221,9 @@ protected:
     void playSeconds(double s) { play(static_cast<int>(s * 30)); }
 
     // --- moves ---------------------------------------------------------------------------------
-    // A touch at the centre of the node's box, as the player makes it.
+    // A touch where the player sees the widget: the centre of what is drawn for it.
     void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Vec2 at = testsupport::boxCentre(node);
-        auto& touch = engine::Director::instance().touchDispatcher();
-        touch.began(at);
-        touch.ended(at);
+        ASSERT_NO_FATAL_FAILURE(testsupport::tapDrawn(node));
         play(2);
     }
     // A widget of the home HUD by group and path.
@@ -276,6 +280,45 @@ protected:
         return engine::SpriteFrameCache::instance().getSpriteFrame(name) != nullptr;
     }
 
+    // Waits, with the client's clock standing still, until every request the client started has
+    // its answer (or the wall-clock limit passes), and hands the answers over as the next frame
+    // would: a reply from the stand-in then never races the client's own time-outs.
+    static bool awaitAnswers(std::chrono::seconds limit = std::chrono::seconds(30)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            platform::Http::poll();
+            if (platform::Http::pending() == 0) return true;
+            if (std::chrono::steady_clock::now() >= end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // --- what the web service saw --------------------------------------------------------------
+    // The requests the web service got on a path ("/event"), in the order the client started
+    // them: over concurrent connections they may arrive in another. Waits (in wall time, the
+    // client's clock standing still) until each one the client started there has arrived; any the
+    // client did not send itself follow in the order they came.
+    std::vector<standin::RecordedRequest> webRequestsAsSent(std::string_view path) {
+        const std::string at = "http://" + m_web.base().substr(0, m_web.base().size() - 1) + std::string(path);
+        auto toPath = [&](const std::string& url) {
+            return url.compare(0, at.size(), at) == 0 && (url.size() == at.size() || url[at.size()] == '?');
+        };
+        const auto started = std::count_if(m_started.begin(), m_started.end(), [&](const auto& s) { return toPath(s.second); });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (m_web.requests(path).size() < static_cast<size_t>(started) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::vector<standin::RecordedRequest> got = m_web.requests(path), out;
+        for (const auto& [method, url] : m_started) {
+            if (!toPath(url)) continue;
+            auto it = std::find_if(got.begin(), got.end(), [&](const auto& r) { return r.method == method && r.url() == url; });
+            if (it == got.end()) continue;
+            out.push_back(std::move(*it));
+            got.erase(it);
+        }
+        out.insert(out.end(), got.begin(), got.end());
+        return out;
+    }
+
     // --- what the server saw -------------------------------------------------------------------
     static int received(std::string_view message) {
         return platform::Log::count("standin: <- " + std::string(message));
@@ -290,6 +333,8 @@ private:
 
     nlohmann::json m_scenario;
     standin::WebService m_web;
+    // The method and address of each request the client started, in its order.
+    std::vector<std::pair<std::string, std::string>> m_started;
     std::unique_ptr<standin::Server> m_game;
     long m_steps = 0;
 };

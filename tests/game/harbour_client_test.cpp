@@ -3,10 +3,11 @@
 // the where-to-get popup of the research centre.
 
 #include "client_env.h"
+#include "support/ClientStandinEnv.h"
 
 #include "engine/Audio.h"
 #include "frame/AudioManager.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/ConfigAtlas.h"
 #include "frame/ModelManager.h"
 #include "frame/StartUp.h"
@@ -15,6 +16,7 @@
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
 #include "platform/HostBridge.h"
+#include "platform/Platform.h"
 #include "player/PlayerOptData.h"
 
 #include "timedevents/YYActivitySystem.h"
@@ -51,9 +53,15 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_TECH);
         ASSERT_NE(it, views.end());
-        tap(it->second->img());
+        tap(it->second->dio());
         ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the research centre";
         play(5);
+    }
+    // The time-limited events' icon grid, folded out by its button.
+    void unfoldEventIcons() {
+        tap(hud("topLeft", "btn_limt_active/btn"));
+        play(5);
+        ASSERT_TRUE(visible(hud("topLeft", "list_bg")));
     }
 };
 
@@ -99,6 +107,9 @@ TEST_F(HarbourTest, FeatureSwitchesFollowTheServerClockThePlayersChannelAndTheSe
     // 26, the login card flip, began a day before this server opened.
     EXPECT_FALSE(YYActivitySystem::getDenglufanpaiIsOpenFlag());
     EXPECT_TRUE(YYActivitySystem::getTanbaoIsOpenFlag()) << "the treasure hunt runs within its window";
+    // 25, the red envelopes, began after the server's opening event: its icon is in the grid.
+    ASSERT_NO_FATAL_FAILURE(unfoldEventIcons());
+    EXPECT_TRUE(visible(hud("topLeft", "btn_hong_bao/btn")));
 
     // Its window closes ten seconds after the server's login time: the next ticks switch it off.
     playSeconds(12);
@@ -106,30 +117,72 @@ TEST_F(HarbourTest, FeatureSwitchesFollowTheServerClockThePlayersChannelAndTheSe
     EXPECT_FALSE(YYActivitySystem::getDenglufanpaiIsOpenFlag());
 }
 
-TEST_F(HarbourTest, TheBackKeyAtLevelThirtyHandsTheExitToTheChannel) {
+// Red envelopes that began before the server's opening event (its start from the welfare centre)
+// are not this server's: no icon, whatever the rest of the switch says.
+TEST_F(HarbourTest, RedEnvelopesThatBeganBeforeTheServersOpeningEventStayOff) {
+    for (auto& sw : scenario()["switches"])
+        if (sw["index"] == YYActivitySystem::RED_BAG) sw["start"] = player()["serverstarttime"].get<long long>() - 86400;
     ASSERT_NO_FATAL_FAILURE(logIn());
+    playSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(unfoldEventIcons());
+    EXPECT_FALSE(visible(hud("topLeft", "btn_hong_bao/btn")));
+    EXPECT_TRUE(visible(hud("topLeft", "btn_tanbao/btn"))) << "the other events run";
+}
+
+// A phone build in the harbour of the stand-in's sample player (level 12), entered as a finished
+// login enters it: the main scene's key layer takes the device's back key.
+class PhoneHarbourTest : public testsupport::ClientStandinEnv {
+protected:
+    void beforeLaunch() override { platform::Platform::setTarget("android"); }
+    // The device's back key, as the phone's key (or the window's Escape) reaches the engine.
+    void pressBackKey() {
+        engine::Director::instance().backKeyPressed();
+        play(2);
+    }
+    void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Vec2 at = testsupport::boxCentre(node);
+        engine::Director::instance().touchDispatcher().began(at);
+        engine::Director::instance().touchDispatcher().ended(at);
+        play(2);
+    }
+};
+
+// Above level 6 the back key hands the exit to the build's channel: its SDK's exit dialog, or, for
+// the 360 build, the client's own alert whose OK asks the SDK.
+TEST_F(PhoneHarbourTest, TheBackKeyHandsTheExitToTheChannel) {
+    ASSERT_GT(PlayerOptData::getLevel(), 6);
+    playUntil([] { return false; }, 30);  // the key layer comes half a second after the main scene
     const struct {
         int channel;
         const char* helper;
         const char* method;
-    } sdkExits[] = {{AppChannels::UC_SERVER, "com/tolvane/games/velmora/UCHelper", "ucSdkExit"},
-                    {AppChannels::ANDGAME_SERVER, "com/tolvane/games/velmora/AndgameHelper", "exit"}};
-    for (const auto& c : sdkExits) {
+        bool alertFirst;
+    } exits[] = {{StartUp::UC_SERVER, "com/tolvane/games/velmora/UCHelper", "ucSdkExit", false},
+                 {StartUp::ANDGAME_SERVER, "com/tolvane/games/velmora/AndgameHelper", "exit", false},
+                 {StartUp::KS_SERVER, "com/tolvane/games/velmora/KSHelper", "ExitGame", false},
+                 {StartUp::M360_SERVER, "com/tolvane/games/qihoo/QihooHelper", "sdkExit", true}};
+    for (const auto& c : exits) {
         SCOPED_TRACE(c.method);
         StartUp::globals().LOGIN_CHANNEL = c.channel;  // a build of a channel whose SDK has an exit dialog
         platform::HostBridge::clearCalls();
-        onGameExit();
+        pressBackKey();
+        if (c.alertFirst) {
+            ASSERT_NE(alert(), nullptr);
+            auto* text = dynamic_cast<engine::Label*>(toolkit::findWidget(alert(), GlobalSystem::ALERT_TEXT));
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->string(), Config_LocaleText::lang("system_alert_gameExit"));
+            EXPECT_TRUE(platform::HostBridge::calls().empty());
+            tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(alert(), GlobalSystem::ALERT_OK),
+                                                    GlobalSystem::ALERT_OK_BUTTON));
+        }
         const auto& calls = platform::HostBridge::calls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].className, c.helper);
         EXPECT_EQ(calls[0].method, c.method);
         EXPECT_EQ(calls[0].signature, "(I)V");
+        EXPECT_FALSE(Velmora::exitRequested()) << "the SDK decides";
     }
-    // The channel whose exit is the client's own alert.
-    StartUp::globals().LOGIN_CHANNEL = AppChannels::M360_SERVER;
-    onGameExit();
-    ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(labelText(toolkit::findWidget(alert(), GlobalSystem::ALERT_TEXT)), lang("system_alert_gameExit"));
 }
 
 TEST_F(HarbourTest, TheHomeMenusRedDotGoesOutOnceTheFreeSupplyIsTaken) {
@@ -150,6 +203,25 @@ TEST_F(HarbourTest, TheHomeMenusRedDotGoesOutOnceTheFreeSupplyIsTaken) {
     // Past the supply button's cool-down: no free supply, no mail, no paper points, nothing else.
     playSeconds(SupplySystem::LOCK_TICKS + 5);
     EXPECT_FALSE(dot->isVisible());
+}
+
+// A VIP 3 player at a rank with a gold-supply privilege: the paid supply brings the gold the
+// window names, the level's base raised by the rank's bonus and the VIP percent.
+TEST_F(HarbourTest, APaidSupplyBringsTheGoldTheSupplyWindowShows) {
+    player()["militaryranktype"] = 13;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("topLeft", "gold_btn"));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply window";
+    play(5);
+    SupplyPanel* window = SupplyPanel::instance();
+    engine::Node* paid = window->getChild("middle_down");
+    const long long shown = std::stoll(labelText(toolkit::findWidget(paid, "txt_supply_earnings")));
+    engine::Node* coins = toolkit::findWidget(window->getChild("up"), "txt_coin");
+    const long long before = std::stoll(labelText(coins));
+    tap(toolkit::findWidget<engine::Button>(window->getChild("btn_strong_supply"), "btn_red"));
+    ASSERT_TRUE(playUntil([&] { return labelText(coins) != std::to_string(before); }, 30 * 5)) << "the gold after the supply";
+    EXPECT_EQ(std::stoll(labelText(coins)), before + shown);
+    EXPECT_EQ(labelText(hud("topLeft", "txt_gold")), std::to_string(before + shown));
 }
 
 TEST_F(HarbourTest, PanelsOfStartUpAndLoginLeaveTheScreenLiveAndTheHarboursTakeAStill) {

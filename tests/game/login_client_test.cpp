@@ -132,7 +132,7 @@ TEST_F(LoginClientTest, ANewPlayerPlaysThePrologueChoosesARoleAndReachesTheHarbo
     // The role confirmed, the first campaign fight starts with the guide's third words.
     ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_3") != nullptr; })) << "the first fight";
     EXPECT_EQ(received("DceSetRole"), 1);
-    EXPECT_TRUE(logged("enterBattle targetID:100101"));
+    EXPECT_TRUE(logged("capid = 100101"));
     EXPECT_TRUE(logged("standin: battle type 1 target 100101"));
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
     EXPECT_TRUE(DemoSystem::RUNNING());
@@ -145,6 +145,9 @@ TEST_F(LoginClientTest, ANewPlayerPlaysThePrologueChoosesARoleAndReachesTheHarbo
     tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
         << "the harbour";
+    // The harbour tells the held transition that it is ready: the screen uncovers at once.
+    EXPECT_TRUE(playUntil([] { return SceneSystem::transition() == nullptr && !SceneSystem::isLock(); }, 30 * 3))
+        << "the transition still covers the harbour";
     EXPECT_EQ(PlayerOptData::getCamp(), 3);
     EXPECT_EQ(PlayerOptData::getHead(), 301);
     EXPECT_FALSE(PlayerOptData::getName().empty());

@@ -6,6 +6,7 @@
 #include "client_env.h"
 
 #include "medals/DecorationDataSystem.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "medals/DecorationGeneratePanel.h"
 #include "medals/DecorationListPanel.h"
 #include "medals/DecorationResultPanels.h"
@@ -120,11 +121,11 @@ TEST_F(MedalsClientTest, TheChainOpensFromTheMenuAndLightsTheNextMedal) {
     EXPECT_FALSE(busy());
     // Medal 3: explosive attack, 3 senior stars of 4 and 10000 gold.
     MedalPanel* chain = MedalPanel::instance();
-    const int before = chain->current();
+    EXPECT_EQ(chain->current(), 2);
     tap(chain->spriteAt(4));
     ASSERT_TRUE(playUntil([] { return MedalDataLib::getMedal() == 3; })) << "the lighting";
     play(80);
-    EXPECT_EQ(chain->current(), MedalPanel::ringAdd(before, 1));
+    EXPECT_EQ(chain->current(), 3) << "the ring moved on by one";
     EXPECT_EQ(MedalDataLib::getSeniorstar(), 1);
     EXPECT_EQ(PlayerOptData::getGold(), 490000);
     EXPECT_EQ(labelText(named("baogongV", chain->layout())), "+150");

@@ -9,6 +9,8 @@
 
 #include "client_env.h"
 
+#include "support/TapCheck.h"
+
 #include "campaign/AtlasMainPanel.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleUI.h"
@@ -37,11 +39,9 @@
 #include "toolkit/List.h"
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
-#include "arena/BiwuRequests.h"
 #include "arena/BiwuSystem.h"
 #include "arena/BiwuViews.h"
 #include "arena/GuardBiwuDHPanel.h"
-#include "arena/GuardBiwuMobaiPanel.h"
 #include "arena/GuardBiwuPanel.h"
 #include "arena/GuardBiwuYulanPanel.h"
 #include "arena/GuradBiwuOverPanel.h"
@@ -52,14 +52,11 @@
 #include "guard/GuardSystem.h"
 #include "guard/GuardQuestionPanel.h"
 #include "guard/GuardQuestionShowPanel.h"
-#include "shipgrowth/QualityPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopType3Panel.h"
 #include "welfare/ActivityPanel.h"
-#include "welfare/ActivityRequests.h"
-#include "welfare/ActivitySystem.h"
 #include "timedevents/YYActivitySystem.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipsDetailpanelB.h"
@@ -67,6 +64,7 @@
 #include "timedevents/ActivityRedBagPanel.h"
 
 #include "net/PacketIds.h"
+#include "support/TextCheck.h"
 #include "welfare.pb.h"
 
 #include <algorithm>
@@ -132,7 +130,7 @@ public:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(building);
         ASSERT_NE(it, views.end()) << "building " << building;
-        tap(it->second->img());
+        tap(it->second->dio());
     }
     void waitFor(const std::function<bool()>& cond, const std::string& what) {
         ASSERT_TRUE(playUntil(cond, 30 * 20)) << what;
@@ -301,9 +299,10 @@ public:
         tap(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
         waitForTop("panel_arena");
     }
-    // The duel as its harbour button starts it (shown from level 65; the walk's player is below).
+    // The duel from its harbour button, shown from level 65.
     void openDuel() {
-        BiwuSystem::StarBiwuSystem();
+        waitFor([] { return visible(hud("topLeft", "btn_biwu")); }, "the harbour's duel button");
+        tapHud("topLeft", "btn_biwu/btn");
         waitFor([] { return GuardBiwuPanel::instance() != nullptr && !BiwuSystem::getBiwuPanelFlag() && !LoadingFrame::overlay(); },
                 "the duel");
     }
@@ -311,12 +310,6 @@ public:
         openDuel();
         tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(panelWidget("top"), tab), "btn"));
         waitFor([page] { return GuardBiwuPanel::pageId() == page && !LoadingFrame::overlay(); }, tab);
-    }
-    // The duel's record, as its main screen asks for it; the duel's popups open over that screen.
-    void askDuelRecord() {
-        SocketSender::getChallengeData();
-        waitFor([] { return BiwuSystem::getBiwuMainData() != nullptr && LoadingFrame::overlay() == nullptr; },
-                "the duel record");
     }
     // The plunder screen from the hub's card; a piece slot's popup (piece 4 of part 6 is missing).
     void openPlunder() {
@@ -343,8 +336,10 @@ public:
             const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
             auto& touch = engine::Director::instance().touchDispatcher();
             touch.began(from);
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - 20.0f * static_cast<float>(i), from.y});
-            touch.ended({from.x - 400, from.y});
+            // Far enough that the card stands in the middle of the screen, where it is drawn.
+            const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
+            touch.ended({from.x - by, from.y});
             play(30);
         }
         tap(back);
@@ -373,6 +368,9 @@ protected:
             std::vector<std::string> keys;
             keysShown(engine::Director::instance().runningScene(), keys);
             for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
+            for (const std::string& f : testsupport::textFaults()) ADD_FAILURE() << "text: " << f;
+            for (const std::string& f : testsupport::tapAreaFaults()) ADD_FAILURE() << "taps: " << f;
+            EXPECT_EQ(testsupport::closeTopPanel([this] { play(10); }), "");
             ASSERT_NO_FATAL_FAILURE(backToHarbour());
         }
     }
@@ -852,11 +850,13 @@ const std::vector<Screen> kScreens = {
         t.waitFor([] { return ScreenWalkTest::welfareContent() && toolkit::findWidget(ScreenWalkTest::welfareContent(), "item_panel_3"); },
                   "the invitation-rebate tab");
     }, [] { return ScreenWalkTest::welfareContent() && toolkit::findWidget(ScreenWalkTest::welfareContent(), "item_panel_3"); }},
-    {"activity_show", [](ScreenWalkTest& t) {
+    {"activity_show", [](ScreenWalkTest& t) {  // the gift of today's sign-in, claimed on its row
         t.openWelfare();
-        ActivitySystem::setActivityShowPanelFlag(true);
-        ActivitySystem::setActivityShowPanelItemId(3);
-        SocketSender::getActivityGift(3);
+        t.chooseWelfareTab(5);
+        t.waitFor([] { return ActivityPanel::instance()->tabLists.count(5) == 1; }, "the sign-in tab");
+        ListItem* today = ActivityPanel::instance()->tabLists[5]->getItemAt(3);  // two days are taken
+        ASSERT_NE(today, nullptr);
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(today->view().get(), "btn"), "btn_red"));
         t.waitForTop("activity_show");
     }},
     // The seven-day exchange, the limited war and the next-day gift from their home icons; the
@@ -886,47 +886,6 @@ const std::vector<Screen> kScreens = {
         t.tapIn("btn_3", "btn");
         t.play(10);
     }, [] { return ArenaPanel::GetPanel() && ArenaPanel::GetPanel()->page() == ArenaPanel::Page::TopTen; }},
-    // The duel's main screen, its foes, ranking and hall of honour, its exchange and reward preview,
-    // and a fight's result.
-    {"panel_guard_biwu", [](ScreenWalkTest& t) { t.openDuel(); }},
-    {"panel_guard_biwu foes", [](ScreenWalkTest& t) { t.openDuelTab("btn_2", CD_PANEL); },
-     [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->foeList(); }},
-    {"panel_guard_biwu ranking", [](ScreenWalkTest& t) { t.openDuelTab("btn_3", PH_PANEL); },
-     [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->rankList(); }},
-    {"panel_guard_biwu hall of honour", [](ScreenWalkTest& t) {
-        t.openDuelTab("btn_3", PH_PANEL);
-        t.tap(GuardBiwuPanel::instance()->getChild("panel_rank")->getChildByName("hall"));
-        t.waitFor([] { return GuardBiwuPanel::instance()->hallList() != nullptr && !LoadingFrame::overlay(); }, "the hall");
-    }, [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->getChild("panel_top")->isVisible(); }},
-    {"guard_biwu_duihuan", [](ScreenWalkTest& t) {
-        t.openDuel();
-        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_1"), "btn"));
-        t.waitForTop("guard_biwu_duihuan");
-    }},
-    {"guard_biwu_yulan", [](ScreenWalkTest& t) {
-        t.openDuel();
-        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_2"), "btn"));
-        t.waitForTop("guard_biwu_yulan");
-    }},
-    {"guard_biwu_over", [](ScreenWalkTest& t) {
-        t.openDuel();
-        t.tap(toolkit::findWidget<engine::Button>(t.panelWidget("btn_fight_1"), "btn"));
-        t.waitForTop("guard_biwu_over");
-    }},
-    // Worship, offered by the main screen only while the duel signs up, opened over the record; and
-    // the reward preview from the exchange's link.
-    {"guard_biwu_mobai", [](ScreenWalkTest& t) {
-        t.askDuelRecord();
-        GuardBiwuMobaiPanel::open();
-        t.waitForTop("guard_biwu_mobai");
-    }},
-    {"guard_biwu_yulan", [](ScreenWalkTest& t) {  // from the exchange's link
-        t.openDuel();
-        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_1"), "btn"));
-        t.waitForTop("guard_biwu_duihuan");
-        t.tap(GuardBiwuDHPanel::instance()->layout()->getChildByTag(BiwuViews::LINK_TAG));
-        t.waitForTop("guard_biwu_yulan");
-    }},
     // Plunder: the screen, its tab without parts, the rules, the piece popups and the targets.
     {"panel_plunder", [](ScreenWalkTest& t) { t.openPlunder(); }},
     {"panel_plunder", [](ScreenWalkTest& t) {  // a tab without parts
@@ -1037,6 +996,10 @@ const std::vector<Screen> kScreens = {
                   "the camp shop's goods");
     }},
     // The cross-server battle, open with the camp battle: its map and the screens of its HUD.
+    {"panel_campBattleDeadMsg", [](ScreenWalkTest& t) {  // the camp notice of the entry that assigns it
+        t.openGlobalCampBattle();
+        t.waitFor([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, "the camp notice");
+    }, [] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }},
     {"ui_globalCampBattle", [](ScreenWalkTest& t) { t.openGlobalCampBattle(); },
      [] { return GlobalCampBattleUI::getInstance() != nullptr; }},
     {"panel_campBattleReportList", [](ScreenWalkTest& t) {  // the cross-server reports
@@ -1056,11 +1019,6 @@ const std::vector<Screen> kScreens = {
     }},
     // Over the cross-server map: the camp notice, the reward list from the HUD, and the full merit
     // list from the lobby's merit page.
-    {"panel_campBattleDeadMsg", [](ScreenWalkTest& t) {  // the camp notice
-        t.openGlobalCampBattle();
-        GlobalCampBattleRandomCampPanel::open(GlobalCampBattleSystem::getCurrentCamp());
-        t.waitFor([] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }, "the camp notice");
-    }, [] { return GlobalCampBattleRandomCampPanel::instance() != nullptr; }},
     {"panel_globalCampBattleRewardList", [](ScreenWalkTest& t) {
         t.openGlobalCampBattle();
         t.tapGlobalHud("btn_jiangli/btn_jiangli");
@@ -1118,11 +1076,56 @@ const std::vector<Screen> kScreens = {
     {"panel_activty_gem", [](ScreenWalkTest& t) { t.openActivity("btn_gem_activity", "panel_activty_gem", "btn_war"); }},
     {"panel_activity1111", [](ScreenWalkTest& t) { t.openActivity("btn_1111", "panel_activity1111"); }},
 };
+// The cross-server duel, from its harbour button (shown from level 65), in its fighting phase.
+const std::vector<Screen> kDuelScreens = {
+    // The duel's main screen, its foes, ranking and hall of honour, its exchange and reward preview,
+    // and a fight's result.
+    {"panel_guard_biwu", [](ScreenWalkTest& t) { t.openDuel(); }},
+    {"panel_guard_biwu foes", [](ScreenWalkTest& t) { t.openDuelTab("btn_2", CD_PANEL); },
+     [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->foeList(); }},
+    {"panel_guard_biwu ranking", [](ScreenWalkTest& t) { t.openDuelTab("btn_3", PH_PANEL); },
+     [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->rankList(); }},
+    {"panel_guard_biwu hall of honour", [](ScreenWalkTest& t) {
+        t.openDuelTab("btn_3", PH_PANEL);
+        t.tap(GuardBiwuPanel::instance()->getChild("panel_rank")->getChildByName("hall"));
+        t.waitFor([] { return GuardBiwuPanel::instance()->hallList() != nullptr && !LoadingFrame::overlay(); }, "the hall");
+    }, [] { return GuardBiwuPanel::instance() && GuardBiwuPanel::instance()->getChild("panel_top")->isVisible(); }},
+    {"guard_biwu_duihuan", [](ScreenWalkTest& t) {
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_1"), "btn"));
+        t.waitForTop("guard_biwu_duihuan");
+    }},
+    {"guard_biwu_yulan", [](ScreenWalkTest& t) {
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_2"), "btn"));
+        t.waitForTop("guard_biwu_yulan");
+    }},
+    {"guard_biwu_over", [](ScreenWalkTest& t) {
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(t.panelWidget("btn_fight_1"), "btn"));
+        t.waitForTop("guard_biwu_over");
+    }},
+    // The reward preview from the exchange's link.
+    {"guard_biwu_yulan", [](ScreenWalkTest& t) {  // from the exchange's link
+        t.openDuel();
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_1"), "btn"));
+        t.waitForTop("guard_biwu_duihuan");
+        t.tap(GuardBiwuDHPanel::instance()->layout()->getChildByTag(BiwuViews::LINK_TAG));
+        t.waitForTop("guard_biwu_yulan");
+    }},
+};
 // clang-format on
 
 TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     // A friend whose fleet the server shows.
     scenario()["mail"]["friends"] = {"20002"};
+    // The cross-server battle's first entry assigns the player's camp and says so.
+    scenario()["globalcampbattle"]["assigned"] = true;
+    // A line of the world channel in Chinese: "【公告】港口、船坞今晚开放".
+    scenario()["chat"]["history"]["world"].push_back(
+        {{"from", "20001"},
+         {"content", "\xE3\x80\x90\xE5\x85\xAC\xE5\x91\x8A\xE3\x80\x91\xE6\xB8\xAF\xE5\x8F\xA3\xE3\x80\x81"
+                     "\xE8\x88\xB9\xE5\x9D\x9E\xE4\xBB\x8A\xE6\x99\x9A\xE5\xBC\x80\xE6\x94\xBE"}});
     // A rank of the ladder with the honour for the next one.
     player()["militaryranktype"] = 11;
     player()["militaryrankhon"] = 500;
@@ -1161,13 +1164,43 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
     scenario()["rechargeEvery"] = {{"states", {2, 3, 1, 0}}, {"continueday", 3}};
     scenario()["superExchange"] = {{"spyscore", 800}, {"used", {{1, 2}}}};
     // An owned ship outside the fleet, for the dock's card.
-    scenario()["ships"]["list"] = nlohmann::json::parse(R"([{"id": "601", "shipid": 40700, "level": 12, "name": "Gull"}])");
+    scenario()["ships"]["list"].push_back(nlohmann::json::parse(R"({"id": "601", "shipid": 40700, "level": 12, "name": "Gull"})"));
     scenario()["lineup"]["others"]["20002"] = nlohmann::json::parse(R"({"level": 16, "captain": "t1",
         "ships": [{"id": "t1", "shipid": 20505, "level": 16, "name": "Bastion",
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},
                   {"id": "t2", "shipid": 40700, "level": 14, "name": "Gull"}]})");
     ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour";
+    for (const char* fold : {"topLeft/btn_limt_active/btn", "bottomRight/sys_btn/open_btn/btn"}) {
+        const std::string path(fold);
+        tapHud(path.substr(0, path.find('/')), path.substr(path.find('/') + 1));
+    }
+    play(30);
+    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour with its events and menu folded out";
+    tapHud("topLeft", "btn_limt_active/btn");
+    tapHud("bottomRight", "sys_btn/open_btn/btn");
+    play(30);
     walk(kScreens);
+}
+
+TEST_F(ScreenWalkTest, TheDuelsScreensOpenWithoutAMissingName) {
+    player()["level"] = 65;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    walk(kDuelScreens);
+}
+
+// While the duel signs up its main screen offers worship of the last champions.
+TEST_F(ScreenWalkTest, TheDuelsWorshipOpensWhileItSignsUp) {
+    player()["level"] = 65;
+    scenario()["duel"] = {{"state", 0}, {"sign", false}};
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    walk({
+        {"guard_biwu_mobai", [](ScreenWalkTest& t) {
+            t.openDuel();
+            t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(t.panelWidget("panel_main"), "btn_4"), "btn"));
+            t.waitForTop("guard_biwu_mobai");
+        }},
+    });
 }
 
 // The question round lives from 12:30 to 12:40 of the server's day: its screen from the hub's card

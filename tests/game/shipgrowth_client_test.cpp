@@ -44,7 +44,7 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_SHIPFACTORY);
         ASSERT_NE(it, views.end());
-        tap(it->second->img());
+        tap(it->second->dio());
         ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
         play(5);
     }
@@ -182,7 +182,7 @@ TEST_F(ShipGrowthClientTest, ADockShipIsTrainedAndItsRollKeptThenASkillUpgradedT
     const auto& views = BaseScene::getBuildingList();
     auto yard = views.find(BUILD_YARD);
     ASSERT_NE(yard, views.end());
-    tap(yard->second->img());
+    tap(yard->second->dio());
     ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
     play(5);
     tap(in(DockPanel::instance()->layout(), "btn_ships_train", "btn"));
@@ -256,7 +256,7 @@ TEST_F(ShipGrowthClientTest, EveryShipGrowthScreenReadsWell) {
     play(5);
 
     const auto& views = BaseScene::getBuildingList();
-    tap(views.find(BUILD_YARD)->second->img());
+    tap(views.find(BUILD_YARD)->second->dio());
     ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; }));
     play(5);
     TrainPanel::open(ShipOptData::getShipDataByServerId("502"), TrainPanel::dock);

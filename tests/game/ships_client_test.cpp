@@ -37,7 +37,7 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_YARD);
         ASSERT_NE(it, views.end());
-        tap(it->second->img());
+        tap(it->second->dio());
         ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
         play(5);
     }

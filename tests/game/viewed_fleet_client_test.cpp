@@ -16,6 +16,7 @@
 #include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
 #include "lineup/MarineViews.h"
+#include "net/PacketIds.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationSmallPanels.h"
 #include "parts/PartTables.h"
@@ -25,11 +26,14 @@
 #include "shipgrowth/SkillPanel.h"
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipDataLib.h"
+#include "ships/ShipOptData.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "social/FriendsPanel.h"
 #include "social/FriendsShowBoxPanel.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
+
+#include "lineup.pb.h"
 
 #include <string>
 #include <vector>
@@ -106,7 +110,7 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_STAFF);
         ASSERT_NE(it, views.end());
-        tap(it->second->img());
+        tap(it->second->dio());
         ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr && !busy(); })) << "the guild";
         tap(toolkit::findWidget<engine::Button>(panelWidget("btn_" + std::to_string(GuildManagePanel::TAB_MEMBER)), "btn"));
         ASSERT_TRUE(playUntil([] { return rowWith(GuildManagePanel::instance()->memberList(), "name", "Hale Everett") != nullptr; }))
@@ -270,6 +274,63 @@ TEST_F(ViewedFleetClientTest, AnArenaFoeAboveThePlayerShowsItsFleetReadOnly) {
     ASSERT_NO_FATAL_FAILURE(openArena());
     ASSERT_NO_FATAL_FAILURE(lookFromArena(kArenaFoe, false));
     walkViewedFleet(true);
+}
+
+// Two looks, the server slow to answer the first: its overlay times out, the player looks again,
+// the first answer opens the view, and the second arrives after the player has closed it. The
+// player's own line-up then opens as the player's own.
+TEST_F(ViewedFleetClientTest, AnAnswerArrivingAfterTheViewClosedLeavesTheOwnLineUpTheOwn) {
+    scenario()["ships"] = nlohmann::json::parse(R"({"list": [{"id": "501", "shipid": 20505, "level": 5, "name": "Resolute"}],
+        "fleet": ["501"], "captain": "501"})");
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const standin::Server::Reply scout = game().reply(ID_DceScoutSoldier);
+    std::vector<std::pair<standin::Connection*, std::string>> held;
+    game().on(ID_DceScoutSoldier, [&held](standin::Connection& c, google::protobuf::Message& m) {
+        held.emplace_back(&c, m.SerializeAsString());
+    });
+    auto answer = [&] {
+        ASSERT_FALSE(held.empty());
+        DceScoutSoldier request;
+        request.ParseFromString(held.front().second);
+        scout(*held.front().first, request);
+        held.erase(held.begin());
+    };
+    ASSERT_NO_FATAL_FAILURE(lookFromFriendsCard());
+    ASSERT_TRUE(playUntil([&] { return held.size() == 1; }));
+    playSeconds(11);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    // The friends are still open: the friend's card again, and its look.
+    ListItem* row = rowWith(FriendsPanel::instance()->list(1), "name", "Isolde Marr");
+    ASSERT_NE(row, nullptr);
+    tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row->view().get(), "refuseBt"), "btn"));
+    ASSERT_TRUE(playUntil([] { return FriendsShowBoxPanel::instance() != nullptr; })) << "the friend's card";
+    tap(toolkit::findWidget<engine::Button>(panelWidget("btn_2"), "btn_red"));
+    ASSERT_TRUE(playUntil([&] { return held.size() == 2; }));
+
+    ASSERT_NO_FATAL_FAILURE(answer());
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr && !busy(); })) << "the viewed fleet";
+    play(10);
+    ASSERT_TRUE(view().viewed());
+    tap(view().getChild("top"));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(answer());
+    play(30);
+    EXPECT_EQ(MarinePanel::instance(), nullptr) << "the late answer opens nothing";
+    EXPECT_FALSE(MarineSystem::isOtherPlayerFlag());
+
+    // Back in the harbour, the fleet button opens the player's own line-up, to change.
+    tap(toolkit::findWidget<engine::Button>(FriendsPanel::instance()->layout(), "btn_close"));
+    ASSERT_TRUE(playUntil([] { return FriendsPanel::instance() == nullptr; }));
+    play(10);
+    tap(hud("bottomRight", "btn_marine/btn_marine"));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr && !busy(); })) << "the own line-up";
+    play(15);
+    EXPECT_FALSE(view().viewed());
+    ASSERT_NE(MarinePanel::getItemByPos(1), nullptr);
+    EXPECT_EQ(MarinePanel::getItemByPos(1)->serverData.name(), "Resolute");
+    EXPECT_EQ(MarinePanel::getItemByPos(2), nullptr);
+    EXPECT_TRUE(visible(view().getChild("btn_formation")));
 }
 
 TEST_F(ViewedFleetClientTest, TheArenaRankingsLookShowsThePlayersFleetReadOnly) {

@@ -6,7 +6,7 @@
 
 #include "globalcamp_env.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Toasts.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"

@@ -45,8 +45,10 @@ protected:
             const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
             auto& touch = engine::Director::instance().touchDispatcher();
             touch.began(from);
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - 20.0f * static_cast<float>(i), from.y});
-            touch.ended({from.x - 400, from.y});
+            // Far enough that the card stands in the middle of the screen, where it is drawn.
+            const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
+            touch.ended({from.x - by, from.y});
             play(30);
         }
         tap(back);

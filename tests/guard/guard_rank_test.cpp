@@ -51,8 +51,10 @@ protected:
             const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
             auto& touch = engine::Director::instance().touchDispatcher();
             touch.began(from);
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - 20.0f * static_cast<float>(i), from.y});
-            touch.ended({from.x - 400, from.y});
+            // Far enough that the card stands in the middle of the screen, where it is drawn.
+            const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
+            touch.ended({from.x - by, from.y});
             play(30);
         }
         tap(back);
@@ -209,8 +211,9 @@ TEST_F(GuardRankTest, TheWeekTabAsksTheWebServiceAndOrdersItsRecordsByPlace) {
     EXPECT_EQ(own("comment_2"), "50");
 }
 
-// Only a whole answer of status 200 counts: a refused or broken one leaves what was kept.
-TEST_F(GuardRankTest, ARefusedOrBrokenWeeklyAnswerKeepsTheLastRanking) {
+// An answer the client reports as an error (a transport failure, a status of 400 and above) leaves
+// what was kept; any other answer is read as the ranking, whatever its status.
+TEST_F(GuardRankTest, AFailedWeeklyAnswerKeepsTheLastRankingAndAnyOtherIsRead) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     web().guardRank().setOwnName("Old Harlan");
     ASSERT_NO_FATAL_FAILURE(openRanking());
@@ -218,29 +221,30 @@ TEST_F(GuardRankTest, ARefusedOrBrokenWeeklyAnswerKeepsTheLastRanking) {
     ASSERT_EQ(panel()->rowCount(), 8);
     ASSERT_EQ(GuardSystem::GetperserPersonData(), (std::pair<double, double>{2, 175}));
 
-    // A proxy's error page, with records in it, and a redirect: neither is a ranking.
-    struct Case {
-        int status;
-        const char* body;
-    };
-    for (const Case& k : {Case{503, "Busy,1,;Down,2,;"}, Case{302, "Moved,1,;"}, Case{204, ""}}) {
-        SCOPED_TRACE(k.status);
-        web().guardRank().forceStatus(kWeekAll, k.status);
-        web().guardRank().forceBody(kWeekAll, std::string(k.body));
-        web().guardRank().forceStatus(kWeekOwn, k.status);
-        web().guardRank().forceBody(kWeekOwn, std::string(k.body));
+    auto answer = [this](std::optional<int> status, const std::string& week, const std::string& own) {
+        web().guardRank().forceStatus(kWeekAll, status);
+        web().guardRank().forceBody(kWeekAll, week);
+        web().guardRank().forceStatus(kWeekOwn, status);
+        web().guardRank().forceBody(kWeekOwn, own);
         ASSERT_NO_FATAL_FAILURE(chooseWeek());
-        EXPECT_EQ(panel()->rowCount(), 8);
-        EXPECT_EQ(text(row(1), "comment_2"), "Mira Vance");
-        EXPECT_EQ(GuardSystem::GetperserPersonData(), (std::pair<double, double>{2, 175}));
-    }
+    };
+    answer(503, "Busy,1,;Down,2,;", "Busy,9,");
+    EXPECT_EQ(panel()->rowCount(), 8);
+    EXPECT_EQ(text(row(1), "comment_2"), "Mira Vance");
+    EXPECT_EQ(GuardSystem::GetperserPersonData(), (std::pair<double, double>{2, 175}));
+    EXPECT_TRUE(platform::Log::contains("GuardSystem: weekly list failed"));
 
-    // A 200 answer without any ";" is an empty week; a short own line gives 0 for what it lacks.
-    web().guardRank().forceStatus(kWeekAll, std::nullopt);
-    web().guardRank().forceBody(kWeekAll, std::string("<html>maintenance</html>"));
-    web().guardRank().forceStatus(kWeekOwn, std::nullopt);
-    web().guardRank().forceBody(kWeekOwn, std::string("Old Harlan,7,x"));
-    ASSERT_NO_FATAL_FAILURE(chooseWeek());
+    // A status the client does not report as an error is not looked at.
+    answer(302, "Moved,1,;", "Moved,4,");
+    EXPECT_EQ(GuardSystem::getOilRankWeekList(), (std::vector<GuardSystem::WeekRecord>{{"Moved", "1"}}));
+    EXPECT_EQ(panel()->rowCount(), 1);
+    EXPECT_EQ(GuardSystem::GetperserPersonData(), (std::pair<double, double>{4, 0}));
+    answer(204, "", "");
+    EXPECT_EQ(panel()->rowCount(), 0);
+    EXPECT_EQ(GuardSystem::GetperserPersonData(), (std::pair<double, double>{0, 0}));
+
+    // An answer without any ";" is an empty week; a short own line gives 0 for what it lacks.
+    answer(std::nullopt, "<html>maintenance</html>", "Old Harlan,7,x");
     EXPECT_EQ(panel()->rowCount(), 0);
     EXPECT_EQ(GuardSystem::GetperserPersonData(), (std::pair<double, double>{7, 0}));
     EXPECT_EQ(own("comment_2"), "7");

@@ -172,9 +172,14 @@ TEST_F(GuildJoinTest, TheRulesLabelOpensTheGuildRules) {
     EXPECT_EQ(topLayout(), ChristmasTreeDesPanel::instance()->layoutName());
 }
 
-// A player who left a guild a moment ago.
+// A player who left a guild a moment ago, on a server clock that stands still.
 class GuildRejoinTest : public GuildEnv {
 protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = GuildEnv::chatScenario();
+        s["auth"]["time"] = 1767268800;  // 2026-01-01 20:00 of the server's zone
+        return s;
+    }
     nlohmann::json guildScenario() const override {
         nlohmann::json s = GuildEnv::guildScenario();
         s["quitAgo"] = 10;
@@ -187,12 +192,13 @@ TEST_F(GuildRejoinTest, TheReapplyWaitCountsDownAndTheServerRefusesMeanwhile) {
     openJoin();
     EXPECT_TRUE(shown(listWindow(), "timeLabel"));
     EXPECT_EQ(text(listWindow(), "timeLabel"), lang("panel_guild_applyTime"));
-    const long long left = screen()->secondsLeft();
-    EXPECT_GE(left, 10780);
-    EXPECT_LE(left, 10800);
-    ASSERT_TRUE(playUntil([&] { return screen()->secondsLeft() < left; }));
-    EXPECT_EQ(text(listWindow(), "time"), GlobalSystem::formatDate(screen()->secondsLeft()));
-    EXPECT_EQ(text(listWindow(), "time").size(), 8u) << "hh:mm:ss";
+    // Three hours' wait from a quit ten seconds before the login: 2:59:50 left at the open, then
+    // one second less at each tick.
+    for (const char* left : {"02:59:49", "02:59:48"}) {
+        const std::string before = text(listWindow(), "time");
+        ASSERT_TRUE(playUntil([&] { return text(listWindow(), "time") != before; }));
+        EXPECT_EQ(text(listWindow(), "time"), left);
+    }
     pressRowButton("Iron Tide");
     EXPECT_TRUE(toasted(lang("panel_guild_joinFail2")));
     EXPECT_EQ(listed(), (std::vector<std::string>{"70001", "70002", "70003", "70004"}));

@@ -56,7 +56,7 @@ TEST_F(ClientHudTest, TheRefineryOpensTheOilWindowOnTheStackedLayer) {
     const auto& views = BaseScene::getBuildingList();
     auto it = views.find(BUILD_OILFACTORY);
     ASSERT_NE(it, views.end());
-    tap(it->second->img());
+    tap(it->second->dio());
     ASSERT_NE(OilPanel::instance(), nullptr);
     EXPECT_EQ(OilPanel::instance()->swallow()->parent(), SceneSystem::winLayer());
 }

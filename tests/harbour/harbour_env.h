@@ -36,6 +36,7 @@
 #include "player/WhereToGet.h"
 #include "support/GamePeer.h"
 #include "support/ScreenEnv.h"
+#include "support/TapCheck.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
@@ -112,16 +113,14 @@ protected:
         touch.ended(end);
     }
     static engine::Vec2 centreOf(engine::Node* node) { return testsupport::boxCentre(node); }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        touchAt(centreOf(node), centreOf(node));
-    }
+    // Where the player sees the widget: the centre of what is drawn for it.
+    static void tap(engine::Node* node) { testsupport::tapDrawn(node); }
     // A tap on a building's drawn picture.
     static void tapBuilding(int id) {
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(id);
         ASSERT_NE(it, views.end());
-        tap(it->second->img());
+        tap(it->second->dio());
     }
 
     static std::string lastToast() { return testsupport::newestToast(); }

@@ -54,12 +54,9 @@ protected:
         PlayerOptData::setCash(999999);
         PlayerOptData::setViplevel(3);
         PlayerOptData::setPower(4200);
-        for (const char* name : {"JianZhangSystem.open"})
-            BaseUI::actions()[name] = [this, n = std::string(name)](int arg) { m_ran.push_back(n + ":" + std::to_string(arg)); };
     }
     void TearDown() override {
         m_ui.reset();
-        BaseUI::actions().clear();
         m_transport.reset();
         Transport::load();
         ProtocolMgr::load();
@@ -108,7 +105,6 @@ protected:
 
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<BaseUI> m_ui;
-    std::vector<std::string> m_ran;
 };
 
 TEST_F(HudTest, BuildShowsThePlayerBarFromThePlayerState) {
@@ -172,12 +168,10 @@ TEST_F(HudTest, GatedButtonsToastTheLevelBelowItAndOpenFromIt) {
         SCOPED_TRACE(c.path);
         PlayerOptData::setLevel(c.below);
         build();
-        m_ran.clear();
         press(c.group, c.path);
         std::string want = lang("ui_main_function_scientific");
         want.replace(want.find("#0#"), 3, std::to_string(c.gate));
         EXPECT_EQ(lastToast(), want);
-        EXPECT_TRUE(m_ran.empty());
         EXPECT_EQ(topLayout(), "");
         EXPECT_EQ(sent("DceMedalData"), 0);
 
@@ -197,12 +191,10 @@ TEST_F(HudTest, GatedButtonsToastTheLevelBelowItAndOpenFromIt) {
                 EXPECT_EQ(sent(m), 1) << m;
             EXPECT_TRUE(FriendsSystem::getFriendsPanelFlag());
             LoadingFrame_NoImg_Hide();  // no server here: the overlay the requests show goes now
-        } else if (std::string(c.opens) == "panel_supply") {
+        } else {
             EXPECT_EQ(topLayout(), "panel_supply");
             SupplyPanel::close();
             BasePanel::flushClosed();
-        } else {
-            EXPECT_EQ(m_ran, std::vector<std::string>{c.opens});
         }
     }
 }

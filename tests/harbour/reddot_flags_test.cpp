@@ -181,13 +181,20 @@ TEST_F(RedDotTest, FreeOilShowsInItsWindowsUntilTheRecordSaysTaken) {
 }
 
 TEST_F(RedDotTest, FreeOilHourIsTheServerWallClockWhateverTheDeviceZone) {
-    // A device eight hours east: the display clock is shifted back by its offset.
-    clock().setUtcOffsetSeconds(8 * 3600);
+    // The server keeps UTC+8 and the device UTC-5: neither the device's hour (thirteen behind)
+    // nor UTC's (eight behind) falls in the same windows as the server's.
+    clock().setUtcOffsetSeconds(-5 * 3600);
     PlayerOptData::setTimeZone(8);
     record(false, false);
-    PlayerOptData::setServerTime(kDay + 12 * 3600 - 8 * 3600);  // 12:00 in the server's zone
-    CanUseSystem::CheckGetOil();
-    EXPECT_TRUE(CanUseSystem::getActivityOilUseFlag());
+    struct Step {
+        int hour, minute;
+        bool note;
+    } steps[] = {{11, 59, false}, {12, 0, true}, {13, 59, true}, {14, 0, false}, {18, 0, true}, {20, 0, false}};
+    for (const auto& s : steps) {
+        PlayerOptData::setServerTime(kDay + s.hour * 3600 + s.minute * 60 - 8 * 3600);  // in the server's zone
+        CanUseSystem::CheckGetOil();
+        EXPECT_EQ(CanUseSystem::getActivityOilUseFlag(), s.note) << s.hour << ":" << s.minute;
+    }
 }
 
 TEST_F(RedDotTest, FreeOilCheckRunsFromTheOneSecondTick) {

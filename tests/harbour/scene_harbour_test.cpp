@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "harbour/OilPanel.h"
 #include "ships/ShipSystem.h"
+#include "toolkit/LoadingFrame.h"
 
 #include <cmath>
 
@@ -104,6 +105,61 @@ TEST_F(HarbourSceneTest, ATouchEndingOffThePictureOpensNothing) {
     EXPECT_FALSE(img->isVisible());
     EXPECT_TRUE(sent().empty());
     EXPECT_FALSE(ScienceSystem::isOpenFlag());
+}
+
+// Without the harbour's art each building is its stand-in and its name plate: a touch on any part
+// of them opens the building, and no building's stand-in lies over another's.
+TEST_F(HarbourSceneTest, EveryPartOfWhatIsDrawnForABuildingOpensIt) {
+    online();
+    givenPlayer(50, 0);
+    enterHarbour();
+    frames(1);
+    auto& d = engine::Director::instance();
+    std::vector<engine::Rect> standIns;
+    for (const auto& [id, view] : BaseScene::getBuildingList()) {
+        ASSERT_NE(view->standIn(), nullptr) << id;
+        const std::optional<engine::Rect> body = d.drawnRect(*view->standIn());
+        const std::optional<engine::Rect> board = d.drawnRect(*plate(id).dio());
+        const std::optional<engine::Rect> name = d.drawnRect(*plate(id).txt());
+        ASSERT_TRUE(body && board && name) << id;
+        for (const engine::Rect& other : standIns) EXPECT_FALSE(body->intersects(other)) << id;
+        standIns.push_back(*body);
+        const engine::Vec2 points[] = {{body->minX() + 3, body->minY() + 3}, {body->maxX() - 3, body->maxY() - 3},
+                                       {body->minX() + 3, body->maxY() - 3}, {board->midX(), board->midY()},
+                                       {name->minX() + 2, name->midY()}, {name->maxX() - 2, name->midY()}};
+        for (const engine::Vec2& p : points) {
+            SCOPED_TRACE(testing::Message() << "building " << id << " at " << p.x << "," << p.y);
+            ShipSystem::SetShipSystem_Open(std::nullopt);
+            touchAt(p, p);
+            EXPECT_FALSE(view->img()->isVisible());
+            if (id == BUILD_OILFACTORY) {
+                EXPECT_NE(OilPanel::instance(), nullptr);
+                BasePanel::CloseAllPanel();
+                BasePanel::flushClosed();
+            } else {
+                EXPECT_FALSE(sent().empty());
+            }
+            LoadingFrame_Hide();  // the guild's request waits under the busy overlay
+            frames(1);
+        }
+    }
+}
+
+// A panel over the harbour: the harbour and HUD give way to a still of the screen, which must show
+// them where they stood (the water reaches past the screen's sides, which once centred the still
+// off by half the excess).
+TEST_F(HarbourSceneTest, ThePanelsStillOfTheHarbourStandsWhereTheHarbourStood) {
+    MainSystem::setInited(true);  // in the game: panels take a still
+    givenPlayer(20, 0);
+    enterHarbour();
+    frames(1);
+    ASSERT_GT(BaseScene::shown()->container()->cascadeBoundingBox().size.width, engine::Director::instance().designSize().width);
+    OilPanel::open();
+    engine::Node* still = BasePanel::snapshot();
+    ASSERT_NE(still, nullptr);
+    frames(1);
+    const engine::Size screen = engine::Director::instance().designSize();
+    EXPECT_EQ(engine::Director::instance().drawnRect(*still), (engine::Rect{0, 0, screen.width, screen.height}));
 }
 
 TEST_F(HarbourSceneTest, RedFlagsFollowTheirBadgesAndTheCaptainGate) {

@@ -45,6 +45,8 @@ protected:
         serverSends(b);
     }
     // The first text label shown on the strip, and the height of its middle in the strip.
+    // The banner that scrolls (inside the strip's clip).
+    static engine::Node* banner(engine::Node* strip) { return strip->findChild("radio"); }
     static engine::Label* shownLabel(engine::Node* n) {
         if (auto* l = dynamic_cast<engine::Label*>(n); l && l->color() != engine::Colors::Black) return l;
         for (const auto& c : n->children())
@@ -80,7 +82,8 @@ TEST_F(TickerTest, APieceEntryScrollsAcrossTheStripThenTheQueueMovesOn) {
     const float w = strip->contentSize().width;
     broadcast(2, 4, {"Vance", "3"});
     ASSERT_EQ(strip->children().size(), 1u);
-    engine::Node* block = strip->children()[0].get();
+    engine::Node* block = banner(strip);
+    ASSERT_NE(block, nullptr);
     // Left edge at W / 2 when it started, a few frames ago (it moves about 40 points a second),
     // its line across the middle of the strip.
     EXPECT_NEAR(block->position().x, w / 2, 40);
@@ -110,8 +113,9 @@ TEST_F(TickerTest, APlainEntryStartsAtTheRightEdge) {
     // Its box is the strip and 100 more, and it starts past the strip's right edge (a few frames
     // ago: it moves 3 (W + 100) in 20 s).
     const float w = strip->contentSize().width;
-    EXPECT_NEAR(strip->children()[0]->position().x, w + 100, 3 * (w + 100) / 20);
-    EXPECT_GT(strip->children()[0]->position().x, w);
+    ASSERT_NE(banner(strip), nullptr);
+    EXPECT_NEAR(banner(strip)->position().x, w + 100, 3 * (w + 100) / 20);
+    EXPECT_GT(banner(strip)->position().x, w);
     EXPECT_NEAR(lineY(strip, shownLabel(strip)), 15, 0.5);
     EXPECT_EQ(shownTexts(strip), (std::vector<std::pair<std::string, engine::Color3B>>{{"Double gold today", {255, 0, 0}}}));
 }

@@ -233,10 +233,12 @@ TEST_F(LineupScreenTest, TheFlagshipButtonSendsForALeaderAndEveryAnswerNamesItsS
     EXPECT_FALSE(dynamic_cast<engine::Button*>(first)->isEnabled());
     // Swift cannot lead: told, nothing sent.
     tap(panel().slotEntry(2));
+    seconds(0.5);  // the pager brings the ship's card into view
     tap(find(panel().cardOf(2), "btn_zhuangbei"));
     EXPECT_EQ(lastToast(), lang("panel_marine_txt_windword_1"));
     EXPECT_TRUE(sentNames().empty());
     tap(panel().slotEntry(3));
+    seconds(0.5);
     tap(find(panel().cardOf(3), "btn_zhuangbei"));
     EXPECT_EQ(lastOf<DceSetCaption>("DceSetCaption").captionid(), "504");
     const SkillRow* skill = SkillDataLib::getSkillDataById(owned("504")->serverData.circleskillid());

@@ -40,6 +40,9 @@ TEST_F(ViewTest, TheCaptainPageCountsActiveSkillsAndItsButtonChangesTheCaptain) 
     ASSERT_NE(grant, nullptr);
     sendCaptains({{5013, grant->activeLvLimit2}, {3002, 1}});
     openLineup(55, {ship("501", VALIANT + 5, 30), ship("503", KESTREL, 20)}, {{"501", {}, 5013}, {"503", {}, 3002}}, "501");
+    // The captain entry ends the strip, below its window: the strip is dragged up to it first.
+    drag(panel().slotEntry(1), 0, 400);
+    seconds(0.5);
     tap(panel().captainEntry());
     engine::Node* page = find(root(), "jianzhangpeizhi");
     ASSERT_TRUE(shown(page));
@@ -53,7 +56,9 @@ TEST_F(ViewTest, TheCaptainPageCountsActiveSkillsAndItsButtonChangesTheCaptain) 
     }
     EXPECT_EQ(text(find(page, "title")), std::to_string(working) + "/4");
     EXPECT_EQ(text(find(page, "title_comment")), lang("panel_jianzhang_marine_comment_13"));
-    // A slot tap hides the page again.
+    // A slot tap hides the page again (the strip dragged back down to the slots).
+    drag(panel().captainEntry(), 0, -400);
+    seconds(0.5);
     tap(panel().slotEntry(2));
     EXPECT_FALSE(shown(page));
     tap(panel().slotEntry(1));

@@ -37,6 +37,7 @@ class DrawsEnv : public shipstest::ShipsEnv {
 protected:
     void SetUp() override {
         ShipsEnv::SetUp();
+        YYActivitySystem::init();  // the app's run registers the events with the switches
         givenPlayer(55);
         PlayerOptData::setCash(1000);
         switchOn({{YYActivitySystem::TANBAO, TANBAO_PARA},

@@ -105,8 +105,11 @@ TEST_F(LaohujiTest, AFreeSpinStopsTheReelsThreeTwoOneAndKeepsTheCounter) {
     EXPECT_EQ(counter(), "680");  // free: nothing taken
     ASSERT_TRUE(playUntil([] { return LaohujiGetPanel::instance() != nullptr; }, 30 * 2));
     EXPECT_TRUE(shown(in(reel(1), "img")));
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(text(in(reel(i), "txt_shuliang")), "X" + LaohujiSystem::preEffectCount(i)) << i;
+    // The first spin of the scenario's seed: a blueprint, diamonds and gold, no two alike, so the
+    // reels show the counts as drawn.
+    EXPECT_EQ(text(in(reel(1), "txt_shuliang")), "X2");
+    EXPECT_EQ(text(in(reel(2), "txt_shuliang")), "X10");
+    EXPECT_EQ(text(in(reel(3), "txt_shuliang")), "X2000");
     ASSERT_TRUE(playUntil([] { return !covered(); }, 30 * 5));
     // At the effects' end each popup reel shows what it won.
     const auto& drops = LaohujiSystem::requestData();

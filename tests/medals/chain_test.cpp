@@ -103,16 +103,17 @@ TEST_F(ChainTest, LightingSendsOnceARefusalReenablesAndTheNextStateAnimatesTheRo
     touchNext();
     EXPECT_EQ(sentNames(), std::vector<std::string>{"DceGetMedal"});
 
-    // The lit state: the ring moves on once, the new next medal becomes touchable after the move.
-    const int before = panel().current();
+    // The lit state: the ring of six moves on once, from its second medal to its third; the new next
+    // medal, the fourth, becomes touchable after the move.
+    EXPECT_EQ(panel().current(), 2);
     DseGetMedal ok;
     ok.set_res(0);
     serverSends(ok);
     sendChain(9, 4, 1);
-    EXPECT_EQ(panel().current(), MedalPanel::ringAdd(before, 1));
-    EXPECT_FALSE(panel().touchable(MedalPanel::ringAdd(panel().current(), 1)));
+    EXPECT_EQ(panel().current(), 3);
+    EXPECT_FALSE(panel().touchable(4));
     steps(25);
-    EXPECT_TRUE(panel().touchable(MedalPanel::ringAdd(panel().current(), 1)));
+    EXPECT_TRUE(panel().touchable(4));
     EXPECT_EQ(panel().spriteAt(4)->position().x, 0);
     EXPECT_EQ(panel().spriteAt(3)->position().x, -110);
     EXPECT_EQ(panel().ball(3)->opacity(), 255);
@@ -122,7 +123,7 @@ TEST_F(ChainTest, LightingSendsOnceARefusalReenablesAndTheNextStateAnimatesTheRo
     // A state that does not move the chain on (a repeat, an older one) only redraws.
     sendChain(9, 4, 1);
     sendChain(9, 4, 0);
-    EXPECT_EQ(panel().current(), MedalPanel::ringAdd(before, 1));
+    EXPECT_EQ(panel().current(), 3);
 }
 
 TEST_F(ChainTest, SevenLightingsWrapTheRingAndKeepThePlaces) {
@@ -132,11 +133,11 @@ TEST_F(ChainTest, SevenLightingsWrapTheRingAndKeepThePlaces) {
         sendChain(99, 99, lit);
         steps(25);
     }
-    EXPECT_EQ(panel().current(), MedalPanel::ringAdd(2, 7));
+    EXPECT_EQ(panel().current(), 3) << "2, then seven on round the ring of six";
     EXPECT_EQ(panel().spriteAt(3)->position().x, -110);
     EXPECT_EQ(panel().spriteAt(4)->position().x, 0);
     EXPECT_EQ(panel().spriteAt(5)->position().x, 110);
-    EXPECT_TRUE(panel().touchable(MedalPanel::ringAdd(panel().current(), 1)));
+    EXPECT_TRUE(panel().touchable(4));
     // Closing drops the screen's state; the chain state stays.
     MedalPanel::onCloseBtnClicked();
     EXPECT_FALSE(MedalDataLib::getIsOpen());

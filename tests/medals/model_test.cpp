@@ -3,6 +3,9 @@
 
 #include "medals_env.h"
 
+#include "lineup/MarinePanel.h"
+#include "lineup/MarineSystem.h"
+
 #include "lineup.pb.h"
 
 namespace {
@@ -89,11 +92,16 @@ TEST_F(ModelTest, TheListReplyIsTheOwnedStateAndLookupsPreferIt) {
         e->set_id("x" + std::string(id));
         e->set_soulid(SHARP);
     }
-    DecorationDataSystem::otherDecList(scout);
+    MarineSystem::viewOtherPlayer("20000017");
+    serverSends(scout);
+    ASSERT_NE(MarinePanel::instance(), nullptr) << "the viewed line-up";
     EXPECT_EQ(DecorationDataSystem::getDecDataBySid("a")->id, WARD);
     EXPECT_EQ(DecorationDataSystem::getDecDataBySid("xs2")->id, SHARP);
     EXPECT_FALSE(DecorationDataSystem::getDecDataBySid("hidden"));
     EXPECT_FALSE(DecorationDataSystem::getDecDataBySid("nowhere"));
+    frames(30);
+    tap(MarinePanel::instance()->getChild("top"));
+    ASSERT_EQ(MarinePanel::instance(), nullptr);
 
     sendList(many(299));
     EXPECT_FALSE(DecorationDataSystem::isFull());

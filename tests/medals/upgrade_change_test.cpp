@@ -3,7 +3,8 @@
 
 #include "medals_env.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "frame/Config_LocaleText.h"
 #include "medals/DecorationChangePanel.h"
 #include "medals/DecorationInfoPanel.h"
@@ -71,7 +72,7 @@ TEST_F(UpgradeTest, TheQualityDialogReplacesTheSelectionWithTheCheckedQualities)
     tap(screen(), "btn_auto", "btn_blue");
     QualityDialogPanel* dialog = QualityDialogPanel::instance();
     ASSERT_NE(dialog, nullptr);
-    QualityDialogPanel::open({});  // no second dialog
+    QualityDialogPanel::open({"panel_QualityResolve_txt_introduce", "panel_QualityResolve_btn_confirm", "panel_QualityResolve_btn_cancel"}, {});  // no second dialog
     EXPECT_EQ(QualityDialogPanel::instance(), dialog);
     // Quality 4 is above the target's: refused with its toast, the box stays clear.
     dialog->toggleRow(4);

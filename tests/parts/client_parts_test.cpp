@@ -3,6 +3,7 @@
 // resolve.
 
 #include "support/ClientStandinEnv.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 
@@ -159,7 +160,7 @@ TEST_F(ClientPartsTest, EveryPartScreenReadsWell) {
     tapIn(PartsPanel::instance()->layout(), "btn_yellow", "btn_yellow");
     play(15);
     EXPECT_EQ(testsupport::screenFaults(), "") << "on the quality choice";
-    QualityResolvePanel::instance()->closePanel();
+    QualityDialogPanel::instance()->closePanel();
 
     tapIn(PartsPanel::instance()->layout(), "btn_rechange", "btn");
     EXPECT_EQ(testsupport::screenFaults(), "") << "on restore";

@@ -4,6 +4,7 @@
 #include "parts_env.h"
 
 #include "frame/Toasts.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "parts/PartsDetailPanel.h"
 #include "parts/PartsResolvePanel.h"
 #include "parts/PartsRestorePanels.h"
@@ -173,18 +174,18 @@ TEST_F(PartsScreenTest, TheQualityDialogTicksTheChosenGradesAndNeverAResolvedPar
     done.set_res(0);
     serverSends(done);
     tap(screen(), "btn_yellow", "btn_yellow");
-    ASSERT_NE(QualityResolvePanel::instance(), nullptr);
-    engine::Node* dialog = QualityResolvePanel::instance()->layout();
+    ASSERT_NE(QualityDialogPanel::instance(), nullptr);
+    engine::Node* dialog = QualityDialogPanel::instance()->layout();
     EXPECT_EQ(text(find(dialog, "txt_introduce")), lang("panel_QualityResolve_txt_introduce"));
     tap(find(find(dialog, "mid"), "quality_a", "bg"));  // 4
     tap(find(find(dialog, "mid"), "quality_c", "bg"));  // 2
     tap(dialog, "btn_confirm", "btn_red");
-    EXPECT_EQ(QualityResolvePanel::instance(), nullptr);
+    EXPECT_EQ(QualityDialogPanel::instance(), nullptr);
     EXPECT_EQ(PartsPanel::selection(), (std::vector<std::string>{"h", "d"}));
 
     // Nothing ticked: nothing stays ticked.
     tap(screen(), "btn_yellow", "btn_yellow");
-    tap(QualityResolvePanel::instance()->layout(), "btn_confirm", "btn_red");
+    tap(QualityDialogPanel::instance()->layout(), "btn_confirm", "btn_red");
     EXPECT_TRUE(PartsPanel::selection().empty());
 }
 

@@ -5,7 +5,7 @@
 
 #include "arena/ArenaTables.h"
 #include "engine/Label.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "profile/ExitGamePanel.h"
 #include "support/NodeCheck.h"
 

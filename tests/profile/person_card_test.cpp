@@ -305,4 +305,17 @@ TEST_F(LaggingElectricTest, AClockBehindTheLastUnitWaitsOnePeriodForTheNext) {
                 2 * 1200 - since, 1);
 }
 
+// The level-30 player as its scenario serves it: a fleet of three behind its power.
+class Level30CardTest : public PersonCardTest {
+protected:
+    void adjust() override {}
+};
+
+TEST_F(Level30CardTest, TheCardShowsTheFleetTheServerListsForThePlayer) {
+    ASSERT_NO_FATAL_FAILURE(openCard());
+    EXPECT_EQ(ShipOptData::getSoliderList().size(), 3u);
+    EXPECT_EQ(text("txt_marine"), "3/5");
+    EXPECT_EQ(text("txt_speed"), "110");  // 26 + 36 + 48 of the three ships' rows
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include "profile/profile_env.h"
 
 #include "frame/AudioManager.h"
-#include "frame/NoticePanel.h"
+#include "toolkit/NoticePanel.h"
 #include "login/LoginAccounts.h"
 #include "login/UserCenterPanel.h"
 #include "platform/KeyValueStore.h"

@@ -25,7 +25,7 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "engine/Director.h"
 #include "engine/Widgets.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/StartUp.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"

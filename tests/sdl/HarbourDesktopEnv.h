@@ -57,7 +57,8 @@ protected:
     bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120);
     void play(int n);
     static engine::Vec2 centre(engine::Node* n);
-    // A press and release at the widget's centre, posted to the window.
+    // A press and release at the centre of what the last frame drew for the widget, posted to
+    // the window as mouse events.
     void click(engine::Node* widget);
     Picture shot(const std::string& name);
     // Samples of a box (a grid `across` wide) that differ between two frames.
@@ -74,7 +75,7 @@ private:
 };
 
 inline void HarbourDesktopEnv::SetUp() {
-    if (const std::string& why = displayProblem(); !why.empty()) GTEST_SKIP() << "display tests skipped: " << why;
+    if (const std::string& why = displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
     m_set = true;
     std::string error;
     auto scenario = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json", &error);
@@ -153,10 +154,11 @@ inline engine::Vec2 HarbourDesktopEnv::centre(engine::Node* n) {
 
 inline void HarbourDesktopEnv::click(engine::Node* widget) {
     ASSERT_NE(widget, nullptr);
-    const engine::Vec2 at = centre(widget);
-    postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, at);
+    const std::optional<engine::Vec2> at = drawnClickPoint(widget);
+    ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, *at);
     play(2);
-    postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, *at);
     play(2);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/sdl/SdlBackend.h"
+#include "support/TapCheck.h"
 #include "support/TestEnv.h"
 #include "support/Xvfb.h"
 
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -83,11 +85,15 @@ inline const std::string& displayProblem() {
     return why;
 }
 
-// Of a coarse grid of samples over a window of that size, those that show the clear colour.
+// Of a coarse grid of samples over a window of that size, those that show the clear colour. A
+// sample counts only where the clear colour fills its 5-point neighbourhood, so that a glyph's
+// dark outline under a sample point does not read as an undrawn area.
 inline int clearedSamples(const Picture& p, float width, float height) {
+    const auto cleared = [&p](float x, float y) { return near(p.at({x, y}), Rgb{0, 0, 0}, 2); };
     int n = 0;
     for (float x = 40; x < width; x += 110)
-        for (float y = 40; y < height; y += 110) n += near(p.at({x, y}), Rgb{0, 0, 0}, 2);
+        for (float y = 40; y < height; y += 110)
+            n += cleared(x, y) && cleared(x - 3, y) && cleared(x + 3, y) && cleared(x, y - 3) && cleared(x, y + 3);
     return n;
 }
 
@@ -139,12 +145,17 @@ inline void postMouseButton(Uint32 windowId, Uint32 type, engine::Vec2 design) {
     SDL_PushEvent(&e);
 }
 
+// Where the player clicks a widget: the centre of what the renderer drew for it in the last frame
+// (its picture or placeholder, or what its children drew), in design points; nothing when the last
+// frame drew nothing of it. Unlike the headless taps, no measuring walk: what is on the screen.
+inline std::optional<engine::Vec2> drawnClickPoint(engine::Node* widget) { return testsupport::clickPoint(widget); }
+
 class SdlEnv : public testsupport::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
         const std::string& why = displayProblem();
-        if (!why.empty()) GTEST_SKIP() << "display tests skipped: " << why;
+        if (!why.empty()) VELMORA_NO_DISPLAY(why);
         engine::WindowOptions o;
         o.softwareRenderer = true;
         m_window = engine::installWindowBackend(o);
@@ -217,6 +228,13 @@ protected:
     void click(engine::Vec2 design) {
         postMouseButton(SDL_MOUSEBUTTONDOWN, design);
         postMouseButton(SDL_MOUSEBUTTONUP, design);
+    }
+    // A click on what the last frame drew for the widget (see drawnClickPoint).
+    void click(engine::Node* widget) {
+        ASSERT_NE(widget, nullptr);
+        const std::optional<engine::Vec2> at = drawnClickPoint(widget);
+        ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+        click(*at);
     }
 
     std::shared_ptr<engine::SdlWindow> m_window;

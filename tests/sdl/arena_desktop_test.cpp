@@ -64,3 +64,22 @@ TEST_F(ArenaDesktopTest, TheHubAndTheArenaOpenFromTheHarbour) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hub's close button, clicked where it is drawn (over the end of the row of cards), closes it.
+TEST_F(ArenaDesktopTest, TheHubsCloseButtonClosesIt) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    click(ui->widget("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    play(15);
+    shot("5-hub-close.png");
+    engine::Node* close = toolkit::findWidget<engine::Button>(ActiveGamePanel::instance()->getChild("topRight"), "btn_close");
+    ASSERT_NE(close, nullptr);
+    click(close);
+    EXPECT_TRUE(playUntil([] { return ActiveGamePanel::instance() == nullptr; }, 30)) << "the hub closes";
+    EXPECT_EQ(BasePanel::topPanel(), nullptr);
+}
+
+}  // namespace

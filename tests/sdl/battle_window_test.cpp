@@ -25,8 +25,7 @@ using sdltest::Rgb;
 class BattleWindowTest : public fixture::SceneEnv {
 protected:
     void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty())
-            GTEST_SKIP() << "display tests skipped: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         m_set = true;
         SceneEnv::SetUp();
         engine::WindowOptions o;

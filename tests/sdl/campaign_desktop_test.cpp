@@ -52,8 +52,7 @@ constexpr const char* kScenario = VELMORA_RES_DIR "/../tools/standin/scenarios/s
 class CampaignDesktopTest : public testsupport::AppEnv {
 protected:
     void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty())
-            GTEST_SKIP() << "display tests skipped: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         m_set = true;
         std::string error;
         auto scenario = standin::loadScenario(kScenario, &error);
@@ -118,13 +117,15 @@ protected:
         return n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
     }
     void post(Uint32 type, engine::Vec2 design) { sdltest::postMouseButton(m_window->id(), type, design); }
-    // A mouse click at the on-screen centre of the widget, pressed and released a few frames apart.
+    // A mouse click at the centre of what the last frame drew for the widget, pressed and
+    // released a few frames apart.
     void click(engine::Node* widget) {
         ASSERT_NE(widget, nullptr);
-        const engine::Vec2 at = centre(widget);
-        post(SDL_MOUSEBUTTONDOWN, at);
+        const std::optional<engine::Vec2> at = sdltest::drawnClickPoint(widget);
+        ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+        post(SDL_MOUSEBUTTONDOWN, *at);
         play(2);
-        post(SDL_MOUSEBUTTONUP, at);
+        post(SDL_MOUSEBUTTONUP, *at);
         play(2);
     }
 
@@ -190,6 +191,7 @@ TEST_F(CampaignDesktopTest, APlayerLogsInFightsTheFirstStageAndComesBackToTheSta
     ASSERT_TRUE(visible(login));
     const sdltest::Picture loginShot = shot("2-login.png");
     EXPECT_GT(changed(loginShot, accounts, login), 0) << "the login button is drawn once the cover is gone";
+    EXPECT_EQ(cleared(loginShot), 0) << "the login background covers the window without its picture";
     click(login);
 
     // 2. The harbour, entered from the server's player record, with its HUD.
@@ -211,8 +213,10 @@ TEST_F(CampaignDesktopTest, APlayerLogsInFightsTheFirstStageAndComesBackToTheSta
     engine::Button* firstCampaign = MainWorldCampaignScene::getGuidestep();
     ASSERT_TRUE(visible(firstCampaign));
     const sdltest::Picture map = shot("4-map.png");
-    // The sample data ships no map art: the icon and the campaign names are what is drawn.
+    // The sample data ships no map art: the icon and the campaign names are drawn over the
+    // background that stands for the area's picture.
     EXPECT_FALSE(sdltest::near(map.at(centre(firstCampaign)), Rgb{0, 0, 0}, 2));
+    EXPECT_EQ(cleared(map), 0) << "the area's picture covers the window without its art";
     EXPECT_GT(changed(map, harbour, firstCampaign), 0);
     click(firstCampaign);
 

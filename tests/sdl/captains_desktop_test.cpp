@@ -55,7 +55,7 @@ TEST_F(CaptainsDesktopTest, ThePlayerReachesTheCaptainHallFromTheHarbourAndOpens
     const auto& views = BaseScene::getBuildingList();
     auto centre = views.find(BUILD_CENTER);
     ASSERT_NE(centre, views.end());
-    click(centre->second->img());
+    click(centre->second->dio());
     ASSERT_TRUE(playUntil([] { return JianzhangPanel::instance() != nullptr; })) << "the captain hall";
     play(40);
     JianzhangPanel* hall = JianzhangPanel::instance();

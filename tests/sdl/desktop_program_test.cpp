@@ -52,7 +52,7 @@ class DesktopProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (::access(programPath().c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built: " << programPath();
-        if (const std::string& why = sdltest::displayProblem(); !why.empty()) GTEST_SKIP() << "no display: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         char dir[] = "/tmp/velmora-app-XXXXXX";
         ASSERT_NE(::mkdtemp(dir), nullptr);
         m_dir = dir;

@@ -51,7 +51,7 @@ TEST_F(DockDesktopTest, ThePlayerReachesTheDockFromTheHarbourAndOpensAShipsCard)
     const auto& views = BaseScene::getBuildingList();
     auto yard = views.find(BUILD_YARD);
     ASSERT_NE(yard, views.end());
-    click(yard->second->img());
+    click(yard->second->dio());
     ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
     play(15);
     DockPanel* dock = DockPanel::instance();

@@ -8,6 +8,8 @@
 
 #include "HarbourDesktopEnv.h"
 
+#include "engine/ClippingNode.h"
+
 #include "arena/ActiveGamePanel.h"
 #include "guard/GuardOilFieldPanel.h"
 #include "guard/GuardOilFieldPopups.h"
@@ -30,14 +32,17 @@ protected:
             scenario.raw["question"] = nlohmann::json::object();
         }
     }
-    // Drags the hub's row left until the card lies within the window.
+    // Drags the hub's row left until the card lies within the row's window, where it is drawn.
     void bringIntoView(engine::Node* card) {
         ActiveGamePanel* hub = ActiveGamePanel::instance();
-        for (int i = 0; i < 3; ++i) {
+        auto* window = dynamic_cast<engine::ClippingNode*>(hub->getChild("liteContainer")->parent());
+        const float right = window ? window->worldClippingRegion().maxX() : 1136;
+        for (int i = 0; i < 6; ++i) {
             const engine::Rect box = card->cascadeBoundingBox();
-            if (box.origin.x + box.size.width <= 1136) return;
-            const engine::Vec2 first = centre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
-            drag({std::min(first.x, 900.0f), first.y}, {std::min(first.x, 900.0f) - 400, first.y});
+            if (box.origin.x + box.size.width <= right) return;
+            // From the right of the window, on whatever card shows there.
+            const float y = centre(card).y;
+            drag({right - 60, y}, {right - 460, y});
         }
     }
     bool m_questionRound = false;

@@ -34,7 +34,7 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
     const auto& views = BaseScene::getBuildingList();
     auto staff = views.find(BUILD_STAFF);
     ASSERT_NE(staff, views.end());
-    click(staff->second->img());
+    click(staff->second->dio());
     ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the join screen";
     settle();
     GuildJoinPanel* join = GuildJoinPanel::instance();

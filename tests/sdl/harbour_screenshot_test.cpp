@@ -21,8 +21,7 @@ using sdltest::Rgb;
 class HarbourScreenshotTest : public harbourtest::HarbourEnv {
 protected:
     void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty())
-            GTEST_SKIP() << "display tests skipped: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         m_set = true;
         HarbourEnv::SetUp();
         loadMine();

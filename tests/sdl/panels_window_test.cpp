@@ -18,7 +18,7 @@
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/SdlBackend.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/StartUp.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
@@ -55,8 +55,7 @@ constexpr int kChest = 1002;  // the sample bag's bronze chest, opened with its 
 class PanelsWindowTest : public testsupport::AppEnv {
 protected:
     void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty())
-            GTEST_SKIP() << "display tests skipped: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         m_set = true;
         std::string error;
         auto scenario = standin::loadScenario(kScenario, &error);
@@ -119,13 +118,14 @@ protected:
             m_game->poll(0);
         }
     }
+    // A click at the centre of what the last frame drew for the widget.
     void click(engine::Node* widget) {
         ASSERT_NE(widget, nullptr);
-        const engine::Size s = widget->contentSize();
-        const engine::Vec2 at = widget->convertToWorldSpace({s.width / 2, s.height / 2});
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, at);
+        const std::optional<engine::Vec2> at = sdltest::drawnClickPoint(widget);
+        ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, *at);
         play(2);
-        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, *at);
         play(2);
     }
     sdltest::Picture shot(const std::string& name) {

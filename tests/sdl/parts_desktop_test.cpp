@@ -10,8 +10,10 @@
 #include "support/AppEnv.h"
 
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/SdlBackend.h"
+#include "frame/Config_LocaleText.h"
 #include "frame/StartUp.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
@@ -31,9 +33,11 @@
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -44,7 +48,70 @@ using sdltest::Rgb;
 class PartsDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
     PartsDesktopTest() : HarbourDesktopEnv("velmora-parts") {}
+    // A press, a move up by `by` in steps of 4 points, a release, posted to the window.
+    void dragUp(engine::Vec2 from, float by) {
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, from);
+        play(1);
+        engine::Vec2 at = from;
+        for (float moved = 0; moved < by; moved += 4) {
+            at.y += 4;
+            const engine::Vec2 p = engine::Director::instance().designToScreen(at);
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = m_window->id();
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = static_cast<int>(p.x);
+            e.motion.y = static_cast<int>(p.y);
+            SDL_PushEvent(&e);
+            play(1);
+        }
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
+        play(45);  // the glide and any spring back
+    }
+    // The bottom and top of a row: a cell of the list's item height centred where the list put it.
+    static std::pair<float, float> rowSpan(const List& list, ListItem& item) {
+        const float y = item.view()->convertToWorldSpace({0, 0}).y;
+        return {y - list.itemHeight() / 2, y + list.itemHeight() / 2};
+    }
+    // Data indexes of the rows drawn whole inside the list's region.
+    static std::set<int> wholeRows(const List& list) {
+        std::set<int> out;
+        const engine::Rect r = list.boundingBox_;
+        for (const auto& d : list.getDisplayItems()) {
+            if (!d.item) continue;
+            const auto [bottom, top] = rowSpan(list, *d.item);
+            if (bottom >= r.origin.y - 1 && top <= r.origin.y + r.size.height + 1) out.insert(d.index);
+        }
+        return out;
+    }
 };
+
+// "Parts: 8" over three rows: the region also draws the top of the fourth, so the list shows it
+// goes on, and dragging it up brings every part it counts and, last, the where-to-get cell.
+TEST_F(PartsDesktopTest, TheListShowsItGoesOnAndDraggingBringsEveryPartItCounts) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(BaseUI::current()->widget("bottomRight", "btn_science/btn_science"));
+    ASSERT_TRUE(playUntil([] { return PartsPanel::instance() != nullptr; })) << "the parts screen";
+    play(15);
+    PartsPanel* parts = PartsPanel::instance();
+    List& list = *parts->list();
+    const engine::Node* count = toolkit::findWidget(parts->getChild("btn_panel"), "count");
+    EXPECT_EQ(dynamic_cast<const engine::Label*>(count)->string(), Config_LocaleText::lang("panel_parts_txt_count") + "8");
+    const engine::Rect region = list.boundingBox_;
+    float lowest = region.origin.y + region.size.height;
+    for (const auto& d : list.getDisplayItems())
+        if (d.item) lowest = std::min(lowest, rowSpan(list, *d.item).first);
+    EXPECT_LE(lowest, region.origin.y + 1) << "a row is drawn down to the region's foot";
+    shot("8-list-goes-on.png");
+
+    std::set<int> seen = wholeRows(list);
+    for (int i = 0; i < 12 && !seen.count(9); ++i) {
+        dragUp({560, region.origin.y + 60}, 110);
+        for (int index : wholeRows(list)) seen.insert(index);
+    }
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "the eight parts, then the where-to-get cell";
+    shot("9-list-end.png");
+}
 
 TEST_F(PartsDesktopTest, ThePlayerOpensThePartsFromTheHudAndWalksItsTabs) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());

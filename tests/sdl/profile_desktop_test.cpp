@@ -72,7 +72,7 @@ TEST_F(ProfileDesktopTest, TheStarRankingFromTheMapAndAShipsRenameFromTheDock) {
     const auto& views = BaseScene::getBuildingList();
     auto yard = views.find(BUILD_YARD);
     ASSERT_NE(yard, views.end());
-    click(yard->second->img());
+    click(yard->second->dio());
     ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
     play(15);
     click(toolkit::findWidget(DockPanel::instance()->list()->getItemAt(1)->view().get(), "ship_img_bg"));

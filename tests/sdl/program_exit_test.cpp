@@ -150,7 +150,7 @@ protected:
     // Enters the game, goes where asked, quits there and reads what the process left behind.
     void quitFrom(Mode mode, Where where) {
         if (mode == Mode::Window) {
-            if (const std::string& why = sdltest::displayProblem(); !why.empty()) GTEST_SKIP() << "no display: " << why;
+            if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         }
         const std::string harbourHud = "GuiLoad:" + std::string(Config::UI_PATH) + "ui_main/ui_main.plist";
         const std::string battleHud = "GuiLoad:" + std::string(Config::UI_PATH) + "ui_mainbattle/ui_mainbattle.plist";

@@ -249,6 +249,33 @@ TEST_F(SceneRenderTest, BlendFunctionsOverAGreyBackground) {
 
 namespace {
 
+// An effect without its art adds nothing to the scene; another picture without art shows its
+// placeholder.
+TEST_F(SceneRenderTest, AnEffectWithoutItsArtDrawsNothing) {
+    auto scene = engine::Scene::create();
+    auto grey = engine::LayerColor::create({100, 100, 100, 255}, 1136, 640);
+    scene->addChild(grey);
+    auto cloud = engine::Sprite::create("#weather_cloud_001.png");
+    cloud->setContentSize({200, 120});
+    cloud->setPosition(300, 300);
+    cloud->setEffect(true);
+    scene->addChild(cloud);
+    auto tile = engine::Sprite::create("#weather_cloud_002.png");
+    tile->setContentSize({200, 120});
+    tile->setPosition(800, 300);
+    scene->addChild(tile);
+    engine::Director::instance().runWithScene(scene);
+    const sdltest::Picture pic = shot();
+    int cloudPixels = 0, tilePixels = 0;
+    for (float dx = -90; dx <= 90; dx += 10)
+        for (float dy = -50; dy <= 50; dy += 10) {
+            cloudPixels += !sdltest::near(pic.at({300 + dx, 300 + dy}), Rgb{100, 100, 100}, 2);
+            tilePixels += !sdltest::near(pic.at({800 + dx, 300 + dy}), Rgb{100, 100, 100}, 2);
+        }
+    EXPECT_EQ(cloudPixels, 0);
+    EXPECT_GT(tilePixels, 100);
+}
+
 TEST_F(SceneRenderTest, ABitmapNumberWithoutItsFontStillShowsItsDigits) {
     auto scene = engine::Scene::create();
     auto number = engine::BitmapLabel::create("8", "fnt/missing_number.fnt");

@@ -52,7 +52,7 @@ TEST_F(ShipyardDesktopTest, ThePlayerReachesTheShipyardFromTheHarbourAndNamesANe
     const auto& views = BaseScene::getBuildingList();
     auto factory = views.find(BUILD_SHIPFACTORY);
     ASSERT_NE(factory, views.end());
-    click(factory->second->img());
+    click(factory->second->dio());
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
     play(15);
     ShipyardPanel* yard = ShipyardPanel::instance();

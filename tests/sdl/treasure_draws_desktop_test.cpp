@@ -62,7 +62,9 @@ protected:
     sdltest::Picture screen(const std::string& name, const sdltest::Picture& before, BasePanel* panel, int least = 40) {
         sdltest::Picture now = shot(name);
         EXPECT_EQ(sdltest::clearedSamples(now, 1136, 640), 0) << name;
-        if (panel && panel->layout()) EXPECT_GT(changed(now, before, panel->layout()->cascadeBoundingBox(), 24), least) << name;
+        if (panel && panel->layout()) {
+            EXPECT_GT(changed(now, before, panel->layout()->cascadeBoundingBox(), 24), least) << name;
+        }
         return now;
     }
 };
@@ -122,7 +124,9 @@ TEST_F(TreasureDrawsDesktopTest, ThePlayerReachesTheDrawsFromTheHarbourAndPlaysT
     EXPECT_NEAR(wheel->pointer()->rotation(), 12 * 360 + (slot - 1) * 36, 0.01);
     const sdltest::Picture stopped = shot("08-wheel-stopped.png");
     EXPECT_EQ(sdltest::clearedSamples(stopped, 1136, 640), 0);
-    if (slot != 1) EXPECT_GT(changed(stopped, still, wheel->pointer()->cascadeBoundingBox(), 12), 3) << "the pointer turned";
+    if (slot != 1) {
+        EXPECT_GT(changed(stopped, still, wheel->pointer()->cascadeBoundingBox(), 12), 3) << "the pointer turned";
+    }
     ASSERT_NO_FATAL_FAILURE(closeTop("btn_close"));
 
     // The chest-points exchange: the pieces row, for 300 of the 900 points.
@@ -190,6 +194,39 @@ TEST_F(TreasureDrawsDesktopTest, ThePlayerReachesTheDrawsFromTheHarbourAndPlaysT
     play(15);
     EXPECT_EQ(LimitCaptainGetPanel::instance()->captainId(), 5013);
     screen("17-captain-got.png", captainDraw, LimitCaptainGetPanel::instance());
+}
+
+// The generator seeded so that the first bronze spin wins the fifth slot, 10000 gold.
+class LuckyWheelDesktopTest : public TreasureDrawsDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override { scenario.raw["luckydraws"]["seed"] = 1; }
+};
+
+// A spin as the player sees it: the pointer turns and stops on the prize's slot, the prize is
+// announced, and the gold counter shows it won.
+TEST_F(LuckyWheelDesktopTest, ASpinStopsOnItsPrizeAnnouncesItAndThePlayerHasIt) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    auto gold = [this] { return std::stoll(dynamic_cast<engine::Label*>(ui()->widget("topLeft", "txt_gold"))->string()); };
+    const long long before = gold();
+    ASSERT_NO_FATAL_FAILURE(clickIcon("btn_lucky"));
+    ASSERT_TRUE(playUntil([] { return ZhuanpanPanel::instance() != nullptr; })) << "the wheel";
+    play(15);
+    ZhuanpanPanel* wheel = ZhuanpanPanel::instance();
+    engine::Node* fifth = in(wheel->getChild("zhuanpan_list"), "item_5");
+    const std::string prize = dynamic_cast<engine::Label*>(in(fifth, "item_name"))->string();
+    ASSERT_FALSE(prize.empty());
+    const sdltest::Picture still = shot("wheel.png");
+
+    click(wheel->pointer());
+    ASSERT_TRUE(playUntil([wheel] { return wheel->spinning(); })) << "the spin";
+    ASSERT_TRUE(playUntil([wheel] { return !wheel->spinning(); }, 30 * 12)) << "the pointer stops";
+    play(5);
+    const sdltest::Picture result = shot("wheel-result.png");
+    EXPECT_EQ(wheel->lit(), 5);
+    EXPECT_NEAR(wheel->pointer()->rotation(), 12 * 360 + 4 * 36, 0.01);
+    EXPECT_GT(changed(result, still, wheel->pointer()->cascadeBoundingBox(), 12), 3) << "the pointer drawn turned";
+    EXPECT_EQ(testsupport::newestToast(), Config_LocaleText::lang("panel_zhuanpan_txt_wind_5") + prize);
+    EXPECT_EQ(gold(), before + 10000);
 }
 
 }  // namespace

@@ -77,6 +77,15 @@ TEST_F(TutorialDesktopTest, TheGuideTalksOverTheDimmedHarbourThenPointsAtTheShip
     }
     ASSERT_NE(part("guide_girl"), nullptr);
     EXPECT_LT(part("guide_girl")->cascadeBoundingBox().midX(), talk.minX() + 60);
+    // The portrait covers neither the lines' first letters nor the shipyard the talk is about.
+    const auto drawn = [](engine::Node* n) {
+        const std::optional<engine::Rect> r = testsupport::drawnBox(n);
+        return r ? *r : engine::Rect{};
+    };
+    const engine::Rect girl = drawn(part("guide_girl"));
+    ASSERT_GT(girl.size.width, 0);
+    for (const auto& line : tm::state().currentTextLabel->labelList()) EXPECT_FALSE(girl.intersects(drawn(line.get())));
+    EXPECT_FALSE(girl.intersects(drawn(BaseScene::getBuildingList().at(BUILD_SHIPFACTORY)->dio())));
 
     clickAt(middle);
     ASSERT_EQ(tm::state().dialoguePage, 2);
@@ -110,7 +119,7 @@ TEST_F(TutorialDesktopTest, TheGuideTalksOverTheDimmedHarbourThenPointsAtTheShip
     EXPECT_NEAR(mark.midX(), yard.midX(), 2);
     EXPECT_GT(changed(pointing, page1, mark, 6), 3) << "the arrow shows";
 
-    click(factory->second->img());
+    click(factory->second->dio());
     EXPECT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the click passes to the shipyard";
     play(15);
     shot("4-shipyard.png");

@@ -6,6 +6,9 @@
 #include "HarbourDesktopEnv.h"
 
 #include "Server.h"
+#include "frame/Config_LocaleText.h"
+#include "engine/Label.h"
+#include "support/ScreenEnv.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/List.h"
 #include "welfare/ActivityPanel.h"
@@ -73,3 +76,32 @@ TEST_F(WelfareTabsDesktopTest, EachRewardTabIsDrawnInTheWindow) {
 }
 
 }  // namespace
+
+// At noon the barrels are what the player clicks: the supply is claimed, the tab shows the stamp
+// and the toast, and the HUD's oil grows by the 60 the tab names.
+TEST_F(WelfareTabsDesktopTest, ClickingTheBarrelsAtNoonBringsTheOilTheTabNames) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    ASSERT_NE(ui, nullptr);
+    click(ui->widget("bottomRight", "btn_huodong/btn"));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen() && !LoadingFrame::overlay(); })) << "the welfare centre";
+    play(20);
+    ASSERT_NO_FATAL_FAILURE(chooseTab(2));
+    engine::Node* area = ActivityPanel::instance()->contentArea();
+    ASSERT_FALSE(area->children().empty());
+    engine::Node* tab = area->children().front().get();
+    engine::Node* barrels = toolkit::findWidget(tab, "oil_img");
+    ASSERT_TRUE(barrels && barrels->isVisibleInTree()) << "the supply's window is open";
+    const std::string oil = dynamic_cast<engine::Label*>(ui->widget("topLeft", "txt_oil"))->string();
+    const int before = std::stoi(oil);
+    // The picture of the barrels inside the touchable group.
+    click(toolkit::findWidget(barrels, "oil_img"));
+    ASSERT_TRUE(playUntil([] { return testsupport::newestToast() == Config_LocaleText::lang("panel_reward_txt_window_0"); }))
+        << "the claim's answer";
+    play(40);  // the HUD's counters follow within a second
+    shot("oil-claimed.png");
+    tab = area->children().front().get();
+    EXPECT_TRUE(toolkit::findWidget(tab, "hav_flag")->isVisibleInTree()) << "the claimed stamp";
+    EXPECT_FALSE(toolkit::findWidget(tab, "oil_img")->isVisibleInTree());
+    EXPECT_EQ(std::stoi(dynamic_cast<engine::Label*>(ui->widget("topLeft", "txt_oil"))->string()), before + 60);
+}

@@ -102,7 +102,10 @@ TEST_F(WindowInputTest, TypingGoesToTheFocusedEditBox) {
 
 TEST_F(WindowInputTest, EscapeIsTheBackKeyUnlessTheKeyboardIsUp) {
     int backs = 0;
-    engine::Director::instance().setBackKeyHandler([&] { ++backs; });
+    engine::Director::instance().setBackKeyHandler([&] {
+        ++backs;
+        return true;
+    });
     auto box = engine::EditBox::create({200, 40});
     box->setPosition(600, 300);
     scene->addChild(box);

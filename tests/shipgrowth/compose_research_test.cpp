@@ -5,9 +5,9 @@
 #include "growth_env.h"
 
 #include "player/PlayerOptData.h"
+#include "toolkit/QualityDialogPanel.h"
 #include "shipgrowth/PaperSystem.h"
 #include "shipgrowth/PaperTables.h"
-#include "shipgrowth/QualityPanel.h"
 
 #include <functional>
 
@@ -116,19 +116,19 @@ TEST_F(ComposeResearchTest, TheGradeFilterSelectsWholeGradesAndGradeSAsksFirst) 
     givenPlayer(20);
     openResearch({{P_HALCYON, 2}, {P_KESTREL, 1}, {P_VALIANT, 1}, {P_ARDEN, 3}});
     tap(yard().layout(), "btn_shanxuan", "btn");
-    ASSERT_NE(QualityPanel::instance(), nullptr);
+    ASSERT_NE(QualityDialogPanel::instance(), nullptr);
     // Ticking and cancelling changes nothing.
-    tap(find(QualityPanel::instance()->layout(), "quality_a"));
-    tap(QualityPanel::instance()->layout(), "btn_cancel", "btn_blue");
+    tap(find(QualityDialogPanel::instance()->layout(), "quality_a"));
+    tap(QualityDialogPanel::instance()->layout(), "btn_cancel", "btn_blue");
     EXPECT_EQ(yard().selectedCopies(), 0);
     // A and C: every grade-A (Halcyon, 2) and grade-C (Kestrel, 1) copy, nothing of grade S or B.
     tap(yard().layout(), "btn_shanxuan", "btn");
-    ASSERT_NE(QualityPanel::instance(), nullptr);
-    tap(find(QualityPanel::instance()->layout(), "quality_a"));
-    tap(find(QualityPanel::instance()->layout(), "quality_c"));
-    tap(QualityPanel::instance()->layout(), "btn_confirm", "btn_red");
+    ASSERT_NE(QualityDialogPanel::instance(), nullptr);
+    tap(find(QualityDialogPanel::instance()->layout(), "quality_a"));
+    tap(find(QualityDialogPanel::instance()->layout(), "quality_c"));
+    tap(QualityDialogPanel::instance()->layout(), "btn_confirm", "btn_red");
     frames(1);
-    EXPECT_EQ(QualityPanel::instance(), nullptr);
+    EXPECT_EQ(QualityDialogPanel::instance(), nullptr);
     EXPECT_EQ(yard().selectedCopies(), 3);
     EXPECT_EQ(yard().juniorSum(), 2 * 40 + 10);
     EXPECT_EQ(selectedOf(P_VALIANT), 0);

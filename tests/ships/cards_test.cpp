@@ -203,12 +203,12 @@ TEST_F(CardTest, TheReadOnlyCardsAndTheCardById) {
     EXPECT_EQ(choice->getChild("btn_red1")->position().x, 0);
     choice->closePanel();
 
-    // The advance preview of the S ship at level 30: the SS row's name and values at that level.
+    // The advance preview of the S ship at level 30: the SS row's name and values at that level
+    // (hp 4400 and 26 a level: 4400 + 29 * 26), the speed the S ship's own.
     auto preview = ShipPreviewPanel::previewOf(*owned("s"), *ShipDataLib::getShipDataById(VALIANT + 6));
-    const ShipRow* next = ShipDataLib::getShipDataById(VALIANT + 6);
     EXPECT_EQ(preview->baseData->quality, 6);
-    EXPECT_EQ(preview->serverData.maxhp(), ShipDataLib::statAtLevel(next->hp, next->hpRate, 30));
-    EXPECT_EQ(preview->serverData.speed(), ShipDataLib::getShipDataById(VALIANT + 5)->spd);
+    EXPECT_EQ(preview->serverData.maxhp(), 5154);
+    EXPECT_EQ(preview->serverData.speed(), 26);
     ShipPreviewPanel::open(preview);
     auto* p = ShipPreviewPanel::instance();
     ASSERT_NE(p, nullptr);
@@ -229,7 +229,7 @@ TEST_F(CardTest, TheReadOnlyCardsAndTheCardById) {
     EXPECT_EQ(runs(find(sheet, "left_up", "txt_ship_name"))[0].first, "Arden");
     EXPECT_EQ(text(find(sheet, "left_up", "ship_lvl")), "1" + lang("banshuduiying_dengji_2"));
     EXPECT_EQ(shownText(find(sheet, "right_up", "lvl")), "1/40");
-    EXPECT_EQ(text(find(sheet, "right_up", "value_4")), std::to_string(ShipDataLib::getShipDataById(ARDEN + 3)->hp));
+    EXPECT_EQ(text(find(sheet, "right_up", "value_4")), "1680");
     EXPECT_EQ(find(find(sheet, "gaizao_int", "gaizao_1"), "value")->color(), kPending);
     EXPECT_FALSE(shown(find(sheet, "gaizao_int", "superGai_0")));
     EXPECT_EQ(text(find(find(sheet, "skill_int", "normal_skill"), "skill_lvl")), lang("panel_ShipsDetailpanelB_dengji") + " 1/4");

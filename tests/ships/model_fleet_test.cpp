@@ -3,6 +3,7 @@
 
 #include "ships_env.h"
 
+#include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
 #include "harbour/CanUseSystem.h"
 
@@ -112,12 +113,14 @@ TEST_F(ShipModelTest, AViewedFleetIsWholeAndTakesOverWhileTheLineUpLooksAtIt) {
     w->set_shipid(VALIANT);
     w->set_level(44);
     w->mutable_parts()->add_list()->set_id("p1");
-    scout.add_ship()->set_shipid(99999);  // a ship without a row is left out
-    ShipOptData::clearnOtherPlayerSoliderShipList();
-    ShipOptData::addOtherPlayerSoliderShipList(1, scout);
-    ShipOptData::addOtherPlayerSoliderShipList(2, scout);
+    ScoutShip* unknown = scout.add_ship();  // a ship without a row is left out
+    unknown->set_id("v2");
+    unknown->set_shipid(99999);
+    MarineSystem::viewOtherPlayer("20000017");
+    serverSends(scout);
+    ASSERT_NE(MarinePanel::instance(), nullptr) << "the viewed line-up";
+    ASSERT_TRUE(MarinePanel::instance()->viewed());
 
-    MarineSystem::setOtherPlayerFlag(true);  // as the scout reply leaves it
     const auto& viewed = ShipOptData::getSoliderList();
     ASSERT_EQ(viewed.size(), 1u);
     EXPECT_EQ(viewed[0].soliderdata.shipid(), std::to_string(VALIANT));
@@ -126,7 +129,10 @@ TEST_F(ShipModelTest, AViewedFleetIsWholeAndTakesOverWhileTheLineUpLooksAtIt) {
     EXPECT_EQ(viewed[0].soliderdata.soullist().size(), 6);
     EXPECT_EQ(viewed[0].shipdata->serverData.level(), 44);
     EXPECT_EQ(ShipOptData::getSoliderDataByShipServerId("a"), nullptr);
-    MarineSystem::setOtherPlayerFlag(false);
+    // Closing the line-up ends the look.
+    frames(30);
+    tap(MarinePanel::instance()->getChild("top"));
+    ASSERT_EQ(MarinePanel::instance(), nullptr);
     EXPECT_NE(ShipOptData::getSoliderDataByShipServerId("a"), nullptr);
 }
 

@@ -35,12 +35,9 @@ protected:
 TEST_F(RemouldTest, EachStepShowsItsGainsBonusAndCosts) {
     givenPlayer(30);
     openRemould(ship("a", ARDEN, 20));
-    const ShipRow& now = *ShipDataLib::getShipDataById(ARDEN);
-    const ShipRow& next = *ShipDataLib::getShipDataById(ARDEN + 1);
     EXPECT_EQ(shownText(right("lvl")), "0+1");
-    const int hp = ShipDataLib::statAtLevel(now.hp, now.hpRate, 20);
-    EXPECT_EQ(shownText(right("value_4")),
-              std::to_string(hp) + " + " + std::to_string(ShipDataLib::statAtLevel(next.hp, next.hpRate, 20) - hp));
+    // At level 20 the first stage's hp is 1671 and the next stage's 1731.
+    EXPECT_EQ(shownText(right("value_4")), "1671 + 60");
     EXPECT_EQ(text(right("comment_6")), lang("BUFFSYSTEM_FIRE_ATK_CON_2") + " + ");
     EXPECT_EQ(text(right("value_6")), "40");
     EXPECT_FALSE(shown(right("comment_7")));

@@ -24,6 +24,7 @@
 #include "ships/ShipSystem.h"
 #include "support/GamePeer.h"
 #include "support/ScreenEnv.h"
+#include "support/TapCheck.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -160,10 +161,8 @@ protected:
         touch.began(p);
         touch.ended(p);
     }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tapAt(testsupport::boxCentre(node));
-    }
+    // Where the player sees the widget: the centre of what is drawn for it.
+    static void tap(engine::Node* node) { testsupport::tapDrawn(node); }
     // A button inside a named group of a root ("btn_red", "btn_red").
     static void tap(engine::Node* root, std::string_view group, std::string_view button) {
         engine::Node* g = root ? toolkit::findWidget(root, group) : nullptr;

@@ -44,12 +44,10 @@ protected:
 TEST_F(UpgradeTest, TheScreenShowsTheNextLevelItsGrowthAndItsGold) {
     givenPlayer(30, 19845);
     openUpgrade(ship("a", ARDEN, 20));
-    const ShipRow& r = *ShipDataLib::getShipDataById(ARDEN);
     EXPECT_EQ(shownText(right("lvl")), "2021");
-    const int hp = ShipDataLib::statAtLevel(r.hp, r.hpRate, 20);
-    EXPECT_EQ(shownText(right("value_4")),
-              std::to_string(hp) + " + " + std::to_string(ShipDataLib::statAtLevel(r.hp, r.hpRate, 21) - hp));
-    EXPECT_EQ(shownText(right("value_5")), std::to_string(r.spd));
+    // Hp 1500 and 9 a level: 1671 at level 20, 1680 at 21; the speed stays 36.
+    EXPECT_EQ(shownText(right("value_4")), "1671 + 9");
+    EXPECT_EQ(shownText(right("value_5")), "36");
     // The gold of level 21 for a quality-3 ship, white while the player has it.
     engine::Node* cost = find(screen(), "item1", "name");
     EXPECT_EQ(text(cost), "19845" + lang("panel_reward_txt_comment_1"));
@@ -69,8 +67,7 @@ TEST_F(UpgradeTest, TheScreenShowsTheNextLevelItsGrowthAndItsGold) {
     // At the top level: no next step and no cost; both presses refuse without sending.
     sendUpdate(ship("ss", VALIANT + 6, 60));
     EXPECT_EQ(shownText(right("lvl")), lang("panel_parts_upgrade_txt_lvlmax_2"));
-    const ShipRow& ss = *ShipDataLib::getShipDataById(VALIANT + 6);
-    EXPECT_EQ(shownText(right("value_2")), std::to_string(ShipDataLib::statAtLevel(ss.fireDef, ss.fireDefRate, 60)));
+    EXPECT_EQ(shownText(right("value_2")), "352") << "fire defence 240 and 1.9 a level";
     EXPECT_FALSE(shown(find(screen(), "item1", "name")));
     for (const char* button : {"btn_red", "btn_blue"}) {
         GlobalSystem::loadToasts();

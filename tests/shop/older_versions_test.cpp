@@ -5,7 +5,7 @@
 
 #include "game/client_env.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "shop/ShopOlderChoosers.h"

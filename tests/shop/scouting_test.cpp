@@ -3,7 +3,6 @@
 
 #include "shop_env.h"
 
-#include "frame/TimeText.h"
 #include "toolkit/AlertFrame.h"
 
 namespace {
@@ -34,7 +33,7 @@ TEST_F(ScoutingTest, TheMidAndHighTiersCountDownToTheirFreeTicket) {
     EXPECT_EQ(text(inBlock("txt_spy_gj", "comment_3")), lang("panel_shop_txt_spy_comment_2_008", 2));
     EXPECT_EQ(text(inBlock("txt_spy_dj", "comment_1")), lang("panel_shop_txt_spy_comment_2_008", 3));
     const std::string highLeft = text(inBlock("txt_spy_gj", "comment_4"));
-    EXPECT_EQ(highLeft, GlobalSystem::formatDate(SpyDataLib::getDataBySpyId(3)->cd) + lang("panel_shop_txt_spy_comment_3_001"));
+    EXPECT_EQ(highLeft, "48:00:00 until a free ticket");
 
     // Each second the countdown goes down; at 0 the free-ticket button takes its place.
     tick();
@@ -164,7 +163,9 @@ TEST_F(ScoutingTest, FailedDrawsShowTheirRefusalAndOpenNoResult) {
         EXPECT_EQ(lastToast(), c.toast);
         EXPECT_EQ(ShopBuySpyForType3Panel::instance() != nullptr, c.purchase);
         EXPECT_EQ(GlobalSystem::alertOpen(), c.recharge);
-        if (c.recharge) EXPECT_EQ(alertText(), lang("panel_shoptrade_txt_windword_for_pay"));
+        if (c.recharge) {
+            EXPECT_EQ(alertText(), lang("panel_shoptrade_txt_windword_for_pay"));
+        }
         if (ShopBuySpyForType3Panel::instance()) ShopBuySpyForType3Panel::instance()->closePanel();
         if (AlertFrame::instance()) AlertFrame::instance()->closePanel();
         BasePanel::flushClosed();

@@ -6,7 +6,7 @@
 
 #include "ships/ships_env.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
 #include "harbour/CanUseSystem.h"

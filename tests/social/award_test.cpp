@@ -51,7 +51,7 @@ TEST_F(AwardTest, TheAwardButtonOpensTheAwardsNewestFirstWithTheirTexts) {
     // Three of its five rewards; a currency carries its amount in the name.
     EXPECT_EQ(slotsShown(season->view().get(), 3), 3);
     engine::Node* first = toolkit::findWidget(season->view().get(), "item_1");
-    EXPECT_EQ(text(first, "item_name"), lang("AwardCenterPanel_unit_4", 100));
+    EXPECT_EQ(text(first, "item_name"), "100 diamonds");
     EXPECT_FALSE(shown(first, "item_count"));
     engine::Node* second = toolkit::findWidget(season->view().get(), "item_2");
     EXPECT_EQ(text(second, "item_name"), "Skill manual");

@@ -4,6 +4,9 @@
 #include "social_env.h"
 
 #include "platform/Clock.h"
+#include "player/PlayerOptData.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -20,6 +23,11 @@ protected:
     }
     static engine::Node* part(ListItem* cell, std::string_view name) {
         return cell ? toolkit::findWidget(cell->view().get(), name) : nullptr;
+    }
+    // "HH:MM " as minutes of the day; -1 for another form.
+    static int minuteOfDay(const std::string& t) {
+        int h = 0, m = 0;
+        return std::sscanf(t.c_str(), "%2d:%2d", &h, &m) == 2 ? h * 60 + m : -1;
     }
     static ListItem* last(ChatOptData::Channel c) {
         return cellOf(c, static_cast<int>(ChatOptData::buffer(c).size()));
@@ -142,6 +150,32 @@ TEST_F(ChatLinesTest, BroadcastLinesDrawTheirColouredPiecesOrTheirTextInItsColou
     EXPECT_EQ(label(cell, "content")->string(), "Maintenance at noon");
     EXPECT_EQ(label(cell, "content")->color(), (engine::Color3B{255, 0, 0}));
     EXPECT_TRUE(radioTexts(cell).empty());
+}
+
+// The device an hour east of UTC, the server's zone UTC+8: a broadcast that comes with a player's
+// line tells the same time of the device's day as the line's server stamp.
+TEST_F(ChatLinesTest, BroadcastsTellTheTimeInTheDevicesZoneLikeThePlayersLines) {
+    platform::testClock()->setUtcOffsetSeconds(3600);
+    openChat();
+    DseChatMsg now = line(0, "20002", "Tobin Crane", "said just now");
+    now.set_time(static_cast<std::int32_t>(PlayerOptData::getOldServerTime()));
+    serverSends(now);
+    const int said = minuteOfDay(label(last(ChatOptData::WORLD), "time")->string());
+    DseBroadcast plain;
+    plain.set_type(1);
+    plain.set_content("Maintenance at noon");
+    DseBroadcast rank;
+    rank.set_type(2);
+    rank.set_id(4);
+    rank.add_param("Isolde Marr");
+    rank.add_param("3");
+    for (const DseBroadcast* b : {&plain, &rank}) {
+        SCOPED_TRACE(b->type());
+        serverSends(*b);
+        const int shown = minuteOfDay(label(last(ChatOptData::WORLD), "time")->string());
+        ASSERT_GE(shown, 0);
+        EXPECT_LE((shown - said + 1440) % 1440, 1) << "a minute may pass between the two, no more";
+    }
 }
 
 TEST_F(ChatLinesTest, OnlyAnotherPlayersPortraitOpensThePlayerMenu) {

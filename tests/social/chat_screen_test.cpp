@@ -4,7 +4,10 @@
 #include "social_env.h"
 
 #include "harbour/CanUseSystem.h"
+#include "platform/Clock.h"
 #include "player/PlayerOptData.h"
+
+#include <ctime>
 
 namespace {
 
@@ -117,6 +120,7 @@ TEST_F(ChatWritingTest, PrivateLinesGoByTheRememberedUidUntilTheNameBoxIsEditedT
 }
 
 TEST_F(ChatWritingTest, AMadeUpBroadcastNameGetsALocalLineAndBannedWordsAreMaskedOnTheWire) {
+    platform::testClock()->setUtcOffsetSeconds(3600);  // the device's zone apart from the server's UTC+8
     openChat();
     press(tabButton(ChatPanel::TAB_PERSONAL));
     typeName("Marlow Teague");
@@ -130,6 +134,13 @@ TEST_F(ChatWritingTest, AMadeUpBroadcastNameGetsALocalLineAndBannedWordsAreMaske
     EXPECT_EQ(local.destname, "Marlow Teague");
     EXPECT_EQ(local.militaryranktype, ChatPanel::LOCAL_LINE_RANK);
     EXPECT_EQ(shownLines(ChatOptData::PERSONAL), std::vector<std::string>{"hello admin"});
+    // Its time is the device's, as on the lines the server stamps.
+    const std::time_t at = static_cast<std::time_t>(PlayerOptData::getOldServerTime() + 3600);
+    std::tm tm{};
+    gmtime_r(&at, &tm);
+    char hhmm[16];
+    std::strftime(hhmm, sizeof hhmm, "%H:%M ", &tm);
+    EXPECT_EQ(toolkit::findWidget<engine::Label>(cellOf(ChatOptData::PERSONAL, 1)->view().get(), "time")->string(), hhmm);
     play(10);
     EXPECT_EQ(sent(), before);
 

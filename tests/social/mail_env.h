@@ -23,8 +23,14 @@ namespace socialtest {
 
 class MailEnv : public SocialEnv {
 protected:
+    // 2025-12-15 12:00:00 in the server's zone (04:00:00 UTC).
+    static constexpr long long kServerNoon = 1765771200;
     nlohmann::json chatScenario() const override {
         nlohmann::json s = SocialEnv::chatScenario();
+        // The server's clock at noon of its own day (UTC+8), moving on with the client's: the ages
+        // of the mails, requests and gifts below fall on that day whatever the machine's clock says.
+        s["auth"]["time"] = kServerNoon;
+        s["auth"]["clockRuns"] = true;
         s["chat"]["players"].push_back(
             {{"uid", "20004"}, {"name", "Wren Dalby"}, {"head", 4}, {"level", 9}, {"power", 900}});
         s["mail"] = nlohmann::json::parse(R"({

@@ -10,8 +10,18 @@ namespace {
 
 using socialtest::MailEnv;
 
+// The server's clock stands at 2026-03-10 15:30:00 of its zone (UTC+8), that day's midnight 15.5 hours back.
+constexpr long long kNow = 1773127800;
+constexpr long long kMidnight = 1773072000;
+
 class MailModelTest : public MailEnv {
 protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = MailEnv::chatScenario();
+        s["auth"]["zone"] = 8;
+        s["auth"]["time"] = kNow;
+        return s;
+    }
     static MailData mail(const std::string& id, int mailid, std::vector<std::string> params, long long ago = 60) {
         MailData m;
         m.set_id(id);
@@ -100,22 +110,18 @@ TEST_F(MailModelTest, OnlyTheTenNewestReportsOfferAReplay) {
 
 TEST_F(MailModelTest, TheAgeOfAMailCountsMinutesHoursAndCalendarDaysOfTheServersZone) {
     const long long now = PlayerOptData::getOldServerTime();
-    const long long z = 3600LL * PlayerOptData::getTimeZone();
-    const long long midnight = (now + z) / 86400 * 86400 - z;  // today's start in the server's zone
-    if (now - midnight < 3600) GTEST_SKIP() << "the cases need an hour of today behind them";
+    ASSERT_GE(now, kNow);
+    ASSERT_LT(now, kNow + 600) << "the scenario's clock";
     struct Case {
         long long t;
         std::string text;
     } cases[] = {
-        {now - 59, lang("panel_mail_txt_min", 1)},
-        {now - 3599, lang("panel_mail_txt_min", 60)},
-        {now - 3600, lang("panel_mail_txt_hour_min", 1, 0)},
-        {now + 30, lang("panel_mail_txt_min", 1)},
-        {midnight - 600, "1" + lang("panel_mail_txt_days")},
+        {now - 59, "1 min ago"},   {now - 3599, "60 min ago"}, {now - 3600, "1 h 0 min ago"},
+        {now + 30, "1 min ago"},   {kMidnight - 600, "1 days ago"}, {kMidnight - 86400 - 1, "2 days ago"},
     };
     for (const Case& c : cases) EXPECT_EQ(EmailPanel::getDays(c.t), c.text) << now - c.t;
-    EXPECT_EQ(FriendsPanel::getDays(midnight + 60), lang("panel_mail_txt_today"));
-    EXPECT_EQ(FriendsPanel::getDays(midnight - 60), "1" + lang("panel_mail_txt_days"));
+    EXPECT_EQ(FriendsPanel::getDays(kMidnight + 60), "Today");
+    EXPECT_EQ(FriendsPanel::getDays(kMidnight - 60), "1 days ago");
 }
 
 TEST_F(MailModelTest, TheRenameReminderRanAtTheFirstListOnly) {

@@ -14,6 +14,13 @@ using socialtest::MailEnv;
 
 class MailTest : public MailEnv {
 protected:
+    // The server's clock stands at 15:30 of its zone: the ages of the scenario's mails (up to a
+    // day) read the same whatever the hour the tests run at.
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = MailEnv::chatScenario();
+        s["auth"]["time"] = 1773127800;  // 2026-03-10 15:30:00 at UTC+8
+        return s;
+    }
     List* mailList() { return EmailPanel::instance() ? EmailPanel::instance()->list() : nullptr; }
     void tab(const char* group) { pressIn(EmailPanel::instance()->layout(), group, "btn"); }
 };

@@ -5,6 +5,8 @@
 #include "social_env.h"
 
 #include "campbattle/CampBattleSystem.h"
+#include "engine/ClippingNode.h"
+#include "engine/Label.h"
 #include "campbattle/CampBattleUI.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
@@ -78,12 +80,31 @@ TEST_F(RadioTest, AnIdleTipTakesTheEmptyHomeTickerAndAnotherFollowsAfterItsTwent
     EXPECT_EQ(showing(), "tip");
     engine::Node* strip = BaseUI::getHuadong();
     ASSERT_EQ(strip->children().size(), 1u);
-    const engine::Node* first = strip->children()[0].get();
+    const std::weak_ptr<engine::Node> first = strip->children()[0];
     playSeconds(RadioSystem::SCROLL_SECONDS + 0.5);
     EXPECT_EQ(showing(), "tip");
     ASSERT_EQ(strip->children().size(), 1u);
-    EXPECT_NE(strip->children()[0].get(), first);
+    EXPECT_TRUE(first.expired()) << "the first banner is gone";
     EXPECT_EQ(RadioSystem::queue().size(), 1u);
+}
+
+// A broadcast longer than the strip scrolls on one line, and only the strip shows it.
+TEST_F(RadioTest, ALongBroadcastScrollsOnOneLineWithinTheStrip) {
+    ASSERT_TRUE(playUntil([] { return showing() == "tip"; }, 40));
+    const std::string text = "Maintenance tomorrow at 06:00 server time: every port closes for an hour, "
+                             "and the fleets at sea come home first.";
+    server().sendToAll(plain(text));
+    playSeconds(RadioSystem::SCROLL_SECONDS + 0.5);
+    ASSERT_EQ(showing(), "plain");
+    engine::Node* strip = BaseUI::getHuadong();
+    auto* banner = toolkit::findWidget<engine::Label>(strip, "radio");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->lines().size(), 1u);
+    EXPECT_EQ(banner->lines().front().text, text);
+    auto* clip = dynamic_cast<engine::ClippingNode*>(banner->parent());
+    ASSERT_NE(clip, nullptr);
+    const engine::Size s = strip->contentSize();
+    EXPECT_EQ(clip->worldClippingRegion(), strip->nodeToWorldTransform().applyToRect({0, 0, s.width, s.height}));
 }
 
 TEST_F(RadioTest, TheQueueGoesBySmallerPriorityFirstAndTheEntryShownLeavesItOnce) {

@@ -54,7 +54,11 @@ TEST_F(UpdateFailure, BadArchivesFailAfterBoundedTriesWithNothingUnpacked) {
         EXPECT_FALSE(fs::exists(m_writable + "evil.txt"));
         EXPECT_FALSE(fs::exists(fs::path(m_writable).parent_path().parent_path() / "evil.txt"));
         EXPECT_NE(readFile(m_writable + "version.txt"), *web.cdn().versionFile("2"));
-        ASSERT_TRUE(runUntil([&] { return !web.funnelSteps().empty() && web.funnelSteps().back() == "updateFail"; }));
+        ASSERT_TRUE(runUntil([&] {
+            const auto steps = web.funnelSteps();
+            return std::find(steps.begin(), steps.end(), "updateFail") != steps.end();
+        }));
+        EXPECT_EQ(sentSteps().back(), "updateFail");  // made last; the service may see it before an earlier one
     }
 }
 

@@ -1,13 +1,15 @@
 #include "support/AppEnv.h"
 
+#include "support/TapCheck.h"
+
 #include "engine/Font.h"
 #include "engine/TextureCache.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "game/Includes.h"
 #include "frame/MainScene.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -87,10 +89,7 @@ void AppEnv::writeFile(const std::string& path, const std::string& text) {
 
 void AppEnv::tap(engine::Node* node) {
     if (!node) return;
-    const engine::Vec2 p = node->convertToWorldSpaceAR({0, 0});
-    auto& touch = engine::Director::instance().touchDispatcher();
-    touch.began(p);
-    touch.ended(p);
+    tapDrawn(node);
 }
 
 void AppEnv::printLogTailOnFailure(size_t count) const {

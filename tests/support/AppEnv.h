@@ -33,7 +33,7 @@ protected:
     std::string makeTempDir();
     static void writeFile(const std::string& path, const std::string& text);
 
-    // A tap at the node's anchor point, as the player makes it.
+    // A tap where the player sees the widget: the centre of what is drawn for it (TapCheck.h).
     static void tap(engine::Node* node);
     static engine::Node* alertLayer();
     static engine::Node* alert();

@@ -76,7 +76,7 @@ std::string pictureName(Node* n) {
 
 // The world rectangle of a label's drawn text; empty when it shows none.
 std::optional<Rect> textBox(engine::Label& l) {
-    const float lh = engine::Font::lineHeight(l.fontFile(), l.fontSize());
+    const float lh = l.lineHeight();
     std::optional<Rect> box;
     const engine::AffineTransform world = l.nodeToWorldTransform();
     for (const engine::Label::Line& line : l.lines()) {
@@ -98,7 +98,7 @@ bool opaquePicture(Node& n, uint8_t opacity) {
     if (k == NodeKind::LayerColor) return opacity >= 200;
     if (k != NodeKind::Sprite && k != NodeKind::Scale9Sprite && k != NodeKind::ProgressBar) return false;
     auto& s = static_cast<engine::Sprite&>(n);
-    if (!s.spriteFrame() || opacity < 160) return false;
+    if (!s.spriteFrame() || opacity < 160 || !s.drawsSomething()) return false;
     // Light and tint effects (additive, destination-colour blends) add to what lies beneath.
     const engine::BlendFunc b = n.blendFunc();
     return b == engine::BlendFunc::normal() ||

@@ -1,8 +1,10 @@
 #include "support/ScreenEnv.h"
 
+#include "support/TapCheck.h"
+
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
@@ -10,7 +12,7 @@
 #include "frame/MainScene.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 #include "game/Includes.h"
 #include "net/NetServices.h"
 #include "platform/FileSystem.h"
@@ -105,10 +107,7 @@ void ScreenEnv::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     touch.ended(to);
 }
 
-void ScreenEnv::tap(engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    tapAt(centreOf(node));
-}
+void ScreenEnv::tap(engine::Node* node) { tapDrawn(node); }
 
 void ScreenEnv::tap(std::string_view name) {
     engine::Node* w = widget(name);

@@ -36,7 +36,7 @@ protected:
     void tapAt(engine::Vec2 designPoint);
     // A touch that begins at a point, moves by steps to another and ends there.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 5);
-    // A tap at the centre of the node's box.
+    // A tap where the player sees the widget: the centre of what is drawn for it (TapCheck.h).
     void tap(engine::Node* node);
     // A tap on the named widget of the top panel (a failed test when there is none).
     void tap(std::string_view widget);

@@ -66,6 +66,11 @@ bool reap(pid_t pid, std::chrono::milliseconds limit) {
 
 }  // namespace
 
+bool Xvfb::required() {
+    const char* v = std::getenv("VELMORA_REQUIRE_DISPLAY");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
 std::string Xvfb::program() {
     if (const char* path = std::getenv("PATH")) {
         std::string all = path;
@@ -88,11 +93,16 @@ bool Xvfb::start(std::string* why) {
         if (why) *why = "Xvfb is not installed (scripts/setup installs the xvfb package)";
         return false;
     }
-    // Parallel test processes start apart from each other; a number lost in a race is retried.
-    int n = 100 + static_cast<int>(::getpid() % 400);
-    for (int tries = 0; tries < 40; ++tries, ++n) {
-        if (n > 999) n = 100;
+    // Parallel test processes start apart from each other (their pids are close, the numbers they
+    // start from far apart); a number lost in a race is retried. Taken numbers are passed over
+    // without counting: under many parallel tests they cluster.
+    constexpr int kFirst = 100, kCount = 900;
+    int n = kFirst + static_cast<int>((static_cast<long long>(::getpid()) * 7919) % kCount);
+    int launches = 0;
+    for (int scanned = 0; scanned < kCount && launches < 40; ++scanned, ++n) {
+        if (n >= kFirst + kCount) n = kFirst;
         if (!numberFree(n)) continue;
+        ++launches;
         if (tryNumber(exe, n, why)) return true;
     }
     if (why && why->empty()) *why = "no free display number";

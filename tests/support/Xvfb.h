@@ -17,6 +17,9 @@ public:
 
     // The Xvfb program found on PATH (or in /usr/bin); empty when it is not installed.
     static std::string program();
+    // Whether a test that gets no display fails rather than skips: VELMORA_REQUIRE_DISPLAY is set
+    // (and not "0"), as scripts/test sets it. Run by hand without it, such a test skips.
+    static bool required();
 
     // Starts a server (1280x720x24, no TCP) and waits, bounded, until it accepts connections; then
     // sets DISPLAY. False with the reason in `why` when Xvfb is missing or never came up.
@@ -37,3 +40,12 @@ private:
 };
 
 }  // namespace testsupport
+
+// In a test's set-up that got no display (`why`, a string): fails it where a display is required,
+// else skips it. Returns from the enclosing function, as GTEST_SKIP does (a gtest file's macro).
+#define VELMORA_NO_DISPLAY(why)                                                                        \
+    do {                                                                                               \
+        if (::testsupport::Xvfb::required())                                                           \
+            GTEST_FAIL() << "no display, and VELMORA_REQUIRE_DISPLAY asks for one: " << (why);       \
+        GTEST_SKIP() << "display tests skipped: " << (why);                                            \
+    } while (0)

@@ -8,7 +8,7 @@
 
 #include "luckydraws/luckydraws_env.h"
 
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
 #include "timedevents/ChristmasOptData.h"

@@ -9,7 +9,6 @@
 #include "frame/Toasts.h"
 #include "net/RankLists.h"
 #include "support/NodeCheck.h"
-#include "timedevents/ConsumeExchangeDataLib.h"
 #include "timedevents/YYactivityPanel.h"
 #include "welfare/WelfareTables.h"
 
@@ -120,14 +119,12 @@ TEST_F(EventTabsTest, TheSuperExchangeTabReadsItsRecordAndTheStoredPoints) {
     EXPECT_EQ(labelText(part("comment")), Config_LocaleText::lang("panel_yy_activite_yy_daduihuan_1", "100", "10"));
     EXPECT_EQ(labelText(part("total")), Config_LocaleText::lang("panel_yy_activite_yy_daduihuan_2", 0))
         << "no stored data: no points";
-    // No stored data: a limited row has all its uses left.
-    EXPECT_EQ(YYactivityPanel::getDHCountById(3), ConsumeExchangeDataLib::getListById(3)->timeslimit);
+    // No stored data: a limited row has all its uses left (row 3: once).
+    EXPECT_EQ(YYactivityPanel::getDHCountById(3), 1);
     // The rows of the exchange table, drawn as the super exchange draws them; a tap sends the row's
     // exchange and disables its button.
-    const ConsumeExchangeRow* first = ConsumeExchangeDataLib::getListById(1);
-    ASSERT_NE(first, nullptr);
     engine::Node* price = named("comment_2", named("list", panelWidget("panel_node")));
-    EXPECT_EQ(labelText(price), Config_LocaleText::lang("panel_yy_activite_yy_daduihuan_4", first->money));
+    EXPECT_EQ(labelText(price), "Price: 100 points");  // row 1
     auto* exchange = dynamic_cast<engine::Button*>(named("btn_red", price->parent()));
     ASSERT_NE(exchange, nullptr);
     const int sent = received("DceConsumeExchange");

@@ -110,11 +110,15 @@ TEST_F(MoneyRankTest, RowsShowPlacePicturesNumbersHeadsAndGuildLines) {
         EXPECT_EQ(visible(named("rank_img", r)), c.picture);
         EXPECT_EQ(named("rank_img", r)->children().size(), c.picture ? 1u : 0u);
         EXPECT_EQ(visible(named("rank_number", r)), !c.picture);
-        if (!c.picture) EXPECT_EQ(labelText(named("rank_number", r)), std::to_string(c.index));
+        if (!c.picture) {
+            EXPECT_EQ(labelText(named("rank_number", r)), std::to_string(c.index));
+        }
         EXPECT_EQ(labelText(named("rank_name", r)), c.name);
         EXPECT_EQ(named("head_img", r)->children().size(), 1u);
         EXPECT_EQ(visible(named("ground_name", r)), c.guild != nullptr);
-        if (c.guild) EXPECT_EQ(labelText(named("ground_name", r)), std::string("\xE3\x80\x90") + c.guild + "\xE3\x80\x91");
+        if (c.guild) {
+            EXPECT_EQ(labelText(named("ground_name", r)), std::string("\xE3\x80\x90") + c.guild + "\xE3\x80\x91");
+        }
         EXPECT_FLOAT_EQ(named("rank_name", r)->position().y, c.guild ? MoneyRankPanel::NAME_Y : 0);
     }
     EXPECT_TRUE(platform::Log::contains("#Picture-12-1203.png"));

@@ -5,10 +5,12 @@
 #include "valentine_redbag_env.h"
 
 #include "engine/Sprite.h"
+#include "net/PacketIds.h"
 #include "timedevents/ActivityRedBagPanel.h"
 #include "timedevents/ValentineRequests.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "timedevents.pb.h"
 
 namespace {
 
@@ -96,6 +98,21 @@ TEST_F(RedBagTest, TheHudIconOpensTheEnvelopesAndTheDaysEnvelopeOpens) {
 // What the server refuses shows its toast; the envelopes and the day stay as drawn.
 TEST_F(RedBagTest, RefusalsShowTheirToastAndChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(openScreen());
+    // A code the locale file lacks toasts the key of its code all the same.
+    const standin::Server::Reply open = server().reply(ID_DceBonusFlyRequest);
+    server().on(ID_DceBonusFlyRequest, [](standin::Connection& c, google::protobuf::Message&) {
+        auto& reply = c.server().make<DseBonusFlyRequest>(ID_DseBonusFlyRequest);
+        reply.Clear();
+        reply.set_result(9);
+        c.send(reply);
+    });
+    tapNode(button(1));
+    ASSERT_TRUE(playUntil([&] { return lastToast() == lang("panel_activity_red_bag_error_txt_9"); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(ActivityRedBagShowPanel::instance(), nullptr);
+    EXPECT_EQ(buttonText(1), lang("panel_reward_txt_comment_vip_5"));
+    server().on(ID_DceBonusFlyRequest, open);
+
     tapNode(button(1));
     ASSERT_TRUE(playUntil([] { return ActivityRedBagShowPanel::instance() != nullptr; }));
     ActivityRedBagShowPanel::instance()->closePanel();

@@ -116,12 +116,12 @@ TEST_F(ValentineTest, RefusalsShowTheirToastAndLeaveTheScreen) {
         EXPECT_EQ(shownText(screen()->getChild("item_panel")), rewards);
         EXPECT_EQ(Panel::state().roseCount, 0);
     }
-    // A code without a text shows nothing new.
-    const std::string before = lastToast();
+    // Any other code toasts the key of its code too, also one the locale file lacks (the stand-in
+    // refuses an unknown kind with 4).
     SocketSender::GetValentineGiveGift(9);
+    ASSERT_TRUE(playUntil([&] { return lastToast() == lang("panel_activty_valentines_day_text_24"); }));
     ASSERT_TRUE(settled());
-    play(5);
-    EXPECT_EQ(lastToast(), before);
+    EXPECT_EQ(shownText(screen()->getChild("item_panel")), rewards);
 }
 
 // The effect comes from a draw seeded with the device's second: find a second whose draw plays

@@ -4,13 +4,7 @@
 
 namespace {
 
-class ItemKindTest : public testsupport::TestEnv {
-protected:
-    void TearDown() override {
-        ItemUtil::load();
-        TestEnv::TearDown();
-    }
-};
+class ItemKindTest : public testsupport::TestEnv {};
 
 ItemUtil::Row row(std::map<std::string, std::string> f) { return {std::move(f)}; }
 
@@ -35,23 +29,6 @@ TEST_F(ItemKindTest, KindsWithoutABuilderOrARowGiveNothing) {
     EXPECT_TRUE(logged("no such item :type-11"));
     EXPECT_FALSE(ItemUtil::getItemData2(ItemUtil::OBLATION, 1, 5));
     EXPECT_FALSE(ItemUtil::getItemData(ItemUtil::EQUIP, 7));  // no table to look in
-}
-
-TEST_F(ItemKindTest, RowKindsBuildFromTheirLookups) {
-    ItemUtil::Lookups l;
-    l.equip = [](long long id) -> std::optional<ItemUtil::Row> {
-        if (id != 7) return std::nullopt;
-        return row({{"name", "Helm"}, {"quality", "4"}, {"part", "2"}});
-    };
-    ItemUtil::setLookups(l);
-    auto e = ItemUtil::getItemData(ItemUtil::EQUIP, 7);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->name, "Helm");
-    EXPECT_EQ(e->quality, 4);
-    EXPECT_EQ(e->image, "thumbs_equip_4_2.png");
-    EXPECT_EQ(e->num, 1);
-    EXPECT_EQ(e->id, 7);
-    EXPECT_FALSE(ItemUtil::getItemData(ItemUtil::EQUIP, 8));
 }
 
 TEST_F(ItemKindTest, AttributeNames) {

@@ -1,7 +1,7 @@
 #include "support/ScreenEnv.h"
 
 #include "engine/Director.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
 #include "toolkit/AlertFrame.h"

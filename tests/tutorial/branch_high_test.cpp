@@ -140,7 +140,9 @@ protected:
         const float turn = side == tm::ARROW_ABOVE ? 270 : side == tm::ARROW_BELOW ? 90 : side == tm::ARROW_RIGHT ? 0 : 180;
         EXPECT_FLOAT_EQ(arrow->rotation(), turn);
         EXPECT_EQ(tm::dialogueShown(), page != nullptr);
-        if (page) EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText(page));
+        if (page) {
+            EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText(page));
+        }
     }
     static void expectEnded() {
         EXPECT_EQ(tm::state().branch_type, tm::BRANCH_NONE);
@@ -148,10 +150,10 @@ protected:
         EXPECT_FALSE(tm::state().Spe_flag);
     }
 
-    // The funnel marks the web service got, in order.
+    // The funnel marks the web service got, in the order the client sent them.
     std::vector<std::string> marks() {
         std::vector<std::string> out;
-        for (const auto& r : web().requests("/event")) {
+        for (const auto& r : webRequestsAsSent("/event")) {
             const std::string log = r.param("log").value_or("");
             // uid, region, channel, model, mark, origin, open id
             size_t at = 0;
@@ -256,7 +258,7 @@ TEST_F(BranchHighTest, LevelFourteenPointsAtTheScienceCentreAndItsFirstUpgrade) 
     const auto& views = BaseScene::getBuildingList();
     auto tech = views.find(BUILD_TECH);
     ASSERT_NE(tech, views.end());
-    tap(tech->second->img());
+    tap(tech->second->dio());
     ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the science centre";
     EXPECT_EQ(tm::state().branch_index, 6);
     expectOverlayOnTopPanel();
@@ -342,7 +344,7 @@ void BranchHighTest::levelEighteen(bool special) {
     const auto& views = BaseScene::getBuildingList();
     auto staff = views.find(BUILD_STAFF);
     ASSERT_NE(staff, views.end());
-    tap(staff->second->img());
+    tap(staff->second->dio());
     ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the guild screen";
     expectEnded();
     EXPECT_EQ(tm::state().currentOverlay, nullptr);

@@ -77,7 +77,7 @@ protected:
     }
     bool marked(std::string_view step) {
         const std::string id(tm::webMarkId(step));
-        for (const auto& r : web().requests("/event"))
+        for (const auto& r : webRequestsAsSent("/event"))
             if (r.param("log").value_or("").find("," + id + ",") != std::string::npos) return true;
         return false;
     }
@@ -222,7 +222,7 @@ void BranchLowTest::levelTenToTheShipyard(bool blueprint105) {
     ASSERT_NO_FATAL_FAILURE(expectOnHud("the shipyard building", 1));
     play(10);
 
-    tap(BaseScene::getBuildingList().at(BUILD_SHIPFACTORY)->img());
+    tap(BaseScene::getBuildingList().at(BUILD_SHIPFACTORY)->dio());
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
     EXPECT_EQ(index(), 9);
 }

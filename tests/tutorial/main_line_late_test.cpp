@@ -12,6 +12,7 @@
 #include "arena/ArenaPanel.h"
 #include "campaign/BattleOverPvpWinPanel.h"
 #include "lineup/MarinePanel.h"
+#include "net/PacketIds.h"
 #include "parts/PartsDetailPanel.h"
 #include "parts/PartsTransformPanel.h"
 #include "player/PlayerOptData.h"
@@ -55,7 +56,7 @@ protected:
     int marks(std::string_view step) {
         const std::string id(tm::webMarkId(step));
         int n = 0;
-        for (const auto& r : web().requests("/event"))
+        for (const auto& r : webRequestsAsSent("/event"))
             if (r.param("log").value_or("").find("," + id + ",") != std::string::npos) ++n;
         return n;
     }
@@ -174,6 +175,30 @@ protected:
         play(3);
     }
 };
+
+// The skill lesson points at the upgrade button alone. A reply the server never sends must not
+// leave that button disabled under the pointer, with every other touch taken: once the overlay has
+// timed out the player presses it again, and that answer goes on with the lesson.
+TEST_F(MainLineLateTest, TheSkillLessonGoesOnAfterAnUpgradeWhoseReplyWasLost) {
+    player()["guidestep"] = 64;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(toLineup(65));
+    ASSERT_TRUE(onTop(66)) << "the ship's skill";
+    tapTarget(in(top("bottom"), "normal_skill", "bg"));
+    ASSERT_TRUE(playUntil([] { return SkillPanel::instance() != nullptr; })) << "the skill screen";
+    ASSERT_TRUE(onTop(67));
+    const standin::Server::Reply upgrade = game().reply(ID_DceUpgradeSkill);
+    game().on(ID_DceUpgradeSkill, [](standin::Connection&, google::protobuf::Message&) {});
+    tapTarget(topButton("btn_red"), 2);
+    ASSERT_TRUE(playUntil([] { return received("DceUpgradeSkill") == 1; }));
+    playSeconds(11);
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    ASSERT_TRUE(onTop(67)) << "still pointing at the upgrade";
+    game().on(ID_DceUpgradeSkill, upgrade);
+    tapTarget(topButton("btn_red"));
+    ASSERT_TRUE(playUntil([] { return tm::state().step == 68; })) << "the lesson's next upgrade";
+    EXPECT_EQ(received("DceUpgradeSkill"), 2);
+}
 
 TEST_F(MainLineLateTest, AStoredGuideStepOfFiftyEightPlaysToTheEndOfTheMainLine) {
     ASSERT_NO_FATAL_FAILURE(logIn());

@@ -7,7 +7,7 @@
 
 #include "ReplyKit.h"
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "harbour/BuildingOptData.h"
 #include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
@@ -58,10 +58,10 @@ protected:
         const std::vector<int> all = checkpoints();
         return std::find(all.begin(), all.end(), step) != all.end();
     }
-    // The mark ids the web service got, in order.
+    // The mark ids the web service got, in the order the client sent them.
     std::vector<std::string> marks() {
         std::vector<std::string> out;
-        for (const auto& r : web().requests("/event")) {
+        for (const auto& r : webRequestsAsSent("/event")) {
             const std::string log = r.param("log").value_or("");
             // uid, region, channel, model, mark, origin, open id
             size_t at = 0;
@@ -139,7 +139,7 @@ protected:
     static engine::Node* shipyardBuilding() {
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_SHIPFACTORY);
-        return it == views.end() ? nullptr : it->second->img();
+        return it == views.end() ? nullptr : it->second->dio();
     }
 
     // States 1 to 4 (or 20 to 23): the shipyard building, the first blueprint's build, the named

@@ -70,7 +70,7 @@ protected:
     }
     bool marked(std::string_view stepName) {
         const std::string id(tm::webMarkId(stepName));
-        for (const auto& r : web().requests("/event"))
+        for (const auto& r : webRequestsAsSent("/event"))
             if (r.param("log").value_or("").find("," + id + ",") != std::string::npos) return true;
         return false;
     }
@@ -99,7 +99,9 @@ protected:
         static const std::set<int> kPages = {28, 30, 35, 38, 42, 49, 50, 52, 55};
         const std::string key = "onStep" + std::to_string(n);
         EXPECT_EQ(tm::dialogueShown(), kPages.count(n) == 1) << "state " << n;
-        if (kPages.count(n)) EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText(key)) << "state " << n;
+        if (kPages.count(n)) {
+            EXPECT_EQ(tutorialtest::pageText(), tutorialtest::shownText(key)) << "state " << n;
+        }
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         ASSERT_NE(widget, nullptr) << "state " << n;
         tap(widget);

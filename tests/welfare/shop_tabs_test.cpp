@@ -8,7 +8,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
-#include "frame/TimeText.h"
 #include "platform/Clock.h"
 #include "player/PlayerOptData.h"
 #include "support/NodeCheck.h"
@@ -125,8 +124,7 @@ TEST_F(WelfareMysteryShopTest, OfferShowsItsGoodsAndBuysEachOnceWithTheRefusalsO
     // One free refresh of three, the next due two hours after the last: 01:30:00 at login.
     EXPECT_EQ(costLine(), "free 1/3");
     EXPECT_EQ(textOf(box("time")), lang("panel_misteryShop_time"));
-    EXPECT_EQ(textOf(box("timeV")), GlobalSystem::formatDate(kHour * 3600 + 7200 - PlayerOptData::getOldServerTime()));
-    EXPECT_NE(textOf(box("timeV")).find("01:"), std::string::npos);
+    EXPECT_EQ(textOf(box("timeV")), "01:30:00");
 
     // The third was bought; five items of a kind show their count, gold its amount in the name.
     for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(shown(find(goods(slot), {"saleOut"})), slot == 2) << slot;

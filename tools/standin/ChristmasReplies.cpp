@@ -151,13 +151,7 @@ void addDrop(DropList* list, const Drop& d) {
     out->set_count(d.count);
 }
 
-// What a reward gives the player record, for the kinds it holds.
-void grant(Server& server, const Drop& d) {
-    DseUserData& record = playerRecord(server);
-    if (d.type == 4) record.set_cash(record.cash() + d.count);
-    else if (d.type == 3) addGold(&record, d.count);
-    else if (d.type == 1) give(server, d.id, d.count);
-}
+void grant(Server& server, const Drop& d) { grantReward(server, d.type, d.id, d.count); }
 
 void sendTree(Connection& c, State& s) {
     DseChritmasLottery reply;

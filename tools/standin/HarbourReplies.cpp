@@ -78,6 +78,15 @@ int tableValue(const char* file, int key, int column) {
 
 long long goldOf(const DseUserData& r) { return std::atoll(r.gold().c_str()); }
 
+// Gold of one supply, free or paid: the level's base and the military rank's supply privileges,
+// raised by the VIP level's percent, rounded up (in thousandths, so that no float rounds it).
+long long supplyYield(Server& server, const DseUserData& r) {
+    const long long base = tableValue("exp.txt", r.level(), 4);
+    const long long percent = tableValue("vip.txt", r.viplevel(), 5);
+    const long long milli = base * 1000 + rankBonusMilli(server, "3", base);
+    return (milli * (100 + percent) + 99999) / 100000;
+}
+
 int requestId(google::protobuf::Message& m) {
     if (auto* b = dynamic_cast<DceUpgradeBuild*>(&m)) return b->id();
     if (auto* u = dynamic_cast<DceUpgradeScience*>(&m)) return u->id();
@@ -147,7 +156,7 @@ void registerHarbourReplies(Server& server) {
                 record.set_cash(record.cash() - price);
                 record.set_costcashcount(record.costcashcount() + 1);
             }
-            record.set_gold(std::to_string(goldOf(record) + tableValue("exp.txt", record.level(), 4)));
+            record.set_gold(std::to_string(goldOf(record) + supplyYield(c.server(), record)));
             reply.set_result(0);
         }
         c.send(reply);

@@ -16,6 +16,7 @@
 #include "Server.h"
 
 #include "frame/Config.h"
+#include "frame/Constants.h"
 #include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
@@ -220,6 +221,33 @@ void sendBag(Connection& c, const PlayerState& s) {
 }  // namespace
 
 DseUserData& playerRecord(Server& server) { return Store().of(server).record; }
+
+void grantReward(Server& server, int type, int id, int count) {
+    if (type == Constants::DROP_TYPE_PAPER) {
+        if (const auto& papers = server.ships().papers) papers()[id] += count;
+        return;
+    }
+    grant(Store().of(server), {type, id, count});
+}
+
+long long rankBonusMilli(Server& server, const std::string& rightType, long long base) {
+    using LibraryManager::intAt;
+    using LibraryManager::textAt;
+    const std::string folder(Config::CONFIG_PATH);
+    const int rank = playerRecord(server).militaryranktype();
+    std::string privileges;
+    for (const auto& f : LibraryManager::parse(folder, "MilitaryRank.txt").rows)
+        if (intAt(f, 2) == rank) privileges = textAt(f, 12);
+    long long milli = 0;
+    for (const auto& f : LibraryManager::parse(folder, "MilitaryRights.txt").rows) {
+        if (textAt(f, 2) != rightType) continue;
+        const std::string id = "|" + std::to_string(intAt(f, 1)) + "|";
+        if (("|" + privileges + "|").find(id) == std::string::npos) continue;
+        if (intAt(f, 3) == 1) milli += base * intAt(f, 4);
+        else if (intAt(f, 3) == 2) milli += 1000LL * intAt(f, 4);
+    }
+    return milli;
+}
 
 void sendPlayerRecord(Connection& c) { c.send(playerRecord(c.server())); }
 

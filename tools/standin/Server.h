@@ -226,6 +226,14 @@ private:
 // counter changes it here and sends it after its own answer, as the game server does.
 DseUserData& playerRecord(Server& server);
 void sendPlayerRecord(Connection& c);
+// Credits a reward as the game server does: gold, diamonds, science points and oil (virtual item
+// 1) to the player record, items to the bag, blueprints to the ship papers; kinds the stand-in
+// keeps no store of are left out. The caller sends the record (and the bag) after its answer.
+void grantReward(Server& server, int type, int id, int count);
+// The bonus, in thousandths, that the player's military rank gives on a base amount through its
+// privileges of one kind ("3" the gold supply, "5" the oil supply): numtype 1 adds
+// base x num / 1000, numtype 2 adds num (MilitaryRank.txt, MilitaryRights.txt).
+long long rankBonusMilli(Server& server, const std::string& rightType, long long base);
 // A stage sweep's gains (each battle's experience, gold and oil) on the record, and the record
 // sent: before the sweep's answer, whose result window shows the sweeps left and the level-up
 // that the record brings.

@@ -13,12 +13,13 @@
 // Prices and pools are the events' own: the switch list's parameters (hunt prices, the hunt's pool,
 // the draws' price) and the client's tables (the wheel tiers and the reward pools). Every draw
 // picks from its pool with one generator seeded from "seed", so a scenario plays the same at every
-// run. Diamonds are the player record's.
+// run. Diamonds are the player record's; a wheel's prize goes to the player record or the bag.
 
 #include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
+#include "frame/Constants.h"
 #include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 
@@ -391,6 +392,12 @@ void registerTreasureWheelLimitReplies(Server& server) {
             reply.set_res(3);
         }
         c.send(reply);
+        // The prize is the player's: the record (and the bag, for an item) follows the answer.
+        if (reply.res() == 0) {
+            const DropData& prize = reply.plist().droplist(0);
+            grantReward(c.server(), prize.type(), prize.id(), prize.count());
+            sendAccount(c, prize.type() == Constants::DROP_TYPE_ITEM);
+        }
     });
 
     // Limited-time ship draw.

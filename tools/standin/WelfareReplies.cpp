@@ -103,8 +103,8 @@ void registerWelfareReplies(Server& server) {
         reply.set_res(res);
         reply.set_id(req.id());
         c.send(reply);
-        // The growth fund costs or pays diamonds.
-        if (res == 0 && (req.id() == 8 || req.id() == 9)) sendPlayerRecord(c);
+        // The oil supply pays oil, the growth fund costs or pays diamonds.
+        if (res == 0 && (req.id() == 1 || req.id() == 2 || req.id() == 8 || req.id() == 9)) sendPlayerRecord(c);
     });
 
     // Codes: 0 signed; 1 today is already signed; 2 not the calendar's next day. The new record

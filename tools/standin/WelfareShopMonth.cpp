@@ -77,21 +77,6 @@ bool pay(Server& server, int currency, long long price) {
     return true;
 }
 
-void grant(Server& server, int type, int item, int count) {
-    DseUserData* r = recordOf(server);
-    switch (type) {
-    case Constants::DROP_TYPE_ITEM: give(server, item, count); break;
-    case Constants::DROP_TYPE_GOLD: addGold(r, count); break;
-    case Constants::DROP_TYPE_CASH:
-        if (r) r->set_cash(r->cash() + count);
-        break;
-    case Constants::DROP_TYPE_PAPER:
-        if (const auto& papers = server.ships().papers) papers()[item] += count;
-        break;
-    default: break;  // kinds the stand-in keeps no store of
-    }
-}
-
 // The month (1 to 12) of the server's clock in the server's zone.
 int monthNow(Server& server) {
     const long long t = server.now() + static_cast<long long>(server.scenario().zone) * 3600;
@@ -140,7 +125,7 @@ int buy(Server& server, DseActivityData& record, int slot) {
     const auto it = goods.find(shop->shoplist(slot).id());
     if (it != goods.end()) {
         if (!pay(server, it->second.costType, it->second.costValue)) return 6;
-        grant(server, it->second.type, it->second.item, it->second.count);
+        grantReward(server, it->second.type, it->second.item, it->second.count);
     }
     shop->mutable_shoplist(slot)->set_hasbuy(true);
     return 0;
@@ -192,7 +177,7 @@ int signMonth(Server& server, DseActivityData& record, int rowId, const DropList
         e->set_id(d.item);
         e->set_count(d.count * times);
     }
-    for (const DropData& e : reward.droplist()) grant(server, e.type(), e.id(), e.count());
+    for (const DropData& e : reward.droplist()) grantReward(server, e.type(), e.id(), e.count());
     record.set_monthsign_cantake(false);
     record.set_monthsigntake(record.monthsigntake() + 1);
     return 0;

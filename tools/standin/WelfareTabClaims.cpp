@@ -18,6 +18,8 @@ namespace {
 
 // Growth fund price in diamonds; the client shows the same figure.
 constexpr int kGrowUpPrice = 998;
+// Oil of one supply before the military rank's bonus; the client shows the same figure.
+constexpr int kOilSupply = 60;
 
 // Column 1 to column c of a sample table, in key order.
 std::map<int, int> column(const char* file, int c) {
@@ -68,6 +70,16 @@ int take(bool taken, void (DseActivityData::*set)(bool), DseActivityData& r) {
     return 0;
 }
 
+// One oil supply: 60 and the military rank's oil privileges, rounded up, into the player record.
+int supplyOil(Server& server, bool taken, void (DseActivityData::*set)(bool), DseActivityData& r) {
+    const int res = take(taken, set, r);
+    if (res != 0) return res;
+    DseUserData& player = playerRecord(server);
+    const long long bonus = rankBonusMilli(server, "5", kOilSupply);
+    player.set_oil(player.oil() + static_cast<int>(kOilSupply + (bonus + 999) / 1000));
+    return 0;
+}
+
 }  // namespace
 
 // Codes: 0 taken; 2 already taken; 3 not due (outside its window, level or VIP too low, nothing
@@ -80,10 +92,10 @@ std::optional<int> claimRewardTab(Server& server, DseActivityData& r, int id, in
     switch (id) {
     case 1:
         if (hour < 12 || hour >= 14) return 3;
-        return take(r.oil_noon(), &DseActivityData::set_oil_noon, r);
+        return supplyOil(server, r.oil_noon(), &DseActivityData::set_oil_noon, r);
     case 2:
         if (hour < 18 || hour >= 20) return 3;
-        return take(r.oil_evening(), &DseActivityData::set_oil_evening, r);
+        return supplyOil(server, r.oil_evening(), &DseActivityData::set_oil_evening, r);
     case 3:
         if (r.signin_received()) return 2;
         if (r.signin() >= 7) return 3;

@@ -324,6 +324,7 @@ void SdlBackend::drawSprite(const DrawItem& item, Sprite& sprite) {
     const SpriteFramePtr& f = sprite.spriteFrame();
     if (!f) return;
     const Size cs = sprite.contentSize();
+    if (!sprite.drawsSomething()) return;
     if (sprite.isPlaceholder()) return drawPlaceholder(item, f->name, cs);
     const SdlRenderer::Image img = f->texture ? m_window->renderer().imageFor(*f->texture) : SdlRenderer::Image{};
     if (!img.texture) {
@@ -388,20 +389,24 @@ void SdlBackend::drawScale9(const DrawItem& item) {
 
 void SdlBackend::drawLabel(const DrawItem& item) {
     auto& label = static_cast<Label&>(*item.node);
-    // The very font the label was measured with, so text lands where the layout put it.
-    TTF_Font* font = Font::nativeFont(label.fontFile(), label.fontSize());
-    if (!font) return;
-    const float lh = Font::lineHeight(label.fontFile(), label.fontSize());
+    // The very runs and fonts the label was measured with, so text lands where the layout put it.
+    const float lh = label.lineHeight();
     SdlRenderer& r = m_window->renderer();
     const SDL_Color c = sdlColor(item.color, item.opacity);
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
     for (const Label::Line& line : label.lines()) {
-        const SdlRenderer::Image run = r.text(font, line.text);
-        if (!run.texture) continue;
-        const float x0 = line.offset.x, y1 = line.offset.y + lh;
-        const float x1 = x0 + static_cast<float>(run.width), y0 = y1 - static_cast<float>(run.height);
-        const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
-        r.quad(run.texture, item.blend, item.world, corners, uv, c);
+        if (line.text.empty()) continue;
+        Font::runs(label.fontFile(), label.drawnFontSize(), line.text, m_runs);
+        for (const Font::Run& piece : m_runs) {
+            if (!piece.font) continue;
+            const SdlRenderer::Image run = r.text(piece.font, line.text.substr(piece.begin, piece.length));
+            if (!run.texture) continue;
+            // Every face on the first one's baseline; the line's top is that face's top.
+            const float x0 = line.offset.x + piece.x, y1 = line.offset.y + lh + piece.rise;
+            const float x1 = x0 + static_cast<float>(run.width), y0 = y1 - static_cast<float>(run.height);
+            const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+            r.quad(run.texture, item.blend, item.world, corners, uv, c);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 // in place, and reinstallWindowBackend() then gives the restarted client the same window again.
 
 #include "engine/Backend.h"
+#include "engine/Font.h"
 #include "engine/sdl/SdlRenderer.h"
 
 #include <functional>
@@ -101,6 +102,7 @@ private:
     std::string m_capturePath;
     bool m_captured = false;
     FrameWatcher m_watcher;
+    std::vector<Font::Run> m_runs;  // reused by drawLabel
 };
 
 // Opens the window, puts its backend and the desktop audio in the director and sets the frame

@@ -1,8 +1,8 @@
-#include "frame/ResourceUpdate.h"
+#include "toolkit/ResourceUpdate.h"
 
 #include "engine/Director.h"
 #include "engine/Random.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"

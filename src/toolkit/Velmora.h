@@ -88,6 +88,8 @@ AppHooks& appHooks();
 // The GAME_START listener: static data tables, MainScene, then the direct connection or the
 // login scene. The event's argument is ignored.
 void start(const std::any& arg = {});
+// The device's back key: onGameExit once the main scene takes keys; true when it ran.
+bool backKey();
 // The back key (Android).
 void onGameExit();
 // Completion callbacks of two channel SDKs' exit dialogs: both quit the app.
@@ -95,14 +97,3 @@ void UCExitGame(const std::string& result);
 void ANDGAMEExitGame(const std::string& result);
 // The host shell: the app is back in the foreground.
 void gameOnResume();
-
-// Channel ids the back key tells apart (the build settings define the full set).
-namespace AppChannels {
-inline constexpr int UC_SERVER = 12;
-inline constexpr int M360_SERVER = 13;
-inline constexpr int KS_SERVER = 26;
-inline constexpr int YOUKU_SERVER = 29;
-inline constexpr int SOGOU_SERVER = 30;
-inline constexpr int PPS_SERVER = 71;
-inline constexpr int ANDGAME_SERVER = 72;
-}  // namespace AppChannels

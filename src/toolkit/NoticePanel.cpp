@@ -1,9 +1,10 @@
-#include "frame/NoticePanel.h"
+#include "toolkit/NoticePanel.h"
 
 #include "engine/Label.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/StartUp.h"
+#include "toolkit/StartUpFlow.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"

@@ -1,10 +1,10 @@
-#include "frame/LoadingStartPanel.h"
+#include "toolkit/LoadingStartPanel.h"
 
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/NoticePanel.h"
+#include "toolkit/NoticePanel.h"
 
 LoadingStartPanel* LoadingStartPanel::s_open = nullptr;
 

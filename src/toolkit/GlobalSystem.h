@@ -2,7 +2,7 @@
 // GlobalSystem: client-wide functions with no instances - time text, toasts and pop-ups,
 // alerts, restart and exit, sprite and label helpers, the funnel step reports.
 
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Funnel.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/TimeText.h"

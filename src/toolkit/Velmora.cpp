@@ -1,11 +1,11 @@
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Font.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/DirectConnect.h"
 #include "frame/EventDefines.h"
@@ -15,6 +15,7 @@
 #include "frame/MainScene.h"
 #include "frame/ScreenRule.h"
 #include "frame/StartUp.h"
+#include "toolkit/StartUpFlow.h"
 #include "net/GameConnection.h"
 #include "net/SocketSender.h"
 #include "net/Transport.h"
@@ -134,6 +135,9 @@ bool Velmora::enterScene(std::string_view name) {
         return false;
     }
     auto scene = MainScene::create();
+    SceneSystem::initViewFrame();
+    // The device's back key (Escape in a window); the scene takes it only once its key layer is up.
+    engine::Director::instance().setBackKeyHandler([] { return backKey(); });
     engine::Director::instance().runWithScene(scene);
     scene->onEnterRunning();
     return true;
@@ -212,13 +216,20 @@ void start(const std::any&) {
     SceneSystem::initLoginScene();
 }
 
+bool backKey() {
+    auto* scene = dynamic_cast<MainScene*>(engine::Director::instance().runningScene());
+    if (!scene || !scene->takesKeys()) return false;
+    onGameExit();
+    return true;
+}
+
 void onGameExit() {
     const AppHooks& h = appHooks();
     const int level = h.playerLevel ? h.playerLevel() : 0;
     if (level <= 6) return;
     if (SceneSystem::isLock()) return;
     const int channel = StartUp::globals().LOGIN_CHANNEL;
-    using namespace AppChannels;
+    using namespace StartUp;
     switch (channel) {
         case UC_SERVER:
             platform::HostBridge::callStaticMethod(

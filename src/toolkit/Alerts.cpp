@@ -1,11 +1,12 @@
-#include "frame/Alerts.h"
+#include "toolkit/Alerts.h"
 
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Funnel.h"
-#include "frame/GlobalSystem.h"
+#include "toolkit/GlobalSystem.h"
 #include "frame/GuiManager.h"
-#include "frame/Velmora.h"
+#include "toolkit/Velmora.h"
+#include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/Transport.h"
 #include "platform/HostBridge.h"
@@ -110,7 +111,8 @@ void loadAlerts() { state() = State{}; }
 void load() {
     loadToasts();
     loadAlerts();
-    registerFunnelSteps();
+    // The funnel's step of the first player record.
+    BasicWatcher::setUserDataStep("GlobalSystem.checkEnterGame", [](google::protobuf::Message&) { checkEnterGame(); });
     // The game connection's alerts and restart.
     NetServices::Services& net = NetServices::services();
     net.alertRestart = [] { alertRestart(); };

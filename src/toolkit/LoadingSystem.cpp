@@ -1,7 +1,7 @@
-#include "frame/LoadingSystem.h"
+#include "toolkit/LoadingSystem.h"
 
 #include "engine/Director.h"
-#include "frame/LoadingUI.h"
+#include "toolkit/LoadingUI.h"
 
 namespace LoadingSystem {
 

@@ -1,4 +1,4 @@
-#include "frame/LoadingUI.h"
+#include "toolkit/LoadingUI.h"
 
 #include "engine/Action.h"
 #include "engine/Label.h"
@@ -6,7 +6,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/GuiManager.h"
-#include "frame/LoadingSystem.h"
+#include "toolkit/LoadingSystem.h"
 #include "platform/Log.h"
 #include "toolkit/BasePanel.h"
 
