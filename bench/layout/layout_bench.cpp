@@ -2,7 +2,7 @@
 // from the parsed records. Goal: under 50 microseconds per 100 nodes for a build, also the first
 // build of a screen, whose texts the text metrics have never seen (cold: every text forgotten
 // before each build; the fonts stay open and keep the glyphs they learnt, as in a running client).
-// The heap is set up as the client sets it up at start, and each build starts from the heap a
+// The heap is set up as the client sets it up at start, and the builds start from the heap a
 // layout's parse leaves behind, as a screen's first build does. Also given: the slowest stretch of
 // 100 builds, and the page faults per build (none once the heap keeps what a build gave back).
 
@@ -19,10 +19,10 @@
 #include <fmt/format.h>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -78,6 +78,14 @@ struct Fixture {
     }
 };
 
+// The thread's own time, as the benchmark's per-100-nodes figure counts it: other programs on
+// the machine do not stretch it, the kernel's work for the thread (page faults) does.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 long minorFaults() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -105,11 +113,11 @@ void BM_BuildFromParsedRecords(benchmark::State& state) {
             engine::Font::clearCache();
             state.ResumeTiming();
         }
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = threadSeconds();
         auto root = LayoutLoader::load(fx.path);
         benchmark::DoNotOptimize(root.get());
         root.reset();
-        stretch += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        stretch += threadSeconds() - t0;
         if (++inStretch == kStretch) {
             slowest = std::max(slowest, stretch);
             stretch = 0;
