@@ -2,6 +2,9 @@
 // from the parsed records. Goal: under 50 microseconds per 100 nodes for a build, also the first
 // build of a screen, whose texts the text metrics have never seen (cold: every text forgotten
 // before each build; the fonts stay open and keep the glyphs they learnt, as in a running client).
+// The heap is set up as the client sets it up at start, and the builds start from the heap a
+// layout's parse leaves behind, as a screen's first build does. Also given: the slowest stretch of
+// 100 builds, and the page faults per build (none once the heap keeps what a build gave back).
 
 #include "engine/Director.h"
 #include "engine/Font.h"
@@ -9,14 +12,19 @@
 #include "frame/LayoutLoader.h"
 #include "frame/LayoutParser.h"
 #include "platform/FileSystem.h"
+#include "platform/Heap.h"
 #include "platform/Log.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -55,6 +63,7 @@ struct Fixture {
     std::string path = std::string(Config::LAYOUT_PATH) + "panel_bench";
 
     explicit Fixture(bool text) {
+        platform::Heap::keepScreenBuilds();
         platform::Log::setEcho(false);
         const auto root = std::filesystem::temp_directory_path() / fmt::format("velmora-layout-bench-{}", ::getpid());
         dir = root.string() + "/";
@@ -69,6 +78,20 @@ struct Fixture {
     }
 };
 
+// The thread's own time, as the benchmark's per-100-nodes figure counts it: other programs on
+// the machine do not stretch it, the kernel's work for the thread (page faults) does.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+long minorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 void BM_BuildFromParsedRecords(benchmark::State& state) {
     Fixture fx(state.range(0) != 0);
     const bool cold = state.range(1) != 0;
@@ -78,21 +101,39 @@ void BM_BuildFromParsedRecords(benchmark::State& state) {
         return;
     }
     LayoutLoader::load(fx.path);  // the fonts are open
+    // What a parse of the file takes and gives back, as before a screen's first build.
+    benchmark::DoNotOptimize(LayoutParser::parse(panelText(state.range(0) != 0), "panel_bench.layout"));
+    constexpr int kStretch = 100;
+    double stretch = 0, slowest = 0;
+    int inStretch = 0;
+    const long faults0 = minorFaults();
     for (auto _ : state) {
         if (cold) {
             state.PauseTiming();
             engine::Font::clearCache();
             state.ResumeTiming();
         }
+        const double t0 = threadSeconds();
         auto root = LayoutLoader::load(fx.path);
         benchmark::DoNotOptimize(root.get());
+        root.reset();
+        stretch += threadSeconds() - t0;
+        if (++inStretch == kStretch) {
+            slowest = std::max(slowest, stretch);
+            stretch = 0;
+            inStretch = 0;
+        }
     }
+    const double faults = static_cast<double>(minorFaults() - faults0);
     if (LayoutLoader::parsed(fx.path) != records) state.SkipWithError("the layout was parsed again");
-    state.counters["nodes"] = static_cast<double>(records->nodeCount);
+    const double nodes = static_cast<double>(records->nodeCount);
+    state.counters["nodes"] = nodes;
     // Seconds per 100 nodes built.
     state.counters["per_100_nodes"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(records->nodeCount) / 100.0,
+        benchmark::Counter(static_cast<double>(state.iterations()) * nodes / 100.0,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["slowest_100_builds_per_100_nodes_us"] = slowest * 1e6 / kStretch / (nodes / 100.0);
+    state.counters["faults/build"] = faults / static_cast<double>(state.iterations());
     state.counters["goal_us"] = 50;
     engine::Director::instance().reset();
 }

@@ -1,8 +1,9 @@
 // Decode and dispatch of a stream of inbound frames through Transport, read from a buffer, with
 // the log written as the client writes it (every frame's "receive header" line to stderr, here a
-// file, and to the capture). Side by side in the same run with its bound: the bare protobuf
-// parse of the same bodies plus a plain buffered write of the same lines to the same file. Goal:
-// at most 1.5 times the bound, and no heap allocation per frame. Heap use is counted for both.
+// file, and to the capture). Side by side in the same run: the bare protobuf parse of the same
+// bodies, and the bound: that parse plus a plain buffered write of the same lines, put together by
+// hand, to the same file. Goal: at most 1.5 times the bound, and no heap allocation per frame.
+// Heap use is counted for all three.
 
 #include "frame/EventManager.h"
 #include "frame/GameTimer.h"
@@ -22,11 +23,14 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -185,20 +189,47 @@ double dispatchStream(std::size_t& allocs, std::size_t& bytes) {
     return s;
 }
 
+// The bare parse: each body parsed into its prototype.
+double parseStream(std::size_t& allocs, std::size_t& bytes) {
+    PkgMap& map = *ProtocolMgr::GetPkgMap();
+    const std::size_t a0 = g_allocs, b0 = g_bytes;
+    const auto t0 = Clock::now();
+    for (const auto& [type, body] : stream().bodies) {
+        google::protobuf::Message* m = map.GetPkgByType(type);
+        benchmark::DoNotOptimize(m->ParseFromArray(body.data(), static_cast<int>(body.size())));
+    }
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    allocs += g_allocs - a0;
+    bytes += g_bytes - b0;
+    return s;
+}
+
+char* put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
 // The bound: what the path cannot do without. Each body parsed into its prototype and the same
-// line formatted into a reused buffer and written to a buffered file.
+// line put together by hand (text copied, numbers written with to_chars) and written to a
+// buffered file.
 double boundStream(std::FILE* out, std::size_t& allocs, std::size_t& bytes) {
     PkgMap& map = *ProtocolMgr::GetPkgMap();
-    fmt::memory_buffer line;
+    char line[256];
+    char* const end = line + sizeof line;
     std::uint16_t index = 0;
     const std::size_t a0 = g_allocs, b0 = g_bytes;
     const auto t0 = Clock::now();
     for (const auto& [type, body] : stream().bodies) {
         google::protobuf::Message* m = map.GetPkgByType(type);
-        line.clear();
-        fmt::format_to(std::back_inserter(line), "receive header: length: {}, type: {}, index: {}\n", body.size() + 4,
-                       m->GetDescriptor()->name(), index++);
-        std::fwrite(line.data(), 1, line.size(), out);
+        const std::string& name = m->GetDescriptor()->name();  // short: the line fits
+        char* at = put(line, "receive header: length: ");
+        at = std::to_chars(at, end, body.size() + 4).ptr;
+        at = put(at, ", type: ");
+        at = put(at, name);
+        at = put(at, ", index: ");
+        at = std::to_chars(at, end, index++).ptr;
+        *at++ = '\n';
+        std::fwrite(line, 1, static_cast<std::size_t>(at - line), out);
         benchmark::DoNotOptimize(m->ParseFromArray(body.data(), static_cast<int>(body.size())));
     }
     std::fflush(out);
@@ -213,25 +244,30 @@ void BM_DispatchWithLogAgainstBound(benchmark::State& state) {
     std::FILE* out = std::fopen(logFile().c_str(), "a");
     std::vector<char> buffer(64 * 1024);
     std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
-    double path = 0, bound = 0;
-    std::size_t allocs = 0, bytes = 0, boundAllocs = 0, boundBytes = 0;
+    double path = 0, parse = 0, bound = 0;
+    std::size_t allocs = 0, bytes = 0, parseAllocs = 0, parseBytes = 0, boundAllocs = 0, boundBytes = 0;
     for (auto _ : state) {
-        // Both append: emptied, the file does not grow from run to run.
+        // All append: emptied, the file does not grow from run to run.
         if (::ftruncate(STDERR_FILENO, 0) != 0) state.SkipWithError("cannot empty the log file");
         const std::uint64_t before = g_dispatched;
         const double p = dispatchStream(allocs, bytes);
         if (g_dispatched - before != kFrames) state.SkipWithError("frames lost");
+        parse += parseStream(parseAllocs, parseBytes);
         bound += boundStream(out, boundAllocs, boundBytes);
         path += p;
         state.SetIterationTime(p);
     }
     std::fclose(out);
-    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    const double n = static_cast<double>(state.iterations());
+    const double frames = n * kFrames;
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["allocs/frame"] = static_cast<double>(allocs) / frames;
     state.counters["heapB/frame"] = static_cast<double>(bytes) / frames;
-    state.counters["bound_ms"] = bound * 1000 / static_cast<double>(state.iterations());
+    state.counters["parse_ms"] = parse * 1000 / n;
+    state.counters["parse_allocs/frame"] = static_cast<double>(parseAllocs) / frames;
+    state.counters["bound_ms"] = bound * 1000 / n;
     state.counters["bound_allocs/frame"] = static_cast<double>(boundAllocs) / frames;
+    state.counters["ratio_bare_parse"] = parse > 0 ? path / parse : 0;
     state.counters["ratio"] = bound > 0 ? path / bound : 0;
     state.counters["goal_ratio"] = 1.5;
 }

@@ -4,8 +4,13 @@
 
 #include <string>
 
+PkgMap::Slot& PkgMap::slot(std::uint16_t id) {
+    if (id >= m_slots.size()) m_slots.resize(static_cast<std::size_t>(id) + 1);
+    return m_slots[id];
+}
+
 bool PkgMap::AddPkg(std::uint16_t id, std::unique_ptr<google::protobuf::Message> prototype) {
-    if (m_arrIndex.count(id) != 0) {
+    if (GetPkg(id)) {
         platform::Log::write("Already register Pakcage Type for " + std::to_string(id));
         return false;
     }
@@ -14,14 +19,9 @@ bool PkgMap::AddPkg(std::uint16_t id, std::unique_ptr<google::protobuf::Message>
         return false;
     }
     m_arrTypes.emplace(prototype.get(), id);
-    m_arrIndex.emplace(id, std::move(prototype));
+    slot(id).prototype = std::move(prototype);
     m_order.push_back(id);
     return true;
-}
-
-google::protobuf::Message* PkgMap::GetPkg(std::uint16_t id) const {
-    auto it = m_arrIndex.find(id);
-    return it == m_arrIndex.end() ? nullptr : it->second.get();
 }
 
 std::optional<std::uint16_t> PkgMap::GetPkgType(const google::protobuf::Message& message) const {
@@ -31,15 +31,10 @@ std::optional<std::uint16_t> PkgMap::GetPkgType(const google::protobuf::Message&
 }
 
 bool PkgMap::SetPkgHandler(std::uint16_t id, PkgHandler handler) {
-    if (m_arrHandler.count(id) != 0) {
+    if (GetPkgHandler(id)) {
         platform::Log::write("Already register Handler for Package " + std::to_string(id));
         return false;
     }
-    m_arrHandler.emplace(id, std::move(handler));
+    slot(id).handler = std::make_unique<PkgHandler>(std::move(handler));
     return true;
-}
-
-const PkgHandler* PkgMap::GetPkgHandler(std::uint16_t id) const {
-    auto it = m_arrHandler.find(id);
-    return it == m_arrHandler.end() ? nullptr : &it->second;
 }

@@ -25,7 +25,9 @@ public:
     bool AddPkg(std::uint16_t id, std::unique_ptr<google::protobuf::Message> prototype);
 
     // The prototype of the id, or null.
-    google::protobuf::Message* GetPkg(std::uint16_t id) const;
+    google::protobuf::Message* GetPkg(std::uint16_t id) const {
+        return id < m_slots.size() ? m_slots[id].prototype.get() : nullptr;
+    }
     // The same lookup under the name the receive path uses.
     google::protobuf::Message* GetPkgByType(std::uint16_t id) const { return GetPkg(id); }
     // The id of a registered prototype. Keyed by the object itself: any other instance of the
@@ -35,15 +37,24 @@ public:
     // Refused (false, logged) when the id already has a handler; the first stays.
     bool SetPkgHandler(std::uint16_t id, PkgHandler handler);
     // The handler of the id, or null.
-    const PkgHandler* GetPkgHandler(std::uint16_t id) const;
+    const PkgHandler* GetPkgHandler(std::uint16_t id) const {
+        return id < m_slots.size() ? m_slots[id].handler.get() : nullptr;
+    }
 
     // Registered ids, in registration order.
     const std::vector<std::uint16_t>& ids() const { return m_order; }
     std::size_t size() const { return m_order.size(); }
 
 private:
-    std::unordered_map<std::uint16_t, std::unique_ptr<google::protobuf::Message>> m_arrIndex;
+    // Indexed by id (ids are small and dense), as every frame received looks up both. The
+    // handler lives on the heap: a handler may register others while it runs.
+    struct Slot {
+        std::unique_ptr<google::protobuf::Message> prototype;
+        std::unique_ptr<PkgHandler> handler;
+    };
+    Slot& slot(std::uint16_t id);
+
+    std::vector<Slot> m_slots;
     std::unordered_map<const google::protobuf::Message*, std::uint16_t> m_arrTypes;
-    std::unordered_map<std::uint16_t, PkgHandler> m_arrHandler;
     std::vector<std::uint16_t> m_order;
 };

@@ -122,9 +122,9 @@ bool writeQueue() {
     return true;
 }
 
-void dispatch(std::uint16_t type, const char* body, std::size_t size) {
+// `proto` is the registry's prototype for the type, null when it has none.
+void dispatch(std::uint16_t type, google::protobuf::Message* proto, const char* body, std::size_t size) {
     State& s = st();
-    google::protobuf::Message* proto = s.registry ? s.registry->GetPkgByType(type) : nullptr;
     if (!proto) {
         platform::Log::writef("Can not get package for {}", type);
         return;
@@ -158,7 +158,9 @@ void readAndDispatch() {
         const char* p = s.recv.data() + s.recvPos;
         const Wire::ServerHeader h = Wire::readServerHeader(p);
         google::protobuf::Message* proto = s.registry ? s.registry->GetPkgByType(h.type) : nullptr;
-        platform::Log::writef("receive header: length: {}, type: {}, index: {}", h.length, messageName(proto), h.index);
+        (platform::Log::Line() << "receive header: length: " << h.length << ", type: " << messageName(proto)
+                               << ", index: " << h.index)
+            .write();
         if (h.length < Wire::kMinServerLength || h.length > Wire::kMaxServerLength) {
             platform::Log::writef("receive: bad frame length {}, closing", h.length);
             Transport::Close();
@@ -167,7 +169,7 @@ void readAndDispatch() {
         const std::size_t whole = static_cast<std::size_t>(h.length) + 4;
         if (s.recv.size() - s.recvPos < whole) break;
         s.recvPos += whole;
-        dispatch(h.type, p + Wire::kHeaderSize, whole - Wire::kHeaderSize);
+        dispatch(h.type, proto, p + Wire::kHeaderSize, whole - Wire::kHeaderSize);
         // A handler that closed or reconnected ended this connection and its bytes.
         if (s.generation != generation) return;
     }

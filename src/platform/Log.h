@@ -10,7 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -45,9 +47,44 @@ private:
 template <class... Args>
 void writef(fmt::format_string<Args...> f, Args&&... args) {
     detail::LineBuffer line;
-    fmt::format_to(std::back_inserter(line.get()), f, std::forward<Args>(args)...);
+    fmt::format_to(fmt::appender(line.get()), f, std::forward<Args>(args)...);
     write(std::string_view(line.get().data(), line.get().size()));
 }
+
+// A line put together by hand on the stack, then written: for a line written for every frame or
+// message, where running a format would cost more than the rest of the line's way to stderr.
+//     (Log::Line() << "length: " << n << ", type: " << name).write();
+class Line {
+public:
+    Line() {}  // not `= default`: Line() would zero the room first
+    Line& operator<<(std::string_view text) {
+        if (m_long.empty() && text.size() <= sizeof m_text - m_size) {
+            std::memcpy(m_text + m_size, text.data(), text.size());
+            m_size += text.size();
+        } else {
+            spill(text);
+        }
+        return *this;
+    }
+    template <std::integral T>
+        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+    Line& operator<<(T n) {
+        const fmt::format_int digits(n);
+        return *this << std::string_view(digits.data(), digits.size());
+    }
+    void write() const { Log::write(m_long.empty() ? std::string_view(m_text, m_size) : std::string_view(m_long)); }
+
+private:
+    // A line longer than the stack's room goes on in a string.
+    void spill(std::string_view text) {
+        if (m_long.empty()) m_long.assign(m_text, m_size);
+        m_long += text;
+    }
+
+    char m_text[256];
+    std::size_t m_size = 0;
+    std::string m_long;
+};
 
 // Whether lines also go to stderr (on by default; tests may turn it off).
 void setEcho(bool on);

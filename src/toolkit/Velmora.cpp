@@ -20,6 +20,7 @@
 #include "net/SocketSender.h"
 #include "net/Transport.h"
 #include "platform/FileSystem.h"
+#include "platform/Heap.h"
 #include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -144,6 +145,7 @@ bool Velmora::enterScene(std::string_view name) {
 }
 
 void Velmora::launch(ModuleList modules) {
+    platform::Heap::keepScreenBuilds();  // once for the process; a relaunch leaves it as it is
     Config::applyScreenRule();
     process().modules = modules;
     if (modules) modules();

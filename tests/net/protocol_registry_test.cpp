@@ -141,6 +141,25 @@ TEST_F(ProtocolRegistry, KeepsTheFirstHandler) {
     EXPECT_EQ(secondCalls, 0);
 }
 
+// A handler may register handlers for higher ids while it runs (the registry grows under it); the
+// running one, small enough to live inside its function object, reads its captures after that.
+TEST_F(ProtocolRegistry, AHandlerRegisteringOthersWhileItRunsKeepsItsCaptures) {
+    PkgMap map;
+    struct Seen {
+        const std::uint16_t later[3] = {2, ID_DseHeartbeat, 65535};
+        bool done = false;
+    } seen;
+    ASSERT_TRUE(map.SetPkgHandler(1, [&map, &seen](google::protobuf::Message&) {
+        for (std::uint16_t id : seen.later) map.SetPkgHandler(id, [](google::protobuf::Message&) {});
+        seen.done = true;
+    }));
+    DseHeartbeat msg;
+    (*map.GetPkgHandler(1))(msg);
+    EXPECT_TRUE(seen.done);
+    for (std::uint16_t id : seen.later) EXPECT_NE(map.GetPkgHandler(id), nullptr);
+    EXPECT_EQ(map.GetPkgHandler(3), nullptr);
+}
+
 TEST_F(ProtocolRegistry, RestartBuildsAFreshRegistry) {
     PkgMap* first = &ProtocolMgr::create();
     first->SetPkgHandler(ID_DseHeartbeat, [](google::protobuf::Message&) {});

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +54,24 @@ TEST_F(ClockLogTest, CaptureKeepsLinesUntilCleared) {
     EXPECT_EQ(lines[0], "first line");
     platform::Log::clear();
     EXPECT_FALSE(logged("first line"));
+}
+
+// A hand-made line reads as the same line formatted, numbers of every width and sign included,
+// also when it outgrows its room on the stack (at the name, at a number, right after filling it).
+TEST_F(ClockLogTest, ALinePutTogetherByHandIsTheFormattedLine) {
+    for (const std::string& name : {std::string("DseHeartbeat"), std::string(), std::string(200, 'a'),
+                                    std::string(250, 'b'), std::string(300, 'c')}) {
+        SCOPED_TRACE(name.size());
+        platform::Log::clear();
+        (platform::Log::Line() << "receive header: length: " << std::uint32_t{4294967295u} << ", type: " << name
+                               << ", index: " << std::uint16_t{65535} << " " << -7 << " " << std::int64_t{INT64_MIN}
+                               << " " << 0u)
+            .write();
+        const auto lines = platform::Log::captured();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], fmt::format("receive header: length: 4294967295, type: {}, index: 65535 -7 {} 0", name,
+                                        INT64_MIN));
+    }
 }
 
 // Whatever the mix of line lengths, the capture is the newest stretch of what was written, each
