@@ -8,6 +8,7 @@
 // Each iteration is one frame (input, timers, actions, draw, present). Reported: the process's CPU
 // time per frame in ms ("cpu_ms_per_frame"; the X server's work is not in it) against the budget of
 // one frame at 30 fps ("budget_ms", 33.3), and the share of that budget used.
+// With VELMORA_BENCH_SHOTS=DIR each screen's first measured frame is saved there as NAME.png.
 
 #include "Scenario.h"
 #include "Server.h"
@@ -126,7 +127,12 @@ private:
 };
 
 // Frames of the screen as it stands, one per iteration.
-void measure(benchmark::State& state, Client& client) {
+void measure(benchmark::State& state, Client& client, const char* name) {
+    if (const char* dir = std::getenv("VELMORA_BENCH_SHOTS")) {
+        auto& window = dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
+        window.captureFrame(1, std::string(dir) + "/" + name + ".png");
+        client.frames(1);
+    }
     double cpu = 0;
     for (auto _ : state) {
         const double t0 = cpuMs();
@@ -141,7 +147,7 @@ void measure(benchmark::State& state, Client& client) {
 
 void BM_Harbour(benchmark::State& state) {
     Client client(false);
-    measure(state, client);
+    measure(state, client, "harbour");
 }
 BENCHMARK(BM_Harbour)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -150,7 +156,7 @@ void BM_LevelUpOverHarbour(benchmark::State& state) {
     PlayerLevelUpPanel::create(PlayerOptData::getLevel() + 1);
     client.until([] { return PlayerLevelUpPanel::instance() != nullptr; }, "the level-up popup");
     client.frames(60);  // its entrance: the close button moves in
-    measure(state, client);
+    measure(state, client, "level_up");
 }
 BENCHMARK(BM_LevelUpOverHarbour)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -158,7 +164,7 @@ void BM_TutorialTalk(benchmark::State& state) {
     Client client(true);
     client.until([] { return TutorialManager::dialogueShown(); }, "the tutorial's dialogue");
     client.frames(15);
-    measure(state, client);
+    measure(state, client, "tutorial_talk");
 }
 BENCHMARK(BM_TutorialTalk)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -325,6 +325,12 @@ void SdlBackend::endTarget() { m_window->renderer().endTarget(); }
 void SdlBackend::draw(const DrawItem& item) {
     SdlRenderer& r = m_window->renderer();
     if (r.clippedAway()) return;
+    // A fully transparent node under a blend that weighs the source by its alpha adds nothing
+    // (the touch layers that span the screen are such nodes): its pixels are not worth blending.
+    using F = BlendFactor;
+    if (item.opacity == 0 && (item.blend == BlendFunc::normal() || item.blend == BlendFunc{F::One, F::OneMinusSrcAlpha} ||
+                              item.blend == BlendFunc::additive()))
+        return;
     switch (item.kind) {
         case NodeKind::Sprite:
         case NodeKind::ProgressBar:
