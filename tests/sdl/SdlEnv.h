@@ -78,6 +78,10 @@ inline const std::string& displayProblem() {
         // No desktop session behind the private server: keeps SDL from looking for one.
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Windows put on the screen only the frames a test saves, watches or sends input to
+        // (VELMORA_SKIP_UNSEEN_FRAMES=0 shows every frame, to watch a test run); the programs the
+        // tests start inherit it.
+        ::setenv("VELMORA_SKIP_UNSEEN_FRAMES", "1", 0);
         std::string reason;
         if (!server.start(&reason) && reason.empty()) reason = "no X server";
         return reason;

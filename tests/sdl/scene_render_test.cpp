@@ -15,7 +15,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -243,6 +245,55 @@ TEST_F(SceneRenderTest, BlendFunctionsOverAGreyBackground) {
         EXPECT_TRUE(sdltest::near(pic.at({x + 60, 120}), {100, 100, 100}, 1)) << c.what << ": background beside it";
         x += 100;
     }
+}
+
+// A window that skips the frames nobody looks at still walks them: what it saves, and the boxes
+// the clicks go by, are those of a window that shows every frame; input lands in a shown frame.
+TEST_F(SceneRenderTest, FramesNobodyLooksAtAreNotShownYetSavedFramesAndDrawnBoxesStayTheSame) {
+    using namespace engine;
+    auto scene = buildScene();
+    Director::instance().runWithScene(scene);
+    auto rt = RenderTexture::create(40, 40);
+    rt->setPosition(300, 100);
+    scene->addChild(rt);
+    auto button = Button::create("#red.png");
+    button->setPosition(1000, 150);
+    int clicks = 0;
+    button->onClicked([&clicks](Button&) { ++clicks; });
+    scene->addChild(button);
+    const char* names[] = {"label", "missing", "nine", "bar", "red"};
+    auto file = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // Each mode: the render texture drawn between two frames nobody looks at, then a saved frame.
+    auto run = [&](bool skip, const std::string& png, std::vector<std::optional<Rect>>& boxes) {
+        m_window->setSkipUnseenFrames(skip);
+        frames(3);
+        auto subtree = LayerColor::create({0, 255, 0, 255}, 40, 40);
+        rt->render(*subtree);
+        frames(3);
+        for (const char* n : names) boxes.push_back(Director::instance().drawnRect(*scene->findChild(n)));
+        sdltest::captureFrame(png, [this] { frames(1); });
+        return file(png);
+    };
+    std::vector<std::optional<Rect>> shownBoxes, skippedBoxes;
+    const std::string shown = run(false, dir() + "/shown.png", shownBoxes);
+    const uint64_t before = backend().framesBlitted();
+    const std::string skipped = run(true, dir() + "/skipped.png", skippedBoxes);
+    EXPECT_EQ(backend().framesBlitted(), before + 1) << "only the saved frame is shown";
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown == skipped) << "the saved frames differ";
+    for (size_t i = 0; i < std::size(names); ++i) {
+        ASSERT_TRUE(skippedBoxes[i].has_value()) << names[i];
+        EXPECT_EQ(*skippedBoxes[i], *shownBoxes[i]) << names[i];
+    }
+
+    const uint64_t beforeClick = backend().framesBlitted();
+    click(button.get());
+    frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(backend().framesBlitted(), beforeClick + 1) << "the frame the click lands in is shown";
 }
 
 }  // namespace

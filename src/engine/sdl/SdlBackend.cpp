@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -134,7 +136,13 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o) {
     }
     const Uint32 target = SDL_RENDERER_TARGETTEXTURE;
     if (!o.softwareRenderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_ACCELERATED | target);
-    if (!w->m_renderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE | target);
+    if (!w->m_renderer) {
+        // The software renderer draws into the window's own surface, which X then shows as it
+        // is; SDL would otherwise upload it each frame through an OpenGL texture, on a machine
+        // without a GPU a second software rasterizer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE | target);
+    }
     if (!w->m_renderer) {
         platform::Log::writef("SdlBackend: no renderer for the window: {}", SDL_GetError());
         return nullptr;
@@ -144,6 +152,8 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o) {
     platform::Log::writef("SdlBackend: {}x{} window, renderer {}", width, height, info.name ? info.name : "?");
     w->m_draw = std::make_unique<SdlRenderer>(w->m_renderer);
     w->m_id = SDL_GetWindowID(w->m_window);
+    const char* skip = std::getenv("VELMORA_SKIP_UNSEEN_FRAMES");
+    w->m_skipUnseen = o.skipUnseenFrames || (skip && *skip && std::string_view(skip) != "0");
     SDL_SetWindowMinimumSize(w->m_window, 64, 64);
     SDL_StopTextInput();  // only while an edit box is focused
     return w;
@@ -197,8 +207,17 @@ bool SdlBackend::pollEvents() {
     const uint32_t id = m_window->id();
     auto design = [&](int x, int y) { return director.screenToDesign(m_window->toPixels(x, y)); };
 
+    m_input = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_TEXTINPUT:
+            case SDL_KEYDOWN: m_input = true; break;
+            default: break;
+        }
         switch (e.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
@@ -290,7 +309,9 @@ void SdlBackend::beginFrame() {
     frameSizeChanged();
     auto& d = Director::instance();
     const Vec2 origin = d.designToScreen({0, 0});
-    m_window->renderer().beginFrame({d.scaleX(), d.scaleY(), origin.x, origin.y});
+    m_blit = !m_window->skipsUnseenFrames() || m_watcher || m_input ||
+             (m_captureFrame > 0 && m_shown + 1 == m_captureFrame);
+    m_window->renderer().beginFrame({d.scaleX(), d.scaleY(), origin.x, origin.y}, m_blit);
 }
 
 void SdlBackend::pushClip(const Rect& world) { m_window->renderer().pushClip(world); }
@@ -304,6 +325,12 @@ void SdlBackend::endTarget() { m_window->renderer().endTarget(); }
 void SdlBackend::draw(const DrawItem& item) {
     SdlRenderer& r = m_window->renderer();
     if (r.clippedAway()) return;
+    // A fully transparent node under a blend that weighs the source by its alpha adds nothing
+    // (the touch layers that span the screen are such nodes): its pixels are not worth blending.
+    using F = BlendFactor;
+    if (item.opacity == 0 && (item.blend == BlendFunc::normal() || item.blend == BlendFunc{F::One, F::OneMinusSrcAlpha} ||
+                              item.blend == BlendFunc::additive()))
+        return;
     switch (item.kind) {
         case NodeKind::Sprite:
         case NodeKind::ProgressBar:
@@ -509,6 +536,8 @@ void SdlBackend::captureFrame(uint64_t frame, std::string pngPath) {
 void SdlBackend::endFrame() {
     m_window->renderer().endFrame();
     ++m_shown;
+    if (!m_blit) return;
+    ++m_blitted;
     if (m_captureFrame > 0 && m_shown == m_captureFrame) m_captured = saveFrame();
     if (m_watcher) {
         std::vector<uint8_t> rgba;

@@ -26,6 +26,11 @@ struct WindowOptions {
     int width = 1136, height = 640;  // pixels
     // SDL's software renderer: the same pixels on every machine (tests).
     bool softwareRenderer = false;
+    // Puts on the screen only the frames someone looks at: those saved, those whose pixels are
+    // watched, and those in which the window's input arrives. Every other frame is still walked
+    // (its drawn rectangles, text runs and images are made as usual) but not blitted nor shown.
+    // For tests only; VELMORA_SKIP_UNSEEN_FRAMES=1 in the environment turns it on as well.
+    bool skipUnseenFrames = false;
     std::string title = "Velmora";
 };
 
@@ -45,6 +50,8 @@ public:
     Size pixelSize() const;
     // Window coordinates (what mouse events carry) to pixels.
     Vec2 toPixels(int x, int y) const;
+    bool skipsUnseenFrames() const { return m_skipUnseen; }
+    void setSkipUnseenFrames(bool on) { m_skipUnseen = on; }
 
 private:
     SdlWindow() = default;
@@ -53,6 +60,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<SdlRenderer> m_draw;
     uint32_t m_id = 0;
+    bool m_skipUnseen = false;
 };
 
 class SdlBackend final : public Backend {
@@ -76,6 +84,8 @@ public:
     // Saves the `frame`-th frame this backend shows from now on (1 = the next) as a PNG file.
     void captureFrame(uint64_t frame, std::string pngPath);
     bool captured() const { return m_captured; }
+    // Frames this backend put on the screen (all of them unless the window skips unseen ones).
+    uint64_t framesBlitted() const { return m_blitted; }
     // Called with the pixels of every frame shown (RGBA rows from the top) until cleared.
     using FrameWatcher = std::function<void(const std::vector<uint8_t>& rgba, int width, int height)>;
     void watchFrames(FrameWatcher w) { m_watcher = std::move(w); }
@@ -98,6 +108,9 @@ private:
     std::weak_ptr<Node> m_focus;  // the edit box being typed into
     bool m_touchDown = false;     // a press of ours is in the dispatcher
     uint64_t m_shown = 0;  // frames shown by this backend
+    uint64_t m_blitted = 0;
+    bool m_input = false;  // the window's input arrived in this frame
+    bool m_blit = true;    // this frame goes on the screen
     uint64_t m_captureFrame = 0;
     std::string m_capturePath;
     bool m_captured = false;

@@ -85,6 +85,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_token
         const Uint32 white = 0xFFFFFFFF;
         SDL_UpdateTexture(m_white, nullptr, &white, 4);
     }
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Software rendering knows only SDL's fixed blend modes; probe once.
     if (SDL_Texture* probe = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         m_customBlend = SDL_SetTextureBlendMode(probe, customMode(BlendFunc::dstColorOne())) == 0;
@@ -101,7 +103,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 // --- output ---------------------------------------------------------------------------------------
-void SdlRenderer::beginFrame(const Mapping& m) {
+void SdlRenderer::beginFrame(const Mapping& m, bool shown) {
+    m_shown = shown;
     m_batch.vertices.clear();
     m_batch.indices.clear();
     if (!m_targets.empty()) {
@@ -113,7 +116,7 @@ void SdlRenderer::beginFrame(const Mapping& m) {
     m_mapping = m;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    if (m_shown) SDL_RenderClear(m_renderer);
 }
 
 void SdlRenderer::endFrame() {
@@ -185,6 +188,11 @@ void SdlRenderer::quad(SDL_Texture* texture, BlendFunc blend, const AffineTransf
 void SdlRenderer::quad(SDL_Texture* texture, BlendFunc blend, const AffineTransform& world, const Vec2 corners[4],
                        const Vec2 uv[4], const SDL_Color colors[4]) {
     if (clippedAway()) return;
+    if (!texture && m_software) {
+        Vec2 px[4];
+        for (int i = 0; i < 4; ++i) px[i] = toPixels(world, corners[i]);
+        if (fillSquare(blend, px, colors)) return;
+    }
     if (!texture) {
         // Plain fills go through a white image: SDL's software renderer ignores the blend mode
         // of untextured rectangles.
@@ -208,6 +216,51 @@ void SdlRenderer::quad(SDL_Texture* texture, BlendFunc blend, const AffineTransf
     for (int k : {0, 1, 2, 2, 1, 3}) m_batch.indices.push_back(base + k);
 }
 
+// SDL's software renderer draws a textured quad as triangles, pixel by pixel through its slowest
+// blender, unless the quad is an upright rectangle of one colour; a plain fill of one colour is
+// fastest as a filled rectangle. So a fill square on the grid becomes filled rectangles: the
+// pixels whose centres it covers (as the triangles would), a vertical gradient in bands of one
+// colour each, that colour the one the triangles give the band's rows.
+bool SdlRenderer::fillSquare(BlendFunc blend, const Vec2 p[4], const SDL_Color colors[4]) {
+    // Corners: bottom-left, bottom-right, top-left, top-right (pixel y grows downwards).
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[2].x || p[1].x != p[3].x) return false;
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (!same(colors[0], colors[1]) || !same(colors[2], colors[3])) return false;
+    SDL_BlendMode mode;
+    if (!sdlMode(blend, mode)) return false;
+    flush();
+    if (!m_shown && m_targets.empty()) return true;
+    const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
+    // Colours run from the lower edge (corners 0, 1) to the upper one (2, 3).
+    const bool flipped = p[0].y < p[2].y;  // the node's lower edge shows at the top
+    const float top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
+    const int x0 = static_cast<int>(std::ceil(left - 0.5f)), x1 = static_cast<int>(std::ceil(right - 0.5f));
+    const int y0 = static_cast<int>(std::ceil(top - 0.5f)), y1 = static_cast<int>(std::ceil(bottom - 0.5f));
+    if (x1 <= x0 || y1 <= y0) return true;
+    const SDL_Color lower = colors[0], upper = colors[2];
+    auto rowColor = [&](int y) {
+        if (same(lower, upper) || !(bottom > top)) return lower;
+        // 0 at the upper edge, 1 at the lower one, at the row's centre.
+        float t = std::clamp((static_cast<float>(y) + 0.5f - top) / (bottom - top), 0.0f, 1.0f);
+        if (flipped) t = 1 - t;
+        auto ch = [t](uint8_t u, uint8_t l) { return static_cast<uint8_t>(std::lround(u + (l - u) * t)); };
+        return SDL_Color{ch(upper.r, lower.r), ch(upper.g, lower.g), ch(upper.b, lower.b), ch(upper.a, lower.a)};
+    };
+    SDL_SetRenderDrawBlendMode(m_renderer, mode);
+    int from = y0;
+    SDL_Color c = rowColor(y0);
+    for (int y = y0 + 1; y <= y1; ++y) {
+        const SDL_Color next = y < y1 ? rowColor(y) : SDL_Color{};
+        if (y < y1 && same(next, c)) continue;
+        const SDL_Rect r{x0, from, x1 - x0, y - from};
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(m_renderer, &r);
+        from = y;
+        c = next;
+    }
+    return true;
+}
+
 void SdlRenderer::fillRect(BlendFunc blend, const AffineTransform& world, const Rect& r, SDL_Color color) {
     const Vec2 corners[4] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
     const Vec2 uv[4] = {};
@@ -220,7 +273,9 @@ void SdlRenderer::itemDone() {
 
 void SdlRenderer::flush() {
     if (m_batch.vertices.empty()) return;
-    if (m_batch.byHand) {
+    if (!m_shown && m_targets.empty()) {
+        // Nobody sees this frame: its geometry goes nowhere.
+    } else if (m_batch.byHand) {
         composeByHand(m_batch);
     } else {
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;

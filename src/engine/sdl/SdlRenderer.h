@@ -39,8 +39,9 @@ public:
     struct Mapping {
         float sx = 1, sy = 1, ox = 0, oy = 0;
     };
-    // Starts a window frame: clears it, drops clips and targets left over.
-    void beginFrame(const Mapping& m);
+    // Starts a window frame: clears it, drops clips and targets left over. A frame not `shown`
+    // puts nothing on the window (what it draws into render targets is drawn all the same).
+    void beginFrame(const Mapping& m, bool shown = true);
     // Draws what is batched and ages the text cache; call before showing or reading the frame.
     void endFrame();
     // Pixels of the current output as RGBA bytes, row by row from the top.
@@ -103,6 +104,9 @@ private:
 
     // SDL's own mode for the blend; false when it has none and it must be composed by hand.
     bool sdlMode(BlendFunc b, SDL_BlendMode& mode) const;
+    // A plain fill that lies square on the pixel grid, drawn as pixel rectangles (a vertical
+    // gradient as one rectangle per colour step); false when it is not such a fill.
+    bool fillSquare(BlendFunc blend, const Vec2 pixels[4], const SDL_Color colors[4]);
     void composeByHand(const Batch& batch);
     SDL_Texture* loadImage(const std::string& file);
     void applyClip();
@@ -116,6 +120,9 @@ private:
     std::vector<TargetState> m_targets;
     Batch m_batch;
     bool m_customBlend = false;
+    bool m_shown = true;  // the window frame under way is drawn
+    // SDL's software renderer: its triangles cost far more than its rectangles.
+    bool m_software = false;
 
     std::unordered_map<std::string, TextRun> m_texts;
     uint64_t m_frame = 0;
