@@ -6,8 +6,7 @@
 // memory then. Goal: from the first battle to the fifth the size grows by no more than the log's
 // copy, which is bounded (kCaptureLines lines, kCaptureBytes bytes), and nothing else.
 
-#include "Scenario.h"
-#include "Server.h"
+#include "../support/BenchClient.h"
 
 #include "battle/BattleScene.h"
 #include "campaign/BattleOverWinPanel.h"
@@ -59,49 +58,7 @@ void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 class Client {
 public:
-    Client() {
-        platform::Log::setEcho(false);
-        platform::setClock(&m_clock);
-        engine::Director::instance().reset();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        m_writable = tmpl + "/";
-        platform::FileSystem::setWritablePath(m_writable);
-
-        std::string error;
-        auto scenario = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json", &error);
-        if (!scenario) std::abort();
-        m_server = std::make_unique<standin::Server>(std::move(*scenario));
-        standin::registerAllReplies(*m_server);
-        if (!m_server->listen(0)) std::abort();
-
-        // Start-up's web requests are left out: the game starts at the first frame.
-        Velmora::setStartUpStandIn([] {
-            engine::Director::instance().scheduler().scheduleOnce(
-                [](double) { EventManager::dispatchGameEvent(EventDefines::GAME_START); }, 0);
-        });
-        Velmora::launch(includes);
-        frames(1);
-        IODefines::Values& io = IODefines::values();
-        io.server_ip = "127.0.0.1";
-        io.server_port = m_server->port();
-        io.uid = m_server->uid();
-        io.secret = m_server->secret();
-        GameLogin();
-        until([] { return BaseScene::shown() && SceneSystem::currentUIAs<BaseUI>(); }, "the harbour");
-        frames(60);
-    }
-    // Every module back to its initial state while all of them are alive: the screens must not
-    // be left to the destructors that run as the process ends.
-    ~Client() {
-        Velmora::shutdown();
-        engine::Director::instance().reset();
-        includes();
-        Velmora::shutdown();
-        MainScene::load();
-        std::error_code ec;
-        std::filesystem::remove_all(m_writable, ec);
-    }
+    Client() : m_run(options()) {}
 
     // From the harbour: the campaign map, its first campaign (and its talk, the first time), the
     // first stage's fight up to its won screen, and back to the harbour.
@@ -126,20 +83,15 @@ public:
     }
 
 private:
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::Director::instance().runFrames(1);
-            m_server->poll(0);
-            if (++m_steps % 4 == 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
+    static benchsupport::BenchClient::Options options() {
+        platform::Log::setEcho(false);
+        benchsupport::BenchClient::Options o;
+        o.name = "memory bench";
+        o.yieldEvery = 4;
+        return o;
     }
-    void until(const std::function<bool()>& cond, const char* what) {
-        for (int i = 0; i < 30 * 600 && !cond(); ++i) frames(1);
-        if (!cond()) {
-            std::fprintf(stderr, "memory bench: %s never came\n", what);
-            std::abort();
-        }
-    }
+    void frames(int n) { m_run.frames(n); }
+    void until(const std::function<bool()>& cond, const char* what) { m_run.until(cond, what); }
     void tap(engine::Node* node) {
         if (!node) {
             std::fprintf(stderr, "memory bench: nothing to tap\n");
@@ -170,10 +122,7 @@ private:
         return nullptr;
     }
 
-    platform::TestClock m_clock;
-    std::string m_writable;
-    std::unique_ptr<standin::Server> m_server;
-    long m_steps = 0;
+    benchsupport::BenchClient m_run;
 };
 
 // The log's in-memory copy: its text, in MiB (bounded by the log's capture limits).

@@ -2,13 +2,14 @@
 // 200 labels (sprites of 16, 32 and 64 pixels: the software renderer's cost grows with the pixels
 // it blends), and the cost of a label whose text changes every frame.
 
+#include "../support/Display.h"
+
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/sdl/SdlBackend.h"
 #include "platform/Log.h"
-#include "support/Xvfb.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -110,16 +111,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     platform::Log::setEcho(false);
     testsupport::Xvfb xvfb;
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-        std::string why;
-        if (!xvfb.start(&why)) {
-            std::fprintf(stderr, "bench_render: no display and no X server: %s\n", why.c_str());
-            return 1;
-        }
-    }
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!benchsupport::ensureDisplay(xvfb, "bench_render")) return 1;
     char dir[] = "/tmp/velmora-bench-XXXXXX";
     if (!::mkdtemp(dir)) return 1;
     g_dir = dir;

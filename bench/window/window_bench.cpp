@@ -10,8 +10,7 @@
 // one frame at 30 fps ("budget_ms", 33.3), and the share of that budget used.
 // With VELMORA_BENCH_SHOTS=DIR each screen's first measured frame is saved there as NAME.png.
 
-#include "Scenario.h"
-#include "Server.h"
+#include "../support/BenchClient.h"
 
 #include "engine/Director.h"
 #include "engine/sdl/SdlBackend.h"
@@ -28,7 +27,7 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "profile/PlayerLevelUpPanel.h"
-#include "support/Xvfb.h"
+#include "../support/Display.h"
 #include "toolkit/SceneSystem.h"
 #include "toolkit/Velmora.h"
 #include "tutorial/TutorialOverlay.h"
@@ -55,75 +54,31 @@ double cpuMs() {
 
 class Client {
 public:
-    explicit Client(bool newPlayer) {
-        platform::setClock(&m_clock);
-        engine::Director::instance().reset();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        m_writable = tmpl + "/";
-        platform::FileSystem::setWritablePath(m_writable);
+    explicit Client(bool newPlayer) : m_run(options(newPlayer)) {}
 
-        std::string error;
-        auto scenario = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json", &error);
-        if (!scenario) std::abort();
-        if (newPlayer) scenario->raw["tutorial"] = {{"newPlayer", true}};
-        m_server = std::make_unique<standin::Server>(std::move(*scenario));
-        standin::registerAllReplies(*m_server);
-        if (!m_server->listen(0)) std::abort();
-
-        engine::WindowOptions o;
-        o.softwareRenderer = true;
-        m_window = engine::installWindowBackend(o);
-        if (!m_window) {
-            std::fprintf(stderr, "bench_window: no window\n");
-            std::abort();
-        }
-        // Start-up's web requests are left out: the game starts at the first frame.
-        Velmora::setStartUpStandIn([] {
-            engine::Director::instance().scheduler().scheduleOnce(
-                [](double) { EventManager::dispatchGameEvent(EventDefines::GAME_START); }, 0);
-        });
-        Velmora::launch(includes);
-        frames(1);
-        IODefines::Values& io = IODefines::values();
-        io.server_ip = "127.0.0.1";
-        io.server_port = m_server->port();
-        io.uid = m_server->uid();
-        io.secret = m_server->secret();
-        GameLogin();
-        until([] { return BaseScene::shown() && SceneSystem::currentUIAs<BaseUI>(); }, "the harbour");
-        frames(60);
-    }
-    ~Client() {
-        Velmora::shutdown();
-        engine::Director::instance().reset();
-        includes();
-        Velmora::shutdown();
-        MainScene::load();
-        m_window.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_writable, ec);
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::Director::instance().runFrames(1);
-            m_server->poll(0);
-        }
-    }
-    void until(const std::function<bool()>& cond, const char* what) {
-        for (int i = 0; i < 30 * 600 && !cond(); ++i) frames(1);
-        if (!cond()) {
-            std::fprintf(stderr, "bench_window: %s never came\n", what);
-            std::abort();
-        }
-    }
+    void frames(int n) { m_run.frames(n); }
+    void until(const std::function<bool()>& cond, const char* what) { m_run.until(cond, what); }
 
 private:
-    platform::TestClock m_clock;
-    std::string m_writable;
-    std::unique_ptr<standin::Server> m_server;
-    std::shared_ptr<engine::SdlWindow> m_window;
+    benchsupport::BenchClient::Options options(bool newPlayer) {
+        benchsupport::BenchClient::Options o;
+        o.name = "bench_window";
+        if (newPlayer) o.adjust = [](standin::Scenario& s) { s.raw["tutorial"] = {{"newPlayer", true}}; };
+        o.beforeLaunch = [this] {
+            engine::WindowOptions w;
+            w.softwareRenderer = true;
+            m_window = engine::installWindowBackend(w);
+            if (!m_window) {
+                std::fprintf(stderr, "bench_window: no window\n");
+                std::abort();
+            }
+        };
+        o.afterShutdown = [this] { m_window.reset(); };
+        return o;
+    }
+
+    std::shared_ptr<engine::SdlWindow> m_window;  // before m_run: closed after the client's shutdown
+    benchsupport::BenchClient m_run;
 };
 
 // Frames of the screen as it stands, one per iteration.
@@ -174,16 +129,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     platform::Log::setEcho(false);
     testsupport::Xvfb xvfb;
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-        std::string why;
-        if (!xvfb.start(&why)) {
-            std::fprintf(stderr, "bench_window: no display and no X server: %s\n", why.c_str());
-            return 1;
-        }
-    }
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!benchsupport::ensureDisplay(xvfb, "bench_window")) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
