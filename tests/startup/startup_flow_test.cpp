@@ -3,6 +3,10 @@
 #include "frame/Funnel.h"
 #include "login/LoginSystem.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace startuptest {
 namespace {
 
@@ -61,10 +65,15 @@ TEST_F(StartUpFlow, AnUnansweredReportHoldsBackNoLaterStep) {
     publishUpdate();
     ASSERT_TRUE(startToNotice()) << StartUp::status();
     ASSERT_TRUE(closeNoticeAndUpdate()) << StartUp::status();
+    const std::vector<std::string> steps{"lookNotice", "checkVersionFile", "checkVersionFileSucc",
+                                         "loadVersionFileSucc", "updateSucc"};
     ASSERT_TRUE(runUntil([&] { return web.funnelSteps().size() >= 5; }));
-    EXPECT_EQ(sorted(web.funnelSteps()), sorted({"lookNotice", "checkVersionFile", "checkVersionFileSucc",
-                                                 "loadVersionFileSucc", "updateSucc"}));
-    EXPECT_EQ(web.funnelSteps().size(), 5u);
+    // The update's restart may already have begun the next start-up, whose notice reports again.
+    const std::vector<std::string> sent = sentSteps();
+    ASSERT_GE(sent.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 5), steps);
+    const std::vector<std::string> got = web.funnelSteps();
+    EXPECT_EQ(std::set<std::string>(got.begin(), got.end()), std::set<std::string>(steps.begin(), steps.end()));
     web.holdFunnelReplies(false);
 }
 
