@@ -175,7 +175,7 @@ std::string payUserInfo(int packId, std::optional<std::string> regionValue) {
 
 void postBill(std::string_view path, const Members& members, BillFlow flow) {
     // Each service with its own scheme.
-    std::string url = flow.payService ? StartUp::payUrl(path) : LoginSystem::webUrl(path);
+    std::string url = flow.payService ? StartUp::payUrl(path) : StartUp::webUrl(path);
     if (!members.empty())
         url += "?" + (flow.asTheyStand ? platform::Http::buildQueryAsIs(members) : platform::Http::buildQuery(members));
     if (flow.overlay) LoadingFrame_Show();

@@ -61,10 +61,8 @@ void onAccountLogin(const platform::HttpResponse& response) {
 
 }  // namespace
 
-std::string webUrl(std::string_view path) { return StartUp::webUrl(path); }
-
 platform::Http::RequestId webPost(std::string_view path, const Members& members, platform::HttpCallback done) {
-    std::string url = webUrl(path);
+    std::string url = StartUp::webUrl(path);
     if (!members.empty()) url += "?" + platform::Http::buildQuery(members);
     return platform::Http::post(url, {}, "", std::move(done));
 }

@@ -24,9 +24,6 @@ namespace LoginSystem {
 
 using Members = std::vector<std::pair<std::string, std::string>>;
 
-// The full address of a path on the game web service (StartUp::webUrl).
-std::string webUrl(std::string_view path);
-
 // Posts the request; the callback gets the finished request.
 platform::Http::RequestId webPost(std::string_view path, const Members& members, platform::HttpCallback done);
 

@@ -33,9 +33,6 @@ std::string uid() { return IODefines::values().uid; }
 std::string openid() { return platform::KeyValueStore::getString(std::string(StartUp::OPENID)); }
 std::string channel() { return std::to_string(StartUp::globals().LOGIN_CHANNEL); }
 
-std::string activityUrl(std::string_view path) { return StartUp::activeUrl(path); }
-std::string gameUrl(std::string_view path) { return StartUp::webUrl(path); }
-std::string payUrl(std::string_view path) { return StartUp::payUrl(path); }
 
 void toastKey(const char* key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255); }
 
@@ -119,7 +116,7 @@ void getBrothersCode() {
     LoadingFrame_Show();
     // No invitation tabs there: the welfare data that the caller asks for next hides the overlay.
     if (StartUp::globals().LOGIN_CHANNEL == StartUp::APPSTORE_SERVER) return;
-    post(activityUrl("/inviteCode/get"), {{"uid", uid()}, {"openid", openid()}, {"channel", channel()}}, true,
+    post(StartUp::activeUrl("/inviteCode/get"), {{"uid", uid()}, {"openid", openid()}, {"channel", channel()}}, true,
          [](int code, const json& reply) {
              switch (code) {
              case 0: {
@@ -142,7 +139,7 @@ void getBrothersCode() {
 
 void bindBrothersCode(const std::string& code) {
     LoadingFrame_Show();
-    post(gameUrl("inviteCode/bind"),
+    post(StartUp::webUrl("inviteCode/bind"),
          {{"uid", uid()}, {"openid", openid()}, {"inviteCode", code}, {"channel", channel()}}, true,
          [](int res, const json&) {
              switch (res) {
@@ -164,7 +161,7 @@ void bindBrothersCode(const std::string& code) {
 
 void getGoodByScore(int scoreId) {
     LoadingFrame_Show();
-    post(gameUrl("inviteCode/score"),
+    post(StartUp::webUrl("inviteCode/score"),
          {{"uid", uid()}, {"openid", openid()}, {"scoreId", std::to_string(scoreId)}, {"channel", channel()}}, true,
          [](int code, const json& reply) {
              switch (code) {
@@ -183,7 +180,7 @@ void getGoodByScore(int scoreId) {
 
 void getDiamond() {
     LoadingFrame_Show();
-    post(payUrl("inviteCode/diamond"), {{"uid", uid()}, {"openid", openid()}, {"channel", channel()}}, true,
+    post(StartUp::payUrl("inviteCode/diamond"), {{"uid", uid()}, {"openid", openid()}, {"channel", channel()}}, true,
          [](int code, const json& reply) {
              if (code == 6) toastKey("InvitationCodePanel_show_tips_2");
              if (code != 0) return;
@@ -195,7 +192,7 @@ void getDiamond() {
 }
 
 void getShereCDKey() {
-    post(activityUrl("/cdkey/origin"),
+    post(StartUp::activeUrl("/cdkey/origin"),
          {{"uid", uid()}, {"channel", channel()}, {"openid", openid()},
           {"origin", std::to_string(StartUp::globals().active)}},
          false, nullptr);
@@ -205,7 +202,7 @@ void getTenPackage() {
     const auto [kind, token] = LoginSystem::getTeninfo();
     if (StartUp::globals().LOGIN_CHANNEL != StartUp::TENCETN_SERVER || kind != "1") return;
     // The address carries the token: the HTTP client logs addresses without their query.
-    post(activityUrl("/myappuseraward"),
+    post(StartUp::activeUrl("/myappuseraward"),
          {{"uid", uid()}, {"channel", channel()}, {"openid", openid()}, {"token", token}}, false, nullptr);
 }
 

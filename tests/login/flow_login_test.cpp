@@ -1,5 +1,6 @@
 #include "flow_support.h"
 
+#include "frame/StartUp.h"
 #include "login/LoginScramble.h"
 
 namespace logintest {
@@ -330,7 +331,7 @@ TEST_F(FlowTest, EveryAddressOfTheWebServiceHasTheSchemeOfTheBuild) {
     for (const Case& c : cases) {
         StartUp::globals().SERVER_ADDRESS = c.address;
         StartUp::globals().webScheme = c.scheme;
-        EXPECT_EQ(LoginSystem::webUrl("login"), c.url) << c.address << " " << c.scheme;
+        EXPECT_EQ(StartUp::webUrl("login"), c.url) << c.address << " " << c.scheme;
     }
 }
 
