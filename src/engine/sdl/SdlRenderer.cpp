@@ -229,7 +229,7 @@ bool SdlRenderer::fillSquare(BlendFunc blend, const Vec2 p[4], const SDL_Color c
     SDL_BlendMode mode;
     if (!sdlMode(blend, mode)) return false;
     flush();
-    if (!m_shown && m_targets.empty()) return true;
+    if (drawsNowhere()) return true;
     const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
     // Colours run from the lower edge (corners 0, 1) to the upper one (2, 3).
     const bool flipped = p[0].y < p[2].y;  // the node's lower edge shows at the top
@@ -273,7 +273,7 @@ void SdlRenderer::itemDone() {
 
 void SdlRenderer::flush() {
     if (m_batch.vertices.empty()) return;
-    if (!m_shown && m_targets.empty()) {
+    if (drawsNowhere()) {
         // Nobody sees this frame: its geometry goes nowhere.
     } else if (m_batch.byHand) {
         composeByHand(m_batch);

@@ -107,6 +107,8 @@ private:
     // A plain fill that lies square on the pixel grid, drawn as pixel rectangles (a vertical
     // gradient as one rectangle per colour step); false when it is not such a fill.
     bool fillSquare(BlendFunc blend, const Vec2 pixels[4], const SDL_Color colors[4]);
+    // A window frame nobody sees, outside any render target: what is drawn now goes nowhere.
+    bool drawsNowhere() const { return !m_shown && m_targets.empty(); }
     void composeByHand(const Batch& batch);
     SDL_Texture* loadImage(const std::string& file);
     void applyClip();
