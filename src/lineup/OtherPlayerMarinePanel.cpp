@@ -36,7 +36,6 @@ namespace {
 constexpr const char* kRowLayout = "marine_ship";
 constexpr const char* kCardLayout = "marine_item";
 constexpr float kRowHeight = 100;
-constexpr float kTapSlop = 5;
 constexpr float kTurnDistance = 100;
 constexpr float kPictureHeight = 230;
 constexpr engine::Color3B kLevelGreen{72, 214, 82};
@@ -241,10 +240,8 @@ void OtherPlayerMarinePanel::buildCards() {
 // the first card's top and the last card's.
 void OtherPlayerMarinePanel::wirePager() {
     if (!m_pager) return;
-    struct Drag {
-        bool ready = true, moved = false;
-        engine::Vec2 last;
-        float startY = 0;
+    struct Drag : MarineViews::PagerDrag {
+        bool ready = true;
     };
     auto d = std::make_shared<Drag>();
     m_pager->setTouchEnabled(true);
@@ -254,28 +251,18 @@ void OtherPlayerMarinePanel::wirePager() {
             case engine::TouchPhase::Began:
                 if (!d->ready || m_paging) return false;
                 d->ready = false;
-                d->moved = false;
-                d->last = t.location;
-                d->startY = PAGE * std::ceil(self.position().y / PAGE - 0.001f);
+                d->begin(self, t, PAGE);
                 return true;
-            case engine::TouchPhase::Moved: {
-                const float dx = t.location.x - d->last.x, dy = t.location.y - d->last.y;
-                if (std::fabs(dx) > kTapSlop || std::fabs(dy) > kTapSlop) d->moved = true;
-                self.setPosition(self.position().x, self.position().y + dy);
-                d->last = t.location;
+            case engine::TouchPhase::Moved:
+                d->follow(self, t);
                 return true;
-            }
             case engine::TouchPhase::Ended: {
                 d->ready = true;
                 if (!d->moved) MiddleOnTap(d->last.x, d->last.y);
                 if (s_open != this) return true;
-                const float maxY = PAGE * static_cast<float>(std::max<size_t>(m_cards.size(), 1) - 1);
-                const float x = self.position().x;
-                const float y = std::clamp(self.position().y, 0.f, maxY);
-                if (std::fabs(d->startY - y) > kTurnDistance && MiddleShipChange(d->startY, x, y)) return true;
-                self.setPosition(x, y);
-                self.runAction(engine::MoveTo::create(0.1, {x, d->startY}));
-                m_pagerPos = {x, d->startY};
+                const float y = d->keptY(self, m_cards.size(), PAGE);
+                if (std::fabs(d->aligned - y) > kTurnDistance && MiddleShipChange(d->aligned, self.position().x, y)) return true;
+                m_pagerPos = d->easeBack(self, y);
                 return true;
             }
         }

@@ -4,7 +4,8 @@
 // it differs from the line-up screen's read-only mode on the same reply; a refresh while it
 // shows, a fleet with a gap and a ship the tables lack.
 
-#include "support/ClientStandinEnv.h"
+#include "viewed_fleet_env.h"
+
 #include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 
@@ -27,34 +28,19 @@
 #include "ships/ShipOptData.h"
 #include "toolkit/LoadingFrame.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace {
 
 using Config_LocaleText::lang;
-constexpr const char* kViewed = "20000017";
-constexpr const char* kGapped = "20000099";
+using namespace viewedfleet;
 
-class OtherPlayerMarineTest : public testsupport::ClientStandinEnv {
+class OtherPlayerMarineTest : public ViewedFleetEnv {
 protected:
-    // The sample scenario with one more fleet: a ship, an empty position, then a ship the ship
-    // table does not know.
-    std::string scenario() const override {
-        std::ifstream in(kSampleScenario);
-        nlohmann::json j = nlohmann::json::parse(in);
-        j["lineup"]["others"][kGapped] = nlohmann::json::parse(R"({"level": 20, "captain": "",
-            "ships": [{"id": "g1", "shipid": 40700, "level": 20, "name": "Gull",
-                       "parts": [{"id": "q9", "partsid": 103, "upgradelevel": 1}]},
-                      {"id": "0"},
-                      {"id": "g3", "shipid": 99999, "level": 20, "name": "Unknown"}]})");
-        return j.dump();
-    }
     void SetUp() override {
-        ClientStandinEnv::SetUp();
+        ViewedFleetEnv::SetUp();
         server().watch(ID_DseScoutSoldier, [this](standin::Connection&, const google::protobuf::Message& sent) {
             m_reply = dynamic_cast<const DseScoutSoldier&>(sent);
         });
@@ -66,11 +52,11 @@ protected:
         MarineSystem::viewOtherPlayer(uid, 45);
         EXPECT_TRUE(playUntil([this] { return m_reply.has_value() && MarinePanel::instance() != nullptr; })) << "no reply";
         play(10);
+        if (!m_reply) m_reply.emplace();
         return *m_reply;
     }
-    // The view fed with the player's reply, the line-up screen closed.
-    void openOn(const std::string& uid) {
-        const DseScoutSoldier reply = scout(uid);
+    // The view fed with a reply, the line-up screen closed.
+    void openWith(const DseScoutSoldier& reply) {
         MarinePanel::onCloseBtnClicked();
         play(3);
         OtherPlayerMarinePanel::setDataList(reply);
@@ -78,19 +64,9 @@ protected:
         ASSERT_NE(OtherPlayerMarinePanel::instance(), nullptr);
         play(5);
     }
+    void openOn(const std::string& uid) { openWith(scout(uid)); }
     static OtherPlayerMarinePanel& view() { return *OtherPlayerMarinePanel::instance(); }
-    static engine::Node* find(engine::Node* root, std::string_view name) {
-        if (!root || root->name() == name) return root;
-        for (const auto& c : root->children())
-            if (engine::Node* n = find(c.get(), name)) return n;
-        return nullptr;
-    }
     static engine::Node* box(const char* group) { return toolkit::findWidget(view().getChild("up"), group); }
-    static bool shown(engine::Node* n) { return n && n->isVisibleInTree(); }
-    static std::string text(engine::Node* n) {
-        auto* l = dynamic_cast<engine::Label*>(n);
-        return l ? l->string() : std::string();
-    }
     // The scale of the type icon of a strip row, the font size of a card's ship name and the
     // drawn height of a card's picture.
     static float typeIconScale(engine::Node* row) {
@@ -141,13 +117,8 @@ TEST_F(OtherPlayerMarineTest, TheReplyShowsWithItsEightPositionsAndWhereTheLineU
     const float liveFont = nameFontSize(live.cardOf(1));
     EXPECT_EQ(live.slotEntry(4), nullptr) << "the mode packs the ships and drops the empty positions";
     EXPECT_FALSE(shown(find(live.cardOf(1), "user_ship_name")));
-    MarinePanel::onCloseBtnClicked();
-    play(3);
 
-    OtherPlayerMarinePanel::setDataList(reply);
-    OtherPlayerMarinePanel::open();
-    ASSERT_NE(OtherPlayerMarinePanel::instance(), nullptr);
-    play(5);
+    ASSERT_NO_FATAL_FAILURE(openWith(reply));
     EXPECT_TRUE(logged("OtherPlayerMarinePanel init"));
     EXPECT_EQ(view().panelType(), 0) << "the panel beneath is hidden";
     EXPECT_NE(liveType, 0);
