@@ -10,6 +10,7 @@
 #include "frame/Convert.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
@@ -46,7 +47,9 @@ void CampBattleCore::reset() {
     m_buffs.clear();
     m_bosses.clear();
     m_syncCountdown = SYNC_INTERVAL;
-    m_syncsInFlight = m_staleSyncs = 0;
+    m_syncsInFlight = 0;
+    m_lastSyncAt = 0;
+    m_leftSyncUntil.reset();
     m_endOverlay = EndOverlay::Ask;
     m_reports.clear();
     m_window = OpeningWindow{};
@@ -59,7 +62,11 @@ void CampBattleCore::toastText(const std::string& text) { GlobalSystem::Wind_Wor
 
 void CampBattleCore::refusal(const std::string& base, int code) {
     const std::string key = base + std::to_string(code);
-    toastText(Config_LocaleText::hasKey(key) ? Config_LocaleText::lang(key) : Config_LocaleText::lang(base, code));
+    if (Config_LocaleText::hasKey(key)) return toastText(Config_LocaleText::lang(key));
+    // A base text without a place for the code is followed by it: the cross-server cool-down's
+    // refusal would otherwise lose its code.
+    const std::string text = Config_LocaleText::lang(base);
+    toastText(text.find("#0#") != std::string::npos ? Config_LocaleText::lang(base, code) : text + std::to_string(code));
 }
 
 std::vector<std::string> CampBattleCore::timeOfDay(const std::string& text) {
@@ -171,6 +178,7 @@ void CampBattleCore::update() {
             m_syncCountdown = SYNC_INTERVAL;
             m_rules->requests.state();
             ++m_syncsInFlight;
+            m_lastSyncAt = platform::clock().monotonicSeconds();
         }
     }
 }
@@ -196,7 +204,7 @@ void CampBattleCore::redrawMap() const {
 
 void CampBattleCore::enter() {
     playerActs();
-    m_staleSyncs = 0;  // the entry's state message is taken, whatever came before it
+    m_leftSyncUntil.reset();  // the entry's state message is taken, whatever came before it
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     m_rules->requests.enter();
@@ -205,11 +213,12 @@ void CampBattleCore::enter() {
 bool CampBattleCore::takesState() {
     if (m_syncsInFlight > 0) {
         --m_syncsInFlight;
-    } else if (m_staleSyncs > 0) {
-        --m_staleSyncs;
-        return false;
+        return true;
     }
-    return true;
+    if (!m_leftSyncUntil) return true;
+    const bool answer = platform::clock().monotonicSeconds() <= *m_leftSyncUntil;
+    m_leftSyncUntil.reset();
+    return !answer;
 }
 
 void CampBattleCore::processData(const StateMessage& msg) {
@@ -400,7 +409,9 @@ const CampBattlePortOptData* CampBattleCore::getCurrentPositionData() { return m
 void CampBattleCore::returnHome() {
     m_syncCountdown = SYNC_INTERVAL;
     m_inited = false;
-    m_staleSyncs += m_syncsInFlight;
+    // The last sync alone is awaited, for a sync's interval: the ones before it have had longer
+    // than that to be answered.
+    if (m_syncsInFlight > 0) m_leftSyncUntil = m_lastSyncAt + SYNC_INTERVAL;
     m_syncsInFlight = 0;
     m_ports.clear();
     SceneSystem::initBaseScene();

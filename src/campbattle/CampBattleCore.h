@@ -128,7 +128,8 @@ public:
     void update();
     // Entry: busy overlay, time-out mode 1, and the entry request.
     void enter();
-    // Whether a state message is taken: the answer to a sync of a map the player has left is not.
+    // Whether a state message is taken: the answer to the sync left in flight when the player left
+    // the map is not, when it comes within a sync's interval of that sync.
     bool takesState();
     void processData(const StateMessage& msg);
     // After a taken state message: the map (built, or redrawn) while inside, else the lobby.
@@ -189,7 +190,7 @@ public:
     // White on the alert layer.
     static void toastText(const std::string& text);
     // A server's refusal: the text of the base key followed by the code; a code without a text of
-    // its own shows the base key's text with the code.
+    // its own shows the base key's text with the code, in its "#0#" or after it.
     static void refusal(const std::string& base, int code);
     // The pieces after the first of a "|"-separated time of day.
     static std::vector<std::string> timeOfDay(const std::string& text);
@@ -232,10 +233,14 @@ private:
     std::vector<CampBuffData> m_buffs;
     std::vector<CampBossData> m_bosses;
     int m_syncCountdown = SYNC_INTERVAL;
-    // State requests of the map not answered yet, and those left unanswered when the player left
-    // the map: an answer to one of the latter must not rebuild the map the player just left.
+    // State requests of the map not answered yet, and when the last one went out.
     int m_syncsInFlight = 0;
-    int m_staleSyncs = 0;
+    double m_lastSyncAt = 0;
+    // The last sync left unanswered when the player left the map: its answer must not rebuild
+    // the map the player just left. It is awaited until this monotonic time only (a sync's
+    // interval after it went out); a server that never answers it must not cost the next state
+    // message it sends of its own accord.
+    std::optional<double> m_leftSyncUntil;
     EndOverlay m_endOverlay = EndOverlay::Ask;
     std::vector<::BroadcastEntry> m_reports;  // newest first
     OpeningWindow m_window;

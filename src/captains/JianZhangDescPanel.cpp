@@ -16,16 +16,22 @@ JianZhangShuomingPanel* JianZhangShuomingPanel::s_open = nullptr;
 void JianZhangDescPanel::fill(BasePanel& page, const std::string& title, float startY,
                               const std::vector<std::pair<std::string, float>>& texts) {
     setText(page.need("comment_title"), lang(title));
-    auto content = engine::Node::create();
-    content->setName("help_content");
+    auto text = engine::Node::create();
+    text->setName("help_content");
     for (const auto& [key, y] : texts) {
         auto block = CaptainViews::putRuns(nullptr, {{lang(key), CaptainViews::kWhite}}, 480, 20, 18);
         block->layer()->setPosition(15, y);
-        content->addChild(block->layer());
+        text->addChild(block->layer());
     }
     engine::Node* huadong = page.need("huadong");
     if (!huadong) return;
-    content->setPosition(-256, startY);
+    text->setPosition(-256, startY);
+    // What drags rests at the window's origin and holds the offset text: the slider puts its
+    // node back within the window on every release, so the text itself under it would jump on a
+    // plain tap.
+    auto content = engine::Node::create();
+    content->setName("content");
+    content->addChild(text);
     huadong->addChild(content);
     utils::registerContentSlider(content, 100, 2);
 }

@@ -47,15 +47,6 @@ void setText(engine::Node* root, std::string_view name, const std::string& s) {
     if (auto* l = toolkit::findWidget<engine::Label>(root, name)) l->setString(s);
 }
 
-engine::Color3B hexColour(std::string_view hex) {
-    auto byte = [&](std::size_t i) { return static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)); };
-    try {
-        return {byte(0), byte(2), byte(4)};
-    } catch (...) {
-        return kWhite;
-    }
-}
-
 // Privilege lines: a 3-byte bullet in orange, plain runs in white and "#RRGGBBtext#" spans.
 void addPrivileges(ColorLabel& block, const std::string& desc) {
     const std::string font(Config::RES_FONT_UI_PATH);
@@ -74,7 +65,8 @@ void addPrivileges(ColorLabel& block, const std::string& desc) {
                 break;
             }
             if (open > 0) block.addString(rest.substr(0, open), font, kWhite);
-            const engine::Color3B colour = hexColour(std::string_view(rest).substr(open + 1, 6));
+            // A span whose six characters are no colour keeps its text, in white.
+            const engine::Color3B colour = GlobalSystem::hexColour(std::string_view(rest).substr(open + 1, 6)).value_or(kWhite);
             const std::size_t close = rest.find('#', open + 7);
             const std::string span = rest.substr(open + 7, close == std::string::npos ? std::string::npos : close - open - 7);
             const bool last = close == std::string::npos || close + 1 >= rest.size();

@@ -56,6 +56,7 @@
 #include "lineup/LineupCaptains.h"
 #include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
+#include "lineup/OtherPlayerMarinePanel.h"
 #include "lineup/StaffPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
@@ -500,6 +501,7 @@ void loadPlunderScreens() {
 // The fleet line-up's formation view and captain configuration live inside its screen.
 void loadLineupScreens() {
     MarinePanel::load();
+    OtherPlayerMarinePanel::load();
     FormationPanel::load();
     LineupCaptains::load();
     StaffPanel::load();

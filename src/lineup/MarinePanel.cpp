@@ -63,7 +63,6 @@ namespace {
 constexpr float kEntryHeight = 100;
 constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
-constexpr float kTapSlop = 5;
 constexpr float kTurnDistance = 100;
 
 // What outlives one opening of the screen: the listener (once per run) and the shipyard marks.
@@ -621,10 +620,8 @@ void MarinePanel::refreshShipCard() {
 
 void MarinePanel::wirePager() {
     if (!m_pager) return;
-    struct Drag {
-        bool down = false, moved = false;
-        engine::Vec2 last;
-        float aligned = 0;
+    struct Drag : MarineViews::PagerDrag {
+        bool down = false;
     };
     auto d = std::make_shared<Drag>();
     m_pager->setTouchEnabled(true);
@@ -634,20 +631,14 @@ void MarinePanel::wirePager() {
             case engine::TouchPhase::Began:
                 if (d->down || m_paging) return false;
                 d->down = true;
-                d->moved = false;
-                d->last = t.location;
-                d->aligned = PAGE * std::ceil(self.position().y / PAGE - 0.001f);
+                d->begin(self, t, PAGE);
                 if (m_strip) m_strip->setTouchEnabled(false);
                 if (!m_dragLock) LoadingFrame_NoImg_Show();
                 m_dragLock = true;
                 return true;
-            case engine::TouchPhase::Moved: {
-                const float dx = t.location.x - d->last.x, dy = t.location.y - d->last.y;
-                if (std::fabs(dx) > kTapSlop || std::fabs(dy) > kTapSlop) d->moved = true;
-                self.setPosition(self.position().x, self.position().y + dy);
-                d->last = t.location;
+            case engine::TouchPhase::Moved:
+                d->follow(self, t);
                 return true;
-            }
             case engine::TouchPhase::Ended: {
                 d->down = false;
                 if (m_dragLock) LoadingFrame_NoImg_Hide();
@@ -658,13 +649,10 @@ void MarinePanel::wirePager() {
                     MiddleOnTap(d->last.x, d->last.y);
                     return true;
                 }
-                const float maxY = PAGE * static_cast<float>(std::max<size_t>(m_cards.size(), 1) - 1);
-                const float y = std::clamp(self.position().y, 0.f, maxY);
+                const float y = d->keptY(self, m_cards.size(), PAGE);
                 const float distance = d->aligned - y;
                 if (std::fabs(distance) > kTurnDistance && turnCardPage(distance > 0 ? -1 : 1)) return true;
-                self.setPosition(self.position().x, y);
-                self.runAction(engine::MoveTo::create(0.1, {self.position().x, d->aligned}));
-                m_pagerPos = {self.position().x, d->aligned};
+                m_pagerPos = d->easeBack(self, y);
                 return true;
             }
         }

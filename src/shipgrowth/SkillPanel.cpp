@@ -34,6 +34,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
@@ -427,9 +429,14 @@ SkillUpResultPanel::SkillUpResultPanel(const DseUpgradeSkill& reply)
     engine::Node* first = need("comment_1");
     if (reply.res() == 0) {
         const SkillRow* row = nullptr;
-        if (const auto ship = ShipOptData::getShipDataByServerId(reply.shipid())) {
+        // The owned record, which the ship updates keep current: the saved line-up's copy of a
+        // fleet ship still holds the level of the last line-up reply.
+        const auto& owned = ShipOptData::getShipList();
+        const auto ship = std::find_if(owned.begin(), owned.end(),
+                                       [&](const ShipOptData::Ptr& r) { return r->serverData.id() == reply.shipid(); });
+        if (ship != owned.end()) {
             const int slot = ShipSystem::AutoSkillType().value_or(3);
-            row = SkillDataLib::getSkillDataById(skillIdOf(ship->serverData, slot == 1 || slot == 2 ? slot : 3));
+            row = SkillDataLib::getSkillDataById(skillIdOf((*ship)->serverData, slot == 1 || slot == 2 ? slot : 3));
         }
         setText(first, lang("panel_skill_up_result_comment_1") + (row ? row->name : std::string()) +
                            lang("panel_skill_up_result_comment_2") + (row ? std::to_string(row->level) : std::string()) +

@@ -215,17 +215,7 @@ std::optional<std::string> itemQualityColor(int quality) {
 }
 
 engine::Color3B hexColor(const std::string& text) {
-    constexpr engine::Color3B white{255, 255, 255};
-    if (text.size() < 6) return white;
-    int v[3];
-    for (int i = 0; i < 3; ++i) {
-        const std::string part = text.substr(static_cast<size_t>(i) * 2, 2);
-        char* end = nullptr;
-        const long n = std::strtol(part.c_str(), &end, 16);
-        if (end != part.c_str() + 2) return white;
-        v[i] = static_cast<int>(n);
-    }
-    return {static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]), static_cast<uint8_t>(v[2])};
+    return GlobalSystem::hexColour(text).value_or(engine::Color3B{255, 255, 255});
 }
 
 void load() {

@@ -84,7 +84,8 @@ std::vector<BroadcastEntry> queue();
 
 // The colour of an item quality in broadcasts; none outside 1 to 5.
 std::optional<std::string> itemQualityColor(int quality);
-// "RRGGBB" to a colour; white for anything else.
+// Six hex digits "RRGGBB" to a colour; white for anything else (a sign, a blank, "0x", more or
+// fewer digits).
 engine::Color3B hexColor(const std::string& text);
 
 }  // namespace RadioSystem

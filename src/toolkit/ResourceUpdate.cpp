@@ -25,6 +25,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace ResourceUpdate {
@@ -140,6 +141,36 @@ bool unpackInstalled() {
     const auto r = FS::unzip(FS::installedResPath() + std::string(INSTALL_ARCHIVE), FS::writablePath());
     if (!r.ok) platform::Log::writef("ResourceUpdate: {} not unpacked: {}", INSTALL_ARCHIVE, r.error);
     return r.ok;
+}
+
+// "versionNew.txt" becomes "version.txt", except that a native version older than the running
+// client's (or none) is stored as the running client's: the next start's install check would
+// otherwise find the local files older than the client, reinstall and restart, and the update
+// would write the same file again, a restart at every start without end. The resources stay
+// those of the new file.
+void storeNewVersion() {
+    const std::string native = FS::nativeVersion();
+    const auto text = FS::readText(writable(NEW_VERSION));
+    const std::string needs = text ? parseVersionFile(*text).vernative.value_or("") : std::string();
+    if (!text || compareVersion(needs, native) != 1) {
+        FS::copyFile(writable(NEW_VERSION), writable(LOCAL_VERSION));
+        return;
+    }
+    std::string out;
+    bool stored = false;
+    bool first = true;
+    for (const std::string& line : split(*text, '\n')) {
+        if (!std::exchange(first, false)) out += '\n';
+        if (split(line, ':').size() == 2 && line.rfind("vernative:", 0) == 0) {
+            out += "vernative:" + native;
+            stored = true;
+        } else {
+            out += line;
+        }
+    }
+    if (!stored) out = "vernative:" + native + "\n" + out;
+    platform::Log::writef("ResourceUpdate: the new version file names native \"{}\", stored as {}", needs, native);
+    FS::writeText(writable(LOCAL_VERSION), out);
 }
 
 Procedure procedureBody() {
@@ -312,7 +343,7 @@ Procedure downloadBody() {
     StartUp::setProgress(100);
 
     // 3 to 5.
-    FS::copyFile(writable(NEW_VERSION), writable(LOCAL_VERSION));
+    storeNewVersion();
     FS::removeDir(writable(DOWNLOAD_DIR));
     setVersions(s.verNew);
     StartUp::setStatus("更新成功");

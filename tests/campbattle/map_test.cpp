@@ -6,12 +6,14 @@
 #include "campbattle_env.h"
 
 #include "frame/TimeText.h"
+#include "net/PacketIds.h"
 #include "player/PlayerOptData.h"
 #include "engine/Sprite.h"
 
 #include "social.pb.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -210,6 +212,48 @@ TEST_F(MapTest, TheStepRunsTheCoolDownBeforeTheSyncEveryTenSeconds) {
     EXPECT_EQ(CampBattleUI::getInstance(), nullptr);
     EXPECT_NE(BaseUI::current(), nullptr);
     EXPECT_TRUE(CampBattlePortOptData::getPortList().empty());
+}
+
+// Of the syncs in flight when the player leaves, only the answer to the last one, coming within a
+// sync's interval, is dropped: a sync the server never answers costs no later state message the
+// server sends of its own accord, which brings the map back as any state message of a running
+// battle does.
+TEST_F(MapTest, OnlyTheAnswerToTheSyncLeftBehindIsDropped) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    const standin::Server::Reply answer = server().reply(ID_DceCampBattleData);
+    ASSERT_TRUE(answer);
+    // The server keeps the syncs it is sent without answering them until told.
+    std::vector<standin::Connection*> held;
+    server().on(ID_DceCampBattleData, [&held](standin::Connection& c, google::protobuf::Message&) { held.push_back(&c); });
+    DceCampBattleData request;
+    const auto leaveWithASyncInFlight = [&] {
+        const int before = sent("DceCampBattleData");
+        ASSERT_TRUE(playUntil([&] { return sent("DceCampBattleData") > before && !held.empty(); }, 30 * 12));
+        tapNode(hud("bottomRight", "btn_return/btn_return"));
+        ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr && CampBattleUI::getInstance() == nullptr; }));
+    };
+
+    // Answered two seconds late: the answer does not pull the player back to the map.
+    ASSERT_NO_FATAL_FAILURE(leaveWithASyncInFlight());
+    seconds(2);
+    for (standin::Connection* c : held) answer(*c, request);
+    held.clear();
+    seconds(2);
+    EXPECT_EQ(CampBattleUI::getInstance(), nullptr);
+    EXPECT_NE(BaseUI::current(), nullptr);
+    // The state the server then sends unasked is taken: the battle runs, so the map shows again.
+    server().eachConnection([&](standin::Connection& c) { answer(c, request); });
+    ASSERT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr; })) << "the unasked state message";
+    play(20);
+
+    // Never answered: a sync's interval on, the server's own state message is not taken for it.
+    ASSERT_NO_FATAL_FAILURE(leaveWithASyncInFlight());
+    held.clear();
+    seconds(12);
+    EXPECT_EQ(CampBattleUI::getInstance(), nullptr);
+    server().eachConnection([&](standin::Connection& c) { answer(c, request); });
+    EXPECT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr; })) << "the unasked state message was dropped";
+    server().on(ID_DceCampBattleData, answer);
 }
 
 TEST_F(MapTest, ScoutingAndTheBloodBuffArePaidOnceAndRefusedWhileTheyRun) {

@@ -14,6 +14,8 @@
 #include "toolkit/AlertFrame.h"
 #include "toolkit/SceneSystem.h"
 
+#include <functional>
+
 namespace {
 
 using namespace captainstest;
@@ -180,6 +182,42 @@ TEST_F(AssignTest, HelpPagesOpenOnceAndClose) {
     EXPECT_EQ(JianZhangShuomingPanel::instance(), nullptr);
     JianZhangDescPanel::open();
     EXPECT_EQ(text(find(top(), "comment_title")), lang("panel_jianzhang_shuoming_title"));
+}
+
+// The pages have no tap action: a touch that does not drag leaves the text where it stands, on
+// both pages, however it was opened.
+TEST_F(AssignTest, ATapOnAHelpPagesTextLeavesItWhereItIs) {
+    openHall();
+    const auto stillAfterATap = [this](const char* page) {
+        SCOPED_TRACE(page);
+        std::function<engine::Node*(engine::Node*)> named = [&](engine::Node* n) -> engine::Node* {
+            if (!n || n->name() == "help_content") return n;
+            for (const auto& c : n->children())
+                if (engine::Node* found = named(c.get())) return found;
+            return nullptr;
+        };
+        engine::Node* text = named(find(top(), "huadong"));
+        ASSERT_NE(text, nullptr);
+        ASSERT_FALSE(text->children().empty());
+        engine::Node* first = text->children().front().get();
+        const engine::Vec2 before = first->convertToWorldSpace({0, 0});
+        testsupport::tapDrawn(first);
+        seconds(1);
+        const engine::Vec2 after = first->convertToWorldSpace({0, 0});
+        EXPECT_FLOAT_EQ(after.x, before.x);
+        EXPECT_FLOAT_EQ(after.y, before.y);
+        tap(find(top(), "close"));
+    };
+    tap(find(hall()->layout(), "shuoming"));
+    ASSERT_NE(JianZhangShuomingPanel::instance(), nullptr);
+    stillAfterATap("JianZhangShuomingPanel");
+    EXPECT_EQ(JianZhangShuomingPanel::instance(), nullptr);
+    JianZhangDetailPanel::open(1, 1, 1, VEHL);
+    ASSERT_NE(JianZhangDetailPanel::instance(), nullptr);
+    tap(toolkit::findWidget<engine::Button>(find(JianZhangDetailPanel::instance()->content(), "right_up"), "wenhao"));
+    ASSERT_NE(JianZhangDescPanel::instance(), nullptr);
+    stillAfterATap("JianZhangDescPanel");
+    EXPECT_EQ(JianZhangDescPanel::instance(), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,12 @@
 #include "player/BagPanel.h"
 #include "player/PlayerOptData.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
 namespace {
 
 using channeltest::ChannelTest;
@@ -159,6 +165,45 @@ TEST_F(RechargeTest, TheVipButtonBrowsesTheLevelsWithTheirPrivilegesAndGiftBags)
     play(5);
     EXPECT_EQ(VipIntroducePanel::instance(), nullptr);
     EXPECT_NE(VipPayPanel::instance(), nullptr);
+}
+
+// VIP 3's privileges with colour spans whose six characters are no colour: a sign, a blank, "0x", a
+// letter that is no hex digit.
+class RechargeOddColourTest : public RechargeTest {
+protected:
+    void beforeLaunch() override {
+        RechargeTest::beforeLaunch();
+        std::ifstream in(std::string(VELMORA_RES_DIR) + "/normal/localize/configLocalText.txt");
+        std::stringstream text;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("Config_vip_10_3\t", 0) == 0)
+                line = "Config_vip_10_3\t\xE2\x80\xA2 #+5CED2plus# # 5CED2blank# #0x12abhex# #5CED2Gjunk# #5CED2Fgreen#";
+            text << line << "\n";
+        }
+        const std::string dir = writableDir() + "res/normal/localize/";
+        std::filesystem::create_directories(dir);
+        writeFile(dir + "configLocalText.txt", text.str());
+    }
+};
+
+TEST_F(RechargeOddColourTest, APrivilegeSpanTakesOnlySixHexDigitsAsItsColour) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("topLeft", "btn_vip/btn_vip"));
+    ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() != nullptr; }));
+    play(5);
+    VipIntroducePanel* v = VipIntroducePanel::instance();
+    ASSERT_EQ(v->browsed(), 3);
+    ASSERT_TRUE(v->privileges());
+    std::map<std::string, engine::Color3B> runs;
+    for (const auto& l : v->privileges()->labelList()) runs[l->string()] = l->color();
+    constexpr engine::Color3B white{255, 255, 255};
+    const std::pair<const char*, engine::Color3B> spans[] = {
+        {"plus", white}, {"blank", white}, {"hex", white}, {"junk", white}, {"green", {0x5C, 0xED, 0x2F}}};
+    for (const auto& [span, colour] : spans) {
+        ASSERT_TRUE(runs.count(span)) << span;
+        EXPECT_EQ(runs[span], colour) << span;
+    }
 }
 
 class MonthCardTest : public RechargeTest {

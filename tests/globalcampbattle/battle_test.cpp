@@ -127,14 +127,15 @@ protected:
     }
 };
 
-// As every other refusal: the text of the base key followed by the code.
-TEST_F(RefusedClearCodeTest, AnyOtherRefusalOfTheClearingIsToldAsTheOtherRefusalsAre) {
+// The text of the base key followed by the code: the text has no place for it, so the code
+// comes after it.
+TEST_F(RefusedClearCodeTest, AnyOtherRefusalOfTheClearingIsToldWithItsCode) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCdType() == GlobalCampBattleSystem::CD_DEAD &&
                                       GlobalCampBattleSystem::battle().getCdTime() > 0; }, 30 * 15));
     GlobalCampBattleSystem::clearCD();
     ASSERT_TRUE(playUntil([] { return sent("DceClearCenterCampBattleCD") == 1 && !covered(); }, 30 * 3));
-    EXPECT_EQ(lastToast(), lang("ui_globalCampBattle_clearCDError", 4));
+    EXPECT_EQ(lastToast(), lang("ui_globalCampBattle_clearCDError") + "4");
     EXPECT_GT(GlobalCampBattleSystem::battle().getCdTime(), 0);
 }
 

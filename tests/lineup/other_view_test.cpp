@@ -6,7 +6,8 @@
 // configuration page; a fleet list arriving while it shows, closing it, a fleet with a gap and a
 // ship the tables lack, and a look the server refuses.
 
-#include "support/ClientStandinEnv.h"
+#include "viewed_fleet_env.h"
+
 #include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 
@@ -37,33 +38,16 @@
 #include "ships/ShipsDetailpanelB.h"
 #include "toolkit/LoadingFrame.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
+#include <optional>
+#include <string>
 
 namespace {
 
 using Config_LocaleText::lang;
-constexpr const char* kViewed = "20000017";
-constexpr const char* kGapped = "20000099";
+using namespace viewedfleet;
 
-class OtherViewTest : public testsupport::ClientStandinEnv {
+class OtherViewTest : public ViewedFleetEnv {
 protected:
-    // The player's own level; the sample's is 12.
-    virtual int ownLevel() const { return 0; }
-    // The sample scenario with one more fleet: a ship, an empty position, then a ship the ship
-    // table does not know.
-    std::string scenario() const override {
-        std::ifstream in(kSampleScenario);
-        nlohmann::json j = nlohmann::json::parse(in);
-        if (ownLevel() > 0) j["player"]["level"] = ownLevel();
-        j["lineup"]["others"][kGapped] = nlohmann::json::parse(R"({"level": 20, "captain": "",
-            "ships": [{"id": "g1", "shipid": 40700, "level": 20, "name": "Gull",
-                       "parts": [{"id": "q9", "partsid": 103, "upgradelevel": 1}]},
-                      {"id": "0"},
-                      {"id": "g3", "shipid": 99999, "level": 20, "name": "Unknown"}]})");
-        return j.dump();
-    }
     void look(const std::string& uid = kViewed, std::optional<int> level = 45) {
         MarineSystem::viewOtherPlayer(uid, level);
         ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the view never opened";
@@ -71,19 +55,7 @@ protected:
     }
     static MarinePanel& view() { return *MarinePanel::instance(); }
     static engine::Node* root() { return view().layout(); }
-    // The first node of that name under root, depth first.
-    static engine::Node* find(engine::Node* root, std::string_view name) {
-        if (!root || root->name() == name) return root;
-        for (const auto& c : root->children())
-            if (engine::Node* n = find(c.get(), name)) return n;
-        return nullptr;
-    }
     static engine::Node* box(const char* group) { return toolkit::findWidget(view().getChild("up"), group); }
-    static bool shown(engine::Node* n) { return n && n->isVisibleInTree(); }
-    static std::string text(engine::Node* n) {
-        auto* l = dynamic_cast<engine::Label*>(n);
-        return l ? l->string() : std::string();
-    }
     // The scout reply's ship of a viewed slot.
     static const ScoutShip& scouted(int slot) { return *view().entryOf(slot)->shipdata->scout; }
     static std::string partName(const ScoutShip& s, int k) {

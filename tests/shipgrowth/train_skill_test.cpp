@@ -4,6 +4,7 @@
 
 #include "growth_env.h"
 
+#include "battle/SkillDataLib.h"
 #include "channels/ViplDataLib.h"
 #include "engine/Animation.h"
 #include "player/PlayerOptData.h"
@@ -239,6 +240,37 @@ TEST_F(TrainSkillTest, TheAutoUpgradeChecksTheMaterialAndEveryReplyOpensTheResul
     ASSERT_NE(SkillUpResultPanel::instance(), nullptr);
     EXPECT_EQ(text(find(SkillUpResultPanel::instance()->layout(), "comment_1")),
               lang("panel_skill_up_result_comment_7") + "30");
+}
+
+// A fleet ship also has a copy in the saved line-up, made from the last line-up reply, which ship
+// updates do not touch: the popup names the level of the owned record.
+TEST_F(TrainSkillTest, TheAutoUpgradeResultNamesTheOwnedRecordsLevelForAShipOfTheSavedLineUp) {
+    givenPlayer(20);
+    ShipData d = ship("s", ARDEN, 20);
+    d.set_skillid(1102);
+    sendShips({d});
+    DseGetTactic tactic;
+    BattleShip* saved = tactic.mutable_tactic()->add_shiplist();
+    saved->set_id("s");
+    saved->set_shipid(ARDEN);
+    saved->set_skillid(1102);
+    serverSends(tactic);
+    ASSERT_NE(ShipOptData::getActiveShipList()[0], nullptr);
+    givenBag({{1402, 2}});
+    SkillPanel::open(owned("s"), 1);
+    ASSERT_NE(SkillPanel::instance(), nullptr);
+    tap(toolkit::findWidget<engine::Button>(find(SkillPanel::instance()->layout(), "btn_blue"), "btn_blue"));
+    ASSERT_TRUE(lastSent<DceUpgradeSkill>("DceUpgradeSkill").byauto());
+    ShipData up = d;
+    up.set_skillid(1103);
+    sendUpdate(up);
+    skillReply(0, true, 0, 2);
+    ASSERT_NE(SkillUpResultPanel::instance(), nullptr);
+    const SkillRow* level3 = SkillDataLib::getSkillDataById(1103);
+    ASSERT_NE(level3, nullptr);
+    EXPECT_EQ(text(find(SkillUpResultPanel::instance()->layout(), "comment_1")),
+              lang("panel_skill_up_result_comment_1") + level3->name + lang("panel_skill_up_result_comment_2") + "3" +
+                  lang("panel_skill_up_result_comment_3"));
 }
 
 }  // namespace

@@ -231,6 +231,38 @@ TEST_F(RadioTest, WithNoTipAllowedTheHomeTickerStaysEmpty) {
     EXPECT_TRUE(RadioSystem::queue().empty());
 }
 
+// A colour of the tables is six hex digits, either case; a sign, a blank, "0x", a digit too few or
+// anything after the six draw the slot in white.
+TEST_F(RadioTest, ASlotColourIsSixHexDigitsAndAnythingElseDrawsWhite) {
+    constexpr engine::Color3B white{255, 255, 255}, green{0x5C, 0xED, 0x2F};
+    const struct {
+        const char* cell;
+        engine::Color3B colour;
+    } cases[] = {{"5CED2F", green}, {"5ced2f", green},  {"+5CED2", white},     {" 5CED2", white},
+                 {"0x12ab", white}, {"5CED2", white},   {"5CED2Fjunk", white}, {"5CED2G", white}};
+    const std::string folder = writableDir() + "tips/";
+    const std::string slot = lang("Config_systembroadcast_2_1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("colour \"") + c.cell + "\"");
+        // The one tip of the table: its first slot in that colour.
+        writeFile(folder + "systembroadcast.txt",
+                  std::string("id\tcontent\tparam\tcolor\tisSys\nint\tval\tval\tval\tint\n1\t\t\t|") + c.cell + "\t0\n");
+        SystemCastDataLib::processData(folder, "systembroadcast.txt");
+        SceneSystem::clearScene();
+        RadioSystem::clearList();
+        SceneSystem::initBaseScene();
+        ASSERT_TRUE(playUntil([] { return showing() == "tip" && BaseUI::getHuadong() && !BaseUI::getHuadong()->children().empty(); }, 90));
+        const engine::Label* drawn = nullptr;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (auto* l = dynamic_cast<engine::Label*>(n); l && l->string() == slot) drawn = l;
+            for (const auto& child : n->children()) walk(child.get());
+        };
+        walk(BaseUI::getHuadong());
+        ASSERT_NE(drawn, nullptr) << "the slot on the banner";
+        EXPECT_EQ(drawn->color(), c.colour);
+    }
+}
+
 TEST_F(RadioTest, TemplateSlotsAreFormattedByTheirTemplate) {
     const auto partName = [](int id) {
         const PartRow* row = PartDataLib::getPartById(id);

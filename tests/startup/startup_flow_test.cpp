@@ -1,6 +1,7 @@
 #include "StartupEnv.h"
 
 #include "frame/Funnel.h"
+#include "engine/TextureCache.h"
 #include "login/LoginSystem.h"
 
 #include <set>
@@ -89,6 +90,54 @@ TEST_F(StartUpFlow, UpToDateResourcesStartTheGame) {
     EXPECT_EQ(readFile(m_writable + "version.txt"), *web.cdn().versionFile("1.0.1"));  // kept by the check
     EXPECT_EQ(StartUp::globals().SCRIPT_VERSION, "1.0.1");
     EXPECT_TRUE(web.requests("/cdn/1/1.0.1/layout.zip").empty());
+}
+
+// The whole client from its entry, restarts included, on an installed client that carries the
+// repository's resources besides its own "update.zip" and build file.
+class WholeStartUps : public StartUpFlow {
+protected:
+    void SetUp() override {
+        StartUpFlow::SetUp();
+        const fs::path res = fs::path(VELMORA_RES_DIR) / "normal";
+        for (const auto& entry : fs::directory_iterator(res))
+            if (entry.path().filename() != "platform.json")
+                fs::create_directory_symlink(entry.path(), fs::path(m_installed) / "normal" / entry.path().filename());
+    }
+    void TearDown() override {
+        engine::TextureCache::instance().setPathResolver(nullptr);
+        StartUpFlow::TearDown();
+    }
+    static bool inGame() {
+        const auto* scene = engine::Director::instance().runningScene();
+        return scene && scene->name() == "MainScene";
+    }
+};
+
+// A CDN version file made for an older native client: its resources are taken once, and the start
+// after the update's restart finds them current and starts the game instead of reinstalling.
+TEST_F(WholeStartUps, AVersionFileForAnOlderNativeClientUpdatesOnceAndTheNextStartPlays) {
+    web.cdn().setVersion("1.0.1", "1.0.1", "0.9.0");
+    web.cdn().addArchive("1.0.1", "layout.zip", "normal/update", {{"normal/update/sample.txt", "downloaded"}});
+    standin::VersionReply reply;
+    reply.version = "1.0.1";
+    web.setVersionReply(reply);
+    Velmora::launch(includes);
+    // Each start-up shows the notice, which the player closes; a restart without end would go on
+    // asking for the version.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (noticeOpen()) NoticePanel::instance()->onCloseBtnClicked();
+            return inGame() || web.requests("/version").size() > 3;
+        },
+        20000));
+    EXPECT_TRUE(inGame()) << StartUp::status();
+    EXPECT_EQ(web.requests("/version").size(), 2u) << "one start that updates, one that plays";
+    EXPECT_EQ(web.requests("/cdn/1/1.0.1/layout.zip").size(), 1u);
+    EXPECT_EQ(readFile(wres("normal/update/sample.txt")), "downloaded");
+    const auto local = ResourceUpdate::parseVersionFile(readFile(m_writable + "version.txt"));
+    EXPECT_EQ(local.verscript, "1.0.1");
+    EXPECT_EQ(local.vernative, platform::FileSystem::nativeVersion());
+    EXPECT_EQ(local.archives.size(), 1u);
 }
 
 TEST_F(StartUpFlow, DesktopWithoutTheSettingStartsAtOnce) {
