@@ -32,9 +32,11 @@ class StandinProcess {
 public:
     explicit StandinProcess(const std::string& settings) {
         // No web service: the client connects directly, and the fixed web port stays free for
-        // whatever else runs on the machine (the stand-in does not share a port).
+        // whatever else runs on the machine (the stand-in does not share a port). What it keeps
+        // goes beside the settings, not into the machine's data folder.
         std::vector<std::string> args{VELMORA_STANDIN_EXE, "--port", "0", "--web-port", "0", "--scenario",
-                                      std::string(VELMORA_STANDIN_SCENARIOS) + "/sample.json", "--settings", settings};
+                                      std::string(VELMORA_STANDIN_SCENARIOS) + "/sample.json", "--settings", settings,
+                                      "--data", fs::path(settings).parent_path().string()};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
