@@ -9,6 +9,7 @@
 #include "net/GameConnection.h"
 #include "net/SocketSender.h"
 #include "net/Transport.h"
+#include "support/ChildProcess.h"
 #include "support/GamePeer.h"
 
 #include <signal.h>
@@ -42,17 +43,7 @@ public:
         argv.push_back(nullptr);
         if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) m_pid = -1;
     }
-    ~StandinProcess() {
-        if (m_pid <= 0) return;
-        ::kill(m_pid, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 300 && ::waitpid(m_pid, &status, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (::waitpid(m_pid, &status, WNOHANG) == 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, &status, 0);
-        }
-    }
+    ~StandinProcess() { testsupport::stopChild(m_pid); }
     bool started() const { return m_pid > 0; }
 
 private:

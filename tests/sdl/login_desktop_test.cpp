@@ -66,11 +66,7 @@ protected:
     }
     // Text typed into the focused box, as the window's input method hands it over.
     void type(const char* utf8) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.windowID = m_window->id();
-        SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
-        SDL_PushEvent(&e);
+        sdltest::postTextInput(m_window->id(), utf8);
         play(2);
     }
     static std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }

@@ -5,6 +5,7 @@
 #include "HarbourDesktopEnv.h"
 
 #include "frame/Config_LocaleText.h"
+#include "support/ChildProcess.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/Alerts.h"
 
@@ -88,18 +89,7 @@ protected:
             return n > before;
         });
     }
-    void stopProgram() {
-        if (m_pid <= 0) return;
-        ::kill(m_pid, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 500 && ::waitpid(m_pid, &status, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (::waitpid(m_pid, &status, WNOHANG) == 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, &status, 0);
-        }
-        m_pid = -1;
-    }
+    void stopProgram() { testsupport::stopChild(m_pid); }
     static std::string alertText() {
         AlertFrame* a = AlertFrame::instance();
         auto* l = a ? a->getChild<engine::Label>(GlobalSystem::ALERT_TEXT) : nullptr;
