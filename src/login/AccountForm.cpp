@@ -20,7 +20,13 @@ bool isAlnum(char c) {
 }  // namespace
 
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255); }
+void toast(const std::string& text) {
+    for (const auto& live : GlobalSystem::liveToasts()) {
+        const auto* shown = dynamic_cast<const engine::Label*>(live->getChildByName("text"));
+        if (shown && shown->string() == text) return;
+    }
+    GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255);
+}
 void toastKey(std::string_view key) { toast(Config_LocaleText::lang(key)); }
 
 engine::EditBox* addTextField(engine::Node* group, Input input, const std::string& placeholder, int maxLength,

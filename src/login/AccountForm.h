@@ -43,7 +43,8 @@ struct Answer {
 // "login_txt_error_3"; both give nothing. Quiet: the same without the toasts.
 std::optional<Answer> readAnswer(const platform::HttpResponse& response, bool quiet = false);
 
-// A white toast on the alert layer.
+// A white toast on the alert layer, unless a live toast reads the same: leaving box after empty
+// box would stack one rule again and again over the form's own boxes.
 void toast(const std::string& text);
 void toastKey(std::string_view key);
 

@@ -196,8 +196,14 @@ void loadDeviceIdentity() {
     s = State{};
     s.uniqueCode = get(UNIQUECODE);
     const std::string target = platform::Platform::target();
-    // Linux takes the Mac's road, which keeps what the player chose: the Windows one asks for the
-    // default server at every start, and its answer overwrites the stored one.
+    // Linux keeps what the player chose, as the Mac does (the Windows road asks for the default
+    // server at every start, and its answer overwrites the stored one), but asks for the default
+    // while none is stored: the Mac's road never does, and its login screen names no server
+    // until one is picked, even after a login.
+    if (target == "linux") {
+        s.firstStart = get(REGION).empty();
+        return;
+    }
     if (target == "windows") {
         s.firstStart = true;
         if (get(OPENID).empty() && s.uniqueCode.empty())

@@ -42,6 +42,8 @@ LoginChoosePanel::LoginChoosePanel(nlohmann::json entries)
     s_open = this;
     setShadowClose(false);
     LoadingFrame_Hide();
+    // The choice has no way out but a choice: the server list's close button stays hidden.
+    if (engine::Node* close = getChild("btn_close")) close->setVisible(false);
     initPanel();
 }
 

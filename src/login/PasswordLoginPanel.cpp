@@ -11,6 +11,7 @@
 #include "frame/LayoutLoader.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
+#include "login/AccountForm.h"
 #include "login/LoginSSO.h"
 #include "login/LoginSystem.h"
 #include "login/LoginUI.h"
@@ -48,7 +49,7 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
+void toast(const std::string& key) { AccountForm::toastKey(key); }
 
 engine::Node* find(engine::Node* parent, std::string_view name) { return toolkit::findWidget(parent, name); }
 void setText(engine::Node* parent, std::string_view name, const std::string& text) {

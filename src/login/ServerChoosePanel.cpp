@@ -126,6 +126,14 @@ ServerChoosePanel::ServerChoosePanel(std::vector<RegionRecord> servers)
     setShadowClose(false);
     std::stable_sort(m_servers.begin(), m_servers.end(), comps);
     initPanel();
+    // Only a choice closes a list of servers; one with nothing to choose would hold the player
+    // for good, so it closes as panels do: by its close button or a tap outside it.
+    const bool nothingToChoose = m_recentCells.empty() && m_serverCells.empty();
+    setShadowClose(nothingToChoose);
+    if (auto* close = need<engine::Button>("btn_close")) {
+        close->setVisible(nothingToChoose);
+        onClicked(close, [this] { closePanel(); });
+    }
 }
 
 void ServerChoosePanel::initPanel() {

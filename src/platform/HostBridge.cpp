@@ -342,9 +342,13 @@ bool setScriptFile(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!in || j.is_discarded() || !j.is_object() || !j.contains("host") || !j["host"].is_object()) {
+    if (!in || j.is_discarded() || !j.is_object() || (j.contains("host") && !j["host"].is_object())) {
         Log::writef("HostBridge: no host script in {}", path);
         return false;
+    }
+    if (!j.contains("host")) {
+        Log::writef("HostBridge: {} scripts no host shell; the desktop's answers serve", path);
+        return true;
     }
     for (const auto& [key, steps] : j["host"].items()) {
         const std::size_t dot = key.rfind('.');

@@ -118,8 +118,10 @@ void setResponder(const std::string& classOrClassPath, const std::string& method
 //   "result": value     the method's result (a text, a number or a flag).
 // An answer is a text, a list of texts or an object of named values. An object without steps
 // only acknowledges the call. The script stays through reset() (a client restart) until
-// replaced; an empty path removes it. False, with a log line, when the file cannot be read or
-// holds no such script; the previous script is removed then too.
+// replaced; an empty path removes it. A JSON object without "host" (a scenario that scripts no
+// shell) leaves no script: the desktop's defaults answer. False, with a log line, when the file
+// cannot be read, is no JSON object or its "host" is no object; the previous script is removed
+// then too.
 bool setScriptFile(const std::string& path);
 
 // Every call made since the last clear, oldest first.

@@ -105,6 +105,7 @@ TEST_F(ServerListTest, ADragChoosesNothingAndAnOutsideTouchDoesNotClose) {
     EXPECT_EQ(stored(LoginSystem::REGION), "");
     tapAt(corner());
     EXPECT_NE(panel(), nullptr);
+    EXPECT_FALSE(panel()->getChild("btn_close")->isVisible()) << "a list to choose from closes by a choice";
 }
 
 TEST_F(ServerListTest, EmptyAnswerShowsOnlyTheTitle) {
@@ -112,6 +113,9 @@ TEST_F(ServerListTest, EmptyAnswerShowsOnlyTheTitle) {
     ASSERT_NE(panel(), nullptr);
     EXPECT_TRUE(panel()->recentCells().empty());
     EXPECT_TRUE(panel()->serverCells().empty());
+    // Nothing to choose: it closes as panels do.
+    EXPECT_TRUE(panel()->isShadowClose());
+    EXPECT_TRUE(panel()->getChild("btn_close")->isVisible());
 }
 
 }  // namespace

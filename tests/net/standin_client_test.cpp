@@ -9,6 +9,7 @@
 #include "net/GameConnection.h"
 #include "net/SocketSender.h"
 #include "net/Transport.h"
+#include "support/ChildProcess.h"
 #include "support/GamePeer.h"
 
 #include <signal.h>
@@ -32,25 +33,17 @@ class StandinProcess {
 public:
     explicit StandinProcess(const std::string& settings) {
         // No web service: the client connects directly, and the fixed web port stays free for
-        // whatever else runs on the machine (the stand-in does not share a port).
+        // whatever else runs on the machine (the stand-in does not share a port). What it keeps
+        // goes beside the settings, not into the machine's data folder.
         std::vector<std::string> args{VELMORA_STANDIN_EXE, "--port", "0", "--web-port", "0", "--scenario",
-                                      std::string(VELMORA_STANDIN_SCENARIOS) + "/sample.json", "--settings", settings};
+                                      std::string(VELMORA_STANDIN_SCENARIOS) + "/sample.json", "--settings", settings,
+                                      "--data", fs::path(settings).parent_path().string()};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) m_pid = -1;
     }
-    ~StandinProcess() {
-        if (m_pid <= 0) return;
-        ::kill(m_pid, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 300 && ::waitpid(m_pid, &status, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (::waitpid(m_pid, &status, WNOHANG) == 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, &status, 0);
-        }
-    }
+    ~StandinProcess() { testsupport::stopChild(m_pid); }
     bool started() const { return m_pid > 0; }
 
 private:

@@ -213,12 +213,24 @@ TEST_F(HostScriptTest, TheScriptAnswersThroughARestartUnlessAResponderDoes) {
 
 TEST_F(HostScriptTest, AFileWithoutAScriptIsRefusedAndLeavesNone) {
     ASSERT_TRUE(HB::setScriptFile(file("s.json", R"({"host": {"HTCHelper.Login": {"callback": "x"}}})")));
-    for (const std::string& bad : {file("none.json", R"({"auth": {}})"), file("broken.json", "{"),
+    for (const std::string& bad : {file("broken.json", "{"), file("list.json", "[1]"),
+                                   file("odd.json", R"({"host": ["HTCHelper.Login"]})"),
                                    writableDir() + "missing.json"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(HB::setScriptFile(bad));
         EXPECT_TRUE(Log::contains("HostBridge: no host script in " + bad));
     }
+    HB::callStaticMethod(kHtc, "Login", {HB::makeCallback([](const BridgeArgs&) {})}, "(I)V");
+    EXPECT_TRUE(Log::contains("unscripted call " + kHtc + ".Login"));
+}
+
+// A scenario that scripts no shell (a player of the tests without "host") is taken: the client
+// runs on the desktop's answers, and the script it had before is gone.
+TEST_F(HostScriptTest, AScenarioWithoutHostScriptsNothingAndIsTaken) {
+    ASSERT_TRUE(HB::setScriptFile(file("s.json", R"({"host": {"HTCHelper.Login": {"callback": "x"}}})")));
+    const std::string scenario = file("level.json", R"({"auth": {"pass": true}, "player": {"level": 30}})");
+    EXPECT_TRUE(HB::setScriptFile(scenario));
+    EXPECT_FALSE(Log::contains("HostBridge: no host script in " + scenario));
     HB::callStaticMethod(kHtc, "Login", {HB::makeCallback([](const BridgeArgs&) {})}, "(I)V");
     EXPECT_TRUE(Log::contains("unscripted call " + kHtc + ".Login"));
 }

@@ -24,6 +24,7 @@
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
+#include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
 
@@ -52,6 +53,9 @@ protected:
 
     // From the start-up to the harbour: the visitor login, then the login screen's start button.
     void enterHarbour();
+    // The client starts again from its entry, with what the device stored (start-up skipped, the
+    // build's settings taken again as start-up would).
+    void restartClient();
 
     // Frames until `cond` holds (at most `maxFrames`, and a minute), serving the stand-in.
     bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120);
@@ -73,6 +77,9 @@ protected:
     ShotDir m_shots;
 
 private:
+    // What start-up takes from the build and its version answer: the stand-in's web service.
+    void takeBuildSettings();
+
     std::string m_shotFolder;
     bool m_set = false;
 };
@@ -93,6 +100,11 @@ inline void HarbourDesktopEnv::SetUp() {
     ASSERT_GT(m_web.start(0), 0);
     AppEnv::SetUp();
     ASSERT_TRUE(m_window);
+    takeBuildSettings();
+    ASSERT_TRUE(m_shots.make(m_shotFolder.c_str()));
+}
+
+inline void HarbourDesktopEnv::takeBuildSettings() {
     const StartUp::BuildSettings b = StartUp::platformSettings();
     StartUp::Globals& g = StartUp::globals();
     g.SERVER_ADDRESS = m_web.base();
@@ -100,7 +112,12 @@ inline void HarbourDesktopEnv::SetUp() {
     g.LOGIN_PACKBAG_CHANNEL = b.channel;
     g.PAY_CHANNEL = b.channel_1;
     g.active = b.active;
-    ASSERT_TRUE(m_shots.make(m_shotFolder.c_str()));
+}
+
+inline void HarbourDesktopEnv::restartClient() {
+    GlobalSystem::restart();
+    play(1);  // the module list again; the game starts at the next frame
+    takeBuildSettings();
 }
 
 inline void HarbourDesktopEnv::beforeLaunch() {

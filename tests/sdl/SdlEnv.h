@@ -161,6 +161,15 @@ inline void postMouseMotion(Uint32 windowId, engine::Vec2 design) {
     SDL_PushEvent(&e);
 }
 
+// Text the window's input method hands to the focused box.
+inline void postTextInput(Uint32 windowId, const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = windowId;
+    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+    SDL_PushEvent(&e);
+}
+
 // Where the player clicks a widget: the centre of what the renderer drew for it in the last frame
 // (its picture or placeholder, or what its children drew), in design points; nothing when the last
 // frame drew nothing of it. Unlike the headless taps, no measuring walk: what is on the screen.
@@ -217,13 +226,7 @@ protected:
         e.window.event = event;
         SDL_PushEvent(&e);
     }
-    void postText(const char* utf8) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.windowID = m_window->id();
-        SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
-        SDL_PushEvent(&e);
-    }
+    void postText(const char* utf8) { postTextInput(m_window->id(), utf8); }
     void postKey(SDL_Keycode key) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;

@@ -79,6 +79,21 @@ TEST_F(DesktopProgramTest, SavesTheLastFrameAsPngOfTheWindowSize) {
     SDL_FreeSurface(s);
 }
 
+// scripts/run hands the client its scenario as the host script: a scenario without "host" (the
+// level-30 player of the tests) runs on the desktop's answers; a file that is no scenario is refused.
+TEST_F(DesktopProgramTest, TakesAScenarioWithoutAHostScriptAsScriptsRunHandsIt) {
+    const std::string level30 = VELMORA_RES_DIR "/../tests/game/level30.json";
+    ASSERT_EQ(::access(level30.c_str(), R_OK), 0) << level30;
+    EXPECT_EQ(run({"--host-script", level30, "--frames", "10", "--data", m_dir}), 0);
+    const std::string broken = m_dir + "/broken.json";
+    if (FILE* f = std::fopen(broken.c_str(), "w")) {
+        std::fputs("{", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(run({"--host-script", broken, "--headless", "--frames", "3", "--data", m_dir}), 2);
+    EXPECT_EQ(run({"--host-script", m_dir + "/missing.json", "--headless", "--frames", "3", "--data", m_dir}), 2);
+}
+
 TEST_F(DesktopProgramTest, RefusesOptionsItCannotHonour) {
     const std::string file = m_dir + "/shot.png";
     for (const auto& args : std::vector<std::vector<std::string>>{

@@ -45,6 +45,8 @@ protected:
         m_server = std::make_unique<standin::Server>(std::move(*parsed));
         standin::registerAllReplies(*m_server);
         ASSERT_TRUE(m_server->listen(0));
+        // The login is skipped (no web service): a device that asks for no default server.
+        LoginSystem::setFirstStart(false);
         enterGame();
         IODefines::Values& io = IODefines::values();
         io.server_ip = "127.0.0.1";

@@ -87,6 +87,12 @@ Server::Server(Scenario scenario) : m_scenario(std::move(scenario)), m_clockStar
     m_secret = randomHex(16);
 }
 
+void Server::useCredentials(const std::string& uid, const std::string& secret) {
+    if (uid.empty() || secret.empty()) return;
+    m_uid = uid;
+    m_secret = secret;
+}
+
 Server::~Server() {
     for (auto& c : m_conns)
         if (c->m_fd >= 0) ::close(c->m_fd);

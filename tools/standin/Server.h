@@ -3,8 +3,9 @@
 // the gateway header, the auth line and the client's frames, and answers them through the reply
 // table. Single-threaded: poll() does one bounded round of accepting, reading and replying.
 //
-// Credentials are generated at construction (a throwaway uid and secret); the auth line must
-// carry them to pass. Every frame is logged by message name, in both directions.
+// Credentials are generated at construction (a throwaway uid and secret), or those a stand-in of
+// an earlier run handed out (useCredentials); the auth line must carry them to pass. Every frame
+// is logged by message name, in both directions.
 
 #include "Scenario.h"
 #include "net/PkgMap.h"
@@ -128,6 +129,8 @@ public:
 
     const std::string& uid() const { return m_uid; }
     const std::string& secret() const { return m_secret; }
+    // Accepts these in place of the generated ones (neither may be empty).
+    void useCredentials(const std::string& uid, const std::string& secret);
     const Scenario& scenario() const { return m_scenario; }
 
     // The reply to a client message type; one registration per type (a later one replaces).

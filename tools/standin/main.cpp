@@ -1,9 +1,11 @@
-// velmora-standin --port P --scenario FILE [--settings FILE] [--web-port W] [--cdn DIR] [--accounts FILE]
+// velmora-standin --port P --scenario FILE [--settings FILE] [--web-port W] [--cdn DIR] [--accounts FILE] [--data DIR]
 // Stands in for the game server, the web service and the CDN on 127.0.0.1. Writes the client's direct-connection settings
-// (with the throwaway uid and secret generated for this run) to FILE, by default the client's
-// own settings file, and removes it again on exit.
+// (with the throwaway uid and secret it hands out) to FILE, by default the client's own settings
+// file, and removes it again on exit. The uid, the secret and the port are kept in its data
+// folder, so that a restarted stand-in takes the client's reconnect as the same server would.
 
 #include "ChannelReplies.h"
+#include "KeptCredentials.h"
 #include "Scenario.h"
 #include "Server.h"
 #include "WebService.h"
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -29,7 +32,9 @@ int usage() {
                  "  --web-port W  the web service and CDN (default 18480, the build file's address; 0: none)\n"
                  "  --cdn DIR     the CDN's update folder (default: cdn/ beside the scenario)\n"
                  "  --accounts F  the accounts the web service keeps (default: a copy of accounts.json\n"
-                 "                beside the scenario, in the client's writable folder)\n");
+                 "                beside the scenario, else of the stand-in's own, in the data folder)\n"
+                 "  --data DIR    its data folder: kept accounts and credentials (default: the client's\n"
+                 "                writable folder)\n");
     return 2;
 }
 
@@ -38,7 +43,7 @@ int usage() {
 int main(int argc, char** argv) {
     int port = -1;
     int webPort = 18480;
-    std::string scenarioPath, settingsPath, cdnDir, accountsPath;
+    std::string scenarioPath, settingsPath, cdnDir, accountsPath, dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return usage();
@@ -48,6 +53,7 @@ int main(int argc, char** argv) {
         else if (a == "--web-port") webPort = Convert::intOr(argv[++i], -1);
         else if (a == "--cdn") cdnDir = argv[++i];
         else if (a == "--accounts") accountsPath = argv[++i];
+        else if (a == "--data") dataDir = argv[++i];
         else return usage();
     }
     if (port < 0 || port > 65535 || webPort < 0 || webPort > 65535 || scenarioPath.empty()) return usage();
@@ -59,6 +65,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::FileSystem::load();
+    if (!dataDir.empty()) platform::FileSystem::setWritablePath(dataDir);
+    const std::string data = platform::FileSystem::writablePath();
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(data, ec);
+    }
     if (settingsPath.empty()) {
         settingsPath = DirectConnect::defaultSettingsPath();
         std::error_code ec;
@@ -67,7 +79,16 @@ int main(int argc, char** argv) {
 
     standin::Server server(std::move(*scenario));
     standin::registerAllReplies(server);
-    if (!server.listen(port)) return 1;
+    // The credentials and the port of the last run, so that its client's reconnect is taken.
+    const std::string keptPath = standin::keptCredentialsPath(data);
+    const std::optional<standin::KeptCredentials> kept = standin::readKeptCredentials(keptPath);
+    if (kept) server.useCredentials(kept->uid, kept->secret);
+    bool listening = port == 0 && kept && kept->port > 0 && server.listen(kept->port);
+    if (port == 0 && kept && kept->port > 0 && !listening)
+        std::printf("velmora-standin: port %d of the last run is taken; another one serves\n", kept->port);
+    if (!listening && !server.listen(port)) return 1;
+    if (!standin::writeKeptCredentials(keptPath, {server.uid(), server.secret(), server.port()}))
+        std::fprintf(stderr, "velmora-standin: cannot keep the credentials in %s\n", keptPath.c_str());
     if (!server.writeClientSettings(settingsPath)) {
         std::fprintf(stderr, "velmora-standin: cannot write %s\n", settingsPath.c_str());
         return 1;
@@ -96,18 +117,29 @@ int main(int argc, char** argv) {
         web.login().setGameServer({"127.0.0.1", server.port(), server.uid(), server.secret()});
         // Payments the channel SDKs settle at the pay service are credited to the player.
         standin::settlePurchases(server, web.pay());
+        // The accounts beside the scenario, else the stand-in's own: wherever a scenario lies,
+        // the server list has servers.
+        auto seed = std::filesystem::path(scenarioPath).parent_path() / "accounts.json";
+        if (!std::filesystem::exists(seed)) seed = std::filesystem::path(VELMORA_STANDIN_SCENARIOS) / "accounts.json";
         // Accounts made in a run go to a copy, never into the scenario that is checked in.
         if (accountsPath.empty()) {
-            const auto seed = std::filesystem::path(scenarioPath).parent_path() / "accounts.json";
-            accountsPath = platform::FileSystem::writablePath() + "standin-accounts.json";
+            accountsPath = data + "standin-accounts.json";
             std::error_code copyEc;
-            std::filesystem::create_directories(platform::FileSystem::writablePath(), copyEc);
             if (!std::filesystem::exists(accountsPath) && std::filesystem::exists(seed))
                 std::filesystem::copy_file(seed, accountsPath, copyEc);
         }
         std::string accountsError;
         if (!web.login().loadFile(accountsPath, &accountsError))
             std::fprintf(stderr, "velmora-standin: accounts %s: %s\n", accountsPath.c_str(), accountsError.c_str());
+        // A kept copy that lists no server (made beside a scenario without accounts) lists the
+        // seed's: a server list with nothing to choose serves no one.
+        if (web.login().regions().empty()) {
+            standin::LoginService defaults;
+            if (defaults.loadFile(seed.string())) {
+                defaults.useMemory();
+                web.login().setRegions(defaults.regions(), defaults.defaultRegion());
+            }
+        }
         std::printf("velmora-standin: web service and CDN on 127.0.0.1:%d\n", bound);
         std::fflush(stdout);
     }

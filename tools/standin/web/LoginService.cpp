@@ -163,6 +163,11 @@ std::vector<WebRegion> LoginService::regions() const {
     return m_regions;
 }
 
+int LoginService::defaultRegion() const {
+    std::lock_guard lock(m_mutex);
+    return m_defaultRegion;
+}
+
 void LoginService::forceCode(const std::string& path, std::optional<int> code) {
     std::lock_guard lock(m_mutex);
     if (code) m_forcedCode[path] = *code;

@@ -48,6 +48,7 @@ public:
     void setGameServer(GameServerInfo info);
     void setRegions(std::vector<WebRegion> regions, int defaultRegion);
     std::vector<WebRegion> regions() const;
+    int defaultRegion() const;
 
     // A scripted answer for a path ("/login"): the code alone, or a raw body. Empty removes.
     void forceCode(const std::string& path, std::optional<int> code);
