@@ -122,6 +122,39 @@ TEST_F(MailTest, ALetterIsAnsweredFromTheMailAndTheFriendsLetterArrives) {
     EXPECT_EQ(body(cells(mailList()).front()->view().get()), "Fair winds, captain!");
 }
 
+// While the player types, the box shows the entry and nothing is drawn under it: the hint at the
+// first edit, the accepted text when editing it again.
+TEST_F(MailTest, WhileALetterIsTypedTheBoxShowsTheEntryAndNothingUnderIt) {
+    openMail();
+    ListItem* letter = cellWith(mailList(), "txt_title", lang("ui_main_mail_title", "Isolde Marr"));
+    ASSERT_NE(letter, nullptr);
+    pressIn(letter->view().get(), "btn_reply", "btn_blue");
+    GuildAlertInput* dialog = GuildAlertInput::instance();
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* des = toolkit::findWidget(dialog->layout(), "des");
+    engine::EditBox* box = dialog->txt_comment();
+    ASSERT_NE(des, nullptr);
+    ASSERT_NE(box, nullptr);
+    for (const char* entry : {"Fair winds", "Fair winds, captain"}) {
+        SCOPED_TRACE(entry);
+        press(box);  // a tap on the box begins editing
+        ASSERT_TRUE(box->isEditing());
+        box->typeText(entry);
+        EXPECT_TRUE(box->isVisibleInTree());
+        EXPECT_EQ(box->displayLabel().string(), entry);
+        EXPECT_FALSE(des->isVisible());
+        box->endEditing();
+        EXPECT_TRUE(des->isVisible());
+        EXPECT_EQ(text(dialog->layout(), "des"), entry);
+    }
+    // Editing again starts from the accepted text, in the box.
+    press(box);
+    EXPECT_EQ(box->displayLabel().string(), "Fair winds, captain");
+    EXPECT_TRUE(box->isVisibleInTree());
+    EXPECT_FALSE(des->isVisible());
+    box->endEditing();
+}
+
 TEST_F(MailTest, LettersTheServerRefusesAreToldAndASecondDialogTakesNoAddressee) {
     struct Case {
         const char* uid;
