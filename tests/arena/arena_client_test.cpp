@@ -128,12 +128,7 @@ TEST_F(ArenaClientTest, AChallengeRefusedForTheStandingAsksForTheArenaAgain) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openArena());
     int code = 0;
-    game().on(ID_DceBattleStart, [&code](standin::Connection& c, google::protobuf::Message&) {
-        DseBattleStart refused;
-        refused.set_type(BattleSystem::BATTLE_TYPE_ARENA);
-        refused.set_result(code);
-        c.send(refused);
-    });
+    refuseFights(code, BattleSystem::BATTLE_TYPE_ARENA);
     for (int refusal : {5, 11}) {
         SCOPED_TRACE(refusal);
         code = refusal;

@@ -395,13 +395,7 @@ TEST_F(PirateClientTest, AFightRefusedWithoutAMessageIsLeftToTheRepliesHide) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openKind(Card::Pirate));
     int code = 0;
-    game().on(ID_DceBattleStart, [&code](standin::Connection& c, google::protobuf::Message& request) {
-        DseBattleStart refused;
-        refused.set_type(BattleSystem::BATTLE_TYPE_PRESSURE);
-        refused.set_targetid(dynamic_cast<const DceBattleStart&>(request).targetid());
-        refused.set_result(code);
-        c.send(refused);
-    });
+    refuseFights(code, BattleSystem::BATTLE_TYPE_PRESSURE);
     for (int refusal : {7, 8, 10, 12, 13}) {
         SCOPED_TRACE(refusal);
         code = refusal;

@@ -23,6 +23,14 @@ protected:
     }
     List* mailList() { return EmailPanel::instance() ? EmailPanel::instance()->list() : nullptr; }
     void tab(const char* group) { pressIn(EmailPanel::instance()->layout(), group, "btn"); }
+    // The mail open, and the reply dialog of Isolde Marr's letter from its reply button.
+    void openReply() {
+        openMail();
+        ListItem* letter = cellWith(mailList(), "txt_title", lang("ui_main_mail_title", "Isolde Marr"));
+        ASSERT_NE(letter, nullptr);
+        pressIn(letter->view().get(), "btn_reply", "btn_blue");
+        ASSERT_NE(GuildAlertInput::instance(), nullptr);
+    }
 };
 
 TEST_F(MailTest, TheMailButtonOpensTheSystemTabNewestFirstWithReplayAndReply) {
@@ -87,12 +95,8 @@ TEST_F(MailTest, ClaimingAttachmentsFillsTheBagAndStampsTheMail) {
 }
 
 TEST_F(MailTest, ALetterIsAnsweredFromTheMailAndTheFriendsLetterArrives) {
-    openMail();
-    ListItem* letter = cellWith(mailList(), "txt_title", lang("ui_main_mail_title", "Isolde Marr"));
-    ASSERT_NE(letter, nullptr);
-    pressIn(letter->view().get(), "btn_reply", "btn_blue");
+    ASSERT_NO_FATAL_FAILURE(openReply());
     GuildAlertInput* dialog = GuildAlertInput::instance();
-    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(text(dialog->layout(), "title"), lang("panel_friends_show_panel_btn_txt_5", "Isolde Marr"));
     EXPECT_EQ(text(dialog->confirm(), "txt_name"), lang("panel_chat_send"));
     EXPECT_EQ(text(dialog->layout(), "des"), lang("panel_friends_send_mail_limit"));
@@ -125,12 +129,8 @@ TEST_F(MailTest, ALetterIsAnsweredFromTheMailAndTheFriendsLetterArrives) {
 // While the player types, the box shows the entry and nothing is drawn under it: the hint at the
 // first edit, the accepted text when editing it again.
 TEST_F(MailTest, WhileALetterIsTypedTheBoxShowsTheEntryAndNothingUnderIt) {
-    openMail();
-    ListItem* letter = cellWith(mailList(), "txt_title", lang("ui_main_mail_title", "Isolde Marr"));
-    ASSERT_NE(letter, nullptr);
-    pressIn(letter->view().get(), "btn_reply", "btn_blue");
+    ASSERT_NO_FATAL_FAILURE(openReply());
     GuildAlertInput* dialog = GuildAlertInput::instance();
-    ASSERT_NE(dialog, nullptr);
     engine::Node* des = toolkit::findWidget(dialog->layout(), "des");
     engine::EditBox* box = dialog->txt_comment();
     ASSERT_NE(des, nullptr);
