@@ -523,10 +523,10 @@ void ActiveGamePanel::fun_Question() {
         GuardQuestionPanel::open();
         return;
     }
-    // Touches come back at once: a list or ranking that never comes must not hold the hub.
+    // The replies give the touches back: an empty list with its toast, a full one with the
+    // question screen it opens.
     SocketSender::GetQuestionList();
     SocketSender::GetQuestionRank();
-    unlock();
 }
 
 void ActiveGamePanel::fun_NewAdd_2() { unlock(); }

@@ -28,7 +28,6 @@
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
-#include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
 
@@ -367,9 +366,6 @@ void ArenaPanel::challenge(int index) {
     const RankPlayer& p = row->serverData;
     SceneSystem::setAllTouchEnable(false);
     ArenaSystem::setArena_value(shownName(p), p.power(), p.camp(), p.rank(), st().ownRank, p.score(), st().ownScore, p.uid());
-    // A reply that never comes must not keep the touch lock: the overlay's time-out lifts it.
-    LoadingFrame_SetCallback_falg(1);
-    LoadingFrame_Show();
     SocketSender::enterBattle(BattleSystem::BATTLE_TYPE_ARENA, p.uid(), p.rank(), st().ownRank);
 }
 

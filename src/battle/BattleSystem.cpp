@@ -475,8 +475,8 @@ void onBattleEnter(const DseBattleStart& msg) {
                 release();
                 break;
             default:
-                // Codes without a message: the request's touch lock must not outlive the refusal.
-                release();
+                // Codes without a message: the handler's hide of the overlay lowers the request's
+                // touch lock.
                 break;
         }
         return;

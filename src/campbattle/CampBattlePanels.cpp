@@ -933,8 +933,6 @@ void CampBattleRankListPanel::buy(const ShopRow& row) {
     if (row.reqLevel > PlayerOptData::getLevel()) return toast(lang("panel_shop_txt_windword_2"));
     if (row.countLimit != ShopDataLib::LIMIT_NONE && remaining(row) <= 0) return toast(lang("panel_shop_txt_windword_4"));
     if (CampBattleSystem::battle().getCampbattlescore() < row.saleValue) return toast(lang("ui_campBattle_BuyError"));
-    // The camp shop's purchase waits under the overlay's time-out like every other purchase.
-    LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::ShopItemBuyById(row.id, 1);
 }

@@ -75,7 +75,8 @@ void registerLogins() {
         {XYIOS_SERVER, PlatformXY::LoginRequestForXY},
     };
     // The login button's overlay has no time-out of its own: an SDK that never answers would hold
-    // the login screen for good, so it gets the ten-second one.
+    // the login screen for good (no reply of ours is awaited, so no reconnect takes it down), so
+    // the SDK gets the ten-second one; the channel login request ends it once the SDK answers.
     for (const Entry& e : entries)
         LoginSystem::setChannelLogin(e.channel, [login = e.login] {
             LoadingFrame_SetCallback_falg(1);
@@ -125,7 +126,7 @@ bool switchAccount() {
         case SOGOU_SERVER: PlatformSogou::SwitchRequestForSogou(); return false;
         case KY_SERVER: HostShell::ios("KyHelper", "switchAccount"); return false;
         case TB_SERVER: HostShell::ios("TbHelper", "switchAccount"); return false;
-        case XYIOS_SERVER: PlatformXY::SwitchRequestForXY(); return false;
+        case XYIOS_SERVER: PlatformXY::SwitchRequestForXY(); return true;
         default: return true;
     }
 }

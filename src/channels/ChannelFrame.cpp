@@ -48,7 +48,10 @@ bool writeLoginState(const nlohmann::json& entry, const LoginFlow& flow) {
     const std::string server = text(entry, "server");
     const std::optional<int> port = portOf(entry);
     const std::string openid = text(entry, "openid");
-    if (server.empty() || !port || openid.empty()) return false;
+    // Without the server's address or a port that fits one no connection can be made, so such a
+    // reply is refused before anything is stored, as the own login's is; taken, it would send
+    // the client on five connection attempts to nowhere, ending in the restart alert.
+    if (server.empty() || !port) return false;
     const std::string code = uniqueCode(flow.unique);
     set(TOKEN_UNIQUE, openid);
     set(OPENID, openid);
@@ -123,7 +126,9 @@ void malformedAnswer() {
 }
 
 void postLogin(const Members& members, LoginFlow flow) {
-    LoadingFrame_SetCallback_falg(1);
+    // The SDK has answered, so the time-out the login button armed for it ends here: the web
+    // service's answer, or the transfer's own time-out, takes the overlay down.
+    LoadingFrame_SetCallback_falg(0);
     LoadingFrame_Show();
     LoginSystem::webPost("platform/common/login", members,
                          [flow = std::move(flow)](const platform::HttpResponse& r) { onLoginResponse(r, flow); });

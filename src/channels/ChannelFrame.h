@@ -69,12 +69,12 @@ void sdkFailed();
 // "login_txt_error_3", so the player knows to try again.
 void malformedAnswer();
 
-// POSTs "platform/common/login" with the members and shows the busy overlay with its ten-second
-// time-out, so a web service that never answers does not hold the login screen.
+// POSTs "platform/common/login" with the members and shows the busy overlay without a time-out;
+// the answer (an error one after the transfer's own time-out) takes it down.
 void postLogin(const Members& members, LoginFlow flow);
 // The reply: transport error, unreadable body and web error code toast; an empty `content` list
-// is a failed login ("login_txt_error_3"); several entries open the role choice; one entry
-// writes the login state and connects.
+// is a failed login ("login_txt_error_3"), and so is one entry without a server or port; several
+// entries open the role choice; one entry writes the login state and connects.
 void onLoginResponse(const platform::HttpResponse& response, const LoginFlow& flow);
 
 // --- payment ----------------------------------------------------------------------------------

@@ -18,7 +18,6 @@
 #include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
 #include "ships/ShipViews.h"
-#include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
 #include <set>
@@ -200,9 +199,6 @@ void GuardPiratePanel::fight(int card) {
         return;
     }
     SceneSystem::setAllTouchEnable(false);
-    // The busy overlay's time-out gives the touches back should the reply never come.
-    LoadingFrame_SetCallback_falg(1);
-    LoadingFrame_Show();
     SocketSender::enterBattle(4, std::to_string(slot), 0);
 }
 

@@ -88,11 +88,11 @@ void GuildAlertInput::closePanel() {
 
 void GuildAlertInput::onEdit(engine::EditBox::Event e) {
     if (e == engine::EditBox::Event::Began) {
-        // The player edits the accepted text; the area under the box stays hidden meanwhile.
-        if (m_accepted) {
-            m_edit->setText(*m_accepted);
-            if (engine::Node* des = getChild("des")) des->setVisible(false);
-        }
+        // The player edits the accepted text, or starts from an empty box. No keyboard of the host
+        // shows the entry here: the box itself does, so it stays shown while "des" is hidden,
+        // which would otherwise show an older text under the entry (or instead of it).
+        if (m_accepted) m_edit->setText(*m_accepted);
+        if (engine::Node* des = getChild("des")) des->setVisible(false);
         return;
     }
     if (e != engine::EditBox::Event::Ended) return;

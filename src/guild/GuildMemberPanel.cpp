@@ -331,9 +331,9 @@ void GuildFriendPanel::shield() {
     o.okText = lang("alert_ok");
     o.cancelText = lang("alert_cancel");
     o.panelType = Config::PANELTYPE_LVL_3;
-    o.onOk = [listed, uid = s_uid, name = s_name] {
+    o.onOk = [listed, uid = s_uid] {
         if (listed) ShieldSystem::deleteShield(uid);
-        else ShieldSystem::add(uid, name);
+        else ShieldSystem::add(uid);
     };
     AlertFrame::open(std::move(o));
 }

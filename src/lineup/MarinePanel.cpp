@@ -1033,7 +1033,9 @@ void MarinePanel::onQuickEquip() {
 void MarinePanel::Quick_Equip_wind(int res, int pos) {
     if (!s_open || res != 0 || !s_open->m_snapshot) return;
     const Snapshot snap = *s_open->m_snapshot;
-    // A reply for another position than the one asked for is not this screen's answer.
+    // A reply for another slot answers an earlier press, made before the player moved on and
+    // pressed again: compared with this press's snapshot it would float another ship's changes,
+    // or "no change" for the ship of this press, whose own reply is still to come.
     if (pos != snap.pos) return;
     const auto now = PartViews::fleetStats(snap.shipId);
     if (!now) return;

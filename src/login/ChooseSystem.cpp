@@ -26,9 +26,6 @@ void load() {
 
 void ChoosePanelOpen() {
     if (PlayerOptData::getCamp() == 0) {
-        // Armed like every other request, so that a reply that never comes does not block the
-        // screen for good.
-        LoadingFrame_SetCallback_falg(1);
         LoadingFrame_Show();
         getWeakCamp();
         return;

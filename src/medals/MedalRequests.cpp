@@ -14,7 +14,7 @@ void costMedal() { send(prototype<DceGetMedal>(ID_DceGetMedal)); }
 void DecList() { send(prototype<DceSoulList>(ID_DceSoulList)); }
 
 void DecGenerate(int type) {
-    overlay(Overlay::Mode1);
+    overlay(Overlay::Shown);
     if (auto* m = prototype<DceSoul>(ID_DceSoul)) {
         m->set_type(type);
         send(m);
@@ -22,7 +22,7 @@ void DecGenerate(int type) {
 }
 
 void DecUpgrade(const std::string& id, const std::vector<std::string>& ids) {
-    overlay(Overlay::Mode1);
+    overlay(Overlay::Shown);
     if (auto* m = cleared<DceSoulEat>(ID_DceSoulEat)) {
         m->set_id(id);
         for (const std::string& s : ids) {
@@ -34,7 +34,7 @@ void DecUpgrade(const std::string& id, const std::vector<std::string>& ids) {
 }
 
 void DecChange(const std::string& soulid, int soldierpos, int pos) {
-    overlay(Overlay::Mode1);
+    overlay(Overlay::Shown);
     if (auto* m = prototype<DceEquipSoul>(ID_DceEquipSoul)) {
         m->set_soulid(soulid);
         m->set_soldierpos(soldierpos);

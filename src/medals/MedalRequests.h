@@ -1,7 +1,7 @@
 #pragma once
 // Request builders of the medal chain and the decorations ("soul" on the wire). The search, the
-// absorb and the equip show the busy overlay with its time-out (mode 1), so a reply that never
-// comes does not hold the player for good; the others show none.
+// absorb and the equip show the busy overlay without a time-out: their replies hide it, and a
+// dropped connection's reconnect does; the others show none.
 
 #include <string>
 #include <vector>

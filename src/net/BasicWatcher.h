@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
     struct Row {
         std::uint16_t id;
         const char* message;
-        const char* registrar;  // the function that fills the row
+        const char* registrar;  // the function that fills the row, qualified ("BiwuSystem::load")
     };
 
     // Makes the one object on the first call (which registers every handler); later calls
@@ -48,9 +49,15 @@ public:
     static void resetRows();
 
     // Fills the row of the message; false (logged) when it has no row or no handler is given.
-    static bool setHandler(std::uint16_t id, PkgHandler handler);
+    // The row keeps the name of the function that filled it (the caller, unless it passes on
+    // the place of its own caller).
+    static bool setHandler(std::uint16_t id, PkgHandler handler,
+                           std::source_location where = std::source_location::current());
     static std::span<const Row> rows();
     static bool filled(std::uint16_t id);
+    // The qualified name of the function that filled the row ("BiwuSystem::load"), or "" while
+    // it is empty.
+    static std::string filledBy(std::uint16_t id);
     // "registrar: message" for every empty row, in table order.
     static std::vector<std::string> emptyRows();
 

@@ -6,6 +6,7 @@
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/PacketIds.h"
+#include "platform/Log.h"
 #include "player/BagSystem.h"
 #include "player/EightSelectOnePanel.h"
 #include "player/PlayerOptData.h"
@@ -18,7 +19,9 @@ namespace PlayerHandlers {
 namespace {
 
 void onNewDay(google::protobuf::Message& m) {
-    PlayerOptData::setServerTime(dynamic_cast<DseNewDay&>(m).time());
+    const auto& msg = dynamic_cast<DseNewDay&>(m);
+    platform::Log::writef("DseNewDay: {} {}", PlayerOptData::getServerTime(), msg.ShortDebugString());
+    PlayerOptData::setServerTime(msg.time());
 }
 
 void onPropList(google::protobuf::Message& m) {

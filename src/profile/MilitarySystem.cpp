@@ -84,13 +84,11 @@ std::optional<bool> hasReward() {
 }
 
 void GetDailyReward() {
-    LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::DceMilitaryRankGetDailyReward();
 }
 
 void DceMilitaryRankUpgrad() {
-    LoadingFrame_SetCallback_falg(1);
     LoadingFrame_NoImg_Show();
     SocketSender::DceMilitaryRankUpgrad();
 }

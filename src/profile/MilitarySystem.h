@@ -1,8 +1,8 @@
 #pragma once
 // The military rank's controller: the HUD buttons ask for the rank info with the open flag
 // armed; every info reply is kept and relights the HUD badge, and opens the rank screen only
-// when the flag was armed. The salary claim and the promotion each hold the busy overlay (with
-// the 10-second time-out, so a lost reply cannot lock the client) until their reply.
+// when the flag was armed. The salary claim and the promotion each hold the busy overlay, without
+// a time-out, until their reply.
 //
 // A promotion's success reply may come before the player record with the new rank: the screen
 // refreshes on the reply and once more on the next record, so the new rank shows either way.

@@ -83,9 +83,9 @@ void FriendsShowBoxPanel::onShield() {
     o.okText = lang("alert_ok");
     o.cancelText = lang("alert_cancel");
     o.panelType = Config::PANELTYPE_LVL_3;
-    o.onOk = [uid, name, listed] {
+    o.onOk = [uid, listed] {
         if (listed) ShieldSystem::deleteShield(uid);
-        else ShieldSystem::add(uid, name);
+        else ShieldSystem::add(uid);
     };
     AlertFrame::open(std::move(o));
 }

@@ -12,7 +12,6 @@
 #include "social.pb.h"
 
 #include <algorithm>
-#include <map>
 
 namespace ShieldSystem {
 
@@ -20,7 +19,6 @@ namespace {
 
 struct State {
     std::vector<ShieldEntry> list;
-    std::map<std::string, std::string, std::less<>> asked;  // uid -> name of blocks asked for
     std::weak_ptr<engine::Node> mark;
 };
 
@@ -63,12 +61,11 @@ bool checkShield(std::string_view uid) { return find(uid) != nullptr; }
 
 bool checkLimit() { return st().list.size() < LIMIT; }
 
-void add(const std::string& uid, const std::string& name) {
+void add(const std::string& uid) {
     if (!checkLimit()) {
         GlobalSystem::globalWindWords(Config_LocaleText::lang("panel_chat_shield_limit"));
         return;
     }
-    st().asked[uid] = name;
     SocketSender::sendShieldOpt(uid, OPT_ADD);
 }
 
@@ -83,7 +80,6 @@ void updateShield(const DseBlackList& msg) {
             it = list.end() - 1;
         }
         fill(*it, d);
-        st().asked.erase(d.uid());
     }
     changed();
     // Lines already in the channels follow the list as it now stands.
@@ -91,28 +87,19 @@ void updateShield(const DseBlackList& msg) {
 }
 
 void shieldListOpt(const DseBlackListOpt& msg) {
-    // A refused request changes nothing; the toast tells why.
-    if (msg.res() == 0) {
-        std::vector<ShieldEntry>& list = st().list;
-        if (msg.type() == OPT_ADD) {
-            // The block holds from this reply on; the server's next list fills the entry in.
-            if (!checkShield(msg.uid()) && list.size() < LIMIT) {
-                ShieldEntry e;
-                e.uid = msg.uid();
-                if (auto it = st().asked.find(msg.uid()); it != st().asked.end()) e.name = it->second;
-                list.push_back(std::move(e));
-            }
-            st().asked.erase(msg.uid());
+    // Whatever the server answered: an added player enters the list with the server's next list,
+    // a removed one leaves it now.
+    std::vector<ShieldEntry>& list = st().list;
+    if (msg.type() == OPT_ADD) {
+        if (checkShield(msg.uid())) changed();
+        showMark(true);
+    } else {
+        auto it = std::find_if(list.begin(), list.end(), [&](const ShieldEntry& e) { return e.uid == msg.uid(); });
+        if (it != list.end()) {
+            list.erase(it);
             changed();
-            showMark(true);
-        } else {
-            auto it = std::find_if(list.begin(), list.end(), [&](const ShieldEntry& e) { return e.uid == msg.uid(); });
-            if (it != list.end()) {
-                list.erase(it);
-                changed();
-            }
-            showMark(false);
         }
+        showMark(false);
     }
     FriendsPanel::showToBlackNameWorw(msg.res());
     updateChatData();

@@ -1,8 +1,8 @@
 #pragma once
 // The black list: the players the player has blocked (at most 50), as the server reports them.
 // Blocked players' chat lines are dropped and their earlier lines marked; lists of players show
-// a blocked mark. Blocking and unblocking are asked of the server; a reply changes the list and
-// the mark only when the server accepted it, and every reply is told with a toast.
+// a blocked mark. Blocking and unblocking are asked of the server; a blocked player enters the
+// list with the server's next list, an unblocked one leaves it with the reply.
 
 #include <memory>
 #include <string>
@@ -45,15 +45,16 @@ bool checkShield(std::string_view uid);
 const ShieldEntry* find(std::string_view uid);
 // True while fewer than 50 players are listed.
 bool checkLimit();
-// Asks to block the player (the name is kept for the entry until the server's list names it);
-// with 50 listed, the toast "panel_chat_shield_limit" and nothing is sent.
-void add(const std::string& uid, const std::string& name = "");
+// Asks to block the player; with 50 listed, the toast "panel_chat_shield_limit" and nothing is
+// sent.
+void add(const std::string& uid);
 // Asks to unblock the player; always sent.
 void deleteShield(const std::string& uid);
 
 // Applies the server's list: entries it names are updated in place or appended.
 void updateShield(const DseBlackList& msg);
-// Applies the reply to a block or unblock.
+// Applies the reply to a block or unblock, whatever its result: the mark of the open card shows
+// the block asked for, an unblocked player leaves the list, and the result's toast is shown.
 void shieldListOpt(const DseBlackListOpt& msg);
 // Marks every chat record of the world, guild, private and camp channels again and refreshes
 // the chat screen's lists.

@@ -16,15 +16,9 @@ void chat(int type, const std::string& uid, const std::string& name, const std::
     }
 }
 
-// The black-list requests arm the overlay's time-out, so a reply that never comes cannot leave
-// the player behind the overlay for good.
-void sendShieldList() {
-    overlay(Overlay::Mode1);
-    send(prototype<DceBlackList>(ID_DceBlackList));
-}
+namespace {
 
-void sendShieldOpt(const std::string& uid, int type) {
-    overlay(Overlay::Mode1);
+void shieldOpt(const std::string& uid, int type) {
     if (auto* m = prototype<DceBlackListOpt>(ID_DceBlackListOpt)) {
         m->set_uid(uid);
         m->set_type(type);
@@ -32,7 +26,22 @@ void sendShieldOpt(const std::string& uid, int type) {
     }
 }
 
-void blackNameOpt(const std::string& uid, int type) { sendShieldOpt(uid, type); }
+}  // namespace
+
+void sendShieldList() {
+    overlay(Overlay::Shown);
+    send(prototype<DceBlackList>(ID_DceBlackList));
+}
+
+void sendShieldOpt(const std::string& uid, int type) {
+    overlay(Overlay::Shown);
+    shieldOpt(uid, type);
+}
+
+void blackNameOpt(const std::string& uid, int type) {
+    overlay(Overlay::Mode1);
+    shieldOpt(uid, type);
+}
 
 void InviteFriend(const std::string& uid, const std::string& name) {
     overlay(Overlay::Mode1);

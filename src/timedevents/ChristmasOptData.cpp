@@ -12,6 +12,8 @@
 
 #include "timedevents.pb.h"
 
+#include <source_location>
+
 namespace ChristmasOptData {
 
 namespace {
@@ -38,14 +40,18 @@ State& st() {
 void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255); }
 
 template <class M>
-void handle(std::uint16_t id, void (*read)(const M&), bool hides = true) {
-    BasicWatcher::setHandler(id, [read, hides](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<M*>(&m);
-        if (!msg) return;
-        platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());
-        read(*msg);
-        if (hides) LoadingFrame_Hide();
-    });
+void handle(std::uint16_t id, void (*read)(const M&), bool hides = true,
+            std::source_location where = std::source_location::current()) {
+    BasicWatcher::setHandler(
+        id,
+        [read, hides](google::protobuf::Message& m) {
+            auto* msg = dynamic_cast<M*>(&m);
+            if (!msg) return;
+            platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());
+            read(*msg);
+            if (hides) LoadingFrame_Hide();
+        },
+        where);
 }
 
 void readLogin(const DseChritmasLogin& msg) { setStartTime(msg.starttime()); }

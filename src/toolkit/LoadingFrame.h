@@ -11,8 +11,9 @@
 //   true  10 ticks, LoadingFrame_Hide, alert "panel_chooseperson_txt_error" (cancel only)
 //   other  no time-out
 // The main loop's one-second tick calls LoadingFrame_Schedule. Before the main loop runs (start-up,
-// login, new role) an armed mode is counted by a one-second timer of the overlay's own, so an
-// overlay there cannot stay up for good either.
+// login) an armed mode is counted by a one-second timer of the overlay's own: the login button of
+// a channel build arms one for the SDK's login, and an SDK that never answers would otherwise
+// leave the login screen under the overlay for good, with nothing else to take it down.
 
 #include "engine/Node.h"
 

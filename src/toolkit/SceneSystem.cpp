@@ -130,7 +130,9 @@ void pauseStep(unsigned generation) {
         resumeTransition(generation);
         return;
     }
-    // Nothing may hold the screen for good: a SCENE_SWITCH that never comes is given up on.
+    // A SCENE_SWITCH that never comes is given up on: the screen that sends it opens on a reply
+    // (the map after a battle), and a reply lost with a broken connection is not asked for again
+    // by the reconnect, which would leave the transition over the screen, touches locked, for good.
     if (auto node = st().transition.node.lock()) {
         node->scheduleOnce(
             [generation](double) {
@@ -290,14 +292,6 @@ void setAllTouchEnable(bool enable) {
         c->setOpacity(0);
         c->setTouchHandler([](engine::Node&, const engine::Touch&) { return true; });
         c->setTouchEnabled(true);
-        // A lock that nothing lifts would freeze the screen for good.
-        c->scheduleOnce(
-            [](double) {
-                if (!st().isLock || checkSceneIsLock()) return;
-                platform::Log::write("SceneSystem: the touch lock timed out");
-                setAllTouchEnable(true);
-            },
-            LOCK_TIMEOUT);
         alert->addChild(c);
         s.cover = c;
         s.isLock = true;

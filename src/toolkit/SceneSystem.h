@@ -91,12 +91,11 @@ void initViewFrame();
 
 // --- touch lock ------------------------------------------------------------------------------
 // false raises the lock (one invisible cover on the alert layer), true lowers it; one switch,
-// not a counter. The lock never stays up for good: after LOCK_TIMEOUT seconds with no
-// transition tracked it is lowered and logged.
+// not a counter. It stays up until lowered: by the screen that raised it, by the busy overlay's
+// hide (a reply's, or the auth answer's after a reconnect) or by a transition's end.
 void setAllTouchEnable(bool enable);
 bool isLock();
 bool checkSceneIsLock();
-inline constexpr double LOCK_TIMEOUT = 30.0;
 
 // --- transition --------------------------------------------------------------------------------
 // Locks touches and plays the transition; after 1 s it pauses, runs the callback and, unless

@@ -69,7 +69,7 @@ void DceSevenDaysExchange(int rowId, int mode) {
 }
 
 void oldplayerBackReward() {
-    overlay(Overlay::Mode1);
+    overlay(Overlay::Shown);
     send(prototype<DceUserComeBackReward>(ID_DceUserComeBackReward));
 }
 

@@ -22,8 +22,7 @@ void getLimitWarGift(int goalId);
 // DceSevenDaysExchangeData and DceSevenDaysExchange (mode 1 normal, 2 VIP), no overlay.
 void DceSevenDaysExchangeData();
 void DceSevenDaysExchange(int rowId, int mode);
-// DceUserComeBackReward, busy overlay mode 1: the screen has no close control, so a lost
-// answer must not hold the player behind the overlay.
+// DceUserComeBackReward, the busy overlay without a time-out: the reply hides it.
 void oldplayerBackReward();
 
 }  // namespace SocketSender

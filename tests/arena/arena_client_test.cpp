@@ -18,6 +18,7 @@
 
 #include "arena.pb.h"
 #include "battle.pb.h"
+#include "support/StandinEnv.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ TEST_F(ArenaClientTest, AChallengeClimbsTheRankAndTheArenaOpensAgainWithTheNewSt
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(labelText(toolkit::findWidget(target, "tet_rank")), "118");
     tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
-    EXPECT_TRUE(busy());  // a lost reply would lift the touch lock with the overlay's time-out
+    EXPECT_FALSE(busy()) << "the touch lock alone waits for the reply";
+    EXPECT_TRUE(SceneSystem::isLock());
     // An arena fight has the arena's music.
     ASSERT_TRUE(playUntil([] { return battleHud() != nullptr; })) << "the battle";
     EXPECT_EQ(AudioManager::currentMusic(), std::optional<int>(AudioManager::MUSIC_ARENA_UI));
@@ -120,17 +122,13 @@ TEST_F(ArenaClientTest, AChallengeClimbsTheRankAndTheArenaOpensAgainWithTheNewSt
 }
 
 // A challenge refused because the standing has changed (5) or is being refreshed (11), with the
-// arena screen open: the code's text, and the arena asked for again for its fight page.
+// arena screen open: the code's text, and the arena asked for again for its fight page. The
+// challenge waits under the touch lock, which the reply's hide of the busy overlay lowers.
 TEST_F(ArenaClientTest, AChallengeRefusedForTheStandingAsksForTheArenaAgain) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openArena());
     int code = 0;
-    game().on(ID_DceBattleStart, [&code](standin::Connection& c, google::protobuf::Message&) {
-        DseBattleStart refused;
-        refused.set_type(BattleSystem::BATTLE_TYPE_ARENA);
-        refused.set_result(code);
-        c.send(refused);
-    });
+    refuseFights(code, BattleSystem::BATTLE_TYPE_ARENA);
     for (int refusal : {5, 11}) {
         SCOPED_TRACE(refusal);
         code = refusal;
@@ -138,6 +136,8 @@ TEST_F(ArenaClientTest, AChallengeRefusedForTheStandingAsksForTheArenaAgain) {
         engine::Node* target = cellOf("20000113");
         ASSERT_NE(target, nullptr);
         tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
+        EXPECT_FALSE(busy()) << "the touch lock alone waits for the reply";
+        EXPECT_TRUE(SceneSystem::isLock());
         const std::string text = lang("battleResult_" + std::to_string(refusal));
         ASSERT_TRUE(playUntil([&] { return lastToast() == text && received("DceEnterArena") == asked + 1; }))
             << "toast " << lastToast() << ", arena asked " << received("DceEnterArena") - asked;
@@ -148,6 +148,23 @@ TEST_F(ArenaClientTest, AChallengeRefusedForTheStandingAsksForTheArenaAgain) {
         ASSERT_NE(ArenaPanel::GetPanel(), nullptr);
         EXPECT_EQ(ArenaPanel::GetPanel()->page(), ArenaPanel::Page::Fight);
     }
+}
+
+// The challenge's touch lock has no time-out: it waits for the reply. A reply lost with a broken
+// connection is made good by the reconnect, whose auth answer lifts the lock.
+TEST_F(ArenaClientTest, AChallengeReplyLostWithTheConnectionLeavesTheLockToTheReconnect) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    game().on(ID_DceBattleStart, [](standin::Connection&, google::protobuf::Message&) {});
+    engine::Node* target = cellOf("20000113");
+    ASSERT_NE(target, nullptr);
+    tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
+    playSeconds(11);
+    EXPECT_TRUE(SceneSystem::isLock());
+    testsupport::breakConnections(game());
+    ASSERT_TRUE(playUntil([] { return !SceneSystem::isLock(); })) << "the reconnect's auth answer";
+    EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
+    EXPECT_NE(ArenaPanel::GetPanel(), nullptr);
 }
 
 TEST_F(ArenaClientTest, NoFightsLeftOffersThePurchaseAndSendsNothing) {

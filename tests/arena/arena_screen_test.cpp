@@ -111,7 +111,7 @@ TEST_F(ArenaScreenTest, AChallengeSendsItsFightAndARefusalWithFiveAsksForTheStan
     EXPECT_EQ(req.rank(), 10);
     EXPECT_EQ(req.selfrank(), 11);
     EXPECT_TRUE(SceneSystem::isLock());
-    EXPECT_NE(LoadingFrame::overlay(), nullptr);
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr) << "the touch lock alone waits for the reply";
     ASSERT_TRUE(ArenaSystem::getArena_value().has_value());
     EXPECT_EQ(ArenaSystem::getArena_value()->name, "Brand");
 
@@ -125,15 +125,6 @@ TEST_F(ArenaScreenTest, AChallengeSendsItsFightAndARefusalWithFiveAsksForTheStan
     // The fresh list rebuilds the open screen's fight page.
     sendList({}, {{"30000002", 9}, {kOwnUid, 11}}, {});
     EXPECT_NE(cellOf("30000002"), nullptr);
-}
-
-TEST_F(ArenaScreenTest, ALostChallengeReplyLiftsTheTouchLockWithTheOverlay) {
-    openArena(11, {}, {{"30000001", 10}, {kOwnUid, 11}});
-    tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(cellOf("30000001"), "btn_fight"), "btn_red"));
-    EXPECT_TRUE(SceneSystem::isLock());
-    seconds(11);
-    EXPECT_FALSE(SceneSystem::isLock());
-    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
 }
 
 TEST_F(ArenaScreenTest, AComputerFleetHasNoLineupAPlayersIsAskedFor) {

@@ -7,6 +7,7 @@
 #include "harbour/CanUseSystem.h"
 #include "toolkit/SceneSystem.h"
 
+#include "guard.pb.h"
 #include "player.pb.h"
 
 #include <functional>
@@ -122,13 +123,14 @@ TEST_F(HubTest, TheQuestionCardFollowsTheRoundToTheSecond) {
         const char* label;  // "" for an empty countdown
         bool sortedOpen;
         const char* toast;  // after a touch outside the window; inside it the round's own screens answer
+        bool asks;          // the list and the ranking are asked for; their replies give touches back
     };
     const Case cases[] = {
-        {12, 25, 3, false, "", false, "panel_active_game_txt_comment_1"},
-        {12, 25, 4, true, "04:56", false, ""},
-        {12, 30, 0, true, "00:00", true, ""},
-        {12, 39, 59, true, "", true, ""},
-        {12, 40, 0, false, "", false, "panel_active_game_txt_comment_1"},
+        {12, 25, 3, false, "", false, "panel_active_game_txt_comment_1", false},
+        {12, 25, 4, true, "04:56", false, "", false},
+        {12, 30, 0, true, "00:00", true, "", true},
+        {12, 39, 59, true, "", true, "", true},
+        {12, 40, 0, false, "", false, "panel_active_game_txt_comment_1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.h << ":" << c.m << ":" << c.s);
@@ -146,6 +148,11 @@ TEST_F(HubTest, TheQuestionCardFollowsTheRoundToTheSecond) {
         tapCard(Card::Question);
         if (c.toast[0]) {
             EXPECT_EQ(lastToast(), lang(c.toast));
+        }
+        if (c.asks) {
+            EXPECT_TRUE(SceneSystem::isLock()) << "until the replies";
+            serverSends(DseQuestionList());  // no questions: the round's toast
+            EXPECT_EQ(lastToast(), lang("panel_active_game_txt_comment_1"));
         }
         EXPECT_FALSE(SceneSystem::isLock());
         BasePanel::CloseAllPanel();

@@ -111,7 +111,8 @@ TEST_F(ControllerTest, ARefusedFightShowsItsCodeAndBuildsNothing) {
         if (OilPanel::instance()) shown = "OilPanel";
         if (auto* alert = AlertLueduolingBuy::instance()) shown += fmt::format("AlertLueduolingBuy({})", alert->mode());
         EXPECT_EQ(shown, c.opened ? c.opened : "") << c.code;
-        EXPECT_FALSE(SceneSystem::isLock()) << c.code;
+        // A code without a message leaves the lock to the reply handler's hide of the overlay.
+        EXPECT_EQ(SceneSystem::isLock(), c.code == 10) << c.code;
         EXPECT_EQ(BattleSystem::getBattleResult(), nullptr) << c.code;
     }
 }

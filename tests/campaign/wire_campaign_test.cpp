@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "frame/Toasts.h"
 #include "support/ScreenEnv.h"
+#include "toolkit/SceneSystem.h"
 
 namespace {
 
@@ -197,6 +198,28 @@ TEST_F(CampaignWireTest, LeavingAFightRebuildsTheMapThenReopensTheList) {
     EXPECT_EQ(sent(), (std::vector<std::string>{"DceStageList"}));
     EXPECT_TRUE(unlock.CampaignOpen);
     EXPECT_EQ(MainWorldStageSelectSpecialPanel::shown(), nullptr);
+}
+
+// The battle's exit waits behind its transition until the map it asked for is ready. When the
+// connection breaks before the map's reply, the reconnect asks for nothing again: the transition
+// goes on by itself after its wait, and the touches come back.
+TEST_F(CampaignWireTest, AMapReplyLostWithTheConnectionHoldsTheBattlesExitOnlyForItsWait) {
+    online();
+    BattleSystem::init();
+    EventManager::dispatchGameEvent(EventDefines::MAINWORLD_BAKE, MWS::BakeData{1, 2, nullptr});
+    leaveBattle();
+    EXPECT_EQ(sent(), (std::vector<std::string>{"DceAllLastID", "DceStageList"}));
+    peer().closeConnection(true);
+    steps(2);
+    ASSERT_TRUE(peer().accept());
+    steps(1);
+    ASSERT_TRUE(peer().waitFor([&] { return peer().authText().has_value(); }));
+    sendAuth(true);
+    seconds(SceneSystem::TRANSITION_WAIT_LIMIT - 5);
+    EXPECT_TRUE(SceneSystem::isLock()) << "the transition waits for the map";
+    seconds(6);
+    EXPECT_FALSE(SceneSystem::checkSceneIsLock());
+    EXPECT_FALSE(SceneSystem::isLock());
 }
 
 TEST_F(CampaignWireTest, AtlasRepliesReachTheAtlas) {

@@ -1,11 +1,13 @@
 // What the camp battle does when things go wrong: a fight result closed early cancels its pending
-// steps, a camp-shop purchase without an answer loses its overlay, a fight notice with too few
+// steps, a camp-shop purchase without an answer holds its overlay (no second purchase while it is
+// in flight) until a reconnect takes it down, a fight notice with too few
 // texts and a state without times are read safely, and a tap on a camp centre acts on nothing.
 
 #include "campbattle_env.h"
 
 #include "net/PacketIds.h"
 #include "shop/ShopTables.h"
+#include "support/StandinEnv.h"
 
 namespace {
 
@@ -64,20 +66,25 @@ TEST_F(FaultsTest, AStateWithoutTimesOfDayNeverAsksForTheEnd) {
     EXPECT_EQ(sent("DceCampBattleResult"), 0);
 }
 
-class ShopTimeOutTest : public CampEnv {
+class ShopWaitTest : public CampEnv {
 protected:
-    ShopTimeOutTest() { m_time = at(19, 0); }
+    ShopWaitTest() { m_time = at(19, 0); }
 };
 
-TEST_F(ShopTimeOutTest, ACampShopPurchaseWithoutAnAnswerLosesItsOverlay) {
+TEST_F(ShopWaitTest, ACampShopPurchaseWithoutAnAnswerHoldsItsOverlayUntilTheConnectionIsMadeAgain) {
     server().on(ID_DceBuy, [](standin::Connection&, google::protobuf::Message&) {});
     CampBattleSystem::enter();  // what the harbour's button calls, here outside its window
     ASSERT_TRUE(playUntil([] { return CampBattleRankListPanel::getInstance() != nullptr; }));
     play(15);
     CampBattleRankListPanel::getInstance()->buy(*ShopDataLib::getShopDataById(102));
     EXPECT_TRUE(covered());
-    ASSERT_TRUE(playUntil([] { return !covered(); }, 30 * 12));
-    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    seconds(12);
+    EXPECT_TRUE(covered()) << "no time-out: the purchase is still in flight";
+    EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
+    testsupport::breakConnections(server());
+    ASSERT_TRUE(playUntil([] { return !covered(); }, 30 * 12)) << "the reconnect's auth answer";
+    EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
+    EXPECT_EQ(sent("DceBuy"), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "login/LoginAccounts.h"
 #include "login/LoginChoosePanel.h"
 #include "frame/IODefines.h"
+#include "support/GamePeer.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ const LoginCase kLogins[] = {
     {"WebCode10", 28, "HTCHelper", "Login", R"({"status":0,"token":"T"})", R"({"code":10})", true,
      "login_txt_web_error_11", ""},
     {"ReplyNotJson", 17, "DLHelper", "login", "d|TOK", "<html>", true, "login_txt_error_3", ""},
+    // An entry no connection can be made from: told as an unreadable reply, nothing stored.
+    {"EntryWithoutServer", 14, "MIHelper", "login", "m|TOK",
+     R"({"code":0,"content":[{"openid":"o","port":4000,"secret":"s","uid":"1","region":"1"}]})", true,
+     "login_txt_error_3", ""},
+    {"EntryWithoutPort", 14, "MIHelper", "login", "m|TOK",
+     R"({"code":0,"content":[{"openid":"o","server":"127.0.0.1","secret":"s","uid":"1","region":"1"}]})", true,
+     "login_txt_error_3", ""},
 };
 
 class ChannelLoginFailure : public ChannelTest, public ::testing::WithParamInterface<LoginCase> {
@@ -92,6 +100,67 @@ TEST_F(SilentSdkTest, TheLoginOverlayGoesAfterItsTimeOutWhenTheSdkNeverAnswers) 
     playSeconds(12);
     EXPECT_FALSE(busy());
     EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+}
+
+// The open id is the account's name at the web service; an entry without one still connects with
+// its server, port and credentials.
+class NoOpenIdTest : public ChannelTest {
+protected:
+    int channel() const override { return 14; }
+};
+
+TEST_F(NoOpenIdTest, AnEntryWithoutAnOpenIdLogsIn) {
+    scriptAnswer(std::string(channeltest::kPkg) + "MIHelper", "login", Answer("m|TOK"));
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    const nlohmann::json entry = {{"server", "127.0.0.1"}, {"port", game().port()}, {"secret", game().secret()},
+                                  {"uid", game().uid()},   {"region", "1"}};
+    web().login().forceBody("/platform/common/login", nlohmann::json{{"code", 0}, {"content", {entry}}}.dump());
+    ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
+        << "the harbour; toast: " << lastToast();
+    EXPECT_EQ(LoginSystem::get(LoginSystem::OPENID), "");
+}
+
+// Once the SDK has answered, the channel login request waits for the web service's answer, however
+// long: the login button's time-out was the SDK's. A service that answers nothing ends with the
+// transfer's error, which takes the overlay down with its toast.
+class SlowWebLoginTest : public ChannelTest {
+protected:
+    int channel() const override { return 28; }
+    void beforeLaunch() override {
+        standin::VersionReply v;
+        v.url = "127.0.0.1:" + std::to_string(m_silent.port());  // the web service's address
+        web().setVersionReply(v);
+        ChannelTest::beforeLaunch();
+    }
+    // The connection that carries the login request, once it has come.
+    bool loginArrived() {
+        if (m_silent.connected()) m_silent.pump();
+        if (m_silent.raw().find("platform/common/login") != std::string::npos) return true;
+        m_silent.accept(0);
+        return false;
+    }
+    testsupport::GamePeer m_silent;  // accepts, reads and answers nothing
+};
+
+TEST_F(SlowWebLoginTest, TheLoginRequestKeepsTheOverlayUntilItsAnswer) {
+    scriptAnswer(std::string(channeltest::kPkg) + "HTCHelper", "Login", Answer(R"({"status":0,"token":"T3"})"));
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    ASSERT_TRUE(playUntil([this] { return loginArrived(); })) << "the channel login request";
+    playSeconds(12);
+    EXPECT_TRUE(busy()) << "no time-out while the request is out";
+    EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
+    m_silent.closeConnection();
+    ASSERT_TRUE(playUntil([] { return !busy(); })) << "the transfer's error";
+    const std::string marked = Config_LocaleText::lang("login_txt_error", "|");  // the code's place
+    EXPECT_EQ(lastToast().rfind(marked.substr(0, marked.find('|')), 0), 0u) << lastToast();
+    EXPECT_NE(LoginUI::tree(), nullptr);
+    EXPECT_EQ(BaseScene::shown(), nullptr);
 }
 
 // Several roles after a server merge: the role choice, and nothing stored until one is chosen.

@@ -428,37 +428,33 @@ std::string ownerOf(std::string_view callee) {
         {"SkillPanel", "PaperSystem"},  // the skill screen is ship growth's
         {"getCenterRecovery", "SupplySystem"},
         {"LoginRequestForXunLeiUpdataEnterData", "LoginCallBackFunForXunLei"},
-        // The reply handlers' registrars, by feature.
+        // The fillers of the reply handlers' rows, by the handler module or function they are in.
         {"BasicWatcher", "BasicWatcher"},
+        {"RankLists", "BasicWatcher"},  // the one handler routes each type to its feature
         {"registerFeatureSwitchHandlers", "ModelManager"},
-        {"registerPlayerHandlers", "PlayerOptData"},
+        {"PlayerHandlers", "PlayerOptData"},
         {"registerLoginHandlers", "LoginSystem"},
-        {"registerHarbourHandlers", "BuildingSystem"},
+        {"HarbourHandlers", "BuildingSystem"},
         {"registerBattleHandlers", "BattleSystem"},
         {"registerCampaignHandlers", "MainWorldSystem"},
-        {"registerRankHandlers", "BasicWatcher"},  // the one handler routes each type to its feature
-        {"registerShipsHandlers", "ShipSystem"},
-        {"registerShipGrowthHandlers", "PaperSystem"},
-        {"registerCaptainsHandlers", "JianZhangSystem"},
-        {"registerPartsHandlers", "PartsSystem"},
-        {"registerMedalsHandlers", "MedalPanel"},
-        {"registerLineupHandlers", "MarineSystem"},
-        {"registerShopHandlers", "ShopSystem"},
-        {"registerSocialHandlers", "EmailSystem"},
-        {"registerGuildHandlers", "GuildOptData"},
-        {"registerArenaHandlers", "ArenaSystem"},
-        {"registerGuardHandlers", "GuardSystem"},
-        {"registerCampBattleHandlers", "CampBattleSystem"},
-        {"registerGlobalCampBattleHandlers", "GlobalCampBattleSystem"},
-        {"registerWelfareHandlers", "ActivitySystem"},
-        {"registerTimedEventsHandlers", "YYActivitySystem"},
-        {"registerLuckyDrawsHandlers", "LuckGirlSystem"},
-        {"registerChannelsHandlers", "VipPayPanel"},
+        {"ShipHandlers", "ShipSystem"},
+        {"ShipGrowthHandlers", "PaperSystem"},
+        {"CaptainHandlers", "JianZhangSystem"},
+        {"PartsHandlers", "PartsSystem"},
+        {"MedalHandlers", "MedalPanel"},
+        {"LineupHandlers", "MarineSystem"},
+        {"ShopHandlers", "ShopSystem"},
+        {"SocialHandlers", "ChatOptData"},  // chat, with the friend invitation its player menu sends
+        {"MailHandlers", "EmailSystem"},
+        {"GuildHandlers", "GuildOptData"},
+        {"ArenaHandlers", "ArenaSystem"},
+        {"GuardHandlers", "GuardSystem"},
+        {"ChannelHandlers", "VipPayPanel"},
         {"registerProfileHandlers", "RenameSystem"},
     };
     // The reminders run the cross-server battle's opening test, which that battle's settings own.
     if (callee == "AlarmSystem.globalCampBattleReminders") return "GlobalCampBattleSystem";
-    const std::string_view module = callee.substr(0, callee.find('.'));
+    const std::string_view module = callee.substr(0, std::min(callee.find('.'), callee.find("::")));
     auto it = kOwners.find(module);
     return std::string(it == kOwners.end() ? module : it->second);
 }
@@ -492,91 +488,31 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         rows.emplace_back(ownerOf(callee), "init " + std::to_string(i + 3) + " " + callee);
     }
     rows.emplace_back("SceneSystem", "step SceneSystem.rendScene");
-    // The social family's rows belong to two shares: chat (with the friend invitation its player
-    // menu sends) and the mail and friends still to come.
-    static const std::set<std::string_view> kChatShare = {"DseChat",      "DseChatMsg",      "DseChatMsgLog",
-                                                          "DseBroadcast", "DseBlackList",    "DseBlackListOpt",
-                                                          "DseInviteFriend"};
-    // The lucky draws' rows belong to each draw's controller.
-    static const std::map<std::string_view, std::string_view> kLuckyDraws = {
-        {"DseLuckyGoddessData", "LuckGirlSystem"},       {"DseLuckyGoddessForFree", "LuckGirlSystem"},
-        {"DseLuckyGoddnessForCharge", "LuckGirlSystem"}, {"DseLuckyGoddessForCharge", "LuckGirlSystem"},
-        {"DseGoddessRewardData", "LuckGirlSystem"},      {"DseGoddessReward", "LuckGirlSystem"},
-        {"DseOnearmedBanditDataRequest", "LaohujiSystem"}, {"DseOnearmedBanditRequest", "LaohujiSystem"},
-        {"DseLuckyCatDataRequest", "ZhaocaimaoSystem"},  {"DseLuckyCatRequest", "ZhaocaimaoSystem"},
-        {"DseLuckyWheelActivityData", "ZhuanPanSystem"}, {"DseLuckyWheelActivity", "ZhuanPanSystem"},
-        {"DseGhostShipData", "TanbaoSystem"},            {"DseGhostShip", "TanbaoSystem"},
-        {"DseLoginPokerOpen", "DenglufanpaiSystem"},     {"DseLoginPokerAction", "DenglufanpaiSystem"},
-        {"DseLoginPokerFinal", "DenglufanpaiSystem"},    {"DseLuckBoxPointExchangeOpen", "BaoxiangDHSystem"},
-        {"DseLuckBoxPointExchange", "BaoxiangDHSystem"}, {"DseLimitShipData", "XianshizhanjianSystem"},
-        {"DseLimitShip", "XianshizhanjianSystem"},       {"DseLimitCaptainData", "LimitCaptainPanel"},
-        {"DseLimitCaptain", "LimitCaptainPanel"},
+    // A handler row belongs to the module of the function that fills it, but for the rows one
+    // module fills for another.
+    static const std::map<std::string_view, std::string_view> kFilledForOthers = {
+        // The arena's handlers fill plunder's rows too.
+        {"DsePartPieceList", "PlunderSystem"}, {"DseRobberyList", "PlunderSystem"}, {"DseComposeParts", "PlunderSystem"},
+        // The camp battles' shared core fills the fight messages of each.
+        {"DseCampBattleMsg", "CampBattleSystem"}, {"DseCampBattleMove", "CampBattleSystem"},
+        {"DseCampBattleBuy", "CampBattleSystem"}, {"DseCenterCampBattleMsg", "GlobalCampBattleSystem"},
+        {"DseCenterCampBattleMove", "GlobalCampBattleSystem"}, {"DseCenterCampBattleBuy", "GlobalCampBattleSystem"},
+        // The welfare controller's rows of the welfare centre (counted with the centre's module).
+        {"DseActivityData", "ActivityPanel"}, {"DseActivity", "ActivityPanel"}, {"DseMonthSignTake", "ActivityPanel"},
+        {"DseMisteryShopRefresh", "ActivityPanel"},
+        // The time-limited events' openings fill the Valentine and red-envelope rows.
+        {"DseBonusFlyDataRequest", "ValentineDataLib"}, {"DseBonusFlyRequest", "ValentineDataLib"},
+        {"DseValentineDataRequest", "ValentineDataLib"}, {"DseValentineGiveGift", "ValentineDataLib"},
     };
-    // The arena's registrar also fills the duel's and plunder's rows, each built on its own.
-    static const std::map<std::string_view, std::string_view> kArenaParts = {
-        {"DseChallengeDataRequest", "BiwuSystem"}, {"DseChallengeEnemyData", "BiwuSystem"},
-        {"DseChallengeRank", "BiwuSystem"},        {"DseChallengeSignUp", "BiwuSystem"},
-        {"DseChallengeAction", "BiwuSystem"},      {"DseChallengeRevenge", "BiwuSystem"},
-        {"DseChallengeRefresh", "BiwuSystem"},     {"DseChallengeRefreshCharge", "BiwuSystem"},
-        {"DseChallengeChampion", "BiwuSystem"},    {"DseChallengeWorship", "BiwuSystem"},
-        {"DseChallengeBuy", "BiwuSystem"},         {"DsePartPieceList", "PlunderSystem"},
-        {"DseRobberyList", "PlunderSystem"},       {"DseComposeParts", "PlunderSystem"},
-    };
-    // The profile's registrar fills the rename rows; the military rank's are its controller's.
-    static const std::map<std::string_view, std::string_view> kMilitary = {
-        {"DseMilitaryRankInfo", "MilitarySystem"},
-        {"DseMilitaryRankGetDailyReward", "MilitarySystem"},
-        {"DseMilitaryRankUpgrad", "MilitarySystem"},
-    };
-    // The welfare family's rows: the controller's share is built (ActivitySystem, counted with the
-    // welfare centre's module); the gifts' rows belong to the modules of their screens.
-    static const std::map<std::string_view, std::string_view> kWelfareGifts = {
-        {"DseRegSecondDayGift", "ActivityNextDayPanel"}, {"DseSevenDaysExchangeData", "SevenDaySystem"},
-        {"DseSevenDaysExchange", "SevenDaySystem"},      {"DseDayLimitFightData", "LimitWarPanel"},
-        {"DseGetDayLimitFight", "LimitWarPanel"},        {"DseUserComeBack", "OldPlayerBackSystem"},
-        {"DseUserComeBackReward", "OldPlayerBackSystem"},
-    };
-    // The time-limited events' rows: the registry keeps the super-exchange data, the screens of
-    // recharge every day and the super exchange handle their own replies; the rest belong to the
-    // event screens still to come (the Valentine table counts the Valentine and red-envelope
-    // screens).
-    static const std::map<std::string_view, std::string_view> kTimedEventsToCome = {
-        {"DseRechargeSevenDayRequestData", "ActivityLikeRecharge"}, {"DseRechargeSevenDayRequest", "ActivityLikeRecharge"},
-        {"DseBonusFlyDataRequest", "ValentineDataLib"},            {"DseBonusFlyRequest", "ValentineDataLib"},
-        {"DseValentineDataRequest", "ValentineDataLib"},           {"DseValentineGiveGift", "ValentineDataLib"},
-        {"DseChritmasLogin", "ChristmasOptData"},                  {"DseChritmasLottery", "ChristmasOptData"},
-        {"DseChritmasLotteryStart", "ChristmasOptData"},           {"DseChristmasScroeExchange", "ChristmasOptData"},
-        {"DseChristmasMineral", "ChristmasOptData"},               {"DseChristmasMineralStart", "ChristmasOptData"},
-        {"DseConsumeExchange", "SuperDHPanel"},
-    };
-    const auto welfareCentre = [](std::string_view registrarOrStep, std::string_view message) {
-        if (registrarOrStep == "ActivitySystem.getTenPackage") return true;
-        return registrarOrStep == "registerWelfareHandlers" && message != "DseStartServerActivity";
-    };
+    const auto welfareCentre = [](std::string_view step) { return step == "ActivitySystem.getTenPackage"; };
     for (const auto& r : BasicWatcher::rows()) {
-        const std::string row = std::string(r.registrar) + ": " + r.message;
-        const bool chat = std::string_view(r.registrar) == "registerSocialHandlers" && kChatShare.count(r.message);
-        const auto lucky = kLuckyDraws.find(r.message);
-        const auto arena = kArenaParts.find(r.message);
-        const auto military = kMilitary.find(r.message);
-        const auto timed = std::string_view(r.registrar) == "registerTimedEventsHandlers"
-                               ? kTimedEventsToCome.find(r.message)
-                               : kTimedEventsToCome.end();
-        const auto toCome = std::string_view(r.registrar) == "registerWelfareHandlers" ? kWelfareGifts.find(r.message)
-                                                                                       : kWelfareGifts.end();
-        rows.emplace_back(chat                                    ? std::string("ChatOptData")
-                          : lucky != kLuckyDraws.end()            ? std::string(lucky->second)
-                          : arena != kArenaParts.end()            ? std::string(arena->second)
-                          : military != kMilitary.end()           ? std::string(military->second)
-                          : toCome != kWelfareGifts.end()         ? std::string(toCome->second)
-                          : timed != kTimedEventsToCome.end()     ? std::string(timed->second)
-                          : welfareCentre(r.registrar, r.message) ? std::string("ActivityPanel")
-                                                                  : ownerOf(r.registrar),
-                          row);
+        const auto other = kFilledForOthers.find(r.message);
+        rows.emplace_back(other != kFilledForOthers.end() ? std::string(other->second) : ownerOf(r.registrar),
+                          std::string(r.registrar) + ": " + r.message);
     }
     for (const std::string& r : BasicWatcher::emptyRows()) empty.insert(r);
     for (const char* step : BasicWatcher::userDataSteps())
-        rows.emplace_back(welfareCentre(step, "") ? std::string("ActivityPanel") : ownerOf(step), step);
+        rows.emplace_back(welfareCentre(step) ? std::string("ActivityPanel") : ownerOf(step), step);
     for (const std::string& s : BasicWatcher::emptyUserDataSteps()) empty.insert(s);
     for (const auto& f : LibraryManager::dataFiles()) {
         rows.emplace_back(std::string(f.owner), std::string(f.file));
@@ -588,6 +524,18 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
         EXPECT_TRUE(listed.count(owner)) << "the owner is not a module of the list";
         EXPECT_EQ(empty.count(row) == 1, notBuilt.count(owner) == 1);
     }
+}
+
+// Each handler row names the function that fills it, as the row was filled in the running client.
+TEST_F(GameEntryTest, EveryFilledRowNamesTheFunctionThatFilledIt) {
+    ASSERT_NO_FATAL_FAILURE(enterAsLevel30());
+    int filled = 0;
+    for (const auto& r : BasicWatcher::rows()) {
+        if (!BasicWatcher::filled(r.id)) continue;
+        ++filled;
+        EXPECT_EQ(BasicWatcher::filledBy(r.id), r.registrar) << r.message;
+    }
+    EXPECT_GT(filled, 0);
 }
 
 // The server's zone of the auth answer reaches everything that reads the player's clock: time

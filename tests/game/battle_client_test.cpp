@@ -59,13 +59,7 @@ TEST_F(BattleTest, ARefusedFightTellsItsCodeAndLeavesTheStageListToThePlayer) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openStageList());
     int code = 0;
-    game().on(ID_DceBattleStart, [&code](standin::Connection& c, google::protobuf::Message& request) {
-        DseBattleStart refused;
-        refused.set_type(BattleSystem::BATTLE_TYPE_MAIN_PVE);
-        refused.set_targetid(dynamic_cast<const DceBattleStart&>(request).targetid());
-        refused.set_result(code);
-        c.send(refused);
-    });
+    refuseFights(code, BattleSystem::BATTLE_TYPE_MAIN_PVE);
     // 5 and 11 reopen the arena only while its screen is open (the arena's own tests).
     for (int refusal : {4, 5, 6, 9, 11}) {
         SCOPED_TRACE(refusal);

@@ -33,6 +33,7 @@
 #include "login/LoginUI.h"
 #include "login/PasswordLoginPanel.h"
 #include "platform/HostBridge.h"
+#include "net/PacketIds.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -40,6 +41,8 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
+
+#include "battle.pb.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -261,6 +264,17 @@ protected:
     static std::string lastToast() { return testsupport::newestToast(); }
     static std::string lang(std::string_view key) { return Config_LocaleText::lang(key); }
     static bool busy() { return LoadingFrame::overlay() != nullptr; }
+    // From now on the server refuses every fight as one of the type, with the code `code` holds
+    // when the request comes.
+    void refuseFights(const int& code, int type) {
+        game().on(ID_DceBattleStart, [&code, type](standin::Connection& c, google::protobuf::Message& request) {
+            DseBattleStart refused;
+            refused.set_type(type);
+            refused.set_targetid(dynamic_cast<const DceBattleStart&>(request).targetid());
+            refused.set_result(code);
+            c.send(refused);
+        });
+    }
 
     // --- the deployment's files ------------------------------------------------------------------
     // A one-frame atlas the deployment brings, under the writable resource folder.

@@ -22,6 +22,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "player.pb.h"
+#include "support/StandinEnv.h"
 
 #include <algorithm>
 #include <string>
@@ -255,7 +256,9 @@ TEST_F(LoginClientTest, AReturningPlayerSkipsThePrologue) {
     EXPECT_FALSE(logged("standin: battle type 1 target 100101"));
 }
 
-TEST_F(LoginClientTest, ACampRequestTheServerNeverAnswersEndsItsWaitWithTheToast) {
+// The recommended-camp request's overlay has no time-out of its own: it waits for the reply, and a
+// connection that breaks meanwhile is made again, whose auth answer takes the overlay down.
+TEST_F(LoginClientTest, ACampRequestTheServerNeverAnswersWaitsForTheConnectionToBeMadeAgain) {
     newPlayer();
     ASSERT_NO_FATAL_FAILURE(startServer());
     game().on(ID_DceGetWeakCamp, [](standin::Connection&, google::protobuf::Message&) {});
@@ -266,8 +269,10 @@ TEST_F(LoginClientTest, ACampRequestTheServerNeverAnswersEndsItsWaitWithTheToast
     ASSERT_NO_FATAL_FAILURE(skipCaptions());
     ASSERT_TRUE(playUntil([] { return received("DceGetWeakCamp") == 1; }));
     playSeconds(11);
-    EXPECT_FALSE(busy());
-    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    EXPECT_TRUE(busy());
+    testsupport::breakConnections(game());
+    ASSERT_TRUE(playUntil([] { return !busy(); })) << "the reconnect's auth answer";
+    EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
 }
 
 // The Tencent build names its app-market page in its build file.

@@ -58,10 +58,11 @@ TEST_F(MedalsClientTest, SearchesFromTheHarbourAreAnsweredAndTheListFollows) {
     EXPECT_EQ(search->scene(), 1);
     EXPECT_EQ(search->unequipped().size(), 5u);  // the one on Resolute is worn
 
-    // A single search: the overlay with its time-out until the answer, the find named, the new
-    // list and scene from the server.
+    // A single search: the overlay, without a time-out, until the answer, the find named, the
+    // new list and scene from the server.
     tap(in(search->layout(), "btn_explore", "btn_red"));
-    EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::One);
+    EXPECT_NE(LoadingFrame::overlay(), nullptr);
+    EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::None);
     ASSERT_TRUE(playUntil([] { return owned() == 7; }));
     play(15);  // the overlay fades
     EXPECT_NE(lastToast().find(lang("DecGeneratePanel_txt_tips")), std::string::npos);

@@ -9,6 +9,7 @@
 #include "battle/BattleUI.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "frame/ColorLabel.h"
+#include "frame/Toasts.h"
 #include "guard/BuyGuardPanel.h"
 #include "guard/GuardOilFieldPanel.h"
 #include "guard/GuardOilFieldPopups.h"
@@ -16,10 +17,13 @@
 #include "guard/GuardPiratePanel.h"
 #include "guard/GuardSystem.h"
 #include "harbour/OilPanel.h"
+#include "net/PacketIds.h"
 #include "player/BagPanel.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "toolkit/AlertFrame.h"
+
+#include "battle.pb.h"
 
 #include <string>
 
@@ -355,7 +359,8 @@ TEST_F(PirateClientTest, EachKindFightsItsSlotsAndComesBackAfterTheBattle) {
     EXPECT_EQ(received("DceBattleStart"), 0);
 
     tap(cardFace(2));
-    EXPECT_TRUE(busy());  // a lost reply gives the touches back with the overlay's time-out
+    EXPECT_FALSE(busy()) << "the touch lock alone waits for the reply";
+    EXPECT_TRUE(SceneSystem::isLock());
     ASSERT_TRUE(playUntil([] { return battleHud() != nullptr; })) << "the pirate fight";
     EXPECT_EQ(platform::Log::count("standin: pirate slot 2 fought"), 1);
     EXPECT_EQ(GuardPiratePanel::instance(), nullptr);
@@ -382,6 +387,30 @@ TEST_F(PirateClientTest, EachKindFightsItsSlotsAndComesBackAfterTheBattle) {
     ASSERT_TRUE(playUntil([] { return battleHud() != nullptr; })) << "the transport fight";
     EXPECT_EQ(platform::Log::count("standin: pirate slot 5 fought"), 1);
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_TRANSPORT);
+}
+
+// A fight refused with a code that has no message shows nothing; the reply's hide of the busy
+// overlay, 0.3 s on, lowers the fight's touch lock, and the pirate screen takes touches again.
+TEST_F(PirateClientTest, AFightRefusedWithoutAMessageIsLeftToTheRepliesHide) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openKind(Card::Pirate));
+    int code = 0;
+    refuseFights(code, BattleSystem::BATTLE_TYPE_PRESSURE);
+    for (int refusal : {7, 8, 10, 12, 13}) {
+        SCOPED_TRACE(refusal);
+        code = refusal;
+        GlobalSystem::loadToasts();
+        tap(cardFace(2));
+        EXPECT_TRUE(SceneSystem::isLock());
+        const std::string handled = "BattleSystem result:" + std::to_string(refusal) + " type:4";
+        ASSERT_TRUE(playUntil([&] { return logged(handled); }));
+        EXPECT_TRUE(SceneSystem::isLock()) << "until the hide";
+        playSeconds(LoadingFrame::HIDE_DELAY + 0.1);
+        EXPECT_FALSE(SceneSystem::isLock());
+        EXPECT_EQ(lastToast(), "");
+        EXPECT_EQ(battleHud(), nullptr);
+        EXPECT_NE(GuardPiratePanel::instance(), nullptr);
+    }
 }
 
 // Too little oil offers the oil item when the bag is known to hold one, the oil purchase otherwise.

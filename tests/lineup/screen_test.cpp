@@ -298,6 +298,37 @@ TEST_F(LineupScreenTest, QuickEquipFloatsTheChangesOfItsShipAndIgnoresOtherPosit
     EXPECT_EQ(lastToast(), lang("panel_parts_txt_wind_nochange"));
 }
 
+// Quick equip pressed on the first slot, then on the second before the first answer: the first
+// answer is the earlier press's and is not compared with the second press's snapshot (it would
+// say "no change" of the second ship, whose update has not come); the second floats its ship's.
+TEST_F(LineupScreenTest, QuickEquipOnTwoSlotsInARowAnswersOnlyTheLastPress) {
+    openLineup(12, fleetShips(), {{"501"}, {"503"}}, "501");
+    tap(root(), "btn_quickequip", "btn_red");
+    tap(panel().slotEntry(2));
+    ASSERT_EQ(panel().currentSlot(), 2);
+    tap(root(), "btn_quickequip", "btn_red");
+    GlobalSystem::loadToasts();
+    ShipData resolute = ship("501", VALIANT + 5, 30, "Resolute");
+    resolute.set_attack(resolute.attack() + 40);
+    sendUpdate(resolute);
+    DseAutoEquipSoldier first;
+    first.set_pos(0);
+    serverSends(first);
+    seconds(1.2);
+    EXPECT_EQ(lastToast(), "");
+    EXPECT_TRUE(floated().empty());
+    ShipData swift = ship("503", KESTREL, 20, "Swift");
+    swift.set_maxhp(swift.maxhp() + 60);
+    sendUpdate(swift);
+    DseAutoEquipSoldier second;
+    second.set_pos(1);
+    serverSends(second);
+    seconds(1.2);
+    const auto f = floated();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].first, lang("panel_parts_change_txt_wind_1") + "+60");
+}
+
 TEST_F(LineupScreenTest, PartSlotsShowTheFittedPartsMarkBetterOnesAndOpenTheCardOrThePicker) {
     givenPlayer(12);
     sendParts({part("g", DECK_GUN, 3, 1), part("t", TURRET), part("b", BELT), part("r", AIR_RADAR)});

@@ -68,10 +68,14 @@ TEST_F(PlayerWireTest, AuthHeartbeatAndNewDaySetBothClocks) {
     EXPECT_EQ(PlayerOptData::getOldServerTime(), 1767300000);
     EXPECT_EQ(PlayerOptData::getServerTime(), 1767300000 + 3600);
 
+    // The new day's answer is logged with the display time it finds and the message.
+    const std::int64_t before = PlayerOptData::getServerTime();
     DseNewDay day;
     day.set_time(1767312000);
+    day.set_res(true);
     peer().send(day);
     steps(1);
+    EXPECT_TRUE(platform::Log::contains("DseNewDay: " + std::to_string(before) + " " + day.ShortDebugString()));
     EXPECT_EQ(PlayerOptData::getOldServerTime(), 1767312000);
     EXPECT_EQ(PlayerOptData::getServerTime(), 1767312000 + 3600);
     clock().setUtcOffsetSeconds(0);

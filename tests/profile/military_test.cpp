@@ -12,6 +12,7 @@
 #include "profile/MilitaryRankDataLib.h"
 #include "profile/MilitarySystem.h"
 #include "toolkit/List.h"
+#include "support/StandinEnv.h"
 
 namespace {
 
@@ -123,26 +124,33 @@ TEST_F(MilitaryRefusalTest, ARefusedClaimOrPromotionOnlyShowsItsToast) {
     EXPECT_EQ(MilitaryPanel::instance()->rows().size(), 4u);
 }
 
-// A claim or promotion the server never answers does not lock the client: the busy overlay goes
-// after its ten seconds with the time-out toast.
+// A claim or promotion the server leaves unanswered holds the overlay, which has no time-out of
+// its own; a connection that breaks meanwhile is made again, and its auth answer takes the
+// overlay down.
 class MilitarySilentTest : public MilitaryTest {
 protected:
     void SetUp() override {
         m_military = nlohmann::json::parse(R"({"silent": true})");
         MilitaryTest::SetUp();
     }
+    void breakAndReconnect() {
+        playSeconds(12);
+        EXPECT_TRUE(busy()) << "no time-out";
+        testsupport::breakConnections(game());
+        ASSERT_TRUE(playUntil([] { return !busy(); })) << "the reconnect's auth answer";
+        EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
+    }
 };
 
-TEST_F(MilitarySilentTest, AnUnansweredClaimOrPromotionTimesOut) {
+TEST_F(MilitarySilentTest, AnUnansweredClaimOrPromotionWaitsForTheConnectionToBeMadeAgain) {
     ASSERT_NO_FATAL_FAILURE(openScreen());
     tap(salary());
     ASSERT_TRUE(busy());
-    ASSERT_TRUE(playUntil([] { return !busy(); })) << "the salary claim's overlay";
-    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect()) << "the salary claim's overlay";
     tap(button(card(3), "btn_red"));
     ASSERT_EQ(received("DceMilitaryRankUpgrad"), 1);
     ASSERT_TRUE(busy());
-    ASSERT_TRUE(playUntil([] { return !busy(); })) << "the promotion's overlay";
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect()) << "the promotion's overlay";
     EXPECT_NE(MilitaryPanel::instance(), nullptr);
 }
 

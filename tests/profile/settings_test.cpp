@@ -153,6 +153,7 @@ struct AccountCase {
     std::string actionClass, actionMethod;  // empty: no call
     bool restarts;
     bool enabled;
+    bool ios = false;  // the shell's classes are iOS classes, without the Android package
 };
 
 class AccountButton : public ProfileTest, public ::testing::WithParamInterface<AccountCase> {
@@ -160,8 +161,11 @@ protected:
     void SetUp() override {
         m_channel = GetParam().channel;
         ProfileTest::SetUp();
-        scriptAnswer(std::string(channeltest::kPkg) + GetParam().loginClass, GetParam().loginMethod, GetParam().login);
+        scriptAnswer(shellClass(GetParam().loginClass), GetParam().loginMethod, GetParam().login);
         ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    }
+    static std::string shellClass(const std::string& cls) {
+        return GetParam().ios ? cls : std::string(channeltest::kPkg) + cls;
     }
 };
 
@@ -175,7 +179,7 @@ TEST_P(AccountButton, RunsTheChannelsActionAndRestartsWhereTheSdkDoesNot) {
     // The call is counted when it is made: a restart drops the bridge's record with the rest.
     int calls = 0;
     if (!c.actionClass.empty())
-        platform::HostBridge::setResponder(std::string(channeltest::kPkg) + c.actionClass, c.actionMethod,
+        platform::HostBridge::setResponder(shellClass(c.actionClass), c.actionMethod,
                                            [&calls](const platform::BridgeCall&) {
                                                ++calls;
                                                return platform::BridgeResult{true, {}};
@@ -191,6 +195,11 @@ const AccountCase kAccounts[] = {
     {"Sogou", 30, {R"({"status":0,"gid":"g","uid":"s1","token":"TOK-SG"})"}, "SogouHelper", "Login", "SogouHelper",
      "SwitchAccount", false, true},
     {"Gionee", 20, {"j1#TOK-JL"}, "JinliHelper", "login", "", "", false, false},
+    // The XY store's SDK is logged out, then the client restarts as on every other such channel.
+    {"XY", 68,
+     channeltest::Answer(platform::BridgeDict{{"status", 0}, {"uid", "xy1"}, {"token", "TOK-XY"}},
+                         "LoginRequestForXYCallBack"),
+     "XYSHelper", "Login", "XYSHelper", "Loginout", true, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Channels, AccountButton, ::testing::ValuesIn(kAccounts),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -23,6 +23,14 @@ protected:
     }
     List* mailList() { return EmailPanel::instance() ? EmailPanel::instance()->list() : nullptr; }
     void tab(const char* group) { pressIn(EmailPanel::instance()->layout(), group, "btn"); }
+    // The mail open, and the reply dialog of Isolde Marr's letter from its reply button.
+    void openReply() {
+        openMail();
+        ListItem* letter = cellWith(mailList(), "txt_title", lang("ui_main_mail_title", "Isolde Marr"));
+        ASSERT_NE(letter, nullptr);
+        pressIn(letter->view().get(), "btn_reply", "btn_blue");
+        ASSERT_NE(GuildAlertInput::instance(), nullptr);
+    }
 };
 
 TEST_F(MailTest, TheMailButtonOpensTheSystemTabNewestFirstWithReplayAndReply) {
@@ -87,12 +95,8 @@ TEST_F(MailTest, ClaimingAttachmentsFillsTheBagAndStampsTheMail) {
 }
 
 TEST_F(MailTest, ALetterIsAnsweredFromTheMailAndTheFriendsLetterArrives) {
-    openMail();
-    ListItem* letter = cellWith(mailList(), "txt_title", lang("ui_main_mail_title", "Isolde Marr"));
-    ASSERT_NE(letter, nullptr);
-    pressIn(letter->view().get(), "btn_reply", "btn_blue");
+    ASSERT_NO_FATAL_FAILURE(openReply());
     GuildAlertInput* dialog = GuildAlertInput::instance();
-    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(text(dialog->layout(), "title"), lang("panel_friends_show_panel_btn_txt_5", "Isolde Marr"));
     EXPECT_EQ(text(dialog->confirm(), "txt_name"), lang("panel_chat_send"));
     EXPECT_EQ(text(dialog->layout(), "des"), lang("panel_friends_send_mail_limit"));
@@ -120,6 +124,35 @@ TEST_F(MailTest, ALetterIsAnsweredFromTheMailAndTheFriendsLetterArrives) {
     EXPECT_TRUE(CanUseSystem::getMailUseFlag());
     EXPECT_EQ(column(mailList(), "txt_title").front(), lang("ui_main_mail_title", "Isolde Marr"));
     EXPECT_EQ(body(cells(mailList()).front()->view().get()), "Fair winds, captain!");
+}
+
+// While the player types, the box shows the entry and nothing is drawn under it: the hint at the
+// first edit, the accepted text when editing it again.
+TEST_F(MailTest, WhileALetterIsTypedTheBoxShowsTheEntryAndNothingUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(openReply());
+    GuildAlertInput* dialog = GuildAlertInput::instance();
+    engine::Node* des = toolkit::findWidget(dialog->layout(), "des");
+    engine::EditBox* box = dialog->txt_comment();
+    ASSERT_NE(des, nullptr);
+    ASSERT_NE(box, nullptr);
+    for (const char* entry : {"Fair winds", "Fair winds, captain"}) {
+        SCOPED_TRACE(entry);
+        press(box);  // a tap on the box begins editing
+        ASSERT_TRUE(box->isEditing());
+        box->typeText(entry);
+        EXPECT_TRUE(box->isVisibleInTree());
+        EXPECT_EQ(box->displayLabel().string(), entry);
+        EXPECT_FALSE(des->isVisible());
+        box->endEditing();
+        EXPECT_TRUE(des->isVisible());
+        EXPECT_EQ(text(dialog->layout(), "des"), entry);
+    }
+    // Editing again starts from the accepted text, in the box.
+    press(box);
+    EXPECT_EQ(box->displayLabel().string(), "Fair winds, captain");
+    EXPECT_TRUE(box->isVisibleInTree());
+    EXPECT_FALSE(des->isVisible());
+    box->endEditing();
 }
 
 TEST_F(MailTest, LettersTheServerRefusesAreToldAndASecondDialogTakesNoAddressee) {

@@ -1,6 +1,6 @@
-// The black list: the server's list merged by player, the replies to blocks and unblocks (which
-// change the list and the mark only when the server accepted them), the limit of 50, and the
-// black-list tab's view of the list.
+// The black list: the server's list merged by player, the replies to blocks and unblocks (applied
+// whatever their result: a block enters the list with the server's next list, an unblock leaves
+// it with its reply), the limit of 50, and the black-list tab's view of the list.
 
 #include "social_env.h"
 
@@ -64,7 +64,7 @@ TEST_F(ShieldTest, TheServersListIsMergedByPlayerKeepingTheOrderOfFirstArrival) 
     EXPECT_EQ(m_events, 2);
 }
 
-TEST_F(ShieldTest, ARepliesChangesTheListAndTheMarkOnlyWhenTheServerAccepted) {
+TEST_F(ShieldTest, AReplyIsAppliedWhateverItsResultAndABlockWaitsForTheServersList) {
     blackListed({"20001"});
     auto mark = engine::Sprite::create();  // the mark of the row whose player card is open
     mark->setVisible(false);
@@ -78,26 +78,43 @@ TEST_F(ShieldTest, ARepliesChangesTheListAndTheMarkOnlyWhenTheServerAccepted) {
         bool markShown;
         const char* toast;
     } cases[] = {
-        {ShieldSystem::OPT_ADD, "20002", 2, {"20001 Player 20001"}, 0, false, "panel_friends_panel_blackname_wind_word_3"},
-        {ShieldSystem::OPT_ADD, "20002", 0, {"20001 Player 20001", "20002 "}, 1, true,
-         "panel_friends_panel_blackname_wind_word_1"},
-        {ShieldSystem::OPT_REMOVE, "20001", 4, {"20001 Player 20001", "20002 "}, 0, true,
-         "panel_friends_panel_blackname_wind_word_5"},
-        {ShieldSystem::OPT_REMOVE, "20001", 0, {"20002 "}, 1, false, "panel_friends_panel_blackname_wind_word_1"},
-        {ShieldSystem::OPT_ADD, "20003", 0, {"20002 ", "20003 "}, 1, true, "panel_friends_panel_blackname_wind_word_1"},
-        {ShieldSystem::OPT_REMOVE, "20009", 0, {"20002 ", "20003 "}, 0, false, "panel_friends_panel_blackname_wind_word_1"},
-        {ShieldSystem::OPT_ADD, "20004", 5, {"20002 ", "20003 "}, 0, false, nullptr},
+        // A refused block shows the mark all the same; the list waits for the server's.
+        {ShieldSystem::OPT_ADD, "20002", 2, {"20001 Player 20001"}, 0, true, "panel_friends_panel_blackname_wind_word_3"},
+        {ShieldSystem::OPT_ADD, "20002", 0, {"20001 Player 20001"}, 0, true, "panel_friends_panel_blackname_wind_word_1"},
+        // A block of a listed player tells the view again.
+        {ShieldSystem::OPT_ADD, "20001", 0, {"20001 Player 20001"}, 1, true, "panel_friends_panel_blackname_wind_word_1"},
+        // An unblock takes the player off whatever the result.
+        {ShieldSystem::OPT_REMOVE, "20001", 4, {}, 1, false, "panel_friends_panel_blackname_wind_word_5"},
+        {ShieldSystem::OPT_ADD, "20003", 0, {}, 0, true, "panel_friends_panel_blackname_wind_word_1"},
+        {ShieldSystem::OPT_REMOVE, "20009", 0, {}, 0, false, "panel_friends_panel_blackname_wind_word_1"},
+        {ShieldSystem::OPT_ADD, "20004", 5, {}, 0, true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.uid + " " + std::to_string(c.res));
         playSeconds(4);
         m_events = 0;
+        mark->setVisible(!c.markShown);
         reply(c.type, c.uid, c.res);
         EXPECT_EQ(listed(), c.after);
         EXPECT_EQ(m_events, c.events);
         EXPECT_EQ(mark->isVisible(), c.markShown);
         EXPECT_EQ(lastToast(), c.toast ? lang(c.toast) : "");
     }
+}
+
+// Blocking from the chat's player menu: the server follows its accepted reply with its list,
+// which names the player with the whole record, and the player's lines are marked.
+TEST_F(ShieldTest, ABlockFromTheChatMenuListsThePlayerWithTheServersList) {
+    openChat();
+    press(toolkit::findWidget(cellOf(ChatOptData::WORLD, 2)->view().get(), "head"));
+    press(toolkit::findWidget(ChatMenuPanel::instance()->getChild("shieldBt"), "btn_blue"));
+    press(toolkit::findWidget(AlertFrame::instance()->getChild("btn_ok"), "btn_red"));
+    ASSERT_TRUE(serverRead("DceBlackListOpt", 0));
+    ASSERT_TRUE(playUntil([] { return ShieldSystem::checkShield("20002") && !LoadingFrame::overlay(); }));
+    EXPECT_EQ(lastToast(), lang("panel_friends_panel_blackname_wind_word_1"));
+    EXPECT_EQ(ShieldSystem::find("20002")->name, "Tobin Crane");
+    EXPECT_EQ(ShieldSystem::find("20002")->level, 16);
+    EXPECT_TRUE(ChatOptData::buffer(ChatOptData::WORLD).back().isShield);
 }
 
 TEST_F(ShieldTest, WithFiftyPlayersListedABlockIsRefusedHereAndAnUnblockStillGoesOut) {
@@ -115,7 +132,8 @@ TEST_F(ShieldTest, WithFiftyPlayersListedABlockIsRefusedHereAndAnUnblockStillGoe
     EXPECT_EQ(LoadingFrame::overlay(), nullptr);
 
     ShieldSystem::deleteShield("30000");
-    EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::One) << "a reply that never comes cannot hold the overlay";
+    EXPECT_NE(LoadingFrame::overlay(), nullptr);
+    EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::None) << "the reply takes the overlay down";
     ASSERT_TRUE(serverRead("DceBlackListOpt", 0));
 }
 

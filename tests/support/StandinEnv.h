@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -53,6 +55,54 @@ inline bool playUntil(standin::Server& server, const std::function<bool()>& cond
     }
     return cond();
 }
+
+// The server drops the client's connection instead of answering its next request of the type,
+// as a network that breaks would; later requests of the type are answered as before.
+inline void dropOnNext(standin::Server& server, std::uint16_t type) {
+    const standin::Server::Reply answer = server.reply(type);
+    auto dropped = std::make_shared<bool>(false);
+    server.on(type, [answer, dropped](standin::Connection& c, google::protobuf::Message& request) {
+        if (!*dropped) {
+            *dropped = true;
+            c.close();
+            return;
+        }
+        if (answer) answer(c, request);
+    });
+}
+
+// The server closes every client connection, as a network that breaks would.
+inline void breakConnections(standin::Server& server) {
+    server.eachConnection([](standin::Connection& c) { c.close(); });
+}
+
+// The server keeps its answers to requests of the type until release() gives them, in order, on
+// the client's open connection: a reply that is late, however long.
+class HeldReplies {
+public:
+    HeldReplies(standin::Server& server, std::uint16_t type) : m_server(server), m_answer(server.reply(type)) {
+        server.on(type, [held = m_held](standin::Connection&, google::protobuf::Message& request) {
+            std::shared_ptr<google::protobuf::Message> copy(request.New());
+            copy->CopyFrom(request);
+            held->push_back(copy);
+        });
+    }
+    std::size_t count() const { return m_held->size(); }
+    void release() {
+        const auto held = std::move(*m_held);
+        m_held->clear();
+        for (const auto& request : held)
+            m_server.eachConnection([&](standin::Connection& c) {
+                if (c.authed() && m_answer) m_answer(c, *request);
+            });
+    }
+
+private:
+    standin::Server& m_server;
+    standin::Server::Reply m_answer;
+    std::shared_ptr<std::vector<std::shared_ptr<google::protobuf::Message>>> m_held =
+        std::make_shared<std::vector<std::shared_ptr<google::protobuf::Message>>>();
+};
 
 // Drops the connection and the server.
 inline void stopStandin(std::unique_ptr<standin::Server>& server) {

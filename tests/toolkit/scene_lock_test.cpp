@@ -1,5 +1,6 @@
 #include "support/ScreenEnv.h"
 
+#include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,15 @@ TEST_F(SceneLockTest, TheLockIsOneSwitchNotACounter) {
     EXPECT_EQ(platform::Log::count("===========AllTouch:false"), 2);
 }
 
-TEST_F(SceneLockTest, ALockNothingLiftsTimesOut) {
+// A request's lock has no time-out of its own: it stays until the busy overlay's hide, which
+// every reply handler and the auth answer of a reconnect run, lowers it.
+TEST_F(SceneLockTest, ALockStaysUntilTheOverlaysHideLowersIt) {
     SceneSystem::setAllTouchEnable(false);
-    seconds(SceneSystem::LOCK_TIMEOUT - 1);
+    seconds(60);
     EXPECT_TRUE(SceneSystem::isLock());
-    seconds(1.1);
+    LoadingFrame_Hide();
+    seconds(LoadingFrame::HIDE_DELAY + 0.1);
     EXPECT_FALSE(SceneSystem::isLock());
-    EXPECT_TRUE(logged("the touch lock timed out"));
 }
 
 TEST_F(SceneLockTest, ShakeMovesOnlyTheSceneLayerAndComesToRest) {

@@ -9,6 +9,7 @@
 #include "player/GiftDataLib.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "welfare/OldPlayerBackPanel.h"
+#include "support/StandinEnv.h"
 
 #include <cstdio>
 
@@ -112,16 +113,24 @@ protected:
     nlohmann::json comeBack() const override { return {{"giftid", 2002}, {"silent", true}}; }
 };
 
-TEST_F(ComeBackSilentTest, AnUnansweredAcceptTimesOutAndTheOfferStays) {
+// An accept the server leaves unanswered keeps the player behind the overlay, however long: the
+// overlay has no time-out of its own. A connection that breaks meanwhile is made again, and the
+// passing auth answer takes the overlay down; the offer stays.
+TEST_F(ComeBackSilentTest, AnUnansweredAcceptHoldsTheOverlayUntilTheBrokenConnectionIsMadeAgain) {
     ASSERT_TRUE(welcomed());
     EXPECT_TRUE(shown(panel(), "item2"));
     EXPECT_FALSE(shown(panel(), "item3"));
     EXPECT_FALSE(shown(panel(), "item4"));
     EXPECT_FALSE(shown(panel(), "item1/item_count")) << "an amount shows no count badge";
+    play(15);  // the entry's last hide has run its course
     tapNode(under(panel(), "btn_ok/btn_red"));
     ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() != nullptr; }));
-    EXPECT_TRUE(toasted(lang("loading_frame_error_1")));
-    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    play(30 * 12);
+    EXPECT_NE(LoadingFrame::overlay(), nullptr);
+    EXPECT_NE(testsupport::newestToast(), lang("loading_frame_error_1"));
+    testsupport::breakConnections(server());
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
+    EXPECT_NE(testsupport::newestToast(), lang("loading_frame_error_1"));
     EXPECT_NE(OldPlayerBackPanel::instance(), nullptr);
 }
 

@@ -11,7 +11,8 @@
 //                                                {"type": 1, "content": "..."}, {"type": 3}]}}
 // Result codes of a chat line: 1 too soon (cooldown seconds), 3 guild line without a guild, 4 no
 // player of that name, 5 recipient offline, 6 level below 10 for the world and camp channels. Of
-// a black-list change: 1 no such player, 2 already listed, 3 the list is full (50), 4 not listed.
+// a black-list change: 1 no such player, 2 already listed, 3 the list is full (50), 4 not listed;
+// an accepted block is followed by the whole list, which is how the client learns of the entry.
 // Of a friend invitation: 0 sent, 1 already a friend, 5 already asked, 6 no such player.
 
 #include "ReplyKit.h"
@@ -285,6 +286,7 @@ void registerSocialReplies(Server& server) {
         reply.set_type(req->type());
         reply.set_res(changeBlackList(store->of(c.server()), req->uid(), req->type()));
         c.send(reply);
+        if (reply.res() == 0 && req->type() == 0) sendBlackList(c, store->of(c.server()));
     });
 
     server.on(ID_DceInviteFriend, [store](Connection& c, google::protobuf::Message& m) {
