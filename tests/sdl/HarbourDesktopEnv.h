@@ -80,6 +80,10 @@ private:
 inline void HarbourDesktopEnv::SetUp() {
     if (const std::string& why = displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
     m_set = true;
+    AppEnv::SetUp();
+    ASSERT_TRUE(m_window);
+    // After the test's clock is in place: a scenario clock that runs counts from the server's
+    // start on it.
     std::string error;
     auto scenario = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json", &error);
     ASSERT_TRUE(scenario.has_value()) << error;
@@ -91,8 +95,6 @@ inline void HarbourDesktopEnv::SetUp() {
     m_web.login().setGameServer({"127.0.0.1", m_game->port(), m_game->uid(), m_game->secret()});
     m_web.login().setRegions({{1, "Harbour 1", 1}}, 1);
     ASSERT_GT(m_web.start(0), 0);
-    AppEnv::SetUp();
-    ASSERT_TRUE(m_window);
     const StartUp::BuildSettings b = StartUp::platformSettings();
     StartUp::Globals& g = StartUp::globals();
     g.SERVER_ADDRESS = m_web.base();
