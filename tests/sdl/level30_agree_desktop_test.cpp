@@ -14,7 +14,6 @@
 #include "battle/BattleScene.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "campbattle/CampBattleUI.h"
-#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
@@ -24,12 +23,14 @@
 #include "ships/ShipDataLib.h"
 #include "social/FriendsPanel.h"
 #include "social/FriendsShowBoxPanel.h"
+#include "support/TextCheck.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -39,15 +40,7 @@ namespace {
 
 using Config_LocaleText::lang;
 
-// Everything a node shows as text: its own label, or the runs of the text block it holds.
-std::string shownText(engine::Node* node) {
-    if (!node) return {};
-    if (auto* l = dynamic_cast<engine::Label*>(node)) return l->isVisible() ? l->string() : std::string();
-    std::string out;
-    for (const auto& c : node->children())
-        if (c->isVisible()) out += shownText(c.get());
-    return out;
-}
+using testsupport::shownText;
 
 // "HH:MM:SS" or "MM:SS" as seconds; nothing for any other text.
 std::optional<int> countdownSeconds(const std::string& text) {
@@ -85,17 +78,6 @@ protected:
     static engine::Node* card(ActiveGamePanel::Card which) {
         return toolkit::findWidget(ActiveGamePanel::instance()->cardNode(which), "liteBack");
     }
-    // Drags the hub's row left until the card lies within the row's window, where it is drawn.
-    void bringIntoView(engine::Node* c) {
-        auto* window = dynamic_cast<engine::ClippingNode*>(ActiveGamePanel::instance()->getChild("liteContainer")->parent());
-        const float right = window ? window->worldClippingRegion().maxX() : 1136;
-        for (int i = 0; i < 6; ++i) {
-            const engine::Rect box = c->cascadeBoundingBox();
-            if (box.origin.x + box.size.width <= right) return;
-            const float y = centre(c).y;
-            drag({right - 60, y}, {right - 460, y});
-        }
-    }
     static std::string defencesLeft() {
         return shownText(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Defence), "comment"));
     }
@@ -107,11 +89,26 @@ protected:
     void openOilField() {
         engine::Node* c = card(ActiveGamePanel::Card::Defence);
         ASSERT_NE(c, nullptr);
-        bringIntoView(c);
+        bringHubCardIntoView(c);
         click(c);
         ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !LoadingFrame::overlay(); }))
             << "the oil field";
         play(30);
+    }
+    // A countdown read every second for that many seconds, each reading no more than the last;
+    // the last reading.
+    int fallsEverySecond(const std::function<std::optional<int>()>& read, int seconds, const char* what) {
+        std::optional<int> last = read();
+        for (int s = 1; s <= seconds && last; ++s) {
+            play(30);
+            const std::optional<int> now = read();
+            EXPECT_TRUE(now.has_value()) << what << " at " << s << " s";
+            if (now) {
+                EXPECT_LE(*now, *last) << what << " went up at " << s << " s";
+            }
+            last = now;
+        }
+        return last.value_or(-1);
     }
     // The oil field's fight, played out to its result screen.
     void fightTheNextStage() {
@@ -200,16 +197,8 @@ TEST_F(Level30AgreeTest, TheCampBattlesEndCountdownFallsWithTheTime) {
     auto left = [] { return countdownSeconds(shownText(CampBattleUI::getInstance()->widget("leftTimePanel", "txt_leftTime"))); };
     ASSERT_TRUE(playUntil([&] { return left().value_or(0) > 0; }, 30 * 5)) << "the end countdown";
     const int first = *left();
-    int last = first;
     // Seventy seconds: seven state refreshes and two heartbeats.
-    for (int s = 1; s <= 70; ++s) {
-        play(30);
-        const std::optional<int> now = left();
-        ASSERT_TRUE(now.has_value()) << s;
-        EXPECT_LE(*now, last) << "at " << s << " s the countdown went up";
-        last = *now;
-    }
-    EXPECT_NEAR(first - last, 70, 2);
+    EXPECT_NEAR(first - fallsEverySecond(left, 70, "the end countdown"), 70, 2);
     shot("4-camp-countdown.png");
 
     // Scouting bought now runs its two minutes from now, across the refreshes too.
@@ -222,16 +211,8 @@ TEST_F(Level30AgreeTest, TheCampBattlesEndCountdownFallsWithTheTime) {
         return Convert::intOr(text.substr(0, text.size() - unit.size()), -1);
     };
     ASSERT_TRUE(playUntil([&] { return scouting().has_value(); }, 30 * 5)) << "the scouting countdown";
-    int was = *scouting();
-    EXPECT_NEAR(was, 120, 2);
-    for (int s = 1; s <= 25; ++s) {
-        play(30);
-        const std::optional<int> now = scouting();
-        ASSERT_TRUE(now.has_value()) << s;
-        EXPECT_LE(*now, was) << "at " << s << " s the scouting went up";
-        was = *now;
-    }
-    EXPECT_NEAR(was, 95, 2);
+    EXPECT_NEAR(*scouting(), 120, 2);
+    EXPECT_NEAR(fallsEverySecond(scouting, 25, "the scouting"), 95, 2);
 }
 
 // The arena's own row counts down to 22:00, when its note says the reward is paid: opened again a

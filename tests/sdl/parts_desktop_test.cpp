@@ -29,6 +29,7 @@
 #include "parts/PartsTransformPanel.h"
 #include "parts/PartsUpgradePanel.h"
 #include "support/NodeCheck.h"
+#include "support/TextCheck.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -179,14 +180,7 @@ TEST_F(PartsDesktopTest, TheUpgradePreviewIsWhatTheNextLevelShows) {
     ASSERT_TRUE(playUntil([] { return PartsUpgradePanel::instance() != nullptr; })) << "the upgrade screen";
     play(10);
     auto shown = [](const char* name) {
-        std::string out;
-        std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
-            if (auto* l = dynamic_cast<engine::Label*>(n)) out += l->string();
-            for (const auto& c : n->children())
-                if (c->isVisible()) collect(c.get());
-        };
-        collect(toolkit::findWidget(PartsUpgradePanel::instance()->getChild("right"), name));
-        return out;
+        return testsupport::shownText(toolkit::findWidget(PartsUpgradePanel::instance()->getChild("right"), name));
     };
     EXPECT_EQ(shown("value_1"), "14 + 2");
     EXPECT_EQ(shown("parts_lvl"), "45");
