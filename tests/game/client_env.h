@@ -63,8 +63,9 @@
 
 namespace clienttest {
 
-// The scenario's server clock: 2025-12-15 12:00:00 UTC, more than two weeks before the device
-// clock of the tests (2026-01-01), so a value read from the wrong clock shows.
+// The scenario's server clock starts at 2025-12-15 12:00:00 UTC (and runs with the frames), more
+// than two weeks before the device clock of the tests (2026-01-01), so a value read from the
+// wrong clock shows.
 inline constexpr long long kServerTime = 1765800000;
 inline constexpr const char* kScenario = VELMORA_RES_DIR "/../tests/game/level30.json";
 

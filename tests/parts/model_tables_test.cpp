@@ -153,10 +153,17 @@ TEST_F(PartsModelTest, TablesAndMaskTexts) {
     EXPECT_TRUE(PartsSystem::fits(4, ShipSystem::SHIP_TYPE_CV));
     EXPECT_FALSE(PartsSystem::getShipType(9).has_value());
     EXPECT_FALSE(PartsSystem::getPartsType(5).has_value());
-    // Display rules: the main value rounds down; the bonus drops trailing zeros.
-    const auto engine = PartsOptData::preview(BOILER);  // basic 3, 0.5 a level
-    engine->serverData.set_upgradelevel(4);
-    EXPECT_EQ(PartViews::mainValue(*engine), 4);
+    // Display rules: the main value rounds down; the bonus drops trailing zeros. The sample
+    // table gains whole values a level, so a row of its columns gains half a point.
+    const auto rows = LibraryManager::parseText("id\tname\ttype\tequipfor\tquality\tupgradeType\tupgradeValue\n"
+                                                "int\tval\tval\tval\tval\tval\tval\n"
+                                                "901\t\t4\t255\t1\t11\t0.5\t12\t|50\t|10\t0\tparts_engine_1\t\t3\n",
+                                                "half a point a level");
+    ASSERT_TRUE(rows && rows->size() == 1);
+    const PartRow half((*rows)[0], "parts");  // basic 3, 0.5 a level
+    PartsData level4;
+    level4.set_upgradelevel(4);
+    EXPECT_EQ(PartViews::mainValue(PartsOptData(&half, level4)), 4);
     const auto gun = PartsOptData::preview(DECK_GUN);
     EXPECT_EQ(PartViews::bonusNumber(*gun, 2), "2.5");
     EXPECT_EQ(PartViews::bonusNumber(*gun, 3), "4");

@@ -11,6 +11,8 @@
 #include "WebService.h"
 #include "support/AppEnv.h"
 
+#include "arena/ActiveGamePanel.h"
+#include "engine/ClippingNode.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/sdl/SdlBackend.h"
@@ -67,6 +69,9 @@ protected:
     // A held left button moved from one design point to another in `steps` even moves, one frame
     // each, then released; `settle` frames follow for the glide and any spring back.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 20, int settle = 30);
+    // Drags the challenge hub's row of cards left until the card lies within the row's window,
+    // where it is drawn.
+    void bringHubCardIntoView(engine::Node* card);
     Picture shot(const std::string& name);
     // Samples of a box (a grid `across` wide) that differ between two frames.
     static int changed(const Picture& now, const Picture& before, const engine::Rect& box, int across = 10);
@@ -87,6 +92,10 @@ private:
 inline void HarbourDesktopEnv::SetUp() {
     if (const std::string& why = displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
     m_set = true;
+    AppEnv::SetUp();
+    ASSERT_TRUE(m_window);
+    // After the test's clock is in place: a scenario clock that runs counts from the server's
+    // start on it.
     std::string error;
     auto scenario = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/sample.json", &error);
     ASSERT_TRUE(scenario.has_value()) << error;
@@ -98,8 +107,6 @@ inline void HarbourDesktopEnv::SetUp() {
     m_web.login().setGameServer({"127.0.0.1", m_game->port(), m_game->uid(), m_game->secret()});
     m_web.login().setRegions({{1, "Harbour 1", 1}}, 1);
     ASSERT_GT(m_web.start(0), 0);
-    AppEnv::SetUp();
-    ASSERT_TRUE(m_window);
     takeBuildSettings();
     ASSERT_TRUE(m_shots.make(m_shotFolder.c_str()));
 }
@@ -192,6 +199,18 @@ inline void HarbourDesktopEnv::drag(engine::Vec2 from, engine::Vec2 to, int step
     }
     postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, to);
     play(settle);
+}
+
+inline void HarbourDesktopEnv::bringHubCardIntoView(engine::Node* card) {
+    auto* window = dynamic_cast<engine::ClippingNode*>(ActiveGamePanel::instance()->getChild("liteContainer")->parent());
+    const float right = window ? window->worldClippingRegion().maxX() : 1136;
+    for (int i = 0; i < 6; ++i) {
+        const engine::Rect box = card->cascadeBoundingBox();
+        if (box.origin.x + box.size.width <= right) return;
+        // From the right of the window, on whatever card shows there.
+        const float y = centre(card).y;
+        drag({right - 60, y}, {right - 460, y});
+    }
 }
 
 inline Picture HarbourDesktopEnv::shot(const std::string& name) {

@@ -8,8 +8,6 @@
 
 #include "HarbourDesktopEnv.h"
 
-#include "engine/ClippingNode.h"
-
 #include "arena/ActiveGamePanel.h"
 #include "guard/GuardOilFieldPanel.h"
 #include "guard/GuardOilFieldPopups.h"
@@ -30,19 +28,6 @@ protected:
         if (m_questionRound) {
             scenario.time = 1765756800LL - 8 * 3600 + 12 * 3600 + 30 * 60 + 5;  // 12:30:05 in the server's zone
             scenario.raw["question"] = nlohmann::json::object();
-        }
-    }
-    // Drags the hub's row left until the card lies within the row's window, where it is drawn.
-    void bringIntoView(engine::Node* card) {
-        ActiveGamePanel* hub = ActiveGamePanel::instance();
-        auto* window = dynamic_cast<engine::ClippingNode*>(hub->getChild("liteContainer")->parent());
-        const float right = window ? window->worldClippingRegion().maxX() : 1136;
-        for (int i = 0; i < 6; ++i) {
-            const engine::Rect box = card->cascadeBoundingBox();
-            if (box.origin.x + box.size.width <= right) return;
-            // From the right of the window, on whatever card shows there.
-            const float y = centre(card).y;
-            drag({right - 60, y}, {right - 460, y});
         }
     }
     bool m_questionRound = false;
@@ -111,7 +96,7 @@ TEST_F(GuardQuestionDesktopTest, TheQuestionRoundOpensFromTheHubsCard) {
     play(15);
     engine::Node* card = toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Question), "liteBack");
     ASSERT_NE(card, nullptr);
-    bringIntoView(card);
+    bringHubCardIntoView(card);
     const sdltest::Picture cards = shot("5-hub-question.png");
     click(card);
     ASSERT_TRUE(playUntil([] { return GuardQuestionPanel::instance() && GuardQuestionPanel::instance()->running(); }))

@@ -29,6 +29,7 @@
 #include "parts/PartsTransformPanel.h"
 #include "parts/PartsUpgradePanel.h"
 #include "support/NodeCheck.h"
+#include "support/TextCheck.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -164,6 +165,35 @@ TEST_F(PartsDesktopTest, ThePlayerOpensThePartsFromTheHudAndWalksItsTabs) {
     play(10);
     EXPECT_EQ(sdltest::clearedSamples(shot("7-remould.png"), 1136, 640), 0);
     EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
+// The upgrade screen's preview of the next level ("now + gain") is what the part shows once it
+// has that level: the sample's level-4 turbine (8 and 2 a level) from its row's upgrade button.
+TEST_F(PartsDesktopTest, TheUpgradePreviewIsWhatTheNextLevelShows) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(BaseUI::current()->widget("bottomRight", "btn_science/btn_science"));
+    ASSERT_TRUE(playUntil([] { return PartsPanel::instance() != nullptr; })) << "the parts screen";
+    play(15);
+    ASSERT_EQ(PartsPanel::instance()->entries().front().part->serverData.id(), "p8");
+    engine::Node* row = PartsPanel::instance()->list()->getItemAt(1)->view().get();
+    click(toolkit::findWidget(toolkit::findWidget(row, "btn_red"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return PartsUpgradePanel::instance() != nullptr; })) << "the upgrade screen";
+    play(10);
+    auto shown = [](const char* name) {
+        return testsupport::shownText(toolkit::findWidget(PartsUpgradePanel::instance()->getChild("right"), name));
+    };
+    EXPECT_EQ(shown("value_1"), "14 + 2");
+    EXPECT_EQ(shown("parts_lvl"), "45");
+    engine::Node* upgrade = toolkit::findWidget(PartsUpgradePanel::instance()->getChild("btn_red"), "btn_red");
+    for (const char* next : {"16 + 2", "18 + 2"}) {
+        const std::string before = shown("value_1");
+        click(upgrade);
+        ASSERT_TRUE(playUntil([&] { return shown("value_1") != before && PartsUpgradePanel::instance()->buttonsTouchable(); }))
+            << "the upgrade's answer";
+        EXPECT_EQ(shown("value_1"), next);
+        play(35);  // the level-up effect's second
+    }
+    shot("8-upgraded.png");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "support/GamePeer.h"
 #include "support/ScreenEnv.h"
 #include "support/TapCheck.h"
+#include "support/TextCheck.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -179,14 +180,7 @@ protected:
         return l ? l->string() : std::string();
     }
     // Everything a node shows as text: its own label, or the runs of the text block it holds.
-    static std::string shownText(engine::Node* node) {
-        if (!node) return {};
-        if (auto* l = dynamic_cast<engine::Label*>(node)) return l->isVisible() ? l->string() : std::string();
-        std::string out;
-        for (const auto& c : node->children())
-            if (c->isVisible()) out += shownText(c.get());
-        return out;
-    }
+    static std::string shownText(engine::Node* node) { return testsupport::shownText(node); }
     static bool shown(engine::Node* n) { return n && n->isVisibleInTree(); }
     static std::string topLayout() { return BasePanel::topPanel() ? BasePanel::topPanel()->layoutName() : ""; }
     static std::string lastToast() { return testsupport::newestToast(); }

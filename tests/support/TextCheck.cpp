@@ -156,4 +156,13 @@ std::vector<std::string> textFaults(Node* root) {
     return c.faults;
 }
 
+std::string shownText(engine::Node* node) {
+    if (!node) return {};
+    if (auto* l = dynamic_cast<engine::Label*>(node)) return l->isVisible() ? l->string() : std::string();
+    std::string out;
+    for (const auto& c : node->children())
+        if (c->isVisible()) out += shownText(c.get());
+    return out;
+}
+
 }  // namespace testsupport

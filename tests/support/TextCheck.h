@@ -18,4 +18,8 @@ namespace testsupport {
 // The faults of the tree under root (the running scene when null), one per entry.
 std::vector<std::string> textFaults(engine::Node* root = nullptr);
 
+// What a node shows as text: its own label, or the visible labels under it (the runs of a text
+// block) joined in child order; empty for a hidden label or none.
+std::string shownText(engine::Node* node);
+
 }  // namespace testsupport

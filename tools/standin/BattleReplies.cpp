@@ -163,6 +163,11 @@ void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<st
     c.send(rounds());
 }
 
+void sendWonFight(Connection& c, const DseBattleStart& record) {
+    c.send(record);
+    c.send(rounds());
+}
+
 DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops) {
     std::vector<Drop> list;
     for (const auto& d : drops) list.push_back({d[0], d[1], d[2]});

@@ -74,7 +74,8 @@ State makeState(const nlohmann::json* section, int port) {
 }
 
 std::int64_t battleNow(Server& server, const State& s) {
-    return server.now() + (server.scenario().time != 0 ? 10LL * s.syncs : 0);
+    const Scenario& sc = server.scenario();
+    return server.now() + (sc.time != 0 && !sc.clockRuns ? 10LL * s.syncs : 0);
 }
 
 std::int64_t todayAt(Server& server, std::int64_t now, int h, int m) {

@@ -11,8 +11,9 @@
 //                  {"at": 40, "notice": ["Hale Everett", "Gull Point", "70", "3", "0"]},
 //                  {"at": 50, "broadcast": {"id": 13, "param": ["Tobin", "2", "7", "9"]}}],
 //    "result": {"defendnum": 1, "killnum": 1, "occupynum": 1, "rank": 3}}
-// Battle time: with the scenario's fixed clock it moves on 10 s with every state request (the
-// client asks every 10 s); with the machine's clock it is that clock. Timetable times count from
+// Battle time: with the scenario's fixed clock standing still it moves on 10 s with every state
+// request (the client asks every 10 s); with a clock that runs (the machine's, or a fixed start
+// with "clockRuns") it is that clock. Timetable times count from
 // the player's first entry into the running battle, so a scenario plays the same at any time of
 // the window.
 

@@ -8,7 +8,10 @@
 // Without one the run stands before stage 1 with nothing cleared and no fights spent.
 //
 // A stage fight needs a battle left and no sweep running; it is won, moves the run on one stage
-// and raises the highest stage cleared. "refuse" > 0 refuses every stage fight with that code.
+// and raises the highest stage cleared, and pays the stage's gold and its chest (the reward
+// table's row, the gift of its "drop") as the fight's gold and drops. "refuse" > 0 refuses every
+// stage fight with that code. The player record counts the battles left today (guardcount), as
+// the run does, and goes to the client after every change of them.
 // The last stage is the last row of the stage table. Resets and bought battles are free while
 // the day's free ones last, then cost diamonds from the player record (200, 500, 1000 for a
 // reset; 10 more for each battle bought); a fourth bought reset or a battle beyond the VIP
@@ -33,8 +36,10 @@
 #include "guard.pb.h"
 #include "player.pb.h"
 
+#include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace standin {
 
@@ -46,10 +51,16 @@ constexpr int kFree = 2;
 constexpr int kSlotFights = 2;
 constexpr int kResetPrices[] = {200, 500, 1000};
 
+struct Reward {
+    int gold = 0;
+    std::vector<std::array<int, 3>> chest;  // type, id, count
+};
+
 struct State {
     DseEnterGuard run;
     int refuse = 0;
     int lastStage = 0;
+    std::map<int, Reward> rewards;  // stage -> its clearing's gold and chest
     std::map<int, int> fought;  // pirate and transport slot -> fights today
 };
 
@@ -79,8 +90,18 @@ State makeState(Server& server) {
                           &DseEnterGuard::set_sweepstart, &DseEnterGuard::set_sweepend, &DseEnterGuard::set_sweeptime})
             (s.run.*set)(0);
     }
-    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "defenceStageData.txt").rows)
-        s.lastStage = std::max(s.lastStage, LibraryManager::intAt(f, 1));
+    using LibraryManager::intAt;
+    const std::string folder(Config::CONFIG_PATH);
+    for (const auto& f : LibraryManager::parse(folder, "defenceStageData.txt").rows)
+        s.lastStage = std::max(s.lastStage, intAt(f, 1));
+    std::map<int, std::vector<std::array<int, 3>>> gifts;
+    for (const auto& f : LibraryManager::parse(folder, "giftData.txt").rows)
+        gifts[intAt(f, 2)].push_back({intAt(f, 3), intAt(f, 4), intAt(f, 5)});
+    for (const auto& f : LibraryManager::parse(folder, "defenceStageRewardData.txt").rows) {
+        Reward& r = s.rewards[intAt(f, 1)];
+        r.gold = intAt(f, 2);
+        if (auto chest = gifts.find(intAt(f, 3)); chest != gifts.end()) r.chest = chest->second;
+    }
     return s;
 }
 using Store = LazyState<State, makeState>;
@@ -101,11 +122,17 @@ int vipLimit(Server& server, int column) {
 bool pay(Connection& c, int price) {
     DseUserData& record = playerRecord(c.server());
     if (record.cash() < price) return false;
-    if (price > 0) {
-        record.set_cash(record.cash() - price);
-        sendPlayerRecord(c);
-    }
+    record.set_cash(record.cash() - price);
     return true;
+}
+
+// The record's count of today's battles left, as the run has it.
+void countBattles(Server& server, const State& s) { playerRecord(server).set_guardcount(battlesLeft(s.run)); }
+
+// The record after a change of the run's counts, the diamonds or the gold.
+void sendCounts(Connection& c, const State& s) {
+    countBattles(c.server(), s);
+    sendPlayerRecord(c);
 }
 
 void settleSweep(DseEnterGuard& r) {
@@ -151,7 +178,10 @@ void registerGuardReplies(Server& server) {
             reply.set_res(0);
         }
         c.send(reply);
-        if (reply.res() == 0) sendRun(c, s);
+        if (reply.res() == 0) {
+            sendCounts(c, s);
+            sendRun(c, s);
+        }
     });
 
     server.on(ID_DceBuyGuard, [store](Connection& c, google::protobuf::Message& request) {
@@ -179,7 +209,10 @@ void registerGuardReplies(Server& server) {
             reply.set_res(4);
         }
         c.send(reply);
-        if (reply.res() == 0) sendRun(c, s);
+        if (reply.res() == 0) {
+            sendCounts(c, s);
+            sendRun(c, s);
+        }
     });
 
     server.on(ID_DceGuardStage, [store](Connection& c, google::protobuf::Message& request) {
@@ -246,7 +279,14 @@ void registerGuardReplies(Server& server) {
         r.set_curstage(r.curstage() + 1);
         r.set_maxstage(std::max(r.maxstage(), r.curstage()));
         platform::Log::writef("standin: oil-field stage {} won", r.curstage());
-        sendWonFight(c, *req, {{3, 0, 500}});
+        const Reward& reward = s.rewards[r.curstage()];
+        DseBattleStart won = wonRecord(c, *req, reward.chest);
+        won.set_gold(reward.gold);
+        addGold(&playerRecord(c.server()), reward.gold);
+        for (const auto& [type, id, count] : reward.chest) grantReward(c.server(), type, id, count);
+        sendWonFight(c, won);
+        sendCounts(c, s);
+        if (!reward.chest.empty()) sendBag(c);
     });
 
     // The pirate and transport-line slots with the day's fights; other lists stay as they were.
@@ -282,6 +322,14 @@ void registerGuardReplies(Server& server) {
         s.fought.clear();
         platform::Log::write("standin: a new day for the oil field");
         if (newDay) newDay(c, request);
+        sendCounts(c, s);
+    });
+
+    // The record that goes out first counts the run's battles too.
+    const Server::Reply userData = server.reply(ID_DceUserData);
+    server.on(ID_DceUserData, [store, userData](Connection& c, google::protobuf::Message& request) {
+        countBattles(c.server(), store->of(c.server()));
+        if (userData) userData(c, request);
     });
 }
 

@@ -304,6 +304,8 @@ void registerQuestionReplies(Server& server);
 // rounds; or only the record, for a sweep's list.
 void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops);
 DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops);
+// A won fight from a record of wonRecord that the caller changed: the record then its rounds.
+void sendWonFight(Connection& c, const DseBattleStart& record);
 // The duel of the scenario's "duel" section: record, opponents, enemies, ranking, champions and
 // the player's choices.
 void registerDuelReplies(Server& server);
