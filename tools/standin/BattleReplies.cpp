@@ -114,6 +114,7 @@ void fillPlayerFleet(Server& server, TacticInfo* atk) {
     if (server.ships().tactic) server.ships().tactic(*atk);
     bool anyShip = false;
     for (BattleShip& s : *atk->mutable_shiplist()) {
+        if (s.id() != "0" && s.shipid() == 0) s.set_id("0");  // a position naming no owned ship is empty
         if (s.id() == "0") continue;
         anyShip = true;
         s.set_hp(s.maxhp());
