@@ -3,6 +3,7 @@
 #include "battle/BattleSystem.h"
 #include "battle/EffectSystem.h"
 #include "engine/Action.h"
+#include "engine/Animation.h"
 #include "engine/Random.h"
 #include "frame/Config.h"
 #include "frame/FileManager.h"
@@ -24,13 +25,36 @@ std::string withFormat(const std::string& name) {
     return name.find('.') == std::string::npos ? name + std::string(Config::RES_FORMAT) : name;
 }
 
+// A shadow or a wake whose picture is missing is an effect: it draws nothing rather than a box
+// under the ship's own title and its neighbours'.
+void hideWithoutArt(engine::Sprite& s) {
+    if (s.isPlaceholder()) s.setVisible(false);
+}
+
 std::shared_ptr<engine::Sprite> loopingSheet(const std::string& sheet, int frames, double seconds) {
     const std::string base = effectDir() + sheet;
     auto a = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", sheet + "_", 1,
                                               frames, seconds);
     a.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(a.animation)));
     a.sprite->setName(sheet);
+    hideWithoutArt(*a.sprite);
     return a.sprite;
+}
+
+// A hull whose picture is missing stands as a plain, half-transparent box of a hull's proportions
+// in its fleet's colour (a wreck in grey): no picture name or plate edge competes with the names
+// and bars drawn over it.
+constexpr engine::Size kPlainHull{200, 64};
+constexpr uint8_t kPlainHullOpacity = 160;
+constexpr engine::Color3B kOwnHull{78, 98, 122}, kFoeHull{124, 86, 80}, kWreckHull{70, 70, 74};
+
+std::shared_ptr<engine::Sprite> plainHull(engine::Color3B colour) {
+    auto box = engine::RenderTexture::create(kPlainHull.width, kPlainHull.height);
+    auto nothing = engine::Node::create();
+    box->render(*nothing, {colour.r, colour.g, colour.b, 255});
+    auto hull = engine::Sprite::createWithTexture(box->texture());
+    hull->setOpacity(kPlainHullOpacity);
+    return hull;
 }
 
 }  // namespace
@@ -57,11 +81,12 @@ ViewUnit::Ptr ViewUnit::create(BattleShipOptData::Ptr optData, engine::Vec2 poin
     return u;
 }
 
-std::shared_ptr<engine::Sprite> ViewUnit::maskedHull(const std::string& mask) {
+std::shared_ptr<engine::Sprite> ViewUnit::maskedHull(const std::string& mask, bool wreck) {
     const std::string url = m_optData && m_optData->modelData ? m_optData->modelData->url : std::string();
     std::shared_ptr<engine::Sprite> picture =
         FileManager::loadImg(shipDir() + m_urlType + "_" + url + std::string(Config::RES_FORMAT), std::nullopt, std::nullopt, true);
-    auto hull = GlobalSystem::createMaskBySprite(*picture, mask);
+    auto hull = picture->isPlaceholder() ? plainHull(wreck ? kWreckHull : isMine() ? kOwnHull : kFoeHull)
+                                         : GlobalSystem::createMaskBySprite(*picture, mask);
     hull->setName("hull");
     return hull;
 }
@@ -77,7 +102,7 @@ void ViewUnit::build() {
         const size_t i = left ? 1 : 0;
         if (i < model->maskRes.size() && !model->maskRes[i].empty()) mask = shipDir() + withFormat(model->maskRes[i]);
     }
-    m_bg = maskedHull(mask);
+    m_bg = maskedHull(mask, false);
     m_bg->setScale(m_scaleCopy);
     const double centreY = model ? (left ? model->leftCenterPos.y : model->rightCenterPos.y) : 0;
     m_bg->setPosition(0, static_cast<float>(-m_scaleCopy * centreY));
@@ -91,8 +116,10 @@ void ViewUnit::build() {
     wake->setScale(m_scaleCopy + 0.4f);
     m_waterMov = wake;
 
-    m_shadow = FileManager::loadImg(effectDir() + "battle_ship_shadow.png", 15.f, -10.f).sprite;
-    m_shadow->setName("shadow");
+    auto shadow = FileManager::loadImg(effectDir() + "battle_ship_shadow.png", 15.f, -10.f).sprite;
+    shadow->setName("shadow");
+    hideWithoutArt(*shadow);
+    m_shadow = shadow;
 
     m_container->setCascadeOpacityEnabled(true);
     m_container->setCascadeColorEnabled(true);
@@ -199,7 +226,7 @@ void ViewUnit::dead() {
     m_waterMov.reset();
     m_hurt1.reset();
     m_hurt2.reset();
-    m_bg = maskedHull(shipDir() + "ship_destroy_mask" + std::string(Config::RES_FORMAT));
+    m_bg = maskedHull(shipDir() + "ship_destroy_mask" + std::string(Config::RES_FORMAT), true);
     m_bg->setName("wreck");
     m_bg->setScale(m_scaleCopy);
     m_bg->setRotation(90);

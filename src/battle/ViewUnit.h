@@ -67,7 +67,8 @@ public:
 private:
     ViewUnit(BattleShipOptData::Ptr optData, engine::Vec2 point, int index);
     void build();
-    std::shared_ptr<engine::Sprite> maskedHull(const std::string& mask);
+    // The hull picture cut by the mask; a plain box without the picture (`wreck`: the wreck's).
+    std::shared_ptr<engine::Sprite> maskedHull(const std::string& mask, bool wreck);
     void endSailIn(double d);
 
     BattleShipOptData::Ptr m_optData;

@@ -26,6 +26,7 @@ namespace StartUp {
 namespace {
 
 constexpr const char* kFont = "res/normal/font/yahei_Bold.ttf";
+constexpr engine::Size kBarSize{600, 20};  // the loading bar drawn without its picture
 
 struct State {
     Globals g;
@@ -188,8 +189,11 @@ void uiInit() {
     root->addChild(bg);
     auto barBg = engine::Sprite::create("#loading_bg.png");
     barBg->setPosition(w / 2, h / 4);
+    // Without art the bar and its back keep a bar's shape, not that of 64-point squares.
+    if (barBg->isPlaceholder()) barBg->setContentSize({kBarSize.width + 20, kBarSize.height + 28});
     root->addChild(barBg);
     auto bar = engine::ProgressBar::create("#loading_bg_up.png");
+    if (bar->isPlaceholder()) bar->setContentSize(kBarSize);
     bar->setName("startup_bar");
     bar->setPosition(w / 2, h / 4 + 12);
     bar->setPercentage(100);

@@ -26,6 +26,7 @@ LoadingUI::LoadingUI() {
     m_container = toolkit::loadLayout("panel_loading");
     auto bar = engine::ProgressBar::create(std::string(Config::UI_PATH) + "panel_loading/loading_bg_up" +
                                            std::string(Config::RES_FORMAT));
+    if (bar->isPlaceholder()) bar->setContentSize({600, 20});  // a bar's shape without its picture
     bar->setName("loading_bar");
     if (auto* slot = toolkit::findWidget(m_container.get(), "loading_exp")) {
         slot->addChild(bar);

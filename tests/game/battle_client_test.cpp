@@ -85,11 +85,13 @@ TEST_F(BattleTest, ShipsThatBeginSunkAreLeftOutAndEqualSpeedsMarkTheRightFleet) 
         DseBattleStart m = standin::wonRecord(c, dynamic_cast<const DceBattleStart&>(request), {});
         auto* own = m.mutable_atktac()->mutable_shiplist();
         auto* enemy = m.mutable_deftac()->mutable_shiplist();
-        ASSERT_EQ(own->size(), 2);
+        ASSERT_EQ(own->size(), 3) << "the line-up";
         ASSERT_EQ(enemy->size(), 2);
         own->Mutable(0)->set_speed(30);
         own->Mutable(1)->set_speed(10);
         own->Mutable(1)->set_hp(-5);
+        own->Mutable(2)->set_speed(0);
+        own->Mutable(2)->set_hp(0);
         enemy->Mutable(0)->set_speed(25);
         enemy->Mutable(1)->set_speed(15);
         enemy->Mutable(1)->set_hp(0);
@@ -107,10 +109,10 @@ TEST_F(BattleTest, ShipsThatBeginSunkAreLeftOutAndEqualSpeedsMarkTheRightFleet) 
     EXPECT_EQ(labelText(toolkit::findWidget(named("speedTitleLeft"), "txt_speed")), forty);
     EXPECT_EQ(labelText(toolkit::findWidget(named("speedTitleRight"), "txt_speed")), forty);
 
-    // One ship a side on the field: the two captains.
+    // One ship a side on the field: the two captains (the line-up's flagship first in it).
     const auto captain = [](const std::string& name) { return Config_LocaleText::lang("ui_main_battleCaptainTile", name); };
     EXPECT_EQ(BattleScene::layer(BattleScene::LAYER_TYPE_SHIP)->children().size(), 2u);
-    EXPECT_EQ(shipTitles(), (std::vector<std::string>{captain(ShipDataLib::getShipDataById(1001)->name),
+    EXPECT_EQ(shipTitles(), (std::vector<std::string>{captain(ShipDataLib::getShipDataById(20505)->name),
                                                       captain(NpcDataLib::getDataById(5001)->name)}));
 }
 

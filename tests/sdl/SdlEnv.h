@@ -101,6 +101,18 @@ inline int clearedSamples(const Picture& p, float width, float height) {
     return n;
 }
 
+// The share of a bar's width that the last frame filled with the plain colour of a bar drawn
+// without its picture, read along the bar's middle row.
+inline double plainFillShare(const Picture& pic, engine::Node& bar) {
+    static constexpr Rgb kFill{52, 150, 84};
+    const engine::Size s = bar.contentSize();
+    const engine::Rect box = bar.nodeToWorldTransform().applyToRect({0, 0, s.width, s.height});
+    int filled = 0;
+    for (int x = 0; x < static_cast<int>(box.size.width); ++x)
+        filled += near(pic.at({box.minX() + static_cast<float>(x) + 0.5f, box.midY()}), kFill, 12);
+    return static_cast<double>(filled) / box.size.width;
+}
+
 // A folder for the frames a test saves, removed at the end unless VELMORA_KEEP_SHOTS is set.
 class ShotDir {
 public:

@@ -9,6 +9,8 @@
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaSystem.h"
+#include "battle/BattleScene.h"
+#include "ships/ShipDataLib.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
 
@@ -80,6 +82,69 @@ TEST_F(ArenaDesktopTest, TheHubsCloseButtonClosesIt) {
     click(close);
     EXPECT_TRUE(playUntil([] { return ActiveGamePanel::instance() == nullptr; }, 30)) << "the hub closes";
     EXPECT_EQ(BasePanel::topPanel(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A line-up of the scenario's own: three of the sample's ships, the second position empty.
+class ArenaLineupDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    ArenaLineupDesktopTest() : HarbourDesktopEnv("velmora-arena-lineup") {}
+    void adjustScenario(standin::Scenario& scenario) override {
+        scenario.player["level"] = 30;
+        scenario.raw["ships"]["fleet"] = {"503", "0", "501", "502"};
+        scenario.raw["ships"]["captain"] = "501";
+    }
+};
+
+// The player's own row of the fight list shows the line-up's ships, and a challenge from the row
+// above is fought with them.
+TEST_F(ArenaLineupDesktopTest, TheOwnRowShowsTheLineUpAndTheChallengeFightsWithIt) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    play(15);
+    click(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
+    ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr; })) << "the arena";
+    play(30);
+    shot("1-own-row.png");
+
+    const auto& rows = ArenaSystem::getItemList();
+    const auto cell = [&rows](const std::string& uid) -> engine::Node* {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].serverData.uid() == uid) {
+                ListItem* item = ArenaPanel::GetPanel()->list()->getItemAt(static_cast<int>(i) + 1);
+                return item ? item->view().get() : nullptr;
+            }
+        return nullptr;
+    };
+    engine::Node* own = cell(m_game->uid());
+    ASSERT_NE(own, nullptr);
+    std::vector<std::string> shown;
+    for (int slot = 1; slot <= 3; ++slot) {
+        engine::Node* panel = toolkit::findWidget(own, "ship_panel_" + std::to_string(slot));
+        auto* name = toolkit::findWidget<engine::Label>(panel, "ship_name");
+        ASSERT_NE(name, nullptr) << slot;
+        // Drawn in the window, as the player reads it.
+        const std::optional<engine::Rect> drawn = testsupport::drawnBox(name);
+        ASSERT_TRUE(drawn.has_value()) << slot;
+        EXPECT_GE(drawn->minX(), 0) << slot;
+        EXPECT_LE(drawn->maxX(), 1136) << slot;
+        shown.push_back(name->string());
+    }
+    const auto shipName = [](int shipid) { return ShipDataLib::getShipDataById(shipid)->name; };
+    EXPECT_EQ(shown, (std::vector<std::string>{shipName(40700), shipName(20505), shipName(10101)}));
+
+    engine::Node* target = cell("20000113");  // Yorick, just above
+    ASSERT_NE(target, nullptr);
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr && !BattleScene::state().leftUnits.empty(); }))
+        << "the battle";
+    std::vector<std::string> fleet;
+    for (const auto& unit : BattleScene::state().leftUnits) fleet.push_back(unit->optData()->id());
+    EXPECT_EQ(fleet, (std::vector<std::string>{"503", "501", "502"}));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 //                          "power": 8000, "camp": 1, "ships": ["1001", "0", "0"]}, ...],
 //             "enemies": ["20000117"], "exchanged": {"2": 1}}
 // Without one, five computer fleets hold ranks 1 to 5, five players 6 to 10, and the player
-// stands at 120 with four players just above and one enemy below.
+// stands at 120 with four players just above and one enemy below. The player's own row shows the
+// first three ships of the line-up the ship replies keep (the stand-in's own pair without one).
 //
 // The top ten are ranks 1 to 10; the targets the four fleets ranked closest above the player.
 // An arena challenge costs one fight (none left: refused with 11); the player takes the place of
@@ -123,7 +124,20 @@ Fleet* fleetOf(State& s, const std::string& uid) {
     return nullptr;
 }
 
-void fillRecord(RankPlayer* r, const Fleet& f) {
+// The first three ships of the player's line-up, by their ship table ids; none without a ship.
+std::vector<std::string> lineupModels(Server& server) {
+    std::vector<std::string> out;
+    if (!server.ships().tactic) return out;
+    TacticInfo tactic;
+    server.ships().tactic(tactic);
+    for (const BattleShip& s : tactic.shiplist())
+        if (s.id() != "0" && out.size() < 3) out.push_back(std::to_string(s.shipid()));
+    if (!out.empty()) out.resize(3, "0");
+    return out;
+}
+
+// The player's own row shows the line-up as it stands now.
+void fillRecord(Server& server, RankPlayer* r, const Fleet& f) {
     r->set_uid(f.uid);
     r->set_name(f.name);
     r->set_rank(f.rank);
@@ -132,7 +146,9 @@ void fillRecord(RankPlayer* r, const Fleet& f) {
     r->set_power(f.power);
     r->set_camp(f.camp);
     r->set_head(f.camp * 100 + 1);
-    for (const auto& id : f.ships) r->add_modelid(id);
+    std::vector<std::string> ships = f.uid == server.uid() ? lineupModels(server) : std::vector<std::string>{};
+    if (ships.empty()) ships = f.ships;
+    for (const auto& id : ships) r->add_modelid(id);
 }
 
 void sendData(Connection& c, State& s) {
@@ -160,14 +176,14 @@ void sendList(Connection& c, State& s) {
     const int ownRank = own ? own->rank : 0;
     std::vector<const Fleet*> above;
     for (const Fleet* f : sorted) {
-        if (f->rank <= 10) fillRecord(m.mutable_top10list()->add_list(), *f);
+        if (f->rank <= 10) fillRecord(c.server(), m.mutable_top10list()->add_list(), *f);
         if (f->rank < ownRank) above.push_back(f);
         for (const auto& e : s.enemies)
-            if (e == f->uid) fillRecord(m.mutable_enemylist()->add_list(), *f);
+            if (e == f->uid) fillRecord(c.server(), m.mutable_enemylist()->add_list(), *f);
     }
     const size_t from = above.size() > 4 ? above.size() - 4 : 0;
-    for (size_t i = from; i < above.size(); ++i) fillRecord(m.mutable_target8list()->add_list(), *above[i]);
-    if (own && ownRank > 10) fillRecord(m.mutable_target8list()->add_list(), *own);
+    for (size_t i = from; i < above.size(); ++i) fillRecord(c.server(), m.mutable_target8list()->add_list(), *above[i]);
+    if (own && ownRank > 10) fillRecord(c.server(), m.mutable_target8list()->add_list(), *own);
     c.send(m);
 }
 
@@ -230,7 +246,7 @@ void registerArenaReplies(Server& server) {
         for (const Fleet* f : sorted) {
             if (req->camp() != 0 && f->camp != req->camp()) continue;
             RankPlayer* r = reply.mutable_data()->add_list();
-            fillRecord(r, *f);
+            fillRecord(c.server(), r, *f);
             r->set_rank(++place);
             if (f->uid == c.server().uid()) {
                 reply.set_rank(place);

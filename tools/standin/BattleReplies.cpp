@@ -1,7 +1,10 @@
-// The stand-in's answer to a stage fight: a scripted 2-against-2 win of three rounds (a gunfire
-// hit, an empty round, a torpedo miss and a critical carrier strike that sinks the enemy
-// captain), with the ships and skills of the sample tables. Arena challenges, which the arena
-// replies check and pass on, are fought alike; other kinds of fight are refused with result 2.
+// The stand-in's answer to a stage fight: a scripted win of three rounds (a gunfire hit, an empty
+// round, a torpedo miss and a critical carrier strike that sinks the enemy captain) against two
+// ships of the sample tables. The player fights with the line-up the ship replies keep, in its
+// saved order and at full hit points; its first ship fires the gunfire, its second (or the first
+// again) takes the miss and strikes. Without a ship in the line-up (a scenario without ships) the
+// player's side is two ships of the sample tables. Arena challenges, which the arena replies
+// check and pass on, are fought alike; other kinds of fight are refused with result 2.
 // Sweeps get an empty list here; the campaign replies, which keep the stage
 // records, answer them in its place.
 //
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -104,17 +108,44 @@ void action(BattleRound* r, const std::string& actor, int skill, const BattleUni
     *a->add_targetlist() = target;
 }
 
-DseBattleStart outcome(const DceBattleStart& req, const std::string& uid, const std::vector<Drop>& drops, int exp = 120) {
+// The player's side of a fight: the line-up, every ship at full hit points; the stand-in's own
+// pair when the line-up has no ship.
+void fillPlayerFleet(Server& server, TacticInfo* atk) {
+    if (server.ships().tactic) server.ships().tactic(*atk);
+    bool anyShip = false;
+    for (BattleShip& s : *atk->mutable_shiplist()) {
+        if (s.id() != "0" && s.shipid() == 0) s.set_id("0");  // a position naming no owned ship is empty
+        if (s.id() == "0") continue;
+        anyShip = true;
+        s.set_hp(s.maxhp());
+    }
+    // Empty positions after the last ship say nothing.
+    while (atk->shiplist_size() > 0 && atk->shiplist(atk->shiplist_size() - 1).id() == "0") atk->mutable_shiplist()->RemoveLast();
+    if (anyShip) return;
+    atk->clear_shiplist();
+    atk->set_captionid("a1");
+    *atk->add_shiplist() = ship("a1", 1001, 1200, 30);
+    *atk->add_shiplist() = ship("a2", 1002, 900, 25);
+}
+
+// The player's ships that act in the scripted rounds: the first, and the second or the first again.
+std::pair<const BattleShip*, const BattleShip*> actors(const TacticInfo& atk) {
+    std::vector<const BattleShip*> afloat;
+    for (const BattleShip& s : atk.shiplist())
+        if (s.id() != "0") afloat.push_back(&s);
+    if (afloat.empty()) return {nullptr, nullptr};
+    return {afloat[0], afloat.size() > 1 ? afloat[1] : afloat[0]};
+}
+
+DseBattleStart outcome(Server& server, const DceBattleStart& req, const std::vector<Drop>& drops, int exp = 120) {
     DseBattleStart m;
     m.set_type(req.type());
     m.set_targetid(req.targetid());
     m.set_result(0);
     TacticInfo* atk = m.mutable_atktac();
-    atk->set_uid(uid);
-    atk->set_captionid("a1");
+    fillPlayerFleet(server, atk);
+    atk->set_uid(server.uid());
     atk->set_power(5400);
-    *atk->add_shiplist() = ship("a1", 1001, 1200, 30);
-    *atk->add_shiplist() = ship("a2", 1002, 900, 25);
     TacticInfo* def = m.mutable_deftac();
     def->set_uid("200101");
     def->set_captionid("e1");
@@ -132,17 +163,19 @@ DseBattleStart outcome(const DceBattleStart& req, const std::string& uid, const 
     return m;
 }
 
-DseBattleInfo rounds() {
+DseBattleInfo rounds(const DseBattleStart& start) {
     DseBattleInfo m;
+    const auto [first, second] = actors(start.atktac());
+    if (!first) return m;
     BattleInfo* info = m.mutable_info();
     BattleRound* r1 = info->add_roundlist();
     r1->set_roundid(1);
-    action(r1, "a1", 101, unit("e1", 700, 1000, true, false, 300));
+    action(r1, first->id(), 101, unit("e1", 700, 1000, true, false, 300));
     info->add_roundlist()->set_roundid(2);
     BattleRound* r3 = info->add_roundlist();
     r3->set_roundid(3);
-    action(r3, "e2", 201, unit("a2", 900, 900, false, false, 150));
-    action(r3, "a2", 301, unit("e1", 0, 1000, true, true, 900));
+    action(r3, "e2", 201, unit(second->id(), second->maxhp(), second->maxhp(), false, false, 150));
+    action(r3, second->id(), 301, unit("e1", 0, 1000, true, true, 900));
     return m;
 }
 
@@ -159,8 +192,9 @@ std::string printable(const std::string& text) {
 void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops) {
     std::vector<Drop> list;
     for (const auto& d : drops) list.push_back({d[0], d[1], d[2]});
-    c.send(outcome(req, c.server().uid(), list));
-    c.send(rounds());
+    const DseBattleStart won = outcome(c.server(), req, list);
+    c.send(won);
+    c.send(rounds(won));
 }
 
 void sendWonFight(Connection& c, const DseBattleStart& record) {
@@ -171,7 +205,7 @@ void sendWonFight(Connection& c, const DseBattleStart& record) {
 DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops) {
     std::vector<Drop> list;
     for (const auto& d : drops) list.push_back({d[0], d[1], d[2]});
-    return outcome(req, c.server().uid(), list);
+    return outcome(c.server(), req, list);
 }
 
 void registerBattleReplies(Server& server) {
@@ -194,10 +228,10 @@ void registerBattleReplies(Server& server) {
             c.send(refused);
             return;
         }
-        DseBattleStart won = outcome(*req, c.server().uid(), dropsOf(c.server().scenario()));
+        DseBattleStart won = outcome(c.server(), *req, dropsOf(c.server().scenario()));
         if (stage) won.set_exp(nextExp(c.server()));
         c.send(won);
-        c.send(rounds());
+        c.send(rounds(won));
     });
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 class ShipData;
+class TacticInfo;
 
 class DseUserData;
 class DceBattleStart;
@@ -69,6 +70,9 @@ struct ShipAccount {
     std::function<std::vector<std::string>&()> fleet;
     std::function<std::string&()> captain;
     std::function<void(Connection&)> sendFleet;
+    // The line-up as the server keeps it: one ship per position, in the saved order ("0" for an
+    // empty one), and the flagship's id.
+    std::function<void(TacticInfo& out)> tactic;
     std::function<bool(const std::string& id, ShipData& out)> shipData;
     // Gives the ship its new name and sends its update; false for an unknown ship.
     std::function<bool(Connection&, const std::string& id, const std::string& name)> rename;

@@ -246,13 +246,11 @@ void sendFleet(Connection& c, Store& store) {
     c.send(reply);
 }
 
-void sendTactic(Connection& c, Store& store) {
-    ShipState& s = store.of(c.server());
-    auto& reply = c.server().make<DseGetTactic>(ID_DseGetTactic);
-    TacticInfo* tactic = reply.mutable_tactic();
+void fillTactic(Server& server, Store& store, TacticInfo* tactic) {
+    ShipState& s = store.of(server);
     // The arrangement the line-up saved (LineupReplies), else the fleet's own order; a ship that
     // has left the fleet leaves its position empty.
-    const auto& saved = c.server().shared<std::vector<std::string>>("lineup.tactic", [] { return std::vector<std::string>{}; });
+    const auto& saved = server.shared<std::vector<std::string>>("lineup.tactic", [] { return std::vector<std::string>{}; });
     std::vector<std::string> order = saved.size() == s.fleet.size() ? saved : s.fleet;
     for (std::string& id : order)
         if (!inFleet(s, id)) id = "0";
@@ -266,12 +264,18 @@ void sendTactic(Connection& c, Store& store) {
             b->set_name(d.name());
             b->set_maxhp(d.maxhp());
             b->set_attack(d.attack());
+            b->set_speed(d.speed());
             b->set_skillid(d.skillid());
             b->set_activeskillid(d.activeskillid());
             b->set_circleskillid(d.circleskillid());
         }
     }
     tactic->set_captionid(s.captain);
+}
+
+void sendTactic(Connection& c, Store& store) {
+    auto& reply = c.server().make<DseGetTactic>(ID_DseGetTactic);
+    fillTactic(c.server(), store, reply.mutable_tactic());
     c.send(reply);
 }
 
@@ -311,6 +315,7 @@ void registerShipReplies(Server& server) {
     account.fleet = [store, &server]() -> std::vector<std::string>& { return store->of(server).fleet; };
     account.captain = [store, &server]() -> std::string& { return store->of(server).captain; };
     account.sendFleet = [store](Connection& c) { sendFleet(c, *store); };
+    account.tactic = [store, &server](TacticInfo& out) { fillTactic(server, *store, &out); };
     account.shipData = [store, &server](const std::string& id, ShipData& out) {
         const Ship* ship = find(store->of(server), id);
         if (ship) fillShip(store->table(), *ship, out);

@@ -75,6 +75,16 @@ void piece(SdlRenderer& r, const DrawItem& item, const SdlRenderer::Image& img, 
 
 bool isTarget(const TexturePtr& t) { return t && t->key.rfind(kTargetPrefix, 0) == 0; }
 
+// A bar whose fill picture is missing fills the fraction it shows with a plain colour, tinted by
+// the node's colour: light enough on a dark plate, dark enough under white text.
+void plainBarFill(SdlRenderer& r, const DrawItem& item, const ProgressBar& bar, Size cs) {
+    static constexpr Color3B kFill{52, 150, 84};
+    const float w = cs.width * bar.percentage() / 100.0f;
+    if (!(w > 0 && cs.height > 0)) return;
+    const Color3B c{mul(kFill.r, item.color.r), mul(kFill.g, item.color.g), mul(kFill.b, item.color.b)};
+    r.fillRect(BlendFunc::normal(), item.world, {0, 0, w, cs.height}, sdlColor(c, item.opacity));
+}
+
 // Drops the last UTF-8 character.
 void popCharacter(std::string& s) {
     while (!s.empty()) {
@@ -352,9 +362,14 @@ void SdlBackend::drawSprite(const DrawItem& item, Sprite& sprite) {
     if (!f) return;
     const Size cs = sprite.contentSize();
     if (!sprite.drawsSomething()) return;
-    if (sprite.isPlaceholder()) return drawPlaceholder(item, f->name, cs);
+    const bool bar = item.kind == NodeKind::ProgressBar;
+    if (sprite.isPlaceholder()) {
+        if (bar) return plainBarFill(m_window->renderer(), item, static_cast<ProgressBar&>(sprite), cs);
+        return drawPlaceholder(item, f->name, cs);
+    }
     const SdlRenderer::Image img = f->texture ? m_window->renderer().imageFor(*f->texture) : SdlRenderer::Image{};
     if (!img.texture) {
+        if (bar && !isTarget(f->texture)) return plainBarFill(m_window->renderer(), item, static_cast<ProgressBar&>(sprite), cs);
         if (!isTarget(f->texture)) drawPlaceholder(item, f->name, cs);  // a render target not drawn yet shows nothing
         return;
     }

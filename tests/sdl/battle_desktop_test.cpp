@@ -1,0 +1,215 @@
+// A stage fight as a player watches it on the desktop: the whole client in a real window at its
+// default size (1136x640, software renderer on a private X server) against the in-process
+// stand-in of the sample scenario, with a line-up of the scenario's own. Mouse clicks take the
+// player from the harbour to the first stage's fight button; the saved frames of the battle's
+// start and of the middle of the fight are read as the player reads them: the fleet names whole,
+// every ship's name drawn and uncovered, every hit-point bar filled to the share it shows, and
+// the ships on the field those of the line-up.
+
+#include "HarbourDesktopEnv.h"
+
+#include "battle/BattleScene.h"
+#include "battle/BattleSystem.h"
+#include "battle/BattleUI.h"
+#include "battle/ViewUnitTitle.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "frame/Config_LocaleText.h"
+#include "ships/ShipDataLib.h"
+#include "toolkit/List.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using sdltest::Picture;
+
+// The line-up: three of the sample's ships, the second position left empty, the flagship third.
+constexpr const char* kLineup[] = {"503", "0", "501", "502"};
+
+class BattleDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    BattleDesktopTest() : HarbourDesktopEnv("velmora-battle-desktop") {}
+    void adjustScenario(standin::Scenario& scenario) override {
+        scenario.raw["ships"]["fleet"] = kLineup;
+        scenario.raw["ships"]["captain"] = "501";
+    }
+
+    // The first node of that name in the running scene, depth first; null when none.
+    static engine::Node* named(std::string_view name) { return engine::Director::instance().runningScene()->findChild(name); }
+
+    // From the harbour to the first stage's fight button, clicked: the campaign map, the first
+    // campaign (its opening talk clicked through) and its stage list.
+    void fightFirstStage() {
+        click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_campaign/btn_campaign"));
+        ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the campaign map";
+        play(10);
+        click(MainWorldCampaignScene::getGuidestep());
+        for (int line = 0; line < 20 && !MainWorldStageSelectNormalPanel::shown(); ++line) {
+            playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr || named("talkDim") != nullptr; });
+            play(5);
+            if (engine::Node* dim = named("talkDim")) click(dim);
+        }
+        ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list";
+        play(10);
+        ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);
+        ASSERT_NE(card, nullptr);
+        auto* front = toolkit::findWidget(card->view().get(), "liteFront");
+        click(toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"));
+        ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr; })) << "the battle";
+    }
+
+    // What the last frame drew, in drawing order: each node that drew something, with its box.
+    static std::vector<std::pair<engine::Node*, engine::Rect>> drawnInOrder() {
+        std::vector<std::pair<engine::Node*, engine::Rect>> out;
+        const auto& d = engine::Director::instance();
+        std::function<void(engine::Node&)> visit = [&](engine::Node& n) {
+            if (!n.isVisible()) return;
+            const auto& kids = n.sortedChildren();
+            size_t i = 0;
+            for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(*kids[i]);
+            if (auto r = d.drawnRect(n)) out.emplace_back(&n, *r);
+            for (; i < kids.size(); ++i) visit(*kids[i]);
+        };
+        visit(*d.runningScene());
+        return out;
+    }
+    static bool under(const engine::Node* n, const engine::Node* ancestor) {
+        for (const engine::Node* p = n ? n->parent() : nullptr; p; p = p->parent())
+            if (p == ancestor) return true;
+        return false;
+    }
+    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
+        return std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX()) > 0.5f &&
+               std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY()) > 0.5f;
+    }
+    // Shells, numbers and splashes of the effect layers pass over the ships by design.
+    static bool effect(const engine::Node* n) {
+        for (const engine::Node* p = n; p; p = p->parent())
+            if (p->name() == "battleEffTopLayer" || p->name() == "baseEffTopLayer") return true;
+        return false;
+    }
+    // Why the widget is not whole on the screen ("" when it is): nothing of it drawn, drawn off the
+    // window, or something drawn after it over it (its own parts and passing effects apart).
+    static std::string notWhole(engine::Node* widget) {
+        const auto drawn = drawnInOrder();
+        auto self = std::find_if(drawn.begin(), drawn.end(), [widget](const auto& e) { return e.first == widget; });
+        if (self == drawn.end()) return "not drawn";
+        const engine::Rect box = self->second;
+        if (box.minX() < 0 || box.minY() < 0 || box.maxX() > 1136 || box.maxY() > 640) return "off the window";
+        for (auto it = self + 1; it != drawn.end(); ++it)
+            if (!under(it->first, widget) && !effect(it->first) && overlap(box, it->second))
+                return fmt::format("covered by \"{}\" at ({:.0f},{:.0f} {:.0f}x{:.0f})", it->first->name(), it->second.origin.x,
+                                   it->second.origin.y, it->second.size.width, it->second.size.height);
+        return "";
+    }
+    // Whether an effect is passing over the widget in the last frame.
+    static bool effectOver(engine::Node* widget) {
+        const auto drawn = drawnInOrder();
+        const auto self = std::find_if(drawn.begin(), drawn.end(), [widget](const auto& e) { return e.first == widget; });
+        return self != drawn.end() && std::any_of(self + 1, drawn.end(), [&self](const auto& e) {
+                   return effect(e.first) && overlap(self->second, e.second);
+               });
+    }
+    // The opacity the node is drawn with.
+    static int shownOpacity(const engine::Node* n) {
+        int o = n->opacity();
+        for (const engine::Node* p = n->parent(); p && p->isCascadeOpacityEnabled(); p = p->parent()) o = o * p->opacity() / 255;
+        return o;
+    }
+    // What the ships drew under the widget that hides it: a placeholder picture (a plate with its
+    // caption) or anything opaque; "" when the ships stand under it see-through.
+    static std::string shipsUnder(engine::Node* widget) {
+        const auto drawn = drawnInOrder();
+        const auto self = std::find_if(drawn.begin(), drawn.end(), [widget](const auto& e) { return e.first == widget; });
+        if (self == drawn.end()) return "not drawn";
+        std::string out;
+        for (auto it = drawn.begin(); it != self; ++it) {
+            if (!under(it->first, BattleScene::layer(BattleScene::LAYER_TYPE_SHIP)) || !overlap(self->second, it->second)) continue;
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(it->first);
+            if ((sprite && sprite->isPlaceholder()) || shownOpacity(it->first) >= 200)
+                out += fmt::format("{}\"{}\" at opacity {}", out.empty() ? "" : ", ", it->first->name(), shownOpacity(it->first));
+        }
+        return out;
+    }
+    // Every afloat ship's title: its name and bar drawn whole over ships that let them read, and
+    // the bar filled to the share it shows (unless an effect is passing over it in this frame).
+    void checkTitles(const Picture& pic, const char* moment) {
+        int barsRead = 0;
+        for (const auto& [id, title] : BattleScene::state().titlesById) {
+            if (!title->container()->isVisible()) continue;  // sunk
+            SCOPED_TRACE(fmt::format("{}: ship {} \"{}\"", moment, id, title->nameLabel()->string()));
+            EXPECT_EQ(notWhole(title->nameLabel()), "");
+            EXPECT_EQ(shipsUnder(title->nameLabel()), "");
+            engine::ProgressBar* bar = title->progress();
+            EXPECT_EQ(notWhole(bar), "");
+            EXPECT_EQ(shipsUnder(bar), "");
+            if (effectOver(bar)) continue;
+            ++barsRead;
+            EXPECT_NEAR(sdltest::plainFillShare(pic, *bar), bar->percentage() / 100.0, 2.0 / bar->contentSize().width)
+                << bar->percentage() << " %";
+        }
+        EXPECT_GE(barsRead, 4) << moment;
+    }
+    static std::string shipName(int shipid) { return ShipDataLib::getShipDataById(shipid)->name; }
+};
+
+TEST_F(BattleDesktopTest, TheBattleFightsWithTheLineUpAndEveryNameAndBarReads) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(fightFirstStage());
+
+    // The start: the opening over, the fleets' titles at the top, every bar filled to its ship.
+    auto& scene = BattleScene::state();
+    ASSERT_TRUE(playUntil([&scene] {
+        const BattleUI* hud = SceneSystem::currentUIAs<BattleUI>();
+        if (!hud || !hud->root()->getChild("txt_round")->isVisible() || scene.titlesById.empty()) return false;
+        for (const auto& [id, title] : scene.titlesById)
+            if (title->progress()->percentage() < 100 || title->container()->opacity() < 255) return false;
+        return true;
+    })) << "the opening";
+    const Picture start = shot("1-start.png");
+    EXPECT_EQ(sdltest::clearedSamples(start, 1136, 640), 0);
+
+    // The left fleet is the line-up: its ships at the slots of their positions, named by class.
+    std::vector<std::string> ids, titles;
+    std::vector<int> slots;
+    for (const auto& unit : scene.leftUnits) {
+        ids.push_back(unit->optData()->id());
+        slots.push_back(unit->optData()->pos);
+        EXPECT_EQ(unit->point(), BattleScene::slotPoint(true, unit->optData()->pos));
+        titles.push_back(scene.titlesById.at(unit->optData()->id())->nameLabel()->string());
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"503", "501", "502"}));
+    EXPECT_EQ(slots, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(titles, (std::vector<std::string>{shipName(40700),
+                                                Config_LocaleText::lang("ui_main_battleCaptainTile", shipName(20505)),
+                                                shipName(10101)}));
+
+    // Both fleet names whole over the field, the round counter under them.
+    for (const char* side : {"speedTitleLeft", "speedTitleRight"}) {
+        auto* name = toolkit::findWidget<engine::Label>(named(side), "txt_name");
+        ASSERT_NE(name, nullptr) << side;
+        EXPECT_FALSE(name->string().empty()) << side;
+        EXPECT_EQ(notWhole(name), "") << side << " \"" << name->string() << "\"";
+    }
+    EXPECT_EQ(toolkit::findWidget<engine::Label>(named("speedTitleLeft"), "txt_name")->string(), "Captain Ardent");
+    checkTitles(start, "start");
+
+    // The middle of the fight: the first salvo has struck the enemy flagship to 70 %.
+    ViewUnitTitle* flagship = scene.titlesById.at("e1").get();
+    ASSERT_TRUE(playUntil([flagship] { return flagship->progress()->percentage() == 70 && !named("damageNumber"); }))
+        << "the first hit";
+    const Picture mid = shot("2-mid-fight.png");
+    EXPECT_EQ(sdltest::clearedSamples(mid, 1136, 640), 0);
+    EXPECT_NEAR(sdltest::plainFillShare(mid, *flagship->progress()), 0.70, 2.0 / flagship->progress()->contentSize().width);
+    checkTitles(mid, "mid-fight");
+}
+
+}  // namespace
