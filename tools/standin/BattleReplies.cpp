@@ -199,7 +199,7 @@ void sendWonFight(Connection& c, const DceBattleStart& req, const std::vector<st
 
 void sendWonFight(Connection& c, const DseBattleStart& record) {
     c.send(record);
-    c.send(rounds());
+    c.send(rounds(record));
 }
 
 DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops) {
