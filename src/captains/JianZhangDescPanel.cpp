@@ -26,14 +26,7 @@ void JianZhangDescPanel::fill(BasePanel& page, const std::string& title, float s
     engine::Node* huadong = page.need("huadong");
     if (!huadong) return;
     text->setPosition(-256, startY);
-    // What drags rests at the window's origin and holds the offset text: the slider puts its
-    // node back within the window on every release, so the text itself under it would jump on a
-    // plain tap.
-    auto content = engine::Node::create();
-    content->setName("content");
-    content->addChild(text);
-    huadong->addChild(content);
-    utils::registerContentSlider(content, 100, 2);
+    utils::registerHeldContentSlider(huadong, text, 100, 2);
 }
 
 void JianZhangDescPanel::open() {

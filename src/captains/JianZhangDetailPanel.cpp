@@ -71,8 +71,7 @@ JianZhangDetailPanel::JianZhangDetailPanel(int mode, int captainId)
     draw();
     if (engine::Node* huadong = need("huadong")) {
         m_content->setPosition(0, -240);
-        huadong->addChild(m_content);
-        utils::registerContentSlider(m_content, 100, 2);
+        m_holder = utils::registerHeldContentSlider(huadong, m_content, 100, 2);
     }
     EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, this, [this](const std::any&) {
         if (s_open == this && m_waiting) draw();
@@ -221,7 +220,7 @@ void JianZhangDetailPanel::draw() {
 void JianZhangDetailPanel::closePanel() {
     if (!isOpen()) return;
     EventManager::removeEventListener(EventDefines::EVENT_REFRESH_ITEM, this);
-    if (m_content) m_content->removeFromParent();
+    if (m_holder) m_holder->removeFromParent();
     if (s_open == this) s_open = nullptr;
     BasePanel::closePanel();
 }

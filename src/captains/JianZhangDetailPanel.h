@@ -38,5 +38,6 @@ private:
     int m_id;
     bool m_waiting = false;
     std::shared_ptr<LayoutLoader::Group> m_content;
+    std::shared_ptr<engine::Node> m_holder;  // what the scroll area drags; holds the content
     std::shared_ptr<engine::ProgressBar> m_bar;
 };

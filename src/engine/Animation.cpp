@@ -195,6 +195,8 @@ std::shared_ptr<ParticleNode> ParticleNode::create(const std::string& plistFile)
     } else {
         if (SpriteFrameCache::firstReportOfMissing(plistFile))
             platform::Log::writef("engine: particle file not readable: {}", plistFile);
+        // A missing effect adds nothing to the scene (not a stream of default particles).
+        n->m_missing = true;
     }
     auto f = [&](const char* key, float def) {
         auto it = v.find(key);
@@ -264,6 +266,7 @@ void ParticleNode::emitOne() {
 }
 
 void ParticleNode::advance(double dt) {
+    if (m_missing) return;
     const float fdt = static_cast<float>(dt);
     for (size_t i = 0; i < m_particles.size();) {
         Particle& p = m_particles[i];

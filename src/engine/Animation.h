@@ -117,6 +117,7 @@ public:
     };
 
     ParticleNode();
+    // A file that cannot be read gives an emitter that emits nothing.
     static std::shared_ptr<ParticleNode> create(const std::string& plistFile);
     NodeKind kind() const override { return NodeKind::Particles; }
 
@@ -146,6 +147,7 @@ private:
     Vec2 m_gravity, m_posVar;
     Color4B m_startColor{255, 255, 255, 255}, m_endColor{255, 255, 255, 0};
     bool m_active = true, m_autoRemove = false;
+    bool m_missing = false;  // its file could not be read: it emits nothing
 };
 
 // An off-screen image: render() draws a subtree into it through the backend; the node shows it

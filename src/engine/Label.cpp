@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -137,6 +138,58 @@ float fittingSize(const std::string& font, float size, const std::vector<std::st
     return s;
 }
 
+// Lines broken at spaces only: a word wider than the width stands on a line of its own, running
+// over it.
+std::vector<std::string> betweenWords(const std::string& font, float size, const std::string& text, float width) {
+    std::vector<std::string> out;
+    for (const std::string& line : explicitLines(text)) {
+        std::string cur;
+        std::size_t at = 0;
+        while (at <= line.size()) {
+            std::size_t space = line.find(' ', at);
+            if (space == std::string::npos) space = line.size();
+            const std::string word = line.substr(at, space - at);
+            at = space + 1;
+            if (word.empty()) continue;
+            const std::string joined = cur.empty() ? word : cur + " " + word;
+            if (cur.empty() || Font::measure(font, size, joined).width <= width) {
+                cur = joined;
+            } else {
+                out.push_back(std::move(cur));
+                cur = word;
+            }
+        }
+        out.push_back(std::move(cur));
+    }
+    return out;
+}
+
+// Below this a shrunk caption cannot be read: it wraps instead.
+constexpr float kReadableSize = 11;
+
+// The size of a caption that would shrink below the readable size: the largest size from that
+// one up at which its lines, broken between words, fit the width and height; where none does,
+// the readable size, its lines running over the box. `lines` gets the lines.
+float wrappedReadably(const std::string& font, float size, const std::string& text, float width, float height,
+                      std::vector<std::string>& lines) {
+    const float smallest = std::min(kReadableSize, size);
+    auto wrapped = [&](float s) {
+        std::vector<std::string> out = Font::wrap(font, s, text, width);
+        return breaksAWord(text, out) ? betweenWords(font, s, text, width) : out;
+    };
+    for (float s = std::floor(size); s >= smallest; s -= 1) {
+        std::vector<std::string> out = wrapped(s);
+        float widest = 0;
+        for (const std::string& l : out) widest = std::max(widest, Font::measure(font, s, l).width);
+        if (widest <= width && Font::lineHeight(font, s) * static_cast<float>(out.size()) <= height) {
+            lines = std::move(out);
+            return s;
+        }
+    }
+    lines = wrapped(smallest);
+    return smallest;
+}
+
 }  // namespace
 
 void Label::layout() {
@@ -158,6 +211,8 @@ void Label::layout() {
             texts = explicitLines(m_text);
             const float height = m_box.height > 0 ? m_box.height : std::numeric_limits<float>::infinity();
             m_drawnSize = fittingSize(m_font, m_size, texts, width, height);
+            if (m_drawnSize < std::min(kReadableSize, m_size))
+                m_drawnSize = wrappedReadably(m_font, m_size, m_text, width, height, texts);
         }
     } else if (m_box.width > 0) {
         texts = Font::wrap(m_font, m_size, m_text, m_box.width);

@@ -47,7 +47,8 @@ public:
     void setTextColor(Color3B c) { setColor(c); }
     // A caption: the text keeps to one line per explicit break and is drawn smaller where it
     // would be wider than `width` (or taller than the box), so that it stays within its button.
-    // 0 (the default) turns it off.
+    // It shrinks no further than a readable size: below that it wraps between words, and runs
+    // over the box where even wrapped it does not fit. 0 (the default) turns it off.
     void setShrinkToWidth(float width);
     float shrinkWidth() const { return m_shrinkWidth; }
     // The size the text is drawn and measured at: the font size, or less for a caption that

@@ -11,12 +11,18 @@ namespace engine {
 
 namespace {
 
-// The file name in lower case without its folder, extension and digits.
-std::string normalised(const std::string& name) {
+// The file name without its folder and extension.
+std::string_view stem(const std::string& name) {
     std::string_view n = name;
     if (!n.empty() && n[0] == '#') n.remove_prefix(1);
     if (auto slash = n.find_last_of('/'); slash != std::string_view::npos) n.remove_prefix(slash + 1);
     if (auto dot = n.find('.'); dot != std::string_view::npos) n = n.substr(0, dot);
+    return n;
+}
+
+// The file name in lower case without its folder, extension and digits.
+std::string normalised(const std::string& name) {
+    const std::string_view n = stem(name);
     std::string out;
     out.reserve(n.size());
     for (char c : n)
@@ -25,11 +31,7 @@ std::string normalised(const std::string& name) {
 }
 
 // Words of the file name: runs of letters, split also where a capital follows a small letter.
-std::vector<std::string> words(const std::string& name) {
-    std::string_view n = name;
-    if (!n.empty() && n[0] == '#') n.remove_prefix(1);
-    if (auto slash = n.find_last_of('/'); slash != std::string_view::npos) n.remove_prefix(slash + 1);
-    if (auto dot = n.find('.'); dot != std::string_view::npos) n = n.substr(0, dot);
+std::vector<std::string> allWords(std::string_view n) {
     std::vector<std::string> out;
     std::string cur;
     char prev = 0;
@@ -48,14 +50,23 @@ std::vector<std::string> words(const std::string& name) {
         prev = c;
     }
     if (!cur.empty()) out.push_back(std::move(cur));
+    return out;
+}
+
+std::string lowerCase(std::string_view w) {
+    std::string lower;
+    for (char c : w) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// The words that say what the picture is.
+std::vector<std::string> words(const std::string& name) {
+    std::vector<std::string> out = allWords(stem(name));
     // Words that say nothing about the picture ("btn_oil" reads "oil").
     static const std::string_view kFiller[] = {"btn", "button", "ui", "img", "icon", "bg", "the", "normal", "n"};
     std::vector<std::string> meaningful;
-    for (auto& w : out) {
-        std::string lower;
-        for (char c : w) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (std::find(std::begin(kFiller), std::end(kFiller), lower) == std::end(kFiller)) meaningful.push_back(w);
-    }
+    for (auto& w : out)
+        if (std::find(std::begin(kFiller), std::end(kFiller), lowerCase(w)) == std::end(kFiller)) meaningful.push_back(w);
     return meaningful.empty() ? out : meaningful;
 }
 
@@ -113,6 +124,34 @@ std::string initials(const std::string& name) {
     return out;
 }
 
+constexpr std::string_view kStar = "\xE2\x98\x85", kEmptyStar = "\xE2\x98\x86";  // U+2605, U+2606
+
+// What a picture that stands for a number or a star reads: the digits of a digit frame
+// ("activity_num_5"), the level of a VIP badge ("vip_12"), a star, or an empty star for the place of
+// one ("game_success_star_bg"); "" for any other picture. A number with a leading zero ("_03",
+// "_001") is an exporter's suffix or an animation frame, not what the picture says.
+std::string symbolOf(const std::string& name) {
+    std::string_view n = stem(name);
+    std::size_t digits = n.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(n[digits - 1]))) --digits;
+    const std::string_view number = n.substr(digits);
+    std::vector<std::string> ws = allWords(n.substr(0, digits));
+    for (std::string& w : ws) w = lowerCase(w);
+    auto any = [&ws](std::initializer_list<std::string_view> of) {
+        return std::any_of(ws.begin(), ws.end(), [&](const std::string& w) { return std::find(of.begin(), of.end(), w) != of.end(); });
+    };
+    if (!number.empty() && (number.size() == 1 || number[0] != '0') && !ws.empty()) {
+        const std::string& last = ws.back();
+        if (last == "num" || last == "number" || last == "digit" || last == "shuzi") return std::string(number);
+        if (last == "vip") return "VIP " + std::string(number);
+    }
+    if (any({"star", "stars", "xing"})) {
+        if (any({"bg", "back", "off", "empty", "grey", "gray", "dark", "kong"})) return std::string(kEmptyStar);
+        return std::string(kStar);
+    }
+    return {};
+}
+
 constexpr float kScreenArea = 960.0f * 640.0f;
 
 }  // namespace
@@ -148,6 +187,17 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
             s.caption = "\xC3\x97";  // a multiplication sign reads as "close"
         else if (const auto w = words(name); !w.empty())
             s.caption = w[0].size() > 8 ? w[0].substr(0, 8) : w[0];
+    } else if (std::string symbol = symbolOf(name); !symbol.empty() && size.width <= 150 && size.height <= 150) {
+        // No tile: the number or star alone, as its picture would show it.
+        s.look = PlaceholderLook::Symbol;
+        s.fill = s.fillBottom = s.border = {0, 0, 0};
+        if (symbol == kStar)
+            s.ink = {255, 206, 72};
+        else if (symbol == kEmptyStar)
+            s.ink = {150, 158, 172};
+        else
+            s.ink = {255, 226, 120};
+        s.caption = std::move(symbol);
     } else if (plateName || bgName || size.width > 150 || size.height > 150) {
         s.look = PlaceholderLook::Plate;
         s.fill = {36, 42, 54};

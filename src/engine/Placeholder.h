@@ -2,8 +2,10 @@
 // How a picture without art is drawn. The look is chosen from the picture's name and size, so a
 // screen without art still reads as an interface: panels and frames are dark plates, buttons are
 // rounded buttons in the colour their name says, small pictures are tiles with initials, and
-// screen-sized pictures are a quiet gradient. Digits in the name do not count, so every frame of
-// an animation ("wave_01.png", "wave_02.png", ...) keeps one look and nothing flashes.
+// screen-sized pictures are a quiet gradient; a picture that stands for a number or a star (a digit
+// frame, a VIP level's badge, a star or its empty place) is that number or star alone. Other than
+// those numbers, digits in the name do not count, so every frame of an animation ("wave_01.png",
+// "wave_02.png", ...) keeps one look and nothing flashes.
 
 #include "engine/Geometry.h"
 
@@ -11,16 +13,16 @@
 
 namespace engine {
 
-enum class PlaceholderLook { Plate, Button, Icon, Background };
+enum class PlaceholderLook { Plate, Button, Icon, Background, Symbol };
 
 struct PlaceholderStyle {
     PlaceholderLook look = PlaceholderLook::Plate;
     Color3B fill;         // the body (the top of a background's gradient)
     Color3B fillBottom;   // a background's gradient ends here; the body's colour otherwise
     Color3B border;       // thin edge of plates, buttons and tiles
-    Color3B ink;          // text drawn on it
+    Color3B ink;          // text drawn on it (a symbol's colour)
     float radius = 0;     // of the rounded corners
-    std::string caption;  // small text to draw when nothing lies on it ("" for none)
+    std::string caption;  // small text to draw when nothing lies on it ("" for none); a symbol's text
 };
 
 // `pressable`: the picture is a button's or a check box's, whatever its name says.

@@ -85,4 +85,15 @@ void registerContentSlider(const std::shared_ptr<engine::Node>& content, float, 
     });
 }
 
+std::shared_ptr<engine::Node> registerHeldContentSlider(engine::Node* window, const std::shared_ptr<engine::Node>& content,
+                                                        float unused, int axis, SliderOwner owner) {
+    if (!window || !content) return nullptr;
+    auto holder = engine::Node::create();
+    holder->setName("content");
+    holder->addChild(content);
+    window->addChild(holder);
+    registerContentSlider(holder, unused, axis, std::move(owner));
+    return holder;
+}
+
 }  // namespace utils

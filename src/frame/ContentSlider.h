@@ -30,6 +30,13 @@ struct SliderOwner {
 void registerContentSlider(const std::shared_ptr<engine::Node>& content, float unused = 30, int axis = 0,
                            SliderOwner owner = {});
 
+// For content placed off the window's origin (a text at x -256, a sheet at y -240): a holder at
+// the origin takes the content, keeping its offset, and is registered as above. The slider puts
+// what it drags back within the window on every release, so content registered itself would jump
+// on a plain tap. Returns the holder, named "content"; null without a window or content.
+std::shared_ptr<engine::Node> registerHeldContentSlider(engine::Node* window, const std::shared_ptr<engine::Node>& content,
+                                                        float unused = 30, int axis = 0, SliderOwner owner = {});
+
 // Steps of more than this many points in x or y make a touch a drag rather than a tap.
 inline constexpr float SLIDER_TAP_SLOP = 5;
 // Tag of the easing action that brings released content back within its window.

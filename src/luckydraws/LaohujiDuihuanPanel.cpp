@@ -225,8 +225,7 @@ LaohujiDescPanel::LaohujiDescPanel()
         if (i == 2 || i == 7 || i == 8) y -= 20;  // an empty line after these
     }
     content->setPosition(-240, 170);
-    huadong->addChild(content);
-    utils::registerContentSlider(content, 30, 2);
+    utils::registerHeldContentSlider(huadong, content, 30, 2);
 }
 
 void LaohujiDescPanel::closePanel() {

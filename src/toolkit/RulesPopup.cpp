@@ -94,10 +94,7 @@ ActivityYaoQingDescPanel::ActivityYaoQingDescPanel(int k)
         m_holder->addChild(block);
     }
     m_holder->setPosition(-256, 116);
-    if (list) {
-        list->addChild(m_holder);
-        utils::registerContentSlider(m_holder, 30, 2);
-    }
+    utils::registerHeldContentSlider(list, m_holder, 30, 2);
 }
 
 void ActivityYaoQingDescPanel::closePanel() {

@@ -100,6 +100,7 @@ void showFigure(engine::Node* tab) {
     auto shine = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
                                                   "activity_num_", 1, 20, BattleSystem::PLAYFRAMES());
     if (!shine.sprite) return;
+    shine.sprite->setEffect(true);  // a glow: without its art it hides nothing of the digits
     shine.sprite->setPosition(0, 48);
     holder->addChild(shine.sprite);
     if (shine.animation) shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));
@@ -112,6 +113,7 @@ void addSparkle(engine::Node* holder, double seconds) {
     auto shine = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
                                                   "activity_goods_", 1, 15, seconds);
     if (!shine.sprite) return;
+    shine.sprite->setEffect(true);
     shine.sprite->setName("shine");
     holder->addChild(shine.sprite);
     if (shine.animation) shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));

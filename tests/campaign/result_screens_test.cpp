@@ -1,3 +1,4 @@
+#include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 #include "tutorial/TutorialManager.h"
 
@@ -132,6 +133,10 @@ TEST_F(ResultScreensTest, FirstWinMarkNeedsBothValuesAboveTwiceTheCard) {
         BattleSystem::setFirstBaseData(100, 60);
         openResult("BattleOverWinPanel", record(3, c.exp, c.gold));
         EXPECT_EQ(shown(widget("first_win_1")), c.mark) << c.exp << "/" << c.gold;
+        // The mark and the rewards' title stand apart on their line.
+        if (c.mark) {
+            EXPECT_EQ(testsupport::screenFaults(), "");
+        }
         BattleOverWinPanel::closePanelOnClick();
     }
 }

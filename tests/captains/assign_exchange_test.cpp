@@ -199,13 +199,7 @@ TEST_F(AssignTest, ATapOnAHelpPagesTextLeavesItWhereItIs) {
         engine::Node* text = named(find(top(), "huadong"));
         ASSERT_NE(text, nullptr);
         ASSERT_FALSE(text->children().empty());
-        engine::Node* first = text->children().front().get();
-        const engine::Vec2 before = first->convertToWorldSpace({0, 0});
-        testsupport::tapDrawn(first);
-        seconds(1);
-        const engine::Vec2 after = first->convertToWorldSpace({0, 0});
-        EXPECT_FLOAT_EQ(after.x, before.x);
-        EXPECT_FLOAT_EQ(after.y, before.y);
+        EXPECT_EQ(testsupport::tapMoves(text->children().front().get(), [this] { seconds(1); }), "");
         tap(find(top(), "close"));
     };
     tap(find(hall()->layout(), "shuoming"));

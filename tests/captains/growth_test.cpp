@@ -74,6 +74,37 @@ TEST_F(GrowthTest, APreviewShowsRankOneAndOneButtonThatCloses) {
     EXPECT_EQ(JianZhangDetailPanel::instance(), nullptr);
 }
 
+// The card's sheet scrolls in its window: a drag moves it and it stays within the window; a tap
+// on it does nothing, so the sheet stays where it is. Both modes, opened from the hall's lists.
+TEST_F(GrowthTest, ATapOnTheCardsSheetLeavesItWhereItIsAndADragScrollsIt) {
+    openHall({{GRANT, 40, 2}}, {{pieceOf(VEHL), 3}});
+    const auto tapThenDrag = [this](const char* mode) {
+        SCOPED_TRACE(mode);
+        ASSERT_NE(JianZhangDetailPanel::instance(), nullptr);
+        engine::Node* country = card("up", "value_1");
+        ASSERT_NE(country, nullptr);
+        EXPECT_EQ(testsupport::tapMoves(country, [this] { seconds(1); }), "");
+        const engine::Vec2 before = country->convertToWorldSpace({0, 0});
+        // The sheet is taller than its window: pushed up by 100 it rests there.
+        const std::optional<engine::Vec2> at = testsupport::clickPoint(country);
+        ASSERT_TRUE(at);
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(*at);
+        for (int step = 1; step <= 5; ++step) touch.moved(*at + engine::Vec2{0, 20.f * static_cast<float>(step)});
+        touch.ended(*at + engine::Vec2{0, 100});
+        seconds(1);
+        EXPECT_FLOAT_EQ(country->convertToWorldSpace({0, 0}).y, before.y + 100);
+        tap(top(), "top");
+        EXPECT_EQ(JianZhangDetailPanel::instance(), nullptr);
+    };
+    tap(hall()->layout(), "btn_jianzhang", "btn");
+    tap(find(cell(1), "img_bg"));
+    tapThenDrag("owned");
+    tap(hall()->layout(), "btn_hecheng", "btn");
+    tap(find(cell(1), "img_bg"));
+    tapThenDrag("preview");
+}
+
 TEST_F(GrowthTest, ACaptainJustReceivedButNotListedFallsBackToItsRowAndAsksForTheList) {
     openHall();
     JianZhangDetailPanel::open(1, 1, 1, VEHL);

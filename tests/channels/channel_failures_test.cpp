@@ -11,6 +11,7 @@
 #include "login/LoginChoosePanel.h"
 #include "frame/IODefines.h"
 #include "support/GamePeer.h"
+#include "platform/KeyValueStore.h"
 
 namespace {
 
@@ -133,6 +134,9 @@ protected:
         standin::VersionReply v;
         v.url = "127.0.0.1:" + std::to_string(m_silent.port());  // the web service's address
         web().setVersionReply(v);
+        // A device that has chosen its server asks the silent service for no default one, so the
+        // login request is the only request out.
+        platform::KeyValueStore::setString(std::string(LoginSystem::REGION), "1");
         ChannelTest::beforeLaunch();
     }
     // The connection that carries the login request, once it has come.

@@ -12,6 +12,7 @@ using namespace engine;
 using testsupport::TestEnv;
 
 const std::string kShip = VELMORA_FIXTURES_DIR "/engine/core_ship.xml";
+const std::string kSparks = VELMORA_FIXTURES_DIR "/engine/sparks.plist";
 
 class AnimTest : public TestEnv {
 protected:
@@ -100,7 +101,7 @@ TEST_F(AnimTest, RelativeParticlesStayBehindWhenTheEmitterMoves) {
     Random::seed(7);
     auto holder = Node::create();
     scene->addChild(holder);
-    auto p = ParticleNode::create("nowhere/dian.plist");  // defaults: 50 particles, 1 s
+    auto p = ParticleNode::create(kSparks);  // 50 particles of 1 s, going up
     holder->addChild(p);
     frames(3);
     ASSERT_FALSE(p->particles().empty());
@@ -111,6 +112,17 @@ TEST_F(AnimTest, RelativeParticlesStayBehindWhenTheEmitterMoves) {
     holder->setPosition(0, 300);
     const AffineTransform w = p->particleWorldTransform();
     EXPECT_FLOAT_EQ(w.ty, 300);  // but follows the parent
+}
+
+// A missing effect adds nothing: no particles (they would stream up as white dots), and its one
+// report in the log.
+TEST_F(AnimTest, AParticleFileThatCannotBeReadEmitsNothing) {
+    auto p = ParticleNode::create("nowhere/shang.plist");
+    scene->addChild(p);
+    frames(30);
+    EXPECT_TRUE(p->particles().empty());
+    EXPECT_EQ(p->parent(), scene.get());
+    EXPECT_TRUE(logged("particle file not readable: nowhere/shang.plist"));
 }
 
 TEST_F(AnimTest, RenderTextureSnapshotHasTheSubtreeSize) {

@@ -120,6 +120,36 @@ TEST_F(LabelTest, ACaptionShrinksToItsWidthRatherThanBreakingAWord) {
     EXPECT_EQ(l->drawnFontSize(), 22);
 }
 
+// A caption shrinks no further than a readable size: past that it wraps between words (at the
+// largest readable size whose lines fit), and what does not fit even so runs over its box rather
+// than shrinking out of sight.
+TEST_F(LabelTest, ACaptionThatWouldShrinkOutOfSightWrapsAtAReadableSize) {
+    struct Case {
+        const char* text;
+        Size box;
+        size_t lines;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"Cross-server battle", {90, 40}, 2, true},
+        {"Campaign battles", {50, 22}, 2, false},     // a word wider than the box: not broken
+        {"Circumnavigation", {30, 22}, 1, false},     // one word wider than the box: not broken
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.box.width << "x" << c.box.height);
+        auto l = Label::create(c.text, "", 16, c.box, TextAlign::Center);
+        l->setShrinkToWidth(c.box.width);
+        EXPECT_GE(l->drawnFontSize(), 11);
+        EXPECT_EQ(l->lines().size(), c.lines);
+        std::string joined, words;
+        for (const auto& line : l->lines()) joined += line.text;
+        for (const char* p = c.text; *p; ++p)
+            if (*p != ' ') words += *p;
+        EXPECT_EQ(joined, words) << "broken between words only";
+        EXPECT_EQ(l->textWidth() <= c.box.width && l->textHeight() <= c.box.height, c.fits);
+    }
+}
+
 }  // namespace
 
 namespace {

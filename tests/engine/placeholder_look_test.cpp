@@ -55,6 +55,34 @@ TEST(PlaceholderLook, EveryFrameOfAnAnimationLooksTheSame) {
     EXPECT_NE(placeholderStyle("flag_1.png", {64, 64}).fill, placeholderStyle("smook_1.png", {64, 64}).fill);
 }
 
+// Digit frames read their digit and a VIP level's badge its level; stars read as a star, the place
+// of one as an empty star. An exporter's "_03" or an animation's "_001" is no number.
+TEST(PlaceholderLook, APictureThatStandsForANumberOrAStarIsThatNumberOrStar) {
+    struct Case {
+        const char* name;
+        engine::Size size;
+        const char* reads;
+    };
+    const Case cases[] = {
+        {"#activity_num_5.png", {45, 45}, "5"},
+        {"panel_activity/activity_num_0.png", {30, 42}, "0"},
+        {"panel_vip_introduce/vip_12.png", {120, 48}, "VIP 12"},
+        {"MonthSignIn_Vip2.png", {60, 30}, "VIP 2"},
+        {"ui_common/Silver-star_03.png", {71, 71}, "\xE2\x98\x85"},
+        {"ui_common/game_success_star.png", {40, 40}, "\xE2\x98\x85"},
+        {"ui_common/game_success_star_bg.png", {71, 71}, "\xE2\x98\x86"},
+    };
+    for (const Case& c : cases) {
+        const auto st = placeholderStyle(c.name, c.size);
+        EXPECT_EQ(st.look, PlaceholderLook::Symbol) << c.name;
+        EXPECT_EQ(st.caption, c.reads) << c.name;
+    }
+    for (const char* other : {"activity_num_001.png", "panel_chat/VIP_03.png", "advancedEffectStart_1.png", "ui_common/gem.png"})
+        EXPECT_NE(placeholderStyle(other, {64, 64}).look, PlaceholderLook::Symbol) << other;
+    // A row that merely shows stars is a plate.
+    EXPECT_EQ(placeholderStyle("panel_marine/formation_star_on.png", {560, 88}).look, PlaceholderLook::Plate);
+}
+
 class DisabledButtonTest : public testsupport::TestEnv {};
 
 TEST_F(DisabledButtonTest, ADisabledButtonWithoutItsOwnPictureIsGreyedWithItsCaption) {

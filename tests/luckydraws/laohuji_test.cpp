@@ -9,6 +9,7 @@
 #include "luckydraws/LaohujiPanel.h"
 #include "luckydraws/LaohujiSystem.h"
 #include "player/ItemsShowPanel.h"
+#include "support/TapCheck.h"
 #include "toolkit/List.h"
 
 #include "luckydraws.pb.h"
@@ -291,6 +292,19 @@ TEST_F(LaohujiTest, TheRulesLinkOpensTheRulesAsTheTouchBegins) {
     EXPECT_TRUE(shown(reels()->layout()));  // a popup over the reels
     EXPECT_EQ(text(LaohujiDescPanel::instance()->getChild("comment_title")), lang("panel_laohuji_desc_10"));
     EXPECT_NE(named(LaohujiDescPanel::instance()->getChild("huadong"), "help_content"), nullptr);
+}
+
+// The rules have no tap action: a tap on their text leaves it where it stands.
+TEST_F(LaohujiTest, ATapOnTheRulesTextLeavesItWhereItIs) {
+    ASSERT_NO_FATAL_FAILURE(openReels());
+    tapNode(in(reels()->getChild("shuoming"), "down"));
+    play(3);
+    ASSERT_NE(LaohujiDescPanel::instance(), nullptr);
+    engine::Node* text = named(LaohujiDescPanel::instance()->getChild("huadong"), "help_content");
+    ASSERT_NE(text, nullptr);
+    ASSERT_FALSE(text->children().empty());
+    EXPECT_EQ(testsupport::tapMoves(text->children().front().get(), [this] { playSeconds(1); }), "");
+    EXPECT_NE(LaohujiDescPanel::instance(), nullptr);
 }
 
 }  // namespace

@@ -117,11 +117,11 @@ TEST_F(MailModelTest, TheAgeOfAMailCountsMinutesHoursAndCalendarDaysOfTheServers
         std::string text;
     } cases[] = {
         {now - 59, "1 min ago"},   {now - 3599, "60 min ago"}, {now - 3600, "1 h 0 min ago"},
-        {now + 30, "1 min ago"},   {kMidnight - 600, "1 days ago"}, {kMidnight - 86400 - 1, "2 days ago"},
+        {now + 30, "1 min ago"},   {kMidnight - 600, "1 d ago"}, {kMidnight - 86400 - 1, "2 d ago"},
     };
     for (const Case& c : cases) EXPECT_EQ(EmailPanel::getDays(c.t), c.text) << now - c.t;
     EXPECT_EQ(FriendsPanel::getDays(kMidnight + 60), "Today");
-    EXPECT_EQ(FriendsPanel::getDays(kMidnight - 60), "1 days ago");
+    EXPECT_EQ(FriendsPanel::getDays(kMidnight - 60), "1 d ago");
 }
 
 TEST_F(MailModelTest, TheRenameReminderRanAtTheFirstListOnly) {

@@ -260,6 +260,17 @@ std::string tapFaults() {
     return out;
 }
 
+std::string tapMoves(Node* widget, const std::function<void()>& settle) {
+    if (!widget) return "no widget";
+    const Vec2 before = widget->convertToWorldSpace({0, 0});
+    tapDrawn(widget);
+    settle();
+    const Vec2 after = widget->convertToWorldSpace({0, 0});
+    using Float = ::testing::internal::FloatingPoint<float>;  // as EXPECT_FLOAT_EQ compares
+    if (Float(after.x).AlmostEquals(Float(before.x)) && Float(after.y).AlmostEquals(Float(before.y))) return "";
+    return fmt::format("a tap moved {} from ({}, {}) to ({}, {})", pathOf(widget), before.x, before.y, after.x, after.y);
+}
+
 std::string closeTopPanel(const std::function<void()>& settle) {
     BasePanel* panel = BasePanel::topPanel();
     Node* button = closeButtonOfTopPanel();

@@ -31,6 +31,10 @@ std::optional<engine::Vec2> clickPoint(engine::Node* widget);
 // moment (growing in, scrolled out) is touched at the centre of its own box.
 void tapDrawn(engine::Node* widget);
 
+// Taps the widget where it is drawn, lets `settle` run frames, and tells whether the tap moved it:
+// "" when it stands where it stood, else where it went (for content that has no tap action).
+std::string tapMoves(engine::Node* widget, const std::function<void()>& settle);
+
 // The tappable widgets of the running scene whose click lands elsewhere, one line each.
 std::vector<std::string> tapAreaFaults();
 // "" when the screen's widgets all take their clicks; the faults one per line otherwise.

@@ -1,4 +1,5 @@
 #include "support/ScreenEnv.h"
+#include "support/TapCheck.h"
 
 #include "engine/Label.h"
 #include "toolkit/RulesPopup.h"
@@ -23,13 +24,29 @@ TEST_F(RulesPopupTest, ParagraphsOfTheDuelKindAtTheirOffsets) {
     EXPECT_FLOAT_EQ(blocks.back()->position().y, -500);
     EXPECT_EQ(dynamic_cast<engine::Label*>(blocks.back().get())->string(), lang("panel_guard_biwu_comment_79"));
     // Dragged up it follows; released it springs back within the text area.
-    const engine::Vec2 start = popup->holder()->position();
+    const engine::Vec2 start = popup->holder()->convertToWorldSpace({0, 0});
     const engine::Vec2 inside = centreOf(widget("background"));
     drag(inside, {inside.x, inside.y + 400});
+    EXPECT_FLOAT_EQ(popup->holder()->convertToWorldSpace({0, 0}).y, start.y + 400);
     seconds(1);
-    EXPECT_LT(popup->holder()->position().y, start.y + 400);
+    EXPECT_LT(popup->holder()->convertToWorldSpace({0, 0}).y, start.y + 400);
     EXPECT_EQ(ActivityYaoQingDescPanel::open(1), nullptr);
     EXPECT_EQ(text("comment_title"), lang("panel_guard_biwu_title"));
+}
+
+// The popup has no tap action: a tap on the text of any kind leaves it where it stands.
+TEST_F(RulesPopupTest, ATapOnTheTextOfEveryKindLeavesItWhereItIs) {
+    for (int kind = 1; kind <= 7; ++kind) {
+        SCOPED_TRACE(kind);
+        ASSERT_NE(ActivityYaoQingDescPanel::open(kind), nullptr);
+        engine::Node* holder = ActivityYaoQingDescPanel::instance()->holder();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_FALSE(holder->children().empty());
+        EXPECT_EQ(testsupport::tapMoves(holder->children().front().get(), [this] { seconds(1); }), "");
+        tap("close");
+        ASSERT_EQ(ActivityYaoQingDescPanel::instance(), nullptr);
+        frames(1);
+    }
 }
 
 TEST_F(RulesPopupTest, OpenerStaysVisibleAndAnOutsideTapCloses) {

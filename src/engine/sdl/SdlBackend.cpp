@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -36,9 +37,10 @@ SDL_Color sdlColor(Color3B c, uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
 
 uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
-// The character of a bitmap-font glyph drawn without its font, over its box, so that a number
-// still reads.
-void glyphCaption(SdlRenderer& r, const AffineTransform& world, uint8_t opacity, const std::string& ch, const Rect& box) {
+// A short text drawn as large as its box allows, centred on it: the character of a bitmap-font
+// glyph drawn without its font, or the number or star a picture without art stands for.
+void glyphCaption(SdlRenderer& r, const AffineTransform& world, uint8_t opacity, const std::string& ch, const Rect& box,
+                  SDL_Color ink = {226, 230, 236, 255}) {
     const float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
     if (ch.empty() || !(sx > 0 && sy > 0)) return;
     const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), std::max(8.0f, box.size.height * sy * 0.8f)), ch);
@@ -49,7 +51,42 @@ void glyphCaption(SdlRenderer& r, const AffineTransform& world, uint8_t opacity,
     const float x0 = box.origin.x + (box.size.width - tw) / 2, y0 = box.origin.y + (box.size.height - th) / 2;
     const Vec2 corners[4] = {{x0, y0}, {x0 + tw, y0}, {x0, y0 + th}, {x0 + tw, y0 + th}};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    r.quad(run.texture, BlendFunc::normal(), world, corners, uv, SDL_Color{226, 230, 236, opacity});
+    r.quad(run.texture, BlendFunc::normal(), world, corners, uv, SDL_Color{ink.r, ink.g, ink.b, mul(ink.a, opacity)});
+}
+
+// The box of a label's or bitmap label's text in its own space; none for an empty one.
+std::optional<Rect> textBox(Node& n) {
+    if (n.kind() == NodeKind::Label) {
+        auto& label = static_cast<Label&>(n);
+        if (label.string().empty()) return std::nullopt;
+        std::optional<Rect> out;
+        for (const Label::Line& line : label.lines()) {
+            if (line.text.empty()) continue;
+            const Rect r{line.offset, {line.width, label.lineHeight()}};
+            out = out ? out->unionWith(r) : r;
+        }
+        return out;
+    }
+    if (n.kind() == NodeKind::BitmapLabel && !static_cast<BitmapLabel&>(n).string().empty())
+        return Rect{{0, 0}, n.contentSize()};
+    return std::nullopt;
+}
+
+// Whether the widget has a text of its own on its picture: anything it holds (its caption), or a
+// label beside it, in its group or in the group around that, lying on it (more than touching its
+// edge). Such a picture shows no name of its own under that text.
+bool ownTextOver(Node& node, const AffineTransform& world, Size size) {
+    if (!node.children().empty()) return true;
+    const Rect middle = world.applyToRect({size.width / 8, size.height / 8, size.width * 3 / 4, size.height * 3 / 4});
+    Node* level = node.parent();
+    for (int up = 0; up < 2 && level; ++up, level = level->parent())
+        for (const auto& c : level->children()) {
+            if (c.get() == &node || !c->isVisible()) continue;
+            if (const std::optional<Rect> text = textBox(*c);
+                text && c->nodeToWorldTransform().applyToRect(*text).intersects(middle))
+                return true;
+        }
+    return false;
 }
 
 // Texture pixel of a point of the frame, given in pixels from the top-left of the upright image.
@@ -317,6 +354,7 @@ void SdlBackend::textInputEnded(EditBox& box) {
 // --- drawing --------------------------------------------------------------------------------------
 void SdlBackend::beginFrame() {
     frameSizeChanged();
+    m_captions.clear();
     auto& d = Director::instance();
     const Vec2 origin = d.designToScreen({0, 0});
     m_blit = !m_window->skipsUnseenFrames() || m_watcher || m_input ||
@@ -515,6 +553,13 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     auto tint = [&](Color3B c) { return Color3B{mul(c.r, item.color.r), mul(c.g, item.color.g), mul(c.b, item.color.b)}; };
     const BlendFunc blend = BlendFunc::normal();
     const Rect box{0, 0, size.width, size.height};
+    if (st.look == PlaceholderLook::Symbol) {
+        if (node && ownTextOver(*node, item.world, size)) return;
+        const Color3B ink = tint(st.ink);
+        glyphCaption(r, item.world, item.opacity, st.caption, box, sdlColor(ink, 255));
+        m_captions[node] = st.caption;
+        return;
+    }
     if (st.look == PlaceholderLook::Background) {
         roundedBox(r, blend, item.world, box, 0, tint(st.fill), tint(st.fillBottom), item.opacity);
         return;
@@ -525,7 +570,7 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     roundedBox(r, blend, item.world, inner, std::max(0.0f, st.radius - edge), tint(st.fill), tint(st.fillBottom),
                item.opacity);
 
-    if (st.caption.empty() || (node && !node->children().empty())) return;
+    if (st.caption.empty() || (node && ownTextOver(*node, item.world, size))) return;
     const float fontSize = st.look == PlaceholderLook::Icon && size.height * sy >= 48 ? 16 : kPlaceholderTextSize;
     const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), fontSize), st.caption);
     if (!run.texture || run.width <= 0 || run.height <= 0) return;
@@ -538,6 +583,12 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     const Vec2 corners[4] = {{x0, y0}, {x0 + tw, y0}, {x0, y0 + th}, {x0 + tw, y0 + th}};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
     r.quad(run.texture, blend, item.world, corners, uv, sdlColor(tint(st.ink), item.opacity));
+    m_captions[node] = st.caption;
+}
+
+std::string SdlBackend::placeholderText(const Node& node) const {
+    const auto it = m_captions.find(&node);
+    return it == m_captions.end() ? std::string() : it->second;
 }
 
 // --- showing and saving frames ----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 #include <string>
 
@@ -91,6 +92,9 @@ public:
     void watchFrames(FrameWatcher w) { m_watcher = std::move(w); }
     // The edit box that gets the typed text, or null.
     EditBox* focusedEditBox() const;
+    // What the last frame wrote on the node's picture without art: its name or initials, or the
+    // number or star it stands for; "" when it wrote nothing there.
+    std::string placeholderText(const Node& node) const;
 
 private:
     void drawSprite(const DrawItem& item, Sprite& sprite);
@@ -116,6 +120,7 @@ private:
     bool m_captured = false;
     FrameWatcher m_watcher;
     std::vector<Font::Run> m_runs;  // reused by drawLabel
+    std::unordered_map<const Node*, std::string> m_captions;  // what this frame wrote on placeholders
 };
 
 // Opens the window, puts its backend and the desktop audio in the director and sets the frame

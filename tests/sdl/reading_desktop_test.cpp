@@ -1,0 +1,491 @@
+// What a player reads on screens drawn without art: the whole client in a real window against the
+// in-process stand-in of the sample scenario, every screen reached by mouse clicks where its
+// buttons are drawn. Pictures that stand for numbers and stars read as those numbers and stars; a
+// widget with a caption of its own shows no picture name under it; a missing effect draws
+// nothing; captions keep a readable size; texts stand apart and read as English. The saved
+// frames show each screen (kept with VELMORA_KEEP_SHOTS).
+
+#include "HarbourDesktopEnv.h"
+
+#include "arena/ActiveGamePanel.h"
+#include "arena/PlunderPanel.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "channels/VipIntroducePanel.h"
+#include "engine/Animation.h"
+#include "engine/Label.h"
+#include "engine/Widgets.h"
+#include "harbour/BaseScene.h"
+#include "harbour/BaseUI.h"
+#include "harbour/BuildingOptData.h"
+#include "login/LoginUI.h"
+#include "login/PasswordLoginPanel.h"
+#include "login/ServerChoosePanel.h"
+#include "luckydraws/ZhuanpanPanel.h"
+#include "player/PlayerOptData.h"
+#include "profile/PlayerLevelUpPanel.h"
+#include "shipgrowth/ShipyardPanel.h"
+#include "shipgrowth/ShipyardShipGet.h"
+#include "ships/DockPanel.h"
+#include "social/EmailPanel.h"
+#include "support/TapCheck.h"
+#include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
+#include "toolkit/LoadingFrame.h"
+#include "toolkit/SceneSystem.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivityShowPanel.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Node;
+using engine::Rect;
+
+const std::string kStar = "\xE2\x98\x85";  // what a star's picture reads
+
+class ReadingDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    ReadingDesktopTest() : HarbourDesktopEnv("velmora-reading") {}
+
+    static engine::SdlBackend& window() {
+        return dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
+    }
+    // What the last frame wrote on the widget's picture without art ("" for nothing).
+    static std::string reads(Node* n) { return n ? window().placeholderText(*n) : "<missing>"; }
+    static Node* hud(std::string_view group, std::string_view path) {
+        BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+        return ui ? ui->widget(group, path) : nullptr;
+    }
+    // From the harbour: the campaign map, its first campaign (through its talk, the first time),
+    // and that campaign's stage list.
+    void openStageList() {
+        click(hud("bottomRight", "btn_campaign/btn_campaign"));
+        ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the campaign map";
+        play(10);
+        click(MainWorldCampaignScene::getGuidestep());
+        auto talkOrList = [] {
+            return MainWorldStageSelectNormalPanel::shown() != nullptr || named("talkDim") != nullptr;
+        };
+        for (int line = 0; line < 20 && playUntil(talkOrList) && !MainWorldStageSelectNormalPanel::shown(); ++line) {
+            play(5);
+            if (Node* dim = named("talkDim")) click(dim);
+        }
+        ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list";
+        play(10);
+    }
+    void settle() {
+        playUntil([] { return LoadingFrame::overlay() == nullptr; });
+        play(15);
+    }
+    // The first visible node of that name under the running scene, depth first; null when none.
+    static Node* named(std::string_view name, Node* from = nullptr) {
+        if (!from) from = engine::Director::instance().runningScene();
+        if (!from || !from->isVisible()) return nullptr;
+        if (from->name() == name) return from;
+        for (const auto& child : from->children())
+            if (Node* n = named(name, child.get())) return n;
+        return nullptr;
+    }
+    static void visit(Node* n, const std::function<void(Node*)>& fn) {
+        if (!n || !n->isVisible()) return;
+        fn(n);
+        for (const auto& c : n->children()) visit(c.get(), fn);
+    }
+    // Pictures under `root` on which the last frame wrote a name (drawn across their middle) while
+    // a text the player reads crosses that middle: one line each ("" when none).
+    static std::string namesUnderTexts(Node* root) {
+        std::vector<std::pair<Node*, Rect>> texts;
+        visit(root, [&](Node* n) {
+            auto* label = dynamic_cast<engine::Label*>(n);
+            if (!label || label->string().empty()) return;
+            if (const auto r = engine::Director::instance().drawnRect(*n)) texts.emplace_back(n, *r);
+        });
+        std::string out;
+        visit(root, [&](Node* n) {
+            const std::string name = reads(n);
+            const auto box = engine::Director::instance().drawnRect(*n);
+            if (name.empty() || !box) return;
+            const Rect middle{box->origin.x + box->size.width / 4, box->origin.y + box->size.height * 3 / 8,
+                              box->size.width / 2, box->size.height / 4};
+            for (const auto& [label, r] : texts)
+                if (r.intersects(middle))
+                    out += n->name() + " reads \"" + name + "\" under \"" + static_cast<engine::Label*>(label)->string() + "\"\n";
+        });
+        return out;
+    }
+};
+
+// The first-charge tab of the welfare centre: the amount 5888 in four digit pictures, the digit of
+// the headline, and the shine over the digits, which has no art, draws nothing over them.
+TEST_F(ReadingDesktopTest, TheFirstChargeTabReadsItsAmountInDigits) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "btn_huodong"), "btn"));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen(); })) << "the welfare centre";
+    settle();
+    ActivityPanel* centre = ActivityPanel::instance();
+    ASSERT_EQ(centre->shownTab(), 1) << "the first-charge tab comes first";
+    shot("first-charge.png");
+    Node* tab = centre->layout();
+    std::string amount;
+    for (const char* digit : {"num_1", "num_2", "num_3", "num_4"}) amount += reads(named(digit, tab));
+    EXPECT_EQ(amount, "5888");
+    EXPECT_EQ(reads(named("title_num_3", tab)), "3");
+    Node* shine = named("number_img", tab);
+    ASSERT_NE(shine, nullptr);
+    visit(shine, [](Node* n) { EXPECT_FALSE(engine::Director::instance().drawnRect(*n).has_value()) << n->name(); });
+    EXPECT_EQ(namesUnderTexts(tab), "");
+}
+
+// Every tab of the welfare centre, clicked in its column: no picture name under a caption or
+// text (the claimed stamps, the claim and recharge buttons, the tabs themselves).
+TEST_F(ReadingDesktopTest, TheWelfareTabsShowNoPictureNamesUnderTheirTexts) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "btn_huodong"), "btn"));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen(); })) << "the welfare centre";
+    settle();
+    ActivityPanel* centre = ActivityPanel::instance();
+    const int tabs = static_cast<int>(centre->tabList()->getDisplayItems().size());
+    ASSERT_GE(tabs, 3);
+    for (int n = 1; n <= tabs; ++n) {
+        ListItem* cell = centre->tabList()->getItemAt(n);
+        if (!cell || !testsupport::drawnBox(cell->view().get())) {
+            // Below the column's window: a drag up the column brings it into view.
+            const std::optional<Rect> column = testsupport::drawnBox(centre->getChild("leftPanel"));
+            ASSERT_TRUE(column.has_value());
+            drag({column->midX(), column->minY() + 120}, {column->midX(), column->maxY() - 120});
+            cell = centre->tabList()->getItemAt(n);
+        }
+        ASSERT_NE(cell, nullptr) << n;
+        click(cell->view().get());
+        settle();
+        SCOPED_TRACE(testing::Message() << "tab " << centre->shownTab());
+        shot("welfare-" + std::to_string(n) + ".png");
+        EXPECT_EQ(namesUnderTexts(centre->layout()), "");
+    }
+
+    // The VIP daily gift claimed: its row shows the claimed stamp, whose text stands alone on it.
+    ListItem* vip = centre->tabList()->getItemAt(3);
+    ASSERT_NE(vip, nullptr);
+    click(vip->view().get());
+    settle();
+    Node* row = named("item_panel", centre->layout());
+    ASSERT_NE(row, nullptr) << "the VIP gift tab";
+    click(toolkit::findWidget<engine::Button>(named("btn", row), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() != nullptr; })) << "the reward popup";
+    settle();
+    click(toolkit::findWidget<engine::Button>(ActivityShowPanel::instance()->getChild("btn_red"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() == nullptr; }));
+    settle();
+    shot("welfare-claimed.png");
+    Node* stamp = named("hav_flag", named("item_panel", centre->layout()));
+    ASSERT_NE(stamp, nullptr) << "the claimed stamp";
+    EXPECT_EQ(static_cast<engine::Label*>(named("comment", stamp))->string(), "Claimed");
+    ASSERT_TRUE(testsupport::drawnBox(stamp->getChildByName("bg")).has_value());
+    EXPECT_EQ(reads(stamp->getChildByName("bg")), "");
+    EXPECT_EQ(namesUnderTexts(centre->layout()), "");
+}
+
+// The VIP privileges screen, opened from the HUD's VIP button: the badge of the player's level
+// reads that level.
+TEST_F(ReadingDesktopTest, TheVipScreenReadsThePlayersLevel) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(hud("topLeft", "btn_vip/btn_vip"));
+    ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() != nullptr; })) << "the VIP screen";
+    settle();
+    shot("vip.png");
+    const int level = PlayerOptData::getViplevel();
+    ASSERT_EQ(level, 3);
+    Node* title = VipIntroducePanel::instance()->getChild("vip_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(reads(title->getChildByName("vip" + std::to_string(level))), "VIP 3");
+    EXPECT_EQ(namesUnderTexts(VipIntroducePanel::instance()->layout()), "");
+}
+
+// The dock: its tabs and buttons carry captions of their own and show no picture names under them.
+TEST_F(ReadingDesktopTest, TheDockShowsNoPictureNamesUnderItsCaptions) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const auto& views = BaseScene::getBuildingList();
+    auto yard = views.find(BUILD_YARD);
+    ASSERT_NE(yard, views.end());
+    click(yard->second->dio());
+    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
+    settle();
+    shot("dock.png");
+    DockPanel* dock = DockPanel::instance();
+    for (const char* tab : {"btn_my_ships_team", "btn_jineng", "btn_ships_train", "btn_ships_retired"})
+        EXPECT_EQ(reads(toolkit::findWidget(dock->getChild(tab), "btn")), "") << tab;
+    EXPECT_EQ(namesUnderTexts(dock->layout()), "");
+}
+
+// The victory screen of the first stage: the stars won read as stars, and no picture names lie
+// under its texts.
+TEST_F(ReadingDesktopTest, TheVictoryScreenShowsItsStarsAsStars) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);
+    ASSERT_NE(card, nullptr);
+    Node* front = toolkit::findWidget(card->view().get(), "liteFront");
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the victory screen";
+    play(90);  // the stars come in one after another
+    if (PlayerLevelUpPanel::instance()) {
+        click(toolkit::findWidget<engine::Button>(PlayerLevelUpPanel::instance()->getChild("btn_close"), "btn_red"));
+        ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() == nullptr; })) << "the level-up closed";
+        play(10);
+    }
+    shot("victory.png");
+    BattleOverWinPanel* win = BattleOverWinPanel::instance();
+    for (const char* star : {"star1", "star2", "star3"}) EXPECT_EQ(reads(win->getChild(star)), kStar) << star;
+    EXPECT_EQ(namesUnderTexts(win->layout()), "");
+}
+
+// The naming popup of a new ship: its sparkle files are missing, and nothing of them is drawn
+// (no white streaks running over the popup).
+TEST_F(ReadingDesktopTest, TheNewShipPopupDrawsNothingForItsMissingSparkles) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const auto& views = BaseScene::getBuildingList();
+    auto factory = views.find(BUILD_SHIPFACTORY);
+    ASSERT_NE(factory, views.end());
+    click(factory->second->dio());
+    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
+    play(15);
+    ListItem* kestrel = ShipyardPanel::instance()->list()->getItemAt(3);
+    ASSERT_NE(kestrel, nullptr);
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(kestrel->view().get(), "btn_red"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; })) << "the naming popup";
+    play(30);
+    EXPECT_TRUE(logged("particle file not readable: normal/particle/shang.plist"));
+    const sdltest::Picture before = shot("new-ship.png");
+    play(10);
+    const sdltest::Picture after = shot("new-ship-later.png");
+    const Rect popup = ShipyardShipGet::instance()->layout()->cascadeBoundingBox();
+    EXPECT_EQ(changed(after, before, popup, 40), 0) << "nothing moves over the popup";
+    int emitters = 0;
+    visit(ShipyardShipGet::instance()->layout(), [&](Node* n) {
+        if (auto* p = dynamic_cast<engine::ParticleNode*>(n)) {
+            ++emitters;
+            EXPECT_TRUE(p->particles().empty());
+        }
+    });
+    EXPECT_GT(emitters, 0);
+}
+
+// The wheel, opened from its icon in the HUD's event grid: its spin button is the pointer picture,
+// whose caption "Spin" lies over it; no picture name is drawn under that caption.
+TEST_F(ReadingDesktopTest, TheWheelsSpinButtonShowsOnlyItsCaption) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    play(40);  // the switches come after the player record
+    Node* icon = hud("topLeft", "btn_lucky/btn");
+    ASSERT_NE(icon, nullptr);
+    if (!icon->isVisibleInTree()) {
+        click(hud("topLeft", "btn_limt_active/btn"));
+        play(15);
+    }
+    click(icon);
+    ASSERT_TRUE(playUntil([] { return ZhuanpanPanel::instance() != nullptr; })) << "the wheel";
+    settle();
+    shot("wheel.png");
+    ZhuanpanPanel* wheel = ZhuanpanPanel::instance();
+    EXPECT_EQ(static_cast<engine::Label*>(wheel->getChild("txt_btn_zhuanpan"))->string(), "Spin");
+    EXPECT_EQ(reads(wheel->pointer()), "");
+    EXPECT_EQ(namesUnderTexts(wheel->layout()), "");
+}
+
+// The login screen's server line and the mail's ages read as English: "1 server—Harbour 1" with
+// the dash closed up on both sides, a mail of yesterday "1 d ago".
+TEST_F(ReadingDesktopTest, TheServerLineAndTheMailsAgesReadAsEnglish) {
+    enterGame();
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
+    play(5);
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper"), "btn"));
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
+    play(5);
+    Node* choose = toolkit::findWidget(LoginUI::tree(), "btn_choose_server");
+    click(toolkit::findWidget<engine::Button>(choose, "btn"));
+    ASSERT_TRUE(playUntil([] { return ServerChoosePanel::instance() != nullptr; })) << "the server list";
+    settle();
+    shot("servers.png");
+    ASSERT_EQ(ServerChoosePanel::instance()->serverCells().size(), 1u);
+    const ServerChoosePanel::Cell& harbour = ServerChoosePanel::instance()->serverCells().front();
+    EXPECT_EQ(toolkit::findWidget<engine::Label>(harbour.button, "txt_name")->string(), "1 server\u2014Harbour 1");
+    click(harbour.button);
+    ASSERT_TRUE(playUntil([] { return ServerChoosePanel::instance() == nullptr; }));
+    play(10);
+    shot("login.png");
+    auto* line = toolkit::findWidget<engine::Label>(choose, "txt_serve");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->string(), "1 server\u2014Harbour 1");
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
+    play(10);
+
+    click(hud("bottomRight", "sys_btn/open_btn/btn"));
+    ASSERT_TRUE(playUntil([] { return SceneSystem::currentUIAs<BaseUI>()->menuOpen(); }));
+    play(30);
+    click(hud("bottomRight", "gongneng_btn/mail_btn/btn"));
+    ASSERT_TRUE(playUntil([] { return EmailPanel::instance() != nullptr; })) << "the mail";
+    settle();
+    shot("mail.png");
+    std::vector<std::string> ages;
+    visit(EmailPanel::instance()->layout(), [&](Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && n->name() == "comment_1" && !l->string().empty())
+            ages.push_back(l->string());
+    });
+    EXPECT_NE(std::find(ages.begin(), ages.end(), "1 d ago"), ages.end()) << testing::PrintToString(ages);
+    for (const std::string& age : ages) EXPECT_EQ(age.find("days"), std::string::npos) << age;
+}
+
+// The level-30 player of the client tests, whose HUD shows the camp battles' buttons.
+class ReadingAtLevel30Test : public ReadingDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        std::string error;
+        auto level30 = standin::loadScenario(VELMORA_RES_DIR "/../tests/game/level30.json", &error);
+        ASSERT_TRUE(level30.has_value()) << error;
+        scenario = std::move(*level30);
+    }
+};
+
+// The HUD's captions keep a readable size: "Cross-server battle" under its button wraps between
+// its words rather than shrinking to fit the button; the recharge button shows its caption alone.
+TEST_F(ReadingAtLevel30Test, TheHudsCaptionsKeepAReadableSize) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    auto* name = dynamic_cast<engine::Label*>(hud("topLeft", "btn_global_pacific/name"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(playUntil([name] { return name->isVisibleInTree(); })) << "the cross-server battle's button";
+    play(10);
+    shot("hud.png");
+    EXPECT_EQ(name->string(), "Cross-server battle");
+    EXPECT_GE(name->drawnFontSize(), 11);
+    std::vector<std::string> lines;
+    for (const auto& l : name->lines()) lines.push_back(l.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Cross-server", "battle"}));
+    visit(SceneSystem::uiLayer(), [](Node* n) {
+        auto* l = dynamic_cast<engine::Label*>(n);
+        if (!l || l->string().empty() || l->shrinkWidth() <= 0) return;
+        EXPECT_GE(l->drawnFontSize(), std::min(11.0f, l->fontSize())) << l->string();
+    });
+    EXPECT_EQ(reads(hud("topRight", "btn_pay")), "");
+}
+
+// The plunder screen: its four part tabs carry captions of their own, and no picture names.
+TEST_F(ReadingAtLevel30Test, ThePlunderTabsShowOnlyTheirCaptions) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(hud("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    play(15);
+    click(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Plunder), "liteBack"));
+    ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr; })) << "the plunder screen";
+    settle();
+    shot("plunder.png");
+    PlunderPanel* plunder = PlunderPanel::instance();
+    for (const char* tab : {"wuqi", "zhuangjia", "leida", "fadongji"})
+        EXPECT_EQ(reads(toolkit::findWidget(plunder->getChild(tab), "ckb")), "") << tab;
+    EXPECT_EQ(namesUnderTexts(plunder->layout()), "");
+}
+
+// Panels cover the HUD under them: the ticker, the event grid and the red dots are dimmed with the
+// rest, when the panel replaces the HUD with its still and when it opens over the live HUD (from
+// the welfare centre, which keeps the harbour live).
+TEST_F(ReadingDesktopTest, APanelsDimLayerDimsTheTickerTheEventGridAndTheRedDots) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    ASSERT_TRUE(playUntil([ui] { return ui->widget("topLeft", "btn_limt_active")->isVisibleInTree(); }));
+    click(ui->widget("topLeft", "btn_limt_active/btn"));
+    ASSERT_TRUE(playUntil([ui] { return named("radio", ui->widget("topLeft", "huadong")) != nullptr; })) << "the ticker";
+    play(30);
+    // What is sampled: the ticker's text, the event names of the grid, and the shown red dots.
+    std::vector<std::pair<std::string, Rect>> parts;
+    auto add = [&](const std::string& what, Node* n) {
+        if (const auto box = testsupport::drawnBox(n)) parts.emplace_back(what, *box);
+    };
+    add("ticker", named("radio", ui->widget("topLeft", "huadong")));
+    int events = 0, dots = 0;
+    visit(ui->root(), [&](Node* n) {
+        if (n->name() == "time" && n->parent() && testsupport::drawnBox(n)) {
+            add("countdown of " + n->parent()->name(), n);
+            ++events;
+        }
+        auto* s = dynamic_cast<engine::Sprite*>(n);
+        if (s && s->spriteFrame() && s->spriteFrame()->name == "Indication-marks_03.png" &&
+            engine::Director::instance().drawnRect(*n)) {
+            add("red dot " + n->parent()->name() + "/" + n->name(), n);
+            ++dots;
+        }
+    });
+    ASSERT_GE(events, 10);
+    ASSERT_GE(dots, 1);
+    const sdltest::Picture before = shot("hud-bright.png");
+    auto brightest = [](const sdltest::Picture& p, const Rect& r) {
+        int best = 0;
+        for (float x = r.minX() + 1; x < r.maxX(); x += 1)
+            for (float y = r.minY() + 1; y < r.maxY(); y += 1) {
+                const sdltest::Rgb c = p.at({x, y});
+                best = std::max(best, c.r + c.g + c.b);
+            }
+        return best;
+    };
+    auto checkDimmed = [&](const sdltest::Picture& after, const Rect& panel) {
+        for (const auto& [what, box] : parts) {
+            if (box.intersects(panel)) continue;  // under the panel itself
+            SCOPED_TRACE(what);
+            EXPECT_LT(brightest(after, box), brightest(before, box) * 8 / 10);
+        }
+    };
+
+    // A panel over the HUD's still.
+    click(hud("topLeft", "btn_vip/btn_vip"));
+    ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() != nullptr; }));
+    settle();
+    checkDimmed(shot("hud-under-vip.png"), VipIntroducePanel::instance()->layout()->cascadeBoundingBox());
+    BasePanel::CloseAllPanel();
+    play(20);
+
+    // The VIP screen opened from the welfare centre's VIP tab stands over the live HUD.
+    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "btn_huodong"), "btn"));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen(); }));
+    settle();
+    ListItem* vipTab = nullptr;
+    for (int n = 1; n <= 4 && !vipTab; ++n)
+        if (ListItem* cell = ActivityPanel::instance()->tabList()->getItemAt(n)) {
+            click(cell->view().get());
+            settle();
+            if (named("btn_look", ActivityPanel::instance()->layout())) vipTab = cell;
+        }
+    ASSERT_NE(vipTab, nullptr) << "the VIP gift tab";
+    click(toolkit::findWidget<engine::Button>(named("btn_look", ActivityPanel::instance()->layout()), "btn"));
+    ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() != nullptr && !ActivityPanel::isopen(); }));
+    settle();
+    checkDimmed(shot("hud-under-vip-live.png"), VipIntroducePanel::instance()->layout()->cascadeBoundingBox());
+}
+
+// The level-30 player's stage list: each stage's name ("Raider Flagship" the longest) stands whole
+// on its card's title, clear of the card's information button.
+TEST_F(ReadingAtLevel30Test, TheStageNamesStandWholeOnTheirCards) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    shot("stages.png");
+    std::vector<std::string> names;
+    visit(MainWorldStageSelectNormalPanel::shown()->layout(), [&](Node* n) {
+        auto* name = dynamic_cast<engine::Label*>(n);
+        if (!name || n->name() != "txt_stageName") return;
+        const auto text = engine::Director::instance().drawnRect(*name);
+        const auto info = testsupport::drawnBox(toolkit::findWidget(n->parent(), "btn_info"));
+        if (!text || !info) return;
+        names.push_back(name->string());
+        SCOPED_TRACE(name->string());
+        EXPECT_EQ(name->lines().size(), 1u);
+        EXPECT_LE(name->textWidth(), name->contentSize().width);
+        EXPECT_FALSE(text->intersects(*info));
+    });
+    EXPECT_NE(std::find(names.begin(), names.end(), "Raider Flagship"), names.end()) << testing::PrintToString(names);
+}
+
+}  // namespace
