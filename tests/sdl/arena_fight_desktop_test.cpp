@@ -6,9 +6,6 @@
 
 #include "HarbourDesktopEnv.h"
 
-#include "arena/ActiveGamePanel.h"
-#include "arena/ArenaPanel.h"
-#include "arena/ArenaSystem.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleUI.h"
 #include "campaign/BattleOverPvpLostPanel.h"
@@ -17,7 +14,6 @@
 #include "support/ScreenEnv.h"
 #include "support/StandinEnv.h"
 #include "support/TapCheck.h"
-#include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 
 #include "battle.pb.h"
@@ -34,17 +30,8 @@ protected:
     // From the harbour: the hub, the arena, and the fight button of the row of Yorick, ranked just
     // above the player, clicked; until the battle is up.
     void challengeYorick() {
-        click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_ship/btn"));
-        ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
-        play(15);
-        click(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
-        ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr; })) << "the arena";
-        play(30);
-        engine::Node* row = nullptr;
-        const auto& rows = ArenaSystem::getItemList();
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].serverData.uid() == "20000113")
-                if (ListItem* item = ArenaPanel::GetPanel()->list()->getItemAt(static_cast<int>(i) + 1)) row = item->view().get();
+        ASSERT_NO_FATAL_FAILURE(openArena());
+        engine::Node* row = arenaRow("20000113");
         ASSERT_NE(row, nullptr) << "Yorick's row";
         click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"));
         ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr; })) << "the battle";
