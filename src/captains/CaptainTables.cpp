@@ -97,54 +97,65 @@ CaptainRecruitRow::CaptainRecruitRow(const LibraryManager::Fields& f, const std:
     gamblegold = intAt(f, 9);
 }
 
-#define VELMORA_CAPTAIN_TABLE(NS, ROW, FILE)                                              \
-    namespace NS {                                                                        \
-    namespace {                                                                           \
-    DataTable<ROW>& table() {                                                             \
-        static DataTable<ROW> t;                                                          \
-        return t;                                                                         \
-    }                                                                                     \
-    }                                                                                     \
-    void processData(const std::string& folder, const std::string& fileName) {            \
-        table().processData(folder, fileName);                                            \
-    }                                                                                     \
-    void load() {                                                                         \
-        table().clear();                                                                  \
-        LibraryManager::registerTable(FILE, processData);                                 \
-    }                                                                                     \
-    }
-
-VELMORA_CAPTAIN_TABLE(CaptainDataLib, CaptainRow, "captainData.txt")
-VELMORA_CAPTAIN_TABLE(CaptainPieceDataDataLib, CaptainPieceRow, "captainPieceData.txt")
-VELMORA_CAPTAIN_TABLE(CaptainUpgradeData, CaptainUpgradeRow, "captainUpgradeData.txt")
-VELMORA_CAPTAIN_TABLE(CaptainRetireDataLib, CaptainRetireRow, "captainRetireData.txt")
-VELMORA_CAPTAIN_TABLE(CaptainExchangePriceDataLib, CaptainExchangePriceRow, "captainExchangePrice.txt")
-VELMORA_CAPTAIN_TABLE(CaptainRecruitDataLib, CaptainRecruitRow, "CaptainRecruitData.txt")
-#undef VELMORA_CAPTAIN_TABLE
-
 namespace CaptainDataLib {
-const CaptainRow* getDataBtId(int id) { return table().find(id); }
-const CaptainRow* getDataBtPieceId(int pieceId) {
-    if (pieceId <= 0) return nullptr;
-    for (const auto& [id, row] : table().rows())
-        if (row.pieceId == pieceId) return &row;
-    return nullptr;
-}
-const std::map<int, CaptainRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<CaptainRow, "captainData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 }  // namespace CaptainDataLib
 
 namespace CaptainPieceDataDataLib {
-const CaptainPieceRow* getDataBtId(int id) { return table().find(id); }
-const std::map<int, CaptainPieceRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<CaptainPieceRow, "captainPieceData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 }  // namespace CaptainPieceDataDataLib
 
 namespace CaptainUpgradeData {
-const CaptainUpgradeRow* getDataBylevel(int level) { return table().find(level); }
-const std::map<int, CaptainUpgradeRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<CaptainUpgradeRow, "captainUpgradeData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 }  // namespace CaptainUpgradeData
 
 namespace CaptainRetireDataLib {
-const CaptainRetireRow* getDataBtId(int quality) { return table().find(quality); }
+using Table = ListedTable<CaptainRetireRow, "captainRetireData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+}  // namespace CaptainRetireDataLib
+
+namespace CaptainExchangePriceDataLib {
+using Table = ListedTable<CaptainExchangePriceRow, "captainExchangePrice.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+}  // namespace CaptainExchangePriceDataLib
+
+namespace CaptainRecruitDataLib {
+using Table = ListedTable<CaptainRecruitRow, "CaptainRecruitData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+}  // namespace CaptainRecruitDataLib
+
+namespace CaptainDataLib {
+const CaptainRow* getDataBtId(int id) { return Table::find(id); }
+const CaptainRow* getDataBtPieceId(int pieceId) {
+    if (pieceId <= 0) return nullptr;
+    for (const auto& [id, row] : Table::rows())
+        if (row.pieceId == pieceId) return &row;
+    return nullptr;
+}
+const std::map<int, CaptainRow>& getDataList() { return Table::rows(); }
+}  // namespace CaptainDataLib
+
+namespace CaptainPieceDataDataLib {
+const CaptainPieceRow* getDataBtId(int id) { return Table::find(id); }
+const std::map<int, CaptainPieceRow>& getDataList() { return Table::rows(); }
+}  // namespace CaptainPieceDataDataLib
+
+namespace CaptainUpgradeData {
+const CaptainUpgradeRow* getDataBylevel(int level) { return Table::find(level); }
+const std::map<int, CaptainUpgradeRow>& getDataList() { return Table::rows(); }
+}  // namespace CaptainUpgradeData
+
+namespace CaptainRetireDataLib {
+const CaptainRetireRow* getDataBtId(int quality) { return Table::find(quality); }
 std::optional<Refund> getJieGuData(int quality) {
     const CaptainRetireRow* r = getDataBtId(quality);
     if (!r) return std::nullopt;
@@ -153,9 +164,9 @@ std::optional<Refund> getJieGuData(int quality) {
 }  // namespace CaptainRetireDataLib
 
 namespace CaptainExchangePriceDataLib {
-const CaptainExchangePriceRow* getDataBtId(int time) { return table().find(time); }
+const CaptainExchangePriceRow* getDataBtId(int time) { return Table::find(time); }
 }  // namespace CaptainExchangePriceDataLib
 
 namespace CaptainRecruitDataLib {
-const CaptainRecruitRow* getDataBtId(int kind) { return table().find(kind); }
+const CaptainRecruitRow* getDataBtId(int kind) { return Table::find(kind); }
 }  // namespace CaptainRecruitDataLib

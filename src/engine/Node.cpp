@@ -137,6 +137,8 @@ void Node::addChild(const Ptr& child, int z, int tag) {
 void Node::detachChild(size_t index, bool cleanup) {
     Ptr keep = m_children[index];
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
+    // The draw order lets go of it at once: a removed node is not kept alive until the next frame.
+    std::erase(m_drawOrder, keep);
     keep->m_parent = nullptr;
     if (cleanup) keep->cleanup();
     keep->notifyRemoved();
@@ -170,6 +172,7 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Ptr> gone;
     gone.swap(m_children);
+    m_drawOrder.clear();
     for (auto& c : gone) c->m_parent = nullptr;
     for (auto& c : gone) {
         if (cleanup) c->cleanup();
@@ -213,12 +216,13 @@ Node* Node::getChildByName(std::string_view name) const {
 
 const std::vector<Node::Ptr>& Node::sortedChildren() {
     if (m_childrenDirty) {
-        std::sort(m_children.begin(), m_children.end(), [](const Ptr& a, const Ptr& b) {
+        m_drawOrder = m_children;
+        std::sort(m_drawOrder.begin(), m_drawOrder.end(), [](const Ptr& a, const Ptr& b) {
             return a->m_z != b->m_z ? a->m_z < b->m_z : a->m_arrival < b->m_arrival;
         });
         m_childrenDirty = false;
     }
-    return m_children;
+    return m_drawOrder;
 }
 
 bool Node::isRunning() const {

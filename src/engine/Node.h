@@ -154,7 +154,8 @@ public:
         }
         return nullptr;
     }
-    // Children in draw order (sorted by z, then order of adding).
+    // Children in draw order (by z, then order of adding); children() keeps the order of adding,
+    // so a lookup by name finds the same sibling before and after a frame.
     const std::vector<Ptr>& sortedChildren();
     // True when the node is in the running scene's tree.
     bool isRunning() const;
@@ -224,6 +225,7 @@ private:
 
     Node* m_parent = nullptr;
     std::vector<Ptr> m_children;
+    std::vector<Ptr> m_drawOrder;  // m_children sorted for drawing; rebuilt when dirty
     bool m_childrenDirty = false;
 
     Vec2 m_position;

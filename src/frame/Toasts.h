@@ -6,12 +6,15 @@
 // given); a toast holds 1.5 s, fades over 2 s and is gone. When a toast ends the others stay
 // where they are until the next one arrives.
 
+#include "frame/Config_LocaleText.h"
+
 #include "engine/Geometry.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace GlobalSystem {
@@ -49,6 +52,13 @@ std::shared_ptr<engine::Label> Wind_WordsForQuestion(engine::Node* parent, const
                                                      double seconds = QUESTION_FADE);
 // A white toast at the origin.
 void globalWindWords(const std::string& text);
+// The white toast of a text, and of a locale text with its placeholders filled: what most
+// screens and controllers show.
+inline void toast(const std::string& text) { Wind_Words(nullptr, text, 255, 255, 255); }
+template <class... A>
+void toastKey(std::string_view key, const A&... args) {
+    toast(Config_LocaleText::lang(key, args...));
+}
 
 // The live toasts, oldest first.
 std::vector<std::shared_ptr<engine::Node>> liveToasts();

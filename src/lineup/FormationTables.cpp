@@ -47,54 +47,47 @@ ManualstarRow::ManualstarRow(const LibraryManager::Fields& f, const std::string&
     quality = intAt(f, 7);
 }
 
-#define VELMORA_FORMATION_TABLE(NS, ROW, FILE)                                                         \
-    namespace NS {                                                                                     \
-    namespace {                                                                                        \
-    DataTable<ROW>& table() {                                                                          \
-        static DataTable<ROW> t;                                                                       \
-        return t;                                                                                      \
-    }                                                                                                  \
-    void processData(const std::string& folder, const std::string& fileName) {                         \
-        table().processData(folder, fileName);                                                         \
-    }                                                                                                  \
-    }                                                                                                  \
-    void load() {                                                                                      \
-        table().clear();                                                                               \
-        LibraryManager::registerTable(FILE, processData);                                              \
-    }                                                                                                  \
-    }
+namespace ManualstarDataLib {
+using Table = ListedTable<ManualstarRow, "manualstar.txt">;
+void load() { Table::load(); }
+}  // namespace ManualstarDataLib
 
-VELMORA_FORMATION_TABLE(ManualstarDataLib, ManualstarRow, "manualstar.txt")
-VELMORA_FORMATION_TABLE(ManualDataLib, ManualRow, "manual.txt")
-VELMORA_FORMATION_TABLE(ManualUpdateDataLib, ManualUpdateRow, "manualupdate.txt")
-#undef VELMORA_FORMATION_TABLE
+namespace ManualDataLib {
+using Table = ListedTable<ManualRow, "manual.txt">;
+void load() { Table::load(); }
+}  // namespace ManualDataLib
+
+namespace ManualUpdateDataLib {
+using Table = ListedTable<ManualUpdateRow, "manualupdate.txt">;
+void load() { Table::load(); }
+}  // namespace ManualUpdateDataLib
 
 namespace ManualDataLib {
 std::vector<const ManualRow*> getDataList() {
     std::vector<const ManualRow*> out;
-    for (int id = 1; const ManualRow* r = table().find(id); ++id) out.push_back(r);
+    for (int id = 1; const ManualRow* r = Table::find(id); ++id) out.push_back(r);
     return out;
 }
-const ManualRow* getDataById(int id) { return id >= 1 ? table().find(id) : nullptr; }
+const ManualRow* getDataById(int id) { return id >= 1 ? Table::find(id) : nullptr; }
 }  // namespace ManualDataLib
 
 namespace ManualUpdateDataLib {
 std::pair<int, long long> getCostAndCountByLevel(int level) {
-    const ManualUpdateRow* r = table().find(level);
+    const ManualUpdateRow* r = Table::find(level);
     return r ? std::pair<int, long long>{r->manual, r->gold} : std::pair<int, long long>{0, 0};
 }
-int getMaxLevel() { return static_cast<int>(table().size()); }
+int getMaxLevel() { return static_cast<int>(Table::size()); }
 }  // namespace ManualUpdateDataLib
 
 namespace ManualstarDataLib {
 std::vector<const ManualstarRow*> getDataList() {
     std::vector<const ManualstarRow*> out;
-    for (const auto& [id, row] : table().rows()) out.push_back(&row);
+    for (const auto& [id, row] : Table::rows()) out.push_back(&row);
     std::stable_sort(out.begin(), out.end(), [](const ManualstarRow* a, const ManualstarRow* b) { return a->level > b->level; });
     return out;
 }
 
-const ManualstarRow* getDataByLevel(int starLevel) { return table().find(starLevel); }
+const ManualstarRow* getDataByLevel(int starLevel) { return Table::find(starLevel); }
 
 std::string percent(long long hundredths) {
     const bool negative = hundredths < 0;

@@ -14,6 +14,12 @@
 
 using PkgHandler = std::function<void(google::protobuf::Message&)>;
 
+// A handler's message as the type it handles, or null for any other.
+template <class M>
+const M* as(const google::protobuf::Message& m) {
+    return dynamic_cast<const M*>(&m);
+}
+
 class PkgMap {
 public:
     PkgMap() = default;

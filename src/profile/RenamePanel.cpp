@@ -18,8 +18,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-RenamePanel* RenamePanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kGrey{200, 200, 200};
@@ -51,25 +49,17 @@ std::shared_ptr<ColorLabel> lineIn(engine::Node* holder) {
 
 }  // namespace
 
-void RenamePanel::load() { s_open = nullptr; }
-
 void RenamePanel::open(ShipOptData::Ptr ship, int mode) {
-    if (s_open) return;
     if (mode == MODE_SHIP && (!ship || !ship->baseData)) return;
-    new RenamePanel(mode == MODE_SHIP ? std::move(ship) : nullptr, mode);
-}
-
-void RenamePanel::close() {
-    if (s_open) s_open->closePanel();
+    openOne(mode == MODE_SHIP ? std::move(ship) : nullptr, mode);
 }
 
 RenamePanel::RenamePanel(ShipOptData::Ptr ship, int mode)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 {"panel_password_login/panel_password_login", "alert_bag_item_chests_open/alert_bag_item_chests_open",
                  "alert_shop_buy/alert_shop_buy", "panel_month_card/panel_month_card",
                  "panel_choose_person/panel_choose_person"}),
       m_ship(std::move(ship)), m_mode(mode) {
-    s_open = this;
     setShadowClose(false);
     setText(need("txt_name"), lang(shipMode() ? "panel_rename_title_1" : "panel_rename_title_2"));
     if (engine::Node* img = need("img")) {
@@ -99,27 +89,23 @@ RenamePanel::RenamePanel(ShipOptData::Ptr ship, int mode)
         m_edit->setSensitive(true);
         m_edit->setPlaceholder(lang(shipMode() ? "panel_rename_newEditBox_1" : "panel_rename_newEditBox_2"));
         m_edit->onEvent([](engine::EditBox& box, engine::EditBox::Event e) {
-            if (e != engine::EditBox::Event::Ended || !s_open) return;
-            s_open->m_verdict = verdictOf(s_open->shipMode() ? LoginSystem::EditBoxShipNameCheck(box)
-                                                             : LoginSystem::EditBoxPersonNameCheck(box));
+            RenamePanel* p = instance();
+            if (e != engine::EditBox::Event::Ended || !p) return;
+            p->m_verdict = verdictOf(p->shipMode() ? LoginSystem::EditBoxShipNameCheck(box)
+                                                   : LoginSystem::EditBoxPersonNameCheck(box));
         });
         holder->addChild(m_edit);
     }
 }
 
-RenamePanel::~RenamePanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void RenamePanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_verdict = Verdict::Unfit;
         m_lastDrawn.clear();
         m_ship.reset();
         m_edit.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // The price line (card or diamonds) and the stock line (cards in the bag).
@@ -153,8 +139,8 @@ std::string RenamePanel::draw() const {
 }
 
 void RenamePanel::repeat_name_check() {
-    if (!s_open || !s_open->m_edit) return;
-    RenamePanel& p = *s_open;
+    if (!instance() || !instance()->m_edit) return;
+    RenamePanel& p = *instance();
     std::string name;
     for (int i = 0; i < DICE_TRIES; ++i) {
         name = p.draw();
@@ -178,7 +164,7 @@ void RenamePanel::onConfirm() {
 }
 
 void RenamePanel::Wind_Words(int res) {
-    const bool ship = s_open && s_open->shipMode();
+    const bool ship = instance() && instance()->shipMode();
     switch (res) {
         case 0:
             toast("panel_rename_txt_windword_1");
@@ -193,8 +179,8 @@ void RenamePanel::Wind_Words(int res) {
 }
 
 void RenamePanel::Wind_Words() {
-    if (!s_open) return;
-    const RenamePanel& p = *s_open;
+    if (!instance()) return;
+    const RenamePanel& p = *instance();
     switch (p.m_verdict) {
         case Verdict::Ok: return toast("panel_shipget_txt_namecheck");
         case Verdict::Forbidden:

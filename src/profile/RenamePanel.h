@@ -4,7 +4,7 @@
 // card or diamonds, and answers with a result code that becomes a toast.
 
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-class RenamePanel : public BasePanel {
+class RenamePanel : public SinglePanel<RenamePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_rename";
     static constexpr int MODE_SHIP = 1;
@@ -29,8 +29,6 @@ public:
 
     // Nothing while one is open; a ship screen without its ship does not open.
     static void open(ShipOptData::Ptr ship, int mode);
-    static RenamePanel* instance() { return s_open; }
-    static void close();
     // The toast of a reply's result code (code 0 also closes the open screen), open or not.
     static void Wind_Words(int res);
     // The toast of the open screen's own verdict.
@@ -44,17 +42,15 @@ public:
     const std::string& lastDrawn() const { return m_lastDrawn; }
 
     void closePanel() override;
-    ~RenamePanel() override;
-    static void load();
 
 private:
+    friend SinglePanel;
     RenamePanel(ShipOptData::Ptr ship, int mode);
     bool shipMode() const { return m_mode == MODE_SHIP; }
     void fillLines();
     void onConfirm();
     std::string draw() const;
 
-    static RenamePanel* s_open;
     ShipOptData::Ptr m_ship;
     int m_mode = MODE_ROLE;
     std::shared_ptr<engine::EditBox> m_edit;

@@ -109,6 +109,24 @@ TEST_F(NodeTest, ChildrenDrawByZThenOrderOfAdding) {
     EXPECT_EQ(root->sortedChildren().back(), a);
 }
 
+// Drawing sorts a copy: the children keep the order they were added in, so a lookup by name
+// finds the same one of two namesakes before and after a frame.
+TEST_F(NodeTest, DrawingLeavesTheChildrenInTheOrderOfAdding) {
+    auto root = Node::create();
+    auto first = Node::create(), second = Node::create(), other = Node::create();
+    first->setName("tab");
+    second->setName("tab");
+    root->addChild(first, 2);
+    root->addChild(second, 1);
+    root->addChild(other, -1);
+    ASSERT_EQ(root->sortedChildren().front(), other);
+    EXPECT_THAT(root->children(), testing::ElementsAre(first, second, other));
+    EXPECT_EQ(root->getChildByName("tab"), first.get());
+    root->removeChild(other.get());
+    EXPECT_EQ(other.use_count(), 1) << "the draw order lets go of a removed child";
+    EXPECT_THAT(root->sortedChildren(), testing::ElementsAre(second, first));
+}
+
 TEST_F(NodeTest, LookupByTagNameAndType) {
     auto root = Node::create();
     auto group = Node::create();

@@ -4,6 +4,7 @@
 #include "frame/MainSystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/SinglePanel.h"
 #include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,47 @@ TEST_F(PanelStackTest, HandlersAreCutWhenThePanelCloses) {
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(BasePanel::Panel_Stack().empty());
     frames(1);
+}
+
+
+// A screen of one open instance, on the alert's layout; its close reports whether the screen
+// still counted as open when the close went out.
+class OneProbe : public SinglePanel<OneProbe> {
+public:
+    static OneProbe* open(int type, bool* openAtClose = nullptr) { return openOne(type, openAtClose); }
+    void closePanel() override {
+        SinglePanel::closePanel();
+        if (m_openAtClose) *m_openAtClose = instance() != nullptr;
+    }
+
+private:
+    friend SinglePanel;
+    OneProbe(int type, bool* openAtClose) : SinglePanel("alert_frame", type), m_openAtClose(openAtClose) {}
+    bool* m_openAtClose;
+};
+
+TEST_F(PanelStackTest, AOneInstanceScreenOpensOnceAndIsForgottenAtItsClose) {
+    OneProbe* first = OneProbe::open(LVL3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(OneProbe::instance(), first);
+    EXPECT_EQ(OneProbe::open(LVL3), nullptr) << "a second while one is open";
+    EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
+    OneProbe::close();
+    EXPECT_EQ(OneProbe::instance(), nullptr);
+    EXPECT_TRUE(BasePanel::Panel_Stack().empty());
+    frames(1);  // the closed one is deleted
+
+    bool openAtClose = true;
+    OneProbe* second = OneProbe::open(0, &openAtClose);
+    ASSERT_NE(second, nullptr);
+    tapAt(corner());  // the backdrop closes it
+    EXPECT_FALSE(openAtClose);
+    EXPECT_EQ(OneProbe::instance(), nullptr);
+
+    OneProbe::open(0);
+    OneProbe::load();  // a new run forgets it (the run also empties the stack)
+    EXPECT_EQ(OneProbe::instance(), nullptr);
+    EXPECT_NE(OneProbe::open(0), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// A screen class with at most one open instance:
+//
+//   class RenamePanel : public SinglePanel<RenamePanel> {
+//   public:
+//       static void open(ShipOptData::Ptr ship, int mode) { openOne(std::move(ship), mode); }
+//   private:
+//       friend SinglePanel;
+//       RenamePanel(ShipOptData::Ptr ship, int mode);
+//   };
+//
+// openOne builds the screen unless one is open; from its construction the toolkit owns it and
+// deletes it once it has closed (BasePanel's deferred deletion). instance() is the open one or
+// null, so the screen's static refresh functions do nothing while it is closed; close() closes
+// it; load() forgets it for a new run (the module list calls it, a screen with more state calls
+// it from its own load()). `Base` is the panel class the screen derives from: BasePanel,
+// BasePanelLite or a screen class of its own.
+
+#include "toolkit/BasePanel.h"
+
+#include <utility>
+
+template <class Derived, class Base = BasePanel>
+class SinglePanel : public Base {
+public:
+    static Derived* instance() { return static_cast<Derived*>(s_open); }
+    static void close() {
+        if (s_open) s_open->closePanel();
+    }
+    static void load() { s_open = nullptr; }
+
+    // Forgets the instance before the base takes the panel down, so that what the close sets off
+    // already sees the screen closed.
+    void closePanel() override {
+        if (s_open == this) s_open = nullptr;
+        Base::closePanel();
+    }
+
+protected:
+    using Base::Base;
+    ~SinglePanel() override {
+        if (s_open == this) s_open = nullptr;
+    }
+
+    // The new screen, or null while one is open.
+    template <class... Args>
+    static Derived* openOne(Args&&... args) {
+        if (s_open) return nullptr;
+        return new Derived(std::forward<Args>(args)...);
+    }
+
+private:
+    // The instance is noted as the base is built, whichever of its constructors builds it. It is
+    // kept as this class (the screen's own part is not built yet) and handed out as the screen.
+    struct Noted {
+        explicit Noted(SinglePanel* p) { s_open = p; }
+    };
+    Noted m_noted{this};
+
+    static inline SinglePanel* s_open = nullptr;
+};
