@@ -12,6 +12,8 @@
 #include "support/AppEnv.h"
 
 #include "arena/ActiveGamePanel.h"
+#include "arena/ArenaPanel.h"
+#include "arena/ArenaSystem.h"
 #include "engine/ClippingNode.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
@@ -28,6 +30,7 @@
 #include "platform/KeyValueStore.h"
 #include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,10 @@ protected:
     // Drags the challenge hub's row of cards left until the card lies within the row's window,
     // where it is drawn.
     void bringHubCardIntoView(engine::Node* card);
+    // From the harbour's challenge button to the hub, and from its arena card to the arena screen.
+    void openArena();
+    // The built cell of the arena's fight list that shows the uid, or null.
+    static engine::Node* arenaRow(const std::string& uid);
     Picture shot(const std::string& name);
     // Samples of a box (a grid `across` wide) that differ between two frames.
     static int changed(const Picture& now, const Picture& before, const engine::Rect& box, int across = 10);
@@ -211,6 +218,25 @@ inline void HarbourDesktopEnv::bringHubCardIntoView(engine::Node* card) {
         const float y = centre(card).y;
         drag({right - 60, y}, {right - 460, y});
     }
+}
+
+inline void HarbourDesktopEnv::openArena() {
+    click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    play(15);
+    click(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
+    ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr; })) << "the arena";
+    play(30);
+}
+
+inline engine::Node* HarbourDesktopEnv::arenaRow(const std::string& uid) {
+    const auto& rows = ArenaSystem::getItemList();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].serverData.uid() == uid) {
+            ListItem* item = ArenaPanel::GetPanel() ? ArenaPanel::GetPanel()->list()->getItemAt(static_cast<int>(i) + 1) : nullptr;
+            return item ? item->view().get() : nullptr;
+        }
+    return nullptr;
 }
 
 inline Picture HarbourDesktopEnv::shot(const std::string& name) {
