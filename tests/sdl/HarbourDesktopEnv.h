@@ -105,7 +105,7 @@ inline void HarbourDesktopEnv::SetUp() {
 
 inline void HarbourDesktopEnv::beforeLaunch() {
     engine::WindowOptions o;
-    o.softwareRenderer = true;  // 1136x640: one pixel per design point
+    o.renderer = engine::RendererChoice::Software;  // 1136x640: one pixel per design point
     m_window = engine::installWindowBackend(o);
 }
 
