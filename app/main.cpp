@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct Options {
     bool sizeGiven = false;
     std::string screenshot;  // PNG file for the last frame
     std::string dataDir;
+    std::string resDir;  // installed resources; "" VELMORA_RES or the build's folder
+    std::string renderer;  // "" VELMORA_RENDERER or the client's choice
     std::vector<std::string> direct;  // direct-connection options, handed over as given
     std::vector<std::string> taps;    // widget paths to tap, in order
     std::string hostScript;           // the host shell's script; "" VELMORA_HOST_SCRIPT or none
@@ -38,12 +41,17 @@ struct Options {
 void usage() {
     std::fprintf(stderr,
                  "usage: velmora [--headless] [--frames N] [--window WxH] [--screenshot FILE]\n"
-                 "               [--data DIR] [--host-script FILE] [direct connection options]\n"
+                 "               [--data DIR] [--res DIR] [--renderer R] [--host-script FILE]\n"
+                 "               [direct connection options]\n"
                  "  --headless          run with no window and no audio\n"
                  "  --frames N          run N frames, then exit\n"
                  "  --window WxH        window size in pixels (default 1136x640)\n"
                  "  --screenshot FILE   save the last of the --frames N frames as PNG\n"
                  "  --data DIR          writable folder (settings, downloaded updates)\n"
+                 "  --res DIR           the installed resources (also VELMORA_RES; default the\n"
+                 "                      res/ folder the program was built with)\n"
+                 "  --renderer R        software, accelerated or auto (also VELMORA_RENDERER);\n"
+                 "                      auto: accelerated unless it is a software rasterizer\n"
                  "  --tap PATH          tap the widget at PATH (names joined by /) once it shows;\n"
                  "                      repeatable, made in the order given\n"
                  "  --host-script FILE  the phone shell's answers (its \"host\" member; a stand-in\n"
@@ -97,6 +105,18 @@ bool parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "velmora: --data needs a folder\n");
                 return false;
             }
+        } else if (a == "--res" && i + 1 < argc) {
+            o.resDir = argv[++i];
+            if (o.resDir.empty()) {
+                std::fprintf(stderr, "velmora: --res needs a folder\n");
+                return false;
+            }
+        } else if (a == "--renderer" && i + 1 < argc) {
+            o.renderer = argv[++i];
+            if (!engine::parseRendererChoice(o.renderer)) {
+                std::fprintf(stderr, "velmora: --renderer needs software, accelerated or auto, got \"%s\"\n", argv[i]);
+                return false;
+            }
         } else if (a == "--tap" && i + 1 < argc) {
             o.taps.emplace_back(argv[++i]);
         } else if (a == "--host-script" && i + 1 < argc) {
@@ -138,6 +158,7 @@ std::unique_ptr<engine::Backend> chooseBackend(const Options& o) {
     engine::WindowOptions w;
     w.width = o.width;
     w.height = o.height;
+    w.renderer = *engine::parseRendererChoice(o.renderer.empty() ? "auto" : o.renderer);
     auto window = engine::installWindowBackend(w);  // also the audio, or silence when no device
     if (!window) {
         std::fprintf(stderr, "velmora: no window could be opened (no display?); --headless runs without one\n");
@@ -168,12 +189,28 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
+    // Settings the environment gives unless the command line does.
+    auto fromEnvironment = [](std::string& value, const char* name) {
+        if (const char* env = std::getenv(name); value.empty() && env) value = env;
+    };
+    fromEnvironment(opts.resDir, "VELMORA_RES");
+    fromEnvironment(opts.renderer, "VELMORA_RENDERER");
+    if (!opts.renderer.empty() && !engine::parseRendererChoice(opts.renderer)) {
+        std::fprintf(stderr, "velmora: VELMORA_RENDERER needs software, accelerated or auto, got \"%s\"\n",
+                     opts.renderer.c_str());
+        return 2;
+    }
+    if (!opts.resDir.empty() && !std::filesystem::is_directory(opts.resDir)) {
+        std::fprintf(stderr, "velmora: no resource folder %s\n", opts.resDir.c_str());
+        return 2;
+    }
+
     platform::Log::write("velmora: start");
+    if (!opts.resDir.empty()) platform::FileSystem::setInstalledResPath(opts.resDir);
     if (!opts.dataDir.empty()) platform::FileSystem::setWritablePath(opts.dataDir);
     Velmora::setDirectArgs(opts.direct);
     // The host shell's answers, before the module list: a restart keeps them.
-    if (opts.hostScript.empty())
-        if (const char* env = std::getenv("VELMORA_HOST_SCRIPT")) opts.hostScript = env;
+    fromEnvironment(opts.hostScript, "VELMORA_HOST_SCRIPT");
     if (!opts.hostScript.empty() && !platform::HostBridge::setScriptFile(opts.hostScript)) {
         std::fprintf(stderr, "velmora: no host script in %s\n", opts.hostScript.c_str());
         return 2;
