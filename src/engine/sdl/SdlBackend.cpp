@@ -489,8 +489,9 @@ void SdlBackend::drawLabel(const DrawItem& item) {
         if (line.text.empty()) continue;
         Font::runs(label.fontFile(), label.drawnFontSize(), line.text, m_runs);
         for (const Font::Run& piece : m_runs) {
-            if (!piece.font) continue;
-            const SdlRenderer::Image run = r.text(piece.font, line.text.substr(piece.begin, piece.length));
+            TTF_Font* font = Font::nativeFont(piece);
+            if (!font) continue;
+            const SdlRenderer::Image run = r.text(font, line.text.substr(piece.begin, piece.length));
             if (!run.texture) continue;
             // Every face on the first one's baseline; the line's top is that face's top.
             const float x0 = line.offset.x + piece.x, y1 = line.offset.y + lh + piece.rise;
