@@ -7,6 +7,7 @@
 #include "game/Includes.h"
 #include "platform/FileSystem.h"
 #include "platform/HostBridge.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "Taps.h"
 
@@ -35,6 +36,7 @@ struct Options {
     std::string renderer;  // "" VELMORA_RENDERER or the client's choice
     std::vector<std::string> direct;  // direct-connection options, handed over as given
     std::vector<std::string> taps;    // widget paths to tap, in order
+    std::string untilDrawn;           // widget path whose first drawing ends the run
     std::string hostScript;           // the host shell's script; "" VELMORA_HOST_SCRIPT or none
 };
 
@@ -54,6 +56,8 @@ void usage() {
                  "                      auto: accelerated unless it is a software rasterizer\n"
                  "  --tap PATH          tap the widget at PATH (names joined by /) once it shows;\n"
                  "                      repeatable, made in the order given\n"
+                 "  --until-drawn PATH  end the run after the first frame that draws the widget\n"
+                 "                      at PATH (for timing how soon a screen comes)\n"
                  "  --host-script FILE  the phone shell's answers (its \"host\" member; a stand-in\n"
                  "                      scenario carries one); also VELMORA_HOST_SCRIPT\n"
                  "direct connection to a game server (desktop; also from the settings file\n"
@@ -119,6 +123,8 @@ bool parse(int argc, char** argv, Options& o) {
             }
         } else if (a == "--tap" && i + 1 < argc) {
             o.taps.emplace_back(argv[++i]);
+        } else if (a == "--until-drawn" && i + 1 < argc) {
+            o.untilDrawn = argv[++i];
         } else if (a == "--host-script" && i + 1 < argc) {
             o.hostScript = argv[++i];
             if (o.hostScript.empty()) {
@@ -185,6 +191,8 @@ bool finishBackend(const Options& o) {
 int main(int argc, char** argv) {
     Options opts;
     if (!parse(argc, argv, opts)) return 2;
+    // The start-up's first request is the version check: libcurl loads meanwhile.
+    platform::Http::preload();
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -227,6 +235,11 @@ int main(int argc, char** argv) {
     while (!g_quit && (opts.frames < 0 || ran < opts.frames)) {
         if (Velmora::loop(1) < 1) break;  // exit of the client, or the window closed
         ++ran;
+        if (!opts.untilDrawn.empty() && apptaps::drawn(opts.untilDrawn)) {
+            platform::Log::writef("velmora: {} drawn at frame {}", opts.untilDrawn, ran);
+            platform::Log::flush();
+            break;
+        }
         apptaps::step();
     }
     platform::Log::writef("velmora: exit after {} frames", ran);
