@@ -90,8 +90,8 @@ void init() {
     auto& data = state().data;
     data.clear();
     const std::string folder(Config::LOCALLIZE_PATH);
-    for (auto& [key, value] : LibraryManager::loadTable(folder, "localText.txt")) data[key] = value;
-    for (auto& [key, value] : LibraryManager::loadTable(folder, "configLocalText.txt")) data[key] = value;
+    for (auto& [key, value] : LibraryManager::loadTable(folder, "localText.txt")) data[key] = std::move(value);
+    for (auto& [key, value] : LibraryManager::loadTable(folder, "configLocalText.txt")) data[key] = std::move(value);
 }
 
 std::string prepare(std::string_view text, const std::vector<Arg>& args) {

@@ -138,9 +138,9 @@ std::map<std::string, Field> loadTable(const std::string& folder, const std::str
     }
     auto rows = parseText(*text, path);
     if (!rows) return out;
-    for (const Fields& fields : *rows) {
-        const Field* value = fieldAt(fields, 2);
-        out[fields.front().text] = value ? *value : Field{};
+    for (Fields& fields : *rows) {
+        Field* value = fields.size() >= 2 ? &fields[1] : nullptr;
+        out.insert_or_assign(std::move(fields.front().text), value ? std::move(*value) : Field{});
     }
     return out;
 }
