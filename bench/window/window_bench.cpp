@@ -106,14 +106,10 @@ private:
     benchsupport::BenchClient m_run;
 };
 
-// The first node of that name under the running scene, depth first; null when none.
-engine::Node* named(std::string_view name, engine::Node* from = nullptr) {
-    if (!from) from = engine::Director::instance().runningScene();
-    if (!from) return nullptr;
-    if (from->name() == name) return from;
-    for (const auto& child : from->children())
-        if (engine::Node* n = named(name, child.get())) return n;
-    return nullptr;
+// A node of that name under the running scene; null when none.
+engine::Node* named(std::string_view name) {
+    engine::Node* scene = engine::Director::instance().runningScene();
+    return scene ? scene->findChild(name) : nullptr;
 }
 
 // Frames of the screen as it stands, one per iteration.

@@ -3,6 +3,7 @@
 // sound mixer with its codec libraries only once a sound is played (none is, before the notice).
 
 #include "SdlEnv.h"
+#include "support/Program.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -19,33 +20,17 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string programPath() {
-    return (fs::read_symlink("/proc/self/exe").parent_path() / ".." / "app" / "velmora").lexically_normal().string();
-}
-
 class ProgramLibrariesTest : public testsupport::TestEnv {
 protected:
     // What the loader said while the program ran a few frames (it has no web service to reach).
     std::string loaded(std::vector<std::string> extra) {
         const std::string log = writableDir() + "loader.log";
-        std::vector<std::string> args{programPath(), "--frames", "5", "--data", writableDir()};
+        std::vector<std::string> args{"--frames", "5", "--data", writableDir()};
         args.insert(args.end(), extra.begin(), extra.end());
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out >= 0) {
-                ::dup2(out, 1);
-                ::dup2(out, 2);
-            }
-            ::setenv("LD_DEBUG", "files", 1);
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
+        const pid_t pid = testsupport::startProgram(args, log, {"LD_DEBUG=files", "SDL_AUDIODRIVER=dummy"});
+        if (pid <= 0) {
+            ADD_FAILURE() << "the program did not start";
+            return {};
         }
         int status = 0;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -69,7 +54,8 @@ protected:
 };
 
 TEST_F(ProgramLibrariesTest, HeadlessLoadsNoSdlAndAWindowLoadsItsSoundOnlyForASound) {
-    if (::access(programPath().c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built: " << programPath();
+    if (::access(testsupport::programPath().c_str(), X_OK) != 0)
+        GTEST_SKIP() << "the program is not built: " << testsupport::programPath();
     const std::string headless = loaded({"--headless"});
     ASSERT_NE(headless.find("velmora: exit after 5 frames"), std::string::npos) << headless.substr(0, 4000);
     for (const char* lib : {"libSDL2-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libSDL2_image-2.0.so.0", "libSDL2_mixer-2.0.so.0"})

@@ -5,6 +5,7 @@
 // finds the CDN's version the same and starts the game; nothing is written into the source tree.
 
 #include "../../tools/standin/web/WebService.h"
+#include "support/Program.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,10 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string programPath() {
-    return (fs::read_symlink("/proc/self/exe").parent_path() / ".." / "app" / "velmora").lexically_normal().string();
-}
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -40,7 +37,8 @@ std::string readFile(const std::string& path) {
 class InstalledResTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (::access(programPath().c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built: " << programPath();
+        if (::access(testsupport::programPath().c_str(), X_OK) != 0)
+            GTEST_SKIP() << "the program is not built: " << testsupport::programPath();
         char dir[] = "/tmp/velmora-installed-XXXXXX";
         ASSERT_NE(::mkdtemp(dir), nullptr);
         m_dir = dir;
@@ -76,23 +74,10 @@ protected:
 
     // The program headless, the notice closed as soon as it shows; `env` is added to its environment.
     void start(std::vector<std::string> extra, const std::string& env = "") {
-        std::vector<std::string> args{programPath(), "--headless", "--data", m_data, "--tap", "btn_yellow"};
+        std::vector<std::string> args{"--headless", "--data", m_data, "--tap", "btn_yellow"};
         args.insert(args.end(), extra.begin(), extra.end());
-        const std::string log = m_dir + "/client.log";
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out >= 0) {
-                ::dup2(out, 1);
-                ::dup2(out, 2);
-            }
-            if (!env.empty()) ::putenv(const_cast<char*>(env.c_str()));
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
+        m_pid = testsupport::startProgram(args, m_dir + "/client.log",
+                                          env.empty() ? std::vector<std::string>{} : std::vector<std::string>{env});
         ASSERT_GT(m_pid, 0);
     }
     bool reported(const std::string& step) const {
