@@ -136,7 +136,7 @@ inline void HarbourDesktopEnv::restartClient() {
 
 inline void HarbourDesktopEnv::beforeLaunch() {
     engine::WindowOptions o;
-    o.softwareRenderer = true;  // 1136x640: one pixel per design point
+    o.renderer = engine::RendererChoice::Software;  // 1136x640: one pixel per design point
     m_window = engine::installWindowBackend(o);
 }
 

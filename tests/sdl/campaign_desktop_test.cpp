@@ -81,7 +81,7 @@ protected:
     }
     void beforeLaunch() override {
         engine::WindowOptions o;
-        o.softwareRenderer = true;  // the client's default size, 1136x640: one pixel per design point
+        o.renderer = engine::RendererChoice::Software;  // the client's default size, 1136x640: one pixel per design point
         m_window = engine::installWindowBackend(o);
     }
     void TearDown() override {

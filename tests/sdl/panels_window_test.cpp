@@ -80,7 +80,7 @@ protected:
     }
     void beforeLaunch() override {
         engine::WindowOptions o;
-        o.softwareRenderer = true;
+        o.renderer = engine::RendererChoice::Software;
         m_window = engine::installWindowBackend(o);
     }
     void TearDown() override {

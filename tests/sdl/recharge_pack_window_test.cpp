@@ -35,7 +35,7 @@ protected:
     }
     void beforeLaunch() override {
         engine::WindowOptions o;
-        o.softwareRenderer = true;  // 1136x640: one pixel per design point
+        o.renderer = engine::RendererChoice::Software;  // 1136x640: one pixel per design point
         m_window = engine::installWindowBackend(o);
         standin::VersionReply v;
         v.payUrl = web().base();
