@@ -85,6 +85,22 @@ protected:
         playUntil([] { return LoadingFrame::overlay() == nullptr; });
         play(15);
     }
+    // The dock, from its building in the harbour.
+    void openDock() {
+        const auto& views = BaseScene::getBuildingList();
+        auto yard = views.find(BUILD_YARD);
+        ASSERT_NE(yard, views.end());
+        click(yard->second->dio());
+        ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
+        settle();
+    }
+    // From the stage list, the first stage's fight button.
+    void fightFirstStage() {
+        ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);
+        ASSERT_NE(card, nullptr);
+        Node* front = toolkit::findWidget(card->view().get(), "liteFront");
+        click(toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"));
+    }
     // The first visible node of that name under the running scene, depth first; null when none.
     static Node* named(std::string_view name, Node* from = nullptr) {
         if (!from) from = engine::Director::instance().runningScene();
@@ -212,12 +228,7 @@ TEST_F(ReadingDesktopTest, TheVipScreenReadsThePlayersLevel) {
 // The dock: its tabs and buttons carry captions of their own and show no picture names under them.
 TEST_F(ReadingDesktopTest, TheDockShowsNoPictureNamesUnderItsCaptions) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    const auto& views = BaseScene::getBuildingList();
-    auto yard = views.find(BUILD_YARD);
-    ASSERT_NE(yard, views.end());
-    click(yard->second->dio());
-    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openDock());
     shot("dock.png");
     DockPanel* dock = DockPanel::instance();
     for (const char* tab : {"btn_my_ships_team", "btn_jineng", "btn_ships_train", "btn_ships_retired"})
@@ -229,12 +240,7 @@ TEST_F(ReadingDesktopTest, TheDockShowsNoPictureNamesUnderItsCaptions) {
 // about the badge's middle so that it stands on its plate; ships outside the fleet have no badge.
 TEST_F(ReadingDesktopTest, TheDocksInFleetBadgeReadsInEnglish) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    const auto& views = BaseScene::getBuildingList();
-    auto yard = views.find(BUILD_YARD);
-    ASSERT_NE(yard, views.end());
-    click(yard->second->dio());
-    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openDock());
     shot("dock-rows.png");
     int badges = 0, plain = 0;
     for (int row = 1; row <= 4; ++row) {
@@ -292,10 +298,7 @@ TEST_F(ReadingDesktopTest, TheHudsRedDotsReadAsRedDots) {
 TEST_F(ReadingDesktopTest, AHitsDamageNumberReadsAsItsNumber) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     ASSERT_NO_FATAL_FAILURE(openStageList());
-    ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);
-    ASSERT_NE(card, nullptr);
-    Node* front = toolkit::findWidget(card->view().get(), "liteFront");
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"));
+    ASSERT_NO_FATAL_FAILURE(fightFirstStage());
     ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr; })) << "the battle";
     // The number held at its settled size, after its growth.
     ASSERT_TRUE(playUntil([] {
@@ -325,10 +328,7 @@ TEST_F(ReadingDesktopTest, AHitsDamageNumberReadsAsItsNumber) {
 TEST_F(ReadingDesktopTest, TheVictoryScreenShowsItsStarsAsStars) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     ASSERT_NO_FATAL_FAILURE(openStageList());
-    ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);
-    ASSERT_NE(card, nullptr);
-    Node* front = toolkit::findWidget(card->view().get(), "liteFront");
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"));
+    ASSERT_NO_FATAL_FAILURE(fightFirstStage());
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the victory screen";
     play(90);  // the stars come in one after another
     if (PlayerLevelUpPanel::instance()) {
