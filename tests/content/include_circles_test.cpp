@@ -4,10 +4,11 @@
 // call each other's doors directly); what must not happen is a header that, through another
 // feature's headers, ends up including itself.
 
+#include "content/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -149,22 +150,12 @@ std::string listed(const Circles& c) {
 TEST(IncludeCirclesTest, NoTwoFeaturesIncludeEachOtherInACircle) {
     const Circles c = includeCircles(fs::path(VELMORA_SOURCE_DIR) / "src");
     ASSERT_GT(c.files, 0u) << "no source read under " << VELMORA_SOURCE_DIR;
-    EXPECT_EQ(listed(c), "") << "each circle above: one feature's file includes another's that leads back";
+    EXPECT_EQ(listed(c), "") << "each line: headers that include one another, through another feature's";
 }
 
-class PlantedCirclesTest : public ::testing::Test {
+class PlantedCirclesTest : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "velmora-circles-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-    }
-    void TearDown() override { fs::remove_all(root); }
-    void write(const std::string& rel, const std::string& text) {
-        fs::create_directories(fs::path(root + "/src/" + rel).parent_path());
-        std::ofstream(root + "/src/" + rel) << text;
-    }
-    std::string root;
+    void write(const std::string& rel, const std::string& text) { ScratchFolderTest::write("src/" + rel, text); }
 };
 
 TEST_F(PlantedCirclesTest, NamesTheCirclesThatSpanTwoFeaturesAndNoOther) {
