@@ -6,27 +6,19 @@
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaSystem.h"
-#include "arena/PlunderFightPanel.h"
-#include "arena/PlunderOpenTen.h"
-#include "arena/PlunderPanel.h"
-#include "arena/PlunderPopups.h"
 #include "arena/PlunderSystem.h"
 #include "arena/ArenaTables.h"
 #include "arena/BiwuSystem.h"
 #include "arena/BiwuTables.h"
 #include "arena/GuardBiwuPanel.h"
+#include "arena/PlunderScreens.h"
 #include "guard/BuyGuardPanel.h"
-#include "guard/GuardOilFieldPanel.h"
-#include "guard/GuardOilRankShowPanel.h"
 #include "guard/GuardOilFieldPopups.h"
 #include "guard/GuardOptData.h"
-#include "guard/GuardPiratePanel.h"
-#include "guard/GuardQuestionPanel.h"
-#include "guard/GuardQuestionShowPanel.h"
-#include "guard/GuardRewardPreviews.h"
 #include "guard/GuardSystem.h"
 #include "guard/GuardTables.h"
 #include "guard/QuestionDataLib.h"
+#include "guard/GuardScreens.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -50,14 +42,10 @@
 #include "frame/StartUp.h"
 #include "toolkit/Velmora.h"
 #include "lineup/FormationOptData.h"
-#include "lineup/FormationPanel.h"
 #include "lineup/FormationPopups.h"
 #include "lineup/FormationTables.h"
-#include "lineup/LineupCaptains.h"
-#include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
-#include "lineup/OtherPlayerMarinePanel.h"
-#include "lineup/StaffPanel.h"
+#include "lineup/LineupScreens.h"
 #include "net/BasicWatcher.h"
 #include "net/GameConnection.h"
 #include "net/HeartBeat.h"
@@ -76,19 +64,9 @@
 #include "shipgrowth/PaperSaleDataLib.h"
 #include "shipgrowth/PaperSystem.h"
 #include "shipgrowth/PaperTables.h"
-#include "shipgrowth/ShipyardPanel.h"
-#include "shipgrowth/ShipyardShipGet.h"
-#include "shipgrowth/SkillPanel.h"
-#include "shipgrowth/TrainPanel.h"
 #include "shipgrowth/TrainDataLib.h"
-#include "ships/AdvancedEffectPanel.h"
 #include "ships/BigShipPanel.h"
 #include "ships/BuffSystem.h"
-#include "ships/DockPanel.h"
-#include "ships/ExaminePanel.h"
-#include "ships/RetiredPanel.h"
-#include "ships/ShipCardVariants.h"
-#include "ships/ShipChangePanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipSystem.h"
@@ -100,18 +78,10 @@
 #include "luckydraws/OnearmBanditClientDropLib.h"
 #include "luckydraws/ZhaocaimaoPanel.h"
 #include "luckydraws/ZhaocaimaoSystem.h"
-#include "shop/ShopBuySpyPanel.h"
 #include "shop/ShopModels.h"
-#include "shop/ShopOlderChoosers.h"
-#include "shop/ShopOlderPanel.h"
-#include "shop/ShopOlderResults.h"
-#include "shop/ShopPanel.h"
-#include "shop/ShopResultPanels.h"
-#include "shop/ShopSpyChooserPanel.h"
 #include "shop/ShopSystem.h"
 #include "shop/ShopTables.h"
-#include "shop/ShopTradePanel.h"
-#include "shop/ShopType3Panel.h"
+#include "shop/ShopScreens.h"
 #include "medals/DecorationChangePanel.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationGeneratePanel.h"
@@ -127,47 +97,29 @@
 #include "medals/MedalPanel.h"
 #include "medals/MedalTables.h"
 #include "ships/ShipTables.h"
-#include "ships/ShiptransformPanel.h"
-#include "ships/ShipupgradePanel.h"
-#include "ships/ShipsDetailpanelB.h"
-#include "ships/ShopSpyShipDitlPanel.h"
+#include "ships/ShipScreens.h"
 #include "captains/CaptainTables.h"
-#include "captains/JianXhangDuiHuanPanel.h"
-#include "captains/JianXhangSpyPanel.h"
-#include "captains/JianZhangChangePanel.h"
-#include "captains/JianZhangDescPanel.h"
-#include "captains/JianZhangDetailPanel.h"
-#include "captains/JianZhangDuiHuanGetPanel.h"
-#include "captains/JianZhangJinShengPanel.h"
-#include "captains/JianZhangOpenOnePanel.h"
-#include "captains/JianZhangOpenTenPanel.h"
 #include "captains/JianZhangOptData.h"
-#include "captains/JianZhangRetiredPanel.h"
-#include "captains/JianZhangShopPanel.h"
-#include "captains/JianZhangShuomingPanel.h"
 #include "captains/JianZhangSystem.h"
-#include "captains/JianZhangUpgradePanel.h"
-#include "captains/JianzhangPanel.h"
+#include "captains/CaptainScreens.h"
 #include "battle/ViewUnit.h"
 #include "battle/VirtualBattle.h"
 #include "battle/WeatherSystem.h"
 #include "campaign/AreaDataLib.h"
-#include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattlePortOptData.h"
 #include "campbattle/CampBattleScene.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
+#include "campbattle/CampBattleScreens.h"
 #include "timedevents/EventOpenings.h"
-#include "timedevents/ValentineDataLib.h"
 #include "timedevents/ValentineDisplayDataLib.h"
-#include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattlePortOptData.h"
-#include "globalcampbattle/GlobalCampBattleRewardPanels.h"
 #include "globalcampbattle/GlobalCampBattleScene.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
+#include "globalcampbattle/GlobalCampBattleScreens.h"
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivityLikeRecharge.h"
 #include "timedevents/ActivtyGemPanel.h"
@@ -176,10 +128,7 @@
 #include "timedevents/RechargeEveryDayDataLib.h"
 #include "timedevents/SuperDHPanel.h"
 #include "timedevents/YYActivitySystem.h"
-#include "welfare/ActivityPanel.h"
-#include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
-#include "welfare/XfflPanels.h"
 #include "welfare/ActivityNextDayPanel.h"
 #include "welfare/LimitDataLib.h"
 #include "welfare/LimitWarPanel.h"
@@ -203,6 +152,7 @@
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/AtlasSystem.h"
 #include "shipgrowth/PaperDataLib.h"
+#include "shipgrowth/ShipyardScreens.h"
 #include "campaign/ShipCollectDataLib.h"
 #include "player/ClientDropDataLib.h"
 #include "campaign/BattleOver.h"
@@ -239,86 +189,63 @@
 #include "login/ChoosePersonPanel.h"
 #include "login/ChooseSystem.h"
 #include "login/LoginScene.h"
-#include "login/LoginSystem.h"
-#include "login/PasswordChangePanel.h"
-#include "login/PasswordFindBackpanel.h"
 #include "login/PlayerNameDataLib.h"
 #include "login/PlayerNameSystem.h"
 #include "login/RegistBindEmailPanel.h"
-#include "login/RegisterLoginPanel.h"
-#include "login/UserCenterPanel.h"
+#include "login/LoginScreens.h"
 #include "luckydraws/BaoxiangDHPanel.h"
 #include "luckydraws/BaoxiangDHSystem.h"
 #include "luckydraws/CaptainActivityDataLib.h"
 #include "luckydraws/ChestExchangeDataLib.h"
-#include "luckydraws/DenglufanpaiPanel.h"
-#include "luckydraws/DenglufanpaiPopups.h"
 #include "luckydraws/DenglufanpaiSystem.h"
-#include "luckydraws/LimitCaptainDetailPanel.h"
-#include "luckydraws/LimitCaptainGetPanel.h"
-#include "luckydraws/LimitCaptainPanel.h"
 #include "luckydraws/LuckyWheelRewardDataLib.h"
 #include "luckydraws/ShipActivityDataLib.h"
-#include "luckydraws/TanbaoOpenPanels.h"
-#include "luckydraws/TanbaoPanel.h"
 #include "luckydraws/TanbaoSystem.h"
-#include "luckydraws/TanbaoXiangqingPanel.h"
-#include "luckydraws/XianshizhanjianDescPanel.h"
-#include "luckydraws/XianshizhanjianPanel.h"
-#include "luckydraws/XianshizhanjianShipGet.h"
 #include "luckydraws/XianshizhanjianSystem.h"
 #include "luckydraws/ZhuanPanSystem.h"
 #include "luckydraws/ZhuanpanPanel.h"
+#include "luckydraws/LuckyDrawScreens.h"
 #include "timedevents/ChristmasOptData.h"
 #include "timedevents/ChristmasShopDataLib.h"
 #include "timedevents/ChristmasTreasurePanel.h"
 #include "timedevents/ChristmasTreePanel.h"
 #include "timedevents/ConsumeExchangeDataLib.h"
+#include "timedevents/ValentineEvents.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
 #include "welfare/WelfareTables.h"
+#include "welfare/WelfareScreens.h"
 #include "parts/PartTables.h"
-#include "parts/PartsChangePanel.h"
-#include "parts/PartsDetailPanel.h"
 #include "parts/PartsOptData.h"
-#include "parts/PartsPanel.h"
-#include "parts/PartsResolvePanel.h"
-#include "parts/PartsRestorePanels.h"
 #include "parts/PartsSystem.h"
-#include "parts/PartsTransformPanel.h"
-#include "parts/PartsUpgradePanel.h"
-#include "player/BagPanel.h"
-#include "player/BagSellPanel.h"
+#include "parts/PartScreens.h"
 #include "player/BagSystem.h"
-#include "player/BagTenOpenPanel.h"
 #include "player/BuffDataLib.h"
 #include "player/EightSelectOnePanel.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
-#include "player/ItemDescriptionPanel.h"
 #include "player/ItemsShowPanel.h"
 #include "player/NameCheckDataLib.h"
 #include "player/PersonInfSystem.h"
 #include "player/PlayerOptData.h"
-#include "player/UseOrBuyPanel.h"
 #include "player/UserExpDataLib.h"
 #include "player/VirtualDataLib.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
+#include "player/BagScreens.h"
 #include "profile/AlarmSystem.h"
 #include "profile/ContactGMPanel.h"
 #include "profile/ExchangeGiftsPanel.h"
 #include "profile/ExitGamePanel.h"
 #include "profile/InvitationCodeSystem.h"
 #include "profile/IosCommentSystem.h"
-#include "profile/MainWorldRankPanel.h"
 #include "profile/MilitaryPanel.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "profile/MilitarySystem.h"
 #include "profile/PersonInfPanel.h"
-#include "profile/RenameSystem.h"
 #include "profile/ShareSystem.h"
 #include "profile/StrategyPanel.h"
 #include "profile/SystemSetingPanel.h"
+#include "profile/ProfileScreens.h"
 #include "social/BroadcastTables.h"
 #include "social/ChatMenuPanel.h"
 #include "social/ChatOptData.h"
@@ -341,10 +268,9 @@
 #include "social/EmailPanel.h"
 #include "social/EmailSystem.h"
 #include "social/FriendSendMessage.h"
-#include "social/FriendsPanel.h"
-#include "social/FriendsShowBoxPanel.h"
 #include "social/FriendsSystem.h"
 #include "social/MailTables.h"
+#include "social/FriendsScreens.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
@@ -367,179 +293,6 @@ void stateless() {}
 
 namespace {
 
-// The bag screen loads the dialogs it opens, which are not modules of their own.
-// The camp battle's screens: nothing open.
-// The rename controller with its screen; the campaign star ranking with it, as the oil-field guard's
-// controller that is to own the ranking's open flag has no module yet.
-void loadRenameAndRanking() {
-    RenameSystem::load();
-    MainWorldRankPanel::load();
-}
-
-void loadGlobalCampBattleScreens() {
-    GlobalCampBattleOverPanel::load();
-    GlobalCampBattleDeadMsgPanel::load();
-    GlobalCampBattleEndPanel::load();
-    GlobalCampBattleDescPanel::load();
-    GlobalCampBattleReportListPanel::load();
-    GlobalCampBattleRankListPanel::load();
-    GlobalCampBattleRewardPanels::load();
-}
-
-void loadCampBattleScreens() {
-    CampBattleOverPanel::load();
-    CampBattleDeadMsgPanel::load();
-    CampBattleEndPanel::load();
-    CampBattleDescPanel::load();
-    CampBattleReportListPanel::load();
-    CampBattleRankListPanel::load();
-}
-
-void loadBagScreens() {
-    BagPanel::load();
-    BagSellPanel::load();
-    ItemDescriptionPanel::load();
-    AlertLueduolingBuy::load();
-    BagTenOpenPanel::load();
-}
-
-// The ship screens the dock and the cards open are not modules of their own.
-void loadWelfareScreens() {
-    ActivityPanel::load();
-    ActivityShowPanel::load();
-    XfflDescPanel::load();
-    XfflItemIntPanel::load();
-}
-
-void loadShipScreens() {
-    DockPanel::load();
-    RetiredPanel::load();
-    ShipsDetailpanelB::load();
-    ShipsChangeDetailpanel::load();
-    ShipPreviewPanel::load();
-    ShipChangePanel::load();
-    ShipupgradePanel::load();
-    ShiptransformPanel::load();
-    AdvancedEffectPanel::load();
-    ShopSpyShipDitlPanel::load();
-    ExaminePanel::load();
-}
-
-// The part screens the parts screen, the line-up and the cards open are not modules of their own.
-void loadPartScreens() {
-    PartsPanel::load();
-    PartsResolvePanel::load();
-    PartsRestoreShowPanel::load();
-    PartsRestoreDesc::load();
-    PartsDetailPanel::load();
-    PartsChangePanel::load();
-    PartsUpgradePanel::load();
-    PartsTransformPanel::load();
-}
-
-// The friends screen's card of a friend is not a module of its own.
-void loadFriendsScreens() {
-    FriendsPanel::load();
-    FriendsShowBoxPanel::load();
-}
-
-// The captain hall and the screens it and the captain card open are not modules of their own.
-void loadCaptainScreens() {
-    JianzhangPanel::load();
-    JianZhangOpenOnePanel::load();
-    JianZhangOpenTenPanel::load();
-    JianZhangShopPanel::load();
-    JianXhangSpyPanel::load();
-    JianZhangRetiredPanel::load();
-    JianZhangDetailPanel::load();
-    JianZhangUpgradePanel::load();
-    JianZhangJinShengPanel::load();
-    JianZhangChangePanel::load();
-    JianXhangDuiHuanPanel::load();
-    JianZhangDuiHuanGetPanel::load();
-    JianZhangShuomingPanel::load();
-    JianZhangDescPanel::load();
-}
-
-// The blueprint exchange loads its confirmation and the research filter; the shipyard its naming
-// popup and ship growth's training and skill screens. None is a module of its own.
-void loadPaperScreens() {
-    PaperPanel::load();
-}
-void loadShipyardScreens() {
-    ShipyardPanel::load();
-    ShipyardShipGet::load();
-    TrainPanel::load();
-    SkillPanel::load();
-}
-
-// The shop entry reads the version switches; the screens of the shop and its draws are not modules
-// of their own.
-void loadShop() {
-    ShopPanel::load();
-    ShopType3Panel::load();
-    ShopSpyForType3Panel::load();
-    ShopSpyHavOneForType3Panel::load();
-    ShopSpyHavTenForType3Panel::load();
-    ShopBuySpyForType3Panel::load();
-    ShopTradePanel::load();
-    ShopOlderPanel::load();
-    ShopSpyPanel::load();
-    ShopSpyPanelForDj::load();
-    ShopOlderResults::load();
-}
-
-// The plunder screen, its target list and their popups are not modules of their own.
-void loadPlunderScreens() {
-    PlunderFightPanel::load();
-    PlunderPanel::load();
-    PlunderOpenTen::load();
-    PlunderMessagePanel::load();
-    PlunderDescPanel::load();
-}
-
-// The fleet line-up's formation view and captain configuration live inside its screen.
-void loadLineupScreens() {
-    MarinePanel::load();
-    OtherPlayerMarinePanel::load();
-    FormationPanel::load();
-    LineupCaptains::load();
-    StaffPanel::load();
-}
-
-// The account screens of the login controller are not modules of their own.
-void loadLogin() {
-    LoginSystem::load();
-    UserCenterPanel::load();
-    PasswordChangePanel::load();
-    PasswordFindBackpanel::load();
-    BindEmailPanelInfo::load();
-    RegisterLoginPanel::load();
-}
-
-// The lucky draws' result, detail and rules screens are not modules of their own.
-void loadTanbaoScreens() {
-    TanbaoPanel::load();
-    TanbaoOpenOnePanel::load();
-    TanbaoOpenTenPanel::load();
-    TanbaoXiangqingPanel::load();
-}
-void loadXianshizhanjianScreens() {
-    XianshizhanjianPanel::load();
-    XianshizhanjianShipGet::load();
-    XianshizhanjianDescPanel::load();
-}
-void loadLimitCaptainScreens() {
-    LimitCaptainPanel::load();
-    LimitCaptainGetPanel::load();
-    LimitCaptainDetailPanel::load();
-}
-void loadDenglufanpaiScreens() {
-    DenglufanpaiPanel::load();
-    DenglufanpaiDescPanel::load();
-    DenglufanpaiGetgoldPanel::load();
-}
-
 // The ordered rows that features fill from their own load(), wherever they stand in the list.
 void resetRows() {
     MainSystem::resetRows();
@@ -554,33 +307,6 @@ void loadHostServices() {
     platform::Http::load();
     platform::HostBridge::load();
     platform::KeyValueStore::load();
-}
-
-// The paragraph rules popup is not a listed module: it shares its file and its load time with the
-// scrolling one.
-// The oil-field screen with its rules page and reward previews, and the pirate, question and
-// question result screens, none a module of its own.
-void loadGuardScreens() {
-    GuardOilFieldPanel::load();
-    GuardoilfieldshowPanel::load();
-    GuardPiratePanel::load();
-    GuardOilRankShowPanel::load();
-    GuardQuestionPanel::load();
-    GuardQuestionShowPanel::load();
-    ItemsShowPanel::load();
-    GuradOilShowPanel::load();
-}
-
-// The Valentine table's module also brings the Valentine and red-envelope screens and the
-// replies that open them.
-void loadValentineEvents() {
-    ValentineDataLib::load();
-    ActivitySystem::loadTimedEventOpenings();
-}
-
-void loadRulesPopups() {
-    ChristmasTreeDesPanel::load();
-    ActivityYaoQingDescPanel::load();
 }
 
 // Start-up's state only: the flow itself starts from the app's run.
@@ -615,7 +341,7 @@ const std::vector<Module>& modules() {
     {"ModelManager", loadFeatureSwitches},
     // Static data-table classes (112)
     {"BuildingLib", BuildingLib::load}, {"UserExpDataLib", UserExpDataLib::load}, {"GlobalArenaRewardDataLib", GlobalArenaRewardDataLib::load},
-    {"GlobalArenaWorshipDataLib", GlobalArenaWorshipDataLib::load}, {"ValentineDataLib", loadValentineEvents},
+    {"GlobalArenaWorshipDataLib", GlobalArenaWorshipDataLib::load}, {"ValentineDataLib", ValentineEvents::load},
     {"ValentineDisplayDataLib", ValentineDisplayDataLib::load}, {"BuffDataLib", BuffDataLib::load}, {"SkillDataLib", SkillDataLib::load},
     {"ItemDataLib", ItemDataLib::load}, {"ActivityitemLib", ActivityitemLib::load}, {"GiftDataLib", GiftDataLib::load},
     {"ShipModelDataLib", ShipModelDataLib::load}, {"ShipDataLib", ShipDataLib::load}, {"ShipCollectDataLib", ShipCollectDataLib::load},
@@ -691,34 +417,34 @@ const std::vector<Module>& modules() {
     {"BasePanel", BasePanel::load}, {"BasePanelLite", BasePanelLite::load}, {"LoadingUI", LoadingUI::load}, {"LoginUI", stateless},
     {"CampBattleUI", CampBattleUI::load}, {"GlobalCampBattleUI", GlobalCampBattleUI::load},
     // Panels (111)
-    {"BagPanel", loadBagScreens}, {"ActivityNextDayPanel", ActivityNextDayPanel::load}, {"ShopPanel", loadShop},
-    {"GuardBiwuPanel", GuardBiwuPanel::load}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", loadPaperScreens},
-    {"PartsPanel", loadPartScreens}, {"MarinePanel", loadLineupScreens}, {"FormationUpgrade", FormationUpgrade::load},
+    {"BagPanel", BagScreens::load}, {"ActivityNextDayPanel", ActivityNextDayPanel::load}, {"ShopPanel", ShopScreens::load},
+    {"GuardBiwuPanel", GuardBiwuPanel::load}, {"VipBagOpenPanel", VipBagOpenPanel::load}, {"PaperPanel", PaperPanel::load},
+    {"PartsPanel", PartScreens::load}, {"MarinePanel", LineupScreens::load}, {"FormationUpgrade", FormationUpgrade::load},
     {"FormationStarPanel", FormationStarPanel::load}, {"FormationGetPanel", FormationGetPanel::load}, {"EmailPanel", EmailPanel::load},
     {"BigShipPanel", BigShipPanel::load}, {"GetGoodFromPanel", GetGoodFromPanel::load}, {"SystemSetingPanel", SystemSetingPanel::load},
-    {"GuardOilFieldPanel", loadGuardScreens}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", GuardSkipPanel::load},
+    {"GuardOilFieldPanel", GuardScreens::load}, {"ItemsShowPanel", BagChestOpenPanel::load}, {"GuardSkipPanel", GuardSkipPanel::load},
     {"BuyGuardPanel", BuyGuardPanel::load}, {"ChooseCampPanel", ChooseCampPanel::load}, {"ChoosePersonPanel", ChoosePersonPanel::load},
     {"VipIntroducePanel", VipIntroducePanel::load}, {"VipPayPanel", VipPayPanel::load}, {"SupplyPanel", SupplyPanel::load},
-    {"ExitGamePanel", ExitGamePanel::load}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", loadShipyardScreens}, {"StrategyPanel", StrategyPanel::load},
-    {"DockPanel", loadShipScreens}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", loadWelfareScreens},
+    {"ExitGamePanel", ExitGamePanel::load}, {"OilPanel", OilPanel::load}, {"ShipyardPanel", ShipyardScreens::load}, {"StrategyPanel", StrategyPanel::load},
+    {"DockPanel", ShipScreens::load}, {"ScienceCenterPanel", ScienceCenterPanel::load}, {"ActivityPanel", WelfareScreens::load},
     {"PersonInfPanel", PersonInfPanel::load}, {"GuildJoinPanel", GuildJoinPanel::load}, {"GuildManagePanel", GuildManagePanel::load},
     {"GuildContributePanel", GuildContributePanel::load}, {"GuildCheckSettingPanel", GuildCheckSettingPanel::load}, {"GuildMemberPanel", GuildMemberPanel::load},
     {"GuildIconPanel", GuildIconPanel::load}, {"GuildCtrlPanel", GuildCtrlPanel::load}, {"GuildInfoPanel", GuildInfoPanel::load},
     {"GuildShopPanel", GuildShopPanel::load}, {"GuildAlertInput", GuildAlertInput::load}, {"GuildFriendPanel", GuildFriendPanel::load},
-    {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", loadFriendsScreens}, {"ChatPanel", ChatPanel::load},
-    {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", ChristmasTreePanel::load}, {"ChristmasTreeDesPanel", loadRulesPopups},
+    {"FriendSendMessage", FriendSendMessage::load}, {"FriendsPanel", FriendsScreens::load}, {"ChatPanel", ChatPanel::load},
+    {"ChatMenuPanel", ChatMenuPanel::load}, {"ChristmasTreePanel", ChristmasTreePanel::load}, {"ChristmasTreeDesPanel", RulesPopups::load},
     {"ChristmasTreasurePanel", ChristmasTreasurePanel::load}, {"PayShipModelPanel", PayShipModelPanel::load}, {"PayInfoModelPanel", PayInfoModelPanel::load},
     {"PayBigModelPanel", PayBigModelPanel::load}, {"MedalPanel", MedalPanel::load}, {"NoticePanel", NoticePanel::load},
     {"LimitWarPanel", LimitWarPanel::load}, {"EightSelectOnePanel", EightSelectOnePanel::load}, {"MonthCardPanel", MonthCardPanel::load},
     {"MoneyRankPanel", MoneyRankPanel::load}, {"SuperDHPanel", SuperDHPanel::load}, {"ActivtyGemPanel", ActivtyGemPanel::load},
-    {"SevenDayPanel", SevenDayPanel::load}, {"TanbaoPanel", loadTanbaoScreens}, {"XianshizhanjianPanel", loadXianshizhanjianScreens},
-    {"LimitCaptainPanel", loadLimitCaptainScreens}, {"PlunderFightPanel", loadPlunderScreens}, {"ZhuanpanPanel", ZhuanpanPanel::load},
+    {"SevenDayPanel", SevenDayPanel::load}, {"TanbaoPanel", LuckyDrawScreens::loadTanbao}, {"XianshizhanjianPanel", LuckyDrawScreens::loadXianshizhanjian},
+    {"LimitCaptainPanel", LuckyDrawScreens::loadLimitCaptain}, {"PlunderFightPanel", PlunderScreens::load}, {"ZhuanpanPanel", ZhuanpanPanel::load},
     {"Activity1111Panel", Activity1111Panel::load}, {"AtlasMainPanel", AtlasMainPanel::load}, {"MainWorldStageSelectNormalPanel", MainWorldStageSelectNormalPanel::load},
     {"MainWorldStageSelectSpecialPanel", MainWorldStageSelectSpecialPanel::load}, {"BattleOverWinPanel", BattleOver::load},
     {"BattleOverLostPanel", stateless}, {"BattleOverPvpWinPanel", stateless}, {"BattleOverPvpLostPanel", stateless},
     {"BattleOverQiangduoWinPanel", stateless}, {"BattleOverQiangduoLostPanel", stateless},
     {"ActiveGamePanel", ActiveGamePanel::load}, {"ArenaPanel", ArenaPanel::load}, {"AlertFrame", AlertFrame::load}, {"LoadingFrame", LoadingFrame::load},
-    {"CampBattleRankListPanel", loadCampBattleScreens}, {"GlobalCampBattleRankListPanel", loadGlobalCampBattleScreens},
+    {"CampBattleRankListPanel", CampBattleScreens::load}, {"GlobalCampBattleRankListPanel", GlobalCampBattleScreens::load},
     {"AwardCenterPanel", AwardCenterPanel::load}, {"ActivityLikeRecharge", ActivityLikeRecharge::load}, {"AwardAcceptPanel", AwardAcceptPanel::load},
     {"DecorationQuickPanel", DecorationQuickPanel::load}, {"DecorationSeniorPanel", DecorationSeniorPanel::load},
     {"DecorationInfoPanel", DecorationInfoPanel::load}, {"DecorationGeneratePanel", DecorationGeneratePanel::load},
@@ -727,9 +453,9 @@ const std::vector<Module>& modules() {
     {"DecorationFiftyResultPanel", DecorationFiftyResultPanel::load}, {"DecorationDescPanel", DecorationDescPanel::load},
     {"QualityDialogPanel", QualityDialogPanel::load}, {"DecorationShipInfoPanel", DecorationShipInfoPanel::load},
     {"InvitationCodePanel", InvitationCodePanel::load}, {"MilitaryPanel", MilitaryPanel::load}, {"FirstChargeAlert", FirstChargeAlert::load},
-    {"OldPlayerBackPanel", OldPlayerBackPanel::load}, {"ZhaocaimaoPanel", ZhaocaimaoPanel::load}, {"DenglufanpaiPanel", loadDenglufanpaiScreens},
+    {"OldPlayerBackPanel", OldPlayerBackPanel::load}, {"ZhaocaimaoPanel", ZhaocaimaoPanel::load}, {"DenglufanpaiPanel", LuckyDrawScreens::loadDenglufanpai},
     {"BaoxiangDHPanel", BaoxiangDHPanel::load}, {"LaohujiPanel", LaohujiPanel::load}, {"BindEmailPanel", BindEmailPanel::load},
-    {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", loadCaptainScreens},
+    {"RegistBindEmailPanel", RegistBindEmailPanel::load}, {"LoadingStartPanel", LoadingStartPanel::load}, {"JianzhangPanel", CaptainScreens::load},
     {"AlertShare", AlertShare::load},
     // Feature controllers (73)
     {"BiwuSystem", BiwuSystem::load}, {"ShareSystem", ShareSystem::load}, {"IosCommentSystem", IosCommentSystem::load},
@@ -741,12 +467,12 @@ const std::vector<Module>& modules() {
     {"QualitySystem", stateless}, {"ScienceSystem", ScienceSystem::load}, {"PartsSystem", PartsSystem::load},
     {"MainWorldSystem", MainWorldSystem::load}, {"EmailSystem", EmailSystem::load}, {"RadioSystem", RadioSystem::load}, {"BuffSystem", BuffSystem::load},
     {"GuardSystem", GuardSystem::load}, {"MarineSystem", MarineSystem::load}, {"ActivitySystem", ActivitySystem::load},
-    {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", loadLogin}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", ArenaSystem::load},
+    {"LoadingSystem", LoadingSystem::load}, {"LoginSystem", LoginScreens::load}, {"EffectSystem", EffectSystem::load}, {"ArenaSystem", ArenaSystem::load},
     {"ChooseSystem", ChooseSystem::load}, {"UnlockSystem", UnlockSystem::load}, {"AlarmSystem", AlarmSystem::load},
     {"YYActivitySystem", YYActivitySystem::load}, {"BattleSweepSystem", BattleSweepSystem::load}, {"StageCountSystem", StageCountSystem::load},
     {"PlunderSystem", PlunderSystem::load}, {"FriendsSystem", FriendsSystem::load}, {"BattleFieldSystem", BattleFieldSystem::load},
     {"SevenDaySystem", SevenDaySystem::load}, {"TanbaoSystem", TanbaoSystem::load}, {"XianshizhanjianSystem", XianshizhanjianSystem::load},
-    {"RenameSystem", loadRenameAndRanking}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
+    {"RenameSystem", ProfileScreens::loadRenameAndRanking}, {"AwardCenterSystem", AwardCenterSystem::load}, {"ZhuanPanSystem", ZhuanPanSystem::load},
     {"CampBattleSystem", CampBattleSystem::load}, {"GlobalCampBattleSystem", GlobalCampBattleSystem::load}, {"DecorationQuickSystem", DecorationControllers::load},
     {"DecorationSeniorSystem", stateless}, {"DecorationInfoSystem", stateless},
     {"DecorationGenerateSystem", stateless}, {"DecorationListSystem", stateless},

@@ -217,3 +217,12 @@ engine::Node* ActivityYaoQingDescPanel::addLink(const BasePanel& owner, engine::
     parent->addChild(second, z);
     return first.get();
 }
+
+namespace RulesPopups {
+
+void load() {
+    ChristmasTreeDesPanel::load();
+    ActivityYaoQingDescPanel::load();
+}
+
+}  // namespace RulesPopups

@@ -72,3 +72,9 @@ private:
     std::vector<std::string> m_texts;
     std::shared_ptr<List> m_list;
 };
+
+// The paragraph popup is not a listed module: it shares its file and its load time with the
+// scrolling one, whose row of the module list loads both.
+namespace RulesPopups {
+void load();
+}

@@ -2,6 +2,7 @@
 // a small repository with one fault of each kind planted, each is found and nothing else.
 
 #include "ContentCheck.h"
+#include "content/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +27,14 @@ TEST(ContentCheckTest, EveryNameTheCodeGivesIsInTheResources) {
     EXPECT_GT(r.references, 20);
 }
 
-class PlantedFaultsTest : public ::testing::Test {
+class PlantedFaultsTest : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "velmora-content-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-    }
-    void TearDown() override { fs::remove_all(root); }
-    void write(const std::string& rel, const std::string& text) {
-        fs::create_directories(fs::path(root + "/" + rel).parent_path());
-        std::ofstream(root + "/" + rel) << text;
-    }
     std::vector<std::string> faults(const contentcheck::Report& r) {
         std::vector<std::string> out;
         for (const auto& f : r.faults) out.push_back(f.kind + " " + f.where + " " + f.what);
         std::sort(out.begin(), out.end());
         return out;
     }
-    std::string root;
 };
 
 TEST_F(PlantedFaultsTest, EachMissingNameIsFoundWithItsPlace) {

@@ -76,10 +76,7 @@ std::vector<Fleet> defaultFleets() {
 
 State makeState(Server& server) {
     State s;
-    const auto& raw = server.scenario().raw;
-    const auto sec = raw.find("arena");
-    const nlohmann::json none = nlohmann::json::object();
-    const nlohmann::json& j = sec != raw.end() && sec->is_object() ? *sec : none;
+    const nlohmann::json& j = sectionOr(server.scenario(), "arena");
     s.score = intOf(j, "score", 300);
     s.remain = intOf(j, "remaincount", 5);
     if (auto p = j.find("players"); p != j.end() && p->is_array()) {
@@ -99,7 +96,7 @@ State makeState(Server& server) {
     if (auto e = j.find("enemies"); e != j.end() && e->is_array()) {
         for (const auto& u : *e)
             if (u.is_string()) s.enemies.push_back(u.get<std::string>());
-    } else if (sec == raw.end()) {
+    } else if (!server.scenario().raw.contains("arena")) {
         s.enemies = {"20000130"};
     }
     if (auto x = j.find("exchanged"); x != j.end() && x->is_object())
@@ -237,20 +234,18 @@ void registerArenaReplies(Server& server) {
     });
 
     // Every ranking draws on the arena's fleets, best first, with the player's own place in it.
-    server.on(ID_DceRankList, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceRankList*>(&request);
-        if (!req) return;
+    server.on<DceRankList>(ID_DceRankList, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         std::vector<const Fleet*> sorted;
         for (const Fleet& f : s.fleets) sorted.push_back(&f);
         std::sort(sorted.begin(), sorted.end(), [](const Fleet* a, const Fleet* b) { return a->rank < b->rank; });
         DseRankList reply;
-        reply.set_type(req->type());
-        reply.set_camp(req->camp());
+        reply.set_type(req.type());
+        reply.set_camp(req.camp());
         reply.mutable_data();
         int place = 0;
         for (const Fleet* f : sorted) {
-            if (req->camp() != 0 && f->camp != req->camp()) continue;
+            if (req.camp() != 0 && f->camp != req.camp()) continue;
             RankPlayer* r = reply.mutable_data()->add_list();
             fillRecord(c.server(), r, *f);
             r->set_rank(++place);
@@ -262,17 +257,15 @@ void registerArenaReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceArenaExchange, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceArenaExchange*>(&request);
-        if (!req) return;
+    server.on<DceArenaExchange>(ID_DceArenaExchange, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Fleet* own = fleetOf(s, c.server().uid());
         const DseUserData* record = recordOf(c.server());
         const int level = record ? record->level() : 0;
         DseArenaExchange reply;
-        reply.set_id(req->id());
-        reply.set_count(req->count());
-        const auto it = s.goods.find(req->id());
+        reply.set_id(req.id());
+        reply.set_count(req.count());
+        const auto it = s.goods.find(req.id());
         int res = 0;
         if (it == s.goods.end()) {
             res = 7;
@@ -290,7 +283,7 @@ void registerArenaReplies(Server& server) {
             sendData(c, s);
         }
         reply.set_res(res);
-        platform::Log::writef("standin: arena exchange {} res {}", req->id(), res);
+        platform::Log::writef("standin: arena exchange {} res {}", req.id(), res);
         c.send(reply);
     });
 }

@@ -17,6 +17,7 @@
 // stage fight gives (120 by default), or a list that gives the fights theirs in turn, the last
 // value for every later one: "exp": [120, 200, 34000].
 
+#include "BattleScript.h"
 #include "ReplyKit.h"
 #include "Server.h"
 
@@ -41,14 +42,8 @@ struct Drop {
     int count = 0;
 };
 
-const nlohmann::json& section(const Scenario& scenario) {
-    static const nlohmann::json none = nlohmann::json::object();
-    auto it = scenario.raw.find("battle");
-    return it != scenario.raw.end() && it->is_object() ? *it : none;
-}
-
 std::vector<Drop> dropsOf(const Scenario& scenario) {
-    const nlohmann::json& s = section(scenario);
+    const nlohmann::json& s = sectionOr(scenario, "battle");
     auto it = s.find("drops");
     if (it == s.end() || !it->is_array()) return {{1, 1076, 1}};
     std::vector<Drop> out;
@@ -59,7 +54,7 @@ std::vector<Drop> dropsOf(const Scenario& scenario) {
 
 // The experience of the server's next stage fight.
 int nextExp(Server& server) {
-    const nlohmann::json& s = section(server.scenario());
+    const nlohmann::json& s = sectionOr(server.scenario(), "battle");
     auto it = s.find("exp");
     if (it == s.end()) return 120;
     if (it->is_number_integer()) return std::max(0, it->get<int>());
@@ -73,21 +68,11 @@ int nextExp(Server& server) {
 
 // The refusal code the scenario gives the fight's target, or 0.
 int refusalOf(const Scenario& scenario, const std::string& target) {
-    const nlohmann::json& s = section(scenario);
+    const nlohmann::json& s = sectionOr(scenario, "battle");
     auto it = s.find("refuse");
     if (it == s.end() || !it->is_object()) return 0;
     auto code = it->find(target);
     return code != it->end() && code->is_number_integer() ? code->get<int>() : 0;
-}
-
-BattleShip ship(const std::string& id, int shipid, int hp, int speed) {
-    BattleShip s;
-    s.set_id(id);
-    s.set_shipid(shipid);
-    s.set_hp(hp);
-    s.set_maxhp(hp);
-    s.set_speed(speed);
-    return s;
 }
 
 BattleUnit unit(const std::string& id, int hp, int maxhp, bool hit, bool cri, int damage) {
@@ -125,8 +110,8 @@ void fillPlayerFleet(Server& server, TacticInfo* atk) {
     if (anyShip) return;
     atk->clear_shiplist();
     atk->set_captionid("a1");
-    *atk->add_shiplist() = ship("a1", 1001, 1200, 30);
-    *atk->add_shiplist() = ship("a2", 1002, 900, 25);
+    *atk->add_shiplist() = battleShip("a1", 1001, 1200, 30);
+    *atk->add_shiplist() = battleShip("a2", 1002, 900, 25);
 }
 
 // The player's ships that act in the scripted rounds: the first, and the second or the first again.
@@ -150,8 +135,8 @@ DseBattleStart outcome(Server& server, const DceBattleStart& req, const std::vec
     TacticInfo* def = m.mutable_deftac();
     def->set_uid("200101");
     def->set_captionid("e1");
-    *def->add_shiplist() = ship("e1", 5001, 1000, 20);
-    *def->add_shiplist() = ship("e2", 5002, 800, 22);
+    *def->add_shiplist() = battleShip("e1", 5001, 1000, 20);
+    *def->add_shiplist() = battleShip("e2", 5002, 800, 22);
     for (const Drop& drop : drops) {
         DropData* d = m.mutable_droplist()->add_droplist();
         d->set_type(drop.type);
@@ -210,26 +195,24 @@ DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::ve
 }
 
 void registerBattleReplies(Server& server) {
-    server.on(ID_DceBattleStart, [](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceBattleStart*>(&request);
-        if (!req) return;
-        platform::Log::writef("standin: battle type {} target {}", req->type(), printable(req->targetid()));
-        const bool stage = req->type() == 1 || req->type() == 2;
-        if (stage && req->sweep() > 0) {
+    server.on<DceBattleStart>(ID_DceBattleStart, [](Connection& c, const auto& req) {
+        platform::Log::writef("standin: battle type {} target {}", req.type(), printable(req.targetid()));
+        const bool stage = req.type() == 1 || req.type() == 2;
+        if (stage && req.sweep() > 0) {
             c.send(DseBattleStartBySweep());  // the campaign replies answer sweeps from their records
             return;
         }
         // Arena challenges (3) are fought like stages; the arena replies check them first.
-        const int refusal = stage ? refusalOf(c.server().scenario(), req->targetid()) : req->type() == 3 ? 0 : 2;
+        const int refusal = stage ? refusalOf(c.server().scenario(), req.targetid()) : req.type() == 3 ? 0 : 2;
         if (refusal != 0) {
             DseBattleStart refused;
-            refused.set_type(req->type());
-            refused.set_targetid(req->targetid());
+            refused.set_type(req.type());
+            refused.set_targetid(req.targetid());
             refused.set_result(refusal);
             c.send(refused);
             return;
         }
-        DseBattleStart won = outcome(c.server(), *req, dropsOf(c.server().scenario()));
+        DseBattleStart won = outcome(c.server(), req, dropsOf(c.server().scenario()));
         if (stage) won.set_exp(nextExp(c.server()));
         c.send(won);
         c.send(rounds(won));

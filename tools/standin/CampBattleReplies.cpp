@@ -216,18 +216,16 @@ void registerCampBattleReplies(Server& server) {
     });
 
     // An attack's merit also counts as camp score.
-    server.on(ID_DceCampBattleMove, [store](Connection& c, google::protobuf::Message& m) {
+    server.on<DceCampBattleMove>(ID_DceCampBattleMove, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const int before = s.run.score;
-        Run::move<DseCampBattleMove>(c, ID_DseCampBattleMove, s.run, store->table().run,
-                                     dynamic_cast<const DceCampBattleMove&>(m).target(), camp(c.server()), false, 10, 1,
-                                     "camp battle");
+        Run::move<DseCampBattleMove>(c, ID_DseCampBattleMove, s.run, store->table().run, req.target(), camp(c.server()),
+                                     false, 10, 1, "camp battle");
         s.campScore += s.run.score - before;
     });
 
-    server.on(ID_DceCampBattleBuy, [store](Connection& c, google::protobuf::Message& m) {
-        Run::buy<DseCampBattleBuy>(c, ID_DseCampBattleBuy, store->of(c.server()).run, store->table().run,
-                                   dynamic_cast<const DceCampBattleBuy&>(m).type());
+    server.on<DceCampBattleBuy>(ID_DceCampBattleBuy, [store](Connection& c, const auto& req) {
+        Run::buy<DseCampBattleBuy>(c, ID_DseCampBattleBuy, store->of(c.server()).run, store->table().run, req.type());
     });
 
     server.on(ID_DceCampBattleResult, [store](Connection& c, google::protobuf::Message&) {
@@ -235,40 +233,30 @@ void registerCampBattleReplies(Server& server) {
     });
 
     // The merit ranking is the camp battle's; every other ranking goes to the answer before it.
-    Server::Reply ranks = server.reply(ID_DceRankList);
-    server.on(ID_DceRankList, [store, ranks](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceRankList&>(m);
-        if (req.type() != 7) {
-            if (ranks) ranks(c, m);
-            return;
-        }
-        sendMerit(c, store->of(c.server()), req.camp());
-    });
+    server.onSome<DceRankList>(
+        ID_DceRankList, [](Connection&, const auto& req) { return req.type() == 7; },
+        [store](Connection& c, const auto& req) { sendMerit(c, store->of(c.server()), req.camp()); });
 
     // Camp-shop goods are paid in camp score; every other good goes to the shop's own answer.
-    Server::Reply buy = server.reply(ID_DceBuy);
-    server.on(ID_DceBuy, [store, buy](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceBuy&>(m);
-        const Tables& t = store->table();
-        auto price = t.shopCamp.find(req.id());
-        if (price == t.shopCamp.end()) {
-            if (buy) buy(c, m);
-            return;
-        }
-        State& s = store->of(c.server());
-        const int res = s.campScore < price->second * std::max(1, req.count()) ? 6 : 0;
-        if (res == 0) {
-            s.campScore -= price->second * std::max(1, req.count());
-            const auto item = t.shopItem.find(req.id());
-            if (const auto& give = c.server().account().give; give && item != t.shopItem.end()) give(item->second, req.count());
-        }
-        auto& reply = c.server().make<DseBuy>(ID_DseBuy);
-        reply.set_id(req.id());
-        reply.set_count(req.count());
-        reply.set_res(res);
-        c.send(reply);
-        if (res == 0) sendData(c, *store);
-    });
+    server.onSome<DceBuy>(
+        ID_DceBuy, [store](Connection&, const auto& req) { return store->table().shopCamp.count(req.id()) > 0; },
+        [store](Connection& c, const auto& req) {
+            const Tables& t = store->table();
+            const auto price = t.shopCamp.find(req.id());
+            State& s = store->of(c.server());
+            const int res = s.campScore < price->second * std::max(1, req.count()) ? 6 : 0;
+            if (res == 0) {
+                s.campScore -= price->second * std::max(1, req.count());
+                const auto item = t.shopItem.find(req.id());
+                if (item != t.shopItem.end()) give(c.server(), item->second, req.count());
+            }
+            auto& reply = c.server().make<DseBuy>(ID_DseBuy);
+            reply.set_id(req.id());
+            reply.set_count(req.count());
+            reply.set_res(res);
+            c.send(reply);
+            if (res == 0) sendData(c, *store);
+        });
 }
 
 }  // namespace standin

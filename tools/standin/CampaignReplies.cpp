@@ -149,8 +149,7 @@ DseBattleStartBySweep sweepReply(CampaignState& s, const DceBattleStart& req) {
 CampaignState makeState(const Scenario& scenario) {
     CampaignState s;
     s.table = stageTable();
-    auto it = scenario.raw.find("campaign");
-    const nlohmann::json section = it != scenario.raw.end() && it->is_object() ? *it : nlohmann::json::object();
+    const nlohmann::json& section = sectionOr(scenario, "campaign");
     s.won = intsOf(section, "won");
     s.last = intOf(section, "last", 0);
     s.stages = recordsOf(section, "stages");
@@ -179,35 +178,31 @@ void registerCampaignReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceStageList, [get](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceStageList*>(&request);
-        if (!req) return;
+    server.on<DceStageList>(ID_DceStageList, [get](Connection& c, const auto& req) {
         CampaignState& s = get(c.server());
         DseStageList reply;
-        reply.set_type(req->type());
-        reply.set_campaignid(req->campaignid());
-        if (req->type() == 1) {
+        reply.set_type(req.type());
+        reply.set_campaignid(req.campaignid());
+        if (req.type() == 1) {
             for (const auto& d : s.stages)
-                if ((d.stageid() / 100) % 100 == req->campaignid()) *reply.add_stage() = d;
-        } else if (req->type() == 2) {
+                if ((d.stageid() / 100) % 100 == req.campaignid()) *reply.add_stage() = d;
+        } else if (req.type() == 2) {
             for (const auto& d : s.special) *reply.add_stage() = d;
-        } else if (req->type() == 3) {
+        } else if (req.type() == 3) {
             for (int slot = 1; slot <= 6; ++slot) reply.add_stage()->set_stageid(slot);
         }
-        platform::Log::writef("standin: stage list type {} campaign {} with {}", req->type(), req->campaignid(),
+        platform::Log::writef("standin: stage list type {} campaign {} with {}", req.type(), req.campaignid(),
                               reply.stage_size());
         c.send(reply);
     });
 
-    server.on(ID_DceResetStageCount, [get](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceResetStageCount*>(&request);
-        if (!req) return;
+    server.on<DceResetStageCount>(ID_DceResetStageCount, [get](Connection& c, const auto& req) {
         CampaignState& s = get(c.server());
         DseResetStageCount reply;
-        reply.set_stageid(req->stageid());
+        reply.set_stageid(req.stageid());
         StageData* stage = nullptr;
         for (auto& d : s.stages)
-            if (d.stageid() == req->stageid()) stage = &d;
+            if (d.stageid() == req.stageid()) stage = &d;
         if (!stage) {
             reply.set_res(3);
         } else if (s.cash < s.resetCost) {
@@ -226,12 +221,12 @@ void registerCampaignReplies(Server& server) {
         }
     });
 
-    server.on(ID_DceBattleStart, [get, fight = server.reply(ID_DceBattleStart)](
-                                     Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceBattleStart*>(&request);
-        if (req && (req->type() == 1 || req->type() == 2) && req->sweep() > 0) {
-            const DseBattleStartBySweep reply = sweepReply(get(c.server()), *req);
-            platform::Log::writef("standin: sweep of {} with {} battles", wholeOf(req->targetid()),
+    server.onSome<DceBattleStart>(
+        ID_DceBattleStart,
+        [](Connection&, const auto& req) { return (req.type() == 1 || req.type() == 2) && req.sweep() > 0; },
+        [get](Connection& c, const auto& req) {
+            const DseBattleStartBySweep reply = sweepReply(get(c.server()), req);
+            platform::Log::writef("standin: sweep of {} with {} battles", wholeOf(req.targetid()),
                                   reply.battlelist_size());
             // The record goes first, with the day's sweep counted and the battles' gold,
             // experience and oil: the result window shows the sweeps left and the level reached.
@@ -241,10 +236,7 @@ void registerCampaignReplies(Server& server) {
                 sweepGains(c, reply);
             }
             c.send(reply);
-            return;
-        }
-        if (fight) fight(c, request);
-    });
+        });
     // A fight the battle replies accepted counts on the stage's record; a refused one does not.
     server.watch(ID_DseBattleStart, [get](Connection& c, const google::protobuf::Message& sent) {
         const auto* fought = dynamic_cast<const DseBattleStart*>(&sent);

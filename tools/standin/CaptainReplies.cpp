@@ -141,13 +141,7 @@ struct Store : LazyState<State, makeState>, LazyTables<Tables, readTables> {
     // The ship of each fleet slot: the scenario's until the ships' first fleet list goes out.
     std::optional<std::vector<std::string>> ships;
     const std::vector<std::string>& fleetShips(Server& server) {
-        if (!ships) {
-            ships.emplace();
-            const auto& raw = server.scenario().raw;
-            if (auto sh = raw.find("ships"); sh != raw.end() && sh->is_object())
-                if (auto f = sh->find("fleet"); f != sh->end() && f->is_array())
-                    for (const auto& e : *f) ships->push_back(e.is_string() ? e.get<std::string>() : "0");
-        }
+        if (!ships) ships = idsOf(sectionOr(server.scenario(), "ships"), "fleet");
         return *ships;
     }
 };
@@ -265,8 +259,7 @@ void registerCaptainReplies(Server& server) {
     });
 
     // Codes: 1 no such kind, 2 too few tokens.
-    server.on(ID_DceRecruitCaptain, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceRecruitCaptain&>(m);
+    server.on<DceRecruitCaptain>(ID_DceRecruitCaptain, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         auto& reply = c.server().make<DseRecruitCaptain>(ID_DseRecruitCaptain);
@@ -293,8 +286,7 @@ void registerCaptainReplies(Server& server) {
     });
 
     // Free claims (mode 1): 2 not due yet. Purchases (mode 2): 1 too few diamonds. 3 no such offer.
-    server.on(ID_DceBuyRecruitItem, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceBuyRecruitItem&>(m);
+    server.on<DceBuyRecruitItem>(ID_DceBuyRecruitItem, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         auto& reply = c.server().make<DseBuyRecruitItem>(ID_DseBuyRecruitItem);
@@ -333,8 +325,7 @@ void registerCaptainReplies(Server& server) {
 
     // Codes: 1 not owned, 2 at the table's top, 3 too little gold, 4 too few junior souls, 5 at the
     // cap of the player's level.
-    server.on(ID_DceUpgradeCaptain, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceUpgradeCaptain&>(m);
+    server.on<DceUpgradeCaptain>(ID_DceUpgradeCaptain, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -363,10 +354,7 @@ void registerCaptainReplies(Server& server) {
             if (!req.all()) break;
         }
         if (res == 0) sendUpdate(c, *cap);
-        auto& reply = c.server().make<DseUpgradeCaptain>(ID_DseUpgradeCaptain);
-        reply.set_id(req.id());
-        reply.set_res(res);
-        c.send(reply);
+        sendRes<DseUpgradeCaptain>(c, ID_DseUpgradeCaptain, req.id(), res);
         if (res == 0) {
             sendData(c, *store);
             sendRecord(c);
@@ -374,8 +362,7 @@ void registerCaptainReplies(Server& server) {
     });
 
     // Codes: 1 not owned, 2 too few pieces, 3 at rank 4, 4 too little gold.
-    server.on(ID_DcePromoteCaptain, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DcePromoteCaptain&>(m);
+    server.on<DcePromoteCaptain>(ID_DcePromoteCaptain, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -392,10 +379,7 @@ void registerCaptainReplies(Server& server) {
             ++cap->rank;
             sendUpdate(c, *cap);
         }
-        auto& reply = c.server().make<DsePromoteCaptain>(ID_DsePromoteCaptain);
-        reply.set_id(req.id());
-        reply.set_res(res);
-        c.send(reply);
+        sendRes<DsePromoteCaptain>(c, ID_DsePromoteCaptain, req.id(), res);
         if (res == 0) {
             sendPieces(c, *store);
             sendRecord(c);
@@ -403,8 +387,7 @@ void registerCaptainReplies(Server& server) {
     });
 
     // Codes: 1 too few pieces, 2 owned already, 3 no such piece, 4 nothing to compose (all).
-    server.on(ID_DceComposeCaptain, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceComposeCaptain&>(m);
+    server.on<DceComposeCaptain>(ID_DceComposeCaptain, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         int res = 0;
@@ -429,10 +412,7 @@ void registerCaptainReplies(Server& server) {
             else if (s.pieces[row->pieceId] < row->pieceNum) res = 1;
             else compose(*row);
         }
-        auto& reply = c.server().make<DseComposeCaptain>(ID_DseComposeCaptain);
-        reply.set_id(req.id());
-        reply.set_res(res);
-        c.send(reply);
+        sendRes<DseComposeCaptain>(c, ID_DseComposeCaptain, req.id(), res);
         if (res == 0) {
             sendList(c, *store);
             sendPieces(c, *store);
@@ -440,8 +420,7 @@ void registerCaptainReplies(Server& server) {
     });
 
     // Codes: 1 a captain not owned, 2 a captain on duty, 3 nothing to dismiss.
-    server.on(ID_DceFireCaptain, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceFireCaptain&>(m);
+    server.on<DceFireCaptain>(ID_DceFireCaptain, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         const std::vector<int>& fleet = fleetCaptains(c.server());
@@ -494,8 +473,7 @@ void registerCaptainReplies(Server& server) {
     });
 
     // Codes: 1 too few souls, 2 no such kind, 3 past the price table.
-    server.on(ID_DceExchangeCaptain, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceExchangeCaptain&>(m);
+    server.on<DceExchangeCaptain>(ID_DceExchangeCaptain, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         static constexpr int kSenior[] = {5013, 5021, 5025, 5026}, kJunior[] = {4008, 4013, 4016, 4024};
@@ -523,8 +501,7 @@ void registerCaptainReplies(Server& server) {
     });
 
     // Codes: 1 not owned, 2 no ship in the slot, 3 the captain already commands it.
-    server.on(ID_DceEquipCaptain, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceEquipCaptain&>(m);
+    server.on<DceEquipCaptain>(ID_DceEquipCaptain, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         std::vector<int>& fleet = fleetCaptains(c.server());
         auto& reply = c.server().make<DseEquipCaptain>(ID_DseEquipCaptain);

@@ -6,6 +6,7 @@
 #include "ChannelReplies.h"
 
 #include "PayService.h"
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "net/PacketIds.h"
@@ -32,8 +33,8 @@ constexpr std::array<int, 16> kVipCost{0,    60,    300,   1000,  2000,  3000,  
                                        10000, 15000, 20000, 30000, 50000, 80000, 100000, 150000};
 
 bool noRes(const Server& s) {
-    auto it = s.scenario().raw.find("channels");
-    return it != s.scenario().raw.end() && it->is_object() && it->value("monthCardNoRes", false);
+    const nlohmann::json* section = sectionOf(s.scenario(), "channels");
+    return section && section->value("monthCardNoRes", false);
 }
 
 int refusal(const Server& s) {

@@ -249,17 +249,17 @@ void exchange(Connection& c, State& s, int id) {
 void registerChristmasReplies(Server& server) {
     auto store = std::make_shared<Store>();
     server.on(ID_DceChritmasLottery, [store](Connection& c, google::protobuf::Message&) { sendTree(c, store->of(c.server())); });
-    server.on(ID_DceChritmasLotteryStart, [store](Connection& c, google::protobuf::Message& m) {
-        wish(c, store->of(c.server()), dynamic_cast<DceChritmasLotteryStart&>(m).lotterytype());
+    server.on<DceChritmasLotteryStart>(ID_DceChritmasLotteryStart, [store](Connection& c, const auto& req) {
+        wish(c, store->of(c.server()), req.lotterytype());
     });
-    server.on(ID_DceChristmasScroeExchange, [store](Connection& c, google::protobuf::Message& m) {
-        claim(c, store->of(c.server()), dynamic_cast<DceChristmasScroeExchange&>(m).type());
+    server.on<DceChristmasScroeExchange>(ID_DceChristmasScroeExchange, [store](Connection& c, const auto& req) {
+        claim(c, store->of(c.server()), req.type());
     });
     server.on(ID_DceChristmasMineral, [store](Connection& c, google::protobuf::Message&) {
         sendTreasure(c, store->of(c.server()));
     });
-    server.on(ID_DceChristmasMineralStart, [store](Connection& c, google::protobuf::Message& m) {
-        exchange(c, store->of(c.server()), dynamic_cast<DceChristmasMineralStart&>(m).type());
+    server.on<DceChristmasMineralStart>(ID_DceChristmasMineralStart, [store](Connection& c, const auto& req) {
+        exchange(c, store->of(c.server()), req.type());
     });
     // The start time comes unasked with the switch list, once the player is in.
     server.watch(ID_DseFuncSwich, [store](Connection& c, const google::protobuf::Message&) {

@@ -16,6 +16,7 @@
 // diamonds; 2 when they fall short); a purchase adds one attempt while purchases are left
 // (then 2).
 
+#include "BattleScript.h"
 #include "ReplyKit.h"
 #include "Server.h"
 
@@ -30,9 +31,7 @@
 
 #include <algorithm>
 #include <map>
-
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,20 +48,10 @@ struct State {
     std::vector<std::string> enemies{"31001", "31002"};
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-bool boolOf(const nlohmann::json& j, const char* key, bool fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
-State makeState(Server& server) {
+State makeState(const Scenario& sc) {
     State s;
-    const auto& raw = server.scenario().raw;
-    const auto sec = raw.find("duel");
-    if (sec == raw.end() || !sec->is_object()) return s;
+    const nlohmann::json* sec = sectionOf(sc, "duel");
+    if (!sec) return s;
     const nlohmann::json& j = *sec;
     s.state = intOf(j, "state", s.state);
     s.sign = boolOf(j, "sign", s.sign);
@@ -98,29 +87,10 @@ std::map<int, Gear> readGears() {
 
 // Takes the price in the row's cost kind (1 gold, 3 diamonds); false when it falls short.
 bool payGear(DseUserData* record, const Gear& g) {
-    if (!record) return false;
-    if (g.costType == 1) {
-        if (goldOf(record) < g.cost) return false;
-        addGold(record, -g.cost);
-        return true;
-    }
-    if (record->cash() < g.cost) return false;
-    record->set_cash(record->cash() - g.cost);
-    return true;
+    return g.costType == 1 ? payGold(record, g.cost) : payDiamonds(record, g.cost);
 }
 
-struct Store {
-    std::optional<State> state;
-    std::optional<std::map<int, Gear>> gears;
-    State& of(Server& server) {
-        if (!state) state = makeState(server);
-        return *state;
-    }
-    const std::map<int, Gear>& gearTable() {
-        if (!gears) gears = readGears();
-        return *gears;
-    }
-};
+struct Store : LazyState<State, makeState>, LazyTables<std::map<int, Gear>, readGears> {};
 
 // A duel player of another server; uids of the n-th set of opponents are "3" + set + place.
 void fill(ChallengeChampionData* d, const std::string& uid, const std::string& name, int level, int region, int score) {
@@ -145,15 +115,6 @@ void champions(int grade, ChallengeChampionList* out, int count = 3) {
              7 + i, 3000 - i * 400);
 }
 
-BattleShip ship(const std::string& id, int shipid, int hp) {
-    BattleShip b;
-    b.set_id(id);
-    b.set_shipid(shipid);
-    b.set_hp(hp);
-    b.set_maxhp(hp);
-    b.set_speed(20);
-    return b;
-}
 // The two fleets of a fight and one round in which the player's flagship hits.
 template <class Reply>
 void battle(Server& server, Reply& m, const std::string& enemyUid) {
@@ -161,25 +122,14 @@ void battle(Server& server, Reply& m, const std::string& enemyUid) {
     self->set_uid(server.uid());
     self->set_name(playerRecord(server).name());
     self->set_captionid("d1");
-    *self->add_shiplist() = ship("d1", 1001, 1200);
-    *self->add_shiplist() = ship("d2", 1002, 900);
+    *self->add_shiplist() = battleShip("d1", 1001, 1200, 20);
+    *self->add_shiplist() = battleShip("d2", 1002, 900, 20);
     TacticInfo* enemy = m.mutable_enemytac();
     enemy->set_uid(enemyUid);
     enemy->set_name("Rival " + enemyUid);
     enemy->set_captionid("r1");
-    *enemy->add_shiplist() = ship("r1", 1003, 1000);
-    BattleRound* round = m.mutable_info()->add_roundlist();
-    round->set_roundid(1);
-    BattleAction* a = round->add_actionlist();
-    a->set_actionshipid("d1");
-    a->set_skillid(101);
-    a->mutable_actionshipdata()->set_id("d1");
-    BattleUnit* u = a->add_targetlist();
-    u->set_id("r1");
-    u->set_hp(600);
-    u->set_maxhp(1000);
-    u->set_hit(true);
-    u->set_damage(400);
+    *enemy->add_shiplist() = battleShip("r1", 1003, 1000, 20);
+    flagshipHitRound(*m.mutable_info());
 }
 
 void sendData(Connection& c, State& s) {
@@ -248,12 +198,10 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeAction, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceChallengeAction*>(&request);
-        if (!req) return;
+    server.on<DceChallengeAction>(ID_DceChallengeAction, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         DseChallengeAction m;
-        m.set_enemyuid(req->enemyuid());
+        m.set_enemyuid(req.enemyuid());
         if (s.challengetime <= 0) {
             m.set_result(3);
         } else {
@@ -267,24 +215,22 @@ void registerDuelReplies(Server& server) {
             m.set_rank(s.rank);
             m.set_challengetime(s.challengetime);
             opponents(s, m.mutable_data());
-            battle(c.server(), m, req->enemyuid());
+            battle(c.server(), m, req.enemyuid());
         }
-        platform::Log::writef("standin: duel challenge of {} result {}", req->enemyuid(), m.result());
+        platform::Log::writef("standin: duel challenge of {} result {}", req.enemyuid(), m.result());
         c.send(m);
     });
 
-    server.on(ID_DceChallengeRevenge, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceChallengeRevenge*>(&request);
-        if (!req) return;
+    server.on<DceChallengeRevenge>(ID_DceChallengeRevenge, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         DseChallengeRevenge m;
-        m.set_enemyuid(req->uid());
+        m.set_enemyuid(req.uid());
         if (s.challengetime <= 0) {
             m.set_result(3);
         } else {
             --s.challengetime;
             // The first enemy of the list is beaten, any other wins its defence.
-            const bool won = !s.enemies.empty() && s.enemies.front() == req->uid();
+            const bool won = !s.enemies.empty() && s.enemies.front() == req.uid();
             if (won) {
                 s.enemies.erase(s.enemies.begin());
                 s.score += 10;
@@ -294,7 +240,7 @@ void registerDuelReplies(Server& server) {
             m.set_score(s.score);
             m.set_rank(s.rank);
             enemyList(s, m.mutable_list(), c.server().now());
-            battle(c.server(), m, req->uid());
+            battle(c.server(), m, req.uid());
         }
         c.send(m);
     });
@@ -323,13 +269,11 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeChampion, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceChallengeChampion*>(&request);
-        if (!req) return;
+    server.on<DceChallengeChampion>(ID_DceChallengeChampion, [store](Connection& c, const auto& req) {
         const State& s = store->of(c.server());
         DseChallengeChampion m;
-        m.set_grade(req->grade());
-        champions(req->grade(), m.mutable_list(), s.hall);
+        m.set_grade(req.grade());
+        champions(req.grade(), m.mutable_list(), s.hall);
         for (int place : s.hallOwn)
             if (place >= 1 && place <= m.list().list_size()) {
                 ChallengeChampionData* d = m.mutable_list()->mutable_list(place - 1);
@@ -339,12 +283,10 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeWorship, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceChallengeWorship*>(&request);
-        if (!req) return;
+    server.on<DceChallengeWorship>(ID_DceChallengeWorship, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
-        const auto& gears = store->gearTable();
-        const auto gear = gears.find(req->gear());
+        const auto& gears = store->table();
+        const auto gear = gears.find(req.gear());
         DseUserData* record = recordOf(c.server());
         DseChallengeWorship m;
         if (!s.worship) {

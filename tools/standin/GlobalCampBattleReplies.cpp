@@ -118,16 +118,14 @@ void registerGlobalCampBattleReplies(Server& server) {
     });
 
     // A destroyed fleet may move again once its dead cool-down is over.
-    server.on(ID_DceCenterCampBattleMove, [store](Connection& c, google::protobuf::Message& m) {
+    server.on<DceCenterCampBattleMove>(ID_DceCenterCampBattleMove, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
-        Run::move<DseCenterCampBattleMove>(c, ID_DseCenterCampBattleMove, s.run, store->table(),
-                                           dynamic_cast<const DceCenterCampBattleMove&>(m).target(), s.camp, true, 11,
-                                           101, "cross-server");
+        Run::move<DseCenterCampBattleMove>(c, ID_DseCenterCampBattleMove, s.run, store->table(), req.target(), s.camp, true,
+                                           11, 101, "cross-server");
     });
 
-    server.on(ID_DceCenterCampBattleBuy, [store](Connection& c, google::protobuf::Message& m) {
-        Run::buy<DseCenterCampBattleBuy>(c, ID_DseCenterCampBattleBuy, store->of(c.server()).run, store->table(),
-                                         dynamic_cast<const DceCenterCampBattleBuy&>(m).type());
+    server.on<DceCenterCampBattleBuy>(ID_DceCenterCampBattleBuy, [store](Connection& c, const auto& req) {
+        Run::buy<DseCenterCampBattleBuy>(c, ID_DseCenterCampBattleBuy, store->of(c.server()).run, store->table(), req.type());
     });
 
     // Codes: the scenario's "clearcd" when set; else 2 no cool-down runs, 3 too few diamonds.

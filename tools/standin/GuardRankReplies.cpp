@@ -67,16 +67,13 @@ DseRankList makeRanking(const Scenario& sc) {
 }  // namespace
 
 void registerGuardRankReplies(Server& server) {
-    server.on(ID_DceRankList, [other = server.reply(ID_DceRankList)](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceRankList&>(m);
-        if (req.type() != kGuardRanking) {
-            if (other) other(c, m);
-            return;
-        }
-        auto& reply = c.server().make<DseRankList>(ID_DseRankList);
-        reply = makeRanking(c.server().scenario());
-        c.send(reply);
-    });
+    server.onSome<DceRankList>(
+        ID_DceRankList, [](Connection&, const auto& req) { return req.type() == kGuardRanking; },
+        [](Connection& c, const auto&) {
+            auto& reply = c.server().make<DseRankList>(ID_DseRankList);
+            reply = makeRanking(c.server().scenario());
+            c.send(reply);
+        });
 }
 
 }  // namespace standin

@@ -118,14 +118,6 @@ int vipLimit(Server& server, int column) {
     return 0;
 }
 
-// Takes the diamonds from the player record; false (nothing taken) when it holds too few.
-bool pay(Connection& c, int price) {
-    DseUserData& record = playerRecord(c.server());
-    if (record.cash() < price) return false;
-    record.set_cash(record.cash() - price);
-    return true;
-}
-
 // The record's count of today's battles left, as the run has it.
 void countBattles(Server& server, const State& s) { playerRecord(server).set_guardcount(battlesLeft(s.run)); }
 
@@ -170,7 +162,7 @@ void registerGuardReplies(Server& server) {
         const int bought = r.buyresetcount();
         if (sweeping(r)) reply.set_res(4);
         else if (!free && (bought >= 3 || bought >= vipLimit(c.server(), 15))) reply.set_res(3);
-        else if (!free && !pay(c, kResetPrices[bought])) reply.set_res(2);
+        else if (!free && !payDiamonds(&playerRecord(c.server()), kResetPrices[bought])) reply.set_res(2);
         else {
             if (!free) r.set_buyresetcount(bought + 1);
             r.set_resetcount(r.resetcount() + 1);
@@ -184,23 +176,21 @@ void registerGuardReplies(Server& server) {
         }
     });
 
-    server.on(ID_DceBuyGuard, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceBuyGuard*>(&request);
-        if (!req) return;
+    server.on<DceBuyGuard>(ID_DceBuyGuard, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         DseEnterGuard& r = s.run;
         auto& reply = c.server().make<DseBuyGuard>(ID_DseBuyGuard);
-        reply.set_type(req->type());
-        if (req->type() == 2) {
+        reply.set_type(req.type());
+        if (req.type() == 2) {
             if (r.buychangecnt() >= vipLimit(c.server(), 16)) reply.set_res(3);
-            else if (!pay(c, (r.buychangecnt() + 1) * 10)) reply.set_res(2);
+            else if (!payDiamonds(&playerRecord(c.server()), (r.buychangecnt() + 1) * 10)) reply.set_res(2);
             else {
                 r.set_buychangecnt(r.buychangecnt() + 1);
                 reply.set_res(0);
             }
-        } else if (req->type() == 3) {
+        } else if (req.type() == 3) {
             if (!sweeping(r)) reply.set_res(5);
-            else if (!pay(c, r.sweepend() - r.curstage())) reply.set_res(2);
+            else if (!payDiamonds(&playerRecord(c.server()), r.sweepend() - r.curstage())) reply.set_res(2);
             else {
                 settleSweep(r);
                 reply.set_res(0);
@@ -215,20 +205,18 @@ void registerGuardReplies(Server& server) {
         }
     });
 
-    server.on(ID_DceGuardStage, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceGuardStage*>(&request);
-        if (!req) return;
+    server.on<DceGuardStage>(ID_DceGuardStage, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         DseEnterGuard& r = s.run;
         auto& reply = c.server().make<DseGuardStage>(ID_DseGuardStage);
-        reply.set_endid(req->endid());
-        reply.set_sweep(req->sweep());
-        if (req->sweep()) {
-            if (sweeping(r) || req->endid() > r.maxstage() || req->endid() < r.curstage() + 1) {
+        reply.set_endid(req.endid());
+        reply.set_sweep(req.sweep());
+        if (req.sweep()) {
+            if (sweeping(r) || req.endid() > r.maxstage() || req.endid() < r.curstage() + 1) {
                 reply.set_res(1);
             } else {
                 r.set_sweepstart(r.curstage() + 1);
-                r.set_sweepend(req->endid());
+                r.set_sweepend(req.endid());
                 r.set_sweeptime(static_cast<std::int32_t>(c.server().now()));
                 reply.set_res(0);
             }
@@ -238,7 +226,7 @@ void registerGuardReplies(Server& server) {
             settleSweep(r);
             reply.set_res(0);
         }
-        platform::Log::writef("standin: oil-field sweep {} to {}: {}", req->sweep(), req->endid(), reply.res());
+        platform::Log::writef("standin: oil-field sweep {} to {}: {}", req.sweep(), req.endid(), reply.res());
         c.send(reply);
         if (reply.res() == 0) sendRun(c, s);
     });
@@ -290,25 +278,22 @@ void registerGuardReplies(Server& server) {
     });
 
     // The pirate and transport-line slots with the day's fights; other lists stay as they were.
-    const Server::Reply stages = server.reply(ID_DceStageList);
-    server.on(ID_DceStageList, [store, stages](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceStageList*>(&request);
-        if (!req || req->type() != 3) {
-            if (stages) stages(c, request);
-            return;
-        }
-        State& s = store->of(c.server());
-        DseStageList reply;
-        reply.set_type(3);
-        reply.set_campaignid(req->campaignid());
-        for (int slot = 1; slot <= 6; ++slot) {
-            StageData* d = reply.add_stage();
-            d->set_stageid(slot);
-            d->set_todaycount(s.fought[slot]);
-        }
-        platform::Log::writef("standin: stage list type 3 campaign {} with {}", req->campaignid(), reply.stage_size());
-        c.send(reply);
-    });
+    server.onSome<DceStageList>(
+        ID_DceStageList, [](Connection&, const auto& req) { return req.type() == 3; },
+        [store](Connection& c, const auto& req) {
+            State& s = store->of(c.server());
+            DseStageList reply;
+            reply.set_type(3);
+            reply.set_campaignid(req.campaignid());
+            for (int slot = 1; slot <= 6; ++slot) {
+                StageData* d = reply.add_stage();
+                d->set_stageid(slot);
+                d->set_todaycount(s.fought[slot]);
+            }
+            platform::Log::writef("standin: stage list type 3 campaign {} with {}", req.campaignid(),
+                                  reply.stage_size());
+            c.send(reply);
+        });
 
     // A new day starts the day's counts again.
     const Server::Reply newDay = server.reply(ID_DceNewDay);

@@ -18,11 +18,15 @@
 // already in a guild, 1 name taken, 2 bad name; approval 3 position too low, 6 applicant gone,
 // 8 guild full; donation 1 no guild, 5 donated today; deputy 4 two deputies already, 3 not the
 // leader; expel 3 position too low; quit 1 the leader of a guild with other members; upgrade 4
-// too little exp, 6 top level, 3 position too low; badge 3 position too low.
+// too little exp, 6 top level, 3 position too low; badge 3 position too low. The levels' exp and
+// member limits are those of "guild.txt", the donation tiers' guild exp and points those of
+// "guildContribute.txt".
 
 #include "ReplyKit.h"
 #include "Server.h"
 
+#include "frame/Config.h"
+#include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 
 #include "guild.pb.h"
@@ -44,13 +48,37 @@ namespace {
 constexpr int kPageSize = 50;
 constexpr std::int64_t kReapplyWait = 10800;
 constexpr std::size_t kApplyLimit = 5;
-// Guild exp needed for levels 1 to 5 and their member limits, as the client's "guild.txt".
-constexpr int kLevelExp[] = {0, 0, 1000, 3000, 6000, 10000};
-constexpr int kLevelCount[] = {0, 20, 25, 30, 35, 40};
-constexpr int kTopLevel = 5;
-// Donation tiers 1 to 3: guild exp and guild points, as "guildContribute.txt".
-constexpr int kDonateExp[] = {0, 10, 50, 300};
-constexpr int kDonatePoint[] = {0, 10, 60, 350};
+
+struct Level {
+    int exp = 0, count = 0;  // guild exp needed, member limit
+};
+struct Tier {
+    int exp = 0, point = 0;  // guild exp and guild points a donation gives
+};
+struct Tables {
+    std::map<int, Level> levels;
+    std::map<int, Tier> tiers;  // by donation type
+};
+
+Tables readTables() {
+    using LibraryManager::intAt;
+    Tables t;
+    const std::string folder(Config::CONFIG_PATH);
+    for (const auto& f : LibraryManager::parse(folder, "guild.txt").rows)
+        t.levels[intAt(f, 1)] = {intAt(f, 2), intAt(f, 3)};
+    for (const auto& f : LibraryManager::parse(folder, "guildContribute.txt").rows)
+        t.tiers[intAt(f, 1)] = {intAt(f, 5), intAt(f, 6)};
+    return t;
+}
+
+int topLevel(const Tables& t) { return t.levels.empty() ? 0 : t.levels.rbegin()->first; }
+
+// The member limit of a guild's level, the levels below the first and above the top counting as those.
+int memberLimit(const Tables& t, int level) {
+    if (t.levels.empty()) return 0;
+    const auto it = t.levels.find(std::clamp(level, t.levels.begin()->first, topLevel(t)));
+    return it == t.levels.end() ? 0 : it->second.count;
+}
 
 struct Guild {
     std::string id, name, declaration, notify;
@@ -121,9 +149,9 @@ GuildMemberData ownRow(Server& server, int pos) {
 
 GuildState makeState(Server& server) {
     GuildState s;
-    const auto it = server.scenario().raw.find("guild");
-    if (it == server.scenario().raw.end() || !it->is_object()) return s;
-    const nlohmann::json& g = *it;
+    const nlohmann::json* section = sectionOf(server.scenario(), "guild");
+    if (!section) return s;
+    const nlohmann::json& g = *section;
     if (auto l = g.find("guilds"); l != g.end() && l->is_array())
         for (const auto& j : *l) {
             if (!j.is_object()) continue;
@@ -170,25 +198,13 @@ GuildState makeState(Server& server) {
         s.joiner = Joiner{textOr(*jn, "uid"), textOr(*jn, "name"), textOr(*jn, "chat"), intOf(*jn, "level", 1),
                           intOf(*jn, "face", 0), intOf(*jn, "power", 0)};
     for (const Guild& x : s.guilds) s.nextId = std::max(s.nextId, std::atoi(x.id.c_str()) + 1);
+    // The player's own row joins the scenario's guild.
+    for (Guild& x : s.guilds)
+        if (x.id == s.mine) x.members.insert(x.members.begin(), ownRow(server, intOf(g, "pos", 2)));
     return s;
 }
 
-struct Store {
-    std::optional<GuildState> state;
-    GuildState& of(Server& server) {
-        if (!state) {
-            state = makeState(server);
-            // The player's own row joins the scenario's guild at the first request.
-            const int pos = [&] {
-                const auto it = server.scenario().raw.find("guild");
-                return it != server.scenario().raw.end() && it->is_object() ? intOf(*it, "pos", 2) : 2;
-            }();
-            for (Guild& g : state->guilds)
-                if (g.id == state->mine) g.members.insert(g.members.begin(), ownRow(server, pos));
-        }
-        return *state;
-    }
-};
+struct Store : LazyState<GuildState, makeState>, LazyTables<Tables, readTables> {};
 
 Guild* byId(GuildState& s, const std::string& id) {
     for (Guild& g : s.guilds)
@@ -317,12 +333,12 @@ void enter(Connection& c, GuildState& s, Guild& g, int pos) {
     joinerArrives(c, s, g);
 }
 
-int apply(Connection& c, GuildState& s, const std::string& id, bool& joined) {
+int apply(Connection& c, GuildState& s, const Tables& t, const std::string& id, bool& joined) {
     joined = false;
     Guild* g = byId(s, id);
     if (!s.mine.empty()) return 3;
     if (!g) return 1;
-    if (g->memberCount() >= kLevelCount[std::clamp(g->level, 1, kTopLevel)]) return 4;
+    if (g->memberCount() >= memberLimit(t, g->level)) return 4;
     if (s.quitTime > 0 && c.server().now() - s.quitTime < kReapplyWait) return 5;
     if (g->camp != playerRecord(c.server()).camp()) return 6;
     if (std::find(s.applied.begin(), s.applied.end(), id) != s.applied.end()) return 2;
@@ -361,7 +377,7 @@ int create(Connection& c, GuildState& s, const std::string& name, int medal) {
     return 0;
 }
 
-int approve(Connection& c, GuildState& s, const std::string& uid, int type) {
+int approve(Connection& c, GuildState& s, const Tables& t, const std::string& uid, int type) {
     Guild* g = mine(s);
     if (!g || myPos(c.server(), s) > 1) return 3;
     const std::string me = playerRecord(c.server()).name();
@@ -373,7 +389,7 @@ int approve(Connection& c, GuildState& s, const std::string& uid, int type) {
     }
     auto it = std::find_if(g->applicants.begin(), g->applicants.end(), [&](const GuildApplyData& a) { return a.uid() == uid; });
     if (it == g->applicants.end()) return 6;
-    if (type == 0 && g->memberCount() >= kLevelCount[std::clamp(g->level, 1, kTopLevel)]) return 8;
+    if (type == 0 && g->memberCount() >= memberLimit(t, g->level)) return 8;
     const GuildApplyData a = *it;
     g->applicants.erase(it);
     if (type == 1) {
@@ -452,44 +468,35 @@ int rank(Connection& c, GuildState& s, const std::string& uid, std::uint16_t req
     return 0;
 }
 
-int donate(Connection& c, GuildState& s, int type) {
+int donate(Connection& c, GuildState& s, const Tables& t, int type) {
     Guild* g = mine(s);
     if (!g) return 1;
-    if (type < 1 || type > 3) return 2;
+    const auto tier = t.tiers.find(type);
+    if (tier == t.tiers.end()) return 2;
     if (s.donatetimes > 0) return 5;
     s.donatetimes = 1;
-    g->exp += kDonateExp[type];
-    s.guildpoint += kDonatePoint[type];
+    const Tier& d = tier->second;
+    g->exp += d.exp;
+    s.guildpoint += d.point;
     if (GuildMemberData* me = memberIn(*g, c.server().uid())) {
         me->set_donatetype(type);
-        me->set_contribute(me->contribute() + kDonatePoint[type]);
-        me->set_totalcontribute(me->totalcontribute() + kDonatePoint[type]);
+        me->set_contribute(me->contribute() + d.point);
+        me->set_totalcontribute(me->totalcontribute() + d.point);
     }
-    addLog(c.server(), *g, playerRecord(c.server()).name(), 0, {std::to_string(kDonateExp[type])});
+    addLog(c.server(), *g, playerRecord(c.server()).name(), 0, {std::to_string(d.exp)});
     return 0;
 }
 
-int upgrade(Connection& c, GuildState& s) {
+int upgrade(Connection& c, GuildState& s, const Tables& t) {
     Guild* g = mine(s);
     if (!g || myPos(c.server(), s) > 1) return 3;
-    if (g->level >= kTopLevel) return 6;
-    if (g->exp < kLevelExp[g->level + 1]) return 4;
+    if (g->level >= topLevel(t)) return 6;
+    const auto next = t.levels.find(g->level + 1);
+    if (next == t.levels.end() || g->exp < next->second.exp) return 4;
     ++g->level;
     addLog(c.server(), *g, playerRecord(c.server()).name(), 8,
            {std::to_string(myPos(c.server(), s)), std::to_string(g->level)});
     return 0;
-}
-
-template <class Reply>
-void sendRes(Connection& c, std::uint16_t type, int res) {
-    auto& r = c.server().make<Reply>(type);
-    r.set_res(res);
-    c.send(r);
-}
-
-template <class Req>
-const Req* as(google::protobuf::Message& m) {
-    return dynamic_cast<const Req*>(&m);
 }
 
 }  // namespace
@@ -497,6 +504,7 @@ const Req* as(google::protobuf::Message& m) {
 void registerGuildReplies(Server& server) {
     auto store = std::make_shared<Store>();
     auto state = [store](Connection& c) -> GuildState& { return store->of(c.server()); };
+    auto tables = [store]() -> const Tables& { return store->table(); };
     Server* srv = &server;
     server.guild().level = [store, srv] {
         Guild* g = mine(store->of(*srv));
@@ -510,15 +518,13 @@ void registerGuildReplies(Server& server) {
     };
 
     server.on(ID_DceGuildData, [state](Connection& c, google::protobuf::Message&) { sendGuildData(c, state(c)); });
-    server.on(ID_DceGuildList, [state](Connection& c, google::protobuf::Message& m) {
-        if (const auto* req = as<DceGuildList>(m)) sendList(c, state(c), req->page());
+    server.on<DceGuildList>(ID_DceGuildList, [state](Connection& c, const auto& req) {
+        sendList(c, state(c), req.page());
     });
-    server.on(ID_DceSearchGuild, [state](Connection& c, google::protobuf::Message& m) {
-        const auto* req = as<DceSearchGuild>(m);
-        if (!req) return;
+    server.on<DceSearchGuild>(ID_DceSearchGuild, [state](Connection& c, const auto& req) {
         GuildState& s = state(c);
         auto& r = c.server().make<DseSearchGuild>(ID_DseSearchGuild);
-        if (const Guild* g = byId(s, req->id())) {
+        if (const Guild* g = byId(s, req.id())) {
             fillData(*r.mutable_data(), *g);
             r.set_camp(g->camp);
         }
@@ -533,54 +539,45 @@ void registerGuildReplies(Server& server) {
     });
     server.on(ID_DceGuildMemberList, [state](Connection& c, google::protobuf::Message&) { sendMembers(c, state(c)); });
     server.on(ID_DceGuildApplyList, [state](Connection& c, google::protobuf::Message&) { sendApplicants(c, state(c)); });
-    server.on(ID_DceGuildApply, [state](Connection& c, google::protobuf::Message& m) {
-        const auto* req = as<DceGuildApply>(m);
-        if (!req) return;
+    server.on<DceGuildApply>(ID_DceGuildApply, [state, tables](Connection& c, const auto& req) {
         bool joined = false;
-        const int res = apply(c, state(c), req->uid(), joined);
+        const int res = apply(c, state(c), tables(), req.uid(), joined);
         auto& r = c.server().make<DseGuildApply>(ID_DseGuildApply);
         r.set_res(res);
-        r.set_uid(req->uid());
+        r.set_uid(req.uid());
         r.set_isverified(joined);
         c.send(r);
     });
-    server.on(ID_DceGuildCancelApply, [state](Connection& c, google::protobuf::Message& m) {
-        const auto* req = as<DceGuildCancelApply>(m);
-        if (!req) return;
+    server.on<DceGuildCancelApply>(ID_DceGuildCancelApply, [state](Connection& c, const auto& req) {
         GuildState& s = state(c);
-        auto it = std::find(s.applied.begin(), s.applied.end(), req->uid());
+        auto it = std::find(s.applied.begin(), s.applied.end(), req.uid());
         const int res = it == s.applied.end() ? 1 : 0;
         if (res == 0) {
             s.applied.erase(it);
-            if (Guild* g = byId(s, req->uid()))
+            if (Guild* g = byId(s, req.uid()))
                 g->applicants.erase(std::remove_if(g->applicants.begin(), g->applicants.end(),
                                                    [&](const GuildApplyData& a) { return a.uid() == c.server().uid(); }),
                                     g->applicants.end());
         }
         auto& r = c.server().make<DseGuildCancelApply>(ID_DseGuildCancelApply);
         r.set_res(res);
-        r.set_uid(req->uid());
+        r.set_uid(req.uid());
         c.send(r);
     });
-    server.on(ID_DceCreateGuild, [state](Connection& c, google::protobuf::Message& m) {
-        if (const auto* req = as<DceCreateGuild>(m))
-            sendRes<DseCreateGuild>(c, ID_DseCreateGuild, create(c, state(c), req->name(), req->medal()));
+    server.on<DceCreateGuild>(ID_DceCreateGuild, [state](Connection& c, const auto& req) {
+        sendRes<DseCreateGuild>(c, ID_DseCreateGuild, create(c, state(c), req.name(), req.medal()));
     });
-    server.on(ID_DceGuildApproval, [state](Connection& c, google::protobuf::Message& m) {
-        const auto* req = as<DceGuildApproval>(m);
-        if (!req) return;
+    server.on<DceGuildApproval>(ID_DceGuildApproval, [state, tables](Connection& c, const auto& req) {
         auto& r = c.server().make<DseGuildApproval>(ID_DseGuildApproval);
-        r.set_res(approve(c, state(c), req->uid(), req->type()));
-        r.set_type(req->type());
+        r.set_res(approve(c, state(c), tables(), req.uid(), req.type()));
+        r.set_type(req.type());
         c.send(r);
     });
-    server.on(ID_DceSetVerifyOptions, [state](Connection& c, google::protobuf::Message& m) {
-        const auto* req = as<DceSetVerifyOptions>(m);
-        if (!req) return;
+    server.on<DceSetVerifyOptions>(ID_DceSetVerifyOptions, [state](Connection& c, const auto& req) {
         GuildState& s = state(c);
         Guild* g = mine(s);
-        const bool may = g && myPos(c.server(), s) <= 1 && (req->option() == 0 || req->option() == 1);
-        if (may) g->verify = req->option();
+        const bool may = g && myPos(c.server(), s) <= 1 && (req.option() == 0 || req.option() == 1);
+        if (may) g->verify = req.option();
         sendRes<DseSetVerifyOptions>(c, ID_DseSetVerifyOptions, may ? 0 : 3);
     });
     for (std::uint16_t type : {ID_DceGuildExpel, ID_DceGuildSetDeputy, ID_DceGuildFireDeputy, ID_DceGuildDemise}) {
@@ -594,17 +591,14 @@ void registerGuildReplies(Server& server) {
             else sendRes<DseGuildDemise>(c, ID_DseGuildDemise, res);
         });
     }
-    server.on(ID_DceGuildDonate, [state](Connection& c, google::protobuf::Message& m) {
-        if (const auto* req = as<DceGuildDonate>(m))
-            sendRes<DseGuildDonate>(c, ID_DseGuildDonate, donate(c, state(c), req->type()));
+    server.on<DceGuildDonate>(ID_DceGuildDonate, [state, tables](Connection& c, const auto& req) {
+        sendRes<DseGuildDonate>(c, ID_DseGuildDonate, donate(c, state(c), tables(), req.type()));
     });
-    server.on(ID_DceGuildSetMedal, [state](Connection& c, google::protobuf::Message& m) {
-        const auto* req = as<DceGuildSetMedal>(m);
-        if (!req) return;
+    server.on<DceGuildSetMedal>(ID_DceGuildSetMedal, [state](Connection& c, const auto& req) {
         GuildState& s = state(c);
         Guild* g = mine(s);
-        const bool may = g && myPos(c.server(), s) <= 1 && req->id() >= 1 && req->id() <= 20;
-        if (may) g->medal = req->id();
+        const bool may = g && myPos(c.server(), s) <= 1 && req.id() >= 1 && req.id() <= 20;
+        if (may) g->medal = req.id();
         sendRes<DseGuildSetMedal>(c, ID_DseGuildSetMedal, may ? 0 : 3);
     });
     server.on(ID_DceGuildQuit, [state](Connection& c, google::protobuf::Message&) {
@@ -613,23 +607,21 @@ void registerGuildReplies(Server& server) {
     server.on(ID_DceGuildDismiss, [state](Connection& c, google::protobuf::Message&) {
         sendRes<DseGuildDismiss>(c, ID_DseGuildDismiss, leave(c, state(c), true));
     });
-    server.on(ID_DceGuildUpgrade, [state](Connection& c, google::protobuf::Message&) {
-        sendRes<DseGuildUpgrade>(c, ID_DseGuildUpgrade, upgrade(c, state(c)));
+    server.on(ID_DceGuildUpgrade, [state, tables](Connection& c, google::protobuf::Message&) {
+        sendRes<DseGuildUpgrade>(c, ID_DseGuildUpgrade, upgrade(c, state(c), tables()));
     });
-    server.on(ID_DceModifyNotify, [state](Connection& c, google::protobuf::Message& m) {
-        const auto* req = as<DceModifyNotify>(m);
+    server.on<DceModifyNotify>(ID_DceModifyNotify, [state](Connection& c, const auto& req) {
         GuildState& s = state(c);
         Guild* g = mine(s);
-        const bool may = req && g && myPos(c.server(), s) <= 1;
-        if (may) g->notify = req->notify();
+        const bool may = g && myPos(c.server(), s) <= 1;
+        if (may) g->notify = req.notify();
         sendRes<DseModifyNotify>(c, ID_DseModifyNotify, may ? 0 : 3);
     });
-    server.on(ID_DceModifyDeclaration, [state](Connection& c, google::protobuf::Message& m) {
-        const auto* req = as<DceModifyDeclaration>(m);
+    server.on<DceModifyDeclaration>(ID_DceModifyDeclaration, [state](Connection& c, const auto& req) {
         GuildState& s = state(c);
         Guild* g = mine(s);
-        const bool may = req && g && myPos(c.server(), s) <= 1;
-        if (may) g->declaration = req->delcartion();
+        const bool may = g && myPos(c.server(), s) <= 1;
+        if (may) g->declaration = req.delcartion();
         sendRes<DseModifyDeclaration>(c, ID_DseModifyDeclaration, may ? 0 : 3);
     });
     // Requests no flow of the client sends: answered, and read by no handler.

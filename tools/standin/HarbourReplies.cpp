@@ -46,9 +46,9 @@ std::vector<int> listOr(const nlohmann::json& j, const char* key, std::vector<in
 
 HarbourState makeState(const Scenario& sc) {
     HarbourState s;
-    const auto it = sc.raw.find("harbour");
-    if (it == sc.raw.end() || !it->is_object()) return s;
-    const nlohmann::json& h = *it;
+    const nlohmann::json* section = sectionOf(sc, "harbour");
+    if (!section) return s;
+    const nlohmann::json& h = *section;
     s.buildings = listOr(h, "buildings", s.buildings);
     s.science = listOr(h, "science", s.science);
     s.maxScience = intOf(h, "maxScience", s.maxScience);
@@ -137,9 +137,9 @@ void registerHarbourReplies(Server& server) {
         if (accepted) sendScienceList(c, s);
     });
 
-    server.on(ID_DceGetCenterGold, [store](Connection& c, google::protobuf::Message& m) {
+    server.on<DceGetCenterGold>(ID_DceGetCenterGold, [store](Connection& c, const auto& req) {
         HarbourState& s = store->of(c.server());
-        const int type = dynamic_cast<DceGetCenterGold&>(m).type();
+        const int type = req.type();
         auto& reply = c.server().make<DseGetCenterGold>(ID_DseGetCenterGold);
         reply.set_type(type);
         DseUserData& record = playerRecord(c.server());

@@ -89,9 +89,9 @@ struct LineupState {
 
 LineupState makeState(const Scenario& sc) {
     LineupState s;
-    const auto it = sc.raw.find("lineup");
-    if (it == sc.raw.end() || !it->is_object()) return s;
-    const nlohmann::json& j = *it;
+    const nlohmann::json* section = sectionOf(sc, "lineup");
+    if (!section) return s;
+    const nlohmann::json& j = *section;
     if (auto list = j.find("formations"); list != j.end() && list->is_array())
         for (const auto& f : *list)
             if (f.is_object() && intOf(f, "id") > 0) s.formations[intOf(f, "id")] = std::max(1, intOf(f, "level", 1));
@@ -190,8 +190,7 @@ void registerLineupReplies(Server& server) {
     });
 
     // Codes: 1 the ship is not in the fleet, 2 it cannot lead a fleet.
-    server.on(ID_DceSetCaption, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSetCaption&>(m);
+    server.on<DceSetCaption>(ID_DceSetCaption, [store](Connection& c, const auto& req) {
         ShipAccount& ships = c.server().ships();
         auto& reply = c.server().make<DseSetCaption>(ID_DseSetCaption);
         reply.set_captionid(req.captionid());
@@ -209,8 +208,7 @@ void registerLineupReplies(Server& server) {
 
     // Fits the best idle part of each type the ship may carry into its empty part slots. Codes:
     // 1 no ship at the position.
-    server.on(ID_DceAutoEquipSoldier, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceAutoEquipSoldier&>(m);
+    server.on<DceAutoEquipSoldier>(ID_DceAutoEquipSoldier, [store](Connection& c, const auto& req) {
         ShipAccount& ships = c.server().ships();
         auto& reply = c.server().make<DseAutoEquipSoldier>(ID_DseAutoEquipSoldier);
         reply.set_pos(req.pos());
@@ -257,8 +255,7 @@ void registerLineupReplies(Server& server) {
     });
 
     // Eight positions, each "0" or a fleet ship, none twice. Codes: 1 anything else.
-    server.on(ID_DceSetTactic, [](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSetTactic&>(m);
+    server.on<DceSetTactic>(ID_DceSetTactic, [](Connection& c, const auto& req) {
         const auto& fleet = c.server().ships().fleet();
         std::set<std::string> seen;
         bool ok = req.shipids_size() == kSlots;
@@ -277,8 +274,7 @@ void registerLineupReplies(Server& server) {
 
     // Another player's fleet, its positions in the order the scenario gives them ({"id": "0"} for
     // an empty one); res 1 and no ships for a player the scenario does not know.
-    server.on(ID_DceScoutSoldier, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceScoutSoldier&>(m);
+    server.on<DceScoutSoldier>(ID_DceScoutSoldier, [store](Connection& c, const auto& req) {
         LineupState& s = store->of(c.server());
         auto& reply = c.server().make<DseScoutSoldier>(ID_DseScoutSoldier);
         reply.set_uid(req.uid());
@@ -298,8 +294,7 @@ void registerLineupReplies(Server& server) {
     server.on(ID_DceShipFormationInfo, [store](Connection& c, google::protobuf::Message&) { sendInfo(c, store->of(c.server())); });
 
     // Codes: 0 done, 1 a formation the player does not own.
-    server.on(ID_DceShipFormationChoose, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceShipFormationChoose&>(m);
+    server.on<DceShipFormationChoose>(ID_DceShipFormationChoose, [store](Connection& c, const auto& req) {
         LineupState& s = store->of(c.server());
         const bool owned = s.formations.count(req.formationid()) > 0;
         auto& reply = c.server().make<DseShipFormationChoose>(ID_DseShipFormationChoose);
@@ -311,8 +306,7 @@ void registerLineupReplies(Server& server) {
 
     // Codes: -1 levelled, 1 not owned, 2 too little gold, 3 at the top level, 4 the player's level
     // is below 30, 0 too few manuals.
-    server.on(ID_DceShipFormationLevelUp, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceShipFormationLevelUp&>(m);
+    server.on<DceShipFormationLevelUp>(ID_DceShipFormationLevelUp, [store](Connection& c, const auto& req) {
         LineupState& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());

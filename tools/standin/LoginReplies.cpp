@@ -25,8 +25,7 @@ void registerLoginReplies(Server& server) {
         reply.set_camp(camp);
         c.send(reply);
     });
-    server.on(ID_DceSetRole, [](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSetRole&>(m);
+    server.on<DceSetRole>(ID_DceSetRole, [](Connection& c, const auto& req) {
         const nlohmann::json& raw = c.server().scenario().raw;
         bool taken = req.name().empty();
         if (raw.contains("newRole") && raw["newRole"].is_object() && raw["newRole"].contains("takenNames"))

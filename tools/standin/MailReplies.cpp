@@ -17,6 +17,7 @@
 // friend with a "reply" in the scenario answers with a letter. Claim: 0, 1 claimed already or no
 // such mail. Replay: 0, 1 no such report. Award: 0, 1 no such award, 2 nothing waiting.
 
+#include "BattleScript.h"
 #include "ReplyKit.h"
 #include "Server.h"
 
@@ -90,9 +91,11 @@ MailData mailOf(const nlohmann::json& j, std::int64_t now) {
     return m;
 }
 
-MailState makeState(const Scenario& sc, std::int64_t now) {
+MailState makeState(Server& server) {
+    const Scenario& sc = server.scenario();
+    const std::int64_t now = server.now();
     MailState s;
-    if (auto chat = sc.raw.find("chat"); chat != sc.raw.end() && chat->is_object())
+    if (const nlohmann::json* chat = sectionOf(sc, "chat"))
         for (const auto& j : arrayOf(*chat, "players")) {
             if (!j.is_object()) continue;
             Person p;
@@ -108,9 +111,9 @@ MailState makeState(const Scenario& sc, std::int64_t now) {
             if (p.isFriend) s.friends.push_back(p.uid);
             s.people.push_back(std::move(p));
         }
-    const auto it = sc.raw.find("mail");
-    if (it == sc.raw.end() || !it->is_object()) return s;
-    const nlohmann::json& m = *it;
+    const nlohmann::json* mail = sectionOf(sc, "mail");
+    if (!mail) return s;
+    const nlohmann::json& m = *mail;
     for (const std::string& uid : texts(m, "friends"))
         if (std::find(s.friends.begin(), s.friends.end(), uid) == s.friends.end()) s.friends.push_back(uid);
     for (const auto& j : arrayOf(m, "invitations")) s.invitations.emplace_back(textOr(j, "uid"), now - intOf(j, "ago", 0));
@@ -137,13 +140,7 @@ MailState makeState(const Scenario& sc, std::int64_t now) {
     return s;
 }
 
-struct Store {
-    std::optional<MailState> state;
-    MailState& of(Server& server) {
-        if (!state) state = makeState(server.scenario(), server.now());
-        return *state;
-    }
-};
+struct Store : LazyState<MailState, makeState> {};
 
 const Person* person(const MailState& s, const std::string& uid) {
     for (const Person& p : s.people)
@@ -229,18 +226,18 @@ void sendMailList(Connection& c, const MailState& s, int type) {
 
 // The player record's counts of mail follow the lists.
 void countMail(Connection& c, const MailState& s) {
-    auto* record = dynamic_cast<DseUserData*>(c.server().account().record ? c.server().account().record() : nullptr);
+    DseUserData* record = recordOf(c.server());
     if (!record) return;
     record->set_ungetmail(static_cast<int>(std::count_if(s.prop.begin(), s.prop.end(),
                                                          [](const MailData& m) { return m.proplist_size() > 0; })));
 }
 
-void give(Connection& c, int type, int id, int count) {
-    PlayerAccount& a = c.server().account();
-    auto* record = dynamic_cast<DseUserData*>(a.record ? a.record() : nullptr);
+// Credits a drop of an award or a mail: items to the bag, gold and diamonds to the record.
+void credit(Connection& c, int type, int id, int count) {
+    DseUserData* record = recordOf(c.server());
     switch (type) {
         case 1:
-            if (a.give) a.give(id, count);
+            give(c.server(), id, count);
             break;
         case 3:
             if (record) record->set_gold(std::to_string(std::stoll(record->gold().empty() ? "0" : record->gold()) + count));
@@ -250,12 +247,6 @@ void give(Connection& c, int type, int id, int count) {
             break;
         default: break;
     }
-}
-
-size_t characters(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
 }
 
 // The result of a letter; a friend with a reply in the scenario writes back (`answer`).
@@ -280,16 +271,6 @@ int sendLetter(Connection& c, MailState& s, const DceSendMail& req, std::optiona
     return 0;
 }
 
-BattleShip ship(const std::string& id, int shipid, int hp, int speed) {
-    BattleShip b;
-    b.set_id(id);
-    b.set_shipid(shipid);
-    b.set_hp(hp);
-    b.set_maxhp(hp);
-    b.set_speed(speed);
-    return b;
-}
-
 void sendReview(Connection& c, const MailState& s, const std::string& id) {
     Server& server = c.server();
     auto& m = server.make<DseBattleReview>(ID_DseBattleReview);
@@ -308,28 +289,17 @@ void sendReview(Connection& c, const MailState& s, const std::string& id) {
     atk->set_power(attacker ? attacker->power : 0);
     atk->set_camp(2);
     atk->set_captionid("r1");
-    *atk->add_shiplist() = ship("r1", 5001, 1000, 20);
-    *atk->add_shiplist() = ship("r2", 5002, 800, 22);
+    *atk->add_shiplist() = battleShip("r1", 5001, 1000, 20);
+    *atk->add_shiplist() = battleShip("r2", 5002, 800, 22);
     TacticInfo* def = m.mutable_deftac();
     def->set_uid(server.uid());
     def->set_name(me.name());
     def->set_power(5400);
     def->set_camp(me.camp());
     def->set_captionid("d1");
-    *def->add_shiplist() = ship("d1", 1001, 1200, 30);
-    *def->add_shiplist() = ship("d2", 1002, 900, 25);
-    BattleRound* r1 = m.mutable_info()->add_roundlist();
-    r1->set_roundid(1);
-    BattleAction* a = r1->add_actionlist();
-    a->set_actionshipid("d1");
-    a->set_skillid(101);
-    a->mutable_actionshipdata()->set_id("d1");
-    BattleUnit* u = a->add_targetlist();
-    u->set_id("r1");
-    u->set_hp(600);
-    u->set_maxhp(1000);
-    u->set_hit(true);
-    u->set_damage(400);
+    *def->add_shiplist() = battleShip("d1", 1001, 1200, 30);
+    *def->add_shiplist() = battleShip("d2", 1002, 900, 25);
+    flagshipHitRound(*m.mutable_info());
     auto w = r->find("attackerWin");
     m.set_attackerwin(w != r->end() && w->is_boolean() && w->get<bool>());
     m.set_res(0);
@@ -360,7 +330,7 @@ void acceptAwards(Connection& c, MailState& s, const DceGetAward& req) {
     for (const AwardData& a : taken)
         for (const DropData& d : a.droplist().droplist()) {
             *reply.mutable_droplist()->add_droplist() = d;
-            give(c, d.type(), d.id(), d.count());
+            credit(c, d.type(), d.id(), d.count());
         }
     c.send(reply);
     if (taken.empty()) return;
@@ -392,12 +362,11 @@ void registerMailReplies(Server& server) {
         sendRecommended(c, s, recommendedOf(s));
     });
 
-    server.on(ID_DceSearchPlayer, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceSearchPlayer*>(&m);
-        if (!req) return;
+    server.on<DceSearchPlayer>(ID_DceSearchPlayer, [store](Connection& c, const auto& req) {
         MailState& s = store->of(c.server());
         auto& reply = c.server().make<DseSearchPlayer>(ID_DseSearchPlayer);
-        const auto found = std::find_if(s.people.begin(), s.people.end(), [&](const Person& p) { return p.name == req->name(); });
+        const auto found =
+            std::find_if(s.people.begin(), s.people.end(), [&](const Person& p) { return p.name == req.name(); });
         if (found == s.people.end()) {
             reply.set_uid("-1");
             c.send(reply);
@@ -412,54 +381,47 @@ void registerMailReplies(Server& server) {
         sendRecommended(c, s, {found->uid});  // a found player is shown as the one recommendation
     });
 
-    server.on(ID_DceInviteFriend, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceInviteFriend*>(&m);
-        if (!req) return;
+    server.on<DceInviteFriend>(ID_DceInviteFriend, [store](Connection& c, const auto& req) {
         MailState& s = store->of(c.server());
-        const Person* p = person(s, req->uid());
+        const Person* p = person(s, req.uid());
         auto& reply = c.server().make<DseInviteFriend>(ID_DseInviteFriend);
-        reply.set_name(p ? p->name : req->name());
+        reply.set_name(p ? p->name : req.name());
         auto& sent = c.server().shared<std::set<std::string>>("mail.invited", [] { return std::set<std::string>{}; });
         reply.set_result(!p ? 6 : isFriend(s, p->uid) ? 1 : !sent.insert(p->uid).second ? 5 : 0);
         c.send(reply);
     });
 
-    server.on(ID_DceAddFriend, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceAddFriend*>(&m);
-        if (!req) return;
+    server.on<DceAddFriend>(ID_DceAddFriend, [store](Connection& c, const auto& req) {
         MailState& s = store->of(c.server());
         auto& reply = c.server().make<DseAddFriend>(ID_DseAddFriend);
-        const bool open = std::any_of(s.invitations.begin(), s.invitations.end(), [&](const auto& e) { return e.first == req->uid(); });
+        const bool open =
+            std::any_of(s.invitations.begin(), s.invitations.end(), [&](const auto& e) { return e.first == req.uid(); });
         const int res = !open ? 4 : static_cast<int>(s.friends.size()) >= kFriendLimit ? 2 : 0;
         reply.set_result(res);
         c.send(reply);
         if (res != 0) return;
-        erase(s.invitations, req->uid());
-        s.friends.push_back(req->uid());
+        erase(s.invitations, req.uid());
+        s.friends.push_back(req.uid());
         sendInvitations(c, s);
         sendFriends(c, s);
     });
 
-    server.on(ID_DceRefuseAddFriend, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceRefuseAddFriend*>(&m);
-        if (!req) return;
+    server.on<DceRefuseAddFriend>(ID_DceRefuseAddFriend, [store](Connection& c, const auto& req) {
         MailState& s = store->of(c.server());
-        const Person* p = person(s, req->uid());
+        const Person* p = person(s, req.uid());
         auto& reply = c.server().make<DseRefuseAddFriend>(ID_DseRefuseAddFriend);
-        reply.set_name(p ? p->name : req->name());
-        const bool removed = erase(s.invitations, req->uid()) > 0;
+        reply.set_name(p ? p->name : req.name());
+        const bool removed = erase(s.invitations, req.uid()) > 0;
         reply.set_result(removed ? 0 : 1);
         c.send(reply);
         if (removed) sendInvitations(c, s);
     });
 
-    server.on(ID_DceDeleteFriend, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceDeleteFriend*>(&m);
-        if (!req) return;
+    server.on<DceDeleteFriend>(ID_DceDeleteFriend, [store](Connection& c, const auto& req) {
         MailState& s = store->of(c.server());
-        const Person* p = person(s, req->uid());
+        const Person* p = person(s, req.uid());
         auto& reply = c.server().make<DseDeleteFriend>(ID_DseDeleteFriend);
-        reply.set_name(p ? p->name : req->name());
+        reply.set_name(p ? p->name : req.name());
         const int res = !p ? 2 : !isFriend(s, p->uid) ? 1 : 0;
         reply.set_result(res);
         c.send(reply);
@@ -468,13 +430,11 @@ void registerMailReplies(Server& server) {
         sendFriends(c, s);
     });
 
-    server.on(ID_DceSendElectric, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceSendElectric*>(&m);
-        if (!req) return;
+    server.on<DceSendElectric>(ID_DceSendElectric, [store](Connection& c, const auto& req) {
         MailState& s = store->of(c.server());
-        const Person* p = person(s, req->uid());
+        const Person* p = person(s, req.uid());
         auto& reply = c.server().make<DseSendElectric>(ID_DseSendElectric);
-        reply.set_name(p ? p->name : req->name());
+        reply.set_name(p ? p->name : req.name());
         const int res = !p || !isFriend(s, p->uid) ? 2 : s.given.count(p->uid) ? 1 : 0;
         reply.set_result(res);
         c.send(reply);
@@ -483,14 +443,12 @@ void registerMailReplies(Server& server) {
         sendFriends(c, s);
     });
 
-    server.on(ID_DceDrawElectric, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceDrawElectric*>(&m);
-        if (!req) return;
+    server.on<DceDrawElectric>(ID_DceDrawElectric, [store](Connection& c, const auto& req) {
         MailState& s = store->of(c.server());
-        const bool has = std::any_of(s.gifts.begin(), s.gifts.end(), [&](const auto& e) { return e.first == req->uid(); });
+        const bool has = std::any_of(s.gifts.begin(), s.gifts.end(), [&](const auto& e) { return e.first == req.uid(); });
         const int res = !has ? 2 : s.drawnum >= kDrawLimit ? 4 : 0;
         if (res == 0) {
-            erase(s.gifts, req->uid());
+            erase(s.gifts, req.uid());
             ++s.drawnum;
         }
         auto& reply = c.server().make<DseDrawElectric>(ID_DseDrawElectric);
@@ -515,26 +473,23 @@ void registerMailReplies(Server& server) {
         if (drawn > 0) sendGifts(c, s);
     });
 
-    server.on(ID_DceMailList, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceMailList*>(&m);
-        if (req) sendMailList(c, store->of(c.server()), req->type());
+    server.on<DceMailList>(ID_DceMailList, [store](Connection& c, const auto& req) {
+        sendMailList(c, store->of(c.server()), req.type());
     });
 
-    server.on(ID_DceGetMailProp, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceGetMailProp*>(&m);
-        if (!req) return;
+    server.on<DceGetMailProp>(ID_DceGetMailProp, [store](Connection& c, const auto& req) {
         MailState& s = store->of(c.server());
-        auto it = std::find_if(s.prop.begin(), s.prop.end(), [&](const MailData& d) { return d.id() == req->id(); });
+        auto it = std::find_if(s.prop.begin(), s.prop.end(), [&](const MailData& d) { return d.id() == req.id(); });
         const bool claim = it != s.prop.end() && it->proplist_size() > 0;
         auto& reply = c.server().make<DseGetMailProp>(ID_DseGetMailProp);
-        reply.set_id(req->id());
+        reply.set_id(req.id());
         reply.set_res(claim ? 0 : 1);
         if (claim) {
-            for (const PropData& p : it->proplist()) give(c, 1, p.id(), p.count());
+            for (const PropData& p : it->proplist()) credit(c, 1, p.id(), p.count());
             it->clear_proplist();
             countMail(c, s);
             sendPlayerRecord(c);
-            if (c.server().account().sendBag) c.server().account().sendBag(c);
+            sendBag(c);
             auto& update = c.server().make<DseUpdateMail>(ID_DseUpdateMail);
             update.set_type(2);
             *update.mutable_mail() = *it;
@@ -543,12 +498,10 @@ void registerMailReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceSendMail, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceSendMail*>(&m);
-        if (!req) return;
+    server.on<DceSendMail>(ID_DceSendMail, [store](Connection& c, const auto& req) {
         std::optional<MailData> answer;
         auto& reply = c.server().make<DseSendMail>(ID_DseSendMail);
-        reply.set_result(sendLetter(c, store->of(c.server()), *req, answer));
+        reply.set_result(sendLetter(c, store->of(c.server()), req, answer));
         c.send(reply);
         if (!answer) return;
         auto& add = c.server().make<DseAddMail>(ID_DseAddMail);
@@ -557,16 +510,14 @@ void registerMailReplies(Server& server) {
         c.send(add);
     });
 
-    server.on(ID_DceBattleReview, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceBattleReview*>(&m);
-        if (req) sendReview(c, store->of(c.server()), req->id());
+    server.on<DceBattleReview>(ID_DceBattleReview, [store](Connection& c, const auto& req) {
+        sendReview(c, store->of(c.server()), req.id());
     });
 
     server.on(ID_DceAwardCenter, [store](Connection& c, google::protobuf::Message&) { sendAwards(c, store->of(c.server())); });
 
-    server.on(ID_DceGetAward, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceGetAward*>(&m);
-        if (req) acceptAwards(c, store->of(c.server()), *req);
+    server.on<DceGetAward>(ID_DceGetAward, [store](Connection& c, const auto& req) {
+        acceptAwards(c, store->of(c.server()), req);
     });
 }
 

@@ -80,12 +80,10 @@ struct State {
 
 State makeState(const Scenario& sc) {
     State s;
-    if (auto ships = sc.raw.find("ships"); ships != sc.raw.end() && ships->is_object())
-        if (auto fleet = ships->find("fleet"); fleet != ships->end() && fleet->is_array())
-            for (const auto& id : *fleet) s.fleet.push_back(id.is_string() ? id.get<std::string>() : "0");
-    const auto it = sc.raw.find("medals");
-    if (it == sc.raw.end() || !it->is_object()) return s;
-    const nlohmann::json& j = *it;
+    s.fleet = idsOf(sectionOr(sc, "ships"), "fleet");
+    const nlohmann::json* section = sectionOf(sc, "medals");
+    if (!section) return s;
+    const nlohmann::json& j = *section;
     if (auto list = j.find("decorations"); list != j.end() && list->is_array())
         for (const auto& e : *list) {
             if (!e.is_object()) continue;
@@ -196,8 +194,8 @@ void registerMedalReplies(Server& server) {
 
     // Codes: 0 found; -2 not enough gold (the fifty searches keep what they found before); -1 the
     // store is full, the tokens and diamonds are short or the mode is unknown.
-    server.on(ID_DceSoul, [store](Connection& c, google::protobuf::Message& m) {
-        const int type = dynamic_cast<const DceSoul&>(m).type();
+    server.on<DceSoul>(ID_DceSoul, [store](Connection& c, const auto& req) {
+        const int type = req.type();
         State& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -305,8 +303,7 @@ void registerMedalReplies(Server& server) {
 
     // Codes: 0 absorbed; 1 no such decoration or a worn, unknown or repeated one fed; 2 the target
     // is at its cap; 4 the feed would take it past the cap.
-    server.on(ID_DceSoulEat, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSoulEat&>(m);
+    server.on<DceSoulEat>(ID_DceSoulEat, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -348,8 +345,7 @@ void registerMedalReplies(Server& server) {
 
     // Codes: 0 fitted; 5 the slot is not open at the player's level; 1 no such decoration, a
     // decoration that cannot be worn, or no ship at that position.
-    server.on(ID_DceEquipSoul, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceEquipSoul&>(m);
+    server.on<DceEquipSoul>(ID_DceEquipSoul, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());

@@ -26,7 +26,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,35 +79,31 @@ struct PartState {
     std::vector<std::string> fleet;           // the fleet's slots as last sent
 };
 
-struct Store : LazyTables<Tables, readTables> {
-    std::optional<PartState> state;
-    PartState& of(Server& server) {
-        if (state) return *state;
-        state = PartState{};
-        const auto& raw = server.scenario().raw;
-        if (auto sec = raw.find("parts"); sec != raw.end() && sec->is_object())
-            if (auto list = sec->find("list"); list != sec->end() && list->is_array())
-                for (const auto& e : *list) {
-                    if (!e.is_object()) continue;
-                    PartsData p;
-                    p.set_id(textOf(e, "id"));
-                    p.set_partsid(intOf(e, "partsid"));
-                    p.set_upgradelevel(std::max(1, intOf(e, "upgradelevel")));
-                    p.set_remouldlevel(intOf(e, "remouldlevel"));
-                    p.set_point(intOf(e, "point"));
-                    p.set_upgradegold(intOf(e, "upgradegold"));
-                    state->parts.push_back(p);
-                }
-        if (auto ships = raw.find("ships"); ships != raw.end() && ships->is_object()) {
-            if (auto list = ships->find("list"); list != ships->end() && list->is_array())
-                for (const auto& e : *list)
-                    if (e.is_object()) state->shipRows[textOf(e, "id")] = intOf(e, "shipid");
-            if (auto fleet = ships->find("fleet"); fleet != ships->end() && fleet->is_array())
-                for (const auto& id : *fleet) state->fleet.push_back(id.is_string() ? id.get<std::string>() : "0");
-        }
-        return *state;
+PartState makeState(const Scenario& sc) {
+    PartState s;
+    if (const nlohmann::json* sec = sectionOf(sc, "parts"))
+        if (auto list = sec->find("list"); list != sec->end() && list->is_array())
+            for (const auto& e : *list) {
+                if (!e.is_object()) continue;
+                PartsData p;
+                p.set_id(textOf(e, "id"));
+                p.set_partsid(intOf(e, "partsid"));
+                p.set_upgradelevel(std::max(1, intOf(e, "upgradelevel")));
+                p.set_remouldlevel(intOf(e, "remouldlevel"));
+                p.set_point(intOf(e, "point"));
+                p.set_upgradegold(intOf(e, "upgradegold"));
+                s.parts.push_back(p);
+            }
+    if (const nlohmann::json* ships = sectionOf(sc, "ships")) {
+        if (auto list = ships->find("list"); list != ships->end() && list->is_array())
+            for (const auto& e : *list)
+                if (e.is_object()) s.shipRows[textOf(e, "id")] = intOf(e, "shipid");
+        s.fleet = idsOf(*ships, "fleet");
     }
-};
+    return s;
+}
+
+struct Store : LazyState<PartState, makeState>, LazyTables<Tables, readTables> {};
 
 PartsData* find(PartState& s, const std::string& id) {
     for (auto& p : s.parts)
@@ -122,9 +117,6 @@ std::string fittedShip(Server& server, const std::string& id) {
         if (std::find(slots.begin(), slots.end(), id) != slots.end()) return ship;
     return {};
 }
-
-long long goldOf(const DseUserData& r) { return std::atoll(r.gold().c_str()); }
-void addGold(DseUserData& r, long long delta) { r.set_gold(std::to_string(std::max(0LL, goldOf(r) + delta))); }
 
 int upgradeCost(const Tables& t, int level, int quality, int type) {
     auto row = t.upgrade.find(level);
@@ -144,8 +136,7 @@ void sendUpdate(Connection& c, const PartsData& p) {
 FittedParts& fittedParts(Server& server) {
     return server.shared<FittedParts>("fittedParts", [&server] {
         FittedParts f;
-        const auto& raw = server.scenario().raw;
-        if (auto sec = raw.find("parts"); sec != raw.end() && sec->is_object())
+        if (const nlohmann::json* sec = sectionOf(server.scenario(), "parts"))
             if (auto fitted = sec->find("fitted"); fitted != sec->end() && fitted->is_object())
                 for (const auto& [ship, slots] : fitted->items()) {
                     std::vector<std::string> four(4, "0");
@@ -182,8 +173,7 @@ void registerPartReplies(Server& server) {
 
     // Codes: 1 no such part, 2 it does not fit the ship, 3 no ship in the slot, 4 not the
     // player's (a part of another kind of slot).
-    server.on(ID_DceEquipParts, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceEquipParts&>(m);
+    server.on<DceEquipParts>(ID_DceEquipParts, [store](Connection& c, const auto& req) {
         PartState& s = store->of(c.server());
         const Tables& t = store->table();
         auto& reply = c.server().make<DseEquipParts>(ID_DseEquipParts);
@@ -217,8 +207,7 @@ void registerPartReplies(Server& server) {
     });
 
     // Code 1: the part is not on the ship of that slot.
-    server.on(ID_DceUnEquipParts, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceUnEquipParts&>(m);
+    server.on<DceUnEquipParts>(ID_DceUnEquipParts, [store](Connection& c, const auto& req) {
         PartState& s = store->of(c.server());
         auto& reply = c.server().make<DseUnEquipParts>(ID_DseUnEquipParts);
         reply.set_partsid(req.partsid());
@@ -239,8 +228,7 @@ void registerPartReplies(Server& server) {
 
     // Codes: 1 no such part or no further level, 2 three times the player's level reached,
     // 3 too little gold. "all" buys levels while the gold and the cap allow.
-    server.on(ID_DceUpgradeParts, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceUpgradeParts&>(m);
+    server.on<DceUpgradeParts>(ID_DceUpgradeParts, [store](Connection& c, const auto& req) {
         PartState& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData& record = playerRecord(c.server());
@@ -257,12 +245,12 @@ void registerPartReplies(Server& server) {
             int refuse = 0;
             if (level >= 3 * record.level()) refuse = 2;
             else if (cost < 0) refuse = 1;
-            else if (cost > goldOf(record)) refuse = 3;
+            else if (cost > goldOf(&record)) refuse = 3;
             if (refuse != 0) {
                 if (gained == 0) res = refuse;
                 break;
             }
-            addGold(record, -cost);
+            addGold(&record, -cost);
             part->set_upgradelevel(level + 1);
             part->set_upgradegold(part->upgradegold() + cost);
             reply.add_addlist(level + 1);
@@ -276,8 +264,7 @@ void registerPartReplies(Server& server) {
     });
 
     // Codes: 1 no such part, 2 the highest remould level, 3 too few technology points.
-    server.on(ID_DceRemouldParts, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceRemouldParts&>(m);
+    server.on<DceRemouldParts>(ID_DceRemouldParts, [store](Connection& c, const auto& req) {
         PartState& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData& record = playerRecord(c.server());
@@ -307,8 +294,7 @@ void registerPartReplies(Server& server) {
     });
 
     // Fitted or unknown parts are skipped; the others go with a share of their gold and points.
-    server.on(ID_DceDecomposeParts, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceDecomposeParts&>(m);
+    server.on<DceDecomposeParts>(ID_DceDecomposeParts, [store](Connection& c, const auto& req) {
         PartState& s = store->of(c.server());
         DseUserData& record = playerRecord(c.server());
         auto& reply = c.server().make<DseDecomposeParts>(ID_DseDecomposeParts);
@@ -330,7 +316,7 @@ void registerPartReplies(Server& server) {
             c.send(del);
             reply.add_partsidlist(id);
         }
-        addGold(record, static_cast<long long>(std::floor(gold)));
+        addGold(&record, static_cast<long long>(std::floor(gold)));
         record.set_techpoints(record.techpoints() + static_cast<int>(std::floor(points)));
         reply.set_res(gone.empty() ? 1 : 0);
         c.send(reply);
@@ -341,8 +327,7 @@ void registerPartReplies(Server& server) {
         return p && fittedShip(server, p->id()).empty() && (p->upgradelevel() > 1 || p->remouldlevel() > 0);
     };
 
-    server.on(ID_DceReductionPartsInfo, [store, restorable](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceReductionPartsInfo&>(m);
+    server.on<DceReductionPartsInfo>(ID_DceReductionPartsInfo, [store, restorable](Connection& c, const auto& req) {
         const PartsData* part = find(store->of(c.server()), req.partid());
         auto& reply = c.server().make<DseReductionPartsInfo>(ID_DseReductionPartsInfo);
         reply.set_sucess(restorable(c.server(), part));
@@ -355,8 +340,7 @@ void registerPartReplies(Server& server) {
     });
 
     // Codes: 1 too few diamonds, 2 nothing to restore, 3 the part is fitted.
-    server.on(ID_DceReductionParts, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceReductionParts&>(m);
+    server.on<DceReductionParts>(ID_DceReductionParts, [store](Connection& c, const auto& req) {
         PartsData* part = find(store->of(c.server()), req.partid());
         DseUserData& record = playerRecord(c.server());
         auto& reply = c.server().make<DseReductionParts>(ID_DseReductionParts);
@@ -368,7 +352,7 @@ void registerPartReplies(Server& server) {
             const int gold = static_cast<int>(part->upgradegold() * kRefundShare);
             const int points = static_cast<int>(part->point() * kRefundShare);
             record.set_cash(record.cash() - kRestorePrice);
-            addGold(record, gold);
+            addGold(&record, gold);
             record.set_techpoints(record.techpoints() + points);
             part->set_upgradelevel(1);
             part->set_remouldlevel(0);

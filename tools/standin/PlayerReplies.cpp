@@ -295,8 +295,7 @@ void registerPlayerReplies(Server& server) {
     });
     server.on(ID_DcePropList, [store](Connection& c, google::protobuf::Message&) { sendBag(c, store->of(c.server())); });
 
-    server.on(ID_DceUseProp, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceUseProp&>(m);
+    server.on<DceUseProp>(ID_DceUseProp, [store](Connection& c, const auto& req) {
         platform::Log::writef("standin: use of item {} ({})", req.id(), req.useten());
         PlayerState& s = store->of(c.server());
         auto& reply = c.server().make<DseUseProp>(ID_DseUseProp);
@@ -332,8 +331,7 @@ void registerPlayerReplies(Server& server) {
         sendRecord(c, s);
     });
 
-    server.on(ID_DceSellProp, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSellProp&>(m);
+    server.on<DceSellProp>(ID_DceSellProp, [store](Connection& c, const auto& req) {
         PlayerState& s = store->of(c.server());
         auto& reply = c.server().make<DseSellProp>(ID_DseSellProp);
         reply.set_id(req.id());
@@ -355,8 +353,7 @@ void registerPlayerReplies(Server& server) {
         }
     });
 
-    server.on(ID_DceUsePaperPieceGift, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceUsePaperPieceGift&>(m);
+    server.on<DceUsePaperPieceGift>(ID_DceUsePaperPieceGift, [store](Connection& c, const auto& req) {
         PlayerState& s = store->of(c.server());
         auto& reply = c.server().make<DseUsePaperPieceGift>(ID_DseUsePaperPieceGift);
         const bool ok = held(s, req.giftid()) > 0;

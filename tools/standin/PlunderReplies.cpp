@@ -17,6 +17,7 @@
 // not drops the reward alone. Composing needs one of each piece of the part (refused with 2);
 // a "composeRes" other than 0 refuses every compose with that code.
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -32,7 +33,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,33 +61,19 @@ struct State {
     int composeRes = 0;
 };
 
-int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-std::string textOf(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 std::vector<Target> targetsOf(const nlohmann::json& list) {
     std::vector<Target> out;
     for (const auto& t : list) {
         if (!t.is_object()) continue;
-        Target x{textOf(t, "uid"), textOf(t, "name"), intOf(t, "level"), intOf(t, "power"), intOf(t, "camp", 1), {}};
-        if (auto sh = t.find("ships"); sh != t.end() && sh->is_array())
-            for (const auto& id : *sh) x.ships.push_back(id.is_string() ? id.get<std::string>() : "0");
-        out.push_back(std::move(x));
+        out.push_back({textOr(t, "uid"), textOr(t, "name"), intOf(t, "level"), intOf(t, "power"), intOf(t, "camp", 1),
+                       idsOf(t, "ships")});
     }
     return out;
 }
 
-State makeState(Server& server) {
+State makeState(const Scenario& sc) {
     State s;
-    const auto& raw = server.scenario().raw;
-    const auto sec = raw.find("plunder");
-    const nlohmann::json none = nlohmann::json::object();
-    const nlohmann::json& j = sec != raw.end() && sec->is_object() ? *sec : none;
+    const nlohmann::json& j = sectionOr(sc, "plunder");
     if (auto p = j.find("pieces"); p != j.end() && p->is_object()) {
         for (const auto& [id, n] : p->items())
             if (n.is_number_integer()) s.pieces[Convert::intOr(id)] = n.get<int>();
@@ -103,7 +89,7 @@ State makeState(Server& server) {
     else
         s.players = {{"20000201", "Garrick Vell", 31, 5200, 1, {"1001", "1002", "0"}},
                      {"20000202", "Hesper Lond", 29, 4800, 2, {"1002", "0", "0"}}};
-    if (auto t = j.find("take"); t != j.end() && t->is_boolean()) s.take = t->get<bool>();
+    s.take = boolOf(j, "take", s.take);
     s.sweepTakes = intOf(j, "sweepTakes", 4);
     s.composeRes = intOf(j, "composeRes", 0);
     using LibraryManager::intAt;
@@ -112,13 +98,7 @@ State makeState(Server& server) {
     return s;
 }
 
-struct Store {
-    std::optional<State> state;
-    State& of(Server& server) {
-        if (!state) state = makeState(server);
-        return *state;
-    }
-};
+struct Store : LazyState<State, makeState> {};
 
 void sendPieces(Connection& c, const State& s) {
     DsePartPieceList m;
@@ -170,23 +150,19 @@ void registerPlunderReplies(Server& server) {
         sendPieces(c, store->of(c.server()));
     });
 
-    server.on(ID_DceRobberyList, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceRobberyList*>(&request);
-        if (!req) return;
+    server.on<DceRobberyList>(ID_DceRobberyList, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
-        platform::Log::writef("standin: plunder targets for piece {}", req->partpieceid());
+        platform::Log::writef("standin: plunder targets for piece {}", req.partpieceid());
         DseRobberyList m;
         fill(m.mutable_npclist(), s.npcs);
         fill(m.mutable_playerlist(), s.players);
         c.send(m);
     });
 
-    server.on(ID_DceComposeParts, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceComposeParts*>(&request);
-        if (!req) return;
+    server.on<DceComposeParts>(ID_DceComposeParts, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         DseComposeParts m;
-        const auto set = s.sets.find(req->id());
+        const auto set = s.sets.find(req.id());
         bool complete = set != s.sets.end() && !set->second.empty();
         if (complete)
             for (int piece : set->second) complete = complete && s.pieces[piece] > 0;
@@ -194,48 +170,44 @@ void registerPlunderReplies(Server& server) {
         m.set_res(complete ? 0 : (s.composeRes != 0 ? s.composeRes : 2));
         if (complete)
             for (int piece : set->second) --s.pieces[piece];
-        platform::Log::writef("standin: compose part {} res {}", req->id(), m.res());
+        platform::Log::writef("standin: compose part {} res {}", req.id(), m.res());
         c.send(m);
         if (complete) sendPieces(c, s);
     });
 
     // Raids; every other fight stays with the earlier replies.
-    const Server::Reply battle = server.reply(ID_DceBattleStart);
-    server.on(ID_DceBattleStart, [store, battle](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceBattleStart*>(&request);
-        if (!req || req->type() != kTypeRobbery) {
-            if (battle) battle(c, request);
-            return;
-        }
-        State& s = store->of(c.server());
-        DseUserData& record = playerRecord(c.server());
-        const int piece = static_cast<int>(req->partpieceid());
-        if (record.electric() <= 0) {
-            DseBattleStart refused;
-            refused.set_type(kTypeRobbery);
-            refused.set_targetid(req->targetid());
-            refused.set_result(3);
-            c.send(refused);
-            return;
-        }
-        if (req->sweep() == 0) {
-            record.set_electric(record.electric() - 1);
-            platform::Log::writef("standin: plunder raid on {} for piece {}", printable(req->targetid()), piece);
-            sendWonFight(c, *req, raidDrops(s, piece, s.take));
-        } else {
-            DseBattleStartBySweep m;
-            for (int raid = 1; raid <= kSweepRaids && record.electric() > 0; ++raid) {
-                record.set_electric(record.electric() - 1);
-                const bool taken = raid == s.sweepTakes;
-                *m.add_battlelist() = wonRecord(c, *req, raidDrops(s, piece, taken));
-                if (taken) break;
+    server.onSome<DceBattleStart>(
+        ID_DceBattleStart, [](Connection&, const auto& req) { return req.type() == kTypeRobbery; },
+        [store](Connection& c, const auto& req) {
+            State& s = store->of(c.server());
+            DseUserData& record = playerRecord(c.server());
+            const int piece = static_cast<int>(req.partpieceid());
+            if (record.electric() <= 0) {
+                DseBattleStart refused;
+                refused.set_type(kTypeRobbery);
+                refused.set_targetid(req.targetid());
+                refused.set_result(3);
+                c.send(refused);
+                return;
             }
-            platform::Log::writef("standin: plunder sweep on {} for piece {}: {} raids", printable(req->targetid()),
-                                  piece, m.battlelist_size());
-            c.send(m);
-        }
-        sendPlayerRecord(c);
-    });
+            if (req.sweep() == 0) {
+                record.set_electric(record.electric() - 1);
+                platform::Log::writef("standin: plunder raid on {} for piece {}", printable(req.targetid()), piece);
+                sendWonFight(c, req, raidDrops(s, piece, s.take));
+            } else {
+                DseBattleStartBySweep m;
+                for (int raid = 1; raid <= kSweepRaids && record.electric() > 0; ++raid) {
+                    record.set_electric(record.electric() - 1);
+                    const bool taken = raid == s.sweepTakes;
+                    *m.add_battlelist() = wonRecord(c, req, raidDrops(s, piece, taken));
+                    if (taken) break;
+                }
+                platform::Log::writef("standin: plunder sweep on {} for piece {}: {} raids", printable(req.targetid()),
+                                      piece, m.battlelist_size());
+                c.send(m);
+            }
+            sendPlayerRecord(c);
+        });
 }
 
 }  // namespace standin

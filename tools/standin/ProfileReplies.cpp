@@ -134,12 +134,6 @@ State makeState(const Scenario& sc) {
 
 struct Store : LazyState<State, makeState> {};
 
-std::size_t characters(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 bool listed(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
@@ -150,10 +144,7 @@ int pay(Server& server, int card, int price) {
         give(server, card, -1);
         return 0;
     }
-    DseUserData* record = recordOf(server);
-    if (!record || record->cash() < price) return 2;
-    record->set_cash(record->cash() - price);
-    return 0;
+    return payDiamonds(recordOf(server), price) ? 0 : 2;
 }
 
 struct Rank {
@@ -260,8 +251,7 @@ void registerProfileReplies(Server& server) {
     auto store = std::make_shared<Store>();
     registerMilitaryReplies(server);
 
-    server.on(ID_DceRenameRole, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceRenameRole&>(m);
+    server.on<DceRenameRole>(ID_DceRenameRole, [store](Connection& c, const auto& req) {
         Server& server = c.server();
         const State& s = store->of(server);
         if (s.silent) return;
@@ -282,8 +272,7 @@ void registerProfileReplies(Server& server) {
         sendAccount(c, true);
     });
 
-    server.on(ID_DceRenameShip, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceRenameShip&>(m);
+    server.on<DceRenameShip>(ID_DceRenameShip, [store](Connection& c, const auto& req) {
         Server& server = c.server();
         const State& s = store->of(server);
         if (s.silent) return;
@@ -306,23 +295,20 @@ void registerProfileReplies(Server& server) {
         sendAccount(c, true);
     });
 
-    server.on(ID_DceRankList, [store, other = server.reply(ID_DceRankList)](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceRankList&>(m);
-        if (req.type() != 2 && req.type() != 3) {
-            if (other) other(c, m);
-            return;
-        }
-        const State& s = store->of(c.server());
-        const Ranking& r = req.type() == 2 ? s.normal : s.special;
-        auto& reply = c.server().make<DseRankList>(ID_DseRankList);
-        reply.set_type(req.type());
-        reply.set_camp(req.camp());
-        reply.set_rank(r.rank);
-        reply.set_score(r.score);
-        for (const RankPlayer& p : r.players) *reply.mutable_data()->add_list() = p;
-        reply.mutable_data();
-        c.send(reply);
-    });
+    server.onSome<DceRankList>(
+        ID_DceRankList, [](Connection&, const auto& req) { return req.type() == 2 || req.type() == 3; },
+        [store](Connection& c, const auto& req) {
+            const State& s = store->of(c.server());
+            const Ranking& r = req.type() == 2 ? s.normal : s.special;
+            auto& reply = c.server().make<DseRankList>(ID_DseRankList);
+            reply.set_type(req.type());
+            reply.set_camp(req.camp());
+            reply.set_rank(r.rank);
+            reply.set_score(r.score);
+            for (const RankPlayer& p : r.players) *reply.mutable_data()->add_list() = p;
+            reply.mutable_data();
+            c.send(reply);
+        });
 }
 
 }  // namespace standin

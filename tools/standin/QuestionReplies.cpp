@@ -121,14 +121,12 @@ void registerQuestionReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceQuestionAnswer, [store](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceQuestionAnswer*>(&request);
-        if (!req) return;
+    server.on<DceQuestionAnswer>(ID_DceQuestionAnswer, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
-        const bool listed = std::find(s.list.begin(), s.list.end(), req->id()) != s.list.end();
-        const auto right = s.answers.find(req->id());
-        const bool first = s.answered.insert(req->id()).second;
-        const bool ok = listed && first && req->answer() == (right == s.answers.end() ? 1 : right->second);
+        const bool listed = std::find(s.list.begin(), s.list.end(), req.id()) != s.list.end();
+        const auto right = s.answers.find(req.id());
+        const bool first = s.answered.insert(req.id()).second;
+        const bool ok = listed && first && req.answer() == (right == s.answers.end() ? 1 : right->second);
         if (ok) {
             s.score += s.points;
             ++s.right;

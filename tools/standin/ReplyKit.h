@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace standin {
 
@@ -46,6 +47,13 @@ inline const nlohmann::json* sectionOf(const Scenario& sc, const char* name) {
     return it != sc.raw.end() && it->is_object() ? &*it : nullptr;
 }
 
+// The same, or an empty object: a family that reads its fields with their defaults.
+inline const nlohmann::json& sectionOr(const Scenario& sc, const char* name) {
+    static const nlohmann::json none = nlohmann::json::object();
+    const nlohmann::json* j = sectionOf(sc, name);
+    return j ? *j : none;
+}
+
 inline int intOf(const nlohmann::json& j, const char* key, int fallback = 0) {
     auto it = j.find(key);
     return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
@@ -71,6 +79,21 @@ inline std::string textOf(const nlohmann::json& j, const char* key) {
     return {};
 }
 
+// A list of ids: the strings of the array, "0" for any other entry; empty without the array.
+inline std::vector<std::string> idsOf(const nlohmann::json& j, const char* key) {
+    std::vector<std::string> out;
+    auto it = j.find(key);
+    if (it != j.end() && it->is_array())
+        for (const auto& e : *it) out.push_back(e.is_string() ? e.get<std::string>() : "0");
+    return out;
+}
+
+// The characters of a UTF-8 text: its bytes that start one.
+inline std::size_t characters(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 inline DseUserData* recordOf(Server& server) {
     const auto& get = server.account().record;
     return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
@@ -82,6 +105,19 @@ inline void addGold(DseUserData* r, long long delta) {
     if (r) r->set_gold(std::to_string(std::max(0LL, goldOf(r) + delta)));
 }
 
+// Takes the price from the record; false, with nothing taken, when it falls short (or there is none).
+inline bool payDiamonds(DseUserData* r, long long price) {
+    if (!r || r->cash() < price) return false;
+    r->set_cash(static_cast<int>(r->cash() - price));
+    return true;
+}
+
+inline bool payGold(DseUserData* r, long long price) {
+    if (!r || goldOf(r) < price) return false;
+    addGold(r, -price);
+    return true;
+}
+
 inline int held(Server& server, int item) {
     const auto& h = server.account().held;
     return h ? h(item) : 0;
@@ -89,6 +125,22 @@ inline int held(Server& server, int item) {
 
 inline void give(Server& server, int item, int delta) {
     if (const auto& g = server.account().give) g(item, delta);
+}
+
+// An answer that carries its result code alone, or with the request's id.
+template <class Reply>
+void sendRes(Connection& c, std::uint16_t type, int res) {
+    auto& reply = c.server().make<Reply>(type);
+    reply.set_res(res);
+    c.send(reply);
+}
+
+template <class Reply>
+void sendRes(Connection& c, std::uint16_t type, int id, int res) {
+    auto& reply = c.server().make<Reply>(type);
+    reply.set_id(id);
+    reply.set_res(res);
+    c.send(reply);
 }
 
 inline void sendRecord(Connection& c) {

@@ -98,16 +98,6 @@ public:
 private:
     friend class Server;
 
-// The player's record and bag as the player replies keep them, for the answers of other features
-// that cost or give something (gold, diamonds, paper, items). The player replies fill it when they
-// are registered; until then every member is empty.
-struct PlayerAccount {
-    std::function<google::protobuf::Message*()> record;  // the live DseUserData
-    std::function<int(int itemId)> held;
-    std::function<void(int itemId, int delta)> give;      // a negative delta takes
-    std::function<void(Connection&)> sendRecord;
-    std::function<void(Connection&)> sendBag;
-};
     Server* m_server = nullptr;
     int m_fd = -1;
     std::string m_in;
@@ -139,6 +129,26 @@ public:
 
     // The reply to a client message type; one registration per type (a later one replaces).
     void on(std::uint16_t requestType, Reply reply);
+    // The same, for a reply that reads the request as its own type: `on<DceX>(ID_DceX, f)`, with
+    // f(Connection&, const DceX&).
+    template <class Request, class F>
+    void on(std::uint16_t requestType, F reply) {
+        on(requestType, Reply([reply = std::move(reply)](Connection& c, google::protobuf::Message& m) {
+            if (const auto* request = as<Request>(m)) reply(c, *request);
+        }));
+    }
+    // Answers the requests of a type that take(c, request) picks, and passes every other one on
+    // to the reply registered before it (when there is one): several features answer one request
+    // type, each its own kinds of it.
+    template <class Request, class Take, class F>
+    void onSome(std::uint16_t requestType, Take take, F answer) {
+        on(requestType, Reply([earlier = reply(requestType), take = std::move(take), answer = std::move(answer)](
+                                  Connection& c, google::protobuf::Message& m) {
+            const auto* request = as<Request>(m);
+            if (request && take(c, *request)) answer(c, *request);
+            else if (earlier) earlier(c, m);
+        }));
+    }
     // The reply registered for a type, or an empty one: lets a feature add to another's answer.
     Reply reply(std::uint16_t requestType) const;
     // Follows what the replies send: called after a frame of that server type is queued, with

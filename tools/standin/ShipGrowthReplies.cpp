@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace standin {
@@ -88,16 +87,16 @@ std::map<int, int> countsOf(const nlohmann::json& section, const char* key) {
     return out;
 }
 
-struct Store : LazyTables<Tables, readTables> {
-    std::optional<std::map<int, int>> pieces, charged;
-    void init(const Scenario& sc) {
-        if (pieces) return;
-        const auto it = sc.raw.find("growth");
-        const nlohmann::json section = it != sc.raw.end() && it->is_object() ? *it : nlohmann::json::object();
-        pieces = countsOf(section, "pieces");
-        charged = countsOf(section, "charged");
-    }
+struct Counts {
+    std::map<int, int> pieces, charged;  // pieces held, exchanges made of each offer
 };
+
+Counts makeCounts(const Scenario& sc) {
+    const nlohmann::json& section = sectionOr(sc, "growth");
+    return {countsOf(section, "pieces"), countsOf(section, "charged")};
+}
+
+struct Store : LazyState<Counts, makeCounts>, LazyTables<Tables, readTables> {};
 
 std::map<int, int>& papersOf(Server& server) {
     static std::map<int, int> none;
@@ -117,9 +116,8 @@ void sendPapers(Connection& c) {
 }
 
 void sendPieces(Connection& c, Store& store) {
-    store.init(c.server().scenario());
     auto& reply = c.server().make<DsePaperPieceList>(ID_DsePaperPieceList);
-    for (const auto& [id, count] : *store.pieces) {
+    for (const auto& [id, count] : store.of(c.server()).pieces) {
         PaperPiece* p = reply.add_paperpiecelist();
         p->set_id(id);
         p->set_count(count);
@@ -128,9 +126,8 @@ void sendPieces(Connection& c, Store& store) {
 }
 
 void sendCharged(Connection& c, Store& store) {
-    store.init(c.server().scenario());
     auto& reply = c.server().make<DsePaperChargeCount>(ID_DsePaperChargeCount);
-    for (const auto& [id, count] : *store.charged) {
+    for (const auto& [id, count] : store.of(c.server()).charged) {
         PaperChargeCountData* d = reply.add_paperchargecountdata();
         d->set_id(id);
         d->set_count(count);
@@ -152,7 +149,7 @@ bool compose(Store& store, Server& server, int id) {
     const Tables& t = store.table();
     auto row = t.papers.find(id);
     if (row == t.papers.end() || row->second.pieceId <= 0) return false;
-    int& held = (*store.pieces)[row->second.pieceId];
+    int& held = store.of(server).pieces[row->second.pieceId];
     if (held < row->second.pieceCount) return false;
     held -= row->second.pieceCount;
     ++papersOf(server)[id];
@@ -161,7 +158,6 @@ bool compose(Store& store, Server& server, int id) {
 
 // Codes: 1 pieces short, 2 paper short, 3 VIP level too low, 4 no such offer, 5 nothing to compose.
 int charge(Store& store, Server& server, int id, bool wanneng) {
-    store.init(server.scenario());
     const Tables& t = store.table();
     if (!wanneng) {
         if (id != 0) return compose(store, server, id) ? 0 : 1;
@@ -175,7 +171,7 @@ int charge(Store& store, Server& server, int id, bool wanneng) {
     DseUserData* record = recordOf(server);
     if (!record) return 4;
     if (record->viplevel() < offer->second.vipLevel) return 3;
-    int& made = (*store.charged)[id];
+    int& made = store.of(server).charged[id];
     const long long price = (static_cast<long long>(offer->second.count) * percentAfter(t, made) + 99) / 100;
     const bool senior = offer->second.chargeType == 2;
     const long long held = senior ? record->seniorpaper() : record->juniorpaper();
@@ -296,14 +292,13 @@ void registerShipGrowthReplies(Server& server) {
     server.on(ID_DcePaperPieceList, [store](Connection& c, google::protobuf::Message&) { sendPieces(c, *store); });
     server.on(ID_DcePaperChargeCount, [store](Connection& c, google::protobuf::Message&) { sendCharged(c, *store); });
 
-    server.on(ID_DceChargePaper, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceChargePaper&>(m);
+    server.on<DceChargePaper>(ID_DceChargePaper, [store](Connection& c, const auto& req) {
         const int res = charge(*store, c.server(), req.id(), req.wanneng());
         auto& reply = c.server().make<DseChargePaper>(ID_DseChargePaper);
         reply.set_id(req.id());
         reply.set_res(res);
         reply.set_wanneng(req.wanneng());
-        reply.set_count((*store->charged)[req.id()]);
+        reply.set_count(store->of(c.server()).charged[req.id()]);
         c.send(reply);
         if (res == 0) {
             if (req.wanneng()) sendRecord(c);
@@ -314,8 +309,7 @@ void registerShipGrowthReplies(Server& server) {
     });
 
     // Codes: 1 more copies asked than held (nothing is researched then).
-    server.on(ID_DceSalePaper, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSalePaper&>(m);
+    server.on<DceSalePaper>(ID_DceSalePaper, [store](Connection& c, const auto& req) {
         const Tables& t = store->table();
         auto& papers = papersOf(c.server());
         int res = 0;
@@ -334,9 +328,7 @@ void registerShipGrowthReplies(Server& server) {
                 else record->set_seniorpaper(record->seniorpaper() + gained);
             }
         }
-        auto& reply = c.server().make<DseSalePaper>(ID_DseSalePaper);
-        reply.set_res(res);
-        c.send(reply);
+        sendRes<DseSalePaper>(c, ID_DseSalePaper, res);
         if (res == 0) {
             sendRecord(c);
             sendPapers(c);
@@ -345,8 +337,7 @@ void registerShipGrowthReplies(Server& server) {
     });
 
     // Codes: 1 no copy of the ship's blueprint, 2 the name is taken, 3 gold short, 5 no such ship.
-    server.on(ID_DceCreateShip, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceCreateShip&>(m);
+    server.on<DceCreateShip>(ID_DceCreateShip, [store](Connection& c, const auto& req) {
         const Tables& t = store->table();
         auto& papers = papersOf(c.server());
         DseUserData* record = recordOf(c.server());
@@ -362,9 +353,7 @@ void registerShipGrowthReplies(Server& server) {
             record->set_gold(std::to_string(std::atoll(record->gold().c_str()) - ship->second.produceCost));
             ships.addShip(req.shipid(), req.name());
         }
-        auto& reply = c.server().make<DseCreateShip>(ID_DseCreateShip);
-        reply.set_res(res);
-        c.send(reply);
+        sendRes<DseCreateShip>(c, ID_DseCreateShip, res);
         if (res == 0) {
             sendRecord(c);
             if (ships.sendShips) ships.sendShips(c);
@@ -373,8 +362,7 @@ void registerShipGrowthReplies(Server& server) {
         platform::Log::writef("standin: create ship {}: {}", req.shipid(), res);
     });
 
-    server.on(ID_DceTrain, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceTrain&>(m);
+    server.on<DceTrain>(ID_DceTrain, [store](Connection& c, const auto& req) {
         const int res = trainShip(c, *store, req.shipid(), req.type());
         auto& reply = c.server().make<DseTrain>(ID_DseTrain);
         reply.set_type(req.type());
@@ -385,8 +373,7 @@ void registerShipGrowthReplies(Server& server) {
     });
 
     // No reply of its own: the ship's update carries the kept (or dropped) roll.
-    server.on(ID_DceSaveTrain, [](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSaveTrain&>(m);
+    server.on<DceSaveTrain>(ID_DceSaveTrain, [](Connection& c, const auto& req) {
         const auto& edit = c.server().ships().edit;
         if (!edit) return;
         edit(c, req.shipid(), [&req](ShipGrowthFields& f) {
@@ -397,8 +384,7 @@ void registerShipGrowthReplies(Server& server) {
         });
     });
 
-    server.on(ID_DceUpgradeSkill, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceUpgradeSkill&>(m);
+    server.on<DceUpgradeSkill>(ID_DceUpgradeSkill, [store](Connection& c, const auto& req) {
         const Upgrade u = upgradeSkill(c, *store, req.shipid(), req.skillid(), req.byauto());
         auto& reply = c.server().make<DseUpgradeSkill>(ID_DseUpgradeSkill);
         reply.set_shipid(req.shipid());

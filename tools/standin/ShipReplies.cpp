@@ -120,9 +120,9 @@ struct ShipState {
 
 ShipState makeState(const Scenario& sc) {
     ShipState s;
-    const auto it = sc.raw.find("ships");
-    if (it == sc.raw.end() || !it->is_object()) return s;
-    const nlohmann::json& j = *it;
+    const nlohmann::json* section = sectionOf(sc, "ships");
+    if (!section) return s;
+    const nlohmann::json& j = *section;
     if (auto list = j.find("list"); list != j.end() && list->is_array())
         for (const auto& e : *list) {
             if (!e.is_object()) continue;
@@ -362,8 +362,7 @@ void registerShipReplies(Server& server) {
     server.on(ID_DceGetTactic, [store](Connection& c, google::protobuf::Message&) { sendTactic(c, *store); });
 
     // Codes: 1 no such ship, 2 the player's level or the table's top holds it, 3 too little gold.
-    server.on(ID_DceUpgradeShip, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceUpgradeShip&>(m);
+    server.on<DceUpgradeShip>(ID_DceUpgradeShip, [store](Connection& c, const auto& req) {
         ShipState& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -397,8 +396,7 @@ void registerShipReplies(Server& server) {
 
     // Codes: 1 no such ship, 5 no further stage, 8 the advance below level 50, 2 too few
     // blueprints, 3 too little gold, 7 too little senior paper, 6 too little advance material.
-    server.on(ID_DceRemouldShip, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceRemouldShip&>(m);
+    server.on<DceRemouldShip>(ID_DceRemouldShip, [store](Connection& c, const auto& req) {
         ShipState& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -438,8 +436,7 @@ void registerShipReplies(Server& server) {
 
     // Codes: 1 no such ship, 2 it stands in the fleet, 3 an SS ship, 4 the player's last ship,
     // 5 a diamond retirement without the diamonds.
-    server.on(ID_DceRetireShip, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceRetireShip&>(m);
+    server.on<DceRetireShip>(ID_DceRetireShip, [store](Connection& c, const auto& req) {
         ShipState& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -489,8 +486,7 @@ void registerShipReplies(Server& server) {
 
     // Codes: 1 no such ship, 2 a position not open at the player's level, 3 the ship already
     // stands in the fleet.
-    server.on(ID_DceSetSoldier, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSetSoldier&>(m);
+    server.on<DceSetSoldier>(ID_DceSetSoldier, [store](Connection& c, const auto& req) {
         ShipState& s = store->of(c.server());
         const Tables& t = store->table();
         const DseUserData* record = recordOf(c.server());

@@ -94,13 +94,6 @@ State makeState(const Scenario& sc) {
 
 struct Store : LazyState<State, makeState>, LazyTables<Tables, readTables> {};
 
-// Takes diamonds; false (nothing taken) when too few. Totals are 64-bit.
-bool pay(DseUserData* record, long long price) {
-    if (!record || record->cash() < price) return false;
-    record->set_cash(static_cast<int>(record->cash() - price));
-    return true;
-}
-
 // Takes duel prestige, the price of the duel exchange's goods.
 bool payPrestige(DseUserData* record, long long price) {
     if (!record || record->prestige() < price) return false;
@@ -114,7 +107,7 @@ bool payFor(Server& server, DseUserData* record, const Goods& g, long long count
         const GuildAccount& guild = server.guild();
         return guild.pay && guild.pay(price);
     }
-    return g.type == 5 ? payPrestige(record, price) : pay(record, price);
+    return g.type == 5 ? payPrestige(record, price) : payDiamonds(record, price);
 }
 
 void sendShopData(Connection& c, Store& store) {
@@ -201,8 +194,7 @@ void registerShopReplies(Server& server) {
 
     // Codes: 1 not on sale (no row, switched off, bought once), 2 level too low, 3 VIP level too
     // low, 4 beyond today's limit, 5 more than one of a one-unit row, 6 too few diamonds.
-    server.on(ID_DceBuy, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceBuy&>(m);
+    server.on<DceBuy>(ID_DceBuy, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -247,8 +239,7 @@ void registerShopReplies(Server& server) {
     });
 
     // Codes: 1 no such draw, 2 too few diamonds, 3 too few tickets, 4 the free draw is not due.
-    server.on(ID_DceSpy, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSpy&>(m);
+    server.on<DceSpy>(ID_DceSpy, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -267,7 +258,7 @@ void registerShopReplies(Server& server) {
         } else if (req.mode() == 2) {
             const long long price = n == 10 ? s.tenprice : tier == 2 ? s.midprice : tier == 3 ? s.seniorprice : -1;
             if (price < 0) res = 1;
-            else if (!pay(record, price)) res = 2;
+            else if (!payDiamonds(record, price)) res = 2;
         } else if (req.mode() == 3) {
             if (!takeTickets(c.server(), ticketItems(t, tier), n)) res = 3;
         } else {
@@ -301,8 +292,7 @@ void registerShopReplies(Server& server) {
 
     // Free tickets (mode 1, packs 2 and 3): 3 not due yet. Purchases (mode 2): 2 too few
     // diamonds. 1 no such pack.
-    server.on(ID_DceBuySpyItem, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceBuySpyItem&>(m);
+    server.on<DceBuySpyItem>(ID_DceBuySpyItem, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());
@@ -321,7 +311,7 @@ void registerShopReplies(Server& server) {
             }
         } else if (req.mode() == 2) {
             const long long price = pack == 2 ? s.midprice : pack == 3 ? s.seniorprice : s.tenprice;
-            if (!pay(record, price)) res = 2;
+            if (!payDiamonds(record, price)) res = 2;
             else give(c.server(), pack == 2 ? 1007 : 1008, pack == 5 ? 10 : 1);
         } else {
             res = 1;

@@ -259,8 +259,8 @@ void registerSlotGoddessCatReplies(Server& server) {
     server.on(ID_DceOnearmedBanditDataRequest, [store](Connection& c, google::protobuf::Message&) {
         sendSlotData(c, store->of(c.server()));
     });
-    server.on(ID_DceOnearmedBanditRequest, [store](Connection& c, google::protobuf::Message& m) {
-        spin(c, store->of(c.server()), dynamic_cast<const DceOnearmedBanditRequest&>(m).type());
+    server.on<DceOnearmedBanditRequest>(ID_DceOnearmedBanditRequest, [store](Connection& c, const auto& req) {
+        spin(c, store->of(c.server()), req.type());
     });
 
     server.on(ID_DceLuckyGoddessData, [store](Connection& c, google::protobuf::Message&) { sendPool(c, store->of(c.server())); });
@@ -279,9 +279,9 @@ void registerSlotGoddessCatReplies(Server& server) {
         if (reply.res() == 0) sendPlayerRecord(c);
     });
     // Codes: 2 too few diamonds.
-    server.on(ID_DceLuckyGoddnessForCharge, [store](Connection& c, google::protobuf::Message& m) {
+    server.on<DceLuckyGoddnessForCharge>(ID_DceLuckyGoddnessForCharge, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
-        const int n = dynamic_cast<const DceLuckyGoddnessForCharge&>(m).type() == 1 ? 10 : 1;
+        const int n = req.type() == 1 ? 10 : 1;
         DseUserData& record = playerRecord(c.server());
         auto& reply = c.server().make<DseLuckyGoddnessForCharge>(ID_DseLuckyGoddnessForCharge);
         reply.set_type(n == 1 ? 0 : 1);
@@ -303,9 +303,9 @@ void registerSlotGoddessCatReplies(Server& server) {
         c.send(reply);
     });
     // Codes: 1 too few draws yet, 2 already claimed, 3 no such reward.
-    server.on(ID_DceGoddessReward, [store](Connection& c, google::protobuf::Message& m) {
+    server.on<DceGoddessReward>(ID_DceGoddessReward, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
-        const int id = dynamic_cast<const DceGoddessReward&>(m).index();
+        const int id = req.index();
         auto& reply = c.server().make<DseGoddessReward>(ID_DseGoddessReward);
         if (id < 1 || static_cast<std::size_t>(id) >= s.lotterycounts.size()) reply.set_res(3);
         else if (std::find(s.claimed.begin(), s.claimed.end(), id) != s.claimed.end()) reply.set_res(2);

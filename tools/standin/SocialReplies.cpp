@@ -74,9 +74,9 @@ std::vector<Line> linesOf(const nlohmann::json& history, const char* channel) {
 
 ChatState makeState(const Scenario& sc) {
     ChatState s;
-    const auto it = sc.raw.find("chat");
-    if (it == sc.raw.end() || !it->is_object()) return s;
-    const nlohmann::json& c = *it;
+    const nlohmann::json* section = sectionOf(sc, "chat");
+    if (!section) return s;
+    const nlohmann::json& c = *section;
     if (auto p = c.find("players"); p != c.end() && p->is_array())
         for (const auto& j : *p) {
             if (!j.is_object()) continue;
@@ -173,9 +173,7 @@ void sendHistory(Connection& c, const ChatState& s) {
 }
 
 void sendChatResult(Connection& c, int res) {
-    auto& reply = c.server().make<DseChat>(ID_DseChat);
-    reply.set_res(res);
-    c.send(reply);
+    sendRes<DseChat>(c, ID_DseChat, res);
 }
 
 void onChat(Connection& c, const DceChat& req, ChatState& s) {
@@ -271,31 +269,25 @@ void registerSocialReplies(Server& server) {
         sendHistory(c, store->of(c.server()));
     });
 
-    server.on(ID_DceChat, [store](Connection& c, google::protobuf::Message& m) {
-        if (const auto* req = dynamic_cast<const DceChat*>(&m)) onChat(c, *req, store->of(c.server()));
-    });
+    server.on<DceChat>(ID_DceChat, [store](Connection& c, const auto& req) { onChat(c, req, store->of(c.server())); });
 
     server.on(ID_DceBlackList,
               [store](Connection& c, google::protobuf::Message&) { sendBlackList(c, store->of(c.server())); });
 
-    server.on(ID_DceBlackListOpt, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceBlackListOpt*>(&m);
-        if (!req) return;
+    server.on<DceBlackListOpt>(ID_DceBlackListOpt, [store](Connection& c, const auto& req) {
         auto& reply = c.server().make<DseBlackListOpt>(ID_DseBlackListOpt);
-        reply.set_uid(req->uid());
-        reply.set_type(req->type());
-        reply.set_res(changeBlackList(store->of(c.server()), req->uid(), req->type()));
+        reply.set_uid(req.uid());
+        reply.set_type(req.type());
+        reply.set_res(changeBlackList(store->of(c.server()), req.uid(), req.type()));
         c.send(reply);
-        if (reply.res() == 0 && req->type() == 0) sendBlackList(c, store->of(c.server()));
+        if (reply.res() == 0 && req.type() == 0) sendBlackList(c, store->of(c.server()));
     });
 
-    server.on(ID_DceInviteFriend, [store](Connection& c, google::protobuf::Message& m) {
-        const auto* req = dynamic_cast<const DceInviteFriend*>(&m);
-        if (!req) return;
+    server.on<DceInviteFriend>(ID_DceInviteFriend, [store](Connection& c, const auto& req) {
         ChatState& s = store->of(c.server());
-        const Player* p = byUid(s, req->uid());
+        const Player* p = byUid(s, req.uid());
         auto& reply = c.server().make<DseInviteFriend>(ID_DseInviteFriend);
-        reply.set_name(p ? p->name : req->name());
+        reply.set_name(p ? p->name : req.name());
         reply.set_result(!p ? 6 : p->isFriend ? 1 : !s.invited.insert(p->uid).second ? 5 : 0);
         c.send(reply);
     });

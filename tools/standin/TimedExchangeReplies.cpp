@@ -165,8 +165,7 @@ void registerTimedExchangeReplies(Server& server) {
         m.set_continueday(r.continueday);
         c.send(m);
     });
-    server.on(ID_DceRechargeSevenDayRequest, [](Connection& c, google::protobuf::Message& msg) {
-        const auto& req = dynamic_cast<const DceRechargeSevenDayRequest&>(msg);
+    server.on<DceRechargeSevenDayRequest>(ID_DceRechargeSevenDayRequest, [](Connection& c, const auto& req) {
         Recharge& r = rechargeOf(c.server()).of(c.server());
         auto& m = c.server().make<DseRechargeSevenDayRequest>(ID_DseRechargeSevenDayRequest);
         m.Clear();
@@ -181,8 +180,7 @@ void registerTimedExchangeReplies(Server& server) {
     });
     server.on(ID_DceConsumeExchangeData, [](Connection& c, google::protobuf::Message&) { sendExchangeData(c); });
     // As the game server does: the new state first, then the result.
-    server.on(ID_DceConsumeExchange, [](Connection& c, google::protobuf::Message& msg) {
-        const auto& req = dynamic_cast<const DceConsumeExchange&>(msg);
+    server.on<DceConsumeExchange>(ID_DceConsumeExchange, [](Connection& c, const auto& req) {
         const int res = exchange(c.server(), exchangeOf(c.server()).of(c.server()), req.id());
         if (res == 0) sendExchangeData(c);
         auto& m = c.server().make<DseConsumeExchange>(ID_DseConsumeExchange);

@@ -172,14 +172,6 @@ const T* pick(std::mt19937& rng, const std::vector<T>& from) {
     return &from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
 }
 
-// Takes the diamonds from the record; false when there are too few.
-bool pay(Server& server, int price) {
-    DseUserData& record = playerRecord(server);
-    if (record.cash() < price) return false;
-    record.set_cash(record.cash() - price);
-    return true;
-}
-
 void sendRanks(Connection& c, int type, const std::vector<Ranked>& ranks) {
     DseRankList m;
     m.set_type(type);
@@ -261,19 +253,18 @@ long long prize(const State& s) {
 
 void registerTreasureWheelLimitReplies(Server& server) {
     constexpr long long kFreeInterval = 72000;
-    server.on(ID_DceRankList, [other = server.reply(ID_DceRankList)](Connection& c, google::protobuf::Message& m) {
-        auto& req = dynamic_cast<DceRankList&>(m);
-        State& s = state(c.server());
-        if (req.type() == 5) return sendRanks(c, 5, s.huntRanks);
-        if (req.type() == 6) return sendRanks(c, 6, s.shipRanks);
-        if (req.type() == 9) return sendRanks(c, 9, s.capRanks);
-        if (other) other(c, m);
-    });
+    server.onSome<DceRankList>(
+        ID_DceRankList,
+        [](Connection&, const auto& req) { return req.type() == 5 || req.type() == 6 || req.type() == 9; },
+        [](Connection& c, const auto& req) {
+            const State& s = state(c.server());
+            sendRanks(c, req.type(), req.type() == 5 ? s.huntRanks : req.type() == 6 ? s.shipRanks : s.capRanks);
+        });
 
     // Treasure hunt.
     server.on(ID_DceGhostShipData, [](Connection& c, google::protobuf::Message&) { sendHuntData(c); });
-    server.on(ID_DceGhostShip, [](Connection& c, google::protobuf::Message& m) {
-        const int id = dynamic_cast<DceGhostShip&>(m).id();
+    server.on<DceGhostShip>(ID_DceGhostShip, [](Connection& c, const auto& req) {
+        const int id = req.id();
         Server& server = c.server();
         State& s = state(server);
         const auto f = para(server.scenario(), 11);
@@ -281,7 +272,7 @@ void registerTreasureWheelLimitReplies(Server& server) {
         const int price = free ? 0 : id == 1 ? field(f, 2, 20) : field(f, 3, 180);
         DseGhostShip reply;
         reply.set_reqid(id);
-        if (!pay(server, price)) {
+        if (!payDiamonds(&playerRecord(server), price)) {
             reply.set_res(1);
             return c.send(reply);
         }
@@ -305,8 +296,8 @@ void registerTreasureWheelLimitReplies(Server& server) {
 
     // Chest points.
     server.on(ID_DceLuckBoxPointExchangeOpen, [](Connection& c, google::protobuf::Message&) { sendChest(c); });
-    server.on(ID_DceLuckBoxPointExchange, [](Connection& c, google::protobuf::Message& m) {
-        const int id = dynamic_cast<DceLuckBoxPointExchange&>(m).itemid();
+    server.on<DceLuckBoxPointExchange>(ID_DceLuckBoxPointExchange, [](Connection& c, const auto& req) {
+        const int id = req.itemid();
         State& s = state(c.server());
         using LibraryManager::intAt;
         int cost = -1, limit = -1;
@@ -369,8 +360,8 @@ void registerTreasureWheelLimitReplies(Server& server) {
         for (int w : s.spun) m.add_lotterylist(w);
         c.send(m);
     });
-    server.on(ID_DceLuckyWheelActivity, [](Connection& c, google::protobuf::Message& m) {
-        const int wheel = dynamic_cast<DceLuckyWheelActivity&>(m).type();
+    server.on<DceLuckyWheelActivity>(ID_DceLuckyWheelActivity, [](Connection& c, const auto& req) {
+        const int wheel = req.type();
         State& s = state(c.server());
         using LibraryManager::intAt;
         int threshold = -1, dropid = 0;
@@ -402,8 +393,8 @@ void registerTreasureWheelLimitReplies(Server& server) {
 
     // Limited-time ship draw.
     server.on(ID_DceLimitShipData, [](Connection& c, google::protobuf::Message&) { sendShipData(c); });
-    server.on(ID_DceLimitShip, [](Connection& c, google::protobuf::Message& m) {
-        const int mode = dynamic_cast<DceLimitShip&>(m).mode();
+    server.on<DceLimitShip>(ID_DceLimitShip, [](Connection& c, const auto& req) {
+        const int mode = req.mode();
         Server& server = c.server();
         State& s = state(server);
         DseLimitShip reply;
@@ -417,7 +408,7 @@ void registerTreasureWheelLimitReplies(Server& server) {
                 reply.set_res(2);
                 return c.send(reply);
             }
-        } else if (!pay(server, field(para(server.scenario(), 13), 4, 80))) {
+        } else if (!payDiamonds(&playerRecord(server), field(para(server.scenario(), 13), 4, 80))) {
             reply.set_res(4);
             return c.send(reply);
         } else {
@@ -437,8 +428,8 @@ void registerTreasureWheelLimitReplies(Server& server) {
 
     // Limited-time captain draw.
     server.on(ID_DceLimitCaptainData, [](Connection& c, google::protobuf::Message&) { sendCaptainData(c); });
-    server.on(ID_DceLimitCaptain, [](Connection& c, google::protobuf::Message& m) {
-        const int mode = dynamic_cast<DceLimitCaptain&>(m).mode();
+    server.on<DceLimitCaptain>(ID_DceLimitCaptain, [](Connection& c, const auto& req) {
+        const int mode = req.mode();
         Server& server = c.server();
         State& s = state(server);
         DseLimitCaptain reply;
@@ -455,7 +446,7 @@ void registerTreasureWheelLimitReplies(Server& server) {
                 return c.send(reply);
             }
             s.capLastFree = static_cast<int>(now);
-        } else if (!pay(server, field(para(server.scenario(), 32), 4, 100))) {
+        } else if (!payDiamonds(&playerRecord(server), field(para(server.scenario(), 32), 4, 100))) {
             reply.set_res(1);
             return c.send(reply);
         } else {

@@ -132,9 +132,9 @@ void registerValentineRedBagReplies(Server& server) {
         reply.set_redrose(s.roses);
         c.send(reply);
     });
-    server.on(ID_DceValentineGiveGift, [store](Connection& c, google::protobuf::Message& m) {
+    server.on<DceValentineGiveGift>(ID_DceValentineGiveGift, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
-        const int type = dynamic_cast<const DceValentineGiveGift&>(m).type();
+        const int type = req.type();
         DseUserData& record = playerRecord(c.server());
         auto& reply = c.server().make<DseValentineGiveGift>(ID_DseValentineGiveGift);
         reply.Clear();
@@ -170,9 +170,9 @@ void registerValentineRedBagReplies(Server& server) {
         fillList(c.server(), s, *reply.mutable_bonuslist());
         c.send(reply);
     });
-    server.on(ID_DceBonusFlyRequest, [store](Connection& c, google::protobuf::Message& m) {
+    server.on<DceBonusFlyRequest>(ID_DceBonusFlyRequest, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
-        const int index = dynamic_cast<const DceBonusFlyRequest&>(m).day();
+        const int index = req.day();
         const int d = eventDay(c.server(), s);
         auto& reply = c.server().make<DseBonusFlyRequest>(ID_DseBonusFlyRequest);
         reply.Clear();

@@ -146,8 +146,7 @@ void registerWelfareGiftReplies(Server& server) {
     server.on(ID_DceSevenDaysExchangeData, [](Connection& c, google::protobuf::Message&) { sendSevenDays(c); });
 
     // As the game server does: the renewed rows ahead of the result that refills the row.
-    server.on(ID_DceSevenDaysExchange, [](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceSevenDaysExchange&>(m);
+    server.on<DceSevenDaysExchange>(ID_DceSevenDaysExchange, [](Connection& c, const auto& req) {
         const int res = exchange(c.server(), req.id(), req.mode());
         if (res == 0) {
             sendBag(c);
@@ -170,19 +169,17 @@ void registerWelfareGiftReplies(Server& server) {
     });
 
     // 0 taken; 1 the goal is not completed; 2 its gift was taken.
-    server.on(ID_DceGetDayLimitFight, [](Connection& c, google::protobuf::Message& m) {
-        const int id = dynamic_cast<const DceGetDayLimitFight&>(m).id();
+    server.on<DceGetDayLimitFight>(ID_DceGetDayLimitFight, [](Connection& c, const auto& req) {
+        const int id = req.id();
         State& s = stateOf(c.server());
         const int res = !s.completed.count(id) ? 1 : s.received.count(id) ? 2 : 0;
         if (res == 0) s.received.insert(id);
-        auto& reply = c.server().make<DseGetDayLimitFight>(ID_DseGetDayLimitFight);
-        reply.set_res(res);
-        c.send(reply);
+        sendRes<DseGetDayLimitFight>(c, ID_DseGetDayLimitFight, res);
     });
 
     // Id 1 asks: 3 once taken, else 0. Id 2 claims: 0 given; 1 not registration day 2; 3 taken.
-    server.on(ID_DceRegSecondDayGift, [](Connection& c, google::protobuf::Message& m) {
-        const int id = dynamic_cast<const DceRegSecondDayGift&>(m).id();
+    server.on<DceRegSecondDayGift>(ID_DceRegSecondDayGift, [](Connection& c, const auto& req) {
+        const int id = req.id();
         State& s = stateOf(c.server());
         int res = s.nextDayTaken ? 3 : 0;
         if (id == 2 && !s.nextDayTaken) {
@@ -190,10 +187,7 @@ void registerWelfareGiftReplies(Server& server) {
             res = player && player->regdaycount() == 2 ? 0 : 1;
             if (res == 0) s.nextDayTaken = true;
         }
-        auto& reply = c.server().make<DseRegSecondDayGift>(ID_DseRegSecondDayGift);
-        reply.set_id(id);
-        reply.set_res(res);
-        c.send(reply);
+        sendRes<DseRegSecondDayGift>(c, ID_DseRegSecondDayGift, id, res);
     });
 
     server.on(ID_DceUserData, [record = server.reply(ID_DceUserData)](Connection& c, google::protobuf::Message& m) {

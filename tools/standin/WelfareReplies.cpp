@@ -34,9 +34,9 @@ struct State {
 
 State makeState(const Scenario& scenario) {
     State s;
-    const auto it = scenario.raw.find("welfare");
-    if (it == scenario.raw.end() || !it->is_object()) return s;
-    s.shop = welfare::shopRules(&*it);
+    const nlohmann::json* it = sectionOf(scenario, "welfare");
+    if (!it) return s;
+    s.shop = welfare::shopRules(it);
     if (const auto r = it->find("record"); r != it->end() && r->is_object())
         {
             google::protobuf::util::JsonParseOptions options;
@@ -90,8 +90,7 @@ int claim(Server& server, DseActivityData& r, int id, int type) {
 void registerWelfareReplies(Server& server) {
     server.on(ID_DceActivityData, [](Connection& c, google::protobuf::Message&) { sendData(c); });
 
-    server.on(ID_DceActivity, [](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceActivity&>(m);
+    server.on<DceActivity>(ID_DceActivity, [](Connection& c, const auto& req) {
         const int res = claim(c.server(), stateOf(c.server()).record, req.id(), req.type());
         // As the game server does: the changed record first (with a purchase's cost and goods),
         // then the claim's result, which rebuilds the tab from it.
@@ -99,18 +98,14 @@ void registerWelfareReplies(Server& server) {
             if (req.id() == 11) sendAccount(c, true);
             sendData(c);
         }
-        auto& reply = c.server().make<DseActivity>(ID_DseActivity);
-        reply.set_res(res);
-        reply.set_id(req.id());
-        c.send(reply);
+        sendRes<DseActivity>(c, ID_DseActivity, req.id(), res);
         // The oil supply pays oil, the growth fund costs or pays diamonds.
         if (res == 0 && (req.id() == 1 || req.id() == 2 || req.id() == 8 || req.id() == 9)) sendPlayerRecord(c);
     });
 
     // Codes: 0 signed; 1 today is already signed; 2 not the calendar's next day. The new record
     // follows the answer.
-    server.on(ID_DceMonthSignTake, [](Connection& c, google::protobuf::Message& m) {
-        const auto& req = dynamic_cast<const DceMonthSignTake&>(m);
+    server.on<DceMonthSignTake>(ID_DceMonthSignTake, [](Connection& c, const auto& req) {
         State& s = stateOf(c.server());
         auto& reply = c.server().make<DseMonthSignTake>(ID_DseMonthSignTake);
         reply.Clear();
@@ -129,9 +124,7 @@ void registerWelfareReplies(Server& server) {
         State& s = stateOf(c.server());
         welfare::accrue(c.server(), s.shop, s.record);
         const int res = welfare::refresh(c.server(), s.shop, s.record);
-        auto& reply = c.server().make<DseMisteryShopRefresh>(ID_DseMisteryShopRefresh);
-        reply.set_res(res);
-        c.send(reply);
+        sendRes<DseMisteryShopRefresh>(c, ID_DseMisteryShopRefresh, res);
         if (res != 0) return;
         sendAccount(c, true);
         sendData(c);

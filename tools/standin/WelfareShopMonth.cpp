@@ -67,14 +67,7 @@ constexpr int kPayDiamonds = 1, kPayGold = 2;
 bool pay(Server& server, int currency, long long price) {
     DseUserData* r = recordOf(server);
     if (!r) return price <= 0;
-    if (currency == kPayGold) {
-        if (goldOf(r) < price) return false;
-        addGold(r, -price);
-        return true;
-    }
-    if (r->cash() < price) return false;
-    r->set_cash(static_cast<int>(r->cash() - price));
-    return true;
+    return currency == kPayGold ? payGold(r, price) : payDiamonds(r, price);
 }
 
 // The month (1 to 12) of the server's clock in the server's zone.

@@ -1,5 +1,6 @@
 #include "WelfareTabClaims.h"
 
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -33,8 +34,8 @@ std::map<int, int> column(const char* file, int c) {
 // "refuse": {"<claim id>": code}), for what the record cannot show: an event over, a gift gone.
 std::map<int, int> refusals(const Scenario& scenario) {
     std::map<int, int> out;
-    const auto w = scenario.raw.find("welfare");
-    if (w == scenario.raw.end() || !w->is_object()) return out;
+    const nlohmann::json* w = sectionOf(scenario, "welfare");
+    if (!w) return out;
     const auto r = w->find("refuse");
     if (r == w->end() || !r->is_object()) return out;
     for (const auto& [id, code] : r->items())

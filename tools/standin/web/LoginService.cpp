@@ -222,6 +222,16 @@ WebAccount* LoginService::bySocial(const std::string& key) {
         if (a.social == key) return &a;
     return nullptr;
 }
+WebAccount& LoginService::socialAccount(const std::string& key, const std::string& account) {
+    if (WebAccount* a = bySocial(key)) return *a;
+    WebAccount w;
+    w.openid = newOpenId();
+    w.account = account;
+    w.social = key;
+    m_accounts.push_back(w);
+    save();
+    return m_accounts.back();
+}
 
 std::string LoginService::newOpenId() { return "oid" + std::to_string(++m_counter) + randomHex(6); }
 
@@ -283,17 +293,7 @@ std::string LoginService::replyLocked(const std::string& path, const Params& p) 
         const std::string token = param(p, "token");
         if (token.empty()) return answer(3).dump();
         const std::string user = path == "/platform/login" ? param(p, "pf_openid") : token;
-        const std::string key = param(p, "channel") + ":" + user;
-        WebAccount* a = bySocial(key);
-        if (!a) {
-            WebAccount w;
-            w.openid = newOpenId();
-            w.social = key;
-            m_accounts.push_back(w);
-            save();
-            a = &m_accounts.back();
-        }
-        return loginRecords(*a, param(p, "region")).dump();
+        return loginRecords(socialAccount(param(p, "channel") + ":" + user), param(p, "region")).dump();
     }
     if (path == "/account") {
         const std::string type = param(p, "type");
@@ -301,18 +301,7 @@ std::string LoginService::replyLocked(const std::string& path, const Params& p) 
         if (socialChannel(param(p, "channel"))) {
             // Sign-on: the SDK's token stands for the password; any non-empty one is accepted here.
             if (name.empty() || param(p, "token").empty()) return answer(3).dump();
-            const std::string key = param(p, "channel") + ":" + name;
-            WebAccount* a = bySocial(key);
-            if (!a) {
-                WebAccount w;
-                w.openid = newOpenId();
-                w.account = name;
-                w.social = key;
-                m_accounts.push_back(w);
-                save();
-                a = &m_accounts.back();
-            }
-            return answer(0, {{"openid", a->openid}}).dump();
+            return answer(0, {{"openid", socialAccount(param(p, "channel") + ":" + name, name).openid}}).dump();
         }
         const std::string plain = plainOf("token");
         if (type == "register") {

@@ -74,6 +74,8 @@ private:
     WebAccount* byName(const std::string& name);
     WebAccount* byOpenId(const std::string& openid);
     WebAccount* bySocial(const std::string& key);
+    // The account a channel's sign-on key stands for, made (and saved) at its first sign-on.
+    WebAccount& socialAccount(const std::string& key, const std::string& account = "");
     std::string newOpenId();
 
     mutable std::mutex m_mutex;
