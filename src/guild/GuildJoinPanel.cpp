@@ -214,15 +214,7 @@ GuildJoinPanel::GuildJoinPanel()
     }
     buildList();
 
-    if (auto* desc = need<engine::Label>("descLabel")) {
-        desc->setString(lang("panel_guildDesc_enter"));
-        desc->setTouchEnabled(true);
-        desc->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && self.hitTest(t.location) && instance() == this)
-                ChristmasTreeDesPanel::open(kRulesKind);
-            return true;
-        });
-    }
+    wireRulesLine(*this);
     onTabBtnList();
     GuildOptData::setJoinIsOpen(true);
     TutorialManager::RunStep();
@@ -331,6 +323,18 @@ void GuildJoinPanel::showSearchCard(engine::Node* listWin, void (*draw)(engine::
     if (!card || !r) return;
     card->setVisible(true);
     draw(card, *r, true);
+}
+
+void GuildJoinPanel::wireRulesLine(const BasePanel& panel) {
+    auto* desc = panel.need<engine::Label>("descLabel");
+    if (!desc) return;
+    desc->setString(lang("panel_guildDesc_enter"));
+    desc->setTouchEnabled(true);
+    desc->setTouchHandler([open = panel.guard([] { ChristmasTreeDesPanel::open(kRulesKind); })](engine::Node& self,
+                                                                                                const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Ended && self.hitTest(t.location)) open();
+        return true;
+    });
 }
 
 void GuildJoinPanel::drawMoreRow(engine::Node* root) {

@@ -58,6 +58,9 @@ public:
     // The search result in a list window: the list hidden, the card shown and drawn by `draw`;
     // nothing more without a result.
     static void showSearchCard(engine::Node* listWin, void (*draw)(engine::Node*, const GuildRecord&, bool));
+    // The rules line ("descLabel") of the join and manage screens: a tap opens the guild rules
+    // while the screen is open.
+    static void wireRulesLine(const BasePanel& panel);
 
     void closePanel() override;
 

@@ -34,7 +34,6 @@
 #include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
-#include "toolkit/RulesPopup.h"
 
 #include "guild.pb.h"
 #include "profile/MilitaryRankDataLib.h"
@@ -49,7 +48,7 @@ using Config_LocaleText::lang;
 namespace {
 
 constexpr float kRowW = 882, kMemberH = 90, kGuildH = 100, kGap = 5, kLogW = 570, kLogH = 20;
-constexpr int kRulesKind = 5;
+
 constexpr int KIND_MEMBER = 1, KIND_APPLY = 2, KIND_GUILD = 3, KIND_LOG = 4;
 constexpr engine::Color3B kWhite{255, 255, 255}, kYellow{255, 255, 0}, kRed{255, 0, 0}, kOrange{255, 128, 51};
 constexpr engine::Color3B kLogYellow{255, 255, 77}, kLogGreen{20, 255, 20};
@@ -423,15 +422,7 @@ GuildManagePanel::GuildManagePanel()
     redraw();
     GuildOptData::setManageIsOpen(true);
     flagShow(ChatOptData::getGuildNew());
-    if (auto* desc = need<engine::Label>("descLabel")) {
-        desc->setString(lang("panel_guildDesc_enter"));
-        desc->setTouchEnabled(true);
-        desc->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && self.hitTest(t.location) && instance() == this)
-                ChristmasTreeDesPanel::open(kRulesKind);
-            return true;
-        });
-    }
+    GuildJoinPanel::wireRulesLine(*this);
     onTabBtnMain();
     TutorialManager::RunStep();
 }

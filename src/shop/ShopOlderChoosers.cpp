@@ -13,13 +13,9 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
+using ShopViews::goldOf;
 
 namespace {
-
-int goldOf(int tier) {
-    const SpyRow* row = SpyDataLib::getDataBySpyId(tier);
-    return row ? row->gold : 0;
-}
 
 void putPicture(engine::Node* tile, const char* name) {
     auto s = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_shop/" + name + std::string(Config::RES_FORMAT)).sprite;

@@ -23,6 +23,8 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
+using ShopViews::goldOf;
+using ShopViews::ownTicketsOf;
 
 namespace {
 
@@ -34,17 +36,6 @@ using State = ShopGoodsPanel::VersionState;
 State& st(int version) {
     static State s[2];
     return s[version == 1 ? 0 : 1];
-}
-
-// The bag's tickets of a tier in these versions: the tier's own ticket item only.
-int ticketsOf(int tier) {
-    const SpyRow* row = SpyDataLib::getDataBySpyId(tier);
-    return row ? ShopViews::bagCount(row->itemId) : 0;
-}
-
-int goldOf(int tier) {
-    const SpyRow* row = SpyDataLib::getDataBySpyId(tier);
-    return row ? row->gold : 0;
 }
 
 }  // namespace
@@ -149,7 +140,7 @@ void ShopOlderPanel::buildSpy() {
             setColor(quality, kYellow);
         }
         if (tier == 1 || tier == 4) {
-            const int tickets = ticketsOf(tier);
+            const int tickets = ownTicketsOf(tier);
             if (v1) {
                 setText(block, "comment_1", lang("panel_shop_spy_hav_txt_7"));
                 setText(block, "comment_1_2", std::to_string(tickets));
@@ -209,7 +200,7 @@ void ShopOlderPanel::checkSpyTime(int tier) {
         }
         for (const char* n : {"gem", "comment_2", "gem_2", "comment_3"}) show(at(block, n), false);
     } else {
-        mode = ticketsOf(tier) > 0 ? SpyDataLib::MODE_TICKET : SpyDataLib::MODE_DIAMOND;
+        mode = ownTicketsOf(tier) > 0 ? SpyDataLib::MODE_TICKET : SpyDataLib::MODE_DIAMOND;
         const std::string left = GlobalSystem::formatDate(SpyOptData::remaining(tier, now));
         if (v1) {
             engine::Node* line = at(block, "comment_1");
@@ -258,7 +249,7 @@ void ShopOlderPanel::revelSpyComment() {
     engine::Node* spy = p.getChild("panel_spy");
     State& s = st(p.m_version);
     for (const auto& [block, tier] : {std::pair{"txt_spy_dj", 1}, std::pair{"txt_spy_wp", 4}}) {
-        const int tickets = ticketsOf(tier);
+        const int tickets = ownTicketsOf(tier);
         (tier == 1 ? s.badge.lowTicketsHeld : s.badge.specialTicketsHeld) = tickets > 0;
         engine::Node* b = at(spy, block);
         if (v1) setText(b, "comment_1_2", std::to_string(tickets));
@@ -274,8 +265,8 @@ void ShopOlderPanel::revelSpyShow() {
     if (SpyOptData::freeReady(2, now)) s.badge.midWithoutDiamonds = true;
     if (SpyOptData::freeReady(3, now)) s.badge.highWithoutDiamonds = true;
     if (!WarehouseOptData::getflag()) return;
-    s.badge.lowTicketsHeld = ticketsOf(1) > 0;
-    s.badge.specialTicketsHeld = ticketsOf(4) > 0;
+    s.badge.lowTicketsHeld = ownTicketsOf(1) > 0;
+    s.badge.specialTicketsHeld = ownTicketsOf(4) > 0;
     ShopPanel::applyBadge(s.badge);
     ShopOlderPanel* p = instance();
     if (!p || p->m_version != 1) return;

@@ -22,20 +22,13 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
+using ShopViews::goldOf;
+using ShopViews::ownTicketsOf;
 
 namespace {
 
 constexpr engine::Color3B kGold{255, 204, 0};
 
-const SpyRow* tierRow(int tier) { return SpyDataLib::getDataBySpyId(tier); }
-int goldOf(int tier) {
-    const SpyRow* r = tierRow(tier);
-    return r ? r->gold : 0;
-}
-int ticketsOf(int tier) {
-    const SpyRow* r = tierRow(tier);
-    return r ? ShopViews::bagCount(r->itemId) : 0;
-}
 const char* tierName(int tier) {
     switch (tier) {
         case 1: return "panel_shop_txt_spy_dj_name";
@@ -151,7 +144,7 @@ void ShopSpyHavOneOlder<V>::refresh() {
         setText(cost, "number", " X 1");
         show(cost, true);
         ShopViews::setFrame(at(at(money, "gem"), "gem"), frame);
-        setText(money, "number", std::to_string(ticketsOf(tier)));
+        setText(money, "number", std::to_string(ownTicketsOf(tier)));
         setText(money, "comment_1", lang("panel_shop_spy_hav_txt_7"));
         if (V == 2) show(at(price, "gem"), false);
     }
@@ -310,7 +303,7 @@ void ShopSpyHavTenOlder<V, Tier>::fillStock() {
         setText(at(at(bar, "btn_2"), "panel_new"), "number", std::to_string(data.tenprice()));
     } else {
         setText(money, "comment_1", lang("panel_shop_spy_hav_txt_7"));
-        setText(money, "number", std::to_string(ticketsOf(1)));
+        setText(money, "number", std::to_string(ownTicketsOf(1)));
         setText(at(price, "price"), "number", lang("X 1"));
         setText(at(at(bar, "btn_2"), "panel_new"), "number", lang("X 10"));
         show(at(price, "comment"), false);
@@ -445,7 +438,7 @@ void ShopSpyHavTenOlder<V, Tier>::onTenMore() {
             ShopPanel::rechargeOffer();
             return;
         }
-    } else if (ticketsOf(1) < 10) {
+    } else if (ownTicketsOf(1) < 10) {
         GlobalSystem::toastKey("panel_shop_spy_txt_windword_8");
         return;
     }
