@@ -95,18 +95,13 @@ void PayForVivo(int packId, const std::string& price, const std::string& name) {
     HostShell::withText("MIHelper", "setPayCount", price);
     HostShell::withText("MIHelper", "setPayName", name);
     LoadingFrame_SetCallback_falg(2);
-    BillFlow flow;
-    flow.overlay = false;
-    flow.toastHttpError = false;
-    flow.toastRefusal = true;
-    flow.onRefused = [] { LoadingFrame_Hide(); };
+    BillFlow flow = timedOverlayBill();
     flow.onOk = [](const nlohmann::json& reply) {
         const nlohmann::json content = reply.value("content", nlohmann::json::object());
         HostShell::withText("MIHelper", "pay", text(content, "vivoOrder") + "_" + text(content, "vivoSignature"));
     };
     postBill("vivo/billno", {{"userInfo", info}}, flow);
     LoadingFrame_Show();
-    // An HTTP failure leaves the overlay to its 3 s time-out; a refusal takes it down with a toast.
 }
 
 void LoginRequestForXunLeiUpdataCreateData(const std::string& roleName) {

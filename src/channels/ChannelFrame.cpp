@@ -13,13 +13,10 @@
 #include "player/PlayerOptData.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
-#include "toolkit/SceneSystem.h"
 
 namespace ChannelFrame {
 
 namespace {
-
-void toast(const std::string& s) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), s, 255, 255, 255); }
 
 std::optional<int> portOf(const nlohmann::json& entry) {
     std::optional<long long> port = Convert::asWhole(text(entry, "port"));
@@ -122,7 +119,7 @@ void sdkFailed() { LoadingFrame_Hide(); }
 
 void malformedAnswer() {
     LoadingFrame_Hide();
-    toast(Config_LocaleText::lang("login_txt_error_3"));
+    GlobalSystem::toastKey("login_txt_error_3");
 }
 
 void postLogin(const Members& members, LoginFlow flow) {
@@ -134,16 +131,30 @@ void postLogin(const Members& members, LoginFlow flow) {
                          [flow = std::move(flow)](const platform::HttpResponse& r) { onLoginResponse(r, flow); });
 }
 
+void statusMapAnswer(const platform::BridgeArgs& a) {
+    auto status = a.named.find("status");
+    if (status == a.named.end() || status->second.integer() != 0) return sdkFailed();
+    auto field = [&](const char* k) {
+        auto it = a.named.find(k);
+        return it == a.named.end() ? std::string() : it->second.text();
+    };
+    LoginFlow flow;
+    flow.unique = UniqueRule::Stored;
+    postLogin({{"channel", channel()}, {"region", region()}, {"pf_openid", field("uid")}, {"deviceType", model()},
+               {"token", field("token")}, {"origin", origin()}},
+              flow);
+}
+
 void onLoginResponse(const platform::HttpResponse& response, const LoginFlow& flow) {
     if (!response.ok()) {
         LoadingFrame_Hide();
-        toast(Config_LocaleText::lang("login_txt_error", response.error));
+        GlobalSystem::toastKey("login_txt_error", response.error);
         return;
     }
     std::optional<nlohmann::json> reply = LoginSystem::parseReply(response);
     if (!reply) {
         LoadingFrame_Hide();
-        toast(Config_LocaleText::lang("login_txt_error_3"));
+        GlobalSystem::toastKey("login_txt_error_3");
         return;
     }
     if (const int code = LoginSystem::replyCode(*reply); code != 0) {
@@ -187,18 +198,27 @@ void postBill(std::string_view path, const Members& members, BillFlow flow) {
     platform::Http::post(url, {}, "", [flow = std::move(flow)](const platform::HttpResponse& r) {
         if (flow.overlay) LoadingFrame_Hide();
         if (!r.ok()) {
-            if (flow.toastHttpError) toast(Config_LocaleText::lang("login_txt_error", r.error));
+            if (flow.toastHttpError) GlobalSystem::toastKey("login_txt_error", r.error);
             if (flow.onHttpError) flow.onHttpError();
             return;
         }
         std::optional<nlohmann::json> reply = LoginSystem::parseReply(r);
         if (!reply || LoginSystem::replyCode(*reply) != 0) {
             if (flow.onRefused) flow.onRefused();
-            if (flow.toastRefusal) toast(Config_LocaleText::lang("panel_vippay_data_error"));
+            if (flow.toastRefusal) GlobalSystem::toastKey("panel_vippay_data_error");
             return;
         }
         if (flow.onOk) flow.onOk(*reply);
     });
+}
+
+BillFlow timedOverlayBill() {
+    BillFlow flow;
+    flow.overlay = false;
+    flow.toastHttpError = false;
+    flow.toastRefusal = true;
+    flow.onRefused = [] { LoadingFrame_Hide(); };
+    return flow;
 }
 
 int randomUpTo(int n) { return engine::Random::range(1, n); }

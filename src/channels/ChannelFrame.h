@@ -8,6 +8,7 @@
 // their query, so no request address, SDK answer or reply body is logged here.
 
 #include "login/LoginWeb.h"
+#include "platform/HostBridge.h"
 #include "platform/Http.h"
 
 #include <nlohmann/json.hpp>
@@ -72,6 +73,9 @@ void malformedAnswer();
 // POSTs "platform/common/login" with the members and shows the busy overlay without a time-out;
 // the answer (an error one after the transfer's own time-out) takes it down.
 void postLogin(const Members& members, LoginFlow flow);
+// The answer map of the AS, iApple and XY SDKs: status 0, uid, token; the login keeps the stored
+// unique code (the request shows the overlay again). Another status is a failed answer.
+void statusMapAnswer(const platform::BridgeArgs& answer);
 // The reply: transport error, unreadable body and web error code toast; an empty `content` list
 // is a failed login ("login_txt_error_3"), and so is one entry without a server or port; several
 // entries open the role choice; one entry writes the login state and connects.
@@ -95,6 +99,9 @@ struct BillFlow {
 };
 // POSTs the service's address + path with the members in the query.
 void postBill(std::string_view path, const Members& members, BillFlow flow);
+// The bill of a purchase whose caller shows the busy overlay with its 3 s time-out: a transport
+// error leaves the overlay to that time-out, a refusal takes it down with its toast.
+BillFlow timedOverlayBill();
 
 // The number of a pack price in hundredths.
 inline long long fen(int yuan) { return static_cast<long long>(yuan) * 100; }

@@ -15,7 +15,6 @@
 #include "login/RegistBindEmailPanel.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
-#include "toolkit/SceneSystem.h"
 
 #include <fmt/format.h>
 
@@ -37,7 +36,6 @@ State& st() {
 }
 
 const IODefines::Values& io() { return IODefines::values(); }
-void toast(const std::string& s) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), s, 255, 255, 255); }
 
 Members identity(int packId) {
     return {{"openid", io().openid}, {"region", io().region}, {"uid", io().uid}, {"deviceType", model()},
@@ -83,12 +81,8 @@ void payTencent(const CashRow& pack) {
               {"itemId", std::to_string(pack.id)}, {"pf", pf}, {"pfkey", pfkey}};
     for (const auto& kv : identity(pack.id))
         if (kv.first != "itemId") m.push_back(kv);
-    BillFlow flow;
+    BillFlow flow = timedOverlayBill();
     flow.asTheyStand = true;
-    flow.overlay = false;
-    flow.toastHttpError = false;
-    flow.toastRefusal = true;
-    flow.onRefused = [] { LoadingFrame_Hide(); };
     flow.onOk = [](const nlohmann::json& reply) {
         const nlohmann::json content = reply.value("content", nlohmann::json::object());
         const int ret = number(content, "ret", -1);
@@ -104,10 +98,9 @@ void payTencent(const CashRow& pack) {
                 GlobalSystem::restart();
             });
         } else {
-            toast(lang("panel_vippay_code", ret));
+            GlobalSystem::toastKey("panel_vippay_code", ret);
         }
     };
-    // A refusal takes the overlay down with its toast; a transport error leaves it to the 3 s time-out.
     postBill("qq/billno", m, flow);
     LoadingFrame_SetCallback_falg(2);
     LoadingFrame_Show();
@@ -223,7 +216,7 @@ void load() { st() = State{}; }
 void start(const CashRow& pack) {
     const int c = loginChannel();
     if (pack.id == CashDataLib::MONTH_CARD_PACK && pack.dayLimit <= PlayerOptData::getMonthCardDate()) {
-        toast(lang("panel_vippay_monthLimit", pack.dayLimit));
+        GlobalSystem::toastKey("panel_vippay_monthLimit", pack.dayLimit);
         return;
     }
     const bool ownAccount = StartUp::globals().LOGIN_PACKBAG_CHANNEL == OLNA_AN_CN_SERVER &&

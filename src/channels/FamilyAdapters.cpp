@@ -201,19 +201,7 @@ void registerFamilyGlobals() {
     HostShell::onGlobal("yyhloginout", [](const platform::BridgeArgs&) { GlobalSystem::exit(); });
     HostShell::onGlobal("floatcallback", [](const platform::BridgeArgs&) { GlobalSystem::restart(); });
     HostShell::onGlobal("XYRestart", [](const platform::BridgeArgs&) { GlobalSystem::restart(); });
-    HostShell::onGlobal("LoginRequestForXYCallBack", [](const platform::BridgeArgs& a) {
-        auto status = a.named.find("status");
-        if (status == a.named.end() || status->second.integer() != 0) return sdkFailed();
-        auto field = [&](const char* k) {
-            auto it = a.named.find(k);
-            return it == a.named.end() ? std::string() : it->second.text();
-        };
-        LoginFlow flow;
-        flow.unique = UniqueRule::Stored;
-        postLogin({{"channel", channel()}, {"region", region()}, {"pf_openid", field("uid")}, {"deviceType", model()},
-                   {"token", field("token")}, {"origin", origin()}},
-                  flow);
-    });
+    HostShell::onGlobal("LoginRequestForXYCallBack", statusMapAnswer);
 }
 
 }  // namespace Channels

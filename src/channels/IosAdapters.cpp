@@ -29,20 +29,7 @@ void commaAnswer(const platform::BridgeArgs& a) {
               {});
 }
 
-// The AS and iApple answer map: status 0, uid, token. The request shows the overlay again.
-void mapAnswer(const platform::BridgeArgs& a) {
-    auto status = a.named.find("status");
-    if (status == a.named.end() || status->second.integer() != 0) return sdkFailed();
-    auto field = [&](const char* k) {
-        auto it = a.named.find(k);
-        return it == a.named.end() ? std::string() : it->second.text();
-    };
-    LoginFlow flow;
-    flow.unique = UniqueRule::Stored;
-    postLogin({{"channel", channel()}, {"region", region()}, {"pf_openid", field("uid")}, {"deviceType", model()},
-               {"token", field("token")}, {"origin", origin()}},
-              flow);
-}
+
 
 // The bill number of the 91 store or iTools, then the SDK's purchase. The pack travels with
 // its own request, so two purchases in flight never swap products.
@@ -158,9 +145,9 @@ void registerIosGlobals() {
                   {});
     });
     HostShell::onGlobal("exitToLogin", hide);
-    HostShell::onGlobal("LoginRequestForASCallBack", mapAnswer);
+    HostShell::onGlobal("LoginRequestForASCallBack", statusMapAnswer);
     HostShell::onGlobal("AsRestart", restart);
-    HostShell::onGlobal("LoginRequestForIAppleCallBack", mapAnswer);
+    HostShell::onGlobal("LoginRequestForIAppleCallBack", statusMapAnswer);
     HostShell::onGlobal("IAppleRestart", restart);
 }
 

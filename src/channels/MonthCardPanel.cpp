@@ -16,23 +16,8 @@
 
 using Config_LocaleText::lang;
 
-MonthCardPanel* MonthCardPanel::s_open = nullptr;
-FirstChargeAlert* FirstChargeAlert::s_open = nullptr;
-
-void MonthCardPanel::load() { s_open = nullptr; }
-
-void MonthCardPanel::open() {
-    if (s_open) return;
-    new MonthCardPanel();
-}
-
-void MonthCardPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 MonthCardPanel::MonthCardPanel()
-    : BasePanel("panel_month_card", 0, {"paper_ship_item/paper_ship_item", "panel_limit_war/panel_limit_war"}) {
-    s_open = this;
+    : SinglePanel("panel_month_card", 0, {"paper_ship_item/paper_ship_item", "panel_limit_war/panel_limit_war"}) {
     setShadowClose(false);
     const CashRow* pack = CashDataLib::getDataById(PlayerOptData::getMonthCardId());
     const int days = PlayerOptData::getMonthCardDate();
@@ -83,32 +68,15 @@ void MonthCardPanel::showClaimed() {
 void MonthCardPanel::gottenSuccess() {
     PlayerOptData::setMonthCardGet(true);
     BaseUI::ShowMonthCanUse();
-    if (s_open) s_open->showClaimed();
-}
-
-void MonthCardPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    if (MonthCardPanel* p = instance()) p->showClaimed();
 }
 
 // --- first-charge notice ----------------------------------------------------------------------
 
-void FirstChargeAlert::load() { s_open = nullptr; }
-
-void FirstChargeAlert::open(int packId) {
-    if (s_open) return;
-    new FirstChargeAlert(packId);
-}
-
-void FirstChargeAlert::closePanelStatic() {
-    if (s_open) s_open->closePanel();
-}
-
 FirstChargeAlert::FirstChargeAlert(int packId)
-    : BasePanel("alert_first_charge", Config::PANELTYPE_LVL_3,
-                {"alert_shop_buy/alert_shop_buy", "ui_frames/ui_frames", "alert_frame/alert_frame"}),
+    : SinglePanel("alert_first_charge", Config::PANELTYPE_LVL_3,
+                  {"alert_shop_buy/alert_shop_buy", "ui_frames/ui_frames", "alert_frame/alert_frame"}),
       m_packId(packId) {
-    s_open = this;
     setShadowClose(false);
     engine::Node* ok = need("btn_ok");
     toolkit::setCaption(ok, lang("alert_firstcharge_btn_red"));
@@ -138,9 +106,4 @@ FirstChargeAlert::FirstChargeAlert(int packId)
             desc->addChild(block->layer());
         }
     }
-}
-
-void FirstChargeAlert::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

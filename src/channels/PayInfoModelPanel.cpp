@@ -11,11 +11,8 @@
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "toolkit/LoadingFrame.h"
-#include "toolkit/SceneSystem.h"
 
 using Config_LocaleText::lang;
-
-PayInfoModelPanel* PayInfoModelPanel::s_open = nullptr;
 
 namespace {
 
@@ -23,25 +20,13 @@ constexpr std::array<int, 4> kLimits{12, 11, 12, 50};
 constexpr std::array<const char*, 4> kPlaceholders{"panel_payShipModel_edit_1", "panel_payShipModel_edit_2",
                                                    "panel_payShipModel_edit_3", "panel_payShipModel_edit_4"};
 
-void toast(const std::string& s) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), s, 255, 255, 255); }
-
 void setText(engine::Node* root, std::string_view name, const std::string& s) {
     if (auto* l = toolkit::findWidget<engine::Label>(root, name)) l->setString(s);
 }
 
 }  // namespace
 
-void PayInfoModelPanel::open() {
-    if (s_open) return;
-    new PayInfoModelPanel();
-}
-
-void PayInfoModelPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
-PayInfoModelPanel::PayInfoModelPanel() : BasePanel("panel_payInfoModel", Config::PANELTYPE_LVL_3) {
-    s_open = this;
+PayInfoModelPanel::PayInfoModelPanel() : SinglePanel("panel_payInfoModel", Config::PANELTYPE_LVL_3) {
     setShadowClose(false);
     setText(layout(), "title", lang("panel_payShipModel_title"));
     setText(layout(), "desc", lang("panel_payShipModel_gm"));
@@ -115,7 +100,7 @@ void PayInfoModelPanel::onButton() {
     }
     for (const std::string& e : m_entries) {
         if (e.empty()) {
-            toast(lang("panel_payShipModel_notice"));
+            GlobalSystem::toastKey("panel_payShipModel_notice");
             return;
         }
     }
@@ -136,25 +121,20 @@ void PayInfoModelPanel::send() {
     platform::Http::post(url, {}, "", [entries](const platform::HttpResponse& r) {
         LoadingFrame_Hide();
         if (!r.ok()) {
-            toast(lang("login_txt_error", r.error));
+            GlobalSystem::toastKey("login_txt_error", r.error);
             return;
         }
         std::optional<nlohmann::json> reply = LoginSystem::parseReply(r);
         if (!reply) {
-            toast(lang("login_txt_error_3"));
+            GlobalSystem::toastKey("login_txt_error_3");
             return;
         }
         if (LoginSystem::replyCode(*reply) != 0) {
-            toast(lang("panel_payShipModel_notice"));
+            GlobalSystem::toastKey("panel_payShipModel_notice");
             return;
         }
         for (size_t i = 0; i < 4; ++i) platform::KeyValueStore::setString(kKeys[i], entries[i]);
-        toast(lang("panel_payShipModel_notice2"));
-        if (s_open) s_open->showInfo();
+        GlobalSystem::toastKey("panel_payShipModel_notice2");
+        if (PayInfoModelPanel* p = instance()) p->showInfo();
     });
-}
-
-void PayInfoModelPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

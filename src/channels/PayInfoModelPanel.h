@@ -3,7 +3,7 @@
 // and postal address the physical model is sent to, posted to the activity web service and kept
 // in the device store once the service has taken them.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <array>
 #include <string>
@@ -12,29 +12,25 @@ namespace engine {
 class EditBox;
 }
 
-class PayInfoModelPanel : public BasePanel {
+class PayInfoModelPanel : public SinglePanel<PayInfoModelPanel> {
 public:
     // Device keys of the four entries (not tied to the account).
     static constexpr std::array<const char*, 4> kKeys{"userName", "userMobile", "userQQ", "userAddress"};
 
     // Does nothing while one is open.
-    static void open();
-    static void close();
-    static PayInfoModelPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open() { openOne(); }
 
-    void closePanel() override;
     bool editMode() const { return m_edit; }
     engine::EditBox* box(int i) const { return m_boxes[static_cast<size_t>(i)]; }
 
 private:
+    friend SinglePanel;
     PayInfoModelPanel();
     void showEdit();
     void showInfo();
     void onButton();
     void send();
 
-    static PayInfoModelPanel* s_open;
     std::array<engine::EditBox*, 4> m_boxes{};
     std::array<std::string, 4> m_entries;
     bool m_edit = true;

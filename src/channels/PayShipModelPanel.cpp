@@ -18,7 +18,6 @@
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/RulesPopup.h"
-#include "toolkit/SceneSystem.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
 
@@ -27,12 +26,7 @@
 
 using Config_LocaleText::lang;
 
-PayShipModelPanel* PayShipModelPanel::s_open = nullptr;
-PayBigModelPanel* PayBigModelPanel::s_open = nullptr;
-
 namespace {
-
-void toast(const std::string& s) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), s, 255, 255, 255); }
 
 void setText(engine::Node* root, std::string_view name, const std::string& s) {
     if (auto* l = root ? toolkit::findWidget<engine::Label>(root, name) : nullptr) l->setString(s);
@@ -76,7 +70,7 @@ const PaperRow* paperOf(int tier) {
 // --- the event screen ---------------------------------------------------------------------------
 
 void PayShipModelPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("PayShipModelPanel.update", [] { update(); });
 }
 
@@ -92,18 +86,8 @@ BaseUI::TimeLeft PayShipModelPanel::timeLeft() {
     return {t.days, t.hours, t.minutes, t.seconds};
 }
 
-void PayShipModelPanel::open() {
-    if (s_open) return;
-    new PayShipModelPanel();
-}
-
-void PayShipModelPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 PayShipModelPanel::PayShipModelPanel()
-    : BasePanel("panel_payShipModel", 0, {"panel_password_login/panel_password_login", "panel_payShipModel/payShipModel_animation"}) {
-    s_open = this;
+    : SinglePanel("panel_payShipModel", 0, {"panel_password_login/panel_password_login", "panel_payShipModel/payShipModel_animation"}) {
     setShadowClose(false);
     const std::optional<ModelManager::ActivityRecord> record = ModelManager::getModelDataByID(kSwitch);
 
@@ -127,7 +111,7 @@ PayShipModelPanel::PayShipModelPanel()
     toolkit::setCaption(info, lang("panel_payShipModel_info"));
     onClicked(info, [] {
         if (ActivitySystem::getCJZJCharge().value_or(0) < kTiers[0].required) {
-            toast(lang("panel_payShipModel_notice4"));
+            GlobalSystem::toastKey("panel_payShipModel_notice4");
             return;
         }
         PayInfoModelPanel::open();
@@ -182,16 +166,17 @@ void PayShipModelPanel::buildTier(int n) {
 }
 
 void PayShipModelPanel::updateUI() {
-    if (!s_open) return;
-    setText(s_open->layout(), "ownV", std::to_string(ActivitySystem::getCJZJCharge().value_or(0)));
-    for (engine::Button* b : s_open->m_claim) {
+    PayShipModelPanel* p = instance();
+    if (!p) return;
+    setText(p->layout(), "ownV", std::to_string(ActivitySystem::getCJZJCharge().value_or(0)));
+    for (engine::Button* b : p->m_claim) {
         if (!b) continue;
         b->setEnabled(true);
         toolkit::setCaption(b, lang("panel_payShipModel_paper"));
     }
     for (int tier : ActivitySystem::getCJZJList().value_or(std::vector<int>{})) {
         if (tier < 1 || tier > 3) continue;
-        if (engine::Button* b = s_open->m_claim[static_cast<size_t>(tier - 1)]) {
+        if (engine::Button* b = p->m_claim[static_cast<size_t>(tier - 1)]) {
             b->setEnabled(false);
             toolkit::setCaption(b, lang("panel_payShipModel_paper1"));
         }
@@ -202,17 +187,17 @@ void PayShipModelPanel::ShowNotice(int res) {
     static constexpr const char* kKeys[] = {"panel_reward_txt_xfhd_wind_1", "panel_christmasTreature_finish",
                                             "panel_reward_txt_xfhd_wind_3", "panel_reward_txt_xfhd_wind_4",
                                             "panel_payShipModel_notice3"};
-    if (res >= 0 && res < static_cast<int>(std::size(kKeys))) toast(lang(kKeys[res]));
+    if (res >= 0 && res < static_cast<int>(std::size(kKeys))) GlobalSystem::toastKey(kKeys[res]);
 }
 
 void PayShipModelPanel::update() {
-    if (s_open) s_open->tick();
+    if (PayShipModelPanel* p = instance()) p->tick();
 }
 
 void PayShipModelPanel::tick() {
     --m_remaining;
     if (m_remaining == 0) {
-        toast(lang("panel_christmasTreature_finish"));
+        GlobalSystem::toastKey("panel_christmasTreature_finish");
         return;
     }
     if (m_remaining < 0) return;
@@ -223,23 +208,19 @@ void PayShipModelPanel::tick() {
 }
 
 void PayShipModelPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        ActivitySystem::setCJZJOpen(false);
-    }
-    BasePanel::closePanel();
+    if (instance() == this) ActivitySystem::setCJZJOpen(false);
+    SinglePanel::closePanel();
 }
 
 // --- the model picture --------------------------------------------------------------------------
 
 void PayBigModelPanel::open(int tier) {
-    if (s_open || tier < 1 || tier > 3) return;
-    new PayBigModelPanel(tier);
+    if (tier < 1 || tier > 3) return;
+    openOne(tier);
 }
 
 PayBigModelPanel::PayBigModelPanel(int tier)
-    : BasePanel("panel_payBigModel", Config::PANELTYPE_LVL_3, {"panel_payShipModel/payShipModel_animation"}), m_tier(tier) {
-    s_open = this;
+    : SinglePanel("panel_payBigModel", Config::PANELTYPE_LVL_3, {"panel_payShipModel/payShipModel_animation"}), m_tier(tier) {
     setShadowClose(false);
     static constexpr const char* kTitles[3][2] = {{"panel_payShipModel_1_1", "panel_payShipModel_1_2"},
                                                   {"panel_payShipModel_2_1", "panel_payShipModel_2_2"},
@@ -261,9 +242,4 @@ PayBigModelPanel::PayBigModelPanel(int tier)
             }
     }
     onClicked(need<engine::Button>("closeBt"), [this] { closePanel(); });
-}
-
-void PayBigModelPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

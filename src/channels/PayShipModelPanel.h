@@ -5,7 +5,7 @@
 // figures are the welfare controller's, from the last activity data.
 
 #include "harbour/BaseUI.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ namespace engine {
 class Button;
 }
 
-class PayShipModelPanel : public BasePanel {
+class PayShipModelPanel : public SinglePanel<PayShipModelPanel> {
 public:
     // The event's feature switch and its claim id at the game server.
     static constexpr int kSwitch = 21;
@@ -27,15 +27,15 @@ public:
     static constexpr std::array<Tier, 3> kTiers{{{30, 20000, 86009}, {6, 40000, 86008}, {1, 50000, 86010}}};
 
     // Does nothing while one is open.
-    static void open();
+    static void open() { openOne(); }
     // The claim buttons and the counted recharge; nothing while closed.
     static void updateUI();
     // The toast of a claim result, open or closed.
     static void ShowNotice(int res);
     // The per-second countdown; nothing while closed.
     static void update();
-    static void onCloseBtnClicked();
-    static PayShipModelPanel* instance() { return s_open; }
+    static void onCloseBtnClicked() { close(); }
+    // Forgets the screen and sets the tick row of the countdown.
     static void load();
 
     // The harbour's event icon: asks for the activity data, which opens the screen.
@@ -48,29 +48,25 @@ public:
     engine::Button* claimButton(int tier) const { return m_claim[static_cast<size_t>(tier - 1)]; }
 
 private:
+    friend SinglePanel;
     PayShipModelPanel();
     void buildTier(int n);
     void tick();
 
-    static PayShipModelPanel* s_open;
     std::array<engine::Button*, 3> m_claim{};
     long long m_remaining = 0;
 };
 
 // The large picture of one tier's model, over the event screen.
-class PayBigModelPanel : public BasePanel {
+class PayBigModelPanel : public SinglePanel<PayBigModelPanel> {
 public:
     // Tier 1 to 3; nothing while one is open or for another number.
     static void open(int tier);
-    static PayBigModelPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
     int tier() const { return m_tier; }
 
-    void closePanel() override;
-
 private:
+    friend SinglePanel;
     explicit PayBigModelPanel(int tier);
 
-    static PayBigModelPanel* s_open;
     int m_tier;
 };

@@ -14,8 +14,6 @@
 
 using Config_LocaleText::lang;
 
-VipBagOpenPanel* VipBagOpenPanel::s_open = nullptr;
-
 namespace {
 
 // The amount kinds have no table row: a fixed name and description.
@@ -34,26 +32,18 @@ void amountTexts(RewardView::View& v) {
 
 }  // namespace
 
-void VipBagOpenPanel::open(const std::vector<RewardRecord>& entries) {
-    if (s_open) return;
-    new VipBagOpenPanel(entries, false);
-}
+void VipBagOpenPanel::open(const std::vector<RewardRecord>& entries) { openOne(entries, false); }
 
 void VipBagOpenPanel::openGift(const std::vector<const GiftRow*>& rows) {
-    if (s_open) return;
+    if (instance()) return;
     std::vector<RewardRecord> entries;
     for (const GiftRow* r : rows)
         if (r) entries.push_back({r->type, r->item, r->count});
-    new VipBagOpenPanel(entries, true);
-}
-
-void VipBagOpenPanel::close() {
-    if (s_open) s_open->closePanel();
+    openOne(entries, true);
 }
 
 VipBagOpenPanel::VipBagOpenPanel(const std::vector<RewardRecord>& entries, bool fromGiftList)
-    : BasePanel("alert_bag_vip_open", Config::PANELTYPE_LVL_3, {"panel_decoration/dec_item_icon"}) {
-    s_open = this;
+    : SinglePanel("alert_bag_vip_open", Config::PANELTYPE_LVL_3, {"panel_decoration/dec_item_icon"}) {
     if (auto* title = need<engine::Label>("txt_name"))
         title->setString(lang(fromGiftList ? "panel_bagchestopen_txt_title_2" : "panel_bagchestopen_txt_title"));
     if (engine::Node* t = getChild("txt_title")) t->setVisible(false);
@@ -104,6 +94,5 @@ VipBagOpenPanel::VipBagOpenPanel(const std::vector<RewardRecord>& entries, bool 
 
 void VipBagOpenPanel::closePanel() {
     if (engine::Node* list = getChild("huadong")) list->removeAllChildren();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

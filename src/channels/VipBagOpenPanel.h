@@ -2,7 +2,7 @@
 // What a gift bag holds: the rewards a used bag just gave (wire records) or the contents of a
 // VIP gift bag of the shop before it is bought (gift-table rows). One row per reward.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "player/ItemsShowPanel.h"
 
@@ -10,22 +10,19 @@
 
 struct GiftRow;
 
-class VipBagOpenPanel : public BasePanel {
+class VipBagOpenPanel : public SinglePanel<VipBagOpenPanel> {
 public:
     // Wire records (the item-use reply). Does nothing while one is open.
     static void open(const std::vector<RewardRecord>& entries);
     // Gift-table rows (the shop's VIP goods): their `item` is the id.
     static void openGift(const std::vector<const GiftRow*>& rows);
-    static void close();
-    static VipBagOpenPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
 
     void closePanel() override;
     int rowCount() const { return m_rowCount; }
 
 private:
+    friend SinglePanel;
     VipBagOpenPanel(const std::vector<RewardRecord>& entries, bool fromGiftList);
 
-    static VipBagOpenPanel* s_open;
     int m_rowCount = 0;
 };

@@ -3,6 +3,7 @@
 #include "battle/BattleSystem.h"
 #include "channels/VipGiftBlingBlingLib.h"
 #include "channels/VipPayPanel.h"
+#include "channels/VipViews.h"
 #include "channels/ViplDataLib.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -31,17 +32,10 @@
 
 using Config_LocaleText::lang;
 
-VipIntroducePanel* VipIntroducePanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kOrange{255, 167, 54};
 constexpr engine::Color3B kWhite{255, 255, 255};
-
-void showLevelChild(engine::Node* holder, int level) {
-    if (!holder) return;
-    for (const auto& c : holder->children()) c->setVisible(c->name() == "vip" + std::to_string(level));
-}
 
 void setText(engine::Node* root, std::string_view name, const std::string& s) {
     if (auto* l = toolkit::findWidget<engine::Label>(root, name)) l->setString(s);
@@ -85,19 +79,9 @@ int VipIntroducePanel::giftIdOf(int level) {
     return level + 1;
 }
 
-void VipIntroducePanel::open() {
-    if (s_open) return;
-    new VipIntroducePanel();
-}
-
-void VipIntroducePanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 VipIntroducePanel::VipIntroducePanel()
-    : BasePanel("panel_vip_introduce", 0,
-                {"panel_vip_introduce/panel_vip_introduce", "panel_person_inf/panel_person_inf", "panel_decoration/dec_item_icon"}) {
-    s_open = this;
+    : SinglePanel("panel_vip_introduce", 0,
+                  {"panel_vip_introduce/panel_vip_introduce", "panel_person_inf/panel_person_inf", "panel_decoration/dec_item_icon"}) {
     const int level = PlayerOptData::getViplevel();
     const int total = PlayerOptData::getTotalbuy();
     m_level = level;
@@ -118,31 +102,7 @@ VipIntroducePanel::VipIntroducePanel()
     onClicked(need<engine::Button>("btn_left"), [this] { page(-1); });
     onClicked(need<engine::Button>("btn_right"), [this] { page(1); });
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
-    showLevelChild(getChild("vip_title"), level);
-    if (engine::Node* slider = need("slider")) {
-        m_bar = engine::ProgressBar::create(std::string(Config::UI_PATH) + "panel_vip_introduce/vip_exp" +
-                                            std::string(Config::RES_FORMAT));
-        if (m_bar->isPlaceholder()) m_bar->setContentSize({396, 22});  // drawn at its intended size without art
-        if (engine::Node* holder = toolkit::findWidget(slider, "slider")) holder->addChild(m_bar);
-        float to = 100;
-        std::string progress = lang("panel_Shiptransform_txt_max");
-        if (const VipLevelRow* next = ViplDataLib::getDataBylevel(level + 1)) {
-            to = next->costCash > 0 ? static_cast<float>(total) / static_cast<float>(next->costCash) * 100.f : 100.f;
-            progress = std::to_string(total) + "/" + std::to_string(next->costCash);
-        }
-        m_bar->runAction(engine::ProgressFromTo::create(0.3, 0, std::min(to, 100.f)));
-        setText(slider, "txt_slider", progress);
-    }
-    setText(layout(), "vip_comment", lang("panel_vipintroduce_txt_vip_up_1"));
-    setText(layout(), "vip_comment_2", lang("panel_vipintroduce_txt_vip_up_2"));
-    if (level < ViplDataLib::getMaxLevel()) {
-        const VipLevelRow* next = ViplDataLib::getDataBylevel(level + 1);
-        setText(layout(), "txt_money", std::to_string((next ? next->costCash : 0) - total));
-        showLevelChild(getChild("vip_lvl"), level + 1);
-    } else {
-        for (const char* n : {"vip_comment", "vip_comment_2", "vip_lvl", "gem", "txt_money", "bg1"})
-            if (engine::Node* w = getChild(n)) w->setVisible(false);
-    }
+    m_bar = VipViews::showLevelProgress(*this, level, total, false);
     arrows();
     update(level);
 }
@@ -256,6 +216,5 @@ void VipIntroducePanel::updateItems(int level) {
 void VipIntroducePanel::closePanel() {
     if (m_text && m_text->layer()) m_text->layer()->removeFromParent();
     m_text.reset();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

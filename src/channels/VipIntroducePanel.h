@@ -2,7 +2,7 @@
 // The VIP level browser: the player's level and the recharge the next one needs, and page by
 // page every level's privileges and gift bag.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
@@ -11,13 +11,10 @@ namespace engine {
 class ProgressBar;
 }
 
-class VipIntroducePanel : public BasePanel {
+class VipIntroducePanel : public SinglePanel<VipIntroducePanel> {
 public:
     // Opens on the player's own level; does nothing while one is open.
-    static void open();
-    static void close();
-    static VipIntroducePanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open() { openOne(); }
     // The gift id of a VIP level's bag.
     static int giftIdOf(int level);
 
@@ -28,13 +25,13 @@ public:
     const std::shared_ptr<ColorLabel>& privileges() const { return m_text; }
 
 private:
+    friend SinglePanel;
     VipIntroducePanel();
     void setTitle(int level);
     void updateItems(int level);
     void page(int step);
     void arrows();
 
-    static VipIntroducePanel* s_open;
     int m_level = 0;
     std::shared_ptr<ColorLabel> m_text;
     std::shared_ptr<engine::ProgressBar> m_bar;

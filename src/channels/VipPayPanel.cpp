@@ -7,7 +7,8 @@
 #include "channels/ChannelPay.h"
 #include "channels/MonthCardPanel.h"
 #include "channels/VipIntroducePanel.h"
-#include "engine/Action.h"
+#include "channels/VipViews.h"
+
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
@@ -19,7 +20,7 @@
 #include "frame/LayoutLoader.h"
 #include "frame/ModelManager.h"
 #include "frame/StartUp.h"
-#include "channels/ViplDataLib.h"
+
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityRequests.h"
@@ -60,45 +61,27 @@ bool unannouncedStoreBuild() {
     return g.ClientBuild && (!g.ServerBuild || *g.ServerBuild < *g.ClientBuild);
 }
 
-void setText(engine::Node* root, std::string_view name, const std::string& s) {
-    if (auto* l = toolkit::findWidget<engine::Label>(root, name)) l->setString(s);
-}
-
 void show(engine::Node* n, bool on) {
     if (n) n->setVisible(on);
 }
 
-// Only the child named "vip" + level is visible.
-void showLevelChild(engine::Node* holder, int level) {
-    if (!holder) return;
-    for (const auto& c : holder->children()) c->setVisible(c->name() == "vip" + std::to_string(level));
-}
-
 }  // namespace
 
-VipPayPanel* VipPayPanel::s_open = nullptr;
-
 void VipPayPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     ChannelHandlers::registerChannelsHandlers();
     ChannelPay::load();
 }
 
-void VipPayPanel::open() {
-    if (s_open) return;
-    new VipPayPanel();
-}
-
 void VipPayPanel::refresh() {
-    if (!s_open) return;
-    s_open->closePanel();
+    if (!instance()) return;
+    instance()->closePanel();
     open();
 }
 
 VipPayPanel::VipPayPanel()
-    : BasePanel("panel_vip_pay", 0, {"vip_pay_item/vip_pay_item", "panel_vip_introduce/panel_vip_introduce"}) {
-    s_open = this;
+    : SinglePanel("panel_vip_pay", 0, {"vip_pay_item/vip_pay_item", "panel_vip_introduce/panel_vip_introduce"}) {
     setShadowClose(false);
     initPanel();
 }
@@ -125,36 +108,9 @@ void VipPayPanel::initBtn() {
 }
 
 void VipPayPanel::initLabel() {
-    const int level = PlayerOptData::getViplevel();
-    const int total = PlayerOptData::getTotalbuy();
-    const bool top = level >= ViplDataLib::getMaxLevel();
     if (engine::Node* gem = getChild("gem")) gem->setScale(0.9f);
     if (engine::Node* lvl = getChild("vip_lvl")) lvl->setScale(0.45f);
-    showLevelChild(getChild("vip_title"), level);
-    if (engine::Node* slider = need("slider")) {
-        m_bar = engine::ProgressBar::create(std::string(Config::UI_PATH) + "panel_vip_introduce/vip_exp" +
-                                            std::string(Config::RES_FORMAT));
-        if (m_bar->isPlaceholder()) m_bar->setContentSize({396, 22});  // drawn at its intended size without art
-        if (engine::Node* holder = toolkit::findWidget(slider, "slider")) holder->addChild(m_bar);
-        else slider->addChild(m_bar);
-        float to = 100;
-        std::string progressText = lang("panel_Shiptransform_txt_max");
-        if (const VipLevelRow* next = ViplDataLib::getDataBylevel(level + 1)) {
-            to = next->costCash > 0 ? static_cast<float>(total) / static_cast<float>(next->costCash) * 100.f : 100.f;
-            progressText = std::to_string(total) + "/" + std::to_string(next->costCash);
-        }
-        m_bar->runAction(engine::ProgressFromTo::create(0.3, 0, std::min(to, 100.f)));
-        setText(slider, "txt_slider", progressText);
-    }
-    setText(layout(), "vip_comment", lang("panel_vipintroduce_txt_vip_up_1"));
-    setText(layout(), "vip_comment_2", lang("panel_vipintroduce_txt_vip_up_2"));
-    if (!top) {
-        const VipLevelRow* next = ViplDataLib::getDataBylevel(level + 1);
-        setText(layout(), "txt_money", std::to_string((next ? next->costCash : 0) - total));
-        showLevelChild(getChild("vip_lvl"), level + 1);
-    } else {
-        for (const char* n : {"vip_comment", "vip_comment_2", "vip_lvl", "gem", "txt_money", "bg1"}) show(getChild(n), false);
-    }
+    m_bar = VipViews::showLevelProgress(*this, PlayerOptData::getViplevel(), PlayerOptData::getTotalbuy(), true);
 }
 
 void VipPayPanel::buildPackCards() {
@@ -276,8 +232,7 @@ void VipPayPanel::closePanel() {
     if (m_list) m_list->removeAllChildren();
     m_cards.clear();
     m_bar.reset();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     // The event screen shows the recharge the server has counted since.
     if (ActivitySystem::getCJZJOpen()) {
         ActivitySystem::setCJZJData(false, true);

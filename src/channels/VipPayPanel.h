@@ -4,7 +4,7 @@
 // The client credits nothing: the new diamonds and VIP level arrive in the next user data, which
 // rebuilds an open screen.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
@@ -13,13 +13,12 @@ namespace engine {
 class ProgressBar;
 }
 
-class VipPayPanel : public BasePanel {
+class VipPayPanel : public SinglePanel<VipPayPanel> {
 public:
     // Does nothing while one is open.
-    static void open();
+    static void open() { openOne(); }
     // EVENT_REFRESH_ITEM: while open, closes this screen and opens a fresh one; nothing while closed.
     static void refresh();
-    static VipPayPanel* instance() { return s_open; }
     // Fills the reply rows of recharge and VIP; no screen, listener not registered.
     static void load();
 
@@ -32,13 +31,13 @@ public:
     engine::ProgressBar* progress() const { return m_bar.get(); }
 
 private:
+    friend SinglePanel;
     VipPayPanel();
     void initPanel();
     void initBtn();
     void initLabel();
     void buildPackCards();
 
-    static VipPayPanel* s_open;
     engine::Node* m_list = nullptr;
     std::vector<engine::Node::Ptr> m_cards;
     std::shared_ptr<engine::ProgressBar> m_bar;

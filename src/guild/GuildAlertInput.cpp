@@ -8,17 +8,11 @@
 
 using Config_LocaleText::lang;
 
-GuildAlertInput* GuildAlertInput::s_open = nullptr;
-
 namespace {
 
 constexpr std::string_view kRefused = " [,!]$?()*^%";
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 }  // namespace
-
-void GuildAlertInput::load() { s_open = nullptr; }
 
 GuildAlertInput::Verdict GuildAlertInput::EditBoxPersonNameCheck(const std::string& text, bool characterFilter) {
     if (characterFilter && text.find_first_of(kRefused) != std::string::npos) return Verdict::RefusedCharacter;
@@ -28,25 +22,19 @@ GuildAlertInput::Verdict GuildAlertInput::EditBoxPersonNameCheck(const std::stri
 
 GuildAlertInput* GuildAlertInput::open(Action onConfirm, const std::string& title, std::optional<std::string> initialText,
                                        int maxLength, bool characterFilter) {
-    if (s_open) return nullptr;
-    return new GuildAlertInput(std::move(onConfirm), title, std::move(initialText), maxLength, characterFilter);
+    return openOne(std::move(onConfirm), title, std::move(initialText), maxLength, characterFilter);
 }
 
 std::optional<std::string> GuildAlertInput::getEditContent() {
-    return s_open ? s_open->m_accepted : std::nullopt;
-}
-
-void GuildAlertInput::close() {
-    if (s_open) s_open->closePanel();
+    return instance() ? instance()->m_accepted : std::nullopt;
 }
 
 GuildAlertInput::GuildAlertInput(Action onConfirm, const std::string& title, std::optional<std::string> initialText,
                                  int maxLength, bool characterFilter)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_friend_mail/panel_friend_mail"}),
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_friend_mail/panel_friend_mail"}),
       m_onConfirm(std::move(onConfirm)),
       m_initial(std::move(initialText)),
       m_filter(characterFilter) {
-    s_open = this;
     setShadowClose(false);
     if (auto* t = need<engine::Label>("title")) t->setString(title);
     m_confirm = need("confirm");
@@ -68,22 +56,17 @@ GuildAlertInput::GuildAlertInput(Action onConfirm, const std::string& title, std
         m_edit->setFontColor({255, 255, 255});
         m_edit->setPosition(des->position() + engine::Vec2{des->contentSize().width / 2, 0});
         m_edit->onEvent([this](engine::EditBox&, engine::EditBox::Event e) {
-            if (s_open == this) onEdit(e);
+            if (instance() == this) onEdit(e);
         });
         des->parent()->addChild(m_edit);
     }
     showText();
 }
 
-GuildAlertInput::~GuildAlertInput() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void GuildAlertInput::closePanel() {
-    if (s_open == this) s_open = nullptr;
     m_onConfirm = nullptr;
     m_accepted.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void GuildAlertInput::onEdit(engine::EditBox::Event e) {
@@ -99,8 +82,8 @@ void GuildAlertInput::onEdit(engine::EditBox::Event e) {
     const std::string entry = m_edit->text();
     switch (EditBoxPersonNameCheck(entry, m_filter)) {
         case Verdict::Accepted: m_accepted = entry; break;
-        case Verdict::ForbiddenWord: toast(lang("panel_guild_createFail3")); break;
-        case Verdict::RefusedCharacter: toast(lang("panel_guild_createFail4")); break;
+        case Verdict::ForbiddenWord: GlobalSystem::toastKey("panel_guild_createFail3"); break;
+        case Verdict::RefusedCharacter: GlobalSystem::toastKey("panel_guild_createFail4"); break;
     }
     m_edit->setText("");
     showText();

@@ -7,7 +7,7 @@
 // The guild screen's declaration and notice will open it too; the letter dialog relabels its OK
 // button and replaces its action.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-class GuildAlertInput : public BasePanel {
+class GuildAlertInput : public SinglePanel<GuildAlertInput> {
 public:
     static constexpr const char* LAYOUT = "panel_guildInput";
     using Action = std::function<void()>;
@@ -25,10 +25,8 @@ public:
     // popup has an edit box of at most maxLength characters.
     static GuildAlertInput* open(Action onConfirm, const std::string& title, std::optional<std::string> initialText,
                                  int maxLength, bool characterFilter = true);
-    static GuildAlertInput* instance() { return s_open; }
     // The accepted text of the open popup; none when nothing was accepted since it opened.
     static std::optional<std::string> getEditContent();
-    static void close();
 
     // The filter verdict on an entry: Accepted, a forbidden word, or a refused character.
     enum class Verdict { Accepted, ForbiddenWord, RefusedCharacter };
@@ -40,17 +38,14 @@ public:
     engine::EditBox* txt_comment() const { return m_edit.get(); }
 
     void closePanel() override;
-    ~GuildAlertInput() override;
-
-    static void load();
 
 private:
+    friend SinglePanel;
     GuildAlertInput(Action onConfirm, const std::string& title, std::optional<std::string> initialText, int maxLength,
                     bool characterFilter);
     void onEdit(engine::EditBox::Event e);
     void showText();
 
-    static GuildAlertInput* s_open;
     Action m_onConfirm;
     std::optional<std::string> m_initial;
     std::optional<std::string> m_accepted;

@@ -14,7 +14,6 @@
 
 using Config_LocaleText::lang;
 
-GuildContributePanel* GuildContributePanel::s_open = nullptr;
 int GuildContributePanel::s_lastTier = 0;
 
 namespace {
@@ -52,21 +51,15 @@ private:
 }  // namespace
 
 void GuildContributePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     s_lastTier = 0;
 }
 
-void GuildContributePanel::open() {
-    if (s_open) return;
-    new GuildContributePanel();
-}
+void GuildContributePanel::open() { openOne(); }
 
-void GuildContributePanel::onReturnBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
+void GuildContributePanel::onReturnBtnClicked() { close(); }
 
-GuildContributePanel::GuildContributePanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+GuildContributePanel::GuildContributePanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     if (auto* t = need<engine::Label>("titel")) t->setString(lang("panel_guild_contribute"));
     onClicked(need<engine::Button>("returnBt"), [] { onReturnBtnClicked(); });
     for (int tier = 1; tier <= 3; ++tier) {
@@ -111,22 +104,17 @@ GuildContributePanel::GuildContributePanel() : BasePanel(LAYOUT, Config::PANELTY
     GuildOptData::setContriIsOpen(true);
 }
 
-GuildContributePanel::~GuildContributePanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void GuildContributePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_log) m_log->destory();
     m_log.reset();
     if (engine::Node* area = getChild("logScorll")) area->removeAllChildren();
     GuildOptData::setContriIsOpen(false);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void GuildContributePanel::updateUi() {
-    if (s_open) s_open->refresh();
+    if (instance()) instance()->refresh();
 }
 
 void GuildContributePanel::refresh() {
@@ -149,8 +137,7 @@ void GuildContributePanel::donate(int tier) {
 void GuildContributePanel::success() {
     const GuildContributeRow* row = GuildContributeDataLib::getDataById(s_lastTier);
     const int cost = row ? row->costValue : 0, exp = row ? row->addGuildExp : 0, point = row ? row->addGuildPoint : 0;
-    GlobalSystem::Wind_Words(nullptr, lang(s_lastTier == 1 ? "panel_guild_conSuccess1" : "panel_guild_conSuccess2", cost, exp, point),
-                             255, 255, 255);
+    GlobalSystem::toastKey(s_lastTier == 1 ? "panel_guild_conSuccess1" : "panel_guild_conSuccess2", cost, exp, point);
     GuildOptData::setGuildDonatetimes(1);
     updateUi();
 }

@@ -3,18 +3,17 @@
 // donation a day, and the donations of the guild's members from the guild log. The server's
 // reply runs the success step, open or not.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
 class List;
 
-class GuildContributePanel : public BasePanel {
+class GuildContributePanel : public SinglePanel<GuildContributePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guildContribute";
 
     static void open();
-    static GuildContributePanel* instance() { return s_open; }
     // Greys the tiers once today's donation is made and rebuilds the log; nothing while closed.
     static void updateUi();
     // DseGuildDonate with res 0: the toast of the tier asked last, and today's donation counted.
@@ -24,14 +23,13 @@ public:
     List* logList() const { return m_log.get(); }
 
     void closePanel() override;
-    ~GuildContributePanel() override;
     static void load();
 
 private:
+    friend SinglePanel;
     GuildContributePanel();
     void refresh();
 
-    static GuildContributePanel* s_open;
     static int s_lastTier;
     std::shared_ptr<List> m_log;
 };

@@ -9,9 +9,6 @@
 
 using Config_LocaleText::lang;
 
-GuildCtrlPanel* GuildCtrlPanel::s_open = nullptr;
-GuildCheckSettingPanel* GuildCheckSettingPanel::s_open = nullptr;
-
 namespace {
 
 engine::Button* buttonIn(BasePanel& p, std::string_view group, std::string_view button) {
@@ -21,19 +18,11 @@ engine::Button* buttonIn(BasePanel& p, std::string_view group, std::string_view 
 
 }  // namespace
 
-void GuildCtrlPanel::load() { s_open = nullptr; }
+void GuildCtrlPanel::open() { openOne(); }
 
-void GuildCtrlPanel::open() {
-    if (s_open) return;
-    new GuildCtrlPanel();
-}
+void GuildCtrlPanel::onCloseBtnClicked() { close(); }
 
-void GuildCtrlPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-GuildCtrlPanel::GuildCtrlPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+GuildCtrlPanel::GuildCtrlPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     setShadowClose(false);
     if (auto* t = need<engine::Label>("title")) t->setString(lang("panel_guild_manage"));
     const int pos = GuildOptData::getGuildPos();
@@ -68,33 +57,18 @@ GuildCtrlPanel::GuildCtrlPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     onClicked(need<engine::Button>("closeBt"), [] { onCloseBtnClicked(); });
 }
 
-GuildCtrlPanel::~GuildCtrlPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void GuildCtrlPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 // --- the join setting --------------------------------------------------------------------
 
-void GuildCheckSettingPanel::load() { s_open = nullptr; }
-
-void GuildCheckSettingPanel::open() {
-    if (s_open) return;
-    new GuildCheckSettingPanel();
-}
+void GuildCheckSettingPanel::open() { openOne(); }
 
 void GuildCheckSettingPanel::setSuccess() {
-    if (!s_open) return;
-    GuildOptData::setNeedCheck(s_open->m_option);
-    s_open->closePanel();
+    if (!instance()) return;
+    GuildOptData::setNeedCheck(instance()->m_option);
+    instance()->closePanel();
 }
 
 GuildCheckSettingPanel::GuildCheckSettingPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_quality_resolve/alert_quality_resolve"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_quality_resolve/alert_quality_resolve"}) {
     m_option = GuildOptData::getNeedCheck();
     if (auto* t = need<engine::Label>("title")) t->setString(lang("panel_guild_checkSetting"));
     if (auto* t = need<engine::Label>("str1")) t->setString(lang("panel_guild_needCheck"));
@@ -104,15 +78,6 @@ GuildCheckSettingPanel::GuildCheckSettingPanel()
     onClicked(buttonIn(*this, "select2", "btn"), [this] { notCheck(); });
     onClicked(buttonIn(*this, "confirm", "btn_red"), [this] { onConfirmBtnClicked(); });
     showMarks();
-}
-
-GuildCheckSettingPanel::~GuildCheckSettingPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void GuildCheckSettingPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }
 
 // A stored value other than 0 shows free join as chosen.

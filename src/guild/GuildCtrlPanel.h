@@ -4,33 +4,27 @@
 // what it opens stands over the guild screen. A deputy may edit the texts only. The menu reads
 // the model when it opens and is not redrawn.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class GuildCtrlPanel : public BasePanel {
+class GuildCtrlPanel : public SinglePanel<GuildCtrlPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guild_ctrl";
 
     static void open();
-    static GuildCtrlPanel* instance() { return s_open; }
     static void onCloseBtnClicked();
 
-    void closePanel() override;
-    ~GuildCtrlPanel() override;
-    static void load();
-
 private:
+    friend SinglePanel;
     GuildCtrlPanel();
-    static GuildCtrlPanel* s_open;
 };
 
 // The join setting: approval needed (0) or players join at once (1). Confirming sends the chosen
 // option; the model keeps it once the server accepted it.
-class GuildCheckSettingPanel : public BasePanel {
+class GuildCheckSettingPanel : public SinglePanel<GuildCheckSettingPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guildCheckSetting";
 
     static void open();
-    static GuildCheckSettingPanel* instance() { return s_open; }
     // DseSetVerifyOptions with res 0: stores the option and closes.
     static void setSuccess();
     void needCheck();
@@ -38,13 +32,9 @@ public:
     void onConfirmBtnClicked();
     int option() const { return m_option; }
 
-    void closePanel() override;
-    ~GuildCheckSettingPanel() override;
-    static void load();
-
 private:
+    friend SinglePanel;
     GuildCheckSettingPanel();
     void showMarks();
-    static GuildCheckSettingPanel* s_open;
     int m_option = 0;
 };

@@ -22,13 +22,7 @@ using Config_LocaleText::lang;
 
 namespace {
 
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-void toastKey(const char* key) { toast(lang(key)); }
+using GlobalSystem::toastKey;
 
 // The member last shown on the member card, for the rank and expel toasts.
 std::string targetName() { return GuildMemberPanel::getTargetName(); }
@@ -226,7 +220,7 @@ void onGuildSetDeputy(google::protobuf::Message& m) {
     const auto* msg = logged<DseGuildSetDeputy>(m, "DseGuildSetDeputy");
     if (!msg) return;
     if (msg->res() == 0)
-        toast(lang("panel_guild_setDeputySuccess", targetName()));
+        toastKey("panel_guild_setDeputySuccess", targetName());
     else
         toastKey(msg->res() == 4 ? "panel_guild_setDeputyFail1" : "panel_guild_setDeputyFail");
 }
@@ -234,7 +228,7 @@ void onGuildSetDeputy(google::protobuf::Message& m) {
 void onGuildFireDeputy(google::protobuf::Message& m) {
     const auto* msg = logged<DseGuildFireDeputy>(m, "DseGuildFireDeputy");
     if (!msg) return;
-    toast(lang(msg->res() == 0 ? "panel_guild_fireDeputySuccess" : "panel_guild_fireDeputyFail", targetName()));
+    toastKey(msg->res() == 0 ? "panel_guild_fireDeputySuccess" : "panel_guild_fireDeputyFail", targetName());
 }
 
 void onGuildDemise(google::protobuf::Message& m) {
@@ -249,7 +243,7 @@ void onGuildExpel(google::protobuf::Message& m) {
     if (msg->res() == 3)
         toastKey("panel_guild_approvalFail2");
     else
-        toast(lang(msg->res() == 0 ? "panel_guild_expelSuccess" : "panel_guild_expelFail", targetName()));
+        toastKey(msg->res() == 0 ? "panel_guild_expelSuccess" : "panel_guild_expelFail", targetName());
 }
 
 // Leaving the guild closes the open guild screen.

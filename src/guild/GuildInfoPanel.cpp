@@ -16,8 +16,6 @@
 
 using Config_LocaleText::lang;
 
-GuildInfoPanel* GuildInfoPanel::s_open = nullptr;
-GuildIconPanel* GuildIconPanel::s_open = nullptr;
 int GuildIconPanel::s_asked = 0;
 
 namespace {
@@ -58,23 +56,15 @@ private:
 
 }  // namespace
 
-void GuildInfoPanel::load() { s_open = nullptr; }
+void GuildInfoPanel::open() { openOne(); }
 
-void GuildInfoPanel::open() {
-    if (s_open) return;
-    new GuildInfoPanel();
-}
-
-void GuildInfoPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
+void GuildInfoPanel::onCloseBtnClicked() { close(); }
 
 void GuildInfoPanel::updateUi() {
-    if (s_open) s_open->draw();
+    if (instance()) instance()->draw();
 }
 
-GuildInfoPanel::GuildInfoPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+GuildInfoPanel::GuildInfoPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     toolkit::setCaption(need("changeIconBt"), lang("panel_guild_changeIcon"));
     toolkit::setCaption(need("levelUpBt"), lang("panel_guild_levelUpBt"));
     if (auto* b = buttonIn(*this, "changeIconBt", "btn_blue")) {
@@ -90,15 +80,10 @@ GuildInfoPanel::GuildInfoPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     GuildOptData::setInfoIsOpen(true);
 }
 
-GuildInfoPanel::~GuildInfoPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void GuildInfoPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     GuildOptData::setInfoIsOpen(false);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void GuildInfoPanel::draw() {
@@ -147,18 +132,13 @@ void GuildInfoPanel::levelUpBt() {
 // --- the badge picker --------------------------------------------------------------------
 
 void GuildIconPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     s_asked = 0;
 }
 
-void GuildIconPanel::open(bool changeMode) {
-    if (s_open) return;
-    new GuildIconPanel(changeMode);
-}
+void GuildIconPanel::open(bool changeMode) { openOne(changeMode); }
 
-void GuildIconPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
+void GuildIconPanel::onCloseBtnClicked() { close(); }
 
 void GuildIconPanel::changeSuccess() {
     GuildOptData::setGuildMedal(s_asked);
@@ -166,8 +146,7 @@ void GuildIconPanel::changeSuccess() {
     onCloseBtnClicked();
 }
 
-GuildIconPanel::GuildIconPanel(bool changeMode) : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_change(changeMode) {
-    s_open = this;
+GuildIconPanel::GuildIconPanel(bool changeMode) : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_change(changeMode) {
     setShadowClose(false);
     if (auto* t = need<engine::Label>("title")) t->setString(lang("panel_guild_selectIcon"));
     if (engine::Node* area = need("scroll")) {
@@ -189,13 +168,13 @@ GuildIconPanel::GuildIconPanel(bool changeMode) : BasePanel(LAYOUT, Config::PANE
         };
         o.get_data_count = [] { return BADGES; };
         o.onTap = [this](ListItem& item, int index, float, float) {
-            if (s_open != this) return;
+            if (instance() != this) return;
             engine::Node::Ptr v = item.view();
             v->stopAllActions();
             v->setScale(1.1f);
             v->runAction(engine::Sequence::create(engine::DelayTime::create(0.1),
                                                   engine::CallFunc::create([this, index] {
-                                                      if (s_open == this) pick(index);
+                                                      if (instance() == this) pick(index);
                                                   }),
                                                   engine::ScaleTo::create(0.1, 1.0f)));
         };
@@ -204,16 +183,11 @@ GuildIconPanel::GuildIconPanel(bool changeMode) : BasePanel(LAYOUT, Config::PANE
     onClicked(need<engine::Button>("closeBt"), [] { onCloseBtnClicked(); });
 }
 
-GuildIconPanel::~GuildIconPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void GuildIconPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_grid) m_grid->destory();
     m_grid.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void GuildIconPanel::pick(int badge) {

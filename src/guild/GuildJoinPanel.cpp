@@ -21,17 +21,12 @@
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
 
-
 using Config_LocaleText::lang;
-
-GuildJoinPanel* GuildJoinPanel::s_open = nullptr;
 
 namespace {
 
 constexpr float kCellW = 882, kCellH = 100, kGap = 5;
 constexpr int kRulesKind = 5;
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 void setText(engine::Node* root, std::string_view name, const std::string& text) {
     if (auto* l = root ? toolkit::findWidget<engine::Label>(root, name) : nullptr) l->setString(text);
@@ -78,15 +73,8 @@ public:
         engine::Node* root = m_root.get();
         root->stopAllActions();
         root->setScale(1);
-        if (!(*r)->isBottom) {
-            GuildJoinPanel::drawGuild(root, **r, false);
-            return;
-        }
-        setText(root, "name", lang("panel_guild_moreGuild"));
-        for (const char* n : {"declaration", "icon", "level", "levelV", "member", "memberV", "index", "bg2", "cancelBt"})
-            show(root, n, false);
-        if (auto* bg = toolkit::findWidget<engine::Sprite>(root, "bg1"))
-            bg->setSpriteFrame(engine::SpriteFrameCache::instance().getOrPlaceholder("guild_bottom.png", {kCellW, kCellH}));
+        if (!(*r)->isBottom) GuildJoinPanel::drawGuild(root, **r, false);
+        else GuildJoinPanel::drawMoreRow(root);
     }
 
 private:
@@ -97,18 +85,13 @@ private:
 }  // namespace
 
 void GuildJoinPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("GuildJoinPanel.update", [] { update(); });
 }
 
-void GuildJoinPanel::open() {
-    if (s_open) return;
-    new GuildJoinPanel();
-}
+void GuildJoinPanel::open() { openOne(); }
 
-void GuildJoinPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
+void GuildJoinPanel::onCloseBtnClicked() { close(); }
 
 void GuildJoinPanel::showBadge(engine::Node* holder, int badge) {
     if (!holder) return;
@@ -148,8 +131,7 @@ void GuildJoinPanel::drawGuild(engine::Node* root, const GuildRecord& r, bool ca
 }
 
 GuildJoinPanel::GuildJoinPanel()
-    : BasePanel(LAYOUT, 0, {"panel_dock/panel_dock", "panel_choose_camp/panel_choose_camp"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_dock/panel_dock", "panel_choose_camp/panel_choose_camp"}) {
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
     engine::Node* listWin = need("listWindow");
@@ -212,7 +194,7 @@ GuildJoinPanel::GuildJoinPanel()
     if (engine::Node* bg = createWin ? toolkit::findWidget(createWin, "createEditBg") : nullptr) {
         m_nameBox = makeBox(bg, "guildName", lang("panel_guild_inputName"), NAME_LIMIT);
         m_nameBox->onEvent([this](engine::EditBox& box, engine::EditBox::Event e) {
-            if (e != engine::EditBox::Event::Ended || s_open != this) return;
+            if (e != engine::EditBox::Event::Ended || instance() != this) return;
             switch (LoginSystem::EditBoxPersonNameCheck(box)) {
                 case LoginSystem::NameCheck::Ok: m_nameVerdict = 2; break;
                 case LoginSystem::NameCheck::Forbidden: m_nameVerdict = 1; break;
@@ -232,27 +214,14 @@ GuildJoinPanel::GuildJoinPanel()
     }
     buildList();
 
-    if (auto* desc = need<engine::Label>("descLabel")) {
-        desc->setString(lang("panel_guildDesc_enter"));
-        desc->setTouchEnabled(true);
-        desc->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && self.hitTest(t.location) && s_open == this)
-                ChristmasTreeDesPanel::open(kRulesKind);
-            return true;
-        });
-    }
+    wireRulesLine(*this);
     onTabBtnList();
     GuildOptData::setJoinIsOpen(true);
     TutorialManager::RunStep();
 }
 
-GuildJoinPanel::~GuildJoinPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void GuildJoinPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* area = getChild("listScroll")) area->removeAllChildren();
@@ -260,7 +229,7 @@ void GuildJoinPanel::closePanel() {
     m_nameBox.reset();
     GuildOptData::setJoinIsOpen(false);
     GuildOptData::setIsAllData(false);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void GuildJoinPanel::buildList() {
@@ -285,16 +254,10 @@ void GuildJoinPanel::buildList() {
     };
     o.get_data_count = [] { return static_cast<int>(GuildOptData::getGuildList().size()); };
     o.onTap = [this](ListItem& item, int index, float, float) {
-        if (s_open != this) return;
+        if (instance() != this) return;
         const GuildRecordPtr r = GuildOptData::getGuildByIndex(index);
         if (!r || !r->isBottom) return;
-        // The more row gives a short press, then the next page is asked for.
-        engine::Node::Ptr view = item.view();
-        view->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 0.95f, 0.9f), engine::ScaleTo::create(0.1, 1.0f),
-                                                 engine::CallFunc::create([] {
-                                                     GuildOptData::setGuildListPage(GuildOptData::getGuildListPage() + 1);
-                                                     SocketSender::getGuildList(GuildOptData::getGuildListPage());
-                                                 })));
+        pressMoreRow(*item.view());
     };
     m_list = List::create(o);
 }
@@ -322,11 +285,11 @@ void GuildJoinPanel::onTabCreate() {
 }
 
 void GuildJoinPanel::update() {
-    if (!s_open) return;
-    engine::Node* listWin = s_open->getChild("listWindow");
-    if (s_open->m_secondsLeft > 0) {
-        --s_open->m_secondsLeft;
-        setText(listWin, "time", GlobalSystem::formatDate(s_open->m_secondsLeft));
+    if (!instance()) return;
+    engine::Node* listWin = instance()->getChild("listWindow");
+    if (instance()->m_secondsLeft > 0) {
+        --instance()->m_secondsLeft;
+        setText(listWin, "time", GlobalSystem::formatDate(instance()->m_secondsLeft));
         return;
     }
     show(listWin, "timeLabel", false);
@@ -334,13 +297,13 @@ void GuildJoinPanel::update() {
 }
 
 void GuildJoinPanel::addGuildData() {
-    if (!s_open) return;
-    if (s_open->m_list) s_open->m_list->updateCurrentItems();
-    s_open->redrawCard();
+    if (!instance()) return;
+    if (instance()->m_list) instance()->m_list->updateCurrentItems();
+    instance()->redrawCard();
 }
 
 void GuildJoinPanel::addGuildList() {
-    if (s_open && s_open->m_list) s_open->m_list->updateCurrentItems();
+    if (instance() && instance()->m_list) instance()->m_list->updateCurrentItems();
 }
 
 void GuildJoinPanel::redrawCard() {
@@ -350,21 +313,51 @@ void GuildJoinPanel::redrawCard() {
 }
 
 void GuildJoinPanel::showSearchResult() {
-    if (!s_open) return;
-    engine::Node* listWin = s_open->getChild("listWindow");
+    if (instance()) showSearchCard(instance()->getChild("listWindow"), drawGuild);
+}
+
+void GuildJoinPanel::showSearchCard(engine::Node* listWin, void (*draw)(engine::Node*, const GuildRecord&, bool)) {
     show(listWin, "listScroll", false);
     engine::Node* card = listWin ? toolkit::findWidget(listWin, "result") : nullptr;
     const GuildRecordPtr r = GuildOptData::getSearchData();
     if (!card || !r) return;
     card->setVisible(true);
-    drawGuild(card, *r, true);
+    draw(card, *r, true);
+}
+
+void GuildJoinPanel::wireRulesLine(const BasePanel& panel) {
+    auto* desc = panel.need<engine::Label>("descLabel");
+    if (!desc) return;
+    desc->setString(lang("panel_guildDesc_enter"));
+    desc->setTouchEnabled(true);
+    desc->setTouchHandler([open = panel.guard([] { ChristmasTreeDesPanel::open(kRulesKind); })](engine::Node& self,
+                                                                                                const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Ended && self.hitTest(t.location)) open();
+        return true;
+    });
+}
+
+void GuildJoinPanel::drawMoreRow(engine::Node* root) {
+    setText(root, "name", lang("panel_guild_moreGuild"));
+    for (const char* n : {"declaration", "icon", "level", "levelV", "member", "memberV", "index", "bg2", "cancelBt"})
+        show(root, n, false);
+    if (auto* bg = toolkit::findWidget<engine::Sprite>(root, "bg1"))
+        bg->setSpriteFrame(engine::SpriteFrameCache::instance().getOrPlaceholder("guild_bottom.png", {kCellW, kCellH}));
+}
+
+void GuildJoinPanel::pressMoreRow(engine::Node& view) {
+    view.runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 0.95f, 0.9f), engine::ScaleTo::create(0.1, 1.0f),
+                                            engine::CallFunc::create([] {
+                                                GuildOptData::setGuildListPage(GuildOptData::getGuildListPage() + 1);
+                                                SocketSender::getGuildList(GuildOptData::getGuildListPage());
+                                            })));
 }
 
 void GuildJoinPanel::changeIconByIndex(int badge) {
-    if (!s_open) return;
-    engine::Node* createWin = s_open->getChild("createWindow");
+    if (!instance()) return;
+    engine::Node* createWin = instance()->getChild("createWindow");
     showBadge(createWin ? toolkit::findWidget(createWin, "createNodeIcon") : nullptr, badge);
-    s_open->m_badge = badge;
+    instance()->m_badge = badge;
 }
 
 void GuildJoinPanel::searchGuild() { SocketSender::searchGuild(m_idBox ? m_idBox->text() : std::string()); }
@@ -374,7 +367,7 @@ void GuildJoinPanel::createGuild() {
         SocketSender::setCreateGuild(m_nameBox ? m_nameBox->text() : std::string(), m_badge);
         return;
     }
-    toast(lang(m_nameVerdict == 1 ? "panel_guild_createFail3" : "panel_guild_createFail4"));
+    GlobalSystem::toastKey(m_nameVerdict == 1 ? "panel_guild_createFail3" : "panel_guild_createFail4");
 }
 
 void GuildJoinPanel::changeIcon() { GuildIconPanel::open(false); }

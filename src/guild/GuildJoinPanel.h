@@ -6,7 +6,7 @@
 // own guild (DseGuildList with the open-join request set); the list rows are the model's own list,
 // which the model changes in place while the screen is open.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
@@ -17,7 +17,7 @@
 class List;
 struct GuildRecord;
 
-class GuildJoinPanel : public BasePanel {
+class GuildJoinPanel : public SinglePanel<GuildJoinPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guildJoin";
     static constexpr const char* ITEM_LAYOUT = "panel_guildItem";
@@ -27,7 +27,6 @@ public:
 
     // Opens on the list tab; nothing while one is open.
     static void open();
-    static GuildJoinPanel* instance() { return s_open; }
     // Each does nothing while the screen is closed.
     static void onCloseBtnClicked();
     static void update();            // once a second: the re-apply countdown
@@ -52,19 +51,28 @@ public:
     static void showBadge(engine::Node* holder, int badge);
     // Fills a guild row (or the search card) from a record; `card` shows the camp in "index".
     static void drawGuild(engine::Node* root, const GuildRecord& r, bool card);
+    // The list's last row, which asks for the next page: its text, the rest of the row hidden.
+    static void drawMoreRow(engine::Node* root);
+    // The more row's tap: a short press, then the next page is asked for.
+    static void pressMoreRow(engine::Node& view);
+    // The search result in a list window: the list hidden, the card shown and drawn by `draw`;
+    // nothing more without a result.
+    static void showSearchCard(engine::Node* listWin, void (*draw)(engine::Node*, const GuildRecord&, bool));
+    // The rules line ("descLabel") of the join and manage screens: a tap opens the guild rules
+    // while the screen is open.
+    static void wireRulesLine(const BasePanel& panel);
 
     void closePanel() override;
-    ~GuildJoinPanel() override;
 
     static void load();
 
 private:
+    friend SinglePanel;
     GuildJoinPanel();
     void buildList();
     void onTap(int index);
     void redrawCard();
 
-    static GuildJoinPanel* s_open;
     std::shared_ptr<List> m_list;
     std::shared_ptr<engine::EditBox> m_idBox;
     std::shared_ptr<engine::EditBox> m_nameBox;

@@ -34,7 +34,6 @@
 #include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
-#include "toolkit/RulesPopup.h"
 
 #include "guild.pb.h"
 #include "profile/MilitaryRankDataLib.h"
@@ -46,17 +45,13 @@
 
 using Config_LocaleText::lang;
 
-GuildManagePanel* GuildManagePanel::s_open = nullptr;
-
 namespace {
 
 constexpr float kRowW = 882, kMemberH = 90, kGuildH = 100, kGap = 5, kLogW = 570, kLogH = 20;
-constexpr int kRulesKind = 5;
+
 constexpr int KIND_MEMBER = 1, KIND_APPLY = 2, KIND_GUILD = 3, KIND_LOG = 4;
 constexpr engine::Color3B kWhite{255, 255, 255}, kYellow{255, 255, 0}, kRed{255, 0, 0}, kOrange{255, 128, 51};
 constexpr engine::Color3B kLogYellow{255, 255, 77}, kLogGreen{20, 255, 20};
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 void setText(engine::Node* root, std::string_view name, const std::string& text,
              std::optional<engine::Color3B> color = std::nullopt) {
@@ -202,11 +197,7 @@ void drawApplicant(engine::Node* root, const GuildApplyData& a) {
 // A guild row or the search card: the join screen's drawing without its button.
 void drawGuild(engine::Node* root, const GuildRecord& r, bool card) {
     if (r.isBottom) {
-        setText(root, "name", lang("panel_guild_moreGuild"));
-        for (const char* n : {"declaration", "icon", "level", "levelV", "member", "memberV", "index", "cancelBt", "bg2"})
-            show(root, n, false);
-        if (auto* bg = toolkit::findWidget<engine::Sprite>(root, "bg1"))
-            bg->setSpriteFrame(engine::SpriteFrameCache::instance().getOrPlaceholder("guild_bottom.png", {kRowW, kGuildH}));
+        GuildJoinPanel::drawMoreRow(root);
         return;
     }
     GuildJoinPanel::drawGuild(root, r, card);
@@ -317,16 +308,9 @@ std::vector<std::any> slice(const std::vector<T>& v, int from, int to) {
 
 }  // namespace
 
-void GuildManagePanel::load() { s_open = nullptr; }
+void GuildManagePanel::open() { openOne(); }
 
-void GuildManagePanel::open() {
-    if (s_open) return;
-    new GuildManagePanel();
-}
-
-void GuildManagePanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
+void GuildManagePanel::onCloseBtnClicked() { close(); }
 
 std::string GuildManagePanel::getStrByPos(int pos) {
     switch (pos) {
@@ -357,8 +341,7 @@ std::shared_ptr<engine::Node> GuildManagePanel::createLogLabel(const GuildLogDat
 }
 
 GuildManagePanel::GuildManagePanel()
-    : BasePanel(LAYOUT, 0, {"panel_guildJoin/panel_guildJoin", "panel_dock/panel_dock", "panel_friend_mail/panel_friend_mail"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_guildJoin/panel_guildJoin", "panel_dock/panel_dock", "panel_friend_mail/panel_friend_mail"}) {
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
     static const char* const tabKeys[] = {"panel_guild_btn4", "panel_guild_btn5", "panel_guild_btn6", "panel_guild_btn8"};
@@ -374,7 +357,7 @@ GuildManagePanel::GuildManagePanel()
                 case TAB_MAIN: onTabBtnMain(); break;
                 case TAB_MEMBER: SocketSender::getMemberList(); break;
                 case TAB_CHECK:
-                    if (GuildOptData::getGuildPos() == 2) toast(lang("panel_guild_cannotChenck"));
+                    if (GuildOptData::getGuildPos() == 2) GlobalSystem::toastKey("panel_guild_cannotChenck");
                     else SocketSender::getGuildApplyList();
                     break;
                 default:
@@ -419,7 +402,7 @@ GuildManagePanel::GuildManagePanel()
              SocketSender::getShopItemData();
              GuildShopPanel::open();
          }},
-        {"fubenBt", "btn_red", "panel_guild_fuben", [] { toast(lang("ui_main_function_disabled")); }},
+        {"fubenBt", "btn_red", "panel_guild_fuben", [] { GlobalSystem::toastKey("ui_main_function_disabled"); }},
     };
     for (const MainButton& mb : buttons) {
         engine::Node* g = main ? toolkit::findWidget(main, mb.group) : nullptr;
@@ -439,26 +422,13 @@ GuildManagePanel::GuildManagePanel()
     redraw();
     GuildOptData::setManageIsOpen(true);
     flagShow(ChatOptData::getGuildNew());
-    if (auto* desc = need<engine::Label>("descLabel")) {
-        desc->setString(lang("panel_guildDesc_enter"));
-        desc->setTouchEnabled(true);
-        desc->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && self.hitTest(t.location) && s_open == this)
-                ChristmasTreeDesPanel::open(kRulesKind);
-            return true;
-        });
-    }
+    GuildJoinPanel::wireRulesLine(*this);
     onTabBtnMain();
     TutorialManager::RunStep();
 }
 
-GuildManagePanel::~GuildManagePanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void GuildManagePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     for (auto* l : {&m_memberList, &m_applyList, &m_guildList, &m_logList}) {
         if (*l) (*l)->destory();
         l->reset();
@@ -471,11 +441,16 @@ void GuildManagePanel::closePanel() {
     GuildOptData::setManageIsOpen(false);
     GuildOptData::setIsAllData(false);
     // The panel leaves the stack from wherever it stands, also under a popup opened above it.
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
-std::shared_ptr<List> GuildManagePanel::makeList(engine::Node* container, float width, float height, int count, int kind) {
-    if (!container) return nullptr;
+void GuildManagePanel::resetList(std::shared_ptr<List>& list, engine::Node* container, float width, float height, int count,
+                                 int kind) {
+    if (list) {
+        list->reset();
+        return;
+    }
+    if (!container) return;
     List::Options o;
     o.container = container;
     o.direction = List::DIRECTION_V;
@@ -491,7 +466,7 @@ std::shared_ptr<List> GuildManagePanel::makeList(engine::Node* container, float 
             o.get_data = [](int from, int to) { return slice(GuildOptData::getMemberList(), from, to); };
             o.get_data_count = [] { return static_cast<int>(GuildOptData::getMemberList().size()); };
             o.onTap = [this](ListItem& item, int index, float, float) {
-                if (s_open != this) return;
+                if (instance() != this) return;
                 if (engine::Node* sign = toolkit::findWidget(item.view().get(), "sign"))
                     ShieldSystem::setCurSign(sign->shared_from_this());
                 GuildMemberPanel::open(index);
@@ -506,14 +481,10 @@ std::shared_ptr<List> GuildManagePanel::makeList(engine::Node* container, float 
             o.get_data = [](int from, int to) { return slice(GuildOptData::getGuildList(), from, to); };
             o.get_data_count = [] { return static_cast<int>(GuildOptData::getGuildList().size()); };
             o.onTap = [this](ListItem& item, int index, float, float) {
-                if (s_open != this) return;
+                if (instance() != this) return;
                 const GuildRecordPtr r = GuildOptData::getGuildByIndex(index);
                 if (!r || !r->isBottom) return;
-                item.view()->runAction(engine::Sequence::create(
-                    engine::ScaleTo::create(0.1, 0.95f, 0.9f), engine::ScaleTo::create(0.1, 1.0f), engine::CallFunc::create([] {
-                        GuildOptData::setGuildListPage(GuildOptData::getGuildListPage() + 1);
-                        SocketSender::getGuildList(GuildOptData::getGuildListPage());
-                    })));
+                GuildJoinPanel::pressMoreRow(*item.view());
             };
             break;
         default:
@@ -522,42 +493,22 @@ std::shared_ptr<List> GuildManagePanel::makeList(engine::Node* container, float 
             o.onTap = [](ListItem&, int, float, float) {};
             break;
     }
-    return List::create(o);
+    list = List::create(o);
 }
 
 void GuildManagePanel::addItemToMemberList() {
-    if (m_memberList) {
-        m_memberList->reset();
-        return;
-    }
     engine::Node* w = getChild("memberWindow");
-    m_memberList = makeList(w ? toolkit::findWidget(w, "listScroll") : nullptr, kRowW, kMemberH, 5, KIND_MEMBER);
+    resetList(m_memberList, w ? toolkit::findWidget(w, "listScroll") : nullptr, kRowW, kMemberH, 5, KIND_MEMBER);
 }
 
-void GuildManagePanel::addItemToApplyList() {
-    if (m_applyList) {
-        m_applyList->reset();
-        return;
-    }
-    m_applyList = makeList(getChild("checkScrollList"), kRowW, kMemberH, 5, KIND_APPLY);
-}
+void GuildManagePanel::addItemToApplyList() { resetList(m_applyList, getChild("checkScrollList"), kRowW, kMemberH, 5, KIND_APPLY); }
 
 void GuildManagePanel::addItemToGuildList() {
-    if (m_guildList) {
-        m_guildList->reset();
-        return;
-    }
     engine::Node* w = getChild("listWindow");
-    m_guildList = makeList(w ? toolkit::findWidget(w, "listScroll") : nullptr, kRowW, kGuildH, 5, KIND_GUILD);
+    resetList(m_guildList, w ? toolkit::findWidget(w, "listScroll") : nullptr, kRowW, kGuildH, 5, KIND_GUILD);
 }
 
-void GuildManagePanel::addItemToLogList() {
-    if (m_logList) {
-        m_logList->reset();
-        return;
-    }
-    m_logList = makeList(getChild("logScroll"), kLogW, kLogH, 8, KIND_LOG);
-}
+void GuildManagePanel::addItemToLogList() { resetList(m_logList, getChild("logScroll"), kLogW, kLogH, 8, KIND_LOG); }
 
 void GuildManagePanel::showTab(int tab) {
     m_tab = tab;
@@ -569,53 +520,46 @@ void GuildManagePanel::showTab(int tab) {
 }
 
 void GuildManagePanel::onTabBtnMain() {
-    if (s_open) s_open->showTab(TAB_MAIN);
+    if (instance()) instance()->showTab(TAB_MAIN);
 }
 
 void GuildManagePanel::onTabMember() {
-    if (!s_open) return;
-    s_open->showTab(TAB_MEMBER);
-    s_open->addItemToMemberList();
+    if (!instance()) return;
+    instance()->showTab(TAB_MEMBER);
+    instance()->addItemToMemberList();
 }
 
 void GuildManagePanel::onTabCheck() {
-    if (!s_open) return;
-    s_open->showTab(TAB_CHECK);
-    s_open->addItemToApplyList();
-    show(s_open->getChild("checkWindow"), "refuseBt", !GuildOptData::getApplylist().empty());
+    if (!instance()) return;
+    instance()->showTab(TAB_CHECK);
+    instance()->addItemToApplyList();
+    show(instance()->getChild("checkWindow"), "refuseBt", !GuildOptData::getApplylist().empty());
 }
 
 void GuildManagePanel::onTabBtnList() {
-    if (!s_open) return;
-    s_open->showTab(TAB_LIST);
-    engine::Node* w = s_open->getChild("listWindow");
+    if (!instance()) return;
+    instance()->showTab(TAB_LIST);
+    engine::Node* w = instance()->getChild("listWindow");
     show(w, "result", false);
     show(w, "listScroll", true);
-    s_open->addItemToGuildList();
+    instance()->addItemToGuildList();
 }
 
 void GuildManagePanel::addGuildData() {
-    if (s_open && s_open->m_guildList) s_open->m_guildList->updateCurrentItems();
+    if (instance() && instance()->m_guildList) instance()->m_guildList->updateCurrentItems();
 }
 
 void GuildManagePanel::showSearchResult() {
-    if (!s_open) return;
-    engine::Node* w = s_open->getChild("listWindow");
-    show(w, "listScroll", false);
-    engine::Node* card = w ? toolkit::findWidget(w, "result") : nullptr;
-    const GuildRecordPtr r = GuildOptData::getSearchData();
-    if (!card || !r) return;
-    card->setVisible(true);
-    drawGuild(card, *r, true);
+    if (instance()) GuildJoinPanel::showSearchCard(instance()->getChild("listWindow"), drawGuild);
 }
 
 void GuildManagePanel::flagShow(bool on) {
-    if (!s_open) return;
-    show(s_open->getChild("guildWindow"), "chatFlag", on);
+    if (!instance()) return;
+    show(instance()->getChild("guildWindow"), "chatFlag", on);
 }
 
 void GuildManagePanel::updateUI() {
-    if (s_open) s_open->redraw();
+    if (instance()) instance()->redraw();
 }
 
 void GuildManagePanel::redraw() {
@@ -672,7 +616,7 @@ void GuildManagePanel::dimiss() {
     o.panelType = Config::PANELTYPE_LVL_3;
     o.onOk = [] {
         if (GuildOptData::getGuildMembercount() == 1) SocketSender::GuildDimiss();
-        else toast(lang("panel_guild_dismissOnlyOne"));
+        else GlobalSystem::toastKey("panel_guild_dismissOnlyOne");
     };
     AlertFrame::open(std::move(o));
 }

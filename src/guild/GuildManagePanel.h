@@ -7,7 +7,7 @@
 // request set; the members, applications and list tabs are fetched when chosen and shown when
 // their reply arrives. The model redraws it while its open mark is set.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
@@ -17,7 +17,7 @@
 class List;
 class GuildLogData;
 
-class GuildManagePanel : public BasePanel {
+class GuildManagePanel : public SinglePanel<GuildManagePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guildManage";
     static constexpr const char* MEMBER_ITEM_LAYOUT = "panel_guildmemberItem";
@@ -27,7 +27,6 @@ public:
 
     // Opens on the main tab; nothing while one is open.
     static void open();
-    static GuildManagePanel* instance() { return s_open; }
     // Each does nothing while the screen is closed.
     static void onCloseBtnClicked();
     static void updateUI();
@@ -61,11 +60,9 @@ public:
     engine::EditBox* idBox() const { return m_idBox.get(); }
 
     void closePanel() override;
-    ~GuildManagePanel() override;
-
-    static void load();
 
 private:
+    friend SinglePanel;
     GuildManagePanel();
     void showTab(int tab);
     void redraw();
@@ -73,9 +70,9 @@ private:
     void addItemToApplyList();
     void addItemToGuildList();
     void addItemToLogList();
-    std::shared_ptr<List> makeList(engine::Node* container, float width, float height, int count, int kind);
+    // The list rebuilt from its first row; built in the container at the first call.
+    void resetList(std::shared_ptr<List>& list, engine::Node* container, float width, float height, int count, int kind);
 
-    static GuildManagePanel* s_open;
     int m_tab = TAB_MAIN;
     std::shared_ptr<List> m_memberList, m_applyList, m_guildList, m_logList;
     std::shared_ptr<engine::EditBox> m_idBox;

@@ -23,9 +23,7 @@
 
 using Config_LocaleText::lang;
 
-GuildMemberPanel* GuildMemberPanel::s_open = nullptr;
 int GuildMemberPanel::s_index = 0;
-GuildFriendPanel* GuildFriendPanel::s_open = nullptr;
 std::string GuildFriendPanel::s_uid, GuildFriendPanel::s_name;
 
 namespace {
@@ -33,8 +31,6 @@ namespace {
 constexpr engine::Color3B kWhite{255, 255, 255}, kYellow{255, 255, 0};
 constexpr int kInviteLevel = 20;
 constexpr const char* kActions[] = {"demise", "setDeputy", "fireDeputy", "expel", "exit", "friendBt", "lineup", "return1"};
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 void setText(BasePanel& p, std::string_view name, const std::string& text, std::optional<engine::Color3B> color = {}) {
     if (auto* l = p.getChild<engine::Label>(name)) {
@@ -63,26 +59,20 @@ std::string GuildMemberPanel::headPath(int face) {
 }
 
 void GuildMemberPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     s_index = 0;
 }
 
-void GuildMemberPanel::open(int index) {
-    if (s_open) return;
-    new GuildMemberPanel(index);
-}
+void GuildMemberPanel::open(int index) { openOne(index); }
 
-void GuildMemberPanel::OnReturn() {
-    if (s_open) s_open->closePanel();
-}
+void GuildMemberPanel::OnReturn() { close(); }
 
 std::string GuildMemberPanel::getTargetName() {
     const GuildMemberData* m = GuildOptData::getMemberByIndex(s_index);
     return m ? m->name() : std::string();
 }
 
-GuildMemberPanel::GuildMemberPanel(int index) : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_vip_introduce/panel_vip_introduce"}) {
-    s_open = this;
+GuildMemberPanel::GuildMemberPanel(int index) : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_vip_introduce/panel_vip_introduce"}) {
     s_index = index;
     struct Control {
         const char* group;
@@ -120,20 +110,15 @@ GuildMemberPanel::GuildMemberPanel(int index) : BasePanel(LAYOUT, Config::PANELT
     draw();
 }
 
-GuildMemberPanel::~GuildMemberPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void GuildMemberPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     GuildOptData::setMemberIsOpen(false);
     ShieldSystem::setCurSign(nullptr);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void GuildMemberPanel::updateUI() {
-    if (s_open) s_open->draw();
+    if (instance()) instance()->draw();
 }
 
 void GuildMemberPanel::draw() {
@@ -264,19 +249,15 @@ void GuildMemberPanel::openFriendOperation() {
 // --- the member popup --------------------------------------------------------------------
 
 void GuildFriendPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     s_uid.clear();
     s_name.clear();
 }
 
-void GuildFriendPanel::open(const std::string& uid, const std::string& name) {
-    if (s_open) return;
-    new GuildFriendPanel(uid, name);
-}
+void GuildFriendPanel::open(const std::string& uid, const std::string& name) { openOne(uid, name); }
 
 GuildFriendPanel::GuildFriendPanel(const std::string& uid, const std::string& name)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_friend_mail/panel_friend_mail"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_friend_mail/panel_friend_mail"}) {
     s_uid = uid;
     s_name = name;
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
@@ -299,15 +280,6 @@ GuildFriendPanel::GuildFriendPanel(const std::string& uid, const std::string& na
     }
 }
 
-GuildFriendPanel::~GuildFriendPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void GuildFriendPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 void GuildFriendPanel::message() {
     closePanel();
     FriendSendMessage::openMessage(s_uid, s_name);
@@ -315,7 +287,7 @@ void GuildFriendPanel::message() {
 
 void GuildFriendPanel::invite() {
     if (PlayerOptData::getLevel() < kInviteLevel) {
-        toast(lang("ui_main_function_scientific", kInviteLevel));
+        GlobalSystem::toastKey("ui_main_function_scientific", kInviteLevel);
         return;
     }
     closePanel();

@@ -4,17 +4,16 @@
 // deputy, expel, leave on the own card, view the fleet, the member popup). The member popup
 // writes a letter, invites a friend, or blocks and unblocks the member.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <string>
 
-class GuildMemberPanel : public BasePanel {
+class GuildMemberPanel : public SinglePanel<GuildMemberPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guildMember";
 
     // Opens on the member at that index of the member list (from 1); nothing while one is open.
     static void open(int index);
-    static GuildMemberPanel* instance() { return s_open; }
     static void updateUI();
     static void OnReturn();
     // The name of the member at the card index, also after the card closed; empty past the list.
@@ -27,10 +26,10 @@ public:
     void next();
 
     void closePanel() override;
-    ~GuildMemberPanel() override;
     static void load();
 
 private:
+    friend SinglePanel;
     explicit GuildMemberPanel(int index);
     void draw();
     void demise();
@@ -41,26 +40,22 @@ private:
     void lineup();
     void openFriendOperation();
 
-    static GuildMemberPanel* s_open;
     static int s_index;
 };
 
-class GuildFriendPanel : public BasePanel {
+class GuildFriendPanel : public SinglePanel<GuildFriendPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guildAlert";
 
     static void open(const std::string& uid, const std::string& name);
-    static GuildFriendPanel* instance() { return s_open; }
     void message();
     void invite();
     void shield();
 
-    void closePanel() override;
-    ~GuildFriendPanel() override;
     static void load();
 
 private:
+    friend SinglePanel;
     GuildFriendPanel(const std::string& uid, const std::string& name);
-    static GuildFriendPanel* s_open;
     static std::string s_uid, s_name;
 };

@@ -229,7 +229,7 @@ void removeDataById(const std::string& guildId) {
 void processSearchData(const DseSearchGuild& msg) {
     State& s = st();
     if (msg.data().id().size() <= 1) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_guild_notFound"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_guild_notFound");
         return;
     }
     GuildData d = msg.data();
@@ -283,7 +283,7 @@ void processApprovalList(const google::protobuf::RepeatedPtrField<GuildApplyData
     GuildManagePanel::onTabCheck();
     GuildManagePanel::updateUI();
     if (!hadAny && s.applicants.empty())
-        GlobalSystem::Wind_Words(nullptr, lang("panel_guild_noApproval"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_guild_noApproval");
 }
 
 std::optional<std::string> getGuildId() { return st().id; }

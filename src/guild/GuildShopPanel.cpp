@@ -23,15 +23,11 @@
 
 using Config_LocaleText::lang;
 
-GuildShopPanel* GuildShopPanel::s_open = nullptr;
-
 namespace {
 
 constexpr float kCellW = 220, kCellH = 380, kGap = 5;
 constexpr int ITEM_PAPER_PIECE = 7;
 constexpr engine::Color3B kRed{255, 33, 33}, kWhite{255, 255, 255};
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 void setText(engine::Node* root, std::string_view name, const std::string& text, engine::Color3B color = kWhite) {
     if (auto* l = toolkit::findWidget<engine::Label>(root, name)) {
@@ -55,7 +51,7 @@ std::string goodName(const ShopRow& r) {
 void buy(const GuildShopPanel::Good& g) {
     const ShopRow& r = *g.row;
     if (r.reqLevel != -1 && r.reqLevel > PlayerOptData::getLevel()) {
-        toast(lang("panel_shop_txt_windword_2"));
+        GlobalSystem::toastKey("panel_shop_txt_windword_2");
         return;
     }
     if (g.lastNum > 1 || g.lastNum == -1) ShopSystem::OpenShopTradePanel(r, true);
@@ -143,16 +139,9 @@ private:
 
 }  // namespace
 
-void GuildShopPanel::load() { s_open = nullptr; }
+void GuildShopPanel::open() { openOne(); }
 
-void GuildShopPanel::open() {
-    if (s_open) return;
-    new GuildShopPanel();
-}
-
-void GuildShopPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
+void GuildShopPanel::onCloseBtnClicked() { close(); }
 
 std::vector<GuildShopPanel::Good> GuildShopPanel::goods() {
     std::vector<Good> out;
@@ -167,9 +156,8 @@ std::vector<GuildShopPanel::Good> GuildShopPanel::goods() {
 }
 
 GuildShopPanel::GuildShopPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
-                {"shop_goods/shop_goods", "paper_ship_item/paper_ship_item", "panel_limit_war/panel_limit_war"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                  {"shop_goods/shop_goods", "paper_ship_item/paper_ship_item", "panel_limit_war/panel_limit_war"}) {
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
     if (engine::Node* tab = need("btn_1")) {
@@ -206,23 +194,18 @@ GuildShopPanel::GuildShopPanel()
     GuildOptData::setShopIsOpen(true);
 }
 
-GuildShopPanel::~GuildShopPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void GuildShopPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     GuildOptData::setShopIsOpen(false);
     if (m_list) m_list->destory();
     m_list.reset();
     m_goods->clear();
     if (engine::Node* area = getChild("goodsList")) area->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void GuildShopPanel::updateUI() {
-    if (s_open) s_open->redraw();
+    if (instance()) instance()->redraw();
 }
 
 void GuildShopPanel::redraw() {
@@ -238,15 +221,15 @@ void GuildShopPanel::Wind_Words(int res, int id, int count) {
     const ShopRow* row = ShopDataLib::getShopDataById(id);
     switch (res) {
         case 0:
-            toast(lang("panel_shop_txt_windword_0") + (row ? goodName(*row) : std::string()));
+            GlobalSystem::toast(lang("panel_shop_txt_windword_0") + (row ? goodName(*row) : std::string()));
             if (row) GuildOptData::setGuildPoint(GuildOptData::getGuildPoint() - static_cast<long long>(row->saleValue) * count);
             break;
         case 1: case 2: case 3: case 4: case 5:
-            toast(lang("panel_shop_txt_windword_" + std::to_string(res)));
+            GlobalSystem::toastKey("panel_shop_txt_windword_" + std::to_string(res));
             break;
-        case 6: toast(lang("panel_guild_conNoEnough")); break;
-        case 7: toast(lang("panel_guild_noInGuild")); break;
-        case 8: toast(lang("panel_guild_levelNoEnough")); break;
+        case 6: GlobalSystem::toastKey("panel_guild_conNoEnough"); break;
+        case 7: GlobalSystem::toastKey("panel_guild_noInGuild"); break;
+        case 8: GlobalSystem::toastKey("panel_guild_levelNoEnough"); break;
         default: break;
     }
 }

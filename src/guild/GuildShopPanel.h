@@ -3,7 +3,7 @@
 // guild's level and the player's, with their once-only and daily limits. The purchase itself is
 // the shop's (its quantity dialog and DceBuy); the reply becomes a toast and a lower balance.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
@@ -11,7 +11,7 @@
 class List;
 struct ShopRow;
 
-class GuildShopPanel : public BasePanel {
+class GuildShopPanel : public SinglePanel<GuildShopPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guildShop";
     static constexpr const char* ITEM_LAYOUT = "panel_guildShopItem";
@@ -23,7 +23,6 @@ public:
     };
 
     static void open();
-    static GuildShopPanel* instance() { return s_open; }
     // Rebuilds the goods and redraws the shown cells and the points; nothing while closed.
     static void updateUI();
     // DseBuy of a guild good, open or not.
@@ -34,13 +33,11 @@ public:
     List* list() const { return m_list.get(); }
 
     void closePanel() override;
-    ~GuildShopPanel() override;
-    static void load();
 
 private:
+    friend SinglePanel;
     GuildShopPanel();
     void redraw();
-    static GuildShopPanel* s_open;
     std::shared_ptr<List> m_list;
     std::shared_ptr<std::vector<Good>> m_goods = std::make_shared<std::vector<Good>>();
 };

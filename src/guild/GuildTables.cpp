@@ -37,26 +37,20 @@ const Row* walk(const DataTable<Row>& t, int key) {
 
 namespace GuildDataLib {
 namespace {
-DataTable<GuildLevelRow>& table() {
-    static DataTable<GuildLevelRow> t;
-    return t;
-}
+using Table = ListedTable<GuildLevelRow, "guild.txt">;
 }  // namespace
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("guild.txt", processData);
-}
+void load() { Table::load(); }
 
 std::optional<int> getExpByLevel(int level) {
-    const GuildLevelRow* r = walk(table(), level + 1);
+    const GuildLevelRow* r = walk(Table::store(), level + 1);
     return r ? std::optional<int>(r->exp) : std::nullopt;
 }
 
 std::optional<int> getCountByLevel(int level) {
-    const GuildLevelRow* r = walk(table(), level);
+    const GuildLevelRow* r = walk(Table::store(), level);
     return r ? std::optional<int>(r->count) : std::nullopt;
 }
 
@@ -64,19 +58,13 @@ std::optional<int> getCountByLevel(int level) {
 
 namespace GuildContributeDataLib {
 namespace {
-DataTable<GuildContributeRow>& table() {
-    static DataTable<GuildContributeRow> t;
-    return t;
-}
+using Table = ListedTable<GuildContributeRow, "guildContribute.txt">;
 }  // namespace
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("guildContribute.txt", processData);
-}
+void load() { Table::load(); }
 
-const GuildContributeRow* getDataById(int id) { return walk(table(), id); }
+const GuildContributeRow* getDataById(int id) { return walk(Table::store(), id); }
 
 }  // namespace GuildContributeDataLib

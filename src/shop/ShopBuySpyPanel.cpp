@@ -6,6 +6,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
+#include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "shop/ShopModels.h"
@@ -59,15 +60,7 @@ void line(engine::Node* holder, const std::vector<std::pair<std::string, engine:
 
 }  // namespace
 
-ShopBuySpyForType3Panel* ShopBuySpyForType3Panel::s_open = nullptr;
-
-void ShopBuySpyForType3Panel::open() {
-    if (s_open) return;
-    new ShopBuySpyForType3Panel();
-}
-
-ShopBuySpyForType3Panel::ShopBuySpyForType3Panel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+ShopBuySpyForType3Panel::ShopBuySpyForType3Panel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     sizeInlinePictures();
     setText(need("title"), lang("panel_shop_txt_spy_comment_3_006"));
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
@@ -113,20 +106,14 @@ void ShopBuySpyForType3Panel::refresPanelText() {
 }
 
 void ShopBuySpyForType3Panel::Spy_Wind_Words(int res, int id, int mode) {
-    if (s_open) s_open->refresPanelText();
+    if (ShopBuySpyForType3Panel* p = instance()) p->refresPanelText();
     if (res == 0) {
         const std::string ticket = id == 2   ? lang("panel_shop_txt_spy_comment_3_008")
                                    : id == 3 || id == 5 ? lang("panel_shop_txt_spy_comment_3_009")
                                                         : std::string();
-        if (mode == SpyDataLib::MODE_FREE) ShopPanel::toast(lang("panel_shop_txt_spy_comment_3_007", ticket));
-        else ShopPanel::toast(lang("panel_shop_txt_spy_comment_3_show_" + std::to_string(res), id == 5 ? 10 : 1, ticket));
+        if (mode == SpyDataLib::MODE_FREE) GlobalSystem::toastKey("panel_shop_txt_spy_comment_3_007", ticket);
+        else GlobalSystem::toastKey("panel_shop_txt_spy_comment_3_show_" + std::to_string(res), id == 5 ? 10 : 1, ticket);
         return;
     }
-    ShopPanel::toast(lang("panel_shop_txt_spy_comment_3_show_" + std::to_string(res)));
-}
-
-void ShopBuySpyForType3Panel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    GlobalSystem::toastKey("panel_shop_txt_spy_comment_3_show_" + std::to_string(res));
 }

@@ -5,7 +5,9 @@
 #include "engine/Sprite.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
 #include "frame/FileManager.h"
+#include "frame/Toasts.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -16,6 +18,7 @@
 #include "shop/ShopTables.h"
 #include "shop/ShopViews.h"
 #include "toolkit/QualitySystem.h"
+#include "tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -103,9 +106,18 @@ void fillCell(LayoutLoader::Group& cell, const ShopGoodsPanel::Goods& g, bool vi
 
 ShopGoodsPanel* ShopGoodsPanel::s_goods = nullptr;
 
-ShopGoodsPanel::ShopGoodsPanel(const std::string& layout, std::vector<std::string> atlases, ShopPanel::BadgeInputs& badge)
-    : BasePanel(layout, 0, std::move(atlases)), m_badge(badge) {
+ShopGoodsPanel::ShopGoodsPanel(const std::string& layout, std::vector<std::string> atlases, VersionState& version)
+    : BasePanel(layout, 0, std::move(atlases)), m_state(version) {
     s_goods = this;
+}
+
+std::optional<int> ShopGoodsPanel::spyTypeOf(const VersionState& version, int tier) {
+    switch (tier) {
+        case 1: return SpyDataLib::MODE_TICKET;
+        case 2: return version.midMode;
+        case 3: return version.highMode;
+        default: return std::nullopt;
+    }
 }
 
 ShopGoodsPanel::~ShopGoodsPanel() {
@@ -126,10 +138,49 @@ void ShopGoodsPanel::initTabs() {
     toolkit::setCaption(need("btn_3"), lang("panel_shop_btn_vip_shop"));
     show(at(need("btn_1"), "flag"), false);
     show(at(need("btn_2"), "flag"), false);
-    m_badge.lowestVipRequirement = lowestVipOnOffer();
-    show(at(need("btn_3"), "flag"), PlayerOptData::getViplevel() >= m_badge.lowestVipRequirement);
+    m_state.badge.lowestVipRequirement = lowestVipOnOffer();
+    show(at(need("btn_3"), "flag"), PlayerOptData::getViplevel() >= m_state.badge.lowestVipRequirement);
     for (Tab t : {SPY, NORMAL, VIP})
         onClicked(toolkit::findWidget<engine::Button>(need("btn_" + std::to_string(t)), "btn"), [this, t] { selectTab(t); });
+}
+
+void ShopGoodsPanel::initSpyCards() {
+    static constexpr const char* kCards[] = {"panel_spy_dj", "panel_spy_zj", "panel_spy_gj", "panel_spy_wp"};
+    static constexpr const char* kPictures[] = {"spy_dj", "spy_zj", "spy_gj", "spy_wp"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Node* card = at(need("panel_spy"), kCards[i]);
+        auto picture = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_shop/" + kPictures[i] +
+                                            std::string(Config::RES_FORMAT)).sprite;
+        sizePlaceholder(picture.get(), {180, 220});
+        replaceIn(at(card, "img_spy"), picture);
+        const int tier = i + 1;
+        ShopViews::pressable(card, guard([this, tier] { onCardTap(tier); }));
+    }
+}
+
+void ShopGoodsPanel::drawSpecialTier() {
+    if (ShopViews::ticketsOf(SpyDataLib::LV4_SPY) > 0) {
+        ShopSystem::SetShopSpyHavOnePanel_Open(true);
+        SocketSender::ShopSpy(SpyDataLib::LV4_SPY, SpyDataLib::MODE_TICKET, false);
+    } else {
+        GlobalSystem::toastKey("panel_shop_spy_txt_windword_9");
+    }
+}
+
+void ShopGoodsPanel::listenForRefresh(EventManager::Listener refresh) {
+    if (m_state.listening) return;
+    m_state.listening = true;
+    EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, refresh);
+}
+
+void ShopGoodsPanel::refreshShown(void (*spy)()) {
+    if (m_tab == SPY) {
+        show(m_huadong, false);
+        spy();
+    } else {
+        refreshGoods();
+    }
+    refreshCashAndBadges();
 }
 
 void ShopGoodsPanel::setTabLook(Tab tab) {
@@ -150,17 +201,24 @@ void ShopGoodsPanel::refreshGoods() {
 
 void ShopGoodsPanel::refreshCashAndBadges() {
     setText(at(getChild("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
-    const auto& b = m_badge;
+    const auto& b = m_state.badge;
     show(at(getChild("btn_1"), "flag"),
          b.lowTicketsHeld || b.specialTicketsHeld || b.midWithoutDiamonds || b.highWithoutDiamonds);
     show(at(getChild("btn_3"), "flag"), PlayerOptData::getViplevel() >= b.lowestVipRequirement);
 }
 
-void ShopGoodsPanel::closeGoods() {
+void ShopGoodsPanel::closePanel() {
+    if (!isOpen()) return;
     if (m_list) m_list->destory();
     m_list.reset();
     if (m_huadong) m_huadong->removeAllChildren();
     if (s_goods == this) s_goods = nullptr;
+    m_state.openOnNormal = false;
+    ShopSystem::setShopSystem_Type(ShopSystem::OPEN_NORMAL);
+    ShopSystem::SetShopSystem_Open();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
+    BasePanel::closePanel();
 }
 
 std::vector<ShopGoodsPanel::Goods> ShopGoodsPanel::normalGoods() {
@@ -193,9 +251,9 @@ void ShopGoodsPanel::buildGoods(Tab tab) {
     if (vip) {
         int lowest = 16;
         m_goods = vipGoods(&lowest);
-        m_badge.lowestVipRequirement = lowest;
+        m_state.badge.lowestVipRequirement = lowest;
         show(getChild("vip_shop_over"), m_goods.empty());
-        show(at(getChild("btn_3"), "flag"), PlayerOptData::getViplevel() >= m_badge.lowestVipRequirement);
+        show(at(getChild("btn_3"), "flag"), PlayerOptData::getViplevel() >= m_state.badge.lowestVipRequirement);
     } else {
         m_goods = normalGoods();
     }
@@ -259,7 +317,7 @@ void ShopGoodsPanel::onBuy(const ShopRow& row, bool vip) {
             return;
         }
     } else if (row.reqLevel != -1 && row.reqLevel > PlayerOptData::getLevel()) {
-        ShopPanel::toast(lang("panel_shop_txt_windword_2"));
+        GlobalSystem::toastKey("panel_shop_txt_windword_2");
         return;
     }
     if (cash < static_cast<long long>(row.saleValue)) {

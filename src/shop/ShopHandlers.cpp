@@ -7,6 +7,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
+#include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
 #include "guild/GuildOptData.h"
 #include "guild/GuildShopPanel.h"
@@ -26,11 +27,6 @@
 using Config_LocaleText::lang;
 
 namespace {
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 void refresh() { EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM); }
 
@@ -61,7 +57,7 @@ void onSpyData(google::protobuf::Message& m) {
 
 void bonusGold(int tier) {
     if (const SpyRow* row = SpyDataLib::getDataBySpyId(tier))
-        ShopPanel::toast(lang("panel_shop_txt_windword_16", row->gold));
+        GlobalSystem::toastKey("panel_shop_txt_windword_16", row->gold);
 }
 
 void onSpy(google::protobuf::Message& m) {
@@ -87,11 +83,11 @@ void onSpy(google::protobuf::Message& m) {
             ShopSystem::openShopSpyHavTenPanel(id);
             if (v1) bonusGold(SpyDataLib::TEN_PACK);
         }
-        if (msg->score() > 0) ShopPanel::toast(lang("panel_shop_txt_windword_12", msg->score()));
+        if (msg->score() > 0) GlobalSystem::toastKey("panel_shop_txt_windword_12", msg->score());
     } else if (id == 1) {
-        ShopPanel::toast(lang("panel_shop_spy_txt_windword_8"));
+        GlobalSystem::toastKey("panel_shop_spy_txt_windword_8");
     } else if (id == 4) {
-        ShopPanel::toast(lang("panel_shop_spy_txt_windword_9"));
+        GlobalSystem::toastKey("panel_shop_spy_txt_windword_9");
     } else if (msg->res() == 3 && ShopPanel::SHOP_V_3()) {
         ShopBuySpyForType3Panel::open();
     } else {

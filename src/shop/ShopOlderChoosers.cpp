@@ -13,13 +13,9 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
+using ShopViews::goldOf;
 
 namespace {
-
-int goldOf(int tier) {
-    const SpyRow* row = SpyDataLib::getDataBySpyId(tier);
-    return row ? row->gold : 0;
-}
 
 void putPicture(engine::Node* tile, const char* name) {
     auto s = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_shop/" + name + std::string(Config::RES_FORMAT)).sprite;
@@ -31,17 +27,7 @@ void putPicture(engine::Node* tile, const char* name) {
 
 // --- high tier ---------------------------------------------------------------------------------
 
-ShopSpyPanel* ShopSpyPanel::s_open = nullptr;
-
-void ShopSpyPanel::load() { s_open = nullptr; }
-
-void ShopSpyPanel::open() {
-    if (s_open) return;
-    new ShopSpyPanel();
-}
-
-ShopSpyPanel::ShopSpyPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+ShopSpyPanel::ShopSpyPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     const DseSpyData& data = SpyOptData::GetServerData();
     engine::Node* one = need("panel_one");
@@ -94,25 +80,9 @@ void ShopSpyPanel::draw(bool ten) {
     }
 }
 
-void ShopSpyPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 // --- low tier ----------------------------------------------------------------------------------
 
-ShopSpyPanelForDj* ShopSpyPanelForDj::s_open = nullptr;
-
-void ShopSpyPanelForDj::load() { s_open = nullptr; }
-
-void ShopSpyPanelForDj::open() {
-    if (s_open) return;
-    new ShopSpyPanelForDj();
-}
-
-ShopSpyPanelForDj::ShopSpyPanelForDj() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+ShopSpyPanelForDj::ShopSpyPanelForDj() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     putPicture(need("spy_ten"), "spy_ten_for_dj");
     setText(need("spy_ten"), "comment_spy", lang("panel_shop_spy_hav_txt_2_2"));
@@ -139,10 +109,4 @@ void ShopSpyPanelForDj::draw(bool ten) {
     if (ten) ShopSystem::SetShopSpyHavTenPanel_Open(true);
     else ShopSystem::SetShopSpyHavOnePanel_Open(true);
     SocketSender::ShopSpy(1, ShopPanel::getSpyType(1).value_or(SpyDataLib::MODE_TICKET), ten);
-}
-
-void ShopSpyPanelForDj::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -4,32 +4,26 @@
 // with tickets). Nothing is tested before sending: the server decides, and its reply opens the
 // result screen of the active version or tells the refusal.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class ShopSpyPanel : public BasePanel {
+class ShopSpyPanel : public SinglePanel<ShopSpyPanel> {
 public:
     static constexpr const char* LAYOUT = "alert_shop_spy";
-    static void load();
-    static void open();
-    static ShopSpyPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     ShopSpyPanel();
     void draw(bool ten);
-    static ShopSpyPanel* s_open;
 };
 
-class ShopSpyPanelForDj : public BasePanel {
+class ShopSpyPanelForDj : public SinglePanel<ShopSpyPanelForDj> {
 public:
     static constexpr const char* LAYOUT = "alert_shop_spy_for_dj";
-    static void load();
-    static void open();
-    static ShopSpyPanelForDj* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     ShopSpyPanelForDj();
     void draw(bool ten);
-    static ShopSpyPanelForDj* s_open;
 };

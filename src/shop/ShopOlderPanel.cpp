@@ -5,9 +5,6 @@
 #include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
-#include "frame/FileManager.h"
 #include "frame/TimeText.h"
 #include "tutorial/TutorialManager.h"
 #include "player/PlayerOptData.h"
@@ -26,99 +23,56 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
+using ShopViews::goldOf;
+using ShopViews::ownTicketsOf;
 
 namespace {
 
 constexpr engine::Color3B kYellow{255, 220, 100};
 constexpr engine::Color3B kLavender{170, 175, 245};
 
-struct State {
-    int midMode = SpyDataLib::MODE_FREE;
-    int highMode = SpyDataLib::MODE_FREE;
-    ShopPanel::BadgeInputs badge;
-    bool openOnNormal = false;
-    bool listening = false;
-};
+using State = ShopGoodsPanel::VersionState;
 // One set per version (1 and 2).
 State& st(int version) {
     static State s[2];
     return s[version == 1 ? 0 : 1];
 }
 
-// The bag's tickets of a tier in these versions: the tier's own ticket item only.
-int ticketsOf(int tier) {
-    const SpyRow* row = SpyDataLib::getDataBySpyId(tier);
-    return row ? ShopViews::bagCount(row->itemId) : 0;
-}
-
-int goldOf(int tier) {
-    const SpyRow* row = SpyDataLib::getDataBySpyId(tier);
-    return row ? row->gold : 0;
-}
-
 }  // namespace
 
-ShopOlderPanel* ShopOlderPanel::s_open = nullptr;
-
 void ShopOlderPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st(1) = State{};
     st(2) = State{};
 }
 
-std::optional<int> ShopOlderPanel::getSpyType(int version, int tier) {
-    switch (tier) {
-        case 1: return SpyDataLib::MODE_TICKET;
-        case 2: return st(version).midMode;
-        case 3: return st(version).highMode;
-        default: return std::nullopt;
-    }
-}
+std::optional<int> ShopOlderPanel::getSpyType(int version, int tier) { return spyTypeOf(st(version), tier); }
 
 void ShopOlderPanel::setOpenShopPanelFlag(int version, bool on) { st(version).openOnNormal = on; }
 bool ShopOlderPanel::openShopPanelFlag(int version) { return st(version).openOnNormal; }
 const ShopPanel::BadgeInputs& ShopOlderPanel::badgeInputs(int version) { return st(version).badge; }
 
-void ShopOlderPanel::open(int version) {
-    if (s_open) return;
-    new ShopOlderPanel(version);
-}
-
 ShopOlderPanel::ShopOlderPanel(int version)
-    : ShopGoodsPanel(version == 1 ? V1_LAYOUT : V2_LAYOUT,
-                     version == 1 ? std::vector<std::string>{"shop_goods/shop_goods", "parts_own/parts_own",
-                                                             "paper_ship_item/paper_ship_item", "alert_shop_spy/alert_shop_spy"}
-                                  : std::vector<std::string>{"shop_goods/shop_goods", "panel_shop/panel_shop",
-                                                             "parts_own/parts_own", "paper_ship_item/paper_ship_item",
-                                                             "alert_shop_spy/alert_shop_spy"},
-                     st(version).badge),
+    : SinglePanel(version == 1 ? V1_LAYOUT : V2_LAYOUT,
+                  version == 1 ? std::vector<std::string>{"shop_goods/shop_goods", "parts_own/parts_own",
+                                                          "paper_ship_item/paper_ship_item", "alert_shop_spy/alert_shop_spy"}
+                               : std::vector<std::string>{"shop_goods/shop_goods", "panel_shop/panel_shop",
+                                                          "parts_own/parts_own", "paper_ship_item/paper_ship_item",
+                                                          "alert_shop_spy/alert_shop_spy"},
+                  st(version)),
       m_version(version == 1 ? 1 : 2) {
-    s_open = this;
     SceneSystem::setAllTouchEnable(true);
     onClicked(need<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
     initTabs();
     m_tab = SPY;
     initLabel();
-    static constexpr const char* kCards[] = {"panel_spy_dj", "panel_spy_zj", "panel_spy_gj", "panel_spy_wp"};
-    static constexpr const char* kPictures[] = {"spy_dj", "spy_zj", "spy_gj", "spy_wp"};
-    for (int i = 0; i < 4; ++i) {
-        engine::Node* card = at(need("panel_spy"), kCards[i]);
-        auto picture = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_shop/" + kPictures[i] +
-                                            std::string(Config::RES_FORMAT)).sprite;
-        sizePlaceholder(picture.get(), {180, 220});
-        replaceIn(at(card, "img_spy"), picture);
-        const int tier = i + 1;
-        ShopViews::pressable(card, guard([this, tier] { onCardTap(tier); }));
-    }
+    initSpyCards();
     setColor(at(need("baoshi"), "number"), kWhite);
     setTabLook(SPY);
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
     buildSpy();
-    if (!st(m_version).listening) {
-        st(m_version).listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
-    }
+    listenForRefresh([](const std::any&) { refresh(); });
     setText(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
     if (st(m_version).openOnNormal) selectTab(NORMAL);
     TutorialManager::RunStep();
@@ -151,7 +105,7 @@ void ShopOlderPanel::selectTab(Tab tab) {
 }
 
 void ShopOlderPanel::GotoVipShopPanel() {
-    if (s_open) s_open->selectTab(VIP);
+    if (instance()) instance()->selectTab(VIP);
 }
 
 void ShopOlderPanel::buildSpy() {
@@ -186,7 +140,7 @@ void ShopOlderPanel::buildSpy() {
             setColor(quality, kYellow);
         }
         if (tier == 1 || tier == 4) {
-            const int tickets = ticketsOf(tier);
+            const int tickets = ownTicketsOf(tier);
             if (v1) {
                 setText(block, "comment_1", lang("panel_shop_spy_hav_txt_7"));
                 setText(block, "comment_1_2", std::to_string(tickets));
@@ -246,7 +200,7 @@ void ShopOlderPanel::checkSpyTime(int tier) {
         }
         for (const char* n : {"gem", "comment_2", "gem_2", "comment_3"}) show(at(block, n), false);
     } else {
-        mode = ticketsOf(tier) > 0 ? SpyDataLib::MODE_TICKET : SpyDataLib::MODE_DIAMOND;
+        mode = ownTicketsOf(tier) > 0 ? SpyDataLib::MODE_TICKET : SpyDataLib::MODE_DIAMOND;
         const std::string left = GlobalSystem::formatDate(SpyOptData::remaining(tier, now));
         if (v1) {
             engine::Node* line = at(block, "comment_1");
@@ -280,21 +234,14 @@ void ShopOlderPanel::onCardTap(int tier) {
             SocketSender::ShopSpy(2, st(m_version).midMode, false);
             break;
         case 3: ShopSystem::OpenShopSpyPanel(); break;
-        case 4:
-            if (ticketsOf(4) > 0) {
-                ShopSystem::SetShopSpyHavOnePanel_Open(true);
-                SocketSender::ShopSpy(4, SpyDataLib::MODE_TICKET, false);
-            } else {
-                ShopPanel::toast(lang("panel_shop_spy_txt_windword_9"));
-            }
-            break;
+        case 4: drawSpecialTier(); break;
         default: break;
     }
 }
 
 void ShopOlderPanel::revelSpyComment() {
-    if (!s_open) return;
-    ShopOlderPanel& p = *s_open;
+    if (!instance()) return;
+    ShopOlderPanel& p = *instance();
     const bool v1 = p.m_version == 1;
     if (v1 || p.m_tab == SPY) show(p.getChild("vip_shop_over"), false);
     p.checkSpyTime(2);
@@ -302,7 +249,7 @@ void ShopOlderPanel::revelSpyComment() {
     engine::Node* spy = p.getChild("panel_spy");
     State& s = st(p.m_version);
     for (const auto& [block, tier] : {std::pair{"txt_spy_dj", 1}, std::pair{"txt_spy_wp", 4}}) {
-        const int tickets = ticketsOf(tier);
+        const int tickets = ownTicketsOf(tier);
         (tier == 1 ? s.badge.lowTicketsHeld : s.badge.specialTicketsHeld) = tickets > 0;
         engine::Node* b = at(spy, block);
         if (v1) setText(b, "comment_1_2", std::to_string(tickets));
@@ -318,40 +265,21 @@ void ShopOlderPanel::revelSpyShow() {
     if (SpyOptData::freeReady(2, now)) s.badge.midWithoutDiamonds = true;
     if (SpyOptData::freeReady(3, now)) s.badge.highWithoutDiamonds = true;
     if (!WarehouseOptData::getflag()) return;
-    s.badge.lowTicketsHeld = ticketsOf(1) > 0;
-    s.badge.specialTicketsHeld = ticketsOf(4) > 0;
+    s.badge.lowTicketsHeld = ownTicketsOf(1) > 0;
+    s.badge.specialTicketsHeld = ownTicketsOf(4) > 0;
     ShopPanel::applyBadge(s.badge);
-    if (!s_open || s_open->m_version != 1) return;
-    s_open->checkSpyTime(2);
-    s_open->checkSpyTime(3);
+    ShopOlderPanel* p = instance();
+    if (!p || p->m_version != 1) return;
+    p->checkSpyTime(2);
+    p->checkSpyTime(3);
 }
 
 void ShopOlderPanel::refresh() {
-    if (!s_open) return;
-    ShopOlderPanel& p = *s_open;
-    if (p.m_tab == SPY) {
-        show(p.m_huadong, false);
-        revelSpyComment();
-    } else {
-        p.refreshGoods();
-    }
-    p.refreshCashAndBadges();
+    if (ShopOlderPanel* p = instance()) p->refreshShown(revelSpyComment);
 }
 
 void ShopOlderPanel::onCloseBtnClicked() {
-    const int version = s_open ? s_open->m_version : ShopPanel::version();
-    if (s_open) s_open->closePanel();
+    const int version = instance() ? instance()->m_version : ShopPanel::version();
+    close();
     ShopPanel::applyBadge(st(version).badge);
-}
-
-void ShopOlderPanel::closePanel() {
-    if (!isOpen()) return;
-    closeGoods();
-    if (s_open == this) s_open = nullptr;
-    st(m_version).openOnNormal = false;
-    ShopSystem::setShopSystem_Type(ShopSystem::OPEN_NORMAL);
-    ShopSystem::SetShopSystem_Open();
-    TutorialManager::CleanPanel();
-    TutorialManager::RunStep();
-    BasePanel::closePanel();
 }

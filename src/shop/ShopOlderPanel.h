@@ -7,18 +7,18 @@
 // modes, badge inputs and open-on-normal-tab flag for the whole run.
 
 #include "shop/ShopGoodsPanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <optional>
 
-class ShopOlderPanel : public ShopGoodsPanel {
+class ShopOlderPanel : public SinglePanel<ShopOlderPanel, ShopGoodsPanel> {
 public:
     static constexpr const char* V1_LAYOUT = "panel_shop";
     static constexpr const char* V2_LAYOUT = "panel_shop_for_type_2";
 
     static void load();
     // Opens the screen of version 1 or 2; nothing while one is open.
-    static void open(int version);
-    static ShopOlderPanel* instance() { return s_open; }
+    static void open(int version) { openOne(version); }
 
     // The mode the next draw of a tier sends in that version: tier 1 always a ticket, tiers 2 and
     // 3 as their last cool-down check left them; nothing for other tiers.
@@ -35,17 +35,16 @@ public:
     static void onCloseBtnClicked();
 
     int version() const { return m_version; }
-    void closePanel() override;
 
 private:
+    friend SinglePanel;
     explicit ShopOlderPanel(int version);
     void selectTab(Tab tab) override;
     void initLabel();
     void buildSpy();
     void checkSpyTime(int tier);
-    void onCardTap(int tier);
+    void onCardTap(int tier) override;
     void addRulesLink();
 
-    static ShopOlderPanel* s_open;
     int m_version;
 };

@@ -1,22 +1,16 @@
 #include "shop/ShopOlderResults.h"
 
-#include "engine/Action.h"
-#include "engine/Label.h"
+#include "frame/Toasts.h"
 #include "toolkit/Alerts.h"
 #include "frame/AudioManager.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/FileManager.h"
-#include "frame/LayoutLoader.h"
-#include "frame/SpriteHelpers.h"
 #include "tutorial/TutorialManager.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
-#include "profile/ShareSystem.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
-#include "ships/ShopSpyShipDitlPanel.h"
 #include "shop/ShopModels.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopRequests.h"
@@ -28,23 +22,13 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
+using ShopViews::goldOf;
+using ShopViews::ownTicketsOf;
 
 namespace {
 
 constexpr engine::Color3B kGold{255, 204, 0};
-constexpr int kSkeletonTag = 103;
 
-std::string cfg(std::string_view s) { return std::string(s); }
-
-const SpyRow* tierRow(int tier) { return SpyDataLib::getDataBySpyId(tier); }
-int goldOf(int tier) {
-    const SpyRow* r = tierRow(tier);
-    return r ? r->gold : 0;
-}
-int ticketsOf(int tier) {
-    const SpyRow* r = tierRow(tier);
-    return r ? ShopViews::bagCount(r->itemId) : 0;
-}
 const char* tierName(int tier) {
     switch (tier) {
         case 1: return "panel_shop_txt_spy_dj_name";
@@ -57,15 +41,6 @@ const char* tierName(int tier) {
 std::string tierNameText(int tier) {
     const char* key = tierName(tier);
     return key ? lang(key) : std::string();
-}
-
-void addBackgroundEffects(engine::Node* bg) {
-    if (!bg) return;
-    for (const char* name : {"dian", "fireFlash"}) {
-        auto p = GlobalSystem::addParticial(name);
-        p->setPosition(300, 400);
-        bg->addChild(p);
-    }
 }
 
 }  // namespace
@@ -86,16 +61,13 @@ OneState& one() {
 }  // namespace
 
 template <int V>
-ShopSpyHavOneOlder<V>* ShopSpyHavOneOlder<V>::s_open = nullptr;
-
-template <int V>
 const char* ShopSpyHavOneOlder<V>::layoutName() {
     return V == 1 ? ShopOlderResults::ONE_V1_LAYOUT : ShopOlderResults::ONE_V2_LAYOUT;
 }
 
 template <int V>
 void ShopSpyHavOneOlder<V>::load() {
-    s_open = nullptr;
+    Single::load();
     one<V>() = OneState{};
 }
 template <int V>
@@ -109,40 +81,24 @@ const std::string& ShopSpyHavOneOlder<V>::shareText() { return one<V>().shareTex
 
 template <int V>
 void ShopSpyHavOneOlder<V>::open() {
-    if (s_open) return;
-    new ShopSpyHavOneOlder();
+    Single::openOne();
 }
 
 template <int V>
 ShopSpyHavOneOlder<V>::ShopSpyHavOneOlder()
-    : BasePanel(layoutName(), 0,
-                V == 1 ? std::vector<std::string>{"alert_share/alert_share"}
-                       : std::vector<std::string>{"shop_spy_hav_one/shop_spy_hav_one", "alert_share/alert_share"}) {
-    s_open = this;
+    : Single(layoutName(), 0,
+             V == 1 ? std::vector<std::string>{"alert_share/alert_share"}
+                    : std::vector<std::string>{"shop_spy_hav_one/shop_spy_hav_one", "alert_share/alert_share"}) {
     const int tier = one<V>().tier;
-    engine::Node* bar = need("panel_btn");
-    engine::Node* price = at(bar, "panel_price");
-    toolkit::setCaption(at(bar, "btn_1"), lang("panel_shop_spy_hav_txt_1"));
-    onClicked(toolkit::findWidget<engine::Button>(at(bar, "btn_1"), "btn_blue"), [this] { closePanel(); });
-    toolkit::setCaption(at(price, "btn"), lang("panel_shop_spy_hav_txt_2"));
-    onClicked(toolkit::findWidget<engine::Button>(at(price, "btn"), "btn_red"), [] {
-        const int t = one<V>().tier;
-        const int mode = t == 4 ? SpyDataLib::MODE_TICKET : ShopPanel::getSpyType(t).value_or(SpyDataLib::MODE_TICKET);
-        SocketSender::ShopSpy(t, mode, false);
-    });
-    toolkit::setCaption(at(bar, "btn_2"), lang("panel_shop_spy_hav_txt_4"));
-    onClicked(toolkit::findWidget<engine::Button>(at(bar, "btn_2"), "btn_red"), [this] {
-        if (m_shipId) ShopSpyShipDitlPanel::open(m_shipId);
-    });
-    // The share offer shows for a blueprint of grade A or better, while the share rules allow.
-    engine::Node* share = getChild("share");
-    setText(share, "txt_name", lang("btn_share_first"));
-    show(share, false);
-    // The button lies in a holder of the same name.
-    onClicked(toolkit::findWidget<engine::Button>(toolkit::findWidget(share, "btn_share"), "btn_share"), [this] {
-        ShareSystem::showShareAlert(one<V>().shareText);
-        show(getChild("share"), false);
-    });
+    ShopResultViews::wireOneDrawButtons(
+        *this,
+        [] {
+            const int t = one<V>().tier;
+            const int mode = t == 4 ? SpyDataLib::MODE_TICKET : ShopPanel::getSpyType(t).value_or(SpyDataLib::MODE_TICKET);
+            SocketSender::ShopSpy(t, mode, false);
+        },
+        m_shipId, one<V>().shareText);
+    engine::Node* price = at(getChild("panel_btn"), "panel_price");
     if (V == 1) {
         if (tier == 2 || tier == 3) {
             setText(price, "desc", lang("panel_shop_txt_price_now_new_2", goldOf(tier), std::to_string(tier)));
@@ -161,7 +117,7 @@ ShopSpyHavOneOlder<V>::ShopSpyHavOneOlder()
 
 template <int V>
 void ShopSpyHavOneOlder<V>::RefreshPanel() {
-    if (s_open) s_open->refresh();
+    if (ShopSpyHavOneOlder* p = instance()) p->refresh();
 }
 
 template <int V>
@@ -188,13 +144,13 @@ void ShopSpyHavOneOlder<V>::refresh() {
         setText(cost, "number", " X 1");
         show(cost, true);
         ShopViews::setFrame(at(at(money, "gem"), "gem"), frame);
-        setText(money, "number", std::to_string(ticketsOf(tier)));
+        setText(money, "number", std::to_string(ownTicketsOf(tier)));
         setText(money, "comment_1", lang("panel_shop_spy_hav_txt_7"));
         if (V == 2) show(at(price, "gem"), false);
     }
     engine::Node* bg = getChild("bg");
     if (!m_bgEffects && bg) {
-        addBackgroundEffects(bg);
+        ShopResultViews::addBackgroundEffects(bg);
         m_bgEffects = true;
     }
     if (V == 2) {
@@ -222,19 +178,7 @@ void ShopSpyHavOneOlder<V>::showShipPaper(int paperId) {
     if (V == 1) {
         engine::Node* card = getChild("panel_paper");
         if (!card) return;
-        setText(card, "ship_name", paper->name);
-        setColor(at(card, "ship_name"), colour);
-        ShopViews::fillPaperCard(card, *paper);
-        const engine::Rect box = card->cascadeBoundingBox();
-        const float w = box.size.width, h = box.size.height;
-        const std::pair<const char*, engine::Vec2> effects[] = {
-            {"zhongjian", {-w / 2, h / 2}}, {"zuo", {-w, h / 2}}, {"you", {0, h / 2}}, {"shang", {-w / 2, h}}, {"xia", {-w / 2, 0}}};
-        for (const auto& [name, where] : effects) {
-            auto p = GlobalSystem::addParticial(name);
-            p->setPosition(where);
-            card->addChild(p);
-            ++m_cardEffects;
-        }
+        m_cardEffects += ShopResultViews::showOneDrawCard(card, *paper);
     } else if (engine::Node* line = getChild("get_ship_des")) {
         line->removeAllChildren();
         auto block = ColorLabel::create(480, 20, 24);
@@ -245,21 +189,14 @@ void ShopSpyHavOneOlder<V>::showShipPaper(int paperId) {
         block->layer()->setPosition(-block->width() / 2, 8);
         line->addChild(block->layer());
     }
-    if (paper->quality >= 4) {
-        one<V>().shareText = lang("Share_Dec_2") + paper->name + GlobalSystem::getShipType(paper->shipType).value_or("") +
-                             lang("Share_Dec_3");
-        show(getChild("share"), ShareSystem::needShow(ShareSystem::SHARE_TYPE_SHIP_ONE));
-    } else {
-        show(getChild("share"), false);
-    }
+    ShopResultViews::offerShare(getChild("share"), *paper, one<V>().shareText);
 }
 
 template <int V>
 void ShopSpyHavOneOlder<V>::closePanel() {
     if (!isOpen()) return;
     one<V>().ids.clear();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    Single::closePanel();
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }
@@ -280,9 +217,6 @@ TenState& ten() {
 }  // namespace
 
 template <int V, int Tier>
-ShopSpyHavTenOlder<V, Tier>* ShopSpyHavTenOlder<V, Tier>::s_open = nullptr;
-
-template <int V, int Tier>
 const char* ShopSpyHavTenOlder<V, Tier>::layoutName() {
     using namespace ShopOlderResults;
     if (V == 1) return Tier == 3 ? TEN_V1_LAYOUT : TEN_DJ_V1_LAYOUT;
@@ -291,7 +225,7 @@ const char* ShopSpyHavTenOlder<V, Tier>::layoutName() {
 
 template <int V, int Tier>
 void ShopSpyHavTenOlder<V, Tier>::load() {
-    s_open = nullptr;
+    Single::load();
     ten<V, Tier>() = TenState{{}, 0, V == 2};
 }
 
@@ -316,23 +250,15 @@ bool ShopSpyHavTenOlder<V, Tier>::ready() const { return ten<V, Tier>().ready; }
 
 template <int V, int Tier>
 void ShopSpyHavTenOlder<V, Tier>::open() {
-    if (s_open) return;
-    auto* p = new ShopSpyHavTenOlder();
-    p->refresh();
+    if (ShopSpyHavTenOlder* p = Single::openOne()) p->refresh();
 }
 
 template <int V, int Tier>
-ShopSpyHavTenOlder<V, Tier>::ShopSpyHavTenOlder() : BasePanel(layoutName(), 0, {"shop_spy_hav_one/shop_spy_hav_one"}) {
-    s_open = this;
-    engine::Node* bar = need("panel_btn");
+ShopSpyHavTenOlder<V, Tier>::ShopSpyHavTenOlder() : Single(layoutName(), 0, {"shop_spy_hav_one/shop_spy_hav_one"}) {
+    ShopResultViews::wireTenDrawButtons(*this, [this] { onOneMore(); }, [this] { onTenMore(); });
+    engine::Node* bar = getChild("panel_btn");
     engine::Node* price = at(bar, "panel_price");
     engine::Node* tenBox = at(bar, "btn_2");
-    toolkit::setCaption(at(bar, "btn_1"), lang("panel_shop_spy_hav_txt_1"));
-    onClicked(toolkit::findWidget<engine::Button>(at(bar, "btn_1"), "btn_blue"), [this] { closePanel(); });
-    toolkit::setCaption(at(price, "btn"), lang("panel_shop_spy_hav_txt_2"));
-    onClicked(toolkit::findWidget<engine::Button>(at(price, "btn"), "btn_red"), [this] { onOneMore(); });
-    toolkit::setCaption(at(tenBox, "btn"), lang("panel_shop_spy_hav_txt_3"));
-    onClicked(toolkit::findWidget<engine::Button>(at(tenBox, "btn"), "btn_red"), [this] { onTenMore(); });
     if (Tier == 3) {
         setText(at(tenBox, "panel_new"), "comment", lang("panel_shop_txt_price_now"));
         if (V == 1) {
@@ -352,31 +278,12 @@ ShopSpyHavTenOlder<V, Tier>::ShopSpyHavTenOlder() : BasePanel(layoutName(), 0, {
         toolkit::setCaption(at(box, "btn"), lang("panel_accessories_own_btn_check"));
         onClicked(toolkit::findWidget<engine::Button>(at(box, "btn"), "btn_red"), [this] { ShowAll(); });
     }
-    for (int i = 1; i <= 10; ++i) {
-        engine::Node* slot = getChild("panel_paper_" + std::to_string(i));
-        m_homes.push_back(slot ? slot->position() : engine::Vec2{});
-    }
+    m_homes = ShopResultViews::slotHomes(*this);
 }
 
 template <int V, int Tier>
 void ShopSpyHavTenOlder<V, Tier>::RefreshPanel() {
-    if (s_open) s_open->refresh();
-}
-
-template <int V, int Tier>
-void ShopSpyHavTenOlder<V, Tier>::startAnimation() {
-    engine::Node* bg = getChild("bg");
-    if (!bg) return;
-    if (engine::Node* old = bg->getChildByTag(kSkeletonTag)) old->removeFromParent();
-    const std::string base = cfg(Config::UI_PATH) + "shop_spy_hav_one/shilianchou";
-    if (auto bone = GlobalSystem::addAnimationByBone(base + cfg(Config::RES_FORMAT), base + ".plist", base + ".xml",
-                                                     "shilianchou", true)) {
-        const engine::Size s = bg->contentSize();
-        bone->setPosition(s.width / 2, s.height / 2);
-        bone->setTag(kSkeletonTag);
-        bg->addChild(bone, 0);
-        bone->play("normal");
-    }
+    if (ShopSpyHavTenOlder* p = instance()) p->refresh();
 }
 
 template <int V, int Tier>
@@ -396,7 +303,7 @@ void ShopSpyHavTenOlder<V, Tier>::fillStock() {
         setText(at(at(bar, "btn_2"), "panel_new"), "number", std::to_string(data.tenprice()));
     } else {
         setText(money, "comment_1", lang("panel_shop_spy_hav_txt_7"));
-        setText(money, "number", std::to_string(ticketsOf(1)));
+        setText(money, "number", std::to_string(ownTicketsOf(1)));
         setText(at(price, "price"), "number", lang("X 1"));
         setText(at(at(bar, "btn_2"), "panel_new"), "number", lang("X 10"));
         show(at(price, "comment"), false);
@@ -422,11 +329,8 @@ void ShopSpyHavTenOlder<V, Tier>::refresh() {
         }
     }
     AudioManager::playSound(AudioManager::SOUND_HAV_PAPER_TEN);
-    if (V == 1) {
-        startAnimation();
-    } else if (engine::Node* bg = getChild("bg")) {
-        if (engine::Node* old = bg->getChildByTag(kSkeletonTag)) old->removeFromParent();
-    }
+    if (V == 1) ShopResultViews::playTenDrawSkeleton(getChild("bg"));
+    else ShopResultViews::removeTenDrawSkeleton(getChild("bg"));
     if (V == 2) {
         engine::Node* box = getChild("middle");
         show(box, true);
@@ -441,7 +345,7 @@ void ShopSpyHavTenOlder<V, Tier>::refresh() {
     fillStock();
     engine::Node* bg = getChild("bg");
     if (!m_bgEffects && bg) {
-        addBackgroundEffects(bg);
+        ShopResultViews::addBackgroundEffects(bg);
         m_bgEffects = true;
     }
     if (V == 2) {
@@ -479,7 +383,7 @@ void ShopSpyHavTenOlder<V, Tier>::ShowAll() {
     TenState& s = ten<V, Tier>();
     s.ready = false;
     show(getChild("middle"), false);
-    startAnimation();
+    ShopResultViews::playTenDrawSkeleton(getChild("bg"));
     for (int i = 1; i <= 10; ++i) {
         show(getChild("panel_paper_" + std::to_string(i)), true);
         showShipPaper(i);
@@ -498,13 +402,7 @@ void ShopSpyHavTenOlder<V, Tier>::showShipPaper(int i) {
         return;
     }
     const engine::Vec2 home = m_homes[static_cast<size_t>(i - 1)];
-    slot->stopAllActions();
-    slot->removeAllChildren();
-    slot->setPosition(home);
-    slot->setScale(1);
-    slot->setRotation(0);
-    if (engine::Node* old = root->getChildByTag(30 + i)) old->removeFromParent();
-    if (engine::Node* old = root->getChildByTag(i)) old->removeFromParent();
+    ShopResultViews::resetTenDrawSlot(root, slot, home, i);
     const auto& ids = s.ids;
     const PaperRow* paper = i <= static_cast<int>(ids.size()) ? PaperDataLib::getDataByPaperId(ids[static_cast<size_t>(i - 1)]) : nullptr;
     if (!paper) {
@@ -514,40 +412,13 @@ void ShopSpyHavTenOlder<V, Tier>::showShipPaper(int i) {
         if (last) s.ready = true;
         return;
     }
-    auto card = LayoutLoader::load(cfg(Config::LAYOUT_PATH) + CARD);
-    card->setScale(0.45f);
-    slot->addChild(card);
-    const engine::Vec2 anchor{home.x, home.y - 75};
-    auto plate = FileManager::loadImg(cfg(Config::UI_PATH) + "shop_spy_hav_one/game_boat_once_small_bg" +
-                                      cfg(Config::RES_FORMAT)).sprite;
-    sizePlaceholder(plate.get(), {200, 30});
-    plate->setScale(0.45f, 0.6f);
-    plate->setPosition(anchor);
-    plate->setTag(30 + i);
-    root->addChild(plate, 4);
-    auto name = engine::Label::create(paper->name, cfg(Config::RES_FONT_UI_PATH), 18);
-    name->setColor(ShopViews::qualityColour(paper->quality));
-    name->setPosition(anchor.x, anchor.y - 1);
-    name->setTag(i);
-    root->addChild(name, 5);
-    name->setVisible(false);
-    plate->setVisible(false);
-    ShopViews::fillPaperCard(card.get(), *paper);
-    if (engine::Node* type = at(card.get(), "ship_type_img")) type->setScale(2);
-    slot->setPosition(0, 70);
-    slot->setScale(0.01f);
     s.delay += 0.3;
-    std::weak_ptr<engine::Node> wName = name, wPlate = plate, wCard = card;
-    slot->runAction(engine::Sequence::create(
-        engine::DelayTime::create(s.delay),
-        engine::Spawn::create(engine::MoveTo::create(0.3, home), engine::ScaleTo::create(0.3, 1.0f),
-                              engine::RotateBy::create(0.3, 2880)),
-        engine::CallFunc::create([this, wName, wPlate, wCard, last] {
-            if (auto n = wName.lock()) n->setVisible(true);
-            if (auto p = wPlate.lock()) p->setVisible(true);
-            if (auto c = wCard.lock()) c->addChild(GlobalSystem::addParticial("pq10"));
-            if (last && s_open == this) ten<V, Tier>().ready = true;
-        })));
+    ShopResultViews::flyTenDrawCard(
+        root, slot, home, i, *paper, s.delay,
+        [this, last] {
+            if (last && instance() == this) ten<V, Tier>().ready = true;
+        },
+        2);
 }
 
 template <int V, int Tier>
@@ -567,8 +438,8 @@ void ShopSpyHavTenOlder<V, Tier>::onTenMore() {
             ShopPanel::rechargeOffer();
             return;
         }
-    } else if (ticketsOf(1) < 10) {
-        ShopPanel::toast(lang("panel_shop_spy_txt_windword_8"));
+    } else if (ownTicketsOf(1) < 10) {
+        GlobalSystem::toastKey("panel_shop_spy_txt_windword_8");
         return;
     }
     if (!s.ready) return;
@@ -586,8 +457,7 @@ void ShopSpyHavTenOlder<V, Tier>::closePanel() {
     m_bgEffects = false;
     for (int i = 1; i <= 10; ++i)
         if (engine::Node* slot = getChild("panel_paper_" + std::to_string(i))) slot->stopAllActions();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    Single::closePanel();
 }
 
 template class ShopSpyHavOneOlder<1>;

@@ -6,7 +6,8 @@
 // the cards on its button), with one-more and ten-more buttons that act once the reveal is done
 // (version 2: also while the box shows).
 
-#include "toolkit/BasePanel.h"
+#include "shop/ShopResultViews.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <string>
@@ -23,8 +24,13 @@ void load();
 }  // namespace ShopOlderResults
 
 template <int V>
-class ShopSpyHavOneOlder : public BasePanel {
+class ShopSpyHavOneOlder : public SinglePanel<ShopSpyHavOneOlder<V>> {
+    using Single = SinglePanel<ShopSpyHavOneOlder>;
+
 public:
+    // The base's members, named here as the base depends on V.
+    using Single::getChild, Single::need, Single::onClicked, Single::layout, Single::isOpen, Single::instance;
+
     static const char* layoutName();
     static void load();
     static void setIdList(const std::vector<int>& ids);
@@ -32,17 +38,16 @@ public:
     static int spyType();
     static void open();
     static void RefreshPanel();
-    static ShopSpyHavOneOlder* instance() { return s_open; }
     void closePanel() override;
     int shipId() const { return m_shipId; }
     int cardEffects() const { return m_cardEffects; }
     static const std::string& shareText();
 
 private:
+    friend Single;
     ShopSpyHavOneOlder();
     void refresh();
     void showShipPaper(int paperId);
-    static ShopSpyHavOneOlder* s_open;
     int m_shipId = 0;
     int m_cardEffects = 0;
     bool m_bgEffects = false;
@@ -52,9 +57,14 @@ using ShopSpyHavOnePanel = ShopSpyHavOneOlder<1>;
 using ShopSpyHavOneForType2Panel = ShopSpyHavOneOlder<2>;
 
 template <int V, int Tier>
-class ShopSpyHavTenOlder : public BasePanel {
+class ShopSpyHavTenOlder : public SinglePanel<ShopSpyHavTenOlder<V, Tier>> {
+    using Single = SinglePanel<ShopSpyHavTenOlder>;
+
 public:
-    static constexpr const char* CARD = "shop_spy_hav_paper_item";
+    // The base's members, named here as the base depends on V and Tier.
+    using Single::getChild, Single::need, Single::onClicked, Single::layout, Single::isOpen, Single::instance;
+
+    static constexpr const char* CARD = ShopResultViews::CARD;
     static const char* layoutName();
     static void load();
     // Version 2 lists the blueprints by quality, highest first.
@@ -62,13 +72,13 @@ public:
     static const std::vector<int>& idList();
     static void open();
     static void RefreshPanel();
-    static ShopSpyHavTenOlder* instance() { return s_open; }
     void closePanel() override;
     bool ready() const;
     // Version 2's box button: the reveal of the ten cards.
     void ShowAll();
 
 private:
+    friend Single;
     ShopSpyHavTenOlder();
     void refresh();
     void startAnimation();
@@ -77,7 +87,6 @@ private:
     void ShowShipName();
     void onOneMore();
     void onTenMore();
-    static ShopSpyHavTenOlder* s_open;
     bool m_bgEffects = false;
     std::vector<engine::Vec2> m_homes;
 };

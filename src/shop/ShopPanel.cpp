@@ -99,8 +99,6 @@ void revelSpyShow() {
     }
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 void rechargeOffer() {
     GlobalSystem::alertNormal(lang("panel_shoptrade_txt_windword_for_pay"), [] { VipPayPanel::open(); });
 }
@@ -115,14 +113,14 @@ void Wind_Words(std::optional<int> res, int goodsId) {
             const ShopRow* row = ShopDataLib::getShopDataById(goodsId);
             const ItemRow* item = row ? ItemDataLib::getItemById(row->itemId) : nullptr;
             // A row whose item the table lacks still tells the player the purchase went through.
-            toast(lang("panel_shop_txt_windword_0") + (item ? item->name : std::string()));
+            GlobalSystem::toast(lang("panel_shop_txt_windword_0") + (item ? item->name : std::string()));
             break;
         }
         case 1:
         case 2:
         case 3:
         case 4:
-        case 5: toast(lang("panel_shop_txt_windword_" + std::to_string(*res))); break;
+        case 5: GlobalSystem::toastKey("panel_shop_txt_windword_" + std::to_string(*res)); break;
         default: break;
     }
 }
@@ -135,7 +133,7 @@ void Spy_Wind_Words(int res) {
         rechargeOffer();
         return;
     }
-    if (res >= 0 && res <= 6 && kKeys[res]) toast(lang(kKeys[res]));
+    if (res >= 0 && res <= 6 && kKeys[res]) GlobalSystem::toastKey(kKeys[res]);
 }
 
 }  // namespace ShopPanel

@@ -49,7 +49,5 @@ void Wind_Words(std::optional<int> res, int goodsId = 0);
 void Spy_Wind_Words(int res);
 // The two-button offer that leads to the recharge screen.
 void rechargeOffer();
-// A white toast.
-void toast(const std::string& text);
 
 }  // namespace ShopPanel

@@ -4,12 +4,13 @@
 // then creates it, when a result was asked for, or redraws the one open; the again buttons send
 // without asking, so their replies redraw in place.
 
-#include "toolkit/BasePanel.h"
+#include "shop/ShopResultViews.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
 
-class ShopSpyHavOneForType3Panel : public BasePanel {
+class ShopSpyHavOneForType3Panel : public SinglePanel<ShopSpyHavOneForType3Panel> {
 public:
     static constexpr const char* LAYOUT = "shop_spy_hav_one";
     static void load();
@@ -19,42 +20,40 @@ public:
     static void open();
     static void RefreshPanel();
     static void RefreshItemCount();
-    static ShopSpyHavOneForType3Panel* instance() { return s_open; }
     void closePanel() override;
     int shipId() const { return m_shipId; }
     int cardEffects() const { return m_cardEffects; }
     int backgroundEffects() const { return m_bgEffects; }
 
 private:
+    friend SinglePanel;
     ShopSpyHavOneForType3Panel();
     void refresh();
     void showShipPaper(int paperId);
-    static ShopSpyHavOneForType3Panel* s_open;
     int m_shipId = 0;
     int m_cardEffects = 0;
     int m_bgEffects = 0;
 };
 
-class ShopSpyHavTenForType3Panel : public BasePanel {
+class ShopSpyHavTenForType3Panel : public SinglePanel<ShopSpyHavTenForType3Panel> {
 public:
     static constexpr const char* LAYOUT = "shop_spy_hav_ten_for_dj";
-    static constexpr const char* CARD = "shop_spy_hav_paper_item";
+    static constexpr const char* CARD = ShopResultViews::CARD;
     static void load();
     static void setIdList(const std::vector<int>& ids);
     static void open(int tier);
     static void RefreshPanel(int tier);
     static void RefreshItemCount();
-    static ShopSpyHavTenForType3Panel* instance() { return s_open; }
     void closePanel() override;
     bool ready() const { return m_ready; }
     int tier() const;
 
 private:
+    friend SinglePanel;
     ShopSpyHavTenForType3Panel();
     void refresh(int tier);
     void onOneMore();
     void onTenMore();
-    static ShopSpyHavTenForType3Panel* s_open;
     bool m_ready = false;
     bool m_bgEffects = false;
     std::vector<engine::Vec2> m_homes;  // where each card slot lands, from the layout

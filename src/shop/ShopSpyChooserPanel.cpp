@@ -19,22 +19,14 @@ int& storedTier() {
 }
 }  // namespace
 
-ShopSpyForType3Panel* ShopSpyForType3Panel::s_open = nullptr;
-
 void ShopSpyForType3Panel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     storedTier() = 0;
 }
 int ShopSpyForType3Panel::tier() { return storedTier(); }
 
-void ShopSpyForType3Panel::open(int tier) {
-    if (s_open) return;
-    new ShopSpyForType3Panel(tier);
-}
-
 ShopSpyForType3Panel::ShopSpyForType3Panel(int tier)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_shop_spy/alert_shop_spy"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_shop_spy/alert_shop_spy"}) {
     storedTier() = tier;
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     const bool low = tier == 1;
@@ -71,10 +63,4 @@ void ShopSpyForType3Panel::draw(bool ten) {
     if (ten) ShopSystem::SetShopSpyHavTenPanel_Open(true);
     else ShopSystem::SetShopSpyHavOnePanel_Open(true);
     SocketSender::ShopSpy(t, SpyDataLib::MODE_TICKET, ten);
-}
-
-void ShopSpyForType3Panel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -32,29 +32,23 @@ SpyRow::SpyRow(const LibraryManager::Fields& f, const std::string&) {
 
 namespace ShopDataLib {
 namespace {
-DataTable<ShopRow>& table() {
-    static DataTable<ShopRow> t;
-    return t;
-}
+using Table = ListedTable<ShopRow, "shopData.txt">;
 std::vector<const ShopRow*> ofKind(int kind) {
     std::vector<const ShopRow*> out;
-    for (const auto& [id, row] : table().rows())
+    for (const auto& [id, row] : Table::rows())
         if (row.type == kind) out.push_back(&row);
     return out;
 }
 }  // namespace
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("shopData.txt", processData);
-}
-const ShopRow* getShopDataById(int id) { return table().find(id); }
-const std::map<int, ShopRow>& getShopData() { return table().rows(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const ShopRow* getShopDataById(int id) { return Table::find(id); }
+const std::map<int, ShopRow>& getShopData() { return Table::rows(); }
 std::vector<const ShopRow*> walk() {
     std::vector<const ShopRow*> out;
     for (int id = 1;; ++id) {
-        const ShopRow* r = table().find(id);
+        const ShopRow* r = Table::find(id);
         if (!r) break;
         out.push_back(r);
     }
@@ -63,7 +57,7 @@ std::vector<const ShopRow*> walk() {
 std::vector<const ShopRow*> getShopDataByCampType() { return ofKind(KIND_CAMP); }
 std::vector<const ShopRow*> getShopDataByBiwuType() { return ofKind(KIND_DUEL); }
 const ShopRow* getDataById(int itemId) {
-    for (const auto& [id, row] : table().rows())
+    for (const auto& [id, row] : Table::rows())
         if (row.itemId == itemId) return &row;
     return nullptr;
 }
@@ -71,15 +65,9 @@ const ShopRow* getDataById(int itemId) {
 
 namespace SpyDataLib {
 namespace {
-DataTable<SpyRow>& table() {
-    static DataTable<SpyRow> t;
-    return t;
-}
+using Table = ListedTable<SpyRow, "spyData.txt">;
 }  // namespace
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("spyData.txt", processData);
-}
-const SpyRow* getDataBySpyId(int id) { return table().find(id); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const SpyRow* getDataBySpyId(int id) { return Table::find(id); }
 }  // namespace SpyDataLib

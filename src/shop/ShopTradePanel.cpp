@@ -2,6 +2,7 @@
 
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperTables.h"
@@ -19,18 +20,12 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ShopTradePanel* ShopTradePanel::s_open = nullptr;
-
-void ShopTradePanel::load() { s_open = nullptr; }
-
 void ShopTradePanel::open(const ShopRow& row, bool guildPoints, bool prestige) {
-    if (s_open) return;
-    new ShopTradePanel(row, guildPoints ? GUILD_POINTS : prestige ? PRESTIGE : DIAMONDS);
+    openOne(row, guildPoints ? GUILD_POINTS : prestige ? PRESTIGE : DIAMONDS);
 }
 
 ShopTradePanel::ShopTradePanel(const ShopRow& row, Pay pay)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_row(&row), m_pay(pay) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_row(&row), m_pay(pay) {
     if (const ShopBuyData* today = ShopOptData::DayItemById(row.id)) {
         m_hasToday = true;
         m_boughtToday = today->count();
@@ -146,16 +141,10 @@ void ShopTradePanel::Wind_Words(int code) const {
         case ONLY_ONE: key = "panel_shoptrade_txt_windword_5"; break;
         default: return;
     }
-    ShopPanel::toast(lang(key));
+    GlobalSystem::toastKey(key);
 }
 
 void ShopTradePanel::buy() {
     if (m_quantity > 0) SocketSender::ShopItemBuyById(m_row->id, m_quantity);
     closePanel();
-}
-
-void ShopTradePanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

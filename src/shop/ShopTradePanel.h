@@ -3,14 +3,14 @@
 // within the row's purchase limit and the player's balance in the pay kind (diamonds, guild points
 // or prestige), its total, and the purchase of that many.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 
 struct ShopRow;
 class ShopBuyData;
 
-class ShopTradePanel : public BasePanel {
+class ShopTradePanel : public SinglePanel<ShopTradePanel> {
 public:
     static constexpr const char* LAYOUT = "alert_shop_buy";
     static constexpr int MAX_QUANTITY = 999;
@@ -18,16 +18,14 @@ public:
     // Refusal codes of a step.
     enum Check { PASS = 0, SHORT = 1, LIMIT = 2, ONLY_ONE = 3 };
 
-    static void load();
     // Nothing while one is open.
     static void open(const ShopRow& row, bool guildPoints = false, bool prestige = false);
-    static ShopTradePanel* instance() { return s_open; }
-    void closePanel() override;
     void Wind_Words(int code) const;
     int quantity() const { return m_quantity; }
     Pay pay() const { return m_pay; }
 
 private:
+    friend SinglePanel;
     ShopTradePanel(const ShopRow& row, Pay pay);
     long long balance() const;
     void addOne();
@@ -36,7 +34,6 @@ private:
     void show();
     void buy();
 
-    static ShopTradePanel* s_open;
     const ShopRow* m_row;
     Pay m_pay;
     int m_boughtToday = 0;

@@ -5,9 +5,6 @@
 #include "engine/Sprite.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
-#include "frame/FileManager.h"
 #include "frame/TimeText.h"
 #include "tutorial/TutorialManager.h"
 #include "player/GiftDataLib.h"
@@ -33,51 +30,29 @@ namespace {
 
 constexpr engine::Color3B kYellow{255, 220, 100};
 
-struct State {
-    int midMode = SpyDataLib::MODE_FREE;
-    int highMode = SpyDataLib::MODE_FREE;
-    ShopPanel::BadgeInputs badge;
-    bool openOnNormal = false;
-    bool listening = false;
-};
-State& st() {
-    static State s;
+ShopGoodsPanel::VersionState& st() {
+    static ShopGoodsPanel::VersionState s;
     return s;
 }
 
 }  // namespace
 
-ShopType3Panel* ShopType3Panel::s_open = nullptr;
-
 void ShopType3Panel::load() {
-    s_open = nullptr;
-    st() = State{};
+    SinglePanel::load();
+    st() = VersionState{};
 }
 
-std::optional<int> ShopType3Panel::getSpyType(int tier) {
-    switch (tier) {
-        case 1: return SpyDataLib::MODE_TICKET;
-        case 2: return st().midMode;
-        case 3: return st().highMode;
-        default: return std::nullopt;
-    }
-}
+std::optional<int> ShopType3Panel::getSpyType(int tier) { return spyTypeOf(st(), tier); }
 
 void ShopType3Panel::setOpenShopPanelFlag(bool on) { st().openOnNormal = on; }
 bool ShopType3Panel::openShopPanelFlag() { return st().openOnNormal; }
 const ShopPanel::BadgeInputs& ShopType3Panel::badgeInputs() { return st().badge; }
 
-void ShopType3Panel::open() {
-    if (s_open) return;
-    new ShopType3Panel();
-}
-
 ShopType3Panel::ShopType3Panel()
-    : ShopGoodsPanel(LAYOUT,
-                     {"shop_goods/shop_goods", "panel_shop/panel_shop", "parts_own/parts_own",
-                      "paper_ship_item/paper_ship_item", "alert_shop_spy/alert_shop_spy"},
-                     st().badge) {
-    s_open = this;
+    : SinglePanel(LAYOUT,
+                  {"shop_goods/shop_goods", "panel_shop/panel_shop", "parts_own/parts_own",
+                   "paper_ship_item/paper_ship_item", "alert_shop_spy/alert_shop_spy"},
+                  st()) {
     SceneSystem::setAllTouchEnable(true);
     onClicked(need<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
     initTabs();
@@ -85,17 +60,7 @@ ShopType3Panel::ShopType3Panel()
     show(need("vip_shop_over"), false);
     show(getChild("yy_zj"), false);
     show(getChild("yy_gj"), false);
-    static constexpr const char* kCards[] = {"panel_spy_dj", "panel_spy_zj", "panel_spy_gj", "panel_spy_wp"};
-    static constexpr const char* kPictures[] = {"spy_dj", "spy_zj", "spy_gj", "spy_wp"};
-    for (int i = 0; i < 4; ++i) {
-        engine::Node* card = at(need("panel_spy"), kCards[i]);
-        auto picture = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_shop/" + kPictures[i] +
-                                            std::string(Config::RES_FORMAT)).sprite;
-        sizePlaceholder(picture.get(), {180, 220});
-        replaceIn(at(card, "img_spy"), picture);
-        const int tier = i + 1;
-        ShopViews::pressable(card, guard([this, tier] { onCardTap(tier); }));
-    }
+    initSpyCards();
     setColor(at(need("baoshi"), "number"), kWhite);
     engine::Node* spy = need("panel_spy");
     for (const auto& [block, tier] : {std::pair{"txt_spy_zj", 2}, std::pair{"txt_spy_gj", 3}}) {
@@ -108,10 +73,7 @@ ShopType3Panel::ShopType3Panel()
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
     selectTab(SPY);
-    if (!st().listening) {
-        st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
-    }
+    listenForRefresh([](const std::any&) { refresh(); });
     setText(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
     GotoNormalShopPanel();
     TutorialManager::RunStep();
@@ -129,11 +91,11 @@ void ShopType3Panel::selectTab(Tab tab) {
 }
 
 void ShopType3Panel::GotoNormalShopPanel() {
-    if (s_open && st().openOnNormal) s_open->selectTab(NORMAL);
+    if (instance() && st().openOnNormal) instance()->selectTab(NORMAL);
 }
 
 void ShopType3Panel::GotoVipShopPanel() {
-    if (s_open) s_open->selectTab(VIP);
+    if (instance()) instance()->selectTab(VIP);
 }
 
 void ShopType3Panel::buildSpy() {
@@ -223,23 +185,17 @@ void ShopType3Panel::onCardTap(int tier) {
             if (ShopViews::ticketsOf(3) > 0) ShopSpyForType3Panel::open(3);
             else ShopBuySpyForType3Panel::open();
             break;
-        case 4:
-            if (ShopViews::ticketsOf(4) > 0) {
-                ShopSystem::SetShopSpyHavOnePanel_Open(true);
-                SocketSender::ShopSpy(4, SpyDataLib::MODE_TICKET, false);
-            } else {
-                ShopPanel::toast(lang("panel_shop_spy_txt_windword_9"));
-            }
-            break;
+        case 4: drawSpecialTier(); break;
         default: break;
     }
 }
 
 void ShopType3Panel::revelSpyComment() {
-    if (!s_open) return;
-    s_open->checkSpyTime(2);
-    s_open->checkSpyTime(3);
-    engine::Node* spy = s_open->getChild("panel_spy");
+    ShopType3Panel* p = instance();
+    if (!p) return;
+    p->checkSpyTime(2);
+    p->checkSpyTime(3);
+    engine::Node* spy = p->getChild("panel_spy");
     const int low = ShopViews::ticketsOf(1);
     st().badge.lowTicketsHeld = low > 0;
     setText(at(spy, "txt_spy_dj"), "comment_1", lang("panel_shop_txt_spy_comment_2_008", low));
@@ -249,30 +205,10 @@ void ShopType3Panel::revelSpyComment() {
 }
 
 void ShopType3Panel::refresh() {
-    if (!s_open) return;
-    ShopType3Panel& p = *s_open;
-    if (p.m_tab == SPY) {
-        show(p.m_huadong, false);
-        revelSpyComment();
-    } else {
-        p.refreshGoods();
-    }
-    p.refreshCashAndBadges();
+    if (ShopType3Panel* p = instance()) p->refreshShown(revelSpyComment);
 }
 
 void ShopType3Panel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
+    close();
     ShopPanel::applyBadge(st().badge);
-}
-
-void ShopType3Panel::closePanel() {
-    if (!isOpen()) return;
-    closeGoods();
-    if (s_open == this) s_open = nullptr;
-    st().openOnNormal = false;
-    ShopSystem::setShopSystem_Type(ShopSystem::OPEN_NORMAL);
-    ShopSystem::SetShopSystem_Open();
-    TutorialManager::CleanPanel();
-    TutorialManager::RunStep();
-    BasePanel::closePanel();
 }

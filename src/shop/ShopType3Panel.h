@@ -5,6 +5,7 @@
 // ticket purchase. The draw modes and the badge inputs live in the module and survive a close.
 
 #include "shop/ShopGoodsPanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -12,13 +13,12 @@
 
 struct ShopRow;
 
-class ShopType3Panel : public ShopGoodsPanel {
+class ShopType3Panel : public SinglePanel<ShopType3Panel, ShopGoodsPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_shop_for_type_3";
 
     static void load();
-    static void open();
-    static ShopType3Panel* instance() { return s_open; }
+    static void open() { openOne(); }
 
     static std::optional<int> getSpyType(int tier);
     static void setOpenShopPanelFlag(bool on);
@@ -30,14 +30,11 @@ public:
     static void onCloseBtnClicked();
     static const ShopPanel::BadgeInputs& badgeInputs();
 
-    void closePanel() override;
-
 private:
+    friend SinglePanel;
     ShopType3Panel();
     void selectTab(Tab tab) override;
     void buildSpy();
     void checkSpyTime(int tier);
-    void onCardTap(int tier);
-
-    static ShopType3Panel* s_open;
+    void onCardTap(int tier) override;
 };

@@ -34,6 +34,16 @@ int ticketsOf(int tier) {
     }
 }
 
+int ownTicketsOf(int tier) {
+    const SpyRow* row = SpyDataLib::getDataBySpyId(tier);
+    return row ? bagCount(row->itemId) : 0;
+}
+
+int goldOf(int tier) {
+    const SpyRow* row = SpyDataLib::getDataBySpyId(tier);
+    return row ? row->gold : 0;
+}
+
 std::string ticketFrame(int tier) {
     switch (tier) {
         case 1: return "dj_spy_icon.png";

@@ -17,6 +17,10 @@ int bagCount(int itemId);
 // Tickets of a tier as the live screens count them: the tier's ticket item for the low and the
 // special tier, items 1007 and 1259 for the mid tier, 1008 and 1260 for the high tier.
 int ticketsOf(int tier);
+// Tickets of a tier as the older versions' screens count them: the tier's own ticket item only.
+int ownTicketsOf(int tier);
+// The bonus gold of a tier's purchase or draw; 0 for a tier without a row.
+int goldOf(int tier);
 // The frame of a tier's ticket icon ("dj_spy_icon.png" ...); "" for other tiers.
 std::string ticketFrame(int tier);
 // The card background frame of a blueprint quality 1 to 5; nothing for others.

@@ -21,9 +21,6 @@
 
 using Config_LocaleText::lang;
 
-AwardCenterPanel* AwardCenterPanel::s_open = nullptr;
-AwardAcceptPanel* AwardAcceptPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kWhite{255, 255, 255};
@@ -210,26 +207,14 @@ void fillRewardSlot(engine::Node* slot, const RewardLook& look, bool hideCountAt
 
 // --- the award centre ----------------------------------------------------------------------
 
-void AwardCenterPanel::load() { s_open = nullptr; }
-
-void AwardCenterPanel::open(const std::vector<AwardData>& list) {
-    if (s_open) return;
-    new AwardCenterPanel(list);
-}
-
 void AwardCenterPanel::refresh(const std::vector<AwardData>& list) {
-    if (s_open) s_open->show(list);
-}
-
-void AwardCenterPanel::close() {
-    if (s_open) s_open->closePanel();
+    if (AwardCenterPanel* p = instance()) p->show(list);
 }
 
 AwardCenterPanel::AwardCenterPanel(const std::vector<AwardData>& list)
-    : BasePanel(LAYOUT, 0,
-                {"alert_bag_vip_open/alert_bag_vip_open", "shop_goods/shop_goods", "panel_guard_biwu/panel_guard_biwu",
-                 "panel_jianzhang/panel_jianzhang_person_s"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"alert_bag_vip_open/alert_bag_vip_open", "shop_goods/shop_goods", "panel_guard_biwu/panel_guard_biwu",
+                   "panel_jianzhang/panel_jianzhang_person_s"}) {
     setShadowClose(false);
     setText(layout(), "txt_title", lang("AwardCenterPanel_txt_title"));
     engine::Node* content = need("txt_content");
@@ -254,34 +239,21 @@ void AwardCenterPanel::onAcceptAllClicked() {
     AwardCenterSystem::acceptAllAward();
 }
 
-AwardCenterPanel::~AwardCenterPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void AwardCenterPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     m_awards.clear();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     AwardCenterSystem::onClosePanel();
 }
 
 // --- the rewards received ------------------------------------------------------------------
 
-void AwardAcceptPanel::load() { s_open = nullptr; }
-
-void AwardAcceptPanel::open(const DseGetAward& msg) {
-    if (s_open) return;
-    new AwardAcceptPanel(msg);
-}
-
 AwardAcceptPanel::AwardAcceptPanel(const DseGetAward& msg)
-    : BasePanel(LAYOUT, 0,
-                {"panel_game_over/panel_game_over", "guard_oilfield_sort/guard_oilfield_sort",
-                 "alert_retired_confirm/alert_retired_confirm", "alert_shop_buy/alert_shop_buy",
-                 "panel_jianzhang/panel_jianzhang_person_s"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"panel_game_over/panel_game_over", "guard_oilfield_sort/guard_oilfield_sort",
+                   "alert_retired_confirm/alert_retired_confirm", "alert_shop_buy/alert_shop_buy",
+                   "panel_jianzhang/panel_jianzhang_person_s"}) {
     setShadowClose(false);
     for (const DropData& d : msg.droplist().droplist()) {
         if (m_rows.empty() || m_rows.back().size() == PER_ROW) m_rows.emplace_back();
@@ -295,18 +267,13 @@ AwardAcceptPanel::AwardAcceptPanel(const DseGetAward& msg)
 }
 
 void AwardAcceptPanel::onOkClicked() {
-    if (!s_open) return;
-    s_open->closePanel();
+    if (!instance()) return;
+    close();
     AwardCenterSystem::onAwardAcceptPanelClose();
 }
 
-AwardAcceptPanel::~AwardAcceptPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void AwardAcceptPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

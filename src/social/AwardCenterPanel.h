@@ -3,7 +3,7 @@
 // texts, date and first three rewards, accepted one by one or all at once) and the popup of the
 // rewards an accept gave, five to a row. Neither closes on a tap outside.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "social.pb.h"
 
@@ -25,17 +25,15 @@ RewardLook rewardLook(const DropData& drop);
 // when `hideCount` holds for the count.
 void fillRewardSlot(engine::Node* slot, const RewardLook& look, bool hideCountAtMostOne);
 
-class AwardCenterPanel : public BasePanel {
+class AwardCenterPanel : public SinglePanel<AwardCenterPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_awardCenter";
     static constexpr const char* ITEM_LAYOUT = "panel_awardCenterItem";
     // An accept button takes no second touch for this long.
     static constexpr double ACCEPT_LOCK = 0.5;
 
-    static void open(const std::vector<AwardData>& list);
+    static void open(const std::vector<AwardData>& list) { openOne(list); }
     static void refresh(const std::vector<AwardData>& list);
-    static void close();
-    static AwardCenterPanel* instance() { return s_open; }
     static void onAcceptAllClicked();
 
     // The shown awards, in the shown order.
@@ -43,41 +41,34 @@ public:
     List* list() const { return m_list.get(); }
 
     void closePanel() override;
-    ~AwardCenterPanel() override;
-
-    static void load();
 
 private:
+    friend SinglePanel;
     explicit AwardCenterPanel(const std::vector<AwardData>& list);
     void show(const std::vector<AwardData>& list);
 
-    static AwardCenterPanel* s_open;
     std::vector<AwardData> m_awards;
     std::shared_ptr<List> m_list;
 };
 
-class AwardAcceptPanel : public BasePanel {
+class AwardAcceptPanel : public SinglePanel<AwardAcceptPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_awardAccept_more";
     static constexpr const char* ROW_LAYOUT = "bag_open_ten_item";
     static constexpr int PER_ROW = 5;
 
-    static void open(const DseGetAward& msg);
-    static AwardAcceptPanel* instance() { return s_open; }
+    static void open(const DseGetAward& msg) { openOne(msg); }
     static void onOkClicked();
 
     const std::vector<std::vector<DropData>>& rows() const { return m_rows; }
     List* list() const { return m_list.get(); }
 
     void closePanel() override;
-    ~AwardAcceptPanel() override;
-
-    static void load();
 
 private:
+    friend SinglePanel;
     explicit AwardAcceptPanel(const DseGetAward& msg);
 
-    static AwardAcceptPanel* s_open;
     std::vector<std::vector<DropData>> m_rows;
     std::shared_ptr<List> m_list;
 };

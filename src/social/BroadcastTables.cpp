@@ -60,11 +60,6 @@ SystemCastState& systemCast() {
     return s;
 }
 
-DataTable<FakeBroadcastNameRow>& fakeNames() {
-    static DataTable<FakeBroadcastNameRow> t;
-    return t;
-}
-
 }  // namespace
 
 BroadcastRow::BroadcastRow(const LibraryManager::Fields& f, const std::string& table) {
@@ -134,19 +129,18 @@ const std::vector<std::string>& getContent(int id) { return systemCast().cache.o
 
 namespace FakeBroadcastNameDataLib {
 
-void processData(const std::string& folder, const std::string& fileName) { fakeNames().processData(folder, fileName); }
+using Table = ListedTable<FakeBroadcastNameRow, "FakeBroadcastName.txt">;
 
-void load() {
-    fakeNames().clear();
-    LibraryManager::registerTable("FakeBroadcastName.txt", processData);
-}
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
-const std::map<int, FakeBroadcastNameRow>& rows() { return fakeNames().rows(); }
+void load() { Table::load(); }
+
+const std::map<int, FakeBroadcastNameRow>& rows() { return Table::rows(); }
 
 namespace {
 
 const FakeBroadcastNameRow* firstIn(std::string_view text) {
-    for (const auto& [id, row] : fakeNames().rows())
+    for (const auto& [id, row] : Table::rows())
         if (!row.name.empty() && text.find(row.name) != std::string_view::npos) return &row;
     return nullptr;
 }

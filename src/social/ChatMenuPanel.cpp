@@ -7,22 +7,8 @@
 
 using Config_LocaleText::lang;
 
-ChatMenuPanel* ChatMenuPanel::s_open = nullptr;
-
-void ChatMenuPanel::load() { s_open = nullptr; }
-
-void ChatMenuPanel::open(const std::string& uid, const std::string& name) {
-    if (s_open) return;
-    new ChatMenuPanel(uid, name);
-}
-
-void ChatMenuPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 ChatMenuPanel::ChatMenuPanel(const std::string& uid, const std::string& name)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_uid(uid), m_uname(name) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_uid(uid), m_uname(name) {
     toolkit::setCaption(need("friendBt"), lang("panel_friends_btn_text_2"));
     toolkit::setCaption(need("chatBt"), lang("panel_chat_btn3"));
     toolkit::setCaption(need("shieldBt"), lang(ShieldSystem::checkShield(m_uid) ? "panel_chat_unshield" : "panel_chat_shield"));
@@ -38,13 +24,4 @@ void ChatMenuPanel::wire(const char* group, const char* button, void (*action)()
         closePanel();
         action();
     });
-}
-
-ChatMenuPanel::~ChatMenuPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void ChatMenuPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -23,8 +23,6 @@
 
 using Config_LocaleText::lang;
 
-ChatPanel* ChatPanel::s_open = nullptr;
-
 namespace {
 
 constexpr const char* kContentNodes[] = {"worldChat", "guildChat", "personalChat", "campChat", "shieldContent",
@@ -60,8 +58,6 @@ State& st() {
 }
 
 ChannelView& view(ChatOptData::Channel c) { return st().channels[static_cast<size_t>(c)]; }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // What a finger does: it moves the lines up one point at a time, rests and lifts; the list then
 // settles as after any drag. Resting before lifting leaves no glide to carry the list past the
@@ -113,21 +109,20 @@ engine::Button* tabButton(engine::Node* tab) { return tab ? toolkit::findWidget<
 }  // namespace
 
 void ChatPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void ChatPanel::open(int tab, const std::string& uid, const std::string& name) {
-    if (s_open) return;
+    if (instance()) return;
     if (tab < TAB_WORLD || tab > TAB_GLOBAL_CAMP) tab = TAB_WORLD;
-    new ChatPanel(tab, uid, name);
+    openOne(tab, uid, name);
 }
 
 ChatPanel::ChatPanel(int tab, const std::string& uid, const std::string& name)
-    : BasePanel(LAYOUT, 0,
-                tab == TAB_GUILD ? std::vector<std::string>{}
-                                 : std::vector<std::string>{"panel_dock/panel_dock", "panel_friend_mail/panel_friend_mail"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  tab == TAB_GUILD ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"panel_dock/panel_dock", "panel_friend_mail/panel_friend_mail"}) {
     setShadowClose(false);
     State& s = st();
     s.openType = tab;
@@ -148,8 +143,7 @@ ChatPanel::ChatPanel(int tab, const std::string& uid, const std::string& name)
 ChatPanel::~ChatPanel() { forget(); }
 
 void ChatPanel::forget() {
-    if (s_open != this) return;
-    s_open = nullptr;
+    if (instance() != this) return;
     if (m_shield) m_shield->close();
     State& s = st();
     for (ChannelView& v : s.channels) v = ChannelView{};
@@ -268,8 +262,8 @@ void ChatPanel::onFocus(ChatOptData::Channel c) {
 int ChatPanel::getOpenType() { return st().openType; }
 
 void ChatPanel::showFlag(int tab, bool on) {
-    if (!s_open || tab < 0 || tab > TAB_SHIELD) return;
-    if (engine::Node* tabNode = s_open->m_tabs[static_cast<size_t>(tab)])
+    if (!instance() || tab < 0 || tab > TAB_SHIELD) return;
+    if (engine::Node* tabNode = instance()->m_tabs[static_cast<size_t>(tab)])
         if (engine::Node* flag = toolkit::findWidget(tabNode, "flag")) flag->setVisible(on);
 }
 
@@ -294,57 +288,57 @@ void ChatPanel::firstDisplay(ChatOptData::Channel c, size_t least) {
 }
 
 void ChatPanel::onTabBtnWorld() {
-    if (!s_open) return;
-    s_open->selectTab(TAB_WORLD);
+    if (!instance()) return;
+    instance()->selectTab(TAB_WORLD);
     ChatOptData::setWorldNew(false);
-    s_open->firstDisplay(ChatOptData::WORLD, 6);
+    instance()->firstDisplay(ChatOptData::WORLD, 6);
 }
 
 void ChatPanel::onTabBtnGuild() {
-    if (!s_open) return;
-    s_open->selectTab(TAB_GUILD);
+    if (!instance()) return;
+    instance()->selectTab(TAB_GUILD);
     ChatOptData::setGuildNew(false);
     if (GuildOptData::getManageIsOpen()) GuildManagePanel::flagShow(false);
-    s_open->firstDisplay(ChatOptData::GUILD, 5);
+    instance()->firstDisplay(ChatOptData::GUILD, 5);
 }
 
 void ChatPanel::onTabBtnPersonal(const std::string& name, const std::string& uid) {
-    if (!s_open) return;
-    s_open->selectTab(TAB_PERSONAL);
+    if (!instance()) return;
+    instance()->selectTab(TAB_PERSONAL);
     ChatOptData::setPersonalNew(false);
     CanUseSystem::setChatUseFlag(false);
     BaseUI::ShowChatCanUse();
     SocialSeams::showCampChatCanUse();
-    s_open->firstDisplay(ChatOptData::PERSONAL, 5);
+    instance()->firstDisplay(ChatOptData::PERSONAL, 5);
     if (!name.empty()) {
-        if (s_open->m_nameBox) s_open->m_nameBox->setText(name);
+        if (instance()->m_nameBox) instance()->m_nameBox->setText(name);
         st().targetName = name;
         st().targetUid = uid;
     }
 }
 
 void ChatPanel::onTabBtnCamp() {
-    if (!s_open) return;
-    s_open->selectTab(TAB_CAMP);
+    if (!instance()) return;
+    instance()->selectTab(TAB_CAMP);
     ChatOptData::setCampNew(false);
-    s_open->firstDisplay(ChatOptData::CAMP, 5);
+    instance()->firstDisplay(ChatOptData::CAMP, 5);
 }
 
 void ChatPanel::onTabBtnShield() {
-    if (!s_open) return;
-    s_open->selectTab(TAB_SHIELD);
+    if (!instance()) return;
+    instance()->selectTab(TAB_SHIELD);
     SocketSender::sendShieldList();
 }
 
 void ChatPanel::onTabGlobalCampBattle() {
-    if (!s_open) return;
+    if (!instance()) return;
     st().openType = TAB_GLOBAL_CAMP;
-    for (engine::Node* tab : s_open->m_tabs)
+    for (engine::Node* tab : instance()->m_tabs)
         if (tab) tab->setVisible(false);
     for (int t = 0; t < 5; ++t)
-        if (engine::Node* n = s_open->content(t)) n->setVisible(false);
-    if (engine::Node* global = s_open->content(TAB_GLOBAL_CAMP)) global->setVisible(true);
-    s_open->firstDisplay(ChatOptData::GLOBAL_CAMP, 5);
+        if (engine::Node* n = instance()->content(t)) n->setVisible(false);
+    if (engine::Node* global = instance()->content(TAB_GLOBAL_CAMP)) global->setVisible(true);
+    instance()->firstDisplay(ChatOptData::GLOBAL_CAMP, 5);
 }
 
 // --- sending -----------------------------------------------------------------------------------
@@ -361,31 +355,31 @@ void sendOn(engine::EditBox* box, int type) {
 }  // namespace
 
 void ChatPanel::sendWord() {
-    if (!s_open) return;
+    if (!instance()) return;
     if (PlayerOptData::getLevel() < WORLD_LEVEL) {
-        toast(lang("panel_chat_nolevelW"));
+        GlobalSystem::toastKey("panel_chat_nolevelW");
         return;
     }
-    sendOn(s_open->messageBox(ChatOptData::WORLD), ChatOptData::WORLD);
+    sendOn(instance()->messageBox(ChatOptData::WORLD), ChatOptData::WORLD);
 }
 
 void ChatPanel::sendGuild() {
-    if (!s_open) return;
-    sendOn(s_open->messageBox(ChatOptData::GUILD), ChatOptData::GUILD);
+    if (!instance()) return;
+    sendOn(instance()->messageBox(ChatOptData::GUILD), ChatOptData::GUILD);
 }
 
 void ChatPanel::sendCamp() {
-    if (!s_open) return;
+    if (!instance()) return;
     if (PlayerOptData::getLevel() < WORLD_LEVEL) {
-        toast(lang("panel_chat_nolevelC"));
+        GlobalSystem::toastKey("panel_chat_nolevelC");
         return;
     }
-    sendOn(s_open->messageBox(ChatOptData::CAMP), ChatOptData::CAMP);
+    sendOn(instance()->messageBox(ChatOptData::CAMP), ChatOptData::CAMP);
 }
 
 void ChatPanel::sendPersonal() {
-    if (!s_open) return;
-    engine::EditBox* box = s_open->messageBox(ChatOptData::PERSONAL);
+    if (!instance()) return;
+    engine::EditBox* box = instance()->messageBox(ChatOptData::PERSONAL);
     if (!box || box->text().empty()) return;
     const std::string typed = box->text();
     const std::string masked = NameCheckDataLib::replace(typed);
@@ -394,13 +388,13 @@ void ChatPanel::sendPersonal() {
         box->setText("");
         return;
     }
-    const std::string name = s_open->m_nameBox ? s_open->m_nameBox->text() : std::string();
+    const std::string name = instance()->m_nameBox ? instance()->m_nameBox->text() : std::string();
     if (name.empty()) {
-        toast(lang("panel_chat_noname"));
+        GlobalSystem::toastKey("panel_chat_noname");
         return;
     }
     if (name == PlayerOptData::getName()) {
-        toast(lang("panel_chat_nome"));
+        GlobalSystem::toastKey("panel_chat_nome");
         return;
     }
     if (FakeBroadcastNameDataLib::CheckName(name)) {
@@ -435,26 +429,26 @@ const std::string& ChatPanel::targetUid() { return st().targetUid; }
 
 // --- the line lists ------------------------------------------------------------------------------
 
-List* ChatPanel::list(ChatOptData::Channel c) { return s_open ? view(c).list.get() : nullptr; }
+List* ChatPanel::list(ChatOptData::Channel c) { return instance() ? view(c).list.get() : nullptr; }
 
 void ChatPanel::addItemTo(ChatOptData::Channel c) {
-    if (!s_open) return;
+    if (!instance()) return;
     ChannelView& v = view(c);
     if (!v.list) {
-        v.list = makeList(c, s_open->content(c));
+        v.list = makeList(c, instance()->content(c));
         return;
     }
     v.list->reset();
 }
 
 void ChatPanel::check(ChatOptData::Channel c) {
-    if (!s_open) return;
+    if (!instance()) return;
     ChannelView& v = view(c);
     v.bottom = v.list ? v.list->isOnBottom() : -1;
 }
 
 void ChatPanel::update(ChatOptData::Channel c) {
-    if (!s_open) return;
+    if (!instance()) return;
     ChannelView& v = view(c);
     if (!v.list) return;
     const size_t n = ChatOptData::buffer(c).size();
@@ -470,21 +464,21 @@ void ChatPanel::update(ChatOptData::Channel c) {
 // --- the player menu ---------------------------------------------------------------------------
 
 void ChatPanel::openMenu(const std::string& uid, const std::string& name) {
-    if (!s_open) return;
+    if (!instance()) return;
     st().menuUid = uid;
     st().menuName = name;
     ChatMenuPanel::open(uid, name);
 }
 
 void ChatPanel::goPersonalChat() {
-    if (!s_open) return;
+    if (!instance()) return;
     onTabBtnPersonal(st().menuName, st().menuUid);
 }
 
 void ChatPanel::addFriend() {
-    if (!s_open) return;
+    if (!instance()) return;
     if (PlayerOptData::getLevel() < FRIEND_LEVEL) {
-        toast(lang("ui_main_function_scientific", FRIEND_LEVEL));
+        GlobalSystem::toastKey("ui_main_function_scientific", FRIEND_LEVEL);
         return;
     }
     const std::string uid = st().menuUid, name = st().menuName;
@@ -499,30 +493,13 @@ void ChatPanel::addFriend() {
 }
 
 void ChatPanel::addShield() {
-    if (!s_open) return;
-    const std::string uid = st().menuUid, name = st().menuName;
-    const bool listed = ShieldSystem::checkShield(uid);
-    AlertFrame::Options o;
-    o.text = lang(listed ? "panel_remove_shield_list" : "panel_add_shield_list", name, name);
-    o.okText = lang("alert_ok");
-    o.cancelText = lang("alert_cancel");
-    o.panelType = Config::PANELTYPE_LVL_3;
-    o.onOk = [uid, listed] {
-        if (listed)
-            ShieldSystem::deleteShield(uid);
-        else
-            ShieldSystem::add(uid);
-    };
-    AlertFrame::open(std::move(o));
+    if (!instance()) return;
+    ShieldSystem::confirmToggle(st().menuUid, st().menuName);
 }
 
 // --- closing -------------------------------------------------------------------------------------
 
-void ChatPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 void ChatPanel::closePanel() {
     forget();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -9,7 +9,7 @@
 // every static function returns at once while the screen is closed.
 
 #include "social/ChatOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +19,7 @@
 class List;
 class ShieldPanel;
 
-class ChatPanel : public BasePanel {
+class ChatPanel : public SinglePanel<ChatPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_chat";
     static constexpr int TAB_WORLD = 0;
@@ -43,8 +43,7 @@ public:
     // Opens on a tab (0 to 5); the uid and name count with tab 2 only (the private target). Does
     // nothing while the screen is open.
     static void open(int tab, const std::string& uid = "", const std::string& name = "");
-    static ChatPanel* instance() { return s_open; }
-    static void onCloseBtnClicked();
+    static void onCloseBtnClicked() { close(); }
 
     // The current tab; kept when the screen closes.
     static int getOpenType();
@@ -112,6 +111,7 @@ public:
     static void load();
 
 private:
+    friend SinglePanel;
     ChatPanel(int tab, const std::string& uid, const std::string& name);
     ~ChatPanel() override;
     // Closed: the module-level lists, targets and open flag let go; nothing when not the open one.
@@ -123,7 +123,6 @@ private:
     void onFocus(ChatOptData::Channel channel);
     engine::Node* content(int tab) const;
 
-    static ChatPanel* s_open;
     std::array<engine::Node*, 6> m_content{};    // by tab code
     std::array<engine::Node*, 5> m_tabs{};       // btn_1 .. btn_5, by tab code
     std::array<engine::Button*, 5> m_tabBtns{};

@@ -29,8 +29,6 @@
 
 using Config_LocaleText::lang;
 
-EmailPanel* EmailPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kWhite{255, 255, 255};
@@ -223,7 +221,7 @@ std::vector<MailRecord> newestFirst(const std::vector<MailRecord>& list) {
 }  // namespace
 
 void EmailPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     listenerAdded = false;
 }
 
@@ -247,20 +245,10 @@ std::string EmailPanel::getDays(long long t) {
     return lang("panel_mail_txt_hour_min", h, m);
 }
 
-void EmailPanel::open() {
-    if (s_open) return;
-    new EmailPanel();
-}
-
-void EmailPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 EmailPanel::EmailPanel()
-    : BasePanel(LAYOUT, 0,
-                {"panel_paper/panel_paper", "bag_item/bag_item", "panel_dock/panel_dock", "email_item/email_item",
-                 "panel_limit_war/panel_limit_war", "shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"panel_paper/panel_paper", "bag_item/bag_item", "panel_dock/panel_dock", "email_item/email_item",
+                   "panel_limit_war/panel_limit_war", "shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
     toolkit::setCaption(need("btn_all"), lang("panel_mail_btn_sys"));
     toolkit::setCaption(need("btn_box"), lang("panel_mail_btn_prop"));
     engine::Node* all = getChild("btn_all");
@@ -281,18 +269,13 @@ EmailPanel::EmailPanel()
     })));
 }
 
-EmailPanel::~EmailPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void EmailPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     m_sys.clear();
     m_prop.clear();
     if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void EmailPanel::selectTab(Tab tab) {
@@ -376,7 +359,7 @@ void EmailPanel::showRows(bool keepPosition) {
 }
 
 void EmailPanel::refresh() {
-    EmailPanel* p = s_open;
+    EmailPanel* p = instance();
     if (!p) return;
     if (p->m_tab == TAB_SYS) p->buildSys();
     else p->buildProp(true);
@@ -384,6 +367,6 @@ void EmailPanel::refresh() {
 }
 
 void EmailPanel::Wind_Words(int res) {
-    if (!s_open || res < 0 || res > 2) return;
-    GlobalSystem::Wind_Words(nullptr, lang("panel_mail_txt_wind_" + std::to_string(res + 1)), 255, 255, 255);
+    if (!instance() || res < 0 || res > 2) return;
+    GlobalSystem::toastKey("panel_mail_txt_wind_" + std::to_string(res + 1));
 }

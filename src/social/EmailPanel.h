@@ -5,7 +5,7 @@
 // follows every EVENT_REFRESH_ITEM while open.
 
 #include "social/EmailOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 
 class List;
 
-class EmailPanel : public BasePanel {
+class EmailPanel : public SinglePanel<EmailPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_email";
     static constexpr const char* ITEM_LAYOUT = "email_item";
@@ -23,9 +23,7 @@ public:
     static constexpr int REPLAY_LIMIT = 10;
 
     // Opens on the system tab; nothing while one is open.
-    static void open();
-    static void close();
-    static EmailPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // EVENT_REFRESH_ITEM: rebuilds the current tab (the attachment tab keeps its scroll position)
     // and sets the attachment badge.
     static void refresh();
@@ -43,18 +41,18 @@ public:
     void selectTab(Tab tab);
 
     void closePanel() override;
-    ~EmailPanel() override;
 
+    // Forgets the screen; its refresh listener is added again at the next opening.
     static void load();
 
 private:
+    friend SinglePanel;
     EmailPanel();
     void buildSys();
     void buildProp(bool keepPosition);
     void showRows(bool keepPosition);
     void showTabLooks();
 
-    static EmailPanel* s_open;
     Tab m_tab = TAB_SYS;
     std::vector<MailRecord> m_sys;
     std::vector<MailRecord> m_prop;

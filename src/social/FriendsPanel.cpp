@@ -30,15 +30,11 @@
 
 using Config_LocaleText::lang;
 
-FriendsPanel* FriendsPanel::s_open = nullptr;
-
 namespace {
 
 constexpr float kCellW = 840, kCellH = 86, kGap = 5;
 
 bool listenerAdded = false;
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // What a row shows of its player, whatever list it comes from.
 struct FriendRow {
@@ -105,7 +101,7 @@ void confirmInvite(const FriendRow& r) {
     o.panelType = Config::PANELTYPE_LVL_3;
     o.onOk = [uid = r.info.uid(), name = r.info.name(), fake = r.fake] {
         // A made-up broadcast player never reaches the server.
-        if (fake) toast(lang("panel_friends_panel_iveadd_wind_word_1"));
+        if (fake) GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_1");
         else SocketSender::InviteFriend(uid, name);
     };
     AlertFrame::open(std::move(o));
@@ -230,24 +226,14 @@ private:
 }  // namespace
 
 void FriendsPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     listenerAdded = false;
 }
 
-void FriendsPanel::open() {
-    if (s_open) return;
-    new FriendsPanel();
-}
-
-void FriendsPanel::closeFriendsPanel() {
-    if (s_open) s_open->closePanel();
-}
-
 FriendsPanel::FriendsPanel()
-    : BasePanel(LAYOUT, 0,
-                {"panel_friends/panel_friends", "panel_guildJoin/panel_guildJoin", "panel_paper/panel_paper",
-                 "panel_friend_mail/panel_friend_mail"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"panel_friends/panel_friends", "panel_guildJoin/panel_guildJoin", "panel_paper/panel_paper",
+                   "panel_friend_mail/panel_friend_mail"}) {
     if (!listenerAdded) {
         listenerAdded = true;
         EventManager::addEventListener(EventDefines::EVENT_FRIENDS_REFRESH, [](const std::any&) { FriendsPanel::refresh(); });
@@ -292,18 +278,13 @@ FriendsPanel::FriendsPanel()
     showTab(1);
 }
 
-FriendsPanel::~FriendsPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void FriendsPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     ShieldSystem::setCurSign(nullptr);
     for (auto& l : m_lists) {
         if (l) l->destory();
         l.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 engine::Node* FriendsPanel::panel(int tab) const { return getChild("panel_" + std::to_string(tab)); }
@@ -382,13 +363,13 @@ void FriendsPanel::redraw(int tab, bool keepPosition) {
 }
 
 void FriendsPanel::refresh() {
-    if (s_open) s_open->redraw(s_open->m_tab, true);
+    if (FriendsPanel* p = instance()) p->redraw(p->m_tab, true);
 }
 
 void FriendsPanel::searchFriend() {
     const std::string text = m_search ? m_search->text() : std::string();
     if (text.empty()) {
-        toast(lang("panel_friends_panel_2_comment_6"));
+        GlobalSystem::toastKey("panel_friends_panel_2_comment_6");
         return;
     }
     if (const auto fake = FakeBroadcastNameDataLib::GetFakeDataByName(text)) {
@@ -418,45 +399,48 @@ std::string FriendsPanel::getDays(long long t) {
 
 void FriendsPanel::showToHavWorw(int result, const std::string& name) {
     if (result < 0 || result > 2) return;
-    toast(result == 0 ? lang("panel_friends_panel_send_wind_word_" + std::to_string(result + 1), name)
-                      : lang("panel_friends_panel_send_wind_word_" + std::to_string(result + 1)));
+    GlobalSystem::toast(result == 0 ? lang("panel_friends_panel_send_wind_word_" + std::to_string(result + 1), name)
+                                    : lang("panel_friends_panel_send_wind_word_" + std::to_string(result + 1)));
 }
 
 void FriendsPanel::showToDeleteWorw(int result, const std::string& name) {
     if (result < 0 || result > 2) return;
-    toast(result == 0 ? lang("panel_friends_panel_delete_wind_word_" + std::to_string(result + 1), name)
-                      : lang("panel_friends_panel_delete_wind_word_" + std::to_string(result + 1)));
+    GlobalSystem::toast(result == 0 ? lang("panel_friends_panel_delete_wind_word_" + std::to_string(result + 1), name)
+                                    : lang("panel_friends_panel_delete_wind_word_" + std::to_string(result + 1)));
 }
 
 void FriendsPanel::showToAddFriendWorw(int result) {
-    if (result >= 0 && result <= 5) toast(lang("panel_friends_panel_addfriend_wind_word_" + std::to_string(result + 1)));
+    if (result >= 0 && result <= 5)
+        GlobalSystem::toastKey("panel_friends_panel_addfriend_wind_word_" + std::to_string(result + 1));
 }
 
 void FriendsPanel::showToAddRefuseFriendWorw(int result, const std::string& name) {
     if (result < 0 || result > 1) return;
-    toast(result == 0 ? lang("panel_friends_panel_refuseadd_wind_word_" + std::to_string(result + 1), name)
-                      : lang("panel_friends_panel_refuseadd_wind_word_" + std::to_string(result + 1)));
+    GlobalSystem::toast(result == 0 ? lang("panel_friends_panel_refuseadd_wind_word_" + std::to_string(result + 1), name)
+                                    : lang("panel_friends_panel_refuseadd_wind_word_" + std::to_string(result + 1)));
 }
 
 void FriendsPanel::showToAddInvFriendWorw(int result, const std::string& name) {
     switch (result) {
-        case 0: toast(lang("panel_friends_panel_iveadd_wind_word_1")); break;
-        case 1: toast(lang("panel_friends_panel_iveadd_wind_word_2", name)); break;
-        case 2: toast(lang("panel_friends_panel_iveadd_wind_word_3")); break;
-        case 3: toast(lang("panel_friends_panel_iveadd_wind_word_4")); break;
-        case 4: toast(lang("panel_friends_panel_delete_wind_word_3")); break;
-        case 5: toast(lang("panel_friends_panel_iveadd_wind_word_5")); break;
-        case 6: toast(lang("panel_friends_panel_iveadd_wind_word_6")); break;
+        case 0: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_1"); break;
+        case 1: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_2", name); break;
+        case 2: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_3"); break;
+        case 3: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_4"); break;
+        case 4: GlobalSystem::toastKey("panel_friends_panel_delete_wind_word_3"); break;
+        case 5: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_5"); break;
+        case 6: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_6"); break;
         default: break;
     }
 }
 
 void FriendsPanel::showToBlackNameWorw(int res) {
-    if (res >= 0 && res <= 4) toast(lang("panel_friends_panel_blackname_wind_word_" + std::to_string(res + 1)));
+    if (res >= 0 && res <= 4)
+        GlobalSystem::toastKey("panel_friends_panel_blackname_wind_word_" + std::to_string(res + 1));
 }
 
 void FriendsPanel::showToDrawWorw(int result, int count) {
-    if (result >= 0 && result <= 5) toast(lang("panel_friends_panel_draw_wind_word_" + std::to_string(result + 1)));
-    else if (result == 6 || result == DRAW_ALL_NONE) toast(lang("panel_friends_panel_draw_wind_word_8"));
-    else if (result == DRAW_ALL) toast(lang("panel_friends_panel_draw_wind_word_7", count));
+    if (result >= 0 && result <= 5)
+        GlobalSystem::toastKey("panel_friends_panel_draw_wind_word_" + std::to_string(result + 1));
+    else if (result == 6 || result == DRAW_ALL_NONE) GlobalSystem::toastKey("panel_friends_panel_draw_wind_word_8");
+    else if (result == DRAW_ALL) GlobalSystem::toastKey("panel_friends_panel_draw_wind_word_7", count);
 }

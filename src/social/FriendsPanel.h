@@ -7,7 +7,7 @@
 // The reply toasts of the friend family are plain functions of the class: they work whether the
 // screen is open or not (the chat screen and the black list send friend requests too).
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
@@ -16,7 +16,7 @@
 
 class List;
 
-class FriendsPanel : public BasePanel {
+class FriendsPanel : public SinglePanel<FriendsPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_friends";
     // Rows of the friends and gifts tabs, of the recommended players, of the requests.
@@ -30,9 +30,8 @@ public:
     static constexpr int DRAW_ALL_NONE = 101;
 
     // Opens on tab 1; nothing while one is open. FriendsSystem.openFriendsPanel calls it.
-    static void open();
-    static void closeFriendsPanel();
-    static FriendsPanel* instance() { return s_open; }
+    static void open() { openOne(); }
+    static void closeFriendsPanel() { close(); }
     // EVENT_FRIENDS_REFRESH: redraws the current tab (tabs 1, 3 and 4 keep their scroll position).
     static void refresh();
     // The day text of a time t of the raw server clock: today, or the calendar days since.
@@ -54,18 +53,18 @@ public:
     engine::EditBox* searchBox() const { return m_search.get(); }
 
     void closePanel() override;
-    ~FriendsPanel() override;
 
+    // Forgets the screen; its refresh listener is added again at the next opening.
     static void load();
 
 private:
+    friend SinglePanel;
     FriendsPanel();
     void redraw(int tab, bool keepPosition);
     engine::Node* panel(int tab) const;
     // The friend counter of tabs 1 and 2.
     engine::Node* counter(int tab) const;
 
-    static FriendsPanel* s_open;
     int m_tab = 1;
     std::shared_ptr<List> m_lists[4];
     std::shared_ptr<engine::EditBox> m_search;

@@ -13,22 +13,8 @@
 
 using Config_LocaleText::lang;
 
-FriendsShowBoxPanel* FriendsShowBoxPanel::s_open = nullptr;
-
-void FriendsShowBoxPanel::load() { s_open = nullptr; }
-
-void FriendsShowBoxPanel::open(const std::string& uid, const std::string& name) {
-    if (s_open) return;
-    new FriendsShowBoxPanel(uid, name);
-}
-
-void FriendsShowBoxPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 FriendsShowBoxPanel::FriendsShowBoxPanel(const std::string& uid, const std::string& name)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_battle_sweep/panel_battle_sweep"}), m_uid(uid), m_name(name) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_battle_sweep/panel_battle_sweep"}), m_uid(uid), m_name(name) {
     if (auto* t = need<engine::Label>("title")) t->setString(lang("panel_friends_show_panel_title", name));
     struct Action {
         const char* group;
@@ -51,15 +37,6 @@ FriendsShowBoxPanel::FriendsShowBoxPanel(const std::string& uid, const std::stri
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
 }
 
-FriendsShowBoxPanel::~FriendsShowBoxPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void FriendsShowBoxPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 void FriendsShowBoxPanel::onDelete() {
     AlertFrame::Options o;
     o.text = lang("panel_friends_show_panel_txt_2", m_name);
@@ -77,17 +54,7 @@ void FriendsShowBoxPanel::onDelete() {
 void FriendsShowBoxPanel::onShield() {
     const std::string uid = m_uid, name = m_name;
     closePanel();
-    const bool listed = ShieldSystem::checkShield(uid);
-    AlertFrame::Options o;
-    o.text = lang(listed ? "panel_remove_shield_list" : "panel_add_shield_list", name, name);
-    o.okText = lang("alert_ok");
-    o.cancelText = lang("alert_cancel");
-    o.panelType = Config::PANELTYPE_LVL_3;
-    o.onOk = [uid, listed] {
-        if (listed) ShieldSystem::deleteShield(uid);
-        else ShieldSystem::add(uid);
-    };
-    AlertFrame::open(std::move(o));
+    ShieldSystem::confirmToggle(uid, name);
 }
 
 void FriendsShowBoxPanel::onMessage() {

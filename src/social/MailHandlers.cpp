@@ -20,11 +20,6 @@
 
 namespace {
 
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
-
 void refreshItems() { EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM); }
 
 // --- friends -------------------------------------------------------------------------------
@@ -55,7 +50,7 @@ void onSearchPlayer(google::protobuf::Message& m) {
     LoadingFrame_Hide();
     const auto* msg = as<DseSearchPlayer>(m);
     if (msg && msg->uid() == "-1")
-        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_friends_panel_2_comment_6"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_friends_panel_2_comment_6");
 }
 
 void onAddFriend(google::protobuf::Message& m) {
@@ -143,7 +138,7 @@ void onBattleReview(google::protobuf::Message& m) {
     const auto* msg = as<DseBattleReview>(m);
     if (!msg) return;
     if (msg->res() != 0) {
-        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_mail_txt_wind_4"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_mail_txt_wind_4");
         return;
     }
     EmailSystem::setPkg(*msg);

@@ -41,11 +41,6 @@ MailState& mail() {
     return s;
 }
 
-DataTable<AwardRow>& awards() {
-    static DataTable<AwardRow> t;
-    return t;
-}
-
 }  // namespace
 
 namespace MailDataLib {
@@ -81,13 +76,12 @@ const Content& getContent(int id) {
 
 namespace AwardDataLib {
 
-void processData(const std::string& folder, const std::string& fileName) { awards().processData(folder, fileName); }
+using Table = ListedTable<AwardRow, "awardCenterData.txt">;
 
-void load() {
-    awards().clear();
-    LibraryManager::registerTable("awardCenterData.txt", processData);
-}
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
-const AwardRow* getAwardDataById(int id) { return awards().find(id); }
+void load() { Table::load(); }
+
+const AwardRow* getAwardDataById(int id) { return Table::find(id); }
 
 }  // namespace AwardDataLib

@@ -1,6 +1,7 @@
 #include "social/ShieldSystem.h"
 
 #include "engine/Node.h"
+#include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
@@ -8,6 +9,7 @@
 #include "social/ChatPanel.h"
 #include "social/FriendsPanel.h"
 #include "social/SocialRequests.h"
+#include "toolkit/AlertFrame.h"
 
 #include "social.pb.h"
 
@@ -70,6 +72,20 @@ void add(const std::string& uid) {
 }
 
 void deleteShield(const std::string& uid) { SocketSender::sendShieldOpt(uid, OPT_REMOVE); }
+
+void confirmToggle(const std::string& uid, const std::string& name) {
+    const bool listed = checkShield(uid);
+    AlertFrame::Options o;
+    o.text = Config_LocaleText::lang(listed ? "panel_remove_shield_list" : "panel_add_shield_list", name, name);
+    o.okText = Config_LocaleText::lang("alert_ok");
+    o.cancelText = Config_LocaleText::lang("alert_cancel");
+    o.panelType = Config::PANELTYPE_LVL_3;
+    o.onOk = [uid, listed] {
+        if (listed) deleteShield(uid);
+        else add(uid);
+    };
+    AlertFrame::open(std::move(o));
+}
 
 void updateShield(const DseBlackList& msg) {
     std::vector<ShieldEntry>& list = st().list;

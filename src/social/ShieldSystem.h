@@ -50,6 +50,9 @@ bool checkLimit();
 void add(const std::string& uid);
 // Asks to unblock the player; always sent.
 void deleteShield(const std::string& uid);
+// The confirmation of blocking the player, or of lifting his block when he is listed now; its OK
+// asks for it (add or deleteShield). An overlay that leaves the screen below visible.
+void confirmToggle(const std::string& uid, const std::string& name);
 
 // Applies the server's list: entries it names are updated in place or appended.
 void updateShield(const DseBlackList& msg);

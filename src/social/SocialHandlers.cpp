@@ -16,11 +16,6 @@
 
 namespace {
 
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
-
 void onChat(google::protobuf::Message& m) {
     const auto* msg = as<DseChat>(m);
     if (!msg) return;
@@ -33,7 +28,7 @@ void onChat(google::protobuf::Message& m) {
         case 6: key = "panel_chat_nolevel"; break;
         default: return;
     }
-    GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255);
+    GlobalSystem::toastKey(key);
 }
 
 void onChatMsg(google::protobuf::Message& m) {
