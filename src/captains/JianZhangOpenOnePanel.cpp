@@ -12,22 +12,14 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-JianZhangOpenOnePanel* JianZhangOpenOnePanel::s_open = nullptr;
-
 void JianZhangOpenOnePanel::recruitAgain(int kind, int mode) {
     const int need = mode == 2 ? 10 : 1;
     if ((kind == 2 || kind == 3) && JianZhangSystem::tokens(kind) < need) return JianXhangSpyPanel::open();
     if (kind >= 1 && kind <= 4) JianZhangSystem::DceRecruitCaptain(kind, mode);
 }
 
-void JianZhangOpenOnePanel::open(int captainId, bool owned) {
-    if (s_open) return;
-    new JianZhangOpenOnePanel(captainId, owned);
-}
-
 JianZhangOpenOnePanel::JianZhangOpenOnePanel(int captainId, bool owned)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_id(captainId) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_id(captainId) {
     setShadowClose(false);
     const std::optional<int> kind = JianZhangSystem::ZhaoMuType();
     const std::string icon = JianZhangSystem::tokenIcon(kind.value_or(0));
@@ -72,10 +64,4 @@ JianZhangOpenOnePanel::JianZhangOpenOnePanel(int captainId, bool owned)
     }
     show(need("txt_own"), owned && row);
     CaptainViews::playFlash(need("effect"));
-}
-
-void JianZhangOpenOnePanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -12,8 +12,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DecorationChangePanel* DecorationChangePanel::s_open = nullptr;
-
 namespace {
 constexpr float kRowWidth = 871.5f;
 constexpr float kRowHeight = 110;
@@ -36,15 +34,9 @@ std::vector<DecRecord> DecorationChangePanel::offered(const std::vector<SoulData
     return out;
 }
 
-void DecorationChangePanel::open(const std::vector<SoulData>& list, int soldierPos, int slot, BasePanel* caller,
-                                 const std::string& shipId) {
-    if (s_open) return;
-    new DecorationChangePanel(list, soldierPos, slot, caller, shipId);
-}
-
 DecorationChangePanel::DecorationChangePanel(const std::vector<SoulData>& list, int soldierPos, int slot,
                                              BasePanel* caller, const std::string& shipId)
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_parts/panel_parts", "parts_own/parts_own", "panel_parts_change/panel_parts_change",
                  "panel_decoration/dec_change"}),
       m_records(offered(list, shipId)),
@@ -52,7 +44,6 @@ DecorationChangePanel::DecorationChangePanel(const std::vector<SoulData>& list, 
       m_slot(slot),
       m_caller(caller),
       m_shipId(shipId) {
-    s_open = this;
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     engine::Node* container = need("scroll");
@@ -89,22 +80,22 @@ DecorationChangePanel::DecorationChangePanel(const std::vector<SoulData>& list, 
             });
         if (auto* up = toolkit::findWidget<engine::Button>(at(cell->root(), "btn_upgrade"), "btn_red"))
             up->onClicked([weak = std::weak_ptr<LayoutCell>(cell)](engine::Button&) {
-                if (auto c = weak.lock(); c && s_open) s_open->onRow(c->getIndex());
+                if (auto c = weak.lock(); c && instance()) instance()->onRow(c->getIndex());
             });
         return cell;
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_records.size()) + 1 : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_records.size()) + 1 : 0; };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;
-        if (!s_open) return out;
-        const int n = static_cast<int>(s_open->m_records.size());
+        if (!instance()) return out;
+        const int n = static_cast<int>(instance()->m_records.size());
         for (int i = from; i <= to && i <= n + 1; ++i)
-            out.push_back(i <= n ? std::any(s_open->m_records[static_cast<size_t>(i - 1)]) : std::any{});
+            out.push_back(i <= n ? std::any(instance()->m_records[static_cast<size_t>(i - 1)]) : std::any{});
         return out;
     };
     // Only a decoration row's button acts; the last row acts on a tap anywhere on it.
     o.onTap = [](ListItem&, int index, float, float) {
-        if (s_open && index == static_cast<int>(s_open->m_records.size()) + 1) s_open->onRow(index);
+        if (instance() && index == static_cast<int>(instance()->m_records.size()) + 1) instance()->onRow(index);
     };
     m_list = List::create(o);
 }
@@ -126,10 +117,9 @@ void DecorationChangePanel::onRow(int index) {
 
 void DecorationChangePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     m_caller = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationChangeSystem::onClosePanel();
 }

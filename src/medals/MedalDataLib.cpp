@@ -118,8 +118,7 @@ bool getIsOpen() { return st().open; }
 
 void open() {
     if (PlayerOptData::getLevel() < UNLOCK_LEVEL) {
-        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("ui_main_function_scientific", UNLOCK_LEVEL), 255, 255,
-                                 255);
+        GlobalSystem::toastKey("ui_main_function_scientific", UNLOCK_LEVEL);
         return;
     }
     LoadingFrame_SetCallback_falg(2);

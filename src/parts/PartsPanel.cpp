@@ -35,8 +35,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsPanel* PartsPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kSelected{255, 255, 255};
@@ -74,8 +72,6 @@ State& st() {
     static State s;
     return s;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 bool equipped(const PartsOptData& p) { return PartViews::fittedTo(p.serverData.id()) != nullptr; }
 
@@ -188,7 +184,7 @@ struct PartsCells {
         const std::string id = part->serverData.id();
         wire(button, "btn_red", [id] {
             if (PlayerOptData::getCash() < PartsPanel::RESTORE_PRICE) {
-                toast(lang("panel_tanbao_wind_word_1"));
+                GlobalSystem::toastKey("panel_tanbao_wind_word_1");
                 return;
             }
             st().restoreId = id;
@@ -224,13 +220,8 @@ struct PartsCells {
 // --- the screen -------------------------------------------------------------------------------
 
 void PartsPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
-}
-
-void PartsPanel::open() {
-    if (s_open) return;
-    new PartsPanel();
 }
 
 void PartsPanel::setShowResolveFlag(bool on) { st().showResolve = on; }
@@ -240,9 +231,8 @@ const std::vector<PartsOptData::Ptr>& PartsPanel::candidates() { return st().can
 const std::string& PartsPanel::restoreId() { return st().restoreId; }
 
 PartsPanel::PartsPanel()
-    : BasePanel(LAYOUT, 0,
-                {"parts_own/parts_own", "parts_resolve/parts_resolve", "alert_quality_resolve/alert_quality_resolve"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"parts_own/parts_own", "parts_resolve/parts_resolve", "alert_quality_resolve/alert_quality_resolve"}) {
     SceneSystem::setAllTouchEnable(true);
     CanUseSystem::setPartUseFlag(false);
     if (engine::Node* root = layout())
@@ -324,7 +314,7 @@ void PartsPanel::initActions() {
     if (link) {
         link->setTouchEnabled(true);
         link->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open && self.cascadeBoundingBox().containsPoint(t.location))
+            if (t.phase == engine::TouchPhase::Ended && instance() && self.cascadeBoundingBox().containsPoint(t.location))
                 PartsRestoreDesc::open();
             return true;
         });
@@ -455,7 +445,7 @@ void PartsPanel::setList(bool resolve) {
     };
     List::GetDataCountFunc count = [this] { return static_cast<int>(entries().size()); };
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
-        if (s_open == this) onTap(index, x, y, item.view().get());
+        if (instance() == this) onTap(index, x, y, item.view().get());
     };
     m_resolveCells = resolve;
     if (!m_list || m_list->destroyed()) {
@@ -502,8 +492,8 @@ void PartsPanel::onTap(int index, float x, float y, engine::Node* cell) {
 }
 
 void PartsPanel::refresh() {
-    if (!s_open) return;
-    PartsPanel& p = *s_open;
+    if (!instance()) return;
+    PartsPanel& p = *instance();
     switch (p.m_tab) {
         case Tab::MyParts:
             p.buildMyParts();
@@ -539,40 +529,37 @@ void PartsPanel::DecomposeParts(const std::vector<std::string>& ids) {
 }
 
 void PartsPanel::preRestoreParts(const DseReductionPartsInfo& reply) {
-    if (!s_open || !reply.sucess()) return;
+    if (!instance() || !reply.sucess()) return;
     PartsRestoreShowPanel::open(reply, st().restoreId);
 }
 
 void PartsPanel::restoreParts(const DseReductionParts& reply) {
-    if (!s_open) return;
+    if (!instance()) return;
     switch (reply.sucess()) {
         case 0:
             PartsRestoreShowPanel::close();
             unselect(st().restoreId);
-            toast(lang("panel_restore_parts_0"));
+            GlobalSystem::toastKey("panel_restore_parts_0");
             break;
-        case 1: toast(lang("panel_tanbao_wind_word_1")); break;
-        case 2: toast(lang("panel_restore_parts_1")); break;
-        case 3: toast(lang("panel_restore_parts_2")); break;
+        case 1: GlobalSystem::toastKey("panel_tanbao_wind_word_1"); break;
+        case 2: GlobalSystem::toastKey("panel_restore_parts_1"); break;
+        case 3: GlobalSystem::toastKey("panel_restore_parts_2"); break;
         default: break;
     }
 }
 
-void PartsPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 void PartsPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
+    if (instance() == this) {
         if (m_list) m_list->destory();
         m_list.reset();
         PartsRestoreShowPanel::close();
-        s_open = nullptr;
+        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
+        SinglePanel::load();
         st().showResolve = false;
         st().selection.clear();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -29,8 +29,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsTransformPanel* PartsTransformPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kLinkBlue{53, 176, 254};
@@ -43,8 +41,6 @@ State& st() {
     static State s;
     return s;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 const std::string& font() {
     static const std::string f(Config::RES_FONT_UI_PATH);
@@ -82,18 +78,17 @@ void playPartLevelUp(engine::Node* holder, engine::Node* scheduler) {
 void resetPartLevelUp() { st().particleReady = true; }
 
 void PartsTransformPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void PartsTransformPanel::open(PartsOptData::Ptr part, int origin) {
-    if (s_open || !part || !part->baseData) return;
-    new PartsTransformPanel(std::move(part), origin);
+    if (!part || !part->baseData) return;
+    openOne(std::move(part), origin);
 }
 
 PartsTransformPanel::PartsTransformPanel(PartsOptData::Ptr part, int origin)
-    : BasePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     if (engine::Node* back = need("btn_back")) {
         setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
@@ -171,7 +166,7 @@ void PartsTransformPanel::addLink() {
     link->setPosition(x, y);
     link->setTouchEnabled(true);
     link->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && s_open == this && self.cascadeBoundingBox().containsPoint(t.location))
+        if (t.phase == engine::TouchPhase::Ended && instance() == this && self.cascadeBoundingBox().containsPoint(t.location))
             GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJD, this);
         return true;
     });
@@ -196,11 +191,11 @@ void PartsTransformPanel::setButtonTouchable(bool on) {
 void PartsTransformPanel::press() {
     const int r = m_part->serverData.remouldlevel();
     if (m_cost > PlayerOptData::getTechpoints()) {
-        toast(lang("panel_parts_transform_txt_windword_4"));
+        GlobalSystem::toastKey("panel_parts_transform_txt_windword_4");
         return;
     }
     if (!PartRow::entry(m_part->baseData->remouldCostPoint, r + 1)) {
-        toast(lang("panel_parts_transform_txt_windword_3"));
+        GlobalSystem::toastKey("panel_parts_transform_txt_windword_3");
         return;
     }
     m_buttons.send();
@@ -209,28 +204,28 @@ void PartsTransformPanel::press() {
 
 void PartsTransformPanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
-    if (!s_open) return;
-    s_open->m_buttons.answered();
+    if (!instance()) return;
+    instance()->m_buttons.answered();
     switch (res) {
         case 0:
             showParticle();
             AudioManager::playSound(AudioManager::SOUND_PARTS_SJ);
-            toast(lang("panel_parts_transform_txt_windword_1"));
+            GlobalSystem::toastKey("panel_parts_transform_txt_windword_1");
             break;
-        case 1: toast(lang("panel_parts_transform_txt_windword_2")); break;
-        case 2: toast(lang("panel_parts_transform_txt_windword_3")); break;
-        case 3: toast(lang("panel_parts_transform_txt_windword_4")); break;
+        case 1: GlobalSystem::toastKey("panel_parts_transform_txt_windword_2"); break;
+        case 2: GlobalSystem::toastKey("panel_parts_transform_txt_windword_3"); break;
+        case 3: GlobalSystem::toastKey("panel_parts_transform_txt_windword_4"); break;
         default: break;
     }
 }
 
 void PartsTransformPanel::showParticle() {
-    if (!s_open) return;
-    playPartLevelUp(at(s_open->getChild("left"), "parts_img"), s_open->layout());
+    if (!instance()) return;
+    playPartLevelUp(at(instance()->getChild("left"), "parts_img"), instance()->layout());
 }
 
 void PartsTransformPanel::refresh() {
-    if (s_open) s_open->fill(false);
+    if (instance()) instance()->fill(false);
 }
 
 void PartsTransformPanel::back() {
@@ -244,15 +239,8 @@ void PartsTransformPanel::back() {
     }
 }
 
-void PartsTransformPanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 void PartsTransformPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
-        resetPartLevelUp();
-    }
-    BasePanel::closePanel();
+    if (instance() == this) resetPartLevelUp();
+    SinglePanel::closePanel();
 }

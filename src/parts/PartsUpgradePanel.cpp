@@ -28,8 +28,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsUpgradePanel* PartsUpgradePanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -40,8 +38,6 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 const std::string& font() {
     static const std::string f(Config::RES_FONT_UI_PATH);
     return f;
@@ -50,18 +46,17 @@ const std::string& font() {
 }  // namespace
 
 void PartsUpgradePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void PartsUpgradePanel::open(PartsOptData::Ptr part, int origin) {
-    if (s_open || !part || !part->baseData) return;
-    new PartsUpgradePanel(std::move(part), origin);
+    if (!part || !part->baseData) return;
+    openOne(std::move(part), origin);
 }
 
 PartsUpgradePanel::PartsUpgradePanel(PartsOptData::Ptr part, int origin)
-    : BasePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     if (engine::Node* back = need("btn_back")) {
         setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
@@ -148,19 +143,19 @@ void PartsUpgradePanel::setButtonsTouchable(bool on) {
 void PartsUpgradePanel::press(bool all) {
     const int level = m_part->serverData.upgradelevel();
     if (level >= 3 * PlayerOptData::getLevel()) {
-        toast(lang("panel_parts_upgrade_txt_windword_3"));
+        GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_3");
         return;
     }
     if (m_cost > PlayerOptData::getGold()) {
-        toast(lang("panel_parts_upgrade_txt_windword_4"));
+        GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_4");
         return;
     }
     if (all) {
         const VipLevelRow* row = ViplDataLib::getDataBylevel(PlayerOptData::getViplevel());
         if (!row || row->autoPartUp != 1) {
             const std::optional<int> vip = ViplDataLib::getautoPartUp();
-            toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (vip ? std::to_string(*vip) : "") +
-                  lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
+            GlobalSystem::toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (vip ? std::to_string(*vip) : "") +
+                                lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
             return;
         }
     }
@@ -172,8 +167,8 @@ void PartsUpgradePanel::press(bool all) {
 
 void PartsUpgradePanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
-    if (!s_open) return;
-    PartsUpgradePanel& p = *s_open;
+    if (!instance()) return;
+    PartsUpgradePanel& p = *instance();
     p.m_buttons.answered();
     switch (res) {
         case 0: {
@@ -181,31 +176,31 @@ void PartsUpgradePanel::Wind_Words(int res) {
             AudioManager::playSound(AudioManager::SOUND_PARTS_SJ);
             const int gained = p.m_levelNow - p.m_levelBefore;
             if (gained == 1) {
-                toast(lang("panel_parts_upgrade_txt_windword_1"));
+                GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_1");
             } else if (!p.m_all) {
                 GlobalSystem::Wind_Words(nullptr, lang("panel_parts_upgrade_txt_windword_5") + std::to_string(gained), 253,
                                          205, 122, 0, 0, true);
             } else {
-                toast(lang("panel_parts_upgrade_txt_windword_6"));
+                GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_6");
             }
             p.m_levelBefore = p.m_levelNow;
             break;
         }
-        case 1: toast(lang("panel_parts_upgrade_txt_windword_2")); break;
-        case 2: toast(lang("panel_parts_upgrade_txt_windword_3")); break;
-        case 3: toast(lang("panel_parts_upgrade_txt_windword_4")); break;
+        case 1: GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_2"); break;
+        case 2: GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_3"); break;
+        case 3: GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_4"); break;
         default: break;
     }
     p.m_all = false;
 }
 
 void PartsUpgradePanel::showParticle() {
-    if (!s_open) return;
-    playPartLevelUp(at(s_open->getChild("left"), "parts_img"), s_open->layout());
+    if (!instance()) return;
+    playPartLevelUp(at(instance()->getChild("left"), "parts_img"), instance()->layout());
 }
 
 void PartsUpgradePanel::refresh() {
-    if (s_open) s_open->fill(false);
+    if (instance()) instance()->fill(false);
 }
 
 void PartsUpgradePanel::back() {
@@ -219,17 +214,14 @@ void PartsUpgradePanel::back() {
     }
 }
 
-void PartsUpgradePanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 void PartsUpgradePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         resetPartLevelUp();
+        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
+        SinglePanel::load();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -37,8 +37,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DockPanel* DockPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kSelected{255, 255, 255};
@@ -71,8 +69,6 @@ State& st() {
     static State s;
     return s;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // Records the dock can draw: a ship without its table row has nothing to show.
 std::vector<ShipOptData::Ptr> shownShips() {
@@ -154,7 +150,7 @@ struct DockRows {
         auto* b = toolkit::findWidget<engine::Button>(at(&row, group), button);
         if (!b) return;
         b->onClicked([fn = std::move(fn)](engine::Button&) {
-            if (DockPanel::s_open) fn();
+            if (DockPanel::instance()) fn();
         });
     }
 
@@ -237,7 +233,7 @@ struct DockRows {
                     // A release after a drag of the list is no touch of the skill.
                     const bool still = std::abs(t.location.x - t.startLocation.x) <= 5 &&
                                        std::abs(t.location.y - t.startLocation.y) <= 5;
-                    if (t.phase == engine::TouchPhase::Ended && still && DockPanel::s_open &&
+                    if (t.phase == engine::TouchPhase::Ended && still && DockPanel::instance() &&
                         self.cascadeBoundingBox().containsPoint(t.location)) {
                         st().rememberedRow = index;
                         SkillPanel::open(ship, slot);
@@ -275,7 +271,7 @@ struct DockRows {
         setText(red, "txt_name", lang("panel_dock_shiptrain_btn_red"));
         wire(row, "btn_red", "btn_red", [ship] {
             if (PlayerOptData::getLevel() < DockPanel::TRAIN_LEVEL) {
-                toast(lang("ui_main_function_scientific", DockPanel::TRAIN_LEVEL));
+                GlobalSystem::toastKey("ui_main_function_scientific", DockPanel::TRAIN_LEVEL);
                 return;
             }
             SocketSender::getBagItemData();
@@ -321,7 +317,7 @@ struct DockRows {
 // --- the screen -------------------------------------------------------------------------------
 
 void DockPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
@@ -330,13 +326,11 @@ int DockPanel::rememberedRow() { return st().rememberedRow; }
 const std::vector<DockPanel::Entry>& DockPanel::entries() const { return listOf(m_tab); }
 
 void DockPanel::open(bool train) {
-    if (s_open) return;
-    new DockPanel(train);
+    openOne(train);
 }
 
 DockPanel::DockPanel(bool train)
-    : BasePanel(LAYOUT, 0, {"dock_myships/dock_myships", "panel_marine/panel_marine"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"dock_myships/dock_myships", "panel_marine/panel_marine"}) {
     if (engine::Node* root = layout())
         root->scheduleOnce([](double) { EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH); }, 0.5);
     onClicked(need<engine::Button>("top"), [] { onCloseBtnClicked(); });
@@ -350,7 +344,7 @@ DockPanel::DockPanel(bool train)
     selectTab(train ? Tab::Train : Tab::MyShips);
     addAtlasLink();
     EventManager::addEventListener(EventDefines::EVENT_TRAIN_REFRESH, this, [this](const std::any&) {
-        if (s_open == this) refreshTrain();
+        if (instance() == this) refreshTrain();
     });
 }
 
@@ -449,7 +443,7 @@ void DockPanel::setList(bool skills, int live) {
     };
     m_filledCount = static_cast<int>(listOf(tab).size());
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
-        if (s_open == this) onRowTap(item, index, x, y);
+        if (instance() == this) onRowTap(item, index, x, y);
     };
     if (!m_list || m_list->destroyed()) {
         List::Options o;
@@ -481,20 +475,20 @@ void DockPanel::setList(bool skills, int live) {
 }
 
 void DockPanel::addItemToListForMyShip() {
-    if (s_open) s_open->setList(false, 4);
+    if (DockPanel* d = instance()) d->setList(false, 4);
 }
 
 void DockPanel::addItemToListForMyShipJN() {
-    if (s_open) s_open->setList(true, 4);
+    if (DockPanel* d = instance()) d->setList(true, 4);
 }
 
 void DockPanel::addItemToListForTrainList() {
     // Six rows kept live, five when the list is first built on this tab.
-    if (s_open) s_open->setList(false, s_open->m_list && !s_open->m_list->destroyed() ? 6 : 5);
+    if (DockPanel* d = instance()) d->setList(false, d->m_list && !d->m_list->destroyed() ? 6 : 5);
 }
 
 void DockPanel::addItemToListForRetiredList() {
-    if (s_open) s_open->setList(false, 4);
+    if (DockPanel* d = instance()) d->setList(false, 4);
 }
 
 void DockPanel::onRowTap(ListItem& item, int index, float x, float y) {
@@ -524,7 +518,7 @@ void DockPanel::addAtlasLink() {
     link->setPosition(x, y);
     link->setTouchEnabled(true);
     link->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && s_open && self.cascadeBoundingBox().containsPoint(t.location)) {
+        if (t.phase == engine::TouchPhase::Ended && instance() && self.cascadeBoundingBox().containsPoint(t.location)) {
             AtlasSystem::setAtlasPanelFlag(true);
             SocketSender::OwnedPaper();
         }
@@ -540,8 +534,8 @@ void DockPanel::addAtlasLink() {
 }
 
 void DockPanel::refresh() {
-    if (!s_open) return;
-    DockPanel& d = *s_open;
+    if (!instance()) return;
+    DockPanel& d = *instance();
     State& s = st();
     List* list = d.m_list.get();
     switch (d.m_tab) {
@@ -584,7 +578,7 @@ void DockPanel::refreshTrain() {
 }
 
 void DockPanel::Wind_Words(int type, std::optional<int> res) {
-    if (!s_open) return;
+    if (!instance()) return;
     const bool diamonds = type != 0;
     const char* key = nullptr;
     if (!res) key = "panel_dock_retired_txt_windword_1";
@@ -597,16 +591,14 @@ void DockPanel::Wind_Words(int type, std::optional<int> res) {
             case 5: key = diamonds ? "panel_dock_retired_txt_windword_8" : "panel_dock_retired_txt_windword_7"; break;
             default: return;
         }
-    toast(lang(key));
+    GlobalSystem::toastKey(key);
 }
 
-void DockPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
+void DockPanel::onCloseBtnClicked() { close(); }
 
 void DockPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
+    if (instance() == this) {
         EventManager::removeEventListener(EventDefines::EVENT_TRAIN_REFRESH, this);
         if (m_list) m_list->destory();
         if (m_huadong) m_huadong->removeAllChildren();
@@ -614,10 +606,9 @@ void DockPanel::closePanel() {
         m_huadong = nullptr;
         if (m_hint) m_hint->removeFromParent();
         m_hint.reset();
-        s_open = nullptr;
         ShipSystem::SetDock_Open();
         ShipSystem::SetShipSystem_Open(std::nullopt);
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     ShipSystem::SetDock_Train_Open(false);
 }

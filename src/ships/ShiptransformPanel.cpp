@@ -33,8 +33,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ShiptransformPanel* ShiptransformPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kGain{2, 254, 45};
@@ -58,8 +56,6 @@ const std::string& font() {
     static const std::string f(Config::RES_FONT_UI_PATH);
     return f;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // The frame of a quality with a picture on it, into a requirement row's icon holder.
 void putIcon(engine::Node* holder, int quality, const std::string& picture) {
@@ -87,18 +83,17 @@ void showRow(engine::Node* row, bool on) {
 }  // namespace
 
 void ShiptransformPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void ShiptransformPanel::open(ShipOptData::Ptr record, int openerKind) {
-    if (s_open || !record || !record->baseData) return;
-    new ShiptransformPanel(std::move(record), openerKind);
+    if (!record || !record->baseData) return;
+    openOne(std::move(record), openerKind);
 }
 
 ShiptransformPanel::ShiptransformPanel(ShipOptData::Ptr record, int openerKind)
-    : BasePanel(LAYOUT), m_record(std::move(record)), m_kind(openerKind) {
-    s_open = this;
+    : SinglePanel(LAYOUT), m_record(std::move(record)), m_kind(openerKind) {
     computeNext();
     buildFixed();
     updateUI();
@@ -274,7 +269,7 @@ void ShiptransformPanel::updateUI() {
     if (left) {
         left->setTouchEnabled(true);
         left->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open == this && self.cascadeBoundingBox().containsPoint(t.location))
+            if (t.phase == engine::TouchPhase::Ended && instance() == this && self.cascadeBoundingBox().containsPoint(t.location))
                 openBigPicture(*m_record->baseData, at(&self, "ship_img"));
             return true;
         });
@@ -378,8 +373,8 @@ void ShiptransformPanel::press() {
 }
 
 void ShiptransformPanel::Wind_Words(int res) {
-    if (!s_open) return;
-    ShiptransformPanel& p = *s_open;
+    if (!instance()) return;
+    ShiptransformPanel& p = *instance();
     p.m_buttons.answered();
     const char* key = nullptr;
     switch (res) {
@@ -393,7 +388,7 @@ void ShiptransformPanel::Wind_Words(int res) {
                 AdvancedEffectPanel::open(row);
             } else {
                 showParticle();
-                toast(lang("panel_Shiptransform_txt_windword_2"));
+                GlobalSystem::toastKey("panel_Shiptransform_txt_windword_2");
             }
             EventManager::dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH);
             return;
@@ -408,12 +403,13 @@ void ShiptransformPanel::Wind_Words(int res) {
         case 8: key = "panel_Shiptransform_txt_windword_10"; break;
         default: break;
     }
-    if (key) toast(lang(key));
+    if (key) GlobalSystem::toastKey(key);
 }
 
 void ShiptransformPanel::showParticle() {
-    if (!s_open || !st().effectGuard) return;
-    engine::Node* left = s_open->getChild("left");
+    ShiptransformPanel* p = instance();
+    if (!p || !st().effectGuard) return;
+    engine::Node* left = p->getChild("left");
     engine::Node* holder = at(left, "ship_img");
     if (!holder || !left) return;
     const std::string base = std::string(Config::UI_PATH) + "panel_shipupgrade/jianchuanshengji";
@@ -427,7 +423,7 @@ void ShiptransformPanel::showParticle() {
     holder->addChild(effect);
     st().effectGuard = false;
     std::weak_ptr<engine::Node> weak = effect;
-    s_open->layout()->scheduleOnce(
+    p->layout()->scheduleOnce(
         [weak](double) {
             if (auto e = weak.lock()) e->removeFromParent();
             st().effectGuard = true;
@@ -441,19 +437,15 @@ void ShiptransformPanel::preview() {
 }
 
 void ShiptransformPanel::refresh() {
-    if (!s_open) return;
-    s_open->computeNext();
-    s_open->updateUI();
-}
-
-void ShiptransformPanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
+    if (!instance()) return;
+    instance()->computeNext();
+    instance()->updateUI();
 }
 
 void ShiptransformPanel::closeMyWin() {
-    if (!s_open) return;
-    const int kind = s_open->m_kind;
-    s_open->closePanel();
+    if (!instance()) return;
+    const int kind = instance()->m_kind;
+    instance()->closePanel();
     if (kind == detail) {
         ShipsDetailpanelB::onBackBtnClicked();
         MarinePanel::onCloseBtnClicked();
@@ -464,12 +456,13 @@ void ShiptransformPanel::closeMyWin() {
 
 void ShiptransformPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_next = nullptr;
         st().effectGuard = true;
+        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
+        SinglePanel::load();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

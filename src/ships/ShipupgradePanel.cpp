@@ -29,8 +29,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ShipupgradePanel* ShipupgradePanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kRed{255, 0, 0};
@@ -46,8 +44,6 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 const std::string& font() {
     static const std::string f(Config::RES_FONT_UI_PATH);
     return f;
@@ -56,18 +52,17 @@ const std::string& font() {
 }  // namespace
 
 void ShipupgradePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void ShipupgradePanel::open(ShipOptData::Ptr record, int openerKind) {
-    if (s_open || !record || !record->baseData) return;
-    new ShipupgradePanel(std::move(record), openerKind);
+    if (!record || !record->baseData) return;
+    openOne(std::move(record), openerKind);
 }
 
 ShipupgradePanel::ShipupgradePanel(ShipOptData::Ptr record, int openerKind)
-    : BasePanel(LAYOUT, 0, {"panel_shiptransform/panel_shiptransform"}), m_record(std::move(record)), m_kind(openerKind) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_shiptransform/panel_shiptransform"}), m_record(std::move(record)), m_kind(openerKind) {
     drawFixed();
     drawRight();
     m_buttons.watch(layout(), [this](bool on) { setButtonsTouchable(on); });
@@ -109,7 +104,7 @@ void ShipupgradePanel::drawFixed() {
     if (left) {
         left->setTouchEnabled(true);
         left->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open == this && self.cascadeBoundingBox().containsPoint(t.location))
+            if (t.phase == engine::TouchPhase::Ended && instance() == this && self.cascadeBoundingBox().containsPoint(t.location))
                 openBigPicture(*m_record->baseData, at(&self, "ship_img"));
             return true;
         });
@@ -205,19 +200,19 @@ void ShipupgradePanel::press(bool all) {
     const int level = m_record->serverData.level();
     const ShipUpgradeRow* next = ShipUpgradeLib::getUpgradeDataByLevel(level + 1);
     if (level >= PlayerOptData::getLevel() || !next) {
-        toast(lang("panel_shipupgrade_bottom_txt_windword_3"));
+        GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_3");
         return;
     }
     if (next->costOf(m_record->baseData->quality) > PlayerOptData::getGold()) {
-        toast(lang("panel_shipupgrade_bottom_txt_windword_4"));
+        GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_4");
         return;
     }
     if (all) {
         const VipLevelRow* vip = ViplDataLib::current();
         if (!vip || vip->autoShipUp != 1) {
             const std::optional<int> level = ViplDataLib::getautoShipUp();
-            toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (level ? std::to_string(*level) : "") +
-                  lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
+            GlobalSystem::toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (level ? std::to_string(*level) : "") +
+                                lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
             return;
         }
     }
@@ -228,24 +223,25 @@ void ShipupgradePanel::press(bool all) {
 
 void ShipupgradePanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
-    if (!s_open) return;
-    s_open->m_buttons.answered();
+    if (!instance()) return;
+    instance()->m_buttons.answered();
     switch (res) {
         case 0:
             showParticle();
             AudioManager::playSound(AudioManager::SOUND_SHIPS_SC);
-            toast(lang("panel_shipupgrade_bottom_txt_windword_1"));
+            GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_1");
             break;
-        case 1: toast(lang("panel_shipupgrade_bottom_txt_windword_2")); break;
-        case 2: toast(lang("panel_shipupgrade_bottom_txt_windword_3")); break;
-        case 3: toast(lang("panel_shipupgrade_bottom_txt_windword_4")); break;
+        case 1: GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_2"); break;
+        case 2: GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_3"); break;
+        case 3: GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_4"); break;
         default: break;
     }
 }
 
 void ShipupgradePanel::showParticle() {
-    if (!s_open || !st().startFlag) return;
-    engine::Node* holder = at(s_open->getChild("left"), "ship_img");
+    ShipupgradePanel* p = instance();
+    if (!p || !st().startFlag) return;
+    engine::Node* holder = at(p->getChild("left"), "ship_img");
     if (!holder) return;
     const std::string base = std::string(Config::UI_PATH) + "panel_shipupgrade/jianchuanshengji";
     auto effect = GlobalSystem::addAnimationByBone(base + std::string(Config::RES_FORMAT), base + ".plist", base + ".xml",
@@ -256,7 +252,7 @@ void ShipupgradePanel::showParticle() {
     holder->addChild(effect);
     st().startFlag = false;
     std::weak_ptr<engine::Node> weak = effect;
-    s_open->layout()->scheduleOnce(
+    p->layout()->scheduleOnce(
         [weak](double) {
             if (auto e = weak.lock()) e->removeFromParent();
             st().startFlag = true;
@@ -265,7 +261,7 @@ void ShipupgradePanel::showParticle() {
 }
 
 void ShipupgradePanel::refresh() {
-    if (s_open) s_open->drawRight();
+    if (instance()) instance()->drawRight();
 }
 
 void ShipupgradePanel::back() {
@@ -279,17 +275,14 @@ void ShipupgradePanel::back() {
     }
 }
 
-void ShipupgradePanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 void ShipupgradePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         st().startFlag = true;
+        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
+        SinglePanel::load();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
