@@ -56,16 +56,7 @@ JianZhangChangePanel::JianZhangChangePanel(const SoldierEntry& entry, int slot)
     engine::Node* huadong = need("huadong");
     sizeListRegion(huadong);
     if (!huadong) return;
-    List::Options o;
-    o.container = huadong;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 4;
-    o.gap = 0;
-    o.inertial = true;
-    o.donot_play = true;
-    o.noSwallow = true;
-    o.item_width = kWidth;
-    o.item_height = kHeight;
+    List::Options o = listOptions(huadong, {kWidth, kHeight}, 4);
     o.create_item_func = [this] {
         return std::make_shared<LayoutCell>(CELL, engine::Size{kWidth, kHeight},
                                             [this](LayoutLoader::Group& row, const std::any& record, int) {

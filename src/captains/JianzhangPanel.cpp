@@ -433,17 +433,7 @@ void JianzhangPanel::setList(const char* cell, int columns, float width, int dis
         m_list->reset();
         return;
     }
-    List::Options o;
-    o.container = m_huadong;
-    o.direction = List::DIRECTION_V;
-    o.cowCount = columns;
-    o.gap = 0;
-    o.item_width = width;
-    o.item_height = kCellHeight;
-    o.max_display = display;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(m_huadong, {width, kCellHeight}, display, columns);
     o.create_item_func = make;
     o.get_data = data;
     o.get_data_count = count;

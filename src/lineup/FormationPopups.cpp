@@ -90,15 +90,7 @@ FormationStarPanel::FormationStarPanel() : SinglePanel(LAYOUT, Config::PANELTYPE
     engine::Node* container = need("list");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 6;
-    o.gap = 0;
-    o.inertial = true;
-    o.donot_play = true;
-    o.item_width = 562;
-    o.item_height = 90;
+    List::Options o = listOptions(container, {562, 90}, 6);
     o.create_item_func = [] {
         return std::make_shared<LayoutCell>(CELL, engine::Size{562, 90}, [](LayoutLoader::Group& cell, const std::any& record, int) {
             const int* id = std::any_cast<int>(&record);

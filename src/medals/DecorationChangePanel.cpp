@@ -37,8 +37,8 @@ std::vector<DecRecord> DecorationChangePanel::offered(const std::vector<SoulData
 DecorationChangePanel::DecorationChangePanel(const std::vector<SoulData>& list, int soldierPos, int slot,
                                              BasePanel* caller, const std::string& shipId)
     : SinglePanel(LAYOUT, 0,
-                {"panel_parts/panel_parts", "parts_own/parts_own", "panel_parts_change/panel_parts_change",
-                 "panel_decoration/dec_change"}),
+                  {"panel_parts/panel_parts", "parts_own/parts_own", "panel_parts_change/panel_parts_change",
+                   "panel_decoration/dec_change"}),
       m_records(offered(list, shipId)),
       m_soldierPos(soldierPos),
       m_slot(slot),
@@ -49,16 +49,7 @@ DecorationChangePanel::DecorationChangePanel(const std::vector<SoulData>& list, 
     engine::Node* container = need("scroll");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.gap = 5;
-    o.item_width = kRowWidth;
-    o.item_height = kRowHeight;
-    o.max_display = 4;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(container, {kRowWidth, kRowHeight}, 4, 1, 5);
     o.create_item_func = [] {
         auto cell = std::make_shared<LayoutCell>(
             DecorationListPanel::CELL, engine::Size{kRowWidth, kRowHeight}, [](LayoutLoader::Group& row, const std::any& rec, int) {

@@ -26,8 +26,8 @@ std::string sceneKey(int scene) { return "DecGeneratePanel_txt_title_" + std::to
 
 DecorationGeneratePanel::DecorationGeneratePanel(const DseSoulList& msg)
     : SinglePanel(LAYOUT, 0,
-                {"panel_parts/panel_parts", "panel_decoration/dec_equip", "panel_decoration/dec_generate",
-                 "panel_decoration/dec_upgrade", "panel_marine/panel_marine", "panel_decoration/dec_item_icon"}) {
+                  {"panel_parts/panel_parts", "panel_decoration/dec_equip", "panel_decoration/dec_generate",
+                   "panel_decoration/dec_upgrade", "panel_marine/panel_marine", "panel_decoration/dec_item_icon"}) {
     setShadowClose(false);
     m_scene = msg.soulscene();
 
@@ -131,17 +131,7 @@ void DecorationGeneratePanel::addItemToList() {
     engine::Node* container = need("scroll");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.cowCount = 2;
-    o.gap = 5;
-    o.item_width = kCellWidth;
-    o.item_height = kCellHeight;
-    o.max_display = 8;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(container, {kCellWidth, kCellHeight}, 8, 2, 5);
     o.create_item_func = [] {
         return std::make_shared<LayoutCell>(CELL, engine::Size{kCellWidth, kCellHeight},
                                             [](LayoutLoader::Group& row, const std::any& rec, int) {

@@ -67,8 +67,8 @@ void DecorationListPanel::drawRow(engine::Node* row, const DecRecord& r, bool wi
 
 DecorationListPanel::DecorationListPanel(const std::vector<SoulData>& list)
     : SinglePanel(LAYOUT, 0,
-                {"panel_parts/panel_parts", "panel_marine/panel_marine", "panel_decoration/dec_equip", "parts_own/parts_own",
-                 "panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon"}) {
+                  {"panel_parts/panel_parts", "panel_marine/panel_marine", "panel_decoration/dec_equip", "parts_own/parts_own",
+                   "panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon"}) {
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     engine::Node* tab1 = need("btn_tab1");
@@ -111,16 +111,7 @@ DecorationListPanel::DecorationListPanel(const std::vector<SoulData>& list)
     m_records = sorted(list);
     if (engine::Node* container = need("scroll")) {
         sizeListRegion(container);
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.gap = 5;
-        o.item_width = kRowWidth;
-        o.item_height = kRowHeight;
-        o.max_display = 4;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
+        List::Options o = listOptions(container, {kRowWidth, kRowHeight}, 4, 1, 5);
         o.create_item_func = [] {
             auto cell = std::make_shared<LayoutCell>(CELL, engine::Size{kRowWidth, kRowHeight},
                                                      [](LayoutLoader::Group& row, const std::any& rec, int) {

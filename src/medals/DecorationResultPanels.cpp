@@ -221,16 +221,7 @@ void DecorationFiftyResultPanel::build(const DseSoul& msg, std::optional<long lo
     m_content->setPosition(0, m_height / 2);
     holder->addChild(m_content);
     holder->setAnchorPoint({0.5f, 0.5f});
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.item_width = 536;
-    o.item_height = m_height;
-    o.gap = 5;
-    o.max_display = 1;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(container, {536, m_height}, 1, 1, 5);
     o.create_item_func = [holder] { return std::make_shared<ContentItem>(holder); };
     o.get_data_count = [] { return 1; };
     o.get_data = [](int from, int) { return from == 1 ? std::vector<std::any>{std::any{}} : std::vector<std::any>{}; };

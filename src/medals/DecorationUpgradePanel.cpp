@@ -70,17 +70,7 @@ DecorationUpgradePanel::DecorationUpgradePanel(const DecRecord& target, const st
     buildCandidates(list);
     if (engine::Node* container = need("scroll")) {
         sizeListRegion(container);
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = 3;
-        o.gap = 5;
-        o.item_width = kCellWidth;
-        o.item_height = kCellHeight;
-        o.max_display = 9;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
+        List::Options o = listOptions(container, {kCellWidth, kCellHeight}, 9, 3, 5);
         o.create_item_func = [] {
             return std::make_shared<LayoutCell>(CELL, engine::Size{kCellWidth, kCellHeight},
                                                 [](LayoutLoader::Group& row, const std::any& rec, int) {

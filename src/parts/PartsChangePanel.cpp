@@ -129,17 +129,7 @@ void PartsChangePanel::buildList() {
     if (!holder) return;
     sizeListRegion(holder);
     const int slot = m_lineupSlot;
-    List::Options o;
-    o.container = holder;
-    o.direction = List::DIRECTION_V;
-    o.cowCount = 1;
-    o.gap = 0;
-    o.item_width = CELL_WIDTH;
-    o.item_height = CELL_HEIGHT;
-    o.max_display = 4;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(holder, {CELL_WIDTH, CELL_HEIGHT}, 4);
     o.create_item_func = [slot] {
         return std::make_shared<LayoutCell>("parts_own", engine::Size{CELL_WIDTH, CELL_HEIGHT},
                                             [slot](LayoutLoader::Group& row, const std::any& record, int) {

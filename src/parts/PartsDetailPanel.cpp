@@ -35,11 +35,6 @@ State& st() {
     return s;
 }
 
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
-}
-
 }  // namespace
 
 void PartsDetailPanel::load() {
@@ -119,10 +114,10 @@ void PartsDetailPanel::fill() {
     auto lvl = ColorLabel::create(260, 20, 18);
     if (d.upgradelevel() != PartsUpgradeDataLib::getPartsMaxLevel()) {
         const UserExpRow* limit = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
-        lvl->addString(std::to_string(d.upgradelevel()) + "/" + std::to_string(limit ? limit->partLevelLimit : 0), font(),
+        lvl->addString(std::to_string(d.upgradelevel()) + "/" + std::to_string(limit ? limit->partLevelLimit : 0), uiFont(),
                        kWhite, false, 5, true);
     } else {
-        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), font(), kWhite, false, 5, true);
+        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), uiFont(), kWhite, false, 5, true);
     }
     if (lvlHolder) {
         lvlHolder->removeAllChildren();

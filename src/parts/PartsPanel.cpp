@@ -39,22 +39,16 @@ namespace {
 
 constexpr engine::Color3B kSelected{255, 255, 255};
 constexpr engine::Color3B kIdle{222, 222, 222};
-constexpr const char* kTabNormal = "#Note-the-normal_03.png";
-constexpr const char* kTabPressed = "#Note-to-press_03.png";
 constexpr const char* kFilterNormal = "#Small-tab-normal.png";
 constexpr const char* kFilterPressed = "#Small-tab-press.png";
 constexpr const char* kOwnBottom = "#Show_add_ship_title_9.png";
 constexpr const char* kResolveBottom = "#Show_add_ship_title_8.png";
 
-struct TabInfo {
-    PartsPanel::Tab tab;
-    const char* widget;
-    const char* label;
-};
-constexpr TabInfo kTabs[] = {
-    {PartsPanel::Tab::MyParts, "btn_my_parts", "panel_parts_btn_my_parts"},
-    {PartsPanel::Tab::Resolve, "btn_resolve_parts", "panel_parts_btn_resolve_parts"},
-    {PartsPanel::Tab::Restore, "btn_rechange", "panel_parts_btn_restore_parts"},
+// In the order of PartsPanel::Tab.
+constexpr TabGroup kTabs[] = {
+    {"btn_my_parts", "panel_parts_btn_my_parts"},
+    {"btn_resolve_parts", "panel_parts_btn_resolve_parts"},
+    {"btn_rechange", "panel_parts_btn_restore_parts"},
 };
 
 struct State {
@@ -240,7 +234,7 @@ PartsPanel::PartsPanel()
     onClicked(need<engine::Button>("top"), [] { onCloseBtnClicked(); });
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
-    initTabs();
+    initTabStrip(*this, kTabs, [this](int tab) { selectTab(static_cast<Tab>(tab)); });
     initActions();
     initFilter();
     if (!st().listening) {
@@ -250,28 +244,6 @@ PartsPanel::PartsPanel()
     selectTab(Tab::MyParts);
     if (st().showResolve) selectTab(Tab::Resolve);
     TutorialManager::RunStep();
-}
-
-void PartsPanel::initTabs() {
-    for (const TabInfo& t : kTabs) {
-        engine::Node* group = need(t.widget);
-        setText(group, "txt_name", lang(t.label));
-        auto* button = toolkit::findWidget<engine::Button>(group, "btn");
-        if (!button) continue;
-        button->setImages(kTabNormal, kTabPressed, kTabPressed);
-        const Tab tab = t.tab;
-        onClicked(button, [this, tab] { selectTab(tab); });
-    }
-}
-
-void PartsPanel::markTabs() {
-    for (const TabInfo& t : kTabs) {
-        engine::Node* group = getChild(t.widget);
-        const bool on = t.tab == m_tab;
-        if (auto* button = toolkit::findWidget<engine::Button>(group, "btn")) button->setEnabled(!on);
-        setColor(at(group, "txt_name"), on ? kSelected : kIdle);
-        if (group) group->setLocalZOrder(on ? 1 : 0);
-    }
 }
 
 void PartsPanel::initFilter() {
@@ -325,7 +297,7 @@ void PartsPanel::initActions() {
 
 void PartsPanel::selectTab(Tab tab) {
     m_tab = tab;
-    markTabs();
+    markTabStrip(*this, kTabs, static_cast<int>(m_tab), true);
     const bool restore = tab == Tab::Restore;
     show(getChild("btn_panel"), tab == Tab::MyParts);
     show(getChild("txt_take_count"), tab == Tab::Resolve);
@@ -437,40 +409,18 @@ void PartsPanel::setList(bool resolve) {
             }
         });
     };
-    List::GetDataFunc data = [this](int from, int to) {
-        std::vector<std::any> out;
-        const auto& list = entries();
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(list.size()); ++i) out.emplace_back(list[i - 1]);
-        return out;
-    };
+    List::GetDataFunc data = [this](int from, int to) { return listPage(entries(), from, to); };
     List::GetDataCountFunc count = [this] { return static_cast<int>(entries().size()); };
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
         if (instance() == this) onTap(index, x, y, item.view().get());
     };
     m_resolveCells = resolve;
-    if (!m_list || m_list->destroyed()) {
-        List::Options o;
-        o.container = m_huadong;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = across;
-        o.gap = 0;
-        o.item_width = size.width;
-        o.item_height = size.height;
-        o.max_display = live;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
-        o.create_item_func = make;
-        o.get_data = data;
-        o.get_data_count = count;
-        o.onTap = tap;
-        m_list = List::create(o);
-        return;
-    }
-    m_list->setItemCreateFunc(make);
-    m_list->setGetDataFunc(data);
-    m_list->setGetDataCountFunc(count);
-    m_list->setOnTapFunc(tap);
+    List::Options o = listOptions(m_huadong, size, live, across);
+    o.create_item_func = make;
+    o.get_data = data;
+    o.get_data_count = count;
+    o.onTap = tap;
+    if (placeList(m_list, o)) return;
     m_list->setcowCount(across);
     m_list->setMaxDisplay(live);
     m_list->setItemWidth(size.width);

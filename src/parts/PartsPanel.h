@@ -64,8 +64,6 @@ public:
 private:
     friend SinglePanel;
     PartsPanel();
-    void initTabs();
-    void markTabs();
     void initFilter();
     void markFilter();
     void initActions();

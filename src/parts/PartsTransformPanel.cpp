@@ -14,7 +14,6 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsDetailPanel.h"
@@ -40,11 +39,6 @@ struct State {
 State& st() {
     static State s;
     return s;
-}
-
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
 }
 
 std::shared_ptr<engine::Sprite> techIcon() {
@@ -127,21 +121,21 @@ void PartsTransformPanel::fill(bool first) {
     setText(right, "remould_comment", lang("panel_parts_transform_txt_comment_1"));
     auto remould = blockIn(at(right, "remould"), 240, 26, 20);
     if (m_cost != 0) {
-        remould->addString(r == 0 ? "0" : "+" + std::to_string(r), font(), PartViews::kGreen, false, 5, true);
+        remould->addString(r == 0 ? "0" : "+" + std::to_string(r), uiFont(), PartViews::kGreen, false, 5, true);
         addArrow(*remould);
-        remould->addString("+" + std::to_string(r + 1), font(), PartViews::kGreen, false, 5, true);
+        remould->addString("+" + std::to_string(r + 1), uiFont(), PartViews::kGreen, false, 5, true);
     } else {
-        remould->addString(lang("panel_parts_upgrade_txt_lvlmax"), font(), PartViews::kGreen, false, 5, true);
+        remould->addString(lang("panel_parts_upgrade_txt_lvlmax"), uiFont(), PartViews::kGreen, false, 5, true);
     }
     setText(right, "comment_2", PartViews::attributeCaption(row.upgradeType, "  :"));
     setText(right, "value_2", std::to_string(row.mainValue(d.upgradelevel())));
     setColor(at(right, "value_2"), kWhite);
     setText(right, "comment_3", PartViews::attributeCaption(row.remouldType, " +"));
     auto bonus = blockIn(at(right, "value_3"), 240, 26, 20);
-    bonus->addString(PartViews::bonusNumber(*m_part, r) + "%", font(), PartViews::kOrange, false, 5, true);
+    bonus->addString(PartViews::bonusNumber(*m_part, r) + "%", uiFont(), PartViews::kOrange, false, 5, true);
     if (m_cost != 0) {
         addArrow(*bonus);
-        bonus->addString(PartViews::bonusNumber(*m_part, r + 1) + "%", font(), PartViews::kGreen, false, 5, true);
+        bonus->addString(PartViews::bonusNumber(*m_part, r + 1) + "%", uiFont(), PartViews::kGreen, false, 5, true);
     }
     replaceIn(at(right, "own_since_img"), techIcon());
     setText(right, "own_since_point", lang("panel_parts_transform_txt_own"));
@@ -229,14 +223,7 @@ void PartsTransformPanel::refresh() {
 }
 
 void PartsTransformPanel::back() {
-    const int origin = m_origin;
-    closePanel();
-    if (origin == detail) {
-        PartsDetailPanel::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        PartsPanel::onCloseBtnClicked();
-    }
+    goBack(*this, m_origin == detail, PartsDetailPanel::onBackBtnClicked, PartsPanel::onCloseBtnClicked);
 }
 
 void PartsTransformPanel::closePanel() {

@@ -1,5 +1,4 @@
 #include "channels/ViplDataLib.h"
-#include "lineup/MarinePanel.h"
 #include "parts/PartsUpgradePanel.h"
 
 #include "engine/Widgets.h"
@@ -36,11 +35,6 @@ struct State {
 State& st() {
     static State s;
     return s;
-}
-
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
 }
 
 }  // namespace
@@ -90,11 +84,11 @@ void PartsUpgradePanel::fill(bool first) {
     setText(right, "parts_type", PartViews::typeName(row.type));
     setText(right, "comment_1", PartViews::attributeCaption(row.upgradeType, "  :"));
     auto value = blockIn(at(right, "value_1"), 240, 26, 20);
-    value->addString(std::to_string(row.mainValue(level)), font(), kWhite, false, 5, true);
+    value->addString(std::to_string(row.mainValue(level)), uiFont(), kWhite, false, 5, true);
     if (m_cost != 0) {
         const double gain = (row.basicValue + row.upgradeValue * level) - row.basicValue - row.upgradeValue * (level - 1);
-        value->addString(" + ", font(), kWhite, false, 5, true);
-        value->addString(std::to_string(static_cast<long long>(std::floor(gain + 1e-9))), font(), PartViews::kGreen, false, 5, true);
+        value->addString(" + ", uiFont(), kWhite, false, 5, true);
+        value->addString(std::to_string(static_cast<long long>(std::floor(gain + 1e-9))), uiFont(), PartViews::kGreen, false, 5, true);
     }
     const int r = d.remouldlevel();
     show(at(right, "comment_2"), r != 0);
@@ -102,17 +96,17 @@ void PartsUpgradePanel::fill(bool first) {
     if (r != 0) {
         setText(right, "comment_2", PartViews::attributeCaption(row.remouldType, " +"));
         blockIn(at(right, "value_2"), 240, 26, 20)
-            ->addString(PartViews::bonusNumber(*m_part, r) + " %", font(), PartViews::kOrange, false, 5, true);
+            ->addString(PartViews::bonusNumber(*m_part, r) + " %", uiFont(), PartViews::kOrange, false, 5, true);
     }
     setText(right, "quality_comment", lang("panel_parts_detail_txt_quality_comment"));
     setText(right, "quality", std::to_string(row.quality));
     auto lvl = blockIn(at(right, "parts_lvl"), 300, 30, 22);
     if (m_cost != 0 && level != PartsUpgradeDataLib::getPartsMaxLevel()) {
-        lvl->addString(std::to_string(level), font(), kWhite, false, 5, true);
+        lvl->addString(std::to_string(level), uiFont(), kWhite, false, 5, true);
         addArrow(*lvl);
-        lvl->addString(std::to_string(level + 1), font(), kWhite, false, 5, true);
+        lvl->addString(std::to_string(level + 1), uiFont(), kWhite, false, 5, true);
     } else {
-        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), font(), kWhite, false, 5, true);
+        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), uiFont(), kWhite, false, 5, true);
     }
     m_levelNow = level;
     if (first) m_levelBefore = level;
@@ -204,14 +198,7 @@ void PartsUpgradePanel::refresh() {
 }
 
 void PartsUpgradePanel::back() {
-    const int origin = m_origin;
-    closePanel();
-    if (origin == detail) {
-        PartsDetailPanel::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        PartsPanel::onCloseBtnClicked();
-    }
+    goBack(*this, m_origin == detail, PartsDetailPanel::onBackBtnClicked, PartsPanel::onCloseBtnClicked);
 }
 
 void PartsUpgradePanel::closePanel() {

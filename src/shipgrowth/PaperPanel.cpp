@@ -261,41 +261,19 @@ void PaperPanel::fill(bool inPlace) {
                                                     PaperCells::cell(cell, *r, tab);
                                             });
     };
-    List::GetDataFunc data = [](int from, int to) {
-        std::vector<std::any> out;
-        const auto& r = st().rows;
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(r.size()); ++i) out.emplace_back(r[i - 1]);
-        return out;
-    };
+    List::GetDataFunc data = [](int from, int to) { return listPage(st().rows, from, to); };
     List::GetDataCountFunc count = [] { return static_cast<int>(st().rows.size()); };
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
         if (instance() == this) onTap(item, index, x, y);
     };
     engine::Node* container = getChild("huadong1");
     if (!container) return;
-    if (!m_list || m_list->destroyed()) {
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = 2;
-        o.gap = 5;
-        o.item_width = CELL_WIDTH;
-        o.item_height = CELL_HEIGHT;
-        o.max_display = 8;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
-        o.create_item_func = make;
-        o.get_data = data;
-        o.get_data_count = count;
-        o.onTap = tap;
-        m_list = List::create(o);
-        return;
-    }
-    m_list->setItemCreateFunc(make);
-    m_list->setGetDataFunc(data);
-    m_list->setGetDataCountFunc(count);
-    m_list->setOnTapFunc(tap);
+    List::Options o = listOptions(container, {CELL_WIDTH, CELL_HEIGHT}, 8, 2, 5);
+    o.create_item_func = make;
+    o.get_data = data;
+    o.get_data_count = count;
+    o.onTap = tap;
+    if (placeList(m_list, o)) return;
     if (inPlace) m_list->updateCurrentItems();
     else m_list->reset();
 }

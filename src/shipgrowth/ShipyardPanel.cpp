@@ -395,17 +395,7 @@ void setList(std::shared_ptr<List>& list, engine::Node* container, int columns, 
              bool inPlace) {
     if (!container) return;
     if (!list || list->destroyed()) {
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = columns;
-        o.gap = ShipyardPanel::CELL_GAP;
-        o.item_width = width;
-        o.item_height = height;
-        o.max_display = live;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
+        List::Options o = listOptions(container, {width, height}, live, columns, ShipyardPanel::CELL_GAP);
         o.create_item_func = std::move(make);
         o.get_data = std::move(data);
         o.get_data_count = std::move(count);

@@ -1,5 +1,4 @@
 #include "channels/ViplDataLib.h"
-#include "lineup/MarinePanel.h"
 #include "shipgrowth/TrainPanel.h"
 
 #include "engine/Label.h"
@@ -376,14 +375,7 @@ void TrainPanel::Wind_Words(int res, int type) {
 }
 
 void TrainPanel::back() {
-    const int origin = m_origin;
-    closePanel();
-    if (origin == detail) {
-        ShipsDetailpanelB::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        DockPanel::onCloseBtnClicked();
-    }
+    goBack(*this, m_origin == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
 }
 
 void TrainPanel::closePanel() {

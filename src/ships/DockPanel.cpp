@@ -39,24 +39,15 @@ using namespace ShipViews;
 
 namespace {
 
-constexpr engine::Color3B kSelected{255, 255, 255};
-constexpr engine::Color3B kIdle{222, 222, 222};
 constexpr engine::Color3B kLinkBlue{53, 176, 254};
 constexpr const char* kRowBack = "#dock_myships_bg.png";
 constexpr const char* kBottomBack = "#Show_add_ship_title_7.png";
-constexpr const char* kTabNormal = "#Note-the-normal_03.png";
-constexpr const char* kTabPressed = "#Note-to-press_03.png";
-
-struct TabInfo {
-    DockPanel::Tab tab;
-    const char* widget;
-    const char* label;
-};
-constexpr TabInfo kTabs[] = {
-    {DockPanel::Tab::MyShips, "btn_my_ships_team", "panel_dock_btn_my_ships_team"},
-    {DockPanel::Tab::Skills, "btn_jineng", "panel_dock_jineng_btn"},
-    {DockPanel::Tab::Train, "btn_ships_train", "panel_dock_btn_my_ships_train"},
-    {DockPanel::Tab::Retired, "btn_ships_retired", "panel_dock_btn_ships_retired"},
+// In the order of DockPanel::Tab.
+constexpr TabGroup kTabs[] = {
+    {"btn_my_ships_team", "panel_dock_btn_my_ships_team"},
+    {"btn_jineng", "panel_dock_jineng_btn"},
+    {"btn_ships_train", "panel_dock_btn_my_ships_train"},
+    {"btn_ships_retired", "panel_dock_btn_ships_retired"},
 };
 
 struct State {
@@ -334,7 +325,7 @@ DockPanel::DockPanel(bool train)
     if (engine::Node* root = layout())
         root->scheduleOnce([](double) { EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH); }, 0.5);
     onClicked(need<engine::Button>("top"), [] { onCloseBtnClicked(); });
-    initTabs();
+    initTabStrip(*this, kTabs, [this](int tab) { selectTab(static_cast<Tab>(tab)); });
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
     if (!st().listening) {
@@ -348,30 +339,9 @@ DockPanel::DockPanel(bool train)
     });
 }
 
-void DockPanel::initTabs() {
-    for (const TabInfo& t : kTabs) {
-        engine::Node* group = need(t.widget);
-        setText(group, "txt_name", lang(t.label));
-        auto* button = toolkit::findWidget<engine::Button>(group, "btn");
-        if (!button) continue;
-        button->setImages(kTabNormal, kTabPressed, kTabPressed);
-        const Tab tab = t.tab;
-        onClicked(button, [this, tab] { selectTab(tab); });
-    }
-}
-
-void DockPanel::markTabs() {
-    for (const TabInfo& t : kTabs) {
-        engine::Node* group = getChild(t.widget);
-        const bool on = t.tab == m_tab;
-        if (auto* button = toolkit::findWidget<engine::Button>(group, "btn")) button->setEnabled(!on);
-        setColor(at(group, "txt_name"), on ? kSelected : kIdle);
-    }
-}
-
 void DockPanel::selectTab(Tab tab) {
     m_tab = tab;
-    markTabs();
+    markTabStrip(*this, kTabs, static_cast<int>(m_tab));
     fill();
 }
 
@@ -430,12 +400,7 @@ void DockPanel::setList(bool skills, int live) {
                                                 }
                                             });
     };
-    List::GetDataFunc data = [tab](int from, int to) {
-        std::vector<std::any> out;
-        const auto& list = listOf(tab);
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(list.size()); ++i) out.emplace_back(list[i - 1]);
-        return out;
-    };
+    List::GetDataFunc data = [tab](int from, int to) { return listPage(listOf(tab), from, to); };
     // The row count stays as counted at the fill (a change shows at the next fill), but never
     // reaches past the list as it stands.
     List::GetDataCountFunc count = [this, tab] {
@@ -445,29 +410,12 @@ void DockPanel::setList(bool skills, int live) {
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
         if (instance() == this) onRowTap(item, index, x, y);
     };
-    if (!m_list || m_list->destroyed()) {
-        List::Options o;
-        o.container = m_huadong;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = 1;
-        o.gap = 0;
-        o.item_width = ROW_WIDTH;
-        o.item_height = ROW_HEIGHT;
-        o.max_display = live;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
-        o.create_item_func = make;
-        o.get_data = data;
-        o.get_data_count = count;
-        o.onTap = tap;
-        m_list = List::create(o);
-        return;
-    }
-    m_list->setItemCreateFunc(make);
-    m_list->setGetDataFunc(data);
-    m_list->setGetDataCountFunc(count);
-    m_list->setOnTapFunc(tap);
+    List::Options o = listOptions(m_huadong, {ROW_WIDTH, ROW_HEIGHT}, live);
+    o.create_item_func = make;
+    o.get_data = data;
+    o.get_data_count = count;
+    o.onTap = tap;
+    if (placeList(m_list, o)) return;
     m_list->setcowCount(1);
     m_list->setMaxDisplay(live);
     m_list->setItemWidth(ROW_WIDTH);

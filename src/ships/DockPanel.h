@@ -65,8 +65,6 @@ public:
 private:
     friend SinglePanel;
     explicit DockPanel(bool train);
-    void initTabs();
-    void markTabs();
     void fill();
     void setHint(bool empty);
     void addAtlasLink();

@@ -113,38 +113,18 @@ void ShipChangePanel::addItemToShipList() {
                                             });
     };
     List::GetDataFunc data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!instance()) return out;
-        const auto& list = instance()->m_entries;
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(list.size()); ++i) out.emplace_back(list[i - 1]);
-        return out;
+        return instance() ? listPage(instance()->m_entries, from, to) : std::vector<std::any>{};
     };
     List::GetDataCountFunc count = [] { return instance() ? static_cast<int>(instance()->m_entries.size()) : 0; };
     List::OnTapFunc tap = [](ListItem& item, int index, float x, float y) {
         if (instance()) instance()->onTap(item, index, x, y);
     };
-    if (!p->m_list || p->m_list->destroyed()) {
-        List::Options o;
-        o.container = p->m_huadong;
-        o.direction = List::DIRECTION_V;
-        o.item_width = DockPanel::ROW_WIDTH;
-        o.item_height = DockPanel::ROW_HEIGHT;
-        o.max_display = 4;
-        o.gap = 0;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
-        o.create_item_func = make;
-        o.get_data = data;
-        o.get_data_count = count;
-        o.onTap = tap;
-        p->m_list = List::create(o);
-        return;
-    }
-    p->m_list->setItemCreateFunc(make);
-    p->m_list->setGetDataFunc(data);
-    p->m_list->setGetDataCountFunc(count);
-    p->m_list->setOnTapFunc(tap);
+    List::Options o = listOptions(p->m_huadong, {DockPanel::ROW_WIDTH, DockPanel::ROW_HEIGHT}, 4);
+    o.create_item_func = make;
+    o.get_data = data;
+    o.get_data_count = count;
+    o.onTap = tap;
+    if (placeList(p->m_list, o)) return;
     p->m_list->setMaxDisplay(4);
     p->m_list->reset();
 }

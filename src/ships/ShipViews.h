@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ inline constexpr engine::Color3B kWhite{255, 255, 255};
 inline constexpr engine::Size kSmallBack{126, 96};
 inline constexpr engine::Size kBigBack{380, 245};
 inline constexpr engine::Size kShipPicture{420, 170};
+
+// The font the screens' colour-run blocks are drawn in.
+const std::string& uiFont();
 
 // The node named `name` under `root` (null, logged once per screen by the caller's need()).
 engine::Node* at(engine::Node* root, std::string_view name);
@@ -106,6 +110,31 @@ private:
 // Gives a layout list's clipping region the size of its window, which the list measures its lines
 // against (the layout leaves the region without a size of its own).
 void sizeListRegion(engine::Node* container);
+
+// A screen's vertical list in its region: `across` cells a line of the cell's size, `gap` between
+// lines and `page` cells made at a time; it glides, leaves the touches that begin on it to its
+// cells and has no opening animation. The screen adds its cells, data and taps.
+List::Options listOptions(engine::Node* container, engine::Size cell, int page, int across = 1, float gap = 0);
+// The list of the options made into `list`; or, while `list` still lives, that one handed the
+// options' cells, data and taps (its sizes stay; the screen then resets or refreshes it). True when
+// the list was made now.
+bool placeList(std::shared_ptr<List>& list, const List::Options& options);
+
+// The tab strip of the dock and the parts warehouse: each tab a group with its "btn" button and
+// its caption "txt_name". A tab's number is its place in the strip.
+struct TabGroup {
+    const char* widget;
+    const char* label;
+};
+// Captions the tabs, gives their buttons the tab pictures and wires each to select(number).
+void initTabStrip(BasePanel& panel, std::span<const TabGroup> tabs, const std::function<void(int)>& select);
+// The chosen tab pressed (its button off, its caption white), the others idle; with `raise` the
+// chosen group is drawn over its neighbours.
+void markTabStrip(const BasePanel& panel, std::span<const TabGroup> tabs, int chosen, bool raise = false);
+
+// The back button of a growth screen (upgrade, remould, training): the screen closes, then what
+// it was opened over: from a fleet card the card and the line-up under it, from a list the list.
+void goBack(BasePanel& screen, bool fromCard, void (*closeCard)(), void (*closeList)());
 
 // What every ship row of "dock_myships" and "dock_myships_jn" shows: the name, the quality back
 // with the picture on it, the grade, the type icon and the level; the title and the training

@@ -1,6 +1,5 @@
 #include "ships/ShiptransformPanel.h"
 
-#include "lineup/MarinePanel.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
@@ -50,11 +49,6 @@ struct State {
 State& st() {
     static State s;
     return s;
-}
-
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
 }
 
 // The frame of a quality with a picture on it, into a requirement row's icon holder.
@@ -175,12 +169,12 @@ void ShiptransformPanel::updateUI() {
             show(lvl, false);
             show(lvlComment, false);
         } else {
-            line->addString(GlobalSystem::getShipName(c.name).second.value_or("0"), font(), kWhite, false, 5, true);
+            line->addString(GlobalSystem::getShipName(c.name).second.value_or("0"), uiFont(), kWhite, false, 5, true);
             addArrow(*line);
-            line->addString(GlobalSystem::getShipName(m_next->name).second.value_or("+0"), font(), kWhite, false, 5, true);
+            line->addString(GlobalSystem::getShipName(m_next->name).second.value_or("+0"), uiFont(), kWhite, false, 5, true);
         }
     } else {
-        line->addString(lang("panel_Shiptransform_txt_max"), font(), kWhite, false, 5, true);
+        line->addString(lang("panel_Shiptransform_txt_max"), uiFont(), kWhite, false, 5, true);
         if (c.quality == QualitySystem::QUALITY_SS) {
             show(lvl, false);
             show(lvlComment, false);
@@ -207,15 +201,15 @@ void ShiptransformPanel::updateUI() {
         setText(right, stat.caption, lang(stat.key));
         auto value = blockIn(at(right, stat.value), 240, 26, 20);
         const int now = ShipDataLib::statAtLevel(c.*stat.base, c.*stat.rate, level);
-        value->addString(std::to_string(now), font(), kWhite, false, 5, true);
+        value->addString(std::to_string(now), uiFont(), kWhite, false, 5, true);
         if (m_next) {
-            value->addString(" + ", font(), kWhite, false, 5, true);
+            value->addString(" + ", uiFont(), kWhite, false, 5, true);
             const int then = ShipDataLib::statAtLevel((*m_next).*stat.base, (*m_next).*stat.rate, level);
-            value->addString(std::to_string(then - now), font(), kGain, false, 5, true);
+            value->addString(std::to_string(then - now), uiFont(), kGain, false, 5, true);
         }
     }
     setText(right, "comment_5", lang("panel_ShipsDetailpanelB_txt_comment_6"));
-    blockIn(at(right, "value_5"), 240, 26, 20)->addString(std::to_string(c.spd), font(), kWhite, false, 5, true);
+    blockIn(at(right, "value_5"), 240, 26, 20)->addString(std::to_string(c.spd), uiFont(), kWhite, false, 5, true);
 
     // 5. The remould bonus of the step.
     const bool bonus = m_next && c.remouldAddId != 0;
@@ -443,15 +437,8 @@ void ShiptransformPanel::refresh() {
 }
 
 void ShiptransformPanel::closeMyWin() {
-    if (!instance()) return;
-    const int kind = instance()->m_kind;
-    instance()->closePanel();
-    if (kind == detail) {
-        ShipsDetailpanelB::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        DockPanel::onCloseBtnClicked();
-    }
+    if (ShiptransformPanel* p = instance())
+        goBack(*p, p->m_kind == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
 }
 
 void ShiptransformPanel::closePanel() {

@@ -15,7 +15,6 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipDataLib.h"
@@ -42,11 +41,6 @@ struct State {
 State& st() {
     static State s;
     return s;
-}
-
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
 }
 
 }  // namespace
@@ -121,11 +115,11 @@ void ShipupgradePanel::drawRight() {
 
     auto lvl = blockIn(at(right, "lvl"), 300, 30, 22);
     if (atTop) {
-        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), font(), kRed, false, 5, true);
+        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), uiFont(), kRed, false, 5, true);
     } else {
-        lvl->addString(std::to_string(level), font(), kWhite, false, 5, true);
+        lvl->addString(std::to_string(level), uiFont(), kWhite, false, 5, true);
         addArrow(*lvl);
-        lvl->addString(std::to_string(level + 1), font(), kWhite, false, 5, true);
+        lvl->addString(std::to_string(level + 1), uiFont(), kWhite, false, 5, true);
     }
 
     const bool fire = row.fire != -1;
@@ -146,15 +140,15 @@ void ShipupgradePanel::drawRight() {
         setText(right, l.caption, lang(l.key));
         auto value = blockIn(at(right, l.value), 240, 26, 20);
         const int now = ShipDataLib::statAtLevel(l.base, l.rate, level);
-        value->addString(std::to_string(now), font(), kWhite, false, 5, true);
+        value->addString(std::to_string(now), uiFont(), kWhite, false, 5, true);
         if (!atTop) {
-            value->addString(" + ", font(), kWhite, false, 5, true);
-            value->addString(std::to_string(ShipDataLib::statAtLevel(l.base, l.rate, level + 1) - now), font(), kGain,
+            value->addString(" + ", uiFont(), kWhite, false, 5, true);
+            value->addString(std::to_string(ShipDataLib::statAtLevel(l.base, l.rate, level + 1) - now), uiFont(), kGain,
                              false, 5, true);
         }
     }
     setText(right, "comment_5", lang("panel_ShipsDetailpanelB_txt_comment_6"));
-    blockIn(at(right, "value_5"), 240, 26, 20)->addString(std::to_string(row.spd), font(), kWhite, false, 5, true);
+    blockIn(at(right, "value_5"), 240, 26, 20)->addString(std::to_string(row.spd), uiFont(), kWhite, false, 5, true);
 
     setText(at(getChild("left"), "ship_lvl"), std::to_string(level) + lang("banshuduiying_dengji_2"));
     setText(right, "quality_comment", lang("panel_ShipsDetailpanelB_txt_quality_comment"));
@@ -265,14 +259,7 @@ void ShipupgradePanel::refresh() {
 }
 
 void ShipupgradePanel::back() {
-    const int kind = m_kind;
-    closePanel();
-    if (kind == detail) {
-        ShipsDetailpanelB::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        DockPanel::onCloseBtnClicked();
-    }
+    goBack(*this, m_kind == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
 }
 
 void ShipupgradePanel::closePanel() {
