@@ -95,10 +95,7 @@ void JianZhangChangePanel::draw(engine::Node* cell, int index) {
     const int id = c.serverData.id();
     putNameLine(at(cell, "name"), row, c.rank());
     fillSmallPictures(cell, row);
-    setText(cell, "lvl_comment", lang("panel_jianzhang_wode_comment_3"));
-    setText(cell, "lvl", std::to_string(c.level()));
-    setText(cell, "junxian_comment", lang("panel_jianzhang_wode_comment_4"));
-    setText(cell, "junxian", rankName(c.rank()));
+    putLevelAndRank(cell, c.level(), c.rank());
     show(at(cell, "junxian_comment"), false);
     show(at(cell, "junxian"), false);
     std::vector<std::pair<std::string, engine::Color3B>> runs;

@@ -2,7 +2,6 @@
 
 #include "captains/CaptainViews.h"
 #include "captains/JianXhangDuiHuanPanel.h"
-#include "captains/JianZhangDetailPanel.h"
 #include "captains/JianZhangSystem.h"
 #include "engine/Action.h"
 #include "frame/Config.h"
@@ -38,13 +37,7 @@ JianZhangDuiHuanGetPanel::JianZhangDuiHuanGetPanel(int captainId, bool owned)
         closePanel();
         JianXhangDuiHuanPanel::open();
     });
-    engine::Node* look = need("btn_lood");
-    setText(look, "txt_name", lang("panel_jianzhang_open_one_btn_2"));
-    onClicked(toolkit::findWidget<engine::Button>(look, "btn_red"), [this] {
-        const int id = m_id;
-        closePanel();
-        JianZhangDetailPanel::open(1, 1, 1, id);
-    });
+    CaptainViews::wireLook(*this, m_id);
     engine::Node* again = need("btn_red");
     setText(again, "txt_name", lang("panel_jianzhang_open_one_btn_4"));
     const int kind = JianZhangSystem::ExchangeCaptain().value_or(2);

@@ -2,7 +2,6 @@
 
 #include "captains/CaptainViews.h"
 #include "captains/JianXhangSpyPanel.h"
-#include "captains/JianZhangDetailPanel.h"
 #include "captains/JianZhangSystem.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -34,13 +33,7 @@ JianZhangOpenOnePanel::JianZhangOpenOnePanel(int captainId, bool owned)
     engine::Node* close = need("btn_blue");
     setText(close, "txt_name", lang("panel_jianzhang_open_one_btn_1"));
     onClicked(toolkit::findWidget<engine::Button>(close, "btn_blue"), [this] { closePanel(); });
-    engine::Node* look = need("btn_lood");
-    setText(look, "txt_name", lang("panel_jianzhang_open_one_btn_2"));
-    onClicked(toolkit::findWidget<engine::Button>(look, "btn_red"), [this] {
-        const int id = m_id;
-        closePanel();
-        JianZhangDetailPanel::open(1, 1, 1, id);
-    });
+    CaptainViews::wireLook(*this, m_id);
     engine::Node* again = need("btn_red");
     setText(again, "txt_name", lang("panel_jianzhang_open_one_btn_3"));
     setText(again, "txt_name_2", "X 1");

@@ -464,10 +464,7 @@ void JianzhangPanel::drawOwn(engine::Node* cell, const Entry& e, bool dismissal)
     const JianZhangOptData& c = *e.captain;
     putNameLine(at(cell, "name"), row, c.rank());
     fillSmallPictures(cell, row);
-    setText(cell, "lvl_comment", lang("panel_jianzhang_wode_comment_3"));
-    setText(cell, "lvl", std::to_string(c.level()));
-    setText(cell, "junxian_comment", lang("panel_jianzhang_wode_comment_4"));
-    setText(cell, "junxian", rankName(c.rank()));
+    putLevelAndRank(cell, c.level(), c.rank());
     setColor(at(cell, "junxian"), rankColour(c.rank()));
     const int id = c.serverData.id();
     if (dismissal) {
@@ -548,10 +545,7 @@ void JianzhangPanel::drawResolve(engine::Node* cell, const Entry& e, bool select
         const JianZhangOptData& c = *e.captain;
         putNameLine(at(cell, "name"), row, c.rank());
         for (const char* n : {"kehecheng", "bukehecheng", "txt_hecheng", "piece", "jindu"}) show(at(cell, n), false);
-        setText(cell, "lvl_comment", lang("panel_jianzhang_wode_comment_3"));
-        setText(cell, "lvl", std::to_string(c.level()));
-        setText(cell, "junxian_comment", lang("panel_jianzhang_wode_comment_4"));
-        setText(cell, "junxian", rankName(c.rank()));
+        putLevelAndRank(cell, c.level(), c.rank());
         setColor(at(cell, "junxian"), rankColour(c.rank()));
         const int id = c.serverData.id();
         if (auto* box = toolkit::findWidget<engine::CheckBox>(at(cell, "ckb"), "ckb")) {

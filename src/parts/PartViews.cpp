@@ -117,6 +117,18 @@ void putFittedLine(engine::Node* holder, const SoldierEntry& entry) {
     }
 }
 
+void showFitted(engine::Node* row, const PartsOptData& part) {
+    using namespace ShipViews;
+    const SoldierEntry* fitted = fittedTo(part.serverData.id());
+    engine::Node* badge = at(row, "shangzhen");
+    show(badge, fitted != nullptr);
+    show(at(row, "equip"), fitted != nullptr);
+    if (!fitted) return;
+    putFittedLine(at(row, "equip"), *fitted);
+    setText(badge, "comment", lang("anel_accessories_txt_shangzhen"));
+    if (engine::Node* word = at(badge, "comment")) word->setRotation(30);
+}
+
 std::optional<ShipStats> fleetStats(const std::string& shipServerId) {
     const SoldierEntry* e = ShipOptData::getSoliderDataByShipServerId(shipServerId);
     if (!e || !e->shipdata) return std::nullopt;

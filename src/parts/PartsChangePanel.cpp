@@ -64,15 +64,7 @@ void drawCell(engine::Node* row, const PartsOptData::Ptr& part, int lineupSlot) 
     setText(row, "parts_type", PartViews::typeName(part->baseData->type));
     PartViews::fillValues(row, *part, "property1_comment", "property1", "property2_comment", "property2");
     PartViews::putIcon(at(row, "parts_img_bg"), at(row, "parts_img"), *part, false);
-    const SoldierEntry* fitted = PartViews::fittedTo(part->serverData.id());
-    engine::Node* badge = at(row, "shangzhen");
-    show(badge, fitted != nullptr);
-    show(at(row, "equip"), fitted != nullptr);
-    if (fitted) {
-        PartViews::putFittedLine(at(row, "equip"), *fitted);
-        setText(badge, "comment", lang("anel_accessories_txt_shangzhen"));
-        if (engine::Node* word = at(badge, "comment")) word->setRotation(30);
-    }
+    PartViews::showFitted(row, *part);
     engine::Node* red = at(row, "btn_red");
     setText(red, "txt_name", lang("panel_parts_change_btn_red"));
     if (auto* b = toolkit::findWidget<engine::Button>(red, "btn_red")) {

@@ -144,15 +144,7 @@ struct PartsCells {
         common(row, *part, 250);
         ownValues(row, *part);
         show(at(row, "restore"), false);
-        const SoldierEntry* fitted = PartViews::fittedTo(part->serverData.id());
-        engine::Node* badge = at(row, "shangzhen");
-        show(badge, fitted != nullptr);
-        show(at(row, "equip"), fitted != nullptr);
-        if (fitted) {
-            PartViews::putFittedLine(at(row, "equip"), *fitted);
-            setText(badge, "comment", lang("anel_accessories_txt_shangzhen"));
-            if (engine::Node* word = at(badge, "comment")) word->setRotation(30);
-        }
+        PartViews::showFitted(row, *part);
         engine::Node* red = at(row, "btn_red");
         engine::Node* blue = at(row, "btn_blue");
         show(red, true);

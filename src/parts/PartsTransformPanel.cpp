@@ -84,10 +84,7 @@ void PartsTransformPanel::open(PartsOptData::Ptr part, int origin) {
 PartsTransformPanel::PartsTransformPanel(PartsOptData::Ptr part, int origin)
     : SinglePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
-    if (engine::Node* back = need("btn_back")) {
-        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
-        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { this->back(); });
-    }
+    wireBack(*this, [this] { back(); });
     engine::Node* red = need("btn_red");
     setText(red, "txt_name", lang("panel_parts_transform_btn_red"));
     onClicked(toolkit::findWidget<engine::Button>(red, "btn_red"), [this] { press(); });
@@ -200,17 +197,13 @@ void PartsTransformPanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
     if (!instance()) return;
     instance()->m_buttons.answered();
-    switch (res) {
-        case 0:
-            showParticle();
-            AudioManager::playSound(AudioManager::SOUND_PARTS_SJ);
-            GlobalSystem::toastKey("panel_parts_transform_txt_windword_1");
-            break;
-        case 1: GlobalSystem::toastKey("panel_parts_transform_txt_windword_2"); break;
-        case 2: GlobalSystem::toastKey("panel_parts_transform_txt_windword_3"); break;
-        case 3: GlobalSystem::toastKey("panel_parts_transform_txt_windword_4"); break;
-        default: break;
-    }
+    resultToast(res,
+                {"panel_parts_transform_txt_windword_1", "panel_parts_transform_txt_windword_2",
+                 "panel_parts_transform_txt_windword_3", "panel_parts_transform_txt_windword_4"},
+                [] {
+                    showParticle();
+                    AudioManager::playSound(AudioManager::SOUND_PARTS_SJ);
+                });
 }
 
 void PartsTransformPanel::showParticle() {

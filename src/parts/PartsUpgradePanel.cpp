@@ -52,10 +52,7 @@ void PartsUpgradePanel::open(PartsOptData::Ptr part, int origin) {
 PartsUpgradePanel::PartsUpgradePanel(PartsOptData::Ptr part, int origin)
     : SinglePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
-    if (engine::Node* back = need("btn_back")) {
-        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
-        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { this->back(); });
-    }
+    wireBack(*this, [this] { back(); });
     engine::Node* red = need("btn_red");
     setText(red, "txt_name", lang("panel_parts_upgrade_btn_red"));
     onClicked(toolkit::findWidget<engine::Button>(red, "btn_red"), [this] { press(false); });

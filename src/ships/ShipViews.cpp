@@ -11,6 +11,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
+#include "frame/Toasts.h"
 #include "lineup/MarinePanel.h"
 #include "ships/BigShipPanel.h"
 #include "ships/ShipDataLib.h"
@@ -287,6 +288,19 @@ void goBack(BasePanel& screen, bool fromCard, void (*closeCard)(), void (*closeL
     } else {
         closeList();
     }
+}
+
+void wireBack(BasePanel& screen, std::function<void()> back) {
+    engine::Node* group = screen.need("btn_back");
+    if (!group) return;
+    setText(group, "txt_back", Config_LocaleText::lang("panel_ShipsDetailpanelB_txt_back"));
+    screen.onClicked(toolkit::findWidget<engine::Button>(group, "back"), std::move(back));
+}
+
+void resultToast(int res, const std::array<const char*, 4>& keys, const std::function<void()>& succeeded) {
+    if (res < 0 || res > 3) return;
+    if (res == 0 && succeeded) succeeded();
+    GlobalSystem::toastKey(keys[static_cast<size_t>(res)]);
 }
 
 void drawShipRow(engine::Node* row, const ShipOptData& ship) {

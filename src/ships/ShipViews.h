@@ -9,6 +9,7 @@
 #include "toolkit/List.h"
 
 #include <any>
+#include <array>
 #include <functional>
 
 #include <memory>
@@ -135,6 +136,11 @@ void markTabStrip(const BasePanel& panel, std::span<const TabGroup> tabs, int ch
 // The back button of a growth screen (upgrade, remould, training): the screen closes, then what
 // it was opened over: from a fleet card the card and the line-up under it, from a list the list.
 void goBack(BasePanel& screen, bool fromCard, void (*closeCard)(), void (*closeList)());
+// Captions a growth screen's back group ("btn_back") and wires its "back" button.
+void wireBack(BasePanel& screen, std::function<void()> back);
+// The toast of a growth request's result: 0 the success (`succeeded` first: its effect and its
+// sound), 1 to 3 the refusals, their keys in that order; any other result shows nothing.
+void resultToast(int res, const std::array<const char*, 4>& keys, const std::function<void()>& succeeded);
 
 // What every ship row of "dock_myships" and "dock_myships_jn" shows: the name, the quality back
 // with the picture on it, the grade, the type icon and the level; the title and the training

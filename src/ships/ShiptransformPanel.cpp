@@ -127,10 +127,7 @@ void ShiptransformPanel::buildFixed() {
                                            .sprite);
     putShipPicture(at(left, "ship_img"), m_record->modelData, frame->contentSize().width - kPictureMargin);
 
-    if (engine::Node* back = need("btn_back")) {
-        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
-        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [] { closeMyWin(); });
-    }
+    wireBack(*this, [] { closeMyWin(); });
     onClicked(need<engine::Button>("top"), [] { onBackBtnClicked(); });
     onClicked(toolkit::findWidget<engine::Button>(need("btn_red"), "btn_red"), [this] { press(); });
     engine::Node* blue = need("btn_blue");

@@ -68,10 +68,7 @@ ShipupgradePanel::ShipupgradePanel(ShipOptData::Ptr record, int openerKind)
 }
 
 void ShipupgradePanel::drawFixed() {
-    if (engine::Node* back = need("btn_back")) {
-        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
-        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { this->back(); });
-    }
+    wireBack(*this, [this] { back(); });
     engine::Node* blue = need("btn_blue");
     setText(blue, "txt_name", lang("panel_shipupgrade_btn_autoupgrade"));
     onClicked(toolkit::findWidget<engine::Button>(blue, "btn_blue"), [this] { press(true); });
@@ -219,17 +216,13 @@ void ShipupgradePanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
     if (!instance()) return;
     instance()->m_buttons.answered();
-    switch (res) {
-        case 0:
-            showParticle();
-            AudioManager::playSound(AudioManager::SOUND_SHIPS_SC);
-            GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_1");
-            break;
-        case 1: GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_2"); break;
-        case 2: GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_3"); break;
-        case 3: GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_4"); break;
-        default: break;
-    }
+    resultToast(res,
+                {"panel_shipupgrade_bottom_txt_windword_1", "panel_shipupgrade_bottom_txt_windword_2",
+                 "panel_shipupgrade_bottom_txt_windword_3", "panel_shipupgrade_bottom_txt_windword_4"},
+                [] {
+                    showParticle();
+                    AudioManager::playSound(AudioManager::SOUND_SHIPS_SC);
+                });
 }
 
 void ShipupgradePanel::showParticle() {
