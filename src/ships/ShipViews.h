@@ -1,7 +1,8 @@
 #pragma once
-// What the ship screens draw alike: a ship's name in its quality colour with its remould stage in
-// green, its pictures, skill texts with colour runs and the walk along a skill's levels, labels
-// and holders filled by name.
+// What the ship screens (and the part, growth, captain, medal and line-up screens built on them)
+// draw alike: a ship's name in its quality colour with its remould stage in green, its pictures,
+// skill texts with colour runs and the walk along a skill's levels, labels and holders filled by
+// name, their scrolling lists and tab strip, and the growth screens' back button and result toast.
 
 #include "engine/Node.h"
 #include "frame/ColorLabel.h"
