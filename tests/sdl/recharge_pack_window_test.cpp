@@ -91,6 +91,7 @@ TEST_F(RechargePackWindowTest, AClickedPackIsPaidThroughTheChannelAndItsDiamonds
     play(40);  // the HUD's counters follow within a second
     const sdltest::Picture paid = shot("2-pack-paid.png");
     EXPECT_EQ(FirstChargeAlert::instance()->packId(), 6);
+    EXPECT_EQ(FirstChargeAlert::instance()->getChild<engine::Label>("txt_title")->string(), "Notice") << "its own title";
     EXPECT_EQ(PlayerOptData::getCash(), cash + 6480 + 6480) << "the pack and its first-purchase bonus";
     EXPECT_EQ(dynamic_cast<engine::Label*>(hud("topLeft", "txt_gem"))->string(), std::to_string(cash + 6480 + 6480));
     int changed = 0;

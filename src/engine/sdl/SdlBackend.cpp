@@ -163,6 +163,21 @@ void roundedBox(SdlRenderer& r, BlendFunc blend, const AffineTransform& world, R
     }
 }
 
+// A filled circle about `centre` (node space), one band per pixel row of its height on the screen.
+void disc(SdlRenderer& r, const AffineTransform& world, Vec2 centre, float radius, float rowsOnScreen, SDL_Color colour) {
+    if (!(radius > 0)) return;
+    const int rows = std::clamp(static_cast<int>(std::ceil(rowsOnScreen)), 2, 64);
+    static const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    for (int i = 0; i < rows; ++i) {
+        const float y0 = -radius + 2 * radius * static_cast<float>(i) / static_cast<float>(rows);
+        const float y1 = -radius + 2 * radius * static_cast<float>(i + 1) / static_cast<float>(rows);
+        const float mid = (y0 + y1) / 2, half = std::sqrt(std::max(0.0f, radius * radius - mid * mid));
+        const Vec2 corners[4] = {{centre.x - half, centre.y + y0}, {centre.x + half, centre.y + y0},
+                                 {centre.x - half, centre.y + y1}, {centre.x + half, centre.y + y1}};
+        r.quad(nullptr, BlendFunc::normal(), world, corners, uv, colour);
+    }
+}
+
 }  // namespace
 
 // --- the window -----------------------------------------------------------------------------------
@@ -623,6 +638,15 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
         const Color3B ink = tint(st.ink);
         glyphCaption(r, item.world, item.opacity, st.caption, box, sdlColor(ink, 255));
         m_captions[node] = st.caption;
+        return;
+    }
+    if (st.look == PlaceholderLook::Dot) {
+        // The dot at the badge's size: a circle as wide as the box's shorter side, in its middle.
+        const float radius = std::min(size.width, size.height) / 2, onScreen = 2 * radius * sy;
+        const Vec2 centre{size.width / 2, size.height / 2};
+        disc(r, item.world, centre, radius, onScreen, sdlColor(tint(st.border), item.opacity));
+        disc(r, item.world, centre, std::max(0.0f, radius - std::min(1.5f / k, radius / 4)), onScreen,
+             sdlColor(tint(st.fill), item.opacity));
         return;
     }
     if (st.look == PlaceholderLook::Background) {
