@@ -102,4 +102,21 @@ TEST_F(PlantedFaultsTest, EachMissingNameIsFoundWithItsPlace) {
     EXPECT_NE(std::find(r.frames.begin(), r.frames.end(), "b.png"), r.frames.end());
 }
 
+// A screen on the one-instance base names its layout in that base's constructor.
+TEST_F(PlantedFaultsTest, ALayoutNamedThroughTheOneInstanceBaseHoldsItsScreensWidgets) {
+    write("src/bay/BayAlert.cpp",
+          "BayAlert::BayAlert() : SinglePanel(\"alert_bay\", 0, {\"a/a\"}) {\n"
+          "    need(\"btn_ok\");\n"
+          "    need(\"txt_gone\");\n"
+          "}\n");
+    write("res/normal/layout/alert_bay.layout", "{ children = { { type = \"node\", name = \"btn_ok\" } } }\n");
+    write("res/normal/localize/localText.txt", "key\ttext\nheader\n");
+    write("res/normal/localize/configLocalText.txt", "key\ttext\nheader\n");
+    write("res/normal/config/empty.txt", "id\nint\n");
+    const contentcheck::Report r = contentcheck::check(root);
+    EXPECT_EQ(faults(r), (std::vector<std::string>{
+                             "widget src/bay/BayAlert.cpp:3 widget \"txt_gone\" is in none of its layouts (alert_bay)"}))
+        << contentcheck::format(r);
+}
+
 }  // namespace
