@@ -1,14 +1,17 @@
 #include "captains/CaptainViews.h"
 
+#include "captains/JianZhangDetailPanel.h"
 #include "captains/JianZhangSystem.h"
 #include "engine/Action.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "ships/ShipViews.h"
+#include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
 
 using Config_LocaleText::lang;
@@ -80,6 +83,24 @@ void pressable(engine::Node* node, std::function<void()> action) {
                 return true;
             default: return true;
         }
+    });
+}
+
+void putLevelAndRank(engine::Node* cell, int level, int rank) {
+    using ShipViews::setText;
+    setText(cell, "lvl_comment", Config_LocaleText::lang("panel_jianzhang_wode_comment_3"));
+    setText(cell, "lvl", std::to_string(level));
+    setText(cell, "junxian_comment", Config_LocaleText::lang("panel_jianzhang_wode_comment_4"));
+    setText(cell, "junxian", rankName(rank));
+}
+
+void wireLook(BasePanel& result, const int& captainId) {
+    engine::Node* look = result.need("btn_lood");
+    ShipViews::setText(look, "txt_name", Config_LocaleText::lang("panel_jianzhang_open_one_btn_2"));
+    result.onClicked(toolkit::findWidget<engine::Button>(look, "btn_red"), [&result, &captainId] {
+        const int id = captainId;
+        result.closePanel();
+        JianZhangDetailPanel::open(1, 1, 1, id);
     });
 }
 

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+class BasePanel;
+
 namespace CaptainViews {
 
 inline constexpr engine::Color3B kGreen{0, 255, 0};
@@ -37,11 +39,16 @@ std::shared_ptr<ColorLabel> putRuns(engine::Node* holder, const std::vector<std:
                                     float width = 460, float height = 20, float fontSize = 18);
 // A node that shrinks to 0.9 while pressed and, released inside itself, acts.
 void pressable(engine::Node* node, std::function<void()> action);
+// The "look" button ("btn_lood") of a recruit or exchange result: the result closes and the card
+// of the captain it shows opens. The id is read at the tap (a repeated exchange changes it).
+void wireLook(BasePanel& result, const int& captainId);
 // Turns a label about its own centre (the layout places labels by their left edge).
 void turnAboutCentre(engine::Node* label, float degrees);
 // The 18-frame recruit flash, played once in the holder and removed.
 void playFlash(engine::Node* holder);
 // The level text "N" + "panel_jianzhang_upgrade_comment_8".
+// A captain cell's level and rank lines: their captions, the level and the rank's name.
+void putLevelAndRank(engine::Node* cell, int level, int rank);
 std::string levelText(int level);
 std::string rankName(int rank);
 engine::Color3B rankColour(int rank);

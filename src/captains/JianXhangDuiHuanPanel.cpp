@@ -9,8 +9,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-JianXhangDuiHuanPanel* JianXhangDuiHuanPanel::s_open = nullptr;
-
 std::optional<int> JianXhangDuiHuanPanel::nextPrice(int kind) {
     const auto& data = JianZhangSystem::pkgData();
     const CaptainExchangePriceRow* row =
@@ -19,22 +17,16 @@ std::optional<int> JianXhangDuiHuanPanel::nextPrice(int kind) {
     return kind == 1 ? row->price1 : row->price2;
 }
 
-void JianXhangDuiHuanPanel::open() {
-    if (s_open) return;
-    new JianXhangDuiHuanPanel();
-}
-
 void JianXhangDuiHuanPanel::Wind_Words(int res) {
     if (res == 0) {
-        if (s_open) s_open->closePanel();
+        close();
         return;
     }
     if (res >= 1 && res <= 3)
-        GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_duihuan_wind_" + std::to_string(res + 1)), 255, 255, 255);
+        GlobalSystem::toastKey("panel_jianzhang_duihuan_wind_" + std::to_string(res + 1));
 }
 
-JianXhangDuiHuanPanel::JianXhangDuiHuanPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+JianXhangDuiHuanPanel::JianXhangDuiHuanPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     const auto& data = JianZhangSystem::pkgData();
     struct Side {
@@ -60,10 +52,4 @@ JianXhangDuiHuanPanel::JianXhangDuiHuanPanel() : BasePanel(LAYOUT, Config::PANEL
             JianZhangSystem::DceExchangeCaptain(kind);
         });
     }
-}
-
-void JianXhangDuiHuanPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -13,16 +13,8 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using CaptainViews::kWhite;
 
-JianXhangSpyPanel* JianXhangSpyPanel::s_open = nullptr;
-
-void JianXhangSpyPanel::open() {
-    if (s_open) return;
-    new JianXhangSpyPanel();
-}
-
 JianXhangSpyPanel::JianXhangSpyPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_shop_buy_spy/panel_shop_buy_spy"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_shop_buy_spy/panel_shop_buy_spy"}) {
     setText(need("title"), lang("panel_jianzhang_spy_comment_1"));
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     struct Offer {
@@ -78,10 +70,4 @@ JianXhangSpyPanel::JianXhangSpyPanel()
         const int id = o.id;
         CaptainViews::pressable(panel, guard([id] { JianZhangSystem::DceBuyRecruitItem(id, 2); }));
     }
-}
-
-void JianXhangSpyPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -16,8 +16,6 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using namespace CaptainViews;
 
-JianZhangChangePanel* JianZhangChangePanel::s_open = nullptr;
-
 namespace {
 constexpr float kWidth = 895, kHeight = 115;
 }  // namespace
@@ -41,39 +39,24 @@ std::vector<JianZhangOptData::Ptr> JianZhangChangePanel::sorted(const SoldierEnt
     return out;
 }
 
-void JianZhangChangePanel::open(const SoldierEntry& entry, int slot, int) {
-    if (s_open) return;
-    new JianZhangChangePanel(entry, slot);
-}
-
 void JianZhangChangePanel::wind(int res) {
     if (res >= 0 && res <= 3)
-        GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_change_wind_" + std::to_string(res + 1)), 255, 255, 255);
+        GlobalSystem::toastKey("panel_jianzhang_change_wind_" + std::to_string(res + 1));
 }
 
 void JianZhangChangePanel::CloseWindow() {
-    if (s_open) s_open->closePanel();
+    close();
 }
 
 JianZhangChangePanel::JianZhangChangePanel(const SoldierEntry& entry, int slot)
-    : BasePanel(LAYOUT, 0, {"jianzhang_change_item/jianzhang_change_item", "panel_ships_detail_b/panel_ships_detail_b"}),
+    : SinglePanel(LAYOUT, 0, {"jianzhang_change_item/jianzhang_change_item", "panel_ships_detail_b/panel_ships_detail_b"}),
       m_entry(entry), m_slot(slot) {
-    s_open = this;
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     m_entries = sorted(m_entry);
     engine::Node* huadong = need("huadong");
     sizeListRegion(huadong);
     if (!huadong) return;
-    List::Options o;
-    o.container = huadong;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 4;
-    o.gap = 0;
-    o.inertial = true;
-    o.donot_play = true;
-    o.noSwallow = true;
-    o.item_width = kWidth;
-    o.item_height = kHeight;
+    List::Options o = listOptions(huadong, {kWidth, kHeight}, 4);
     o.create_item_func = [this] {
         return std::make_shared<LayoutCell>(CELL, engine::Size{kWidth, kHeight},
                                             [this](LayoutLoader::Group& row, const std::any& record, int) {
@@ -87,7 +70,7 @@ JianZhangChangePanel::JianZhangChangePanel(const SoldierEntry& entry, int slot)
     };
     o.get_data_count = [this] { return entryCount(); };
     o.onTap = [this](ListItem&, int index, float, float) {
-        if (s_open != this || index != entryCount()) return;
+        if (instance() != this || index != entryCount()) return;
         closePanel();
         MarinePanel::onCloseBtnClicked();
         JianZhangSystem::openHall();
@@ -112,10 +95,7 @@ void JianZhangChangePanel::draw(engine::Node* cell, int index) {
     const int id = c.serverData.id();
     putNameLine(at(cell, "name"), row, c.rank());
     fillSmallPictures(cell, row);
-    setText(cell, "lvl_comment", lang("panel_jianzhang_wode_comment_3"));
-    setText(cell, "lvl", std::to_string(c.level()));
-    setText(cell, "junxian_comment", lang("panel_jianzhang_wode_comment_4"));
-    setText(cell, "junxian", rankName(c.rank()));
+    putLevelAndRank(cell, c.level(), c.rank());
     show(at(cell, "junxian_comment"), false);
     show(at(cell, "junxian"), false);
     std::vector<std::pair<std::string, engine::Color3B>> runs;
@@ -145,14 +125,13 @@ void JianZhangChangePanel::draw(engine::Node* cell, int index) {
     const int pos = m_slot - 1;
     if (auto* b = toolkit::findWidget<engine::Button>(button, "btn_red"))
         b->onClicked([this, id, pos](engine::Button&) {
-            if (s_open == this) JianZhangSystem::DceEquipCaptain(id, pos);
+            if (instance() == this) JianZhangSystem::DceEquipCaptain(id, pos);
         });
 }
 
 void JianZhangChangePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

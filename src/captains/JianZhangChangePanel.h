@@ -5,22 +5,20 @@
 
 #include "captains/JianZhangOptData.h"
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <memory>
 #include <vector>
 
-class JianZhangChangePanel : public BasePanel {
+class JianZhangChangePanel : public SinglePanel<JianZhangChangePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_jianzhang_change";
     static constexpr const char* CELL = "jianzhang_change_item";
-    static void load() { s_open = nullptr; }
     // The fleet entry of the ship and its slot from 1; the third argument is kept and not read.
-    static void open(const SoldierEntry& entry, int slot, int mode = 1);
+    static void open(const SoldierEntry& entry, int slot, int /*mode*/ = 1) { openOne(entry, slot); }
     static void wind(int res);
     static void CloseWindow();
-    static JianZhangChangePanel* instance() { return s_open; }
     void closePanel() override;
 
     // The skills of a captain that take effect on the ship of the entry: 0, 1 or 2.
@@ -31,10 +29,10 @@ public:
     int entryCount() const { return static_cast<int>(m_entries.size()) + 1; }
 
 private:
+    friend SinglePanel;
     JianZhangChangePanel(const SoldierEntry& entry, int slot);
     void draw(engine::Node* cell, int index);
 
-    static JianZhangChangePanel* s_open;
     SoldierEntry m_entry;
     int m_slot;
     std::vector<JianZhangOptData::Ptr> m_entries;

@@ -10,9 +10,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-JianZhangDescPanel* JianZhangDescPanel::s_open = nullptr;
-JianZhangShuomingPanel* JianZhangShuomingPanel::s_open = nullptr;
-
 void JianZhangDescPanel::fill(BasePanel& page, const std::string& title, float startY,
                               const std::vector<std::pair<std::string, float>>& texts) {
     setText(page.need("comment_title"), lang(title));
@@ -29,32 +26,14 @@ void JianZhangDescPanel::fill(BasePanel& page, const std::string& title, float s
     utils::registerHeldContentSlider(huadong, text, 100, 2);
 }
 
-void JianZhangDescPanel::open() {
-    if (s_open) return;
-    new JianZhangDescPanel();
-}
-
 JianZhangDescPanel::JianZhangDescPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     fill(*this, "panel_jianzhang_shuoming_title", 88, {{"panel_jianzhang_shuoming_1", 15}});
 }
 
-void JianZhangDescPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
-void JianZhangShuomingPanel::open() {
-    if (s_open) return;
-    new JianZhangShuomingPanel();
-}
-
 JianZhangShuomingPanel::JianZhangShuomingPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     JianZhangDescPanel::fill(*this, "panel_jianzhang_desc_title", 116,
                              {{"panel_jianzhang_desc_1", 0},
@@ -67,10 +46,4 @@ JianZhangShuomingPanel::JianZhangShuomingPanel()
                               {"panel_jianzhang_desc_8", -300},
                               {"panel_jianzhang_desc_9", -350},
                               {"panel_jianzhang_desc_10", -400}});
-}
-
-void JianZhangShuomingPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

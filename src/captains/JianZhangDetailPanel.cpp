@@ -26,26 +26,23 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using namespace CaptainViews;
 
-JianZhangDetailPanel* JianZhangDetailPanel::s_open = nullptr;
-
 void JianZhangDetailPanel::open(int, int mode, int, int captainId) {
-    if (s_open || !CaptainDataLib::getDataBtId(captainId)) return;
-    new JianZhangDetailPanel(mode, captainId);
+    if (!CaptainDataLib::getDataBtId(captainId)) return;
+    openOne(mode, captainId);
 }
 
 void JianZhangDetailPanel::Fresh() {
-    if (s_open) s_open->draw();
+    if (instance()) instance()->draw();
 }
 
 void JianZhangDetailPanel::CloseWindow() {
-    if (s_open) s_open->closePanel();
+    close();
 }
 
 JianZhangDetailPanel::JianZhangDetailPanel(int mode, int captainId)
-    : BasePanel(LAYOUT, 0, {"jianzhangdetail_item/jianzhangdetail_item", "panel_ships_detail_b/panel_ships_detail_b",
+    : SinglePanel(LAYOUT, 0, {"jianzhangdetail_item/jianzhangdetail_item", "panel_ships_detail_b/panel_ships_detail_b",
                             "marine_ship/marine_ship"}),
       m_mode(mode), m_id(captainId) {
-    s_open = this;
     m_content = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + CONTENT);
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     engine::Node* red = need("btn_red");
@@ -63,7 +60,7 @@ JianZhangDetailPanel::JianZhangDetailPanel(int mode, int captainId)
     }
     if (auto* help = toolkit::findWidget<engine::Button>(at(m_content.get(), "right_up"), "wenhao"))
         help->onClicked([this](engine::Button&) {
-            if (s_open == this) JianZhangDescPanel::open();
+            if (instance() == this) JianZhangDescPanel::open();
         });
     m_bar = engine::ProgressBar::create(std::string(Config::UI_PATH) + "panel_person_inf/vip_privilege_lv_bg_up.png");
     sizePlaceholder(m_bar.get(), {220, 18});
@@ -74,7 +71,7 @@ JianZhangDetailPanel::JianZhangDetailPanel(int mode, int captainId)
         m_holder = utils::registerHeldContentSlider(huadong, m_content, 100, 2);
     }
     EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, this, [this](const std::any&) {
-        if (s_open == this && m_waiting) draw();
+        if (instance() == this && m_waiting) draw();
     });
 }
 
@@ -221,6 +218,5 @@ void JianZhangDetailPanel::closePanel() {
     if (!isOpen()) return;
     EventManager::removeEventListener(EventDefines::EVENT_REFRESH_ITEM, this);
     if (m_holder) m_holder->removeFromParent();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -5,7 +5,7 @@
 // the captain's row at rank 1 and level 1 with one button that closes.
 
 #include "frame/LayoutLoader.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
@@ -13,16 +13,14 @@ namespace engine {
 class ProgressBar;
 }
 
-class JianZhangDetailPanel : public BasePanel {
+class JianZhangDetailPanel : public SinglePanel<JianZhangDetailPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_jianzhangdetail";
     static constexpr const char* CONTENT = "jianzhangdetail_item";
-    static void load() { s_open = nullptr; }
     // The opener and the third value are accepted and not read.
     static void open(int opener, int mode, int third, int captainId);
     static void Fresh();
     static void CloseWindow();
-    static JianZhangDetailPanel* instance() { return s_open; }
     void closePanel() override;
     engine::Node* content() const { return m_content.get(); }
     // An owned-mode card whose captain the list does not hold yet draws the row at rank 1 and
@@ -30,10 +28,10 @@ public:
     bool waitingForList() const { return m_waiting; }
 
 private:
+    friend SinglePanel;
     JianZhangDetailPanel(int mode, int captainId);
     void draw();
 
-    static JianZhangDetailPanel* s_open;
     int m_mode;
     int m_id;
     bool m_waiting = false;

@@ -2,7 +2,6 @@
 
 #include "captains/CaptainViews.h"
 #include "captains/JianXhangDuiHuanPanel.h"
-#include "captains/JianZhangDetailPanel.h"
 #include "captains/JianZhangSystem.h"
 #include "engine/Action.h"
 #include "frame/Config.h"
@@ -14,30 +13,23 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using namespace CaptainViews;
 
-JianZhangDuiHuanGetPanel* JianZhangDuiHuanGetPanel::s_open = nullptr;
-
 const int* JianZhangDuiHuanGetPanel::candidates(int kind) {
     static constexpr int kSenior[4] = {5013, 5021, 5025, 5026};
     static constexpr int kJunior[4] = {4008, 4013, 4016, 4024};
     return kind == 1 ? kSenior : kJunior;
 }
 
-void JianZhangDuiHuanGetPanel::open(int captainId, bool owned) {
-    if (s_open) return;
-    new JianZhangDuiHuanGetPanel(captainId, owned);
-}
-
 void JianZhangDuiHuanGetPanel::ReSet(int captainId, bool owned) {
-    if (!s_open) return;
-    s_open->m_id = captainId;
-    s_open->m_owned = owned;
-    s_open->setLabels();
-    s_open->StarTexiao();
+    JianZhangDuiHuanGetPanel* p = instance();
+    if (!p) return;
+    p->m_id = captainId;
+    p->m_owned = owned;
+    p->setLabels();
+    p->StarTexiao();
 }
 
 JianZhangDuiHuanGetPanel::JianZhangDuiHuanGetPanel(int captainId, bool owned)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_id(captainId), m_owned(owned) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_id(captainId), m_owned(owned) {
     setShadowClose(false);
     engine::Node* back = need("btn_blue");
     setText(back, "txt_name", lang("panel_jianzhang_open_one_btn_1"));
@@ -45,13 +37,7 @@ JianZhangDuiHuanGetPanel::JianZhangDuiHuanGetPanel(int captainId, bool owned)
         closePanel();
         JianXhangDuiHuanPanel::open();
     });
-    engine::Node* look = need("btn_lood");
-    setText(look, "txt_name", lang("panel_jianzhang_open_one_btn_2"));
-    onClicked(toolkit::findWidget<engine::Button>(look, "btn_red"), [this] {
-        const int id = m_id;
-        closePanel();
-        JianZhangDetailPanel::open(1, 1, 1, id);
-    });
+    CaptainViews::wireLook(*this, m_id);
     engine::Node* again = need("btn_red");
     setText(again, "txt_name", lang("panel_jianzhang_open_one_btn_4"));
     const int kind = JianZhangSystem::ExchangeCaptain().value_or(2);
@@ -126,10 +112,4 @@ void JianZhangDuiHuanGetPanel::StarTexiao() {
         flyOut(one, c[0], {-500, -100}), engine::DelayTime::create(0.5), flyOut(two, c[1], {500, -100}),
         engine::DelayTime::create(0.5), flyOut(one, c[2], {-500, 100}), engine::DelayTime::create(0.5),
         flyOut(two, c[3], {500, 100}), engine::DelayTime::create(0.5), growIn, engine::DelayTime::create(1.0), done));
-}
-
-void JianZhangDuiHuanGetPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

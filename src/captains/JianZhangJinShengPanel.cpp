@@ -16,31 +16,24 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using namespace CaptainViews;
 
-JianZhangJinShengPanel* JianZhangJinShengPanel::s_open = nullptr;
-
-namespace {
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-}  // namespace
-
 void JianZhangJinShengPanel::open(int captainId) {
-    if (s_open || !CaptainDataLib::getDataBtId(captainId)) return;
-    new JianZhangJinShengPanel(captainId);
+    if (!CaptainDataLib::getDataBtId(captainId)) return;
+    openOne(captainId);
 }
 
 void JianZhangJinShengPanel::Wind_Words(int res) {
     if (res < 0 || res > 5) return;
-    GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_jinsheng_wind_" + std::to_string(res + 1)), 255, 255, 255);
-    if (res == 0 && s_open) {
-        s_open->ResetData();
-        s_open->update();
-        s_open->texiao();
+    GlobalSystem::toastKey("panel_jianzhang_jinsheng_wind_" + std::to_string(res + 1));
+    if (JianZhangJinShengPanel* p = instance(); res == 0 && p) {
+        p->ResetData();
+        p->update();
+        p->texiao();
     }
 }
 
 JianZhangJinShengPanel::JianZhangJinShengPanel(int captainId)
-    : BasePanel(LAYOUT, 0, {"panel_shiptransform/panel_shiptransform", "panel_person_inf/panel_person_inf"}),
+    : SinglePanel(LAYOUT, 0, {"panel_shiptransform/panel_shiptransform", "panel_person_inf/panel_person_inf"}),
       m_id(captainId) {
-    s_open = this;
     ResetData();
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     engine::Node* button = need("btn_upgrade");
@@ -63,15 +56,15 @@ void JianZhangJinShengPanel::press() {
     if (!m_record || !m_row) return;
     const int rank = m_record->rank();
     const auto cost = CaptainRules::promoteSoulCost(*m_row, rank);
-    if (!cost) return toast("panel_jianzhang_jinsheng_wind_4");
-    if (JianZhangOptData::pieces(m_row->pieceId) < *cost) return toast("panel_jianzhang_jinsheng_wind_8");
+    if (!cost) return GlobalSystem::toastKey("panel_jianzhang_jinsheng_wind_4");
+    if (JianZhangOptData::pieces(m_row->pieceId) < *cost) return GlobalSystem::toastKey("panel_jianzhang_jinsheng_wind_8");
     const long long gold = static_cast<long long>(captainEntry(m_row->promoteCostGold, rank).value_or(0));
-    if (PlayerOptData::getGold() < gold) return toast("panel_jianzhang_jinsheng_wind_9");
+    if (PlayerOptData::getGold() < gold) return GlobalSystem::toastKey("panel_jianzhang_jinsheng_wind_9");
     JianZhangSystem::DcePromoteCaptain(m_id);
 }
 
 void JianZhangJinShengPanel::update() {
-    if (s_open != this || !m_row) return;
+    if (instance() != this || !m_row) return;
     const CaptainRow& row = *m_row;
     const int rank = m_record ? m_record->rank() : 1;
     const int level = m_record ? m_record->level() : 1;
@@ -140,12 +133,6 @@ void JianZhangJinShengPanel::update() {
 }
 
 void JianZhangJinShengPanel::texiao() {
-    if (s_open != this) return;
+    if (instance() != this) return;
     playFlash(at(getChild("left"), "effect"));
-}
-
-void JianZhangJinShengPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

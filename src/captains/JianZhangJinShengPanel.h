@@ -5,7 +5,7 @@
 // and level 1 with the button off.
 
 #include "captains/JianZhangOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -14,23 +14,20 @@ namespace engine {
 class ProgressBar;
 }
 
-class JianZhangJinShengPanel : public BasePanel {
+class JianZhangJinShengPanel : public SinglePanel<JianZhangJinShengPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_jianzhang_jinsheng";
-    static void load() { s_open = nullptr; }
     static void open(int captainId);
     static void Wind_Words(int res);
-    static JianZhangJinShengPanel* instance() { return s_open; }
-    void closePanel() override;
     void ResetData();
     void update();
     void texiao();
 
 private:
+    friend SinglePanel;
     explicit JianZhangJinShengPanel(int captainId);
     void press();
 
-    static JianZhangJinShengPanel* s_open;
     int m_id;
     JianZhangOptData::Ptr m_record;
     const CaptainRow* m_row = nullptr;

@@ -2,7 +2,6 @@
 
 #include "captains/CaptainViews.h"
 #include "captains/JianXhangSpyPanel.h"
-#include "captains/JianZhangDetailPanel.h"
 #include "captains/JianZhangSystem.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -12,22 +11,14 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-JianZhangOpenOnePanel* JianZhangOpenOnePanel::s_open = nullptr;
-
 void JianZhangOpenOnePanel::recruitAgain(int kind, int mode) {
     const int need = mode == 2 ? 10 : 1;
     if ((kind == 2 || kind == 3) && JianZhangSystem::tokens(kind) < need) return JianXhangSpyPanel::open();
     if (kind >= 1 && kind <= 4) JianZhangSystem::DceRecruitCaptain(kind, mode);
 }
 
-void JianZhangOpenOnePanel::open(int captainId, bool owned) {
-    if (s_open) return;
-    new JianZhangOpenOnePanel(captainId, owned);
-}
-
 JianZhangOpenOnePanel::JianZhangOpenOnePanel(int captainId, bool owned)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_id(captainId) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_id(captainId) {
     setShadowClose(false);
     const std::optional<int> kind = JianZhangSystem::ZhaoMuType();
     const std::string icon = JianZhangSystem::tokenIcon(kind.value_or(0));
@@ -42,13 +33,7 @@ JianZhangOpenOnePanel::JianZhangOpenOnePanel(int captainId, bool owned)
     engine::Node* close = need("btn_blue");
     setText(close, "txt_name", lang("panel_jianzhang_open_one_btn_1"));
     onClicked(toolkit::findWidget<engine::Button>(close, "btn_blue"), [this] { closePanel(); });
-    engine::Node* look = need("btn_lood");
-    setText(look, "txt_name", lang("panel_jianzhang_open_one_btn_2"));
-    onClicked(toolkit::findWidget<engine::Button>(look, "btn_red"), [this] {
-        const int id = m_id;
-        closePanel();
-        JianZhangDetailPanel::open(1, 1, 1, id);
-    });
+    CaptainViews::wireLook(*this, m_id);
     engine::Node* again = need("btn_red");
     setText(again, "txt_name", lang("panel_jianzhang_open_one_btn_3"));
     setText(again, "txt_name_2", "X 1");
@@ -72,10 +57,4 @@ JianZhangOpenOnePanel::JianZhangOpenOnePanel(int captainId, bool owned)
     }
     show(need("txt_own"), owned && row);
     CaptainViews::playFlash(need("effect"));
-}
-
-void JianZhangOpenOnePanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -2,20 +2,17 @@
 // The result of recruiting one captain: its card, a note when it came as pieces, and buttons to
 // close, to open its card and to recruit again of the same kind.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class JianZhangOpenOnePanel : public BasePanel {
+class JianZhangOpenOnePanel : public SinglePanel<JianZhangOpenOnePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_jianzhang_Open_one";
-    static void load() { s_open = nullptr; }
-    static void open(int captainId, bool owned);
-    static JianZhangOpenOnePanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open(int captainId, bool owned) { openOne(captainId, owned); }
     // One more of the kind: kinds 2 and 3 open the token purchase when their tokens fall short.
     static void recruitAgain(int kind, int mode);
 
 private:
+    friend SinglePanel;
     JianZhangOpenOnePanel(int captainId, bool owned);
-    static JianZhangOpenOnePanel* s_open;
     int m_id;
 };

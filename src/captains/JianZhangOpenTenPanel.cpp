@@ -11,16 +11,8 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-JianZhangOpenTenPanel* JianZhangOpenTenPanel::s_open = nullptr;
-
-void JianZhangOpenTenPanel::open(const std::vector<int>& captainIds, const std::vector<bool>& owned) {
-    if (s_open) return;
-    new JianZhangOpenTenPanel(captainIds, owned);
-}
-
 JianZhangOpenTenPanel::JianZhangOpenTenPanel(const std::vector<int>& ids, const std::vector<bool>& owned)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     setShadowClose(false);
     auto token = [] {
         auto s = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_jianzhang/zml_z_x.png").sprite;
@@ -62,10 +54,4 @@ JianZhangOpenTenPanel::JianZhangOpenTenPanel(const std::vector<int>& ids, const 
             JianZhangOpenOnePanel::recruitAgain(3, mode);
         });
     }
-}
-
-void JianZhangOpenTenPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -9,20 +9,17 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-JianZhangRetiredPanel* JianZhangRetiredPanel::s_open = nullptr;
-
 void JianZhangRetiredPanel::open(const std::vector<JianZhangOptData::Ptr>& captains, int type) {
-    if (s_open || captains.empty()) return;
-    new JianZhangRetiredPanel(captains, type);
+    if (captains.empty()) return;
+    openOne(captains, type);
 }
 
 void JianZhangRetiredPanel::Close() {
-    if (s_open) s_open->closePanel();
+    close();
 }
 
 JianZhangRetiredPanel::JianZhangRetiredPanel(const std::vector<JianZhangOptData::Ptr>& captains, int type)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_retired/alert_retired"}), m_list(captains), m_type(type) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_retired/alert_retired"}), m_list(captains), m_type(type) {
     setShadowClose(false);
     setText(need("txt_introduce"), lang("panel_jianzhang_jiegu_comment_3"));
     const CaptainRules::Refund r = CaptainRules::refund(m_list, m_type);
@@ -54,10 +51,4 @@ JianZhangRetiredPanel::JianZhangRetiredPanel(const std::vector<JianZhangOptData:
     setText(confirm, "txt_name", lang("panel_jianzhang_jiegu_comment_2"));
     onClicked(toolkit::findWidget<engine::Button>(confirm, "btn_red"),
               [this] { JianZhangSystem::DceFireCaptain(m_list, m_type); });
-}
-
-void JianZhangRetiredPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

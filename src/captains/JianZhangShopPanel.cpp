@@ -11,19 +11,7 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-JianZhangShopPanel* JianZhangShopPanel::s_open = nullptr;
-
-void JianZhangShopPanel::open() {
-    if (s_open) return;
-    new JianZhangShopPanel();
-}
-
-void JianZhangShopPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
-JianZhangShopPanel::JianZhangShopPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+JianZhangShopPanel::JianZhangShopPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     setText(need("title"), lang("panel_jianzhang_shop_comment_1"));
     struct Choice {
         const char* node;
@@ -47,10 +35,4 @@ JianZhangShopPanel::JianZhangShopPanel() : BasePanel(LAYOUT, Config::PANELTYPE_L
             JianZhangSystem::DceRecruitCaptain(3, mode);
         }));
     }
-}
-
-void JianZhangShopPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -1,17 +1,14 @@
 #pragma once
 // The general captain help, opened from the hall's help link.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class JianZhangShuomingPanel : public BasePanel {
+class JianZhangShuomingPanel : public SinglePanel<JianZhangShuomingPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_jianzhang_desc";
-    static void load() { s_open = nullptr; }
-    static void open();
-    static JianZhangShuomingPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     JianZhangShuomingPanel();
-    static JianZhangShuomingPanel* s_open;
 };

@@ -15,29 +15,22 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using namespace CaptainViews;
 
-JianZhangUpgradePanel* JianZhangUpgradePanel::s_open = nullptr;
-
-namespace {
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-}  // namespace
-
 void JianZhangUpgradePanel::open(int captainId) {
-    if (s_open || !CaptainDataLib::getDataBtId(captainId)) return;
-    new JianZhangUpgradePanel(captainId);
+    if (!CaptainDataLib::getDataBtId(captainId)) return;
+    openOne(captainId);
 }
 
 void JianZhangUpgradePanel::Wind_Words(int res) {
     if (res < 0 || res > 5) return;
-    GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_upgrade_wind_" + std::to_string(res + 1)), 255, 255, 255);
-    if (res == 0 && s_open) {
-        s_open->ResetData();
-        s_open->update();
+    GlobalSystem::toastKey("panel_jianzhang_upgrade_wind_" + std::to_string(res + 1));
+    if (JianZhangUpgradePanel* p = instance(); res == 0 && p) {
+        p->ResetData();
+        p->update();
     }
 }
 
 JianZhangUpgradePanel::JianZhangUpgradePanel(int captainId)
-    : BasePanel(LAYOUT, 0, {"panel_shiptransform/panel_shiptransform"}), m_id(captainId) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_shiptransform/panel_shiptransform"}), m_id(captainId) {
     ResetData();
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     engine::Node* all = need("btn_auto");
@@ -58,20 +51,20 @@ void JianZhangUpgradePanel::ResetData() {
 void JianZhangUpgradePanel::press(bool all) {
     if (!m_record || !m_row) return;
     const CaptainUpgradeRow* next = CaptainUpgradeData::getDataBylevel(m_record->level() + 1);
-    if (!next) return toast("panel_jianzhang_upgrade_wind_3");
+    if (!next) return GlobalSystem::toastKey("panel_jianzhang_upgrade_wind_3");
     const int q = m_row->quality;
     const auto& data = JianZhangSystem::pkgData();
     // Without a captain-data record the souls are unknown: the server is left to judge them.
     const bool soulsShort = data && data->juniorcaptain() < next->souls(q);
-    if (PlayerOptData::getGold() < next->gold(q) || soulsShort) return toast("panel_jianzhang_upgrade_wind_8");
+    if (PlayerOptData::getGold() < next->gold(q) || soulsShort) return GlobalSystem::toastKey("panel_jianzhang_upgrade_wind_8");
     const UserExpRow* lv = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
     // Without a level row there is no cap to hold the captain back; the server decides.
-    if (lv && lv->captainLevelLimit <= m_record->level()) return toast("panel_jianzhang_upgrande_exp_wind_1");
+    if (lv && lv->captainLevelLimit <= m_record->level()) return GlobalSystem::toastKey("panel_jianzhang_upgrande_exp_wind_1");
     JianZhangSystem::DceUpgradeCaptain(m_id, all);
 }
 
 void JianZhangUpgradePanel::update() {
-    if (s_open != this || !m_row) return;
+    if (instance() != this || !m_row) return;
     const CaptainRow& row = *m_row;
     const int rank = m_record ? m_record->rank() : 1;
     const int level = m_record ? m_record->level() : 1;
@@ -117,10 +110,4 @@ void JianZhangUpgradePanel::update() {
         setColor(at(item, "txt_name"), gold > PlayerOptData::getGold() ? kRed : kWhite);
     }
     setText(at(need("left"), "txt_lvl"), levelText(level));
-}
-
-void JianZhangUpgradePanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -5,24 +5,21 @@
 // and rank 1 with both buttons off.
 
 #include "captains/JianZhangOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class JianZhangUpgradePanel : public BasePanel {
+class JianZhangUpgradePanel : public SinglePanel<JianZhangUpgradePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_jianzhang_upgrade";
-    static void load() { s_open = nullptr; }
     static void open(int captainId);
     static void Wind_Words(int res);
-    static JianZhangUpgradePanel* instance() { return s_open; }
-    void closePanel() override;
     void ResetData();
     void update();
 
 private:
+    friend SinglePanel;
     explicit JianZhangUpgradePanel(int captainId);
     void press(bool all);
 
-    static JianZhangUpgradePanel* s_open;
     int m_id;
     JianZhangOptData::Ptr m_record;
     const CaptainRow* m_row = nullptr;

@@ -41,8 +41,6 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using namespace CaptainViews;
 
-JianzhangPanel* JianzhangPanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -111,8 +109,6 @@ JianzhangPanel::Entry endEntry() {
 }
 
 constexpr float kOwnWidth = 895, kResolveWidth = 445, kCellHeight = 126;
-
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 
 std::shared_ptr<engine::Sprite> tokenSprite(int kind, float scale) {
     auto s = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_jianzhang/" + JianZhangSystem::tokenIcon(kind)).sprite;
@@ -188,7 +184,7 @@ std::vector<JianzhangPanel::Entry> JianzhangPanel::composeList() {
 // --- module ------------------------------------------------------------------------------------
 
 void JianzhangPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     MainSystem::setTickRow("JianzhangPanel.Second", [] { Second(); });
 }
@@ -197,17 +193,11 @@ bool JianzhangPanel::intermediateFree() { return st().intermediateFree; }
 bool JianzhangPanel::seniorFree() { return st().seniorFree; }
 std::optional<int> JianzhangPanel::pendingFreeClaim() { return st().pendingClaim; }
 
-void JianzhangPanel::open() {
-    if (s_open) return;
-    new JianzhangPanel();
-}
-
 JianzhangPanel::JianzhangPanel()
-    : BasePanel(LAYOUT, 0,
-                {"jianzhang_own/jianzhang_own", "jianzhang_resolve/jianzhang_resolve", "panel_jianzhang/jianzhang_bg",
-                 "panel_jianzhang/jianzhang_guojia", "panel_jianzhang/panel_jianzhang_person",
-                 "panel_jianzhang/panel_jianzhang_person_2", "panel_jianzhang/panel_jianzhang_person_s"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"jianzhang_own/jianzhang_own", "jianzhang_resolve/jianzhang_resolve", "panel_jianzhang/jianzhang_bg",
+                   "panel_jianzhang/jianzhang_guojia", "panel_jianzhang/panel_jianzhang_person",
+                   "panel_jianzhang/panel_jianzhang_person_2", "panel_jianzhang/panel_jianzhang_person_s"}) {
     State& s = st();
     s.openedOnce = true;
     m_selection.clear();
@@ -263,7 +253,7 @@ void JianzhangPanel::initBtn() {
         bool any = false;
         for (const auto& [id, row] : CaptainDataLib::getDataList())
             if (JianZhangOptData::getPieceListById(row.pieceId) && CaptainRules::composable(row)) any = true;
-        if (!any) return toast("panel_jianzhang_hecheng_wind_6");
+        if (!any) return GlobalSystem::toastKey("panel_jianzhang_hecheng_wind_6");
         JianZhangSystem::DceComposeCaptain(1, true);
     });
     engine::Node* jiegu = need("panel_jiegu");
@@ -272,7 +262,7 @@ void JianzhangPanel::initBtn() {
     onClicked(toolkit::findWidget<engine::Button>(at(jiegu, "btn_1"), "btn_red"), [this] { setSelecting(true); });
     onClicked(toolkit::findWidget<engine::Button>(at(jiegu, "btn_3"), "btn_red"), [this] { setSelecting(false); });
     onClicked(toolkit::findWidget<engine::Button>(at(jiegu, "btn_2"), "btn_red"), [this] {
-        if (m_selection.empty()) return toast("panel_jianzhang_jiegu_wind_7");
+        if (m_selection.empty()) return GlobalSystem::toastKey("panel_jianzhang_jiegu_wind_7");
         std::vector<JianZhangOptData::Ptr> chosen;
         for (int id : m_selection)
             if (auto c = JianZhangOptData::getDataById(id)) chosen.push_back(c);
@@ -285,7 +275,7 @@ void JianzhangPanel::initBtn() {
         if (auto* c = toolkit::findWidget<engine::CheckBox>(box, "btn")) {
             const int quality = 5 - i;
             c->onChanged([this, quality](engine::CheckBox&, bool on) {
-                if (s_open == this) tickQuality(quality, on);
+                if (instance() == this) tickQuality(quality, on);
             });
         }
     }
@@ -318,7 +308,7 @@ void JianzhangPanel::initLabel() {
     if (help) {
         help->setTouchEnabled(true);
         help->setTouchHandler([this](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began && s_open == this) JianZhangShuomingPanel::open();
+            if (t.phase == engine::TouchPhase::Began && instance() == this) JianZhangShuomingPanel::open();
             return true;
         });
     }
@@ -331,9 +321,8 @@ void JianzhangPanel::initLabel() {
 void JianzhangPanel::closePanel() {
     if (!isOpen()) return;
     stopTwinkle();
-    if (s_open == this) s_open = nullptr;
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void JianzhangPanel::selectTab(int tab) {
@@ -429,7 +418,7 @@ void JianzhangPanel::setList(const char* cell, int columns, float width, int dis
     };
     List::GetDataCountFunc count = [this] { return static_cast<int>(m_entries.size()); };
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
-        if (s_open == this) onCellTap(item, index, x, y);
+        if (instance() == this) onCellTap(item, index, x, y);
     };
     // One list for the three tabs: a tab change gives it new cells and data.
     if (m_list && !m_list->destroyed()) {
@@ -444,17 +433,7 @@ void JianzhangPanel::setList(const char* cell, int columns, float width, int dis
         m_list->reset();
         return;
     }
-    List::Options o;
-    o.container = m_huadong;
-    o.direction = List::DIRECTION_V;
-    o.cowCount = columns;
-    o.gap = 0;
-    o.item_width = width;
-    o.item_height = kCellHeight;
-    o.max_display = display;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(m_huadong, {width, kCellHeight}, display, columns);
     o.create_item_func = make;
     o.get_data = data;
     o.get_data_count = count;
@@ -485,10 +464,7 @@ void JianzhangPanel::drawOwn(engine::Node* cell, const Entry& e, bool dismissal)
     const JianZhangOptData& c = *e.captain;
     putNameLine(at(cell, "name"), row, c.rank());
     fillSmallPictures(cell, row);
-    setText(cell, "lvl_comment", lang("panel_jianzhang_wode_comment_3"));
-    setText(cell, "lvl", std::to_string(c.level()));
-    setText(cell, "junxian_comment", lang("panel_jianzhang_wode_comment_4"));
-    setText(cell, "junxian", rankName(c.rank()));
+    putLevelAndRank(cell, c.level(), c.rank());
     setColor(at(cell, "junxian"), rankColour(c.rank()));
     const int id = c.serverData.id();
     if (dismissal) {
@@ -497,7 +473,7 @@ void JianzhangPanel::drawOwn(engine::Node* cell, const Entry& e, bool dismissal)
         setText(fire, "txt_name", lang("panel_jianzhang_wode_comment_8"));
         if (auto* b = toolkit::findWidget<engine::Button>(fire, "btn_blue"))
             b->onClicked([this, id](engine::Button&) {
-                if (s_open != this) return;
+                if (instance() != this) return;
                 if (auto captain = JianZhangOptData::getDataById(id)) JianZhangRetiredPanel::open({captain}, 1);
             });
         return;
@@ -531,13 +507,13 @@ void JianzhangPanel::drawOwn(engine::Node* cell, const Entry& e, bool dismissal)
     setText(promote, "txt_name", lang("panel_jianzhang_wode_comment_5"));
     if (auto* b = toolkit::findWidget<engine::Button>(promote, "btn_blue"))
         b->onClicked([this, id](engine::Button&) {
-            if (s_open == this) JianZhangJinShengPanel::open(id);
+            if (instance() == this) JianZhangJinShengPanel::open(id);
         });
     engine::Node* upgrade = at(cell, "btn_red");
     setText(upgrade, "txt_name", lang("panel_jianzhang_wode_comment_6"));
     if (auto* b = toolkit::findWidget<engine::Button>(upgrade, "btn_red"))
         b->onClicked([this, id](engine::Button&) {
-            if (s_open == this) JianZhangUpgradePanel::open(id);
+            if (instance() == this) JianZhangUpgradePanel::open(id);
         });
 }
 
@@ -569,16 +545,13 @@ void JianzhangPanel::drawResolve(engine::Node* cell, const Entry& e, bool select
         const JianZhangOptData& c = *e.captain;
         putNameLine(at(cell, "name"), row, c.rank());
         for (const char* n : {"kehecheng", "bukehecheng", "txt_hecheng", "piece", "jindu"}) show(at(cell, n), false);
-        setText(cell, "lvl_comment", lang("panel_jianzhang_wode_comment_3"));
-        setText(cell, "lvl", std::to_string(c.level()));
-        setText(cell, "junxian_comment", lang("panel_jianzhang_wode_comment_4"));
-        setText(cell, "junxian", rankName(c.rank()));
+        putLevelAndRank(cell, c.level(), c.rank());
         setColor(at(cell, "junxian"), rankColour(c.rank()));
         const int id = c.serverData.id();
         if (auto* box = toolkit::findWidget<engine::CheckBox>(at(cell, "ckb"), "ckb")) {
             box->setSelected(std::find(m_selection.begin(), m_selection.end(), id) != m_selection.end());
             box->onChanged([this, id](engine::CheckBox&, bool on) {
-                if (s_open == this) toggle(id, on);
+                if (instance() == this) toggle(id, on);
             });
         }
         return;
@@ -604,7 +577,7 @@ void JianzhangPanel::drawResolve(engine::Node* cell, const Entry& e, bool select
         k->setTouchEnabled(can);
         const int pieceId = row.pieceId;
         k->setTouchHandler([this, pieceId](engine::Node& n, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open == this &&
+            if (t.phase == engine::TouchPhase::Ended && instance() == this &&
                 n.cascadeBoundingBox().containsPoint(t.location))
                 JianZhangSystem::DceComposeCaptain(pieceId, false);
             return true;
@@ -624,7 +597,7 @@ void JianzhangPanel::onCellTap(ListItem& item, int index, float x, float y) {
 // --- refreshes -----------------------------------------------------------------------------------
 
 void JianzhangPanel::refresh() {
-    JianzhangPanel* p = s_open;
+    JianzhangPanel* p = instance();
     if (!p || p->m_tab == RECRUIT) return;
     p->m_entries = p->m_tab == ROSTER ? rosterList() : p->m_tab == COMPOSE ? composeList() : dismissList();
     if (p->m_list) p->m_list->updateCurrentItemsData();
@@ -634,7 +607,7 @@ void JianzhangPanel::Second() {
     State& s = st();
     // A claim whose overlay has gone without an answer (its time-out) is not pending any more.
     if (s.pendingClaim && !LoadingFrame::overlay()) s.pendingClaim.reset();
-    JianzhangPanel* p = s_open;
+    JianzhangPanel* p = instance();
     if (!p) return;
     engine::Node* zhaomu = p->getChild("panel_zhaomu");
     setText(at(zhaomu, "up"), "shuliang", std::to_string(PlayerOptData::getCash()));
@@ -679,7 +652,7 @@ void JianzhangPanel::stopTwinkle() {
 }
 
 void JianzhangPanel::ZhaoMuLight() {
-    JianzhangPanel* p = s_open;
+    JianzhangPanel* p = instance();
     if (!p || !p->m_twinkle) return;
     const int slot = engine::Random::range(1, 9);
     engine::Node* star = at(at(p->getChild("panel_zhaomu"), "star"), "star_" + std::to_string(slot));
@@ -722,15 +695,15 @@ void JianzhangPanel::recruit(int kind) {
 
 void JianzhangPanel::RecruitCaptain_wind_word(int res) {
     switch (res) {
-        case 1: toast("panel_jianzhang_BuyRecruitItem_wind_2"); break;
+        case 1: GlobalSystem::toastKey("panel_jianzhang_BuyRecruitItem_wind_2"); break;
         case 2: {
             const int kind = JianZhangSystem::ZhaoMuType().value_or(0);
-            toast(kind == 1   ? "panel_jianzhang_BuyRecruitItem_wind_5"
-                  : kind == 4 ? "panel_jianzhang_BuyRecruitItem_wind_6"
-                              : "panel_jianzhang_BuyRecruitItem_wind_3");
+            GlobalSystem::toastKey(kind == 1   ? "panel_jianzhang_BuyRecruitItem_wind_5"
+                                   : kind == 4 ? "panel_jianzhang_BuyRecruitItem_wind_6"
+                                               : "panel_jianzhang_BuyRecruitItem_wind_3");
             break;
         }
-        case 3: toast("panel_jianzhang_BuyRecruitItem_wind_4"); break;
+        case 3: GlobalSystem::toastKey("panel_jianzhang_BuyRecruitItem_wind_4"); break;
         default: break;
     }
 }
@@ -739,14 +712,14 @@ void JianzhangPanel::BuyRecruitItem_wind_word(int res) {
     State& s = st();
     switch (res) {
         case 0:
-            toast(s.pendingClaim == 1   ? "panel_jianzhang_RecruitCaptain_wind_6"
-                  : s.pendingClaim == 2 ? "panel_jianzhang_RecruitCaptain_wind_7"
-                                        : "panel_jianzhang_RecruitCaptain_wind_1");
+            GlobalSystem::toastKey(s.pendingClaim == 1   ? "panel_jianzhang_RecruitCaptain_wind_6"
+                                   : s.pendingClaim == 2 ? "panel_jianzhang_RecruitCaptain_wind_7"
+                                                         : "panel_jianzhang_RecruitCaptain_wind_1");
             break;
-        case 1: toast("panel_jianzhang_RecruitCaptain_wind_2"); break;
-        case 2: toast("panel_jianzhang_RecruitCaptain_wind_3"); break;
-        case 3: toast("panel_jianzhang_RecruitCaptain_wind_4"); break;
-        case 4: toast("panel_jianzhang_RecruitCaptain_wind_5"); break;
+        case 1: GlobalSystem::toastKey("panel_jianzhang_RecruitCaptain_wind_2"); break;
+        case 2: GlobalSystem::toastKey("panel_jianzhang_RecruitCaptain_wind_3"); break;
+        case 3: GlobalSystem::toastKey("panel_jianzhang_RecruitCaptain_wind_4"); break;
+        case 4: GlobalSystem::toastKey("panel_jianzhang_RecruitCaptain_wind_5"); break;
         default: break;
     }
     // Every answer ends the claim: a refused one kept pending would name a later purchase a claim.
@@ -754,12 +727,12 @@ void JianzhangPanel::BuyRecruitItem_wind_word(int res) {
 }
 
 void JianzhangPanel::Hecheng_wind_word(int res) {
-    if (res >= 0 && res <= 4) GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_hecheng_wind_" + std::to_string(res + 1)), 255, 255, 255);
+    if (res >= 0 && res <= 4) GlobalSystem::toastKey("panel_jianzhang_hecheng_wind_" + std::to_string(res + 1));
 }
 
 void JianzhangPanel::Jiegu_wind_word(int res) {
-    if (res == 0 && s_open) s_open->m_selection.clear();
-    if (res >= 0 && res <= 5) GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_jiegu_wind_" + std::to_string(res + 1)), 255, 255, 255);
+    if (res == 0 && instance()) instance()->m_selection.clear();
+    if (res >= 0 && res <= 5) GlobalSystem::toastKey("panel_jianzhang_jiegu_wind_" + std::to_string(res + 1));
 }
 
 void JianzhangPanel::creatItem(const CaptainRow& row) {
@@ -768,13 +741,13 @@ void JianzhangPanel::creatItem(const CaptainRow& row) {
 }
 
 void JianzhangPanel::OneOpen(const DseRecruitCaptain& reply) {
-    if (!s_open || reply.captainid_size() < 1) return;
-    s_open->oneAnimation(reply);
+    if (!instance() || reply.captainid_size() < 1) return;
+    instance()->oneAnimation(reply);
 }
 
 void JianzhangPanel::TenOpen(const DseRecruitCaptain& reply) {
-    if (!s_open) return;
-    s_open->tenAnimation(reply);
+    if (!instance()) return;
+    instance()->tenAnimation(reply);
 }
 
 void JianzhangPanel::oneAnimation(const DseRecruitCaptain& reply) {

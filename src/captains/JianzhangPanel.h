@@ -5,7 +5,7 @@
 // the hall plays the recruit animation over its map and opens the result popup.
 
 #include "captains/JianZhangOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include "captains.pb.h"
@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-class JianzhangPanel : public BasePanel {
+class JianzhangPanel : public SinglePanel<JianzhangPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_jianzhang";
     static constexpr const char* OWN_CELL = "jianzhang_own";
@@ -38,8 +38,7 @@ public:
     static bool serves(int captainId);
 
     static void load();
-    static void open();
-    static JianzhangPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     void closePanel() override;
 
     static void refresh();
@@ -69,6 +68,7 @@ public:
     void recruit(int kind);
 
 private:
+    friend SinglePanel;
     JianzhangPanel();
     void initBtn();
     void initLabel();
@@ -88,7 +88,6 @@ private:
     void tenAnimation(const DseRecruitCaptain& reply);
     void creatItem(const CaptainRow& row);
 
-    static JianzhangPanel* s_open;
     int m_tab = RECRUIT;
     std::shared_ptr<List> m_list;
     engine::Node* m_huadong = nullptr;

@@ -244,15 +244,7 @@ void buildList() {
     engine::Node* container = at(st().container, "huadong");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 4;
-    o.gap = 0;
-    o.inertial = true;
-    o.donot_play = true;
-    o.item_width = kCellWidth;
-    o.item_height = kCellHeight;
+    List::Options o = listOptions(container, {kCellWidth, kCellHeight}, 4);
     o.create_item_func = [] {
         return std::make_shared<LayoutCell>(kCellLayout, engine::Size{kCellWidth, kCellHeight},
                                             [](LayoutLoader::Group& row, const std::any& record, int) {

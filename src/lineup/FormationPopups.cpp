@@ -17,10 +17,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-FormationGetPanel* FormationGetPanel::s_open = nullptr;
-FormationStarPanel* FormationStarPanel::s_open = nullptr;
-FormationUpgrade* FormationUpgrade::s_open = nullptr;
-
 namespace {
 constexpr engine::Color3B kGreen{92, 237, 47};
 constexpr engine::Color3B kOrange{255, 128, 51};
@@ -37,13 +33,12 @@ void bonusLine(engine::Node* holder, const std::string& intro, int value) {
 // --- the unlock notice ---------------------------------------------------------------------------
 
 void FormationGetPanel::open(int formationId) {
-    if (s_open || !ManualDataLib::getDataById(formationId)) return;
-    new FormationGetPanel(formationId);
+    if (!ManualDataLib::getDataById(formationId)) return;
+    openOne(formationId);
 }
 
 FormationGetPanel::FormationGetPanel(int formationId)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlas), m_formation(formationId) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlas), m_formation(formationId) {
     const ManualRow& row = *ManualDataLib::getDataById(formationId);
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     engine::Node* confirm = need("confirmBt");
@@ -69,19 +64,9 @@ void FormationGetPanel::goTo() {
     BattleSystem::existBattle();
 }
 
-void FormationGetPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 // --- the star list ---------------------------------------------------------------------------
 
-void FormationStarPanel::open() {
-    if (!s_open) new FormationStarPanel();
-}
-
-FormationStarPanel::FormationStarPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlas) {
-    s_open = this;
+FormationStarPanel::FormationStarPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlas) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     const int reached = FormationOptData::getStarLevel();
     const auto stars = ManualstarDataLib::getDataList();
@@ -105,15 +90,7 @@ FormationStarPanel::FormationStarPanel() : BasePanel(LAYOUT, Config::PANELTYPE_L
     engine::Node* container = need("list");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 6;
-    o.gap = 0;
-    o.inertial = true;
-    o.donot_play = true;
-    o.item_width = 562;
-    o.item_height = 90;
+    List::Options o = listOptions(container, {562, 90}, 6);
     o.create_item_func = [] {
         return std::make_shared<LayoutCell>(CELL, engine::Size{562, 90}, [](LayoutLoader::Group& cell, const std::any& record, int) {
             const int* id = std::any_cast<int>(&record);
@@ -169,19 +146,13 @@ FormationStarPanel::FormationStarPanel() : BasePanel(LAYOUT, Config::PANELTYPE_L
 }
 
 void FormationStarPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the star-up popup -------------------------------------------------------------------------
 
-void FormationUpgrade::open(int) {
-    if (!s_open) new FormationUpgrade();
-}
-
-FormationUpgrade::FormationUpgrade() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlas) {
-    s_open = this;
+FormationUpgrade::FormationUpgrade() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlas) {
     engine::Node* group = need("btn_red");
     toolkit::setCaption(group, lang("panel_Military_upgrade_1"));
     onClicked(buttonIn(group, "btn_red"), [this] { closePanel(); });
@@ -199,9 +170,4 @@ FormationUpgrade::FormationUpgrade() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3
     }
     setText(layout(), "star", star->name);
     setColor(need("star"), QualitySystem::getColorByQuality(star->quality).value_or(kWhite));
-}
-
-void FormationUpgrade::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -164,16 +164,7 @@ void showList(engine::Node* page, bool viewed) {
         engine::Node* container = at(page, "huadong");
         if (!container) return;
         sizeListRegion(container);
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.max_display = 4;
-        o.gap = 5;
-        o.inertial = true;
-        o.donot_play = true;
-        o.noSwallow = true;
-        o.item_width = kItemWidth;
-        o.item_height = kItemHeight;
+        List::Options o = listOptions(container, {kItemWidth, kItemHeight}, 4, 1, 5);
         o.create_item_func = make;
         o.get_data = data;
         o.get_data_count = count;

@@ -10,6 +10,7 @@
 #include "lineup/MarineSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
 
@@ -17,16 +18,7 @@
 
 namespace {
 
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
-
 void logged(const google::protobuf::Message& m) { platform::Log::writef("{} {}", m.GetTypeName(), m.ShortDebugString()); }
-
-void toast(const char* key) {
-    GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255);
-}
 
 void onSetTactic(google::protobuf::Message& m) {
     if (const auto* msg = as<DseSetTactic>(m)) platform::Log::writef("DseSetTactic result:{}", msg->result());
@@ -67,8 +59,8 @@ void onFormationChoose(google::protobuf::Message& m) {
     const auto* msg = as<DseShipFormationChoose>(m);
     if (!msg) return;
     logged(*msg);
-    if (msg->errorcode() == 1) toast("panel_formation_windWord1");
-    else if (msg->errorcode() == 0) toast("panel_formation_windWord2");
+    if (msg->errorcode() == 1) GlobalSystem::toastKey("panel_formation_windWord1");
+    else if (msg->errorcode() == 0) GlobalSystem::toastKey("panel_formation_windWord2");
     LoadingFrame_Hide();
 }
 
@@ -79,13 +71,13 @@ void onFormationLevelUp(google::protobuf::Message& m) {
     switch (msg->errorcode()) {
         case -1:
             FormationPanel::showParticle();
-            toast("panel_formation_windWord3");
+            GlobalSystem::toastKey("panel_formation_windWord3");
             break;
         case 0:
-        case 1: toast("panel_formation_windWord2"); break;
-        case 2: toast("panel_parts_upgrade_txt_windword_4"); break;
-        case 3: toast("panel_formation_windWord4"); break;
-        case 4: toast("panel_parts_upgrade_txt_windword_3"); break;
+        case 1: GlobalSystem::toastKey("panel_formation_windWord2"); break;
+        case 2: GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_4"); break;
+        case 3: GlobalSystem::toastKey("panel_formation_windWord4"); break;
+        case 4: GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_3"); break;
         default: break;
     }
     LoadingFrame_Hide();

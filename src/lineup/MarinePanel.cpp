@@ -56,8 +56,6 @@ using MarineViews::onTouchEnded;
 using MarineViews::untouchable;
 using MarineViews::iconSprite;
 
-MarinePanel* MarinePanel::s_open = nullptr;
-
 namespace {
 
 constexpr float kEntryHeight = 100;
@@ -92,24 +90,20 @@ double number(double v) { return std::floor(v); }
 // --- opening and closing ------------------------------------------------------------------------
 
 void MarinePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
-void MarinePanel::open(bool decorationView) {
-    if (s_open) return;
-    new MarinePanel(decorationView);
-}
+void MarinePanel::open(bool decorationView) { openOne(decorationView); }
 
 MarinePanel::MarinePanel(bool decorationView)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
-                {"marine_ship/marine_ship", "marine_item/marine_item", "panel_decoration/dec_equip",
-                 "panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon",
-                 "panel_shiptransform/panel_shiptransform", "paper_ship_item/paper_ship_item",
-                 "panel_jianzhang/jianzhang_bg", "panel_jianzhang/jianzhang_guojia",
-                 "panel_jianzhang/panel_jianzhang_person", "panel_jianzhang/panel_jianzhang_person_2",
-                 "panel_jianzhang/panel_jianzhang_person_s", "jianzhang_peizhi_item/jianzhang_peizhi_item"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                  {"marine_ship/marine_ship", "marine_item/marine_item", "panel_decoration/dec_equip",
+                   "panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon",
+                   "panel_shiptransform/panel_shiptransform", "paper_ship_item/paper_ship_item",
+                   "panel_jianzhang/jianzhang_bg", "panel_jianzhang/jianzhang_guojia",
+                   "panel_jianzhang/panel_jianzhang_person", "panel_jianzhang/panel_jianzhang_person_2",
+                   "panel_jianzhang/panel_jianzhang_person_s", "jianzhang_peizhi_item/jianzhang_peizhi_item"}) {
     m_other = MarineSystem::isOtherPlayerFlag();
     m_decView = decorationView;
     platform::Log::write("MarinePanel init");
@@ -168,14 +162,16 @@ MarinePanel::MarinePanel(bool decorationView)
 }
 
 void MarinePanel::onCloseBtnClicked() {
-    if (!s_open) return;
-    s_open->m_decView = false;
-    s_open->closePanel();
+    if (!instance()) return;
+    instance()->m_decView = false;
+    instance()->closePanel();
 }
 
 void MarinePanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
-    s_open = nullptr;
+    if (instance() != this) return SinglePanel::closePanel();
+    // Forgotten first: what the close sets off sees the screen closed, and the tutorial's next
+    // step runs before the base takes it down.
+    SinglePanel::load();
     m_stripEntries.clear();
     m_cards.clear();
     LineupCaptains::closeList();
@@ -187,7 +183,7 @@ void MarinePanel::closePanel() {
     if (m_paging) switchPagingLock(false);
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     FormationPanel::closePanel();
 }
 
@@ -325,20 +321,20 @@ void MarinePanel::buildSlotStrip() {
     m_strip->setPosition(0, 0);
     utils::SliderOwner owner;
     owner.onTap = [this](float x, float y) {
-        if (s_open == this) onTap(x, y);
+        if (instance() == this) onTap(x, y);
     };
     owner.setHuadongPosition = [this](float x, float y) {
-        if (s_open == this) m_stripPos = {x, y};
+        if (instance() == this) m_stripPos = {x, y};
     };
     // While a finger is on the strip the pager takes no touch and nothing else may be touched.
     owner.onBegan = [this] {
-        if (s_open != this) return;
+        if (instance() != this) return;
         if (m_pager) m_pager->setTouchEnabled(false);
         if (!m_dragLock) LoadingFrame_NoImg_Show();
         m_dragLock = true;
     };
     owner.onEnded = [this] {
-        if (s_open != this) return;
+        if (instance() != this) return;
         if (m_dragLock) LoadingFrame_NoImg_Hide();
         m_dragLock = false;
         if (m_pager && !m_paging) m_pager->setTouchEnabled(true);
@@ -511,7 +507,7 @@ void MarinePanel::drawCard(int slot) {
     }
     onTouchEnded(at(card, "jianzhang_bg_no"), guard([this, slot] {
         if (!ownLevelAtLeast(CAPTAIN_LEVEL)) {
-            GlobalSystem::Wind_Words(nullptr, lang("panel_jianzhang_60jicheck"), 255, 255, 255);
+            GlobalSystem::toastKey("panel_jianzhang_60jicheck");
             return;
         }
         if (!entryOf(slot)) return;
@@ -626,7 +622,7 @@ void MarinePanel::wirePager() {
     auto d = std::make_shared<Drag>();
     m_pager->setTouchEnabled(true);
     m_pager->setTouchHandler([this, d](engine::Node& self, const engine::Touch& t) {
-        if (s_open != this) return false;
+        if (instance() != this) return false;
         switch (t.phase) {
             case engine::TouchPhase::Began:
                 if (d->down || m_paging) return false;
@@ -713,14 +709,14 @@ void MarinePanel::MiddleOnTap(float x, float y) {
 }
 
 void MarinePanel::showHuadong(bool visible) {
-    if (!s_open) return;
-    if (engine::Node* strip = s_open->m_strip) show(strip->parent(), visible);
-    if (engine::Node* pager = s_open->m_pager) show(pager->parent(), visible);
-    for (const char* n : {"left_bg", "up_arrow", "down_arrow"}) show(s_open->need(n), visible);
+    if (!instance()) return;
+    if (engine::Node* strip = instance()->m_strip) show(strip->parent(), visible);
+    if (engine::Node* pager = instance()->m_pager) show(pager->parent(), visible);
+    for (const char* n : {"left_bg", "up_arrow", "down_arrow"}) show(instance()->need(n), visible);
     // The formation view covers the current slot's parts and skills as well.
-    if (visible) s_open->showDec();
+    if (visible) instance()->showDec();
     else
-        for (const char* n : {"up", "bottom", "dec"}) show(s_open->need(n), false);
+        for (const char* n : {"up", "bottom", "dec"}) show(instance()->need(n), false);
 }
 
 // --- the current slot ----------------------------------------------------------------------------
@@ -950,7 +946,7 @@ void MarinePanel::onEmptyItemClicked(int soldierPos, int decPos, const std::stri
 
 void MarinePanel::onDecEquipResult(const DseEquipSoul& reply) {
     if (reply.res() == 0) showDecChangeTexts(reply);
-    else GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
+    else GlobalSystem::toast("ERROR");
     EventManager::dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH);
 }
 
@@ -967,7 +963,7 @@ void MarinePanel::showDecChangeTexts(const DseEquipSoul& reply) {
     if (old->buff != fresh->buff) {
         GlobalSystem::Add_NumForPart(nullptr, DecorationViews::propName(old->buff) + "-" + DecorationDataSystem::getPropValue(*old, old->lvl), kRed);
         const DecRecord later = *fresh;
-        if (MarinePanel* p = s_open)
+        if (MarinePanel* p = instance())
             if (engine::Node* root = p->layout())
                 root->runAction(engine::Sequence::create(engine::DelayTime::create(0.3), engine::CallFunc::create([later, gain] { gain(later); })));
         return;
@@ -1031,8 +1027,8 @@ void MarinePanel::onQuickEquip() {
 }
 
 void MarinePanel::Quick_Equip_wind(int res, int pos) {
-    if (!s_open || res != 0 || !s_open->m_snapshot) return;
-    const Snapshot snap = *s_open->m_snapshot;
+    if (!instance() || res != 0 || !instance()->m_snapshot) return;
+    const Snapshot snap = *instance()->m_snapshot;
     // A reply for another slot answers an earlier press, made before the player moved on and
     // pressed again: compared with this press's snapshot it would float another ship's changes,
     // or "no change" for the ship of this press, whose own reply is still to come.
@@ -1042,12 +1038,12 @@ void MarinePanel::Quick_Equip_wind(int res, int pos) {
     const double deltas[] = {number(now->attack - snap.attack), number(now->fireDefence - snap.fireDefence),
                              number(now->explosionDefence - snap.explosionDefence), number(now->hp - snap.hp)};
     if (std::all_of(std::begin(deltas), std::end(deltas), [](double v) { return v == 0; })) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_parts_txt_wind_nochange"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_parts_txt_wind_nochange");
         return;
     }
     const char* keys[] = {snap.explosive ? "panel_parts_change_txt_wind_3" : "panel_parts_change_txt_wind_2",
                           "panel_parts_change_txt_wind_4", "panel_parts_change_txt_wind_5", "panel_parts_change_txt_wind_1"};
-    engine::Node* root = s_open->layout();
+    engine::Node* root = instance()->layout();
     if (!root) return;
     for (int i = 0; i < 4; ++i) {
         const double delta = deltas[i];
@@ -1065,7 +1061,7 @@ void MarinePanel::setCaptionWindWord(const std::string& captionId) {
         if (!e.shipdata || e.shipdata->serverData.id() != captionId) continue;
         const SkillRow* skill = SkillDataLib::getSkillDataById(e.shipdata->serverData.circleskillid());
         if (!skill) return;
-        GlobalSystem::Wind_Words(nullptr, lang("panel_marine_txt_setcaption", skill->name, skill->level), 255, 255, 255);
+        GlobalSystem::toastKey("panel_marine_txt_setcaption", skill->name, skill->level);
         return;
     }
 }
@@ -1076,11 +1072,11 @@ void MarinePanel::Wind_Words(std::optional<int> code) {
                       : *code == 1 ? "panel_marine_txt_windword_3"
                       : *code == 2 ? "panel_marine_txt_windword_4"
                                    : nullptr;
-    if (key) GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+    if (key) GlobalSystem::toastKey(key);
 }
 
 void MarinePanel::refresh() {
-    MarinePanel* p = s_open;
+    MarinePanel* p = instance();
     if (!p) return;
     p->entriesFromFleet();
     p->refreshSlotEntry();
@@ -1102,7 +1098,7 @@ void MarinePanel::refresh() {
 }
 
 void MarinePanel::shipFlagUpdate() {
-    MarinePanel* p = s_open;
+    MarinePanel* p = instance();
     if (!p) return;
     for (int slot : p->m_cardSlots) {
         const SoldierEntry* e = p->entryOf(slot);
@@ -1116,7 +1112,7 @@ void MarinePanel::shipFlagUpdate() {
 }
 
 void MarinePanel::middleshipFlagUpdate() {
-    MarinePanel* p = s_open;
+    MarinePanel* p = instance();
     if (!p) return;
     for (int slot : p->m_cardSlots) {
         const SoldierEntry* e = p->entryOf(slot);
@@ -1152,7 +1148,7 @@ bool MarinePanel::returnFromShipyard() {
 }
 
 void MarinePanel::reOpenChangePanel() {
-    MarinePanel* p = s_open;
+    MarinePanel* p = instance();
     if (!p) return;
     int slot = 0;
     for (int s : p->m_stripSlots)
@@ -1173,25 +1169,25 @@ void MarinePanel::reOpenChangePanel() {
     p->moveRing(empty);
 }
 
-engine::Node* MarinePanel::getTutorial_1() { return s_open ? s_open->slotEntry(2) : nullptr; }
+engine::Node* MarinePanel::getTutorial_1() { return instance() ? instance()->slotEntry(2) : nullptr; }
 engine::Node* MarinePanel::getTutorial_2() {
-    return s_open && !s_open->m_cards.empty() ? at(s_open->m_cards.front(), "btn_exclamation") : nullptr;
+    return instance() && !instance()->m_cards.empty() ? at(instance()->m_cards.front(), "btn_exclamation") : nullptr;
 }
-engine::Node* MarinePanel::getTutorial_3() { return s_open ? s_open->slotEntry(3) : nullptr; }
-engine::Node* MarinePanel::getTutorial_4() { return s_open ? s_open->slotEntry(4) : nullptr; }
+engine::Node* MarinePanel::getTutorial_3() { return instance() ? instance()->slotEntry(3) : nullptr; }
+engine::Node* MarinePanel::getTutorial_4() { return instance() ? instance()->slotEntry(4) : nullptr; }
 
 void MarinePanel::LeftPositionChange() {
-    if (!s_open || !s_open->m_strip) return;
-    engine::Node* strip = s_open->m_strip;
+    if (!instance() || !instance()->m_strip) return;
+    engine::Node* strip = instance()->m_strip;
     const engine::Vec2 to{strip->position().x, strip->position().y + 200};
     // Also the strip's rest: the fleet list that opened the screen refreshes it right after, and a
     // refresh puts the strip back at its rest.
-    s_open->m_stripPos = to;
+    instance()->m_stripPos = to;
     strip->runAction(engine::MoveTo::create(0.01, to));
 }
 
 void MarinePanel::reOpenChangePanel_2() {
-    MarinePanel* p = s_open;
+    MarinePanel* p = instance();
     if (!p || p->m_other) return;
     ShipChangePanel::open(p->getItemByPos(p->m_current), p->m_current, ShipChangePanel::FROM_LINEUP_SELECTED);
 }

@@ -9,7 +9,7 @@
 // n of the list, the slots past its end are empty, and a request for slot n carries n - 1.
 
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "medals.pb.h"
 
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class MarinePanel : public BasePanel {
+class MarinePanel : public SinglePanel<MarinePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_marine";
     // The player level each of the six decoration slots opens at.
@@ -34,7 +34,6 @@ public:
     static void load();
     // Opens the screen (on its decoration view when asked); nothing while one is open.
     static void open(bool decorationView = false);
-    static MarinePanel* instance() { return s_open; }
     static void onCloseBtnClicked();
     static void close() { onCloseBtnClicked(); }
 
@@ -99,6 +98,7 @@ public:
     bool dragLocked() const { return m_dragLock; }
 
 private:
+    friend SinglePanel;
     explicit MarinePanel(bool decorationView);
     void initBtn();
     void buildSlotStrip();
@@ -136,7 +136,6 @@ private:
         double attack = 0, fireDefence = 0, explosionDefence = 0, hp = 0;
     };
 
-    static MarinePanel* s_open;
     bool m_other = false;
     bool m_decView = false;
     int m_current = 1;

@@ -29,8 +29,6 @@ using namespace ShipViews;
 using MarineViews::onTouchEnded;
 using MarineViews::untouchable;
 
-OtherPlayerMarinePanel* OtherPlayerMarinePanel::s_open = nullptr;
-
 namespace {
 
 constexpr const char* kRowLayout = "marine_ship";
@@ -56,7 +54,7 @@ bool filled(const ScoutShip& s) { return ShipOptData::isShipId(s.id()); }
 }  // namespace
 
 void OtherPlayerMarinePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
@@ -73,14 +71,8 @@ const std::vector<ScoutShip>& OtherPlayerMarinePanel::ships() { return st().ship
 
 void OtherPlayerMarinePanel::Wind_Words(std::optional<int> code) { MarinePanel::Wind_Words(code); }
 
-void OtherPlayerMarinePanel::open() {
-    if (s_open) return;
-    new OtherPlayerMarinePanel();
-}
-
 OtherPlayerMarinePanel::OtherPlayerMarinePanel()
-    : BasePanel(LAYOUT, 0, {"marine_ship/marine_ship", "marine_item/marine_item"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"marine_ship/marine_ship", "marine_item/marine_item"}) {
     platform::Log::write("OtherPlayerMarinePanel init");
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     for (const char* n : {"btn_formation", "btn_flagship"}) show(need(n), false);
@@ -101,8 +93,7 @@ OtherPlayerMarinePanel::OtherPlayerMarinePanel()
 }
 
 void OtherPlayerMarinePanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
-    s_open = nullptr;
+    if (instance() != this) return SinglePanel::closePanel();
     m_rows.clear();
     m_rowByPosition.clear();
     m_cards.clear();
@@ -110,7 +101,7 @@ void OtherPlayerMarinePanel::closePanel() {
     if (m_column) m_column->removeAllChildren();
     if (m_pager) m_pager->removeAllChildren();
     MarineSystem::setOpenFormation(false);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 engine::Node* OtherPlayerMarinePanel::row(int position) const {
@@ -165,10 +156,10 @@ void OtherPlayerMarinePanel::buildColumn() {
     m_column->setPosition(0, 0);
     utils::SliderOwner owner;
     owner.onTap = [this](float x, float y) {
-        if (s_open == this) onTap(x, y);
+        if (instance() == this) onTap(x, y);
     };
     owner.setHuadongPosition = [this](float x, float y) {
-        if (s_open == this) m_columnPos = {x, y};
+        if (instance() == this) m_columnPos = {x, y};
     };
     utils::registerContentSlider(m_column->shared_from_this(), 30, 2, owner);
 }
@@ -246,7 +237,7 @@ void OtherPlayerMarinePanel::wirePager() {
     auto d = std::make_shared<Drag>();
     m_pager->setTouchEnabled(true);
     m_pager->setTouchHandler([this, d](engine::Node& self, const engine::Touch& t) {
-        if (s_open != this) return false;
+        if (instance() != this) return false;
         switch (t.phase) {
             case engine::TouchPhase::Began:
                 if (!d->ready || m_paging) return false;
@@ -259,7 +250,7 @@ void OtherPlayerMarinePanel::wirePager() {
             case engine::TouchPhase::Ended: {
                 d->ready = true;
                 if (!d->moved) MiddleOnTap(d->last.x, d->last.y);
-                if (s_open != this) return true;
+                if (instance() != this) return true;
                 const float y = d->keptY(self, m_cards.size(), PAGE);
                 if (std::fabs(d->aligned - y) > kTurnDistance && MiddleShipChange(d->aligned, self.position().x, y)) return true;
                 m_pagerPos = d->easeBack(self, y);
@@ -351,7 +342,7 @@ void OtherPlayerMarinePanel::drawSkills(const ScoutShip* ship) {
 // --- refresh -------------------------------------------------------------------------------------
 
 void OtherPlayerMarinePanel::refresh() {
-    OtherPlayerMarinePanel* p = s_open;
+    OtherPlayerMarinePanel* p = instance();
     if (!p) return;
     p->m_paging = false;
     p->buildColumn();

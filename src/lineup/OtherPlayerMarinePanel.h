@@ -7,7 +7,7 @@
 // The cards are the filled positions in fleet order, so the k-th tappable row of the left column
 // and the k-th card are the same ship even when an empty position lies between two ships.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "lineup.pb.h"
 
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class OtherPlayerMarinePanel : public BasePanel {
+class OtherPlayerMarinePanel : public SinglePanel<OtherPlayerMarinePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_marine";
     static constexpr float PAGE = 640;
@@ -26,8 +26,7 @@ public:
     // positions after its end. An open screen keeps drawing what it was built from.
     static void setDataList(const DseScoutSoldier& data);
     // Builds the screen on the kept fleet; nothing while one is open.
-    static void open();
-    static OtherPlayerMarinePanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // EVENT_REFRESH_ITEM: rebuilds both columns from the kept fleet and puts them back where
     // they stood. Nothing while closed.
     static void refresh();
@@ -55,6 +54,7 @@ public:
     static const std::vector<ScoutShip>& ships();
 
 private:
+    friend SinglePanel;
     OtherPlayerMarinePanel();
     void buildColumn();
     void buildCards();
@@ -70,7 +70,6 @@ private:
         int position = 0;  // 0 for a ship the ship table does not know
     };
 
-    static OtherPlayerMarinePanel* s_open;
     // The fleet the columns were built from, by position - 1.
     std::vector<ScoutShip> m_ships;
     std::string m_flagship;

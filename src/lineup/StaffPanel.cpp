@@ -20,8 +20,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-StaffPanel* StaffPanel::s_open = nullptr;
-
 namespace {
 bool& listening() {
     static bool on = false;
@@ -30,18 +28,13 @@ bool& listening() {
 }  // namespace
 
 void StaffPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     listening() = false;
-}
-
-void StaffPanel::open() {
-    if (!s_open) new StaffPanel();
 }
 
 engine::Node* StaffPanel::card(int i) const { return getChild("ship_msg_" + std::to_string(i)); }
 
-StaffPanel::StaffPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+StaffPanel::StaffPanel() : SinglePanel(LAYOUT) {
     ShipSystem::GetTactic();
     const auto& active = ShipOptData::getActiveShipList();
     for (size_t i = 0; i < active.size(); ++i) m_positions[i] = active[i] ? active[i]->serverData.id() : std::string();
@@ -62,7 +55,7 @@ StaffPanel::StaffPanel() : BasePanel(LAYOUT) {
     if (engine::Node* root = layout()) {
         root->setTouchEnabled(true);
         root->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (s_open != this) return false;
+            if (instance() != this) return false;
             const engine::Vec2 p = self.convertToNodeSpace(t.location);
             switch (t.phase) {
                 case engine::TouchPhase::Began:
@@ -139,12 +132,12 @@ void StaffPanel::drawLabels() {
 }
 
 void StaffPanel::refresh() {
-    if (s_open) s_open->drawLabels();
+    if (instance()) instance()->drawLabels();
 }
 
 void StaffPanel::setCaption(const std::string& shipId) {
     if (ShipOptData::getCaptionidSkill(shipId) == -1) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_StaffPanel_txt_windword_5"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_StaffPanel_txt_windword_5");
         return;
     }
     m_flagship = shipId;
@@ -153,16 +146,11 @@ void StaffPanel::setCaption(const std::string& shipId) {
 void StaffPanel::Wind_Words(int code) {
     if (code < -1 || code > 5) return;
     const std::string key = code == -1 ? "panel_StaffPanel_txt_windword__1" : "panel_StaffPanel_txt_windword_" + std::to_string(code);
-    GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+    GlobalSystem::toastKey(key);
 }
 
 void StaffPanel::save() {
     std::vector<std::string> ids;
     for (const std::string& id : m_positions) ids.push_back(id.empty() ? "0" : id);
     ShipSystem::SetTactic(ids);
-}
-
-void StaffPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -12,8 +12,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DecorationChangePanel* DecorationChangePanel::s_open = nullptr;
-
 namespace {
 constexpr float kRowWidth = 871.5f;
 constexpr float kRowHeight = 110;
@@ -36,38 +34,22 @@ std::vector<DecRecord> DecorationChangePanel::offered(const std::vector<SoulData
     return out;
 }
 
-void DecorationChangePanel::open(const std::vector<SoulData>& list, int soldierPos, int slot, BasePanel* caller,
-                                 const std::string& shipId) {
-    if (s_open) return;
-    new DecorationChangePanel(list, soldierPos, slot, caller, shipId);
-}
-
 DecorationChangePanel::DecorationChangePanel(const std::vector<SoulData>& list, int soldierPos, int slot,
                                              BasePanel* caller, const std::string& shipId)
-    : BasePanel(LAYOUT, 0,
-                {"panel_parts/panel_parts", "parts_own/parts_own", "panel_parts_change/panel_parts_change",
-                 "panel_decoration/dec_change"}),
+    : SinglePanel(LAYOUT, 0,
+                  {"panel_parts/panel_parts", "parts_own/parts_own", "panel_parts_change/panel_parts_change",
+                   "panel_decoration/dec_change"}),
       m_records(offered(list, shipId)),
       m_soldierPos(soldierPos),
       m_slot(slot),
       m_caller(caller),
       m_shipId(shipId) {
-    s_open = this;
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     engine::Node* container = need("scroll");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.gap = 5;
-    o.item_width = kRowWidth;
-    o.item_height = kRowHeight;
-    o.max_display = 4;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(container, {kRowWidth, kRowHeight}, 4, 1, 5);
     o.create_item_func = [] {
         auto cell = std::make_shared<LayoutCell>(
             DecorationListPanel::CELL, engine::Size{kRowWidth, kRowHeight}, [](LayoutLoader::Group& row, const std::any& rec, int) {
@@ -89,22 +71,22 @@ DecorationChangePanel::DecorationChangePanel(const std::vector<SoulData>& list, 
             });
         if (auto* up = toolkit::findWidget<engine::Button>(at(cell->root(), "btn_upgrade"), "btn_red"))
             up->onClicked([weak = std::weak_ptr<LayoutCell>(cell)](engine::Button&) {
-                if (auto c = weak.lock(); c && s_open) s_open->onRow(c->getIndex());
+                if (auto c = weak.lock(); c && instance()) instance()->onRow(c->getIndex());
             });
         return cell;
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_records.size()) + 1 : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_records.size()) + 1 : 0; };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;
-        if (!s_open) return out;
-        const int n = static_cast<int>(s_open->m_records.size());
+        if (!instance()) return out;
+        const int n = static_cast<int>(instance()->m_records.size());
         for (int i = from; i <= to && i <= n + 1; ++i)
-            out.push_back(i <= n ? std::any(s_open->m_records[static_cast<size_t>(i - 1)]) : std::any{});
+            out.push_back(i <= n ? std::any(instance()->m_records[static_cast<size_t>(i - 1)]) : std::any{});
         return out;
     };
     // Only a decoration row's button acts; the last row acts on a tap anywhere on it.
     o.onTap = [](ListItem&, int index, float, float) {
-        if (s_open && index == static_cast<int>(s_open->m_records.size()) + 1) s_open->onRow(index);
+        if (instance() && index == static_cast<int>(instance()->m_records.size()) + 1) instance()->onRow(index);
     };
     m_list = List::create(o);
 }
@@ -126,10 +108,9 @@ void DecorationChangePanel::onRow(int index) {
 
 void DecorationChangePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     m_caller = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationChangeSystem::onClosePanel();
 }

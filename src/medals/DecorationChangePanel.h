@@ -5,7 +5,7 @@
 // one picked; every slot rule is the server's.
 
 #include "medals/MedalTables.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include "common.pb.h"
@@ -15,14 +15,12 @@
 #include <string>
 #include <vector>
 
-class DecorationChangePanel : public BasePanel {
+class DecorationChangePanel : public SinglePanel<DecorationChangePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_change";
 
     static void open(const std::vector<SoulData>& list, int soldierPos, int slot, BasePanel* caller,
-                     const std::string& shipId);
-    static DecorationChangePanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+                     const std::string& shipId) { openOne(list, soldierPos, slot, caller, shipId); }
     // The offered decorations in order; the more-decorations row is not among them.
     static std::vector<DecRecord> offered(const std::vector<SoulData>& list, const std::string& shipId);
 
@@ -33,10 +31,10 @@ public:
     void onRow(int index);
 
 private:
+    friend SinglePanel;
     DecorationChangePanel(const std::vector<SoulData>& list, int soldierPos, int slot, BasePanel* caller,
                           const std::string& shipId);
 
-    static DecorationChangePanel* s_open;
     std::vector<DecRecord> m_records;
     int m_soldierPos = 0, m_slot = 0;
     BasePanel* m_caller = nullptr;

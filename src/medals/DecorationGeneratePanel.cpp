@@ -16,27 +16,18 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DecorationGeneratePanel* DecorationGeneratePanel::s_open = nullptr;
-
 namespace {
 constexpr float kCellWidth = 146;
 constexpr float kCellHeight = 170;
 
 std::string sceneKey(int scene) { return "DecGeneratePanel_txt_title_" + std::to_string(scene); }
 
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 }  // namespace
 
-void DecorationGeneratePanel::open(const DseSoulList& msg) {
-    if (s_open) return;
-    new DecorationGeneratePanel(msg);
-}
-
 DecorationGeneratePanel::DecorationGeneratePanel(const DseSoulList& msg)
-    : BasePanel(LAYOUT, 0,
-                {"panel_parts/panel_parts", "panel_decoration/dec_equip", "panel_decoration/dec_generate",
-                 "panel_decoration/dec_upgrade", "panel_marine/panel_marine", "panel_decoration/dec_item_icon"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"panel_parts/panel_parts", "panel_decoration/dec_equip", "panel_decoration/dec_generate",
+                   "panel_decoration/dec_upgrade", "panel_marine/panel_marine", "panel_decoration/dec_item_icon"}) {
     setShadowClose(false);
     m_scene = msg.soulscene();
 
@@ -140,17 +131,7 @@ void DecorationGeneratePanel::addItemToList() {
     engine::Node* container = need("scroll");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.cowCount = 2;
-    o.gap = 5;
-    o.item_width = kCellWidth;
-    o.item_height = kCellHeight;
-    o.max_display = 8;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(container, {kCellWidth, kCellHeight}, 8, 2, 5);
     o.create_item_func = [] {
         return std::make_shared<LayoutCell>(CELL, engine::Size{kCellWidth, kCellHeight},
                                             [](LayoutLoader::Group& row, const std::any& rec, int) {
@@ -158,17 +139,17 @@ void DecorationGeneratePanel::addItemToList() {
                                                     DecorationViews::drawItemCell(&row, *r);
                                             });
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_list.size()) : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_list.size()) : 0; };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;
-        if (!s_open) return out;
-        for (int i = from; i <= to && i <= static_cast<int>(s_open->m_list.size()); ++i)
-            out.emplace_back(s_open->m_list[static_cast<size_t>(i - 1)]);
+        if (!instance()) return out;
+        for (int i = from; i <= to && i <= static_cast<int>(instance()->m_list.size()); ++i)
+            out.emplace_back(instance()->m_list[static_cast<size_t>(i - 1)]);
         return out;
     };
     o.onTap = [](ListItem&, int index, float, float) {
-        if (!s_open || index < 1 || index > static_cast<int>(s_open->m_list.size())) return;
-        DecorationInfoSystem::openPanel(s_open->m_list[static_cast<size_t>(index - 1)], s_open);
+        if (!instance() || index < 1 || index > static_cast<int>(instance()->m_list.size())) return;
+        DecorationInfoSystem::openPanel(instance()->m_list[static_cast<size_t>(index - 1)], instance());
     };
     m_listView = List::create(o);
 }
@@ -194,28 +175,28 @@ void DecorationGeneratePanel::onGenerateResult(const DseSoul& msg) {
                                              {{lang("DecGeneratePanel_txt_tips"), 255, 255, 255}, {row->name, c.r, c.g, c.b}});
         return;
     }
-    case -2: return toast("DecGeneratePanel_txt_tips_gold_not_enough");
+    case -2: return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_gold_not_enough");
     case -1:
-    case -3: return GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
+    case -3: return GlobalSystem::toast("ERROR");
     default: return;
     }
 }
 
 void DecorationGeneratePanel::onExploreClicked() {
-    if (DecorationDataSystem::isFull()) return toast("DecGeneratePanel_txt_tips_count_limit");
+    if (DecorationDataSystem::isFull()) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_count_limit");
     if (PlayerOptData::getGold() < MedalDecSalvageDataLib::getCostById(m_scene))
-        return toast("DecGeneratePanel_txt_tips_gold_not_enough");
+        return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_gold_not_enough");
     DecorationGenerateSystem::generate(1);
 }
 
 void DecorationGeneratePanel::onExploreTenClicked() {
-    if (DecorationDataSystem::isFull()) return toast("DecGeneratePanel_txt_tips_count_limit");
+    if (DecorationDataSystem::isFull()) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_count_limit");
     DecorationQuickSystem::openPanel();
 }
 
 void DecorationGeneratePanel::onExploreSeniorClicked() {
-    if (m_scene > 2) return toast("DecGeneratePanel_txt_tips_senior");
-    if (DecorationDataSystem::isFull()) return toast("DecGeneratePanel_txt_tips_count_limit");
+    if (m_scene > 2) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_senior");
+    if (DecorationDataSystem::isFull()) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_count_limit");
     DecorationSeniorSystem::openPanel();
 }
 
@@ -231,10 +212,9 @@ void DecorationGeneratePanel::onEquipClicked() {
 
 void DecorationGeneratePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_listView) m_listView->destory();
     m_listView.reset();
     m_list.clear();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationGenerateSystem::onClosePanel();
 }

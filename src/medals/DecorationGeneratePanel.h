@@ -6,7 +6,7 @@
 // does not close it.
 
 #include "medals/MedalTables.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <memory>
@@ -15,15 +15,13 @@
 class DseSoulList;
 class DseSoul;
 
-class DecorationGeneratePanel : public BasePanel {
+class DecorationGeneratePanel : public SinglePanel<DecorationGeneratePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_generate";
     static constexpr const char* CELL = "panel_decoration_item";
     static constexpr int SCENES = 5;
 
-    static void open(const DseSoulList& msg);
-    static DecorationGeneratePanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open(const DseSoulList& msg) { openOne(msg); }
 
     void refresh(const DseSoulList& msg);
     void onGenerateResult(const DseSoul& msg);
@@ -40,6 +38,7 @@ public:
     void onEquipClicked();
 
 private:
+    friend SinglePanel;
     explicit DecorationGeneratePanel(const DseSoulList& msg);
     void initScene(int scene);
     void updateScene(int scene);
@@ -48,7 +47,6 @@ private:
     void showBalances();
     void showTitle();
 
-    static DecorationGeneratePanel* s_open;
     int m_scene = 0;
     std::vector<DecRecord> m_list;
     std::shared_ptr<List> m_listView;

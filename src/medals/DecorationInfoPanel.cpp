@@ -10,18 +10,14 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DecorationInfoPanel* DecorationInfoPanel::s_open = nullptr;
-
 void DecorationInfoPanel::open(const DecRecord& record, BasePanel*, std::function<void()> cancel,
                                const std::string& cancelText, bool viewOnly) {
-    if (s_open) return;
-    new DecorationInfoPanel(record, std::move(cancel), cancelText, viewOnly);
+    openOne(record, std::move(cancel), cancelText, viewOnly);
 }
 
 DecorationInfoPanel::DecorationInfoPanel(const DecRecord& record, std::function<void()> cancel,
                                          const std::string& cancelText, bool viewOnly)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_decoration/dec_info"}), m_record(record), m_cancel(std::move(cancel)) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_decoration/dec_info"}), m_record(record), m_cancel(std::move(cancel)) {
     setText(need("txt_title"), lang("DecInfoPanel_txt_title"));
     setText(need("txt_desc"), lang("DecInfoPanel_txt_desc"));
     const int level = MedalDecExpDataLib::getLevelByExp(m_record.exp, m_record.quality);
@@ -60,8 +56,7 @@ DecorationInfoPanel::DecorationInfoPanel(const DecRecord& record, std::function<
 
 void DecorationInfoPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     m_cancel = {};
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationInfoSystem::onClosePanel();
 }

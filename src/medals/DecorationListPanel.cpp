@@ -18,8 +18,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DecorationListPanel* DecorationListPanel::s_open = nullptr;
-
 namespace {
 constexpr float kRowWidth = 871.5f;
 constexpr float kRowHeight = 110;
@@ -67,16 +65,10 @@ void DecorationListPanel::drawRow(engine::Node* row, const DecRecord& r, bool wi
     show(at(row, "txt_more_tips"), false);
 }
 
-void DecorationListPanel::open(const std::vector<SoulData>& list) {
-    if (s_open) return;
-    new DecorationListPanel(list);
-}
-
 DecorationListPanel::DecorationListPanel(const std::vector<SoulData>& list)
-    : BasePanel(LAYOUT, 0,
-                {"panel_parts/panel_parts", "panel_marine/panel_marine", "panel_decoration/dec_equip", "parts_own/parts_own",
-                 "panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"panel_parts/panel_parts", "panel_marine/panel_marine", "panel_decoration/dec_equip", "parts_own/parts_own",
+                   "panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon"}) {
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     engine::Node* tab1 = need("btn_tab1");
@@ -119,16 +111,7 @@ DecorationListPanel::DecorationListPanel(const std::vector<SoulData>& list)
     m_records = sorted(list);
     if (engine::Node* container = need("scroll")) {
         sizeListRegion(container);
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.gap = 5;
-        o.item_width = kRowWidth;
-        o.item_height = kRowHeight;
-        o.max_display = 4;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
+        List::Options o = listOptions(container, {kRowWidth, kRowHeight}, 4, 1, 5);
         o.create_item_func = [] {
             auto cell = std::make_shared<LayoutCell>(CELL, engine::Size{kRowWidth, kRowHeight},
                                                      [](LayoutLoader::Group& row, const std::any& rec, int) {
@@ -143,19 +126,19 @@ DecorationListPanel::DecorationListPanel(const std::vector<SoulData>& list)
             if (auto* up = toolkit::findWidget<engine::Button>(at(row, "btn_upgrade"), "btn_red"))
                 up->onClicked([weak = std::weak_ptr<LayoutCell>(cell)](engine::Button&) {
                     auto c = weak.lock();
-                    if (!c || !s_open) return;
+                    if (!c || !instance()) return;
                     const int i = c->getIndex();
-                    if (i >= 1 && i <= static_cast<int>(s_open->m_records.size()))
-                        DecorationUpgradeSystem::openPanel(s_open->m_records[static_cast<size_t>(i - 1)]);
+                    if (i >= 1 && i <= static_cast<int>(instance()->m_records.size()))
+                        DecorationUpgradeSystem::openPanel(instance()->m_records[static_cast<size_t>(i - 1)]);
                 });
             return cell;
         };
-        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_records.size()) : 0; };
+        o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_records.size()) : 0; };
         o.get_data = [](int from, int to) {
             std::vector<std::any> out;
-            if (!s_open) return out;
-            for (int i = from; i <= to && i <= static_cast<int>(s_open->m_records.size()); ++i)
-                out.emplace_back(s_open->m_records[static_cast<size_t>(i - 1)]);
+            if (!instance()) return out;
+            for (int i = from; i <= to && i <= static_cast<int>(instance()->m_records.size()); ++i)
+                out.emplace_back(instance()->m_records[static_cast<size_t>(i - 1)]);
             return out;
         };
         m_list = List::create(o);
@@ -176,9 +159,8 @@ void DecorationListPanel::refresh(const std::vector<SoulData>& list) {
 
 void DecorationListPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationListSystem::onClosePanel();
 }

@@ -5,7 +5,7 @@
 // decoration with upgrade and a second action the caller gives (or view-only, one close button).
 
 #include "medals/MedalTables.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include "common.pb.h"
@@ -14,14 +14,12 @@
 #include <memory>
 #include <vector>
 
-class DecorationListPanel : public BasePanel {
+class DecorationListPanel : public SinglePanel<DecorationListPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_list";
     static constexpr const char* CELL = "panel_decoration_list_item";
 
-    static void open(const std::vector<SoulData>& list);
-    static DecorationListPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open(const std::vector<SoulData>& list) { openOne(list); }
     // Worn before free; then higher quality, higher level, lower property kind.
     static std::vector<DecRecord> sorted(const std::vector<SoulData>& list);
     // What a row of the list or the change screen shows of its record.
@@ -33,10 +31,10 @@ public:
     List* list() const { return m_list.get(); }
 
 private:
+    friend SinglePanel;
     explicit DecorationListPanel(const std::vector<SoulData>& list);
     void showCount();
 
-    static DecorationListPanel* s_open;
     std::vector<DecRecord> m_records;
     std::shared_ptr<List> m_list;
 };

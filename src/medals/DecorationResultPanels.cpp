@@ -15,9 +15,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DecorationResultPanel* DecorationResultPanel::s_open = nullptr;
-DecorationFiftyResultPanel* DecorationFiftyResultPanel::s_open = nullptr;
-
 namespace {
 
 const std::vector<std::string> kAtlases = {"panel_sweep_result/panel_sweep_result", "panel_decoration/dec_result_big"};
@@ -53,13 +50,11 @@ private:
 // --- ten -----------------------------------------------------------------------------------------
 
 void DecorationResultPanel::open(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold) {
-    if (s_open) return;
-    new DecorationResultPanel(msg, std::move(again), gold);
+    openOne(msg, std::move(again), gold);
 }
 
 DecorationResultPanel::DecorationResultPanel(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlases), m_type(msg.type()), m_again(std::move(again)) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlases), m_type(msg.type()), m_again(std::move(again)) {
     setText(need("txt_title"), lang("DecResultPanel_txt_title"));
     engine::Node* desc = need("txt_desc");
     if (m_type == 4 && desc)
@@ -137,24 +132,21 @@ void DecorationResultPanel::refresh(const DseSoul& msg, std::optional<long long>
 
 void DecorationResultPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     m_again = {};
     m_type = 2;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationResultSystem::onClosePanel();
 }
 
 // --- fifty ---------------------------------------------------------------------------------------
 
 void DecorationFiftyResultPanel::open(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold) {
-    if (s_open) return;
-    new DecorationFiftyResultPanel(msg, std::move(again), gold);
+    openOne(msg, std::move(again), gold);
 }
 
 DecorationFiftyResultPanel::DecorationFiftyResultPanel(const DseSoul& msg, std::function<void()> again,
                                                        std::optional<long long> gold)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlases), m_again(std::move(again)) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlases), m_again(std::move(again)) {
     setText(need("txt_title"), lang("DecResultPanel_txt_title"));
     setText(need("txt_desc"), lang("DecResultPanel_txt_fifty_result_desc"));
     engine::Node* close = need("btn_red");
@@ -229,16 +221,7 @@ void DecorationFiftyResultPanel::build(const DseSoul& msg, std::optional<long lo
     m_content->setPosition(0, m_height / 2);
     holder->addChild(m_content);
     holder->setAnchorPoint({0.5f, 0.5f});
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.item_width = 536;
-    o.item_height = m_height;
-    o.gap = 5;
-    o.max_display = 1;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(container, {536, m_height}, 1, 1, 5);
     o.create_item_func = [holder] { return std::make_shared<ContentItem>(holder); };
     o.get_data_count = [] { return 1; };
     o.get_data = [](int from, int) { return from == 1 ? std::vector<std::any>{std::any{}} : std::vector<std::any>{}; };
@@ -249,10 +232,9 @@ void DecorationFiftyResultPanel::refresh(const DseSoul& msg, std::optional<long 
 
 void DecorationFiftyResultPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     m_again = {};
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationFiftyResultSystem::onClosePanel();
 }

@@ -4,7 +4,7 @@
 // many of each quality, the experience gained and the gold spent). Both stand over the search
 // popup that asked; while one is open, the next reply of its kind refreshes it.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include "medals.pb.h"
@@ -13,14 +13,12 @@
 #include <memory>
 #include <optional>
 
-class DecorationResultPanel : public BasePanel {
+class DecorationResultPanel : public SinglePanel<DecorationResultPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_result";
     static constexpr int CELLS = 14;
 
     static void open(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold);
-    static DecorationResultPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
 
     void refresh(const DseSoul& msg, std::optional<long long> gold);
     void closePanel() override;
@@ -29,25 +27,23 @@ public:
     engine::Node* note() const { return m_note.get(); }
 
 private:
+    friend SinglePanel;
     DecorationResultPanel(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold);
     void fill(const DseSoul& msg);
     void showGold(std::optional<long long> gold);
 
-    static DecorationResultPanel* s_open;
     int m_type = 2;
     std::function<void()> m_again;
     std::shared_ptr<engine::Node> m_note;
 };
 
-class DecorationFiftyResultPanel : public BasePanel {
+class DecorationFiftyResultPanel : public SinglePanel<DecorationFiftyResultPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_fifty_result";
     static constexpr const char* CONTENT = "panel_decoration_fifty_result_content";
     static constexpr const char* CELL = "panel_decoration_result_item";
 
     static void open(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold);
-    static DecorationFiftyResultPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
 
     void refresh(const DseSoul& msg, std::optional<long long> gold);
     void closePanel() override;
@@ -56,10 +52,10 @@ public:
     const std::vector<int>& cells() const { return m_cells; }
 
 private:
+    friend SinglePanel;
     DecorationFiftyResultPanel(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold);
     void build(const DseSoul& msg, std::optional<long long> gold);
 
-    static DecorationFiftyResultPanel* s_open;
     std::function<void()> m_again;
     std::shared_ptr<engine::Node> m_content;
     std::vector<int> m_cells;

@@ -16,18 +16,10 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DecorationQuickPanel* DecorationQuickPanel::s_open = nullptr;
-DecorationSeniorPanel* DecorationSeniorPanel::s_open = nullptr;
-
 namespace {
 
 constexpr double kLock = 0.5;
 const std::vector<std::string> kAtlases = {"panel_decoration/dec_senior", "panel_stageselect_normal/panel_stageselect_normal"};
-
-template <class... A>
-void toast(std::string_view key, const A&... args) {
-    GlobalSystem::Wind_Words(nullptr, lang(key, args...), 255, 255, 255);
-}
 
 long long cost() { return MedalDecSalvageDataLib::getCostById(DecorationSearch::scene()); }
 
@@ -35,8 +27,8 @@ long long cost() { return MedalDecSalvageDataLib::getCostById(DecorationSearch::
 // and its success toast would tell a failure as a find.
 bool seniorSingleFailed(const DseSoul& msg) {
     if (msg.res() == 0) return false;
-    if (msg.res() == -2) toast("DecGeneratePanel_txt_tips_gold_not_enough");
-    else GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
+    if (msg.res() == -2) GlobalSystem::toastKey("DecGeneratePanel_txt_tips_gold_not_enough");
+    else GlobalSystem::toast("ERROR");
     return true;
 }
 
@@ -65,13 +57,7 @@ int scene() {
 
 // --- quick ---------------------------------------------------------------------------------------
 
-void DecorationQuickPanel::open() {
-    if (s_open) return;
-    new DecorationQuickPanel();
-}
-
-DecorationQuickPanel::DecorationQuickPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlases) {
-    s_open = this;
+DecorationQuickPanel::DecorationQuickPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlases) {
     m_goldMark = PlayerOptData::getGold();
     setText(need("txt_title"), lang("DecQuickPanel_txt_title"));
     engine::Node* content = need("content");
@@ -87,18 +73,18 @@ bool DecorationQuickPanel::press() { return lockFor(*this, m_locked); }
 
 void DecorationQuickPanel::onTenClicked() {
     if (!press()) return;
-    if (DecorationDataSystem::isFull()) return toast("DecGeneratePanel_txt_tips_count_limit");
-    if (PlayerOptData::getGold() < cost()) return toast("DecGeneratePanel_txt_tips_gold_not_enough");
-    if (PlayerOptData::getViplevel() < 7) return toast("DecGeneratePanel_txt_tips_vip_limit", 7);
+    if (DecorationDataSystem::isFull()) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_count_limit");
+    if (PlayerOptData::getGold() < cost()) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_gold_not_enough");
+    if (PlayerOptData::getViplevel() < 7) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_vip_limit", 7);
     DecorationQuickSystem::generateQuick(2);
 }
 
 void DecorationQuickPanel::onFiftyClicked() {
     if (!press()) return;
-    if (DecorationDataSystem::isFull()) return toast("DecGeneratePanel_txt_tips_count_limit");
+    if (DecorationDataSystem::isFull()) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_count_limit");
     if (static_cast<double>(PlayerOptData::getGold()) < 0.9 * static_cast<double>(cost()))
-        return toast("DecGeneratePanel_txt_tips_gold_not_enough");
-    if (PlayerOptData::getViplevel() < 10) return toast("DecGeneratePanel_txt_tips_vip_limit", 10);
+        return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_gold_not_enough");
+    if (PlayerOptData::getViplevel() < 10) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_vip_limit", 10);
     DecorationQuickSystem::generateQuick(5);
 }
 
@@ -107,28 +93,21 @@ void DecorationQuickPanel::onGenerateQuickResult(const DseSoul& msg) {
     m_goldMark = PlayerOptData::getGold();
     // Every reply is a result, whatever its code: the result screens show what was found.
     if (msg.type() == 2)
-        DecorationResultSystem::openPanel(msg, [] { if (s_open) s_open->onTenClicked(); }, std::nullopt);
+        DecorationResultSystem::openPanel(msg, [] { if (instance()) instance()->onTenClicked(); }, std::nullopt);
     else if (msg.type() == 5)
-        DecorationFiftyResultSystem::openPanel(msg, [] { if (s_open) s_open->onFiftyClicked(); }, spent);
+        DecorationFiftyResultSystem::openPanel(msg, [] { if (instance()) instance()->onFiftyClicked(); }, spent);
 }
 
 void DecorationQuickPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     m_goldMark = 0;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationQuickSystem::onClosePanel();
 }
 
 // --- senior --------------------------------------------------------------------------------------
 
-void DecorationSeniorPanel::open() {
-    if (s_open) return;
-    new DecorationSeniorPanel();
-}
-
-DecorationSeniorPanel::DecorationSeniorPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlases) {
-    s_open = this;
+DecorationSeniorPanel::DecorationSeniorPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, kAtlases) {
     m_goldMark = PlayerOptData::getGold();
     setText(need("txt_desc"), lang("DecSeniorPanel_txt_desc"));
     setText(at(need("title"), "txt_desc"), lang("DecSeniorPanel_txt_title"));
@@ -165,30 +144,30 @@ bool DecorationSeniorPanel::press() { return lockFor(*this, m_locked); }
 
 void DecorationSeniorPanel::onOneClicked() {
     if (!press()) return;
-    if (DecorationSearch::scene() > 2) return toast("DecGeneratePanel_txt_tips_senior");
-    if (DecorationSearch::tokens() < 1 && PlayerOptData::getCash() < 50) return toast("DecGeneratePanel_txt_tips_gem_not_enough");
+    if (DecorationSearch::scene() > 2) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_senior");
+    if (DecorationSearch::tokens() < 1 && PlayerOptData::getCash() < 50) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_gem_not_enough");
     DecorationSeniorSystem::generateSenior(3);
 }
 
 void DecorationSeniorPanel::onTenClicked() {
     if (!press()) return;
-    if (DecorationSearch::scene() > 2) return toast("DecGeneratePanel_txt_tips_senior");
-    if (DecorationDataSystem::isFull()) return toast("DecGeneratePanel_txt_tips_count_limit");
+    if (DecorationSearch::scene() > 2) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_senior");
+    if (DecorationDataSystem::isFull()) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_count_limit");
     if (DecorationSearch::tokens() < 10 && PlayerOptData::getCash() < 500)
-        return toast("DecGeneratePanel_txt_tips_gem_not_enough");
+        return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_gem_not_enough");
     const long long need = 10LL * (MedalDecSalvageDataLib::getCostById(3) + MedalDecSalvageDataLib::getCostById(4));
-    if (PlayerOptData::getGold() < need) return toast("DecSeniorPanel_txt_tips_gold_not_enough", "1000k");
+    if (PlayerOptData::getGold() < need) return GlobalSystem::toastKey("DecSeniorPanel_txt_tips_gold_not_enough", "1000k");
     DecorationSeniorSystem::generateSenior(4);
 }
 
 void DecorationSeniorPanel::onFiftyClicked() {
     if (!press()) return;
-    if (DecorationSearch::scene() > 2) return toast("DecGeneratePanel_txt_tips_senior");
-    if (DecorationDataSystem::isFull()) return toast("DecGeneratePanel_txt_tips_count_limit");
+    if (DecorationSearch::scene() > 2) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_senior");
+    if (DecorationDataSystem::isFull()) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_count_limit");
     const int tokens = DecorationSearch::tokens();
-    if (tokens < 45 && PlayerOptData::getCash() < (45 - tokens) * 50) return toast("DecGeneratePanel_txt_tips_gem_not_enough");
-    if (PlayerOptData::getGold() < 4500000) return toast("DecSeniorPanel_txt_tips_gold_not_enough", "4500k");
-    if (PlayerOptData::getViplevel() < 12) return toast("DecGeneratePanel_txt_tips_vip_limit", 12);
+    if (tokens < 45 && PlayerOptData::getCash() < (45 - tokens) * 50) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_gem_not_enough");
+    if (PlayerOptData::getGold() < 4500000) return GlobalSystem::toastKey("DecSeniorPanel_txt_tips_gold_not_enough", "4500k");
+    if (PlayerOptData::getViplevel() < 12) return GlobalSystem::toastKey("DecGeneratePanel_txt_tips_vip_limit", 12);
     DecorationSeniorSystem::generateSenior(6);
 }
 
@@ -199,16 +178,15 @@ void DecorationSeniorPanel::onGenerateSeniorResult(const DseSoul& msg) {
     case 3:
         if (seniorSingleFailed(msg)) return;
         closePanel();
-        GlobalSystem::Wind_Words(nullptr, lang("DecSeniorPanel_txt_desc_0") + lang("DecResultPanel_txt_desc_1"), 255, 255,
-                                 255);
+        GlobalSystem::toast(lang("DecSeniorPanel_txt_desc_0") + lang("DecResultPanel_txt_desc_1"));
         return;
     case 4:
         showTokens();
-        DecorationResultSystem::openPanel(msg, [] { if (s_open) s_open->onTenClicked(); }, spent);
+        DecorationResultSystem::openPanel(msg, [] { if (instance()) instance()->onTenClicked(); }, spent);
         return;
     case 6:
         showTokens();
-        DecorationFiftyResultSystem::openPanel(msg, [] { if (s_open) s_open->onFiftyClicked(); }, spent);
+        DecorationFiftyResultSystem::openPanel(msg, [] { if (instance()) instance()->onFiftyClicked(); }, spent);
         return;
     default: return;
     }
@@ -216,8 +194,7 @@ void DecorationSeniorPanel::onGenerateSeniorResult(const DseSoul& msg) {
 
 void DecorationSeniorPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     m_goldMark = 0;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationSeniorSystem::onClosePanel();
 }

@@ -6,7 +6,7 @@
 // A failed search is told with a toast and keeps the screen; the fifty searches that ran out of
 // gold part way still show what they found.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <vector>
 
@@ -20,12 +20,10 @@ int tokens();
 int scene();
 }  // namespace DecorationSearch
 
-class DecorationQuickPanel : public BasePanel {
+class DecorationQuickPanel : public SinglePanel<DecorationQuickPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_quick";
-    static void open();
-    static DecorationQuickPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open() { openOne(); }
 
     void onTenClicked();
     void onFiftyClicked();
@@ -35,21 +33,19 @@ public:
     bool locked() const { return m_locked; }
 
 private:
+    friend SinglePanel;
     DecorationQuickPanel();
     // The search buttons stop taking touches for 0.5 s after any press.
     bool press();
 
-    static DecorationQuickPanel* s_open;
     long long m_goldMark = 0;
     bool m_locked = false;
 };
 
-class DecorationSeniorPanel : public BasePanel {
+class DecorationSeniorPanel : public SinglePanel<DecorationSeniorPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_senior";
-    static void open();
-    static DecorationSeniorPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open() { openOne(); }
 
     void onOneClicked();
     void onTenClicked();
@@ -60,11 +56,11 @@ public:
     bool locked() const { return m_locked; }
 
 private:
+    friend SinglePanel;
     DecorationSeniorPanel();
     bool press();
     void showTokens();
 
-    static DecorationSeniorPanel* s_open;
     long long m_goldMark = 0;
     bool m_locked = false;
 };

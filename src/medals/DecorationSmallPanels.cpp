@@ -12,9 +12,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DecorationShipInfoPanel* DecorationShipInfoPanel::s_open = nullptr;
-DecorationDescPanel* DecorationDescPanel::s_open = nullptr;
-
 // --- ship totals ---------------------------------------------------------------------------------
 
 int DecorationShipInfoPanel::rowOfKind(int buff) {
@@ -37,14 +34,8 @@ int DecorationShipInfoPanel::rowOfKind(int buff) {
     }
 }
 
-void DecorationShipInfoPanel::open(const std::vector<std::string>& soulIds) {
-    if (s_open) return;
-    new DecorationShipInfoPanel(soulIds);
-}
-
 DecorationShipInfoPanel::DecorationShipInfoPanel(const std::vector<std::string>& soulIds)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     setText(need("txt_title"), lang("DecShipInfoPanel_txt_title"));
     double sums[ROWS + 1] = {};
     std::string units[ROWS + 1];
@@ -67,8 +58,7 @@ DecorationShipInfoPanel::DecorationShipInfoPanel(const std::vector<std::string>&
 
 void DecorationShipInfoPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationShipInfoSystem::onClosePanel();
 }
 
@@ -88,14 +78,8 @@ private:
 };
 }  // namespace
 
-void DecorationDescPanel::open(const std::string& title, const std::string& text) {
-    if (s_open) return;
-    new DecorationDescPanel(title, text);
-}
-
 DecorationDescPanel::DecorationDescPanel(const std::string& title, const std::string& text)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}), m_text(text) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}), m_text(text) {
     setText(need("txt_title"), title);
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     engine::Node* container = need("scroll");
@@ -111,16 +95,15 @@ DecorationDescPanel::DecorationDescPanel(const std::string& title, const std::st
     o.create_item_func = [] { return std::make_shared<TextCell>(); };
     o.get_data_count = [] { return 1; };
     o.get_data = [](int from, int) {
-        return from == 1 && s_open ? std::vector<std::any>{std::any(s_open->m_text)} : std::vector<std::any>{};
+        return from == 1 && instance() ? std::vector<std::any>{std::any(instance()->m_text)} : std::vector<std::any>{};
     };
     m_list = List::create(o);
 }
 
 void DecorationDescPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationDescSystem::onClosePanel();
 }

@@ -3,7 +3,7 @@
 // one ship wears) and the rules popup (a title and one scrolling text). Each a level-3 popup: the
 // screen below stays visible. The upgrade screen's quality choice is toolkit/QualityDialogPanel.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <functional>
@@ -11,36 +11,32 @@
 #include <string>
 #include <vector>
 
-class DecorationShipInfoPanel : public BasePanel {
+class DecorationShipInfoPanel : public SinglePanel<DecorationShipInfoPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_ship_info";
     static constexpr int ROWS = 14;
     // The row of a property kind (1 to 14), 0 for a kind without one.
     static int rowOfKind(int buff);
 
-    static void open(const std::vector<std::string>& soulIds);
-    static DecorationShipInfoPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open(const std::vector<std::string>& soulIds) { openOne(soulIds); }
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     explicit DecorationShipInfoPanel(const std::vector<std::string>& soulIds);
-    static DecorationShipInfoPanel* s_open;
 };
 
-class DecorationDescPanel : public BasePanel {
+class DecorationDescPanel : public SinglePanel<DecorationDescPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_desc";
     static constexpr const char* CELL = "panel_decoration_desc_item";
 
-    static void open(const std::string& title, const std::string& text);
-    static DecorationDescPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open(const std::string& title, const std::string& text) { openOne(title, text); }
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     DecorationDescPanel(const std::string& title, const std::string& text);
-    static DecorationDescPanel* s_open;
     std::string m_text;
     std::shared_ptr<List> m_list;
 };

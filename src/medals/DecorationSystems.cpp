@@ -169,7 +169,7 @@ void openPanel(int soldierPos, int slot, Callback callback, const std::string& s
 void equip(const std::string& sid, int soldierPos, int slot) { SocketSender::DecChange(sid, soldierPos, slot); }
 void onEquip(const DseEquipSoul& msg) {
     if (msg.res() == 5) {
-        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("DecEquipPanel_txt_tips_5"), 255, 255, 255);
+        GlobalSystem::toastKey("DecEquipPanel_txt_tips_5");
         return;
     }
     DecorationDataSystem::onEquipChange(st().changeShip, msg);

@@ -24,13 +24,9 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DecorationUpgradePanel* DecorationUpgradePanel::s_open = nullptr;
-
 namespace {
 constexpr float kCellWidth = 160;
 constexpr float kCellHeight = 170;
-
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 
 void blink(engine::Node* n) {
     if (!n) return;
@@ -43,14 +39,8 @@ float percent(long long part, long long whole) {
 }
 }  // namespace
 
-void DecorationUpgradePanel::open(const DecRecord& target, const std::vector<SoulData>& list) {
-    if (s_open) return;
-    new DecorationUpgradePanel(target, list);
-}
-
 DecorationUpgradePanel::DecorationUpgradePanel(const DecRecord& target, const std::vector<SoulData>& list)
-    : BasePanel(LAYOUT, 0, {"panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon"}), m_target(target) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_decoration/dec_upgrade", "panel_decoration/dec_item_icon"}), m_target(target) {
     setShadowClose(false);
     setText(need("txt_title"), lang("DecUpgradePanel_txt_title"));
     engine::Node* autoBtn = need("btn_auto");
@@ -80,38 +70,28 @@ DecorationUpgradePanel::DecorationUpgradePanel(const DecRecord& target, const st
     buildCandidates(list);
     if (engine::Node* container = need("scroll")) {
         sizeListRegion(container);
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = 3;
-        o.gap = 5;
-        o.item_width = kCellWidth;
-        o.item_height = kCellHeight;
-        o.max_display = 9;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
+        List::Options o = listOptions(container, {kCellWidth, kCellHeight}, 9, 3, 5);
         o.create_item_func = [] {
             return std::make_shared<LayoutCell>(CELL, engine::Size{kCellWidth, kCellHeight},
                                                 [](LayoutLoader::Group& row, const std::any& rec, int) {
                                                     const auto* r = std::any_cast<DecRecord>(&rec);
-                                                    if (!r || !s_open) return;
+                                                    if (!r || !instance()) return;
                                                     DecorationViews::drawItemCell(&row, *r);
-                                                    const bool on = s_open->selected(r->sid);
+                                                    const bool on = instance()->selected(r->sid);
                                                     show(at(&row, "dec_selected"), on);
                                                     show(at(&row, "dec_mask"), !on);
                                                 });
         };
-        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_candidates.size()) : 0; };
+        o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_candidates.size()) : 0; };
         o.get_data = [](int from, int to) {
             std::vector<std::any> out;
-            if (!s_open) return out;
-            for (int i = from; i <= to && i <= static_cast<int>(s_open->m_candidates.size()); ++i)
-                out.emplace_back(s_open->m_candidates[static_cast<size_t>(i - 1)]);
+            if (!instance()) return out;
+            for (int i = from; i <= to && i <= static_cast<int>(instance()->m_candidates.size()); ++i)
+                out.emplace_back(instance()->m_candidates[static_cast<size_t>(i - 1)]);
             return out;
         };
         o.onTap = [](ListItem&, int index, float, float) {
-            if (s_open) s_open->onCandidate(index);
+            if (instance()) instance()->onCandidate(index);
         };
         m_list = List::create(o);
     }
@@ -188,7 +168,7 @@ void DecorationUpgradePanel::addExp(long long x, bool animate) {
 void DecorationUpgradePanel::onCandidate(int index) {
     if (index < 1 || index > static_cast<int>(m_candidates.size())) return;
     const DecRecord& c = m_candidates[static_cast<size_t>(index - 1)];
-    if (c.quality > m_target.quality) return toast("DecUpgradePanel_txt_quality_limit");
+    if (c.quality > m_target.quality) return GlobalSystem::toastKey("DecUpgradePanel_txt_quality_limit");
     if (m_selected.erase(c.sid)) addExp(-static_cast<long long>(c.exp), true);
     else {
         m_selected.insert(c.sid);
@@ -202,11 +182,11 @@ void DecorationUpgradePanel::onAuto() {
     QualityDialogPanel::open(
         {"panel_QualityResolve_txt_introduce", "panel_QualityResolve_btn_confirm", "panel_QualityResolve_btn_cancel"},
         [](const std::vector<int>& qualities) {
-            if (s_open) s_open->applyQualities(qualities);
+            if (instance()) instance()->applyQualities(qualities);
         },
         [quality](int q) {
             if (q > quality) {
-                toast("DecUpgradePanel_txt_quality_limit");
+                GlobalSystem::toastKey("DecUpgradePanel_txt_quality_limit");
                 return false;
             }
             return true;
@@ -233,13 +213,13 @@ void DecorationUpgradePanel::onCancel() {
 
 void DecorationUpgradePanel::onSure() {
     const int cap = DecorationDataSystem::getDecMaxLVL(m_target.id);
-    if (m_target.lvl == cap) return toast("DecUpgradePanel_txt_lvl_limit1");
-    if (m_target.lvl + m_gain > cap) return toast("DecUpgradePanel_txt_lvl_limit");
+    if (m_target.lvl == cap) return GlobalSystem::toastKey("DecUpgradePanel_txt_lvl_limit1");
+    if (m_target.lvl + m_gain > cap) return GlobalSystem::toastKey("DecUpgradePanel_txt_lvl_limit");
     bool precious = false;
     for (const DecRecord& c : m_candidates)
         if (m_selected.count(c.sid) && c.quality > 3) precious = true;
     if (precious) return GlobalSystem::alertNormal(lang("DecUpgradePanel_txt_quality_confim"), guard([this] { send(); }));
-    if (m_selected.empty()) return toast("DecUpgradePanel_txt_count_tips");
+    if (m_selected.empty()) return GlobalSystem::toastKey("DecUpgradePanel_txt_count_tips");
     send();
 }
 
@@ -283,9 +263,9 @@ void DecorationUpgradePanel::onUpgrade(const DseSoulEat& msg) {
         }
         return;
     }
-    case 2: return toast("DecUpgradePanel_txt_lvl_limit1");
-    case 4: return toast("DecUpgradePanel_txt_lvl_limit");
-    default: GlobalSystem::Wind_Words(nullptr, "ERROR", 255, 255, 255);
+    case 2: return GlobalSystem::toastKey("DecUpgradePanel_txt_lvl_limit1");
+    case 4: return GlobalSystem::toastKey("DecUpgradePanel_txt_lvl_limit");
+    default: GlobalSystem::toast("ERROR");
     }
 }
 
@@ -301,12 +281,11 @@ void DecorationUpgradePanel::refresh(const std::vector<SoulData>& list) {
 
 void DecorationUpgradePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     m_bar = m_preview = nullptr;
     m_selected.clear();
     m_candidates.clear();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     DecorationUpgradeSystem::onClosePanel();
 }

@@ -5,7 +5,7 @@
 // the absorb goes out; rebuilds itself from the model's list after every reply.
 
 #include "medals/MedalTables.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include "common.pb.h"
@@ -20,14 +20,12 @@ namespace engine {
 class ProgressBar;
 }
 
-class DecorationUpgradePanel : public BasePanel {
+class DecorationUpgradePanel : public SinglePanel<DecorationUpgradePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_upgrade";
     static constexpr const char* CELL = "panel_decoration_item";
 
-    static void open(const DecRecord& target, const std::vector<SoulData>& list);
-    static DecorationUpgradePanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open(const DecRecord& target, const std::vector<SoulData>& list) { openOne(target, list); }
 
     void onUpgrade(const DseSoulEat& msg);
     void refresh(const std::vector<SoulData>& list);
@@ -49,6 +47,7 @@ public:
     List* list() const { return m_list.get(); }
 
 private:
+    friend SinglePanel;
     DecorationUpgradePanel(const DecRecord& target, const std::vector<SoulData>& list);
     void buildCandidates(const std::vector<SoulData>& list);
     void drawTarget();
@@ -56,7 +55,6 @@ private:
     void addExp(long long x, bool animate);
     void send();
 
-    static DecorationUpgradePanel* s_open;
     DecRecord m_target;
     std::vector<DecRecord> m_candidates;
     std::set<std::string> m_selected;

@@ -14,12 +14,9 @@
 
 namespace MedalDataLib {
 
-namespace {
+using Table = ListedTable<MedalRow, "decoration.txt">;
 
-DataTable<MedalRow>& table() {
-    static DataTable<MedalRow> t;
-    return t;
-}
+namespace {
 
 struct State {
     int junior = 0, senior = 0, medal = 0;
@@ -44,16 +41,15 @@ constexpr Kind kKinds[8] = {
 }  // namespace
 
 void load() {
-    table().clear();
+    Table::load();
     st() = State{};
-    LibraryManager::registerTable("decoration.txt", processData);
 }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
-const MedalRow* getDataByMedal(int id) { return table().find(id); }
+const MedalRow* getDataByMedal(int id) { return Table::find(id); }
 const MedalRow* getNextMedalData() { return getDataByMedal(st().medal + 1); }
-const std::map<int, MedalRow>& rows() { return table().rows(); }
+const std::map<int, MedalRow>& rows() { return Table::rows(); }
 
 bool percentKind(int kind) { return kind >= 6 && kind <= 8; }
 
@@ -118,8 +114,7 @@ bool getIsOpen() { return st().open; }
 
 void open() {
     if (PlayerOptData::getLevel() < UNLOCK_LEVEL) {
-        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("ui_main_function_scientific", UNLOCK_LEVEL), 255, 255,
-                                 255);
+        GlobalSystem::toastKey("ui_main_function_scientific", UNLOCK_LEVEL);
         return;
     }
     LoadingFrame_SetCallback_falg(2);

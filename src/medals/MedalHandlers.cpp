@@ -10,17 +10,13 @@
 #include "medals/MedalPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
 
 #include "medals.pb.h"
 
 namespace {
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 void onMedalData(google::protobuf::Message& m) {
     const auto* msg = as<DseMedalData>(m);
@@ -41,7 +37,7 @@ void onGetMedal(google::protobuf::Message& m) {
     default: return;
     }
     MedalPanel::openTouch();
-    GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255);
+    GlobalSystem::toastKey(key);
 }
 
 void onSoulList(google::protobuf::Message& m) {

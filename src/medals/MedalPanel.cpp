@@ -20,8 +20,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-MedalPanel* MedalPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Vec2 kPoints[7] = {{-310, 0}, {-210, -25}, {-110, 0}, {0, -25}, {110, 0}, {210, -25}, {310, 0}};
@@ -54,19 +52,11 @@ std::shared_ptr<engine::Animation> loop(const std::string& prefix, int from, int
     return a;
 }
 
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 }  // namespace
 
 int MedalPanel::ringAdd(int ring, int k) { return ((ring - 1 + k) % RING + RING) % RING + 1; }
 
-void MedalPanel::open() {
-    if (s_open) return;
-    new MedalPanel();
-}
-
-MedalPanel::MedalPanel() : BasePanel(LAYOUT, 0, {"panel_dock/panel_dock", "panel_medal/medal_animation"}) {
-    s_open = this;
+MedalPanel::MedalPanel() : SinglePanel(LAYOUT, 0, {"panel_dock/panel_dock", "panel_medal/medal_animation"}) {
     setShadowClose(false);
     onClicked(need<engine::Button>("closeBt"), [] { onCloseBtnClicked(); });
     engine::Node* medalTab = need("btn_medal");
@@ -194,7 +184,7 @@ void MedalPanel::placeAtRest() {
 }
 
 void MedalPanel::updateUi() {
-    MedalPanel* p = s_open;
+    MedalPanel* p = instance();
     if (!p) return;
     const MedalDataLib::Totals t = MedalDataLib::getTotalDataByMedal();
     setText(p->win("huogongV"), fmt::format("+{}", t.huogong));
@@ -228,18 +218,18 @@ void MedalPanel::touchNext() {
     const MedalRow* next = MedalDataLib::getNextMedalData();
     if (!next) return;
     const int have = next->costType == 1 ? MedalDataLib::getJuniorstar() : MedalDataLib::getSeniorstar();
-    if (have < next->costStars) return toast("panel_medal_noStar");
-    if (PlayerOptData::getGold() < next->costGold) return toast("panel_medal_noCoin");
+    if (have < next->costStars) return GlobalSystem::toastKey("panel_medal_noStar");
+    if (PlayerOptData::getGold() < next->costGold) return GlobalSystem::toastKey("panel_medal_noCoin");
     SocketSender::costMedal();
     m_touchable[static_cast<size_t>(ringAdd(m_current, 1) - 1)] = false;
 }
 
 void MedalPanel::openTouch() {
-    if (MedalPanel* p = s_open) p->m_touchable[static_cast<size_t>(ringAdd(p->m_current, 1) - 1)] = true;
+    if (MedalPanel* p = instance()) p->m_touchable[static_cast<size_t>(ringAdd(p->m_current, 1) - 1)] = true;
 }
 
 void MedalPanel::medalAction() {
-    MedalPanel* p = s_open;
+    MedalPanel* p = instance();
     if (!p) return;
     p->m_current = ringAdd(p->m_current, 1);
     p->m_touchable.fill(false);
@@ -267,7 +257,7 @@ void MedalPanel::medalAction() {
 }
 
 void MedalPanel::medalAction2() {
-    MedalPanel* p = s_open;
+    MedalPanel* p = instance();
     if (!p) return;
     using namespace engine;
     const int c = p->m_current;
@@ -283,7 +273,7 @@ void MedalPanel::medalAction2() {
     const int next = ringAdd(c, 1);
     p->sprite(next)->runAction(Sequence::create(Spawn::create(MoveTo::create(kMove, point(4)), ScaleTo::create(kMove, 1.0f)),
                                                 CallFunc::create(p->guard([next] {
-                                                    if (s_open) s_open->m_touchable[static_cast<size_t>(next - 1)] = true;
+                                                    if (instance()) instance()->m_touchable[static_cast<size_t>(next - 1)] = true;
                                                 }))));
     p->sprite(ringAdd(c, 2))->runAction(MoveTo::create(kMove, point(5)));
     p->sprite(ringAdd(c, 3))->runAction(Spawn::create(MoveTo::create(kMove, point(6)), FadeIn::create(kMove)));
@@ -301,22 +291,21 @@ void MedalPanel::medalAction2() {
 }
 
 void MedalPanel::onTabMedal() {
-    MedalPanel* p = s_open;
+    MedalPanel* p = instance();
     if (!p) return;
     if (auto* b = toolkit::findWidget<engine::Button>(p->getChild("btn_medal"), "btn")) b->setEnabled(false);
     if (auto* b = toolkit::findWidget<engine::Button>(p->getChild("btn_telent"), "btn")) b->setEnabled(true);
     show(p->getChild("medalWin"), true);
 }
 
-void MedalPanel::onTabTelent() { toast("ui_main_function_disabled"); }
+void MedalPanel::onTabTelent() { GlobalSystem::toastKey("ui_main_function_disabled"); }
 
 void MedalPanel::onCloseBtnClicked() {
-    if (MedalPanel* p = s_open) p->closePanel();
+    if (MedalPanel* p = instance()) p->closePanel();
 }
 
 void MedalPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (engine::Node* view = win("animationView")) view->removeAllChildren();
     m_sprites = {};
     m_balls = {};
@@ -325,5 +314,5 @@ void MedalPanel::closePanel() {
     m_overlay.reset();
     m_current = 2;
     MedalDataLib::setIsOpen(false);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

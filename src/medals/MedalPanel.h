@@ -4,21 +4,19 @@
 // lighting animation that moves the row on. Opened only by a chain-state message that arrives
 // while its open-on-arrival flag is set. A touch on the backdrop does not close it.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Sprite.h"
 
 #include <array>
 #include <memory>
 
-class MedalPanel : public BasePanel {
+class MedalPanel : public SinglePanel<MedalPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_medal";
     static constexpr int RING = 6;
 
-    static void open();
-    static MedalPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
+    static void open() { openOne(); }
 
     static void updateUi();
     // The next medal takes touches again (a refused lighting).
@@ -46,12 +44,12 @@ public:
     static int ringAdd(int ring, int k);
 
 private:
+    friend SinglePanel;
     MedalPanel();
     void buildChain();
     void placeAtRest();
     engine::Node* win(std::string_view name) const;
 
-    static MedalPanel* s_open;
     int m_current = 2;
     std::array<std::shared_ptr<engine::Sprite>, RING> m_sprites;
     std::array<bool, RING> m_touchable{};

@@ -59,36 +59,24 @@ MedalRow::MedalRow(const LibraryManager::Fields& f, const std::string& table) {
 }
 
 namespace MedalDecDataLib {
-namespace {
-DataTable<DecRecord>& table() {
-    static DataTable<DecRecord> t;
-    return t;
-}
-}  // namespace
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("medalData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+using Table = ListedTable<DecRecord, "medalData.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
 std::optional<DecRecord> getDataById(int id) {
     platform::Log::writef("MedalDecDataLib.getDataById {}", id);
-    const DecRecord* r = table().find(id);
+    const DecRecord* r = Table::find(id);
     if (!r) return std::nullopt;
     return *r;
 }
 
-const std::map<int, DecRecord>& getDataList() { return table().rows(); }
+const std::map<int, DecRecord>& getDataList() { return Table::rows(); }
 }  // namespace MedalDecDataLib
 
 namespace MedalDecExpDataLib {
-namespace {
-DataTable<MedalDecExpRow>& table() {
-    static DataTable<MedalDecExpRow> t;
-    return t;
-}
+using Table = ListedTable<MedalDecExpRow, "medalexpData.txt">;
 
+namespace {
 // The walk of the level rows in ascending order: the remainder after the last row that left it
 // at 0 or above, and the row at which it first turned negative (null when it never did).
 struct Walk {
@@ -99,7 +87,7 @@ struct Walk {
 Walk walk(long long exp, int quality) {
     Walk w;
     w.remainder = exp;
-    for (const auto& [level, row] : table().rows()) {
+    for (const auto& [level, row] : Table::rows()) {
         w.last = &row;
         const long long next = w.remainder - row.stepOf(quality);
         if (next < 0) {
@@ -112,13 +100,10 @@ Walk walk(long long exp, int quality) {
 }
 }  // namespace
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("medalexpData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
-const MedalDecExpRow* getDataByLevel(int level) { return table().find(level); }
+const MedalDecExpRow* getDataByLevel(int level) { return Table::find(level); }
 
 int getLevelByExp(long long exp, int quality) {
     if (quality <= 1) return 1;
@@ -147,38 +132,20 @@ int getLevelUp(long long exp, long long added, int quality) {
 }  // namespace MedalDecExpDataLib
 
 namespace MedalDecSalvageDataLib {
-namespace {
-DataTable<MedalDecSalvageRow>& table() {
-    static DataTable<MedalDecSalvageRow> t;
-    return t;
-}
-}  // namespace
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("medalsalvageData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+using Table = ListedTable<MedalDecSalvageRow, "medalsalvageData.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
 int getCostById(int scene) {
-    const MedalDecSalvageRow* r = table().find(scene + 1);
+    const MedalDecSalvageRow* r = Table::find(scene + 1);
     return r ? r->cost : 0;
 }
 }  // namespace MedalDecSalvageDataLib
 
 namespace MedalDecDropDataLib {
-namespace {
-DataTable<MedalDecDropRow>& table() {
-    static DataTable<MedalDecDropRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<MedalDecDropRow, "medaldropData.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("medaldropData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-const MedalDecDropRow* getDataById(int id) { return table().find(id); }
+const MedalDecDropRow* getDataById(int id) { return Table::find(id); }
 }  // namespace MedalDecDropDataLib

@@ -55,65 +55,38 @@ PartspiecesRow::PartspiecesRow(const LibraryManager::Fields& f, const std::strin
 }
 
 namespace PartDataLib {
-namespace {
-DataTable<PartRow>& table() {
-    static DataTable<PartRow> t;
-    return t;
-}
-}  // namespace
-
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("parts.txt", processData);
-}
-const PartRow* getPartById(int id) { return table().find(id); }
-const std::map<int, PartRow>& rows() { return table().rows(); }
+using Table = ListedTable<PartRow, "parts.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const PartRow* getPartById(int id) { return Table::find(id); }
+const std::map<int, PartRow>& rows() { return Table::rows(); }
 }  // namespace PartDataLib
 
 namespace PartsUpgradeDataLib {
-namespace {
-DataTable<PartsUpgradeRow>& table() {
-    static DataTable<PartsUpgradeRow> t;
-    return t;
-}
-}  // namespace
-
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("partsUpgradeData.txt", processData);
-}
+using Table = ListedTable<PartsUpgradeRow, "partsUpgradeData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
 std::string getUpCostByLevelAndQuiality(int level, int quality, int partType) {
-    const PartsUpgradeRow* row = table().find(level);
+    const PartsUpgradeRow* row = Table::find(level);
     if (!row || quality < 1 || quality > 6) return "0";
     const auto& list = row->upCost[quality - 1];
     if (partType < 1 || partType > static_cast<int>(list.size())) return "0";
     return list[static_cast<size_t>(partType - 1)];
 }
 
-int getPartsMaxLevel() { return static_cast<int>(table().size()); }
+int getPartsMaxLevel() { return static_cast<int>(Table::size()); }
 }  // namespace PartsUpgradeDataLib
 
 namespace PartspiecesDataLib {
-namespace {
-DataTable<PartspiecesRow>& table() {
-    static DataTable<PartspiecesRow> t;
-    return t;
-}
-}  // namespace
-
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("partspieces.txt", processData);
-}
-const PartspiecesRow* getDataByid(int id) { return table().find(id); }
-const std::map<int, PartspiecesRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<PartspiecesRow, "partspieces.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const PartspiecesRow* getDataByid(int id) { return Table::find(id); }
+const std::map<int, PartspiecesRow>& getDataList() { return Table::rows(); }
 int getPiecesCount(int setNumber) {
     int n = 0;
-    for (const auto& [id, row] : table().rows())
+    for (const auto& [id, row] : Table::rows())
         if (id / 100 == setNumber) ++n;
     return n;
 }

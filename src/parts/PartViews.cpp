@@ -17,15 +17,9 @@
 #include <cmath>
 
 using Config_LocaleText::lang;
+using ShipViews::uiFont;
 
 namespace PartViews {
-
-namespace {
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
-}
-}  // namespace
 
 std::shared_ptr<ColorLabel> putName(engine::Node* holder, const PartsOptData& part, float width, float height,
                                     float fontSize) {
@@ -33,9 +27,9 @@ std::shared_ptr<ColorLabel> putName(engine::Node* holder, const PartsOptData& pa
     const PartRow* row = part.baseData;
     const engine::Color3B colour =
         row ? QualitySystem::getColorByQuality(row->quality).value_or(ShipViews::kWhite) : ShipViews::kWhite;
-    block->addString(row ? row->name : "", font(), colour, false, 5, true);
+    block->addString(row ? row->name : "", uiFont(), colour, false, 5, true);
     if (part.serverData.remouldlevel() != 0)
-        block->addString("+" + std::to_string(part.serverData.remouldlevel()), font(), kGreen, false, 5, true);
+        block->addString("+" + std::to_string(part.serverData.remouldlevel()), uiFont(), kGreen, false, 5, true);
     if (holder) {
         holder->removeAllChildren();
         block->layer()->setPosition(0, height / 2);
@@ -108,19 +102,31 @@ const SoldierEntry* fittedTo(const std::string& serverId) {
 
 void putFittedLine(engine::Node* holder, const SoldierEntry& entry) {
     auto block = ColorLabel::create(300, 26, 20);
-    block->addString(lang("panel_accessories_own_txt_equip"), font(), ShipViews::kWhite, false, 5, true);
+    block->addString(lang("panel_accessories_own_txt_equip"), uiFont(), ShipViews::kWhite, false, 5, true);
     const ShipRow* row = entry.shipdata ? entry.shipdata->baseData : nullptr;
     const std::string name = row ? row->name : std::string();
     const auto [base, suffix] = GlobalSystem::getShipName(name);
     const engine::Color3B colour =
         row ? QualitySystem::getColorByQuality(row->quality).value_or(ShipViews::kWhite) : ShipViews::kWhite;
-    block->addString(base, font(), colour, false, 5, true);
-    if (suffix) block->addString(*suffix, font(), kGreen, false, 5, true);
+    block->addString(base, uiFont(), colour, false, 5, true);
+    if (suffix) block->addString(*suffix, uiFont(), kGreen, false, 5, true);
     if (holder) {
         holder->removeAllChildren();
         block->layer()->setPosition(0, 13);
         holder->addChild(block->layer());
     }
+}
+
+void showFitted(engine::Node* row, const PartsOptData& part) {
+    using namespace ShipViews;
+    const SoldierEntry* fitted = fittedTo(part.serverData.id());
+    engine::Node* badge = at(row, "shangzhen");
+    show(badge, fitted != nullptr);
+    show(at(row, "equip"), fitted != nullptr);
+    if (!fitted) return;
+    putFittedLine(at(row, "equip"), *fitted);
+    setText(badge, "comment", lang("anel_accessories_txt_shangzhen"));
+    if (engine::Node* word = at(badge, "comment")) word->setRotation(30);
 }
 
 std::optional<ShipStats> fleetStats(const std::string& shipServerId) {

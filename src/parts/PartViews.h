@@ -43,6 +43,9 @@ const SoldierEntry* fittedTo(const std::string& serverId);
 // The "fitted to" line of a cell: the caption in white, the ship's name in its quality colour and
 // its "+n" ending in green.
 void putFittedLine(engine::Node* holder, const SoldierEntry& entry);
+// The fitted mark of a part cell: the "shangzhen" badge and the "equip" line of the ship the part
+// is on, both hidden for a part on no ship.
+void showFitted(engine::Node* row, const PartsOptData& part);
 // Entry k (1..4) of a fleet entry's part slots; "0" where the server list is shorter.
 std::string slotPart(const SoldierEntry& entry, int k);
 

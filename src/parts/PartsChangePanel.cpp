@@ -19,8 +19,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsChangePanel* PartsChangePanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -66,15 +64,7 @@ void drawCell(engine::Node* row, const PartsOptData::Ptr& part, int lineupSlot) 
     setText(row, "parts_type", PartViews::typeName(part->baseData->type));
     PartViews::fillValues(row, *part, "property1_comment", "property1", "property2_comment", "property2");
     PartViews::putIcon(at(row, "parts_img_bg"), at(row, "parts_img"), *part, false);
-    const SoldierEntry* fitted = PartViews::fittedTo(part->serverData.id());
-    engine::Node* badge = at(row, "shangzhen");
-    show(badge, fitted != nullptr);
-    show(at(row, "equip"), fitted != nullptr);
-    if (fitted) {
-        PartViews::putFittedLine(at(row, "equip"), *fitted);
-        setText(badge, "comment", lang("anel_accessories_txt_shangzhen"));
-        if (engine::Node* word = at(badge, "comment")) word->setRotation(30);
-    }
+    PartViews::showFitted(row, *part);
     engine::Node* red = at(row, "btn_red");
     setText(red, "txt_name", lang("panel_parts_change_btn_red"));
     if (auto* b = toolkit::findWidget<engine::Button>(red, "btn_red")) {
@@ -88,7 +78,7 @@ void drawCell(engine::Node* row, const PartsOptData::Ptr& part, int lineupSlot) 
 }  // namespace
 
 void PartsChangePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
@@ -107,16 +97,15 @@ std::vector<PartsOptData::Ptr> PartsChangePanel::candidatesFor(const ShipOptData
 }
 
 void PartsChangePanel::open(ShipOptData::Ptr ship, int partType, int lineupSlot) {
-    if (s_open || !ship) return;
-    new PartsChangePanel(std::move(ship), partType, lineupSlot);
+    if (!ship) return;
+    openOne(std::move(ship), partType, lineupSlot);
 }
 
 PartsChangePanel::PartsChangePanel(ShipOptData::Ptr ship, int partType, int lineupSlot)
-    : BasePanel(LAYOUT, 0, {"parts_own/parts_own", "panel_parts/panel_parts"}),
+    : SinglePanel(LAYOUT, 0, {"parts_own/parts_own", "panel_parts/panel_parts"}),
       m_ship(std::move(ship)),
       m_partType(partType),
       m_lineupSlot(lineupSlot) {
-    s_open = this;
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     setText(getChild("txt_title"), PartViews::typeName(partType));
     buildList();
@@ -132,17 +121,7 @@ void PartsChangePanel::buildList() {
     if (!holder) return;
     sizeListRegion(holder);
     const int slot = m_lineupSlot;
-    List::Options o;
-    o.container = holder;
-    o.direction = List::DIRECTION_V;
-    o.cowCount = 1;
-    o.gap = 0;
-    o.item_width = CELL_WIDTH;
-    o.item_height = CELL_HEIGHT;
-    o.max_display = 4;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(holder, {CELL_WIDTH, CELL_HEIGHT}, 4);
     o.create_item_func = [slot] {
         return std::make_shared<LayoutCell>("parts_own", engine::Size{CELL_WIDTH, CELL_HEIGHT},
                                             [slot](LayoutLoader::Group& row, const std::any& record, int) {
@@ -158,7 +137,7 @@ void PartsChangePanel::buildList() {
     };
     o.get_data_count = [this] { return static_cast<int>(m_entries.size()); };
     o.onTap = [this](ListItem&, int index, float, float) {
-        if (s_open == this) onTap(index);
+        if (instance() == this) onTap(index);
     };
     m_list = List::create(o);
 }
@@ -169,13 +148,13 @@ void PartsChangePanel::onTap(int index) {
 }
 
 engine::Node* PartsChangePanel::getGuidestep() {
-    if (!s_open || !s_open->m_list) return nullptr;
-    ListItem* first = s_open->m_list->getItemAt(1);
+    if (!instance() || !instance()->m_list) return nullptr;
+    ListItem* first = instance()->m_list->getItemAt(1);
     return first ? first->view().get() : nullptr;
 }
 
 void PartsChangePanel::ChangeSuccess() {
-    if (s_open) s_open->closePanel();
+    close();
     st().armed = true;
 }
 
@@ -186,23 +165,23 @@ void PartsChangePanel::ShowWord() {
 }
 
 void PartsChangePanel::Wind_Words(int res) {
-    if (!s_open || res < 1 || res > 4) return;
-    GlobalSystem::Wind_Words(nullptr, lang("panel_parts_change_txt_windword_" + std::to_string(res)), 255, 255, 255);
+    if (!instance() || res < 1 || res > 4) return;
+    GlobalSystem::toastKey("panel_parts_change_txt_windword_" + std::to_string(res));
 }
 
 void PartsChangePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
+    const bool mine = instance() == this;
+    if (mine) {
         if (m_list) m_list->destory();
         m_list.reset();
         m_entries.clear();
-        s_open = nullptr;
+    }
+    SinglePanel::closePanel();
+    if (mine) {
         // The tutorial goes on once the choice is off the stack: its next step points at the
         // line-up below.
-        BasePanel::closePanel();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
-        return;
     }
-    BasePanel::closePanel();
 }

@@ -5,14 +5,14 @@
 
 #include "parts/PartsOptData.h"
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
 
 class List;
 
-class PartsChangePanel : public BasePanel {
+class PartsChangePanel : public SinglePanel<PartsChangePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_parts_change";
     static constexpr float CELL_WIDTH = 895;
@@ -25,7 +25,6 @@ public:
     static void Wind_Words(int res);
     // The first cell of the list (the tutorial highlights its button), or null.
     static engine::Node* getGuidestep();
-    static PartsChangePanel* instance() { return s_open; }
     static void load();
     // The parts offered for a slot, in the picker's order (without the get-more cell).
     static std::vector<PartsOptData::Ptr> candidatesFor(const ShipOptData& ship, int partType);
@@ -36,11 +35,11 @@ public:
     const std::vector<PartsOptData::Ptr>& entries() const { return m_entries; }
 
 private:
+    friend SinglePanel;
     PartsChangePanel(ShipOptData::Ptr ship, int partType, int lineupSlot);
     void buildList();
     void onTap(int index);
 
-    static PartsChangePanel* s_open;
     ShipOptData::Ptr m_ship;
     int m_partType;
     int m_lineupSlot;

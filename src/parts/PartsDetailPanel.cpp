@@ -22,8 +22,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsDetailPanel* PartsDetailPanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -37,27 +35,21 @@ State& st() {
     return s;
 }
 
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
-}
-
 }  // namespace
 
 void PartsDetailPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void PartsDetailPanel::open(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode) {
-    if (s_open || !part || !part->baseData) return;
-    new PartsDetailPanel(std::move(part), std::move(ship), partSlot, lineupSlot, mode);
+    if (!part || !part->baseData) return;
+    openOne(std::move(part), std::move(ship), partSlot, lineupSlot, mode);
 }
 
 PartsDetailPanel::PartsDetailPanel(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode)
-    : BasePanel(LAYOUT), m_part(std::move(part)), m_ship(std::move(ship)), m_partSlot(partSlot), m_lineupSlot(lineupSlot),
+    : SinglePanel(LAYOUT), m_part(std::move(part)), m_ship(std::move(ship)), m_partSlot(partSlot), m_lineupSlot(lineupSlot),
       m_mode(mode) {
-    s_open = this;
     setControls();
     fill();
     if (!st().listening) {
@@ -122,10 +114,10 @@ void PartsDetailPanel::fill() {
     auto lvl = ColorLabel::create(260, 20, 18);
     if (d.upgradelevel() != PartsUpgradeDataLib::getPartsMaxLevel()) {
         const UserExpRow* limit = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
-        lvl->addString(std::to_string(d.upgradelevel()) + "/" + std::to_string(limit ? limit->partLevelLimit : 0), font(),
+        lvl->addString(std::to_string(d.upgradelevel()) + "/" + std::to_string(limit ? limit->partLevelLimit : 0), uiFont(),
                        kWhite, false, 5, true);
     } else {
-        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), font(), kWhite, false, 5, true);
+        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), uiFont(), kWhite, false, 5, true);
     }
     if (lvlHolder) {
         lvlHolder->removeAllChildren();
@@ -135,8 +127,8 @@ void PartsDetailPanel::fill() {
 }
 
 void PartsDetailPanel::refresh() {
-    if (!s_open) return;
-    PartsDetailPanel& p = *s_open;
+    if (!instance()) return;
+    PartsDetailPanel& p = *instance();
     // On a line-up ship the card follows what the slot now holds; a slot that names no own part
     // (or a card opened elsewhere) keeps the part it shows.
     if (p.m_mode == MODE_OWN && p.m_ship)
@@ -147,7 +139,7 @@ void PartsDetailPanel::refresh() {
 }
 
 void PartsDetailPanel::UnequipSuccess() {
-    if (s_open) s_open->closePanel();
+    close();
     st().armed = true;
 }
 
@@ -158,16 +150,6 @@ void PartsDetailPanel::ShowWord() {
 }
 
 void PartsDetailPanel::Wind_Words(int res) {
-    if (!s_open) return;
-    if (res == 1) GlobalSystem::Wind_Words(nullptr, lang("panel_parts_change_txt_windword_1"), 255, 255, 255);
-}
-
-void PartsDetailPanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void PartsDetailPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    if (!instance()) return;
+    if (res == 1) GlobalSystem::toastKey("panel_parts_change_txt_windword_1");
 }

@@ -5,9 +5,9 @@
 
 #include "parts/PartsOptData.h"
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class PartsDetailPanel : public BasePanel {
+class PartsDetailPanel : public SinglePanel<PartsDetailPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_parts_detail";
     static constexpr int MODE_OWN = 0;
@@ -15,24 +15,22 @@ public:
 
     // Nothing while a card is open. partSlot 1..4, lineupSlot 1..8.
     static void open(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode);
-    static void onBackBtnClicked();
+    static void onBackBtnClicked() { close(); }
     static void UnequipSuccess();
     static void ShowWord();
     static void Wind_Words(int res);
     static void refresh();
-    static PartsDetailPanel* instance() { return s_open; }
     static void load();
 
-    void closePanel() override;
     const PartsOptData::Ptr& part() const { return m_part; }
     int mode() const { return m_mode; }
 
 private:
+    friend SinglePanel;
     PartsDetailPanel(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode);
     void setControls();
     void fill();
 
-    static PartsDetailPanel* s_open;
     PartsOptData::Ptr m_part;
     ShipOptData::Ptr m_ship;
     int m_partSlot;

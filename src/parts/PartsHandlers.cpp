@@ -7,6 +7,7 @@
 #include "lineup/LineupRequests.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "parts/PartsChangePanel.h"
 #include "parts/PartsDetailPanel.h"
 #include "parts/PartsOptData.h"
@@ -22,11 +23,6 @@
 #include <vector>
 
 namespace {
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 void dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }
 

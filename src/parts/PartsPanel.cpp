@@ -35,28 +35,20 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsPanel* PartsPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kSelected{255, 255, 255};
 constexpr engine::Color3B kIdle{222, 222, 222};
-constexpr const char* kTabNormal = "#Note-the-normal_03.png";
-constexpr const char* kTabPressed = "#Note-to-press_03.png";
 constexpr const char* kFilterNormal = "#Small-tab-normal.png";
 constexpr const char* kFilterPressed = "#Small-tab-press.png";
 constexpr const char* kOwnBottom = "#Show_add_ship_title_9.png";
 constexpr const char* kResolveBottom = "#Show_add_ship_title_8.png";
 
-struct TabInfo {
-    PartsPanel::Tab tab;
-    const char* widget;
-    const char* label;
-};
-constexpr TabInfo kTabs[] = {
-    {PartsPanel::Tab::MyParts, "btn_my_parts", "panel_parts_btn_my_parts"},
-    {PartsPanel::Tab::Resolve, "btn_resolve_parts", "panel_parts_btn_resolve_parts"},
-    {PartsPanel::Tab::Restore, "btn_rechange", "panel_parts_btn_restore_parts"},
+// In the order of PartsPanel::Tab.
+constexpr TabGroup kTabs[] = {
+    {"btn_my_parts", "panel_parts_btn_my_parts"},
+    {"btn_resolve_parts", "panel_parts_btn_resolve_parts"},
+    {"btn_rechange", "panel_parts_btn_restore_parts"},
 };
 
 struct State {
@@ -74,8 +66,6 @@ State& st() {
     static State s;
     return s;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 bool equipped(const PartsOptData& p) { return PartViews::fittedTo(p.serverData.id()) != nullptr; }
 
@@ -154,15 +144,7 @@ struct PartsCells {
         common(row, *part, 250);
         ownValues(row, *part);
         show(at(row, "restore"), false);
-        const SoldierEntry* fitted = PartViews::fittedTo(part->serverData.id());
-        engine::Node* badge = at(row, "shangzhen");
-        show(badge, fitted != nullptr);
-        show(at(row, "equip"), fitted != nullptr);
-        if (fitted) {
-            PartViews::putFittedLine(at(row, "equip"), *fitted);
-            setText(badge, "comment", lang("anel_accessories_txt_shangzhen"));
-            if (engine::Node* word = at(badge, "comment")) word->setRotation(30);
-        }
+        PartViews::showFitted(row, *part);
         engine::Node* red = at(row, "btn_red");
         engine::Node* blue = at(row, "btn_blue");
         show(red, true);
@@ -188,7 +170,7 @@ struct PartsCells {
         const std::string id = part->serverData.id();
         wire(button, "btn_red", [id] {
             if (PlayerOptData::getCash() < PartsPanel::RESTORE_PRICE) {
-                toast(lang("panel_tanbao_wind_word_1"));
+                GlobalSystem::toastKey("panel_tanbao_wind_word_1");
                 return;
             }
             st().restoreId = id;
@@ -224,13 +206,8 @@ struct PartsCells {
 // --- the screen -------------------------------------------------------------------------------
 
 void PartsPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
-}
-
-void PartsPanel::open() {
-    if (s_open) return;
-    new PartsPanel();
 }
 
 void PartsPanel::setShowResolveFlag(bool on) { st().showResolve = on; }
@@ -240,9 +217,8 @@ const std::vector<PartsOptData::Ptr>& PartsPanel::candidates() { return st().can
 const std::string& PartsPanel::restoreId() { return st().restoreId; }
 
 PartsPanel::PartsPanel()
-    : BasePanel(LAYOUT, 0,
-                {"parts_own/parts_own", "parts_resolve/parts_resolve", "alert_quality_resolve/alert_quality_resolve"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"parts_own/parts_own", "parts_resolve/parts_resolve", "alert_quality_resolve/alert_quality_resolve"}) {
     SceneSystem::setAllTouchEnable(true);
     CanUseSystem::setPartUseFlag(false);
     if (engine::Node* root = layout())
@@ -250,7 +226,7 @@ PartsPanel::PartsPanel()
     onClicked(need<engine::Button>("top"), [] { onCloseBtnClicked(); });
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
-    initTabs();
+    initTabStrip(*this, kTabs, [this](int tab) { selectTab(static_cast<Tab>(tab)); });
     initActions();
     initFilter();
     if (!st().listening) {
@@ -260,28 +236,6 @@ PartsPanel::PartsPanel()
     selectTab(Tab::MyParts);
     if (st().showResolve) selectTab(Tab::Resolve);
     TutorialManager::RunStep();
-}
-
-void PartsPanel::initTabs() {
-    for (const TabInfo& t : kTabs) {
-        engine::Node* group = need(t.widget);
-        setText(group, "txt_name", lang(t.label));
-        auto* button = toolkit::findWidget<engine::Button>(group, "btn");
-        if (!button) continue;
-        button->setImages(kTabNormal, kTabPressed, kTabPressed);
-        const Tab tab = t.tab;
-        onClicked(button, [this, tab] { selectTab(tab); });
-    }
-}
-
-void PartsPanel::markTabs() {
-    for (const TabInfo& t : kTabs) {
-        engine::Node* group = getChild(t.widget);
-        const bool on = t.tab == m_tab;
-        if (auto* button = toolkit::findWidget<engine::Button>(group, "btn")) button->setEnabled(!on);
-        setColor(at(group, "txt_name"), on ? kSelected : kIdle);
-        if (group) group->setLocalZOrder(on ? 1 : 0);
-    }
 }
 
 void PartsPanel::initFilter() {
@@ -324,7 +278,7 @@ void PartsPanel::initActions() {
     if (link) {
         link->setTouchEnabled(true);
         link->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open && self.cascadeBoundingBox().containsPoint(t.location))
+            if (t.phase == engine::TouchPhase::Ended && instance() && self.cascadeBoundingBox().containsPoint(t.location))
                 PartsRestoreDesc::open();
             return true;
         });
@@ -335,7 +289,7 @@ void PartsPanel::initActions() {
 
 void PartsPanel::selectTab(Tab tab) {
     m_tab = tab;
-    markTabs();
+    markTabStrip(*this, kTabs, static_cast<int>(m_tab), true);
     const bool restore = tab == Tab::Restore;
     show(getChild("btn_panel"), tab == Tab::MyParts);
     show(getChild("txt_take_count"), tab == Tab::Resolve);
@@ -447,40 +401,18 @@ void PartsPanel::setList(bool resolve) {
             }
         });
     };
-    List::GetDataFunc data = [this](int from, int to) {
-        std::vector<std::any> out;
-        const auto& list = entries();
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(list.size()); ++i) out.emplace_back(list[i - 1]);
-        return out;
-    };
+    List::GetDataFunc data = [this](int from, int to) { return listPage(entries(), from, to); };
     List::GetDataCountFunc count = [this] { return static_cast<int>(entries().size()); };
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
-        if (s_open == this) onTap(index, x, y, item.view().get());
+        if (instance() == this) onTap(index, x, y, item.view().get());
     };
     m_resolveCells = resolve;
-    if (!m_list || m_list->destroyed()) {
-        List::Options o;
-        o.container = m_huadong;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = across;
-        o.gap = 0;
-        o.item_width = size.width;
-        o.item_height = size.height;
-        o.max_display = live;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
-        o.create_item_func = make;
-        o.get_data = data;
-        o.get_data_count = count;
-        o.onTap = tap;
-        m_list = List::create(o);
-        return;
-    }
-    m_list->setItemCreateFunc(make);
-    m_list->setGetDataFunc(data);
-    m_list->setGetDataCountFunc(count);
-    m_list->setOnTapFunc(tap);
+    List::Options o = listOptions(m_huadong, size, live, across);
+    o.create_item_func = make;
+    o.get_data = data;
+    o.get_data_count = count;
+    o.onTap = tap;
+    if (placeList(m_list, o)) return;
     m_list->setcowCount(across);
     m_list->setMaxDisplay(live);
     m_list->setItemWidth(size.width);
@@ -502,8 +434,8 @@ void PartsPanel::onTap(int index, float x, float y, engine::Node* cell) {
 }
 
 void PartsPanel::refresh() {
-    if (!s_open) return;
-    PartsPanel& p = *s_open;
+    if (!instance()) return;
+    PartsPanel& p = *instance();
     switch (p.m_tab) {
         case Tab::MyParts:
             p.buildMyParts();
@@ -539,40 +471,37 @@ void PartsPanel::DecomposeParts(const std::vector<std::string>& ids) {
 }
 
 void PartsPanel::preRestoreParts(const DseReductionPartsInfo& reply) {
-    if (!s_open || !reply.sucess()) return;
+    if (!instance() || !reply.sucess()) return;
     PartsRestoreShowPanel::open(reply, st().restoreId);
 }
 
 void PartsPanel::restoreParts(const DseReductionParts& reply) {
-    if (!s_open) return;
+    if (!instance()) return;
     switch (reply.sucess()) {
         case 0:
             PartsRestoreShowPanel::close();
             unselect(st().restoreId);
-            toast(lang("panel_restore_parts_0"));
+            GlobalSystem::toastKey("panel_restore_parts_0");
             break;
-        case 1: toast(lang("panel_tanbao_wind_word_1")); break;
-        case 2: toast(lang("panel_restore_parts_1")); break;
-        case 3: toast(lang("panel_restore_parts_2")); break;
+        case 1: GlobalSystem::toastKey("panel_tanbao_wind_word_1"); break;
+        case 2: GlobalSystem::toastKey("panel_restore_parts_1"); break;
+        case 3: GlobalSystem::toastKey("panel_restore_parts_2"); break;
         default: break;
     }
 }
 
-void PartsPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 void PartsPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
+    if (instance() == this) {
         if (m_list) m_list->destory();
         m_list.reset();
         PartsRestoreShowPanel::close();
-        s_open = nullptr;
+        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
+        SinglePanel::load();
         st().showResolve = false;
         st().selection.clear();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

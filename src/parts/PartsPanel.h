@@ -5,7 +5,7 @@
 // PartsSystem: the parts list that follows the open flag builds it.
 
 #include "parts/PartsOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@ class List;
 class DseReductionPartsInfo;
 class DseReductionParts;
 
-class PartsPanel : public BasePanel {
+class PartsPanel : public SinglePanel<PartsPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_parts";
     static constexpr const char* OWN_CELL = "parts_own";
@@ -34,11 +34,10 @@ public:
     };
 
     // Nothing while the screen is open.
-    static void open();
+    static void open() { openOne(); }
     static void setShowResolveFlag(bool on);
     static void refresh();
-    static void onCloseBtnClicked();
-    static PartsPanel* instance() { return s_open; }
+    static void onCloseBtnClicked() { close(); }
     static void load();
 
     // Resolve (the dialogs call these).
@@ -63,9 +62,8 @@ public:
     void selectFilter(int k);
 
 private:
+    friend SinglePanel;
     PartsPanel();
-    void initTabs();
-    void markTabs();
     void initFilter();
     void markFilter();
     void initActions();
@@ -77,7 +75,6 @@ private:
     void setCount();
     void onTap(int index, float x, float y, engine::Node* cell);
 
-    static PartsPanel* s_open;
     Tab m_tab = Tab::MyParts;
     int m_filter = 1;
     engine::Node* m_huadong = nullptr;

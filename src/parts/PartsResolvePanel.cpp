@@ -19,8 +19,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsResolvePanel* PartsResolvePanel::s_open = nullptr;
-
 namespace {
 
 void putRefund(engine::Node* slot, const char* key, const std::string& count, const char* icon) {
@@ -51,8 +49,6 @@ void fillRefundSlots(engine::Node* middle, long long gold, const std::string& po
 
 // --- confirmation ------------------------------------------------------------------------------
 
-void PartsResolvePanel::load() { s_open = nullptr; }
-
 PartsResolvePanel::Refund PartsResolvePanel::refundOf(const std::vector<std::string>& selection) {
     double gold = 0;
     Refund r;
@@ -67,14 +63,8 @@ PartsResolvePanel::Refund PartsResolvePanel::refundOf(const std::vector<std::str
     return r;
 }
 
-void PartsResolvePanel::open(const std::vector<std::string>& selection) {
-    if (s_open) return;
-    new PartsResolvePanel(selection);
-}
-
 PartsResolvePanel::PartsResolvePanel(std::vector<std::string> selection)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_selection(std::move(selection)) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_selection(std::move(selection)) {
     AudioManager::playSound(AudioManager::SOUND_PARTS_FJ);
     setText(need("txt_introduce"), lang("panel_parts_btn_resolve_parts"));
     engine::Node* red = need("btn_red");
@@ -94,12 +84,6 @@ void PartsResolvePanel::confirm() {
     PartsSystem::DecomposeParts(ids, false);
     PartsPanel::CleanPartResolveList();
     closePanel();
-}
-
-void PartsResolvePanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }
 
 // --- quality choice ----------------------------------------------------------------------------

@@ -3,20 +3,18 @@
 // back and sends the resolve, and the quality choice that ticks every listed part of the chosen
 // grades at once. Both lie over the parts screen.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <string>
 #include <vector>
 
-class PartsResolvePanel : public BasePanel {
+class PartsResolvePanel : public SinglePanel<PartsResolvePanel> {
 public:
     static constexpr const char* LAYOUT = "alert_retired";
     static constexpr double REFUND_SHARE = 0.8;
 
     // Nothing while one is open.
-    static void open(const std::vector<std::string>& selection);
-    static PartsResolvePanel* instance() { return s_open; }
-    static void load();
+    static void open(const std::vector<std::string>& selection) { openOne(selection); }
     // Gold: the floor of the summed shares of upgradegold. Points: the shares of point plus the
     // rows' decomposepoints, unrounded.
     struct Refund {
@@ -25,13 +23,11 @@ public:
     };
     static Refund refundOf(const std::vector<std::string>& selection);
 
-    void closePanel() override;
-
 private:
+    friend SinglePanel;
     explicit PartsResolvePanel(std::vector<std::string> selection);
     void confirm();
 
-    static PartsResolvePanel* s_open;
     std::vector<std::string> m_selection;
 };
 

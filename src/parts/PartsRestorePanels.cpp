@@ -16,27 +16,12 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsRestoreShowPanel* PartsRestoreShowPanel::s_open = nullptr;
-PartsRestoreDesc* PartsRestoreDesc::s_open = nullptr;
-
-void PartsRestoreShowPanel::load() { s_open = nullptr; }
-
-void PartsRestoreShowPanel::open(const DseReductionPartsInfo& reply, const std::string& serverId) {
-    if (s_open) return;
-    new PartsRestoreShowPanel(reply, serverId);
-}
-
-void PartsRestoreShowPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 PartsRestoreShowPanel::PartsRestoreShowPanel(const DseReductionPartsInfo& reply, std::string serverId)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3),
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3),
       m_partId(reply.itemid()),
       m_point(reply.points()),
       m_gold(reply.cash()),
       m_id(std::move(serverId)) {
-    s_open = this;
     createItems();
 }
 
@@ -72,35 +57,15 @@ void PartsRestoreShowPanel::createItems() {
 
 void PartsRestoreShowPanel::confirm() {
     if (PlayerOptData::getCash() < PartsPanel::RESTORE_PRICE) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_tanbao_wind_word_1"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_tanbao_wind_word_1");
         return;
     }
     SocketSender::sendDceReductionParts(m_id);
 }
 
-void PartsRestoreShowPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
-void PartsRestoreDesc::load() { s_open = nullptr; }
-
-void PartsRestoreDesc::open() {
-    if (s_open) return;
-    new PartsRestoreDesc();
-}
-
 PartsRestoreDesc::PartsRestoreDesc()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     setText(need("txt_title"), lang("DecDescPanel_txt_restore_part_title"));
     setText(need("txt_content"), lang("DecDescPanel_txt_restore_part_content"));
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
-}
-
-void PartsRestoreDesc::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

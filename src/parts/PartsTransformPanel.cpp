@@ -14,7 +14,6 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsDetailPanel.h"
@@ -29,8 +28,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsTransformPanel* PartsTransformPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kLinkBlue{53, 176, 254};
@@ -42,13 +39,6 @@ struct State {
 State& st() {
     static State s;
     return s;
-}
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
 }
 
 std::shared_ptr<engine::Sprite> techIcon() {
@@ -82,23 +72,19 @@ void playPartLevelUp(engine::Node* holder, engine::Node* scheduler) {
 void resetPartLevelUp() { st().particleReady = true; }
 
 void PartsTransformPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void PartsTransformPanel::open(PartsOptData::Ptr part, int origin) {
-    if (s_open || !part || !part->baseData) return;
-    new PartsTransformPanel(std::move(part), origin);
+    if (!part || !part->baseData) return;
+    openOne(std::move(part), origin);
 }
 
 PartsTransformPanel::PartsTransformPanel(PartsOptData::Ptr part, int origin)
-    : BasePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
-    if (engine::Node* back = need("btn_back")) {
-        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
-        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { this->back(); });
-    }
+    wireBack(*this, [this] { back(); });
     engine::Node* red = need("btn_red");
     setText(red, "txt_name", lang("panel_parts_transform_btn_red"));
     onClicked(toolkit::findWidget<engine::Button>(red, "btn_red"), [this] { press(); });
@@ -132,21 +118,21 @@ void PartsTransformPanel::fill(bool first) {
     setText(right, "remould_comment", lang("panel_parts_transform_txt_comment_1"));
     auto remould = blockIn(at(right, "remould"), 240, 26, 20);
     if (m_cost != 0) {
-        remould->addString(r == 0 ? "0" : "+" + std::to_string(r), font(), PartViews::kGreen, false, 5, true);
+        remould->addString(r == 0 ? "0" : "+" + std::to_string(r), uiFont(), PartViews::kGreen, false, 5, true);
         addArrow(*remould);
-        remould->addString("+" + std::to_string(r + 1), font(), PartViews::kGreen, false, 5, true);
+        remould->addString("+" + std::to_string(r + 1), uiFont(), PartViews::kGreen, false, 5, true);
     } else {
-        remould->addString(lang("panel_parts_upgrade_txt_lvlmax"), font(), PartViews::kGreen, false, 5, true);
+        remould->addString(lang("panel_parts_upgrade_txt_lvlmax"), uiFont(), PartViews::kGreen, false, 5, true);
     }
     setText(right, "comment_2", PartViews::attributeCaption(row.upgradeType, "  :"));
     setText(right, "value_2", std::to_string(row.mainValue(d.upgradelevel())));
     setColor(at(right, "value_2"), kWhite);
     setText(right, "comment_3", PartViews::attributeCaption(row.remouldType, " +"));
     auto bonus = blockIn(at(right, "value_3"), 240, 26, 20);
-    bonus->addString(PartViews::bonusNumber(*m_part, r) + "%", font(), PartViews::kOrange, false, 5, true);
+    bonus->addString(PartViews::bonusNumber(*m_part, r) + "%", uiFont(), PartViews::kOrange, false, 5, true);
     if (m_cost != 0) {
         addArrow(*bonus);
-        bonus->addString(PartViews::bonusNumber(*m_part, r + 1) + "%", font(), PartViews::kGreen, false, 5, true);
+        bonus->addString(PartViews::bonusNumber(*m_part, r + 1) + "%", uiFont(), PartViews::kGreen, false, 5, true);
     }
     replaceIn(at(right, "own_since_img"), techIcon());
     setText(right, "own_since_point", lang("panel_parts_transform_txt_own"));
@@ -171,7 +157,7 @@ void PartsTransformPanel::addLink() {
     link->setPosition(x, y);
     link->setTouchEnabled(true);
     link->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && s_open == this && self.cascadeBoundingBox().containsPoint(t.location))
+        if (t.phase == engine::TouchPhase::Ended && instance() == this && self.cascadeBoundingBox().containsPoint(t.location))
             GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJD, this);
         return true;
     });
@@ -196,11 +182,11 @@ void PartsTransformPanel::setButtonTouchable(bool on) {
 void PartsTransformPanel::press() {
     const int r = m_part->serverData.remouldlevel();
     if (m_cost > PlayerOptData::getTechpoints()) {
-        toast(lang("panel_parts_transform_txt_windword_4"));
+        GlobalSystem::toastKey("panel_parts_transform_txt_windword_4");
         return;
     }
     if (!PartRow::entry(m_part->baseData->remouldCostPoint, r + 1)) {
-        toast(lang("panel_parts_transform_txt_windword_3"));
+        GlobalSystem::toastKey("panel_parts_transform_txt_windword_3");
         return;
     }
     m_buttons.send();
@@ -209,50 +195,32 @@ void PartsTransformPanel::press() {
 
 void PartsTransformPanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
-    if (!s_open) return;
-    s_open->m_buttons.answered();
-    switch (res) {
-        case 0:
-            showParticle();
-            AudioManager::playSound(AudioManager::SOUND_PARTS_SJ);
-            toast(lang("panel_parts_transform_txt_windword_1"));
-            break;
-        case 1: toast(lang("panel_parts_transform_txt_windword_2")); break;
-        case 2: toast(lang("panel_parts_transform_txt_windword_3")); break;
-        case 3: toast(lang("panel_parts_transform_txt_windword_4")); break;
-        default: break;
-    }
+    if (!instance()) return;
+    instance()->m_buttons.answered();
+    resultToast(res,
+                {"panel_parts_transform_txt_windword_1", "panel_parts_transform_txt_windword_2",
+                 "panel_parts_transform_txt_windword_3", "panel_parts_transform_txt_windword_4"},
+                [] {
+                    showParticle();
+                    AudioManager::playSound(AudioManager::SOUND_PARTS_SJ);
+                });
 }
 
 void PartsTransformPanel::showParticle() {
-    if (!s_open) return;
-    playPartLevelUp(at(s_open->getChild("left"), "parts_img"), s_open->layout());
+    if (!instance()) return;
+    playPartLevelUp(at(instance()->getChild("left"), "parts_img"), instance()->layout());
 }
 
 void PartsTransformPanel::refresh() {
-    if (s_open) s_open->fill(false);
+    if (instance()) instance()->fill(false);
 }
 
 void PartsTransformPanel::back() {
-    const int origin = m_origin;
-    closePanel();
-    if (origin == detail) {
-        PartsDetailPanel::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        PartsPanel::onCloseBtnClicked();
-    }
-}
-
-void PartsTransformPanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
+    goBack(*this, m_origin == detail, PartsDetailPanel::onBackBtnClicked, PartsPanel::onCloseBtnClicked);
 }
 
 void PartsTransformPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
-        resetPartLevelUp();
-    }
-    BasePanel::closePanel();
+    if (instance() == this) resetPartLevelUp();
+    SinglePanel::closePanel();
 }

@@ -5,9 +5,9 @@
 
 #include "parts/PartsOptData.h"
 #include "ships/ShipViews.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class PartsTransformPanel : public BasePanel {
+class PartsTransformPanel : public SinglePanel<PartsTransformPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_parts_transform";
     static constexpr int detail = 1;
@@ -18,8 +18,7 @@ public:
     static void Wind_Words(int res);
     static void refresh();
     static void showParticle();
-    static void onBackBtnClicked();
-    static PartsTransformPanel* instance() { return s_open; }
+    static void onBackBtnClicked() { close(); }
     static void load();
 
     void closePanel() override;
@@ -27,6 +26,7 @@ public:
     long long cost() const { return m_cost; }
 
 private:
+    friend SinglePanel;
     PartsTransformPanel(PartsOptData::Ptr part, int origin);
     void fill(bool first);
     void press();
@@ -34,7 +34,6 @@ private:
     void back();
     void addLink();
 
-    static PartsTransformPanel* s_open;
     PartsOptData::Ptr m_part;
     int m_origin;
     long long m_cost = 0;

@@ -1,5 +1,4 @@
 #include "channels/ViplDataLib.h"
-#include "lineup/MarinePanel.h"
 #include "parts/PartsUpgradePanel.h"
 
 #include "engine/Widgets.h"
@@ -28,8 +27,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PartsUpgradePanel* PartsUpgradePanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -40,33 +37,22 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
-}
-
 }  // namespace
 
 void PartsUpgradePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void PartsUpgradePanel::open(PartsOptData::Ptr part, int origin) {
-    if (s_open || !part || !part->baseData) return;
-    new PartsUpgradePanel(std::move(part), origin);
+    if (!part || !part->baseData) return;
+    openOne(std::move(part), origin);
 }
 
 PartsUpgradePanel::PartsUpgradePanel(PartsOptData::Ptr part, int origin)
-    : BasePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_parts_upgrade/panel_parts_upgrade"}), m_part(std::move(part)), m_origin(origin) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
-    if (engine::Node* back = need("btn_back")) {
-        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
-        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { this->back(); });
-    }
+    wireBack(*this, [this] { back(); });
     engine::Node* red = need("btn_red");
     setText(red, "txt_name", lang("panel_parts_upgrade_btn_red"));
     onClicked(toolkit::findWidget<engine::Button>(red, "btn_red"), [this] { press(false); });
@@ -95,11 +81,11 @@ void PartsUpgradePanel::fill(bool first) {
     setText(right, "parts_type", PartViews::typeName(row.type));
     setText(right, "comment_1", PartViews::attributeCaption(row.upgradeType, "  :"));
     auto value = blockIn(at(right, "value_1"), 240, 26, 20);
-    value->addString(std::to_string(row.mainValue(level)), font(), kWhite, false, 5, true);
+    value->addString(std::to_string(row.mainValue(level)), uiFont(), kWhite, false, 5, true);
     if (m_cost != 0) {
         const double gain = (row.basicValue + row.upgradeValue * level) - row.basicValue - row.upgradeValue * (level - 1);
-        value->addString(" + ", font(), kWhite, false, 5, true);
-        value->addString(std::to_string(static_cast<long long>(std::floor(gain + 1e-9))), font(), PartViews::kGreen, false, 5, true);
+        value->addString(" + ", uiFont(), kWhite, false, 5, true);
+        value->addString(std::to_string(static_cast<long long>(std::floor(gain + 1e-9))), uiFont(), PartViews::kGreen, false, 5, true);
     }
     const int r = d.remouldlevel();
     show(at(right, "comment_2"), r != 0);
@@ -107,17 +93,17 @@ void PartsUpgradePanel::fill(bool first) {
     if (r != 0) {
         setText(right, "comment_2", PartViews::attributeCaption(row.remouldType, " +"));
         blockIn(at(right, "value_2"), 240, 26, 20)
-            ->addString(PartViews::bonusNumber(*m_part, r) + " %", font(), PartViews::kOrange, false, 5, true);
+            ->addString(PartViews::bonusNumber(*m_part, r) + " %", uiFont(), PartViews::kOrange, false, 5, true);
     }
     setText(right, "quality_comment", lang("panel_parts_detail_txt_quality_comment"));
     setText(right, "quality", std::to_string(row.quality));
     auto lvl = blockIn(at(right, "parts_lvl"), 300, 30, 22);
     if (m_cost != 0 && level != PartsUpgradeDataLib::getPartsMaxLevel()) {
-        lvl->addString(std::to_string(level), font(), kWhite, false, 5, true);
+        lvl->addString(std::to_string(level), uiFont(), kWhite, false, 5, true);
         addArrow(*lvl);
-        lvl->addString(std::to_string(level + 1), font(), kWhite, false, 5, true);
+        lvl->addString(std::to_string(level + 1), uiFont(), kWhite, false, 5, true);
     } else {
-        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), font(), kWhite, false, 5, true);
+        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), uiFont(), kWhite, false, 5, true);
     }
     m_levelNow = level;
     if (first) m_levelBefore = level;
@@ -148,19 +134,19 @@ void PartsUpgradePanel::setButtonsTouchable(bool on) {
 void PartsUpgradePanel::press(bool all) {
     const int level = m_part->serverData.upgradelevel();
     if (level >= 3 * PlayerOptData::getLevel()) {
-        toast(lang("panel_parts_upgrade_txt_windword_3"));
+        GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_3");
         return;
     }
     if (m_cost > PlayerOptData::getGold()) {
-        toast(lang("panel_parts_upgrade_txt_windword_4"));
+        GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_4");
         return;
     }
     if (all) {
         const VipLevelRow* row = ViplDataLib::getDataBylevel(PlayerOptData::getViplevel());
         if (!row || row->autoPartUp != 1) {
             const std::optional<int> vip = ViplDataLib::getautoPartUp();
-            toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (vip ? std::to_string(*vip) : "") +
-                  lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
+            GlobalSystem::toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (vip ? std::to_string(*vip) : "") +
+                                lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
             return;
         }
     }
@@ -172,8 +158,8 @@ void PartsUpgradePanel::press(bool all) {
 
 void PartsUpgradePanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
-    if (!s_open) return;
-    PartsUpgradePanel& p = *s_open;
+    if (!instance()) return;
+    PartsUpgradePanel& p = *instance();
     p.m_buttons.answered();
     switch (res) {
         case 0: {
@@ -181,55 +167,45 @@ void PartsUpgradePanel::Wind_Words(int res) {
             AudioManager::playSound(AudioManager::SOUND_PARTS_SJ);
             const int gained = p.m_levelNow - p.m_levelBefore;
             if (gained == 1) {
-                toast(lang("panel_parts_upgrade_txt_windword_1"));
+                GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_1");
             } else if (!p.m_all) {
                 GlobalSystem::Wind_Words(nullptr, lang("panel_parts_upgrade_txt_windword_5") + std::to_string(gained), 253,
                                          205, 122, 0, 0, true);
             } else {
-                toast(lang("panel_parts_upgrade_txt_windword_6"));
+                GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_6");
             }
             p.m_levelBefore = p.m_levelNow;
             break;
         }
-        case 1: toast(lang("panel_parts_upgrade_txt_windword_2")); break;
-        case 2: toast(lang("panel_parts_upgrade_txt_windword_3")); break;
-        case 3: toast(lang("panel_parts_upgrade_txt_windword_4")); break;
+        case 1: GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_2"); break;
+        case 2: GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_3"); break;
+        case 3: GlobalSystem::toastKey("panel_parts_upgrade_txt_windword_4"); break;
         default: break;
     }
     p.m_all = false;
 }
 
 void PartsUpgradePanel::showParticle() {
-    if (!s_open) return;
-    playPartLevelUp(at(s_open->getChild("left"), "parts_img"), s_open->layout());
+    if (!instance()) return;
+    playPartLevelUp(at(instance()->getChild("left"), "parts_img"), instance()->layout());
 }
 
 void PartsUpgradePanel::refresh() {
-    if (s_open) s_open->fill(false);
+    if (instance()) instance()->fill(false);
 }
 
 void PartsUpgradePanel::back() {
-    const int origin = m_origin;
-    closePanel();
-    if (origin == detail) {
-        PartsDetailPanel::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        PartsPanel::onCloseBtnClicked();
-    }
-}
-
-void PartsUpgradePanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
+    goBack(*this, m_origin == detail, PartsDetailPanel::onBackBtnClicked, PartsPanel::onCloseBtnClicked);
 }
 
 void PartsUpgradePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         resetPartLevelUp();
+        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
+        SinglePanel::load();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

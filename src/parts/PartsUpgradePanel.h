@@ -5,12 +5,12 @@
 
 #include "parts/PartsOptData.h"
 #include "ships/ShipViews.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <optional>
 
-class PartsUpgradePanel : public BasePanel {
+class PartsUpgradePanel : public SinglePanel<PartsUpgradePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_parts_upgrade";
     static constexpr int detail = 1;
@@ -21,8 +21,7 @@ public:
     static void Wind_Words(int res);
     static void refresh();
     static void showParticle();
-    static void onBackBtnClicked();
-    static PartsUpgradePanel* instance() { return s_open; }
+    static void onBackBtnClicked() { close(); }
     static void load();
 
     void closePanel() override;
@@ -32,13 +31,13 @@ public:
     long long cost() const { return m_cost; }
 
 private:
+    friend SinglePanel;
     PartsUpgradePanel(PartsOptData::Ptr part, int origin);
     void fill(bool first);
     void press(bool all);
     void setButtonsTouchable(bool on);
     void back();
 
-    static PartsUpgradePanel* s_open;
     PartsOptData::Ptr m_part;
     int m_origin;
     long long m_cost = 0;

@@ -6,15 +6,6 @@
 using LibraryManager::intAt;
 using LibraryManager::textAt;
 
-namespace PaperDataLib {
-namespace {
-DataTable<PaperRow>& table() {
-    static DataTable<PaperRow> t;
-    return t;
-}
-}  // namespace
-}  // namespace PaperDataLib
-
 PaperRow::PaperRow(const LibraryManager::Fields& f, const std::string& table) {
     id = intAt(f, 1);
     key = id;
@@ -31,15 +22,11 @@ PaperRow::PaperRow(const LibraryManager::Fields& f, const std::string& table) {
 }
 
 namespace PaperDataLib {
+using Table = ListedTable<PaperRow, "paperData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("paperData.txt", processData);
-}
-
-const PaperRow* getDataByPaperId(int id) { return table().find(id); }
-const std::map<int, PaperRow>& getPaperDataList() { return table().rows(); }
+const PaperRow* getDataByPaperId(int id) { return Table::find(id); }
+const std::map<int, PaperRow>& getPaperDataList() { return Table::rows(); }
 
 }  // namespace PaperDataLib

@@ -30,9 +30,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PaperPanel* PaperPanel::s_open = nullptr;
-ChangePanel* ChangePanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kSelected{255, 255, 255};
@@ -52,8 +49,6 @@ State& st() {
     static State s;
     return s;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // The paper the player holds of a charge type: 2 senior, else junior.
 long long paperOf(int chargeType) {
@@ -133,7 +128,7 @@ struct PaperCells {
 };
 
 void PaperPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     ChangePanel::load();
     st() = State{};
 }
@@ -170,21 +165,15 @@ std::shared_ptr<engine::Sprite> PaperPanel::getImgByQuality(int quality) {
 
 void PaperPanel::Wind_Words(int res, int paperId) {
     if (res == 0) {
-        if (paperId == 0) return toast(lang("panel_PaperPanel_txt_charge_all_0"));
+        if (paperId == 0) return GlobalSystem::toastKey("panel_PaperPanel_txt_charge_all_0");
         const PaperRow* paper = PaperDataLib::getDataByPaperId(paperId);
-        return toast(lang("panel_PaperPanel_txt_charge_windword_0") + (paper ? paper->name + typeText(*paper) : ""));
+        return GlobalSystem::toast(lang("panel_PaperPanel_txt_charge_windword_0") + (paper ? paper->name + typeText(*paper) : ""));
     }
-    if (res >= 1 && res <= 5) toast(lang("panel_PaperPanel_txt_windword_" + std::to_string(res)));
-}
-
-void PaperPanel::open() {
-    if (s_open) return;
-    new PaperPanel();
+    if (res >= 1 && res <= 5) GlobalSystem::toastKey("panel_PaperPanel_txt_windword_" + std::to_string(res));
 }
 
 PaperPanel::PaperPanel()
-    : BasePanel(LAYOUT, 0, {"shop_spy_hav_one/shop_spy_hav_one", "paper_ship_item/paper_ship_item", "shop_goods/shop_goods"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"shop_spy_hav_one/shop_spy_hav_one", "paper_ship_item/paper_ship_item", "shop_goods/shop_goods"}) {
     setShadowClose(false);
     const struct {
         const char* widget;
@@ -272,41 +261,19 @@ void PaperPanel::fill(bool inPlace) {
                                                     PaperCells::cell(cell, *r, tab);
                                             });
     };
-    List::GetDataFunc data = [](int from, int to) {
-        std::vector<std::any> out;
-        const auto& r = st().rows;
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(r.size()); ++i) out.emplace_back(r[i - 1]);
-        return out;
-    };
+    List::GetDataFunc data = [](int from, int to) { return listPage(st().rows, from, to); };
     List::GetDataCountFunc count = [] { return static_cast<int>(st().rows.size()); };
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
-        if (s_open == this) onTap(item, index, x, y);
+        if (instance() == this) onTap(item, index, x, y);
     };
     engine::Node* container = getChild("huadong1");
     if (!container) return;
-    if (!m_list || m_list->destroyed()) {
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = 2;
-        o.gap = 5;
-        o.item_width = CELL_WIDTH;
-        o.item_height = CELL_HEIGHT;
-        o.max_display = 8;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
-        o.create_item_func = make;
-        o.get_data = data;
-        o.get_data_count = count;
-        o.onTap = tap;
-        m_list = List::create(o);
-        return;
-    }
-    m_list->setItemCreateFunc(make);
-    m_list->setGetDataFunc(data);
-    m_list->setGetDataCountFunc(count);
-    m_list->setOnTapFunc(tap);
+    List::Options o = listOptions(container, {CELL_WIDTH, CELL_HEIGHT}, 8, 2, 5);
+    o.create_item_func = make;
+    o.get_data = data;
+    o.get_data_count = count;
+    o.onTap = tap;
+    if (placeList(m_list, o)) return;
     if (inPlace) m_list->updateCurrentItems();
     else m_list->reset();
 }
@@ -324,8 +291,8 @@ void PaperPanel::onTap(ListItem& item, int index, float x, float y) {
 }
 
 void PaperPanel::refresh() {
-    if (!s_open) return;
-    PaperPanel& p = *s_open;
+    if (!instance()) return;
+    PaperPanel& p = *instance();
     show(p.getChild("btn_shanxuan"), false);
     show(p.getChild("huadong2"), false);
     show(p.getChild("huadong1"), true);
@@ -348,34 +315,21 @@ void PaperPanel::onClickShipyard() {
     ShipSystem::requestShipyard();
 }
 
-void PaperPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 void PaperPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_list.reset();
         st().rows.clear();
         PaperOptData::clearPieceChargeCountreferData();
         PaperSystem::SetOpen(false);
         PaperSystem::open() = false;
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the confirmation -------------------------------------------------------------------------
 
-void ChangePanel::load() { s_open = nullptr; }
-
-void ChangePanel::open(const PaperChargeRow& row, int mode) {
-    if (s_open) return;
-    new ChangePanel(row, mode);
-}
-
 ChangePanel::ChangePanel(const PaperChargeRow& row, int)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_retired_confirm/alert_retired_confirm"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_retired_confirm/alert_retired_confirm"}) {
     const PaperRow* paper = PaperDataLib::getDataByPaperId(row.id);
     const ShipRow* ship = ShipDataLib::getShipDataByPaperId(row.id);
     setText(need("txt_introduce"), lang("panel_paper_txt_changepanel_title_1"));
@@ -400,9 +354,4 @@ ChangePanel::ChangePanel(const PaperChargeRow& row, int)
     engine::Node* cancel = need("btn_cancel");
     setText(cancel, "txt_name", lang("panel_paper_txt_changepanel_blue"));
     onClicked(toolkit::findWidget<engine::Button>(cancel, "btn_blue"), [this] { closePanel(); });
-}
-
-void ChangePanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

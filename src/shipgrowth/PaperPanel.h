@@ -7,7 +7,7 @@
 // Opened only by PaperSystem::openPanel, on the piece-list reply after an opener set the open
 // request. Redraws on EVENT_PAPER_REFRESH (registered at the first opening, for the run).
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +19,7 @@ class List;
 class ListItem;
 struct PaperChargeRow;
 
-class PaperPanel : public BasePanel {
+class PaperPanel : public SinglePanel<PaperPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_paper";
     static constexpr const char* CELL_LAYOUT = "paper_item_normal";
@@ -29,9 +29,8 @@ public:
     // Row backgrounds: locked by VIP level, affordable, short of paper.
     enum RowState { LOCKED = 1, AFFORDABLE = 2, SHORT = 3 };
 
-    static void open();
+    static void open() { openOne(); }
     static void refresh();
-    static void close();
     // The toast of a compose or exchange reply, open or not.
     static void Wind_Words(int res, int paperId);
     // "panel_paper_txt_shiptype_N" and the type icon; nothing outside 1 to 8.
@@ -39,7 +38,6 @@ public:
     // The blueprint frame of qualities 1 to 5; nothing for any other.
     static std::shared_ptr<engine::Sprite> getImgByQuality(int quality);
     static const char* getPanelBgImgByType(int kind);
-    static PaperPanel* instance() { return s_open; }
     static void load();
 
     void closePanel() override;
@@ -53,29 +51,26 @@ public:
     void onClickShipyard();
 
 private:
+    friend SinglePanel;
     PaperPanel();
     void fill(bool inPlace);
     void markTabs();
     void onTap(ListItem& item, int index, float x, float y);
 
     friend struct PaperCells;
-    static PaperPanel* s_open;
     Tab m_tab = ADVANCED;
     std::shared_ptr<List> m_list;
 };
 
 // The exchange confirmation: the blueprint, its price and the paper it is paid in. Confirm sends
 // the exchange and closes; cancel or a touch outside closes.
-class ChangePanel : public BasePanel {
+class ChangePanel : public SinglePanel<ChangePanel> {
 public:
     static constexpr const char* LAYOUT = "alert_paper_duihuan";
 
-    static void open(const PaperChargeRow& row, int mode);
-    static ChangePanel* instance() { return s_open; }
-    static void load();
-    void closePanel() override;
+    static void open(const PaperChargeRow& row, int mode) { openOne(row, mode); }
 
 private:
+    friend SinglePanel;
     ChangePanel(const PaperChargeRow& row, int mode);
-    static ChangePanel* s_open;
 };

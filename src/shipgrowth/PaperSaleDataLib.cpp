@@ -10,20 +10,10 @@ PaperSaleRow::PaperSaleRow(const LibraryManager::Fields& f, const std::string&) 
 }
 
 namespace PaperSaleDataLib {
-namespace {
-DataTable<PaperSaleRow>& table() {
-    static DataTable<PaperSaleRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<PaperSaleRow, "paperSaleData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("paperSaleData.txt", processData);
-}
-
-const PaperSaleRow* getDataByQuality(int quality) { return table().find(quality); }
+const PaperSaleRow* getDataByQuality(int quality) { return Table::find(quality); }
 
 }  // namespace PaperSaleDataLib

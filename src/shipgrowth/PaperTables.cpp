@@ -35,53 +35,32 @@ PaperChargeCountRow::PaperChargeCountRow(const LibraryManager::Fields& f, const 
     price = intAt(f, 2);
 }
 
-namespace {
-DataTable<PaperPieceRow>& pieces() {
-    static DataTable<PaperPieceRow> t;
-    return t;
-}
-DataTable<PaperChargeRow>& charges() {
-    static DataTable<PaperChargeRow> t;
-    return t;
-}
-DataTable<PaperChargeCountRow>& prices() {
-    static DataTable<PaperChargeCountRow> t;
-    return t;
-}
-}  // namespace
-
 namespace PaperPieceDataLib {
-void processData(const std::string& folder, const std::string& fileName) { pieces().processData(folder, fileName); }
-void load() {
-    pieces().clear();
-    LibraryManager::registerTable("paperPieceData.txt", processData);
-}
-const PaperPieceRow* getDataById(int id) { return pieces().find(id); }
+using Table = ListedTable<PaperPieceRow, "paperPieceData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const PaperPieceRow* getDataById(int id) { return Table::find(id); }
 }  // namespace PaperPieceDataLib
 
 namespace PaperChargeCountDataLib {
-void processData(const std::string& folder, const std::string& fileName) { prices().processData(folder, fileName); }
-void load() {
-    prices().clear();
-    LibraryManager::registerTable("paperChargeCount.txt", processData);
-}
+using Table = ListedTable<PaperChargeCountRow, "paperChargeCount.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 int getPriceDataByCount(int made) {
-    if (const auto* r = prices().find(made + 1)) return r->price;
-    if (const auto* r = prices().find(made + 2)) return r->price;
+    if (const auto* r = Table::find(made + 1)) return r->price;
+    if (const auto* r = Table::find(made + 2)) return r->price;
     const PaperChargeCountRow* last = nullptr;
-    for (int n = 1; const auto* r = prices().find(n); ++n) last = r;
+    for (int n = 1; const auto* r = Table::find(n); ++n) last = r;
     return last ? last->price : 100;
 }
 }  // namespace PaperChargeCountDataLib
 
 namespace PaperChargeDataLib {
-void processData(const std::string& folder, const std::string& fileName) { charges().processData(folder, fileName); }
-void load() {
-    charges().clear();
-    LibraryManager::registerTable("paperChargeData.txt", processData);
-}
-const PaperChargeRow* getDataByPaperId(int id) { return charges().find(id); }
-const std::map<int, PaperChargeRow>& getPaperChargeDataList() { return charges().rows(); }
+using Table = ListedTable<PaperChargeRow, "paperChargeData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const PaperChargeRow* getDataByPaperId(int id) { return Table::find(id); }
+const std::map<int, PaperChargeRow>& getPaperChargeDataList() { return Table::rows(); }
 
 long long priceAt(const PaperChargeRow& row, int percent) {
     const long long product = static_cast<long long>(row.count) * percent;
@@ -90,7 +69,7 @@ long long priceAt(const PaperChargeRow& row, int percent) {
 
 Cheapest getPaperChargeCount() {
     Cheapest out;
-    for (const auto& [id, row] : charges().rows()) {
+    for (const auto& [id, row] : Table::rows()) {
         const long long cost = priceAt(row, PaperOptData::getPaperPirceById(id));
         if (row.chargeType != 1 && row.chargeType != 2) continue;
         auto& slot = row.chargeType == 2 ? out.senior : out.junior;

@@ -4,6 +4,7 @@
 #include "frame/EventManager.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "shipgrowth/PaperOptData.h"
 #include "shipgrowth/PaperPanel.h"
 #include "shipgrowth/PaperSystem.h"
@@ -16,11 +17,6 @@
 #include "shipgrowth.pb.h"
 
 namespace {
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 void dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }
 

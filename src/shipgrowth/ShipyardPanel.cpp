@@ -42,8 +42,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ShipyardPanel* ShipyardPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kSelected{255, 255, 255};
@@ -80,8 +78,6 @@ State& st() {
     static State s;
     return s;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // The ship of a blueprint: the first ship row whose drawing is the blueprint.
 const ShipRow* shipOf(int paperId) { return ShipDataLib::getShipDataByPaperId(paperId); }
@@ -183,7 +179,7 @@ struct ShipyardCells {
         if (auto* b = toolkit::findWidget<engine::Button>(red, "btn_red")) {
             const int paperId = e.paperId;
             b->onClicked([paperId](engine::Button&) {
-                if (ShipyardPanel::s_open) ShipyardPanel::s_open->onBuild(paperId);
+                if (ShipyardPanel::instance()) ShipyardPanel::instance()->onBuild(paperId);
             });
         }
     }
@@ -204,8 +200,8 @@ struct ShipyardCells {
     }
 
     static void composeCell(LayoutLoader::Group& cell, const PaperRow* row) {
-        if (!row || !ShipyardPanel::s_open) return;
-        const bool ok = ShipyardPanel::s_open->composable(*row);
+        if (!row || !ShipyardPanel::instance()) return;
+        const bool ok = ShipyardPanel::instance()->composable(*row);
         card(&cell, *row);
         setFrame(at(&cell, "img_background"), ok ? kComposable : kNotComposable);
         if (engine::Node* type = replaceIn(at(&cell, "paper_type"), GlobalSystem::getShipTypeIcon(row->shipType)))
@@ -268,13 +264,12 @@ struct ShipyardCells {
 // --- the screen -------------------------------------------------------------------------------
 
 void ShipyardPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void ShipyardPanel::open(std::optional<int> tab, int panelType, bool shortAtlas) {
-    if (s_open) return;
-    new ShipyardPanel(panelType, shortAtlas);
+    if (!openOne(panelType, shortAtlas)) return;
     TutorialManager::RunStep();
     if (tab) gotoChannel(*tab);
 }
@@ -287,9 +282,8 @@ std::vector<std::string> atlases(bool shortAtlas) {
 }
 }  // namespace
 
-ShipyardPanel::ShipyardPanel(int panelType, bool shortAtlas) : BasePanel(LAYOUT, panelType, atlases(shortAtlas)) {
+ShipyardPanel::ShipyardPanel(int panelType, bool shortAtlas) : SinglePanel(LAYOUT, panelType, atlases(shortAtlas)) {
     SceneSystem::setAllTouchEnable(true);
-    s_open = this;
     setShadowClose(false);
     setUp();
 }
@@ -312,8 +306,8 @@ void ShipyardPanel::setUp() {
     // The research buttons, compose-all and the way to the exchange screen.
     setText(need("btn_shanxuan"), "comment", lang("panel_paper_btn_chose"));
     onClicked(toolkit::findWidget<engine::Button>(getChild("btn_shanxuan"), "btn"), [] {
-        if (!s_open) return;
-        s_open->clearSelection();
+        if (!instance()) return;
+        instance()->clearSelection();
         PaperSystem::openQualityPanel();
     });
     setText(need("btn_red"), "txt_name", lang("panel_paper_btn_yanjiu"));
@@ -346,7 +340,7 @@ void ShipyardPanel::setUp() {
 
 void ShipyardPanel::addAtlasLink() {
     ShipGrowthViews::addLink(layout(), "atlas_link", lang("panel_get_goods_txt_btn_title_6_1"), {200, 262}, [] {
-        if (!s_open) return;
+        if (!instance()) return;
         AtlasSystem::setAtlasPanelFlag(true);
         SocketSender::OwnedPaper();
     });
@@ -367,8 +361,8 @@ void ShipyardPanel::markTabs() {
 }
 
 void ShipyardPanel::gotoChannel(int tab) {
-    if (!s_open || tab < BUILD || tab > RESEARCH) return;
-    s_open->selectTab(static_cast<Tab>(tab));
+    if (!instance() || tab < BUILD || tab > RESEARCH) return;
+    instance()->selectTab(static_cast<Tab>(tab));
 }
 
 void ShipyardPanel::selectTab(Tab tab) {
@@ -401,17 +395,7 @@ void setList(std::shared_ptr<List>& list, engine::Node* container, int columns, 
              bool inPlace) {
     if (!container) return;
     if (!list || list->destroyed()) {
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = columns;
-        o.gap = ShipyardPanel::CELL_GAP;
-        o.item_width = width;
-        o.item_height = height;
-        o.max_display = live;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
+        List::Options o = listOptions(container, {width, height}, live, columns, ShipyardPanel::CELL_GAP);
         o.create_item_func = std::move(make);
         o.get_data = std::move(data);
         o.get_data_count = std::move(count);
@@ -452,7 +436,7 @@ void ShipyardPanel::fillBuild() {
     };
     List::GetDataCountFunc count = [] { return static_cast<int>(st().build.size()); };
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
-        if (s_open == this) onBuildTap(item, index, x, y);
+        if (instance() == this) onBuildTap(item, index, x, y);
     };
     setList(listOf(BUILD), getChild("huadong3"), 1, 4, BUILD_ROW_WIDTH, BUILD_ROW_HEIGHT, make, data, count, tap, false);
     showNoPaper(none);
@@ -487,7 +471,7 @@ void ShipyardPanel::fillCompose(bool inPlace) {
     };
     List::GetDataCountFunc count = [] { return static_cast<int>(st().compose.size()); };
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
-        if (s_open == this) onComposeTap(item, index, x, y);
+        if (instance() == this) onComposeTap(item, index, x, y);
     };
     setList(listOf(COMPOSE), getChild("huadong4"), 2, 8, COMPOSE_CELL_WIDTH, COMPOSE_CELL_HEIGHT, make, data, count,
             tap, inPlace);
@@ -512,7 +496,7 @@ void ShipyardPanel::fillResearch(bool inPlace) {
     };
     List::GetDataCountFunc count = [] { return static_cast<int>(st().research.size()); };
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
-        if (s_open == this) onResearchTap(item, index, x, y);
+        if (instance() == this) onResearchTap(item, index, x, y);
     };
     setList(listOf(RESEARCH), getChild("huadong2"), 3, 9, RESEARCH_CELL_WIDTH, RESEARCH_CELL_HEIGHT, make, data, count,
             tap, inPlace);
@@ -531,10 +515,10 @@ void ShipyardPanel::showNoPaper(bool on) {
 }
 
 void ShipyardPanel::refresh() {
-    if (!s_open) return;
-    s_open->fill(true);
-    if (s_open->m_tab == RESEARCH) refresShowTxt();
-    show(at(s_open->getChild("btn_2"), "flag"), CanUseSystem::getShipUseFlag());
+    if (!instance()) return;
+    instance()->fill(true);
+    if (instance()->m_tab == RESEARCH) refresShowTxt();
+    show(at(instance()->getChild("btn_2"), "flag"), CanUseSystem::getShipUseFlag());
 }
 
 // --- build ------------------------------------------------------------------------------------
@@ -563,7 +547,7 @@ void ShipyardPanel::onBuild(int paperId) {
         return;
     }
     if (ship->produceCost > PlayerOptData::getGold()) {
-        toast(lang("panel_shipyard_shipbuild_txt_windword_5"));
+        GlobalSystem::toastKey("panel_shipyard_shipbuild_txt_windword_5");
         return;
     }
     auto build = [paperId] { ShipSystem::OpenShipGet(paperId); };
@@ -577,28 +561,28 @@ void ShipyardPanel::onBuild(int paperId) {
 void ShipyardPanel::Wind_Words(int kind, std::optional<int> res) {
     if (PlayerOptData::getLevel() <= WORDS_LEVEL) return;
     if (kind == WORDS_RESEARCH) {
-        toast(lang("panel_PaperPanel_txt_windword_0_1", st().lastSenior) + "\n" +
-              lang("panel_PaperPanel_txt_windword_0_2", st().lastJunior));
+        GlobalSystem::toast(lang("panel_PaperPanel_txt_windword_0_1", st().lastSenior) + "\n" +
+                            lang("panel_PaperPanel_txt_windword_0_2", st().lastJunior));
         return;
     }
     if (kind != WORDS_BUILD) return;
-    if (!res) return toast(lang("panel_shipyard_shipbuild_txt_windword_1"));
+    if (!res) return GlobalSystem::toastKey("panel_shipyard_shipbuild_txt_windword_1");
     if (*res < 0 || *res > 5) return;
-    toast(lang("panel_shipyard_shipbuild_txt_windword_" + std::to_string(*res + 2)));
+    GlobalSystem::toastKey("panel_shipyard_shipbuild_txt_windword_" + std::to_string(*res + 2));
 }
 
 // Looked up in the live list when asked: a refresh of the list replaces its rows, and rows filled
 // while the list is being made or recycled by a scroll are only then where the list holds them.
 ListItem* ShipyardPanel::getGuidestep() {
-    return s_open && s_open->m_lists[0] ? s_open->m_lists[0]->getItemAt(1) : nullptr;
+    return instance() && instance()->m_lists[0] ? instance()->m_lists[0]->getItemAt(1) : nullptr;
 }
 ListItem* ShipyardPanel::getGuidestep_2() {
-    if (!s_open || !s_open->m_lists[0] || st().tutorialIndex <= 0) return nullptr;
-    return s_open->m_lists[0]->getItemAt(st().tutorialIndex);
+    if (!instance() || !instance()->m_lists[0] || st().tutorialIndex <= 0) return nullptr;
+    return instance()->m_lists[0]->getItemAt(st().tutorialIndex);
 }
 
 void ShipyardPanel::rollListByindex() {
-    if (s_open && s_open->m_lists[0] && st().tutorialIndex > 0) s_open->m_lists[0]->rollListByindex(st().tutorialIndex);
+    if (instance() && instance()->m_lists[0] && st().tutorialIndex > 0) instance()->m_lists[0]->rollListByindex(st().tutorialIndex);
 }
 
 // --- compose ----------------------------------------------------------------------------------
@@ -624,7 +608,7 @@ void ShipyardPanel::onResearchTap(ListItem&, int index, float, float) {
 }
 
 void ShipyardPanel::onClickFjItem(int paperId) {
-    if (!s_open) return;
+    if (!instance()) return;
     const int owned = ownedCount(paperId);
     const int selected = selectedOf(paperId);
     if (selected >= owned) {
@@ -633,14 +617,14 @@ void ShipyardPanel::onClickFjItem(int paperId) {
     } else {
         addToSelection(paperId, 1);
     }
-    if (s_open->m_lists[2]) s_open->m_lists[2]->updateCurrentItems();
+    if (instance()->m_lists[2]) instance()->m_lists[2]->updateCurrentItems();
     refresShowTxt();
 }
 
 void ShipyardPanel::onClickSub(int paperId) {
-    if (!s_open || selectedOf(paperId) <= 0) return;
+    if (!instance() || selectedOf(paperId) <= 0) return;
     addToSelection(paperId, -1);
-    if (s_open->m_lists[2]) s_open->m_lists[2]->updateCurrentItems();
+    if (instance()->m_lists[2]) instance()->m_lists[2]->updateCurrentItems();
     refresShowTxt();
 }
 
@@ -650,7 +634,7 @@ void ShipyardPanel::setquality(int grade, bool on) {
 bool ShipyardPanel::getquality(int grade) { return grade >= 0 && grade < 4 && st().filter[static_cast<size_t>(grade)]; }
 
 void ShipyardPanel::doChooseByQuality() {
-    if (!s_open) return;
+    if (!instance()) return;
     for (int paperId : st().research) {
         const PaperOptData::Record* r = PaperOptData::getPaperById(paperId);
         if (!r || !r->baseData) continue;
@@ -659,13 +643,13 @@ void ShipyardPanel::doChooseByQuality() {
         if (quality < 1 || quality > 4 || !st().filter[static_cast<size_t>(4 - quality)]) continue;
         addToSelection(paperId, r->serverData.count() - selectedOf(paperId));
     }
-    s_open->fillResearch(false);
+    instance()->fillResearch(false);
     refresShowTxt();
 }
 
 void ShipyardPanel::refresShowTxt() {
-    if (!s_open) return;
-    engine::Node* decom = s_open->getChild("panel_paper_decom");
+    if (!instance()) return;
+    engine::Node* decom = instance()->getChild("panel_paper_decom");
     const Selection& s = st().selection;
     setText(decom, "comment_1", lang("panel_paper_decom_txt_chose") + lang("panel_paper_decom_txt_zhang", s.copies));
     setText(decom, "comment_2", lang("panel_paper_decom_txt_vip"));
@@ -694,7 +678,7 @@ void ShipyardPanel::onResearch() {
     if (top > 0) {
         AlertFrame::open(lang("panel_shipyard_shipbuild_txt_windword_9", top), lang("panel_paper_btn_yanjiu"),
                          lang("panel_paper_btn_cancle"), [] {
-                             if (s_open) s_open->sendResearch();
+                             if (instance()) instance()->sendResearch();
                          });
         return;
     }
@@ -732,8 +716,8 @@ long long ShipyardPanel::juniorSum() const { return st().selection.junior; }
 // --- closing ----------------------------------------------------------------------------------
 
 void ShipyardPanel::onCloseBtnClicked() {
-    if (!s_open) return;
-    s_open->closePanel();
+    if (!instance()) return;
+    instance()->closePanel();
     if (ShipsDetailpanelB::getIsFromChangePanel()) {
         ShipsDetailpanelB::setIsFromChangePanel(false);
         ShipsDetailpanelB::reOpenChangePanel();
@@ -743,8 +727,10 @@ void ShipyardPanel::onCloseBtnClicked() {
 }
 
 void ShipyardPanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
-    s_open = nullptr;
+    if (instance() != this) return SinglePanel::closePanel();
+    // Forgotten first: what the close sets off sees the screen closed, and the tutorial's next
+    // step runs before the base takes it down.
+    SinglePanel::load();
     for (auto& l : m_lists) l.reset();
     State& s = st();
     s.build.clear();
@@ -760,5 +746,5 @@ void ShipyardPanel::closePanel() {
     PaperSystem::SetOpen(false);
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -10,7 +10,7 @@
 
 #include "shipgrowth/PaperOptData.h"
 #include "shipgrowth/ShipGrowthRequests.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +20,7 @@ class List;
 class ListItem;
 struct PaperRow;
 
-class ShipyardPanel : public BasePanel {
+class ShipyardPanel : public SinglePanel<ShipyardPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_paper";
     static constexpr const char* BUILD_ROW_LAYOUT = "shipyard_shipbuild";
@@ -58,7 +58,6 @@ public:
     static ListItem* getGuidestep();
     static ListItem* getGuidestep_2();
     static void rollListByindex();
-    static ShipyardPanel* instance() { return s_open; }
     static void load();
 
     // Research selection.
@@ -84,6 +83,7 @@ public:
     bool composable(const PaperRow& row) const;
 
 private:
+    friend SinglePanel;
     ShipyardPanel(int panelType, bool shortAtlas);
     void setUp();
     void selectTab(Tab tab);
@@ -105,7 +105,6 @@ private:
     std::shared_ptr<List>& listOf(Tab tab);
 
     friend struct ShipyardCells;
-    static ShipyardPanel* s_open;
     Tab m_tab = BUILD;
     std::shared_ptr<List> m_lists[3];
     std::shared_ptr<engine::Node> m_noPaper;

@@ -19,35 +19,28 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ShipyardShipGet* ShipyardShipGet::s_open = nullptr;
-
 namespace {
 constexpr engine::Color3B kNameColour{255, 167, 54};
 constexpr int kNameLength = 16;
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 std::string randomName(const ShipRow& ship) {
     return ShipNamelDataLib::getRandomNameByCountryAndShipType(ship.country, ship.shipType);
 }
 }  // namespace
 
-void ShipyardShipGet::load() { s_open = nullptr; }
-
 void ShipyardShipGet::open(int paperId) {
-    if (s_open) return;
+    if (instance()) return;
     const ShipRow* ship = ShipDataLib::getShipDataByPaperId(paperId);
     if (!ship) {
         // The caller locked touches for the popup; without it they come back at once.
         SceneSystem::setAllTouchEnable(true);
         return;
     }
-    new ShipyardShipGet(*ship);
+    openOne(*ship);
 }
 
 ShipyardShipGet::ShipyardShipGet(const ShipRow& ship)
-    : BasePanel(LAYOUT, 0, {"panel_password_login/panel_password_login"}), m_ship(&ship) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_password_login/panel_password_login"}), m_ship(&ship) {
     SceneSystem::setAllTouchEnable(true);
     setShadowClose(false);
     setText(need("title"), lang("panel_shipget_txt_titile"));
@@ -65,7 +58,7 @@ ShipyardShipGet::ShipyardShipGet(const ShipRow& ship)
     m_randomName = randomName(ship);
     m_edit->setText(m_randomName);
     m_edit->onEvent([](engine::EditBox& box, engine::EditBox::Event e) {
-        if (e == engine::EditBox::Event::Ended && s_open) s_open->m_state = LoginSystem::EditBoxShipNameCheck(box);
+        if (e == engine::EditBox::Event::Ended && instance()) instance()->m_state = LoginSystem::EditBoxShipNameCheck(box);
     });
     if (engine::Node* holder = need("shipname")) holder->addChild(m_edit);
 
@@ -117,8 +110,8 @@ void ShipyardShipGet::addParticles() {
 }
 
 void ShipyardShipGet::repeat_name_check() {
-    if (!s_open) return;
-    ShipyardShipGet& p = *s_open;
+    if (!instance()) return;
+    ShipyardShipGet& p = *instance();
     // A country and type with one name (or none) would never give another: after a bounded number
     // of draws the current name stays.
     for (int i = 0; i < DICE_TRIES; ++i) {
@@ -134,28 +127,25 @@ void ShipyardShipGet::repeat_name_check() {
 
 void ShipyardShipGet::onConfirm() {
     switch (m_state) {
-        case LoginSystem::NameCheck::Forbidden: return toast(lang("panel_shipget_txt_namecheck_2"));
-        case LoginSystem::NameCheck::Malformed: return toast(lang("panel_shipget_txt_namecheck_3"));
+        case LoginSystem::NameCheck::Forbidden: return GlobalSystem::toastKey("panel_shipget_txt_namecheck_2");
+        case LoginSystem::NameCheck::Malformed: return GlobalSystem::toastKey("panel_shipget_txt_namecheck_3");
         case LoginSystem::NameCheck::Ok: break;
     }
     const std::string name = m_edit->text();
     for (const auto& r : ShipOptData::getShipList())
-        if (r && r->serverData.name() == name) return toast(lang("panel_shipget_txt_namecheck"));
+        if (r && r->serverData.name() == name) return GlobalSystem::toastKey("panel_shipget_txt_namecheck");
     ShipSystem::BuildingShipByid(m_ship->id, name);
 }
 
-void ShipyardShipGet::close() {
-    if (s_open) s_open->closePanel();
-}
-
 void ShipyardShipGet::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_edit.reset();
         m_ship = nullptr;
         m_randomName.clear();
+        // The tutorial's next step sees the popup closed while the base has not yet taken it down.
+        SinglePanel::load();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -4,7 +4,7 @@
 // its build request closes it.
 
 #include "login/LoginValidators.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@ namespace engine {
 class EditBox;
 }
 
-class ShipyardShipGet : public BasePanel {
+class ShipyardShipGet : public SinglePanel<ShipyardShipGet> {
 public:
     static constexpr const char* LAYOUT = "shipyard_ship_get";
     // The dice draws at most this many names looking for a new one, then keeps the name it has.
@@ -23,10 +23,7 @@ public:
 
     // Nothing while one is open, or for a blueprint without a ship.
     static void open(int paperId);
-    static void close();
     static void repeat_name_check();
-    static ShipyardShipGet* instance() { return s_open; }
-    static void load();
 
     void closePanel() override;
     engine::EditBox* editBox() const { return m_edit.get(); }
@@ -34,11 +31,11 @@ public:
     void onConfirm();
 
 private:
+    friend SinglePanel;
     ShipyardShipGet(const ShipRow& ship);
     void drawCard();
     void addParticles();
 
-    static ShipyardShipGet* s_open;
     const ShipRow* m_ship = nullptr;
     std::shared_ptr<engine::EditBox> m_edit;
     std::string m_randomName;

@@ -39,9 +39,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-SkillPanel* SkillPanel::s_open = nullptr;
-SkillUpResultPanel* SkillUpResultPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kRed{255, 0, 0};
@@ -63,8 +60,6 @@ State& st() {
     static State s;
     return s;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 int skillIdOf(const ShipData& d, int slot) {
     return slot == 1 ? d.skillid() : slot == 2 ? d.activeskillid() : d.circleskillid();
@@ -113,19 +108,18 @@ std::string twoDigits(int v) { return fmt::format("{:02d}", v); }
 }  // namespace
 
 void SkillPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     SkillUpResultPanel::load();
     MainSystem::setTickRow("SkillPanel.refresSkillTimes", [] { refresSkillTimes(); });
 }
 
 void SkillPanel::open(ShipOptData::Ptr ship, int slot) {
-    if (s_open || !ship || !ship->baseData) return;
-    new SkillPanel(std::move(ship), slot);
+    if (!ship || !ship->baseData) return;
+    openOne(std::move(ship), slot);
 }
 
-SkillPanel::SkillPanel(ShipOptData::Ptr ship, int slot) : BasePanel(LAYOUT), m_ship(std::move(ship)), m_slot(slot) {
-    s_open = this;
+SkillPanel::SkillPanel(ShipOptData::Ptr ship, int slot) : SinglePanel(LAYOUT), m_ship(std::move(ship)), m_slot(slot) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     auto* back = need<engine::Button>("back");
     setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
@@ -217,8 +211,8 @@ void SkillPanel::buildEntries() {
         if (engine::Node* bg = at(entry, "bg")) {
             bg->setTouchEnabled(true);
             bg->setTouchHandler([slot](engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Ended && s_open && self.cascadeBoundingBox().containsPoint(t.location))
-                    s_open->select(slot);
+                if (t.phase == engine::TouchPhase::Ended && instance() && self.cascadeBoundingBox().containsPoint(t.location))
+                    instance()->select(slot);
                 return true;
             });
         }
@@ -312,25 +306,25 @@ void SkillPanel::buildMaterial() {
 
 void SkillPanel::addLink() {
     ShipGrowthViews::addLink(layout(), "skill_link", lang("panel_get_goods_txt_btn_title_4_1"), {-440, -290}, [] {
-        if (s_open) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, s_open);
+        if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, instance());
     });
 }
 
 void SkillPanel::refresh() {
-    if (s_open) s_open->build();
+    if (instance()) instance()->build();
 }
 
 void SkillPanel::refresSkillTimes() {
-    if (!s_open) return;
+    if (!instance()) return;
     // The overlay's time-out took the overlay away without a result: the button comes back, or a
     // lost reply would leave it dead, and the tutorial's skill lesson, which lets only this button
     // take a touch, stuck for good.
-    if (s_open->m_pending && !LoadingFrame::overlay()) s_open->restoreButton();
+    if (instance()->m_pending && !LoadingFrame::overlay()) instance()->restoreButton();
     const int64_t t = PlayerOptData::getServerTime();
     int64_t local = (t + GlobalSystem::deviceOffset(t)) % 86400;
     if (local < 0) local += 86400;
     const int h = static_cast<int>(local / 3600), m = static_cast<int>(local / 60 % 60), sec = static_cast<int>(local % 60);
-    setText(at(s_open->getChild("middle"), "skill_exp", "times"),
+    setText(at(instance()->getChild("middle"), "skill_exp", "times"),
             lang("panel_skill_txt_times_1", twoDigits(23 - h), twoDigits(59 - m), twoDigits(59 - sec)));
 }
 
@@ -345,7 +339,7 @@ void SkillPanel::onUpgrade() {
     if (engine::Node* root = layout())
         root->schedule(
             [this](double) {
-                if (s_open == this && m_pending && !LoadingFrame::overlay()) restoreButton();
+                if (instance() == this && m_pending && !LoadingFrame::overlay()) restoreButton();
             },
             1.0);
 }
@@ -353,8 +347,8 @@ void SkillPanel::onUpgrade() {
 void SkillPanel::onAutoUpgrade() {
     const SkillRow* r = rowOf(m_slot);
     if (!r) return;
-    if (r->upgradeCostCount == 0) return toast(lang("panel_skill_txt_windword_3"));
-    if (owned(r->upgradeCostItem) < r->upgradeCostCount) return toast(lang("panel_skill_txt_windword_4"));
+    if (r->upgradeCostCount == 0) return GlobalSystem::toastKey("panel_skill_txt_windword_3");
+    if (owned(r->upgradeCostItem) < r->upgradeCostCount) return GlobalSystem::toastKey("panel_skill_txt_windword_4");
     ShipSystem::SkillUpgradeAuTo(m_ship->serverData.id(), r->id, m_slot);
 }
 
@@ -368,28 +362,24 @@ void SkillPanel::restoreButton() {
 
 void SkillPanel::Wind_Words(int res, int getprof) {
     LoadingFrame_NoImg_Hide();
-    if (!s_open) return;
-    s_open->restoreButton();
+    if (!instance()) return;
+    instance()->restoreButton();
     switch (res) {
         case 0:
-            if (engine::Node* root = s_open->layout()) {
+            if (engine::Node* root = instance()->layout()) {
                 auto p = GlobalSystem::addParticial("huang");
                 p->setPosition(30, 80);
                 root->addChild(p);
             }
             AudioManager::playSound(AudioManager::SOUND_OPEN_BOX);
-            return toast(lang("panel_skill_txt_windword_1"));
-        case 1: return toast(lang("panel_skill_txt_windword_2"));
-        case 2: return toast(lang("panel_skill_txt_windword_3"));
-        case 3: return toast(lang("panel_skill_txt_windword_4"));
-        case 4: return toast(lang("panel_skill_txt_windword_6"));
-        case -1: return toast(lang("panel_skill_txt_windword_5") + std::to_string(getprof));
+            return GlobalSystem::toastKey("panel_skill_txt_windword_1");
+        case 1: return GlobalSystem::toastKey("panel_skill_txt_windword_2");
+        case 2: return GlobalSystem::toastKey("panel_skill_txt_windword_3");
+        case 3: return GlobalSystem::toastKey("panel_skill_txt_windword_4");
+        case 4: return GlobalSystem::toastKey("panel_skill_txt_windword_6");
+        case -1: return GlobalSystem::toast(lang("panel_skill_txt_windword_5") + std::to_string(getprof));
         default: return;
     }
-}
-
-void SkillPanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
 }
 
 void SkillPanel::closeMyWin() {
@@ -399,28 +389,21 @@ void SkillPanel::closeMyWin() {
 }
 
 void SkillPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_ring.reset();
         m_highlight.reset();
+        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
+        SinglePanel::load();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the auto-upgrade's result ----------------------------------------------------------------
 
-void SkillUpResultPanel::load() { s_open = nullptr; }
-
-void SkillUpResultPanel::open(const DseUpgradeSkill& reply) {
-    if (s_open) return;
-    new SkillUpResultPanel(reply);
-}
-
 SkillUpResultPanel::SkillUpResultPanel(const DseUpgradeSkill& reply)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_battle_sweep/panel_battle_sweep"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_battle_sweep/panel_battle_sweep"}) {
     setText(need("txt_title"), lang("panel_skill_up_result_title"));
     engine::Node* ok = need("btn_red_1");
     setText(ok, "txt_name", lang("panel_skill_up_result_comment_6"));
@@ -452,10 +435,5 @@ SkillUpResultPanel::SkillUpResultPanel(const DseUpgradeSkill& reply)
 }
 
 void SkillUpResultPanel::panelClose() {
-    if (s_open) s_open->closePanel();
-}
-
-void SkillUpResultPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    close();
 }

@@ -6,14 +6,14 @@
 // one-second tick.
 
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
 class DseUpgradeSkill;
 struct SkillRow;
 
-class SkillPanel : public BasePanel {
+class SkillPanel : public SinglePanel<SkillPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_skill";
 
@@ -24,9 +24,8 @@ public:
     // A manual upgrade's result (and the proficiency the reply says it gained).
     static void Wind_Words(int res, int getprof = 0);
     static void AutoUpgrade() {}
-    static void onBackBtnClicked();
+    static void onBackBtnClicked() { close(); }
     static void closeMyWin();
-    static SkillPanel* instance() { return s_open; }
     static void load();
 
     void closePanel() override;
@@ -38,6 +37,7 @@ public:
     void onAutoUpgrade();
 
 private:
+    friend SinglePanel;
     SkillPanel(ShipOptData::Ptr ship, int slot);
     void build();
     void buildEntries();
@@ -47,7 +47,6 @@ private:
     void onUpgrade();
     void restoreButton();
 
-    static SkillPanel* s_open;
     ShipOptData::Ptr m_ship;
     int m_slot = 1;
     bool m_pending = false;
@@ -55,16 +54,13 @@ private:
 };
 
 // The auto-upgrade's result popup over the skill screen.
-class SkillUpResultPanel : public BasePanel {
+class SkillUpResultPanel : public SinglePanel<SkillUpResultPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_skill_up_result";
-    static void open(const DseUpgradeSkill& reply);
+    static void open(const DseUpgradeSkill& reply) { openOne(reply); }
     static void panelClose();
-    static SkillUpResultPanel* instance() { return s_open; }
-    static void load();
-    void closePanel() override;
 
 private:
+    friend SinglePanel;
     explicit SkillUpResultPanel(const DseUpgradeSkill& reply);
-    static SkillUpResultPanel* s_open;
 };

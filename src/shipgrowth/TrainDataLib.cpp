@@ -21,20 +21,10 @@ TrainRow::TrainRow(const LibraryManager::Fields& f, const std::string& table) {
 }
 
 namespace TrainDataLib {
-namespace {
-DataTable<TrainRow>& table() {
-    static DataTable<TrainRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<TrainRow, "trainData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("trainData.txt", processData);
-}
-
-const TrainRow* getDataById(int id) { return table().find(id); }
+const TrainRow* getDataById(int id) { return Table::find(id); }
 
 }  // namespace TrainDataLib

@@ -1,5 +1,4 @@
 #include "channels/ViplDataLib.h"
-#include "lineup/MarinePanel.h"
 #include "shipgrowth/TrainPanel.h"
 
 #include "engine/Label.h"
@@ -31,8 +30,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-TrainPanel* TrainPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kRed{255, 0, 0};
@@ -47,8 +44,6 @@ State& st() {
     static State s;
     return s;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 const char* currencyFrame(int costType) {
     switch (costType) {
@@ -94,17 +89,16 @@ bool noResult(const TrainData& t) {
 }  // namespace
 
 void TrainPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void TrainPanel::open(ShipOptData::Ptr ship, int origin) {
-    if (s_open || !ship || !ship->baseData) return;
-    new TrainPanel(std::move(ship), origin);
+    if (!ship || !ship->baseData) return;
+    openOne(std::move(ship), origin);
 }
 
-TrainPanel::TrainPanel(ShipOptData::Ptr ship, int origin) : BasePanel(LAYOUT), m_ship(std::move(ship)), m_origin(origin) {
-    s_open = this;
+TrainPanel::TrainPanel(ShipOptData::Ptr ship, int origin) : SinglePanel(LAYOUT), m_ship(std::move(ship)), m_origin(origin) {
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     engine::Node* backGroup = need("btn_back");
     setText(backGroup, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
@@ -123,7 +117,7 @@ TrainPanel::TrainPanel(ShipOptData::Ptr ship, int origin) : BasePanel(LAYOUT), m
         if (!box) continue;
         box->setSelected(true);
         box->onChanged([this, k](engine::CheckBox& self, bool on) {
-            if (s_open != this) return;
+            if (instance() != this) return;
             ShipSystem::trainType() = k;
             for (int other = 1; other <= 3; ++other)
                 if (other != k)
@@ -186,7 +180,7 @@ void TrainPanel::fill() {
     if (hav && hav->parent())
         ShipGrowthViews::addLink(hav->parent(), "train_link", lang("panel_get_goods_txt_btn_title_2_1"),
                                  {hav->position().x + 260, hav->position().y}, [] {
-                                     if (s_open) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, s_open);
+                                     if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, instance());
                                  });
 
     // The ship's card.
@@ -210,8 +204,8 @@ void TrainPanel::fill() {
     if (info) {
         info->setTouchEnabled(true);
         info->setTouchHandler([](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open)
-                openBigPicture(*s_open->m_ship->baseData, at(s_open->getChild("image_info"), "ship_image"));
+            if (t.phase == engine::TouchPhase::Ended && instance())
+                openBigPicture(*instance()->m_ship->baseData, at(instance()->getChild("image_info"), "ship_image"));
             return true;
         });
     }
@@ -246,15 +240,15 @@ void TrainPanel::fill() {
 }
 
 bool TrainPanel::CanbeTrain(int rowId) {
-    if (!s_open) return false;
+    if (!instance()) return false;
     const TrainRow* row = TrainDataLib::getDataById(rowId);
     if (!row) return false;
-    const ShipData& d = s_open->m_ship->serverData;
+    const ShipData& d = instance()->m_ship->serverData;
     const int level = d.level();
     const int caps[] = {level * row->hpLmt, level * row->atkLmt, level * row->fireDefLmt, level * row->explosionDefLmt};
     const TrainData& t = d.traindata();
     const int values[] = {t.hp(), t.attack(), t.firedef(), t.expldef()};
-    engine::Node* right = s_open->getChild("panel_right");
+    engine::Node* right = instance()->getChild("panel_right");
     bool full = true;
     for (int i = 0; i < 4; ++i) {
         setText(right, "comment_all_" + std::to_string(i + 1), lang("panel_train_txt_comment_add_2", caps[i]));
@@ -264,8 +258,8 @@ bool TrainPanel::CanbeTrain(int rowId) {
 }
 
 void TrainPanel::refresh() {
-    if (!s_open) return;
-    TrainPanel& p = *s_open;
+    if (!instance()) return;
+    TrainPanel& p = *instance();
     const WarehouseItem* bag = WarehouseOptData::getBagitemById(trainItem());
     const int held = bag ? bag->serverData.count : 0;
     setText(p.getChild("comment_panel"), "number", std::to_string(held));
@@ -293,11 +287,11 @@ void TrainPanel::refresh() {
     if (!p.m_pending) {
         EventManager::dispatchGameEvent(EventDefines::EVENT_TRAIN_REFRESH);
         // The keep is told once the server's update shows the result taken in.
-        if (p.m_keptWaiting && s_open) {
+        if (p.m_keptWaiting && instance()) {
             p.m_keptWaiting = false;
-            toast(lang("panel_train_txt_windword_7"));
+            GlobalSystem::toastKey("panel_train_txt_windword_7");
         }
-        if (!s_open) return;
+        if (!instance()) return;
     }
     for (int i = 1; i <= 4; ++i) show(at(right, "comment_all_" + std::to_string(i)), !p.m_pending);
     if (!p.m_pending) {
@@ -336,7 +330,7 @@ void TrainPanel::train(bool ten) {
         button->setEnabled(false);
         layout()->scheduleOnce(
             [this, ten](double) {
-                if (s_open != this) return;
+                if (instance() != this) return;
                 if (auto* b = toolkit::findWidget<engine::Button>(getChild(ten ? "btn_ten" : "btn_blue"), "btn_blue"))
                     b->setEnabled(true);
             },
@@ -365,41 +359,29 @@ void TrainPanel::Wind_Words(int res, int type) {
         AudioManager::playSound(AudioManager::SOUND_OPEN_BOX);
         return;
     }
-    if (!s_open) return;
+    if (!instance()) return;
     switch (res) {
-        case 1: return toast(lang(type == 2 || type == 5 ? "panel_train_txt_windword_8" : "panel_train_txt_windword_2"));
-        case 2: return toast(lang("panel_train_txt_windword_3"));
+        case 1: return GlobalSystem::toastKey(type == 2 || type == 5 ? "panel_train_txt_windword_8" : "panel_train_txt_windword_2");
+        case 2: return GlobalSystem::toastKey("panel_train_txt_windword_3");
         case 3:
         case 110: {
             const std::optional<int> v = ViplDataLib::getautoTenTrain();
-            return toast(lang("panel_train_txt_windword_110", v ? std::to_string(*v) : std::string("-")));
+            return GlobalSystem::toastKey("panel_train_txt_windword_110", v ? std::to_string(*v) : std::string("-"));
         }
-        case 4: return toast(lang("panel_train_txt_windword_4"));
-        case 7: return toast(lang("panel_train_txt_windword_7"));
+        case 4: return GlobalSystem::toastKey("panel_train_txt_windword_4");
+        case 7: return GlobalSystem::toastKey("panel_train_txt_windword_7");
         default: return;
     }
 }
 
 void TrainPanel::back() {
-    const int origin = m_origin;
-    closePanel();
-    if (origin == detail) {
-        ShipsDetailpanelB::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        DockPanel::onCloseBtnClicked();
-    }
-}
-
-void TrainPanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
+    goBack(*this, m_origin == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
 }
 
 void TrainPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_pending = false;
         m_keptWaiting = false;
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -7,11 +7,11 @@
 // holds is updated in place by the server's ship updates.
 
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
-class TrainPanel : public BasePanel {
+class TrainPanel : public SinglePanel<TrainPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_train";
     static constexpr int detail = 1;
@@ -26,8 +26,7 @@ public:
     static void Wind_Words(int res, int type);
     // Writes the four caps from the row and says whether every bonus stands at its cap.
     static bool CanbeTrain(int rowId);
-    static void onBackBtnClicked();
-    static TrainPanel* instance() { return s_open; }
+    static void onBackBtnClicked() { close(); }
     static void load();
 
     void closePanel() override;
@@ -38,13 +37,13 @@ public:
     void selectKind(int kind);
 
 private:
+    friend SinglePanel;
     TrainPanel(ShipOptData::Ptr ship, int origin);
     void fill();
     void train(bool ten);
     void keep();
     void back();
 
-    static TrainPanel* s_open;
     ShipOptData::Ptr m_ship;
     int m_origin = detail;
     bool m_pending = false;

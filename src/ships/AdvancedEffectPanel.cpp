@@ -17,8 +17,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-AdvancedEffectPanel* AdvancedEffectPanel::s_open = nullptr;
-
 namespace {
 
 constexpr double t = AdvancedEffectPanel::FRAME;
@@ -40,20 +38,12 @@ void after(engine::Node* node, double delay, std::shared_ptr<engine::FiniteTimeA
 
 }  // namespace
 
-void AdvancedEffectPanel::load() { s_open = nullptr; }
-
-void AdvancedEffectPanel::open(int shipId) {
-    if (s_open) return;
-    new AdvancedEffectPanel(shipId);
-}
-
 AdvancedEffectPanel::AdvancedEffectPanel(int shipId)
-    : BasePanel(LAYOUT, 0,
-                {"shop_spy_hav_one/shop_spy_hav_one", "panel_advancedEffect/panel_advancedEffect_1",
-                 "panel_advancedEffect/panel_advancedEffect_2", "panel_advancedEffect/panel_advancedEffect_3",
-                 "ui_common/itemBack"}),
+    : SinglePanel(LAYOUT, 0,
+                  {"shop_spy_hav_one/shop_spy_hav_one", "panel_advancedEffect/panel_advancedEffect_1",
+                   "panel_advancedEffect/panel_advancedEffect_2", "panel_advancedEffect/panel_advancedEffect_3",
+                   "ui_common/itemBack"}),
       m_shipId(shipId) {
-    s_open = this;
     initPanel();
 }
 
@@ -83,7 +73,7 @@ void AdvancedEffectPanel::initPanel() {
     }
     if (engine::Node* root = layout())
         root->scheduleOnce([this](double) {
-            if (s_open == this) action();
+            if (instance() == this) action();
         }, START_DELAY);
     if (engine::Node* bg = need("bg")) {
         for (const char* particle : {"dian", "fireFlash"}) {
@@ -92,7 +82,7 @@ void AdvancedEffectPanel::initPanel() {
             bg->addChild(p);
         }
         bg->setTouchHandler([this](engine::Node&, const engine::Touch& touch) {
-            if (touch.phase == engine::TouchPhase::Ended && s_open == this) closePanel();
+            if (touch.phase == engine::TouchPhase::Ended && instance() == this) closePanel();
             return true;
         });
         bg->setTouchEnabled(false);
@@ -130,14 +120,8 @@ void AdvancedEffectPanel::action() {
     after(getChild("line"), 16 * t, FadeIn::create(5 * t));
     if (Node* root = layout())
         root->scheduleOnce([this](double) {
-            if (s_open != this) return;
+            if (instance() != this) return;
             show(getChild("confirmBt"), true);
             if (Node* bg = getChild("bg")) bg->setTouchEnabled(true);
         }, SEQUENCE);
-}
-
-void AdvancedEffectPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

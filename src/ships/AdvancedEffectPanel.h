@@ -3,9 +3,9 @@
 // flash, a ring and a burst, six stars drop in under a banner, and a confirm button closes it.
 // Shows no numbers, sends nothing, listens to nothing.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class AdvancedEffectPanel : public BasePanel {
+class AdvancedEffectPanel : public SinglePanel<AdvancedEffectPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_AdvancedEffect";
     static constexpr double FRAME = 0.06;
@@ -14,18 +14,15 @@ public:
     static constexpr double SEQUENCE = 54 * FRAME;
 
     // The ship table id of the stage the remould screen showed; nothing while one is open.
-    static void open(int shipId);
-    static AdvancedEffectPanel* instance() { return s_open; }
-    static void load();
+    static void open(int shipId) { openOne(shipId); }
 
     void action();
-    void closePanel() override;
     int shipId() const { return m_shipId; }
 
 private:
+    friend SinglePanel;
     explicit AdvancedEffectPanel(int shipId);
     void initPanel();
 
-    static AdvancedEffectPanel* s_open;
     int m_shipId;
 };

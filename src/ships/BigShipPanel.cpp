@@ -10,8 +10,6 @@
 
 #include <string>
 
-BigShipPanel* BigShipPanel::s_open = nullptr;
-
 namespace {
 
 // Where the particles burn, in the backdrop's own coordinates (origin at its lower-left corner).
@@ -19,23 +17,19 @@ constexpr engine::Vec2 kParticleAt{300, 400};
 
 }  // namespace
 
-void BigShipPanel::load() { s_open = nullptr; }
-
 void BigShipPanel::open(const ShipRow& ship, engine::Vec2 start, engine::Vec2, engine::Node* source, float scale) {
-    if (s_open) return;
-    new BigShipPanel(ship, start, scale, source);
+    openOne(ship, start, scale, source);
 }
 
 BigShipPanel::BigShipPanel(const ShipRow& ship, engine::Vec2 start, float scale, engine::Node* source)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     if (source) m_source = source->shared_from_this();
     engine::Node* root = layout();
     if (!root) return;
     root->setTouchEnabled(true);
     root->setTouchHandler(
         [this](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open == this) {
+            if (t.phase == engine::TouchPhase::Ended && instance() == this) {
                 showSource();
                 closePanel();
             }
@@ -82,15 +76,14 @@ void BigShipPanel::showSource() {
 }
 
 void BigShipPanel::ShowShipImg() {
-    if (!s_open) return;
-    if (engine::Node* img = s_open->getChild("ship_img")) img->setVisible(true);
+    if (!instance()) return;
+    if (engine::Node* img = instance()->getChild("ship_img")) img->setVisible(true);
 }
 
-engine::Node* BigShipPanel::getPanel() { return s_open ? s_open->layout() : nullptr; }
+engine::Node* BigShipPanel::getPanel() { return instance() ? instance()->layout() : nullptr; }
 
 void BigShipPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     m_picture = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -5,13 +5,13 @@
 // again. One at a time, over the screen that opened it.
 
 #include "engine/Geometry.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
 struct ShipRow;
 
-class BigShipPanel : public BasePanel {
+class BigShipPanel : public SinglePanel<BigShipPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_big_ship";
     static constexpr double FLIGHT_SECONDS = 0.5;
@@ -20,20 +20,18 @@ public:
     // node, the offset from there to the screen centre (not used), the node itself (hidden by the
     // opener) and the scale of the opener's picture. Nothing while one is open.
     static void open(const ShipRow& ship, engine::Vec2 start, engine::Vec2 offset, engine::Node* source, float scale);
-    static BigShipPanel* instance() { return s_open; }
     static void ShowShipImg();
     static engine::Node* getPanel();
-    static void load();
 
     void closePanel() override;
     // The flying picture (tests read its scale and place).
     engine::Sprite* picture() const { return m_picture; }
 
 private:
+    friend SinglePanel;
     BigShipPanel(const ShipRow& ship, engine::Vec2 start, float scale, engine::Node* source);
     void showSource();
 
-    static BigShipPanel* s_open;
     std::weak_ptr<engine::Node> m_source;
     engine::Sprite* m_picture = nullptr;
 };

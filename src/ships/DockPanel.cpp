@@ -37,28 +37,17 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DockPanel* DockPanel::s_open = nullptr;
-
 namespace {
 
-constexpr engine::Color3B kSelected{255, 255, 255};
-constexpr engine::Color3B kIdle{222, 222, 222};
 constexpr engine::Color3B kLinkBlue{53, 176, 254};
 constexpr const char* kRowBack = "#dock_myships_bg.png";
 constexpr const char* kBottomBack = "#Show_add_ship_title_7.png";
-constexpr const char* kTabNormal = "#Note-the-normal_03.png";
-constexpr const char* kTabPressed = "#Note-to-press_03.png";
-
-struct TabInfo {
-    DockPanel::Tab tab;
-    const char* widget;
-    const char* label;
-};
-constexpr TabInfo kTabs[] = {
-    {DockPanel::Tab::MyShips, "btn_my_ships_team", "panel_dock_btn_my_ships_team"},
-    {DockPanel::Tab::Skills, "btn_jineng", "panel_dock_jineng_btn"},
-    {DockPanel::Tab::Train, "btn_ships_train", "panel_dock_btn_my_ships_train"},
-    {DockPanel::Tab::Retired, "btn_ships_retired", "panel_dock_btn_ships_retired"},
+// In the order of DockPanel::Tab.
+constexpr TabGroup kTabs[] = {
+    {"btn_my_ships_team", "panel_dock_btn_my_ships_team"},
+    {"btn_jineng", "panel_dock_jineng_btn"},
+    {"btn_ships_train", "panel_dock_btn_my_ships_train"},
+    {"btn_ships_retired", "panel_dock_btn_ships_retired"},
 };
 
 struct State {
@@ -71,8 +60,6 @@ State& st() {
     static State s;
     return s;
 }
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // Records the dock can draw: a ship without its table row has nothing to show.
 std::vector<ShipOptData::Ptr> shownShips() {
@@ -167,7 +154,7 @@ struct DockRows {
         auto* b = toolkit::findWidget<engine::Button>(at(&row, group), button);
         if (!b) return;
         b->onClicked([fn = std::move(fn)](engine::Button&) {
-            if (DockPanel::s_open) fn();
+            if (DockPanel::instance()) fn();
         });
     }
 
@@ -250,7 +237,7 @@ struct DockRows {
                     // A release after a drag of the list is no touch of the skill.
                     const bool still = std::abs(t.location.x - t.startLocation.x) <= 5 &&
                                        std::abs(t.location.y - t.startLocation.y) <= 5;
-                    if (t.phase == engine::TouchPhase::Ended && still && DockPanel::s_open &&
+                    if (t.phase == engine::TouchPhase::Ended && still && DockPanel::instance() &&
                         self.cascadeBoundingBox().containsPoint(t.location)) {
                         st().rememberedRow = index;
                         SkillPanel::open(ship, slot);
@@ -288,7 +275,7 @@ struct DockRows {
         setText(red, "txt_name", lang("panel_dock_shiptrain_btn_red"));
         wire(row, "btn_red", "btn_red", [ship] {
             if (PlayerOptData::getLevel() < DockPanel::TRAIN_LEVEL) {
-                toast(lang("ui_main_function_scientific", DockPanel::TRAIN_LEVEL));
+                GlobalSystem::toastKey("ui_main_function_scientific", DockPanel::TRAIN_LEVEL);
                 return;
             }
             SocketSender::getBagItemData();
@@ -334,7 +321,7 @@ struct DockRows {
 // --- the screen -------------------------------------------------------------------------------
 
 void DockPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
@@ -343,17 +330,15 @@ int DockPanel::rememberedRow() { return st().rememberedRow; }
 const std::vector<DockPanel::Entry>& DockPanel::entries() const { return listOf(m_tab); }
 
 void DockPanel::open(bool train) {
-    if (s_open) return;
-    new DockPanel(train);
+    openOne(train);
 }
 
 DockPanel::DockPanel(bool train)
-    : BasePanel(LAYOUT, 0, {"dock_myships/dock_myships", "panel_marine/panel_marine"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"dock_myships/dock_myships", "panel_marine/panel_marine"}) {
     if (engine::Node* root = layout())
         root->scheduleOnce([](double) { EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH); }, 0.5);
     onClicked(need<engine::Button>("top"), [] { onCloseBtnClicked(); });
-    initTabs();
+    initTabStrip(*this, kTabs, [this](int tab) { selectTab(static_cast<Tab>(tab)); });
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
     if (!st().listening) {
@@ -363,34 +348,13 @@ DockPanel::DockPanel(bool train)
     selectTab(train ? Tab::Train : Tab::MyShips);
     addAtlasLink();
     EventManager::addEventListener(EventDefines::EVENT_TRAIN_REFRESH, this, [this](const std::any&) {
-        if (s_open == this) refreshTrain();
+        if (instance() == this) refreshTrain();
     });
-}
-
-void DockPanel::initTabs() {
-    for (const TabInfo& t : kTabs) {
-        engine::Node* group = need(t.widget);
-        setText(group, "txt_name", lang(t.label));
-        auto* button = toolkit::findWidget<engine::Button>(group, "btn");
-        if (!button) continue;
-        button->setImages(kTabNormal, kTabPressed, kTabPressed);
-        const Tab tab = t.tab;
-        onClicked(button, [this, tab] { selectTab(tab); });
-    }
-}
-
-void DockPanel::markTabs() {
-    for (const TabInfo& t : kTabs) {
-        engine::Node* group = getChild(t.widget);
-        const bool on = t.tab == m_tab;
-        if (auto* button = toolkit::findWidget<engine::Button>(group, "btn")) button->setEnabled(!on);
-        setColor(at(group, "txt_name"), on ? kSelected : kIdle);
-    }
 }
 
 void DockPanel::selectTab(Tab tab) {
     m_tab = tab;
-    markTabs();
+    markTabStrip(*this, kTabs, static_cast<int>(m_tab));
     fill();
 }
 
@@ -449,12 +413,7 @@ void DockPanel::setList(bool skills, int live) {
                                                 }
                                             });
     };
-    List::GetDataFunc data = [tab](int from, int to) {
-        std::vector<std::any> out;
-        const auto& list = listOf(tab);
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(list.size()); ++i) out.emplace_back(list[i - 1]);
-        return out;
-    };
+    List::GetDataFunc data = [tab](int from, int to) { return listPage(listOf(tab), from, to); };
     // The row count stays as counted at the fill (a change shows at the next fill), but never
     // reaches past the list as it stands.
     List::GetDataCountFunc count = [this, tab] {
@@ -462,31 +421,14 @@ void DockPanel::setList(bool skills, int live) {
     };
     m_filledCount = static_cast<int>(listOf(tab).size());
     List::OnTapFunc tap = [this](ListItem& item, int index, float x, float y) {
-        if (s_open == this) onRowTap(item, index, x, y);
+        if (instance() == this) onRowTap(item, index, x, y);
     };
-    if (!m_list || m_list->destroyed()) {
-        List::Options o;
-        o.container = m_huadong;
-        o.direction = List::DIRECTION_V;
-        o.cowCount = 1;
-        o.gap = 0;
-        o.item_width = ROW_WIDTH;
-        o.item_height = ROW_HEIGHT;
-        o.max_display = live;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
-        o.create_item_func = make;
-        o.get_data = data;
-        o.get_data_count = count;
-        o.onTap = tap;
-        m_list = List::create(o);
-        return;
-    }
-    m_list->setItemCreateFunc(make);
-    m_list->setGetDataFunc(data);
-    m_list->setGetDataCountFunc(count);
-    m_list->setOnTapFunc(tap);
+    List::Options o = listOptions(m_huadong, {ROW_WIDTH, ROW_HEIGHT}, live);
+    o.create_item_func = make;
+    o.get_data = data;
+    o.get_data_count = count;
+    o.onTap = tap;
+    if (placeList(m_list, o)) return;
     m_list->setcowCount(1);
     m_list->setMaxDisplay(live);
     m_list->setItemWidth(ROW_WIDTH);
@@ -494,20 +436,20 @@ void DockPanel::setList(bool skills, int live) {
 }
 
 void DockPanel::addItemToListForMyShip() {
-    if (s_open) s_open->setList(false, 4);
+    if (DockPanel* d = instance()) d->setList(false, 4);
 }
 
 void DockPanel::addItemToListForMyShipJN() {
-    if (s_open) s_open->setList(true, 4);
+    if (DockPanel* d = instance()) d->setList(true, 4);
 }
 
 void DockPanel::addItemToListForTrainList() {
     // Six rows kept live, five when the list is first built on this tab.
-    if (s_open) s_open->setList(false, s_open->m_list && !s_open->m_list->destroyed() ? 6 : 5);
+    if (DockPanel* d = instance()) d->setList(false, d->m_list && !d->m_list->destroyed() ? 6 : 5);
 }
 
 void DockPanel::addItemToListForRetiredList() {
-    if (s_open) s_open->setList(false, 4);
+    if (DockPanel* d = instance()) d->setList(false, 4);
 }
 
 void DockPanel::onRowTap(ListItem& item, int index, float x, float y) {
@@ -537,7 +479,7 @@ void DockPanel::addAtlasLink() {
     link->setPosition(x, y);
     link->setTouchEnabled(true);
     link->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && s_open && self.cascadeBoundingBox().containsPoint(t.location)) {
+        if (t.phase == engine::TouchPhase::Ended && instance() && self.cascadeBoundingBox().containsPoint(t.location)) {
             AtlasSystem::setAtlasPanelFlag(true);
             SocketSender::OwnedPaper();
         }
@@ -553,8 +495,8 @@ void DockPanel::addAtlasLink() {
 }
 
 void DockPanel::refresh() {
-    if (!s_open) return;
-    DockPanel& d = *s_open;
+    if (!instance()) return;
+    DockPanel& d = *instance();
     State& s = st();
     List* list = d.m_list.get();
     switch (d.m_tab) {
@@ -597,7 +539,7 @@ void DockPanel::refreshTrain() {
 }
 
 void DockPanel::Wind_Words(int type, std::optional<int> res) {
-    if (!s_open) return;
+    if (!instance()) return;
     const bool diamonds = type != 0;
     const char* key = nullptr;
     if (!res) key = "panel_dock_retired_txt_windword_1";
@@ -610,16 +552,14 @@ void DockPanel::Wind_Words(int type, std::optional<int> res) {
             case 5: key = diamonds ? "panel_dock_retired_txt_windword_8" : "panel_dock_retired_txt_windword_7"; break;
             default: return;
         }
-    toast(lang(key));
+    GlobalSystem::toastKey(key);
 }
 
-void DockPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
+void DockPanel::onCloseBtnClicked() { close(); }
 
 void DockPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
+    if (instance() == this) {
         EventManager::removeEventListener(EventDefines::EVENT_TRAIN_REFRESH, this);
         if (m_list) m_list->destory();
         if (m_huadong) m_huadong->removeAllChildren();
@@ -627,10 +567,9 @@ void DockPanel::closePanel() {
         m_huadong = nullptr;
         if (m_hint) m_hint->removeFromParent();
         m_hint.reset();
-        s_open = nullptr;
         ShipSystem::SetDock_Open();
         ShipSystem::SetShipSystem_Open(std::nullopt);
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     ShipSystem::SetDock_Train_Open(false);
 }

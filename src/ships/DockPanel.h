@@ -9,7 +9,7 @@
 // and, while open, its rows on EVENT_TRAIN_REFRESH.
 
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -18,7 +18,7 @@
 class List;
 class ListItem;
 
-class DockPanel : public BasePanel {
+class DockPanel : public SinglePanel<DockPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_dock";
     static constexpr const char* ROW_LAYOUT = "dock_myships";
@@ -44,7 +44,6 @@ public:
     // The retire result toast for the retire type and the result (nothing for an absent one).
     static void Wind_Words(int type, std::optional<int> res);
     static void onCloseBtnClicked();
-    static DockPanel* instance() { return s_open; }
     static void load();
 
     // The four list operations: each points the list at its tab's entries from the top.
@@ -64,9 +63,8 @@ public:
     static int rememberedRow();
 
 private:
+    friend SinglePanel;
     explicit DockPanel(bool train);
-    void initTabs();
-    void markTabs();
     void fill();
     void setHint(bool empty);
     void addAtlasLink();
@@ -74,7 +72,6 @@ private:
     void onRowTap(ListItem& item, int index, float x, float y);
 
     friend struct DockRows;
-    static DockPanel* s_open;
     Tab m_tab = Tab::MyShips;
     engine::Node* m_huadong = nullptr;
     std::shared_ptr<List> m_list;

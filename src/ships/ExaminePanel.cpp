@@ -12,17 +12,12 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ExaminePanel* ExaminePanel::s_open = nullptr;
-
-void ExaminePanel::load() { s_open = nullptr; }
-
 void ExaminePanel::open(ShipOptData::Ptr ship) {
-    if (s_open || !ship || !ship->baseData) return;
-    new ExaminePanel(std::move(ship));
+    if (!ship || !ship->baseData) return;
+    openOne(std::move(ship));
 }
 
-ExaminePanel::ExaminePanel(ShipOptData::Ptr ship) : BasePanel(LAYOUT), m_ship(std::move(ship)) {
-    s_open = this;
+ExaminePanel::ExaminePanel(ShipOptData::Ptr ship) : SinglePanel(LAYOUT), m_ship(std::move(ship)) {
     initBtn();
     initLabel();
 }
@@ -58,10 +53,4 @@ void ExaminePanel::initLabel() {
         show(cell, filled);
         if (filled) setText(cell, "txt_introduce", part ? part->name : std::string());
     }
-}
-
-void ExaminePanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -3,24 +3,20 @@
 // the parts in its four part slots. Read-only; one at a time.
 
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class ExaminePanel : public BasePanel {
+class ExaminePanel : public SinglePanel<ExaminePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_examine";
 
     // Nothing while one is open.
     static void open(ShipOptData::Ptr ship);
-    static ExaminePanel* instance() { return s_open; }
-    static void load();
-
-    void closePanel() override;
 
 private:
+    friend SinglePanel;
     explicit ExaminePanel(ShipOptData::Ptr ship);
     void initBtn();
     void initLabel();
 
-    static ExaminePanel* s_open;
     ShipOptData::Ptr m_ship;
 };

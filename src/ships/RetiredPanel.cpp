@@ -18,8 +18,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-RetiredPanel* RetiredPanel::s_open = nullptr;
-
 namespace {
 
 // The smallest whole number not below amount x factor: 80 % for an ordinary retirement.
@@ -67,16 +65,13 @@ std::vector<RetiredPanel::Line> RetiredPanel::preview(const ShipOptData& ship, i
     return out;
 }
 
-void RetiredPanel::load() { s_open = nullptr; }
-
 void RetiredPanel::open(ShipOptData::Ptr ship, int type) {
-    if (s_open || !ship || !ship->baseData) return;
-    new RetiredPanel(std::move(ship), type);
+    if (!ship || !ship->baseData) return;
+    openOne(std::move(ship), type);
 }
 
 RetiredPanel::RetiredPanel(ShipOptData::Ptr ship, int type)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_ship(std::move(ship)), m_type(type) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_ship(std::move(ship)), m_type(type) {
     initBtn();
     initLabel();
     initPanel();
@@ -113,10 +108,4 @@ void RetiredPanel::initPanel() {
         sizePlaceholder(icon.get(), {56, 56});
         replaceIn(at(cell, "img"), icon);
     }
-}
-
-void RetiredPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

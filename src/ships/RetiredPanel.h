@@ -4,12 +4,12 @@
 // the retire request. An overlay over the dock.
 
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <string>
 #include <vector>
 
-class RetiredPanel : public BasePanel {
+class RetiredPanel : public SinglePanel<RetiredPanel> {
 public:
     static constexpr const char* LAYOUT = "alert_retired";
 
@@ -25,18 +25,14 @@ public:
 
     // Retire type 0 ordinary, 1 for diamonds.
     static void open(ShipOptData::Ptr ship, int type);
-    static RetiredPanel* instance() { return s_open; }
-    static void load();
-
-    void closePanel() override;
 
 private:
+    friend SinglePanel;
     RetiredPanel(ShipOptData::Ptr ship, int type);
     void initBtn();
     void initLabel();
     void initPanel();
 
-    static RetiredPanel* s_open;
     ShipOptData::Ptr m_ship;
     int m_type;
 };

@@ -31,11 +31,6 @@ constexpr float kLineWidth = 300, kLineHeight = 20, kLineSize = 18;
 constexpr float kSkillWidth = 340, kSkillHeight = 50, kSkillSize = 18;
 constexpr float kPictureMargin = 70;
 
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
-}
-
 void fillHeader(engine::Node* sheet, const Content& c) {
     engine::Node* head = at(sheet, "left_up");
     const ShipRow& row = *c.row;
@@ -92,13 +87,13 @@ void fillStatistics(engine::Node* sheet, const Content& c) {
     const std::string cap = std::to_string(player ? player->shipFactorylvlLimit : 0);
     auto line = blockIn(at(stats, "lvl"), kLineWidth, kLineHeight, kLineSize);
     if (c.fromTable) {
-        line->addString("1/" + cap, font(), kWhite);
+        line->addString("1/" + cap, uiFont(), kWhite);
         return;
     }
     const int top = static_cast<int>(ShipUpgradeLib::getUpgradeList().size());
     const std::string text =
         c.level != top ? std::to_string(c.level) + "/" + cap : lang("panel_parts_upgrade_txt_lvlmax_2");
-    line->addString(text, font(), kLineGreen, false, 5, true);
+    line->addString(text, uiFont(), kLineGreen, false, 5, true);
 }
 
 void fillSkills(engine::Node* sheet, const Content& c) {
@@ -134,10 +129,10 @@ void stageLine(engine::Node* group, int i, const ShipRow* stage, bool reached) {
     const std::string word = lang("panel_ShipsDetailpanelB_gaizao");
     const std::string step = "+" + std::to_string(i);
     if (reached) {
-        caption->addString(word, font(), kReached, false, 5, true);
-        caption->addString(step, font(), kLevelGreen, false, 5, true);
+        caption->addString(word, uiFont(), kReached, false, 5, true);
+        caption->addString(step, uiFont(), kLevelGreen, false, 5, true);
     } else {
-        caption->addString(word + step, font(), kPending, false, 5, true);
+        caption->addString(word + step, uiFont(), kPending, false, 5, true);
     }
     if (engine::Node* value = at(group, "value")) {
         setText(value, bonusText(*stage));
@@ -151,7 +146,7 @@ void advanceLine(engine::Node* group, const ShipRow* stage5, bool reached) {
     if (!effect) return;
     const engine::Color3B colour = reached ? kReached : kPending;
     auto caption = blockIn(at(group, "name"), kLineWidth, kLineHeight, kLineSize);
-    caption->addString(lang("panel_ShipsDetailpanelB_jinjie"), font(), colour, false, 5, true);
+    caption->addString(lang("panel_ShipsDetailpanelB_jinjie"), uiFont(), colour, false, 5, true);
     if (engine::Node* value = at(group, "value")) {
         setText(value, "\xEF\xBC\x9A" + effect->des);
         value->setColor(colour);

@@ -49,34 +49,18 @@ void ShipReadOnlyCard::closePanel() {
     if (!isOpen()) return;
     ShipCard::unmount(*this);
     m_sheet.reset();
-    forget();
     afterClose();
     BasePanel::closePanel();
 }
 
 // --- choice-list card -------------------------------------------------------------------------
 
-ShipsChangeDetailpanel* ShipsChangeDetailpanel::s_open = nullptr;
-
-void ShipsChangeDetailpanel::load() { s_open = nullptr; }
-
 void ShipsChangeDetailpanel::open(ShipOptData::Ptr record, std::optional<int>) {
-    if (s_open || !record || !record->baseData) return;
-    new ShipsChangeDetailpanel(std::move(record));
+    if (!record || !record->baseData) return;
+    openOne(std::move(record));
 }
 
-ShipsChangeDetailpanel::ShipsChangeDetailpanel(ShipOptData::Ptr record) : ShipReadOnlyCard(std::move(record)) {
-    s_open = this;
-    build();
-}
-
-void ShipsChangeDetailpanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void ShipsChangeDetailpanel::forget() {
-    if (s_open == this) s_open = nullptr;
-}
+ShipsChangeDetailpanel::ShipsChangeDetailpanel(ShipOptData::Ptr record) : SinglePanel(std::move(record)) { build(); }
 
 void ShipsChangeDetailpanel::afterClose() {
     TutorialManager::CleanPanel();
@@ -84,10 +68,6 @@ void ShipsChangeDetailpanel::afterClose() {
 }
 
 // --- advance preview --------------------------------------------------------------------------
-
-ShipPreviewPanel* ShipPreviewPanel::s_open = nullptr;
-
-void ShipPreviewPanel::load() { s_open = nullptr; }
 
 ShipOptData::Ptr ShipPreviewPanel::previewOf(const ShipOptData& current, const ShipRow& next) {
     const ShipRow& c = *current.baseData;
@@ -118,19 +98,8 @@ ShipOptData::Ptr ShipPreviewPanel::previewOf(const ShipOptData& current, const S
 }
 
 void ShipPreviewPanel::open(ShipOptData::Ptr preview) {
-    if (s_open || !preview || !preview->baseData) return;
-    new ShipPreviewPanel(std::move(preview));
+    if (!preview || !preview->baseData) return;
+    openOne(std::move(preview));
 }
 
-ShipPreviewPanel::ShipPreviewPanel(ShipOptData::Ptr preview) : ShipReadOnlyCard(std::move(preview)) {
-    s_open = this;
-    build();
-}
-
-void ShipPreviewPanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void ShipPreviewPanel::forget() {
-    if (s_open == this) s_open = nullptr;
-}
+ShipPreviewPanel::ShipPreviewPanel(ShipOptData::Ptr preview) : SinglePanel(std::move(preview)) { build(); }

@@ -5,7 +5,7 @@
 
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -26,29 +26,26 @@ protected:
     explicit ShipReadOnlyCard(ShipOptData::Ptr record);
     // Runs once the subclass has stored its instance.
     void build();
-    virtual void forget() = 0;
+    // After the card has been forgotten as the open one, before the base takes it down.
     virtual void afterClose() {}
 
     ShipOptData::Ptr m_record;
     std::shared_ptr<LayoutLoader::Group> m_sheet;
 };
 
-class ShipsChangeDetailpanel : public ShipReadOnlyCard {
+class ShipsChangeDetailpanel : public SinglePanel<ShipsChangeDetailpanel, ShipReadOnlyCard> {
 public:
     // An owned ship of the choice list; the slot is never given by the one opener.
     static void open(ShipOptData::Ptr record, std::optional<int> slot = std::nullopt);
-    static void onBackBtnClicked();
-    static ShipsChangeDetailpanel* instance() { return s_open; }
-    static void load();
+    static void onBackBtnClicked() { close(); }
 
 private:
+    friend SinglePanel;
     explicit ShipsChangeDetailpanel(ShipOptData::Ptr record);
-    void forget() override;
     void afterClose() override;
-    static ShipsChangeDetailpanel* s_open;
 };
 
-class ShipPreviewPanel : public ShipReadOnlyCard {
+class ShipPreviewPanel : public SinglePanel<ShipPreviewPanel, ShipReadOnlyCard> {
 public:
     // The advance of the record (a quality-S ship at stage 5) to the next row, the SS row at
     // stage 0: the next row's id, name and stage, quality 6, the current row's type, nation,
@@ -56,12 +53,9 @@ public:
     // statistics at that level and the current speed.
     static ShipOptData::Ptr previewOf(const ShipOptData& current, const ShipRow& next);
     static void open(ShipOptData::Ptr preview);
-    static void onBackBtnClicked();
-    static ShipPreviewPanel* instance() { return s_open; }
-    static void load();
+    static void onBackBtnClicked() { close(); }
 
 private:
+    friend SinglePanel;
     explicit ShipPreviewPanel(ShipOptData::Ptr preview);
-    void forget() override;
-    static ShipPreviewPanel* s_open;
 };

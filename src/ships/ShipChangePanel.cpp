@@ -20,8 +20,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ShipChangePanel* ShipChangePanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -65,19 +63,17 @@ void drawCell(LayoutLoader::Group& cell, const ShipChangePanel::Entry& e, int sl
 }  // namespace
 
 void ShipChangePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void ShipChangePanel::open(ShipOptData::Ptr, int slot, int kind) {
-    if (s_open) return;
-    new ShipChangePanel(slot, kind);
+    openOne(slot, kind);
 }
 
 ShipChangePanel::ShipChangePanel(int slot, int kind)
-    : BasePanel(LAYOUT, 0, {"dock_myships/dock_myships", "panel_ships_detail_b/panel_ships_detail_b"}),
+    : SinglePanel(LAYOUT, 0, {"dock_myships/dock_myships", "panel_ships_detail_b/panel_ships_detail_b"}),
       m_slot(slot), m_kind(kind) {
-    s_open = this;
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
@@ -103,7 +99,7 @@ void ShipChangePanel::buildEntries() {
 }
 
 void ShipChangePanel::addItemToShipList() {
-    ShipChangePanel* p = s_open;
+    ShipChangePanel* p = instance();
     if (!p || !p->m_huadong) return;
     const int slot = p->m_slot;
     List::CreateItemFunc make = [slot] {
@@ -112,43 +108,23 @@ void ShipChangePanel::addItemToShipList() {
                                                 const auto* e = std::any_cast<Entry>(&record);
                                                 if (!e) return;
                                                 drawCell(cell, *e, slot);
-                                                if (e->ship && e->ship->baseData->id == TUTORIAL_SHIP && s_open)
-                                                    s_open->m_guide2 = cell.shared_from_this();
+                                                if (e->ship && e->ship->baseData->id == TUTORIAL_SHIP && instance())
+                                                    instance()->m_guide2 = cell.shared_from_this();
                                             });
     };
     List::GetDataFunc data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!s_open) return out;
-        const auto& list = s_open->m_entries;
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(list.size()); ++i) out.emplace_back(list[i - 1]);
-        return out;
+        return instance() ? listPage(instance()->m_entries, from, to) : std::vector<std::any>{};
     };
-    List::GetDataCountFunc count = [] { return s_open ? static_cast<int>(s_open->m_entries.size()) : 0; };
+    List::GetDataCountFunc count = [] { return instance() ? static_cast<int>(instance()->m_entries.size()) : 0; };
     List::OnTapFunc tap = [](ListItem& item, int index, float x, float y) {
-        if (s_open) s_open->onTap(item, index, x, y);
+        if (instance()) instance()->onTap(item, index, x, y);
     };
-    if (!p->m_list || p->m_list->destroyed()) {
-        List::Options o;
-        o.container = p->m_huadong;
-        o.direction = List::DIRECTION_V;
-        o.item_width = DockPanel::ROW_WIDTH;
-        o.item_height = DockPanel::ROW_HEIGHT;
-        o.max_display = 4;
-        o.gap = 0;
-        o.inertial = true;
-        o.noSwallow = true;
-        o.donot_play = true;
-        o.create_item_func = make;
-        o.get_data = data;
-        o.get_data_count = count;
-        o.onTap = tap;
-        p->m_list = List::create(o);
-        return;
-    }
-    p->m_list->setItemCreateFunc(make);
-    p->m_list->setGetDataFunc(data);
-    p->m_list->setGetDataCountFunc(count);
-    p->m_list->setOnTapFunc(tap);
+    List::Options o = listOptions(p->m_huadong, {DockPanel::ROW_WIDTH, DockPanel::ROW_HEIGHT}, 4);
+    o.create_item_func = make;
+    o.get_data = data;
+    o.get_data_count = count;
+    o.onTap = tap;
+    if (placeList(p->m_list, o)) return;
     p->m_list->setMaxDisplay(4);
     p->m_list->reset();
 }
@@ -169,27 +145,24 @@ void ShipChangePanel::onTap(ListItem& item, int index, float x, float y) {
 }
 
 void ShipChangePanel::refresh() {
-    if (!s_open) return;
-    s_open->buildEntries();
+    if (!instance()) return;
+    instance()->buildEntries();
     addItemToShipList();
     if (TutorialManager::state().branch_type == TutorialManager::lvl_10) rollListByindex();
 }
 
-engine::Node* ShipChangePanel::getGuidestep() { return s_open ? s_open->m_guide.lock().get() : nullptr; }
+engine::Node* ShipChangePanel::getGuidestep() { return instance() ? instance()->m_guide.lock().get() : nullptr; }
 
-engine::Node* ShipChangePanel::getGuidestep_2() { return s_open ? s_open->m_guide2.lock().get() : nullptr; }
+engine::Node* ShipChangePanel::getGuidestep_2() { return instance() ? instance()->m_guide2.lock().get() : nullptr; }
 
 void ShipChangePanel::rollListByindex() {
-    if (s_open && s_open->m_list && st().tutorialShipAt > 0) s_open->m_list->rollListByindex(st().tutorialShipAt);
-}
-
-void ShipChangePanel::CloseWindow() {
-    if (s_open) s_open->closePanel();
+    ShipChangePanel* p = instance();
+    if (p && p->m_list && st().tutorialShipAt > 0) p->m_list->rollListByindex(st().tutorialShipAt);
 }
 
 void ShipChangePanel::closePanel() {
     if (!isOpen()) return;
-    const bool mine = s_open == this;
+    const bool mine = instance() == this;
     if (mine) {
         if (m_list) m_list->destory();
         if (m_huadong) m_huadong->removeAllChildren();
@@ -198,9 +171,8 @@ void ShipChangePanel::closePanel() {
         m_entries.clear();
         m_guide.reset();
         m_guide2.reset();
-        s_open = nullptr;
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     if (mine) {
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();

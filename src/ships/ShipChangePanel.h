@@ -4,7 +4,7 @@
 // that leads to the shipyard. The server's reply to the choice closes it.
 
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +12,7 @@
 class List;
 class ListItem;
 
-class ShipChangePanel : public BasePanel {
+class ShipChangePanel : public SinglePanel<ShipChangePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_ship_changed";
     static constexpr int TUTORIAL_SHIP = 40700;
@@ -31,14 +31,13 @@ public:
 
     // The ship now in the slot (not used), the slot 1 to 8 and the opener kind; nothing while open.
     static void open(ShipOptData::Ptr current, int slot, int kind);
-    static void CloseWindow();
+    static void CloseWindow() { close(); }
     static void refresh();
     static void addItemToShipList();
     // The first cell's row as the list opened with it; null once that cell has gone.
     static engine::Node* getGuidestep();
     static engine::Node* getGuidestep_2();
     static void rollListByindex();
-    static ShipChangePanel* instance() { return s_open; }
     static void load();
 
     void closePanel() override;
@@ -48,11 +47,11 @@ public:
     int kind() const { return m_kind; }
 
 private:
+    friend SinglePanel;
     ShipChangePanel(int slot, int kind);
     void buildEntries();
     void onTap(ListItem& item, int index, float x, float y);
 
-    static ShipChangePanel* s_open;
     int m_slot;
     int m_kind;
     engine::Node* m_huadong = nullptr;

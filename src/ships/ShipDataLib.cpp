@@ -100,20 +100,10 @@ int baseRowId(int id) {
 }  // namespace ShipDataLib
 
 namespace ShipModelDataLib {
-namespace {
-DataTable<ShipModelRow>& table() {
-    static DataTable<ShipModelRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<ShipModelRow, "shipModelData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("shipModelData.txt", processData);
-}
-
-const ShipModelRow* getModelById(int id) { return table().find(id); }
+const ShipModelRow* getModelById(int id) { return Table::find(id); }
 
 }  // namespace ShipModelDataLib

@@ -9,6 +9,7 @@
 #include "lineup/MarineSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "parts/PartsChangePanel.h"
 #include "parts/PartsDetailPanel.h"
 #include "platform/Log.h"
@@ -29,11 +30,6 @@
 #include "ships.pb.h"
 
 namespace {
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 void dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }
 

@@ -46,6 +46,25 @@ ShipOptData::Ptr firstOwned(const std::string& id) {
     return nullptr;
 }
 
+// The fields a tactic's record and a viewed ship carry alike, into a ship record.
+template <class Wire>
+void copyCommonFields(const Wire& server, ShipData& d) {
+    d.set_id(server.id());
+    d.set_shipid(server.shipid());
+    d.set_skillid(server.skillid());
+    d.set_activeskillid(server.activeskillid());
+    d.set_circleskillid(server.circleskillid());
+    d.set_name(server.name());
+    d.set_maxhp(server.maxhp());
+    d.set_attack(server.attack());
+    d.set_firedefence(server.firedefence());
+    d.set_explosiondefence(server.explosiondefence());
+    d.set_speed(server.speed());
+    d.set_hit(server.hit());
+    d.set_evade(server.evade());
+    d.set_cri(server.cri());
+}
+
 }  // namespace
 
 ShipOptData::ShipOptData(const ShipData& server) : serverData(server) {
@@ -54,41 +73,14 @@ ShipOptData::ShipOptData(const ShipData& server) : serverData(server) {
 }
 
 ShipOptData::ShipOptData(const BattleShip& server) : source(Source::Tactic), battleShip(server) {
-    ShipData& d = serverData;
-    d.set_id(server.id());
-    d.set_shipid(server.shipid());
-    d.set_skillid(server.skillid());
-    d.set_activeskillid(server.activeskillid());
-    d.set_circleskillid(server.circleskillid());
-    d.set_name(server.name());
-    d.set_maxhp(server.maxhp());
-    d.set_attack(server.attack());
-    d.set_firedefence(server.firedefence());
-    d.set_explosiondefence(server.explosiondefence());
-    d.set_speed(server.speed());
-    d.set_hit(server.hit());
-    d.set_evade(server.evade());
-    d.set_cri(server.cri());
+    copyCommonFields(server, serverData);
     baseData = rowOf(server.shipid());
     modelData = modelOf(baseData);
 }
 
 ShipOptData::ShipOptData(const ScoutShip& server) : source(Source::Scout), scout(server) {
     ShipData& d = serverData;
-    d.set_id(server.id());
-    d.set_shipid(server.shipid());
-    d.set_skillid(server.skillid());
-    d.set_activeskillid(server.activeskillid());
-    d.set_circleskillid(server.circleskillid());
-    d.set_name(server.name());
-    d.set_maxhp(server.maxhp());
-    d.set_attack(server.attack());
-    d.set_firedefence(server.firedefence());
-    d.set_explosiondefence(server.explosiondefence());
-    d.set_speed(server.speed());
-    d.set_hit(server.hit());
-    d.set_evade(server.evade());
-    d.set_cri(server.cri());
+    copyCommonFields(server, d);
     d.set_decri(server.decri());
     d.set_critdmg(server.critdmg());
     d.set_level(server.level());

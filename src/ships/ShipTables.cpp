@@ -77,41 +77,21 @@ std::string getRandomNameByCountryAndShipType(int country, int shipType) {
 }  // namespace ShipNamelDataLib
 
 namespace ShipUpgradeLib {
-namespace {
-DataTable<ShipUpgradeRow>& table() {
-    static DataTable<ShipUpgradeRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<ShipUpgradeRow, "shipUpgrade.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+const ShipUpgradeRow* getUpgradeDataByLevel(int level) { return Table::find(level); }
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("shipUpgrade.txt", processData);
-}
-
-const ShipUpgradeRow* getUpgradeDataByLevel(int level) { return table().find(level); }
-
-const std::map<int, ShipUpgradeRow>& getUpgradeList() { return table().rows(); }
+const std::map<int, ShipUpgradeRow>& getUpgradeList() { return Table::rows(); }
 
 }  // namespace ShipUpgradeLib
 
 namespace AdvancedBuffLib {
-namespace {
-DataTable<AdvancedBuffRow>& table() {
-    static DataTable<AdvancedBuffRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<AdvancedBuffRow, "AdvancedbuffData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("AdvancedbuffData.txt", processData);
-}
-
-const AdvancedBuffRow* getDataById(int id) { return table().find(id); }
+const AdvancedBuffRow* getDataById(int id) { return Table::find(id); }
 
 }  // namespace AdvancedBuffLib

@@ -11,6 +11,8 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
+#include "frame/Toasts.h"
+#include "lineup/MarinePanel.h"
 #include "ships/BigShipPanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
@@ -44,12 +46,17 @@ std::optional<std::pair<engine::Color3B, size_t>> runAt(const std::string& text,
     return std::make_pair(c, close);
 }
 
-const std::string& font() {
+constexpr engine::Color3B kTabChosen{255, 255, 255};
+constexpr engine::Color3B kTabIdle{222, 222, 222};
+constexpr const char* kTabNormal = "#Note-the-normal_03.png";
+constexpr const char* kTabPressed = "#Note-to-press_03.png";
+
+}  // namespace
+
+const std::string& uiFont() {
     static const std::string f(Config::RES_FONT_UI_PATH);
     return f;
 }
-
-}  // namespace
 
 engine::Node* at(engine::Node* root, std::string_view name) { return root ? toolkit::findWidget(root, name) : nullptr; }
 
@@ -130,8 +137,8 @@ std::shared_ptr<ColorLabel> nameBlock(const std::string& tableName, int quality,
     const auto [name, suffix] = GlobalSystem::getShipName(tableName);
     const engine::Color3B colour = QualitySystem::getColorByQuality(quality).value_or(kWhite);
     const std::optional<bool> style = plain ? std::optional<bool>(true) : std::nullopt;
-    block->addString(name, font(), colour, false, 5, style);
-    if (suffix) block->addString(*suffix, font(), kStageGreen, false, 5, style);
+    block->addString(name, uiFont(), colour, false, 5, style);
+    if (suffix) block->addString(*suffix, uiFont(), kStageGreen, false, 5, style);
     return block;
 }
 
@@ -180,17 +187,17 @@ void addColorRuns(ColorLabel& block, const std::string& text) {
     while (i < text.size()) {
         if (text[i] == '#') {
             if (auto run = runAt(text, i)) {
-                if (!plain.empty()) block.addString(plain, font(), kWhite, false, 5, true);
+                if (!plain.empty()) block.addString(plain, uiFont(), kWhite, false, 5, true);
                 plain.clear();
                 const size_t close = run->second;
-                block.addString(text.substr(i + 7, close - i - 7), font(), run->first, close == text.size() - 1, 5, true);
+                block.addString(text.substr(i + 7, close - i - 7), uiFont(), run->first, close == text.size() - 1, 5, true);
                 i = close + 1;
                 continue;
             }
         }
         plain += text[i++];
     }
-    if (!plain.empty()) block.addString(plain, font(), kWhite, true);
+    if (!plain.empty()) block.addString(plain, uiFont(), kWhite, true);
 }
 
 SkillChain walkSkill(int skillId) {
@@ -222,6 +229,78 @@ void LayoutCell::setData(const std::any& record, int index) {
 void sizeListRegion(engine::Node* container) {
     auto* clip = container ? dynamic_cast<engine::ClippingNode*>(container->parent()) : nullptr;
     if (clip && clip->contentSize().width <= 0) clip->setContentSize(clip->clippingRegion().size);
+}
+
+List::Options listOptions(engine::Node* container, engine::Size cell, int page, int across, float gap) {
+    List::Options o;
+    o.container = container;
+    o.direction = List::DIRECTION_V;
+    o.cowCount = across;
+    o.gap = gap;
+    o.item_width = cell.width;
+    o.item_height = cell.height;
+    o.max_display = page;
+    o.inertial = true;
+    o.noSwallow = true;
+    o.donot_play = true;
+    return o;
+}
+
+bool placeList(std::shared_ptr<List>& list, const List::Options& options) {
+    if (!list || list->destroyed()) {
+        list = List::create(options);
+        return true;
+    }
+    list->setItemCreateFunc(options.create_item_func);
+    list->setGetDataFunc(options.get_data);
+    list->setGetDataCountFunc(options.get_data_count);
+    list->setOnTapFunc(options.onTap);
+    return false;
+}
+
+void initTabStrip(BasePanel& panel, std::span<const TabGroup> tabs, const std::function<void(int)>& select) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        engine::Node* group = panel.need(tabs[i].widget);
+        setText(group, "txt_name", Config_LocaleText::lang(tabs[i].label));
+        auto* button = toolkit::findWidget<engine::Button>(group, "btn");
+        if (!button) continue;
+        button->setImages(kTabNormal, kTabPressed, kTabPressed);
+        const int tab = static_cast<int>(i);
+        panel.onClicked(button, [select, tab] { select(tab); });
+    }
+}
+
+void markTabStrip(const BasePanel& panel, std::span<const TabGroup> tabs, int chosen, bool raise) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        engine::Node* group = panel.getChild(tabs[i].widget);
+        const bool on = static_cast<int>(i) == chosen;
+        if (auto* button = toolkit::findWidget<engine::Button>(group, "btn")) button->setEnabled(!on);
+        setColor(at(group, "txt_name"), on ? kTabChosen : kTabIdle);
+        if (raise && group) group->setLocalZOrder(on ? 1 : 0);
+    }
+}
+
+void goBack(BasePanel& screen, bool fromCard, void (*closeCard)(), void (*closeList)()) {
+    screen.closePanel();
+    if (fromCard) {
+        closeCard();
+        MarinePanel::onCloseBtnClicked();
+    } else {
+        closeList();
+    }
+}
+
+void wireBack(BasePanel& screen, std::function<void()> back) {
+    engine::Node* group = screen.need("btn_back");
+    if (!group) return;
+    setText(group, "txt_back", Config_LocaleText::lang("panel_ShipsDetailpanelB_txt_back"));
+    screen.onClicked(toolkit::findWidget<engine::Button>(group, "back"), std::move(back));
+}
+
+void resultToast(int res, const std::array<const char*, 4>& keys, const std::function<void()>& succeeded) {
+    if (res < 0 || res > 3) return;
+    if (res == 0 && succeeded) succeeded();
+    GlobalSystem::toastKey(keys[static_cast<size_t>(res)]);
 }
 
 void drawShipRow(engine::Node* row, const ShipOptData& ship) {

@@ -1,7 +1,8 @@
 #pragma once
-// What the ship screens draw alike: a ship's name in its quality colour with its remould stage in
-// green, its pictures, skill texts with colour runs and the walk along a skill's levels, labels
-// and holders filled by name.
+// What the ship screens (and the part, growth, captain, medal and line-up screens built on them)
+// draw alike: a ship's name in its quality colour with its remould stage in green, its pictures,
+// skill texts with colour runs and the walk along a skill's levels, labels and holders filled by
+// name, their scrolling lists and tab strip, and the growth screens' back button and result toast.
 
 #include "engine/Node.h"
 #include "frame/ColorLabel.h"
@@ -9,10 +10,12 @@
 #include "toolkit/List.h"
 
 #include <any>
+#include <array>
 #include <functional>
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +35,9 @@ inline constexpr engine::Color3B kWhite{255, 255, 255};
 inline constexpr engine::Size kSmallBack{126, 96};
 inline constexpr engine::Size kBigBack{380, 245};
 inline constexpr engine::Size kShipPicture{420, 170};
+
+// The font the screens' colour-run blocks are drawn in.
+const std::string& uiFont();
 
 // The node named `name` under `root` (null, logged once per screen by the caller's need()).
 engine::Node* at(engine::Node* root, std::string_view name);
@@ -106,6 +112,36 @@ private:
 // Gives a layout list's clipping region the size of its window, which the list measures its lines
 // against (the layout leaves the region without a size of its own).
 void sizeListRegion(engine::Node* container);
+
+// A screen's vertical list in its region: `across` cells a line of the cell's size, `gap` between
+// lines and `page` cells made at a time; it glides, leaves the touches that begin on it to its
+// cells and has no opening animation. The screen adds its cells, data and taps.
+List::Options listOptions(engine::Node* container, engine::Size cell, int page, int across = 1, float gap = 0);
+// The list of the options made into `list`; or, while `list` still lives, that one handed the
+// options' cells, data and taps (its sizes stay; the screen then resets or refreshes it). True when
+// the list was made now.
+bool placeList(std::shared_ptr<List>& list, const List::Options& options);
+
+// The tab strip of the dock and the parts warehouse: each tab a group with its "btn" button and
+// its caption "txt_name". A tab's number is its place in the strip.
+struct TabGroup {
+    const char* widget;
+    const char* label;
+};
+// Captions the tabs, gives their buttons the tab pictures and wires each to select(number).
+void initTabStrip(BasePanel& panel, std::span<const TabGroup> tabs, const std::function<void(int)>& select);
+// The chosen tab pressed (its button off, its caption white), the others idle; with `raise` the
+// chosen group is drawn over its neighbours.
+void markTabStrip(const BasePanel& panel, std::span<const TabGroup> tabs, int chosen, bool raise = false);
+
+// The back button of a growth screen (upgrade, remould, training): the screen closes, then what
+// it was opened over: from a fleet card the card and the line-up under it, from a list the list.
+void goBack(BasePanel& screen, bool fromCard, void (*closeCard)(), void (*closeList)());
+// Captions a growth screen's back group ("btn_back") and wires its "back" button.
+void wireBack(BasePanel& screen, std::function<void()> back);
+// The toast of a growth request's result: 0 the success (`succeeded` first: its effect and its
+// sound), 1 to 3 the refusals, their keys in that order; any other result shows nothing.
+void resultToast(int res, const std::array<const char*, 4>& keys, const std::function<void()>& succeeded);
 
 // What every ship row of "dock_myships" and "dock_myships_jn" shows: the name, the quality back
 // with the picture on it, the grade, the type icon and the level; the title and the training

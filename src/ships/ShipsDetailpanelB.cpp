@@ -24,8 +24,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ShipsDetailpanelB* ShipsDetailpanelB::s_open = nullptr;
-
 namespace {
 
 constexpr int kTrainLevel = 15;
@@ -52,28 +50,27 @@ bool medalsOpen() { return DecorationDataSystem::unlock(); }
 }  // namespace
 
 void ShipsDetailpanelB::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 const ShipOptData::Ptr& ShipsDetailpanelB::record() const { return st().record; }
 
 void ShipsDetailpanelB::open(ShipOptData::Ptr record, std::optional<int> slot, bool rename) {
-    if (s_open || !record || !record->baseData) return;
+    if (instance() || !record || !record->baseData) return;
     State& s = st();
     s.record = std::move(record);
     s.slot = slot;
     s.rename = rename;
-    new ShipsDetailpanelB();
+    openOne();
 }
 
-ShipsDetailpanelB::ShipsDetailpanelB() : BasePanel(ShipCard::PANEL_LAYOUT, 0, {ShipCard::CONTENT_ATLAS}) {
-    s_open = this;
+ShipsDetailpanelB::ShipsDetailpanelB() : SinglePanel(ShipCard::PANEL_LAYOUT, 0, {ShipCard::CONTENT_ATLAS}) {
     m_sheet = ShipCard::loadSheet();
     initBtn();
     update();
     ShipCard::mount(*this, m_sheet, [this](float x, float y) {
-        if (s_open == this) onTap(x, y);
+        if (instance() == this) onTap(x, y);
     });
     initLabel();
     if (!st().listening) {
@@ -110,7 +107,7 @@ void ShipsDetailpanelB::initBtn() {
                   [] { ShipChangePanel::open(st().record, *st().slot, 1); });
         onClicked(toolkit::findWidget<engine::Button>(need("btn_blue2"), "btn_red"), [] {
             if (PlayerOptData::getLevel() < kTrainLevel) {
-                GlobalSystem::Wind_Words(nullptr, lang("ui_main_function_scientific", kTrainLevel), 255, 255, 255);
+                GlobalSystem::toastKey("ui_main_function_scientific", kTrainLevel);
                 return;
             }
             TrainPanel::open(st().record, TrainPanel::detail);
@@ -169,22 +166,18 @@ void ShipsDetailpanelB::remouldRule() {
 }
 
 void ShipsDetailpanelB::refresh() {
-    if (!s_open) return;
+    if (!instance()) return;
     State& s = st();
     if (s.slot) {
         // The slot's ship as the line-up counts its slots, which the choice list may have changed.
         const ShipOptData::Ptr ship = MarinePanel::getItemByPos(*s.slot);
         if (ship && ship->baseData) s.record = ship;
     }
-    s_open->update();
+    instance()->update();
 }
 
 void ShipsDetailpanelB::onTap(float x, float y) {
     if (st().record && st().record->baseData) ShipCard::tapPicture(m_sheet.get(), *st().record->baseData, x, y);
-}
-
-void ShipsDetailpanelB::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
 }
 
 void ShipsDetailpanelB::setIsFromChangePanel(bool on) { st().fromChangePanel = on; }
@@ -197,12 +190,13 @@ void ShipsDetailpanelB::reOpenChangePanel() {
 
 void ShipsDetailpanelB::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
+    if (instance() == this) {
         ShipCard::unmount(*this);
-        s_open = nullptr;
         m_sheet.reset();
+        // The tutorial's next step sees the card closed while the base has not yet taken it down.
+        SinglePanel::load();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

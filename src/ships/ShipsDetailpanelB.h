@@ -6,7 +6,7 @@
 // EVENT_MARINE_REFRESH while open.
 
 #include "ships/ShipOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -15,20 +15,19 @@ namespace LayoutLoader {
 class Group;
 }
 
-class ShipsDetailpanelB : public BasePanel {
+class ShipsDetailpanelB : public SinglePanel<ShipsDetailpanelB> {
 public:
     static constexpr int detail = 1;
 
     // The record, the fleet slot 1 to 8 (or none) and whether renaming is offered; nothing while
     // a card is open.
     static void open(ShipOptData::Ptr record, std::optional<int> slot, bool rename);
-    static void onBackBtnClicked();
+    static void onBackBtnClicked() { close(); }
     static void refresh();
     static void setIsFromChangePanel(bool on);
     static bool getIsFromChangePanel();
     // The choice list again for the last card's record and slot.
     static void reOpenChangePanel();
-    static ShipsDetailpanelB* instance() { return s_open; }
     static void load();
 
     void update();
@@ -38,11 +37,11 @@ public:
     const ShipOptData::Ptr& record() const;
 
 private:
+    friend SinglePanel;
     ShipsDetailpanelB();
     void initBtn();
     void initLabel();
     void remouldRule();
 
-    static ShipsDetailpanelB* s_open;
     std::shared_ptr<LayoutLoader::Group> m_sheet;
 };

@@ -1,6 +1,5 @@
 #include "ships/ShiptransformPanel.h"
 
-#include "lineup/MarinePanel.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
@@ -33,8 +32,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ShiptransformPanel* ShiptransformPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kGain{2, 254, 45};
@@ -53,13 +50,6 @@ State& st() {
     static State s;
     return s;
 }
-
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
-}
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // The frame of a quality with a picture on it, into a requirement row's icon holder.
 void putIcon(engine::Node* holder, int quality, const std::string& picture) {
@@ -87,18 +77,17 @@ void showRow(engine::Node* row, bool on) {
 }  // namespace
 
 void ShiptransformPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void ShiptransformPanel::open(ShipOptData::Ptr record, int openerKind) {
-    if (s_open || !record || !record->baseData) return;
-    new ShiptransformPanel(std::move(record), openerKind);
+    if (!record || !record->baseData) return;
+    openOne(std::move(record), openerKind);
 }
 
 ShiptransformPanel::ShiptransformPanel(ShipOptData::Ptr record, int openerKind)
-    : BasePanel(LAYOUT), m_record(std::move(record)), m_kind(openerKind) {
-    s_open = this;
+    : SinglePanel(LAYOUT), m_record(std::move(record)), m_kind(openerKind) {
     computeNext();
     buildFixed();
     updateUI();
@@ -138,10 +127,7 @@ void ShiptransformPanel::buildFixed() {
                                            .sprite);
     putShipPicture(at(left, "ship_img"), m_record->modelData, frame->contentSize().width - kPictureMargin);
 
-    if (engine::Node* back = need("btn_back")) {
-        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
-        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [] { closeMyWin(); });
-    }
+    wireBack(*this, [] { closeMyWin(); });
     onClicked(need<engine::Button>("top"), [] { onBackBtnClicked(); });
     onClicked(toolkit::findWidget<engine::Button>(need("btn_red"), "btn_red"), [this] { press(); });
     engine::Node* blue = need("btn_blue");
@@ -180,12 +166,12 @@ void ShiptransformPanel::updateUI() {
             show(lvl, false);
             show(lvlComment, false);
         } else {
-            line->addString(GlobalSystem::getShipName(c.name).second.value_or("0"), font(), kWhite, false, 5, true);
+            line->addString(GlobalSystem::getShipName(c.name).second.value_or("0"), uiFont(), kWhite, false, 5, true);
             addArrow(*line);
-            line->addString(GlobalSystem::getShipName(m_next->name).second.value_or("+0"), font(), kWhite, false, 5, true);
+            line->addString(GlobalSystem::getShipName(m_next->name).second.value_or("+0"), uiFont(), kWhite, false, 5, true);
         }
     } else {
-        line->addString(lang("panel_Shiptransform_txt_max"), font(), kWhite, false, 5, true);
+        line->addString(lang("panel_Shiptransform_txt_max"), uiFont(), kWhite, false, 5, true);
         if (c.quality == QualitySystem::QUALITY_SS) {
             show(lvl, false);
             show(lvlComment, false);
@@ -212,15 +198,15 @@ void ShiptransformPanel::updateUI() {
         setText(right, stat.caption, lang(stat.key));
         auto value = blockIn(at(right, stat.value), 240, 26, 20);
         const int now = ShipDataLib::statAtLevel(c.*stat.base, c.*stat.rate, level);
-        value->addString(std::to_string(now), font(), kWhite, false, 5, true);
+        value->addString(std::to_string(now), uiFont(), kWhite, false, 5, true);
         if (m_next) {
-            value->addString(" + ", font(), kWhite, false, 5, true);
+            value->addString(" + ", uiFont(), kWhite, false, 5, true);
             const int then = ShipDataLib::statAtLevel((*m_next).*stat.base, (*m_next).*stat.rate, level);
-            value->addString(std::to_string(then - now), font(), kGain, false, 5, true);
+            value->addString(std::to_string(then - now), uiFont(), kGain, false, 5, true);
         }
     }
     setText(right, "comment_5", lang("panel_ShipsDetailpanelB_txt_comment_6"));
-    blockIn(at(right, "value_5"), 240, 26, 20)->addString(std::to_string(c.spd), font(), kWhite, false, 5, true);
+    blockIn(at(right, "value_5"), 240, 26, 20)->addString(std::to_string(c.spd), uiFont(), kWhite, false, 5, true);
 
     // 5. The remould bonus of the step.
     const bool bonus = m_next && c.remouldAddId != 0;
@@ -274,7 +260,7 @@ void ShiptransformPanel::updateUI() {
     if (left) {
         left->setTouchEnabled(true);
         left->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open == this && self.cascadeBoundingBox().containsPoint(t.location))
+            if (t.phase == engine::TouchPhase::Ended && instance() == this && self.cascadeBoundingBox().containsPoint(t.location))
                 openBigPicture(*m_record->baseData, at(&self, "ship_img"));
             return true;
         });
@@ -378,8 +364,8 @@ void ShiptransformPanel::press() {
 }
 
 void ShiptransformPanel::Wind_Words(int res) {
-    if (!s_open) return;
-    ShiptransformPanel& p = *s_open;
+    if (!instance()) return;
+    ShiptransformPanel& p = *instance();
     p.m_buttons.answered();
     const char* key = nullptr;
     switch (res) {
@@ -393,7 +379,7 @@ void ShiptransformPanel::Wind_Words(int res) {
                 AdvancedEffectPanel::open(row);
             } else {
                 showParticle();
-                toast(lang("panel_Shiptransform_txt_windword_2"));
+                GlobalSystem::toastKey("panel_Shiptransform_txt_windword_2");
             }
             EventManager::dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH);
             return;
@@ -408,12 +394,13 @@ void ShiptransformPanel::Wind_Words(int res) {
         case 8: key = "panel_Shiptransform_txt_windword_10"; break;
         default: break;
     }
-    if (key) toast(lang(key));
+    if (key) GlobalSystem::toastKey(key);
 }
 
 void ShiptransformPanel::showParticle() {
-    if (!s_open || !st().effectGuard) return;
-    engine::Node* left = s_open->getChild("left");
+    ShiptransformPanel* p = instance();
+    if (!p || !st().effectGuard) return;
+    engine::Node* left = p->getChild("left");
     engine::Node* holder = at(left, "ship_img");
     if (!holder || !left) return;
     const std::string base = std::string(Config::UI_PATH) + "panel_shipupgrade/jianchuanshengji";
@@ -427,7 +414,7 @@ void ShiptransformPanel::showParticle() {
     holder->addChild(effect);
     st().effectGuard = false;
     std::weak_ptr<engine::Node> weak = effect;
-    s_open->layout()->scheduleOnce(
+    p->layout()->scheduleOnce(
         [weak](double) {
             if (auto e = weak.lock()) e->removeFromParent();
             st().effectGuard = true;
@@ -441,35 +428,25 @@ void ShiptransformPanel::preview() {
 }
 
 void ShiptransformPanel::refresh() {
-    if (!s_open) return;
-    s_open->computeNext();
-    s_open->updateUI();
-}
-
-void ShiptransformPanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
+    if (!instance()) return;
+    instance()->computeNext();
+    instance()->updateUI();
 }
 
 void ShiptransformPanel::closeMyWin() {
-    if (!s_open) return;
-    const int kind = s_open->m_kind;
-    s_open->closePanel();
-    if (kind == detail) {
-        ShipsDetailpanelB::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        DockPanel::onCloseBtnClicked();
-    }
+    if (ShiptransformPanel* p = instance())
+        goBack(*p, p->m_kind == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
 }
 
 void ShiptransformPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_next = nullptr;
         st().effectGuard = true;
+        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
+        SinglePanel::load();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -7,13 +7,13 @@
 
 #include "ships/ShipOptData.h"
 #include "ships/ShipViews.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
 struct ShipRow;
 
-class ShiptransformPanel : public BasePanel {
+class ShiptransformPanel : public SinglePanel<ShiptransformPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_shiptransform";
     static constexpr int detail = 1;
@@ -34,10 +34,9 @@ public:
     // The outcome of a remould: from the reply, or from a failed check of the screen.
     static void Wind_Words(int res);
     static void refresh();
-    static void onBackBtnClicked();
+    static void onBackBtnClicked() { close(); }
     static void closeMyWin();
     static void showParticle();
-    static ShiptransformPanel* instance() { return s_open; }
     static void load();
 
     void closePanel() override;
@@ -47,6 +46,7 @@ public:
     bool mainTouchable() const;
 
 private:
+    friend SinglePanel;
     ShiptransformPanel(ShipOptData::Ptr record, int openerKind);
     void computeNext();
     void buildFixed();
@@ -56,7 +56,6 @@ private:
     void preview();
     void setMainTouchable(bool on);
 
-    static ShiptransformPanel* s_open;
     ShipOptData::Ptr m_record;
     int m_kind;
     const ShipRow* m_next = nullptr;

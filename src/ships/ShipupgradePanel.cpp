@@ -15,7 +15,6 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipDataLib.h"
@@ -28,8 +27,6 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-ShipupgradePanel* ShipupgradePanel::s_open = nullptr;
 
 namespace {
 
@@ -46,28 +43,20 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
-const std::string& font() {
-    static const std::string f(Config::RES_FONT_UI_PATH);
-    return f;
-}
-
 }  // namespace
 
 void ShipupgradePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 void ShipupgradePanel::open(ShipOptData::Ptr record, int openerKind) {
-    if (s_open || !record || !record->baseData) return;
-    new ShipupgradePanel(std::move(record), openerKind);
+    if (!record || !record->baseData) return;
+    openOne(std::move(record), openerKind);
 }
 
 ShipupgradePanel::ShipupgradePanel(ShipOptData::Ptr record, int openerKind)
-    : BasePanel(LAYOUT, 0, {"panel_shiptransform/panel_shiptransform"}), m_record(std::move(record)), m_kind(openerKind) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_shiptransform/panel_shiptransform"}), m_record(std::move(record)), m_kind(openerKind) {
     drawFixed();
     drawRight();
     m_buttons.watch(layout(), [this](bool on) { setButtonsTouchable(on); });
@@ -79,10 +68,7 @@ ShipupgradePanel::ShipupgradePanel(ShipOptData::Ptr record, int openerKind)
 }
 
 void ShipupgradePanel::drawFixed() {
-    if (engine::Node* back = need("btn_back")) {
-        setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
-        onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { this->back(); });
-    }
+    wireBack(*this, [this] { back(); });
     engine::Node* blue = need("btn_blue");
     setText(blue, "txt_name", lang("panel_shipupgrade_btn_autoupgrade"));
     onClicked(toolkit::findWidget<engine::Button>(blue, "btn_blue"), [this] { press(true); });
@@ -109,7 +95,7 @@ void ShipupgradePanel::drawFixed() {
     if (left) {
         left->setTouchEnabled(true);
         left->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && s_open == this && self.cascadeBoundingBox().containsPoint(t.location))
+            if (t.phase == engine::TouchPhase::Ended && instance() == this && self.cascadeBoundingBox().containsPoint(t.location))
                 openBigPicture(*m_record->baseData, at(&self, "ship_img"));
             return true;
         });
@@ -126,11 +112,11 @@ void ShipupgradePanel::drawRight() {
 
     auto lvl = blockIn(at(right, "lvl"), 300, 30, 22);
     if (atTop) {
-        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), font(), kRed, false, 5, true);
+        lvl->addString(lang("panel_parts_upgrade_txt_lvlmax_2"), uiFont(), kRed, false, 5, true);
     } else {
-        lvl->addString(std::to_string(level), font(), kWhite, false, 5, true);
+        lvl->addString(std::to_string(level), uiFont(), kWhite, false, 5, true);
         addArrow(*lvl);
-        lvl->addString(std::to_string(level + 1), font(), kWhite, false, 5, true);
+        lvl->addString(std::to_string(level + 1), uiFont(), kWhite, false, 5, true);
     }
 
     const bool fire = row.fire != -1;
@@ -151,15 +137,15 @@ void ShipupgradePanel::drawRight() {
         setText(right, l.caption, lang(l.key));
         auto value = blockIn(at(right, l.value), 240, 26, 20);
         const int now = ShipDataLib::statAtLevel(l.base, l.rate, level);
-        value->addString(std::to_string(now), font(), kWhite, false, 5, true);
+        value->addString(std::to_string(now), uiFont(), kWhite, false, 5, true);
         if (!atTop) {
-            value->addString(" + ", font(), kWhite, false, 5, true);
-            value->addString(std::to_string(ShipDataLib::statAtLevel(l.base, l.rate, level + 1) - now), font(), kGain,
+            value->addString(" + ", uiFont(), kWhite, false, 5, true);
+            value->addString(std::to_string(ShipDataLib::statAtLevel(l.base, l.rate, level + 1) - now), uiFont(), kGain,
                              false, 5, true);
         }
     }
     setText(right, "comment_5", lang("panel_ShipsDetailpanelB_txt_comment_6"));
-    blockIn(at(right, "value_5"), 240, 26, 20)->addString(std::to_string(row.spd), font(), kWhite, false, 5, true);
+    blockIn(at(right, "value_5"), 240, 26, 20)->addString(std::to_string(row.spd), uiFont(), kWhite, false, 5, true);
 
     setText(at(getChild("left"), "ship_lvl"), std::to_string(level) + lang("banshuduiying_dengji_2"));
     setText(right, "quality_comment", lang("panel_ShipsDetailpanelB_txt_quality_comment"));
@@ -205,19 +191,19 @@ void ShipupgradePanel::press(bool all) {
     const int level = m_record->serverData.level();
     const ShipUpgradeRow* next = ShipUpgradeLib::getUpgradeDataByLevel(level + 1);
     if (level >= PlayerOptData::getLevel() || !next) {
-        toast(lang("panel_shipupgrade_bottom_txt_windword_3"));
+        GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_3");
         return;
     }
     if (next->costOf(m_record->baseData->quality) > PlayerOptData::getGold()) {
-        toast(lang("panel_shipupgrade_bottom_txt_windword_4"));
+        GlobalSystem::toastKey("panel_shipupgrade_bottom_txt_windword_4");
         return;
     }
     if (all) {
         const VipLevelRow* vip = ViplDataLib::current();
         if (!vip || vip->autoShipUp != 1) {
             const std::optional<int> level = ViplDataLib::getautoShipUp();
-            toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (level ? std::to_string(*level) : "") +
-                  lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
+            GlobalSystem::toast(lang("panel_shipyard_shipupgrade_txt_autoupgrande_1") + (level ? std::to_string(*level) : "") +
+                                lang("panel_shipyard_shipupgrade_txt_autoupgrande_2"));
             return;
         }
     }
@@ -228,24 +214,21 @@ void ShipupgradePanel::press(bool all) {
 
 void ShipupgradePanel::Wind_Words(int res) {
     LoadingFrame_NoImg_Hide();
-    if (!s_open) return;
-    s_open->m_buttons.answered();
-    switch (res) {
-        case 0:
-            showParticle();
-            AudioManager::playSound(AudioManager::SOUND_SHIPS_SC);
-            toast(lang("panel_shipupgrade_bottom_txt_windword_1"));
-            break;
-        case 1: toast(lang("panel_shipupgrade_bottom_txt_windword_2")); break;
-        case 2: toast(lang("panel_shipupgrade_bottom_txt_windword_3")); break;
-        case 3: toast(lang("panel_shipupgrade_bottom_txt_windword_4")); break;
-        default: break;
-    }
+    if (!instance()) return;
+    instance()->m_buttons.answered();
+    resultToast(res,
+                {"panel_shipupgrade_bottom_txt_windword_1", "panel_shipupgrade_bottom_txt_windword_2",
+                 "panel_shipupgrade_bottom_txt_windword_3", "panel_shipupgrade_bottom_txt_windword_4"},
+                [] {
+                    showParticle();
+                    AudioManager::playSound(AudioManager::SOUND_SHIPS_SC);
+                });
 }
 
 void ShipupgradePanel::showParticle() {
-    if (!s_open || !st().startFlag) return;
-    engine::Node* holder = at(s_open->getChild("left"), "ship_img");
+    ShipupgradePanel* p = instance();
+    if (!p || !st().startFlag) return;
+    engine::Node* holder = at(p->getChild("left"), "ship_img");
     if (!holder) return;
     const std::string base = std::string(Config::UI_PATH) + "panel_shipupgrade/jianchuanshengji";
     auto effect = GlobalSystem::addAnimationByBone(base + std::string(Config::RES_FORMAT), base + ".plist", base + ".xml",
@@ -256,7 +239,7 @@ void ShipupgradePanel::showParticle() {
     holder->addChild(effect);
     st().startFlag = false;
     std::weak_ptr<engine::Node> weak = effect;
-    s_open->layout()->scheduleOnce(
+    p->layout()->scheduleOnce(
         [weak](double) {
             if (auto e = weak.lock()) e->removeFromParent();
             st().startFlag = true;
@@ -265,31 +248,21 @@ void ShipupgradePanel::showParticle() {
 }
 
 void ShipupgradePanel::refresh() {
-    if (s_open) s_open->drawRight();
+    if (instance()) instance()->drawRight();
 }
 
 void ShipupgradePanel::back() {
-    const int kind = m_kind;
-    closePanel();
-    if (kind == detail) {
-        ShipsDetailpanelB::onBackBtnClicked();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        DockPanel::onCloseBtnClicked();
-    }
-}
-
-void ShipupgradePanel::onBackBtnClicked() {
-    if (s_open) s_open->closePanel();
+    goBack(*this, m_kind == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
 }
 
 void ShipupgradePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         st().startFlag = true;
+        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
+        SinglePanel::load();
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -7,11 +7,11 @@
 
 #include "ships/ShipOptData.h"
 #include "ships/ShipViews.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
-class ShipupgradePanel : public BasePanel {
+class ShipupgradePanel : public SinglePanel<ShipupgradePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_shipupgrade";
     static constexpr int detail = 1;
@@ -22,8 +22,7 @@ public:
     static void Wind_Words(int res);
     static void refresh();
     static void showParticle();
-    static void onBackBtnClicked();
-    static ShipupgradePanel* instance() { return s_open; }
+    static void onBackBtnClicked() { close(); }
     static void load();
 
     void closePanel() override;
@@ -32,6 +31,7 @@ public:
     bool buttonsTouchable() const;
 
 private:
+    friend SinglePanel;
     ShipupgradePanel(ShipOptData::Ptr record, int openerKind);
     void drawFixed();
     void drawRight();
@@ -39,7 +39,6 @@ private:
     void setButtonsTouchable(bool on);
     void back();
 
-    static ShipupgradePanel* s_open;
     ShipOptData::Ptr m_record;
     int m_kind;
     ShipViews::WaitingButtons m_buttons;

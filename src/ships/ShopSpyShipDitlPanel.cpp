@@ -7,12 +7,8 @@
 #include "ships/ShipViews.h"
 #include "toolkit/LoadingFrame.h"
 
-ShopSpyShipDitlPanel* ShopSpyShipDitlPanel::s_open = nullptr;
-
-void ShopSpyShipDitlPanel::load() { s_open = nullptr; }
-
 void ShopSpyShipDitlPanel::open(int shipId) {
-    if (s_open) return;
+    if (instance()) return;
     const ShipRow* row = ShipDataLib::getShipDataById(shipId);
     if (!row) {
         // The openers take ids from blueprint and event tables; a card without its row shows nothing.
@@ -20,19 +16,18 @@ void ShopSpyShipDitlPanel::open(int shipId) {
         LoadingFrame_NoImg_Hide();
         return;
     }
-    new ShopSpyShipDitlPanel(*row);
+    openOne(*row);
 }
 
 ShopSpyShipDitlPanel::ShopSpyShipDitlPanel(const ShipRow& row)
-    : BasePanel(ShipCard::PANEL_LAYOUT, Config::PANELTYPE_LVL_3, {ShipCard::CONTENT_ATLAS}), m_row(&row) {
-    s_open = this;
+    : SinglePanel(ShipCard::PANEL_LAYOUT, Config::PANELTYPE_LVL_3, {ShipCard::CONTENT_ATLAS}), m_row(&row) {
     m_sheet = ShipCard::loadSheet();
     ShipCard::closeOnlyRow(*this, [this] { closePanel(); });
     ShipViews::show(ShipViews::at(m_sheet.get(), "right_up", "btn_rename"), false);
     ShipViews::show(ShipViews::at(m_sheet.get(), "btn_dec"), false);
     update();
     ShipCard::mount(*this, m_sheet, [this](float x, float y) {
-        if (s_open == this) onTap(x, y);
+        if (instance() == this) onTap(x, y);
     });
     ShipCard::setHeadings(m_sheet.get());
     LoadingFrame_NoImg_Hide();
@@ -44,10 +39,9 @@ void ShopSpyShipDitlPanel::onTap(float x, float y) { ShipCard::tapPicture(m_shee
 
 void ShopSpyShipDitlPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
+    if (instance() == this) {
         ShipCard::unmount(*this);
-        s_open = nullptr;
         m_sheet.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

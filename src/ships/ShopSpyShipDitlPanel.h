@@ -3,7 +3,7 @@
 // its table row alone as newly built at level 1, with a close button only. Opened over the
 // screen that offers the ship (a reward, a prize, a build), which stays visible below it.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
@@ -12,12 +12,10 @@ namespace LayoutLoader {
 class Group;
 }
 
-class ShopSpyShipDitlPanel : public BasePanel {
+class ShopSpyShipDitlPanel : public SinglePanel<ShopSpyShipDitlPanel> {
 public:
     // Nothing while one is open, or for an id the ship table lacks (logged).
     static void open(int shipId);
-    static ShopSpyShipDitlPanel* instance() { return s_open; }
-    static void load();
 
     void update();
     void onTap(float x, float y);
@@ -26,9 +24,9 @@ public:
     const ShipRow& row() const { return *m_row; }
 
 private:
+    friend SinglePanel;
     explicit ShopSpyShipDitlPanel(const ShipRow& row);
 
-    static ShopSpyShipDitlPanel* s_open;
     const ShipRow* m_row;
     std::shared_ptr<LayoutLoader::Group> m_sheet;
 };
