@@ -1,6 +1,5 @@
 #include "luckydraws/BaoxiangDHPanel.h"
 
-
 #include "battle/BattleSystem.h"
 #include "engine/Animation.h"
 #include "engine/Touch.h"
@@ -9,6 +8,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
+#include "frame/Toasts.h"
 #include "luckydraws/BaoxiangDHSystem.h"
 #include "luckydraws/ChestExchangeDataLib.h"
 #include "luckydraws/RewardCell.h"
@@ -100,18 +100,8 @@ void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
 
 }  // namespace
 
-BaoxiangDHPanel* BaoxiangDHPanel::s_open = nullptr;
-
-void BaoxiangDHPanel::load() { s_open = nullptr; }
-
-void BaoxiangDHPanel::open() {
-    if (s_open) return;
-    new BaoxiangDHPanel();
-}
-
 BaoxiangDHPanel::BaoxiangDHPanel()
-    : BasePanel(LAYOUT, 0, {"panel_vip_introduce/panel_vip_introduce", "panel_baoxiang_duihuan/panel_baoxiang_duihuan"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_vip_introduce/panel_vip_introduce", "panel_baoxiang_duihuan/panel_baoxiang_duihuan"}) {
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::BAOXIANGDH);
     const std::vector<std::string> para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
     const auto field = [&para](std::size_t n) { return n <= para.size() ? para[n - 1] : std::string(); };
@@ -156,12 +146,12 @@ BaoxiangDHPanel::BaoxiangDHPanel()
                                                         drawRow(view, **r);
                                                 });
         };
-        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+        o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
         o.get_data = [](int from, int to) {
             std::vector<std::any> out;
-            if (!s_open) return out;
-            for (int i = from; i <= to && i <= static_cast<int>(s_open->m_rows.size()); ++i)
-                out.emplace_back(s_open->m_rows[static_cast<std::size_t>(i - 1)]);
+            if (!instance()) return out;
+            for (int i = from; i <= to && i <= static_cast<int>(instance()->m_rows.size()); ++i)
+                out.emplace_back(instance()->m_rows[static_cast<std::size_t>(i - 1)]);
             return out;
         };
         m_list = List::create(o);
@@ -181,19 +171,19 @@ int BaoxiangDHPanel::getDHCountById(int rowId) {
 }
 
 void BaoxiangDHPanel::refreshDaDUiHuan() {
-    if (!s_open) return;
-    s_open->drawTotal();
-    if (s_open->m_list) s_open->m_list->updateCurrentItems();
+    BaoxiangDHPanel* p = instance();
+    if (!p) return;
+    p->drawTotal();
+    if (p->m_list) p->m_list->updateCurrentItems();
 }
 
 void BaoxiangDHPanel::Wind_Words(int code) {
-    if (code >= 0 && code <= 3) RewardCell::toast(lang("panel_yy_activite_yy_show_word_" + std::to_string(code)));
+    if (code >= 0 && code <= 3) GlobalSystem::toastKey("panel_yy_activite_yy_show_word_" + std::to_string(code));
 }
 
 void BaoxiangDHPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -10,6 +10,7 @@
 #include "frame/MainSystem.h"
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
+#include "frame/Toasts.h"
 #include "luckydraws/DenglufanpaiPopups.h"
 #include "luckydraws/DenglufanpaiSystem.h"
 #include "luckydraws/RewardCell.h"
@@ -47,16 +48,9 @@ void runs(engine::Node* holder, const std::vector<std::pair<std::string, engine:
 
 }  // namespace
 
-DenglufanpaiPanel* DenglufanpaiPanel::s_open = nullptr;
-
 void DenglufanpaiPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("DenglufanpaiPanel.freshlabel", [] { freshlabel(); });
-}
-
-void DenglufanpaiPanel::open() {
-    if (s_open) return;
-    new DenglufanpaiPanel();
 }
 
 engine::Node* DenglufanpaiPanel::card(int day) const { return at(getChild("middle"), "item_" + std::to_string(day)); }
@@ -64,8 +58,7 @@ engine::Node* DenglufanpaiPanel::effect(int day) const {
     return at(at(getChild("middle"), "effectlayer"), "item_" + std::to_string(day));
 }
 
-DenglufanpaiPanel::DenglufanpaiPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+DenglufanpaiPanel::DenglufanpaiPanel() : SinglePanel(LAYOUT) {
     m_record = ModelManager::getModelDataByID(YYActivitySystem::DENGLUFANPAI);
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     engine::Node* up = need("up");
@@ -175,8 +168,8 @@ void DenglufanpaiPanel::drawCards(bool afterFlip) {
 }
 
 void DenglufanpaiPanel::LoginPokerAction() {
-    if (!s_open) return;
-    DenglufanpaiPanel* p = s_open;
+    DenglufanpaiPanel* p = instance();
+    if (!p) return;
     p->drawCards(true);
     const auto& s = DenglufanpaiSystem::getData();
     if (!s.todayhaspoker || s.today < 1 || s.today > DAYS) return;
@@ -197,14 +190,14 @@ void DenglufanpaiPanel::LoginPokerAction() {
             if (engine::Node* fx = p->effect(day)) fx->removeAllChildren();
             p->setNumber(day, DenglufanpaiSystem::getData().num(day));
             show(at(p->card(day), "gem"), false);
-            RewardCell::toast(lang("panel_denglufanpai_11", DenglufanpaiSystem::getPokerActionData()));
+            GlobalSystem::toastKey("panel_denglufanpai_11", DenglufanpaiSystem::getPokerActionData());
             LoadingFrame_NoImg_Hide();
         }))));
 }
 
 void DenglufanpaiPanel::freshlabel() {
-    if (!s_open) return;
-    DenglufanpaiPanel* p = s_open;
+    DenglufanpaiPanel* p = instance();
+    if (!p) return;
     engine::Node* up = p->getChild("up");
     runs(at(up, "huodong"), {{lang("panel_denglufanpai_9") + (p->m_record ? YYActivitySystem::getActivityDateString(*p->m_record) : ""), kGreen}});
     const auto left = YYActivitySystem::timeLeft(YYActivitySystem::DENGLUFANPAI);
@@ -239,11 +232,5 @@ void DenglufanpaiPanel::freshlabel() {
 
 void DenglufanpaiPanel::Wind_Words(int code) {
     if (code == 0) DenglufanpaiGetgoldPanel::open();
-    else if (code == 1) RewardCell::toast(lang("panel_denglufanpai_13"));
-}
-
-void DenglufanpaiPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    else if (code == 1) GlobalSystem::toastKey("panel_denglufanpai_13");
 }

@@ -19,9 +19,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-LaohujiDuihuanPanel* LaohujiDuihuanPanel::s_open = nullptr;
-LaohujiDescPanel* LaohujiDescPanel::s_open = nullptr;
-
 namespace {
 
 constexpr float kLineWidth = 850;
@@ -82,16 +79,10 @@ std::shared_ptr<List> makeList(engine::Node* container, float height, int maxDis
 
 }  // namespace
 
-void LaohujiDuihuanPanel::open() {
-    if (s_open) return;
-    new LaohujiDuihuanPanel();
-}
-
 LaohujiDuihuanPanel::LaohujiDuihuanPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
                  "w_tanbao_xiangqing/w_tanbao_xiangqing", "panel_tanbao_xiangqing/panel_tanbao_xiangqing"}) {
-    s_open = this;
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     for (int tab = 1; tab <= 3; ++tab) {
         engine::Node* group = need("btn_" + std::to_string(tab));
@@ -195,20 +186,13 @@ void LaohujiDuihuanPanel::closePanel() {
     }
     for (const char* c : {"huadong", "huadong2", "huadong3"})
         if (engine::Node* n = getChild(c)) n->removeAllChildren();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the rules popup ---------------------------------------------------------------------------
 
-void LaohujiDescPanel::open() {
-    if (s_open) return;
-    new LaohujiDescPanel();
-}
-
 LaohujiDescPanel::LaohujiDescPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("comment_title"), lang("panel_laohuji_desc_10"));
     engine::Node* huadong = need("huadong");
@@ -226,10 +210,4 @@ LaohujiDescPanel::LaohujiDescPanel()
     }
     content->setPosition(-240, 170);
     utils::registerHeldContentSlider(huadong, content, 30, 2);
-}
-
-void LaohujiDescPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -25,9 +25,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-LaohujiPanel* LaohujiPanel::s_open = nullptr;
-LaohujiGetPanel* LaohujiGetPanel::s_open = nullptr;
-
 namespace {
 
 constexpr float kRankWidth = 360;
@@ -75,26 +72,18 @@ void fillImg(engine::Node* img, int type, int id, int count) {
     if (auto v = viewOf(type, id, count)) RewardView::fillIcon(img, *v);
 }
 
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 }  // namespace
 
 // --- the reels screen --------------------------------------------------------------------------
 
 void LaohujiPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     LaohujiGetPanel::load();
     LaohujiDuihuanPanel::load();
     LaohujiDescPanel::load();
 }
 
-void LaohujiPanel::open() {
-    if (s_open) return;
-    new LaohujiPanel();
-}
-
-LaohujiPanel::LaohujiPanel() : BasePanel(LAYOUT, 0, {"marine_item/marine_item", "w_tanbao/w_tanbao"}) {
-    s_open = this;
+LaohujiPanel::LaohujiPanel() : SinglePanel(LAYOUT, 0, {"marine_item/marine_item", "w_tanbao/w_tanbao"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("right_title"), lang("panel_tanbao_right_title"));
     setText(need("txt_tishi"), lang("panel_laohuji_comment_8"));
@@ -235,29 +224,32 @@ void LaohujiPanel::Refresh() {
     const int result = LaohujiSystem::requestResult().value_or(-1);
     if (result >= 4 && result <= 6) {
         LoadingFrame_NoImg_Hide();
-        toast(result == 4 ? "panel_laohuji_wind_1" : result == 5 ? "panel_laohuji_wind_2" : "panel_laohuji_wind_3");
+        GlobalSystem::toastKey(result == 4 ? "panel_laohuji_wind_1" : result == 5 ? "panel_laohuji_wind_2" : "panel_laohuji_wind_3");
         return;
     }
-    if (result < 0 || result > 3 || !s_open) return;
+    LaohujiPanel* p = instance();
+    if (result < 0 || result > 3 || !p) return;
     LaohujiSystem::setUdpategem(false);
     jianzuanshi();
-    s_open->labelRefresh();
-    s_open->addItemToRank();
-    s_open->runSpin();
+    p->labelRefresh();
+    p->addItemToRank();
+    p->runSpin();
 }
 
 void LaohujiPanel::jianzuanshi() {
-    if (!s_open || LaohujiSystem::isfree()) return;
+    LaohujiPanel* p = instance();
+    if (!p || LaohujiSystem::isfree()) return;
     const int price = LaohujiSystem::playType().value_or(LaohujiSystem::RED) == LaohujiSystem::RED
                           ? LaohujiSystem::RED_PRICE
                           : LaohujiSystem::BLUE_PRICE;
-    setText(at(s_open->getChild("bottom"), "txt_gem"), std::to_string(s_open->m_diamonds - price));
+    setText(at(p->getChild("bottom"), "txt_gem"), std::to_string(p->m_diamonds - price));
 }
 
 void LaohujiPanel::Addzuanshi() {
-    if (!s_open) return;
-    s_open->m_diamonds = PlayerOptData::getCash();
-    setText(at(s_open->getChild("bottom"), "txt_gem"), std::to_string(s_open->m_diamonds));
+    LaohujiPanel* p = instance();
+    if (!p) return;
+    p->m_diamonds = PlayerOptData::getCash();
+    setText(at(p->getChild("bottom"), "txt_gem"), std::to_string(p->m_diamonds));
 }
 
 void LaohujiPanel::runSpin() {
@@ -297,21 +289,14 @@ void LaohujiPanel::closePanel() {
     if (m_rank) m_rank->destory();
     m_rank.reset();
     if (engine::Node* huadong = getChild("huadong")) huadong->removeAllChildren();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the result popup --------------------------------------------------------------------------
 
-void LaohujiGetPanel::open() {
-    if (s_open) return;
-    new LaohujiGetPanel();
-}
-
 LaohujiGetPanel::LaohujiGetPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 {"panel_laohuji/laohuji_dabao1", "panel_laohuji/laohuji_dabao2", "panel_laohuji/laohuji_dabao3"}) {
-    s_open = this;
     setText(need("txt_title"), lang("panel_laohuji_get_comment_3"));
     if (engine::Node* red = need("btn_red")) {
         setText(at(red, "txt_name"), lang("panel_laohuji_get_comment_1"));
@@ -402,10 +387,4 @@ void LaohujiGetPanel::runEffects() {
     })));
     steps.push_back(engine::CallFunc::create(finish));
     root->runAction(std::make_shared<engine::Sequence>(std::move(steps)));
-}
-
-void LaohujiGetPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

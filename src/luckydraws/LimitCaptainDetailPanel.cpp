@@ -15,16 +15,8 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-LimitCaptainDetailPanel* LimitCaptainDetailPanel::s_open = nullptr;
-
-void LimitCaptainDetailPanel::open() {
-    if (s_open) return;
-    new LimitCaptainDetailPanel();
-}
-
 LimitCaptainDetailPanel::LimitCaptainDetailPanel()
-    : BasePanel(LAYOUT, 0, {"main_world_rank/main_world_rank", "panel_jianzhang/panel_jianzhang_person_s"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"main_world_rank/main_world_rank", "panel_jianzhang/panel_jianzhang_person_s"}) {
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::LIMIT_CAPTAIN);
     const auto para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
     const int captainId = para.empty() ? 0 : static_cast<int>(Convert::numberOr(para[0], 0));
@@ -46,7 +38,7 @@ LimitCaptainDetailPanel::LimitCaptainDetailPanel()
     if (captain)
         captain->setTouchHandler([captainId](engine::Node& self, const engine::Touch& t) {
             if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && s_open) JianZhangDetailPanel::open(1, 2, 1, captainId);
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && instance()) JianZhangDetailPanel::open(1, 2, 1, captainId);
             return true;
         });
     auto tiers = event ? ConsumptionexchangeDataLib::getXianshizhanjianListById(event->rankstart)
@@ -57,8 +49,7 @@ LimitCaptainDetailPanel::LimitCaptainDetailPanel()
 
 void LimitCaptainDetailPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

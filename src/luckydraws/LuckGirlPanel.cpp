@@ -31,9 +31,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-LuckGirlPanel* LuckGirlPanel::s_open = nullptr;
-LuckgirlDescPanel* LuckgirlDescPanel::s_open = nullptr;
-
 namespace {
 
 constexpr double kLapStep[] = {0.2, 0.06, 0.04, 0.02, 0.02, 0.03, 0.25};
@@ -70,7 +67,7 @@ std::tm localOf(long long t) {
 }  // namespace
 
 void LuckGirlPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     canFresh = true;
     LuckgirlDescPanel::load();
 }
@@ -78,14 +75,8 @@ void LuckGirlPanel::load() {
 bool LuckGirlPanel::isCanFresh() { return canFresh; }
 void LuckGirlPanel::setCanFresh(bool on) { canFresh = on; }
 
-void LuckGirlPanel::open() {
-    if (s_open) return;
-    new LuckGirlPanel();
-}
-
 LuckGirlPanel::LuckGirlPanel()
-    : BasePanel(LAYOUT, 0, {"shop_goods/shop_goods", "panel_paper/panel_paper", "panel_dock/panel_dock"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"shop_goods/shop_goods", "panel_paper/panel_paper", "panel_dock/panel_dock"}) {
     LuckGirlSystem::setIsOpen(true);
     const auto fields = YYActivitySystem::paraFields(YYActivitySystem::LUCKGIRL);
     const auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
@@ -231,17 +222,18 @@ void LuckGirlPanel::startIdle() {
 void LuckGirlPanel::stopIdle() { cancel(m_idle); }
 
 void LuckGirlPanel::setLuckGirlResoultIndex(int slotNumber) {
-    if (!s_open) return;
+    if (!instance()) return;
     // A slot beyond the wheel would never be reached: such an answer stops on the first slot.
-    s_open->m_result = slotNumber >= 1 && slotNumber <= SLOTS ? slotNumber : 1;
+    instance()->m_result = slotNumber >= 1 && slotNumber <= SLOTS ? slotNumber : 1;
 }
 
 void LuckGirlPanel::MoveToStart() {
-    if (!s_open) return;
+    LuckGirlPanel* p = instance();
+    if (!p) return;
     LoadingFrame_NoImg_Show();
-    s_open->m_running = true;
-    s_open->stopIdle();
-    s_open->runStep(1, 0);
+    p->m_running = true;
+    p->stopIdle();
+    p->runStep(1, 0);
 }
 
 // One step of the wheel run: laps 1 to 6 end with a dark step (slot 13 becomes 0); the last lap
@@ -297,8 +289,8 @@ void LuckGirlPanel::endRun(bool ten) {
 }
 
 void LuckGirlPanel::OpenTenStart() {
-    if (!s_open) return;
-    LuckGirlPanel* p = s_open;
+    LuckGirlPanel* p = instance();
+    if (!p) return;
     LoadingFrame_NoImg_Show();
     p->m_running = true;
     p->stopTick();
@@ -317,49 +309,50 @@ void LuckGirlPanel::OpenTenStart() {
 }
 
 void LuckGirlPanel::NormalStart() {
-    if (s_open) s_open->startIdle();
+    if (instance()) instance()->startIdle();
 }
 
 void LuckGirlPanel::TenOpenBack() {
-    if (s_open) s_open->startTick();
+    if (instance()) instance()->startTick();
 }
 
 void LuckGirlPanel::SetOnceBtnTouch(bool on) {
-    if (!s_open) return;
-    if (auto* b = dynamic_cast<engine::Button*>(at(s_open->getChild("left"), "btn_blue"))) b->setEnabled(on);
+    if (!instance()) return;
+    if (auto* b = dynamic_cast<engine::Button*>(at(instance()->getChild("left"), "btn_blue"))) b->setEnabled(on);
 }
 
 void LuckGirlPanel::SetTenBtnTouch(bool on) {
-    if (!s_open) return;
-    if (auto* b = dynamic_cast<engine::Button*>(at(s_open->getChild("left"), "btn_red"))) b->setEnabled(on);
+    if (!instance()) return;
+    if (auto* b = dynamic_cast<engine::Button*>(at(instance()->getChild("left"), "btn_red"))) b->setEnabled(on);
 }
 
 // --- per second, pool and feed -----------------------------------------------------------------
 
 void LuckGirlPanel::SecondFresh() {
-    if (!s_open) return;
-    engine::Node* up = s_open->getChild("up");
+    LuckGirlPanel* p = instance();
+    if (!p) return;
+    engine::Node* up = p->getChild("up");
     setText(at(up, "txt_gem"), std::to_string(PlayerOptData::getCash()));
     setText(at(up, "txt_last_time"), YYActivitySystem::drawTimeLeftText(YYActivitySystem::LUCKGIRL));
     const auto& pool = LuckGirlSystem::getPkgData();
     const long long last = pool ? pool->lastfreetime : 0;
     const long long wait = last + LuckGirlSystem::FREE_INTERVAL - PlayerOptData::getOldServerTime();
-    setText(at(s_open->getChild("left"), "txt_free"),
+    setText(at(p->getChild("left"), "txt_free"),
             LuckGirlSystem::freeReady() ? lang("panel_luckgirl_txt_comment_23") : GlobalSystem::formatDate(wait));
 }
 
 void LuckGirlPanel::RefreshCash(int poolnum) {
-    if (!s_open) return;
-    engine::Node* gem = at(s_open->getChild("right"), "txt_gem");
+    if (!instance()) return;
+    engine::Node* gem = at(instance()->getChild("right"), "txt_gem");
     setText(gem, std::to_string(poolnum));
     if (gem) gem->setScale(0.7f);
 }
 
-bool LuckGirlPanel::huadongisMove() { return s_open && s_open->m_feed && s_open->m_feed->isGliding(); }
+bool LuckGirlPanel::huadongisMove() { return instance() && instance()->m_feed && instance()->m_feed->isGliding(); }
 
 void LuckGirlPanel::addToList(const std::vector<LuckGirlSystem::Winner>& winners) {
-    if (!s_open) return;
-    LuckGirlPanel* p = s_open;
+    LuckGirlPanel* p = instance();
+    if (!p) return;
     p->m_refreshCount = 0;
     p->m_winners = winners;
     if (p->m_feed) {
@@ -426,7 +419,7 @@ void LuckGirlPanel::Wind_Words(int code) {
     const char* key = code == 1 ? "panel_luckgirl_txt_comment_24"
                       : code == 2 || code == LuckGirlSystem::SHORT_OF_DIAMONDS ? "panel_luckgirl_txt_comment_25"
                                                                                : nullptr;
-    if (key) GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+    if (key) GlobalSystem::toastKey(key);
 }
 
 void LuckGirlPanel::closePanel() {
@@ -441,29 +434,16 @@ void LuckGirlPanel::closePanel() {
     if (m_feed) m_feed->destory();
     m_feed.reset();
     m_winners.clear();
-    if (s_open == this) s_open = nullptr;
     LuckGirlSystem::setIsOpen(false);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the rules popup ---------------------------------------------------------------------------
 
-void LuckgirlDescPanel::open() {
-    if (s_open) return;
-    new LuckgirlDescPanel();
-}
-
 LuckgirlDescPanel::LuckgirlDescPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("comment_title"), lang("panel_luckgirl_desc_title"));
     for (int i = 1; i <= 6; ++i)
         setText(need("txt_comment_" + std::to_string(i)), lang("panel_luckgirl_desc_" + std::to_string(i)));
-}
-
-void LuckgirlDescPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

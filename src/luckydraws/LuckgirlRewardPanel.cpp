@@ -27,9 +27,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-LuckgirlRewardPanel* LuckgirlRewardPanel::s_open = nullptr;
-LuckgirlXiangqingPanel* LuckgirlXiangqingPanel::s_open = nullptr;
-
 namespace {
 
 constexpr int kCards = 4;
@@ -78,20 +75,14 @@ void showReward(int type, int item, int count) {
 }  // namespace
 
 void LuckgirlRewardPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     LuckgirlXiangqingPanel::load();
 }
 
-void LuckgirlRewardPanel::open() {
-    if (s_open) return;
-    new LuckgirlRewardPanel();
-}
-
 LuckgirlRewardPanel::LuckgirlRewardPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 {"panel_guard_oilfield/panel_guard_oilfield", "w_tanbao_xiangqing/w_tanbao_xiangqing",
                  "panel_decoration/dec_item_icon"}) {
-    s_open = this;
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("txt_title"), lang("panel_luckgirl_reward_1"));
     std::string counts;
@@ -125,11 +116,12 @@ LuckgirlRewardPanel::LuckgirlRewardPanel()
 }
 
 void LuckgirlRewardPanel::update() {
-    if (!s_open) return;
-    setText(s_open->getChild("txt_jifen"), lang("panel_luckgirl_reward_4", LuckGirlSystem::points()));
+    LuckgirlRewardPanel* p = instance();
+    if (!p) return;
+    setText(p->getChild("txt_jifen"), lang("panel_luckgirl_reward_4", LuckGirlSystem::points()));
     for (int id : LuckGirlSystem::rewardlist()) {
         if (id < 1 || id > kCards) continue;
-        engine::Node* btn = at(s_open->getChild("item_" + std::to_string(id)), "btn");
+        engine::Node* btn = at(p->getChild("item_" + std::to_string(id)), "btn");
         setButtonEnabled(at(btn, "btn_red"), false);
         setText(at(btn, "txt_name"), lang("panel_luckgirl_reward_7"));
     }
@@ -140,13 +132,7 @@ void LuckgirlRewardPanel::wind(int res) {
                                             "panel_luckgirl_reward_10", "panel_luckgirl_reward_11"};
     if (res < 0 || res > 3) return;
     if (res == 0) update();
-    GlobalSystem::Wind_Words(nullptr, lang(kKeys[res]), 255, 255, 255);
-}
-
-void LuckgirlRewardPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    GlobalSystem::toastKey(kKeys[res]);
 }
 
 // --- the reward-pool detail screen -------------------------------------------------------------
@@ -172,20 +158,14 @@ std::vector<LuckgirlXiangqingPanel::Entry> LuckgirlXiangqingPanel::entriesOf(int
     return out;
 }
 
-void LuckgirlXiangqingPanel::open(int activityIndex) {
-    if (s_open) return;
-    new LuckgirlXiangqingPanel(activityIndex);
-}
-
 LuckgirlXiangqingPanel::LuckgirlXiangqingPanel(int activityIndex)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 activityIndex == 18
                     ? std::vector<std::string>{"panel_game_over/panel_game_over", "shop_goods/shop_goods",
                                                "main_world_rank/main_world_rank", "w_tanbao_xiangqing/w_tanbao_xiangqing"}
                     : std::vector<std::string>{"panel_game_over/panel_game_over", "shop_goods/shop_goods",
                                                "main_world_rank/main_world_rank", "w_tanbao_xiangqing/w_tanbao_xiangqing",
                                                "panel_decoration/dec_item_icon"}) {
-    s_open = this;
     onClicked(need<engine::Button>("close"), [this] { onCloseBtnClicked(); });
     setText(need("txt_title"), lang("panel_tanbao_xiangqing_txt_title"));
     const auto fields = YYActivitySystem::paraFields(activityIndex);
@@ -250,6 +230,5 @@ void LuckgirlXiangqingPanel::closePanel() {
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* h = getChild("huadong_1")) h->removeAllChildren();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

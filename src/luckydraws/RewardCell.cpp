@@ -71,8 +71,6 @@ void centred(engine::Node* holder, float width, float height, float fontSize,
     holder->addChild(block->layer());
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 void setEnabled(engine::Node* button, bool on, const std::string& disabledImage) {
     auto* b = dynamic_cast<engine::Button*>(button);
     if (!b) return;

@@ -24,8 +24,6 @@ void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d);
 // the width.
 void centred(engine::Node* holder, float width, float height, float fontSize,
              const std::vector<std::pair<std::string, engine::Color3B>>& runs);
-// A toast, white, on the alert layer.
-void toast(const std::string& text);
 // A tab or state button of the draws: enabled or not, with the disabled picture of its screen.
 void setEnabled(engine::Node* button, bool on, const std::string& disabledImage);
 

@@ -18,18 +18,10 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-TanbaoXiangqingPanel* TanbaoXiangqingPanel::s_open = nullptr;
-
-void TanbaoXiangqingPanel::open() {
-    if (s_open) return;
-    new TanbaoXiangqingPanel();
-}
-
 TanbaoXiangqingPanel::TanbaoXiangqingPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
                  "w_tanbao_xiangqing/w_tanbao_xiangqing"}) {
-    s_open = this;
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::TANBAO);
     const auto para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
     const std::string pool = para.size() >= 5 ? para[4] : "";
@@ -50,13 +42,13 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
     if (engine::Node* picture = at(ship, "ship")) {
         picture->removeAllChildren();
         if (event) {
-            auto img = FileManager::loadImg(event->shipicon);
+            auto img = FileManager::loadImg(event->icon);
             sizePlaceholder(img.get(), {160, 70});
             picture->addChild(img.sprite);
         }
         picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
             if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase != engine::TouchPhase::Ended || t.cancelled || !s_open) return true;
+            if (t.phase != engine::TouchPhase::Ended || t.cancelled || !instance()) return true;
             const ShipRow* row = ShipDataLib::getShipDataById(shipId);
             const PaperRow* paper = row ? PaperDataLib::getDataByPaperId(row->drawingId) : nullptr;
             if (paper) ShopSpyShipDitlPanel::open(paper->shipId);
@@ -92,12 +84,12 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
                 }
             });
         };
-        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+        o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
         o.get_data = [](int from, int to) {
             std::vector<std::any> out;
-            if (!s_open) return out;
-            for (int i = from; i <= to && i <= static_cast<int>(s_open->m_rows.size()); ++i)
-                out.emplace_back(s_open->m_rows[static_cast<std::size_t>(i - 1)]);
+            if (!instance()) return out;
+            for (int i = from; i <= to && i <= static_cast<int>(instance()->m_rows.size()); ++i)
+                out.emplace_back(instance()->m_rows[static_cast<std::size_t>(i - 1)]);
             return out;
         };
         m_pool = List::create(o);
@@ -120,10 +112,9 @@ void TanbaoXiangqingPanel::showTab(int tab) {
 
 void TanbaoXiangqingPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     for (auto* l : {&m_pool, &m_ranks}) {
         if (*l) (*l)->destory();
         l->reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -14,18 +14,10 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-XianshizhanjianDescPanel* XianshizhanjianDescPanel::s_open = nullptr;
-
-void XianshizhanjianDescPanel::open() {
-    if (s_open) return;
-    new XianshizhanjianDescPanel();
-}
-
 XianshizhanjianDescPanel::XianshizhanjianDescPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
                  "w_tanbao_xiangqing/w_tanbao_xiangqing", "panel_tanbao_xiangqing/panel_tanbao_xiangqing"}) {
-    s_open = this;
     const auto para = XianshizhanjianPanel::para();
     const int shipId = para.empty() ? 0 : static_cast<int>(Convert::numberOr(para[0], 0));
     const ShipActivityRow* event = ShipActivityDataLib::getDataBtShipID(shipId);
@@ -44,7 +36,7 @@ XianshizhanjianDescPanel::XianshizhanjianDescPanel()
         if (picture)
             picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
                 if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && s_open) ShopSpyShipDitlPanel::open(shipId);
+                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && instance()) ShopSpyShipDitlPanel::open(shipId);
                 return true;
             });
     }
@@ -56,8 +48,7 @@ XianshizhanjianDescPanel::XianshizhanjianDescPanel()
 
 void XianshizhanjianDescPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -92,12 +92,12 @@ void AutoChouJiang() {
 
 void registerXianshizhanjianHandlers() {
     BasicWatcher::setHandler(ID_DseLimitShipData, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLimitShipData*>(&m);
+        const auto* msg = as<DseLimitShipData>(m);
         if (!msg) return;
         setValue(msg->rank(), msg->totalscore(), msg->freetimes(), msg->lastfreetime());
     });
     BasicWatcher::setHandler(ID_DseLimitShip, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLimitShip*>(&m);
+        const auto* msg = as<DseLimitShip>(m);
         if (!msg) return;
         LoadingFrame_NoImg_Hide();
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());

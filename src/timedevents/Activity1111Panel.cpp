@@ -12,8 +12,6 @@
 
 using Config_LocaleText::lang;
 
-Activity1111Panel* Activity1111Panel::s_open = nullptr;
-
 namespace {
 constexpr engine::Color3B kWhite{255, 255, 255}, kGold{255, 204, 51}, kGrey{180, 180, 180};
 
@@ -27,14 +25,8 @@ void addBlock(engine::Node* holder, float width, float height, float fontSize,
 }
 }  // namespace
 
-void Activity1111Panel::open() {
-    if (s_open) return;
-    new Activity1111Panel();
-}
-
 Activity1111Panel::Activity1111Panel()
-    : BasePanel(LAYOUT, 0, {"panel_activty_gem/panel_activty_gem", "panel_zhuanpan/panel_zhuanpan"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_activty_gem/panel_activty_gem", "panel_zhuanpan/panel_zhuanpan"}) {
     initBtn();
     initLabel();
 }
@@ -71,9 +63,4 @@ void Activity1111Panel::initLabel() {
               {lang("panel_activity1111_txt_comment_9"), kWhite},
               {lang("panel_activity1111_txt_comment_10"), kGold}});
     addBlock(need("comment"), 410, 50, 18, {{lang("panel_activity1111_txt_comment_11"), kGrey}});
-}
-
-void Activity1111Panel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -36,8 +36,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ActivityLikeRecharge* ActivityLikeRecharge::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kGold{255, 204, 51};
@@ -109,8 +107,6 @@ void putRewardPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d)
 
 engine::Color3B qualityColour(int quality) { return QualitySystem::getColorByQuality(quality).value_or(kWhite); }
 
-void toastText(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 void onData(const DseRechargeSevenDayRequestData& msg) {
     LoadingFrame_Hide();
     ActivityLikeRecharge::setRechargeData(msg.data());
@@ -125,36 +121,27 @@ void onClaim(const DseRechargeSevenDayRequest& msg) {
         ActivitySystem::openActivityShowPanel(kShowPanelId);
         return;
     }
-    toastText(lang("panel_activity_like_recharge_show_txt_" + std::to_string(msg.result())));
+    GlobalSystem::toastKey("panel_activity_like_recharge_show_txt_" + std::to_string(msg.result()));
     ActivitySystem::setActivityShowPanelFlag(false);
-}
-
-template <class M>
-void route(google::protobuf::Message& m, void (*f)(const M&)) {
-    if (const auto* msg = dynamic_cast<const M*>(&m)) f(*msg);
 }
 
 }  // namespace
 
 void ActivityLikeRecharge::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     stored() = Stored{};
     BasicWatcher::setHandler(ID_DseRechargeSevenDayRequestData, [](google::protobuf::Message& m) {
-        route<DseRechargeSevenDayRequestData>(m, onData);
+        if (const auto* msg = as<DseRechargeSevenDayRequestData>(m)) onData(*msg);
     });
-    BasicWatcher::setHandler(ID_DseRechargeSevenDayRequest,
-                             [](google::protobuf::Message& m) { route<DseRechargeSevenDayRequest>(m, onClaim); });
+    BasicWatcher::setHandler(ID_DseRechargeSevenDayRequest, [](google::protobuf::Message& m) {
+        if (const auto* msg = as<DseRechargeSevenDayRequest>(m)) onClaim(*msg);
+    });
     MainSystem::setTickRow("ActivityLikeRecharge.refrePanelTitle", [] { refrePanelTitle(); });
 }
 
 void ActivityLikeRecharge::openFromHud() {
     ActivitySystem::SetRechargeEveryFlag(true);
     SocketSender::GetReChargeEveryData();
-}
-
-void ActivityLikeRecharge::open() {
-    if (s_open) return;
-    new ActivityLikeRecharge();
 }
 
 void ActivityLikeRecharge::setRechargeData(const RechargeSevenDayData& data) {
@@ -166,13 +153,8 @@ const RechargeSevenDayData& ActivityLikeRecharge::rechargeData() { return stored
 int ActivityLikeRecharge::rechargeflag() { return stored().continueday; }
 
 ActivityLikeRecharge::ActivityLikeRecharge()
-    : BasePanel(LAYOUT, 0, {"shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
     initPanel();
-}
-
-ActivityLikeRecharge::~ActivityLikeRecharge() {
-    if (s_open == this) s_open = nullptr;
 }
 
 void ActivityLikeRecharge::initPanel() {
@@ -254,7 +236,7 @@ void ActivityLikeRecharge::initFinalPrize() {
         const int shipId = d->shipId;
         img->setTouchHandler(
             [shipId, holder = img](engine::Node&, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && holder->hitTest(t.location) && s_open)
+                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && holder->hitTest(t.location) && instance())
                     ShopSpyShipDitlPanel::open(shipId);
                 return true;
             });
@@ -296,13 +278,13 @@ void ActivityLikeRecharge::applyFinalRule() {
 }
 
 void ActivityLikeRecharge::refrePanelTitle() {
-    if (!s_open) return;
+    if (!instance()) return;
     const auto t = ActivitySystem::getRechargeEveryDayTime().value_or(ActivitySystem::Countdown{0, 0, 0, 0});
-    setText(s_open->need("title"), lang("panel_activity_like_recharge_txt_3", t[0], t[1], t[2], t[3]));
+    setText(instance()->need("title"), lang("panel_activity_like_recharge_txt_3", t[0], t[1], t[2], t[3]));
 }
 
 void ActivityLikeRecharge::refrePanelList() {
-    ActivityLikeRecharge* self = s_open;
+    ActivityLikeRecharge* self = instance();
     if (!self) return;
     self->applyFinalRule();
     const RechargeSevenDayData& data = stored().data;
@@ -348,14 +330,14 @@ void ActivityLikeRecharge::addItemToRechargeList(engine::Node* container, std::v
     o.create_item_func = [] {
         return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
             ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
-                if (const auto* r = std::any_cast<DayRecord>(&rec); r && s_open) s_open->bindRow(&row, *r);
+                if (const auto* r = std::any_cast<DayRecord>(&rec); r && instance()) instance()->bindRow(&row, *r);
             }));
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_records.size()) : 0; };
-    o.get_data = [](int from, int to) { return s_open ? listPage(s_open->m_records, from, to) : std::vector<std::any>{}; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_records.size()) : 0; };
+    o.get_data = [](int from, int to) { return instance() ? listPage(instance()->m_records, from, to) : std::vector<std::any>{}; };
     o.onTap = [](ListItem& item, int index, float x, float y) {
-        if (!s_open || index < 1 || index > static_cast<int>(s_open->m_records.size())) return;
-        const DayRecord& r = s_open->m_records[static_cast<std::size_t>(index - 1)];
+        if (!instance() || index < 1 || index > static_cast<int>(instance()->m_records.size())) return;
+        const DayRecord& r = instance()->m_records[static_cast<std::size_t>(index - 1)];
         engine::Node* slot = at(item.view().get(), "panel_item_1");
         if (r.itemData.empty() || !slot || !slot->isVisible() || !slot->cascadeBoundingBox().containsPoint({x, y})) return;
         BagChestOpenPanel::open({r.itemData.front()}, false, 0, 7);
@@ -398,15 +380,15 @@ void ActivityLikeRecharge::bindRow(engine::Node* row, const DayRecord& r) {
         toolkit::setCaption(group, lang("panel_activity_like_recharge_txt_8"));
         if (button)
             button->onClicked([](engine::Button&) {
-                if (!s_open) return;
-                s_open->closePanel();
+                if (!instance()) return;
+                instance()->closePanel();
                 VipPayPanel::open();
             });
         break;
     case 1:
         if (button)
             button->onClicked([day, gift](engine::Button&) {
-                if (s_open) s_open->claim(day, gift);
+                if (instance()) instance()->claim(day, gift);
             });
         break;
     case kClaimedAll: stampWith("#game_paper_change_stamp_blue.png", "panel_reward_txt_comment_vip_6", {0, 255, 0}); break;
@@ -444,8 +426,7 @@ void ActivityLikeRecharge::claim(int day, int gift) {
 }
 
 void ActivityLikeRecharge::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

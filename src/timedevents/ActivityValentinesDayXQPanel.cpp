@@ -9,8 +9,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ActivityValentinesDayXQPanel* ActivityValentinesDayXQPanel::s_open = nullptr;
-
 namespace {
 
 using Cells = std::vector<std::optional<ActivityPanel::ItemDisplay>>;
@@ -27,20 +25,14 @@ std::optional<ActivityPanel::ItemDisplay> descriptorOf(const ValentineDisplayRow
 
 }  // namespace
 
-void ActivityValentinesDayXQPanel::open() {
-    if (s_open) return;
-    new ActivityValentinesDayXQPanel();
-}
-
 void ActivityValentinesDayXQPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
+    if (instance()) instance()->closePanel();
 }
 
 ActivityValentinesDayXQPanel::ActivityValentinesDayXQPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
                  "w_tanbao_xiangqing/w_tanbao_xiangqing"}) {
-    s_open = this;
     onClicked(need<engine::Button>("close"), [] { onCloseBtnClicked(); });
     const auto& table = ValentineDisplayDataLib::getAwardList();
     const int n = static_cast<int>(table.size());
@@ -82,12 +74,12 @@ void ActivityValentinesDayXQPanel::addRewardList() {
             }
         });
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;
-        if (!s_open) return out;
-        for (int i = from; i <= to && i <= static_cast<int>(s_open->m_rows.size()); ++i)
-            out.emplace_back(s_open->m_rows[static_cast<std::size_t>(i - 1)]);
+        if (!instance()) return out;
+        for (int i = from; i <= to && i <= static_cast<int>(instance()->m_rows.size()); ++i)
+            out.emplace_back(instance()->m_rows[static_cast<std::size_t>(i - 1)]);
         return out;
     };
     m_list = List::create(o);
@@ -95,9 +87,8 @@ void ActivityValentinesDayXQPanel::addRewardList() {
 
 void ActivityValentinesDayXQPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* area = getChild("huadong_1")) area->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

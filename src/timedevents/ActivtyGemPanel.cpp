@@ -15,8 +15,6 @@
 
 using Config_LocaleText::lang;
 
-ActivtyGemPanel* ActivtyGemPanel::s_open = nullptr;
-
 namespace {
 constexpr engine::Color3B kWhite{255, 255, 255}, kCyan{0, 234, 255};
 
@@ -29,13 +27,7 @@ void addBlock(engine::Node* holder, float fontSize, const std::vector<std::pair<
 }
 }  // namespace
 
-void ActivtyGemPanel::open() {
-    if (s_open) return;
-    new ActivtyGemPanel();
-}
-
-ActivtyGemPanel::ActivtyGemPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+ActivtyGemPanel::ActivtyGemPanel() : SinglePanel(LAYOUT) {
     initBtn();
     initLabel();
 }
@@ -76,9 +68,4 @@ void ActivtyGemPanel::showParticle() {
     anim.sprite->setName("zuanshi");
     holder->addChild(anim.sprite);
     if (anim.animation) anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-}
-
-void ActivtyGemPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -39,8 +39,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ActivtyValentinesDayPanel* ActivtyValentinesDayPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kRoseGreen{31, 224, 0};
@@ -50,8 +48,6 @@ ActivtyValentinesDayPanel::State& st() {
     static ActivtyValentinesDayPanel::State s;
     return s;
 }
-
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 
 // A frame animation of the screen's folder ("prefix" + three digits + ".png").
 std::shared_ptr<engine::Sprite> framesOf(const std::string& atlas, const std::string& prefix, int frames, double seconds,
@@ -88,20 +84,14 @@ private:
 }  // namespace
 
 void ActivtyValentinesDayPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 const ActivtyValentinesDayPanel::State& ActivtyValentinesDayPanel::state() { return st(); }
 
-void ActivtyValentinesDayPanel::open(const DseValentineDataRequest& msg) {
-    if (s_open) return;
-    new ActivtyValentinesDayPanel(msg);
-}
-
 ActivtyValentinesDayPanel::ActivtyValentinesDayPanel(const DseValentineDataRequest& msg)
-    : BasePanel(LAYOUT, 0, {"shop_goods/shop_goods", "panel_game_over/panel_game_over"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"shop_goods/shop_goods", "panel_game_over/panel_game_over"}) {
     st() = State{};
     for (const char* g : {"girl_2", "girl_3", "girl_4"}) show(need(g), false);
     initBtn();
@@ -245,11 +235,11 @@ void ActivtyValentinesDayPanel::showPanelTx_1() {
 void ActivtyValentinesDayPanel::give(int type) {
     State& s = st();
     if (type == 1) {
-        if (s.roseCount <= 0) return toast("panel_activty_valentines_day_text_21");
+        if (s.roseCount <= 0) return GlobalSystem::toastKey("panel_activty_valentines_day_text_21");
     } else {
         const ValentineRow* row = ValentineDataLib::getDataById(type);
         // Without its row the price is unknown: the server decides.
-        if (row && PlayerOptData::getCash() < row->costGem) return toast("panel_activty_valentines_day_text_22");
+        if (row && PlayerOptData::getCash() < row->costGem) return GlobalSystem::toastKey("panel_activty_valentines_day_text_22");
     }
     SocketSender::GetValentineGiveGift(type);
     s.lastGiftType = type;
@@ -269,8 +259,8 @@ void ActivtyValentinesDayPanel::showBtnAction(int n) {
 }
 
 void ActivtyValentinesDayPanel::refresPanel(int redrose, const DropList& droplist) {
-    if (!s_open) return;
-    ActivtyValentinesDayPanel& p = *s_open;
+    if (!instance()) return;
+    ActivtyValentinesDayPanel& p = *instance();
     engine::Node* items = p.getChild("item_panel");
     show(at(items, "comment"), false);
     setText(at(items, "title"), lang("panel_activty_valentines_day_text_5"));
@@ -481,7 +471,6 @@ void ActivtyValentinesDayPanel::showHeart() {
 
 void ActivtyValentinesDayPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     auto& sched = engine::Director::instance().scheduler();
     if (m_ring) sched.unschedule(m_ring);
     if (m_star) sched.unschedule(m_star);
@@ -490,5 +479,5 @@ void ActivtyValentinesDayPanel::closePanel() {
     s.effectPlaying = false;
     s.lastGiftType = 1;
     s.ringPhase = s.starPhase = 6;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -74,23 +74,15 @@ void drawRow(LayoutLoader::Group& view, const ChristmasShopRow& row) {
 
 }  // namespace
 
-ChristmasTreasurePanel* ChristmasTreasurePanel::s_open = nullptr;
-
 void ChristmasTreasurePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("ChristmasTreasurePanel.update", [] { update(); });
 }
 
 void ChristmasTreasurePanel::openFromHarbour() { SocketSender::DceChristmasMineral(); }
 
-void ChristmasTreasurePanel::open() {
-    if (s_open) return;
-    new ChristmasTreasurePanel();
-}
-
 ChristmasTreasurePanel::ChristmasTreasurePanel()
-    : BasePanel(LAYOUT, 0, {"panel_wishTree/panel_wishTree", "panel_decoration/dec_item_icon"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_wishTree/panel_wishTree", "panel_decoration/dec_item_icon"}) {
     setShadowClose(false);
     initUi();
     ChristmasOptData::setTreatureIsOpen(true);
@@ -139,7 +131,7 @@ void ChristmasTreasurePanel::addItemToList(engine::Node* container) {
 }
 
 void ChristmasTreasurePanel::updateUI() {
-    ChristmasTreasurePanel* p = s_open;
+    ChristmasTreasurePanel* p = instance();
     if (!p) return;
     const std::vector<int>& counts = ChristmasOptData::getCountList();
     for (int k = 1; k <= ChristmasOptData::TREASURE_KINDS; ++k) {
@@ -154,7 +146,7 @@ void ChristmasTreasurePanel::updateUI() {
 }
 
 void ChristmasTreasurePanel::update() {
-    if (s_open) s_open->tick();
+    if (instance()) instance()->tick();
 }
 
 void ChristmasTreasurePanel::tick() {
@@ -162,16 +154,13 @@ void ChristmasTreasurePanel::tick() {
 }
 
 void ChristmasTreasurePanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
+    if (instance()) instance()->closePanel();
 }
 
 void ChristmasTreasurePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
-        ChristmasOptData::setTreatureIsOpen(false);
-    }
+    if (instance() == this) ChristmasOptData::setTreatureIsOpen(false);
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

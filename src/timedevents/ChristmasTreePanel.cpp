@@ -74,25 +74,17 @@ void drawCell(LayoutLoader::Group& view, const ConsumeExchangeRow& row) {
 
 }  // namespace
 
-ChristmasTreePanel* ChristmasTreePanel::s_open = nullptr;
-
 void ChristmasTreePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("ChristmasTreePanel.update", [] { update(); });
 }
 
 void ChristmasTreePanel::openFromHarbour() { SocketSender::ChritmasLottery(); }
 
-void ChristmasTreePanel::open() {
-    if (s_open) return;
-    new ChristmasTreePanel();
-}
-
 ChristmasTreePanel::ChristmasTreePanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_luckgirl/panel_luckgirl", "panel_decoration/dec_item_icon", "paper_ship_item/paper_ship_item",
                  "panel_wishTree/wishtree_animation"}) {
-    s_open = this;
     setShadowClose(false);
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::CHRISTMAS_TREE);
     if (record) m_para = YYActivitySystem::splitPara(record->para);
@@ -173,7 +165,7 @@ void ChristmasTreePanel::addItemToList(engine::Node* container) {
 }
 
 void ChristmasTreePanel::updateUI() {
-    ChristmasTreePanel* p = s_open;
+    ChristmasTreePanel* p = instance();
     if (!p) return;
     if (!p->m_list) {
         if (engine::Node* container = p->need("list")) p->addItemToList(container);
@@ -202,7 +194,7 @@ void ChristmasTreePanel::lock(bool on) {
 }
 
 void ChristmasTreePanel::showDropList() {
-    ChristmasTreePanel* p = s_open;
+    ChristmasTreePanel* p = instance();
     if (!p) return;
     const std::vector<RewardRecord> drops = ChristmasOptData::getDropList();
     const std::size_t n = drops.size();
@@ -226,7 +218,7 @@ void ChristmasTreePanel::showDropList() {
     const double wait = kind == 1 ? 0.8 : kind == 2 ? 1.2 : 1.4;
     p->layout()->runAction(engine::Sequence::create(
         engine::DelayTime::create(wait), engine::CallFunc::create(p->guard([drops, kind] {
-            ChristmasTreePanel* open = s_open;
+            ChristmasTreePanel* open = instance();
             if (!open) return;
             updateUI();
             if (kind == 1) BagChestOpenPanel::open(drops, false, 0, 3);
@@ -236,7 +228,7 @@ void ChristmasTreePanel::showDropList() {
 }
 
 void ChristmasTreePanel::update() {
-    if (s_open) s_open->tick();
+    if (instance()) instance()->tick();
 }
 
 void ChristmasTreePanel::tick() {
@@ -244,16 +236,13 @@ void ChristmasTreePanel::tick() {
 }
 
 void ChristmasTreePanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
+    if (instance()) instance()->closePanel();
 }
 
 void ChristmasTreePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
-        ChristmasOptData::setTreeIsOpen(false);
-    }
+    if (instance() == this) ChristmasOptData::setTreeIsOpen(false);
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -3,7 +3,7 @@
 // free wishes are left), the wish points and the exchange list of "ChristmasExchange.txt" whose
 // rows unlock at point thresholds. Built by the tree-state reply; the server decides the rest.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@
 
 class List;
 
-class ChristmasTreePanel : public BasePanel {
+class ChristmasTreePanel : public SinglePanel<ChristmasTreePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_wishTree";
     static constexpr const char* CELL = "panel_christmasTreeItem";
@@ -20,8 +20,7 @@ public:
 
     static void load();
     // Builds the screen; nothing while one is open. The tree-state reply calls it.
-    static void open();
-    static ChristmasTreePanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // Score, gems, free wishes and the exchange rows from the store; nothing while closed.
     static void updateUI();
     // Plays the wish presentation for the last wish drops, then the result popup.
@@ -44,12 +43,12 @@ public:
     void onWish50();
 
 private:
+    friend SinglePanel;
     ChristmasTreePanel();
     void addItemToList(engine::Node* container);
     void tick();
     void lock(bool on);
 
-    static ChristmasTreePanel* s_open;
     std::vector<std::string> m_para;
     long long m_remaining = 0;
     std::shared_ptr<List> m_list;

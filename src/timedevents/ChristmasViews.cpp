@@ -87,7 +87,7 @@ void tickCountdown(long long& remaining, engine::Node* label) {
     using Config_LocaleText::lang;
     --remaining;
     if (remaining == 0) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_christmasTreature_finish"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_christmasTreature_finish");
         return;
     }
     if (remaining < 0) return;

@@ -26,8 +26,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-MoneyRankPanel* MoneyRankPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kGold{255, 207, 42}, kGrey{127, 127, 127}, kPlain{255, 255, 255}, kGreen{85, 255, 90};
@@ -102,18 +100,8 @@ void MoneyRankPanel::openFromHud() {
     YYActivitySystem::setYYActivityMoneyRankFlag(true);
 }
 
-void MoneyRankPanel::open() {
-    if (s_open) return;
-    new MoneyRankPanel();
-}
-
-MoneyRankPanel::MoneyRankPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+MoneyRankPanel::MoneyRankPanel() : SinglePanel(LAYOUT) {
     initPanel();
-}
-
-MoneyRankPanel::~MoneyRankPanel() {
-    if (s_open == this) s_open = nullptr;
 }
 
 void MoneyRankPanel::initPanel() {
@@ -186,16 +174,15 @@ void MoneyRankPanel::addItemToTuHaoList(engine::Node* layout, std::vector<Entry>
                 if (const auto* e = std::any_cast<Entry>(&rec)) bindRow(&row, *e);
             }));
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_entries.size()) : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_entries.size()) : 0; };
     o.get_data = [](int from, int to) {
-        return s_open ? listPage(s_open->m_entries, from, to) : std::vector<std::any>{};
+        return instance() ? listPage(instance()->m_entries, from, to) : std::vector<std::any>{};
     };
     m_list = List::create(o);
 }
 
 void MoneyRankPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -31,8 +31,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-SuperDHPanel* SuperDHPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kGold{255, 207, 42}, kGreen{85, 255, 90};
@@ -106,7 +104,7 @@ void bindRow(engine::Node* r, const SuperDHPanel::Entry& e) {
 }
 
 void onExchange(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseConsumeExchange*>(&m);
+    const auto* msg = as<DseConsumeExchange>(m);
     if (!msg) return;
     SuperDHPanel::Wind_Words(msg->res());
     SuperDHPanel::refreshDaDUiHuan();
@@ -115,7 +113,7 @@ void onExchange(google::protobuf::Message& m) {
 }  // namespace
 
 void SuperDHPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     BasicWatcher::setHandler(ID_DseConsumeExchange, onExchange);
 }
 
@@ -124,19 +122,9 @@ void SuperDHPanel::openFromHud() {
     YYActivitySystem::setYYActivitySuperDHFlag(true);
 }
 
-void SuperDHPanel::open() {
-    if (s_open) return;
-    new SuperDHPanel();
-}
-
 SuperDHPanel::SuperDHPanel()
-    : BasePanel(LAYOUT, 0, {"panel_vip_introduce/panel_vip_introduce", "panel_yy_daduihuan/panel_yy_daduihuan"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_vip_introduce/panel_vip_introduce", "panel_yy_daduihuan/panel_yy_daduihuan"}) {
     initPanel();
-}
-
-SuperDHPanel::~SuperDHPanel() {
-    if (s_open == this) s_open = nullptr;
 }
 
 void SuperDHPanel::initPanel() {
@@ -199,8 +187,8 @@ void SuperDHPanel::addItemToDaDuiHuanList(engine::Node* layout, std::vector<Entr
                 if (const auto* e = std::any_cast<Entry>(&rec); e && e->data) bindRow(&row, *e);
             }));
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_entries.size()) : 0; };
-    o.get_data = [](int from, int to) { return s_open ? listPage(s_open->m_entries, from, to) : std::vector<std::any>{}; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_entries.size()) : 0; };
+    o.get_data = [](int from, int to) { return instance() ? listPage(instance()->m_entries, from, to) : std::vector<std::any>{}; };
     m_list = List::create(o);
 }
 
@@ -217,11 +205,11 @@ int SuperDHPanel::getDHCountById(int id) {
 
 void SuperDHPanel::Wind_Words(int res) {
     if (res < 0 || res > 3) return;
-    GlobalSystem::Wind_Words(nullptr, lang("panel_yy_activite_yy_show_word_" + std::to_string(res)), 255, 255, 255);
+    GlobalSystem::toastKey("panel_yy_activite_yy_show_word_" + std::to_string(res));
 }
 
 void SuperDHPanel::refreshDaDUiHuan() {
-    SuperDHPanel* self = s_open;
+    SuperDHPanel* self = instance();
     if (!self) return;
     self->drawTotal();
     std::vector<Entry> entries;
@@ -230,8 +218,7 @@ void SuperDHPanel::refreshDaDUiHuan() {
 }
 
 void SuperDHPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -407,7 +407,7 @@ void createSRPanel(ActivityPanel& panel) {
         st().srItemsSeen = true;
     } else if (!free && st().srItemsSeen) {
         st().srItemsSeen = false;
-        RewardCell::toast(lang("panel_misteryShop_non"));
+        GlobalSystem::toastKey("panel_misteryShop_non");
     }
 
     std::vector<Goods> goods;

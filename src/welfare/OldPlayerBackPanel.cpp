@@ -13,8 +13,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-OldPlayerBackPanel* OldPlayerBackPanel::s_open = nullptr;
-
 namespace {
 
 // The looping sparkle of reward icons over the first slot's icon.
@@ -31,17 +29,9 @@ void addSparkle(engine::Node* holder) {
 
 }  // namespace
 
-void OldPlayerBackPanel::load() { s_open = nullptr; }
-
-void OldPlayerBackPanel::open(std::vector<const GiftRow*> data) {
-    if (s_open) return;
-    new OldPlayerBackPanel(std::move(data));
-}
-
 OldPlayerBackPanel::OldPlayerBackPanel(std::vector<const GiftRow*> data)
-    : BasePanel(LAYOUT, 0, {"panel_zhuanpan/panel_zhuanpan", "panel_oldplayer_back/panel_oldplayer_back"}),
+    : SinglePanel(LAYOUT, 0, {"panel_zhuanpan/panel_zhuanpan", "panel_oldplayer_back/panel_oldplayer_back"}),
       m_data(std::move(data)) {
-    s_open = this;
     setShadowClose(false);
     initBtn();
     initLabel();
@@ -71,9 +61,3 @@ void OldPlayerBackPanel::initItems() {
 }
 
 void OldPlayerBackPanel::allGet() { OldPlayerBackSystem::sendGetReward(); }
-
-void OldPlayerBackPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}

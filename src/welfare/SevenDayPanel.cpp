@@ -6,6 +6,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
+#include "frame/Toasts.h"
 #include "luckydraws/RewardCell.h"
 #include "platform/Clock.h"
 #include "player/ItemsShowPanel.h"
@@ -24,8 +25,6 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using DayEntry = SevendayOptData::Entry;
 using State = SevenDayPanel::RewardState;
-
-SevenDayPanel* SevenDayPanel::s_open = nullptr;
 
 namespace {
 
@@ -124,19 +123,11 @@ void drawEntry(LayoutLoader::Group& view, const DayEntry& e) {
 
 }  // namespace
 
-void SevenDayPanel::load() { s_open = nullptr; }
-
-void SevenDayPanel::open(bool flag) {
-    if (s_open) return;
-    new SevenDayPanel(flag);
-}
-
 SevenDayPanel::SevenDayPanel(bool flag)
-    : BasePanel(flag ? LAYOUT_YD : LAYOUT, 0,
+    : SinglePanel(flag ? LAYOUT_YD : LAYOUT, 0,
                 {"panel_money_rank/panel_money_rank", "panel_ships_detail_b/panel_ships_detail_b",
                  "panel_vip_introduce/panel_vip_introduce", "main_world_rank/main_world_rank",
                  "paper_ship_item/paper_ship_item", "shop_goods/shop_goods", "panel_seven_day/panel_seven_day"}) {
-    s_open = this;
     SevenDaySystem::setOpen(true);
     m_record = ModelManager::getModelDataByID(YYActivitySystem::SEVENDAY);
 
@@ -207,19 +198,20 @@ void SevenDayPanel::addItemToList() {
 }
 
 void SevenDayPanel::Refresh() {
-    if (!s_open || !s_open->m_list) return;
+    SevenDayPanel* p = instance();
+    if (!p || !p->m_list) return;
     const int position = SevenDaySystem::itemIndex();
-    if (s_open->m_list->getItemAt(position)) s_open->m_list->updateItemAt(position);
+    if (p->m_list->getItemAt(position)) p->m_list->updateItemAt(position);
 }
 
 void SevenDayPanel::wind_word(int res) {
     if (res == 0) {
         Refresh();
-        RewardCell::toast(lang("panel_seven_day_wind_word_9"));
+        GlobalSystem::toastKey("panel_seven_day_wind_word_9");
         return;
     }
-    RewardCell::toast(lang(res >= 1 && res <= 7 ? "panel_seven_day_wind_word_" + std::to_string(res)
-                                                : std::string("panel_seven_day_wind_word_8")));
+    GlobalSystem::toastKey(res >= 1 && res <= 7 ? "panel_seven_day_wind_word_" + std::to_string(res)
+                                                : std::string("panel_seven_day_wind_word_8"));
 }
 
 void SevenDayPanel::onVipBtnClicked() {
@@ -230,9 +222,8 @@ void SevenDayPanel::onVipBtnClicked() {
 void SevenDayPanel::closePanel() {
     if (!isOpen()) return;
     SevenDaySystem::setOpen(false);
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* container = getChild("list")) container->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
