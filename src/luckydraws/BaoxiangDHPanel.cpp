@@ -130,30 +130,13 @@ BaoxiangDHPanel::BaoxiangDHPanel()
         if (ActivityPanel::getItemByData(r->itemtype, r->itemid, r->itemcount)) m_rows.push_back(r);
     if (engine::Node* container = need("list")) {
         sizeListRegion(container);
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
+        List::Options o = RewardCell::rowList(container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3,
+                                              [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                                  if (const auto* r = std::any_cast<const ChestExchangeRow*>(&rec))
+                                                      drawRow(view, **r);
+                                              });
         o.gap = 5;
-        o.item_width = ROW_WIDTH;
-        o.item_height = ROW_HEIGHT;
-        o.max_display = 3;
-        o.inertial = true;
-        o.donot_play = true;
-        o.create_item_func = [] {
-            return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT},
-                                                [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                    if (const auto* r = std::any_cast<const ChestExchangeRow*>(&rec))
-                                                        drawRow(view, **r);
-                                                });
-        };
-        o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
-        o.get_data = [](int from, int to) {
-            std::vector<std::any> out;
-            if (!instance()) return out;
-            for (int i = from; i <= to && i <= static_cast<int>(instance()->m_rows.size()); ++i)
-                out.emplace_back(instance()->m_rows[static_cast<std::size_t>(i - 1)]);
-            return out;
-        };
+        listEntries(o, [] { return instance() ? &instance()->m_rows : nullptr; });
         m_list = List::create(o);
     }
 }

@@ -8,6 +8,7 @@
 #include "frame/ContentSlider.h"
 #include "frame/FileManager.h"
 #include "luckydraws/OnearmBanditClientDropLib.h"
+#include "luckydraws/RewardCell.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
 #include "ships/ShipViews.h"
@@ -58,22 +59,8 @@ std::shared_ptr<List> makeList(engine::Node* container, float height, int maxDis
                                const std::string& cell, LayoutCell::Draw draw) {
     if (!container) return nullptr;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.max_display = maxDisplay;
-    o.donot_play = true;
-    o.item_width = kLineWidth;
-    o.item_height = height;
-    o.create_item_func = [cell, height, draw] {
-        return std::make_shared<LayoutCell>(cell, engine::Size{kLineWidth, height}, draw);
-    };
-    o.get_data = [count](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = std::max(from, 1); i <= to && i <= count(); ++i) out.emplace_back(i);
-        return out;
-    };
-    o.get_data_count = count;
+    List::Options o = RewardCell::rowList(container, cell, {kLineWidth, height}, maxDisplay, draw);
+    listNumbers(o, count);
     return List::create(o);
 }
 

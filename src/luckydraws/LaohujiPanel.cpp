@@ -14,6 +14,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LaohujiDuihuanPanel.h"
 #include "luckydraws/LaohujiSystem.h"
+#include "luckydraws/RewardCell.h"
 #include "luckydraws/TanbaoItemCell.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
@@ -170,46 +171,26 @@ void LaohujiPanel::addItemToRank() {
         return;
     }
     sizeListRegion(huadong);
-    List::Options o;
-    o.container = huadong;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 7;
-    o.donot_play = true;
-    o.inertial = true;
-    o.item_width = kRankWidth;
-    o.item_height = kRankHeight;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>("panel_tanbaoitem", engine::Size{kRankWidth, kRankHeight},
-                                            [](LayoutLoader::Group& row, const std::any& record, int) {
-                                                const auto* p = std::any_cast<LaohujiSystem::Ranked>(&record);
-                                                if (!p) return;
-                                                setText(at(&row, "player_name"), p->name);
-                                                engine::Node* img = at(&row, "img");
-                                                if (img) img->removeAllChildren();
-                                                const bool medal = p->rank >= 1 && p->rank <= 3;
-                                                if (medal && img) {
-                                                    auto pic = FileManager::loadImg(
-                                                        "#Treasure-" + std::to_string(p->rank) + "_03.png");
-                                                    if (pic.sprite) {
-                                                        pic->setName("medal");
-                                                        img->addChild(pic.sprite);
-                                                    }
-                                                }
-                                                show(at(&row, "txt_position"), !medal);
-                                                if (!medal)
-                                                    setText(at(&row, "txt_position"),
-                                                            lang("panel_tanbao_right_rank", p->rank));
-                                                setText(at(&row, "count"), lang("panel_laohuji_right_count", p->score));
-                                            });
-    };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        const auto& rank = LaohujiSystem::getRankData();
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(rank.size()); ++i)
-            out.emplace_back(rank[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
-    o.get_data_count = [] { return static_cast<int>(LaohujiSystem::getRankData().size()); };
+    List::Options o = RewardCell::rowList(
+        huadong, "panel_tanbaoitem", {kRankWidth, kRankHeight}, 7, [](LayoutLoader::Group& row, const std::any& record, int) {
+            const auto* p = std::any_cast<LaohujiSystem::Ranked>(&record);
+            if (!p) return;
+            setText(at(&row, "player_name"), p->name);
+            engine::Node* img = at(&row, "img");
+            if (img) img->removeAllChildren();
+            const bool medal = p->rank >= 1 && p->rank <= 3;
+            if (medal && img) {
+                auto pic = FileManager::loadImg("#Treasure-" + std::to_string(p->rank) + "_03.png");
+                if (pic.sprite) {
+                    pic->setName("medal");
+                    img->addChild(pic.sprite);
+                }
+            }
+            show(at(&row, "txt_position"), !medal);
+            if (!medal) setText(at(&row, "txt_position"), lang("panel_tanbao_right_rank", p->rank));
+            setText(at(&row, "count"), lang("panel_laohuji_right_count", p->score));
+        });
+    listEntries(o, [] { return &LaohujiSystem::getRankData(); });
     m_rank = List::create(o);
 }
 

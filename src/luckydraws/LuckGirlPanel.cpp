@@ -15,6 +15,7 @@
 #include "frame/Toasts.h"
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
+#include "luckydraws/RewardCell.h"
 #include "parts/PartTables.h"
 #include "platform/Clock.h"
 #include "player/BagTenOpenPanel.h"
@@ -130,12 +131,8 @@ LuckGirlPanel::LuckGirlPanel()
     initWheel();
     if (engine::Node* effect = at(bottom, "effect")) {
         const std::string base = std::string(Config::UI_PATH) + "panel_luckgirl/luck_btn";
-        auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
-                                                     "luck_btn_", 1, 16, BattleSystem::PLAYFRAMES());
-        if (anim.sprite && anim.animation) {
-            anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-            effect->addChild(anim.sprite);
-        }
+        if (auto glow = GlobalSystem::loopAnimationByPics(base, "luck_btn_", 16, BattleSystem::PLAYFRAMES()))
+            effect->addChild(glow);
     }
     SecondFresh();
     startTick();
@@ -362,55 +359,39 @@ void LuckGirlPanel::addToList(const std::vector<LuckGirlSystem::Winner>& winners
     engine::Node* huadong = p->getChild("huadong");
     if (!huadong) return;
     sizeListRegion(huadong);
-    List::Options o;
-    o.container = huadong;
-    o.direction = List::DIRECTION_V;
-    o.inertial = true;
-    o.max_display = 7;
-    o.donot_play = true;
-    o.item_width = kFeedWidth;
-    o.item_height = kFeedHeight;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(
-            "panel_luckgirl_rank_item", engine::Size{kFeedWidth, kFeedHeight},
-            [](LayoutLoader::Group& row, const std::any& record, int) {
-                const auto* w = std::any_cast<LuckGirlSystem::Winner>(&record);
-                engine::Node* holder = at(&row, "txt_rank");
-                if (!w || !holder) return;
-                holder->removeAllChildren();
-                auto block = ColorLabel::create(240, 45, 16);
-                const std::string font(Config::RES_FONT_UI_PATH);
-                block->addString(std::to_string(w->region), font, kWhite);
-                block->addString(lang("panel_luckgirl_txt_comment_26"), font, kWhite);
-                block->addString(w->name, font, kBlue);
-                block->addString(lang("panel_luckgirl_txt_comment_27"), font, kWhite);
-                if (w->drop.type == Constants::DROP_TYPE_CASH) {
-                    block->addString(lang("panel_luckgirl_txt_comment_28"), font, kWhite);
-                    block->addString(std::to_string(w->drop.id) + "%", font, kGold);
-                    block->addString(lang("panel_luckgirl_txt_comment_39"), font, kWhite);
-                    block->addString(std::to_string(w->drop.count), font, kGold);
-                    block->addString(lang("panel_luckgirl_txt_comment_29"), font, kWhite);
-                } else {
-                    block->addString(lang("panel_luckgirl_txt_comment_35"), font, kWhite);
-                    const PartRow* part = PartDataLib::getPartById(w->drop.id);
-                    const auto colour = part ? QualitySystem::getColorByQuality(part->quality) : std::nullopt;
-                    block->addString(part ? part->name : std::string(), font, colour.value_or(kWhite));
-                }
-                const std::tm t = localOf(w->tiem);
-                const std::string minutes = (t.tm_min < 10 ? "0" : "") + std::to_string(t.tm_min);
-                block->addString("   " + std::to_string(t.tm_hour) + lang("panel_luckgirl_txt_comment_33") + minutes, font,
-                                 kWhite);
-                block->layer()->setName("rank_text");
-                holder->addChild(block->layer());
-            });
-    };
-    o.get_data = [p](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(p->m_winners.size()); ++i)
-            out.emplace_back(p->m_winners[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
-    o.get_data_count = [p] { return static_cast<int>(p->m_winners.size()); };
+    List::Options o = RewardCell::rowList(
+        huadong, "panel_luckgirl_rank_item", {kFeedWidth, kFeedHeight}, 7,
+        [](LayoutLoader::Group& row, const std::any& record, int) {
+            const auto* w = std::any_cast<LuckGirlSystem::Winner>(&record);
+            engine::Node* holder = at(&row, "txt_rank");
+            if (!w || !holder) return;
+            holder->removeAllChildren();
+            auto block = ColorLabel::create(240, 45, 16);
+            const std::string font(Config::RES_FONT_UI_PATH);
+            block->addString(std::to_string(w->region), font, kWhite);
+            block->addString(lang("panel_luckgirl_txt_comment_26"), font, kWhite);
+            block->addString(w->name, font, kBlue);
+            block->addString(lang("panel_luckgirl_txt_comment_27"), font, kWhite);
+            if (w->drop.type == Constants::DROP_TYPE_CASH) {
+                block->addString(lang("panel_luckgirl_txt_comment_28"), font, kWhite);
+                block->addString(std::to_string(w->drop.id) + "%", font, kGold);
+                block->addString(lang("panel_luckgirl_txt_comment_39"), font, kWhite);
+                block->addString(std::to_string(w->drop.count), font, kGold);
+                block->addString(lang("panel_luckgirl_txt_comment_29"), font, kWhite);
+            } else {
+                block->addString(lang("panel_luckgirl_txt_comment_35"), font, kWhite);
+                const PartRow* part = PartDataLib::getPartById(w->drop.id);
+                const auto colour = part ? QualitySystem::getColorByQuality(part->quality) : std::nullopt;
+                block->addString(part ? part->name : std::string(), font, colour.value_or(kWhite));
+            }
+            const std::tm t = localOf(w->tiem);
+            const std::string minutes = (t.tm_min < 10 ? "0" : "") + std::to_string(t.tm_min);
+            block->addString("   " + std::to_string(t.tm_hour) + lang("panel_luckgirl_txt_comment_33") + minutes, font,
+                             kWhite);
+            block->layer()->setName("rank_text");
+            holder->addChild(block->layer());
+        });
+    listEntries(o, [p] { return &p->m_winners; });
     o.onTap = [](ListItem&, int, float, float) {};
     p->m_feed = List::create(o);
 }

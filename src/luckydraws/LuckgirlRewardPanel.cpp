@@ -12,6 +12,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LadyLuckDataLib.h"
 #include "luckydraws/LuckGirlSystem.h"
+#include "luckydraws/RewardCell.h"
 #include "medals/DecorationInfoPanel.h"
 #include "medals/MedalTables.h"
 #include "player/ClientDropDataLib.h"
@@ -176,52 +177,37 @@ LuckgirlXiangqingPanel::LuckgirlXiangqingPanel(int activityIndex)
     if (!huadong) return;
     sizeListRegion(huadong);
     const auto rows = [this] { return static_cast<int>((m_entries.size() + PER_ROW - 1) / PER_ROW); };
-    List::Options o;
-    o.container = huadong;
-    o.direction = List::DIRECTION_V;
-    o.inertial = true;
-    o.max_display = 4;
-    o.donot_play = true;
-    o.item_width = kRowWidth;
-    o.item_height = kRowHeight;
-    o.onTap = [](ListItem&, int, float, float) {};
-    o.create_item_func = [this] {
-        return std::make_shared<LayoutCell>(
-            "luckgirl_xiangqing_item", engine::Size{kRowWidth, kRowHeight},
-            [this](LayoutLoader::Group& row, const std::any& record, int) {
-                const int* line = std::any_cast<int>(&record);
-                if (!line) return;
-                engine::Node* mid = at(&row, "mid");
-                for (int c = 1; c <= PER_ROW; ++c) {
-                    engine::Node* cell = at(mid, "item_" + std::to_string(c));
-                    const std::size_t k = static_cast<std::size_t>((*line - 1) * PER_ROW + c - 1);
-                    show(cell, k < m_entries.size());
-                    if (k >= m_entries.size() || !cell) continue;
-                    const Entry& e = m_entries[k];
-                    fillReward(cell, e.view);
-                    engine::Node* img = at(cell, "item_img");
-                    if (e.view.type == Constants::DROP_TYPE_CASH && img) {
-                        auto corner = FileManager::loadImg("#luckgirl_conner_red.png");
-                        if (corner.sprite) {
-                            corner->setName("luck_corner");
-                            img->addChild(corner.sprite);
-                        }
-                        auto pct = LayoutLoader::ShadowLabel::create(std::to_string(e.view.amount) + "%",
-                                                                     std::string(Config::RES_FONT_UI_PATH), 16, {60, 20},
-                                                                     engine::TextAlign::Center);
-                        pct->setName("luck_percent");
-                        pct->setColor(kGold);
-                        img->addChild(pct);
+    List::Options o = RewardCell::rowList(
+        huadong, "luckgirl_xiangqing_item", {kRowWidth, kRowHeight}, 4,
+        [this](LayoutLoader::Group& row, const std::any& record, int) {
+            const int* line = std::any_cast<int>(&record);
+            if (!line) return;
+            engine::Node* mid = at(&row, "mid");
+            for (int c = 1; c <= PER_ROW; ++c) {
+                engine::Node* cell = at(mid, "item_" + std::to_string(c));
+                const std::size_t k = static_cast<std::size_t>((*line - 1) * PER_ROW + c - 1);
+                show(cell, k < m_entries.size());
+                if (k >= m_entries.size() || !cell) continue;
+                const Entry& e = m_entries[k];
+                fillReward(cell, e.view);
+                engine::Node* img = at(cell, "item_img");
+                if (e.view.type == Constants::DROP_TYPE_CASH && img) {
+                    auto corner = FileManager::loadImg("#luckgirl_conner_red.png");
+                    if (corner.sprite) {
+                        corner->setName("luck_corner");
+                        img->addChild(corner.sprite);
                     }
+                    auto pct = LayoutLoader::ShadowLabel::create(std::to_string(e.view.amount) + "%",
+                                                                 std::string(Config::RES_FONT_UI_PATH), 16, {60, 20},
+                                                                 engine::TextAlign::Center);
+                    pct->setName("luck_percent");
+                    pct->setColor(kGold);
+                    img->addChild(pct);
                 }
-            });
-    };
-    o.get_data = [rows](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = std::max(from, 1); i <= to && i <= rows(); ++i) out.emplace_back(i);
-        return out;
-    };
-    o.get_data_count = rows;
+            }
+        });
+    o.onTap = [](ListItem&, int, float, float) {};
+    listNumbers(o, rows);
     m_list = List::create(o);
 }
 

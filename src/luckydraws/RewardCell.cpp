@@ -32,7 +32,7 @@ std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d) {
     return img.sprite;
 }
 
-void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
+void putIcon(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
     if (!holder) return;
     holder->removeAllChildren();
     if (d.quality > 0)
@@ -41,7 +41,11 @@ void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
             holder->addChild(back);
         }
     holder->addChild(icon(d));
-    if (d.ispieces) {
+}
+
+void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
+    putIcon(holder, d);
+    if (holder && d.ispieces) {
         auto mark = FileManager::loadImg("fight_slice" + std::string(Config::RES_FORMAT));
         ShipViews::sizePlaceholder(mark.get(), {40, 40});
         holder->addChild(mark.sprite);
@@ -69,6 +73,21 @@ void centred(engine::Node* holder, float width, float height, float fontSize,
     for (const auto& [text, colour] : runs) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour);
     block->layer()->setPosition(-std::min(block->width(), width) / 2, height / 2);
     holder->addChild(block->layer());
+}
+
+List::Options rowList(engine::Node* container, const std::string& row, engine::Size size, int max,
+                      ShipViews::LayoutCell::Draw draw) {
+    List::Options o;
+    o.container = container;
+    o.direction = List::DIRECTION_V;
+    o.item_width = size.width;
+    o.item_height = size.height;
+    o.max_display = max;
+    o.donot_play = true;
+    o.create_item_func = [row, size, draw = std::move(draw)] {
+        return std::make_shared<ShipViews::LayoutCell>(row, size, draw);
+    };
+    return o;
 }
 
 void setEnabled(engine::Node* button, bool on, const std::string& disabledImage) {

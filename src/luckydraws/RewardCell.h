@@ -4,6 +4,8 @@
 // parts, the piece mark on part pieces) and the count badge, hidden for a count of 1. Each draw
 // replaces what the cell showed.
 
+#include "ships/ShipViews.h"
+#include "toolkit/List.h"
 #include "welfare/ActivityPanel.h"
 
 #include "engine/Node.h"
@@ -18,12 +20,19 @@ namespace RewardCell {
 // The icon of a descriptor: its own path when loc, else from the icon folder.
 std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d);
 // The quality frame and the icon in the holder, emptied first.
+void putIcon(engine::Node* holder, const ActivityPanel::ItemDisplay& d);
+// The same with the piece mark on part pieces.
 void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d);
 void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d);
 // A block of coloured runs in the font size, centred on the holder (emptied first); it wraps at
 // the width.
 void centred(engine::Node* holder, float width, float height, float fontSize,
              const std::vector<std::pair<std::string, engine::Color3B>>& runs);
+// The options of a vertical list in the container whose cells are the row layout, of the size,
+// each drawn by draw when bound: max of them built at first, no entry animation. The screen adds
+// its data and its other options.
+List::Options rowList(engine::Node* container, const std::string& row, engine::Size size, int max,
+                      ShipViews::LayoutCell::Draw draw);
 // A tab or state button of the draws: enabled or not, with the disabled picture of its screen.
 void setEnabled(engine::Node* button, bool on, const std::string& disabledImage);
 

@@ -64,17 +64,8 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
         m_rows.emplace_back(rewards.begin() + static_cast<long>(i), rewards.begin() + static_cast<long>(std::min(i + 6, rewards.size())));
     if (engine::Node* container = need("huadong_1")) {
         sizeListRegion(container);
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.item_width = POOL_WIDTH;
-        o.item_height = POOL_HEIGHT;
-        o.max_display = 4;
-        o.inertial = true;
-        o.donot_play = true;
-        o.create_item_func = [] {
-            return std::make_shared<LayoutCell>(POOL_ROW, engine::Size{POOL_WIDTH, POOL_HEIGHT},
-                                                [](LayoutLoader::Group& row, const std::any& rec, int) {
+        List::Options o = RewardCell::rowList(
+            container, POOL_ROW, {POOL_WIDTH, POOL_HEIGHT}, 4, [](LayoutLoader::Group& row, const std::any& rec, int) {
                 const auto* cells = std::any_cast<std::vector<ActivityPanel::ItemDisplay>>(&rec);
                 if (!cells) return;
                 for (int k = 1; k <= 6; ++k) {
@@ -83,15 +74,7 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
                     else show(cell, false);
                 }
             });
-        };
-        o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
-        o.get_data = [](int from, int to) {
-            std::vector<std::any> out;
-            if (!instance()) return out;
-            for (int i = from; i <= to && i <= static_cast<int>(instance()->m_rows.size()); ++i)
-                out.emplace_back(instance()->m_rows[static_cast<std::size_t>(i - 1)]);
-            return out;
-        };
+        listEntries(o, [] { return instance() ? &instance()->m_rows : nullptr; });
         m_pool = List::create(o);
     }
     auto tiers = event ? ConsumptionexchangeDataLib::getGhostListByStartId(event->rankstart)

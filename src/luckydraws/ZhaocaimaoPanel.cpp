@@ -25,6 +25,7 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
+using GlobalSystem::loopAnimationByPics;
 
 namespace {
 
@@ -37,15 +38,6 @@ constexpr int kThreshold[] = {0, 0, 0, 1000, 10000};
 bool g_fresh = true;
 
 engine::Vec2 at(int position) { return {0, ZhaocaimaoPanel::STEP * static_cast<float>(position)}; }
-
-// A looping frame animation of the lucky cat's folder.
-std::shared_ptr<engine::Sprite> loopOf(const std::string& base, const std::string& prefix, int frames, double seconds) {
-    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", prefix, 1,
-                                                 frames, seconds);
-    if (!anim.sprite || !anim.animation) return nullptr;
-    anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-    return anim.sprite;
-}
 
 }  // namespace
 
@@ -132,18 +124,19 @@ void ZhaocaimaoPanel::initNum() {
 void ZhaocaimaoPanel::initEffects() {
     const std::string catPath(Config::RES_ZHAOCAIMAO_PATH);
     if (engine::Node* a = getChild("gem_effect1"))
-        if (auto s = loopOf(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES())) a->addChild(s);
+        if (auto s = loopAnimationByPics(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES()))
+            a->addChild(s);
     if (engine::Node* b = getChild("gem_effect2"))
-        if (auto s = loopOf(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES())) {
+        if (auto s = loopAnimationByPics(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES())) {
             s->setScale(0.8f);
             b->addChild(s);
         }
     if (engine::Node* glow = at(getChild("bottom"), "btn_effect"))
-        if (auto s = loopOf(catPath + "zhaocaimao_btn", "zhaocaimao_btn_", 16, 1)) glow->addChild(s);
+        if (auto s = loopAnimationByPics(catPath + "zhaocaimao_btn", "zhaocaimao_btn_", 16, 1)) glow->addChild(s);
     const int last = ZhaocaimaoSystem::values().lastcash;
     for (int w = 0; w < WHEELS; ++w) {
         const float x = (2 - w) * kWheelWidth;
-        if (auto flame = loopOf(catPath + "zhaocaimao_fire", "zhaocaimao_fire_", 12, 0.5)) {
+        if (auto flame = loopAnimationByPics(catPath + "zhaocaimao_fire", "zhaocaimao_fire_", 12, 0.5)) {
             flame->setName("flame_" + std::to_string(w + 1));
             flame->setPosition(x, 70);
             flame->setVisible(false);

@@ -13,6 +13,7 @@
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
@@ -59,12 +60,9 @@ Stored& stored() {
 // The looping glow of the claim buttons.
 std::shared_ptr<engine::Sprite> buttonGlow() {
     const std::string base = std::string(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimao_btn";
-    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
-                                                 "zhaocaimao_btn_", 1, kLuckyCatFrames, 1);
-    if (!anim.sprite || !anim.animation) return nullptr;
-    anim.sprite->setName("glow");
-    anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-    return anim.sprite;
+    auto glow = GlobalSystem::loopAnimationByPics(base, "zhaocaimao_btn_", kLuckyCatFrames, 1);
+    if (glow) glow->setName("glow");
+    return glow;
 }
 
 // The glow on the button, or none.
@@ -80,29 +78,6 @@ void setGlow(engine::Node* button, bool on) {
     } else if (!on && glow) {
         glow->removeFromParent();
     }
-}
-
-std::string withFormat(const std::string& name) {
-    const std::string suffix(Config::RES_FORMAT);
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return name;
-    return name + suffix;
-}
-
-// The descriptor's icon over its quality's small frame, replacing what the holder showed.
-void putRewardPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
-    if (!holder) return;
-    holder->removeAllChildren();
-    if (d.quality > 0)
-        if (auto back = QualitySystem::getItemSmallBack(d.quality)) {
-            sizePlaceholder(back.get(), {96, 96});
-            holder->addChild(back);
-        }
-    auto img = d.loc ? FileManager::loadImg(withFormat(d.icon))
-                     : FileManager::loadImg(std::string(Config::RES_ICON_PATH) + withFormat(d.icon));
-    sizePlaceholder(img.get(), {82, 82});
-    if (d.isPart && img->contentSize().width > 0) img->setScale(82.f / img->contentSize().width);
-    holder->addChild(img.sprite);
 }
 
 engine::Color3B qualityColour(int quality) { return QualitySystem::getColorByQuality(quality).value_or(kWhite); }
@@ -222,12 +197,8 @@ void ActivityLikeRecharge::initFinalPrize() {
             img->addChild(back);
         }
         const std::string glowBase = std::string(Config::UI_PATH) + "panel_activity_like_recharge/recharge_everyday_tx";
-        auto glow = GlobalSystem::addAnimationByPics(glowBase + ".plist", glowBase + std::string(Config::RES_FORMAT), "",
-                                                     "recharge_everyday_", 1, kGlowFrames, 1);
-        if (glow.sprite && glow.animation) {
-            glow.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(glow.animation)));
-            img->addChild(glow.sprite);
-        }
+        if (auto glow = GlobalSystem::loopAnimationByPics(glowBase, "recharge_everyday_", kGlowFrames, 1))
+            img->addChild(glow);
         const ShipModelRow* model = ship ? ShipDataLib::modelOf(*ship) : nullptr;
         auto picture = shipPicture(model ? model->url : std::string());
         if (picture->contentSize().width > 0) picture->setScale(200 / picture->contentSize().width);
@@ -318,23 +289,12 @@ void ActivityLikeRecharge::addItemToRechargeList(engine::Node* container, std::v
         return;
     }
     if (!container) return;
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 3;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
+    List::Options o = RewardCell::rowList(
+        container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3, [](LayoutLoader::Group& row, const std::any& rec, int) {
+            if (const auto* r = std::any_cast<DayRecord>(&rec); r && instance()) instance()->bindRow(&row, *r);
+        });
     o.gap = 1;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
-            ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
-                if (const auto* r = std::any_cast<DayRecord>(&rec); r && instance()) instance()->bindRow(&row, *r);
-            }));
-    };
-    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_records.size()) : 0; };
-    o.get_data = [](int from, int to) { return instance() ? listPage(instance()->m_records, from, to) : std::vector<std::any>{}; };
+    listEntries(o, [] { return instance() ? &instance()->m_records : nullptr; });
     o.onTap = [](ListItem& item, int index, float x, float y) {
         if (!instance() || index < 1 || index > static_cast<int>(instance()->m_records.size())) return;
         const DayRecord& r = instance()->m_records[static_cast<std::size_t>(index - 1)];
@@ -415,7 +375,7 @@ void ActivityLikeRecharge::bindRow(engine::Node* row, const DayRecord& r) {
         name->setColor(qualityColour(d ? d->quality : 0));
     }
     setText(at(row, "show_txt"), d ? d->desc : std::string());
-    if (d) putRewardPicture(at(slot, "item_img"), *d);
+    if (d) RewardCell::putIcon(at(slot, "item_img"), *d);
     else if (engine::Node* img = at(slot, "item_img")) img->removeAllChildren();
 }
 

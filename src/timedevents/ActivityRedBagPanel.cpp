@@ -28,15 +28,6 @@ constexpr int kEventIndex = 25;
 // The event day outlives the screen.
 int g_day = 0;
 
-// A looping frame animation, or null without its atlas.
-std::shared_ptr<engine::Sprite> loop(const std::string& base, const std::string& prefix, int frames, double seconds) {
-    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", prefix, 1,
-                                                 frames, seconds);
-    if (!anim.sprite || !anim.animation) return nullptr;
-    anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-    return anim.sprite;
-}
-
 }  // namespace
 
 void ActivityRedBagPanel::load() {
@@ -88,7 +79,7 @@ void ActivityRedBagPanel::addDecorations() {
         engine::Node* holder = need(d.holder);
         if (!holder) continue;
         holder->removeAllChildren();
-        if (auto s = loop(d.base, d.prefix, d.frames, d.seconds)) {
+        if (auto s = GlobalSystem::loopAnimationByPics(d.base, d.prefix, d.frames, d.seconds)) {
             s->setName("tx");
             s->setRotation(d.rotation);
             holder->addChild(s);
@@ -170,7 +161,8 @@ void ActivityRedBagPanel::showRedBag(engine::Node* panel, const Envelope& e) {
         if (btn) {
             if (engine::Node* old = btn->getChildByName("btn_tx")) old->removeFromParent();
             if (on)
-                if (auto s = loop(std::string(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimao_btn", "zhaocaimao_btn_", 16, 1)) {
+                if (auto s = GlobalSystem::loopAnimationByPics(std::string(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimao_btn",
+                                                               "zhaocaimao_btn_", 16, 1)) {
                     s->setName("btn_tx");
                     btn->addChild(s, -1);  // a glow behind the button, never over its caption
                 }

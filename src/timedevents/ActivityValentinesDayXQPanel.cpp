@@ -51,18 +51,8 @@ void ActivityValentinesDayXQPanel::addRewardList() {
     engine::Node* container = need("huadong_1");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.max_display = 4;
-    o.gap = 0;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
+    List::Options o = RewardCell::rowList(
+        container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 4, [](LayoutLoader::Group& row, const std::any& rec, int) {
             const auto* cells = std::any_cast<Cells>(&rec);
             if (!cells) return;
             for (int k = 1; k <= 6; ++k) {
@@ -73,15 +63,8 @@ void ActivityValentinesDayXQPanel::addRewardList() {
                 else show(cell, false);
             }
         });
-    };
-    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!instance()) return out;
-        for (int i = from; i <= to && i <= static_cast<int>(instance()->m_rows.size()); ++i)
-            out.emplace_back(instance()->m_rows[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
+    o.noSwallow = true;
+    listEntries(o, [] { return instance() ? &instance()->m_rows : nullptr; });
     m_list = List::create(o);
 }
 

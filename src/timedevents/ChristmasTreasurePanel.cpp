@@ -6,6 +6,7 @@
 #include "frame/MainSystem.h"
 #include "frame/ModelManager.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "timedevents/ChristmasOptData.h"
@@ -74,15 +75,11 @@ void drawRow(LayoutLoader::Group& view, const ChristmasShopRow& row) {
 
 }  // namespace
 
-void ChristmasTreasurePanel::load() {
-    SinglePanel::load();
-    MainSystem::setTickRow("ChristmasTreasurePanel.update", [] { update(); });
-}
-
 void ChristmasTreasurePanel::openFromHarbour() { SocketSender::DceChristmasMineral(); }
 
 ChristmasTreasurePanel::ChristmasTreasurePanel()
-    : SinglePanel(LAYOUT, 0, {"panel_wishTree/panel_wishTree", "panel_decoration/dec_item_icon"}) {
+    : ChristmasScreen(LAYOUT, {"panel_wishTree/panel_wishTree", "panel_decoration/dec_item_icon"},
+                      ChristmasOptData::setTreatureIsOpen) {
     setShadowClose(false);
     initUi();
     ChristmasOptData::setTreatureIsOpen(true);
@@ -104,29 +101,13 @@ void ChristmasTreasurePanel::initUi() {
 
 void ChristmasTreasurePanel::addItemToList(engine::Node* container) {
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
+    List::Options o = RewardCell::rowList(container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3,
+                                          [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              if (const auto* r = std::any_cast<const ChristmasShopRow*>(&rec))
+                                                  drawRow(view, **r);
+                                          });
     o.gap = 5;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.max_display = 3;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT},
-                                            [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                if (const auto* r = std::any_cast<const ChristmasShopRow*>(&rec))
-                                                    drawRow(view, **r);
-                                            });
-    };
-    o.get_data_count = [] { return static_cast<int>(ChristmasShopDataLib::getDataList().size()); };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = from; i <= to; ++i)
-            if (const ChristmasShopRow* r = ChristmasShopDataLib::getListById(i)) out.emplace_back(r);
-        return out;
-    };
+    ChristmasViews::listTable(o, ChristmasShopDataLib::getDataList, ChristmasShopDataLib::getListById);
     m_list = List::create(o);
 }
 
@@ -145,22 +126,3 @@ void ChristmasTreasurePanel::updateUI() {
     }
 }
 
-void ChristmasTreasurePanel::update() {
-    if (instance()) instance()->tick();
-}
-
-void ChristmasTreasurePanel::tick() {
-    ChristmasViews::tickCountdown(m_remaining, need("lastTime"));
-}
-
-void ChristmasTreasurePanel::onCloseBtnClicked() {
-    if (instance()) instance()->closePanel();
-}
-
-void ChristmasTreasurePanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) ChristmasOptData::setTreatureIsOpen(false);
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
-}

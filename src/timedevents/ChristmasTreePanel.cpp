@@ -10,6 +10,7 @@
 #include "frame/ModelManager.h"
 #include "frame/Utils.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
+#include "luckydraws/RewardCell.h"
 #include "player/BagTenOpenPanel.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
@@ -74,17 +75,13 @@ void drawCell(LayoutLoader::Group& view, const ConsumeExchangeRow& row) {
 
 }  // namespace
 
-void ChristmasTreePanel::load() {
-    SinglePanel::load();
-    MainSystem::setTickRow("ChristmasTreePanel.update", [] { update(); });
-}
-
 void ChristmasTreePanel::openFromHarbour() { SocketSender::ChritmasLottery(); }
 
 ChristmasTreePanel::ChristmasTreePanel()
-    : SinglePanel(LAYOUT, 0,
-                {"panel_luckgirl/panel_luckgirl", "panel_decoration/dec_item_icon", "paper_ship_item/paper_ship_item",
-                 "panel_wishTree/wishtree_animation"}) {
+    : ChristmasScreen(LAYOUT,
+                      {"panel_luckgirl/panel_luckgirl", "panel_decoration/dec_item_icon", "paper_ship_item/paper_ship_item",
+                       "panel_wishTree/wishtree_animation"},
+                      ChristmasOptData::setTreeIsOpen) {
     setShadowClose(false);
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::CHRISTMAS_TREE);
     if (record) m_para = YYActivitySystem::splitPara(record->para);
@@ -140,27 +137,13 @@ ChristmasTreePanel::ChristmasTreePanel()
 
 void ChristmasTreePanel::addItemToList(engine::Node* container) {
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.gap = 0;
-    o.item_width = CELL_WIDTH;
-    o.item_height = CELL_HEIGHT;
-    o.max_display = 3;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(CELL, engine::Size{CELL_WIDTH, CELL_HEIGHT},
-                                            [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                if (const auto* r = std::any_cast<const ConsumeExchangeRow*>(&rec))
-                                                    drawCell(view, **r);
-                                            });
-    };
-    o.get_data_count = [] { return static_cast<int>(ConsumeExchangeDataLib::getChristmasList().size()); };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = from; i <= to; ++i)
-            if (const ConsumeExchangeRow* r = ConsumeExchangeDataLib::getChristmasById(i)) out.emplace_back(r);
-        return out;
-    };
+    List::Options o = RewardCell::rowList(container, CELL, {CELL_WIDTH, CELL_HEIGHT}, 3,
+                                          [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              if (const auto* r = std::any_cast<const ConsumeExchangeRow*>(&rec))
+                                                  drawCell(view, **r);
+                                          });
+    o.donot_play = false;
+    ChristmasViews::listTable(o, ConsumeExchangeDataLib::getChristmasList, ConsumeExchangeDataLib::getChristmasById);
     m_list = List::create(o);
 }
 
@@ -227,22 +210,3 @@ void ChristmasTreePanel::showDropList() {
         }))));
 }
 
-void ChristmasTreePanel::update() {
-    if (instance()) instance()->tick();
-}
-
-void ChristmasTreePanel::tick() {
-    ChristmasViews::tickCountdown(m_remaining, need("lastTime"));
-}
-
-void ChristmasTreePanel::onCloseBtnClicked() {
-    if (instance()) instance()->closePanel();
-}
-
-void ChristmasTreePanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) ChristmasOptData::setTreeIsOpen(false);
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
-}

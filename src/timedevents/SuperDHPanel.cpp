@@ -9,6 +9,7 @@
 #include "frame/FileManager.h"
 #include "frame/ModelManager.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "shop/ShopSystem.h"
@@ -47,13 +48,6 @@ void putBlock(engine::Node* holder, float width, const Runs& runs) {
     holder->addChild(block->layer());
 }
 
-std::string withFormat(const std::string& name) {
-    const std::string suffix(Config::RES_FORMAT);
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return name;
-    return name + suffix;
-}
-
 }  // namespace
 
 void SuperDHPanel::bindExchangeCell(engine::Node* r, const ConsumeExchangeRow& row, bool (*stillOpen)()) {
@@ -64,19 +58,8 @@ void SuperDHPanel::bindExchangeCell(engine::Node* r, const ConsumeExchangeRow& r
         name->setColor(QualitySystem::getColorByQuality(d ? d->quality : 0).value_or(kWhite));
     }
     if (engine::Node* img = at(r, "img")) {
-        img->removeAllChildren();
-        if (d) {
-            if (d->quality > 0)
-                if (auto back = QualitySystem::getItemSmallBack(d->quality)) {
-                    sizePlaceholder(back.get(), {96, 96});
-                    img->addChild(back);
-                }
-            auto icon = d->loc ? FileManager::loadImg(withFormat(d->icon))
-                               : FileManager::loadImg(std::string(Config::RES_ICON_PATH) + withFormat(d->icon));
-            sizePlaceholder(icon.get(), {82, 82});
-            if (d->isPart && icon->contentSize().width > 0) icon->setScale(82.f / icon->contentSize().width);
-            img->addChild(icon.sprite);
-        }
+        if (d) RewardCell::putIcon(img, *d);
+        else img->removeAllChildren();
     }
     engine::Node* price = at(r, "comment_2");
     setText(price, lang("panel_yy_activite_yy_daduihuan_4", row.money));
@@ -171,24 +154,13 @@ void SuperDHPanel::addItemToDaDuiHuanList(engine::Node* layout, std::vector<Entr
         return;
     }
     if (!layout) return;
-    List::Options o;
-    o.container = layout;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 3;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
+    List::Options o = RewardCell::rowList(
+        layout, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3, [](LayoutLoader::Group& row, const std::any& rec, int) {
+            if (const auto* e = std::any_cast<Entry>(&rec); e && e->data) bindRow(&row, *e);
+        });
     o.gap = 5;
-    o.inertial = true;
-    o.donot_play = true;
     o.noSwallow = true;
-    o.create_item_func = [] {
-        return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
-            ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
-                if (const auto* e = std::any_cast<Entry>(&rec); e && e->data) bindRow(&row, *e);
-            }));
-    };
-    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_entries.size()) : 0; };
-    o.get_data = [](int from, int to) { return instance() ? listPage(instance()->m_entries, from, to) : std::vector<std::any>{}; };
+    listEntries(o, [] { return instance() ? &instance()->m_entries : nullptr; });
     m_list = List::create(o);
 }
 

@@ -187,27 +187,12 @@ std::shared_ptr<List> YYactivityPanel::makeList(engine::Node* content, const cha
     engine::Node* container = at(content, "list");
     if (!container) return nullptr;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
+    List::Options o = RewardCell::rowList(container, cell, {width, height}, 3,
+                                          [draw](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              if (const int* k = std::any_cast<int>(&rec)) draw(view, *k);
+                                          });
     o.gap = 5;
-    o.item_width = width;
-    o.item_height = height;
-    o.max_display = 3;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [cell = std::string(cell), width, height, draw] {
-        return std::make_shared<LayoutCell>(cell, engine::Size{width, height},
-                                            [draw](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                if (const int* k = std::any_cast<int>(&rec)) draw(view, *k);
-                                            });
-    };
-    o.get_data_count = [count] { return count; };
-    o.get_data = [count](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = from; i <= to && i <= count; ++i) out.emplace_back(i);
-        return out;
-    };
+    listNumbers(o, [count] { return count; });
     return List::create(o);
 }
 

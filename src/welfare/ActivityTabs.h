@@ -86,6 +86,10 @@ void setClaimButton(engine::Node* group, bool enabled);
 // by `lower` from where the layout put it (once per loaded layout).
 void setClaimedStamp(engine::Node* stamp, float lower = 12, const std::string& key = "panel_reward_txt_comment_vip_6");
 
+// The looping 15-frame sparkle of reward icons ("shine"), `seconds` a loop, added to the holder;
+// drawn as a glow when asked.
+void addSparkle(engine::Node* holder, double seconds, bool glow = false);
+
 // A vertical list of the welfare centre's options (gap 5, inertial, no swallow, no entry play)
 // in `container` over `entries`, whose rows load `cellLayout` and are filled by `fill`. The caller
 // may change the options before List::create.

@@ -144,30 +144,12 @@ void LimitWarPanel::addItemToList() {
     engine::Node* container = need("scroll");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.gap = 0;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.max_display = 3;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT},
-                                            [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                const auto* g = std::any_cast<const Goal*>(&rec);
-                                                if (g && instance()) drawGoal(view, **g, instance()->m_days);
-                                            });
-    };
-    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_goals.size()) : 0; };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!instance()) return out;
-        for (int i = from; i <= to && i <= static_cast<int>(instance()->m_goals.size()); ++i)
-            out.emplace_back(static_cast<const Goal*>(&instance()->m_goals[static_cast<std::size_t>(i - 1)]));
-        return out;
-    };
+    List::Options o = RewardCell::rowList(container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3,
+                                          [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              const auto* g = std::any_cast<const Goal*>(&rec);
+                                              if (g && instance()) drawGoal(view, **g, instance()->m_days);
+                                          });
+    listEntryPointers(o, [] { return instance() ? &instance()->m_goals : nullptr; });
     m_list = List::create(o);
 }
 

@@ -171,29 +171,12 @@ void SevenDayPanel::addItemToList() {
     engine::Node* container = need("list");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
+    List::Options o = RewardCell::rowList(container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3,
+                                          [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              if (const auto* e = std::any_cast<const DayEntry*>(&rec)) drawEntry(view, **e);
+                                          });
     o.gap = 10;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.max_display = 3;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT},
-                                            [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                if (const auto* e = std::any_cast<const DayEntry*>(&rec)) drawEntry(view, **e);
-                                            });
-    };
-    o.get_data_count = [] { return static_cast<int>(SevendayOptData::GetSevendayData().size()); };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        const auto& entries = SevendayOptData::GetSevendayData();
-        for (int i = from; i <= to && i <= static_cast<int>(entries.size()); ++i)
-            out.emplace_back(&entries[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
+    listEntryPointers(o, [] { return &SevendayOptData::GetSevendayData(); });
     m_list = List::create(o);
 }
 
