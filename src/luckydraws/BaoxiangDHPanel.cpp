@@ -12,15 +12,9 @@
 #include "luckydraws/BaoxiangDHSystem.h"
 #include "luckydraws/ChestExchangeDataLib.h"
 #include "luckydraws/RewardCell.h"
-#include "medals/DecorationInfoPanel.h"
-#include "medals/MedalTables.h"
-#include "parts/PartsDetailPanel.h"
-#include "parts/PartsOptData.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerRequests.h"
-#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
-#include "ships/ShopSpyShipDitlPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopSystem.h"
 #include "timedevents/YYActivitySystem.h"
@@ -32,28 +26,6 @@ using namespace ShipViews;
 namespace {
 
 constexpr engine::Color3B kHighlight{255, 204, 0};
-
-// A touch on a row's picture shows what its reward is.
-void showReward(const ChestExchangeRow& row) {
-    namespace C = Constants;
-    switch (row.itemtype) {
-    case C::DROP_TYPE_PAPER:
-    case C::DROP_TYPE_PAPERPIECE:
-        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(row.itemid)) ShopSpyShipDitlPanel::open(paper->shipId);
-        break;
-    case C::DROP_TYPE_ITEM: BagChestOpenPanel::open({{C::DROP_TYPE_ITEM, row.itemid, row.itemcount}}, false, 0, 2); break;
-    case C::DROP_TYPE_XUNZHANG:
-        if (auto medal = MedalDecDataLib::getDataById(row.itemid)) {
-            medal->lvl = 1;
-            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
-        }
-        break;
-    case C::DROP_TYPE_PARTS:
-        if (auto part = PartsOptData::preview(row.itemid)) PartsDetailPanel::open(part, nullptr, 2, 1, 1);
-        break;
-    default: break;
-    }
-}
 
 void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
     const auto d = ActivityPanel::getItemByData(row.itemtype, row.itemid, row.itemcount);
@@ -92,7 +64,8 @@ void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
         const ChestExchangeRow* r = &row;
         img->setTouchHandler([r](engine::Node& self, const engine::Touch& t) {
             if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && BaoxiangDHPanel::instance()) showReward(*r);
+            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && BaoxiangDHPanel::instance())
+                RewardCell::showDetail(r->itemtype, r->itemid, r->itemcount, true);
             return true;
         });
     }

@@ -83,8 +83,7 @@ void setUdpategem(bool on) { st().udpategem = on; }
 void setData(const DseOnearmedBanditDataRequest& msg) {
     State& s = st();
     s.data = Data{msg.free(), msg.score()};
-    s.rank.clear();
-    for (const RankPlayer& p : msg.data().list()) s.rank.push_back({p.name(), p.rank(), p.score()});
+    s.rank = TanbaoItemCell::entriesOf(msg.data());
 }
 
 void setRequestData(const DseOnearmedBanditRequest& msg) {

@@ -60,9 +60,7 @@ void LimitCaptainPanel::load() {
     registerLimitCaptainHandlers();
     MainSystem::setTickRow("LimitCaptainPanel.secondFresh", [] { secondFresh(); });
     RankLists::setRoute(RankLists::LIMITED_CAPTAIN, [](const DseRankList& reply) {
-        std::vector<TanbaoItemCell::Entry> list;
-        for (const RankPlayer& p : reply.data().list()) list.push_back({p.name(), p.rank(), p.score()});
-        setRankData(std::move(list));
+        setRankData(TanbaoItemCell::entriesOf(reply.data()));
     });
 }
 

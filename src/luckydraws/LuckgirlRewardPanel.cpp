@@ -13,13 +13,9 @@
 #include "luckydraws/LadyLuckDataLib.h"
 #include "luckydraws/LuckGirlSystem.h"
 #include "luckydraws/RewardCell.h"
-#include "medals/DecorationInfoPanel.h"
-#include "medals/MedalTables.h"
 #include "player/ClientDropDataLib.h"
 #include "player/ItemDataLib.h"
-#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
-#include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 
@@ -55,24 +51,6 @@ void fillReward(engine::Node* item, const RewardView::View& v) {
     if (v.count != 1) setText(at(count, "txt_num"), std::to_string(v.count));
 }
 
-// What touching a card's reward shows: the ship of a blueprint, an item, a medal.
-void showReward(int type, int item, int count) {
-    switch (type) {
-        case Constants::DROP_TYPE_PAPER:
-        case Constants::DROP_TYPE_PAPERPIECE:
-            if (const PaperRow* paper = PaperDataLib::getDataByPaperId(item)) ShopSpyShipDitlPanel::open(paper->shipId);
-            break;
-        case Constants::DROP_TYPE_ITEM: BagChestOpenPanel::open({RewardRecord{type, item, count}}, false, 0, 2); break;
-        case Constants::DROP_TYPE_XUNZHANG:
-            if (auto medal = MedalDecDataLib::getDataById(item)) {
-                medal->lvl = 1;
-                DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
-            }
-            break;
-        default: break;
-    }
-}
-
 }  // namespace
 
 void LuckgirlRewardPanel::load() {
@@ -104,7 +82,7 @@ LuckgirlRewardPanel::LuckgirlRewardPanel()
         }
         if (item) {
             item->setTouchEnabled(true);
-            item->setTouchHandler([g = guard([type = row.type, it = row.item, c = row.count] { showReward(type, it, c); })](
+            item->setTouchHandler([g = guard([type = row.type, it = row.item, c = row.count] { RewardCell::showDetail(type, it, c); })](
                                       engine::Node& self, const engine::Touch& t) {
                 if (t.phase == engine::TouchPhase::Ended && !t.cancelled &&
                     self.cascadeBoundingBox().containsPoint(t.location))

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "channels/VipPayPanel.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
+#include "frame/Constants.h"
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
+#include "medals/DecorationInfoPanel.h"
+#include "medals/MedalTables.h"
+#include "parts/PartsDetailPanel.h"
+#include "parts/PartsOptData.h"
+#include "player/ItemsShowPanel.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
+#include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
 
@@ -73,6 +82,36 @@ void centred(engine::Node* holder, float width, float height, float fontSize,
     for (const auto& [text, colour] : runs) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour);
     block->layer()->setPosition(-std::min(block->width(), width) / 2, height / 2);
     holder->addChild(block->layer());
+}
+
+void showDetail(int type, int id, int count, bool parts) {
+    namespace C = Constants;
+    switch (type) {
+    case C::DROP_TYPE_PAPER:
+    case C::DROP_TYPE_PAPERPIECE:
+        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(id)) ShopSpyShipDitlPanel::open(paper->shipId);
+        break;
+    case C::DROP_TYPE_ITEM: BagChestOpenPanel::open({{C::DROP_TYPE_ITEM, id, count}}, false, 0, 2); break;
+    case C::DROP_TYPE_XUNZHANG:
+        if (auto medal = MedalDecDataLib::getDataById(id)) {
+            medal->lvl = 1;
+            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
+        }
+        break;
+    case C::DROP_TYPE_PARTS:
+        if (!parts) break;
+        if (auto part = PartsOptData::preview(id)) PartsDetailPanel::open(part, nullptr, 2, 1, 1);
+        break;
+    default: break;
+    }
+}
+
+void wireRecharge(BasePanel& panel, engine::Node* group, const std::string& caption) {
+    toolkit::setCaption(group, caption);
+    panel.onClicked(toolkit::findWidget<engine::Button>(group, "btn_red"), [&panel] {
+        panel.closePanel();
+        VipPayPanel::open();
+    });
 }
 
 List::Options rowList(engine::Node* container, const std::string& row, engine::Size size, int max,

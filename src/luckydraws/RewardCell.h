@@ -28,6 +28,13 @@ void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d);
 // the width.
 void centred(engine::Node* holder, float width, float height, float fontSize,
              const std::vector<std::pair<std::string, engine::Color3B>>& runs);
+// What touching a reward's picture opens: the ship card of a blueprint or a blueprint piece, the
+// contents of an item (of that count), the medal at level 1 and, with parts, the part's detail.
+// Other kinds open nothing.
+void showDetail(int type, int id, int count, bool parts = false);
+// The recharge button group of a screen: its caption, and its "btn_red" closes the screen and
+// opens the recharge screen.
+void wireRecharge(BasePanel& panel, engine::Node* group, const std::string& caption);
 // The options of a vertical list in the container whose cells are the row layout, of the size,
 // each drawn by draw when bound: max of them built at first, no entry animation. The screen adds
 // its data and its other options.

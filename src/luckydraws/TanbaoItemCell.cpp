@@ -4,9 +4,17 @@
 #include "frame/FileManager.h"
 #include "luckydraws/RewardCell.h"
 
+#include "common.pb.h"
+
 namespace TanbaoItemCell {
 
 using namespace ShipViews;
+
+std::vector<Entry> entriesOf(const RankPlayerList& list) {
+    std::vector<Entry> out;
+    for (const RankPlayer& p : list.list()) out.push_back({p.name(), p.rank(), p.score()});
+    return out;
+}
 
 std::shared_ptr<List> makeList(engine::Node* container, std::function<const std::vector<Entry>&()> data, int badges,
                                std::string countKey) {

@@ -39,9 +39,7 @@ void load() {
     st() = State{};
     registerTanbaoHandlers();
     RankLists::setRoute(RankLists::TREASURE_HUNT, [](const DseRankList& reply) {
-        std::vector<RankEntry> list;
-        for (const RankPlayer& p : reply.data().list()) list.push_back({p.name(), p.rank(), p.score()});
-        setRankData(std::move(list));
+        setRankData(TanbaoItemCell::entriesOf(reply.data()));
         OpenPanel();
     });
 }

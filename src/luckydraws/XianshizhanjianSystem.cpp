@@ -41,9 +41,7 @@ void load() {
     st() = State{};
     registerXianshizhanjianHandlers();
     RankLists::setRoute(RankLists::LIMITED_SHIP, [](const DseRankList& reply) {
-        std::vector<TanbaoItemCell::Entry> list;
-        for (const RankPlayer& p : reply.data().list()) list.push_back({p.name(), p.rank(), p.score()});
-        setRankData(std::move(list));
+        setRankData(TanbaoItemCell::entriesOf(reply.data()));
         OpenPanel();
     });
 }

@@ -1,7 +1,6 @@
 #include "luckydraws/ZhaocaimaoPanel.h"
 
 #include "battle/BattleSystem.h"
-#include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
@@ -14,6 +13,7 @@
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/ZhaocaimaoSystem.h"
 #include "player/PlayerOptData.h"
@@ -62,12 +62,7 @@ int ZhaocaimaoPanel::digitOf(int wheel, long long value) {
 ZhaocaimaoPanel::ZhaocaimaoPanel() : SinglePanel(LAYOUT, 0, {}) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     engine::Node* bottom = need("bottom");
-    engine::Node* recharge = at(bottom, "btn_red_1");
-    setText(at(recharge, "txt_name"), lang("panel_zhaocaimao_btn_1"));
-    onClicked(dynamic_cast<engine::Button*>(at(recharge, "btn_red")), [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, at(bottom, "btn_red_1"), lang("panel_zhaocaimao_btn_1"));
     engine::Node* draw = at(bottom, "btn_red_2");
     setText(at(draw, "txt_name"), lang("panel_zhaocaimao_btn_2"));
     onClicked(dynamic_cast<engine::Button*>(at(draw, "btn_red")), [] { ZhaocaimaoSystem::zhaocai(); });

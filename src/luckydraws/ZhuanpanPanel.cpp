@@ -1,7 +1,6 @@
 #include "luckydraws/ZhuanpanPanel.h"
 
 #include "battle/BattleSystem.h"
-#include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
@@ -62,11 +61,7 @@ ZhuanpanPanel::ZhuanpanPanel()
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     engine::Node* pay = need("btn_pay");
     if (pay) pay->setScale(0.8f);
-    setText(pay, "txt_name", lang("panel_activityGem_btn_pay"));
-    onClicked(toolkit::findWidget<engine::Button>(pay, "btn_red"), [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, pay, lang("panel_activityGem_btn_pay"));
     const char* tabs[] = {"panel_zhuanpan_btn_qingtong", "panel_zhuanpan_btn_baiyin", "panel_zhuanpan_btn_huangjin"};
     for (int w = 1; w <= 3; ++w) {
         engine::Node* tab = need("btn_" + std::to_string(w));

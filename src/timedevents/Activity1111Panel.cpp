@@ -1,11 +1,11 @@
 #include "timedevents/Activity1111Panel.h"
 
-#include "channels/VipPayPanel.h"
 #include "engine/Label.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/TimeText.h"
+#include "luckydraws/RewardCell.h"
 #include "timedevents/YYActivitySystem.h"
 
 #include <string>
@@ -32,13 +32,8 @@ Activity1111Panel::Activity1111Panel()
 }
 
 void Activity1111Panel::initBtn() {
-    engine::Node* pay = need("btn_pay");
-    toolkit::setCaption(pay, lang("panel_activity1111_btn_pay"));
     // The recharge screen opens once this popup is gone.
-    onClicked(pay ? toolkit::findWidget<engine::Button>(pay, "btn_red") : nullptr, [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, need("btn_pay"), lang("panel_activity1111_btn_pay"));
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
 }
 

@@ -1,12 +1,12 @@
 #include "timedevents/ActivtyGemPanel.h"
 
-#include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
+#include "luckydraws/RewardCell.h"
 #include "timedevents/YYActivitySystem.h"
 
 #include <string>
@@ -33,13 +33,8 @@ ActivtyGemPanel::ActivtyGemPanel() : SinglePanel(LAYOUT) {
 }
 
 void ActivtyGemPanel::initBtn() {
-    engine::Node* pay = need("btn_pay");
-    toolkit::setCaption(pay, lang("panel_activityGem_btn_pay"));
     // The recharge screen opens once this popup is gone.
-    onClicked(pay ? toolkit::findWidget<engine::Button>(pay, "btn_red") : nullptr, [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, need("btn_pay"), lang("panel_activityGem_btn_pay"));
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
 }
 

@@ -1,6 +1,5 @@
 #include "timedevents/ActivtyValentinesDayPanel.h"
 
-#include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -14,6 +13,7 @@
 #include "frame/ModelManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "medals/MedalTables.h"
 #include "parts/PartTables.h"
 #include "platform/Clock.h"
@@ -111,12 +111,7 @@ void ActivtyValentinesDayPanel::initBtn() {
         setText(at(group, "name"), lang(g.key));
         onClicked(dynamic_cast<engine::Button*>(at(group, "btn")), [this, type = g.type] { give(type); });
     }
-    engine::Node* charge = need("btn_charge");
-    setText(at(charge, "txt_name"), lang("panel_activity_like_recharge_txt_8"));
-    onClicked(dynamic_cast<engine::Button*>(at(charge, "btn_red")), [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, need("btn_charge"), lang("panel_activity_like_recharge_txt_8"));
     engine::Node* preview = need("sevenday_btn");
     setText(at(preview, "txt_name"), lang("panel_activty_valentines_day_btn_text_4"));
     onClicked(dynamic_cast<engine::Button*>(at(preview, "btn_red")), [] { ActivityValentinesDayXQPanel::open(); });

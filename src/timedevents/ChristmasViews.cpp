@@ -6,14 +6,8 @@
 #include "frame/Constants.h"
 #include "frame/Toasts.h"
 #include "luckydraws/RewardCell.h"
-#include "medals/DecorationInfoPanel.h"
-#include "medals/MedalTables.h"
-#include "parts/PartsDetailPanel.h"
-#include "parts/PartsOptData.h"
 #include "player/ItemsShowPanel.h"
-#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
-#include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
 
@@ -24,10 +18,6 @@ namespace {
 void showDetail(const Reward& r, int descriptorCount) {
     namespace C = Constants;
     switch (r.type) {
-    case C::DROP_TYPE_PAPER:
-    case C::DROP_TYPE_PAPERPIECE:
-        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(r.id)) ShopSpyShipDitlPanel::open(paper->shipId);
-        break;
     case C::DROP_TYPE_GOLD:
         if (!r.goldDetail) break;
         [[fallthrough]];
@@ -35,16 +25,7 @@ void showDetail(const Reward& r, int descriptorCount) {
     case C::DROP_TYPE_VIRTUAL:
         BagChestOpenPanel::open({{r.type, r.id, r.goldDetail ? r.count : descriptorCount}}, false, 0, 2);
         break;
-    case C::DROP_TYPE_XUNZHANG:
-        if (auto medal = MedalDecDataLib::getDataById(r.id)) {
-            medal->lvl = 1;
-            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
-        }
-        break;
-    case C::DROP_TYPE_PARTS:
-        if (auto part = PartsOptData::preview(r.id)) PartsDetailPanel::open(part, nullptr, 2, 1, 1);
-        break;
-    default: break;
+    default: RewardCell::showDetail(r.type, r.id, 0, true); break;
     }
 }
 

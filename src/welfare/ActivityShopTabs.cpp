@@ -20,17 +20,13 @@
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "luckydraws/RewardCell.h"
-#include "medals/DecorationInfoPanel.h"
-#include "medals/MedalTables.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
-#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
-#include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
@@ -97,24 +93,6 @@ void onRelease(engine::Node* node, std::function<void()> action) {
 constexpr int kFreeEvery = 7200;
 constexpr float kGridWidth = 588, kColumnWidth = 190, kTabColumnWidth = 305;
 
-// What a goods' picture opens: the ship card, the item's contents, the medal.
-void showGoods(const MisteryShopDropRow& row, int count) {
-    switch (row.type) {
-    case C::DROP_TYPE_PAPER:
-    case C::DROP_TYPE_PAPERPIECE:
-        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(row.item)) ShopSpyShipDitlPanel::open(paper->shipId);
-        break;
-    case C::DROP_TYPE_ITEM: BagChestOpenPanel::open({{C::DROP_TYPE_ITEM, row.item, count}}, false, 0, 2); break;
-    case C::DROP_TYPE_XUNZHANG:
-        if (auto medal = MedalDecDataLib::getDataById(row.item)) {
-            medal->lvl = 1;
-            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
-        }
-        break;
-    default: break;
-    }
-}
-
 struct Goods {
     int id = 0;
     bool bought = false;
@@ -134,7 +112,7 @@ void fillGoods(ActivityRow& row, const std::any& entry, int) {
     setRewardName(at(cell, "name"), *d, goods->type);
     engine::Node* item = at(cell, "item");
     RewardCell::putPicture(item, *d);
-    onRelease(item, [row = *goods, count = d->count] { showGoods(row, count); });
+    onRelease(item, [row = *goods, count = d->count] { RewardCell::showDetail(row.type, row.item, count); });
     engine::Node* buy = at(cell, "butBt");
     setText(buy, "txt", std::to_string(goods->costValue));
     show(at(cell, "saleOut"), g->bought);
