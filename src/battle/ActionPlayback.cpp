@@ -133,6 +133,10 @@ void showMissMark(const ViewUnit& target) {
     AudioManager::playSound(AudioManager::SOUND_BATTLE_MISS);
     std::shared_ptr<engine::Sprite> miss = FileManager::loadImg(effectDir() + "miss.png");
     miss->setName("missMark");
+    // One of the battle's effect pictures: without its art it draws nothing, rather than a plate
+    // over the titles of the ship and its neighbours; the miss still reads from the bar that
+    // stays as it was and from the missing damage.
+    miss->setEffect(true);
     const double p = pf();
     miss->runAction(engine::Sequence::create(engine::ScaleTo::create(p * 0.2, 2), engine::ScaleTo::create(p * 0.1, 1),
                                              engine::DelayTime::create(p * 1), engine::ScaleTo::create(p * 0.1, 0.5f),

@@ -42,6 +42,11 @@ std::vector<std::string> sceneAtlases() {
             std::string(Config::RES_BATTLE_MAP_PATH) + "battle_map_base"};
 }
 
+// The faster fleet's mark, a word at the outer upper corner of its title: without its art it is
+// a badge of a word's size there, within the title's height, not a square over the screen's edge
+// once the titles have gone up to it.
+constexpr engine::Size kSpeedMarkSize{64, 36};
+
 BattleUI* hud() { return SceneSystem::currentUIAs<BattleUI>(); }
 
 void setLabel(LayoutLoader::Group& g, std::string_view name, const std::string& text) {
@@ -227,6 +232,7 @@ void BattleScene::showSpeedTitles(const std::string& leftName, int leftSpeed, co
         std::shared_ptr<engine::Sprite> mark =
             FileManager::loadImg(std::string(Config::LOCALLIZE_PATH) + "battle_speed_show_words.png");
         mark->setName("speedMark");
+        if (mark->isPlaceholder()) mark->setContentSize(kSpeedMarkSize);
         mark->setPosition(leftFaster ? -170.f : 170.f, 26);
         mark->setOpacity(0);
         mark->setScale(2);

@@ -925,10 +925,10 @@ void quickFight() {
             if (ArenaSystem::remainCount() <= 0) {
                 AlertLueduolingBuy::open(2);
             } else {
+                // As the arena's own challenge, the touch lock alone waits for the answer: the new
+                // fight's scene switch or the refusal lifts it, and so does a broken connection's
+                // reconnect.
                 SceneSystem::setAllTouchEnable(false);
-                // As the arena's own challenge: a lost reply lifts the lock with the overlay.
-                NetServices::LoadingFrame_SetCallback_falg(1);
-                NetServices::LoadingFrame_Show();
                 const ArenaSystem::QuickFight v = ArenaSystem::getQuickFight_value();
                 SocketSender::enterBattle(BATTLE_TYPE_ARENA, v.uid, v.rank, v.selfRank);
             }

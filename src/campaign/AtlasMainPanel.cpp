@@ -332,6 +332,8 @@ void AtlasMainPanel::initPanel(int tab) {
     initLable();
     if (auto* press = child(need("exp_pre"), "press")) {
         m_progress = engine::ProgressBar::create(std::string(Config::UI_PATH) + "panel_atlas_main_exp.png");
+        // Without its picture the bar takes the size of the node that holds it, along its back.
+        if (m_progress->isPlaceholder()) m_progress->setContentSize(press->contentSize());
         m_progress->setPosition(0, -2);
         press->addChild(m_progress);
     }

@@ -9,6 +9,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
+#include "frame/FileManager.h"
 #include "frame/GuiManager.h"
 #include "frame/MainScene.h"
 #include "frame/Utils.h"
@@ -27,6 +28,9 @@ namespace {
 
 constexpr const char* kFont = "res/normal/font/yahei_Bold.ttf";
 constexpr engine::Size kBarSize{600, 20};  // the loading bar drawn without its picture
+// The tip line's strip drawn without its picture: as wide as the bar's back, wide enough for the
+// longest tip.
+constexpr engine::Size kTipStripSize{kBarSize.width + 20, 32};
 
 struct State {
     Globals g;
@@ -186,6 +190,7 @@ void uiInit() {
 
     auto bg = engine::Sprite::create("#picter.png");
     bg->setPosition(w / 2, h / 2);
+    FileManager::coverScreenWithoutArt(*bg);
     root->addChild(bg);
     auto barBg = engine::Sprite::create("#loading_bg.png");
     barBg->setPosition(w / 2, h / 4);
@@ -204,6 +209,7 @@ void uiInit() {
     root->addChild(statusLabel);
     auto tipBg = engine::Sprite::create("#loading_tips_bg.png");
     tipBg->setPosition(w / 2, h / 4 - 50);
+    if (tipBg->isPlaceholder()) tipBg->setContentSize(kTipStripSize);
     root->addChild(tipBg);
     auto tipLabel = engine::Label::create("", kFont, 18);
     tipLabel->setName("startup_tip");

@@ -45,6 +45,10 @@ const Tab* tabOf(int id) {
     return nullptr;
 }
 
+// Without its picture the selection bar lies under the tab a little larger than it, so that its
+// fill stands out round the selected tab.
+constexpr float kBarMargin = 8;
+
 void setText(engine::Node* n, const std::string& s) {
     if (auto* l = dynamic_cast<engine::Label*>(n)) l->setString(s);
 }
@@ -107,6 +111,10 @@ void BuildingPanel::select(int id) {
             const std::string image = std::string(Config::UI_PATH) + "panel_building/On-the-left-side-of-the-button6.png";
             auto bar = engine::ProgressBar::create(GlobalSystem::translatePicResType(image, true));
             bar->setName("selection_bar");
+            if (bar->isPlaceholder()) {
+                const engine::Size tab = group->contentSize();
+                bar->setContentSize({tab.width + 2 * kBarMargin, tab.height + kBarMargin});
+            }
             bar->setPercentage(0);
             bar->runAction(engine::ProgressFromTo::create(0.3, 0, 100));
             group->addChild(bar, -1);

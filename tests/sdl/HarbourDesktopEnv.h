@@ -10,8 +10,11 @@
 #include "Server.h"
 #include "WebService.h"
 #include "support/AppEnv.h"
+#include "support/StandinEnv.h"
 
 #include "arena/ActiveGamePanel.h"
+#include "arena/ArenaPanel.h"
+#include "arena/ArenaSystem.h"
 #include "engine/ClippingNode.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
@@ -28,6 +31,7 @@
 #include "platform/KeyValueStore.h"
 #include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +63,9 @@ protected:
     // build's settings taken again as start-up would).
     void restartClient();
 
-    // Frames until `cond` holds (at most `maxFrames`, and a minute), serving the stand-in.
-    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120);
+    // Frames until `cond` holds or a minute passes, serving the stand-in; a frame count bounds the
+    // client's clock too (testsupport::stepUntil).
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = -1);
     void play(int n);
     static engine::Vec2 centre(engine::Node* n);
     // A press and release at the centre of what the last frame drew for the widget, posted to
@@ -72,6 +77,10 @@ protected:
     // Drags the challenge hub's row of cards left until the card lies within the row's window,
     // where it is drawn.
     void bringHubCardIntoView(engine::Node* card);
+    // From the harbour's challenge button to the hub, and from its arena card to the arena screen.
+    void openArena();
+    // The built cell of the arena's fight list that shows the uid, or null.
+    static engine::Node* arenaRow(const std::string& uid);
     Picture shot(const std::string& name);
     // Samples of a box (a grid `across` wide) that differ between two frames.
     static int changed(const Picture& now, const Picture& before, const engine::Rect& box, int across = 10);
@@ -129,7 +138,7 @@ inline void HarbourDesktopEnv::restartClient() {
 
 inline void HarbourDesktopEnv::beforeLaunch() {
     engine::WindowOptions o;
-    o.softwareRenderer = true;  // 1136x640: one pixel per design point
+    o.renderer = engine::RendererChoice::Software;  // 1136x640: one pixel per design point
     m_window = engine::installWindowBackend(o);
 }
 
@@ -159,13 +168,7 @@ inline void HarbourDesktopEnv::enterHarbour() {
 }
 
 inline bool HarbourDesktopEnv::playUntil(const std::function<bool()>& cond, int maxFrames) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-        frames(1);
-        m_game->poll(0);
-        if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return cond();
+    return testsupport::playUntil(*m_game, cond, maxFrames, 60);
 }
 
 inline void HarbourDesktopEnv::play(int n) {
@@ -211,6 +214,25 @@ inline void HarbourDesktopEnv::bringHubCardIntoView(engine::Node* card) {
         const float y = centre(card).y;
         drag({right - 60, y}, {right - 460, y});
     }
+}
+
+inline void HarbourDesktopEnv::openArena() {
+    click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    play(15);
+    click(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
+    ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr; })) << "the arena";
+    play(30);
+}
+
+inline engine::Node* HarbourDesktopEnv::arenaRow(const std::string& uid) {
+    const auto& rows = ArenaSystem::getItemList();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].serverData.uid() == uid) {
+            ListItem* item = ArenaPanel::GetPanel() ? ArenaPanel::GetPanel()->list()->getItemAt(static_cast<int>(i) + 1) : nullptr;
+            return item ? item->view().get() : nullptr;
+        }
+    return nullptr;
 }
 
 inline Picture HarbourDesktopEnv::shot(const std::string& name) {

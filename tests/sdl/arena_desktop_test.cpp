@@ -103,24 +103,10 @@ protected:
 // above is fought with them.
 TEST_F(ArenaLineupDesktopTest, TheOwnRowShowsTheLineUpAndTheChallengeFightsWithIt) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_ship/btn"));
-    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
-    play(15);
-    click(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
-    ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr; })) << "the arena";
-    play(30);
+    ASSERT_NO_FATAL_FAILURE(openArena());
     shot("1-own-row.png");
 
-    const auto& rows = ArenaSystem::getItemList();
-    const auto cell = [&rows](const std::string& uid) -> engine::Node* {
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].serverData.uid() == uid) {
-                ListItem* item = ArenaPanel::GetPanel()->list()->getItemAt(static_cast<int>(i) + 1);
-                return item ? item->view().get() : nullptr;
-            }
-        return nullptr;
-    };
-    engine::Node* own = cell(m_game->uid());
+    engine::Node* own = arenaRow(m_game->uid());
     ASSERT_NE(own, nullptr);
     std::vector<std::string> shown;
     for (int slot = 1; slot <= 3; ++slot) {
@@ -137,7 +123,7 @@ TEST_F(ArenaLineupDesktopTest, TheOwnRowShowsTheLineUpAndTheChallengeFightsWithI
     const auto shipName = [](int shipid) { return ShipDataLib::getShipDataById(shipid)->name; };
     EXPECT_EQ(shown, (std::vector<std::string>{shipName(40700), shipName(20505), shipName(10101)}));
 
-    engine::Node* target = cell("20000113");  // Yorick, just above
+    engine::Node* target = arenaRow("20000113");  // Yorick, just above
     ASSERT_NE(target, nullptr);
     click(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr && !BattleScene::state().leftUnits.empty(); }))

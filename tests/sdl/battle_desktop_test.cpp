@@ -97,15 +97,16 @@ protected:
         return false;
     }
     // Why the widget is not whole on the screen ("" when it is): nothing of it drawn, drawn off the
-    // window, or something drawn after it over it (its own parts and passing effects apart).
-    static std::string notWhole(engine::Node* widget) {
+    // window, or something drawn after it over it (its own parts apart, and passing effects while
+    // `effectsPass`).
+    static std::string notWhole(engine::Node* widget, bool effectsPass = true) {
         const auto drawn = drawnInOrder();
         auto self = std::find_if(drawn.begin(), drawn.end(), [widget](const auto& e) { return e.first == widget; });
         if (self == drawn.end()) return "not drawn";
         const engine::Rect box = self->second;
         if (box.minX() < 0 || box.minY() < 0 || box.maxX() > 1136 || box.maxY() > 640) return "off the window";
         for (auto it = self + 1; it != drawn.end(); ++it)
-            if (!under(it->first, widget) && !effect(it->first) && overlap(box, it->second))
+            if (!under(it->first, widget) && !(effectsPass && effect(it->first)) && overlap(box, it->second))
                 return fmt::format("covered by \"{}\" at ({:.0f},{:.0f} {:.0f}x{:.0f})", it->first->name(), it->second.origin.x,
                                    it->second.origin.y, it->second.size.width, it->second.size.height);
         return "";
@@ -140,18 +141,19 @@ protected:
         return out;
     }
     // Every afloat ship's title: its name and bar drawn whole over ships that let them read, and
-    // the bar filled to the share it shows (unless an effect is passing over it in this frame).
-    void checkTitles(const Picture& pic, const char* moment) {
+    // the bar filled to the share it shows. With `effectsPass`, shells passing over a title in
+    // this frame excuse it; without, nothing may stand over any title.
+    void checkTitles(const Picture& pic, const char* moment, bool effectsPass = true) {
         int barsRead = 0;
         for (const auto& [id, title] : BattleScene::state().titlesById) {
             if (!title->container()->isVisible()) continue;  // sunk
             SCOPED_TRACE(fmt::format("{}: ship {} \"{}\"", moment, id, title->nameLabel()->string()));
-            EXPECT_EQ(notWhole(title->nameLabel()), "");
+            EXPECT_EQ(notWhole(title->nameLabel(), effectsPass), "");
             EXPECT_EQ(shipsUnder(title->nameLabel()), "");
             engine::ProgressBar* bar = title->progress();
-            EXPECT_EQ(notWhole(bar), "");
+            EXPECT_EQ(notWhole(bar, effectsPass), "");
             EXPECT_EQ(shipsUnder(bar), "");
-            if (effectOver(bar)) continue;
+            if (effectsPass && effectOver(bar)) continue;
             ++barsRead;
             EXPECT_NEAR(sdltest::plainFillShare(pic, *bar), bar->percentage() / 100.0, 2.0 / bar->contentSize().width)
                 << bar->percentage() << " %";
@@ -200,6 +202,9 @@ TEST_F(BattleDesktopTest, TheBattleFightsWithTheLineUpAndEveryNameAndBarReads) {
         EXPECT_EQ(notWhole(name), "") << side << " \"" << name->string() << "\"";
     }
     EXPECT_EQ(toolkit::findWidget<engine::Label>(named("speedTitleLeft"), "txt_name")->string(), "Captain Ardent");
+    // The mark of the faster fleet stands on its title, inside the window.
+    ASSERT_NE(named("speedMark"), nullptr);
+    EXPECT_EQ(notWhole(named("speedMark")), "");
     checkTitles(start, "start");
 
     // The middle of the fight: the first salvo has struck the enemy flagship to 70 %.
@@ -210,6 +215,16 @@ TEST_F(BattleDesktopTest, TheBattleFightsWithTheLineUpAndEveryNameAndBarReads) {
     EXPECT_EQ(sdltest::clearedSamples(mid, 1136, 640), 0);
     EXPECT_NEAR(sdltest::plainFillShare(mid, *flagship->progress()), 0.70, 2.0 / flagship->progress()->contentSize().width);
     checkTitles(mid, "mid-fight");
+
+    // The third round's torpedo misses the flagship: its bar stays full, and nothing the miss
+    // shows stands over a name or a bar, at the mark's largest and while it holds.
+    ASSERT_TRUE(playUntil([] { return named("missMark") != nullptr; })) << "the miss";
+    play(4);
+    checkTitles(shot("3-miss.png"), "miss", false);
+    play(10);
+    checkTitles(shot("4-miss-held.png"), "miss held", false);
+    ASSERT_NE(named("missMark"), nullptr) << "still held";
+    EXPECT_EQ(scene.titlesById.at("501")->progress()->percentage(), 100);
 }
 
 }  // namespace

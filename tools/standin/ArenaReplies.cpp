@@ -11,8 +11,9 @@
 // first three ships of the line-up the ship replies keep (the stand-in's own pair without one).
 //
 // The top ten are ranks 1 to 10; the targets the four fleets ranked closest above the player.
-// An arena challenge costs one fight (none left: refused with 11); the player takes the place of
-// a better-ranked target, the two swap, and the fresh standing follows the battle's answer. An
+// An arena challenge costs one fight (none left: refused with 11); it is fought as a stage fight,
+// the challenged fleet defending under its uid and name; the player takes the place of a
+// better-ranked target, the two swap, and the fresh standing follows the battle's answer. An
 // exchange checks the score, the rank, the level and the count left (results 1, 2, 5 and 3).
 // Every ranking of DceRankList lists the same fleets, those of the asked camp for a camp.
 
@@ -225,7 +226,12 @@ void registerArenaReplies(Server& server) {
         own->score = s.score;
         if (target->rank < own->rank) std::swap(target->rank, own->rank);
         platform::Log::writef("standin: arena challenge of {}, now rank {}", target->uid, own->rank);
-        if (battle) battle(c, request);
+        // The defending fleet is the challenged one, by its uid and name (an arena fight pays no drops).
+        DseBattleStart won = wonRecord(c, *req, {});
+        won.mutable_deftac()->set_uid(target->uid);
+        won.mutable_deftac()->set_name(target->name);
+        won.mutable_deftac()->set_power(target->power);
+        sendWonFight(c, won);
         sendData(c, s);
         sendList(c, s);
     });

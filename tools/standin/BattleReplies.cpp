@@ -3,8 +3,9 @@
 // ships of the sample tables. The player fights with the line-up the ship replies keep, in its
 // saved order and at full hit points; its first ship fires the gunfire, its second (or the first
 // again) takes the miss and strikes. Without a ship in the line-up (a scenario without ships) the
-// player's side is two ships of the sample tables. Arena challenges, which the arena replies
-// check and pass on, are fought alike; other kinds of fight are refused with result 2.
+// player's side is two ships of the sample tables. Arena challenges are fought alike (the arena
+// replies answer them with the challenged fleet defending); other kinds of fight are refused with
+// result 2.
 // Sweeps get an empty list here; the campaign replies, which keep the stage
 // records, answer them in its place.
 //
