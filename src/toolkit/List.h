@@ -216,14 +216,20 @@ private:
     void scrollBy(float d);
 };
 
+// The size of the vector the source gives at each call (0 for none).
+template <class Source>
+List::GetDataCountFunc listEntryCount(Source source) {
+    return [source] {
+        const auto* rows = source();
+        return rows ? static_cast<int>(rows->size()) : 0;
+    };
+}
+
 // A list's data from the vector the source gives at each call (null for none): its count and its
 // pages, read afresh, so a list refilled after the vector changed shows the new entries.
 template <class Source>
 void listEntries(List::Options& o, Source source) {
-    o.get_data_count = [source] {
-        const auto* rows = source();
-        return rows ? static_cast<int>(rows->size()) : 0;
-    };
+    o.get_data_count = listEntryCount(source);
     o.get_data = [source](int from, int to) {
         const auto* rows = source();
         return rows ? listPage(*rows, from, to) : std::vector<std::any>{};
@@ -233,10 +239,7 @@ void listEntries(List::Options& o, Source source) {
 // The same, each entry handed out as a pointer to it in the vector.
 template <class Source>
 void listEntryPointers(List::Options& o, Source source) {
-    o.get_data_count = [source] {
-        const auto* rows = source();
-        return rows ? static_cast<int>(rows->size()) : 0;
-    };
+    o.get_data_count = listEntryCount(source);
     o.get_data = [source](int from, int to) {
         std::vector<std::any> out;
         const auto* rows = source();
