@@ -2,7 +2,6 @@
 
 #include "battle/BattleSystem.h"
 #include "engine/Animation.h"
-#include "engine/Touch.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -19,6 +18,7 @@
 #include "shop/ShopSystem.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -60,15 +60,9 @@ void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
             BaoxiangDHSystem::DceLuckBoxPointExchange(id);
         });
     }
-    if (img) {
-        const ChestExchangeRow* r = &row;
-        img->setTouchHandler([r](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && BaoxiangDHPanel::instance())
-                RewardCell::showDetail(r->itemtype, r->itemid, r->itemcount, true);
-            return true;
-        });
-    }
+    toolkit::onTouchEnded(img, [r = &row] {
+        if (BaoxiangDHPanel::instance()) RewardCell::showDetail(r->itemtype, r->itemid, r->itemcount, true);
+    });
 }
 
 }  // namespace

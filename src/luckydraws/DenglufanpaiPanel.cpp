@@ -3,7 +3,6 @@
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -17,6 +16,7 @@
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -67,12 +67,7 @@ DenglufanpaiPanel::DenglufanpaiPanel() : SinglePanel(LAYOUT) {
     setText(at(bottom, "comment_2"), lang("panel_denglufanpai_16"));
     setText(at(up, "txt_shuoming"), lang("panel_zhaocaimao_comment_5"));
     setText(at(up, "txt_shuoming_line"), lang("panel_zhaocaimao_comment_6"));
-    if (engine::Node* link = at(up, "txt_shuoming"))
-        link->setTouchHandler([open = guard([] { DenglufanpaiDescPanel::open(); })](engine::Node& self, const engine::Touch& t) {
-            if (t.phase != engine::TouchPhase::Began || !self.hitTest(t.location)) return false;
-            open();
-            return true;
-        });
+    toolkit::onTouchBegan(at(up, "txt_shuoming"), guard([] { DenglufanpaiDescPanel::open(); }));
     GuiManager::addResource({cfg(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimaogem"});
     const double loops[] = {1.0, 0.95};
     for (int g = 1; g <= 2; ++g)
@@ -157,12 +152,7 @@ void DenglufanpaiPanel::drawCards(bool afterFlip) {
             }
             show(at(c, "frame"), true);
             show(at(c, "gem"), true);
-            c->setTouchHandler([flip = guard([] { DenglufanpaiSystem::DceLoginPokerAction(); })](engine::Node& self,
-                                                                                                    const engine::Touch& t) {
-                if (t.phase != engine::TouchPhase::Began || !self.hitTest(t.location)) return false;
-                flip();
-                return true;
-            });
+            toolkit::onTouchBegan(c, guard([] { DenglufanpaiSystem::DceLoginPokerAction(); }));
         }
     }
 }

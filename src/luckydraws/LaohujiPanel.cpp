@@ -2,7 +2,6 @@
 
 #include "battle/BattleSystem.h"
 #include "engine/Action.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -22,6 +21,7 @@
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -92,13 +92,7 @@ LaohujiPanel::LaohujiPanel() : SinglePanel(LAYOUT, 0, {"marine_item/marine_item"
         setText(at(rules, "down"), lang("panel_zhaocaimao_comment_5"));
         setText(at(rules, "txt_shuoming"), lang("panel_zhaocaimao_comment_6"));
         // The link answers the start of a touch.
-        if (engine::Node* link = at(rules, "down")) {
-            link->setTouchEnabled(true);
-            link->setTouchHandler([g = guard([] { LaohujiDescPanel::open(); })](engine::Node&, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Began) g();
-                return true;
-            });
-        }
+        toolkit::onTouchBegan(at(rules, "down"), guard([] { LaohujiDescPanel::open(); }));
     }
     if (engine::Node* red = need("btn_red")) {
         setText(at(red, "txt_1"), lang("panel_laohuji_comment_3"));

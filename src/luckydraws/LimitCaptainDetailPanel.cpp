@@ -2,13 +2,13 @@
 
 #include "captains/CaptainTables.h"
 #include "captains/JianZhangDetailPanel.h"
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
 #include "luckydraws/CaptainActivityDataLib.h"
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -27,10 +27,7 @@ LimitCaptainDetailPanel::LimitCaptainDetailPanel()
         sizePlaceholder(head.get(), {120, 120});
         replaceIn(at(captain, "head"), head.sprite);
     }
-    if (captain)
-        captain->setTouchHandler([captainId](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && instance()) JianZhangDetailPanel::open(1, 2, 1, captainId);
-            return true;
-        });
+    toolkit::onTouchEnded(captain, [captainId] {
+        if (instance()) JianZhangDetailPanel::open(1, 2, 1, captainId);
+    });
 }

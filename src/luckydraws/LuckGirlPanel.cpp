@@ -3,7 +3,6 @@
 #include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -26,6 +25,7 @@
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <ctime>
 
@@ -116,14 +116,7 @@ LuckGirlPanel::LuckGirlPanel()
     setText(at(right, "title_jiangchi"), lang("panel_luckgirl_txt_comment_6"));
     setText(at(right, "title_list"), lang("panel_luckgirl_txt_comment_7"));
     // The three text links answer the start of a touch.
-    const auto link = [this](engine::Node* n, std::function<void()> fn) {
-        if (!n) return;
-        n->setTouchEnabled(true);
-        n->setTouchHandler([g = guard(std::move(fn))](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) g();
-            return true;
-        });
-    };
+    const auto link = [this](engine::Node* n, std::function<void()> fn) { toolkit::onTouchBegan(n, guard(std::move(fn))); };
     link(at(up, "txt_shuoming_2"), [] { LuckgirlDescPanel::open(); });
     link(at(bottom, "txt_yulan_1"), [] { LuckgirlXiangqingPanel::open(YYActivitySystem::LUCKGIRL); });
     link(at(bottom, "txt_duihuan_1"), [] { LuckGirlSystem::DceGoddessRewardData(); });

@@ -1,6 +1,5 @@
 #include "luckydraws/LuckgirlRewardPanel.h"
 
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -18,6 +17,7 @@
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 
@@ -80,16 +80,7 @@ LuckgirlRewardPanel::LuckgirlRewardPanel()
             setButtonEnabled(claim, true);
             onClicked(claim, [rowId = row.id] { LuckGirlSystem::DceGoddessReward(rowId); });
         }
-        if (item) {
-            item->setTouchEnabled(true);
-            item->setTouchHandler([g = guard([type = row.type, it = row.item, c = row.count] { RewardCell::showDetail(type, it, c); })](
-                                      engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled &&
-                    self.cascadeBoundingBox().containsPoint(t.location))
-                    g();
-                return true;
-            });
-        }
+        toolkit::onTapped(item, guard([type = row.type, it = row.item, c = row.count] { RewardCell::showDetail(type, it, c); }));
     }
     update();
 }

@@ -1,6 +1,5 @@
 #include "luckydraws/TanbaoXiangqingPanel.h"
 
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
@@ -14,6 +13,7 @@
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -46,13 +46,11 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
             sizePlaceholder(img.get(), {160, 70});
             picture->addChild(img.sprite);
         }
-        picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase != engine::TouchPhase::Ended || t.cancelled || !instance()) return true;
+        toolkit::onTouchEnded(picture, [shipId] {
+            if (!instance()) return;
             const ShipRow* row = ShipDataLib::getShipDataById(shipId);
             const PaperRow* paper = row ? PaperDataLib::getDataByPaperId(row->drawingId) : nullptr;
             if (paper) ShopSpyShipDitlPanel::open(paper->shipId);
-            return true;
         });
     }
 

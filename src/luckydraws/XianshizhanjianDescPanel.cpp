@@ -1,6 +1,5 @@
 #include "luckydraws/XianshizhanjianDescPanel.h"
 
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "luckydraws/ShipActivityDataLib.h"
@@ -8,6 +7,7 @@
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -25,11 +25,8 @@ XianshizhanjianDescPanel::XianshizhanjianDescPanel()
     if (const ShipRow* row = ShipDataLib::getShipDataById(shipId)) {
         engine::Node* picture = at(ship, "ship");
         putShipPicture(picture, ShipModelDataLib::getModelById(row->modelId), 160);
-        if (picture)
-            picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && instance()) ShopSpyShipDitlPanel::open(shipId);
-                return true;
-            });
+        toolkit::onTouchEnded(picture, [shipId] {
+            if (instance()) ShopSpyShipDitlPanel::open(shipId);
+        });
     }
 }

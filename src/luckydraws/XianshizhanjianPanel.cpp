@@ -1,7 +1,6 @@
 #include "luckydraws/XianshizhanjianPanel.h"
 
 #include "channels/VipPayPanel.h"
-#include "engine/Touch.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -22,6 +21,7 @@
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -91,12 +91,9 @@ XianshizhanjianPanel::XianshizhanjianPanel()
         }
         engine::Node* picture = at(card, "ship_img");
         putShipPicture(picture, ShipModelDataLib::getModelById(ship->modelId), 400);
-        if (picture)
-            picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && instance()) ShopSpyShipDitlPanel::open(shipId);
-                return true;
-            });
+        toolkit::onTouchEnded(picture, [shipId] {
+            if (instance()) ShopSpyShipDitlPanel::open(shipId);
+        });
     }
     drawLeft();
     m_list = TanbaoItemCell::makeList(need("huadong"), []() -> const std::vector<TanbaoItemCell::Entry>& {

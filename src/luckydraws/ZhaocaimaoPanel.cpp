@@ -4,7 +4,6 @@
 #include "engine/Action.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -19,6 +18,7 @@
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,13 +72,7 @@ ZhaocaimaoPanel::ZhaocaimaoPanel() : SinglePanel(LAYOUT, 0, {}) {
     engine::Node* rules = need("shuoming");
     setText(at(rules, "shuoming"), lang("panel_zhaocaimao_comment_5"));
     setText(at(rules, "downline"), lang("panel_zhaocaimao_comment_6"));
-    if (engine::Node* link = at(rules, "shuoming")) {
-        link->setTouchEnabled(true);
-        link->setTouchHandler([g = guard([] { ZhaocaimaoDescPanel::open(); })](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) g();
-            return true;
-        });
-    }
+    toolkit::onTouchBegan(at(rules, "shuoming"), guard([] { ZhaocaimaoDescPanel::open(); }));
     initNum();
     const int last = ZhaocaimaoSystem::values().lastcash;
     for (int w = 0; w < WHEELS; ++w) setWheel(w, digitOf(w, last), 0);

@@ -4,7 +4,6 @@
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -28,6 +27,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivitySystem.h"
 
@@ -203,14 +203,9 @@ void ActivityLikeRecharge::initFinalPrize() {
         auto picture = shipPicture(model ? model->url : std::string());
         if (picture->contentSize().width > 0) picture->setScale(200 / picture->contentSize().width);
         img->addChild(picture);
-        img->setTouchEnabled(true);
-        const int shipId = d->shipId;
-        img->setTouchHandler(
-            [shipId, holder = img](engine::Node&, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && holder->hitTest(t.location) && instance())
-                    ShopSpyShipDitlPanel::open(shipId);
-                return true;
-            });
+        toolkit::onTapped(img, [shipId = d->shipId] {
+            if (instance()) ShopSpyShipDitlPanel::open(shipId);
+        });
     }
     if (engine::Node* type = at(panel, "ship_type")) {
         type->removeAllChildren();

@@ -15,6 +15,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -95,7 +96,7 @@ void ChristmasTreasurePanel::initUi() {
     setText(need("bottomLabel"), lang("panel_christmasTreature_des"));
     engine::Node* rules = need("instruction");
     setText(rules, lang("panel_guildDesc_enter"));
-    ChristmasViews::onRelease(rules, guard([] { ChristmasTreeDesPanel::open(2); }));
+    toolkit::onTapped(rules, guard([] { ChristmasTreeDesPanel::open(2); }));
     updateUI();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "frame/MainSystem.h"
@@ -21,6 +20,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -113,11 +113,11 @@ ChristmasTreePanel::ChristmasTreePanel()
     }
     engine::Node* rules = need("instruction");
     setText(rules, lang("panel_guildDesc_enter"));
-    ChristmasViews::onRelease(rules, guard([] { ChristmasTreeDesPanel::open(1); }));
+    toolkit::onTapped(rules, guard([] { ChristmasTreeDesPanel::open(1); }));
     m_lockable.push_back(rules);
     engine::Node* reward = need("reward");
     setText(reward, lang("panel_luckgirl_txt_comment_8"));
-    ChristmasViews::onRelease(reward, guard([] { LuckgirlXiangqingPanel::open(YYActivitySystem::CHRISTMAS_TREE); }));
+    toolkit::onTapped(reward, guard([] { LuckgirlXiangqingPanel::open(YYActivitySystem::CHRISTMAS_TREE); }));
     m_lockable.push_back(reward);
 
     m_remaining = record ? record->endTime - PlayerOptData::getServerTime() : 0;

@@ -1,7 +1,6 @@
 #include "timedevents/ChristmasViews.h"
 
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/Toasts.h"
@@ -10,6 +9,7 @@
 #include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 namespace ChristmasViews {
 
@@ -31,16 +31,6 @@ void showDetail(const Reward& r, int descriptorCount) {
 
 }  // namespace
 
-void onRelease(engine::Node* node, std::function<void()> fn) {
-    if (!node) return;
-    node->setTouchEnabled(true);
-    node->setTouchHandler([fn = std::move(fn)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && fn) fn();
-        return true;
-    });
-}
-
 void drawReward(engine::Node* row, const Reward& r) {
     const auto d = ActivityPanel::getItemByData(r.type, r.id, r.count);
     engine::Node* name = ShipViews::at(row, "name");
@@ -61,7 +51,7 @@ void drawReward(engine::Node* row, const Reward& r) {
     RewardCell::putPicture(icon, *d);
     icon->setScale(r.iconScale);
     const int descriptorCount = d->count;
-    onRelease(icon, [r, descriptorCount] { showDetail(r, descriptorCount); });
+    toolkit::onTapped(icon, [r, descriptorCount] { showDetail(r, descriptorCount); });
 }
 
 void tickCountdown(long long& remaining, engine::Node* label) {

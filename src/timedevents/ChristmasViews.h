@@ -22,8 +22,6 @@ struct Reward {
 
 // Fills "name" and "icon" of a row for its reward; every state is set, since the list reuses rows.
 void drawReward(engine::Node* row, const Reward& reward);
-// A touch released on the node runs fn; earlier handlers are replaced.
-void onRelease(engine::Node* node, std::function<void()> fn);
 // One second of either screen's countdown: the end's toast at zero, else the days, hours and
 // minutes left in the label; nothing once past.
 void tickCountdown(long long& remaining, engine::Node* label);

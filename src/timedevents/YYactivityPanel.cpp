@@ -22,6 +22,7 @@
 #include "timedevents/SuperDHPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
 #include "welfare/WelfareTables.h"
@@ -222,12 +223,8 @@ void YYactivityPanel::CreateTuHaoRank() {
         setText(&view, "rank_name", named ? ranks->list(k - 1).name() : lang("panel_yy_activite_money_rank_5"));
         if (panel) {
             const int gift = item ? item->randomId : 0;
-            panel->setTouchEnabled(true);
-            panel->setTouchHandler([gift](engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && instance())
-                    VipBagOpenPanel::openGift(GiftDataLib::getListByGiftId(gift));
-                return true;
+            toolkit::onTouchEnded(panel, [gift] {
+                if (instance()) VipBagOpenPanel::openGift(GiftDataLib::getListByGiftId(gift));
             });
         }
     });

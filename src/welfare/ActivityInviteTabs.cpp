@@ -45,14 +45,7 @@ std::string number(const std::optional<long long>& v) { return std::to_string(v.
 
 // A touch that ends on the label opens the rules of the kind.
 void rulesLink(engine::Node* link, int kind) {
-    if (!link) return;
-    link->setTouchEnabled(true);
-    link->setTouchHandler([kind](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && ActivityPanel::isopen() &&
-            self.cascadeBoundingBox().containsPoint(t.location))
-            ActivityYaoQingDescPanel::open(kind);
-        return true;
-    });
+    onTapWhileOpen(link, [kind] { ActivityYaoQingDescPanel::open(kind); });
 }
 
 void fillHeader(engine::Node* tab) {

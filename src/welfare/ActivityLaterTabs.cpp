@@ -104,16 +104,9 @@ void setSparkle(engine::Node* holder, bool on) {
     if (on) addSparkle(holder, BattleSystem::PLAYFRAMES());
 }
 
-// The recharge button of both tabs: the welfare centre closes as its close button does, then the
-// recharge screen opens.
+// The recharge button of both tabs.
 void wireRecharge(engine::Node* tab) {
-    engine::Node* group = at(tab, "btn_cz");
-    setText(group, "txt_name", lang("panel_reward_txt_comment_sc_3"));
-    if (auto* btn = toolkit::findWidget<engine::Button>(group, "btn"))
-        btn->onClicked([](engine::Button&) {
-            ActivityPanel::closeActivityPanel();
-            VipPayPanel::open();
-        });
+    setLeaveButton(at(tab, "btn_cz"), lang("panel_reward_txt_comment_sc_3"), VipPayPanel::open);
 }
 
 std::vector<TierRow> tierRows(const std::map<int, CashTierRow>& tiers, int counted,

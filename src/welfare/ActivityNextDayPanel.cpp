@@ -1,7 +1,6 @@
 #include "welfare/ActivityNextDayPanel.h"
 
 #include "engine/Director.h"
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
@@ -17,6 +16,7 @@
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityRequests.h"
 
 #include "welfare.pb.h"
@@ -79,12 +79,8 @@ void ActivityNextDayPanel::initShipInfo(int paperId) {
     }
     if (engine::Node* type = toolkit::findWidget(holder, "ship_type_img")) replaceIn(type, GlobalSystem::getShipTypeIcon(paper->shipType));
     const int shipId = paper->shipId;
-    holder->setTouchEnabled(true);
-    holder->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && instance())
-            ShopSpyShipDitlPanel::open(shipId);
-        return true;
+    toolkit::onTapped(holder, [shipId] {
+        if (instance()) ShopSpyShipDitlPanel::open(shipId);
     });
 }
 

@@ -327,13 +327,7 @@ void createVipPanel(ActivityPanel& panel, bool) {
     setText(tab, "title", lang("panel_reward_txt_comment_vip_1"));
     setText(tab, "comment_1", lang("panel_reward_txt_comment_vip_2"));
     setText(tab, "comment_2", lang("panel_reward_txt_comment_vip_3"));
-    engine::Node* look = at(tab, "btn_look");
-    setText(look, "txt_name", lang("panel_reward_txt_comment_vip_4"));
-    if (auto* btn = toolkit::findWidget<engine::Button>(look, "btn"))
-        btn->onClicked([](engine::Button&) {
-            ActivityPanel::closeActivityPanel();
-            VipIntroducePanel::open();
-        });
+    setLeaveButton(at(tab, "btn_look"), lang("panel_reward_txt_comment_vip_4"), VipIntroducePanel::open);
 
     const int vip = PlayerOptData::getViplevel();
     engine::Node* gift = at(tab, "item_panel");
@@ -441,13 +435,7 @@ void creatGrowUpPanel(ActivityPanel& panel) {
     if (engine::Node* gem = at(tab, "num_gem")) gem->setScale(0.9f);
     setText(tab, "gem_count", "998");
 
-    engine::Node* recharge = at(tab, "btn_1");
-    setText(recharge, "txt_name", lang("panel_reward_txt_growup_1"));
-    if (auto* btn = toolkit::findWidget<engine::Button>(recharge, "btn"))
-        btn->onClicked([](engine::Button&) {
-            ActivityPanel::closeActivityPanel();
-            VipPayPanel::open();
-        });
+    setLeaveButton(at(tab, "btn_1"), lang("panel_reward_txt_growup_1"), VipPayPanel::open);
     engine::Node* buy = at(tab, "btn_2");
     setText(buy, "txt_name", lang("panel_reward_txt_growup_2"));
     // Live whatever the record says: the server decides the purchase.

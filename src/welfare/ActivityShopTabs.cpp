@@ -8,7 +8,6 @@
 #include "engine/Director.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -76,18 +75,6 @@ void setRewardName(engine::Node* label, const ActivityPanel::ItemDisplay& d, int
     ShipViews::setColor(label, QualitySystem::getColorByQuality(d.quality).value_or(kWhite));
 }
 
-// A touch released on the node runs the action, while the welfare centre is open.
-void onRelease(engine::Node* node, std::function<void()> action) {
-    if (!node) return;
-    node->setTouchEnabled(true);
-    node->setTouchHandler([action = std::move(action)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && ActivityPanel::isopen() &&
-            self.cascadeBoundingBox().containsPoint(t.location))
-            action();
-        return true;
-    });
-}
-
 // --- the mystery shop -----------------------------------------------------------------------------
 
 constexpr int kFreeEvery = 7200;
@@ -112,7 +99,7 @@ void fillGoods(ActivityRow& row, const std::any& entry, int) {
     setRewardName(at(cell, "name"), *d, goods->type);
     engine::Node* item = at(cell, "item");
     RewardCell::putPicture(item, *d);
-    onRelease(item, [row = *goods, count = d->count] { RewardCell::showDetail(row.type, row.item, count); });
+    onTapWhileOpen(item, [row = *goods, count = d->count] { RewardCell::showDetail(row.type, row.item, count); });
     engine::Node* buy = at(cell, "butBt");
     setText(buy, "txt", std::to_string(goods->costValue));
     show(at(cell, "saleOut"), g->bought);
@@ -281,7 +268,7 @@ void createYQPanel(ActivityPanel& panel) {
     addItemToYQList(panel, at(view, "list"), MonthSignInLib::getDayListByMonth(*s.yqMonth));
     engine::Node* rules = at(top, "instruction");
     setText(rules, lang("panel_guildDesc_enter"));
-    onRelease(rules, [] { ActivityYaoQingDescPanel::open(3); });
+    onTapWhileOpen(rules, [] { ActivityYaoQingDescPanel::open(3); });
 }
 
 int getYQDay() { return st().yqDay; }

@@ -5,6 +5,7 @@
 #include "tutorial/TutorialManager.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityTabs.h"
 #include "welfare/WelfareTables.h"
@@ -61,11 +62,7 @@ void ActivityShowPanel::fillCells(int gift) {
         engine::Node* cell = toolkit::findWidget(middle, "item_" + std::to_string(k + 1));
         if (!cell) continue;
         const RewardRecord one{entries[k]->type, entries[k]->item, entries[k]->count};
-        cell->setTouchHandler([one](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location))
-                BagChestOpenPanel::open({one}, false, 0, 7);
-            return true;
-        });
+        toolkit::onTapped(cell, [one] { BagChestOpenPanel::open({one}, false, 0, 7); });
     }
 }
 

@@ -13,10 +13,26 @@
 #include "platform/Log.h"
 #include "player/GiftDataLib.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/TouchRules.h"
 
 namespace ActivityTabs {
 
 void fillRewardCell(engine::Node* cell, const ActivityPanel::ItemDisplay& d) { RewardCell::draw(cell, d); }
+
+void onTapWhileOpen(engine::Node* node, std::function<void()> fn) {
+    toolkit::onTapped(node, [fn = std::move(fn)] {
+        if (ActivityPanel::isopen()) fn();
+    });
+}
+
+void setLeaveButton(engine::Node* group, const std::string& caption, void (*open)()) {
+    toolkit::setCaption(group, caption);
+    if (auto* btn = toolkit::findWidget<engine::Button>(group, "btn"))
+        btn->onClicked([open](engine::Button&) {
+            ActivityPanel::closeActivityPanel();
+            open();
+        });
+}
 
 void fillRewardCells(engine::Node* holder, int giftId) {
     if (!holder) return;

@@ -14,6 +14,7 @@
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/SevenDaySystem.h"
 #include "welfare/SevendayOptData.h"
@@ -75,13 +76,8 @@ void setReward(engine::Node* row, const char* imgName, const char* nameName, con
         }
     }
     setText(at(row, countName), std::to_string(count));
-    if (!img) return;
-    img->setTouchEnabled(true);
-    img->setTouchHandler([item, count](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && SevenDayPanel::instance())
-            BagChestOpenPanel::open({{Constants::DROP_TYPE_ITEM, item, count}}, false, 0, 6);
-        return true;
+    toolkit::onTapped(img, [item, count] {
+        if (SevenDayPanel::instance()) BagChestOpenPanel::open({{Constants::DROP_TYPE_ITEM, item, count}}, false, 0, 6);
     });
 }
 
