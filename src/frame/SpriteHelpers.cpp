@@ -89,6 +89,15 @@ FrameAnimationResult addAnimationByPics(const std::string& plist, const std::str
     return out;
 }
 
+std::shared_ptr<engine::Sprite> loopAnimationByPics(const std::string& base, const std::string& prefix, int count,
+                                                    double totalSeconds) {
+    auto anim = addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", prefix, 1, count,
+                                   totalSeconds);
+    if (!anim.sprite || !anim.animation) return nullptr;
+    anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
+    return anim.sprite;
+}
+
 std::shared_ptr<engine::SkeletonNode> addAnimationByBone(const std::string& texture, const std::string& plist,
                                                          const std::string& skeleton, const std::string& armature,
                                                          bool keep, std::function<void()> onComplete) {

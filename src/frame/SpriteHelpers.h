@@ -33,6 +33,10 @@ struct FrameAnimationResult {
 // each frame shown totalSeconds / count.
 FrameAnimationResult addAnimationByPics(const std::string& plist, const std::string& texture, const std::string& unused,
                                         const std::string& prefix, int first, int count, double totalSeconds);
+// The same from the atlas base + ".plist" and base + RES_FORMAT, frames 1 to count, the sprite
+// already playing the animation over and over; null without them.
+std::shared_ptr<engine::Sprite> loopAnimationByPics(const std::string& base, const std::string& prefix, int count,
+                                                    double totalSeconds);
 
 // Loads the atlas (released at the next scene clear) and the armature from the skeleton file; the
 // node is also the controller on which movements are played. Unless kept, the armature removes

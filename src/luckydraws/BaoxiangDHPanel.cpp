@@ -1,30 +1,24 @@
 #include "luckydraws/BaoxiangDHPanel.h"
 
-
 #include "battle/BattleSystem.h"
 #include "engine/Animation.h"
-#include "engine/Touch.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
+#include "frame/Toasts.h"
 #include "luckydraws/BaoxiangDHSystem.h"
 #include "luckydraws/ChestExchangeDataLib.h"
 #include "luckydraws/RewardCell.h"
-#include "medals/DecorationInfoPanel.h"
-#include "medals/MedalTables.h"
-#include "parts/PartsDetailPanel.h"
-#include "parts/PartsOptData.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerRequests.h"
-#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
-#include "ships/ShopSpyShipDitlPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopSystem.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -32,28 +26,6 @@ using namespace ShipViews;
 namespace {
 
 constexpr engine::Color3B kHighlight{255, 204, 0};
-
-// A touch on a row's picture shows what its reward is.
-void showReward(const ChestExchangeRow& row) {
-    namespace C = Constants;
-    switch (row.itemtype) {
-    case C::DROP_TYPE_PAPER:
-    case C::DROP_TYPE_PAPERPIECE:
-        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(row.itemid)) ShopSpyShipDitlPanel::open(paper->shipId);
-        break;
-    case C::DROP_TYPE_ITEM: BagChestOpenPanel::open({{C::DROP_TYPE_ITEM, row.itemid, row.itemcount}}, false, 0, 2); break;
-    case C::DROP_TYPE_XUNZHANG:
-        if (auto medal = MedalDecDataLib::getDataById(row.itemid)) {
-            medal->lvl = 1;
-            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
-        }
-        break;
-    case C::DROP_TYPE_PARTS:
-        if (auto part = PartsOptData::preview(row.itemid)) PartsDetailPanel::open(part, nullptr, 2, 1, 1);
-        break;
-    default: break;
-    }
-}
 
 void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
     const auto d = ActivityPanel::getItemByData(row.itemtype, row.itemid, row.itemcount);
@@ -88,30 +60,15 @@ void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
             BaoxiangDHSystem::DceLuckBoxPointExchange(id);
         });
     }
-    if (img) {
-        const ChestExchangeRow* r = &row;
-        img->setTouchHandler([r](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && BaoxiangDHPanel::instance()) showReward(*r);
-            return true;
-        });
-    }
+    toolkit::onTouchEnded(img, [r = &row] {
+        if (BaoxiangDHPanel::instance()) RewardCell::showDetail(r->itemtype, r->itemid, r->itemcount, true);
+    });
 }
 
 }  // namespace
 
-BaoxiangDHPanel* BaoxiangDHPanel::s_open = nullptr;
-
-void BaoxiangDHPanel::load() { s_open = nullptr; }
-
-void BaoxiangDHPanel::open() {
-    if (s_open) return;
-    new BaoxiangDHPanel();
-}
-
 BaoxiangDHPanel::BaoxiangDHPanel()
-    : BasePanel(LAYOUT, 0, {"panel_vip_introduce/panel_vip_introduce", "panel_baoxiang_duihuan/panel_baoxiang_duihuan"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_vip_introduce/panel_vip_introduce", "panel_baoxiang_duihuan/panel_baoxiang_duihuan"}) {
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::BAOXIANGDH);
     const std::vector<std::string> para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
     const auto field = [&para](std::size_t n) { return n <= para.size() ? para[n - 1] : std::string(); };
@@ -140,30 +97,13 @@ BaoxiangDHPanel::BaoxiangDHPanel()
         if (ActivityPanel::getItemByData(r->itemtype, r->itemid, r->itemcount)) m_rows.push_back(r);
     if (engine::Node* container = need("list")) {
         sizeListRegion(container);
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
+        List::Options o = RewardCell::rowList(container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3,
+                                              [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                                  if (const auto* r = std::any_cast<const ChestExchangeRow*>(&rec))
+                                                      drawRow(view, **r);
+                                              });
         o.gap = 5;
-        o.item_width = ROW_WIDTH;
-        o.item_height = ROW_HEIGHT;
-        o.max_display = 3;
-        o.inertial = true;
-        o.donot_play = true;
-        o.create_item_func = [] {
-            return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT},
-                                                [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                    if (const auto* r = std::any_cast<const ChestExchangeRow*>(&rec))
-                                                        drawRow(view, **r);
-                                                });
-        };
-        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
-        o.get_data = [](int from, int to) {
-            std::vector<std::any> out;
-            if (!s_open) return out;
-            for (int i = from; i <= to && i <= static_cast<int>(s_open->m_rows.size()); ++i)
-                out.emplace_back(s_open->m_rows[static_cast<std::size_t>(i - 1)]);
-            return out;
-        };
+        listEntries(o, [] { return instance() ? &instance()->m_rows : nullptr; });
         m_list = List::create(o);
     }
 }
@@ -181,19 +121,19 @@ int BaoxiangDHPanel::getDHCountById(int rowId) {
 }
 
 void BaoxiangDHPanel::refreshDaDUiHuan() {
-    if (!s_open) return;
-    s_open->drawTotal();
-    if (s_open->m_list) s_open->m_list->updateCurrentItems();
+    BaoxiangDHPanel* p = instance();
+    if (!p) return;
+    p->drawTotal();
+    if (p->m_list) p->m_list->updateCurrentItems();
 }
 
 void BaoxiangDHPanel::Wind_Words(int code) {
-    if (code >= 0 && code <= 3) RewardCell::toast(lang("panel_yy_activite_yy_show_word_" + std::to_string(code)));
+    if (code >= 0 && code <= 3) GlobalSystem::toastKey("panel_yy_activite_yy_show_word_" + std::to_string(code));
 }
 
 void BaoxiangDHPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

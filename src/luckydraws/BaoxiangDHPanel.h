@@ -2,7 +2,7 @@
 // The chest-points exchange screen: the period, the own points, the rule line, the exchange list
 // of "ChestExchange.txt" and the button that leads to the shop for more points.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <functional>
@@ -12,17 +12,14 @@
 
 struct ChestExchangeRow;
 
-class BaoxiangDHPanel : public BasePanel {
+class BaoxiangDHPanel : public SinglePanel<BaoxiangDHPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_baoxiang_dh";
     static constexpr const char* ROW = "baoxiang_dh_item";
     static constexpr float ROW_WIDTH = 600;
     static constexpr float ROW_HEIGHT = 110;
 
-
-    static void load();
-    static void open();
-    static BaoxiangDHPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // Redraws the points line and every row on show; nothing while closed.
     static void refreshDaDUiHuan();
     // The toast of an exchange's result code (0 to 3; other codes none).
@@ -36,10 +33,10 @@ public:
     const std::vector<const ChestExchangeRow*>& rows() const { return m_rows; }
 
 private:
+    friend SinglePanel;
     BaoxiangDHPanel();
     void drawTotal();
 
-    static BaoxiangDHPanel* s_open;
     std::vector<const ChestExchangeRow*> m_rows;
     std::shared_ptr<List> m_list;
 };

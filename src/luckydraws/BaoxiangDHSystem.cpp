@@ -49,14 +49,14 @@ void DceLuckBoxPointExchange(int rowId) {
 
 void registerBaoxiangDHHandlers() {
     BasicWatcher::setHandler(ID_DseLuckBoxPointExchangeOpen, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLuckBoxPointExchangeOpen*>(&m);
+        const auto* msg = as<DseLuckBoxPointExchangeOpen>(m);
         if (!msg) return;
         setDHData(*msg);
         LoadingFrame_NoImg_Hide();
         BaoxiangDHPanel::open();
     });
     BasicWatcher::setHandler(ID_DseLuckBoxPointExchange, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLuckBoxPointExchange*>(&m);
+        const auto* msg = as<DseLuckBoxPointExchange>(m);
         if (!msg) return;
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());
         LoadingFrame_NoImg_Hide();

@@ -1,21 +1,12 @@
 #pragma once
 // The featured captains of the limited-time captain draw ("captainActivityData.txt").
 
-#include "frame/LibraryManager.h"
+#include "luckydraws/FeaturedDrawRow.h"
 
 #include <map>
 #include <string>
 
-struct CaptainActivityRow {
-    CaptainActivityRow(const LibraryManager::Fields& fields, const std::string& table);
-    int key = 0;
-    int id = 0;
-    int captainid = 0;
-    std::string captainicon;
-    std::string titleicon;
-    int rankstart = 0;        // first rank-reward row of "Consumptionexchange.txt"
-    std::string captainname;  // the locale text of column 6
-};
+using CaptainActivityRow = FeaturedDrawRow;
 
 namespace captainActivityDataLib {
 void load();

@@ -13,26 +13,17 @@ ChestExchangeRow::ChestExchangeRow(const LibraryManager::Fields& f, const std::s
 
 namespace ChestExchangeDataLib {
 
-namespace {
-DataTable<ChestExchangeRow>& table() {
-    static DataTable<ChestExchangeRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<ChestExchangeRow, "ChestExchange.txt">;
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("ChestExchange.txt", processData);
-}
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-const std::map<int, ChestExchangeRow>& getList() { return table().rows(); }
-const ChestExchangeRow* getListById(int id) { return table().find(id); }
+const std::map<int, ChestExchangeRow>& getList() { return Table::rows(); }
+const ChestExchangeRow* getListById(int id) { return Table::find(id); }
 
 std::vector<const ChestExchangeRow*> listed() {
     std::vector<const ChestExchangeRow*> out;
-    for (int id = 1; const ChestExchangeRow* r = table().find(id); ++id) out.push_back(r);
+    for (int id = 1; const ChestExchangeRow* r = Table::find(id); ++id) out.push_back(r);
     return out;
 }
 

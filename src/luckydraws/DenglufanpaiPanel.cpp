@@ -3,19 +3,20 @@
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/MainSystem.h"
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
+#include "frame/Toasts.h"
 #include "luckydraws/DenglufanpaiPopups.h"
 #include "luckydraws/DenglufanpaiSystem.h"
 #include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -47,16 +48,9 @@ void runs(engine::Node* holder, const std::vector<std::pair<std::string, engine:
 
 }  // namespace
 
-DenglufanpaiPanel* DenglufanpaiPanel::s_open = nullptr;
-
 void DenglufanpaiPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("DenglufanpaiPanel.freshlabel", [] { freshlabel(); });
-}
-
-void DenglufanpaiPanel::open() {
-    if (s_open) return;
-    new DenglufanpaiPanel();
 }
 
 engine::Node* DenglufanpaiPanel::card(int day) const { return at(getChild("middle"), "item_" + std::to_string(day)); }
@@ -64,8 +58,7 @@ engine::Node* DenglufanpaiPanel::effect(int day) const {
     return at(at(getChild("middle"), "effectlayer"), "item_" + std::to_string(day));
 }
 
-DenglufanpaiPanel::DenglufanpaiPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+DenglufanpaiPanel::DenglufanpaiPanel() : SinglePanel(LAYOUT) {
     m_record = ModelManager::getModelDataByID(YYActivitySystem::DENGLUFANPAI);
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     engine::Node* up = need("up");
@@ -74,12 +67,7 @@ DenglufanpaiPanel::DenglufanpaiPanel() : BasePanel(LAYOUT) {
     setText(at(bottom, "comment_2"), lang("panel_denglufanpai_16"));
     setText(at(up, "txt_shuoming"), lang("panel_zhaocaimao_comment_5"));
     setText(at(up, "txt_shuoming_line"), lang("panel_zhaocaimao_comment_6"));
-    if (engine::Node* link = at(up, "txt_shuoming"))
-        link->setTouchHandler([open = guard([] { DenglufanpaiDescPanel::open(); })](engine::Node& self, const engine::Touch& t) {
-            if (t.phase != engine::TouchPhase::Began || !self.hitTest(t.location)) return false;
-            open();
-            return true;
-        });
+    toolkit::onTouchBegan(at(up, "txt_shuoming"), guard([] { DenglufanpaiDescPanel::open(); }));
     GuiManager::addResource({cfg(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimaogem"});
     const double loops[] = {1.0, 0.95};
     for (int g = 1; g <= 2; ++g)
@@ -164,19 +152,14 @@ void DenglufanpaiPanel::drawCards(bool afterFlip) {
             }
             show(at(c, "frame"), true);
             show(at(c, "gem"), true);
-            c->setTouchHandler([flip = guard([] { DenglufanpaiSystem::DceLoginPokerAction(); })](engine::Node& self,
-                                                                                                    const engine::Touch& t) {
-                if (t.phase != engine::TouchPhase::Began || !self.hitTest(t.location)) return false;
-                flip();
-                return true;
-            });
+            toolkit::onTouchBegan(c, guard([] { DenglufanpaiSystem::DceLoginPokerAction(); }));
         }
     }
 }
 
 void DenglufanpaiPanel::LoginPokerAction() {
-    if (!s_open) return;
-    DenglufanpaiPanel* p = s_open;
+    DenglufanpaiPanel* p = instance();
+    if (!p) return;
     p->drawCards(true);
     const auto& s = DenglufanpaiSystem::getData();
     if (!s.todayhaspoker || s.today < 1 || s.today > DAYS) return;
@@ -197,14 +180,14 @@ void DenglufanpaiPanel::LoginPokerAction() {
             if (engine::Node* fx = p->effect(day)) fx->removeAllChildren();
             p->setNumber(day, DenglufanpaiSystem::getData().num(day));
             show(at(p->card(day), "gem"), false);
-            RewardCell::toast(lang("panel_denglufanpai_11", DenglufanpaiSystem::getPokerActionData()));
+            GlobalSystem::toastKey("panel_denglufanpai_11", DenglufanpaiSystem::getPokerActionData());
             LoadingFrame_NoImg_Hide();
         }))));
 }
 
 void DenglufanpaiPanel::freshlabel() {
-    if (!s_open) return;
-    DenglufanpaiPanel* p = s_open;
+    DenglufanpaiPanel* p = instance();
+    if (!p) return;
     engine::Node* up = p->getChild("up");
     runs(at(up, "huodong"), {{lang("panel_denglufanpai_9") + (p->m_record ? YYActivitySystem::getActivityDateString(*p->m_record) : ""), kGreen}});
     const auto left = YYActivitySystem::timeLeft(YYActivitySystem::DENGLUFANPAI);
@@ -239,11 +222,5 @@ void DenglufanpaiPanel::freshlabel() {
 
 void DenglufanpaiPanel::Wind_Words(int code) {
     if (code == 0) DenglufanpaiGetgoldPanel::open();
-    else if (code == 1) RewardCell::toast(lang("panel_denglufanpai_13"));
-}
-
-void DenglufanpaiPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    else if (code == 1) GlobalSystem::toastKey("panel_denglufanpai_13");
 }

@@ -10,17 +10,8 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-DenglufanpaiDescPanel* DenglufanpaiDescPanel::s_open = nullptr;
-DenglufanpaiGetgoldPanel* DenglufanpaiGetgoldPanel::s_open = nullptr;
-
-void DenglufanpaiDescPanel::open() {
-    if (s_open) return;
-    new DenglufanpaiDescPanel();
-}
-
 DenglufanpaiDescPanel::DenglufanpaiDescPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     setText(need("comment_title"), lang("panel_denglufanpai_desc_title"));
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     if (engine::Node* area = need("huadong")) {
@@ -42,29 +33,11 @@ DenglufanpaiDescPanel::DenglufanpaiDescPanel()
     }
 }
 
-void DenglufanpaiDescPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
-void DenglufanpaiGetgoldPanel::open() {
-    if (s_open) return;
-    new DenglufanpaiGetgoldPanel();
-}
-
 DenglufanpaiGetgoldPanel::DenglufanpaiGetgoldPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 {"panel_guard_oilfield/panel_guard_oilfield", "panel_zhaocaimao/panel_zhaocaimao"}) {
-    s_open = this;
     setText(need("txt_label"), lang("panel_denglufanpai_12", DenglufanpaiSystem::getPokerGold()));
     engine::Node* ok = need("btn_red");
     setText(ok, "txt_name", lang("panel_zhaocaimao_get_gem_1"));
     onClicked(toolkit::findWidget<engine::Button>(ok, "btn_red"), [this] { closePanel(); });
-}
-
-void DenglufanpaiGetgoldPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

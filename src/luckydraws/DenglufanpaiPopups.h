@@ -2,30 +2,24 @@
 // The two popups of the card flip, over its screen: the rules, five paragraphs that scroll, and
 // the gold a granted claim gave.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class DenglufanpaiDescPanel : public BasePanel {
+class DenglufanpaiDescPanel : public SinglePanel<DenglufanpaiDescPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_denglufanpai_desc";
-    static void load() { s_open = nullptr; }
-    static void open();
-    static DenglufanpaiDescPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     DenglufanpaiDescPanel();
-    static DenglufanpaiDescPanel* s_open;
 };
 
-class DenglufanpaiGetgoldPanel : public BasePanel {
+class DenglufanpaiGetgoldPanel : public SinglePanel<DenglufanpaiGetgoldPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_denglufanpai_getgold";
-    static void load() { s_open = nullptr; }
-    static void open();
-    static DenglufanpaiGetgoldPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     DenglufanpaiGetgoldPanel();
-    static DenglufanpaiGetgoldPanel* s_open;
 };

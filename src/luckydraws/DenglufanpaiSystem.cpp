@@ -78,7 +78,7 @@ long long prizeAmount(const CardState& s) {
 
 void registerDenglufanpaiHandlers() {
     BasicWatcher::setHandler(ID_DseLoginPokerOpen, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLoginPokerOpen*>(&m);
+        const auto* msg = as<DseLoginPokerOpen>(m);
         if (!msg) return;
         CardState s;
         s.nums.assign(msg->nums().begin(), msg->nums().end());
@@ -90,14 +90,14 @@ void registerDenglufanpaiHandlers() {
         DenglufanpaiPanel::open();
     });
     BasicWatcher::setHandler(ID_DseLoginPokerAction, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLoginPokerAction*>(&m);
+        const auto* msg = as<DseLoginPokerAction>(m);
         if (!msg) return;
         LoadingFrame_NoImg_Hide();
         setPokerActionData(msg->cash());
         DenglufanpaiPanel::LoginPokerAction();
     });
     BasicWatcher::setHandler(ID_DseLoginPokerFinal, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLoginPokerFinal*>(&m);
+        const auto* msg = as<DseLoginPokerFinal>(m);
         if (!msg) return;
         LoadingFrame_NoImg_Hide();
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());

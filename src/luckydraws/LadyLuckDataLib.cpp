@@ -9,24 +9,12 @@ LadyLuckRow::LadyLuckRow(const LibraryManager::Fields& f, const std::string&)
     key = id;
 }
 
-namespace {
-
-DataTable<LadyLuckRow>& table() {
-    static DataTable<LadyLuckRow> t;
-    return t;
-}
-
-}  // namespace
-
 namespace LadyLuckDataLib {
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("Ladyluck.txt", processData);
-}
+using Table = ListedTable<LadyLuckRow, "Ladyluck.txt">;
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-const std::map<int, LadyLuckRow>& getList() { return table().rows(); }
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const std::map<int, LadyLuckRow>& getList() { return Table::rows(); }
 
 }  // namespace LadyLuckDataLib

@@ -8,6 +8,7 @@
 #include "frame/ContentSlider.h"
 #include "frame/FileManager.h"
 #include "luckydraws/OnearmBanditClientDropLib.h"
+#include "luckydraws/RewardCell.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
 #include "ships/ShipViews.h"
@@ -18,9 +19,6 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-LaohujiDuihuanPanel* LaohujiDuihuanPanel::s_open = nullptr;
-LaohujiDescPanel* LaohujiDescPanel::s_open = nullptr;
 
 namespace {
 
@@ -61,37 +59,17 @@ std::shared_ptr<List> makeList(engine::Node* container, float height, int maxDis
                                const std::string& cell, LayoutCell::Draw draw) {
     if (!container) return nullptr;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.max_display = maxDisplay;
-    o.donot_play = true;
-    o.item_width = kLineWidth;
-    o.item_height = height;
-    o.create_item_func = [cell, height, draw] {
-        return std::make_shared<LayoutCell>(cell, engine::Size{kLineWidth, height}, draw);
-    };
-    o.get_data = [count](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = std::max(from, 1); i <= to && i <= count(); ++i) out.emplace_back(i);
-        return out;
-    };
-    o.get_data_count = count;
+    List::Options o = RewardCell::rowList(container, cell, {kLineWidth, height}, maxDisplay, draw);
+    listNumbers(o, count);
     return List::create(o);
 }
 
 }  // namespace
 
-void LaohujiDuihuanPanel::open() {
-    if (s_open) return;
-    new LaohujiDuihuanPanel();
-}
-
 LaohujiDuihuanPanel::LaohujiDuihuanPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
                  "w_tanbao_xiangqing/w_tanbao_xiangqing", "panel_tanbao_xiangqing/panel_tanbao_xiangqing"}) {
-    s_open = this;
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     for (int tab = 1; tab <= 3; ++tab) {
         engine::Node* group = need("btn_" + std::to_string(tab));
@@ -195,20 +173,13 @@ void LaohujiDuihuanPanel::closePanel() {
     }
     for (const char* c : {"huadong", "huadong2", "huadong3"})
         if (engine::Node* n = getChild(c)) n->removeAllChildren();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the rules popup ---------------------------------------------------------------------------
 
-void LaohujiDescPanel::open() {
-    if (s_open) return;
-    new LaohujiDescPanel();
-}
-
 LaohujiDescPanel::LaohujiDescPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("comment_title"), lang("panel_laohuji_desc_10"));
     engine::Node* huadong = need("huadong");
@@ -226,10 +197,4 @@ LaohujiDescPanel::LaohujiDescPanel()
     }
     content->setPosition(-240, 170);
     utils::registerHeldContentSlider(huadong, content, 30, 2);
-}
-
-void LaohujiDescPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

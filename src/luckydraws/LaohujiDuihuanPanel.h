@@ -2,18 +2,16 @@
 // The slot machine's reward screen (the two pools of "OnearmBanditClientDrop.txt" and the five
 // rank tiers of the score ranking, on three tabs) and its rules popup. Neither talks to the server.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
 class List;
 
-class LaohujiDuihuanPanel : public BasePanel {
+class LaohujiDuihuanPanel : public SinglePanel<LaohujiDuihuanPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_laohuji_duihuan";
-    static void load() { s_open = nullptr; }
-    static void open();
-    static LaohujiDuihuanPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     void closePanel() override;
 
     // The tabs: 1 and 2 the pools, 3 the rank tiers.
@@ -22,22 +20,19 @@ public:
     static constexpr int FIRST_GIFT = 388;  // the gift of tier n is 388 + n
 
 private:
+    friend SinglePanel;
     LaohujiDuihuanPanel();
     std::shared_ptr<List> poolList(const char* container, int mode);
     void addRankList();
     std::shared_ptr<List> m_lists[3];
-    static LaohujiDuihuanPanel* s_open;
 };
 
-class LaohujiDescPanel : public BasePanel {
+class LaohujiDescPanel : public SinglePanel<LaohujiDescPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_laohuji_desc";
-    static void load() { s_open = nullptr; }
-    static void open();
-    static LaohujiDescPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     LaohujiDescPanel();
-    static LaohujiDescPanel* s_open;
 };

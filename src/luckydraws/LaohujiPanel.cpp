@@ -2,7 +2,6 @@
 
 #include "battle/BattleSystem.h"
 #include "engine/Action.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -14,6 +13,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LaohujiDuihuanPanel.h"
 #include "luckydraws/LaohujiSystem.h"
+#include "luckydraws/RewardCell.h"
 #include "luckydraws/TanbaoItemCell.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
@@ -21,12 +21,10 @@
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-LaohujiPanel* LaohujiPanel::s_open = nullptr;
-LaohujiGetPanel* LaohujiGetPanel::s_open = nullptr;
 
 namespace {
 
@@ -75,26 +73,18 @@ void fillImg(engine::Node* img, int type, int id, int count) {
     if (auto v = viewOf(type, id, count)) RewardView::fillIcon(img, *v);
 }
 
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 }  // namespace
 
 // --- the reels screen --------------------------------------------------------------------------
 
 void LaohujiPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     LaohujiGetPanel::load();
     LaohujiDuihuanPanel::load();
     LaohujiDescPanel::load();
 }
 
-void LaohujiPanel::open() {
-    if (s_open) return;
-    new LaohujiPanel();
-}
-
-LaohujiPanel::LaohujiPanel() : BasePanel(LAYOUT, 0, {"marine_item/marine_item", "w_tanbao/w_tanbao"}) {
-    s_open = this;
+LaohujiPanel::LaohujiPanel() : SinglePanel(LAYOUT, 0, {"marine_item/marine_item", "w_tanbao/w_tanbao"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("right_title"), lang("panel_tanbao_right_title"));
     setText(need("txt_tishi"), lang("panel_laohuji_comment_8"));
@@ -102,13 +92,7 @@ LaohujiPanel::LaohujiPanel() : BasePanel(LAYOUT, 0, {"marine_item/marine_item", 
         setText(at(rules, "down"), lang("panel_zhaocaimao_comment_5"));
         setText(at(rules, "txt_shuoming"), lang("panel_zhaocaimao_comment_6"));
         // The link answers the start of a touch.
-        if (engine::Node* link = at(rules, "down")) {
-            link->setTouchEnabled(true);
-            link->setTouchHandler([g = guard([] { LaohujiDescPanel::open(); })](engine::Node&, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Began) g();
-                return true;
-            });
-        }
+        toolkit::onTouchBegan(at(rules, "down"), guard([] { LaohujiDescPanel::open(); }));
     }
     if (engine::Node* red = need("btn_red")) {
         setText(at(red, "txt_1"), lang("panel_laohuji_comment_3"));
@@ -181,46 +165,26 @@ void LaohujiPanel::addItemToRank() {
         return;
     }
     sizeListRegion(huadong);
-    List::Options o;
-    o.container = huadong;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 7;
-    o.donot_play = true;
-    o.inertial = true;
-    o.item_width = kRankWidth;
-    o.item_height = kRankHeight;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>("panel_tanbaoitem", engine::Size{kRankWidth, kRankHeight},
-                                            [](LayoutLoader::Group& row, const std::any& record, int) {
-                                                const auto* p = std::any_cast<LaohujiSystem::Ranked>(&record);
-                                                if (!p) return;
-                                                setText(at(&row, "player_name"), p->name);
-                                                engine::Node* img = at(&row, "img");
-                                                if (img) img->removeAllChildren();
-                                                const bool medal = p->rank >= 1 && p->rank <= 3;
-                                                if (medal && img) {
-                                                    auto pic = FileManager::loadImg(
-                                                        "#Treasure-" + std::to_string(p->rank) + "_03.png");
-                                                    if (pic.sprite) {
-                                                        pic->setName("medal");
-                                                        img->addChild(pic.sprite);
-                                                    }
-                                                }
-                                                show(at(&row, "txt_position"), !medal);
-                                                if (!medal)
-                                                    setText(at(&row, "txt_position"),
-                                                            lang("panel_tanbao_right_rank", p->rank));
-                                                setText(at(&row, "count"), lang("panel_laohuji_right_count", p->score));
-                                            });
-    };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        const auto& rank = LaohujiSystem::getRankData();
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(rank.size()); ++i)
-            out.emplace_back(rank[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
-    o.get_data_count = [] { return static_cast<int>(LaohujiSystem::getRankData().size()); };
+    List::Options o = RewardCell::rowList(
+        huadong, "panel_tanbaoitem", {kRankWidth, kRankHeight}, 7, [](LayoutLoader::Group& row, const std::any& record, int) {
+            const auto* p = std::any_cast<LaohujiSystem::Ranked>(&record);
+            if (!p) return;
+            setText(at(&row, "player_name"), p->name);
+            engine::Node* img = at(&row, "img");
+            if (img) img->removeAllChildren();
+            const bool medal = p->rank >= 1 && p->rank <= 3;
+            if (medal && img) {
+                auto pic = FileManager::loadImg("#Treasure-" + std::to_string(p->rank) + "_03.png");
+                if (pic.sprite) {
+                    pic->setName("medal");
+                    img->addChild(pic.sprite);
+                }
+            }
+            show(at(&row, "txt_position"), !medal);
+            if (!medal) setText(at(&row, "txt_position"), lang("panel_tanbao_right_rank", p->rank));
+            setText(at(&row, "count"), lang("panel_laohuji_right_count", p->score));
+        });
+    listEntries(o, [] { return &LaohujiSystem::getRankData(); });
     m_rank = List::create(o);
 }
 
@@ -235,29 +199,32 @@ void LaohujiPanel::Refresh() {
     const int result = LaohujiSystem::requestResult().value_or(-1);
     if (result >= 4 && result <= 6) {
         LoadingFrame_NoImg_Hide();
-        toast(result == 4 ? "panel_laohuji_wind_1" : result == 5 ? "panel_laohuji_wind_2" : "panel_laohuji_wind_3");
+        GlobalSystem::toastKey(result == 4 ? "panel_laohuji_wind_1" : result == 5 ? "panel_laohuji_wind_2" : "panel_laohuji_wind_3");
         return;
     }
-    if (result < 0 || result > 3 || !s_open) return;
+    LaohujiPanel* p = instance();
+    if (result < 0 || result > 3 || !p) return;
     LaohujiSystem::setUdpategem(false);
     jianzuanshi();
-    s_open->labelRefresh();
-    s_open->addItemToRank();
-    s_open->runSpin();
+    p->labelRefresh();
+    p->addItemToRank();
+    p->runSpin();
 }
 
 void LaohujiPanel::jianzuanshi() {
-    if (!s_open || LaohujiSystem::isfree()) return;
+    LaohujiPanel* p = instance();
+    if (!p || LaohujiSystem::isfree()) return;
     const int price = LaohujiSystem::playType().value_or(LaohujiSystem::RED) == LaohujiSystem::RED
                           ? LaohujiSystem::RED_PRICE
                           : LaohujiSystem::BLUE_PRICE;
-    setText(at(s_open->getChild("bottom"), "txt_gem"), std::to_string(s_open->m_diamonds - price));
+    setText(at(p->getChild("bottom"), "txt_gem"), std::to_string(p->m_diamonds - price));
 }
 
 void LaohujiPanel::Addzuanshi() {
-    if (!s_open) return;
-    s_open->m_diamonds = PlayerOptData::getCash();
-    setText(at(s_open->getChild("bottom"), "txt_gem"), std::to_string(s_open->m_diamonds));
+    LaohujiPanel* p = instance();
+    if (!p) return;
+    p->m_diamonds = PlayerOptData::getCash();
+    setText(at(p->getChild("bottom"), "txt_gem"), std::to_string(p->m_diamonds));
 }
 
 void LaohujiPanel::runSpin() {
@@ -297,21 +264,14 @@ void LaohujiPanel::closePanel() {
     if (m_rank) m_rank->destory();
     m_rank.reset();
     if (engine::Node* huadong = getChild("huadong")) huadong->removeAllChildren();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the result popup --------------------------------------------------------------------------
 
-void LaohujiGetPanel::open() {
-    if (s_open) return;
-    new LaohujiGetPanel();
-}
-
 LaohujiGetPanel::LaohujiGetPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 {"panel_laohuji/laohuji_dabao1", "panel_laohuji/laohuji_dabao2", "panel_laohuji/laohuji_dabao3"}) {
-    s_open = this;
     setText(need("txt_title"), lang("panel_laohuji_get_comment_3"));
     if (engine::Node* red = need("btn_red")) {
         setText(at(red, "txt_name"), lang("panel_laohuji_get_comment_1"));
@@ -402,10 +362,4 @@ void LaohujiGetPanel::runEffects() {
     })));
     steps.push_back(engine::CallFunc::create(finish));
     root->runAction(std::make_shared<engine::Sequence>(std::move(steps)));
-}
-
-void LaohujiGetPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

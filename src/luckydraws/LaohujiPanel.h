@@ -4,20 +4,19 @@
 // the popup, whose win effects end by restoring the diamond counter and taking the busy overlay
 // down (it stays up from the spin request to that moment).
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <set>
 
 class List;
 
-class LaohujiPanel : public BasePanel {
+class LaohujiPanel : public SinglePanel<LaohujiPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_laohuji";
     static void load();
     // Does nothing while one is open.
-    static void open();
-    static LaohujiPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // Shows the stored spin answer; nothing while closed (refusals still toast).
     static void Refresh();
     // The counter: the remembered diamonds less the price of the spin just answered.
@@ -30,28 +29,25 @@ public:
     List* rankList() const { return m_rank.get(); }
 
 private:
+    friend SinglePanel;
     LaohujiPanel();
     void labelRefresh();
     void addItemToRank();
     void setReel(int reel, int type, int id, int count, bool spinning);
     void runSpin();
 
-    static LaohujiPanel* s_open;
     std::shared_ptr<List> m_rank;
     int m_diamonds = 0;
 };
 
-class LaohujiGetPanel : public BasePanel {
+class LaohujiGetPanel : public SinglePanel<LaohujiGetPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_laohuji_get";
-    static void load() { s_open = nullptr; }
-    static void open();
-    static LaohujiGetPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     LaohujiGetPanel();
     void runEffects();
-    static LaohujiGetPanel* s_open;
     std::set<int> m_matching;
 };

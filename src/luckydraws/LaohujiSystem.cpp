@@ -35,15 +35,13 @@ State& st() {
     return s;
 }
 
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 // The client's own price check: red is free while free spins remain, else 50; blue always 500.
 bool canSpin(int kind) {
     const int cash = PlayerOptData::getCash();
     const int free = st().data ? st().data->free : 0;
     const bool refused = kind == LaohujiSystem::RED ? (cash < LaohujiSystem::RED_PRICE && free == LaohujiSystem::FREE_SPINS)
                                                     : cash < LaohujiSystem::BLUE_PRICE;
-    if (refused) toast("panel_laohuji_wind_1");
+    if (refused) GlobalSystem::toastKey("panel_laohuji_wind_1");
     return !refused;
 }
 
@@ -54,7 +52,7 @@ void spin(int type) {
 }
 
 void onData(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseOnearmedBanditDataRequest*>(&m);
+    const auto* msg = as<DseOnearmedBanditDataRequest>(m);
     if (!msg) return;
     platform::Log::writef("DseOnearmedBanditDataRequest {}", msg->ShortDebugString());
     LaohujiSystem::setData(*msg);
@@ -62,7 +60,7 @@ void onData(google::protobuf::Message& m) {
 }
 
 void onSpin(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseOnearmedBanditRequest*>(&m);
+    const auto* msg = as<DseOnearmedBanditRequest>(m);
     if (!msg) return;
     LaohujiSystem::setRequestData(*msg);
     LaohujiPanel::Refresh();
@@ -85,8 +83,7 @@ void setUdpategem(bool on) { st().udpategem = on; }
 void setData(const DseOnearmedBanditDataRequest& msg) {
     State& s = st();
     s.data = Data{msg.free(), msg.score()};
-    s.rank.clear();
-    for (const RankPlayer& p : msg.data().list()) s.rank.push_back({p.name(), p.rank(), p.score()});
+    s.rank = TanbaoItemCell::entriesOf(msg.data());
 }
 
 void setRequestData(const DseOnearmedBanditRequest& msg) {

@@ -4,6 +4,7 @@
 // state lives for the whole run and only the next answer replaces it.
 
 #include "harbour/BaseUI.h"
+#include "luckydraws/TanbaoItemCell.h"
 
 #include <optional>
 #include <set>
@@ -24,11 +25,7 @@ inline constexpr int FREE_SPINS = 3;
 struct Drop {
     int type = 0, id = 0, count = 0;
 };
-struct Ranked {
-    std::string name;
-    int rank = 0;
-    int score = 0;
-};
+using Ranked = TanbaoItemCell::Entry;
 
 // The last data message's values (free spins used, own score) and ranking.
 struct Data {

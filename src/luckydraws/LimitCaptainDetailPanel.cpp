@@ -2,39 +2,23 @@
 
 #include "captains/CaptainTables.h"
 #include "captains/JianZhangDetailPanel.h"
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
 #include "luckydraws/CaptainActivityDataLib.h"
-#include "luckydraws/RankRewardCell.h"
-#include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-LimitCaptainDetailPanel* LimitCaptainDetailPanel::s_open = nullptr;
-
-void LimitCaptainDetailPanel::open() {
-    if (s_open) return;
-    new LimitCaptainDetailPanel();
-}
-
 LimitCaptainDetailPanel::LimitCaptainDetailPanel()
-    : BasePanel(LAYOUT, 0, {"main_world_rank/main_world_rank", "panel_jianzhang/panel_jianzhang_person_s"}) {
-    s_open = this;
+    : DrawRewardsPanel(LAYOUT, {"main_world_rank/main_world_rank", "panel_jianzhang/panel_jianzhang_person_s"}) {
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::LIMIT_CAPTAIN);
     const auto para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
     const int captainId = para.empty() ? 0 : static_cast<int>(Convert::numberOr(para[0], 0));
-    const CaptainActivityRow* event = captainActivityDataLib::getDataByCaptainID(captainId);
-    onClicked(need<engine::Button>("close"), [this] { closePanel(); });
-    engine::Node* tab = need("btn_1");
-    setText(tab, "txt_name", lang("panel_xianshizhanjian_xiangqing_btn"));
-    RewardCell::setEnabled(toolkit::findWidget(tab, "btn"), false, "#Treasure-2-labels-in-the-background_03.png");
-    setText(need("txt_title"), lang("panel_xianshizhanjian_xiangqing_title"));
-    setText(need("txt_jiangli"), lang("panel_tanbao_xiangqing_txt_comment_3"));
+    showRewards(captainActivityDataLib::getDataByCaptainID(captainId));
     engine::Node* captain = need("captain");
     setText(captain, "txt_1", lang("panel_tanbao_xiangqing_txt_comment_1"));
     setText(captain, "txt_2", lang("panel_get_goods_txt_btn_title_3_2"));
@@ -43,22 +27,7 @@ LimitCaptainDetailPanel::LimitCaptainDetailPanel()
         sizePlaceholder(head.get(), {120, 120});
         replaceIn(at(captain, "head"), head.sprite);
     }
-    if (captain)
-        captain->setTouchHandler([captainId](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && s_open) JianZhangDetailPanel::open(1, 2, 1, captainId);
-            return true;
-        });
-    auto tiers = event ? ConsumptionexchangeDataLib::getXianshizhanjianListById(event->rankstart)
-                       : std::vector<const ConsumptionexchangeRow*>{};
-    m_rows = static_cast<int>(tiers.size());
-    m_list = RankRewardCell::makeList(need("huadong_2"), std::move(tiers), RankRewardCell::Style::Limit);
-}
-
-void LimitCaptainDetailPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    BasePanel::closePanel();
+    toolkit::onTouchEnded(captain, [captainId] {
+        if (instance()) JianZhangDetailPanel::open(1, 2, 1, captainId);
+    });
 }

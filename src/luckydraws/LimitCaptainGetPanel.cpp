@@ -6,6 +6,7 @@
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
 #include "luckydraws/LimitCaptainPanel.h"
 #include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
@@ -17,16 +18,14 @@ namespace {
 constexpr engine::Color3B kHighlight{255, 204, 0};
 }  // namespace
 
-LimitCaptainGetPanel* LimitCaptainGetPanel::s_open = nullptr;
-
 void LimitCaptainGetPanel::show(int captainId, bool owned, int pieceId, int score) {
-    if (!s_open) new LimitCaptainGetPanel();
-    s_open->updateUi(captainId, owned, pieceId, score);
+    LimitCaptainGetPanel* p = instance();
+    if (!p) p = openOne();
+    p->updateUi(captainId, owned, pieceId, score);
 }
 
 LimitCaptainGetPanel::LimitCaptainGetPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_jianzhang_DuiHuanGet/panel_jianzhang_DuiHuanGet"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_jianzhang_DuiHuanGet/panel_jianzhang_DuiHuanGet"}) {
     setShadowClose(false);
     setText(need("title"), lang("panel_jianzhang_open_one_comment_1"));
     setText(need("txt_gem"), LimitCaptainPanel::getCost());
@@ -79,11 +78,5 @@ void LimitCaptainGetPanel::Wind_Words(int res) {
     case 5: key = "panel_jianzhang_RecruitCaptain_wind_4"; break;
     default: return;
     }
-    RewardCell::toast(lang(key));
-}
-
-void LimitCaptainGetPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    GlobalSystem::toastKey(key);
 }

@@ -11,6 +11,7 @@
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
 #include "frame/TimeText.h"
+#include "frame/Toasts.h"
 #include "luckydraws/CaptainActivityDataLib.h"
 #include "luckydraws/LimitCaptainDetailPanel.h"
 #include "luckydraws/LimitCaptainGetPanel.h"
@@ -53,17 +54,13 @@ std::vector<std::string> para() {
 
 }  // namespace
 
-LimitCaptainPanel* LimitCaptainPanel::s_open = nullptr;
-
 void LimitCaptainPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     registerLimitCaptainHandlers();
     MainSystem::setTickRow("LimitCaptainPanel.secondFresh", [] { secondFresh(); });
     RankLists::setRoute(RankLists::LIMITED_CAPTAIN, [](const DseRankList& reply) {
-        std::vector<TanbaoItemCell::Entry> list;
-        for (const RankPlayer& p : reply.data().list()) list.push_back({p.name(), p.rank(), p.score()});
-        setRankData(std::move(list));
+        setRankData(TanbaoItemCell::entriesOf(reply.data()));
     });
 }
 
@@ -87,18 +84,12 @@ int LimitCaptainPanel::lastFreeTime() { return st().lastFree; }
 long long LimitCaptainPanel::freeWait() { return st().lastFree + FREE_INTERVAL - PlayerOptData::getOldServerTime(); }
 int LimitCaptainPanel::freeCount() { return freeWait() <= 0 ? 1 : 0; }
 
-void LimitCaptainPanel::open() {
-    if (s_open) return;
-    new LimitCaptainPanel();
-}
-
 LimitCaptainPanel::LimitCaptainPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_jianzhang/jianzhang_bg", "panel_jianzhang/jianzhang_guojia", "panel_jianzhang/panel_jianzhang_person",
                  "panel_jianzhang/panel_jianzhang_person_2", "panel_xianshizhanjian/panel_xianshizhanjian",
                  "w_tanbao_xiangqing/w_tanbao_xiangqing", "w_tanbao/w_tanbao", "marine_item/marine_item",
                  "panel_limitCaptain/panel_limitCaptainEffect"}) {
-    s_open = this;
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::LIMIT_CAPTAIN);
     const auto fields = para();
     st().cost = fields.size() >= 4 ? fields[3] : "";
@@ -124,7 +115,7 @@ LimitCaptainPanel::LimitCaptainPanel()
                            {record ? YYActivitySystem::getActivityDateString(*record) : "", {102, 255, 102}}});
     setText(need("title"), lang("panel_limit_captain_txt_1"));
     setText(need("comment_1"), lang("panel_limit_captain_txt_2"));
-    setText(need("comment_2"), event ? event->captainname : "");
+    setText(need("comment_2"), event ? event->name : "");
     setText(need("limitWord"), lang("panel_limit_captain_txt_6", LEVEL));
     engine::Node* left = need("left");
     RewardCell::centred(at(left, "left_title"), 330, 30, 18,
@@ -181,17 +172,18 @@ void LimitCaptainPanel::drawValues() {
 }
 
 void LimitCaptainPanel::Refresh() {
-    if (!s_open) return;
-    s_open->drawValues();
-    if (!s_open->m_list) return;
+    LimitCaptainPanel* p = instance();
+    if (!p) return;
+    p->drawValues();
+    if (!p->m_list) return;
     // A long ranking keeps its scroll position; a short one starts again from the top.
-    if (st().ranks.size() > 10) s_open->m_list->updateCurrentItems();
-    else s_open->m_list->reset();
+    if (st().ranks.size() > 10) p->m_list->updateCurrentItems();
+    else p->m_list->reset();
 }
 
 void LimitCaptainPanel::secondFresh() {
-    if (!s_open) return;
-    LimitCaptainPanel* p = s_open;
+    LimitCaptainPanel* p = instance();
+    if (!p) return;
     engine::Node* holder = at(at(p->getChild("left"), "blue"), "today_last");
     if (!holder) return;
     const int count = freeCount();
@@ -207,18 +199,17 @@ void LimitCaptainPanel::secondFresh() {
 
 void LimitCaptainPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void LimitCaptainPanel::registerLimitCaptainHandlers() {
     BasicWatcher::setHandler(ID_DseLimitCaptainData, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLimitCaptainData*>(&m);
+        const auto* msg = as<DseLimitCaptainData>(m);
         if (!msg) return;
         LoadingFrame_NoImg_Hide();
-        if (msg->res() != 0) return RewardCell::toast(lang("panel_zhaocaimao_txt_wind_3"));
+        if (msg->res() != 0) return GlobalSystem::toastKey("panel_zhaocaimao_txt_wind_3");
         setValue(msg->rank(), msg->totalscore(), msg->lastfreetime());
         if (getNeedOpen()) {
             setNeedOpen(false);
@@ -228,7 +219,7 @@ void LimitCaptainPanel::registerLimitCaptainHandlers() {
         }
     });
     BasicWatcher::setHandler(ID_DseLimitCaptain, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLimitCaptain*>(&m);
+        const auto* msg = as<DseLimitCaptain>(m);
         if (!msg) return;
         LoadingFrame_NoImg_Hide();
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());
@@ -248,7 +239,7 @@ void getLimitCaptainData() {
 
 void buyLimitCaptain(int mode) {
     if (PlayerOptData::getLevel() < LimitCaptainPanel::LEVEL)
-        return RewardCell::toast(lang("panel_limit_captain_txt_6", LimitCaptainPanel::LEVEL));
+        return GlobalSystem::toastKey("panel_limit_captain_txt_6", LimitCaptainPanel::LEVEL);
     if (auto* m = prototype<::DceLimitCaptain>(ID_DceLimitCaptain)) {
         m->set_mode(mode);
         send(m);

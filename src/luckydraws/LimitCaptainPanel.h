@@ -6,7 +6,7 @@
 // data; the data's reply opens the screen when the flag is armed.
 
 #include "luckydraws/TanbaoItemCell.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <memory>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class LimitCaptainPanel : public BasePanel {
+class LimitCaptainPanel : public SinglePanel<LimitCaptainPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_limitCaptain";
     static constexpr int LEVEL = 50;
@@ -36,8 +36,7 @@ public:
     static int freeCount();
     static long long freeWait();
 
-    static void open();
-    static LimitCaptainPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // Rank, score, diamonds and the ranking; nothing while closed.
     static void Refresh();
     // The free-draw label, kept by the tick only; nothing while closed.
@@ -49,10 +48,10 @@ public:
     static void registerLimitCaptainHandlers();
 
 private:
+    friend SinglePanel;
     LimitCaptainPanel();
     void drawValues();
 
-    static LimitCaptainPanel* s_open;
     std::shared_ptr<List> m_list;
     int m_lastCount = -1;
 };

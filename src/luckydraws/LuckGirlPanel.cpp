@@ -3,7 +3,6 @@
 #include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -15,6 +14,7 @@
 #include "frame/Toasts.h"
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
+#include "luckydraws/RewardCell.h"
 #include "parts/PartTables.h"
 #include "platform/Clock.h"
 #include "player/BagTenOpenPanel.h"
@@ -25,14 +25,12 @@
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <ctime>
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-LuckGirlPanel* LuckGirlPanel::s_open = nullptr;
-LuckgirlDescPanel* LuckgirlDescPanel::s_open = nullptr;
 
 namespace {
 
@@ -70,7 +68,7 @@ std::tm localOf(long long t) {
 }  // namespace
 
 void LuckGirlPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     canFresh = true;
     LuckgirlDescPanel::load();
 }
@@ -78,14 +76,8 @@ void LuckGirlPanel::load() {
 bool LuckGirlPanel::isCanFresh() { return canFresh; }
 void LuckGirlPanel::setCanFresh(bool on) { canFresh = on; }
 
-void LuckGirlPanel::open() {
-    if (s_open) return;
-    new LuckGirlPanel();
-}
-
 LuckGirlPanel::LuckGirlPanel()
-    : BasePanel(LAYOUT, 0, {"shop_goods/shop_goods", "panel_paper/panel_paper", "panel_dock/panel_dock"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"shop_goods/shop_goods", "panel_paper/panel_paper", "panel_dock/panel_dock"}) {
     LuckGirlSystem::setIsOpen(true);
     const auto fields = YYActivitySystem::paraFields(YYActivitySystem::LUCKGIRL);
     const auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
@@ -124,14 +116,7 @@ LuckGirlPanel::LuckGirlPanel()
     setText(at(right, "title_jiangchi"), lang("panel_luckgirl_txt_comment_6"));
     setText(at(right, "title_list"), lang("panel_luckgirl_txt_comment_7"));
     // The three text links answer the start of a touch.
-    const auto link = [this](engine::Node* n, std::function<void()> fn) {
-        if (!n) return;
-        n->setTouchEnabled(true);
-        n->setTouchHandler([g = guard(std::move(fn))](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) g();
-            return true;
-        });
-    };
+    const auto link = [this](engine::Node* n, std::function<void()> fn) { toolkit::onTouchBegan(n, guard(std::move(fn))); };
     link(at(up, "txt_shuoming_2"), [] { LuckgirlDescPanel::open(); });
     link(at(bottom, "txt_yulan_1"), [] { LuckgirlXiangqingPanel::open(YYActivitySystem::LUCKGIRL); });
     link(at(bottom, "txt_duihuan_1"), [] { LuckGirlSystem::DceGoddessRewardData(); });
@@ -139,12 +124,8 @@ LuckGirlPanel::LuckGirlPanel()
     initWheel();
     if (engine::Node* effect = at(bottom, "effect")) {
         const std::string base = std::string(Config::UI_PATH) + "panel_luckgirl/luck_btn";
-        auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
-                                                     "luck_btn_", 1, 16, BattleSystem::PLAYFRAMES());
-        if (anim.sprite && anim.animation) {
-            anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-            effect->addChild(anim.sprite);
-        }
+        if (auto glow = GlobalSystem::loopAnimationByPics(base, "luck_btn_", 16, BattleSystem::PLAYFRAMES()))
+            effect->addChild(glow);
     }
     SecondFresh();
     startTick();
@@ -231,17 +212,18 @@ void LuckGirlPanel::startIdle() {
 void LuckGirlPanel::stopIdle() { cancel(m_idle); }
 
 void LuckGirlPanel::setLuckGirlResoultIndex(int slotNumber) {
-    if (!s_open) return;
+    if (!instance()) return;
     // A slot beyond the wheel would never be reached: such an answer stops on the first slot.
-    s_open->m_result = slotNumber >= 1 && slotNumber <= SLOTS ? slotNumber : 1;
+    instance()->m_result = slotNumber >= 1 && slotNumber <= SLOTS ? slotNumber : 1;
 }
 
 void LuckGirlPanel::MoveToStart() {
-    if (!s_open) return;
+    LuckGirlPanel* p = instance();
+    if (!p) return;
     LoadingFrame_NoImg_Show();
-    s_open->m_running = true;
-    s_open->stopIdle();
-    s_open->runStep(1, 0);
+    p->m_running = true;
+    p->stopIdle();
+    p->runStep(1, 0);
 }
 
 // One step of the wheel run: laps 1 to 6 end with a dark step (slot 13 becomes 0); the last lap
@@ -297,8 +279,8 @@ void LuckGirlPanel::endRun(bool ten) {
 }
 
 void LuckGirlPanel::OpenTenStart() {
-    if (!s_open) return;
-    LuckGirlPanel* p = s_open;
+    LuckGirlPanel* p = instance();
+    if (!p) return;
     LoadingFrame_NoImg_Show();
     p->m_running = true;
     p->stopTick();
@@ -317,49 +299,50 @@ void LuckGirlPanel::OpenTenStart() {
 }
 
 void LuckGirlPanel::NormalStart() {
-    if (s_open) s_open->startIdle();
+    if (instance()) instance()->startIdle();
 }
 
 void LuckGirlPanel::TenOpenBack() {
-    if (s_open) s_open->startTick();
+    if (instance()) instance()->startTick();
 }
 
 void LuckGirlPanel::SetOnceBtnTouch(bool on) {
-    if (!s_open) return;
-    if (auto* b = dynamic_cast<engine::Button*>(at(s_open->getChild("left"), "btn_blue"))) b->setEnabled(on);
+    if (!instance()) return;
+    if (auto* b = dynamic_cast<engine::Button*>(at(instance()->getChild("left"), "btn_blue"))) b->setEnabled(on);
 }
 
 void LuckGirlPanel::SetTenBtnTouch(bool on) {
-    if (!s_open) return;
-    if (auto* b = dynamic_cast<engine::Button*>(at(s_open->getChild("left"), "btn_red"))) b->setEnabled(on);
+    if (!instance()) return;
+    if (auto* b = dynamic_cast<engine::Button*>(at(instance()->getChild("left"), "btn_red"))) b->setEnabled(on);
 }
 
 // --- per second, pool and feed -----------------------------------------------------------------
 
 void LuckGirlPanel::SecondFresh() {
-    if (!s_open) return;
-    engine::Node* up = s_open->getChild("up");
+    LuckGirlPanel* p = instance();
+    if (!p) return;
+    engine::Node* up = p->getChild("up");
     setText(at(up, "txt_gem"), std::to_string(PlayerOptData::getCash()));
     setText(at(up, "txt_last_time"), YYActivitySystem::drawTimeLeftText(YYActivitySystem::LUCKGIRL));
     const auto& pool = LuckGirlSystem::getPkgData();
     const long long last = pool ? pool->lastfreetime : 0;
     const long long wait = last + LuckGirlSystem::FREE_INTERVAL - PlayerOptData::getOldServerTime();
-    setText(at(s_open->getChild("left"), "txt_free"),
+    setText(at(p->getChild("left"), "txt_free"),
             LuckGirlSystem::freeReady() ? lang("panel_luckgirl_txt_comment_23") : GlobalSystem::formatDate(wait));
 }
 
 void LuckGirlPanel::RefreshCash(int poolnum) {
-    if (!s_open) return;
-    engine::Node* gem = at(s_open->getChild("right"), "txt_gem");
+    if (!instance()) return;
+    engine::Node* gem = at(instance()->getChild("right"), "txt_gem");
     setText(gem, std::to_string(poolnum));
     if (gem) gem->setScale(0.7f);
 }
 
-bool LuckGirlPanel::huadongisMove() { return s_open && s_open->m_feed && s_open->m_feed->isGliding(); }
+bool LuckGirlPanel::huadongisMove() { return instance() && instance()->m_feed && instance()->m_feed->isGliding(); }
 
 void LuckGirlPanel::addToList(const std::vector<LuckGirlSystem::Winner>& winners) {
-    if (!s_open) return;
-    LuckGirlPanel* p = s_open;
+    LuckGirlPanel* p = instance();
+    if (!p) return;
     p->m_refreshCount = 0;
     p->m_winners = winners;
     if (p->m_feed) {
@@ -369,55 +352,39 @@ void LuckGirlPanel::addToList(const std::vector<LuckGirlSystem::Winner>& winners
     engine::Node* huadong = p->getChild("huadong");
     if (!huadong) return;
     sizeListRegion(huadong);
-    List::Options o;
-    o.container = huadong;
-    o.direction = List::DIRECTION_V;
-    o.inertial = true;
-    o.max_display = 7;
-    o.donot_play = true;
-    o.item_width = kFeedWidth;
-    o.item_height = kFeedHeight;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(
-            "panel_luckgirl_rank_item", engine::Size{kFeedWidth, kFeedHeight},
-            [](LayoutLoader::Group& row, const std::any& record, int) {
-                const auto* w = std::any_cast<LuckGirlSystem::Winner>(&record);
-                engine::Node* holder = at(&row, "txt_rank");
-                if (!w || !holder) return;
-                holder->removeAllChildren();
-                auto block = ColorLabel::create(240, 45, 16);
-                const std::string font(Config::RES_FONT_UI_PATH);
-                block->addString(std::to_string(w->region), font, kWhite);
-                block->addString(lang("panel_luckgirl_txt_comment_26"), font, kWhite);
-                block->addString(w->name, font, kBlue);
-                block->addString(lang("panel_luckgirl_txt_comment_27"), font, kWhite);
-                if (w->drop.type == Constants::DROP_TYPE_CASH) {
-                    block->addString(lang("panel_luckgirl_txt_comment_28"), font, kWhite);
-                    block->addString(std::to_string(w->drop.id) + "%", font, kGold);
-                    block->addString(lang("panel_luckgirl_txt_comment_39"), font, kWhite);
-                    block->addString(std::to_string(w->drop.count), font, kGold);
-                    block->addString(lang("panel_luckgirl_txt_comment_29"), font, kWhite);
-                } else {
-                    block->addString(lang("panel_luckgirl_txt_comment_35"), font, kWhite);
-                    const PartRow* part = PartDataLib::getPartById(w->drop.id);
-                    const auto colour = part ? QualitySystem::getColorByQuality(part->quality) : std::nullopt;
-                    block->addString(part ? part->name : std::string(), font, colour.value_or(kWhite));
-                }
-                const std::tm t = localOf(w->tiem);
-                const std::string minutes = (t.tm_min < 10 ? "0" : "") + std::to_string(t.tm_min);
-                block->addString("   " + std::to_string(t.tm_hour) + lang("panel_luckgirl_txt_comment_33") + minutes, font,
-                                 kWhite);
-                block->layer()->setName("rank_text");
-                holder->addChild(block->layer());
-            });
-    };
-    o.get_data = [p](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(p->m_winners.size()); ++i)
-            out.emplace_back(p->m_winners[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
-    o.get_data_count = [p] { return static_cast<int>(p->m_winners.size()); };
+    List::Options o = RewardCell::rowList(
+        huadong, "panel_luckgirl_rank_item", {kFeedWidth, kFeedHeight}, 7,
+        [](LayoutLoader::Group& row, const std::any& record, int) {
+            const auto* w = std::any_cast<LuckGirlSystem::Winner>(&record);
+            engine::Node* holder = at(&row, "txt_rank");
+            if (!w || !holder) return;
+            holder->removeAllChildren();
+            auto block = ColorLabel::create(240, 45, 16);
+            const std::string font(Config::RES_FONT_UI_PATH);
+            block->addString(std::to_string(w->region), font, kWhite);
+            block->addString(lang("panel_luckgirl_txt_comment_26"), font, kWhite);
+            block->addString(w->name, font, kBlue);
+            block->addString(lang("panel_luckgirl_txt_comment_27"), font, kWhite);
+            if (w->drop.type == Constants::DROP_TYPE_CASH) {
+                block->addString(lang("panel_luckgirl_txt_comment_28"), font, kWhite);
+                block->addString(std::to_string(w->drop.id) + "%", font, kGold);
+                block->addString(lang("panel_luckgirl_txt_comment_39"), font, kWhite);
+                block->addString(std::to_string(w->drop.count), font, kGold);
+                block->addString(lang("panel_luckgirl_txt_comment_29"), font, kWhite);
+            } else {
+                block->addString(lang("panel_luckgirl_txt_comment_35"), font, kWhite);
+                const PartRow* part = PartDataLib::getPartById(w->drop.id);
+                const auto colour = part ? QualitySystem::getColorByQuality(part->quality) : std::nullopt;
+                block->addString(part ? part->name : std::string(), font, colour.value_or(kWhite));
+            }
+            const std::tm t = localOf(w->tiem);
+            const std::string minutes = (t.tm_min < 10 ? "0" : "") + std::to_string(t.tm_min);
+            block->addString("   " + std::to_string(t.tm_hour) + lang("panel_luckgirl_txt_comment_33") + minutes, font,
+                             kWhite);
+            block->layer()->setName("rank_text");
+            holder->addChild(block->layer());
+        });
+    listEntries(o, [p] { return &p->m_winners; });
     o.onTap = [](ListItem&, int, float, float) {};
     p->m_feed = List::create(o);
 }
@@ -426,7 +393,7 @@ void LuckGirlPanel::Wind_Words(int code) {
     const char* key = code == 1 ? "panel_luckgirl_txt_comment_24"
                       : code == 2 || code == LuckGirlSystem::SHORT_OF_DIAMONDS ? "panel_luckgirl_txt_comment_25"
                                                                                : nullptr;
-    if (key) GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+    if (key) GlobalSystem::toastKey(key);
 }
 
 void LuckGirlPanel::closePanel() {
@@ -441,29 +408,16 @@ void LuckGirlPanel::closePanel() {
     if (m_feed) m_feed->destory();
     m_feed.reset();
     m_winners.clear();
-    if (s_open == this) s_open = nullptr;
     LuckGirlSystem::setIsOpen(false);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the rules popup ---------------------------------------------------------------------------
 
-void LuckgirlDescPanel::open() {
-    if (s_open) return;
-    new LuckgirlDescPanel();
-}
-
 LuckgirlDescPanel::LuckgirlDescPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("comment_title"), lang("panel_luckgirl_desc_title"));
     for (int i = 1; i <= 6; ++i)
         setText(need("txt_comment_" + std::to_string(i)), lang("panel_luckgirl_desc_" + std::to_string(i)));
-}
-
-void LuckgirlDescPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

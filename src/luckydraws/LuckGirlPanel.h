@@ -6,21 +6,20 @@
 
 #include "engine/Scheduler.h"
 #include "luckydraws/LuckGirlSystem.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
 
 class List;
 
-class LuckGirlPanel : public BasePanel {
+class LuckGirlPanel : public SinglePanel<LuckGirlPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_luckgirl";
     static constexpr int SLOTS = 12;
     static void load();
-    static void open();
-    static LuckGirlPanel* instance() { return s_open; }
-    static bool isOpen() { return s_open != nullptr; }
+    static void open() { openOne(); }
+    static bool isOpen() { return instance() != nullptr; }
     // The refresh permission: while false pool replies are kept, not shown.
     static bool isCanFresh();
     static void setCanFresh(bool on);
@@ -45,6 +44,7 @@ public:
     List* feed() const { return m_feed.get(); }
 
 private:
+    friend SinglePanel;
     LuckGirlPanel();
     void initWheel();
     void tick();
@@ -57,7 +57,6 @@ private:
     void playGoddess();
     void showAllLights(bool on);
 
-    static LuckGirlPanel* s_open;
     std::shared_ptr<List> m_feed;
     std::vector<LuckGirlSystem::Winner> m_winners;
     int m_lit = 1;
@@ -67,15 +66,12 @@ private:
     engine::Scheduler::Handle m_tick = 0, m_idle = 0, m_count = 0, m_step = 0;
 };
 
-class LuckgirlDescPanel : public BasePanel {
+class LuckgirlDescPanel : public SinglePanel<LuckgirlDescPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_luckgirl_desc";
-    static void load() { s_open = nullptr; }
-    static void open();
-    static LuckgirlDescPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     LuckgirlDescPanel();
-    static LuckgirlDescPanel* s_open;
 };

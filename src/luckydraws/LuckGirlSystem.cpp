@@ -55,7 +55,7 @@ void busy() {
 }
 
 void onPool(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseLuckyGoddessData*>(&m);
+    const auto* msg = as<DseLuckyGoddessData>(m);
     if (!msg) return;
     Pool pool = poolOf(*msg);
     State& s = st();
@@ -73,7 +73,7 @@ void onPool(google::protobuf::Message& m) {
 }
 
 void onFree(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseLuckyGoddessForFree*>(&m);
+    const auto* msg = as<DseLuckyGoddessForFree>(m);
     LoadingFrame_NoImg_Hide();
     if (!msg) return;
     if (msg->res() != 0) return LuckGirlPanel::Wind_Words(msg->res());
@@ -82,7 +82,7 @@ void onFree(google::protobuf::Message& m) {
 }
 
 void onCharge(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseLuckyGoddnessForCharge*>(&m);
+    const auto* msg = as<DseLuckyGoddnessForCharge>(m);
     LoadingFrame_NoImg_Hide();
     if (!msg) return;
     if (msg->result() != 0) return LuckGirlPanel::Wind_Words(msg->result());
@@ -95,7 +95,7 @@ void onCharge(google::protobuf::Message& m) {
 }
 
 void onRewardData(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseGoddessRewardData*>(&m);
+    const auto* msg = as<DseGoddessRewardData>(m);
     LoadingFrame_NoImg_Hide();
     if (!msg) return;
     setRewardData(*msg);
@@ -103,7 +103,7 @@ void onRewardData(google::protobuf::Message& m) {
 }
 
 void onReward(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseGoddessReward*>(&m);
+    const auto* msg = as<DseGoddessReward>(m);
     LoadingFrame_NoImg_Hide();
     if (!msg) return;
     LuckgirlRewardPanel::wind(msg->res());

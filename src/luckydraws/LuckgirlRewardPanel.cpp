@@ -1,6 +1,5 @@
 #include "luckydraws/LuckgirlRewardPanel.h"
 
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -12,23 +11,18 @@
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LadyLuckDataLib.h"
 #include "luckydraws/LuckGirlSystem.h"
-#include "medals/DecorationInfoPanel.h"
-#include "medals/MedalTables.h"
+#include "luckydraws/RewardCell.h"
 #include "player/ClientDropDataLib.h"
 #include "player/ItemDataLib.h"
-#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
-#include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-LuckgirlRewardPanel* LuckgirlRewardPanel::s_open = nullptr;
-LuckgirlXiangqingPanel* LuckgirlXiangqingPanel::s_open = nullptr;
 
 namespace {
 
@@ -57,41 +51,17 @@ void fillReward(engine::Node* item, const RewardView::View& v) {
     if (v.count != 1) setText(at(count, "txt_num"), std::to_string(v.count));
 }
 
-// What touching a card's reward shows: the ship of a blueprint, an item, a medal.
-void showReward(int type, int item, int count) {
-    switch (type) {
-        case Constants::DROP_TYPE_PAPER:
-        case Constants::DROP_TYPE_PAPERPIECE:
-            if (const PaperRow* paper = PaperDataLib::getDataByPaperId(item)) ShopSpyShipDitlPanel::open(paper->shipId);
-            break;
-        case Constants::DROP_TYPE_ITEM: BagChestOpenPanel::open({RewardRecord{type, item, count}}, false, 0, 2); break;
-        case Constants::DROP_TYPE_XUNZHANG:
-            if (auto medal = MedalDecDataLib::getDataById(item)) {
-                medal->lvl = 1;
-                DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
-            }
-            break;
-        default: break;
-    }
-}
-
 }  // namespace
 
 void LuckgirlRewardPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     LuckgirlXiangqingPanel::load();
 }
 
-void LuckgirlRewardPanel::open() {
-    if (s_open) return;
-    new LuckgirlRewardPanel();
-}
-
 LuckgirlRewardPanel::LuckgirlRewardPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 {"panel_guard_oilfield/panel_guard_oilfield", "w_tanbao_xiangqing/w_tanbao_xiangqing",
                  "panel_decoration/dec_item_icon"}) {
-    s_open = this;
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("txt_title"), lang("panel_luckgirl_reward_1"));
     std::string counts;
@@ -110,26 +80,18 @@ LuckgirlRewardPanel::LuckgirlRewardPanel()
             setButtonEnabled(claim, true);
             onClicked(claim, [rowId = row.id] { LuckGirlSystem::DceGoddessReward(rowId); });
         }
-        if (item) {
-            item->setTouchEnabled(true);
-            item->setTouchHandler([g = guard([type = row.type, it = row.item, c = row.count] { showReward(type, it, c); })](
-                                      engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled &&
-                    self.cascadeBoundingBox().containsPoint(t.location))
-                    g();
-                return true;
-            });
-        }
+        toolkit::onTapped(item, guard([type = row.type, it = row.item, c = row.count] { RewardCell::showDetail(type, it, c); }));
     }
     update();
 }
 
 void LuckgirlRewardPanel::update() {
-    if (!s_open) return;
-    setText(s_open->getChild("txt_jifen"), lang("panel_luckgirl_reward_4", LuckGirlSystem::points()));
+    LuckgirlRewardPanel* p = instance();
+    if (!p) return;
+    setText(p->getChild("txt_jifen"), lang("panel_luckgirl_reward_4", LuckGirlSystem::points()));
     for (int id : LuckGirlSystem::rewardlist()) {
         if (id < 1 || id > kCards) continue;
-        engine::Node* btn = at(s_open->getChild("item_" + std::to_string(id)), "btn");
+        engine::Node* btn = at(p->getChild("item_" + std::to_string(id)), "btn");
         setButtonEnabled(at(btn, "btn_red"), false);
         setText(at(btn, "txt_name"), lang("panel_luckgirl_reward_7"));
     }
@@ -140,13 +102,7 @@ void LuckgirlRewardPanel::wind(int res) {
                                             "panel_luckgirl_reward_10", "panel_luckgirl_reward_11"};
     if (res < 0 || res > 3) return;
     if (res == 0) update();
-    GlobalSystem::Wind_Words(nullptr, lang(kKeys[res]), 255, 255, 255);
-}
-
-void LuckgirlRewardPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    GlobalSystem::toastKey(kKeys[res]);
 }
 
 // --- the reward-pool detail screen -------------------------------------------------------------
@@ -172,20 +128,14 @@ std::vector<LuckgirlXiangqingPanel::Entry> LuckgirlXiangqingPanel::entriesOf(int
     return out;
 }
 
-void LuckgirlXiangqingPanel::open(int activityIndex) {
-    if (s_open) return;
-    new LuckgirlXiangqingPanel(activityIndex);
-}
-
 LuckgirlXiangqingPanel::LuckgirlXiangqingPanel(int activityIndex)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 activityIndex == 18
                     ? std::vector<std::string>{"panel_game_over/panel_game_over", "shop_goods/shop_goods",
                                                "main_world_rank/main_world_rank", "w_tanbao_xiangqing/w_tanbao_xiangqing"}
                     : std::vector<std::string>{"panel_game_over/panel_game_over", "shop_goods/shop_goods",
                                                "main_world_rank/main_world_rank", "w_tanbao_xiangqing/w_tanbao_xiangqing",
                                                "panel_decoration/dec_item_icon"}) {
-    s_open = this;
     onClicked(need<engine::Button>("close"), [this] { onCloseBtnClicked(); });
     setText(need("txt_title"), lang("panel_tanbao_xiangqing_txt_title"));
     const auto fields = YYActivitySystem::paraFields(activityIndex);
@@ -196,52 +146,37 @@ LuckgirlXiangqingPanel::LuckgirlXiangqingPanel(int activityIndex)
     if (!huadong) return;
     sizeListRegion(huadong);
     const auto rows = [this] { return static_cast<int>((m_entries.size() + PER_ROW - 1) / PER_ROW); };
-    List::Options o;
-    o.container = huadong;
-    o.direction = List::DIRECTION_V;
-    o.inertial = true;
-    o.max_display = 4;
-    o.donot_play = true;
-    o.item_width = kRowWidth;
-    o.item_height = kRowHeight;
-    o.onTap = [](ListItem&, int, float, float) {};
-    o.create_item_func = [this] {
-        return std::make_shared<LayoutCell>(
-            "luckgirl_xiangqing_item", engine::Size{kRowWidth, kRowHeight},
-            [this](LayoutLoader::Group& row, const std::any& record, int) {
-                const int* line = std::any_cast<int>(&record);
-                if (!line) return;
-                engine::Node* mid = at(&row, "mid");
-                for (int c = 1; c <= PER_ROW; ++c) {
-                    engine::Node* cell = at(mid, "item_" + std::to_string(c));
-                    const std::size_t k = static_cast<std::size_t>((*line - 1) * PER_ROW + c - 1);
-                    show(cell, k < m_entries.size());
-                    if (k >= m_entries.size() || !cell) continue;
-                    const Entry& e = m_entries[k];
-                    fillReward(cell, e.view);
-                    engine::Node* img = at(cell, "item_img");
-                    if (e.view.type == Constants::DROP_TYPE_CASH && img) {
-                        auto corner = FileManager::loadImg("#luckgirl_conner_red.png");
-                        if (corner.sprite) {
-                            corner->setName("luck_corner");
-                            img->addChild(corner.sprite);
-                        }
-                        auto pct = LayoutLoader::ShadowLabel::create(std::to_string(e.view.amount) + "%",
-                                                                     std::string(Config::RES_FONT_UI_PATH), 16, {60, 20},
-                                                                     engine::TextAlign::Center);
-                        pct->setName("luck_percent");
-                        pct->setColor(kGold);
-                        img->addChild(pct);
+    List::Options o = RewardCell::rowList(
+        huadong, "luckgirl_xiangqing_item", {kRowWidth, kRowHeight}, 4,
+        [this](LayoutLoader::Group& row, const std::any& record, int) {
+            const int* line = std::any_cast<int>(&record);
+            if (!line) return;
+            engine::Node* mid = at(&row, "mid");
+            for (int c = 1; c <= PER_ROW; ++c) {
+                engine::Node* cell = at(mid, "item_" + std::to_string(c));
+                const std::size_t k = static_cast<std::size_t>((*line - 1) * PER_ROW + c - 1);
+                show(cell, k < m_entries.size());
+                if (k >= m_entries.size() || !cell) continue;
+                const Entry& e = m_entries[k];
+                fillReward(cell, e.view);
+                engine::Node* img = at(cell, "item_img");
+                if (e.view.type == Constants::DROP_TYPE_CASH && img) {
+                    auto corner = FileManager::loadImg("#luckgirl_conner_red.png");
+                    if (corner.sprite) {
+                        corner->setName("luck_corner");
+                        img->addChild(corner.sprite);
                     }
+                    auto pct = LayoutLoader::ShadowLabel::create(std::to_string(e.view.amount) + "%",
+                                                                 std::string(Config::RES_FONT_UI_PATH), 16, {60, 20},
+                                                                 engine::TextAlign::Center);
+                    pct->setName("luck_percent");
+                    pct->setColor(kGold);
+                    img->addChild(pct);
                 }
-            });
-    };
-    o.get_data = [rows](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = std::max(from, 1); i <= to && i <= rows(); ++i) out.emplace_back(i);
-        return out;
-    };
-    o.get_data_count = rows;
+            }
+        });
+    o.onTap = [](ListItem&, int, float, float) {};
+    listNumbers(o, rows);
     m_list = List::create(o);
 }
 
@@ -250,6 +185,5 @@ void LuckgirlXiangqingPanel::closePanel() {
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* h = getChild("huadong_1")) h->removeAllChildren();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -4,31 +4,29 @@
 // first (opened by the wheel screen for activity 16 and by the Christmas tree for 18).
 
 #include "player/ItemsShowPanel.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
 
 class List;
 
-class LuckgirlRewardPanel : public BasePanel {
+class LuckgirlRewardPanel : public SinglePanel<LuckgirlRewardPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_luckgirl_reward";
     static void load();
-    static void open();
-    static LuckgirlRewardPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // Points and claimed cards; nothing while closed.
     static void update();
     // The claim result: 0 refreshes and toasts, 1 to 3 their toasts.
     static void wind(int res);
-    void closePanel() override;
 
 private:
+    friend SinglePanel;
     LuckgirlRewardPanel();
-    static LuckgirlRewardPanel* s_open;
 };
 
-class LuckgirlXiangqingPanel : public BasePanel {
+class LuckgirlXiangqingPanel : public SinglePanel<LuckgirlXiangqingPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_luckgirl_xiangqing";
     static constexpr int PER_ROW = 5;
@@ -37,9 +35,7 @@ public:
         int pos = 0;  // index of the table row
         int id = 0;   // pool of that row
     };
-    static void load() { s_open = nullptr; }
-    static void open(int activityIndex);
-    static LuckgirlXiangqingPanel* instance() { return s_open; }
+    static void open(int activityIndex) { openOne(activityIndex); }
     void onCloseBtnClicked() { closePanel(); }
     void closePanel() override;
     const std::vector<Entry>& entries() const { return m_entries; }
@@ -49,8 +45,8 @@ public:
     List* list() const { return m_list.get(); }
 
 private:
+    friend SinglePanel;
     explicit LuckgirlXiangqingPanel(int activityIndex);
-    static LuckgirlXiangqingPanel* s_open;
     std::vector<Entry> m_entries;
     std::shared_ptr<List> m_list;
 };

@@ -11,20 +11,11 @@ LuckyWheelRewardRow::LuckyWheelRewardRow(const LibraryManager::Fields& f, const 
 
 namespace LuckyWheelRewardDataLib {
 
-namespace {
-DataTable<LuckyWheelRewardRow>& table() {
-    static DataTable<LuckyWheelRewardRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<LuckyWheelRewardRow, "LuckyWheelReward.txt">;
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("LuckyWheelReward.txt", processData);
-}
-
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const LuckyWheelRewardRow* getDataByid(int id) { return table().find(id); }
-const std::map<int, LuckyWheelRewardRow>& getDataList() { return table().rows(); }
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const LuckyWheelRewardRow* getDataByid(int id) { return Table::find(id); }
+const std::map<int, LuckyWheelRewardRow>& getDataList() { return Table::rows(); }
 
 }  // namespace LuckyWheelRewardDataLib

@@ -4,6 +4,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
+#include "luckydraws/RewardCell.h"
 #include "player/GiftDataLib.h"
 #include "toolkit/QualitySystem.h"
 #include "welfare/ActivityPanel.h"
@@ -65,18 +66,9 @@ std::shared_ptr<List> makeList(engine::Node* container, std::vector<const Consum
     if (!container) return nullptr;
     sizeListRegion(container);
     auto data = std::make_shared<std::vector<const ConsumptionexchangeRow*>>(std::move(rows));
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.item_width = WIDTH;
-    o.item_height = HEIGHT;
-    o.max_display = 9;
-    o.inertial = true;
-    o.donot_play = true;
     const char* layout = style == Style::Tanbao ? TANBAO_ROW : LIMIT_ROW;
-    o.create_item_func = [layout, style] {
-        return std::make_shared<LayoutCell>(layout, engine::Size{WIDTH, HEIGHT},
-                                            [style](LayoutLoader::Group& row, const std::any& rec, int index) {
+    List::Options o = RewardCell::rowList(
+        container, layout, {WIDTH, HEIGHT}, 9, [style](LayoutLoader::Group& row, const std::any& rec, int index) {
             const auto* r = std::any_cast<const ConsumptionexchangeRow*>(&rec);
             if (!r) return;
             drawPlace(row, index, style);
@@ -88,13 +80,7 @@ std::shared_ptr<List> makeList(engine::Node* container, std::vector<const Consum
                 holder->addChild(line->layer());
             }
         });
-    };
-    o.get_data_count = [data] { return static_cast<int>(data->size()); };
-    o.get_data = [data](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = from; i <= to && i <= static_cast<int>(data->size()); ++i) out.emplace_back((*data)[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
+    listEntries(o, [data] { return data.get(); });
     return List::create(o);
 }
 

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "channels/VipPayPanel.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
+#include "frame/Constants.h"
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
+#include "medals/DecorationInfoPanel.h"
+#include "medals/MedalTables.h"
+#include "parts/PartsDetailPanel.h"
+#include "parts/PartsOptData.h"
+#include "player/ItemsShowPanel.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
+#include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
 
@@ -32,7 +41,7 @@ std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d) {
     return img.sprite;
 }
 
-void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
+void putIcon(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
     if (!holder) return;
     holder->removeAllChildren();
     if (d.quality > 0)
@@ -41,7 +50,11 @@ void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
             holder->addChild(back);
         }
     holder->addChild(icon(d));
-    if (d.ispieces) {
+}
+
+void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
+    putIcon(holder, d);
+    if (holder && d.ispieces) {
         auto mark = FileManager::loadImg("fight_slice" + std::string(Config::RES_FORMAT));
         ShipViews::sizePlaceholder(mark.get(), {40, 40});
         holder->addChild(mark.sprite);
@@ -71,7 +84,50 @@ void centred(engine::Node* holder, float width, float height, float fontSize,
     holder->addChild(block->layer());
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
+void showDetail(int type, int id, int count, bool parts) {
+    namespace C = Constants;
+    switch (type) {
+    case C::DROP_TYPE_PAPER:
+    case C::DROP_TYPE_PAPERPIECE:
+        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(id)) ShopSpyShipDitlPanel::open(paper->shipId);
+        break;
+    case C::DROP_TYPE_ITEM: BagChestOpenPanel::open({{C::DROP_TYPE_ITEM, id, count}}, false, 0, 2); break;
+    case C::DROP_TYPE_XUNZHANG:
+        if (auto medal = MedalDecDataLib::getDataById(id)) {
+            medal->lvl = 1;
+            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
+        }
+        break;
+    case C::DROP_TYPE_PARTS:
+        if (!parts) break;
+        if (auto part = PartsOptData::preview(id)) PartsDetailPanel::open(part, nullptr, 2, 1, 1);
+        break;
+    default: break;
+    }
+}
+
+void wireRecharge(BasePanel& panel, engine::Node* group, const std::string& caption) {
+    toolkit::setCaption(group, caption);
+    panel.onClicked(toolkit::findWidget<engine::Button>(group, "btn_red"), [&panel] {
+        panel.closePanel();
+        VipPayPanel::open();
+    });
+}
+
+List::Options rowList(engine::Node* container, const std::string& row, engine::Size size, int max,
+                      ShipViews::LayoutCell::Draw draw) {
+    List::Options o;
+    o.container = container;
+    o.direction = List::DIRECTION_V;
+    o.item_width = size.width;
+    o.item_height = size.height;
+    o.max_display = max;
+    o.donot_play = true;
+    o.create_item_func = [row, size, draw = std::move(draw)] {
+        return std::make_shared<ShipViews::LayoutCell>(row, size, draw);
+    };
+    return o;
+}
 
 void setEnabled(engine::Node* button, bool on, const std::string& disabledImage) {
     auto* b = dynamic_cast<engine::Button*>(button);

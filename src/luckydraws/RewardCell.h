@@ -4,6 +4,8 @@
 // parts, the piece mark on part pieces) and the count badge, hidden for a count of 1. Each draw
 // replaces what the cell showed.
 
+#include "ships/ShipViews.h"
+#include "toolkit/List.h"
 #include "welfare/ActivityPanel.h"
 
 #include "engine/Node.h"
@@ -18,14 +20,26 @@ namespace RewardCell {
 // The icon of a descriptor: its own path when loc, else from the icon folder.
 std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d);
 // The quality frame and the icon in the holder, emptied first.
+void putIcon(engine::Node* holder, const ActivityPanel::ItemDisplay& d);
+// The same with the piece mark on part pieces.
 void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d);
 void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d);
 // A block of coloured runs in the font size, centred on the holder (emptied first); it wraps at
 // the width.
 void centred(engine::Node* holder, float width, float height, float fontSize,
              const std::vector<std::pair<std::string, engine::Color3B>>& runs);
-// A toast, white, on the alert layer.
-void toast(const std::string& text);
+// What touching a reward's picture opens: the ship card of a blueprint or a blueprint piece, the
+// contents of an item (of that count), the medal at level 1 and, with parts, the part's detail.
+// Other kinds open nothing.
+void showDetail(int type, int id, int count, bool parts = false);
+// The recharge button group of a screen: its caption, and its "btn_red" closes the screen and
+// opens the recharge screen.
+void wireRecharge(BasePanel& panel, engine::Node* group, const std::string& caption);
+// The options of a vertical list in the container whose cells are the row layout, of the size,
+// each drawn by draw when bound: max of them built at first, no entry animation. The screen adds
+// its data and its other options.
+List::Options rowList(engine::Node* container, const std::string& row, engine::Size size, int max,
+                      ShipViews::LayoutCell::Draw draw);
 // A tab or state button of the draws: enabled or not, with the disabled picture of its screen.
 void setEnabled(engine::Node* button, bool on, const std::string& disabledImage);
 

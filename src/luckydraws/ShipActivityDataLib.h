@@ -2,21 +2,12 @@
 // The featured warships of the limited-time ship draw ("shipActivityData.txt"), also read by the
 // treasure hunt for its title, picture and rank rewards.
 
-#include "frame/LibraryManager.h"
+#include "luckydraws/FeaturedDrawRow.h"
 
 #include <map>
 #include <string>
 
-struct ShipActivityRow {
-    ShipActivityRow(const LibraryManager::Fields& fields, const std::string& table);
-    int key = 0;
-    int id = 0;
-    int shipid = 0;
-    std::string shipicon;
-    std::string titleicon;
-    int rankstart = 0;     // first rank-reward row of "Consumptionexchange.txt"
-    std::string shipname;  // the locale text of column 6
-};
+using ShipActivityRow = FeaturedDrawRow;
 
 namespace ShipActivityDataLib {
 void load();

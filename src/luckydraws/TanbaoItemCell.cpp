@@ -2,26 +2,26 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
+#include "luckydraws/RewardCell.h"
+
+#include "common.pb.h"
 
 namespace TanbaoItemCell {
 
 using namespace ShipViews;
 
+std::vector<Entry> entriesOf(const RankPlayerList& list) {
+    std::vector<Entry> out;
+    for (const RankPlayer& p : list.list()) out.push_back({p.name(), p.rank(), p.score()});
+    return out;
+}
+
 std::shared_ptr<List> makeList(engine::Node* container, std::function<const std::vector<Entry>&()> data, int badges,
                                std::string countKey) {
     if (!container || !data) return nullptr;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.item_width = WIDTH;
-    o.item_height = HEIGHT;
-    o.max_display = 7;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [badges, countKey] {
-        return std::make_shared<LayoutCell>(LAYOUT, engine::Size{WIDTH, HEIGHT},
-                                            [badges, countKey](LayoutLoader::Group& row, const std::any& rec, int) {
+    List::Options o = RewardCell::rowList(
+        container, LAYOUT, {WIDTH, HEIGHT}, 7, [badges, countKey](LayoutLoader::Group& row, const std::any& rec, int) {
             const auto* e = std::any_cast<Entry>(&rec);
             if (!e) return;
             setText(&row, "player_name", e->name);
@@ -39,15 +39,7 @@ std::shared_ptr<List> makeList(engine::Node* container, std::function<const std:
             }
             setText(&row, "count", Config_LocaleText::lang(countKey, e->score));
         });
-    };
-    o.get_data_count = [data] { return static_cast<int>(data().size()); };
-    o.get_data = [data](int from, int to) {
-        std::vector<std::any> out;
-        const auto& list = data();
-        for (int i = from; i <= to && i <= static_cast<int>(list.size()); ++i)
-            out.emplace_back(list[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
+    listEntries(o, [data] { return &data(); });
     return List::create(o);
 }
 

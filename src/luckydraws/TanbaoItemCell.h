@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class RankPlayerList;
+
 namespace TanbaoItemCell {
 
 inline constexpr const char* LAYOUT = "panel_tanbaoitem";
@@ -20,6 +22,9 @@ struct Entry {
     int rank = 0;
     int score = 0;
 };
+
+// The copies of a ranking's entries, in its order.
+std::vector<Entry> entriesOf(const RankPlayerList& list);
 
 // badges: how many top places show a badge (3 for the treasure hunt, 2 for the limited draws);
 // countKey: the locale key of the score line.

@@ -123,17 +123,8 @@ void wireButtons(BasePanel& panel, const char* againGroup, const char* againButt
 
 }  // namespace
 
-TanbaoOpenOnePanel* TanbaoOpenOnePanel::s_open = nullptr;
-TanbaoOpenTenPanel* TanbaoOpenTenPanel::s_open = nullptr;
-
-void TanbaoOpenOnePanel::open(const std::vector<TanbaoSystem::Reward>& rewards) {
-    if (s_open) return;
-    new TanbaoOpenOnePanel(rewards);
-}
-
 TanbaoOpenOnePanel::TanbaoOpenOnePanel(const std::vector<TanbaoSystem::Reward>& rewards)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_game_over/panel_game_over", "w_tanbao_open_one/w_tanbao_open_one"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_game_over/panel_game_over", "w_tanbao_open_one/w_tanbao_open_one"}) {
     setText(need("txt_name"), lang("panel_tanbao_ten_title"));
     wireButtons(*this, "btn_one", "btn_blue", "panel_tanbao_btn_oncemore", TanbaoSystem::OnceTanbao);
     std::vector<Row> entries;
@@ -157,20 +148,13 @@ TanbaoOpenOnePanel::TanbaoOpenOnePanel(const std::vector<TanbaoSystem::Reward>& 
 
 void TanbaoOpenOnePanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    BasePanel::closePanel();
-}
-
-void TanbaoOpenTenPanel::open(const std::vector<TanbaoSystem::Reward>& rewards) {
-    if (s_open) return;
-    new TanbaoOpenTenPanel(rewards);
+    SinglePanel::closePanel();
 }
 
 TanbaoOpenTenPanel::TanbaoOpenTenPanel(const std::vector<TanbaoSystem::Reward>& rewards)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                 {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "w_tanbao_open_ten/w_tanbao_open_ten"}) {
-    s_open = this;
     setText(need("txt_name"), lang("panel_tanbao_ten_title"));
     wireButtons(*this, "btn_rebuy", "btn_blue", "panel_tanbao_btn_tenmore", TanbaoSystem::TenTanbao);
     std::vector<ActivityPanel::ItemDisplay> shown;
@@ -200,7 +184,6 @@ TanbaoOpenTenPanel::TanbaoOpenTenPanel(const std::vector<TanbaoSystem::Reward>& 
 
 void TanbaoOpenTenPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -4,42 +4,38 @@
 // hunt once more.
 
 #include "luckydraws/TanbaoSystem.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <vector>
 
-class TanbaoOpenOnePanel : public BasePanel {
+class TanbaoOpenOnePanel : public SinglePanel<TanbaoOpenOnePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_tanbao_open_one";
     static constexpr const char* ROW = "tanbao_open_one_item";
     static constexpr float ROW_HEIGHT = 110;
-    static void load() { s_open = nullptr; }
-    static void open(const std::vector<TanbaoSystem::Reward>& rewards);
-    static TanbaoOpenOnePanel* instance() { return s_open; }
+    static void open(const std::vector<TanbaoSystem::Reward>& rewards) { openOne(rewards); }
     // The rows shown: rewards of the kinds this screen describes, in order.
     int rows() const { return m_rows; }
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     explicit TanbaoOpenOnePanel(const std::vector<TanbaoSystem::Reward>& rewards);
-    static TanbaoOpenOnePanel* s_open;
     int m_rows = 0;
 };
 
-class TanbaoOpenTenPanel : public BasePanel {
+class TanbaoOpenTenPanel : public SinglePanel<TanbaoOpenTenPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_tanbao_open_ten";
     static constexpr const char* ROW = "tanbao_open_ten_item";
     static constexpr float ROW_HEIGHT = 130;
     static constexpr float ROW_GAP = 10;
-    static void load() { s_open = nullptr; }
-    static void open(const std::vector<TanbaoSystem::Reward>& rewards);
-    static TanbaoOpenTenPanel* instance() { return s_open; }
+    static void open(const std::vector<TanbaoSystem::Reward>& rewards) { openOne(rewards); }
     int rows() const { return m_rows; }
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     explicit TanbaoOpenTenPanel(const std::vector<TanbaoSystem::Reward>& rewards);
-    static TanbaoOpenTenPanel* s_open;
     int m_rows = 0;
 };

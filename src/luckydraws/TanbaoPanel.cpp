@@ -8,6 +8,7 @@
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
+#include "frame/Toasts.h"
 #include "luckydraws/RewardCell.h"
 #include "luckydraws/ShipActivityDataLib.h"
 #include "luckydraws/TanbaoItemCell.h"
@@ -51,17 +52,10 @@ void line(engine::Node* holder, const std::vector<std::pair<std::string, engine:
 
 }  // namespace
 
-TanbaoPanel* TanbaoPanel::s_open = nullptr;
-
 void TanbaoPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     counters() = {};
     shownRanks().clear();
-}
-
-void TanbaoPanel::open() {
-    if (s_open) return;
-    new TanbaoPanel();
 }
 
 void TanbaoPanel::setValue(int costfreeTimes, int totalcount) { counters() = {costfreeTimes, totalcount}; }
@@ -70,8 +64,7 @@ int TanbaoPanel::totalCount() { return counters().total; }
 
 std::string TanbaoPanel::field(std::size_t n) const { return n >= 1 && n <= m_para.size() ? m_para[n - 1] : ""; }
 
-TanbaoPanel::TanbaoPanel() : BasePanel(LAYOUT, 0, {"marine_item/marine_item", "w_tanbao/w_tanbao"}) {
-    s_open = this;
+TanbaoPanel::TanbaoPanel() : SinglePanel(LAYOUT, 0, {"marine_item/marine_item", "w_tanbao/w_tanbao"}) {
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::TANBAO);
     if (record) m_para = YYActivitySystem::splitPara(record->para);
 
@@ -86,7 +79,7 @@ TanbaoPanel::TanbaoPanel() : BasePanel(LAYOUT, 0, {"marine_item/marine_item", "w
         }
     }
     setText(need("comment_1"), lang("panel_tanbao_title_comment_1"));
-    setText(need("comment_2"), ship ? ship->shipname : "");
+    setText(need("comment_2"), ship ? ship->name : "");
     setText(need("comment_3"), lang("panel_tanbao_title_comment_3"));
     line(need("activity_time"), {{lang("panel_tanbao_comment_1"), {255, 255, 255}},
                                  {record ? YYActivitySystem::getActivityDateString(*record) : "", {102, 255, 102}}},
@@ -151,10 +144,11 @@ void TanbaoPanel::drawHunts() {
 }
 
 void TanbaoPanel::Refresh() {
-    if (!s_open) return;
-    s_open->drawHunts();
+    TanbaoPanel* p = instance();
+    if (!p) return;
+    p->drawHunts();
     copyRanks();
-    if (s_open->m_list) s_open->m_list->reset();
+    if (p->m_list) p->m_list->reset();
 }
 
 void TanbaoPanel::showBoxEffect(std::function<void()> done) {
@@ -173,27 +167,26 @@ void TanbaoPanel::showBoxEffect(std::function<void()> done) {
 
 void TanbaoPanel::wind_word(int res, int reqid, const std::vector<TanbaoSystem::Reward>& rewards) {
     if (res == 0) {
-        if (!s_open) return;
+        if (!instance()) return;
         Refresh();
         // The overlay keeps touches off the screens while the chest opens.
         LoadingFrame_NoImg_Show();
-        s_open->showBoxEffect([reqid, rewards] {
+        instance()->showBoxEffect([reqid, rewards] {
             LoadingFrame_NoImg_Hide();
             if (reqid == 1) TanbaoSystem::OpenOneBox(rewards);
             else TanbaoSystem::OpenTenBox(rewards);
         });
         return;
     }
-    if (res == 1) RewardCell::toast(lang("panel_tanbao_wind_word_1"));
-    else if (res == 3) RewardCell::toast(lang("panel_tanbao_wind_word_2"));
-    else RewardCell::toast(lang("panel_tanbao_wind_word_8"));
+    if (res == 1) GlobalSystem::toastKey("panel_tanbao_wind_word_1");
+    else if (res == 3) GlobalSystem::toastKey("panel_tanbao_wind_word_2");
+    else GlobalSystem::toastKey("panel_tanbao_wind_word_8");
 }
 
 void TanbaoPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     TanbaoSystem::setOpen(false);
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -4,7 +4,7 @@
 // ranking, and the chest animation that leads to the result screens.
 
 #include "luckydraws/TanbaoSystem.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <functional>
@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
-class TanbaoPanel : public BasePanel {
+class TanbaoPanel : public SinglePanel<TanbaoPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_tanbao";
 
     static void load();
     // Does nothing while one is open.
-    static void open();
-    static TanbaoPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // The counters of DseGhostShipData, kept also while closed; nothing is redrawn.
     static void setValue(int costfreeTimes, int totalcount);
     static int freeTimesUsed();
@@ -36,12 +35,12 @@ public:
     const std::vector<std::string>& para() const { return m_para; }
 
 private:
+    friend SinglePanel;
     TanbaoPanel();
     void drawHunts();
     void showBoxEffect(std::function<void()> done);
     std::string field(std::size_t n) const;
 
-    static TanbaoPanel* s_open;
     std::vector<std::string> m_para;
     std::shared_ptr<List> m_list;
 };

@@ -39,9 +39,7 @@ void load() {
     st() = State{};
     registerTanbaoHandlers();
     RankLists::setRoute(RankLists::TREASURE_HUNT, [](const DseRankList& reply) {
-        std::vector<RankEntry> list;
-        for (const RankPlayer& p : reply.data().list()) list.push_back({p.name(), p.rank(), p.score()});
-        setRankData(std::move(list));
+        setRankData(TanbaoItemCell::entriesOf(reply.data()));
         OpenPanel();
     });
 }
@@ -71,10 +69,10 @@ void OpenTenBox(const std::vector<Reward>& rewards) { TanbaoOpenTenPanel::open(r
 
 void registerTanbaoHandlers() {
     BasicWatcher::setHandler(ID_DseGhostShipData, [](google::protobuf::Message& m) {
-        if (auto* msg = dynamic_cast<DseGhostShipData*>(&m)) TanbaoPanel::setValue(msg->costfreetimes(), msg->totalcount());
+        if (const auto* msg = as<DseGhostShipData>(m)) TanbaoPanel::setValue(msg->costfreetimes(), msg->totalcount());
     });
     BasicWatcher::setHandler(ID_DseGhostShip, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseGhostShip*>(&m);
+        const auto* msg = as<DseGhostShip>(m);
         if (!msg) return;
         LoadingFrame_NoImg_Hide();
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());

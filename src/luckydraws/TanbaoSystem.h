@@ -6,6 +6,8 @@
 // The home screen's button arms the open flag and asks for the counters and the ranking (type 5);
 // the ranking's reply opens the main screen when the flag is armed.
 
+#include "luckydraws/TanbaoItemCell.h"
+
 #include <string>
 #include <vector>
 
@@ -15,11 +17,7 @@ class RankPlayer;
 namespace TanbaoSystem {
 
 // A copy of a ranking entry: what the screens show of it.
-struct RankEntry {
-    std::string name;
-    int rank = 0;
-    int score = 0;
-};
+using RankEntry = TanbaoItemCell::Entry;
 // A copy of a reward of a hunt.
 struct Reward {
     int type = 0, id = 0, count = 0;

@@ -1,6 +1,5 @@
 #include "luckydraws/TanbaoXiangqingPanel.h"
 
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
@@ -14,22 +13,15 @@
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-TanbaoXiangqingPanel* TanbaoXiangqingPanel::s_open = nullptr;
-
-void TanbaoXiangqingPanel::open() {
-    if (s_open) return;
-    new TanbaoXiangqingPanel();
-}
-
 TanbaoXiangqingPanel::TanbaoXiangqingPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
                  "w_tanbao_xiangqing/w_tanbao_xiangqing"}) {
-    s_open = this;
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::TANBAO);
     const auto para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
     const std::string pool = para.size() >= 5 ? para[4] : "";
@@ -50,17 +42,15 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
     if (engine::Node* picture = at(ship, "ship")) {
         picture->removeAllChildren();
         if (event) {
-            auto img = FileManager::loadImg(event->shipicon);
+            auto img = FileManager::loadImg(event->icon);
             sizePlaceholder(img.get(), {160, 70});
             picture->addChild(img.sprite);
         }
-        picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase != engine::TouchPhase::Ended || t.cancelled || !s_open) return true;
+        toolkit::onTouchEnded(picture, [shipId] {
+            if (!instance()) return;
             const ShipRow* row = ShipDataLib::getShipDataById(shipId);
             const PaperRow* paper = row ? PaperDataLib::getDataByPaperId(row->drawingId) : nullptr;
             if (paper) ShopSpyShipDitlPanel::open(paper->shipId);
-            return true;
         });
     }
 
@@ -72,17 +62,8 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
         m_rows.emplace_back(rewards.begin() + static_cast<long>(i), rewards.begin() + static_cast<long>(std::min(i + 6, rewards.size())));
     if (engine::Node* container = need("huadong_1")) {
         sizeListRegion(container);
-        List::Options o;
-        o.container = container;
-        o.direction = List::DIRECTION_V;
-        o.item_width = POOL_WIDTH;
-        o.item_height = POOL_HEIGHT;
-        o.max_display = 4;
-        o.inertial = true;
-        o.donot_play = true;
-        o.create_item_func = [] {
-            return std::make_shared<LayoutCell>(POOL_ROW, engine::Size{POOL_WIDTH, POOL_HEIGHT},
-                                                [](LayoutLoader::Group& row, const std::any& rec, int) {
+        List::Options o = RewardCell::rowList(
+            container, POOL_ROW, {POOL_WIDTH, POOL_HEIGHT}, 4, [](LayoutLoader::Group& row, const std::any& rec, int) {
                 const auto* cells = std::any_cast<std::vector<ActivityPanel::ItemDisplay>>(&rec);
                 if (!cells) return;
                 for (int k = 1; k <= 6; ++k) {
@@ -91,15 +72,7 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
                     else show(cell, false);
                 }
             });
-        };
-        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
-        o.get_data = [](int from, int to) {
-            std::vector<std::any> out;
-            if (!s_open) return out;
-            for (int i = from; i <= to && i <= static_cast<int>(s_open->m_rows.size()); ++i)
-                out.emplace_back(s_open->m_rows[static_cast<std::size_t>(i - 1)]);
-            return out;
-        };
+        listEntries(o, [] { return instance() ? &instance()->m_rows : nullptr; });
         m_pool = List::create(o);
     }
     auto tiers = event ? ConsumptionexchangeDataLib::getGhostListByStartId(event->rankstart)
@@ -120,10 +93,9 @@ void TanbaoXiangqingPanel::showTab(int tab) {
 
 void TanbaoXiangqingPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     for (auto* l : {&m_pool, &m_ranks}) {
         if (*l) (*l)->destory();
         l->reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -2,23 +2,21 @@
 // The treasure hunt's detail screen: the reward pool of the event (six to a row) on one tab, the
 // rewards of the ranking places on the other, and the featured ship.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 #include "welfare/ActivityPanel.h"
 
 #include <memory>
 #include <vector>
 
-class TanbaoXiangqingPanel : public BasePanel {
+class TanbaoXiangqingPanel : public SinglePanel<TanbaoXiangqingPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_tanbao_xiangqing";
     static constexpr const char* POOL_ROW = "tanbao_xiangqing_item";
     static constexpr float POOL_WIDTH = 850;
     static constexpr float POOL_HEIGHT = 130;
 
-    static void load() { s_open = nullptr; }
-    static void open();
-    static TanbaoXiangqingPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // 1 the pool, 2 the rank rewards.
     void showTab(int tab);
     int tab() const { return m_tab; }
@@ -29,8 +27,8 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     TanbaoXiangqingPanel();
-    static TanbaoXiangqingPanel* s_open;
     int m_tab = 1;
     int m_rankCount = 0;
     std::vector<std::vector<ActivityPanel::ItemDisplay>> m_rows;

@@ -1,63 +1,32 @@
 #include "luckydraws/XianshizhanjianDescPanel.h"
 
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
-#include "luckydraws/RankRewardCell.h"
-#include "luckydraws/RewardCell.h"
 #include "luckydraws/ShipActivityDataLib.h"
 #include "luckydraws/XianshizhanjianPanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-XianshizhanjianDescPanel* XianshizhanjianDescPanel::s_open = nullptr;
-
-void XianshizhanjianDescPanel::open() {
-    if (s_open) return;
-    new XianshizhanjianDescPanel();
-}
-
 XianshizhanjianDescPanel::XianshizhanjianDescPanel()
-    : BasePanel(LAYOUT, 0,
-                {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
-                 "w_tanbao_xiangqing/w_tanbao_xiangqing", "panel_tanbao_xiangqing/panel_tanbao_xiangqing"}) {
-    s_open = this;
+    : DrawRewardsPanel(LAYOUT,
+                       {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
+                        "w_tanbao_xiangqing/w_tanbao_xiangqing", "panel_tanbao_xiangqing/panel_tanbao_xiangqing"}) {
     const auto para = XianshizhanjianPanel::para();
     const int shipId = para.empty() ? 0 : static_cast<int>(Convert::numberOr(para[0], 0));
-    const ShipActivityRow* event = ShipActivityDataLib::getDataBtShipID(shipId);
-    onClicked(need<engine::Button>("close"), [this] { closePanel(); });
-    engine::Node* tab = need("btn_1");
-    setText(tab, "txt_name", lang("panel_xianshizhanjian_xiangqing_btn"));
-    RewardCell::setEnabled(toolkit::findWidget(tab, "btn"), false, "#Treasure-2-labels-in-the-background_03.png");
-    setText(need("txt_title"), lang("panel_xianshizhanjian_xiangqing_title"));
-    setText(need("txt_jiangli"), lang("panel_tanbao_xiangqing_txt_comment_3"));
+    showRewards(ShipActivityDataLib::getDataBtShipID(shipId));
     engine::Node* ship = need("ship");
     setText(ship, "txt_1", lang("panel_tanbao_xiangqing_txt_comment_1"));
     setText(ship, "txt_2", lang("panel_tanbao_xiangqing_txt_comment_2"));
     if (const ShipRow* row = ShipDataLib::getShipDataById(shipId)) {
         engine::Node* picture = at(ship, "ship");
         putShipPicture(picture, ShipModelDataLib::getModelById(row->modelId), 160);
-        if (picture)
-            picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && s_open) ShopSpyShipDitlPanel::open(shipId);
-                return true;
-            });
+        toolkit::onTouchEnded(picture, [shipId] {
+            if (instance()) ShopSpyShipDitlPanel::open(shipId);
+        });
     }
-    auto tiers = event ? ConsumptionexchangeDataLib::getXianshizhanjianListById(event->rankstart)
-                       : std::vector<const ConsumptionexchangeRow*>{};
-    m_rows = static_cast<int>(tiers.size());
-    m_list = RankRewardCell::makeList(need("huadong_2"), std::move(tiers), RankRewardCell::Style::Limit);
-}
-
-void XianshizhanjianDescPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    BasePanel::closePanel();
 }

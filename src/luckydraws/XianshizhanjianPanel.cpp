@@ -1,7 +1,6 @@
 #include "luckydraws/XianshizhanjianPanel.h"
 
 #include "channels/VipPayPanel.h"
-#include "engine/Touch.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -9,6 +8,7 @@
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
 #include "frame/TimeText.h"
+#include "frame/Toasts.h"
 #include "luckydraws/RewardCell.h"
 #include "luckydraws/ShipActivityDataLib.h"
 #include "luckydraws/XianshizhanjianDescPanel.h"
@@ -21,6 +21,7 @@
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -29,10 +30,8 @@ namespace {
 constexpr engine::Color3B kHighlight{255, 204, 0};
 }  // namespace
 
-XianshizhanjianPanel* XianshizhanjianPanel::s_open = nullptr;
-
 void XianshizhanjianPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("XianshizhanjianPanel.secondFresh", [] { secondFresh(); });
 }
 
@@ -41,15 +40,9 @@ std::vector<std::string> XianshizhanjianPanel::para() {
     return record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
 }
 
-void XianshizhanjianPanel::open() {
-    if (s_open) return;
-    new XianshizhanjianPanel();
-}
-
 XianshizhanjianPanel::XianshizhanjianPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"marine_item/marine_item", "panel_tanbao/panel_tanbao", "w_tanbao/w_tanbao", "shop_spy_hav_one/shop_spy_hav_one"}) {
-    s_open = this;
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::XIANSHIZHANJIAN);
     m_para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
     const int shipId = m_para.empty() ? 0 : static_cast<int>(Convert::numberOr(m_para[0], 0));
@@ -70,7 +63,7 @@ XianshizhanjianPanel::XianshizhanjianPanel()
                           {{lang("panel_tanbao_comment_1"), kWhite},
                            {record ? YYActivitySystem::getActivityDateString(*record) : "", {102, 255, 102}},
                            {lang("panel_xianshizhanjian_bottom_comment_1"), kWhite}});
-    setText(need("comment_2"), event ? event->shipname : "");
+    setText(need("comment_2"), event ? event->name : "");
     engine::Node* left = need("left");
     RewardCell::centred(at(left, "left_title"), 330, 30, 18,
                           {{lang("panel_xianshizhanjian_left_title_1"), kWhite},
@@ -98,12 +91,9 @@ XianshizhanjianPanel::XianshizhanjianPanel()
         }
         engine::Node* picture = at(card, "ship_img");
         putShipPicture(picture, ShipModelDataLib::getModelById(ship->modelId), 400);
-        if (picture)
-            picture->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && s_open) ShopSpyShipDitlPanel::open(shipId);
-                return true;
-            });
+        toolkit::onTouchEnded(picture, [shipId] {
+            if (instance()) ShopSpyShipDitlPanel::open(shipId);
+        });
     }
     drawLeft();
     m_list = TanbaoItemCell::makeList(need("huadong"), []() -> const std::vector<TanbaoItemCell::Entry>& {
@@ -146,34 +136,34 @@ void XianshizhanjianPanel::drawLeft() {
 }
 
 void XianshizhanjianPanel::Refresh() {
-    if (!s_open) return;
-    s_open->drawLeft();
-    if (s_open->m_list) s_open->m_list->reset();
+    XianshizhanjianPanel* p = instance();
+    if (!p) return;
+    p->drawLeft();
+    if (p->m_list) p->m_list->reset();
 }
 
 void XianshizhanjianPanel::secondFresh() {
-    if (s_open) s_open->drawFreeLabel();
+    if (instance()) instance()->drawFreeLabel();
 }
 
 void XianshizhanjianPanel::wind_word(int res) {
     switch (res) {
     case 0: Refresh(); break;
-    case 1: RewardCell::toast(lang("panel_tanbao_wind_word_2")); break;
-    case 2: RewardCell::toast(lang("panel_xianshizhanjian_wind_2")); break;
+    case 1: GlobalSystem::toastKey("panel_tanbao_wind_word_2"); break;
+    case 2: GlobalSystem::toastKey("panel_xianshizhanjian_wind_2"); break;
     case 4:
-        RewardCell::toast(lang("panel_xianshizhanjian_wind_3"));
+        GlobalSystem::toastKey("panel_xianshizhanjian_wind_3");
         XianshizhanjianShipGet::close();
         VipPayPanel::open();
         break;
-    default: RewardCell::toast(lang("panel_tanbao_wind_word_8")); break;
+    default: GlobalSystem::toastKey("panel_tanbao_wind_word_8"); break;
     }
 }
 
 void XianshizhanjianPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     XianshizhanjianSystem::setOpen(false);
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

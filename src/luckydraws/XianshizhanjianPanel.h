@@ -2,21 +2,20 @@
 // The limited-time ship draw's event screen: the featured ship's card, the free-draw state, the
 // paid draw with its price, the player's rank, score and diamonds, and the ranking.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class XianshizhanjianPanel : public BasePanel {
+class XianshizhanjianPanel : public SinglePanel<XianshizhanjianPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_xianshizhanjian";
 
     // No open screen; fills its tick row.
     static void load();
-    static void open();
-    static XianshizhanjianPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // Redraws the left side and reloads the ranking from its top; nothing while closed.
     static void Refresh();
     // A draw's result: success redraws; refusals toast (4 also leads to the recharge screen).
@@ -29,11 +28,11 @@ public:
     List* rankList() const { return m_list.get(); }
 
 private:
+    friend SinglePanel;
     XianshizhanjianPanel();
     void drawLeft();
     void drawFreeLabel();
 
-    static XianshizhanjianPanel* s_open;
     std::vector<std::string> m_para;
     std::shared_ptr<List> m_list;
 };

@@ -32,25 +32,19 @@ void particle(engine::Node* holder, const char* name, engine::Vec2 at) {
 }
 }  // namespace
 
-XianshizhanjianShipGet* XianshizhanjianShipGet::s_open = nullptr;
-
 void XianshizhanjianShipGet::show(const XianshizhanjianSystem::Draw& draw, int rank, int totalScore) {
-    if (!s_open) {
-        new XianshizhanjianShipGet();
+    XianshizhanjianShipGet* p = instance();
+    if (!p) {
+        p = openOne();
         AudioManager::playSound(AudioManager::SOUND_SHIPS_SC);
     }
-    s_open->m_draw = draw;
-    s_open->m_rank = rank;
-    s_open->m_total = totalScore;
-    s_open->update();
+    p->m_draw = draw;
+    p->m_rank = rank;
+    p->m_total = totalScore;
+    p->update();
 }
 
-void XianshizhanjianShipGet::close() {
-    if (s_open) s_open->closePanel();
-}
-
-XianshizhanjianShipGet::XianshizhanjianShipGet() : BasePanel(LAYOUT, 0, {"shipyard_ship_get/shipyard_ship_get"}) {
-    s_open = this;
+XianshizhanjianShipGet::XianshizhanjianShipGet() : SinglePanel(LAYOUT, 0, {"shipyard_ship_get/shipyard_ship_get"}) {
     setShadowClose(false);
     SceneSystem::setAllTouchEnable(true);
     setText(need("title"), lang("panel_shipget_txt_titile"));
@@ -129,10 +123,4 @@ void XianshizhanjianShipGet::update() {
                           {{lang("panel_xianshizhanjian_shipget_comment_7"), kWhite},
                            {piece ? piece->name : "", piece ? QualitySystem::getColorByQuality(piece->quality).value_or(kWhite) : kWhite},
                            {lang("panel_xianshizhanjian_shipget_comment_8"), kWhite}});
-}
-
-void XianshizhanjianShipGet::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -4,27 +4,23 @@
 // successful draw while it is open refills it.
 
 #include "luckydraws/XianshizhanjianSystem.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class XianshizhanjianShipGet : public BasePanel {
+class XianshizhanjianShipGet : public SinglePanel<XianshizhanjianShipGet> {
 public:
     static constexpr const char* LAYOUT = "panel_xianshizhanjian_ship_get";
 
-    static void load() { s_open = nullptr; }
     // Opens the dialog (with its sound and opening effects) unless it is open, then fills it.
     static void show(const XianshizhanjianSystem::Draw& draw, int rank, int totalScore);
-    static XianshizhanjianShipGet* instance() { return s_open; }
-    static bool IsOpen() { return s_open != nullptr; }
-    static void close();
-    void closePanel() override;
+    static bool IsOpen() { return instance() != nullptr; }
     int fills() const { return m_fills; }
     const XianshizhanjianSystem::Draw& draw() const { return m_draw; }
 
 private:
+    friend SinglePanel;
     XianshizhanjianShipGet();
     void update();
 
-    static XianshizhanjianShipGet* s_open;
     XianshizhanjianSystem::Draw m_draw;
     int m_rank = 0, m_total = 0, m_fills = 0;
 };

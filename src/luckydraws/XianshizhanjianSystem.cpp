@@ -41,9 +41,7 @@ void load() {
     st() = State{};
     registerXianshizhanjianHandlers();
     RankLists::setRoute(RankLists::LIMITED_SHIP, [](const DseRankList& reply) {
-        std::vector<TanbaoItemCell::Entry> list;
-        for (const RankPlayer& p : reply.data().list()) list.push_back({p.name(), p.rank(), p.score()});
-        setRankData(std::move(list));
+        setRankData(TanbaoItemCell::entriesOf(reply.data()));
         OpenPanel();
     });
 }
@@ -92,12 +90,12 @@ void AutoChouJiang() {
 
 void registerXianshizhanjianHandlers() {
     BasicWatcher::setHandler(ID_DseLimitShipData, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLimitShipData*>(&m);
+        const auto* msg = as<DseLimitShipData>(m);
         if (!msg) return;
         setValue(msg->rank(), msg->totalscore(), msg->freetimes(), msg->lastfreetime());
     });
     BasicWatcher::setHandler(ID_DseLimitShip, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLimitShip*>(&m);
+        const auto* msg = as<DseLimitShip>(m);
         if (!msg) return;
         LoadingFrame_NoImg_Hide();
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());

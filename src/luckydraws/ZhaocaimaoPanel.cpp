@@ -1,11 +1,9 @@
 #include "luckydraws/ZhaocaimaoPanel.h"
 
 #include "battle/BattleSystem.h"
-#include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -14,21 +12,20 @@
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/ZhaocaimaoSystem.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 #include <cmath>
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-ZhaocaimaoPanel* ZhaocaimaoPanel::s_open = nullptr;
-ZhaocaimaoDescPanel* ZhaocaimaoDescPanel::s_open = nullptr;
-ZhaocaimaoGetGemPanel* ZhaocaimaoGetGemPanel::s_open = nullptr;
+using GlobalSystem::loopAnimationByPics;
 
 namespace {
 
@@ -42,21 +39,10 @@ bool g_fresh = true;
 
 engine::Vec2 at(int position) { return {0, ZhaocaimaoPanel::STEP * static_cast<float>(position)}; }
 
-// A looping frame animation of the lucky cat's folder.
-std::shared_ptr<engine::Sprite> loopOf(const std::string& base, const std::string& prefix, int frames, double seconds) {
-    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", prefix, 1,
-                                                 frames, seconds);
-    if (!anim.sprite || !anim.animation) return nullptr;
-    anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-    return anim.sprite;
-}
-
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 }  // namespace
 
 void ZhaocaimaoPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     g_fresh = true;
     ZhaocaimaoDescPanel::load();
     ZhaocaimaoGetGemPanel::load();
@@ -73,21 +59,10 @@ int ZhaocaimaoPanel::digitOf(int wheel, long long value) {
     return static_cast<int>(v / kDiv[wheel] % 10);
 }
 
-void ZhaocaimaoPanel::open() {
-    if (s_open) return;
-    new ZhaocaimaoPanel();
-}
-
-ZhaocaimaoPanel::ZhaocaimaoPanel() : BasePanel(LAYOUT, 0, {}) {
-    s_open = this;
+ZhaocaimaoPanel::ZhaocaimaoPanel() : SinglePanel(LAYOUT, 0, {}) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     engine::Node* bottom = need("bottom");
-    engine::Node* recharge = at(bottom, "btn_red_1");
-    setText(at(recharge, "txt_name"), lang("panel_zhaocaimao_btn_1"));
-    onClicked(dynamic_cast<engine::Button*>(at(recharge, "btn_red")), [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, at(bottom, "btn_red_1"), lang("panel_zhaocaimao_btn_1"));
     engine::Node* draw = at(bottom, "btn_red_2");
     setText(at(draw, "txt_name"), lang("panel_zhaocaimao_btn_2"));
     onClicked(dynamic_cast<engine::Button*>(at(draw, "btn_red")), [] { ZhaocaimaoSystem::zhaocai(); });
@@ -97,13 +72,7 @@ ZhaocaimaoPanel::ZhaocaimaoPanel() : BasePanel(LAYOUT, 0, {}) {
     engine::Node* rules = need("shuoming");
     setText(at(rules, "shuoming"), lang("panel_zhaocaimao_comment_5"));
     setText(at(rules, "downline"), lang("panel_zhaocaimao_comment_6"));
-    if (engine::Node* link = at(rules, "shuoming")) {
-        link->setTouchEnabled(true);
-        link->setTouchHandler([g = guard([] { ZhaocaimaoDescPanel::open(); })](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) g();
-            return true;
-        });
-    }
+    toolkit::onTouchBegan(at(rules, "shuoming"), guard([] { ZhaocaimaoDescPanel::open(); }));
     initNum();
     const int last = ZhaocaimaoSystem::values().lastcash;
     for (int w = 0; w < WHEELS; ++w) setWheel(w, digitOf(w, last), 0);
@@ -144,18 +113,19 @@ void ZhaocaimaoPanel::initNum() {
 void ZhaocaimaoPanel::initEffects() {
     const std::string catPath(Config::RES_ZHAOCAIMAO_PATH);
     if (engine::Node* a = getChild("gem_effect1"))
-        if (auto s = loopOf(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES())) a->addChild(s);
+        if (auto s = loopAnimationByPics(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES()))
+            a->addChild(s);
     if (engine::Node* b = getChild("gem_effect2"))
-        if (auto s = loopOf(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES())) {
+        if (auto s = loopAnimationByPics(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES())) {
             s->setScale(0.8f);
             b->addChild(s);
         }
     if (engine::Node* glow = at(getChild("bottom"), "btn_effect"))
-        if (auto s = loopOf(catPath + "zhaocaimao_btn", "zhaocaimao_btn_", 16, 1)) glow->addChild(s);
+        if (auto s = loopAnimationByPics(catPath + "zhaocaimao_btn", "zhaocaimao_btn_", 16, 1)) glow->addChild(s);
     const int last = ZhaocaimaoSystem::values().lastcash;
     for (int w = 0; w < WHEELS; ++w) {
         const float x = (2 - w) * kWheelWidth;
-        if (auto flame = loopOf(catPath + "zhaocaimao_fire", "zhaocaimao_fire_", 12, 0.5)) {
+        if (auto flame = loopAnimationByPics(catPath + "zhaocaimao_fire", "zhaocaimao_fire_", 12, 0.5)) {
             flame->setName("flame_" + std::to_string(w + 1));
             flame->setPosition(x, 70);
             flame->setVisible(false);
@@ -316,9 +286,10 @@ void ZhaocaimaoPanel::playWinAnimation() {
 }
 
 void ZhaocaimaoPanel::updatelabel() {
-    if (!s_open || !g_fresh) return;
+    ZhaocaimaoPanel* p = instance();
+    if (!p || !g_fresh) return;
     const auto& v = ZhaocaimaoSystem::values();
-    engine::Node* middle = s_open->getChild("middle");
+    engine::Node* middle = p->getChild("middle");
     setText(at(middle, "cost"), lang("panel_zhaocaimao_comment_1"));
     setText(at(middle, "txt_gem"), std::to_string(v.cost));
     setText(at(middle, "own"), lang("panel_zhaocaimao_comment_2"));
@@ -332,7 +303,7 @@ void ZhaocaimaoPanel::updatelabel() {
         block->layer()->setName("count_text");
         count->addChild(block->layer());
     }
-    engine::Node* up = s_open->getChild("up");
+    engine::Node* up = p->getChild("up");
     setText(at(up, "huodong"), lang("panel_zhaocaimao_comment_7"));
     const auto fill = [](engine::Node* holder, const std::string& text) {
         if (!holder) return;
@@ -347,7 +318,7 @@ void ZhaocaimaoPanel::updatelabel() {
     fill(at(up, "txt_shengyu"), YYActivitySystem::drawTimeLeftText(YYActivitySystem::ZHAOCAIMAO));
     if (v.count == 0) {
         for (const char* n : {"cost", "gem", "txt_gem", "bg"}) show(at(middle, n), false);
-        engine::Node* bottom = s_open->getChild("bottom");
+        engine::Node* bottom = p->getChild("bottom");
         if (auto* b = dynamic_cast<engine::Button*>(at(at(bottom, "btn_red_2"), "btn_red"))) {
             b->setImages("#Normal-discharge-red-button_03.png", "#Discharge-press-the-red-button_03.png",
                          "#the_gray_button.png");
@@ -361,11 +332,11 @@ void ZhaocaimaoPanel::updatelabel() {
 void ZhaocaimaoPanel::Wind_Words(int code) {
     switch (code) {
         case 0:
-            if (s_open) s_open->playWinAnimation();
+            if (instance()) instance()->playWinAnimation();
             break;
-        case 2: toast("panel_zhaocaimao_txt_wind_2"); break;
-        case 3: toast("panel_zhaocaimao_txt_wind_1"); break;
-        case 4: toast("panel_zhaocaimao_txt_wind_3"); break;
+        case 2: GlobalSystem::toastKey("panel_zhaocaimao_txt_wind_2"); break;
+        case 3: GlobalSystem::toastKey("panel_zhaocaimao_txt_wind_1"); break;
+        case 4: GlobalSystem::toastKey("panel_zhaocaimao_txt_wind_3"); break;
         default: break;
     }
 }
@@ -374,40 +345,21 @@ void ZhaocaimaoPanel::closePanel() {
     if (!isOpen()) return;
     m_wheels = {};
     for (auto& c : m_chains) c = nullptr;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the rules popup and the result popup ------------------------------------------------------
 
-void ZhaocaimaoDescPanel::open() {
-    if (s_open) return;
-    new ZhaocaimaoDescPanel();
-}
-
 ZhaocaimaoDescPanel::ZhaocaimaoDescPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("comment_title"), lang("panel_zhaocaimao_desc_title"));
     for (int i = 1; i <= 3; ++i)
         setText(need("txt_comment_" + std::to_string(i)), lang("panel_zhaocaimao_desc_comment_" + std::to_string(i)));
 }
 
-void ZhaocaimaoDescPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
-void ZhaocaimaoGetGemPanel::open() {
-    if (s_open) return;
-    new ZhaocaimaoGetGemPanel();
-}
-
 ZhaocaimaoGetGemPanel::ZhaocaimaoGetGemPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     engine::Node* red = need("btn_red");
     setText(at(red, "txt_name"), lang("panel_zhaocaimao_get_gem_1"));
     onClicked(dynamic_cast<engine::Button*>(at(red, "btn_red")), [this] { closePanel(); });
@@ -427,10 +379,4 @@ void ZhaocaimaoGetGemPanel::showParticle() {
     particle->setPosition(0, 100);
     particle->runAction(engine::Sequence::create(engine::DelayTime::create(5), engine::RemoveSelf::create()));
     root->addChild(particle);
-}
-
-void ZhaocaimaoGetGemPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

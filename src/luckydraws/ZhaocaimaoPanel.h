@@ -4,12 +4,12 @@
 // popup that ends every win. A win spins the wheels that take part and stops them one after
 // another from the units up, each more slowly than the one before.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <array>
 #include <memory>
 
-class ZhaocaimaoPanel : public BasePanel {
+class ZhaocaimaoPanel : public SinglePanel<ZhaocaimaoPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_zhaocaimao";
     static constexpr int WHEELS = 5;  // 0 units ... 4 ten-thousands
@@ -21,8 +21,7 @@ public:
 
     // Resets the screens and fills the tick row of the refresh.
     static void load();
-    static void open();
-    static ZhaocaimaoPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     static void updatelabel();
     // 0 plays the win; 2, 3 and 4 their toasts (shown whether the screen is open or not).
     static void Wind_Words(int code);
@@ -38,6 +37,7 @@ public:
     bool flameShown(int wheel) const;
 
 private:
+    friend SinglePanel;
     ZhaocaimaoPanel();
     struct Wheel {
         engine::Node* strip = nullptr;
@@ -53,35 +53,28 @@ private:
     void playUnlock(int wheel);
     void playWinAnimation();
 
-    static ZhaocaimaoPanel* s_open;
     std::array<Wheel, WHEELS> m_wheels{};
     engine::Node* m_chains[WHEELS] = {};
     int m_shown = 0;
 };
 
-class ZhaocaimaoDescPanel : public BasePanel {
+class ZhaocaimaoDescPanel : public SinglePanel<ZhaocaimaoDescPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_zhaocaimao_desc";
-    static void load() { s_open = nullptr; }
-    static void open();
-    static ZhaocaimaoDescPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     ZhaocaimaoDescPanel();
-    static ZhaocaimaoDescPanel* s_open;
 };
 
-class ZhaocaimaoGetGemPanel : public BasePanel {
+class ZhaocaimaoGetGemPanel : public SinglePanel<ZhaocaimaoGetGemPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_zhaocaimao_getgem";
-    static void load() { s_open = nullptr; }
-    static void open();
-    static ZhaocaimaoGetGemPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open() { openOne(); }
     void showParticle();
 
 private:
+    friend SinglePanel;
     ZhaocaimaoGetGemPanel();
-    static ZhaocaimaoGetGemPanel* s_open;
 };

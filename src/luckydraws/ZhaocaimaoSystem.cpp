@@ -20,7 +20,7 @@ ZhaocaimaoSystem::Values& st() {
 }
 
 void onData(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseLuckyCatDataRequest*>(&m);
+    const auto* msg = as<DseLuckyCatDataRequest>(m);
     LoadingFrame_Hide();
     if (!msg) return;
     ZhaocaimaoSystem::setValue(msg->data());
@@ -28,7 +28,7 @@ void onData(google::protobuf::Message& m) {
 }
 
 void onDraw(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseLuckyCatRequest*>(&m);
+    const auto* msg = as<DseLuckyCatRequest>(m);
     if (!msg) return;
     platform::Log::writef("DseLuckyCatRequest {}", msg->ShortDebugString());
     LoadingFrame_NoImg_Hide();

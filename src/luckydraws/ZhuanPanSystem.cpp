@@ -1,6 +1,7 @@
 #include "luckydraws/ZhuanPanSystem.h"
 
 #include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
 #include "luckydraws/LuckyWheelRewardDataLib.h"
 #include "luckydraws/RewardCell.h"
 #include "luckydraws/ZhuanpanPanel.h"
@@ -53,9 +54,9 @@ void Choujiang(int wheel) {
     using Config_LocaleText::lang;
     const auto& spun = st().spun;
     if (std::find(spun.begin(), spun.end(), wheel) != spun.end())
-        return RewardCell::toast(lang("panel_zhuanpan_txt_wind_2"));
+        return GlobalSystem::toastKey("panel_zhuanpan_txt_wind_2");
     const LuckyWheelRewardRow* tier = LuckyWheelRewardDataLib::getDataByid(wheel);
-    if (!tier || !st().total || *st().total < tier->rechargeCount) return RewardCell::toast(lang("panel_zhuanpan_txt_wind_4"));
+    if (!tier || !st().total || *st().total < tier->rechargeCount) return GlobalSystem::toastKey("panel_zhuanpan_txt_wind_4");
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_NoImg_Show();
     SocketSender::LuckyWheelActivity(wheel);
@@ -63,7 +64,7 @@ void Choujiang(int wheel) {
 
 void registerZhuanPanHandlers() {
     BasicWatcher::setHandler(ID_DseLuckyWheelActivityData, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLuckyWheelActivityData*>(&m);
+        const auto* msg = as<DseLuckyWheelActivityData>(m);
         if (!msg) return;
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());
         LoadingFrame_Hide();
@@ -71,7 +72,7 @@ void registerZhuanPanHandlers() {
         OpenPanel();
     });
     BasicWatcher::setHandler(ID_DseLuckyWheelActivity, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseLuckyWheelActivity*>(&m);
+        const auto* msg = as<DseLuckyWheelActivity>(m);
         if (!msg) return;
         LoadingFrame_Hide();
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());

@@ -1,7 +1,6 @@
 #include "luckydraws/ZhuanpanPanel.h"
 
 #include "battle/BattleSystem.h"
-#include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
@@ -11,6 +10,7 @@
 #include "frame/MainSystem.h"
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
+#include "frame/Toasts.h"
 #include "luckydraws/LuckyWheelRewardDataLib.h"
 #include "luckydraws/RewardCell.h"
 #include "player/ClientDropDataLib.h"
@@ -49,31 +49,19 @@ std::string prizeToast(const ZhuanPanSystem::Prize& p) {
 
 }  // namespace
 
-ZhuanpanPanel* ZhuanpanPanel::s_open = nullptr;
-
 void ZhuanpanPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("ZhuanpanPanel.secondFresh", [] { secondFresh(); });
-}
-
-void ZhuanpanPanel::open() {
-    if (s_open) return;
-    new ZhuanpanPanel();
 }
 
 engine::Node* ZhuanpanPanel::pointer() const { return toolkit::findWidget(getChild("btn_zhuanpan"), "btn_zhuanpan"); }
 
 ZhuanpanPanel::ZhuanpanPanel()
-    : BasePanel(LAYOUT, 0, {"panel_activty_gem/panel_activty_gem", "shop_goods/shop_goods", "panel_game_over/panel_game_over"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_activty_gem/panel_activty_gem", "shop_goods/shop_goods", "panel_game_over/panel_game_over"}) {
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     engine::Node* pay = need("btn_pay");
     if (pay) pay->setScale(0.8f);
-    setText(pay, "txt_name", lang("panel_activityGem_btn_pay"));
-    onClicked(toolkit::findWidget<engine::Button>(pay, "btn_red"), [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, pay, lang("panel_activityGem_btn_pay"));
     const char* tabs[] = {"panel_zhuanpan_btn_qingtong", "panel_zhuanpan_btn_baiyin", "panel_zhuanpan_btn_huangjin"};
     for (int w = 1; w <= 3; ++w) {
         engine::Node* tab = need("btn_" + std::to_string(w));
@@ -100,7 +88,7 @@ ZhuanpanPanel::ZhuanpanPanel()
     lights(false);
     m_timer = engine::Director::instance().scheduler().schedule(
         [this](double) {
-            if (s_open == this) tick();
+            if (instance() == this) tick();
         },
         0.01);
     secondFresh();
@@ -175,17 +163,17 @@ void ZhuanpanPanel::lights(bool quick) {
 
 void ZhuanpanPanel::wind_word(int res, const std::optional<ZhuanPanSystem::Prize>& prize) {
     if (res == 0) {
-        if (!s_open || !prize) {
+        if (!instance() || !prize) {
             // Nothing to turn to: no screen, or a success without its prize.
             LoadingFrame_NoImg_Hide();
             return;
         }
-        s_open->result(*prize);
+        instance()->result(*prize);
         return;
     }
     LoadingFrame_NoImg_Hide();
     const char* key = res >= 1 && res <= 4 ? nullptr : "panel_zhuanpan_txt_wind_8";
-    RewardCell::toast(key ? lang(key) : lang("panel_zhuanpan_txt_wind_" + std::to_string(res)));
+    GlobalSystem::toast(key ? lang(key) : lang("panel_zhuanpan_txt_wind_" + std::to_string(res)));
 }
 
 void ZhuanpanPanel::result(const ZhuanPanSystem::Prize& prize) {
@@ -197,7 +185,7 @@ void ZhuanpanPanel::result(const ZhuanPanSystem::Prize& prize) {
         // A prize that is on none of this wheel's slots: announce it without pretending the
         // pointer landed on something else.
         LoadingFrame_NoImg_Hide();
-        RewardCell::toast(prizeToast(prize));
+        GlobalSystem::toast(prizeToast(prize));
         return;
     }
     engine::Node* p = pointer();
@@ -216,15 +204,15 @@ void ZhuanpanPanel::result(const ZhuanPanSystem::Prize& prize) {
         m_spinning = false;
         lights(false);
         LoadingFrame_NoImg_Hide();
-        RewardCell::toast(prizeToast(prize));
+        GlobalSystem::toast(prizeToast(prize));
     })));
     p->runAction(std::make_shared<engine::Sequence>(std::move(steps)));
 }
 
 void ZhuanpanPanel::secondFresh() {
-    if (!s_open) return;
+    if (!instance()) return;
     const auto t = YYActivitySystem::timeLeft(YYActivitySystem::ZHUANPAN);
-    block(at(s_open->getChild("top_txt"), "txt_2"), 310, 20,
+    block(at(instance()->getChild("top_txt"), "txt_2"), 310, 20,
           {{lang("panel_zhuanpan_comment_2"), kBlue},
            {std::to_string(t.days) + lang("panel_zhuanpan_comment_3") + std::to_string(t.hours) + lang("panel_zhuanpan_comment_4") +
                 std::to_string(t.minutes) + lang("panel_zhuanpan_comment_5") + std::to_string(t.seconds) +
@@ -234,9 +222,8 @@ void ZhuanpanPanel::secondFresh() {
 
 void ZhuanpanPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     m_dropid = 0;
     if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
     m_timer = 0;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

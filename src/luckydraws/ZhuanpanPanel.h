@@ -4,13 +4,13 @@
 // the recharge screen.
 
 #include "luckydraws/ZhuanPanSystem.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Scheduler.h"
 
 #include <optional>
 
-class ZhuanpanPanel : public BasePanel {
+class ZhuanpanPanel : public SinglePanel<ZhuanpanPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_zhuanpan";
     static constexpr int SLOTS = 10;
@@ -22,8 +22,7 @@ public:
 
     // No open screen; fills its tick row.
     static void load();
-    static void open();
-    static ZhuanpanPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // A spin's reply: success turns the pointer onto the prize; a refusal hides the overlay at
     // once and toasts.
     static void wind_word(int res, const std::optional<ZhuanPanSystem::Prize>& prize);
@@ -41,6 +40,7 @@ public:
     int lit() const;
 
 private:
+    friend SinglePanel;
     ZhuanpanPanel();
     void selectWheel(int w);
     void showWheel();
@@ -48,7 +48,6 @@ private:
     void result(const ZhuanPanSystem::Prize& prize);
     void lights(bool quick);
 
-    static ZhuanpanPanel* s_open;
     int m_wheel = 1;
     int m_dropid = 0;
     bool m_spinning = false;

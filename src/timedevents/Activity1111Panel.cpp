@@ -1,18 +1,16 @@
 #include "timedevents/Activity1111Panel.h"
 
-#include "channels/VipPayPanel.h"
 #include "engine/Label.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/TimeText.h"
+#include "luckydraws/RewardCell.h"
 #include "timedevents/YYActivitySystem.h"
 
 #include <string>
 
 using Config_LocaleText::lang;
-
-Activity1111Panel* Activity1111Panel::s_open = nullptr;
 
 namespace {
 constexpr engine::Color3B kWhite{255, 255, 255}, kGold{255, 204, 51}, kGrey{180, 180, 180};
@@ -27,26 +25,15 @@ void addBlock(engine::Node* holder, float width, float height, float fontSize,
 }
 }  // namespace
 
-void Activity1111Panel::open() {
-    if (s_open) return;
-    new Activity1111Panel();
-}
-
 Activity1111Panel::Activity1111Panel()
-    : BasePanel(LAYOUT, 0, {"panel_activty_gem/panel_activty_gem", "panel_zhuanpan/panel_zhuanpan"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_activty_gem/panel_activty_gem", "panel_zhuanpan/panel_zhuanpan"}) {
     initBtn();
     initLabel();
 }
 
 void Activity1111Panel::initBtn() {
-    engine::Node* pay = need("btn_pay");
-    toolkit::setCaption(pay, lang("panel_activity1111_btn_pay"));
     // The recharge screen opens once this popup is gone.
-    onClicked(pay ? toolkit::findWidget<engine::Button>(pay, "btn_red") : nullptr, [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, need("btn_pay"), lang("panel_activity1111_btn_pay"));
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
 }
 
@@ -71,9 +58,4 @@ void Activity1111Panel::initLabel() {
               {lang("panel_activity1111_txt_comment_9"), kWhite},
               {lang("panel_activity1111_txt_comment_10"), kGold}});
     addBlock(need("comment"), 410, 50, 18, {{lang("panel_activity1111_txt_comment_11"), kGrey}});
-}
-
-void Activity1111Panel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

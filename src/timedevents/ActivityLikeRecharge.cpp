@@ -4,7 +4,6 @@
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -13,6 +12,7 @@
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
@@ -27,6 +27,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivitySystem.h"
 
@@ -35,8 +36,6 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-ActivityLikeRecharge* ActivityLikeRecharge::s_open = nullptr;
 
 namespace {
 
@@ -61,12 +60,9 @@ Stored& stored() {
 // The looping glow of the claim buttons.
 std::shared_ptr<engine::Sprite> buttonGlow() {
     const std::string base = std::string(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimao_btn";
-    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
-                                                 "zhaocaimao_btn_", 1, kLuckyCatFrames, 1);
-    if (!anim.sprite || !anim.animation) return nullptr;
-    anim.sprite->setName("glow");
-    anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-    return anim.sprite;
+    auto glow = GlobalSystem::loopAnimationByPics(base, "zhaocaimao_btn_", kLuckyCatFrames, 1);
+    if (glow) glow->setName("glow");
+    return glow;
 }
 
 // The glow on the button, or none.
@@ -84,32 +80,7 @@ void setGlow(engine::Node* button, bool on) {
     }
 }
 
-std::string withFormat(const std::string& name) {
-    const std::string suffix(Config::RES_FORMAT);
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return name;
-    return name + suffix;
-}
-
-// The descriptor's icon over its quality's small frame, replacing what the holder showed.
-void putRewardPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
-    if (!holder) return;
-    holder->removeAllChildren();
-    if (d.quality > 0)
-        if (auto back = QualitySystem::getItemSmallBack(d.quality)) {
-            sizePlaceholder(back.get(), {96, 96});
-            holder->addChild(back);
-        }
-    auto img = d.loc ? FileManager::loadImg(withFormat(d.icon))
-                     : FileManager::loadImg(std::string(Config::RES_ICON_PATH) + withFormat(d.icon));
-    sizePlaceholder(img.get(), {82, 82});
-    if (d.isPart && img->contentSize().width > 0) img->setScale(82.f / img->contentSize().width);
-    holder->addChild(img.sprite);
-}
-
 engine::Color3B qualityColour(int quality) { return QualitySystem::getColorByQuality(quality).value_or(kWhite); }
-
-void toastText(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 void onData(const DseRechargeSevenDayRequestData& msg) {
     LoadingFrame_Hide();
@@ -125,36 +96,27 @@ void onClaim(const DseRechargeSevenDayRequest& msg) {
         ActivitySystem::openActivityShowPanel(kShowPanelId);
         return;
     }
-    toastText(lang("panel_activity_like_recharge_show_txt_" + std::to_string(msg.result())));
+    GlobalSystem::toastKey("panel_activity_like_recharge_show_txt_" + std::to_string(msg.result()));
     ActivitySystem::setActivityShowPanelFlag(false);
-}
-
-template <class M>
-void route(google::protobuf::Message& m, void (*f)(const M&)) {
-    if (const auto* msg = dynamic_cast<const M*>(&m)) f(*msg);
 }
 
 }  // namespace
 
 void ActivityLikeRecharge::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     stored() = Stored{};
     BasicWatcher::setHandler(ID_DseRechargeSevenDayRequestData, [](google::protobuf::Message& m) {
-        route<DseRechargeSevenDayRequestData>(m, onData);
+        if (const auto* msg = as<DseRechargeSevenDayRequestData>(m)) onData(*msg);
     });
-    BasicWatcher::setHandler(ID_DseRechargeSevenDayRequest,
-                             [](google::protobuf::Message& m) { route<DseRechargeSevenDayRequest>(m, onClaim); });
+    BasicWatcher::setHandler(ID_DseRechargeSevenDayRequest, [](google::protobuf::Message& m) {
+        if (const auto* msg = as<DseRechargeSevenDayRequest>(m)) onClaim(*msg);
+    });
     MainSystem::setTickRow("ActivityLikeRecharge.refrePanelTitle", [] { refrePanelTitle(); });
 }
 
 void ActivityLikeRecharge::openFromHud() {
     ActivitySystem::SetRechargeEveryFlag(true);
     SocketSender::GetReChargeEveryData();
-}
-
-void ActivityLikeRecharge::open() {
-    if (s_open) return;
-    new ActivityLikeRecharge();
 }
 
 void ActivityLikeRecharge::setRechargeData(const RechargeSevenDayData& data) {
@@ -166,13 +128,8 @@ const RechargeSevenDayData& ActivityLikeRecharge::rechargeData() { return stored
 int ActivityLikeRecharge::rechargeflag() { return stored().continueday; }
 
 ActivityLikeRecharge::ActivityLikeRecharge()
-    : BasePanel(LAYOUT, 0, {"shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
     initPanel();
-}
-
-ActivityLikeRecharge::~ActivityLikeRecharge() {
-    if (s_open == this) s_open = nullptr;
 }
 
 void ActivityLikeRecharge::initPanel() {
@@ -240,24 +197,15 @@ void ActivityLikeRecharge::initFinalPrize() {
             img->addChild(back);
         }
         const std::string glowBase = std::string(Config::UI_PATH) + "panel_activity_like_recharge/recharge_everyday_tx";
-        auto glow = GlobalSystem::addAnimationByPics(glowBase + ".plist", glowBase + std::string(Config::RES_FORMAT), "",
-                                                     "recharge_everyday_", 1, kGlowFrames, 1);
-        if (glow.sprite && glow.animation) {
-            glow.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(glow.animation)));
-            img->addChild(glow.sprite);
-        }
+        if (auto glow = GlobalSystem::loopAnimationByPics(glowBase, "recharge_everyday_", kGlowFrames, 1))
+            img->addChild(glow);
         const ShipModelRow* model = ship ? ShipDataLib::modelOf(*ship) : nullptr;
         auto picture = shipPicture(model ? model->url : std::string());
         if (picture->contentSize().width > 0) picture->setScale(200 / picture->contentSize().width);
         img->addChild(picture);
-        img->setTouchEnabled(true);
-        const int shipId = d->shipId;
-        img->setTouchHandler(
-            [shipId, holder = img](engine::Node&, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && holder->hitTest(t.location) && s_open)
-                    ShopSpyShipDitlPanel::open(shipId);
-                return true;
-            });
+        toolkit::onTapped(img, [shipId = d->shipId] {
+            if (instance()) ShopSpyShipDitlPanel::open(shipId);
+        });
     }
     if (engine::Node* type = at(panel, "ship_type")) {
         type->removeAllChildren();
@@ -296,13 +244,13 @@ void ActivityLikeRecharge::applyFinalRule() {
 }
 
 void ActivityLikeRecharge::refrePanelTitle() {
-    if (!s_open) return;
+    if (!instance()) return;
     const auto t = ActivitySystem::getRechargeEveryDayTime().value_or(ActivitySystem::Countdown{0, 0, 0, 0});
-    setText(s_open->need("title"), lang("panel_activity_like_recharge_txt_3", t[0], t[1], t[2], t[3]));
+    setText(instance()->need("title"), lang("panel_activity_like_recharge_txt_3", t[0], t[1], t[2], t[3]));
 }
 
 void ActivityLikeRecharge::refrePanelList() {
-    ActivityLikeRecharge* self = s_open;
+    ActivityLikeRecharge* self = instance();
     if (!self) return;
     self->applyFinalRule();
     const RechargeSevenDayData& data = stored().data;
@@ -336,26 +284,15 @@ void ActivityLikeRecharge::addItemToRechargeList(engine::Node* container, std::v
         return;
     }
     if (!container) return;
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 3;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
+    List::Options o = RewardCell::rowList(
+        container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3, [](LayoutLoader::Group& row, const std::any& rec, int) {
+            if (const auto* r = std::any_cast<DayRecord>(&rec); r && instance()) instance()->bindRow(&row, *r);
+        });
     o.gap = 1;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
-            ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
-                if (const auto* r = std::any_cast<DayRecord>(&rec); r && s_open) s_open->bindRow(&row, *r);
-            }));
-    };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_records.size()) : 0; };
-    o.get_data = [](int from, int to) { return s_open ? listPage(s_open->m_records, from, to) : std::vector<std::any>{}; };
+    listEntries(o, [] { return instance() ? &instance()->m_records : nullptr; });
     o.onTap = [](ListItem& item, int index, float x, float y) {
-        if (!s_open || index < 1 || index > static_cast<int>(s_open->m_records.size())) return;
-        const DayRecord& r = s_open->m_records[static_cast<std::size_t>(index - 1)];
+        if (!instance() || index < 1 || index > static_cast<int>(instance()->m_records.size())) return;
+        const DayRecord& r = instance()->m_records[static_cast<std::size_t>(index - 1)];
         engine::Node* slot = at(item.view().get(), "panel_item_1");
         if (r.itemData.empty() || !slot || !slot->isVisible() || !slot->cascadeBoundingBox().containsPoint({x, y})) return;
         BagChestOpenPanel::open({r.itemData.front()}, false, 0, 7);
@@ -398,15 +335,15 @@ void ActivityLikeRecharge::bindRow(engine::Node* row, const DayRecord& r) {
         toolkit::setCaption(group, lang("panel_activity_like_recharge_txt_8"));
         if (button)
             button->onClicked([](engine::Button&) {
-                if (!s_open) return;
-                s_open->closePanel();
+                if (!instance()) return;
+                instance()->closePanel();
                 VipPayPanel::open();
             });
         break;
     case 1:
         if (button)
             button->onClicked([day, gift](engine::Button&) {
-                if (s_open) s_open->claim(day, gift);
+                if (instance()) instance()->claim(day, gift);
             });
         break;
     case kClaimedAll: stampWith("#game_paper_change_stamp_blue.png", "panel_reward_txt_comment_vip_6", {0, 255, 0}); break;
@@ -433,7 +370,7 @@ void ActivityLikeRecharge::bindRow(engine::Node* row, const DayRecord& r) {
         name->setColor(qualityColour(d ? d->quality : 0));
     }
     setText(at(row, "show_txt"), d ? d->desc : std::string());
-    if (d) putRewardPicture(at(slot, "item_img"), *d);
+    if (d) RewardCell::putIcon(at(slot, "item_img"), *d);
     else if (engine::Node* img = at(slot, "item_img")) img->removeAllChildren();
 }
 
@@ -444,8 +381,7 @@ void ActivityLikeRecharge::claim(int day, int gift) {
 }
 
 void ActivityLikeRecharge::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -5,7 +5,7 @@
 // when armed. Claims go to the server, whose answer rebuilds the rows and opens the rewards popup.
 // The stored state and day count outlive the screen.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "timedevents.pb.h"
 
@@ -16,7 +16,7 @@
 class List;
 struct RewardRecord;
 
-class ActivityLikeRecharge : public BasePanel {
+class ActivityLikeRecharge : public SinglePanel<ActivityLikeRecharge> {
 public:
     static constexpr const char* LAYOUT = "panel_activity_like_recharge";
     static constexpr const char* ROW = "activity_like_recharge_item";
@@ -38,8 +38,7 @@ public:
     // The HUD button: arms the opening, asks for the state.
     static void openFromHud();
     // Builds the screen from the stored state; nothing while one is open.
-    static void open();
-    static ActivityLikeRecharge* instance() { return s_open; }
+    static void open() { openOne(); }
 
     static void setRechargeData(const RechargeSevenDayData& data);
     static void setRechargeflag(int days);
@@ -53,9 +52,9 @@ public:
     List* list() const { return m_list.get(); }
     const std::vector<DayRecord>& records() const { return m_records; }
     void closePanel() override;
-    ~ActivityLikeRecharge() override;
 
 private:
+    friend SinglePanel;
     ActivityLikeRecharge();
     void initPanel();
     void initBtn();
@@ -69,5 +68,4 @@ private:
 
     std::vector<DayRecord> m_records;
     std::shared_ptr<List> m_list;
-    static ActivityLikeRecharge* s_open;
 };

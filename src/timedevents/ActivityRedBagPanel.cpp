@@ -21,9 +21,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ActivityRedBagPanel* ActivityRedBagPanel::s_open = nullptr;
-ActivityRedBagShowPanel* ActivityRedBagShowPanel::s_open = nullptr;
-
 namespace {
 
 constexpr int kEventIndex = 25;
@@ -31,19 +28,10 @@ constexpr int kEventIndex = 25;
 // The event day outlives the screen.
 int g_day = 0;
 
-// A looping frame animation, or null without its atlas.
-std::shared_ptr<engine::Sprite> loop(const std::string& base, const std::string& prefix, int frames, double seconds) {
-    auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", prefix, 1,
-                                                 frames, seconds);
-    if (!anim.sprite || !anim.animation) return nullptr;
-    anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-    return anim.sprite;
-}
-
 }  // namespace
 
 void ActivityRedBagPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     g_day = 0;
     ActivityRedBagShowPanel::load();
 }
@@ -51,13 +39,10 @@ void ActivityRedBagPanel::load() {
 int ActivityRedBagPanel::currentDay() { return g_day; }
 
 void ActivityRedBagPanel::open(const BonusFlyList& list) {
-    if (s_open) return;
-    new ActivityRedBagPanel();
-    initData(list);
+    if (openOne()) initData(list);
 }
 
-ActivityRedBagPanel::ActivityRedBagPanel() : BasePanel(LAYOUT, 0, {"paper_ship_item/paper_ship_item"}) {
-    s_open = this;
+ActivityRedBagPanel::ActivityRedBagPanel() : SinglePanel(LAYOUT, 0, {"paper_ship_item/paper_ship_item"}) {
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     addDecorations();
     const auto record = ModelManager::getModelDataByID(kEventIndex);
@@ -94,7 +79,7 @@ void ActivityRedBagPanel::addDecorations() {
         engine::Node* holder = need(d.holder);
         if (!holder) continue;
         holder->removeAllChildren();
-        if (auto s = loop(d.base, d.prefix, d.frames, d.seconds)) {
+        if (auto s = GlobalSystem::loopAnimationByPics(d.base, d.prefix, d.frames, d.seconds)) {
             s->setName("tx");
             s->setRotation(d.rotation);
             holder->addChild(s);
@@ -121,12 +106,13 @@ std::string ActivityRedBagPanel::shortGold(const std::string& gold) {
 }
 
 void ActivityRedBagPanel::initData(const BonusFlyList& list) {
-    if (!s_open) return;
+    ActivityRedBagPanel* p = instance();
+    if (!p) return;
     if (list.has_day()) g_day = list.day();
     const int d = g_day;
     for (int k = 1; k <= ENVELOPES; ++k) {
-        engine::Node* panel = s_open->getChild("panel_" + std::to_string(k));
-        Envelope& e = s_open->m_envelopes[static_cast<std::size_t>(k - 1)];
+        engine::Node* panel = p->getChild("panel_" + std::to_string(k));
+        Envelope& e = p->m_envelopes[static_cast<std::size_t>(k - 1)];
         e = Envelope{};
         // A list short of four envelopes leaves the missing ones out of sight.
         if (k > list.bounsdatalist_size()) {
@@ -144,10 +130,10 @@ void ActivityRedBagPanel::initData(const BonusFlyList& list) {
         e.isFourdayLater = d + 1 > 4;
         e.lateDay = k + 3 - d;
         show(panel, e.showId != 0);
-        s_open->showRedBag(panel, e);
+        p->showRedBag(panel, e);
         if (panel) panel->setScale(e.isShow && e.isFourdayLater ? 1.f : 0.8f);
     }
-    setText(s_open->getChild("comment_3"), lang("panel_activity_red_bag_txt_15", d + 1));
+    setText(p->getChild("comment_3"), lang("panel_activity_red_bag_txt_15", d + 1));
 }
 
 void ActivityRedBagPanel::showRedBag(engine::Node* panel, const Envelope& e) {
@@ -175,7 +161,8 @@ void ActivityRedBagPanel::showRedBag(engine::Node* panel, const Envelope& e) {
         if (btn) {
             if (engine::Node* old = btn->getChildByName("btn_tx")) old->removeFromParent();
             if (on)
-                if (auto s = loop(std::string(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimao_btn", "zhaocaimao_btn_", 16, 1)) {
+                if (auto s = GlobalSystem::loopAnimationByPics(std::string(Config::RES_ZHAOCAIMAO_PATH) + "zhaocaimao_btn",
+                                                               "zhaocaimao_btn_", 16, 1)) {
                     s->setName("btn_tx");
                     btn->addChild(s, -1);  // a glow behind the button, never over its caption
                 }
@@ -195,21 +182,14 @@ void ActivityRedBagPanel::showRedBag(engine::Node* panel, const Envelope& e) {
 
 void ActivityRedBagPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     m_envelopes = {};
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the popup ---------------------------------------------------------------------------------
 
-void ActivityRedBagShowPanel::open(int cash, int gold) {
-    if (s_open) return;
-    new ActivityRedBagShowPanel(cash, gold);
-}
-
 ActivityRedBagShowPanel::ActivityRedBagShowPanel(int cash, int gold)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_zhaocaimao/panel_zhaocaimao"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_zhaocaimao/panel_zhaocaimao"}) {
     engine::Node* gem = need("gem");
     engine::Node* goldRow = need("gold");
     engine::Node* icon = at(at(gem, "gem"), "gem");
@@ -229,10 +209,4 @@ ActivityRedBagShowPanel::ActivityRedBagShowPanel(int cash, int gold)
     engine::Node* red = need("btn_red");
     setText(at(red, "txt_name"), lang("BuyStageCountPanel_btn_confirm"));
     onClicked(dynamic_cast<engine::Button*>(at(red, "btn_red")), [this] { closePanel(); });
-}
-
-void ActivityRedBagShowPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

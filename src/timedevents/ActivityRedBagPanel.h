@@ -4,14 +4,14 @@
 // amount; the screen draws the envelopes as sent, offers the day's envelope and shows what an
 // opening granted in a popup over it.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <array>
 #include <string>
 
 class BonusFlyList;
 
-class ActivityRedBagPanel : public BasePanel {
+class ActivityRedBagPanel : public SinglePanel<ActivityRedBagPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_activity_red_bag";
     static constexpr int ENVELOPES = 4;
@@ -38,7 +38,6 @@ public:
     // Redraws the four envelopes and the day line; nothing while the screen is closed. A list
     // without a day keeps the last one.
     static void initData(const BonusFlyList& list);
-    static ActivityRedBagPanel* instance() { return s_open; }
     // The current event day, kept across openings.
     static int currentDay();
     // Month and day of the device's calendar n days after the event's raw start.
@@ -51,25 +50,22 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     ActivityRedBagPanel();
     void showRedBag(engine::Node* panel, const Envelope& e);
     void addDecorations();
     void addRulesLink();
 
-    static ActivityRedBagPanel* s_open;
     std::array<Envelope, ENVELOPES> m_envelopes{};
 };
 
-class ActivityRedBagShowPanel : public BasePanel {
+class ActivityRedBagShowPanel : public SinglePanel<ActivityRedBagShowPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_activity_red_bag_show";
-    static void load() { s_open = nullptr; }
     // Shows what an opened envelope granted; nothing while a popup is open.
-    static void open(int cash, int gold);
-    static ActivityRedBagShowPanel* instance() { return s_open; }
-    void closePanel() override;
+    static void open(int cash, int gold) { openOne(cash, gold); }
 
 private:
+    friend SinglePanel;
     ActivityRedBagShowPanel(int cash, int gold);
-    static ActivityRedBagShowPanel* s_open;
 };

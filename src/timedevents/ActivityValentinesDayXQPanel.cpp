@@ -9,8 +9,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ActivityValentinesDayXQPanel* ActivityValentinesDayXQPanel::s_open = nullptr;
-
 namespace {
 
 using Cells = std::vector<std::optional<ActivityPanel::ItemDisplay>>;
@@ -27,20 +25,14 @@ std::optional<ActivityPanel::ItemDisplay> descriptorOf(const ValentineDisplayRow
 
 }  // namespace
 
-void ActivityValentinesDayXQPanel::open() {
-    if (s_open) return;
-    new ActivityValentinesDayXQPanel();
-}
-
 void ActivityValentinesDayXQPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
+    if (instance()) instance()->closePanel();
 }
 
 ActivityValentinesDayXQPanel::ActivityValentinesDayXQPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
                  "w_tanbao_xiangqing/w_tanbao_xiangqing"}) {
-    s_open = this;
     onClicked(need<engine::Button>("close"), [] { onCloseBtnClicked(); });
     const auto& table = ValentineDisplayDataLib::getAwardList();
     const int n = static_cast<int>(table.size());
@@ -59,18 +51,8 @@ void ActivityValentinesDayXQPanel::addRewardList() {
     engine::Node* container = need("huadong_1");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.max_display = 4;
-    o.gap = 0;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
+    List::Options o = RewardCell::rowList(
+        container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 4, [](LayoutLoader::Group& row, const std::any& rec, int) {
             const auto* cells = std::any_cast<Cells>(&rec);
             if (!cells) return;
             for (int k = 1; k <= 6; ++k) {
@@ -81,23 +63,15 @@ void ActivityValentinesDayXQPanel::addRewardList() {
                 else show(cell, false);
             }
         });
-    };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!s_open) return out;
-        for (int i = from; i <= to && i <= static_cast<int>(s_open->m_rows.size()); ++i)
-            out.emplace_back(s_open->m_rows[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
+    o.noSwallow = true;
+    listEntries(o, [] { return instance() ? &instance()->m_rows : nullptr; });
     m_list = List::create(o);
 }
 
 void ActivityValentinesDayXQPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* area = getChild("huadong_1")) area->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

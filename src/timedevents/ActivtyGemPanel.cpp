@@ -1,12 +1,12 @@
 #include "timedevents/ActivtyGemPanel.h"
 
-#include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
+#include "luckydraws/RewardCell.h"
 #include "timedevents/YYActivitySystem.h"
 
 #include <string>
@@ -14,8 +14,6 @@
 #include <vector>
 
 using Config_LocaleText::lang;
-
-ActivtyGemPanel* ActivtyGemPanel::s_open = nullptr;
 
 namespace {
 constexpr engine::Color3B kWhite{255, 255, 255}, kCyan{0, 234, 255};
@@ -29,25 +27,14 @@ void addBlock(engine::Node* holder, float fontSize, const std::vector<std::pair<
 }
 }  // namespace
 
-void ActivtyGemPanel::open() {
-    if (s_open) return;
-    new ActivtyGemPanel();
-}
-
-ActivtyGemPanel::ActivtyGemPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+ActivtyGemPanel::ActivtyGemPanel() : SinglePanel(LAYOUT) {
     initBtn();
     initLabel();
 }
 
 void ActivtyGemPanel::initBtn() {
-    engine::Node* pay = need("btn_pay");
-    toolkit::setCaption(pay, lang("panel_activityGem_btn_pay"));
     // The recharge screen opens once this popup is gone.
-    onClicked(pay ? toolkit::findWidget<engine::Button>(pay, "btn_red") : nullptr, [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, need("btn_pay"), lang("panel_activityGem_btn_pay"));
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
 }
 
@@ -76,9 +63,4 @@ void ActivtyGemPanel::showParticle() {
     anim.sprite->setName("zuanshi");
     holder->addChild(anim.sprite);
     if (anim.animation) anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
-}
-
-void ActivtyGemPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -1,6 +1,5 @@
 #include "timedevents/ActivtyValentinesDayPanel.h"
 
-#include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -14,6 +13,7 @@
 #include "frame/ModelManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "medals/MedalTables.h"
 #include "parts/PartTables.h"
 #include "platform/Clock.h"
@@ -39,8 +39,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-ActivtyValentinesDayPanel* ActivtyValentinesDayPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kRoseGreen{31, 224, 0};
@@ -50,8 +48,6 @@ ActivtyValentinesDayPanel::State& st() {
     static ActivtyValentinesDayPanel::State s;
     return s;
 }
-
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 
 // A frame animation of the screen's folder ("prefix" + three digits + ".png").
 std::shared_ptr<engine::Sprite> framesOf(const std::string& atlas, const std::string& prefix, int frames, double seconds,
@@ -88,20 +84,14 @@ private:
 }  // namespace
 
 void ActivtyValentinesDayPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
 const ActivtyValentinesDayPanel::State& ActivtyValentinesDayPanel::state() { return st(); }
 
-void ActivtyValentinesDayPanel::open(const DseValentineDataRequest& msg) {
-    if (s_open) return;
-    new ActivtyValentinesDayPanel(msg);
-}
-
 ActivtyValentinesDayPanel::ActivtyValentinesDayPanel(const DseValentineDataRequest& msg)
-    : BasePanel(LAYOUT, 0, {"shop_goods/shop_goods", "panel_game_over/panel_game_over"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"shop_goods/shop_goods", "panel_game_over/panel_game_over"}) {
     st() = State{};
     for (const char* g : {"girl_2", "girl_3", "girl_4"}) show(need(g), false);
     initBtn();
@@ -121,12 +111,7 @@ void ActivtyValentinesDayPanel::initBtn() {
         setText(at(group, "name"), lang(g.key));
         onClicked(dynamic_cast<engine::Button*>(at(group, "btn")), [this, type = g.type] { give(type); });
     }
-    engine::Node* charge = need("btn_charge");
-    setText(at(charge, "txt_name"), lang("panel_activity_like_recharge_txt_8"));
-    onClicked(dynamic_cast<engine::Button*>(at(charge, "btn_red")), [this] {
-        closePanel();
-        VipPayPanel::open();
-    });
+    RewardCell::wireRecharge(*this, need("btn_charge"), lang("panel_activity_like_recharge_txt_8"));
     engine::Node* preview = need("sevenday_btn");
     setText(at(preview, "txt_name"), lang("panel_activty_valentines_day_btn_text_4"));
     onClicked(dynamic_cast<engine::Button*>(at(preview, "btn_red")), [] { ActivityValentinesDayXQPanel::open(); });
@@ -245,11 +230,11 @@ void ActivtyValentinesDayPanel::showPanelTx_1() {
 void ActivtyValentinesDayPanel::give(int type) {
     State& s = st();
     if (type == 1) {
-        if (s.roseCount <= 0) return toast("panel_activty_valentines_day_text_21");
+        if (s.roseCount <= 0) return GlobalSystem::toastKey("panel_activty_valentines_day_text_21");
     } else {
         const ValentineRow* row = ValentineDataLib::getDataById(type);
         // Without its row the price is unknown: the server decides.
-        if (row && PlayerOptData::getCash() < row->costGem) return toast("panel_activty_valentines_day_text_22");
+        if (row && PlayerOptData::getCash() < row->costGem) return GlobalSystem::toastKey("panel_activty_valentines_day_text_22");
     }
     SocketSender::GetValentineGiveGift(type);
     s.lastGiftType = type;
@@ -269,8 +254,8 @@ void ActivtyValentinesDayPanel::showBtnAction(int n) {
 }
 
 void ActivtyValentinesDayPanel::refresPanel(int redrose, const DropList& droplist) {
-    if (!s_open) return;
-    ActivtyValentinesDayPanel& p = *s_open;
+    if (!instance()) return;
+    ActivtyValentinesDayPanel& p = *instance();
     engine::Node* items = p.getChild("item_panel");
     show(at(items, "comment"), false);
     setText(at(items, "title"), lang("panel_activty_valentines_day_text_5"));
@@ -481,7 +466,6 @@ void ActivtyValentinesDayPanel::showHeart() {
 
 void ActivtyValentinesDayPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     auto& sched = engine::Director::instance().scheduler();
     if (m_ring) sched.unschedule(m_ring);
     if (m_star) sched.unschedule(m_star);
@@ -490,5 +474,5 @@ void ActivtyValentinesDayPanel::closePanel() {
     s.effectPlaying = false;
     s.lastGiftType = 1;
     s.ringPhase = s.starPhase = 6;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

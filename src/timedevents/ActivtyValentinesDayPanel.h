@@ -7,7 +7,7 @@
 
 #include "engine/Scheduler.h"
 #include "engine/Geometry.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@
 class DropList;
 class DseValentineDataRequest;
 
-class ActivtyValentinesDayPanel : public BasePanel {
+class ActivtyValentinesDayPanel : public SinglePanel<ActivtyValentinesDayPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_activty_valentines_day";
     static constexpr int EVENT_INDEX = 30;
@@ -44,10 +44,9 @@ public:
 
     static void load();
     // Opens the screen with the data reply; nothing while one is open.
-    static void open(const DseValentineDataRequest& msg);
+    static void open(const DseValentineDataRequest& msg) { openOne(msg); }
     // A successful gift: the roses left and the rewards; nothing while the screen is closed.
     static void refresPanel(int redrose, const DropList& droplist);
-    static ActivtyValentinesDayPanel* instance() { return s_open; }
     static const State& state();
     void closePanel() override;
 
@@ -61,6 +60,7 @@ public:
     int lastEffect() const { return m_lastEffect; }
 
 private:
+    friend SinglePanel;
     explicit ActivtyValentinesDayPanel(const DseValentineDataRequest& msg);
     void initBtn();
     void initLabel(const DseValentineDataRequest& msg);
@@ -76,7 +76,6 @@ private:
     void showPanelTx_1();
     void startSparkles();
 
-    static ActivtyValentinesDayPanel* s_open;
     engine::Scheduler::Handle m_ring = 0, m_star = 0;
     int m_lastEffect = 0;
 };

@@ -37,15 +37,13 @@ State& st() {
     return s;
 }
 
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255); }
-
 template <class M>
 void handle(std::uint16_t id, void (*read)(const M&), bool hides = true,
             platform::CallSite where = platform::CallSite::current()) {
     BasicWatcher::setHandler(
         id,
         [read, hides](google::protobuf::Message& m) {
-            auto* msg = dynamic_cast<M*>(&m);
+            const auto* msg = as<M>(m);
             if (!msg) return;
             platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());
             read(*msg);
@@ -113,8 +111,8 @@ void readTreeStart(const DseChritmasLotteryStart& msg) {
         st().drops = rewardRecords(msg.droplist());
         ChristmasTreePanel::showDropList();
         break;
-    case 1: toast("panel_misteryShop_notice2"); break;
-    case 2: toast("panel_christmasTreature_finish"); break;
+    case 1: GlobalSystem::toastKey("panel_misteryShop_notice2"); break;
+    case 2: GlobalSystem::toastKey("panel_christmasTreature_finish"); break;
     default: break;
     }
 }
@@ -137,9 +135,9 @@ void readTreatureData(const DseChristmasMineral& msg) {
 void readTreatureStart(const DseChristmasMineralStart& msg) {
     switch (msg.result()) {
     case 0: BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 4); break;
-    case 6: toast("panel_christmasTreature_finish"); break;
-    case 7: toast("panel_christmasTreature_already"); break;
-    default: toast("panel_christmasTreature_notEnough"); break;
+    case 6: GlobalSystem::toastKey("panel_christmasTreature_finish"); break;
+    case 7: GlobalSystem::toastKey("panel_christmasTreature_already"); break;
+    default: GlobalSystem::toastKey("panel_christmasTreature_notEnough"); break;
     }
 }
 

@@ -24,20 +24,11 @@ int ChristmasShopRow::price(int kind) const {
 
 namespace ChristmasShopDataLib {
 
-namespace {
-DataTable<ChristmasShopRow>& table() {
-    static DataTable<ChristmasShopRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<ChristmasShopRow, "ChristmasShop.txt">;
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("ChristmasShop.txt", processData);
-}
-
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const ChristmasShopRow* getListById(int id) { return table().find(id); }
-const std::map<int, ChristmasShopRow>& getDataList() { return table().rows(); }
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const ChristmasShopRow* getListById(int id) { return Table::find(id); }
+const std::map<int, ChristmasShopRow>& getDataList() { return Table::rows(); }
 
 }  // namespace ChristmasShopDataLib

@@ -6,6 +6,7 @@
 #include "frame/MainSystem.h"
 #include "frame/ModelManager.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "timedevents/ChristmasOptData.h"
@@ -14,6 +15,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -74,23 +76,11 @@ void drawRow(LayoutLoader::Group& view, const ChristmasShopRow& row) {
 
 }  // namespace
 
-ChristmasTreasurePanel* ChristmasTreasurePanel::s_open = nullptr;
-
-void ChristmasTreasurePanel::load() {
-    s_open = nullptr;
-    MainSystem::setTickRow("ChristmasTreasurePanel.update", [] { update(); });
-}
-
 void ChristmasTreasurePanel::openFromHarbour() { SocketSender::DceChristmasMineral(); }
 
-void ChristmasTreasurePanel::open() {
-    if (s_open) return;
-    new ChristmasTreasurePanel();
-}
-
 ChristmasTreasurePanel::ChristmasTreasurePanel()
-    : BasePanel(LAYOUT, 0, {"panel_wishTree/panel_wishTree", "panel_decoration/dec_item_icon"}) {
-    s_open = this;
+    : ChristmasScreen(LAYOUT, {"panel_wishTree/panel_wishTree", "panel_decoration/dec_item_icon"},
+                      ChristmasOptData::setTreatureIsOpen) {
     setShadowClose(false);
     initUi();
     ChristmasOptData::setTreatureIsOpen(true);
@@ -106,40 +96,24 @@ void ChristmasTreasurePanel::initUi() {
     setText(need("bottomLabel"), lang("panel_christmasTreature_des"));
     engine::Node* rules = need("instruction");
     setText(rules, lang("panel_guildDesc_enter"));
-    ChristmasViews::onRelease(rules, guard([] { ChristmasTreeDesPanel::open(2); }));
+    toolkit::onTapped(rules, guard([] { ChristmasTreeDesPanel::open(2); }));
     updateUI();
 }
 
 void ChristmasTreasurePanel::addItemToList(engine::Node* container) {
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
+    List::Options o = RewardCell::rowList(container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3,
+                                          [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              if (const auto* r = std::any_cast<const ChristmasShopRow*>(&rec))
+                                                  drawRow(view, **r);
+                                          });
     o.gap = 5;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.max_display = 3;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT},
-                                            [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                if (const auto* r = std::any_cast<const ChristmasShopRow*>(&rec))
-                                                    drawRow(view, **r);
-                                            });
-    };
-    o.get_data_count = [] { return static_cast<int>(ChristmasShopDataLib::getDataList().size()); };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = from; i <= to; ++i)
-            if (const ChristmasShopRow* r = ChristmasShopDataLib::getListById(i)) out.emplace_back(r);
-        return out;
-    };
+    ChristmasViews::listTable(o, ChristmasShopDataLib::getDataList, ChristmasShopDataLib::getListById);
     m_list = List::create(o);
 }
 
 void ChristmasTreasurePanel::updateUI() {
-    ChristmasTreasurePanel* p = s_open;
+    ChristmasTreasurePanel* p = instance();
     if (!p) return;
     const std::vector<int>& counts = ChristmasOptData::getCountList();
     for (int k = 1; k <= ChristmasOptData::TREASURE_KINDS; ++k) {
@@ -153,25 +127,3 @@ void ChristmasTreasurePanel::updateUI() {
     }
 }
 
-void ChristmasTreasurePanel::update() {
-    if (s_open) s_open->tick();
-}
-
-void ChristmasTreasurePanel::tick() {
-    ChristmasViews::tickCountdown(m_remaining, need("lastTime"));
-}
-
-void ChristmasTreasurePanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void ChristmasTreasurePanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
-        ChristmasOptData::setTreatureIsOpen(false);
-    }
-    if (m_list) m_list->destory();
-    m_list.reset();
-    BasePanel::closePanel();
-}

@@ -3,43 +3,27 @@
 // rows of "ChristmasShop.txt", each priced in treasures with its exchanges left. Every treasure
 // state the server sends builds the screen or redraws it; the server decides each exchange.
 
-#include "toolkit/BasePanel.h"
+#include "timedevents/ChristmasScreen.h"
 
-#include <memory>
-
-class List;
-
-class ChristmasTreasurePanel : public BasePanel {
+class ChristmasTreasurePanel : public ChristmasScreen<ChristmasTreasurePanel> {
 public:
+    static constexpr const char* TICK_ROW = "ChristmasTreasurePanel.update";
     static constexpr const char* LAYOUT = "panel_wishTreasure";
     static constexpr const char* ROW = "panel_christmasTreasureItem";
     static constexpr float ROW_WIDTH = 634;
     static constexpr float ROW_HEIGHT = 120;
 
-    static void load();
     // Builds the screen; nothing while one is open. The treasure-state reply calls it.
-    static void open();
-    static ChristmasTreasurePanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // The five counts and the rows on show, from the store; nothing while closed.
     static void updateUI();
-    // The per-second countdown; nothing while closed.
-    static void update();
-    static void onCloseBtnClicked();
-    void closePanel() override;
 
     // The home screen's icon: asks for the state, whose reply builds the screen.
     static void openFromHarbour();
 
-    List* list() const { return m_list.get(); }
-    long long remaining() const { return m_remaining; }
-
 private:
+    friend SinglePanel;
     ChristmasTreasurePanel();
     void initUi();
     void addItemToList(engine::Node* container);
-    void tick();
-
-    static ChristmasTreasurePanel* s_open;
-    long long m_remaining = 0;
-    std::shared_ptr<List> m_list;
 };

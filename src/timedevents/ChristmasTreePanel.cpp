@@ -3,13 +3,13 @@
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "frame/MainSystem.h"
 #include "frame/ModelManager.h"
 #include "frame/Utils.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
+#include "luckydraws/RewardCell.h"
 #include "player/BagTenOpenPanel.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
@@ -20,6 +20,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -74,25 +75,13 @@ void drawCell(LayoutLoader::Group& view, const ConsumeExchangeRow& row) {
 
 }  // namespace
 
-ChristmasTreePanel* ChristmasTreePanel::s_open = nullptr;
-
-void ChristmasTreePanel::load() {
-    s_open = nullptr;
-    MainSystem::setTickRow("ChristmasTreePanel.update", [] { update(); });
-}
-
 void ChristmasTreePanel::openFromHarbour() { SocketSender::ChritmasLottery(); }
 
-void ChristmasTreePanel::open() {
-    if (s_open) return;
-    new ChristmasTreePanel();
-}
-
 ChristmasTreePanel::ChristmasTreePanel()
-    : BasePanel(LAYOUT, 0,
-                {"panel_luckgirl/panel_luckgirl", "panel_decoration/dec_item_icon", "paper_ship_item/paper_ship_item",
-                 "panel_wishTree/wishtree_animation"}) {
-    s_open = this;
+    : ChristmasScreen(LAYOUT,
+                      {"panel_luckgirl/panel_luckgirl", "panel_decoration/dec_item_icon", "paper_ship_item/paper_ship_item",
+                       "panel_wishTree/wishtree_animation"},
+                      ChristmasOptData::setTreeIsOpen) {
     setShadowClose(false);
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::CHRISTMAS_TREE);
     if (record) m_para = YYActivitySystem::splitPara(record->para);
@@ -124,11 +113,11 @@ ChristmasTreePanel::ChristmasTreePanel()
     }
     engine::Node* rules = need("instruction");
     setText(rules, lang("panel_guildDesc_enter"));
-    ChristmasViews::onRelease(rules, guard([] { ChristmasTreeDesPanel::open(1); }));
+    toolkit::onTapped(rules, guard([] { ChristmasTreeDesPanel::open(1); }));
     m_lockable.push_back(rules);
     engine::Node* reward = need("reward");
     setText(reward, lang("panel_luckgirl_txt_comment_8"));
-    ChristmasViews::onRelease(reward, guard([] { LuckgirlXiangqingPanel::open(YYActivitySystem::CHRISTMAS_TREE); }));
+    toolkit::onTapped(reward, guard([] { LuckgirlXiangqingPanel::open(YYActivitySystem::CHRISTMAS_TREE); }));
     m_lockable.push_back(reward);
 
     m_remaining = record ? record->endTime - PlayerOptData::getServerTime() : 0;
@@ -148,32 +137,18 @@ ChristmasTreePanel::ChristmasTreePanel()
 
 void ChristmasTreePanel::addItemToList(engine::Node* container) {
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.gap = 0;
-    o.item_width = CELL_WIDTH;
-    o.item_height = CELL_HEIGHT;
-    o.max_display = 3;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(CELL, engine::Size{CELL_WIDTH, CELL_HEIGHT},
-                                            [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                if (const auto* r = std::any_cast<const ConsumeExchangeRow*>(&rec))
-                                                    drawCell(view, **r);
-                                            });
-    };
-    o.get_data_count = [] { return static_cast<int>(ConsumeExchangeDataLib::getChristmasList().size()); };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = from; i <= to; ++i)
-            if (const ConsumeExchangeRow* r = ConsumeExchangeDataLib::getChristmasById(i)) out.emplace_back(r);
-        return out;
-    };
+    List::Options o = RewardCell::rowList(container, CELL, {CELL_WIDTH, CELL_HEIGHT}, 3,
+                                          [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              if (const auto* r = std::any_cast<const ConsumeExchangeRow*>(&rec))
+                                                  drawCell(view, **r);
+                                          });
+    o.donot_play = false;
+    ChristmasViews::listTable(o, ConsumeExchangeDataLib::getChristmasList, ConsumeExchangeDataLib::getChristmasById);
     m_list = List::create(o);
 }
 
 void ChristmasTreePanel::updateUI() {
-    ChristmasTreePanel* p = s_open;
+    ChristmasTreePanel* p = instance();
     if (!p) return;
     if (!p->m_list) {
         if (engine::Node* container = p->need("list")) p->addItemToList(container);
@@ -202,7 +177,7 @@ void ChristmasTreePanel::lock(bool on) {
 }
 
 void ChristmasTreePanel::showDropList() {
-    ChristmasTreePanel* p = s_open;
+    ChristmasTreePanel* p = instance();
     if (!p) return;
     const std::vector<RewardRecord> drops = ChristmasOptData::getDropList();
     const std::size_t n = drops.size();
@@ -226,7 +201,7 @@ void ChristmasTreePanel::showDropList() {
     const double wait = kind == 1 ? 0.8 : kind == 2 ? 1.2 : 1.4;
     p->layout()->runAction(engine::Sequence::create(
         engine::DelayTime::create(wait), engine::CallFunc::create(p->guard([drops, kind] {
-            ChristmasTreePanel* open = s_open;
+            ChristmasTreePanel* open = instance();
             if (!open) return;
             updateUI();
             if (kind == 1) BagChestOpenPanel::open(drops, false, 0, 3);
@@ -235,25 +210,3 @@ void ChristmasTreePanel::showDropList() {
         }))));
 }
 
-void ChristmasTreePanel::update() {
-    if (s_open) s_open->tick();
-}
-
-void ChristmasTreePanel::tick() {
-    ChristmasViews::tickCountdown(m_remaining, need("lastTime"));
-}
-
-void ChristmasTreePanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void ChristmasTreePanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) {
-        s_open = nullptr;
-        ChristmasOptData::setTreeIsOpen(false);
-    }
-    if (m_list) m_list->destory();
-    m_list.reset();
-    BasePanel::closePanel();
-}

@@ -3,39 +3,29 @@
 // free wishes are left), the wish points and the exchange list of "ChristmasExchange.txt" whose
 // rows unlock at point thresholds. Built by the tree-state reply; the server decides the rest.
 
-#include "toolkit/BasePanel.h"
+#include "timedevents/ChristmasScreen.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
-class List;
-
-class ChristmasTreePanel : public BasePanel {
+class ChristmasTreePanel : public ChristmasScreen<ChristmasTreePanel> {
 public:
+    static constexpr const char* TICK_ROW = "ChristmasTreePanel.update";
     static constexpr const char* LAYOUT = "panel_wishTree";
     static constexpr const char* CELL = "panel_christmasTreeItem";
     static constexpr float CELL_WIDTH = 330;
     static constexpr float CELL_HEIGHT = 110;
 
-    static void load();
     // Builds the screen; nothing while one is open. The tree-state reply calls it.
-    static void open();
-    static ChristmasTreePanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // Score, gems, free wishes and the exchange rows from the store; nothing while closed.
     static void updateUI();
     // Plays the wish presentation for the last wish drops, then the result popup.
     static void showDropList();
-    // The per-second countdown; nothing while closed.
-    static void update();
-    static void onCloseBtnClicked();
-    void closePanel() override;
 
     // The home screen's icon: asks for the state, whose reply builds the screen.
     static void openFromHarbour();
 
-    List* list() const { return m_list.get(); }
-    long long remaining() const { return m_remaining; }
     // Whether the wish presentation holds the screen's controls.
     bool locked() const { return m_locked; }
 
@@ -44,15 +34,12 @@ public:
     void onWish50();
 
 private:
+    friend SinglePanel;
     ChristmasTreePanel();
     void addItemToList(engine::Node* container);
-    void tick();
     void lock(bool on);
 
-    static ChristmasTreePanel* s_open;
     std::vector<std::string> m_para;
-    long long m_remaining = 0;
-    std::shared_ptr<List> m_list;
     engine::Node* m_tree = nullptr;
     engine::Node* m_show = nullptr;
     std::vector<engine::Node*> m_lockable;

@@ -1,21 +1,15 @@
 #include "timedevents/ChristmasViews.h"
 
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/Toasts.h"
 #include "luckydraws/RewardCell.h"
-#include "medals/DecorationInfoPanel.h"
-#include "medals/MedalTables.h"
-#include "parts/PartsDetailPanel.h"
-#include "parts/PartsOptData.h"
 #include "player/ItemsShowPanel.h"
-#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipViews.h"
-#include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 namespace ChristmasViews {
 
@@ -24,10 +18,6 @@ namespace {
 void showDetail(const Reward& r, int descriptorCount) {
     namespace C = Constants;
     switch (r.type) {
-    case C::DROP_TYPE_PAPER:
-    case C::DROP_TYPE_PAPERPIECE:
-        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(r.id)) ShopSpyShipDitlPanel::open(paper->shipId);
-        break;
     case C::DROP_TYPE_GOLD:
         if (!r.goldDetail) break;
         [[fallthrough]];
@@ -35,30 +25,11 @@ void showDetail(const Reward& r, int descriptorCount) {
     case C::DROP_TYPE_VIRTUAL:
         BagChestOpenPanel::open({{r.type, r.id, r.goldDetail ? r.count : descriptorCount}}, false, 0, 2);
         break;
-    case C::DROP_TYPE_XUNZHANG:
-        if (auto medal = MedalDecDataLib::getDataById(r.id)) {
-            medal->lvl = 1;
-            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
-        }
-        break;
-    case C::DROP_TYPE_PARTS:
-        if (auto part = PartsOptData::preview(r.id)) PartsDetailPanel::open(part, nullptr, 2, 1, 1);
-        break;
-    default: break;
+    default: RewardCell::showDetail(r.type, r.id, 0, true); break;
     }
 }
 
 }  // namespace
-
-void onRelease(engine::Node* node, std::function<void()> fn) {
-    if (!node) return;
-    node->setTouchEnabled(true);
-    node->setTouchHandler([fn = std::move(fn)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && fn) fn();
-        return true;
-    });
-}
 
 void drawReward(engine::Node* row, const Reward& r) {
     const auto d = ActivityPanel::getItemByData(r.type, r.id, r.count);
@@ -80,14 +51,14 @@ void drawReward(engine::Node* row, const Reward& r) {
     RewardCell::putPicture(icon, *d);
     icon->setScale(r.iconScale);
     const int descriptorCount = d->count;
-    onRelease(icon, [r, descriptorCount] { showDetail(r, descriptorCount); });
+    toolkit::onTapped(icon, [r, descriptorCount] { showDetail(r, descriptorCount); });
 }
 
 void tickCountdown(long long& remaining, engine::Node* label) {
     using Config_LocaleText::lang;
     --remaining;
     if (remaining == 0) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_christmasTreature_finish"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_christmasTreature_finish");
         return;
     }
     if (remaining < 0) return;

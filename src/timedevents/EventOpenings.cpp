@@ -27,34 +27,32 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 void onValentineData(google::protobuf::Message& m) {
     LoadingFrame_Hide();
-    if (const auto* msg = dynamic_cast<const DseValentineDataRequest*>(&m)) ShowValentinesDayPanel(*msg);
+    if (const auto* msg = as<DseValentineDataRequest>(m)) ShowValentinesDayPanel(*msg);
 }
 
 void onValentineGift(google::protobuf::Message& m) {
     LoadingFrame_Hide();
-    const auto* msg = dynamic_cast<const DseValentineGiveGift*>(&m);
+    const auto* msg = as<DseValentineGiveGift>(m);
     if (!msg) return;
     const int r = msg->result();
     if (r == 0) return ActivtyValentinesDayPanel::refresPanel(msg->redrose(), msg->droplist());
     // The code follows "text_2": code 1 reads text_21, code 2 text_22.
-    toast(Config_LocaleText::lang(std::string("panel_activty_valentines_day_text_") + "2" + std::to_string(r)));
+    GlobalSystem::toastKey(std::string("panel_activty_valentines_day_text_") + "2" + std::to_string(r));
 }
 
 void onBonusFlyData(google::protobuf::Message& m) {
     LoadingFrame_Hide();
-    if (const auto* msg = dynamic_cast<const DseBonusFlyDataRequest*>(&m)) ShowRedBagPanel(msg->bonuslist());
+    if (const auto* msg = as<DseBonusFlyDataRequest>(m)) ShowRedBagPanel(msg->bonuslist());
 }
 
 void onBonusFly(google::protobuf::Message& m) {
     LoadingFrame_Hide();
-    const auto* msg = dynamic_cast<const DseBonusFlyRequest*>(&m);
+    const auto* msg = as<DseBonusFlyRequest>(m);
     if (!msg) return;
     if (const int r = msg->result(); r != 0) {
-        toast(Config_LocaleText::lang("panel_activity_red_bag_error_txt_" + std::to_string(r)));
+        GlobalSystem::toastKey("panel_activity_red_bag_error_txt_" + std::to_string(r));
         return;
     }
     // A success without the list leaves the envelopes as drawn.

@@ -8,6 +8,7 @@
 #include "frame/FileManager.h"
 #include "frame/ModelManager.h"
 #include "frame/TimeText.h"
+#include "luckydraws/RewardCell.h"
 #include "net/RankLists.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
@@ -25,8 +26,6 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-MoneyRankPanel* MoneyRankPanel::s_open = nullptr;
 
 namespace {
 
@@ -102,18 +101,8 @@ void MoneyRankPanel::openFromHud() {
     YYActivitySystem::setYYActivityMoneyRankFlag(true);
 }
 
-void MoneyRankPanel::open() {
-    if (s_open) return;
-    new MoneyRankPanel();
-}
-
-MoneyRankPanel::MoneyRankPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+MoneyRankPanel::MoneyRankPanel() : SinglePanel(LAYOUT) {
     initPanel();
-}
-
-MoneyRankPanel::~MoneyRankPanel() {
-    if (s_open == this) s_open = nullptr;
 }
 
 void MoneyRankPanel::initPanel() {
@@ -170,32 +159,18 @@ void MoneyRankPanel::CreateTuHaoRank() {
 void MoneyRankPanel::addItemToTuHaoList(engine::Node* layout, std::vector<Entry> entries) {
     m_entries = std::move(entries);
     if (!layout) return;
-    List::Options o;
-    o.container = layout;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 4;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
+    List::Options o = RewardCell::rowList(
+        layout, ROW, {ROW_WIDTH, ROW_HEIGHT}, 4, [](LayoutLoader::Group& row, const std::any& rec, int) {
+            if (const auto* e = std::any_cast<Entry>(&rec)) bindRow(&row, *e);
+        });
     o.gap = 5;
-    o.inertial = true;
-    o.donot_play = true;
     o.noSwallow = true;
-    o.create_item_func = [] {
-        return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
-            ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
-                if (const auto* e = std::any_cast<Entry>(&rec)) bindRow(&row, *e);
-            }));
-    };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_entries.size()) : 0; };
-    o.get_data = [](int from, int to) {
-        return s_open ? listPage(s_open->m_entries, from, to) : std::vector<std::any>{};
-    };
+    listEntries(o, [] { return instance() ? &instance()->m_entries : nullptr; });
     m_list = List::create(o);
 }
 
 void MoneyRankPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -4,7 +4,7 @@
 // opening armed; the reply opens the screen (YYActivitySystem). It shows the ranking of the reply
 // that opened it: a later reply is stored and changes nothing here.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "common.pb.h"
 
@@ -14,7 +14,7 @@
 
 class List;
 
-class MoneyRankPanel : public BasePanel {
+class MoneyRankPanel : public SinglePanel<MoneyRankPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_money_rank";
     static constexpr const char* ROW = "money_rank_item";
@@ -32,15 +32,13 @@ public:
     // The HUD button: ranking 4 asked for, the opening armed.
     static void openFromHud();
     // Does nothing while one is open.
-    static void open();
-    static MoneyRankPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     List* list() const { return m_list.get(); }
-    static void load() { s_open = nullptr; }
 
     void closePanel() override;
-    ~MoneyRankPanel() override;
 
 private:
+    friend SinglePanel;
     MoneyRankPanel();
     void initPanel();
     void initBtn();
@@ -49,5 +47,4 @@ private:
 
     std::vector<Entry> m_entries;
     std::shared_ptr<List> m_list;
-    static MoneyRankPanel* s_open;
 };

@@ -11,20 +11,11 @@ RechargeEveryDayRow::RechargeEveryDayRow(const LibraryManager::Fields& f, const 
 
 namespace RechargeEveryDayDataLib {
 
-namespace {
-DataTable<RechargeEveryDayRow>& table() {
-    static DataTable<RechargeEveryDayRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<RechargeEveryDayRow, "rechargeEveryday.txt">;
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("rechargeEveryday.txt", processData);
-}
-
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const RechargeEveryDayRow* getItemById(int id) { return table().find(id); }
-const std::map<int, RechargeEveryDayRow>& getItemList() { return table().rows(); }
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const RechargeEveryDayRow* getItemById(int id) { return Table::find(id); }
+const std::map<int, RechargeEveryDayRow>& getItemList() { return Table::rows(); }
 
 }  // namespace RechargeEveryDayDataLib

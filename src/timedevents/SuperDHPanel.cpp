@@ -9,6 +9,7 @@
 #include "frame/FileManager.h"
 #include "frame/ModelManager.h"
 #include "frame/Toasts.h"
+#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "shop/ShopSystem.h"
@@ -31,8 +32,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-SuperDHPanel* SuperDHPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kGold{255, 207, 42}, kGreen{85, 255, 90};
@@ -49,13 +48,6 @@ void putBlock(engine::Node* holder, float width, const Runs& runs) {
     holder->addChild(block->layer());
 }
 
-std::string withFormat(const std::string& name) {
-    const std::string suffix(Config::RES_FORMAT);
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return name;
-    return name + suffix;
-}
-
 }  // namespace
 
 void SuperDHPanel::bindExchangeCell(engine::Node* r, const ConsumeExchangeRow& row, bool (*stillOpen)()) {
@@ -66,19 +58,8 @@ void SuperDHPanel::bindExchangeCell(engine::Node* r, const ConsumeExchangeRow& r
         name->setColor(QualitySystem::getColorByQuality(d ? d->quality : 0).value_or(kWhite));
     }
     if (engine::Node* img = at(r, "img")) {
-        img->removeAllChildren();
-        if (d) {
-            if (d->quality > 0)
-                if (auto back = QualitySystem::getItemSmallBack(d->quality)) {
-                    sizePlaceholder(back.get(), {96, 96});
-                    img->addChild(back);
-                }
-            auto icon = d->loc ? FileManager::loadImg(withFormat(d->icon))
-                               : FileManager::loadImg(std::string(Config::RES_ICON_PATH) + withFormat(d->icon));
-            sizePlaceholder(icon.get(), {82, 82});
-            if (d->isPart && icon->contentSize().width > 0) icon->setScale(82.f / icon->contentSize().width);
-            img->addChild(icon.sprite);
-        }
+        if (d) RewardCell::putIcon(img, *d);
+        else img->removeAllChildren();
     }
     engine::Node* price = at(r, "comment_2");
     setText(price, lang("panel_yy_activite_yy_daduihuan_4", row.money));
@@ -106,7 +87,7 @@ void bindRow(engine::Node* r, const SuperDHPanel::Entry& e) {
 }
 
 void onExchange(google::protobuf::Message& m) {
-    const auto* msg = dynamic_cast<const DseConsumeExchange*>(&m);
+    const auto* msg = as<DseConsumeExchange>(m);
     if (!msg) return;
     SuperDHPanel::Wind_Words(msg->res());
     SuperDHPanel::refreshDaDUiHuan();
@@ -115,7 +96,7 @@ void onExchange(google::protobuf::Message& m) {
 }  // namespace
 
 void SuperDHPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     BasicWatcher::setHandler(ID_DseConsumeExchange, onExchange);
 }
 
@@ -124,19 +105,9 @@ void SuperDHPanel::openFromHud() {
     YYActivitySystem::setYYActivitySuperDHFlag(true);
 }
 
-void SuperDHPanel::open() {
-    if (s_open) return;
-    new SuperDHPanel();
-}
-
 SuperDHPanel::SuperDHPanel()
-    : BasePanel(LAYOUT, 0, {"panel_vip_introduce/panel_vip_introduce", "panel_yy_daduihuan/panel_yy_daduihuan"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_vip_introduce/panel_vip_introduce", "panel_yy_daduihuan/panel_yy_daduihuan"}) {
     initPanel();
-}
-
-SuperDHPanel::~SuperDHPanel() {
-    if (s_open == this) s_open = nullptr;
 }
 
 void SuperDHPanel::initPanel() {
@@ -183,24 +154,13 @@ void SuperDHPanel::addItemToDaDuiHuanList(engine::Node* layout, std::vector<Entr
         return;
     }
     if (!layout) return;
-    List::Options o;
-    o.container = layout;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 3;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
+    List::Options o = RewardCell::rowList(
+        layout, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3, [](LayoutLoader::Group& row, const std::any& rec, int) {
+            if (const auto* e = std::any_cast<Entry>(&rec); e && e->data) bindRow(&row, *e);
+        });
     o.gap = 5;
-    o.inertial = true;
-    o.donot_play = true;
     o.noSwallow = true;
-    o.create_item_func = [] {
-        return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
-            ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {
-                if (const auto* e = std::any_cast<Entry>(&rec); e && e->data) bindRow(&row, *e);
-            }));
-    };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_entries.size()) : 0; };
-    o.get_data = [](int from, int to) { return s_open ? listPage(s_open->m_entries, from, to) : std::vector<std::any>{}; };
+    listEntries(o, [] { return instance() ? &instance()->m_entries : nullptr; });
     m_list = List::create(o);
 }
 
@@ -217,11 +177,11 @@ int SuperDHPanel::getDHCountById(int id) {
 
 void SuperDHPanel::Wind_Words(int res) {
     if (res < 0 || res > 3) return;
-    GlobalSystem::Wind_Words(nullptr, lang("panel_yy_activite_yy_show_word_" + std::to_string(res)), 255, 255, 255);
+    GlobalSystem::toastKey("panel_yy_activite_yy_show_word_" + std::to_string(res));
 }
 
 void SuperDHPanel::refreshDaDUiHuan() {
-    SuperDHPanel* self = s_open;
+    SuperDHPanel* self = instance();
     if (!self) return;
     self->drawTotal();
     std::vector<Entry> entries;
@@ -230,8 +190,7 @@ void SuperDHPanel::refreshDaDUiHuan() {
 }
 
 void SuperDHPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

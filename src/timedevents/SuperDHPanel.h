@@ -4,7 +4,7 @@
 // server decides; its result comes back as a toast); a second button leads to the shop. The HUD
 // button asks for the state with the opening armed; the reply opens the screen (YYActivitySystem).
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +12,7 @@
 class List;
 struct ConsumeExchangeRow;
 
-class SuperDHPanel : public BasePanel {
+class SuperDHPanel : public SinglePanel<SuperDHPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_yy_daduihuan";
     static constexpr const char* ROW = "yy_daduihuan_item";
@@ -28,8 +28,7 @@ public:
     // The HUD button: asks for the state, arms the opening.
     static void openFromHud();
     // Nothing while one is open.
-    static void open();
-    static SuperDHPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // The result toast of an exchange, open or not.
     static void Wind_Words(int res);
     // The total and the visible rows from the stored state; nothing while closed.
@@ -42,9 +41,9 @@ public:
 
     List* list() const { return m_list.get(); }
     void closePanel() override;
-    ~SuperDHPanel() override;
 
 private:
+    friend SinglePanel;
     SuperDHPanel();
     void initPanel();
     void initBtn();
@@ -54,5 +53,4 @@ private:
 
     std::vector<Entry> m_entries;
     std::shared_ptr<List> m_list;
-    static SuperDHPanel* s_open;
 };

@@ -12,20 +12,11 @@ ValentineRow::ValentineRow(const LibraryManager::Fields& f, const std::string&)
 
 namespace ValentineDataLib {
 
-namespace {
-DataTable<ValentineRow>& table() {
-    static DataTable<ValentineRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<ValentineRow, "valentine.txt">;
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("valentine.txt", processData);
-}
-
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const ValentineRow* getDataById(int id) { return table().find(id); }
-const std::map<int, ValentineRow>& getData() { return table().rows(); }
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const ValentineRow* getDataById(int id) { return Table::find(id); }
+const std::map<int, ValentineRow>& getData() { return Table::rows(); }
 
 }  // namespace ValentineDataLib

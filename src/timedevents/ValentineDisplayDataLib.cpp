@@ -11,20 +11,11 @@ ValentineDisplayRow::ValentineDisplayRow(const LibraryManager::Fields& f, const 
 
 namespace ValentineDisplayDataLib {
 
-namespace {
-DataTable<ValentineDisplayRow>& table() {
-    static DataTable<ValentineDisplayRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<ValentineDisplayRow, "valentineDisplay.txt">;
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("valentineDisplay.txt", processData);
-}
-
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const ValentineDisplayRow* getAwardDataById(int id) { return table().find(id); }
-const std::map<int, ValentineDisplayRow>& getAwardList() { return table().rows(); }
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const ValentineDisplayRow* getAwardDataById(int id) { return Table::find(id); }
+const std::map<int, ValentineDisplayRow>& getAwardList() { return Table::rows(); }
 
 }  // namespace ValentineDisplayDataLib

@@ -82,7 +82,7 @@ void load() {
         openYYActivityMoneyRankPanel();
     });
     BasicWatcher::setHandler(ID_DseConsumeExchangeData, [](google::protobuf::Message& m) {
-        auto* msg = dynamic_cast<DseConsumeExchangeData*>(&m);
+        const auto* msg = as<DseConsumeExchangeData>(m);
         if (!msg) return;
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());
         setDHSuperData(*msg);

@@ -10,6 +10,7 @@
 #include "frame/EventManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/TimeText.h"
+#include "frame/Toasts.h"
 #include "luckydraws/RewardCell.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
@@ -21,6 +22,7 @@
 #include "timedevents/SuperDHPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
 #include "welfare/WelfareTables.h"
@@ -32,8 +34,6 @@
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-YYactivityPanel* YYactivityPanel::s_open = nullptr;
 
 const YYactivityPanel::Tab YYactivityPanel::kTabs[3] = {
     {"panel_yy_activite_title_1", &YYactivityPanel::CreateTuHaoRank, &YYactivityPanel::refreshTuHaoRank},
@@ -90,19 +90,11 @@ void putItem(engine::Node* holder, int itemId) {
 
 }  // namespace
 
-void YYactivityPanel::load() { s_open = nullptr; }
-
-void YYactivityPanel::open() {
-    if (s_open) return;
-    new YYactivityPanel();
-}
-
 YYactivityPanel::YYactivityPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_money_rank/panel_money_rank", "panel_yy_daduihuan/panel_yy_daduihuan",
                  "panel_ships_detail_b/panel_ships_detail_b", "panel_seven_day/panel_seven_day",
                  "panel_vip_introduce/panel_vip_introduce", "main_world_rank/main_world_rank"}) {
-    s_open = this;
     m_rankRecord = ModelManager::getModelDataByID(YYActivitySystem::THRANK);
     m_superRecord = ModelManager::getModelDataByID(YYActivitySystem::DHSUPER);
     if (!listening()) {
@@ -132,8 +124,8 @@ YYactivityPanel::YYactivityPanel()
 engine::Node::TouchHandler YYactivityPanel::guardTouch(int k) {
     return [k](engine::Node& self, const engine::Touch& t) {
         if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && s_open && self.hitTest(t.location))
-            s_open->onClickItemById(k);
+        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && instance() && self.hitTest(t.location))
+            instance()->onClickItemById(k);
         return true;
     };
 }
@@ -162,12 +154,13 @@ std::vector<std::string> YYactivityPanel::shownTabs() const {
 }
 
 void YYactivityPanel::refresh() {
-    if (!s_open || s_open->m_current < 1) return;
-    (s_open->*(s_open->m_shown[static_cast<std::size_t>(s_open->m_current - 1)]->refreshfun))();
+    YYactivityPanel* p = instance();
+    if (!p || p->m_current < 1) return;
+    (p->*(p->m_shown[static_cast<std::size_t>(p->m_current - 1)]->refreshfun))();
 }
 
 void YYactivityPanel::Wind_Words(int code) {
-    if (code >= 0 && code <= 3) RewardCell::toast(lang("panel_yy_activite_yy_show_word_" + std::to_string(code)));
+    if (code >= 0 && code <= 3) GlobalSystem::toastKey("panel_yy_activite_yy_show_word_" + std::to_string(code));
 }
 
 int YYactivityPanel::getDHCountById(int rowId) { return SuperDHPanel::getDHCountById(rowId); }
@@ -195,27 +188,12 @@ std::shared_ptr<List> YYactivityPanel::makeList(engine::Node* content, const cha
     engine::Node* container = at(content, "list");
     if (!container) return nullptr;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
+    List::Options o = RewardCell::rowList(container, cell, {width, height}, 3,
+                                          [draw](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              if (const int* k = std::any_cast<int>(&rec)) draw(view, *k);
+                                          });
     o.gap = 5;
-    o.item_width = width;
-    o.item_height = height;
-    o.max_display = 3;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [cell = std::string(cell), width, height, draw] {
-        return std::make_shared<LayoutCell>(cell, engine::Size{width, height},
-                                            [draw](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                if (const int* k = std::any_cast<int>(&rec)) draw(view, *k);
-                                            });
-    };
-    o.get_data_count = [count] { return count; };
-    o.get_data = [count](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = from; i <= to && i <= count; ++i) out.emplace_back(i);
-        return out;
-    };
+    listNumbers(o, [count] { return count; });
     return List::create(o);
 }
 
@@ -245,12 +223,8 @@ void YYactivityPanel::CreateTuHaoRank() {
         setText(&view, "rank_name", named ? ranks->list(k - 1).name() : lang("panel_yy_activite_money_rank_5"));
         if (panel) {
             const int gift = item ? item->randomId : 0;
-            panel->setTouchEnabled(true);
-            panel->setTouchHandler([gift](engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && s_open)
-                    VipBagOpenPanel::openGift(GiftDataLib::getListByGiftId(gift));
-                return true;
+            toolkit::onTouchEnded(panel, [gift] {
+                if (instance()) VipBagOpenPanel::openGift(GiftDataLib::getListByGiftId(gift));
             });
         }
     });
@@ -274,7 +248,7 @@ void YYactivityPanel::CreateDaDUiHuan() {
     const int rows = static_cast<int>(ConsumeExchangeDataLib::getDataList().size());
     m_list = makeList(content, EXCHANGE_CELL_LAYOUT, kExchangeCellW, kExchangeCellH, rows, [](LayoutLoader::Group& view, int k) {
         if (const ConsumeExchangeRow* row = ConsumeExchangeDataLib::getListById(k))
-            SuperDHPanel::bindExchangeCell(&view, *row, [] { return s_open != nullptr; });
+            SuperDHPanel::bindExchangeCell(&view, *row, [] { return instance() != nullptr; });
     });
 }
 
@@ -325,12 +299,11 @@ void YYactivityPanel::CreateSevenDay() {
 
 void YYactivityPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_rankList) m_rankList->destory();
     if (m_list) m_list->destory();
     m_rankList.reset();
     m_list.reset();
     m_content = nullptr;
     m_current = 0;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

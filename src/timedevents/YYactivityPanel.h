@@ -6,7 +6,7 @@
 
 #include "frame/LayoutLoader.h"
 #include "frame/ModelManager.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <functional>
@@ -15,15 +15,13 @@
 #include <string>
 #include <vector>
 
-class YYactivityPanel : public BasePanel {
+class YYactivityPanel : public SinglePanel<YYactivityPanel> {
 public:
     static constexpr const char* LAYOUT = "main_yy_activity";
     static constexpr int BOOKMARKS = 5;
 
     // Does nothing while one is open.
-    static void open();
-    static YYactivityPanel* instance() { return s_open; }
-    static void load();
+    static void open() { openOne(); }
     // Redraws the selected tab; nothing while closed.
     static void refresh();
     // The toast of an exchange result 0 to 3; other codes show nothing.
@@ -49,6 +47,7 @@ private:
     };
     static const Tab kTabs[3];
 
+    friend SinglePanel;
     YYactivityPanel();
     void initBtn();
     static engine::Node::TouchHandler guardTouch(int k);
@@ -63,7 +62,6 @@ private:
     std::shared_ptr<List> makeList(engine::Node* content, const char* cell, float width, float height,
                                    int count, std::function<void(LayoutLoader::Group&, int)> draw);
 
-    static YYactivityPanel* s_open;
     std::vector<const Tab*> m_shown;
     int m_current = 0;
     int m_builds = 0;

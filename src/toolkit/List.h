@@ -215,3 +215,48 @@ private:
     void recomputePages();
     void scrollBy(float d);
 };
+
+// The size of the vector the source gives at each call (0 for none).
+template <class Source>
+List::GetDataCountFunc listEntryCount(Source source) {
+    return [source] {
+        const auto* rows = source();
+        return rows ? static_cast<int>(rows->size()) : 0;
+    };
+}
+
+// A list's data from the vector the source gives at each call (null for none): its count and its
+// pages, read afresh, so a list refilled after the vector changed shows the new entries.
+template <class Source>
+void listEntries(List::Options& o, Source source) {
+    o.get_data_count = listEntryCount(source);
+    o.get_data = [source](int from, int to) {
+        const auto* rows = source();
+        return rows ? listPage(*rows, from, to) : std::vector<std::any>{};
+    };
+}
+
+// The same, each entry handed out as a pointer to it in the vector.
+template <class Source>
+void listEntryPointers(List::Options& o, Source source) {
+    o.get_data_count = listEntryCount(source);
+    o.get_data = [source](int from, int to) {
+        std::vector<std::any> out;
+        const auto* rows = source();
+        if (!rows) return out;
+        for (int i = from < 1 ? 1 : from; i <= to && i <= static_cast<int>(rows->size()); ++i)
+            out.emplace_back(&(*rows)[static_cast<std::size_t>(i - 1)]);
+        return out;
+    };
+}
+
+// A list's data of the numbers 1 to count(): each entry is its own index.
+template <class Count>
+void listNumbers(List::Options& o, Count count) {
+    o.get_data_count = count;
+    o.get_data = [count](int from, int to) {
+        std::vector<std::any> out;
+        for (int i = from < 1 ? 1 : from; i <= to && i <= count(); ++i) out.emplace_back(i);
+        return out;
+    };
+}

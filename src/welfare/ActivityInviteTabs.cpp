@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
+#include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/RulesPopup.h"
 #include "welfare/ActivityWeb.h"
@@ -36,26 +37,15 @@ struct ScoreRow {
     bool hav = false;
 };
 
-engine::Node* child(engine::Node* n, std::string_view name) { return n ? toolkit::findWidget(n, name) : nullptr; }
-engine::Label* label(engine::Node* n, std::string_view name) { return dynamic_cast<engine::Label*>(child(n, name)); }
-void setText(engine::Node* n, std::string_view name, const std::string& text) {
-    if (auto* l = label(n, name)) l->setString(text);
-}
-void setShown(engine::Node* n, bool shown) {
-    if (n) n->setVisible(shown);
-}
+using ShipViews::at;
+using ShipViews::setText;
+using ShipViews::show;
+
 std::string number(const std::optional<long long>& v) { return std::to_string(v.value_or(0)); }
 
 // A touch that ends on the label opens the rules of the kind.
 void rulesLink(engine::Node* link, int kind) {
-    if (!link) return;
-    link->setTouchEnabled(true);
-    link->setTouchHandler([kind](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && ActivityPanel::isopen() &&
-            self.cascadeBoundingBox().containsPoint(t.location))
-            ActivityYaoQingDescPanel::open(kind);
-        return true;
-    });
+    onTapWhileOpen(link, [kind] { ActivityYaoQingDescPanel::open(kind); });
 }
 
 void fillHeader(engine::Node* tab) {
@@ -67,13 +57,13 @@ void fillHeader(engine::Node* tab) {
 void fillScoreRow(ActivityRow& row, const ScoreRow& s) {
     engine::Node* cell = row.layout_.get();
     setText(cell, "title", s.title);
-    engine::Node* group = child(cell, "btn");
-    engine::Node* stamp = child(cell, "hav_flag");
+    engine::Node* group = at(cell, "btn");
+    engine::Node* stamp = at(cell, "hav_flag");
     setClaimedStamp(stamp);
-    setShown(stamp, s.hav);
-    setShown(group, !s.hav);
+    show(stamp, s.hav);
+    show(group, !s.hav);
     setClaimButton(group, s.canUse);
-    if (auto* btn = dynamic_cast<engine::Button*>(child(group, "btn_red"))) {
+    if (auto* btn = dynamic_cast<engine::Button*>(at(group, "btn_red"))) {
         const int id = s.id;
         // The busy overlay covers the screen until the answer rebuilds the tab.
         btn->onClicked([id](engine::Button&) { ActivitySystem::getGoodByScore(id); });
@@ -84,7 +74,7 @@ void fillScoreRow(ActivityRow& row, const ScoreRow& s) {
 void addItemToYQZYList(ActivityPanel& panel, engine::Node* tab, const std::vector<ScoreRow>& rows, int scrollTo) {
     auto entries = std::make_shared<std::vector<std::any>>();
     for (const ScoreRow& r : rows) entries->emplace_back(r);
-    auto options = listOptions(child(tab, "scroll"), entries, "ActivityItem", [](ActivityRow& row, const std::any& entry, int) {
+    auto options = listOptions(at(tab, "scroll"), entries, "ActivityItem", [](ActivityRow& row, const std::any& entry, int) {
         if (const auto* s = std::any_cast<ScoreRow>(&entry)) fillScoreRow(row, *s);
     });
     options.item_width = kRowWidth;
@@ -103,7 +93,7 @@ void initYQZYLabel(ActivityPanel& panel, engine::Node* tab) {
     setText(tab, "score", lang("ActivityInvitationFriendsPanel_score") + number(web.score));
     setText(tab, "tips", lang("ActivityInvitationFriendsPanel_tips"));
     setText(tab, "descLabel", lang("DecGeneratePanel_txt_btn_desc"));
-    rulesLink(child(tab, "descLabel"), 1);
+    rulesLink(at(tab, "descLabel"), 1);
 
     const long long score = web.score.value_or(0);
     const std::vector<int> taken = web.scoreRewards.value_or(std::vector<int>{});
@@ -130,7 +120,7 @@ void initZYFLLabel(engine::Node* tab) {
     setText(tab, "txt_title", lang("ActivityInvitationRebatePanel_title"));
     fillHeader(tab);
     setText(tab, "descLabel", lang("DecGeneratePanel_txt_btn_desc"));
-    rulesLink(child(tab, "descLabel"), 2);
+    rulesLink(at(tab, "descLabel"), 2);
 
     struct Figure {
         const char* panel;
@@ -141,23 +131,23 @@ void initZYFLLabel(engine::Node* tab) {
                               {"item_panel_2", "ActivityInvitationRebatePanel_item_panel_2_comment_1", web.obtainDiamond},
                               {"item_panel_3", "ActivityInvitationRebatePanel_item_panel_3_comment_1", web.noObtainDiamond}};
     for (const Figure& f : figures) {
-        engine::Node* panel = child(tab, f.panel);
+        engine::Node* panel = at(tab, f.panel);
         setText(panel, "comment_1", lang(f.key));
         setText(panel, "comment_2", number(f.value));
     }
     for (const char* name : {"item_panel_1", "item_panel_2"}) {
-        engine::Node* panel = child(tab, name);
+        engine::Node* panel = at(tab, name);
         for (const char* c : {"comment_1", "comment_2"})
-            if (auto* l = label(panel, c)) l->setColor(kGold);
-        setShown(child(panel, "btn"), false);
+            if (auto* l = toolkit::findWidget<engine::Label>(panel, c)) l->setColor(kGold);
+        show(at(panel, "btn"), false);
     }
-    engine::Node* take = child(tab, "item_panel_3");
+    engine::Node* take = at(tab, "item_panel_3");
     for (const char* c : {"comment_1", "comment_2"})
-        if (auto* l = label(take, c)) l->setColor(kGreen);
-    engine::Node* group = child(take, "btn");
-    setShown(group, true);
+        if (auto* l = toolkit::findWidget<engine::Label>(take, c)) l->setColor(kGreen);
+    engine::Node* group = at(take, "btn");
+    show(group, true);
     setClaimButton(group, web.noObtainDiamond.value_or(0) > 0);
-    if (auto* btn = dynamic_cast<engine::Button*>(child(group, "btn_red")))
+    if (auto* btn = dynamic_cast<engine::Button*>(at(group, "btn_red")))
         btn->onClicked([](engine::Button&) { ActivitySystem::getDiamond(); });
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
+#include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/BasePanel.h"
 #include "welfare/ActivityRequests.h"
@@ -54,17 +55,9 @@ struct TierRow {
     int reward = 0;   // recharge: the gift id; rebate: the item id
 };
 
-engine::Node* child(engine::Node* n, std::string_view name) { return n ? toolkit::findWidget(n, name) : nullptr; }
-template <class T>
-T* child(engine::Node* n, std::string_view name) {
-    return dynamic_cast<T*>(child(n, name));
-}
-void setText(engine::Node* n, std::string_view name, const std::string& text) {
-    if (auto* l = child<engine::Label>(n, name)) l->setString(text);
-}
-void setShown(engine::Node* n, bool shown) {
-    if (n) n->setVisible(shown);
-}
+using ShipViews::at;
+using ShipViews::setText;
+using ShipViews::show;
 
 std::string twoDigits(long long v) {
     char buf[24];
@@ -108,26 +101,12 @@ void thresholdLine(engine::Node* holder, const std::string& before, int threshol
 void setSparkle(engine::Node* holder, bool on) {
     if (!holder) return;
     if (engine::Node* old = holder->getChildByName("shine")) old->removeFromParent();
-    if (!on) return;
-    const std::string base = std::string(Config::RES_BASE_PATH) + "activity_goods";
-    auto shine = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
-                                                  "activity_goods_", 1, 15, BattleSystem::PLAYFRAMES());
-    if (!shine.sprite) return;
-    shine.sprite->setName("shine");
-    holder->addChild(shine.sprite);
-    if (shine.animation) shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));
+    if (on) addSparkle(holder, BattleSystem::PLAYFRAMES());
 }
 
-// The recharge button of both tabs: the welfare centre closes as its close button does, then the
-// recharge screen opens.
+// The recharge button of both tabs.
 void wireRecharge(engine::Node* tab) {
-    engine::Node* group = child(tab, "btn_cz");
-    setText(group, "txt_name", lang("panel_reward_txt_comment_sc_3"));
-    if (auto* btn = child<engine::Button>(group, "btn"))
-        btn->onClicked([](engine::Button&) {
-            ActivityPanel::closeActivityPanel();
-            VipPayPanel::open();
-        });
+    setLeaveButton(at(tab, "btn_cz"), lang("panel_reward_txt_comment_sc_3"), VipPayPanel::open);
 }
 
 std::vector<TierRow> tierRows(const std::map<int, CashTierRow>& tiers, int counted,
@@ -144,7 +123,7 @@ std::shared_ptr<List> tierList(ActivityPanel& panel, int tab, engine::Node* layo
                                const std::string& cell, float width, int shownRows, ActivityRow::Fill fill) {
     auto entries = std::make_shared<std::vector<std::any>>();
     for (const TierRow& r : rows) entries->emplace_back(r);
-    auto options = listOptions(child(layout, "huadong"), entries, cell, std::move(fill));
+    auto options = listOptions(at(layout, "huadong"), entries, cell, std::move(fill));
     options.item_width = width;
     options.max_display = shownRows;
     auto list = List::create(options);
@@ -152,18 +131,25 @@ std::shared_ptr<List> tierList(ActivityPanel& panel, int tab, engine::Node* layo
     return list;
 }
 
+// A tier row's title (its threshold between the two texts), its claim group (hidden once claimed,
+// enabled while claimable) and its claimed stamp; the group's claim button.
+engine::Button* drawTier(engine::Node* cell, const TierRow& t, const std::string& before, const std::string& after,
+                         std::string_view group) {
+    thresholdLine(at(cell, "title"), before, t.title, after);
+    engine::Node* claim = at(cell, group);
+    show(claim, !t.hav);
+    engine::Node* stamp = at(cell, "hav_flag");
+    show(stamp, t.hav);
+    setClaimedStamp(stamp);
+    setClaimButton(claim, t.canUse);
+    return toolkit::findWidget<engine::Button>(claim, "btn_red");
+}
+
 // --- recharge rewards ------------------------------------------------------------------------------
 
 void fillRechargeRow(ActivityRow& row, const TierRow& t, int claimId) {
     engine::Node* cell = row.layout_.get();
-    thresholdLine(child(cell, "title"), lang("panel_reward_txt_yyhd_2"), t.title, lang("panel_reward_txt_yyhd_3"));
-    engine::Node* group = child(cell, "btn");
-    setShown(group, !t.hav);
-    engine::Node* stamp = child(cell, "hav_flag");
-    setShown(stamp, t.hav);
-    setClaimedStamp(stamp);
-    setClaimButton(group, t.canUse);
-    if (auto* btn = child<engine::Button>(group, "btn_red")) {
+    if (auto* btn = drawTier(cell, t, lang("panel_reward_txt_yyhd_2"), lang("panel_reward_txt_yyhd_3"), "btn")) {
         const int tier = t.score, gift = t.reward;
         btn->onClicked([claimId, tier, gift](engine::Button& b) {
             b.setEnabled(false);
@@ -174,8 +160,8 @@ void fillRechargeRow(ActivityRow& row, const TierRow& t, int claimId) {
     }
     fillRewardCells(cell, t.reward);
     const auto gift = GiftDataLib::getListByGiftId(t.reward);
-    setSparkle(child(child(cell, "item_1"), "item_img"), !gift.empty());
-    setSparkle(child(child(cell, "item_2"), "item_img"), gift.size() >= 2 && t.score != 1);
+    setSparkle(at(at(cell, "item_1"), "item_img"), !gift.empty());
+    setSparkle(at(at(cell, "item_2"), "item_img"), gift.size() >= 2 && t.score != 1);
 }
 
 // --- spending rebate -------------------------------------------------------------------------------
@@ -189,21 +175,14 @@ std::vector<RewardRecord> boxContents(int itemId) {
 
 void fillRebateRow(ActivityRow& row, const TierRow& t, int claimId) {
     engine::Node* cell = row.layout_.get();
-    thresholdLine(child(cell, "title"), lang("panel_reward_txt_xfhd_1"), t.title, lang("panel_reward_txt_xfhd_2"));
-    engine::Node* group = child(cell, "btn_lingqu");
-    setShown(group, !t.hav);
-    engine::Node* stamp = child(cell, "hav_flag");
-    setShown(stamp, t.hav);
-    setClaimedStamp(stamp);
-    setClaimButton(group, t.canUse);
-    if (auto* btn = child<engine::Button>(group, "btn_red")) {
+    if (auto* btn = drawTier(cell, t, lang("panel_reward_txt_xfhd_1"), lang("panel_reward_txt_xfhd_2"), "btn_lingqu")) {
         const int tier = t.score;
         btn->onClicked([claimId, tier](engine::Button& b) {
             b.setEnabled(false);
             SocketSender::getActivityGift(claimId, tier);
         });
     }
-    engine::Node* item = child(cell, "item");
+    engine::Node* item = at(cell, "item");
     const ItemRow* row0 = ItemDataLib::getItemById(t.reward);
     const auto d = row0 ? ActivityPanel::getItemByid(*row0) : std::nullopt;
     if (!d) {
@@ -256,7 +235,7 @@ void createXFFLPanel(ActivityPanel& panel) {
     wireRecharge(tab);
     const auto rows = tierRows(CostRewardDataLib::getDataList(), r.costcount(), r.costlist());
 
-    engine::Node* rules = child(tab, "huodong_desc");
+    engine::Node* rules = at(tab, "huodong_desc");
     setText(rules, "down_line", lang("panel_reward_txt_xfhd_desc_downline"));
     setText(rules, "txt_name", lang("panel_reward_txt_xfhd_desc"));
     if (rules) {
@@ -268,7 +247,7 @@ void createXFFLPanel(ActivityPanel& panel) {
             return true;
         });
     }
-    if (engine::Node* effect = child(tab, "effect")) {
+    if (engine::Node* effect = at(tab, "effect")) {
         effect->removeAllChildren();
         const std::string base = std::string(Config::UI_PATH) + "panel_activity/xffl_title";
         auto title = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",

@@ -1,11 +1,11 @@
 #include "welfare/ActivityNextDayPanel.h"
 
 #include "engine/Director.h"
-#include "engine/Touch.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/StringUtils.h"
+#include "frame/Toasts.h"
 #include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
@@ -16,14 +16,13 @@
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityRequests.h"
 
 #include "welfare.pb.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
-
-ActivityNextDayPanel* ActivityNextDayPanel::s_open = nullptr;
 
 namespace {
 
@@ -37,28 +36,22 @@ int& storedCode() {
 }  // namespace
 
 void ActivityNextDayPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     storedCode() = 0;
     MainSystem::setTickRow("ActivityNextDayPanel.refreshPanelComment", [] { refreshPanelComment(); });
     BasicWatcher::setHandler(ID_DseRegSecondDayGift, [](google::protobuf::Message& m) {
-        if (const auto* msg = dynamic_cast<const DseRegSecondDayGift*>(&m)) onRegSecondDayGift(*msg);
+        if (const auto* msg = as<DseRegSecondDayGift>(m)) onRegSecondDayGift(*msg);
     });
 }
 
 void ActivityNextDayPanel::setBtnFlag(int res) { storedCode() = res; }
 int ActivityNextDayPanel::btnFlag() { return storedCode(); }
 
-void ActivityNextDayPanel::open() {
-    if (s_open) return;
-    new ActivityNextDayPanel();
-}
-
 void ActivityNextDayPanel::openFromHarbour() { SocketSender::getNextDay(1); }
 
 ActivityNextDayPanel::ActivityNextDayPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_next_day_activity/panel_next_day_activity", "panel_password_login/panel_password_login"}) {
-    s_open = this;
     if (auto* close = need<engine::Button>("close")) {
         const engine::Size size = engine::Director::instance().visibleSize();
         close->setPosition(size.width / 2 - 40, size.height / 2 - 40);
@@ -86,23 +79,20 @@ void ActivityNextDayPanel::initShipInfo(int paperId) {
     }
     if (engine::Node* type = toolkit::findWidget(holder, "ship_type_img")) replaceIn(type, GlobalSystem::getShipTypeIcon(paper->shipType));
     const int shipId = paper->shipId;
-    holder->setTouchEnabled(true);
-    holder->setTouchHandler([shipId](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && s_open)
-            ShopSpyShipDitlPanel::open(shipId);
-        return true;
+    toolkit::onTapped(holder, [shipId] {
+        if (instance()) ShopSpyShipDitlPanel::open(shipId);
     });
 }
 
 void ActivityNextDayPanel::refreshPanelComment() {
-    if (!s_open) return;
+    ActivityNextDayPanel* p = instance();
+    if (!p) return;
     const int d = PlayerOptData::getRegDayCount();
     if (d > 2) {
-        s_open->closePanel();
+        p->closePanel();
         return;
     }
-    engine::Node* group = s_open->getChild("btn");
+    engine::Node* group = p->getChild("btn");
     auto* btn = toolkit::findWidget<engine::Button>(group, "btn");
     auto* name = toolkit::findWidget<engine::Label>(group, "name");
     if (d == 2) {
@@ -128,11 +118,5 @@ void ActivityNextDayPanel::onRegSecondDayGift(const DseRegSecondDayGift& msg) {
         open();
         return;
     }
-    RewardCell::toast(lang("panel_next_day_activity_show_wind_" + std::to_string(msg.res())));
-}
-
-void ActivityNextDayPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    GlobalSystem::toastKey("panel_next_day_activity_show_wind_" + std::to_string(msg.res()));
 }

@@ -4,11 +4,11 @@
 // it claims until the gift is taken; from the third day on the screen closes. Every answer's code
 // is kept across openings (3: taken).
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 class DseRegSecondDayGift;
 
-class ActivityNextDayPanel : public BasePanel {
+class ActivityNextDayPanel : public SinglePanel<ActivityNextDayPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_next_day_activity";
     static constexpr int SHIP_PAPER = 6;
@@ -18,18 +18,15 @@ public:
     static void setBtnFlag(int res);
     static int btnFlag();
     // Nothing while one is open.
-    static void open();
-    static ActivityNextDayPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // The home button: asks for the gift's state, whose answer opens the screen.
     static void openFromHarbour();
     // The button from the registration day and the kept code; once a second.
     static void refreshPanelComment();
     static void onRegSecondDayGift(const DseRegSecondDayGift& msg);
-    void closePanel() override;
 
 private:
+    friend SinglePanel;
     ActivityNextDayPanel();
     void initShipInfo(int paperId);
-
-    static ActivityNextDayPanel* s_open;
 };

@@ -26,8 +26,6 @@
 #include <algorithm>
 #include <array>
 
-ActivityPanel* ActivityPanel::s_open = nullptr;
-
 namespace {
 
 using Config_LocaleText::lang;
@@ -210,8 +208,6 @@ bool anyClaimable(const DseActivityData& r, bool monthCanTake) {
     return false;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 }  // namespace
 
 // --- rows ---------------------------------------------------------------------------------------
@@ -227,29 +223,19 @@ void ActivityRow::setData(const std::any& entry, int index) {
 // --- opening ------------------------------------------------------------------------------------
 
 void ActivityPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     ActivityTabs::loadShopTabs();
     MainSystem::setTickRow("ActivityPanel.update", update);
 }
 
-void ActivityPanel::open(const DseActivityData& record, Mode mode) {
-    if (s_open) return;
-    new ActivityPanel(record, mode);
-}
-
 ActivityPanel::ActivityPanel(const DseActivityData& record, Mode mode)
-    : BasePanel(LAYOUT, 0, extraAtlases()), m_record(std::make_unique<DseActivityData>(record)) {
+    : SinglePanel(LAYOUT, 0, extraAtlases()), m_record(std::make_unique<DseActivityData>(record)) {
     m_dayOffset = record.new_user() ? 30 : 0;
     monthSignTake = record.monthsigntake();
     monthSignCanTake = record.monthsign_cantake();
-    s_open = this;
     initPanel(mode);
     TutorialManager::RunStep();
-}
-
-ActivityPanel::~ActivityPanel() {
-    if (s_open == this) s_open = nullptr;
 }
 
 const DseActivityData& ActivityPanel::record() const {
@@ -318,17 +304,18 @@ void ActivityPanel::addItemToPartList() {
     auto entries = std::make_shared<std::vector<std::any>>();
     for (int id : m_visible) entries->emplace_back(id);
     List::Options o = listOptions(holder, entries, TAB_CELL, [](ActivityRow& row, const std::any& entry, int) {
-        if (s_open) s_open->fillTabRow(row, std::any_cast<int>(entry));
+        if (instance()) instance()->fillTabRow(row, std::any_cast<int>(entry));
     });
     o.item_width = 130;
     o.item_height = 142;  // the button face; the name lies on it
     o.max_display = 4;
     o.onTap = [](ListItem&, int index, float, float) {
-        if (!s_open || index < 1 || index > static_cast<int>(s_open->m_visible.size())) return;
-        const int tab = s_open->m_visible[static_cast<size_t>(index - 1)];
-        s_open->buildTab(tab);
-        s_open->highlight(tab);
-        s_open->redrawTabRows();
+        ActivityPanel* p = instance();
+        if (!p || index < 1 || index > static_cast<int>(p->m_visible.size())) return;
+        const int tab = p->m_visible[static_cast<size_t>(index - 1)];
+        p->buildTab(tab);
+        p->highlight(tab);
+        p->redrawTabRows();
     };
     m_tabList = List::create(o);
 }
@@ -380,8 +367,8 @@ engine::Node* ActivityPanel::loadTab(const std::string& layoutName) {
 // --- refreshing ---------------------------------------------------------------------------------
 
 void ActivityPanel::refreshPanel(int id) {
-    if (!s_open) return;
-    ActivityPanel& p = *s_open;
+    if (!instance()) return;
+    ActivityPanel& p = *instance();
     const int tab = tabOfRefresh(id);
     if (tab != 0) {
         p.m_shown = tab;
@@ -396,19 +383,20 @@ void ActivityPanel::refreshPanel(int id) {
         break;
     }
     // A build may have closed the screen (the first-charge gift's popup does).
-    if (s_open) updateListPanel();
+    if (instance()) updateListPanel();
 }
 
 void ActivityPanel::CanGetGood() {
-    if (!s_open) return;
-    const DseActivityData& r = s_open->record();
-    for (TabEntry& t : s_open->m_tabs) t.canUse = claimable(t.id, r, s_open->monthSignCanTake);
+    ActivityPanel* p = instance();
+    if (!p) return;
+    const DseActivityData& r = p->record();
+    for (TabEntry& t : p->m_tabs) t.canUse = claimable(t.id, r, p->monthSignCanTake);
 }
 
 void ActivityPanel::updateListPanel() {
-    if (!s_open) return;
+    if (!instance()) return;
     CanGetGood();
-    s_open->redrawTabRows();
+    instance()->redrawTabRows();
 }
 
 // --- closing ------------------------------------------------------------------------------------
@@ -416,9 +404,9 @@ void ActivityPanel::updateListPanel() {
 void ActivityPanel::closeActivityPanel() {
     // The monthly can-take copy outlives the screen for the badge.
     bool monthCanTake = false;
-    if (s_open) {
-        monthCanTake = s_open->monthSignCanTake;
-        s_open->closePanel();
+    if (ActivityPanel* p = instance()) {
+        monthCanTake = p->monthSignCanTake;
+        p->closePanel();
     } else if (const DseActivityData* r = CanUseSystem::getActivityData()) {
         monthCanTake = r->monthsign_cantake();
     }
@@ -442,35 +430,36 @@ void ActivityPanel::closePanel() {
     guideRow = nullptr;
     misteryShopCountdown = {};
     st().invitationKind.reset();
-    if (s_open == this) s_open = nullptr;
     EventManager::removeEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, this);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the tutorial, the tick and the live views ----------------------------------------------------
 
 void ActivityPanel::showPanelByIndex(int n) {
-    if (!s_open) return;
-    if (n == 5) s_open->buildTab(5);
-    else if (n == 6) s_open->buildTab(7);
+    ActivityPanel* p = instance();
+    if (!p) return;
+    if (n == 5) p->buildTab(5);
+    else if (n == 6) p->buildTab(7);
 }
 
-ListItem* ActivityPanel::getGuidestep() { return s_open ? s_open->guideRow : nullptr; }
+ListItem* ActivityPanel::getGuidestep() { return instance() ? instance()->guideRow : nullptr; }
 
 void ActivityPanel::setSRPieceNum() {
-    if (s_open && s_open->live.misteryShop) showSRPieceNum(*s_open);
+    if (instance() && instance()->live.misteryShop) showSRPieceNum(*instance());
 }
 
 void ActivityPanel::update() {
-    if (!s_open || !s_open->live.misteryShop) return;
-    Countdown& c = s_open->misteryShopCountdown;
+    ActivityPanel* p = instance();
+    if (!p || !p->live.misteryShop) return;
+    Countdown& c = p->misteryShopCountdown;
     if (!c.running) return;
     State& s = st();
     // A period longer than the wait means the last answer gave a new one: start waiting afresh.
     if (c.seconds > s.retryWait) s.retryWait = kRetryFirst;
     c.seconds -= 1;
     if (c.seconds >= 0) {
-        showMisteryShopTime(*s_open, c.seconds);
+        showMisteryShopTime(*p, c.seconds);
         return;
     }
     c.seconds = 0;
@@ -486,37 +475,37 @@ void ActivityPanel::update() {
 
 void ActivityPanel::frushYYHD() {
     // Once the recharge activity is over both countdowns keep their last text.
-    if (s_open && ActivitySystem::getStartFlag()) ActivityTabs::frushYYHD(*s_open);
+    if (instance() && ActivitySystem::getStartFlag()) ActivityTabs::frushYYHD(*instance());
 }
 
 // --- toasts -------------------------------------------------------------------------------------
 
 void ActivityPanel::Wind_Words(int res) {
-    if (!s_open) return;
-    if (res == 0 || (res >= 2 && res <= 4)) toast(lang("panel_reward_txt_window_" + std::to_string(res == 0 ? 0 : res - 1)));
+    if (!instance()) return;
+    if (res == 0 || (res >= 2 && res <= 4)) GlobalSystem::toastKey("panel_reward_txt_window_" + std::to_string(res == 0 ? 0 : res - 1));
 }
 
 void ActivityPanel::ShowGrowupBuyWord(int res) {
-    if (s_open && res >= 0 && res <= 3) toast(lang("panel_reward_txt_growup_window_" + std::to_string(res)));
+    if (instance() && res >= 0 && res <= 3) GlobalSystem::toastKey("panel_reward_txt_growup_window_" + std::to_string(res));
 }
 
 void ActivityPanel::ShowGrowupHavWord(int res) {
-    if (!s_open) return;
-    if (res == 0) toast(lang("panel_reward_txt_growup_window_4", st().growupDiamonds));
-    else if (res >= 1 && res <= 3) toast(lang("panel_reward_txt_growup_window_" + std::to_string(res + 4)));
+    if (!instance()) return;
+    if (res == 0) GlobalSystem::toastKey("panel_reward_txt_growup_window_4", st().growupDiamonds);
+    else if (res >= 1 && res <= 3) GlobalSystem::toastKey("panel_reward_txt_growup_window_" + std::to_string(res + 4));
 }
 
 void ActivityPanel::setGrowupStepDiamonds(int diamonds) { st().growupDiamonds = diamonds; }
 
 void ActivityPanel::ShowXFFLWord(int res) {
-    if (s_open && res >= 0 && res <= 4) toast(lang("panel_reward_txt_xfhd_wind_" + std::to_string(res + 1)));
+    if (instance() && res >= 0 && res <= 4) GlobalSystem::toastKey("panel_reward_txt_xfhd_wind_" + std::to_string(res + 1));
 }
 
 void ActivityPanel::ShowSRWord(int res) {
-    if (!s_open) return;
-    if (res == 0) toast(lang("panel_misteryShop_notice3"));
-    else if (res == 4) toast(lang("panel_misteryShop_notice5"));
-    else if (res == 6) toast(lang("panel_misteryShop_notice4"));
+    if (!instance()) return;
+    if (res == 0) GlobalSystem::toastKey("panel_misteryShop_notice3");
+    else if (res == 4) GlobalSystem::toastKey("panel_misteryShop_notice5");
+    else if (res == 6) GlobalSystem::toastKey("panel_misteryShop_notice4");
 }
 
 std::optional<int> ActivityPanel::getDataTypeForYQ() { return st().invitationKind; }

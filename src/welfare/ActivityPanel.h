@@ -8,7 +8,7 @@
 // made into one name, icon, quality and count, from static tables only), and the welfare centre's
 // result toasts, shown only while the screen is open.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 #include "welfare/ActivitySystem.h"
 
@@ -42,7 +42,7 @@ private:
     int m_index = 0;
 };
 
-class ActivityPanel : public BasePanel {
+class ActivityPanel : public SinglePanel<ActivityPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_activity";
     static constexpr const char* TAB_CELL = "activity_item_title";
@@ -98,9 +98,8 @@ public:
     // --- the screen's interface -------------------------------------------------------------
     static void load();
     // Opens the screen on the record; nothing while one is open.
-    static void open(const DseActivityData& record, Mode mode);
-    static ActivityPanel* instance() { return s_open; }
-    static bool isopen() { return s_open != nullptr; }
+    static void open(const DseActivityData& record, Mode mode) { openOne(record, mode); }
+    static bool isopen() { return instance() != nullptr; }
     // Rebuilds the tab the refresh id names, then the red dots; only while open.
     static void refreshPanel(int id);
     static void CanGetGood();
@@ -161,10 +160,10 @@ public:
     ListItem* guideRow = nullptr;
     Countdown misteryShopCountdown;
 
-    ~ActivityPanel() override;
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     ActivityPanel(const DseActivityData& record, Mode mode);
     void initPanel(Mode mode);
     void initBtn();
@@ -175,7 +174,6 @@ private:
     void redrawTabRows();
     void fillTabRow(ActivityRow& row, int tab);
 
-    static ActivityPanel* s_open;
     std::unique_ptr<DseActivityData> m_record;  // the opening's copy, while no newer one was kept
     engine::Node* m_content = nullptr;
     int m_dayOffset = 0;

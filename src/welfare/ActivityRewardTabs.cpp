@@ -20,6 +20,7 @@
 #include "frame/TimeText.h"
 #include "player/PlayerOptData.h"
 #include "profile/MilitaryRankDataLib.h"
+#include "ships/ShipViews.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/WelfareTables.h"
@@ -69,31 +70,21 @@ struct StepRow {
     bool canUse = false;
 };
 
-engine::Node* child(engine::Node* n, std::string_view name) { return n ? toolkit::findWidget(n, name) : nullptr; }
-template <class T>
-T* child(engine::Node* n, std::string_view name) {
-    return dynamic_cast<T*>(child(n, name));
-}
-
-void setText(engine::Node* n, std::string_view name, const std::string& text) {
-    if (auto* l = child<engine::Label>(n, name)) l->setString(text);
-}
-
-void setShown(engine::Node* n, bool shown) {
-    if (n) n->setVisible(shown);
-}
+using ShipViews::at;
+using ShipViews::setText;
+using ShipViews::show;
 
 const DseActivityData& record(ActivityPanel& panel) { return panel.record(); }
 
 // The four big digits: the frames of 5, 8, 8, 8 at 70 % size, under the looping shine.
 void showFigure(engine::Node* tab) {
     for (int i = 0; i < 4; ++i) {
-        auto* s = child<engine::Sprite>(tab, "num_" + std::to_string(i + 1));
+        auto* s = toolkit::findWidget<engine::Sprite>(tab, "num_" + std::to_string(i + 1));
         if (!s) continue;
         s->setSpriteFrame("#activity_num_" + std::to_string(kFigure[i]) + ".png");
         s->setScale(0.7f);
     }
-    engine::Node* holder = child(tab, "number_img");
+    engine::Node* holder = at(tab, "number_img");
     if (!holder) return;
     holder->removeAllChildren();
     const std::string base = std::string(Config::RES_BASE_PATH) + "activity_num";
@@ -102,19 +93,6 @@ void showFigure(engine::Node* tab) {
     if (!shine.sprite) return;
     shine.sprite->setEffect(true);  // a glow: without its art it hides nothing of the digits
     shine.sprite->setPosition(0, 48);
-    holder->addChild(shine.sprite);
-    if (shine.animation) shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));
-}
-
-// The looping 15-frame sparkle over a reward icon, in `seconds` per loop.
-void addSparkle(engine::Node* holder, double seconds) {
-    if (!holder) return;
-    const std::string base = std::string(Config::RES_BASE_PATH) + "activity_goods";
-    auto shine = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
-                                                  "activity_goods_", 1, 15, seconds);
-    if (!shine.sprite) return;
-    shine.sprite->setEffect(true);
-    shine.sprite->setName("shine");
     holder->addChild(shine.sprite);
     if (shine.animation) shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));
 }
@@ -133,7 +111,7 @@ void blinkEye(engine::Node* eye) {
 // The claim button of a group: enabled or not, and its tap when enabled.
 engine::Button* claimButton(engine::Node* group, bool enabled) {
     setClaimButton(group, enabled);
-    return child<engine::Button>(group, "btn_red");
+    return toolkit::findWidget<engine::Button>(group, "btn_red");
 }
 
 // --- the three reward lists ----------------------------------------------------------------------
@@ -142,10 +120,10 @@ void fillRewardRow(ActivityRow& row, const RewardRow& data, int claimId, float s
     engine::Node* cell = row.layout_.get();
     setText(cell, "title", data.title);
     fillRewardCells(cell, data.giftId);
-    engine::Node* group = child(cell, "btn");
-    setShown(group, !data.hav);
-    setShown(child(cell, "hav_flag"), data.hav);
-    setClaimedStamp(child(cell, "hav_flag"), stampLower);
+    engine::Node* group = at(cell, "btn");
+    show(group, !data.hav);
+    show(at(cell, "hav_flag"), data.hav);
+    setClaimedStamp(at(cell, "hav_flag"), stampLower);
     engine::Button* btn = claimButton(group, data.canUse);
     if (!btn) return;
     // The popup shows the day of a sign-in, the table row or level of the other two.
@@ -164,7 +142,7 @@ std::shared_ptr<List> addRewardList(ActivityPanel& panel, int tab, engine::Node*
                                     int claimId, float stampLower) {
     auto entries = std::make_shared<std::vector<std::any>>();
     for (auto& r : rows) entries->push_back(std::move(r));
-    auto options = listOptions(child(layout, "huadong"), entries, "ActivityItem",
+    auto options = listOptions(at(layout, "huadong"), entries, "ActivityItem",
                                [claimId, stampLower](ActivityRow& row, const std::any& entry, int) {
                                    if (const auto* r = std::any_cast<RewardRow>(&entry))
                                        fillRewardRow(row, *r, claimId, stampLower);
@@ -195,24 +173,24 @@ void colourLine(engine::Node* holder, const std::vector<std::pair<std::string, e
 void fillStepRow(ActivityRow& row, const StepRow& s) {
     engine::Node* cell = row.layout_.get();
     const std::string level = lang("panel_reward_txt_growup_4", s.level);
-    colourLine(child(cell, "comment_title"), {{level, kHighlight}, {lang("panel_reward_txt_growup_3"), kWhite}});
+    colourLine(at(cell, "comment_title"), {{level, kHighlight}, {lang("panel_reward_txt_growup_3"), kWhite}});
     // Clear of the diamond picture at the row's left.
-    colourLine(child(cell, "comment_1"),
+    colourLine(at(cell, "comment_1"),
                {{lang("panel_reward_txt_growup_5"), kWhite},
                 {level, kHighlight},
                 {lang("panel_reward_txt_growup_6"), kWhite},
                 {lang("panel_reward_txt_growup_7", s.cash), kHighlight}},
                -105.f);
-    if (engine::Node* img = child(cell, "item_img")) {
+    if (engine::Node* img = at(cell, "item_img")) {
         img->removeAllChildren();
         auto icon = engine::Sprite::create(std::string(Config::RES_ICON_PATH) + s.icon + std::string(Config::RES_FORMAT));
         if (icon) img->addChild(icon);
-        addSparkle(img, BattleSystem::PLAYFRAMES());
+        addSparkle(img, BattleSystem::PLAYFRAMES(), true);
     }
-    engine::Node* group = child(cell, "btn");
-    setShown(group, !s.hav);
-    setShown(child(cell, "hav_flag"), s.hav);
-    setClaimedStamp(child(cell, "hav_flag"));
+    engine::Node* group = at(cell, "btn");
+    show(group, !s.hav);
+    show(at(cell, "hav_flag"), s.hav);
+    setClaimedStamp(at(cell, "hav_flag"));
     engine::Button* btn = claimButton(group, s.canUse);
     if (!btn) return;
     const int step = s.step, cash = s.cash;
@@ -248,15 +226,15 @@ void createSCPanel(ActivityPanel& panel) {
         setText(tab, "comment_" + std::to_string(i - 1), lang("panel_reward_txt_comment_sc_1_" + std::to_string(i)));
     setText(tab, "comment_name", lang("panel_reward_txt_comment_sc_2"));
     showFigure(tab);
-    setShown(child(tab, "xiong"), false);
-    if (engine::Node* eye = child(tab, "eye")) {
+    show(at(tab, "xiong"), false);
+    if (engine::Node* eye = at(tab, "eye")) {
         eye->stopAllActions();
         eye->setVisible(false);
     }
 
-    engine::Node* group = child(tab, "btn");
-    auto* btn = child<engine::Button>(group, "btn");
-    if (auto* caption = child<engine::Label>(group, "txt_name")) {
+    engine::Node* group = at(tab, "btn");
+    auto* btn = toolkit::findWidget<engine::Button>(group, "btn");
+    if (auto* caption = toolkit::findWidget<engine::Label>(group, "txt_name")) {
         caption->setColor(kWhite);
         caption->setString(lang(r.have_recharge() ? "panel_reward_txt_comment_sc_4" : "panel_reward_txt_comment_sc_3"));
     }
@@ -277,21 +255,22 @@ void createSCPanel(ActivityPanel& panel) {
     }
 
     fillRewardCells(tab, kFirstChargeGift);
-    for (const char* slot : {"item_1", "item_2"}) addSparkle(child(child(tab, slot), "item_img"), 0.5 * BattleSystem::PLAYFRAMES());
+    for (const char* slot : {"item_1", "item_2"})
+        addSparkle(at(at(tab, slot), "item_img"), 0.5 * BattleSystem::PLAYFRAMES(), true);
 }
 
 void createOilPanel(ActivityPanel& panel) {
     const DseActivityData& r = record(panel);
     engine::Node* tab = panel.loadTab("panel_activity_oil");
     if (!tab) return;
-    blinkEye(child(tab, "eye"));
-    engine::Node* empty = child(tab, "no_oil");
-    engine::Node* stamp = child(tab, "hav_flag");
-    setShown(empty, false);
-    setShown(stamp, false);
+    blinkEye(at(tab, "eye"));
+    engine::Node* empty = at(tab, "no_oil");
+    engine::Node* stamp = at(tab, "hav_flag");
+    show(empty, false);
+    show(stamp, false);
     setClaimedStamp(stamp, 12, "panel_mail_txt_porped");
 
-    if (engine::Node* holder = child(tab, "comment")) {
+    if (engine::Node* holder = at(tab, "comment")) {
         holder->removeAllChildren();
         auto block = ColorLabel::create(380, 100, 36);
         const std::string font(Config::RES_FONT_UI_PATH);
@@ -306,17 +285,17 @@ void createOilPanel(ActivityPanel& panel) {
         holder->addChild(block->layer());
     }
 
-    engine::Node* barrels = child(tab, "oil_img");
-    engine::Node* anim = child(tab, "posimg");
-    if (auto* arrow = child(barrels, "img")) arrow->setRotation(-90);
+    engine::Node* barrels = at(tab, "oil_img");
+    engine::Node* anim = at(tab, "posimg");
+    if (auto* arrow = at(barrels, "img")) arrow->setRotation(-90);
     const int hour = serverHour();
     const bool noon = hour >= 12 && hour < 14, evening = hour >= 18 && hour < 20;
     const bool taken = (noon && r.oil_noon()) || (evening && r.oil_evening());
     const bool open = (noon || evening) && !taken;
-    setShown(empty, !open);
-    setShown(stamp, taken);
-    setShown(barrels, open);
-    setShown(anim, open);
+    show(empty, !open);
+    show(stamp, taken);
+    show(barrels, open);
+    show(anim, open);
     if (barrels) barrels->setTouchEnabled(open);
     if (!open) return;
     if (anim) {
@@ -348,21 +327,15 @@ void createVipPanel(ActivityPanel& panel, bool) {
     setText(tab, "title", lang("panel_reward_txt_comment_vip_1"));
     setText(tab, "comment_1", lang("panel_reward_txt_comment_vip_2"));
     setText(tab, "comment_2", lang("panel_reward_txt_comment_vip_3"));
-    engine::Node* look = child(tab, "btn_look");
-    setText(look, "txt_name", lang("panel_reward_txt_comment_vip_4"));
-    if (auto* btn = child<engine::Button>(look, "btn"))
-        btn->onClicked([](engine::Button&) {
-            ActivityPanel::closeActivityPanel();
-            VipIntroducePanel::open();
-        });
+    setLeaveButton(at(tab, "btn_look"), lang("panel_reward_txt_comment_vip_4"), VipIntroducePanel::open);
 
     const int vip = PlayerOptData::getViplevel();
-    engine::Node* gift = child(tab, "item_panel");
+    engine::Node* gift = at(tab, "item_panel");
     setText(gift, "title", lang("panel_reward_txt_comment_vip_7", vip));
-    engine::Node* stamp = child(gift, "hav_flag");
-    setShown(stamp, false);
+    engine::Node* stamp = at(gift, "hav_flag");
+    show(stamp, false);
     setClaimedStamp(stamp);
-    engine::Node* group = child(gift, "btn");
+    engine::Node* group = at(gift, "btn");
     if (engine::Button* btn = claimButton(group, true))
         btn->onClicked([vip](engine::Button& b) {
             b.setEnabled(false);
@@ -371,14 +344,14 @@ void createVipPanel(ActivityPanel& panel, bool) {
             ActivitySystem::setActivityShowPanelItemId(vip);
         });
     if (r.vip()) {
-        setShown(group, false);
-        setShown(stamp, true);
+        show(group, false);
+        show(stamp, true);
     }
     const GiftDayRow* row = VipRewardDataLib::getListByGiftId(vip);
     if (row) {
         fillRewardCells(gift, row->reward_1);
     } else {
-        for (int k = 1; k <= 4; ++k) setShown(child(gift, "item_" + std::to_string(k)), false);
+        for (int k = 1; k <= 4; ++k) show(at(gift, "item_" + std::to_string(k)), false);
     }
 }
 
@@ -386,7 +359,7 @@ void createKFPanel(ActivityPanel& panel) {
     const DseActivityData& r = record(panel);
     engine::Node* tab = panel.loadTab("panel_activity_kf");
     if (!tab) return;
-    if (engine::Node* words = child(tab, "word_tx")) {
+    if (engine::Node* words = at(tab, "word_tx")) {
         words->removeAllChildren();
         const std::string base = std::string(Config::UI_PATH) + "panel_activity/ship_name_tx";
         auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
@@ -418,7 +391,7 @@ void createQDPanel(ActivityPanel& panel) {
     if (!tab) return;
     setText(tab, "title", lang("panel_reward_txt_comment_qd_1"));
     setText(tab, "comment", lang("panel_reward_txt_comment_qd_2"));
-    setShown(child(tab, "title_bg_1"), false);
+    show(at(tab, "title_bg_1"), false);
     std::vector<RewardRow> rows;
     for (int d = 1; d <= 7; ++d) {
         RewardRow row;
@@ -437,8 +410,8 @@ void createDJPanel(ActivityPanel& panel) {
     engine::Node* tab = panel.loadTab("panel_activity_sign");
     if (!tab) return;
     setText(tab, "title", lang("panel_reward_txt_comment_dj_1"));
-    setShown(child(tab, "comment"), false);
-    setShown(child(tab, "title_bg_2"), false);
+    show(at(tab, "comment"), false);
+    show(at(tab, "title_bg_2"), false);
     // The table's map is in rising order of level.
     std::vector<RewardRow> rows;
     for (const auto& [level, row] : LevelRewardDataLib::getDataList()) {
@@ -459,20 +432,14 @@ void creatGrowUpPanel(ActivityPanel& panel) {
     engine::Node* tab = panel.loadTab("panel_activity_growup");
     if (!tab) return;
     showFigure(tab);
-    if (engine::Node* gem = child(tab, "num_gem")) gem->setScale(0.9f);
+    if (engine::Node* gem = at(tab, "num_gem")) gem->setScale(0.9f);
     setText(tab, "gem_count", "998");
 
-    engine::Node* recharge = child(tab, "btn_1");
-    setText(recharge, "txt_name", lang("panel_reward_txt_growup_1"));
-    if (auto* btn = child<engine::Button>(recharge, "btn"))
-        btn->onClicked([](engine::Button&) {
-            ActivityPanel::closeActivityPanel();
-            VipPayPanel::open();
-        });
-    engine::Node* buy = child(tab, "btn_2");
+    setLeaveButton(at(tab, "btn_1"), lang("panel_reward_txt_growup_1"), VipPayPanel::open);
+    engine::Node* buy = at(tab, "btn_2");
     setText(buy, "txt_name", lang("panel_reward_txt_growup_2"));
     // Live whatever the record says: the server decides the purchase.
-    if (auto* btn = child<engine::Button>(buy, "btn")) btn->onClicked([](engine::Button&) { SocketSender::getActivityGift(8); });
+    if (auto* btn = toolkit::findWidget<engine::Button>(buy, "btn")) btn->onClicked([](engine::Button&) { SocketSender::getActivityGift(8); });
 
     const int claimed = r.recv_growup_id();
     const int level = PlayerOptData::getLevel();
@@ -490,7 +457,7 @@ void creatGrowUpPanel(ActivityPanel& panel) {
         out.canUse = r.buy_growup() && s == claimed + 1 && level >= row->level;
         entries->push_back(out);
     }
-    auto options = listOptions(child(tab, "huadong"), entries, "activity_growup_item",
+    auto options = listOptions(at(tab, "huadong"), entries, "activity_growup_item",
                                [](ActivityRow& row, const std::any& entry, int) {
                                    if (const auto* s = std::any_cast<StepRow>(&entry)) fillStepRow(row, *s);
                                });

@@ -8,7 +8,6 @@
 #include "engine/Director.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -20,17 +19,13 @@
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "luckydraws/RewardCell.h"
-#include "medals/DecorationInfoPanel.h"
-#include "medals/MedalTables.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
-#include "shipgrowth/PaperDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
-#include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
@@ -80,40 +75,10 @@ void setRewardName(engine::Node* label, const ActivityPanel::ItemDisplay& d, int
     ShipViews::setColor(label, QualitySystem::getColorByQuality(d.quality).value_or(kWhite));
 }
 
-// A touch released on the node runs the action, while the welfare centre is open.
-void onRelease(engine::Node* node, std::function<void()> action) {
-    if (!node) return;
-    node->setTouchEnabled(true);
-    node->setTouchHandler([action = std::move(action)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && ActivityPanel::isopen() &&
-            self.cascadeBoundingBox().containsPoint(t.location))
-            action();
-        return true;
-    });
-}
-
 // --- the mystery shop -----------------------------------------------------------------------------
 
 constexpr int kFreeEvery = 7200;
 constexpr float kGridWidth = 588, kColumnWidth = 190, kTabColumnWidth = 305;
-
-// What a goods' picture opens: the ship card, the item's contents, the medal.
-void showGoods(const MisteryShopDropRow& row, int count) {
-    switch (row.type) {
-    case C::DROP_TYPE_PAPER:
-    case C::DROP_TYPE_PAPERPIECE:
-        if (const PaperRow* paper = PaperDataLib::getDataByPaperId(row.item)) ShopSpyShipDitlPanel::open(paper->shipId);
-        break;
-    case C::DROP_TYPE_ITEM: BagChestOpenPanel::open({{C::DROP_TYPE_ITEM, row.item, count}}, false, 0, 2); break;
-    case C::DROP_TYPE_XUNZHANG:
-        if (auto medal = MedalDecDataLib::getDataById(row.item)) {
-            medal->lvl = 1;
-            DecorationInfoPanel::open(*medal, nullptr, {}, "", true);
-        }
-        break;
-    default: break;
-    }
-}
 
 struct Goods {
     int id = 0;
@@ -134,7 +99,7 @@ void fillGoods(ActivityRow& row, const std::any& entry, int) {
     setRewardName(at(cell, "name"), *d, goods->type);
     engine::Node* item = at(cell, "item");
     RewardCell::putPicture(item, *d);
-    onRelease(item, [row = *goods, count = d->count] { showGoods(row, count); });
+    onTapWhileOpen(item, [row = *goods, count = d->count] { RewardCell::showDetail(row.type, row.item, count); });
     engine::Node* buy = at(cell, "butBt");
     setText(buy, "txt", std::to_string(goods->costValue));
     show(at(cell, "saleOut"), g->bought);
@@ -303,7 +268,7 @@ void createYQPanel(ActivityPanel& panel) {
     addItemToYQList(panel, at(view, "list"), MonthSignInLib::getDayListByMonth(*s.yqMonth));
     engine::Node* rules = at(top, "instruction");
     setText(rules, lang("panel_guildDesc_enter"));
-    onRelease(rules, [] { ActivityYaoQingDescPanel::open(3); });
+    onTapWhileOpen(rules, [] { ActivityYaoQingDescPanel::open(3); });
 }
 
 int getYQDay() { return st().yqDay; }
@@ -407,7 +372,7 @@ void createSRPanel(ActivityPanel& panel) {
         st().srItemsSeen = true;
     } else if (!free && st().srItemsSeen) {
         st().srItemsSeen = false;
-        RewardCell::toast(lang("panel_misteryShop_non"));
+        GlobalSystem::toastKey("panel_misteryShop_non");
     }
 
     std::vector<Goods> goods;

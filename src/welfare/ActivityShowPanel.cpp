@@ -5,11 +5,10 @@
 #include "tutorial/TutorialManager.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityTabs.h"
 #include "welfare/WelfareTables.h"
-
-ActivityShowPanel* ActivityShowPanel::s_open = nullptr;
 
 namespace {
 
@@ -18,8 +17,6 @@ constexpr int kFirstChargeGift = 96;
 int rewardOf(const GiftDayRow* row) { return row ? row->reward_1 : 0; }
 
 }  // namespace
-
-void ActivityShowPanel::load() { s_open = nullptr; }
 
 int ActivityShowPanel::giftOf(int kind, int itemId) {
     switch (kind) {
@@ -35,22 +32,12 @@ int ActivityShowPanel::giftOf(int kind, int itemId) {
     }
 }
 
-void ActivityShowPanel::open(int kind, int itemId) {
-    if (s_open) return;
-    new ActivityShowPanel(kind, itemId);
-}
-
 ActivityShowPanel::ActivityShowPanel(int kind, int itemId)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_retired/alert_retired", "shop_goods/shop_goods"}), m_kind(kind) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_retired/alert_retired", "shop_goods/shop_goods"}), m_kind(kind) {
     initBtn();
     initLabel();
     fillCells(giftOf(kind, itemId));
     TutorialManager::RunStep();
-}
-
-ActivityShowPanel::~ActivityShowPanel() {
-    if (s_open == this) s_open = nullptr;
 }
 
 void ActivityShowPanel::initBtn() {
@@ -75,25 +62,21 @@ void ActivityShowPanel::fillCells(int gift) {
         engine::Node* cell = toolkit::findWidget(middle, "item_" + std::to_string(k + 1));
         if (!cell) continue;
         const RewardRecord one{entries[k]->type, entries[k]->item, entries[k]->count};
-        cell->setTouchHandler([one](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location))
-                BagChestOpenPanel::open({one}, false, 0, 7);
-            return true;
-        });
+        toolkit::onTapped(cell, [one] { BagChestOpenPanel::open({one}, false, 0, 7); });
     }
 }
 
 void ActivityShowPanel::closeByOther() {
-    if (!s_open) return;
-    const int kind = s_open->m_kind;
-    s_open->closePanel();
+    ActivityShowPanel* p = instance();
+    if (!p) return;
+    const int kind = p->m_kind;
+    p->closePanel();
     if (kind == 7) ActivityPanel::closeActivityPanel();
 }
 
 void ActivityShowPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }

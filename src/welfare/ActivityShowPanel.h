@@ -5,32 +5,29 @@
 // gives the gift. The invitation preview (kind 222) opens it directly and lets each reward be
 // looked at in the items popup.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class ActivityShowPanel : public BasePanel {
+class ActivityShowPanel : public SinglePanel<ActivityShowPanel> {
 public:
     static constexpr const char* LAYOUT = "activity_show";
     static constexpr int PREVIEW = 222;
 
-    static void load();
     // Nothing while one is open.
-    static void open(int kind, int itemId);
-    static ActivityShowPanel* instance() { return s_open; }
+    static void open(int kind, int itemId) { openOne(kind, itemId); }
     // The gift the kind and the stored id name; 0 when its table has no row.
     static int giftOf(int kind, int itemId);
     // Closes it as its OK button does.
     static void closeByOther();
 
     int kind() const { return m_kind; }
-    ~ActivityShowPanel() override;
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     ActivityShowPanel(int kind, int itemId);
     void initBtn();
     void initLabel();
     void fillCells(int gift);
 
-    static ActivityShowPanel* s_open;
     int m_kind = 0;
 };

@@ -70,13 +70,6 @@ std::optional<long long> remainingOfRegDays() {
     return localDayEnd(s + k * kDay) - s;
 }
 
-void toastKey(const std::string& key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255); }
-
-template <class M>
-void route(google::protobuf::Message& m, void (*f)(const M&)) {
-    if (const auto* msg = dynamic_cast<const M*>(&m)) f(*msg);
-}
-
 }  // namespace
 
 namespace ActivitySystem {
@@ -230,8 +223,8 @@ void onMonthSignTake(const DseMonthSignTake& msg) {
         ActivityPanel::refreshPanel(99);
         BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 6);
         break;
-    case 1: toastKey("panel_monthSignIn_repeat"); break;
-    case 2: toastKey("panel_monthSignIn_timeOver"); break;
+    case 1: GlobalSystem::toastKey("panel_monthSignIn_repeat"); break;
+    case 2: GlobalSystem::toastKey("panel_monthSignIn_timeOver"); break;
     default: break;
     }
     LoadingFrame_Hide();
@@ -239,7 +232,7 @@ void onMonthSignTake(const DseMonthSignTake& msg) {
 
 void onMisteryShopRefresh(const DseMisteryShopRefresh& msg) {
     LoadingFrame_Hide();
-    toastKey(msg.res() == 0   ? "panel_misteryShop_notice1"
+    GlobalSystem::toastKey(msg.res() == 0   ? "panel_misteryShop_notice1"
              : msg.res() == 3 ? "panel_misteryShop_notice2"
                               : "panel_misteryShop_notice1_1");
 }
@@ -248,15 +241,21 @@ void load() {
     st() = State{};
     resetWeb();
     BasicWatcher::setUserDataStep("ActivitySystem.getTenPackage", [](google::protobuf::Message&) { getTenPackage(); });
-    BasicWatcher::setHandler(ID_DseStartServerActivity,
-                             [](google::protobuf::Message& m) { route<DseStartServerActivity>(m, setStartTime); });
-    BasicWatcher::setHandler(ID_DseActivityData,
-                             [](google::protobuf::Message& m) { route<DseActivityData>(m, onActivityData); });
-    BasicWatcher::setHandler(ID_DseActivity, [](google::protobuf::Message& m) { route<DseActivity>(m, onActivity); });
-    BasicWatcher::setHandler(ID_DseMonthSignTake,
-                             [](google::protobuf::Message& m) { route<DseMonthSignTake>(m, onMonthSignTake); });
-    BasicWatcher::setHandler(ID_DseMisteryShopRefresh,
-                             [](google::protobuf::Message& m) { route<DseMisteryShopRefresh>(m, onMisteryShopRefresh); });
+    BasicWatcher::setHandler(ID_DseStartServerActivity, [](google::protobuf::Message& m) {
+        if (const auto* msg = as<DseStartServerActivity>(m)) setStartTime(*msg);
+    });
+    BasicWatcher::setHandler(ID_DseActivityData, [](google::protobuf::Message& m) {
+        if (const auto* msg = as<DseActivityData>(m)) onActivityData(*msg);
+    });
+    BasicWatcher::setHandler(ID_DseActivity, [](google::protobuf::Message& m) {
+        if (const auto* msg = as<DseActivity>(m)) onActivity(*msg);
+    });
+    BasicWatcher::setHandler(ID_DseMonthSignTake, [](google::protobuf::Message& m) {
+        if (const auto* msg = as<DseMonthSignTake>(m)) onMonthSignTake(*msg);
+    });
+    BasicWatcher::setHandler(ID_DseMisteryShopRefresh, [](google::protobuf::Message& m) {
+        if (const auto* msg = as<DseMisteryShopRefresh>(m)) onMisteryShopRefresh(*msg);
+    });
 }
 
 }  // namespace ActivitySystem

@@ -2,17 +2,37 @@
 
 #include "welfare/ActivityTabs.h"
 
+#include "engine/Action.h"
+#include "engine/Animation.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
+#include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/SpriteHelpers.h"
 #include "luckydraws/RewardCell.h"
 #include "platform/Log.h"
 #include "player/GiftDataLib.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/TouchRules.h"
 
 namespace ActivityTabs {
 
 void fillRewardCell(engine::Node* cell, const ActivityPanel::ItemDisplay& d) { RewardCell::draw(cell, d); }
+
+void onTapWhileOpen(engine::Node* node, std::function<void()> fn) {
+    toolkit::onTapped(node, [fn = std::move(fn)] {
+        if (ActivityPanel::isopen()) fn();
+    });
+}
+
+void setLeaveButton(engine::Node* group, const std::string& caption, void (*open)()) {
+    toolkit::setCaption(group, caption);
+    if (auto* btn = toolkit::findWidget<engine::Button>(group, "btn"))
+        btn->onClicked([open](engine::Button&) {
+            ActivityPanel::closeActivityPanel();
+            open();
+        });
+}
 
 void fillRewardCells(engine::Node* holder, int giftId) {
     if (!holder) return;
@@ -53,6 +73,18 @@ void setClaimedStamp(engine::Node* stamp, float lower, const std::string& key) {
     }
 }
 
+void addSparkle(engine::Node* holder, double seconds, bool glow) {
+    if (!holder) return;
+    const std::string base = std::string(Config::RES_BASE_PATH) + "activity_goods";
+    auto shine = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
+                                                  "activity_goods_", 1, 15, seconds);
+    if (!shine.sprite) return;
+    if (glow) shine.sprite->setEffect(true);
+    shine.sprite->setName("shine");
+    holder->addChild(shine.sprite);
+    if (shine.animation) shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));
+}
+
 List::Options listOptions(engine::Node* container, std::shared_ptr<const std::vector<std::any>> entries,
                           const std::string& cellLayout, ActivityRow::Fill fill) {
     List::Options o;
@@ -63,13 +95,7 @@ List::Options listOptions(engine::Node* container, std::shared_ptr<const std::ve
     o.inertial = true;
     o.noSwallow = true;
     o.create_item_func = [cellLayout, fill] { return std::make_shared<ActivityRow>(cellLayout, fill); };
-    o.get_data = [entries](int from, int to) {
-        std::vector<std::any> out;
-        for (int i = std::max(1, from); i <= to && static_cast<size_t>(i) <= entries->size(); ++i)
-            out.push_back((*entries)[static_cast<size_t>(i - 1)]);
-        return out;
-    };
-    o.get_data_count = [entries] { return static_cast<int>(entries->size()); };
+    listEntries(o, [entries] { return entries.get(); });
     return o;
 }
 

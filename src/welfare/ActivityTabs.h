@@ -86,6 +86,16 @@ void setClaimButton(engine::Node* group, bool enabled);
 // by `lower` from where the layout put it (once per loaded layout).
 void setClaimedStamp(engine::Node* stamp, float lower = 12, const std::string& key = "panel_reward_txt_comment_vip_6");
 
+// A touch that ends on the node runs fn while the welfare centre is open.
+void onTapWhileOpen(engine::Node* node, std::function<void()> fn);
+// A button group ("btn" with "txt_name") that leaves the welfare centre: its caption, and its
+// button closes the centre as its close button does, then opens the other screen.
+void setLeaveButton(engine::Node* group, const std::string& caption, void (*open)());
+
+// The looping 15-frame sparkle of reward icons ("shine"), `seconds` a loop, added to the holder;
+// drawn as a glow when asked.
+void addSparkle(engine::Node* holder, double seconds, bool glow = false);
+
 // A vertical list of the welfare centre's options (gap 5, inertial, no swallow, no entry play)
 // in `container` over `entries`, whose rows load `cellLayout` and are filled by `fill`. The caller
 // may change the options before List::create.

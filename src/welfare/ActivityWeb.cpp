@@ -34,8 +34,6 @@ std::string openid() { return platform::KeyValueStore::getString(std::string(Sta
 std::string channel() { return std::to_string(StartUp::globals().LOGIN_CHANNEL); }
 
 
-void toastKey(const char* key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang(key), 255, 255, 255); }
-
 void refreshTab(int id) {
     ActivityPanel::refreshPanel(id);
 }
@@ -128,9 +126,9 @@ void getBrothersCode() {
                  ActivityPanel::setDataTypeForYQ(std::nullopt);
                  break;
              }
-             case 6: toastKey("InvitationCodePanel_show_tips_2"); break;
+             case 6: GlobalSystem::toastKey("InvitationCodePanel_show_tips_2"); break;
              case 23:
-                 if (PlayerOptData::getLevel() >= 10) toastKey("InvitationCodePanel_show_tips_3");
+                 if (PlayerOptData::getLevel() >= 10) GlobalSystem::toastKey("InvitationCodePanel_show_tips_3");
                  break;
              default: break;
              }
@@ -144,16 +142,16 @@ void bindBrothersCode(const std::string& code) {
          [](int res, const json&) {
              switch (res) {
              case 0:
-                 toastKey("InvitationCodePanel_show_tips_8");
+                 GlobalSystem::toastKey("InvitationCodePanel_show_tips_8");
                  markBound();
                  break;
-             case 6: toastKey("InvitationCodePanel_show_tips_2"); break;
-             case 24: toastKey("InvitationCodePanel_show_tips_4"); break;
+             case 6: GlobalSystem::toastKey("InvitationCodePanel_show_tips_2"); break;
+             case 24: GlobalSystem::toastKey("InvitationCodePanel_show_tips_4"); break;
              case 25:
-                 toastKey("InvitationCodePanel_show_tips_5");
+                 GlobalSystem::toastKey("InvitationCodePanel_show_tips_5");
                  markBound();
                  break;
-             case 28: toastKey("InvitationCodePanel_show_tips_9"); break;
+             case 28: GlobalSystem::toastKey("InvitationCodePanel_show_tips_9"); break;
              default: break;
              }
          });
@@ -168,11 +166,11 @@ void getGoodByScore(int scoreId) {
              case 0:
                  takeCommon(reply);
                  refreshTab(222);
-                 toastKey("InvitationCodePanel_show_tips_1");
+                 GlobalSystem::toastKey("InvitationCodePanel_show_tips_1");
                  break;
-             case 6: toastKey("InvitationCodePanel_show_tips_2"); break;
-             case 26: toastKey("InvitationCodePanel_show_tips_6"); break;
-             case 27: toastKey("InvitationCodePanel_show_tips_7"); break;
+             case 6: GlobalSystem::toastKey("InvitationCodePanel_show_tips_2"); break;
+             case 26: GlobalSystem::toastKey("InvitationCodePanel_show_tips_6"); break;
+             case 27: GlobalSystem::toastKey("InvitationCodePanel_show_tips_7"); break;
              default: break;
              }
          });
@@ -182,7 +180,7 @@ void getDiamond() {
     LoadingFrame_Show();
     post(StartUp::payUrl("inviteCode/diamond"), {{"uid", uid()}, {"openid", openid()}, {"channel", channel()}}, true,
          [](int code, const json& reply) {
-             if (code == 6) toastKey("InvitationCodePanel_show_tips_2");
+             if (code == 6) GlobalSystem::toastKey("InvitationCodePanel_show_tips_2");
              if (code != 0) return;
              takeCommon(reply);
              takeMember(reply, "nowObtainDiamond", record().nowObtainDiamond);

@@ -13,28 +13,22 @@ ConsumptionexchangeRow::ConsumptionexchangeRow(const LibraryManager::Fields& f, 
 
 namespace ConsumptionexchangeDataLib {
 
+using Table = ListedTable<ConsumptionexchangeRow, "Consumptionexchange.txt">;
+
 namespace {
-DataTable<ConsumptionexchangeRow>& table() {
-    static DataTable<ConsumptionexchangeRow> t;
-    return t;
-}
 std::vector<const ConsumptionexchangeRow*> walk(int start, std::initializer_list<int> steps) {
     std::vector<const ConsumptionexchangeRow*> out;
     for (int s : steps)
-        if (const ConsumptionexchangeRow* r = table().find(start + s)) out.push_back(r);
+        if (const ConsumptionexchangeRow* r = Table::find(start + s)) out.push_back(r);
     return out;
 }
 }  // namespace
 
-void load() {
-    table().clear();
-    LibraryManager::registerTable("Consumptionexchange.txt", processData);
-}
-
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const ConsumptionexchangeRow* getDataById(int id) { return table().find(id); }
-const ConsumptionexchangeRow* getListById(int id) { return table().find(id); }
-const std::map<int, ConsumptionexchangeRow>& getDataList() { return table().rows(); }
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const ConsumptionexchangeRow* getDataById(int id) { return Table::find(id); }
+const ConsumptionexchangeRow* getListById(int id) { return Table::find(id); }
+const std::map<int, ConsumptionexchangeRow>& getDataList() { return Table::rows(); }
 std::vector<const ConsumptionexchangeRow*> getGhostListByStartId(int start) { return walk(start, {0, 1, 2, 3, 5}); }
 std::vector<const ConsumptionexchangeRow*> getXianshizhanjianListById(int start) { return walk(start, {0, 1, 2, 5, 10}); }
 

@@ -21,7 +21,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-LimitWarPanel* LimitWarPanel::s_open = nullptr;
 int LimitWarPanel::s_claimed = 0;
 
 namespace {
@@ -96,20 +95,15 @@ void drawGoal(LayoutLoader::Group& view, const LimitWarPanel::Goal& goal, int da
 }  // namespace
 
 void LimitWarPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     s_claimed = 0;
     MainSystem::setTickRow("LimitWarPanel.update", [] { update(); });
     BasicWatcher::setHandler(ID_DseDayLimitFightData, [](google::protobuf::Message& m) {
-        if (const auto* msg = dynamic_cast<const DseDayLimitFightData*>(&m)) onDayLimitFightData(*msg);
+        if (const auto* msg = as<DseDayLimitFightData>(m)) onDayLimitFightData(*msg);
     });
     BasicWatcher::setHandler(ID_DseGetDayLimitFight, [](google::protobuf::Message& m) {
-        if (const auto* msg = dynamic_cast<const DseGetDayLimitFight*>(&m)) onGetDayLimitFight(*msg);
+        if (const auto* msg = as<DseGetDayLimitFight>(m)) onGetDayLimitFight(*msg);
     });
-}
-
-void LimitWarPanel::open() {
-    if (s_open) return;
-    new LimitWarPanel();
 }
 
 void LimitWarPanel::openFromHarbour() {
@@ -118,10 +112,9 @@ void LimitWarPanel::openFromHarbour() {
 }
 
 LimitWarPanel::LimitWarPanel()
-    : BasePanel(LAYOUT, 0,
+    : SinglePanel(LAYOUT, 0,
                 {"panel_shiptransform/panel_shiptransform", "paper_ship_item/paper_ship_item", "shop_goods/shop_goods",
                  "panel_activity/panel_activity"}) {
-    s_open = this;
     setShadowClose(false);
     m_days = 7 - PlayerOptData::getRegDayCount();
     if (auto* time = need<engine::Label>("time")) {
@@ -151,30 +144,12 @@ void LimitWarPanel::addItemToList() {
     engine::Node* container = need("scroll");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.gap = 0;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.max_display = 3;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT},
-                                            [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                const auto* g = std::any_cast<const Goal*>(&rec);
-                                                if (g && s_open) drawGoal(view, **g, s_open->m_days);
-                                            });
-    };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_goals.size()) : 0; };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        if (!s_open) return out;
-        for (int i = from; i <= to && i <= static_cast<int>(s_open->m_goals.size()); ++i)
-            out.emplace_back(static_cast<const Goal*>(&s_open->m_goals[static_cast<std::size_t>(i - 1)]));
-        return out;
-    };
+    List::Options o = RewardCell::rowList(container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3,
+                                          [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              const auto* g = std::any_cast<const Goal*>(&rec);
+                                              if (g && instance()) drawGoal(view, **g, instance()->m_days);
+                                          });
+    listEntryPointers(o, [] { return instance() ? &instance()->m_goals : nullptr; });
     m_list = List::create(o);
 }
 
@@ -185,22 +160,23 @@ void LimitWarPanel::claim(int goalId) {
 
 void LimitWarPanel::getGiftSuccess() {
     LimitDataLib::setGottenById(s_claimed);
-    if (s_open) {
-        for (Goal& g : s_open->m_goals)
+    if (LimitWarPanel* p = instance()) {
+        for (Goal& g : p->m_goals)
             if (g.id == s_claimed) g.hav = true;
-        if (s_open->m_list && s_open->m_list->getItemAt(s_claimed)) s_open->m_list->updateItemAt(s_claimed);
+        if (p->m_list && p->m_list->getItemAt(s_claimed)) p->m_list->updateItemAt(s_claimed);
     }
     ActivitySystem::openActivityShowPanel(8);
 }
 
 void LimitWarPanel::update() {
-    if (!s_open || !s_open->m_counting) return;
-    if (--s_open->m_secondsLeft <= 0) {
-        s_open->m_counting = false;
-        s_open->closePanel();
+    LimitWarPanel* p = instance();
+    if (!p || !p->m_counting) return;
+    if (--p->m_secondsLeft <= 0) {
+        p->m_counting = false;
+        p->closePanel();
         return;
     }
-    setText(s_open->need("time"), GlobalSystem::formatDate(s_open->m_secondsLeft));
+    setText(p->need("time"), GlobalSystem::formatDate(p->m_secondsLeft));
 }
 
 void LimitWarPanel::onDayLimitFightData(const DseDayLimitFightData& msg) {
@@ -219,9 +195,8 @@ void LimitWarPanel::onGetDayLimitFight(const DseGetDayLimitFight& msg) {
 
 void LimitWarPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* container = getChild("scroll")) container->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -4,7 +4,7 @@
 // home button arms the goal table's ask flag and asks for the goal states; the answer opens the
 // screen. A claim arms the reward popup with the goal's gift; its success marks the goal taken.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <memory>
@@ -14,7 +14,7 @@
 class DseDayLimitFightData;
 class DseGetDayLimitFight;
 
-class LimitWarPanel : public BasePanel {
+class LimitWarPanel : public SinglePanel<LimitWarPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_limit_war";
     static constexpr const char* ROW = "panel_limit_warItem";
@@ -33,8 +33,7 @@ public:
 
     static void load();
     // Nothing while one is open.
-    static void open();
-    static LimitWarPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // The home button: the answer to the goal states opens the screen.
     static void openFromHarbour();
     // After a successful claim: the goal last clicked is taken, the armed popup opens.
@@ -53,10 +52,10 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     LimitWarPanel();
     void addItemToList();
 
-    static LimitWarPanel* s_open;
     static int s_claimed;  // the goal of the last click
     int m_days = 0;
     bool m_counting = false;

@@ -8,40 +8,15 @@
 #include "player/GiftDataLib.h"
 #include "ships/ShipViews.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivityTabs.h"
 #include "welfare/OldPlayerBackSystem.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-OldPlayerBackPanel* OldPlayerBackPanel::s_open = nullptr;
-
-namespace {
-
-// The looping sparkle of reward icons over the first slot's icon.
-void addSparkle(engine::Node* holder) {
-    if (!holder) return;
-    const std::string base = std::string(Config::RES_BASE_PATH) + "activity_goods";
-    auto shine = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
-                                                  "activity_goods_", 1, 15, 1.0);
-    if (!shine.sprite) return;
-    shine.sprite->setName("shine");
-    holder->addChild(shine.sprite);
-    if (shine.animation) shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));
-}
-
-}  // namespace
-
-void OldPlayerBackPanel::load() { s_open = nullptr; }
-
-void OldPlayerBackPanel::open(std::vector<const GiftRow*> data) {
-    if (s_open) return;
-    new OldPlayerBackPanel(std::move(data));
-}
-
 OldPlayerBackPanel::OldPlayerBackPanel(std::vector<const GiftRow*> data)
-    : BasePanel(LAYOUT, 0, {"panel_zhuanpan/panel_zhuanpan", "panel_oldplayer_back/panel_oldplayer_back"}),
+    : SinglePanel(LAYOUT, 0, {"panel_zhuanpan/panel_zhuanpan", "panel_oldplayer_back/panel_oldplayer_back"}),
       m_data(std::move(data)) {
-    s_open = this;
     setShadowClose(false);
     initBtn();
     initLabel();
@@ -66,14 +41,8 @@ void OldPlayerBackPanel::initItems() {
         show(slot, d.has_value());
         if (!slot || !d) continue;
         RewardCell::draw(slot, *d);
-        if (k == 1) addSparkle(at(slot, "item_img"));
+        if (k == 1) ActivityTabs::addSparkle(at(slot, "item_img"), 1.0);
     }
 }
 
 void OldPlayerBackPanel::allGet() { OldPlayerBackSystem::sendGetReward(); }
-
-void OldPlayerBackPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}

@@ -1,6 +1,7 @@
 #include "welfare/OldPlayerBackSystem.h"
 
 #include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
 #include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
@@ -19,11 +20,11 @@ namespace OldPlayerBackSystem {
 void load() {
     BasicWatcher::setHandler(ID_DseUserComeBack, [](google::protobuf::Message& m) {
         LoadingFrame_Hide();
-        if (const auto* msg = dynamic_cast<const DseUserComeBack*>(&m)) oldPlayerData(*msg);
+        if (const auto* msg = as<DseUserComeBack>(m)) oldPlayerData(*msg);
     });
     BasicWatcher::setHandler(ID_DseUserComeBackReward, [](google::protobuf::Message& m) {
         LoadingFrame_Hide();
-        if (const auto* msg = dynamic_cast<const DseUserComeBackReward*>(&m)) oldPlayerReward(*msg);
+        if (const auto* msg = as<DseUserComeBackReward>(m)) oldPlayerReward(*msg);
     });
 }
 
@@ -39,7 +40,7 @@ void sendGetReward() { SocketSender::oldplayerBackReward(); }
 // The answer's `sucess` is not read: every answer ends the offer.
 void oldPlayerReward(const DseUserComeBackReward&) {
     if (OldPlayerBackPanel* panel = OldPlayerBackPanel::instance()) panel->closePanel();
-    RewardCell::toast(Config_LocaleText::lang("panel_reward_txt_window_0"));
+    GlobalSystem::toastKey("panel_reward_txt_window_0");
 }
 
 }  // namespace OldPlayerBackSystem

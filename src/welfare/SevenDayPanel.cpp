@@ -6,6 +6,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
+#include "frame/Toasts.h"
 #include "luckydraws/RewardCell.h"
 #include "platform/Clock.h"
 #include "player/ItemsShowPanel.h"
@@ -13,6 +14,7 @@
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/SevenDaySystem.h"
 #include "welfare/SevendayOptData.h"
@@ -24,8 +26,6 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using DayEntry = SevendayOptData::Entry;
 using State = SevenDayPanel::RewardState;
-
-SevenDayPanel* SevenDayPanel::s_open = nullptr;
 
 namespace {
 
@@ -76,13 +76,8 @@ void setReward(engine::Node* row, const char* imgName, const char* nameName, con
         }
     }
     setText(at(row, countName), std::to_string(count));
-    if (!img) return;
-    img->setTouchEnabled(true);
-    img->setTouchHandler([item, count](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && SevenDayPanel::instance())
-            BagChestOpenPanel::open({{Constants::DROP_TYPE_ITEM, item, count}}, false, 0, 6);
-        return true;
+    toolkit::onTapped(img, [item, count] {
+        if (SevenDayPanel::instance()) BagChestOpenPanel::open({{Constants::DROP_TYPE_ITEM, item, count}}, false, 0, 6);
     });
 }
 
@@ -124,19 +119,11 @@ void drawEntry(LayoutLoader::Group& view, const DayEntry& e) {
 
 }  // namespace
 
-void SevenDayPanel::load() { s_open = nullptr; }
-
-void SevenDayPanel::open(bool flag) {
-    if (s_open) return;
-    new SevenDayPanel(flag);
-}
-
 SevenDayPanel::SevenDayPanel(bool flag)
-    : BasePanel(flag ? LAYOUT_YD : LAYOUT, 0,
+    : SinglePanel(flag ? LAYOUT_YD : LAYOUT, 0,
                 {"panel_money_rank/panel_money_rank", "panel_ships_detail_b/panel_ships_detail_b",
                  "panel_vip_introduce/panel_vip_introduce", "main_world_rank/main_world_rank",
                  "paper_ship_item/paper_ship_item", "shop_goods/shop_goods", "panel_seven_day/panel_seven_day"}) {
-    s_open = this;
     SevenDaySystem::setOpen(true);
     m_record = ModelManager::getModelDataByID(YYActivitySystem::SEVENDAY);
 
@@ -180,46 +167,30 @@ void SevenDayPanel::addItemToList() {
     engine::Node* container = need("list");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
+    List::Options o = RewardCell::rowList(container, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3,
+                                          [](LayoutLoader::Group& view, const std::any& rec, int) {
+                                              if (const auto* e = std::any_cast<const DayEntry*>(&rec)) drawEntry(view, **e);
+                                          });
     o.gap = 10;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.max_display = 3;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] {
-        return std::make_shared<LayoutCell>(ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT},
-                                            [](LayoutLoader::Group& view, const std::any& rec, int) {
-                                                if (const auto* e = std::any_cast<const DayEntry*>(&rec)) drawEntry(view, **e);
-                                            });
-    };
-    o.get_data_count = [] { return static_cast<int>(SevendayOptData::GetSevendayData().size()); };
-    o.get_data = [](int from, int to) {
-        std::vector<std::any> out;
-        const auto& entries = SevendayOptData::GetSevendayData();
-        for (int i = from; i <= to && i <= static_cast<int>(entries.size()); ++i)
-            out.emplace_back(&entries[static_cast<std::size_t>(i - 1)]);
-        return out;
-    };
+    listEntryPointers(o, [] { return &SevendayOptData::GetSevendayData(); });
     m_list = List::create(o);
 }
 
 void SevenDayPanel::Refresh() {
-    if (!s_open || !s_open->m_list) return;
+    SevenDayPanel* p = instance();
+    if (!p || !p->m_list) return;
     const int position = SevenDaySystem::itemIndex();
-    if (s_open->m_list->getItemAt(position)) s_open->m_list->updateItemAt(position);
+    if (p->m_list->getItemAt(position)) p->m_list->updateItemAt(position);
 }
 
 void SevenDayPanel::wind_word(int res) {
     if (res == 0) {
         Refresh();
-        RewardCell::toast(lang("panel_seven_day_wind_word_9"));
+        GlobalSystem::toastKey("panel_seven_day_wind_word_9");
         return;
     }
-    RewardCell::toast(lang(res >= 1 && res <= 7 ? "panel_seven_day_wind_word_" + std::to_string(res)
-                                                : std::string("panel_seven_day_wind_word_8")));
+    GlobalSystem::toastKey(res >= 1 && res <= 7 ? "panel_seven_day_wind_word_" + std::to_string(res)
+                                                : std::string("panel_seven_day_wind_word_8"));
 }
 
 void SevenDayPanel::onVipBtnClicked() {
@@ -230,9 +201,8 @@ void SevenDayPanel::onVipBtnClicked() {
 void SevenDayPanel::closePanel() {
     if (!isOpen()) return;
     SevenDaySystem::setOpen(false);
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* container = getChild("list")) container->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -3,7 +3,7 @@
 // reward, taken only on its own day. Rows show taken, expired, today (claimable) or future from
 // the entries the server last sent and the event's dates on the server zone's calendar.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include "frame/ModelManager.h"
@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class SevenDayPanel : public BasePanel {
+class SevenDayPanel : public SinglePanel<SevenDayPanel> {
 public:
     static constexpr const char* LAYOUT_YD = "panel_seven_day_for_yd";
     static constexpr const char* LAYOUT = "panel_seven_day";
@@ -22,10 +22,8 @@ public:
     // A reward's state, tested in this order.
     enum class RewardState { Taken, Expired, Today, Future };
 
-    static void load();
     // Nothing while one is open; the flag picks the layout and the VIP button's animation.
-    static void open(bool flag);
-    static SevenDayPanel* instance() { return s_open; }
+    static void open(bool flag) { openOne(flag); }
     // Refills the row last claimed from the entries; nothing while closed.
     static void Refresh();
     // The answer to a claim.
@@ -40,10 +38,10 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     explicit SevenDayPanel(bool flag);
     void addItemToList();
 
-    static SevenDayPanel* s_open;
     std::optional<ModelManager::ActivityRecord> m_record;
     std::shared_ptr<List> m_list;
 };

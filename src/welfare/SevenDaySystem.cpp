@@ -26,10 +26,10 @@ State& st() {
 void load() {
     st() = State{};
     BasicWatcher::setHandler(ID_DseSevenDaysExchangeData, [](google::protobuf::Message& m) {
-        if (const auto* msg = dynamic_cast<const DseSevenDaysExchangeData*>(&m)) onExchangeData(*msg);
+        if (const auto* msg = as<DseSevenDaysExchangeData>(m)) onExchangeData(*msg);
     });
     BasicWatcher::setHandler(ID_DseSevenDaysExchange, [](google::protobuf::Message& m) {
-        if (const auto* msg = dynamic_cast<const DseSevenDaysExchange*>(&m)) onExchange(*msg);
+        if (const auto* msg = as<DseSevenDaysExchange>(m)) onExchange(*msg);
     });
 }
 

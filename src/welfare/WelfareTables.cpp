@@ -16,12 +16,6 @@ std::string localeAt(const LibraryManager::Fields& f, int column, const std::str
     return Config_LocaleText::transConfig(table, column, textAt(f, 1));
 }
 
-template <class Row>
-DataTable<Row>& tableOf() {
-    static DataTable<Row> t;
-    return t;
-}
-
 }  // namespace
 
 ActivityitemRow::ActivityitemRow(const LibraryManager::Fields& f, const std::string& table)
@@ -58,63 +52,34 @@ MonthSignInRow::MonthSignInRow(const LibraryManager::Fields& f, const std::strin
       count(intAt(f, 6)), vip(intAt(f, 7)), effect(intAt(f, 8)) {}
 
 namespace ActivityitemLib {
-namespace {
-DataTable<ActivityitemRow>& table() { return tableOf<ActivityitemRow>(); }
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("activityitem.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const ActivityitemRow* getItemById(int id) { return table().find(id); }
-const std::map<int, ActivityitemRow>& getItemList() { return table().rows(); }
+using Table = ListedTable<ActivityitemRow, "activityitem.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const ActivityitemRow* getItemById(int id) { return Table::find(id); }
+const std::map<int, ActivityitemRow>& getItemList() { return Table::rows(); }
 }  // namespace ActivityitemLib
 
 // The three gift-by-key tables share a row type, each with a table of its own.
 namespace SignInRewardDataLib {
-namespace {
-DataTable<GiftDayRow>& table() {
-    static DataTable<GiftDayRow> t;
-    return t;
-}
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("signInReward.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const GiftDayRow* getListByGiftId(int day) { return table().find(day); }
+using Table = ListedTable<GiftDayRow, "signInReward.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const GiftDayRow* getListByGiftId(int day) { return Table::find(day); }
 }  // namespace SignInRewardDataLib
 
 namespace LevelRewardDataLib {
-namespace {
-DataTable<GiftDayRow>& table() {
-    static DataTable<GiftDayRow> t;
-    return t;
-}
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("levelReward.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const GiftDayRow* getListByGiftId(int level) { return table().find(level); }
-const std::map<int, GiftDayRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<GiftDayRow, "levelReward.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const GiftDayRow* getListByGiftId(int level) { return Table::find(level); }
+const std::map<int, GiftDayRow>& getDataList() { return Table::rows(); }
 }  // namespace LevelRewardDataLib
 
 namespace VipRewardDataLib {
-namespace {
-DataTable<GiftDayRow>& table() {
-    static DataTable<GiftDayRow> t;
-    return t;
-}
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("vipReward.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const GiftDayRow* getListByGiftId(int vipLevel) { return table().find(vipLevel); }
+using Table = ListedTable<GiftDayRow, "vipReward.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const GiftDayRow* getListByGiftId(int vipLevel) { return Table::find(vipLevel); }
 }  // namespace VipRewardDataLib
 
 namespace MonthRewardDataLib {
@@ -166,102 +131,61 @@ long long getRegisterTime() {
 }  // namespace MonthRewardDataLib
 
 namespace GrowUpDataLib {
-namespace {
-DataTable<GrowUpRow>& table() { return tableOf<GrowUpRow>(); }
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("growUpPlan.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const GrowUpRow* getListById(int step) { return table().find(step); }
-const std::map<int, GrowUpRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<GrowUpRow, "growUpPlan.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const GrowUpRow* getListById(int step) { return Table::find(step); }
+const std::map<int, GrowUpRow>& getDataList() { return Table::rows(); }
 }  // namespace GrowUpDataLib
 
 namespace RechargeRewardDataLib {
-namespace {
-DataTable<CashTierRow>& table() {
-    static DataTable<CashTierRow> t;
-    return t;
-}
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("rechargeReward.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const CashTierRow* getListByGiftId(int id) { return table().find(id); }
-const std::map<int, CashTierRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<CashTierRow, "rechargeReward.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const CashTierRow* getListByGiftId(int id) { return Table::find(id); }
+const std::map<int, CashTierRow>& getDataList() { return Table::rows(); }
 }  // namespace RechargeRewardDataLib
 
 namespace CostRewardDataLib {
-namespace {
-DataTable<CashTierRow>& table() {
-    static DataTable<CashTierRow> t;
-    return t;
-}
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("costReward.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const CashTierRow* getListByGiftId(int id) { return table().find(id); }
-const std::map<int, CashTierRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<CashTierRow, "costReward.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const CashTierRow* getListByGiftId(int id) { return Table::find(id); }
+const std::map<int, CashTierRow>& getDataList() { return Table::rows(); }
 }  // namespace CostRewardDataLib
 
 namespace InvitersPointsRewardDataLib {
-namespace {
-DataTable<InvitersPointsRewardRow>& table() { return tableOf<InvitersPointsRewardRow>(); }
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("InvitersPointsReward.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const InvitersPointsRewardRow* getDataByid(int id) { return table().find(id); }
-const std::map<int, InvitersPointsRewardRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<InvitersPointsRewardRow, "InvitersPointsReward.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const InvitersPointsRewardRow* getDataByid(int id) { return Table::find(id); }
+const std::map<int, InvitersPointsRewardRow>& getDataList() { return Table::rows(); }
 }  // namespace InvitersPointsRewardDataLib
 
 namespace SevendaysexchangeDataLib {
-namespace {
-DataTable<SevendaysexchangeRow>& table() { return tableOf<SevendaysexchangeRow>(); }
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("Sevendaysexchange.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const SevendaysexchangeRow* getListById(int id) { return table().find(id); }
-const std::map<int, SevendaysexchangeRow>& getDataList() { return table().rows(); }
+using Table = ListedTable<SevendaysexchangeRow, "Sevendaysexchange.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const SevendaysexchangeRow* getListById(int id) { return Table::find(id); }
+const std::map<int, SevendaysexchangeRow>& getDataList() { return Table::rows(); }
 }  // namespace SevendaysexchangeDataLib
 
 namespace MisteryShopDropLib {
-namespace {
-DataTable<MisteryShopDropRow>& table() { return tableOf<MisteryShopDropRow>(); }
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("misteryShopDropData.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const MisteryShopDropRow* getDataByIndex(int index) { return table().find(index); }
+using Table = ListedTable<MisteryShopDropRow, "misteryShopDropData.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const MisteryShopDropRow* getDataByIndex(int index) { return Table::find(index); }
 }  // namespace MisteryShopDropLib
 
 namespace MonthSignInLib {
-namespace {
-DataTable<MonthSignInRow>& table() { return tableOf<MonthSignInRow>(); }
-}  // namespace
-void load() {
-    table().clear();
-    LibraryManager::registerTable("monthSignIn.txt", processData);
-}
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-const MonthSignInRow* getDataByindex(int id) { return table().find(id); }
+using Table = ListedTable<MonthSignInRow, "monthSignIn.txt">;
+void load() { Table::load(); }
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+const MonthSignInRow* getDataByindex(int id) { return Table::find(id); }
 std::vector<const MonthSignInRow*> getDayListByMonth(int month) {
     std::vector<const MonthSignInRow*> out;
     for (int id = 1;; ++id) {
-        const MonthSignInRow* r = table().find(id);
+        const MonthSignInRow* r = Table::find(id);
         if (!r) break;
         if (r->month == month) out.push_back(r);
     }

@@ -16,9 +16,6 @@
 
 #include <algorithm>
 
-XfflDescPanel* XfflDescPanel::s_open = nullptr;
-XfflItemIntPanel* XfflItemIntPanel::s_open = nullptr;
-
 namespace {
 
 using Config_LocaleText::lang;
@@ -53,23 +50,11 @@ void stack(engine::Node* area, const std::vector<engine::Node::Ptr>& entries) {
 
 // --- the rules ------------------------------------------------------------------------------------
 
-void XfflDescPanel::load() { s_open = nullptr; }
-
-void XfflDescPanel::open() {
-    if (s_open) return;
-    new XfflDescPanel();
-}
-
-XfflDescPanel::XfflDescPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+XfflDescPanel::XfflDescPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     if (auto* l = need<engine::Label>("txt_name")) l->setString(lang("panel_reward_txt_xfhd_title"));
     if (auto* l = need<engine::Label>("txt_comment_1")) l->setString(lang("panel_reward_txt_xfhd_comment_1"));
     fillTiers();
-}
-
-XfflDescPanel::~XfflDescPanel() {
-    if (s_open == this) s_open = nullptr;
 }
 
 void XfflDescPanel::fillTiers() {
@@ -110,34 +95,16 @@ void XfflDescPanel::fillTiers() {
     stack(area, entries);
 }
 
-void XfflDescPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 // --- the contents of a gift box -------------------------------------------------------------------
 
-void XfflItemIntPanel::load() { s_open = nullptr; }
-
-void XfflItemIntPanel::open(const std::vector<RewardRecord>& rewards) {
-    if (s_open) return;
-    new XfflItemIntPanel(rewards);
-}
-
 XfflItemIntPanel::XfflItemIntPanel(const std::vector<RewardRecord>& rewards)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_xffl_item_int/panel_xffl_item_int"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_xffl_item_int/panel_xffl_item_int"}) {
     if (auto* l = need<engine::Label>("txt_name")) l->setString(lang("panel_reward_txt_xfhd_item_int_title"));
     if (engine::Node* group = need("btn_buy")) {
         toolkit::setCaption(group, lang("panel_reward_txt_xfhd_item_btn_red"));
         onClicked(toolkit::findWidget<engine::Button>(group, "btn_red"), [this] { closePanel(); });
     }
     fillCells(rewards);
-}
-
-XfflItemIntPanel::~XfflItemIntPanel() {
-    if (s_open == this) s_open = nullptr;
 }
 
 void XfflItemIntPanel::fillCells(const std::vector<RewardRecord>& rewards) {
@@ -164,10 +131,4 @@ void XfflItemIntPanel::fillCells(const std::vector<RewardRecord>& rewards) {
     }
     stack(area, lines);
     AudioManager::playSound(AudioManager::SOUND_OPEN_BOX);
-}
-
-void XfflItemIntPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -4,46 +4,34 @@
 // at a time; neither changes any welfare data.
 
 #include "player/ItemsShowPanel.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <vector>
 
-class XfflDescPanel : public BasePanel {
+class XfflDescPanel : public SinglePanel<XfflDescPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_xffl_desc";
     static constexpr const char* ENTRY = "panel_xffl_desc_item";
 
-    static void load();
     // Nothing while one is open.
-    static void open();
-    static XfflDescPanel* instance() { return s_open; }
-
-    ~XfflDescPanel() override;
-    void closePanel() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     XfflDescPanel();
     void fillTiers();
-
-    static XfflDescPanel* s_open;
 };
 
-class XfflItemIntPanel : public BasePanel {
+class XfflItemIntPanel : public SinglePanel<XfflItemIntPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_xffl_item_int";
     static constexpr const char* LINE = "panel_xffl_item_int_item";
 
-    static void load();
     // The records as descriptors, five to a line; nothing while one is open.
-    static void open(const std::vector<RewardRecord>& rewards);
-    static XfflItemIntPanel* instance() { return s_open; }
-
-    ~XfflItemIntPanel() override;
-    void closePanel() override;
+    static void open(const std::vector<RewardRecord>& rewards) { openOne(rewards); }
 
 private:
+    friend SinglePanel;
     explicit XfflItemIntPanel(const std::vector<RewardRecord>& rewards);
     void fillCells(const std::vector<RewardRecord>& rewards);
-
-    static XfflItemIntPanel* s_open;
 };
