@@ -109,4 +109,21 @@ TEST_F(PlantedFaultsTest, ALayoutNamedThroughTheOneInstanceBaseHoldsItsScreensWi
         << contentcheck::format(r);
 }
 
+// A table held by the one-store template names its file as the template's argument.
+TEST_F(PlantedFaultsTest, ATableNamedAsTheListedTablesArgumentIsChecked) {
+    write("src/bay/BayTables.cpp",
+          "BayRow::BayRow(const LibraryManager::Fields& f, const std::string&) : id(intAt(f, 1)), icon(textAt(f, 5)) {}\n"
+          "using Bays = ListedTable<BayRow, \"bay.txt\">;\n");
+    write("src/bay/GoneTables.cpp", "using Gone = ListedTable<GoneRow, \"gone.txt\">;\n");
+    write("res/normal/layout/panel_bay.layout", "{ children = { } }\n");
+    write("res/normal/localize/localText.txt", "key\ttext\nheader\n");
+    write("res/normal/localize/configLocalText.txt", "key\ttext\nheader\n");
+    write("res/normal/config/bay.txt", "id\tname\nint\n1\ta\n");
+    const contentcheck::Report r = contentcheck::check(root);
+    EXPECT_EQ(faults(r), (std::vector<std::string>{
+                             "column src/bay/BayTables bay.txt has 2 columns; the code reads column 5",
+                             "table src/bay/GoneTables.cpp:1 data file \"gone.txt\" is not in res/normal"}))
+        << contentcheck::format(r);
+}
+
 }  // namespace
