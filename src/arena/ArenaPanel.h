@@ -4,7 +4,7 @@
 // the exchange of arena score for rewards, and the top ten. It shows what ArenaSystem holds and
 // never asks for it; a challenge starts an arena battle that the battle controller replays.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,7 @@ class List;
 class ListItem;
 struct ArenaExchangeRow;
 
-class ArenaPanel : public BasePanel {
+class ArenaPanel : public SinglePanel<ArenaPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_arena";
     static constexpr const char* ROW = "panel_arena_lite";
@@ -30,8 +30,8 @@ public:
     static void load();
     // Opens the screen; with one open, rebuilds its fight list and scrolls to the own row.
     static void open();
-    static ArenaPanel* GetPanel() { return s_open; }
-    static void closePanelOnClick();
+    static ArenaPanel* GetPanel() { return instance(); }
+    static void closePanelOnClick() { close(); }
     static void setDHPanelFlag(bool flag);
     static void setIndex(int position);
     static int index();
@@ -53,6 +53,7 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     ArenaPanel();
     void selectTab(int tab);
     void writeBottom();
@@ -67,7 +68,6 @@ private:
     void tutorialTick();
     ListItem* ownRow() const;
 
-    static ArenaPanel* s_open;
     Page m_page = Page::Fight;
     std::shared_ptr<List> m_list;
     engine::Node* m_huadong = nullptr;

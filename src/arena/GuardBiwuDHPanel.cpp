@@ -27,8 +27,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-GuardBiwuDHPanel* GuardBiwuDHPanel::s_open = nullptr;
-
 namespace {
 
 constexpr float kCellWidth = 250;
@@ -123,8 +121,6 @@ void drawCell(LayoutLoader::Group& cell, const ShopRow& row) {
 
 }  // namespace
 
-void GuardBiwuDHPanel::load() { s_open = nullptr; }
-
 std::vector<const ShopRow*> GuardBiwuDHPanel::offered() {
     std::vector<const ShopRow*> out;
     for (const ShopRow* r : ShopDataLib::getShopDataByBiwuType())
@@ -133,15 +129,9 @@ std::vector<const ShopRow*> GuardBiwuDHPanel::offered() {
     return out;
 }
 
-void GuardBiwuDHPanel::open() {
-    if (s_open) return;
-    new GuardBiwuDHPanel();
-}
-
 GuardBiwuDHPanel::GuardBiwuDHPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
-                {"panel_decoration/dec_item_icon", "shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                  {"panel_decoration/dec_item_icon", "shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     BiwuViews::addLink(layout(), lang("panel_guard_biwu_comment_34"), lang("panel_guard_biwu_btn_name_11"), {330, 225},
                        guard([this] {
@@ -155,11 +145,11 @@ GuardBiwuDHPanel::GuardBiwuDHPanel()
 }
 
 void GuardBiwuDHPanel::refreshNumber() {
-    if (s_open) setText(s_open->need("count"), std::to_string(PlayerOptData::getPrestige()));
+    if (GuardBiwuDHPanel* p = instance()) setText(p->need("count"), std::to_string(PlayerOptData::getPrestige()));
 }
 
 void GuardBiwuDHPanel::refreshPanel(bool keepPosition) {
-    GuardBiwuDHPanel* p = s_open;
+    GuardBiwuDHPanel* p = instance();
     if (!p) return;
     p->m_goods = offered();
     if (p->m_list) {
@@ -194,16 +184,17 @@ void GuardBiwuDHPanel::refreshPanel(bool keepPosition) {
         if (auto* b = toolkit::findWidget<engine::Button>(at(cell->root(), "btn_vip_buy"), "btn"))
             b->onClicked([weak = std::weak_ptr<LayoutCell>(cell)](engine::Button&) {
                 auto c = weak.lock();
-                if (!c || !s_open) return;
+                GuardBiwuDHPanel* p = instance();
+                if (!c || !p) return;
                 const int i = c->getIndex();
-                if (i < 1 || i > static_cast<int>(s_open->m_goods.size())) return;
-                s_open->buy(*s_open->m_goods[static_cast<std::size_t>(i - 1)]);
+                if (i < 1 || i > static_cast<int>(p->m_goods.size())) return;
+                p->buy(*p->m_goods[static_cast<std::size_t>(i - 1)]);
             });
         return cell;
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_goods.size()) : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_goods.size()) : 0; };
     o.get_data = [](int from, int to) {
-        return s_open ? listPage(s_open->m_goods, from, to) : std::vector<std::any>{};
+        return instance() ? listPage(instance()->m_goods, from, to) : std::vector<std::any>{};
     };
     p->m_list = List::create(o);
 }
@@ -225,10 +216,9 @@ void GuardBiwuDHPanel::Wind_Words(std::optional<int> res, int) {
 
 void GuardBiwuDHPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     m_goods.clear();
     if (engine::Node* area = getChild("list")) area->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

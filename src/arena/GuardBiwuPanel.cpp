@@ -126,10 +126,8 @@ int longestRun(const std::vector<int>& own) {
 
 }  // namespace
 
-GuardBiwuPanel* GuardBiwuPanel::s_open = nullptr;
-
 void GuardBiwuPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     s_page = BW_PANEL;
     MainSystem::setTickRow("GuardBiwuPanel.refresBomontText", refresBomontText);
 }
@@ -137,8 +135,8 @@ void GuardBiwuPanel::load() {
 int GuardBiwuPanel::pageId() { return s_page; }
 
 void GuardBiwuPanel::open(int page) {
-    if (s_open) return;
-    auto* p = new GuardBiwuPanel();
+    GuardBiwuPanel* p = openOne();
+    if (!p) return;
     if (page == 1) {
         p->setTabs(PH_PANEL);
         initPHPanel();
@@ -149,8 +147,7 @@ void GuardBiwuPanel::open(int page) {
 }
 
 GuardBiwuPanel::GuardBiwuPanel()
-    : BasePanel(LAYOUT, 0, {"panel_arena/panel_arena", "main_world_rank/main_world_rank"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_arena/panel_arena", "main_world_rank/main_world_rank"}) {
     if (engine::Node* root = layout())
         root->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create(guard([] {
                                                      EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH);
@@ -252,18 +249,18 @@ void GuardBiwuPanel::showContainer(const char* name) {
 void GuardBiwuPanel::writeBottom(const std::string& text) { setText(at(getChild("bottom"), "comment_2"), text); }
 
 void GuardBiwuPanel::onBWbtnClicked() {
-    if (!s_open) return;
-    s_open->setTabs(BW_PANEL);
+    if (!instance()) return;
+    instance()->setTabs(BW_PANEL);
     SocketSender::getChallengeData();
 }
 void GuardBiwuPanel::onCDbtnClicked() {
-    if (!s_open) return;
-    s_open->setTabs(CD_PANEL);
+    if (!instance()) return;
+    instance()->setTabs(CD_PANEL);
     SocketSender::getChallengeEnemyData();
 }
 void GuardBiwuPanel::onPHbtnClicked() {
-    if (!s_open) return;
-    s_open->setTabs(PH_PANEL);
+    if (!instance()) return;
+    instance()->setTabs(PH_PANEL);
     SocketSender::getChallengeRank();
 }
 
@@ -275,7 +272,7 @@ bool GuardBiwuPanel::freeRefreshDue() {
 // --- challenge page ------------------------------------------------------------------------------
 
 void GuardBiwuPanel::initTZPanel() {
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p || !record()) return;
     const BiwuSystem::MainData& d = *record();
     p->setTabs(BW_PANEL);
@@ -391,8 +388,8 @@ void GuardBiwuPanel::initNoPeoplePanel() {
 }
 
 void GuardBiwuPanel::refresMainPanelText() {
-    if (!s_open) return;
-    engine::Node* main = s_open->getChild("panel_main");
+    if (!instance()) return;
+    engine::Node* main = instance()->getChild("panel_main");
     const BiwuSystem::MainData* d = record();
     setText(main, "comment_1", lang("panel_guard_biwu_comment_1", PlayerOptData::getElectric(), PlayerOptData::getElectricMax()));
     setText(main, "comment_2", lang("panel_guard_biwu_comment_2", d ? d->challengetime : 0, BiwuSystem::CHALLENGE_MAX));
@@ -401,15 +398,15 @@ void GuardBiwuPanel::refresMainPanelText() {
 }
 
 void GuardBiwuPanel::refreshChallengeTiems(int n) {
-    if (!s_open) return;
-    engine::Node* main = s_open->getChild("panel_main");
+    if (!instance()) return;
+    engine::Node* main = instance()->getChild("panel_main");
     setText(main, "comment_2", lang("panel_guard_biwu_comment_2", n, BiwuSystem::CHALLENGE_MAX));
     setText(main, "comment_1", lang("panel_guard_biwu_comment_1", PlayerOptData::getElectric(), PlayerOptData::getElectricMax()));
 }
 
 void GuardBiwuPanel::setSignBtnEnable(bool on) {
-    if (!s_open) return;
-    engine::Node* group = at(s_open->getChild("panel_main"), "btn_3");
+    if (!instance()) return;
+    engine::Node* group = at(instance()->getChild("panel_main"), "btn_3");
     enable(toolkit::findWidget(group, "btn"), on);
     const std::tm wall = GlobalSystem::serverWallTime(PlayerOptData::getOldServerTime(), PlayerOptData::getTimeZone());
     setText(at(group, "name"), lang("panel_guard_biwu_btn_name_8", 6 - wall.tm_wday));
@@ -425,7 +422,7 @@ void GuardBiwuPanel::fight(int index) {
 
 void GuardBiwuPanel::refresBomontText() {
     GuardBiwuDHPanel::refreshNumber();
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p || !record()) return;
     const int phase = stateOf();
     if (s_page == BW_PANEL && phase == 1) {
@@ -445,13 +442,8 @@ void GuardBiwuPanel::refresBomontText() {
     }
 }
 
-void GuardBiwuPanel::CloseCurPanel() {
-    if (s_open) s_open->closePanel();
-}
-
 void GuardBiwuPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         for (auto& t : m_tabs) t = nullptr;
         m_foes.clear();
         m_ranks.clear();
@@ -460,7 +452,7 @@ void GuardBiwuPanel::closePanel() {
         m_rankList.reset();
         m_hallList.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- lists ---------------------------------------------------------------------------------------
@@ -507,7 +499,7 @@ void bindRows(List& list, const char* layout, float height, std::function<int()>
 // --- foes page -----------------------------------------------------------------------------------
 
 void GuardBiwuPanel::initCDPanel() {
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p) return;
     p->setTabs(CD_PANEL);
     p->showContainer("panel_kill");
@@ -522,16 +514,16 @@ void GuardBiwuPanel::initCDPanel() {
         if (!p->m_foeList) p->m_foeList = p->makeList(at(page, "list"), FOE_HEIGHT);
         if (p->m_foeList)
             bindRows(
-                *p->m_foeList, FOE_ROW, FOE_HEIGHT, [] { return s_open ? static_cast<int>(s_open->m_foes.size()) : 0; },
+                *p->m_foeList, FOE_ROW, FOE_HEIGHT, [] { return instance() ? static_cast<int>(instance()->m_foes.size()) : 0; },
                 [](engine::Node* row, int i) {
-                    if (s_open) s_open->fillFoe(row, i);
+                    if (instance()) instance()->fillFoe(row, i);
                 },
                 [](const std::shared_ptr<LayoutCell>& cell) {
                     std::weak_ptr<LayoutCell> weak = cell;
                     if (auto* b = toolkit::findWidget<engine::Button>(at(cell->root(), "btn_fight"), "btn_red"))
                         b->onClicked([weak](engine::Button&) {
                             auto c = weak.lock();
-                            if (c && s_open) s_open->revenge(c->getIndex());
+                            if (c && instance()) instance()->revenge(c->getIndex());
                         });
                 });
     }
@@ -567,7 +559,7 @@ void GuardBiwuPanel::revenge(int index) {
 // --- rank page -----------------------------------------------------------------------------------
 
 void GuardBiwuPanel::initPHPanel() {
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p) return;
     p->setTabs(PH_PANEL);
     show(p->getChild("bottom"), true);
@@ -595,9 +587,9 @@ void GuardBiwuPanel::initPHPanel() {
         });
         if (!p->m_rankList) p->m_rankList = p->makeList(at(page, "list"), RANK_HEIGHT);
         if (p->m_rankList)
-            bindRows(*p->m_rankList, RANK_ROW, RANK_HEIGHT, [] { return s_open ? static_cast<int>(s_open->m_ranks.size()) : 0; },
+            bindRows(*p->m_rankList, RANK_ROW, RANK_HEIGHT, [] { return instance() ? static_cast<int>(instance()->m_ranks.size()) : 0; },
                  [](engine::Node* row, int i) {
-                     if (s_open) s_open->fillRank(row, i);
+                     if (instance()) instance()->fillRank(row, i);
                  });
     }
     p->writeBottom(lang("panel_guard_biwu_comment_10"));
@@ -646,7 +638,7 @@ void GuardBiwuPanel::fillRank(engine::Node* row, int place) {
 // --- hall of honour ------------------------------------------------------------------------------
 
 void GuardBiwuPanel::ShowRongYaoDT() {
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p) return;
     std::vector<ChallengeChampionData> rows = BiwuSystem::getRYDTData();
     if (rows.empty()) {
@@ -669,9 +661,9 @@ void GuardBiwuPanel::ShowRongYaoDT() {
     }
     if (!p->m_hallList) p->m_hallList = p->makeList(at(page, "list"), RANK_HEIGHT);
     if (p->m_hallList)
-        bindRows(*p->m_hallList, HALL_ROW, RANK_HEIGHT, [] { return s_open ? static_cast<int>(s_open->m_hall.size()) : 0; },
+        bindRows(*p->m_hallList, HALL_ROW, RANK_HEIGHT, [] { return instance() ? static_cast<int>(instance()->m_hall.size()) : 0; },
              [](engine::Node* row, int i) {
-                 if (s_open) s_open->fillHall(row, i);
+                 if (instance()) instance()->fillHall(row, i);
              });
     show(page, true);
     show(p->getChild("panel_rank"), false);
@@ -686,9 +678,9 @@ void GuardBiwuPanel::ShowRongYaoDT() {
     setText(page, "comment_3", lang(grade == 1 ? "panel_guard_biwu_comment_45" : "panel_guard_biwu_comment_46"));
     setText(page, "comment_4", lang(grade == 0 ? "panel_guard_biwu_comment_46" : "panel_guard_biwu_comment_47"));
     p->placeLink(page, "back", lang("panel_guard_biwu_btn_name_12"), lang("panel_guard_biwu_btn_name_11"), {250, -235}, [] {
-        if (!s_open) return;
-        show(s_open->getChild("panel_top"), false);
-        show(s_open->getChild("panel_rank"), true);
+        if (!instance()) return;
+        show(instance()->getChild("panel_top"), false);
+        show(instance()->getChild("panel_rank"), true);
     });
 }
 

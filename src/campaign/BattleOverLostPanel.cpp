@@ -178,41 +178,24 @@ void BattleOverDefeatPanel::fillShortcuts() {
     }
 }
 
-void BattleOverDefeatPanel::closeDefeat() {
+void BattleOverDefeatPanel::closeDefeat(bool shown, const std::function<void()>& close) {
+    if (!shown) return close();
     BattleSystem::flags().onemoreplay_flag_lost = false;
     if (m_kind == Kind::Plunder) {
         PlunderSystem::setRefresh(true);
     }
-    BasePanel::closePanel();
+    close();
     BattleOver::tutorialOnClose();
 }
 
 // --- campaign defeat screen ---------------------------------------------------------------------
 
-BattleOverLostPanel* BattleOverLostPanel::s_open = nullptr;
-
 void BattleOverLostPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     BattleOver::registerScreen(NAME, {open, closePanelOnClick});
 }
 
-void BattleOverLostPanel::open(const BattleSystem::BattleResult& record) {
-    if (s_open) return;
-    new BattleOverLostPanel(record);
-}
-
-void BattleOverLostPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
-
 BattleOverLostPanel::BattleOverLostPanel(const BattleSystem::BattleResult& record)
-    : BattleOverDefeatPanel(Kind::Campaign, record) {
-    s_open = this;
+    : SinglePanel(Kind::Campaign, record) {
     fill();
-}
-
-void BattleOverLostPanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
-    s_open = nullptr;
-    closeDefeat();
 }

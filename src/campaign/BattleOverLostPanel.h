@@ -5,7 +5,7 @@
 // and plunder screens the two sides of the fight (and the arena one its honour).
 
 #include "battle/BattleSystem.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <string_view>
@@ -20,8 +20,9 @@ protected:
     BattleOverDefeatPanel(Kind kind, const BattleSystem::BattleResult& record);
     // Builds the content; the subclass calls it once its instance is set.
     void fill();
-    // Closing once the screen has forgotten its instance.
-    void closeDefeat();
+    // The open instance's close: the defeat's flags, `close` (the screen's own, which forgets the
+    // instance) and the tutorial's close step; any other instance only closes.
+    void closeDefeat(bool shown, const std::function<void()>& close);
 
 private:
     void fillCampaign();
@@ -33,20 +34,21 @@ private:
 };
 
 // Campaign, special, pirate, transport and oil-field fights lost.
-class BattleOverLostPanel : public BattleOverDefeatPanel {
+class BattleOverLostPanel : public SinglePanel<BattleOverLostPanel, BattleOverDefeatPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_game_over_lost";
     static constexpr std::string_view NAME = "BattleOverLostPanel";
 
-    static void open(const BattleSystem::BattleResult& record);
-    static void closePanelOnClick();
-    static BattleOverLostPanel* instance() { return s_open; }
+    // Nothing while one is open.
+    static void open(const BattleSystem::BattleResult& record) { openOne(record); }
+    static void closePanelOnClick() { close(); }
 
-    void closePanel() override;
+    void closePanel() override {
+        closeDefeat(instance() == this, [this] { SinglePanel::closePanel(); });
+    }
     static void load();
 
 private:
+    friend SinglePanel;
     explicit BattleOverLostPanel(const BattleSystem::BattleResult& record);
-
-    static BattleOverLostPanel* s_open;
 };

@@ -3,20 +3,21 @@
 
 #include "campaign/BattleOverLostPanel.h"
 
-class BattleOverPvpLostPanel : public BattleOverDefeatPanel {
+class BattleOverPvpLostPanel : public SinglePanel<BattleOverPvpLostPanel, BattleOverDefeatPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_game_over_lost_pvp";
     static constexpr std::string_view NAME = "BattleOverPvpLostPanel";
 
-    static void open(const BattleSystem::BattleResult& record);
-    static void closePanelOnClick();
-    static BattleOverPvpLostPanel* instance() { return s_open; }
+    // Nothing while one is open.
+    static void open(const BattleSystem::BattleResult& record) { openOne(record); }
+    static void closePanelOnClick() { close(); }
 
-    void closePanel() override;
+    void closePanel() override {
+        closeDefeat(instance() == this, [this] { SinglePanel::closePanel(); });
+    }
     static void load();
 
 private:
+    friend SinglePanel;
     explicit BattleOverPvpLostPanel(const BattleSystem::BattleResult& record);
-
-    static BattleOverPvpLostPanel* s_open;
 };

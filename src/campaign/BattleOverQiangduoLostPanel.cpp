@@ -4,30 +4,11 @@
 
 using Kind = BattleOverDefeatPanel::Kind;
 
-BattleOverQiangduoLostPanel* BattleOverQiangduoLostPanel::s_open = nullptr;
-
 void BattleOverQiangduoLostPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     BattleOver::registerScreen(NAME, {open, closePanelOnClick});
 }
 
-void BattleOverQiangduoLostPanel::open(const BattleSystem::BattleResult& record) {
-    if (s_open) return;
-    new BattleOverQiangduoLostPanel(record);
-}
-
-void BattleOverQiangduoLostPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
-
-BattleOverQiangduoLostPanel::BattleOverQiangduoLostPanel(const BattleSystem::BattleResult& record)
-    : BattleOverDefeatPanel(Kind::Plunder, record) {
-    s_open = this;
+BattleOverQiangduoLostPanel::BattleOverQiangduoLostPanel(const BattleSystem::BattleResult& record) : SinglePanel(Kind::Plunder, record) {
     fill();
-}
-
-void BattleOverQiangduoLostPanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
-    s_open = nullptr;
-    closeDefeat();
 }

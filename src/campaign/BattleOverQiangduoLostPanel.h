@@ -3,20 +3,21 @@
 
 #include "campaign/BattleOverLostPanel.h"
 
-class BattleOverQiangduoLostPanel : public BattleOverDefeatPanel {
+class BattleOverQiangduoLostPanel : public SinglePanel<BattleOverQiangduoLostPanel, BattleOverDefeatPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_game_over_lost_qiangduo";
     static constexpr std::string_view NAME = "BattleOverQiangduoLostPanel";
 
-    static void open(const BattleSystem::BattleResult& record);
-    static void closePanelOnClick();
-    static BattleOverQiangduoLostPanel* instance() { return s_open; }
+    // Nothing while one is open.
+    static void open(const BattleSystem::BattleResult& record) { openOne(record); }
+    static void closePanelOnClick() { close(); }
 
-    void closePanel() override;
+    void closePanel() override {
+        closeDefeat(instance() == this, [this] { SinglePanel::closePanel(); });
+    }
     static void load();
 
 private:
+    friend SinglePanel;
     explicit BattleOverQiangduoLostPanel(const BattleSystem::BattleResult& record);
-
-    static BattleOverQiangduoLostPanel* s_open;
 };

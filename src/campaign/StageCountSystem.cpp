@@ -90,20 +90,8 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 
 }  // namespace
 
-BuyStageCountPanel* BuyStageCountPanel::s_open = nullptr;
-
-void BuyStageCountPanel::open(const MainStageOptData& record) {
-    if (s_open) return;
-    new BuyStageCountPanel(record);
-}
-
-void BuyStageCountPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 BuyStageCountPanel::BuyStageCountPanel(const MainStageOptData& record)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_stageId(record.id()) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_stageId(record.id()) {
     const StageRow* row = record.baseData;
     const int bought = record.todayBuyCount();
     // The price of the next refill; a table with fewer prices than refills shows none.
@@ -130,10 +118,9 @@ BuyStageCountPanel::BuyStageCountPanel(const MainStageOptData& record)
 }
 
 void BuyStageCountPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_price.reset();
         m_left.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
