@@ -368,7 +368,7 @@ void ArenaPanel::viewLineup(int index, bool topTen) {
     if (!row) return;
     const RankPlayer& p = row->serverData;
     if (p.uid().size() <= 7) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_arena_txt_comment_5"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_arena_txt_comment_5");
         return;
     }
     MarineSystem::viewOtherPlayer(p.uid(), topTen ? std::optional<int>(p.level()) : std::nullopt);
@@ -501,7 +501,7 @@ void ArenaPanel::Wind_Words(int res) {
         case 7: key = "panel_arena_txt_show_wind_7"; break;
         default: return;
     }
-    GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+    GlobalSystem::toastKey(key);
 }
 
 // --- closing -------------------------------------------------------------------------------------

@@ -57,7 +57,7 @@ void GuardBiwuBuyTimesPanel::draw() {
 
 void GuardBiwuBuyTimesPanel::onBuy() {
     if (PlayerOptData::getViplevel() == ViplDataLib::getMaxLevel() && buyTimes() == 0) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_oil_txt_windword_4"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_oil_txt_windword_4");
         return;
     }
     SocketSender::getChallengeBuy();

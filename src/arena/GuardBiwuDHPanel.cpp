@@ -25,6 +25,7 @@
 #include <string>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 using namespace ShipViews;
 
 namespace {
@@ -33,8 +34,6 @@ constexpr float kCellWidth = 250;
 constexpr float kCellHeight = 400;
 constexpr float kGap = 5;
 constexpr int kVisible = 4;
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // What a goods cell shows of its goods.
 struct Shown {
@@ -200,18 +199,18 @@ void GuardBiwuDHPanel::refreshPanel(bool keepPosition) {
 }
 
 void GuardBiwuDHPanel::buy(const ShopRow& row) {
-    if (PlayerOptData::getPrestige() < row.saleValue) return toast(lang("panel_guard_biwu_duihuan_show_text_1"));
+    if (PlayerOptData::getPrestige() < row.saleValue) return toastKey("panel_guard_biwu_duihuan_show_text_1");
     if (row.countLimit == ShopDataLib::LIMIT_ONE || row.countLimit == 1) return SocketSender::ShopItemBuyById(row.id, 1);
     ShopSystem::OpenShopTradePanel(row, false, true);
 }
 
 void GuardBiwuDHPanel::Wind_Words(std::optional<int> res, int) {
-    if (!res || *res == 6) return toast(lang("panel_guard_biwu_duihuan_show_text_1"));
+    if (!res || *res == 6) return toastKey("panel_guard_biwu_duihuan_show_text_1");
     if (*res == 0) {
         refreshPanel(true);
-        return toast(lang("panel_guard_biwu_duihuan_show_text_2"));
+        return toastKey("panel_guard_biwu_duihuan_show_text_2");
     }
-    if (*res >= 1 && *res <= 5) toast(lang("panel_shop_txt_windword_" + std::to_string(*res)));
+    if (*res >= 1 && *res <= 5) toastKey("panel_shop_txt_windword_" + std::to_string(*res));
 }
 
 void GuardBiwuDHPanel::closePanel() {

@@ -642,7 +642,7 @@ void GuardBiwuPanel::ShowRongYaoDT() {
     if (!p) return;
     std::vector<ChallengeChampionData> rows = BiwuSystem::getRYDTData();
     if (rows.empty()) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_guard_biwu_buytimes_show_text_panel_3"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_guard_biwu_buytimes_show_text_panel_3");
         return;
     }
     // Numbered in received order; shown largest number first.

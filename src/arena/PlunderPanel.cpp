@@ -36,6 +36,7 @@
 #include <string>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 using namespace ShipViews;
 
 namespace {
@@ -84,7 +85,6 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // The first held piece's prefix: its id without the two-digit piece number.
 int prefixOf(const PartPieceGroup& g) { return g.pieces.empty() ? 0 : g.pieces.front().id() / 100; }
@@ -424,7 +424,7 @@ void PlunderPanel::onSlot(int pieceId, int partId, int shown) {
 void PlunderPanel::onCompose(const PartPieceGroup& entry) {
     // The model may have changed since the area was drawn: read it again.
     const PartPieceGroup* now = PartspiecesOptData::GetPartspiecesDataByPartId(entry.part_id);
-    if (!now || !complete(*now)) return toast(lang("panel_plunder_txt_wind_1"));
+    if (!now || !complete(*now)) return toastKey("panel_plunder_txt_wind_1");
     if (TutorialManager::isRun()) {
         TutorialManager::RemovePanel();
         TutorialManager::RunStep();
@@ -438,7 +438,7 @@ void PlunderPanel::ComposeFinish(int res) {
     // to refresh.
     if (!instance()) return;
     if (res == 0) return instance()->playCompose();
-    toast(lang(res == 2 ? "panel_plunder_txt_wind_1" : "panel_plunder_txt_wind_3"));
+    toastKey(res == 2 ? "panel_plunder_txt_wind_1" : "panel_plunder_txt_wind_3");
     RefreshLeft();
 }
 
@@ -488,7 +488,7 @@ void PlunderPanel::playCompose() {
         b->runAction(engine::Sequence::create(engine::DelayTime::create(3), engine::RemoveSelf::create()));
     });
     auto done = guard([this] {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_plunder_txt_wind_2"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_plunder_txt_wind_2");
         RefreshLeft();
         m_composing = false;
         SceneSystem::setAllTouchEnable(true);

@@ -562,7 +562,7 @@ void AtlasMainPanel::showShipTab() {
 
 void AtlasMainPanel::showMedalTab() {
     if (PlayerOptData::getLevel() < MEDAL_LEVEL) {
-        GlobalSystem::Wind_Words(nullptr, lang("ui_main_function_scientific", MEDAL_LEVEL), 255, 255, 255);
+        GlobalSystem::toastKey("ui_main_function_scientific", MEDAL_LEVEL);
         return;
     }
     setTabVisible(false);

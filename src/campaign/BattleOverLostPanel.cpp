@@ -112,7 +112,7 @@ void BattleOverDefeatPanel::fill() {
     initPanelAnimation();
     BattleOver::startTutorialHook(*this);
     if (m_kind == Kind::Arena && BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA)
-        GlobalSystem::Wind_Words(nullptr, lang("arenaBattleResult_2"), 255, 255, 255);
+        GlobalSystem::toastKey("arenaBattleResult_2");
 }
 
 void BattleOverDefeatPanel::fillCampaign() {

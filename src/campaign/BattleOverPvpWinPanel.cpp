@@ -61,7 +61,7 @@ BattleOverPvpWinPanel::BattleOverPvpWinPanel(const BattleSystem::BattleResult& r
     initPanelAnimation();
     BattleOver::startTutorialHook(*this);
     if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA)
-        GlobalSystem::Wind_Words(nullptr, lang("arenaBattleResult_1"), 255, 255, 255);
+        GlobalSystem::toastKey("arenaBattleResult_1");
 }
 
 void BattleOverPvpWinPanel::fillMailReplay() {

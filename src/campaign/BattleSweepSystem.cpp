@@ -22,6 +22,7 @@
 #include <vector>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 
 namespace BattleSweepSystem {
 namespace {
@@ -40,7 +41,6 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 }  // namespace
 
 std::vector<MainStageOptData>& stageList() { return st().stageList; }
@@ -84,18 +84,18 @@ void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool
 void checkCount(const MainStageOptData& record, const CampaignRow* campaign) {
     if (!StageCountSystem::BuyCheck(record, campaign)) return;
     const auto left = sweepsLeft();
-    toast(!left || *left > 0 ? "battleResult_saodang" : "battleResult_saodang_2");
+    toastKey(!left || *left > 0 ? "battleResult_saodang" : "battleResult_saodang_2");
 }
 
 bool sweepCheck(const MainStageOptData& record, int count) {
     bool ok = true;
     const auto left = sweepsLeft();
     if (left && *left == 0) {
-        toast("panel_sweep_windword_1");
+        toastKey("panel_sweep_windword_1");
         ok = false;
     }
     if (attemptsLeft(record) == 0) {  // a stage without a limit has attempts whatever it fought
-        toast("panel_sweep_windword_2");
+        toastKey("panel_sweep_windword_2");
         ok = false;
     }
     const int oil = record.costOil() * (count > 0 ? count : 1);

@@ -54,7 +54,7 @@ void BuyStageCount(int stageId) { SocketSender::DResetStageCount(stageId); }
 void Result(int res, int) {
     NetServices::LoadingFrame_Hide();
     if (res < 0 || res > 3) return;
-    GlobalSystem::Wind_Words(nullptr, lang("BuyStageCountPanel_txt_wind_" + std::to_string(res)), 255, 255, 255);
+    GlobalSystem::toastKey("BuyStageCountPanel_txt_wind_" + std::to_string(res));
     if (res == 0) {
         RefreshItem();
         BuyStageCountPanel::close();

@@ -29,6 +29,7 @@
 #include <string>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 using namespace ShipViews;
 
 namespace {
@@ -43,7 +44,6 @@ State& st() {
     return s;
 }
 
-void toastKey(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 
 const char* conditionKey(int type) {
     switch (type) {

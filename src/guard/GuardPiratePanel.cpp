@@ -24,6 +24,7 @@
 #include <string>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 using namespace ShipViews;
 
 namespace {
@@ -72,7 +73,6 @@ int attemptsOf(int slot) {
     }
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 void onRefreshItem(const std::any&) { GuardPiratePanel::refresh(); }
 
@@ -182,8 +182,8 @@ void GuardPiratePanel::fight(int card) {
     const StageSpecialRow* stage = stageOf(slot);
     if (!stage) return;
     if (PlayerOptData::getLevel() < stage->reqStage)
-        return toast(lang("panel_pirate_text_disciple_lv_4", stage->reqStage));
-    if (m_counts[static_cast<size_t>(slot - 1)] == 0) return toast(lang("panel_pirate_text_cishu_over"));
+        return toastKey("panel_pirate_text_disciple_lv_4", stage->reqStage);
+    if (m_counts[static_cast<size_t>(slot - 1)] == 0) return toastKey("panel_pirate_text_cishu_over");
     if (PlayerOptData::getOil() < stage->costOil) {
         const WarehouseItem* oil = WarehouseOptData::getBagitemById(OIL_ITEM);
         if (oil && oil->serverData.count > 0) AlertLueduolingBuy::open(3);
@@ -195,6 +195,6 @@ void GuardPiratePanel::fight(int card) {
 }
 
 void GuardPiratePanel::Wind_Words(int code) {
-    if (code == 1) toast(lang("panel_pirate_text_cishu_over"));
+    if (code == 1) toastKey("panel_pirate_text_cishu_over");
 }
 
