@@ -5,6 +5,7 @@
 // and plunder screens the two sides of the fight (and the arena one its honour).
 
 #include "battle/BattleSystem.h"
+#include "campaign/BattleOver.h"
 #include "toolkit/SinglePanel.h"
 
 #include <functional>
@@ -13,12 +14,23 @@
 class BattleOverDefeatPanel : public BasePanel {
 public:
     enum class Kind { Campaign, Arena, Plunder };
+    // The layout and the result table's name of each kind's screen.
+    static constexpr const char* layoutOf(Kind kind) {
+        return kind == Kind::Arena     ? "panel_game_over_lost_pvp"
+               : kind == Kind::Plunder ? "panel_game_over_lost_qiangduo"
+                                       : "panel_game_over_lost";
+    }
+    static constexpr std::string_view nameOf(Kind kind) {
+        return kind == Kind::Arena     ? "BattleOverPvpLostPanel"
+               : kind == Kind::Plunder ? "BattleOverQiangduoLostPanel"
+                                       : "BattleOverLostPanel";
+    }
 
     const BattleSystem::BattleResult& record() const { return m_record; }
 
 protected:
     BattleOverDefeatPanel(Kind kind, const BattleSystem::BattleResult& record);
-    // Builds the content; the subclass calls it once its instance is set.
+    // Builds the content; the screen calls it once its instance is set.
     void fill();
     // The open instance's close: the defeat's flags, `close` (the screen's own, which forgets the
     // instance) and the tutorial's close step; any other instance only closes.
@@ -33,22 +45,31 @@ private:
     BattleSystem::BattleResult m_record;
 };
 
-// Campaign, special, pirate, transport and oil-field fights lost.
-class BattleOverLostPanel : public SinglePanel<BattleOverLostPanel, BattleOverDefeatPanel> {
+// The defeat screen of a kind: its own single instance, listed in the result table under its name.
+template <BattleOverDefeatPanel::Kind K>
+class BattleOverDefeatScreen : public SinglePanel<BattleOverDefeatScreen<K>, BattleOverDefeatPanel> {
+    using Single = SinglePanel<BattleOverDefeatScreen<K>, BattleOverDefeatPanel>;
+
 public:
-    static constexpr const char* LAYOUT = "panel_game_over_lost";
-    static constexpr std::string_view NAME = "BattleOverLostPanel";
+    static constexpr const char* LAYOUT = BattleOverDefeatPanel::layoutOf(K);
+    static constexpr std::string_view NAME = BattleOverDefeatPanel::nameOf(K);
 
     // Nothing while one is open.
-    static void open(const BattleSystem::BattleResult& record) { openOne(record); }
-    static void closePanelOnClick() { close(); }
+    static void open(const BattleSystem::BattleResult& record) { Single::openOne(record); }
+    static void closePanelOnClick() { Single::close(); }
 
     void closePanel() override {
-        closeDefeat(instance() == this, [this] { SinglePanel::closePanel(); });
+        this->closeDefeat(Single::instance() == this, [this] { Single::closePanel(); });
     }
-    static void load();
+    static void load() {
+        Single::load();
+        BattleOver::registerScreen(NAME, {open, closePanelOnClick});
+    }
 
 private:
-    friend SinglePanel;
-    explicit BattleOverLostPanel(const BattleSystem::BattleResult& record);
+    friend Single;
+    explicit BattleOverDefeatScreen(const BattleSystem::BattleResult& record) : Single(K, record) { this->fill(); }
 };
+
+// Campaign, special, pirate, transport and oil-field fights lost.
+using BattleOverLostPanel = BattleOverDefeatScreen<BattleOverDefeatPanel::Kind::Campaign>;
