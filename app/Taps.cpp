@@ -46,7 +46,20 @@ engine::Node* findPath(std::string_view path) {
     return n;
 }
 
+bool drewAny(const engine::Node& n) {
+    if (!n.isVisible()) return false;
+    if (engine::Director::instance().drawnRect(n)) return true;
+    for (const auto& child : n.children())
+        if (drewAny(*child)) return true;
+    return false;
+}
+
 }  // namespace
+
+bool drawn(const std::string& path) {
+    const engine::Node* n = findPath(path);
+    return n && drewAny(*n);
+}
 
 void set(std::vector<std::string> paths) {
     st() = State{};

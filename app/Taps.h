@@ -12,5 +12,8 @@ namespace apptaps {
 void set(std::vector<std::string> paths);
 // Once a frame: taps the next widget when it has been shown for a few frames.
 void step();
+// Whether the last frame drew the widget at the path (itself or what lies in it); for
+// --until-drawn, which times how long a screen takes to come.
+bool drawn(const std::string& path);
 
 }  // namespace apptaps

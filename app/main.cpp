@@ -7,12 +7,14 @@
 #include "game/Includes.h"
 #include "platform/FileSystem.h"
 #include "platform/HostBridge.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "Taps.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,22 +32,32 @@ struct Options {
     bool sizeGiven = false;
     std::string screenshot;  // PNG file for the last frame
     std::string dataDir;
+    std::string resDir;  // installed resources; "" VELMORA_RES or the build's folder
+    std::string renderer;  // "" VELMORA_RENDERER or the client's choice
     std::vector<std::string> direct;  // direct-connection options, handed over as given
     std::vector<std::string> taps;    // widget paths to tap, in order
+    std::string untilDrawn;           // widget path whose first drawing ends the run
     std::string hostScript;           // the host shell's script; "" VELMORA_HOST_SCRIPT or none
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: velmora [--headless] [--frames N] [--window WxH] [--screenshot FILE]\n"
-                 "               [--data DIR] [--host-script FILE] [direct connection options]\n"
+                 "               [--data DIR] [--res DIR] [--renderer R] [--host-script FILE]\n"
+                 "               [direct connection options]\n"
                  "  --headless          run with no window and no audio\n"
                  "  --frames N          run N frames, then exit\n"
                  "  --window WxH        window size in pixels (default 1136x640)\n"
                  "  --screenshot FILE   save the last of the --frames N frames as PNG\n"
                  "  --data DIR          writable folder (settings, downloaded updates)\n"
+                 "  --res DIR           the installed resources (also VELMORA_RES; default the\n"
+                 "                      res/ folder the program was built with)\n"
+                 "  --renderer R        software, accelerated or auto (also VELMORA_RENDERER);\n"
+                 "                      auto: accelerated unless it is a software rasterizer\n"
                  "  --tap PATH          tap the widget at PATH (names joined by /) once it shows;\n"
                  "                      repeatable, made in the order given\n"
+                 "  --until-drawn PATH  end the run after the first frame that draws the widget\n"
+                 "                      at PATH (for timing how soon a screen comes)\n"
                  "  --host-script FILE  the phone shell's answers (its \"host\" member; a stand-in\n"
                  "                      scenario carries one); also VELMORA_HOST_SCRIPT\n"
                  "direct connection to a game server (desktop; also from the settings file\n"
@@ -97,8 +109,22 @@ bool parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "velmora: --data needs a folder\n");
                 return false;
             }
+        } else if (a == "--res" && i + 1 < argc) {
+            o.resDir = argv[++i];
+            if (o.resDir.empty()) {
+                std::fprintf(stderr, "velmora: --res needs a folder\n");
+                return false;
+            }
+        } else if (a == "--renderer" && i + 1 < argc) {
+            o.renderer = argv[++i];
+            if (!engine::parseRendererChoice(o.renderer)) {
+                std::fprintf(stderr, "velmora: --renderer needs software, accelerated or auto, got \"%s\"\n", argv[i]);
+                return false;
+            }
         } else if (a == "--tap" && i + 1 < argc) {
             o.taps.emplace_back(argv[++i]);
+        } else if (a == "--until-drawn" && i + 1 < argc) {
+            o.untilDrawn = argv[++i];
         } else if (a == "--host-script" && i + 1 < argc) {
             o.hostScript = argv[++i];
             if (o.hostScript.empty()) {
@@ -138,6 +164,7 @@ std::unique_ptr<engine::Backend> chooseBackend(const Options& o) {
     engine::WindowOptions w;
     w.width = o.width;
     w.height = o.height;
+    w.renderer = *engine::parseRendererChoice(o.renderer.empty() ? "auto" : o.renderer);
     auto window = engine::installWindowBackend(w);  // also the audio, or silence when no device
     if (!window) {
         std::fprintf(stderr, "velmora: no window could be opened (no display?); --headless runs without one\n");
@@ -164,16 +191,34 @@ bool finishBackend(const Options& o) {
 int main(int argc, char** argv) {
     Options opts;
     if (!parse(argc, argv, opts)) return 2;
+    // The start-up's first request is the version check: libcurl loads meanwhile.
+    platform::Http::preload();
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
+    // Settings the environment gives unless the command line does.
+    auto fromEnvironment = [](std::string& value, const char* name) {
+        if (const char* env = std::getenv(name); value.empty() && env) value = env;
+    };
+    fromEnvironment(opts.resDir, "VELMORA_RES");
+    fromEnvironment(opts.renderer, "VELMORA_RENDERER");
+    if (!opts.renderer.empty() && !engine::parseRendererChoice(opts.renderer)) {
+        std::fprintf(stderr, "velmora: VELMORA_RENDERER needs software, accelerated or auto, got \"%s\"\n",
+                     opts.renderer.c_str());
+        return 2;
+    }
+    if (!opts.resDir.empty() && !std::filesystem::is_directory(opts.resDir)) {
+        std::fprintf(stderr, "velmora: no resource folder %s\n", opts.resDir.c_str());
+        return 2;
+    }
+
     platform::Log::write("velmora: start");
+    if (!opts.resDir.empty()) platform::FileSystem::setInstalledResPath(opts.resDir);
     if (!opts.dataDir.empty()) platform::FileSystem::setWritablePath(opts.dataDir);
     Velmora::setDirectArgs(opts.direct);
     // The host shell's answers, before the module list: a restart keeps them.
-    if (opts.hostScript.empty())
-        if (const char* env = std::getenv("VELMORA_HOST_SCRIPT")) opts.hostScript = env;
+    fromEnvironment(opts.hostScript, "VELMORA_HOST_SCRIPT");
     if (!opts.hostScript.empty() && !platform::HostBridge::setScriptFile(opts.hostScript)) {
         std::fprintf(stderr, "velmora: no host script in %s\n", opts.hostScript.c_str());
         return 2;
@@ -190,6 +235,11 @@ int main(int argc, char** argv) {
     while (!g_quit && (opts.frames < 0 || ran < opts.frames)) {
         if (Velmora::loop(1) < 1) break;  // exit of the client, or the window closed
         ++ran;
+        if (!opts.untilDrawn.empty() && apptaps::drawn(opts.untilDrawn)) {
+            platform::Log::writef("velmora: {} drawn at frame {}", opts.untilDrawn, ran);
+            platform::Log::flush();
+            break;
+        }
         apptaps::step();
     }
     platform::Log::writef("velmora: exit after {} frames", ran);

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         engine::WindowOptions o;
-        o.softwareRenderer = true;
+        o.renderer = engine::RendererChoice::Software;
         auto window = engine::installWindowBackend(o);
         if (!window || !writeAtlas(g_dir) ||
             !engine::SpriteFrameCache::instance().addSpriteFramesWithFile(g_dir + "/bench.plist")) {

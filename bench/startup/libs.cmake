@@ -1,4 +1,8 @@
-# The start-up benchmark runs the stand-in web service itself and starts the client from its own
-# program; it watches the installed resources the client reads.
+# The start-up benchmark runs the stand-in web service itself and starts the real program against
+# it, headless and in a window (on its own X server when there is no display); it watches the
+# installed resources the program reads.
 target_link_libraries(bench_startup PRIVATE velmora_standin_web)
 target_compile_definitions(bench_startup PRIVATE VELMORA_RES_DIR="${VELMORA_RES_DIR}")
+target_sources(bench_startup PRIVATE "${CMAKE_SOURCE_DIR}/tests/support/Xvfb.cpp")
+target_include_directories(bench_startup PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+add_dependencies(bench_startup velmora)

@@ -1,32 +1,21 @@
-// Start-up of the client as a process of its own, headless, against the stand-in web service
-// (run here, in the benchmark's process): from the process start to the notice, and to the login
-// screen. To reach the login screen the benchmark closes the notice as soon as it is open (a
-// player would read it first); nothing else differs from the program's own run.
+// Start-up of the client as the player starts it: the real program (app/velmora), headless and in
+// a window (on a private X server when there is no display), against the stand-in web service run
+// here, from the process start to the first frame that draws the notice, the first screen the
+// player acts on (the program's --until-drawn, on the notice's button, says when: it writes a line
+// the benchmark reads as it comes).
 //
-// A screen counts as reached when a frame draws it. Side by side in the same run with its bound:
-// a raw read of the same files (from one run of the client: the data files it opened, seen by
-// watching their folders, and the files it had mapped, its program and libraries and fonts; the
-// data files and fonts are also given apart), read as cat reads them, plus one bare HTTP round
-// trip to the same stand-in; cat itself over the same files is given beside it. Goal: the notice,
-// the first screen the player acts on, at most 2 times the bound. On the way to the login screen
-// the update procedure's 0.5 s tick holds the client (from the notice closed to the game's
-// start): that hold is given apart and left out of the login screen's ratio. Also reported: when
-// the client's main() began (the dynamic loader's share), when its launch and its first frame
-// ended, and how long an empty start of the same program takes.
+// Side by side in the same run with its bound: a raw read of the files the program reads on the
+// way (the data files it opened, seen by watching their folders, and the files it had mapped, its
+// program and libraries and fonts, read from its /proc maps until the notice came; the data files
+// and fonts are also given apart), read as cat reads them, plus one bare HTTP round trip to the
+// same stand-in; cat itself over the same files is given beside it. Goal: at most 2 times the
+// bound ("ratio", the median of the runs' own ratios; the times are medians too). Also reported:
+// how many libraries the program had mapped by then, and the program's empty start (--help:
+// loaded, nothing run).
 
 #include "../../tools/standin/web/WebService.h"
 
-#include "engine/Backend.h"
-#include "engine/Director.h"
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
-#include "toolkit/NoticePanel.h"
-#include "toolkit/Velmora.h"
-#include "game/Includes.h"
-#include "login/LoginUI.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "toolkit/SceneSystem.h"
+#include "support/Xvfb.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -34,6 +23,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
@@ -41,19 +31,15 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <any>
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <algorithm>
 #include <map>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,7 +49,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kReportFd = 3;
+// The notice's button: the panel is built when the web service's reply is in, drawn a frame later.
+constexpr const char* kNotice = "btn_yellow";
 
 double monotonic() {
     timespec t{};
@@ -71,157 +58,88 @@ double monotonic() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// ---- the client, in the child process ------------------------------------------------------------
-
-void report(const char* what) {
-    const std::string line = fmt::format("{} {:.9f}\n", what, monotonic());
-    if (::write(kReportFd, line.data(), line.size()) < 0) std::_Exit(3);
+std::string program() {
+    return (fs::read_symlink("/proc/self/exe").parent_path() / ".." / "app" / "velmora").lexically_normal().string();
 }
 
-// Draws nothing, as the headless backend; notes what each frame draws: a screen counts as
-// reached when a frame draws it, not when it is built (a reply handled after a frame's draw is
-// seen a frame later).
-class WatchingBackend final : public engine::Backend {
-public:
-    bool pollEvents() override { return true; }
-    void beginFrame() override {
-        noticeDrawn = NoticePanel::instance() != nullptr;
-        loginDrawn = SceneSystem::currentUIAs<LoginUI>() != nullptr;
-    }
-    bool isHeadless() const override { return true; }
-    bool noticeDrawn = false;
-    bool loginDrawn = false;
-};
-
-// As the program's main runs it, headless; "notice" or "login" says where to stop.
-int runClient(const std::string& target, const std::string& writable) {
-    report("main");
-    platform::Log::write("velmora: start");
-    platform::FileSystem::setWritablePath(writable);
-    Velmora::setDirectArgs({});
-    auto backend = std::make_unique<WatchingBackend>();
-    WatchingBackend* watch = backend.get();
-    engine::Director::instance().setBackend(std::move(backend));
-    Velmora::launch(includes);
-    report("launched");
-    EventManager::addEventListener(EventDefines::GAME_START, [](const std::any&) { report("game_start"); });
-    bool noticeSeen = false;
-    for (int frame = 0; frame < 30 * 30; ++frame) {
-        if (Velmora::loop(1) < 1) break;
-        if (frame == 0) report("frame0");
-        if (watch->noticeDrawn && !noticeSeen) {
-            noticeSeen = true;
-            report("notice");
-            if (target == "notice") break;
-            NoticePanel::instance()->onCloseBtnClicked();
-            report("closed");
-        }
-        if (watch->loginDrawn) {
-            report("login");
-            break;
-        }
-    }
-    // The files the process has mapped: its program, the libraries, the fonts.
-    std::ifstream maps("/proc/self/maps");
-    std::set<std::string> mapped;
+// The files a process has mapped now.
+void addMapped(pid_t pid, std::set<std::string>& out) {
+    std::ifstream maps(fmt::format("/proc/{}/maps", pid));
     for (std::string line; std::getline(maps, line);) {
         const auto slash = line.find('/');
-        if (slash != std::string::npos) mapped.insert(line.substr(slash));
+        if (slash != std::string::npos) out.insert(line.substr(slash));
     }
-    std::string list;
-    for (const std::string& f : mapped) list += "map " + f + "\n";
-    if (::write(kReportFd, list.data(), list.size()) < 0) std::_Exit(3);
-    platform::Log::flush();
-    std::_Exit(0);  // what the process holds goes with it, as when the player quits
 }
 
-// ---- the benchmark's side ------------------------------------------------------------------------
-
-struct Child {
-    std::map<std::string, double> at;  // report -> monotonic time
-    std::vector<std::string> mapped;   // files it had mapped at the end
-    double end = 0;                    // when the benchmark read the target's report
+struct Run {
+    double started = 0, reached = 0;  // monotonic
     bool ok = false;
+    std::set<std::string> mapped;  // when watched: every file it had mapped up to the notice
 };
 
-// This program's own file, to start it again as the client.
-const std::string& self() {
-    static const std::string path = fs::read_symlink("/proc/self/exe").string();
-    return path;
-}
-
-// Starts this program as the client (or, with no target, as an empty start) and reads its
-// reports until the target's, or until it ends.
-Child spawnClient(const std::string& target, const std::string& writable, double& started) {
+// Starts the program with the arguments and reads its output until the line that says the notice
+// was drawn (or until it ends); with `watch`, its maps are read all the while.
+Run runProgram(const std::vector<std::string>& extra, const std::string& until, bool watch) {
+    Run r;
     int fds[2];
-    Child c;
-    if (::pipe(fds) != 0) return c;
-    const std::string logFile = writable + "client-stderr.log";
+    if (::pipe2(fds, O_CLOEXEC) != 0) return r;
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], kReportFd);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> args = {self(), "--client", target.empty() ? "none" : target, writable};
+    std::vector<std::string> args = {program()};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    started = monotonic();
-    const int rc = posix_spawn(&pid, self().c_str(), &fa, nullptr, argv.data(), environ);
+    r.started = monotonic();
+    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     ::close(fds[1]);
     if (rc != 0) {
         ::close(fds[0]);
-        return c;
+        return r;
     }
     std::string got;
-    char buf[4096];
+    char buf[8192];
     while (true) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (watch) addMapped(pid, r.mapped);
+        if (::poll(&p, 1, watch ? 1 : -1) == 0) continue;
         const ssize_t n = ::read(fds[0], buf, sizeof buf);
         if (n <= 0) break;
         got.append(buf, static_cast<size_t>(n));
-        if (!target.empty() && c.end == 0 && got.find(target + " ") != std::string::npos && got.back() == '\n')
-            c.end = monotonic();  // then the list of mapped files, until the child is gone
+        if (!until.empty() && r.reached == 0 && got.find(until) != std::string::npos) {
+            r.reached = monotonic();
+            r.ok = true;
+            ::kill(pid, SIGKILL);  // its way out is not start-up
+        }
     }
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (target.empty()) c.end = monotonic();
-    std::istringstream in(got);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("map ")) {
-            c.mapped.push_back(line.substr(4));
-            continue;
-        }
-        const auto space = line.find(' ');
-        if (space != std::string::npos) c.at[line.substr(0, space)] = std::strtod(line.c_str() + space + 1, nullptr);
+    if (until.empty()) {
+        r.reached = monotonic();
+        r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    c.ok = target.empty() ? WIFEXITED(status) : c.at.count(target) > 0;
-    return c;
+    return r;
 }
 
-struct Watched {
-    std::string folder;
-    bool withSubfolders;
-};
-
 // Every file opened in the folders while `run` runs, seen through inotify.
-std::vector<std::string> filesOpened(const std::vector<Watched>& roots, const std::function<void()>& run) {
+std::vector<std::string> filesOpened(const std::vector<std::string>& roots, const std::function<void()>& run) {
     const int in = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     std::map<int, std::string> dirs;
-    for (const Watched& root : roots) {
+    for (const std::string& root : roots) {
         std::error_code ec;
-        if (!fs::is_directory(root.folder, ec)) continue;
+        if (!fs::is_directory(root, ec)) continue;
         auto watch = [&](const fs::path& d) {
             const int w = inotify_add_watch(in, d.c_str(), IN_OPEN);
             if (w >= 0) dirs[w] = d.string();
         };
-        watch(root.folder);
-        if (!root.withSubfolders) continue;
-        for (auto it = fs::recursive_directory_iterator(root.folder, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        watch(root);
+        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
             if (it->is_directory(ec)) watch(it->path());
     }
     run();
@@ -300,13 +218,22 @@ double bareRoundTrip(int port) {
     return monotonic() - t0;
 }
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+bool isLibrary(const std::string& f) { return f.find(".so") != std::string::npos; }
+
 struct Peer {
     standin::WebService web;
     std::string writable;
-    std::map<std::string, std::vector<std::string>> files;  // by target
+    std::map<bool, std::vector<std::string>> files;  // by window
+    std::map<bool, int> libraries;
 
     Peer() {
-        platform::Log::setEcho(false);
         if (web.start(0) <= 0) return;
         writable = (fs::temp_directory_path() / fmt::format("velmora-startup-bench-{}", ::getpid())).string() + "/";
         fs::create_directories(writable + "res/normal");
@@ -321,20 +248,27 @@ struct Peer {
         fs::remove_all(writable, ec);
     }
 
-    const std::vector<std::string>& filesFor(const std::string& target) {
-        auto it = files.find(target);
+    std::vector<std::string> args(bool window) const {
+        std::vector<std::string> a = {"--data", writable, "--until-drawn", kNotice};
+        if (!window) a.emplace_back("--headless");
+        return a;
+    }
+    static std::string reachedLine() { return fmt::format("velmora: {} drawn at frame", kNotice); }
+
+    const std::vector<std::string>& filesFor(bool window) {
+        auto it = files.find(window);
         if (it != files.end()) return it->second;
         // The client's data files, as its folders see them opened (nothing else opens files in
         // them meanwhile), and the files the process has mapped: the program, the libraries, the
         // fonts.
-        const std::vector<Watched> roots = {{VELMORA_RES_DIR, true}, {writable, true}};
-        double started = 0;
-        Child c;
-        auto found = filesOpened(roots, [&] { c = spawnClient(target, writable, started); });
-        std::erase_if(found, [](const std::string& f) { return f.ends_with("client-stderr.log"); });
-        for (const std::string& f : c.mapped)
+        Run run;
+        auto found = filesOpened({VELMORA_RES_DIR, writable}, [&] { run = runProgram(args(window), reachedLine(), true); });
+        for (const std::string& f : run.mapped)
             if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(f);
-        return files[target] = found;
+        std::error_code ec;
+        std::erase_if(found, [&](const std::string& f) { return !fs::is_regular_file(f, ec); });
+        libraries[window] = static_cast<int>(std::count_if(run.mapped.begin(), run.mapped.end(), isLibrary));
+        return files[window] = found;
     }
 };
 
@@ -343,83 +277,76 @@ Peer& peer() {
     return p;
 }
 
-void runStartUp(benchmark::State& state, const std::string& target) {
+void runStartUp(benchmark::State& state, bool window) {
     Peer& p = peer();
     if (p.writable.empty()) {
         state.SkipWithError("the stand-in web service did not start");
         return;
     }
-    const auto& files = p.filesFor(target);
+    const auto& files = p.filesFor(window);
     std::vector<std::string> data;  // what the client itself reads, apart from the program and its libraries
     for (const std::string& f : files)
         if (f.starts_with(VELMORA_RES_DIR) || f.starts_with(p.writable) || f.starts_with("/usr/share/fonts/"))
             data.push_back(f);
-    double path = 0, bound = 0, read = 0, dataRead = 0, cat = 0, trip = 0, hold = 0, toMain = 0, toLaunched = 0,
-           toFrame0 = 0, toNotice = 0, floor = 0;
+    // Medians: the machine is shared, and a run now and then waits for a processor.
+    std::vector<double> path, bound, read, dataRead, cat, trip, floor, ratio;
     for (auto _ : state) {
         const double r = rawRead(files), h = bareRoundTrip(p.web.port());
-        dataRead += rawRead(data);
-        cat += catRead(files);
-        double started = 0;
-        const Child c = spawnClient(target, p.writable, started);
+        dataRead.push_back(rawRead(data));
+        cat.push_back(catRead(files));
+        const Run c = runProgram(p.args(window), Peer::reachedLine(), false);
         if (!c.ok) {
-            state.SkipWithError(("the client did not reach the " + target).c_str());
-            break;
+            state.SkipWithError("the program did not draw the notice");
+            return;
         }
-        double emptyStart = 0;
-        const Child e = spawnClient("", p.writable, emptyStart);
-        const double t = c.end - started;
-        // The update tick's hold, from the notice closed to the game's start.
-        const double held = c.at.count("game_start") && c.at.count("closed") ? c.at.at("game_start") - c.at.at("closed") : 0;
+        const Run e = runProgram({"--help"}, "", false);
+        const double t = c.reached - c.started;
         state.SetIterationTime(t);
-        path += t - held;
-        hold += held;
-        read += r;
-        trip += h;
-        bound += r + h;
-        toMain += c.at.at("main") - started;
-        toLaunched += c.at.at("launched") - started;
-        toFrame0 += c.at.at("frame0") - started;
-        toNotice += c.at.count("notice") ? c.at.at("notice") - started : 0;
-        floor += e.end - emptyStart;
+        path.push_back(t);
+        read.push_back(r);
+        trip.push_back(h);
+        bound.push_back(r + h);
+        ratio.push_back(t / (r + h));
+        floor.push_back(e.reached - e.started);
     }
-    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    auto ms = [](std::vector<double> v) { return median(std::move(v)) * 1000; };
     state.counters["files"] = static_cast<double>(files.size());
+    state.counters["libraries"] = p.libraries[window];
     state.counters["data_files"] = static_cast<double>(data.size());
-    state.counters["bound_ms"] = bound * 1000 / n;
-    state.counters["raw_read_ms"] = read * 1000 / n;
-    state.counters["cat_ms"] = cat * 1000 / n;
-    state.counters["data_read_ms"] = dataRead * 1000 / n;
-    state.counters["frame0_end_at_ms"] = toFrame0 * 1000 / n;
-    state.counters["round_trip_ms"] = trip * 1000 / n;
-    // Without the tick's hold, which the update procedure prescribes.
-    state.counters["ratio"] = bound > 0 ? path / bound : 0;
+    state.counters["bound_ms"] = ms(bound);
+    state.counters["raw_read_ms"] = ms(read);
+    state.counters["cat_ms"] = ms(cat);
+    state.counters["data_read_ms"] = ms(dataRead);
+    state.counters["round_trip_ms"] = ms(trip);
+    state.counters["notice_at_ms"] = ms(path);
+    state.counters["ratio"] = median(ratio);
     state.counters["goal_ratio"] = 2;
-    state.counters["main_at_ms"] = toMain * 1000 / n;
-    state.counters["launched_at_ms"] = toLaunched * 1000 / n;
-    if (target == "login") {
-        state.counters["notice_at_ms"] = toNotice * 1000 / n;
-        state.counters["tick_hold_ms"] = hold * 1000 / n;
-        state.counters["without_hold_ms"] = path * 1000 / n;
-    }
-    state.counters["empty_start_ms"] = floor * 1000 / n;
+    state.counters["empty_start_ms"] = ms(floor);
 }
 
-void BM_StartUpToTheNotice(benchmark::State& state) { runStartUp(state, "notice"); }
-BENCHMARK(BM_StartUpToTheNotice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+void BM_StartUpToTheNotice(benchmark::State& state) { runStartUp(state, false); }
+BENCHMARK(BM_StartUpToTheNotice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
-void BM_StartUpToTheLoginScreen(benchmark::State& state) { runStartUp(state, "login"); }
-BENCHMARK(BM_StartUpToTheLoginScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+void BM_StartUpToTheNoticeInAWindow(benchmark::State& state) { runStartUp(state, true); }
+BENCHMARK(BM_StartUpToTheNoticeInAWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 4 && std::strcmp(argv[1], "--client") == 0) {
-        if (std::strcmp(argv[2], "none") == 0) return 0;  // an empty start: loaded, nothing run
-        return runClient(argv[2], argv[3]);
-    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (::access(program().c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "bench_startup: the program is not built: %s\n", program().c_str());
+        return 1;
+    }
+    // The window's display: the one this runs under, else a private X server; no sound device.
+    testsupport::Xvfb xvfb;
+    if (const char* d = std::getenv("DISPLAY"); !d || !*d) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        std::string why;
+        if (!xvfb.start(&why)) std::fprintf(stderr, "bench_startup: no display for the window: %s\n", why.c_str());
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

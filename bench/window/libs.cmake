@@ -4,3 +4,5 @@ target_link_libraries(bench_window PRIVATE velmora_standin)
 target_compile_definitions(bench_window PRIVATE VELMORA_RES_DIR="${VELMORA_RES_DIR}")
 target_sources(bench_window PRIVATE "${CMAKE_SOURCE_DIR}/tests/support/Xvfb.cpp")
 target_include_directories(bench_window PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+# It taps where the player would: the widgets' drawn boxes, as the tests find them.
+target_link_libraries(bench_window PRIVATE velmora_testsupport)

@@ -93,21 +93,32 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
+    // The sound system's driver: the device and the mixer library behind it (with its dozens of
+    // codec libraries) are opened when the first sound is loaded or played, not at start.
     bool open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             platform::Log::writef("Audio: no audio device: {}", SDL_GetError());
             return false;
         }
         m_sdl = true;
+        return true;
+    }
+    // False (said once) when the mixer cannot be had: the client then runs on silently.
+    bool ready() {
+        if (m_open || m_failed) return m_open;
         m_mix = SdlLibraries::mixer();
+        m_failed = true;
         if (!m_mix) return false;
         m_mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         if (m_mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             platform::Log::writef("Audio: cannot open the mixer: {}", SDL_GetError());
             return false;
         }
+        m_failed = false;
         m_open = true;
         m_mix->AllocateChannels(32);
+        m_mix->VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
+        m_mix->Volume(-1, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
         return true;
     }
 
@@ -126,6 +137,7 @@ public:
     }
 
     void playMusic(const std::string& file, bool loop) override {
+        if (!ready()) return;
         if (file == m_musicFile && m_mix->PlayingMusic()) return;
         m_mix->HaltMusic();
         m_music = nullptr;
@@ -137,11 +149,14 @@ public:
         m_mix->PlayMusic(m_music, loop ? -1 : 1);
     }
 
-    void stopMusic() override { m_mix->HaltMusic(); }
-    bool isMusicPlaying() const override { return m_music && m_mix->PlayingMusic(); }
+    void stopMusic() override {
+        if (m_open) m_mix->HaltMusic();
+    }
+    bool isMusicPlaying() const override { return m_open && m_music && m_mix->PlayingMusic(); }
     std::string currentMusic() const override { return isMusicPlaying() ? m_musicFile : std::string(); }
 
     int playEffect(const std::string& file, bool loop) override {
+        if (!ready()) return 0;
         Mix_Chunk* chunk = load(file);
         if (!chunk) return 0;
         int channel = m_mix->PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -164,22 +179,26 @@ public:
     }
 
     void stopAllEffects() override {
-        m_mix->HaltChannel(-1);
+        if (m_open) m_mix->HaltChannel(-1);
         m_effects.clear();
     }
 
-    void preloadEffect(const std::string& file) override { load(file); }
-    void preloadMusic(const std::string& file) override { loadMusic(file); }
+    void preloadEffect(const std::string& file) override {
+        if (ready()) load(file);
+    }
+    void preloadMusic(const std::string& file) override {
+        if (ready()) loadMusic(file);
+    }
 
     void setMusicVolume(float v) override {
         m_musicVolume = clampVolume(v);
-        m_mix->VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
+        if (m_open) m_mix->VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
     }
     float musicVolume() const override { return m_musicVolume; }
 
     void setEffectsVolume(float v) override {
         m_effectsVolume = clampVolume(v);
-        m_mix->Volume(-1, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
+        if (m_open) m_mix->Volume(-1, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
     }
     float effectsVolume() const override { return m_effectsVolume; }
 
@@ -215,7 +234,7 @@ private:
     }
 
     const SdlLibraries::Mixer* m_mix = nullptr;  // set once the device is there
-    bool m_sdl = false, m_open = false;
+    bool m_sdl = false, m_open = false, m_failed = false;
     Mix_Music* m_music = nullptr;
     std::string m_musicFile;
     std::map<std::string, Mix_Music*> m_musics;

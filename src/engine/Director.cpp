@@ -263,7 +263,7 @@ bool Director::runOne(bool paced) {
         double now = platform::clock().monotonicSeconds();
         if (m_lastTime >= 0) {
             double wait = m_lastTime + m_interval - now;
-            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            if (wait > 0) platform::waitForFrame(wait);
             double after = platform::clock().monotonicSeconds();
             dt = after - m_lastTime;
             now = after;

@@ -5,6 +5,8 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_SIZES_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +19,9 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/TextureCache.h"
@@ -27,56 +32,89 @@ namespace Font {
 
 namespace {
 
-// What measuring needs of one glyph: the pen's advance in 26.6 pixels, as the shaping engine
-// moves it, and the box of the drawn glyph from the pen in whole pixels, as SDL_ttf draws it.
-struct Glyph {
-    std::int32_t advance = 0;
-    std::int16_t minx = 0;
-    std::int16_t maxx = 0;
-    bool known = false;
-    bool present = false;  // the font has a glyph of its own for it (not its missing-glyph box)
-};
+// SDL_ttf's layout, which measuring follows: every face at 1 pt and a DPI of 72 times the size,
+// light hinting with subpixel positions, glyphs placed by the shaping engine (HarfBuzz over
+// FreeType) with the same load flags.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 
 // Latin with its supplements and extensions: held in place for every font and size.
 constexpr char32_t kDenseGlyphs = 0x250;
 
-// One font file at one size.
-struct Face {
-    std::string file;          // full path
-    TTF_Font* ttf = nullptr;   // draws it, measures what needs shaping
-    FT_Face ft = nullptr;      // the file's FreeType face (shared by its sizes); null: none
-    FT_Size ftSize = nullptr;  // this size of it
-    bool shapes = false;       // kerns or joins glyphs: every text goes through the shaping engine
-    bool asciiComplete = false;  // has every printable ASCII character
-    float lineHeight = 0;
-    int ascent = 0;            // pixels from the top of its line to its baseline
-    std::array<Glyph, kDenseGlyphs> dense{};
-    std::unordered_map<char32_t, Glyph> sparse;
+// FreeType's 26.6 fixed point to whole pixels, as SDL_ttf rounds it.
+constexpr int floor26(std::int64_t v) { return static_cast<int>((v & -64) / 64); }
+constexpr int ceil26(std::int64_t v) { return static_cast<int>(((v + 63) & -64) / 64); }
+
+// A character's glyph in a font file: 0 when the file has none of its own.
+struct CharIndex {
+    FT_UInt index = 0;
+    bool known = false;
 };
 
-// A font file as FreeType reads it, and whether its glyph widths agree with the shaping engine
-// (learnt at its first size: kerning and joined letters belong to the file).
+// A font file, read once (mapped) for all its sizes: FreeType's face over it, and whether its
+// glyph widths agree with the shaping engine (learnt at its first size: kerning and joined
+// letters belong to the file).
 struct FontFile {
+    std::string path;
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
     FT_Face face = nullptr;  // null when FreeType cannot read it
     std::optional<bool> byGlyphs;
+    bool asciiComplete = false;  // has every printable ASCII character
+    std::array<CharIndex, kDenseGlyphs> dense{};
+    std::unordered_map<char32_t, FT_UInt> sparse;
+};
+
+// What measuring needs of one character at one size: the pen's advance in 26.6 pixels, as the
+// shaping engine moves it.
+struct Advance {
+    std::int32_t advance = 0;
+    bool known = false;
+};
+
+// The box of a drawn glyph from the pen, in whole pixels, as SDL_ttf places it.
+struct Box {
+    std::int16_t minx = 0;
+    std::int16_t maxx = 0;
+};
+
+// One font file at one size.
+struct Face {
+    FontFile* file = nullptr;
+    unsigned dpi = 0;
+    FT_Size ftSize = nullptr;   // this size of the file's face
+    hb_font_t* hb = nullptr;    // the shaping engine's font, made when first shaped with
+    TTF_Font* ttf = nullptr;    // draws it in a window, opened when first drawn
+    bool ttfTried = false;
+    bool shapes = false;        // kerns or joins glyphs: every text goes through the shaping engine
+    float lineHeight = 0;
+    int ascent = 0;             // pixels from the top of its line to its baseline
+    std::array<Advance, kDenseGlyphs> dense{};
+    std::unordered_map<char32_t, Advance> sparse;
+    std::unordered_map<FT_UInt, Box> boxes;  // by glyph, learnt when a text first needs them
 };
 
 struct Fonts {
-    bool ttfReady = false;
     FT_Library ft = nullptr;
     bool ftTried = false;
+    bool ttfReady = false;
+    bool ttfTried = false;
     std::map<std::string, FontFile> files;  // by full path
-    // Keyed by full path and size in 1/72 pixel steps (the resolution of the DPI trick below).
+    // Keyed by full path and size in 1/72 pixel steps (the resolution of the DPI trick above).
     std::map<std::pair<std::string, unsigned>, std::unique_ptr<Face>> open;
     std::set<std::string> reported;  // files whose failure is already logged
+    hb_buffer_t* buffer = nullptr;   // reused for every text shaped
 
     ~Fonts() {
         for (auto& [key, face] : open) {
             if (face->ttf) TTF_CloseFont(face->ttf);
+            if (face->hb) hb_font_destroy(face->hb);
             if (face->ftSize) FT_Done_Size(face->ftSize);
         }
-        for (auto& [path, file] : files)
+        for (auto& [path, file] : files) {
             if (file.face) FT_Done_Face(file.face);
+            if (file.data) ::munmap(const_cast<unsigned char*>(file.data), file.size);
+        }
+        if (buffer) hb_buffer_destroy(buffer);
         if (ft) FT_Done_FreeType(ft);
     }
 };
@@ -246,39 +284,68 @@ bool anyNeedsShaping(std::string_view s) {
 
 // --- glyphs -----------------------------------------------------------------------------------
 
-void learn(Face& face, char32_t c, Glyph& g) {
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(face.ttf, c, &minx, &maxx, &miny, &maxy, &advance) != 0) minx = maxx = advance = 0;
-    if (face.ft) {
-        FT_Fixed v = 0;
-        FT_Activate_Size(face.ftSize);
-        // The engine's own reading of the advance: unhinted (light hinting leaves advances alone)
-        // and rounded from 16.16 to 26.6. A character the font lacks takes its missing-glyph box.
-        const FT_UInt index = FT_Get_Char_Index(face.ft, c);
-        if (FT_Get_Advance(face.ft, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT, &v) != 0) v = 0;
-        g.advance = static_cast<std::int32_t>((v + (1 << 9)) >> 10);
-        g.present = index != 0;
-    } else {
-        // Only for telling which face has a glyph: such a face measures through the engine.
-        g.advance = advance * 64;
-        g.present = TTF_GlyphIsProvided32(face.ttf, c) != 0;
+// The glyph the file has of its own for c; 0 for none (its missing-glyph box draws then).
+FT_UInt charIndex(FontFile& file, char32_t c) {
+    if (!file.face) return 0;
+    if (c < kDenseGlyphs) {
+        CharIndex& i = file.dense[c];
+        if (!i.known) i = {FT_Get_Char_Index(file.face, c), true};
+        return i.index;
     }
-    g.minx = static_cast<std::int16_t>(std::clamp(minx, -30000, 30000));
-    g.maxx = static_cast<std::int16_t>(std::clamp(maxx, -30000, 30000));
-    g.known = true;
+    if (auto it = file.sparse.find(c); it != file.sparse.end()) return it->second;
+    if (file.sparse.size() >= kGlyphLimit) file.sparse.erase(file.sparse.begin());
+    return file.sparse[c] = FT_Get_Char_Index(file.face, c);
 }
 
-const Glyph& glyph(Face& face, char32_t c) {
+bool has(Face& face, char32_t c) { return charIndex(*face.file, c) != 0; }
+
+// The size that FreeType's calls on the file's face use.
+void activate(Face& face) {
+    if (face.file->face->size != face.ftSize) FT_Activate_Size(face.ftSize);
+}
+
+// The engine's own reading of the advance: unhinted (light hinting leaves advances alone) and
+// rounded from 16.16 to 26.6.
+std::int32_t advanceOf(Face& face, FT_UInt index) {
+    activate(face);
+    FT_Fixed v = 0;
+    if (FT_Get_Advance(face.file->face, index, kLoadFlags, &v) != 0) v = 0;
+    return static_cast<std::int32_t>((v + (1 << 9)) >> 10);
+}
+
+std::int32_t advance(Face& face, char32_t c) {
+    Advance* a = nullptr;
     if (c < kDenseGlyphs) {
-        Glyph& g = face.dense[c];
-        if (!g.known) learn(face, c, g);
-        return g;
+        a = &face.dense[c];
+    } else if (auto it = face.sparse.find(c); it != face.sparse.end()) {
+        a = &it->second;
+    } else {
+        if (face.sparse.size() >= kGlyphLimit) face.sparse.erase(face.sparse.begin());
+        a = &face.sparse[c];
     }
-    if (auto it = face.sparse.find(c); it != face.sparse.end()) return it->second;
-    if (face.sparse.size() >= kGlyphLimit) face.sparse.erase(face.sparse.begin());
-    Glyph& g = face.sparse[c];
-    learn(face, c, g);
-    return g;
+    if (!a->known) *a = {advanceOf(face, charIndex(*face.file, c)), true};
+    return a->advance;
+}
+
+// Where SDL_ttf puts the drawn glyph: the bitmap's box where loading gives one, else the box of
+// its hinted outline; a pixel wider for the subpixel shift.
+Box box(Face& face, FT_UInt index) {
+    if (auto it = face.boxes.find(index); it != face.boxes.end()) return it->second;
+    Box b;
+    activate(face);
+    if (FT_Load_Glyph(face.file->face, index, kLoadFlags) == 0) {
+        const FT_GlyphSlot slot = face.file->face->glyph;
+        int left = slot->bitmap_left, width = static_cast<int>(slot->bitmap.width);
+        if (left == 0 && slot->bitmap_top == 0 && slot->bitmap.rows == 0 && width == 0) {
+            left = floor26(slot->metrics.horiBearingX);
+            width = ceil26(slot->metrics.horiBearingX + slot->metrics.width) - left;
+        }
+        width += 1;
+        b.minx = static_cast<std::int16_t>(std::clamp(left, -30000, 30000));
+        b.maxx = static_cast<std::int16_t>(std::clamp(left + width, -30000, 30000));
+    }
+    if (face.boxes.size() >= kGlyphLimit) face.boxes.erase(face.boxes.begin());
+    return face.boxes[index] = b;
 }
 
 // The width SDL_ttf gives a line of simple glyphs: each box sits at its pen position rounded
@@ -296,17 +363,65 @@ std::optional<float> glyphWidth(Face& face, std::string_view line) {
             if (!cp || needsShaping(*cp)) return std::nullopt;
             c = *cp;
         }
-        const Glyph& g = glyph(face, c);
-        const int at = static_cast<int>(pen >> 6);
-        left = std::min(left, at + g.minx);
-        right = std::max(right, at + g.maxx);
-        pen += g.advance;
+        const Box b = box(face, charIndex(*face.file, c));
+        const int at = floor26(pen);
+        left = std::min(left, at + b.minx);
+        right = std::max(right, at + b.maxx);
+        pen += advance(face, c);
     }
-    right = std::max(right, static_cast<int>(pen >> 6));
+    right = std::max(right, floor26(pen));
     return static_cast<float>(right - left);
 }
 
-bool has(Face& face, char32_t c) { return glyph(face, c).present; }
+// The shaping engine's font for the face, as SDL_ttf makes it.
+hb_font_t* hbFont(Face& face) {
+    if (!face.hb) {
+        activate(face);
+        face.hb = hb_ft_font_create_referenced(face.file->face);
+        hb_ft_font_set_load_flags(face.hb, kLoadFlags);
+    }
+    activate(face);  // its calls into FreeType read the active size
+    return face.hb;
+}
+
+// The line laid out by the shaping engine, left to right, as SDL_ttf lays it out; `fn` gets each
+// glyph, its pen position and its offset from there (26.6), then the pen's end once (glyph 0).
+template <class F>
+void shape(Face& face, std::string_view line, F&& fn) {
+    hb_font_t* font = hbFont(face);
+    hb_buffer_t*& b = fonts().buffer;
+    if (!b) b = hb_buffer_create();
+    hb_buffer_clear_contents(b);
+    hb_buffer_set_direction(b, HB_DIRECTION_LTR);
+    hb_buffer_set_script(b, HB_SCRIPT_UNKNOWN);
+    hb_buffer_add_utf8(b, line.data(), static_cast<int>(line.size()), 0, static_cast<int>(line.size()));
+    hb_shape(font, b, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(b, &count);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(b, &count);
+    std::int64_t x = 0;
+    for (unsigned g = 0; g < count; ++g) {
+        fn(info[g].codepoint, x, pos[g].x_offset, pos[g].x_advance);
+        x += pos[g].x_advance;
+    }
+    fn(FT_UInt{0}, x, 0, -1);
+}
+
+// The width SDL_ttf measures for a line through the shaping engine.
+float shapedWidth(Face& face, std::string_view line) {
+    int left = 0, right = 0;
+    shape(face, line, [&](FT_UInt index, std::int64_t x, std::int32_t offset, std::int32_t advance) {
+        if (advance < 0) {
+            right = std::max(right, floor26(x));
+            return;
+        }
+        const Box b = box(face, index);
+        const int at = floor26(x + offset);
+        left = std::min(left, at + b.minx);
+        right = std::max(right, at + b.maxx);
+    });
+    return static_cast<float>(right - left);
+}
 
 bool plainAscii(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char ch) {
@@ -337,7 +452,7 @@ Face* pick(const Chain& chain, char32_t c, Face* current) {
 template <class F>
 void forEachRun(const Chain& chain, std::string_view line, F&& fn) {
     Face* first = chain.first();
-    if (chain.count <= 1 || line.empty() || (first->asciiComplete && plainAscii(line))) {
+    if (chain.count <= 1 || line.empty() || (first->file->asciiComplete && plainAscii(line))) {
         fn(first, std::size_t{0}, line.size());
         return;
     }
@@ -364,13 +479,7 @@ float guessWidth(float size, std::string_view s) {
     return chars * size * 0.5f;
 }
 
-float engineWidth(Face& face, float px, std::string_view line) {
-    std::string& z = metrics().scratch;
-    z.assign(line);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(face.ttf, z.c_str(), &w, &h) != 0) return guessWidth(px, line);
-    return static_cast<float>(w);
-}
+float engineWidth(Face& face, std::string_view line) { return shapedWidth(face, line); }
 
 // The lookup key of a text: its face, a width (0 for none; its exact bits, since widths that
 // differ at all may wrap differently) and the text, in the reused key buffer.
@@ -391,10 +500,10 @@ float lineWidth(Face* face, float px, std::string_view line, bool keep) {
     if (!face) return guessWidth(px, line);
     if (!face->shapes)
         if (auto w = glyphWidth(*face, line)) return *w;
-    if (!keep) return engineWidth(*face, px, line);
+    if (!keep) return engineWidth(*face, line);
     auto& cache = metrics().shaped;
     if (const float* hit = cache.find(keyFor(face, 0, line))) return *hit;
-    const float w = engineWidth(*face, px, line);
+    const float w = engineWidth(*face, line);
     cache.remember(keyFor(face, 0, line), w);
     return w;
 }
@@ -409,76 +518,131 @@ float chainWidth(const Chain& chain, float px, std::string_view line, bool keep)
 }
 
 // Whether the glyph widths agree with the shaping engine on pairs that fonts commonly kern and
-// letters they commonly join; a font where they differ is measured by the engine throughout.
+// letters they commonly join: the engine keeps every glyph and moves the pen by its advance
+// alone. A font where they differ is measured by the engine throughout.
 bool measuresByGlyphs(Face& face) {
     constexpr std::string_view kProbe =
         "AVAWAYATAVAWAYAT LTLVLYLTLVLY PAP.F,F.P,P.F, TaTeToTrTyVaVeVoWaWeWoYaYeYo TaTeToTrTyVaVeVoWaWeWoYaYeYo "
         "ffiffl fifl ffiffl fifl r.y.v.w.r,y,v,w, 11117474 Te.Yo.Ta.";
-    const auto byGlyphs = glyphWidth(face, kProbe);
-    int w = 0, h = 0;
-    const std::string probe(kProbe);
-    return byGlyphs && TTF_SizeUTF8(face.ttf, probe.c_str(), &w, &h) == 0 && static_cast<float>(w) == *byGlyphs;
+    std::size_t at = 0;
+    bool same = true;
+    shape(face, kProbe, [&](FT_UInt index, std::int64_t, std::int32_t offset, std::int32_t adv) {
+        if (adv < 0) {
+            same = same && at == kProbe.size();
+            return;
+        }
+        const char32_t c = at < kProbe.size() ? static_cast<unsigned char>(kProbe[at]) : 0;
+        same = same && c && index == charIndex(*face.file, c) && offset == 0 && adv == advance(face, c);
+        ++at;
+    });
+    return same;
 }
 
+// The file mapped and read by FreeType once, for every size and for drawing; null face (logged)
+// when it cannot be.
 FontFile& fontFile(const std::string& path) {
     Fonts& st = fonts();
     if (auto it = st.files.find(path); it != st.files.end()) return it->second;
+    FontFile& file = st.files[path];
+    file.path = path;
     if (!st.ftTried) {
         st.ftTried = true;
         if (FT_Init_FreeType(&st.ft) != 0) st.ft = nullptr;
     }
-    FontFile file;
-    if (st.ft && FT_New_Face(st.ft, path.c_str(), 0, &file.face) != 0) file.face = nullptr;
-    if (file.face && !FT_IS_SCALABLE(file.face)) {
+    if (!fileExists(path)) {
+        reportOnce(path, "no such file");
+        return file;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size > 0) {
+        void* m = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (m != MAP_FAILED) {
+            file.data = static_cast<const unsigned char*>(m);
+            file.size = static_cast<std::size_t>(info.st_size);
+        }
+    }
+    if (fd >= 0) ::close(fd);
+    if (!file.data || !st.ft ||
+        FT_New_Memory_Face(st.ft, file.data, static_cast<FT_Long>(file.size), 0, &file.face) != 0) {
+        file.face = nullptr;
+        reportOnce(path, "not a font FreeType reads");
+        return file;
+    }
+    if (!FT_IS_SCALABLE(file.face)) {
         FT_Done_Face(file.face);
         file.face = nullptr;
+        reportOnce(path, "not a scalable font");
+        return file;
     }
-    return st.files.emplace(path, file).first->second;
+    // The character map SDL_ttf takes: full Unicode, else the usual Unicode ones.
+    FT_CharMap found = nullptr;
+    for (int i = 0; i < file.face->num_charmaps && !found; ++i) {
+        const FT_CharMap m = file.face->charmaps[i];
+        if (m->platform_id == 3 && m->encoding_id == 10) found = m;
+    }
+    for (int i = 0; i < file.face->num_charmaps && !found; ++i) {
+        const FT_CharMap m = file.face->charmaps[i];
+        if ((m->platform_id == 3 && (m->encoding_id == 1 || m->encoding_id == 0)) ||
+            (m->platform_id == 2 && m->encoding_id == 1) || m->platform_id == 0)
+            found = m;
+    }
+    if (found) FT_Set_Charmap(file.face, found);
+    file.asciiComplete = true;
+    for (char32_t c = 0x20; c < 0x7F; ++c) file.asciiComplete = file.asciiComplete && charIndex(file, c) != 0;
+    return file;
 }
 
-Face* openFace(const std::string& file, unsigned dpi) {
+Face* openFace(const std::string& path, unsigned dpi) {
     Fonts& st = fonts();
-    if (!st.ttfReady) {
-        if (TTF_Init() != 0) {
-            reportOnce("(SDL_ttf)", TTF_GetError());
-            return nullptr;
-        }
-        st.ttfReady = true;
-    }
-    auto key = std::make_pair(file, dpi);
+    auto key = std::make_pair(path, dpi);
     if (auto it = st.open.find(key); it != st.open.end()) return it->second.get();
-    if (!fileExists(file)) {
-        reportOnce(file, "no such file");
+    FontFile& file = fontFile(path);
+    if (!file.face) return nullptr;
+    // The same size as SDL_ttf sets: 1 pt at the DPI.
+    FT_Size size = nullptr;
+    if (FT_New_Size(file.face, &size) != 0) return nullptr;
+    if (FT_Activate_Size(size) != 0 || FT_Set_Char_Size(file.face, 0, 64, dpi, dpi) != 0) {
+        FT_Done_Size(size);
         return nullptr;
     }
-    TTF_Font* f = TTF_OpenFontDPI(file.c_str(), 1, dpi, dpi);
-    if (!f) {
-        reportOnce(file, TTF_GetError());
+    auto face = std::make_unique<Face>();
+    face->file = &file;
+    face->dpi = dpi;
+    face->ftSize = size;
+    // SDL_ttf's line metrics; lines never overlap.
+    const FT_Fixed scale = size->metrics.y_scale;
+    const FT_Face f = file.face;
+    face->ascent = ceil26(FT_MulFix(f->ascender, scale));
+    const int height = ceil26(FT_MulFix(f->ascender - f->descender, scale));
+    const int lineskip = ceil26(FT_MulFix(f->height, scale));
+    face->lineHeight = static_cast<float>(std::max(lineskip, height));
+    if (!file.byGlyphs) file.byGlyphs = measuresByGlyphs(*face);
+    face->shapes = !*file.byGlyphs;
+    return st.open.emplace(key, std::move(face)).first->second.get();
+}
+
+// The SDL_ttf font that draws the face (a window's), from the file already read; null (logged
+// once) when SDL_ttf is not there.
+TTF_Font* drawingFont(Face& face) {
+    if (face.ttfTried) return face.ttf;
+    face.ttfTried = true;
+    Fonts& st = fonts();
+    if (!st.ttfTried) {
+        st.ttfTried = true;
+        st.ttfReady = TTF_Init() == 0;
+        if (!st.ttfReady) reportOnce("(SDL_ttf)", TTF_GetError());
+    }
+    if (!st.ttfReady || !face.file->data) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(face.file->data, static_cast<int>(face.file->size));
+    face.ttf = rw ? TTF_OpenFontDPIRW(rw, 1, 1, face.dpi, face.dpi) : nullptr;
+    if (!face.ttf) {
+        reportOnce(face.file->path, TTF_GetError());
         return nullptr;
     }
     // Whole-pixel hinting rounds every advance, so nearby fractional sizes would measure alike.
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
-    auto face = std::make_unique<Face>();
-    face->file = file;
-    face->ttf = f;
-    face->ascent = TTF_FontAscent(f);
-    // Lines never overlap.
-    face->lineHeight = static_cast<float>(std::max(TTF_FontLineSkip(f), TTF_FontHeight(f)));
-    // The same size as SDL_ttf sets: 1 pt at the DPI.
-    FontFile& ff = fontFile(file);
-    if (ff.face && FT_New_Size(ff.face, &face->ftSize) == 0) {
-        if (FT_Activate_Size(face->ftSize) == 0 && FT_Set_Char_Size(ff.face, 0, 64, dpi, dpi) == 0) {
-            face->ft = ff.face;
-        } else {
-            FT_Done_Size(face->ftSize);
-            face->ftSize = nullptr;
-        }
-    }
-    if (face->ft && !ff.byGlyphs) ff.byGlyphs = measuresByGlyphs(*face);
-    face->shapes = !face->ft || !ff.byGlyphs.value_or(false);
-    face->asciiComplete = true;
-    for (char32_t c = 0x20; c < 0x7F; ++c) face->asciiComplete = face->asciiComplete && has(*face, c);
-    return st.open.emplace(key, std::move(face)).first->second.get();
+    TTF_SetFontHinting(face.ttf, TTF_HINTING_LIGHT_SUBPIXEL);
+    return face.ttf;
 }
 
 // The file asked for where it opens, then the installed fonts, each face once.
@@ -632,8 +796,12 @@ float lineHeight(const std::string& fontFile, float size) {
 
 TTF_Font* nativeFont(const std::string& fontFile, float size) {
     Face* f = resolve(fontFile, dpiFor(size))->first();
-    return f ? f->ttf : nullptr;
+    return f ? drawingFont(*f) : nullptr;
 }
+
+TTF_Font* nativeFont(const Run& run) { return run.face ? drawingFont(*static_cast<Face*>(run.face)) : nullptr; }
+
+bool hasGlyph(const Run& run, char32_t c) { return run.face && has(*static_cast<Face*>(run.face), c); }
 
 void runs(const std::string& fontFile, float size, std::string_view utf8Line, std::vector<Run>& out) {
     out.clear();
@@ -646,8 +814,8 @@ void runs(const std::string& fontFile, float size, std::string_view utf8Line, st
         Run r;
         r.begin = b;
         r.length = e - b;
-        r.font = f ? f->ttf : nullptr;
-        r.file = f ? &f->file : nullptr;
+        r.face = f;
+        r.file = f ? &f->file->path : nullptr;
         r.x = x;
         r.width = lineWidth(f, px, utf8Line.substr(b, e - b), true);
         r.rise = f && first ? static_cast<float>(f->ascent - first->ascent) : 0;

@@ -1,13 +1,14 @@
 #pragma once
-// Real font metrics through SDL2_ttf, also headless (TTF needs no window). Fractional sizes are
-// honoured; opened fonts are cached by file and size.
+// Real font metrics, also headless: FreeType and HarfBuzz directly, laid out as SDL2_ttf lays out
+// and draws text, which only a window loads. Fractional sizes are honoured; each font file is
+// read once (mapped) for all its sizes, and a size is made when first used.
 //
 // Text is measured from each font's glyph advances (FreeType's, the ones the shaping engine
-// places glyphs by) and glyph boxes, learnt once per font and size, so a new text costs a few
-// lookups per character and measures exactly as SDL_ttf draws it. Only text that needs the
-// shaping engine (fonts that kern or join letters, scripts that combine or run right to left,
-// control characters) goes through it; those results, and the lines that wrapping them gives,
-// are kept for the texts used most recently, up to a bound.
+// places glyphs by) and glyph boxes, learnt per font and size when a text first needs them, so a
+// new text costs a few lookups per character and measures exactly as SDL_ttf draws it. Only text
+// that needs the shaping engine (fonts that kern or join letters, scripts that combine or run
+// right to left, control characters) goes through it; those results, and the lines that wrapping
+// them gives, are kept for the texts used most recently, up to a bound.
 //
 // A font name stands for a chain of faces: the named file where it opens, then the installed
 // Latin font (DejaVu Sans) and the installed CJK font (WenQuanYi Micro Hei). Each character is
@@ -34,8 +35,9 @@ float lineHeight(const std::string& fontFile, float size);
 // Honours '\n'; breaks at spaces and between CJK characters; a word wider than the whole width
 // is the only thing broken between its letters.
 std::vector<std::string> wrap(const std::string& fontFile, float size, std::string_view utf8, float maxWidth);
-// The cached SDL_ttf font behind these metrics (owned by the cache; null when no font opens), so a
-// window backend draws text exactly as it was measured.
+// The SDL_ttf font that draws the first face of the font name at this size (owned by the cache,
+// opened when first asked for; null when no font opens), so a window backend draws text exactly
+// as it was measured.
 TTF_Font* nativeFont(const std::string& fontFile, float size);
 
 // Characters of scripts written without spaces (CJK and their punctuation): a line may break
@@ -47,13 +49,18 @@ bool breaksAnywhere(char32_t c);
 // line's top when the faces share one baseline.
 struct Run {
     std::size_t begin = 0, length = 0;
-    TTF_Font* font = nullptr;          // null when no font opens (then nothing is drawn)
+    void* face = nullptr;               // the face at its size; null when no font opens (nothing drawn)
     const std::string* file = nullptr;  // the face's file
     float x = 0, width = 0;
     float rise = 0;
 };
 // The runs of one line (no '\n'), in order; `out` is reused.
 void runs(const std::string& fontFile, float size, std::string_view utf8Line, std::vector<Run>& out);
+// The SDL_ttf font that draws the run (opened when first asked for: SDL_ttf is loaded then); null
+// when there is none.
+TTF_Font* nativeFont(const Run& run);
+// Whether the run's face has a glyph of its own for the character.
+bool hasGlyph(const Run& run, char32_t c);
 
 // Forgets which file a font name stands for and the texts kept (not the open fonts and what
 // they taught), e.g. when the resource search paths may now find another file under that name.

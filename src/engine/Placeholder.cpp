@@ -125,6 +125,13 @@ std::string initials(const std::string& name) {
 }
 
 constexpr std::string_view kStar = "\xE2\x98\x85", kEmptyStar = "\xE2\x98\x86";  // U+2605, U+2606
+constexpr std::string_view kMinus = "\xE2\x88\x92";                                   // U+2212
+
+// The red-dot badges: the marks of the home screen and the screens that tell the player something
+// waits there ("ui_common/Indication-marks_03.png", "red_dot", the chat's "chat_flag_1" ...).
+bool badgeName(const std::string& n) {
+    return has(n, {"indication-marks", "red_dot", "reddot", "red_tips", "chat_flag", "hongdian"});
+}
 
 // What a picture that stands for a number or a star reads: the digits of a digit frame
 // ("activity_num_5"), the level of a VIP badge ("vip_12"), a star, or an empty star for the place of
@@ -140,11 +147,15 @@ std::string symbolOf(const std::string& name) {
     auto any = [&ws](std::initializer_list<std::string_view> of) {
         return std::any_of(ws.begin(), ws.end(), [&](const std::string& w) { return std::find(of.begin(), of.end(), w) != of.end(); });
     };
+    auto digitWord = [](const std::string& w) { return w == "num" || w == "number" || w == "digit" || w == "shuzi"; };
     if (!number.empty() && (number.size() == 1 || number[0] != '0') && !ws.empty()) {
         const std::string& last = ws.back();
-        if (last == "num" || last == "number" || last == "digit" || last == "shuzi") return std::string(number);
+        if (digitWord(last)) return std::string(number);
         if (last == "vip") return "VIP " + std::string(number);
     }
+    // The minus sign of a set of digit frames ("battle_damage_number_negative").
+    if (number.empty() && ws.size() >= 2 && (ws.back() == "negative" || ws.back() == "minus") && digitWord(ws[ws.size() - 2]))
+        return std::string(kMinus);
     if (any({"star", "stars", "xing"})) {
         if (any({"bg", "back", "off", "empty", "grey", "gray", "dark", "kong"})) return std::string(kEmptyStar);
         return std::string(kStar);
@@ -171,6 +182,19 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
                                                   "line", "title"}) ||
                                           (has(n, {"back"}) && !has(n, {"background"})));
     const bool screenSized = area >= 0.4f * kScreenArea;
+    // The translucent veil that panels and the skill cut-in lay over the screen: a dim layer darkens
+    // everything under it, the dark included, so it is black whatever its size.
+    if (has(n, {"translucent"})) {
+        s.look = PlaceholderLook::Background;
+        s.fill = s.fillBottom = s.border = {0, 0, 0};
+        return s;
+    }
+    if (badgeName(n) && !pressable && size.width <= 150 && size.height <= 150) {
+        s.look = PlaceholderLook::Dot;
+        s.fill = s.fillBottom = {214, 52, 46};
+        s.border = {150, 30, 28};
+        return s;
+    }
     if ((screenSized && !plateName) || (bgName && !plateName && !buttonName && area >= 0.2f * kScreenArea)) {
         s.look = PlaceholderLook::Background;
         s.fill = {32, 44, 62};

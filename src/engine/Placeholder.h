@@ -1,11 +1,13 @@
 #pragma once
 // How a picture without art is drawn. The look is chosen from the picture's name and size, so a
 // screen without art still reads as an interface: panels and frames are dark plates, buttons are
-// rounded buttons in the colour their name says, small pictures are tiles with initials, and
-// screen-sized pictures are a quiet gradient; a picture that stands for a number or a star (a digit
-// frame, a VIP level's badge, a star or its empty place) is that number or star alone. Other than
-// those numbers, digits in the name do not count, so every frame of an animation ("wave_01.png",
-// "wave_02.png", ...) keeps one look and nothing flashes.
+// rounded buttons in the colour their name says, small pictures are tiles with initials,
+// screen-sized pictures are a quiet gradient and a translucent veil (a panel's dim layer) is black;
+// a picture that stands for a number, a sign or a star (a digit frame and its minus, a VIP level's
+// badge, a star or its empty place) is that number, sign or star alone, and a red-dot badge (the
+// mark that something waits for the player) is a red dot. Other than those numbers, digits in the
+// name do not count, so every frame of an animation ("wave_01.png", "wave_02.png", ...) keeps one
+// look and nothing flashes.
 
 #include "engine/Geometry.h"
 
@@ -13,7 +15,7 @@
 
 namespace engine {
 
-enum class PlaceholderLook { Plate, Button, Icon, Background, Symbol };
+enum class PlaceholderLook { Plate, Button, Icon, Background, Symbol, Dot };
 
 struct PlaceholderStyle {
     PlaceholderLook look = PlaceholderLook::Plate;

@@ -90,8 +90,11 @@ void init() {
     auto& data = state().data;
     data.clear();
     const std::string folder(Config::LOCALLIZE_PATH);
-    for (auto& [key, value] : LibraryManager::loadTable(folder, "localText.txt")) data[key] = value;
-    for (auto& [key, value] : LibraryManager::loadTable(folder, "configLocalText.txt")) data[key] = value;
+    // Later rows and the second file win, as the texts are looked up.
+    for (const char* file : {"localText.txt", "configLocalText.txt"})
+        LibraryManager::forEachTableRow(folder, file, [&data](std::string&& key, LibraryManager::Field&& value) {
+            data.insert_or_assign(std::move(key), std::move(value));
+        });
 }
 
 std::string prepare(std::string_view text, const std::vector<Arg>& args) {

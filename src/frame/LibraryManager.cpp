@@ -128,20 +128,23 @@ void logRepeatedKey(std::string_view table, std::string_view key) {
     platform::Log::writef("##########Error:Key is not only, fileName:{}, id:{}", table, key);
 }
 
-std::map<std::string, Field> loadTable(const std::string& folder, const std::string& fileName) {
-    std::map<std::string, Field> out;
+void forEachTableRow(const std::string& folder, const std::string& fileName,
+                     const std::function<void(std::string&& key, Field&& value)>& take) {
     const std::string path = folder + fileName;
     auto text = utils::readFile(path);
     if (!text) {
         utils::errorLog(fmt::format("Text file missing or unreadable: {}", path));
-        return out;
+        return;
     }
     auto rows = parseText(*text, path);
-    if (!rows) return out;
-    for (const Fields& fields : *rows) {
-        const Field* value = fieldAt(fields, 2);
-        out[fields.front().text] = value ? *value : Field{};
-    }
+    if (!rows) return;
+    for (Fields& fields : *rows) take(std::move(fields.front().text), fields.size() >= 2 ? std::move(fields[1]) : Field{});
+}
+
+std::map<std::string, Field> loadTable(const std::string& folder, const std::string& fileName) {
+    std::map<std::string, Field> out;
+    forEachTableRow(folder, fileName,
+                    [&](std::string&& key, Field&& value) { out.insert_or_assign(std::move(key), std::move(value)); });
     return out;
 }
 

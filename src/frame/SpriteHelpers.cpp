@@ -52,7 +52,11 @@ std::shared_ptr<engine::Sprite> digit(std::string_view atlas, std::string_view t
     const auto value = Convert::asNumber(text);
     const bool isDigit = value && *value >= 0 && *value <= 9;
     const std::string frame = isDigit ? fmt::format("{}_{}.png", atlas, text) : fmt::format("{}_negative.png", atlas);
-    return frameOrPlaceholder(frame, "##########Error:BattleEffFrame is not Found, name:");
+    auto sprite = frameOrPlaceholder(frame, "##########Error:BattleEffFrame is not Found, name:");
+    // Without art a digit stands at a digit's size, so that a number reads as one and covers no
+    // more of the ship than its figures do.
+    if (sprite->isPlaceholder()) sprite->setContentSize({20, 30});
+    return sprite;
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ BaseBuildingTitleDIO::BaseBuildingTitleDIO(const BuildingRecord& record) {
     m_dio->setPosition(0, record.id == BUILD_YARD ? kPlateOffset : -kPlateOffset);
     if (plate->isPlaceholder()) plate->setContentSize(kPlateSize);
 
-    m_flag = FileManager::loadImg("#Indication-marks2_03.png").sprite;
+    auto flag = FileManager::loadImg("#Indication-marks2_03.png").sprite;
+    if (flag->isPlaceholder()) flag->setContentSize({24, 24});  // a badge's size, not a 64-px box
+    m_flag = flag;
     m_flag->setName("flag_img");
     m_flag->setPosition(171, 41);
     m_flag->setVisible(false);

@@ -11,6 +11,8 @@ void pollFrame() {
     HostBridge::deliverQueued();
 }
 
+void waitForFrame(double seconds) { Http::waitForEnd(seconds); }
+
 void endFrame() {
     Http::poll();
     Log::flush();

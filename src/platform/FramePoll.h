@@ -13,4 +13,9 @@ void pollFrame();
 // lines to stderr.
 void endFrame();
 
+// Waits for the time of the next frame, `seconds`; a transfer that ends meanwhile cuts the wait
+// short, so that the frame that handles and shows its result starts at once, not up to a frame
+// interval later.
+void waitForFrame(double seconds);
+
 }  // namespace platform

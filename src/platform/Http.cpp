@@ -3,19 +3,97 @@
 #include "platform/Log.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
 
 namespace platform {
 
 namespace Http {
 
 namespace {
+
+// libcurl, opened when first needed rather than linked, so that loading it and the libraries of
+// every protocol it knows (the client speaks HTTP and HTTPS only) keeps off the path to the first
+// frame: preload() opens it on a thread of its own while the client starts, and the first
+// request waits for that if it has not ended. Its run-time name is fixed by its ABI.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_timeout) multi_timeout = nullptr;
+    decltype(&curl_multi_wait) multi_wait = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+};
+
+struct Loader {
+    std::once_flag once;
+    Curl lib;
+    bool ok = false;
+    std::thread ahead;  // preload's
+
+    ~Loader() {
+        if (ahead.joinable()) ahead.join();
+    }
+    void open() {
+        std::call_once(once, [this] {
+            void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+            const char* why = h ? nullptr : dlerror();
+            auto get = [&](auto& f, const char* name) {
+                f = h ? reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, name)) : nullptr;
+                if (!f && !why) why = dlerror();
+            };
+            get(lib.global_init, "curl_global_init");
+            get(lib.easy_init, "curl_easy_init");
+            get(lib.easy_cleanup, "curl_easy_cleanup");
+            get(lib.easy_setopt, "curl_easy_setopt");
+            get(lib.easy_getinfo, "curl_easy_getinfo");
+            get(lib.easy_strerror, "curl_easy_strerror");
+            get(lib.easy_perform, "curl_easy_perform");
+            get(lib.multi_init, "curl_multi_init");
+            get(lib.multi_cleanup, "curl_multi_cleanup");
+            get(lib.multi_add_handle, "curl_multi_add_handle");
+            get(lib.multi_remove_handle, "curl_multi_remove_handle");
+            get(lib.multi_perform, "curl_multi_perform");
+            get(lib.multi_info_read, "curl_multi_info_read");
+            get(lib.multi_timeout, "curl_multi_timeout");
+            get(lib.multi_wait, "curl_multi_wait");
+            get(lib.slist_append, "curl_slist_append");
+            get(lib.slist_free_all, "curl_slist_free_all");
+            ok = why == nullptr;
+            if (!ok) Log::writef("Http: cannot use libcurl.so.4: {}", why ? why : "unknown error");
+        });
+    }
+};
+
+Loader& loader() {
+    static Loader l;
+    return l;
+}
+
+// Only called once globalInit() said the library is there.
+const Curl& lib() { return loader().lib; }
+
 
 struct Request {
     RequestId id = 0;
@@ -49,8 +127,8 @@ struct Request {
     ~Request() {
         if (out) std::fclose(out);
         if (!partFile.empty()) std::remove(partFile.c_str());
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
+        if (easy) lib().easy_cleanup(easy);
+        if (headerList) lib().slist_free_all(headerList);
     }
 };
 
@@ -63,12 +141,15 @@ struct State {
 
     ~State() {
         requests.clear();
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) lib().multi_cleanup(multi);
     }
 };
 
 bool globalInit() {
-    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == 0;
+    static const bool ok = [] {
+        loader().open();
+        return loader().ok && lib().global_init(CURL_GLOBAL_DEFAULT) == 0;
+    }();
     return ok;
 }
 
@@ -79,7 +160,7 @@ State& state() {
 
 CURLM* multi() {
     State& s = state();
-    if (!s.multi && globalInit()) s.multi = curl_multi_init();
+    if (!s.multi && globalInit()) s.multi = lib().multi_init();
     return s.multi;
 }
 
@@ -164,35 +245,35 @@ bool prepare(Request& r, const std::string& url, const HttpHeaders& headers, dou
         r.result.errorText = bad;
         return false;
     }
-    if (!globalInit() || !(r.easy = curl_easy_init())) {
+    if (!globalInit() || !(r.easy = lib().easy_init())) {
         r.result.error = CURLE_FAILED_INIT;
         r.result.errorText = "HTTP client unavailable";
         return false;
     }
     CURL* e = r.easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
+    lib().easy_setopt(e, CURLOPT_URL, url.c_str());
+    lib().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    lib().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib().easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer);
+    lib().easy_setopt(e, CURLOPT_PRIVATE, &r);
     if (stallOnly) {
         long ms = millis(timeoutSeconds);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, ms / 1000));
+        lib().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        lib().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        lib().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, ms / 1000));
     } else {
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, millis(timeoutSeconds));
+        lib().easy_setopt(e, CURLOPT_TIMEOUT_MS, millis(timeoutSeconds));
     }
     for (const auto& [name, value] : headers) {
         std::string line = name + ": " + value;
         if (value.empty()) line = name + ";";  // curl's form for a header with an empty value
-        r.headerList = curl_slist_append(r.headerList, line.c_str());
+        r.headerList = lib().slist_append(r.headerList, line.c_str());
     }
     // No "Expect: 100-continue" round trip before a body.
-    r.headerList = curl_slist_append(r.headerList, "Expect:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headerList);
+    r.headerList = lib().slist_append(r.headerList, "Expect:");
+    lib().easy_setopt(e, CURLOPT_HTTPHEADER, r.headerList);
     return true;
 }
 
@@ -212,8 +293,8 @@ bool prepareDownload(Request& r, const std::string& file) {
         return false;
     }
     r.partFile = part;
-    curl_easy_setopt(r.easy, CURLOPT_WRITEFUNCTION, writeToFile);
-    curl_easy_setopt(r.easy, CURLOPT_WRITEDATA, &r);
+    lib().easy_setopt(r.easy, CURLOPT_WRITEFUNCTION, writeToFile);
+    lib().easy_setopt(r.easy, CURLOPT_WRITEDATA, &r);
     return true;
 }
 
@@ -224,11 +305,11 @@ void logFailure(const Request& r) {
 // Turns the ended transfer into its result; for downloads, puts the file in place.
 void finish(Request& r, CURLcode code) {
     HttpResponse& res = r.result;
-    if (r.easy) curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &res.status);
+    if (r.easy) lib().easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &res.status);
     if (!r.download) res.body = std::move(r.received);
     if (code != CURLE_OK) {
         res.error = code;
-        res.errorText = r.errorBuffer[0] ? std::string(r.errorBuffer) : curl_easy_strerror(code);
+        res.errorText = r.errorBuffer[0] ? std::string(r.errorBuffer) : lib().easy_strerror(code);
         if (r.writeFailed) {
             res.error = ErrorFile;
             res.errorText = "cannot write " + r.file;
@@ -264,7 +345,7 @@ RequestId enqueue(std::unique_ptr<Request> r, const std::string& url, bool prepa
     if (s.observer) s.observer(r->method, url);
     if (prepared) {
         CURLM* m = multi();
-        if (m && curl_multi_add_handle(m, r->easy) == CURLM_OK) {
+        if (m && lib().multi_add_handle(m, r->easy) == CURLM_OK) {
             r->inMulti = true;
         } else {
             r->result.error = CURLE_FAILED_INIT;
@@ -285,7 +366,7 @@ RequestId enqueue(std::unique_ptr<Request> r, const std::string& url, bool prepa
 }
 
 void detach(Request& r) {
-    if (r.inMulti && state().multi) curl_multi_remove_handle(state().multi, r.easy);
+    if (r.inMulti && state().multi) lib().multi_remove_handle(state().multi, r.easy);
     r.inMulti = false;
 }
 
@@ -333,12 +414,12 @@ void drive() {
     constexpr int kMaxRounds = 64;
     for (int round = 0; round < kMaxRounds; ++round) {
         int running = 0;
-        curl_multi_perform(s.multi, &running);
+        lib().multi_perform(s.multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+        while (CURLMsg* msg = lib().multi_info_read(s.multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             char* priv = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+            lib().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
             auto* r = reinterpret_cast<Request*>(priv);
             if (!r) continue;
             const CURLcode code = msg->data.result;
@@ -348,10 +429,10 @@ void drive() {
         }
         if (running == 0) return;
         long due = -1;
-        curl_multi_timeout(s.multi, &due);
+        lib().multi_timeout(s.multi, &due);
         if (due == 0) continue;
         int ready = 0;
-        if (curl_multi_wait(s.multi, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) return;
+        if (lib().multi_wait(s.multi, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) return;
     }
 }
 
@@ -364,9 +445,9 @@ RequestId get(const std::string& url, const HttpHeaders& headers, HttpCallback c
     r->callback = std::move(callback);
     bool ok = prepare(*r, url, headers, timeoutSeconds, false);
     if (ok) {
-        curl_easy_setopt(r->easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
-        curl_easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
+        lib().easy_setopt(r->easy, CURLOPT_HTTPGET, 1L);
+        lib().easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
+        lib().easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
     }
     return enqueue(std::move(r), url, ok);
 }
@@ -379,11 +460,11 @@ RequestId post(const std::string& url, const HttpHeaders& headers, const std::st
     bool ok = prepare(*r, url, headers, timeoutSeconds, false);
     if (ok) {
         r->postBody = body;
-        curl_easy_setopt(r->easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(r->easy, CURLOPT_POSTFIELDS, r->postBody.data());
-        curl_easy_setopt(r->easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->postBody.size()));
-        curl_easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
-        curl_easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
+        lib().easy_setopt(r->easy, CURLOPT_POST, 1L);
+        lib().easy_setopt(r->easy, CURLOPT_POSTFIELDS, r->postBody.data());
+        lib().easy_setopt(r->easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->postBody.size()));
+        lib().easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
+        lib().easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
     }
     return enqueue(std::move(r), url, ok);
 }
@@ -397,9 +478,9 @@ RequestId downloadAsync(const std::string& url, const std::string& file, Progres
     r->download = true;  // failures before the start still go to onDone
     bool ok = prepare(*r, url, {}, stallSeconds, true) && prepareDownload(*r, file);
     if (ok) {
-        curl_easy_setopt(r->easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(r->easy, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
-        curl_easy_setopt(r->easy, CURLOPT_XFERINFODATA, r.get());
+        lib().easy_setopt(r->easy, CURLOPT_NOPROGRESS, 0L);
+        lib().easy_setopt(r->easy, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
+        lib().easy_setopt(r->easy, CURLOPT_XFERINFODATA, r.get());
     }
     return enqueue(std::move(r), url, ok);
 }
@@ -412,7 +493,7 @@ HttpResponse downloadSync(const std::string& url, const std::string& file, doubl
         logFailure(r);
         return r.result;
     }
-    CURLcode code = curl_easy_perform(r.easy);
+    CURLcode code = lib().easy_perform(r.easy);
     finish(r, code);
     return r.result;
 }
@@ -424,6 +505,11 @@ bool cancel(RequestId id) {
     detach(*it->second);
     s.requests.erase(it);
     return true;
+}
+
+void preload() {
+    Loader& l = loader();
+    if (!l.ahead.joinable()) l.ahead = std::thread([&l] { l.open(); });
 }
 
 void poll() {
@@ -446,6 +532,26 @@ void poll() {
         deliver(*r);
     }
     s.polling = false;
+}
+
+bool waitForEnd(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    State& s = state();
+    for (;;) {
+        for (const auto& [id, r] : s.requests)
+            if (r->finished) return true;
+        const double left = std::chrono::duration<double>(end - Clock::now()).count();
+        if (left <= 0) return false;
+        if (!s.multi || s.requests.empty() || s.polling) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(left));
+            return false;
+        }
+        // Wakes when a socket is ready or curl has work due, and moves the transfers on.
+        int ready = 0;
+        lib().multi_wait(s.multi, nullptr, 0, std::max(1, static_cast<int>(std::ceil(left * 1000))), &ready);
+        drive();
+    }
 }
 
 std::size_t pending() { return state().requests.size(); }

@@ -54,6 +54,12 @@ bool cancel(RequestId id);
 // completions and progress reports that are due. Safe to call from a completion (does nothing
 // then).
 void poll();
+// Waits at most `seconds`, moving the transfers on, and returns as soon as one has ended (its
+// result waits for the next poll()); false when none ended in that time.
+bool waitForEnd(double seconds);
+// Starts opening libcurl on a thread of its own, so that the first request finds it open; the
+// program calls it first thing.
+void preload();
 
 // Requests started and not yet completed or cancelled.
 std::size_t pending();

@@ -125,6 +125,19 @@ Blueprint blueprintOf(const ShipRow& row) {
     return {ShipSystem::paperOwned(paper->id), ShipSystem::paperCount(paper->id)};
 }
 
+// Turns a word about the middle of its box (a layout label stands by its left edge), so that it
+// stays on the badge it is written on.
+void turnAboutMiddle(engine::Node& word, float degrees) {
+    const engine::Vec2 a = word.anchorPoint();
+    if (a.x != 0.5f || a.y != 0.5f) {
+        const engine::Size s = word.contentSize();
+        word.setRotation(0);
+        word.setPosition(word.position() + engine::Vec2{(0.5f - a.x) * s.width, (0.5f - a.y) * s.height});
+        word.setAnchorPoint({0.5f, 0.5f});
+    }
+    word.setRotation(degrees);
+}
+
 }  // namespace
 
 // The drawing of the four row kinds and what their controls do.
@@ -135,7 +148,7 @@ struct DockRows {
             show(at(&row, name), true);
         drawShipRow(&row, ship);
         engine::Node* badge = at(&row, "shangzhen");
-        if (engine::Node* word = at(badge, "comment")) word->setRotation(30);
+        if (engine::Node* word = at(badge, "comment")) turnAboutMiddle(*word, 30);
         show(badge, tab != DockPanel::Tab::Retired && ShipOptData::isInFleet(ship.serverData.id()));
     }
 

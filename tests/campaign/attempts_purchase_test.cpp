@@ -52,6 +52,9 @@ TEST_F(AttemptsPurchaseTest, OfferOnlyWhenAttemptsAreUsedUpAndRefillsRemain) {
 TEST_F(AttemptsPurchaseTest, WindowShowsThePriceOfTheNextRefillAndTheRefillsLeft) {
     StageCountSystem::BuyCheck(MainStageOptData(sellsRefills(), record(100103, 3, 3, 0), false), nullptr);
     ASSERT_NE(BuyStageCountPanel::instance(), nullptr);
+    auto* title = BuyStageCountPanel::instance()->getChild<engine::Label>("txt_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->string(), "Not enough attempts") << "the layout's own title, in English";
     EXPECT_NE(joined(BuyStageCountPanel::instance()->price()).find("|20|"), std::string::npos);
     EXPECT_NE(joined(BuyStageCountPanel::instance()->left()).find("|2|"), std::string::npos);
     BuyStageCountPanel::close();

@@ -30,8 +30,11 @@ TEST(PlaceholderLook, ChosenByWhatThePictureIs) {
         {"QuanPing_BG.png", {1136, 640}, true, PlaceholderLook::Background},  // the full-screen touch area
         {"ui_common/gem.png", {30, 30}, false, PlaceholderLook::Icon},
         {"ship_mask.png", {64, 64}, false, PlaceholderLook::Icon},
+        {"ui_common/Translucent-reproduction.png", {10, 10}, false, PlaceholderLook::Background},  // a panel's veil
     };
     for (const Case& c : cases) EXPECT_EQ(placeholderStyle(c.name, c.size, c.pressable).look, c.look) << c.name;
+    // The veil dims what lies under it, the dark included: it is black.
+    EXPECT_EQ(placeholderStyle("ui_common/Translucent-reproduction.png", {1136, 640}).fill, (engine::Color3B{0, 0, 0}));
 }
 
 TEST(PlaceholderLook, ButtonsTakeTheColourTheirNameSaysAndIconsTheirInitials) {
@@ -71,6 +74,8 @@ TEST(PlaceholderLook, APictureThatStandsForANumberOrAStarIsThatNumberOrStar) {
         {"ui_common/Silver-star_03.png", {71, 71}, "\xE2\x98\x85"},
         {"ui_common/game_success_star.png", {40, 40}, "\xE2\x98\x85"},
         {"ui_common/game_success_star_bg.png", {71, 71}, "\xE2\x98\x86"},
+        {"battle_damage_number_negative.png", {20, 30}, "\xE2\x88\x92"},  // the minus of the digits
+        {"battle_damage_cri_number_negative.png", {20, 30}, "\xE2\x88\x92"},
     };
     for (const Case& c : cases) {
         const auto st = placeholderStyle(c.name, c.size);
@@ -81,6 +86,20 @@ TEST(PlaceholderLook, APictureThatStandsForANumberOrAStarIsThatNumberOrStar) {
         EXPECT_NE(placeholderStyle(other, {64, 64}).look, PlaceholderLook::Symbol) << other;
     // A row that merely shows stars is a plate.
     EXPECT_EQ(placeholderStyle("panel_marine/formation_star_on.png", {560, 88}).look, PlaceholderLook::Plate);
+}
+
+// The marks that something waits for the player are red dots, whatever their picture is called;
+// other flags and red pictures are not.
+TEST(PlaceholderLook, ARedDotBadgeIsARedDot) {
+    for (const char* badge : {"ui_common/Indication-marks_03.png", "#Indication-marks2_03.png", "ui_common/red_dot.png",
+                              "ui_common/red_tips.png", "chat_flag_7.png"}) {
+        const auto st = placeholderStyle(badge, {24, 24});
+        EXPECT_EQ(st.look, PlaceholderLook::Dot) << badge;
+        EXPECT_GT(st.fill.r, 2 * st.fill.g) << badge;
+        EXPECT_EQ(st.caption, "") << badge;
+    }
+    for (const char* other : {"marine_ship/flagship.png", "panel_staff/flag_bg.png", "shop_goods/vip_shop_red_bg.png"})
+        EXPECT_NE(placeholderStyle(other, {24, 24}).look, PlaceholderLook::Dot) << other;
 }
 
 class DisabledButtonTest : public testsupport::TestEnv {};

@@ -126,11 +126,11 @@ TEST_F(ResFont, MeasuresExactlyAsTheTextIsDrawn) {
                 std::size_t at = 0;
                 float x = 0;
                 for (const engine::Font::Run& r : runs) {
-                    ASSERT_NE(r.font, nullptr);
+                    ASSERT_NE(engine::Font::nativeFont(r), nullptr);
                     EXPECT_EQ(r.begin, at);
                     EXPECT_EQ(r.x, x);
                     int w = 0, h = 0;
-                    ASSERT_EQ(TTF_SizeUTF8(r.font, t.substr(r.begin, r.length).c_str(), &w, &h), 0);
+                    ASSERT_EQ(TTF_SizeUTF8(engine::Font::nativeFont(r), t.substr(r.begin, r.length).c_str(), &w, &h), 0);
                     EXPECT_EQ(r.width, static_cast<float>(w));
                     at += r.length;
                     x += r.width;
@@ -176,7 +176,7 @@ TEST_F(ResFont, EachRunIsDrawnWithAFontThatHasItsGlyphs) {
     engine::Font::runs(kCjkFont, 20, "\xE6\xB5\xB7 \xE2\x82\xAA", runs);  // a sign the CJK font lacks
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(*runs[1].file, font);
-    EXPECT_EQ(runs[1].rise, static_cast<float>(TTF_FontAscent(runs[1].font) - TTF_FontAscent(runs[0].font)));
+    EXPECT_EQ(runs[1].rise, static_cast<float>(TTF_FontAscent(engine::Font::nativeFont(runs[1])) - TTF_FontAscent(engine::Font::nativeFont(runs[0]))));
     // Wrapping measures by the same runs: a mixed line breaks where its runs' widths say.
     const std::string line = "Fleet \xE6\xB5\xB7\xE6\xB8\xAF";
     const float w = measure(missing, 20, line).width;

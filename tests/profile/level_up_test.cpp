@@ -110,6 +110,9 @@ TEST_F(LevelUpTest, TheNewLevelShowsThenItsReviewInvitationOpensTheStoreAndAsksT
     play(10);
     // Both popups read well, and the result's share offer below them within its button.
     EXPECT_EQ(faultsOf({"panel_level_up:", "alert_comment:", "panel_game_over_win: label share/"}), "");
+    auto* note = AlertComment::instance()->getChild<engine::Label>("txt2");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->string(), "Your rewards reach the award centre within 10 minutes.") << "the layout's own note";
 
     std::optional<platform::BridgeCall> jumped;
     platform::HostBridge::setResponder("IOSPayUtil", "jumpToCommentArea", [&jumped](const platform::BridgeCall& c) {

@@ -52,6 +52,9 @@ TEST_F(ShareTest, AWonStageOffersTheShareWhichTheHostPostsAndTheServiceRewards) 
     EXPECT_FALSE(visible(share));
     ASSERT_NE(AlertShare::instance(), nullptr);
     EXPECT_EQ(ShareSystem::pendingText(), lang("Share_Dec_1"));
+    // The reward lines are the layout's own, in English.
+    EXPECT_EQ(AlertShare::instance()->getChild<engine::Label>("reward_1")->string(), "Each day's first share: level \xC3\x97 1000");
+    EXPECT_EQ(AlertShare::instance()->getChild<engine::Label>("reward_2")->string(), "Extra for the first share: 100");
     tap(panelWidget("btn_circle"));
     ASSERT_TRUE(posted.has_value());
     EXPECT_EQ(posted->dict.at("shareStr").text(), lang("Share_Dec_1"));

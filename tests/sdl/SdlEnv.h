@@ -194,7 +194,7 @@ protected:
         const std::string& why = displayProblem();
         if (!why.empty()) VELMORA_NO_DISPLAY(why);
         engine::WindowOptions o;
-        o.softwareRenderer = true;
+        o.renderer = engine::RendererChoice::Software;
         m_window = engine::installWindowBackend(o);
         ASSERT_TRUE(m_window) << "no window on " << std::getenv("DISPLAY");
         auto& d = engine::Director::instance();

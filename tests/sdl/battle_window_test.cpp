@@ -29,7 +29,7 @@ protected:
         m_set = true;
         SceneEnv::SetUp();
         engine::WindowOptions o;
-        o.softwareRenderer = true;
+        o.renderer = engine::RendererChoice::Software;
         o.width = 960;  // the design size of the screen fixture: one pixel per design point
         o.height = 640;
         m_window = engine::installWindowBackend(o);

@@ -27,7 +27,7 @@ protected:
         loadMine();
         BaseScene::uiFactory() = {};  // the real home HUD
         engine::WindowOptions o;
-        o.softwareRenderer = true;
+        o.renderer = engine::RendererChoice::Software;
         o.width = 960;  // one pixel per design point
         o.height = 640;
         m_window = engine::installWindowBackend(o);

@@ -9,6 +9,7 @@
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/PlunderPanel.h"
+#include "battle/BattleScene.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
@@ -83,6 +84,22 @@ protected:
     void settle() {
         playUntil([] { return LoadingFrame::overlay() == nullptr; });
         play(15);
+    }
+    // The dock, from its building in the harbour.
+    void openDock() {
+        const auto& views = BaseScene::getBuildingList();
+        auto yard = views.find(BUILD_YARD);
+        ASSERT_NE(yard, views.end());
+        click(yard->second->dio());
+        ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
+        settle();
+    }
+    // From the stage list, the first stage's fight button.
+    void fightFirstStage() {
+        ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);
+        ASSERT_NE(card, nullptr);
+        Node* front = toolkit::findWidget(card->view().get(), "liteFront");
+        click(toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"));
     }
     // The first visible node of that name under the running scene, depth first; null when none.
     static Node* named(std::string_view name, Node* from = nullptr) {
@@ -211,12 +228,7 @@ TEST_F(ReadingDesktopTest, TheVipScreenReadsThePlayersLevel) {
 // The dock: its tabs and buttons carry captions of their own and show no picture names under them.
 TEST_F(ReadingDesktopTest, TheDockShowsNoPictureNamesUnderItsCaptions) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    const auto& views = BaseScene::getBuildingList();
-    auto yard = views.find(BUILD_YARD);
-    ASSERT_NE(yard, views.end());
-    click(yard->second->dio());
-    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openDock());
     shot("dock.png");
     DockPanel* dock = DockPanel::instance();
     for (const char* tab : {"btn_my_ships_team", "btn_jineng", "btn_ships_train", "btn_ships_retired"})
@@ -224,15 +236,99 @@ TEST_F(ReadingDesktopTest, TheDockShowsNoPictureNamesUnderItsCaptions) {
     EXPECT_EQ(namesUnderTexts(dock->layout()), "");
 }
 
+// The dock's rows: the badge of a ship in the fleet reads "In fleet" in English, its word turned
+// about the badge's middle so that it stands on its plate; ships outside the fleet have no badge.
+TEST_F(ReadingDesktopTest, TheDocksInFleetBadgeReadsInEnglish) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openDock());
+    shot("dock-rows.png");
+    int badges = 0, plain = 0;
+    for (int row = 1; row <= 4; ++row) {
+        ListItem* item = DockPanel::instance()->list()->getItemAt(row);
+        ASSERT_NE(item, nullptr) << row;
+        Node* badge = toolkit::findWidget(item->view().get(), "shangzhen");
+        ASSERT_NE(badge, nullptr);
+        if (!badge->isVisibleInTree()) {
+            ++plain;
+            continue;
+        }
+        ++badges;
+        auto* word = toolkit::findWidget<engine::Label>(badge, "comment");
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->string(), "In fleet") << row;
+        const auto text = engine::Director::instance().drawnRect(*word);
+        const auto plate = testsupport::drawnBox(toolkit::findWidget(badge, "bg"));
+        ASSERT_TRUE(text && plate) << row;
+        EXPECT_NEAR(text->midX(), plate->midX(), 3) << row;
+        EXPECT_NEAR(text->midY(), plate->midY(), 3) << row;
+    }
+    EXPECT_GE(badges, 1);
+    EXPECT_GE(plain, 1);
+}
+
+// The HUD's red dots, its menu folded out: each badge without art is a red dot at its size, a red
+// middle with what lies under it at its corners, and no picture name on it.
+TEST_F(ReadingDesktopTest, TheHudsRedDotsReadAsRedDots) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    click(ui->widget("bottomRight", "sys_btn/open_btn/btn"));
+    ASSERT_TRUE(playUntil([ui] { return ui->menuOpen(); }));
+    play(30);
+    const sdltest::Picture hudShot = shot("red-dots.png");
+    auto red = [](sdltest::Rgb c) { return c.r > 170 && c.g < 90 && c.b < 90; };
+    std::vector<std::string> dots;
+    visit(ui->root(), [&](Node* n) {
+        auto* s = dynamic_cast<engine::Sprite*>(n);
+        if (!s || !s->spriteFrame() || s->spriteFrame()->name != "Indication-marks_03.png") return;
+        const auto box = engine::Director::instance().drawnRect(*n);
+        if (!box) return;
+        const std::string what = n->parent()->name() + "/" + n->name();
+        dots.push_back(what);
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(red(hudShot.at({box->midX(), box->midY()}))) << hudShot.at({box->midX(), box->midY()});
+        EXPECT_FALSE(red(hudShot.at({box->minX() + 1, box->minY() + 1})));
+        EXPECT_FALSE(red(hudShot.at({box->maxX() - 1, box->maxY() - 1})));
+        EXPECT_EQ(reads(n), "");
+    });
+    EXPECT_GE(dots.size(), 2u) << testing::PrintToString(dots);
+}
+
+// A hit's damage number in the first stage's fight: a minus and the damage's digits, read as one
+// number at a digit's size, standing no wider than its figures.
+TEST_F(ReadingDesktopTest, AHitsDamageNumberReadsAsItsNumber) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_NO_FATAL_FAILURE(fightFirstStage());
+    ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr; })) << "the battle";
+    // The number held at its settled size, after its growth.
+    ASSERT_TRUE(playUntil([] {
+        Node* n = named("damageNumber");
+        return n && n->scaleX() < 1;
+    })) << "a hit's number";
+    play(3);
+    shot("damage-number.png");
+    Node* number = named("damageNumber");
+    ASSERT_NE(number, nullptr);
+    std::string text;
+    for (const auto& figure : number->children()) text += reads(figure.get());
+    const std::string minus = "\xE2\x88\x92";
+    ASSERT_GT(text.size(), minus.size() + 1) << text;
+    EXPECT_EQ(text.substr(0, minus.size()), minus) << text;
+    const std::string digits = text.substr(minus.size());
+    EXPECT_TRUE(std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) << text;
+    const auto box = testsupport::drawnBox(number);
+    ASSERT_TRUE(box.has_value());
+    const float figures = static_cast<float>(number->children().size());
+    EXPECT_LE(box->size.height, 30.0f) << "digits as tall as a digit";
+    EXPECT_LE(box->size.width, figures * 20.0f) << "and no wider than their figures";
+}
+
 // The victory screen of the first stage: the stars won read as stars, and no picture names lie
 // under its texts.
 TEST_F(ReadingDesktopTest, TheVictoryScreenShowsItsStarsAsStars) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     ASSERT_NO_FATAL_FAILURE(openStageList());
-    ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);
-    ASSERT_NE(card, nullptr);
-    Node* front = toolkit::findWidget(card->view().get(), "liteFront");
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"));
+    ASSERT_NO_FATAL_FAILURE(fightFirstStage());
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the victory screen";
     play(90);  // the stars come in one after another
     if (PlayerLevelUpPanel::instance()) {
@@ -432,11 +528,22 @@ TEST_F(ReadingDesktopTest, APanelsDimLayerDimsTheTickerTheEventGridAndTheRedDots
             }
         return best;
     };
+    auto darkest = [](const sdltest::Picture& p, const Rect& r) {
+        int least = 3 * 255;
+        for (float x = r.minX() + 1; x < r.maxX(); x += 1)
+            for (float y = r.minY() + 1; y < r.maxY(); y += 1) {
+                const sdltest::Rgb c = p.at({x, y});
+                least = std::min(least, c.r + c.g + c.b);
+            }
+        return least;
+    };
     auto checkDimmed = [&](const sdltest::Picture& after, const Rect& panel) {
         for (const auto& [what, box] : parts) {
             if (box.intersects(panel)) continue;  // under the panel itself
             SCOPED_TRACE(what);
             EXPECT_LT(brightest(after, box), brightest(before, box) * 8 / 10);
+            // A dim layer darkens the dark too: no haze lighter than what lies under it.
+            EXPECT_LE(darkest(after, box), darkest(before, box));
         }
     };
 

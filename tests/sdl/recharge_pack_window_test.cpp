@@ -28,14 +28,14 @@ class RechargePackWindowTest : public channeltest::ChannelTest {
 protected:
     int channel() const override { return kUc; }
     void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty()) GTEST_SKIP() << "display tests skipped: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         m_set = true;
         ChannelTest::SetUp();
         ASSERT_TRUE(m_shots.make("velmora-recharge-pack"));
     }
     void beforeLaunch() override {
         engine::WindowOptions o;
-        o.softwareRenderer = true;  // 1136x640: one pixel per design point
+        o.renderer = engine::RendererChoice::Software;  // 1136x640: one pixel per design point
         m_window = engine::installWindowBackend(o);
         standin::VersionReply v;
         v.payUrl = web().base();
@@ -85,12 +85,13 @@ TEST_F(RechargePackWindowTest, AClickedPackIsPaidThroughTheChannelAndItsDiamonds
     const int cash = PlayerOptData::getCash();
     const sdltest::Picture before = shot("1-recharge.png");
     click(card(6));
-    ASSERT_TRUE(playUntil([] { return FirstChargeAlert::instance() != nullptr; }, 30 * 20))
+    ASSERT_TRUE(playUntil([] { return FirstChargeAlert::instance() != nullptr; }))
         << "the first-charge notice; host calls: " << describeCalls() << "; web: " << describeWeb();
     ASSERT_TRUE(playUntil([] { return !busy(); }));
     play(40);  // the HUD's counters follow within a second
     const sdltest::Picture paid = shot("2-pack-paid.png");
     EXPECT_EQ(FirstChargeAlert::instance()->packId(), 6);
+    EXPECT_EQ(FirstChargeAlert::instance()->getChild<engine::Label>("txt_title")->string(), "Notice") << "its own title";
     EXPECT_EQ(PlayerOptData::getCash(), cash + 6480 + 6480) << "the pack and its first-purchase bonus";
     EXPECT_EQ(dynamic_cast<engine::Label*>(hud("topLeft", "txt_gem"))->string(), std::to_string(cash + 6480 + 6480));
     int changed = 0;

@@ -86,7 +86,7 @@ TEST_F(TextWindowTest, AChineseChatLineIsDrawnInGlyphsOfAFontThatHasThem) {
                     const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
                     Uint32 cp = n == 1 ? lead : lead & (0xFF >> (n + 1));
                     for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(piece[i + k]) & 0x3F);
-                    EXPECT_TRUE(TTF_GlyphIsProvided32(r.font, cp)) << piece.substr(i, n) << " in " << *r.file;
+                    EXPECT_TRUE(engine::Font::hasGlyph(r, cp)) << piece.substr(i, n) << " in " << *r.file;
                     i += n;
                 }
             }

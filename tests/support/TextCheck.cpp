@@ -5,7 +5,6 @@
 #include "engine/Label.h"
 #include "frame/ColorLabel.h"
 
-#include <SDL_ttf.h>
 #include <fmt/format.h>
 
 #include <optional>
@@ -112,7 +111,7 @@ private:
                         continue;
                     }
                     if (invisible(*c)) continue;
-                    if (!run.font || !TTF_GlyphIsProvided32(run.font, *c))
+                    if (!engine::Font::hasGlyph(run, *c))
                         faults.push_back(fmt::format("{}: \"{}\" (U+{:04X}) has no glyph in {}", describe(l),
                                                      piece.substr(i, n), static_cast<unsigned>(*c),
                                                      run.file ? *run.file : "no font"));

@@ -14,8 +14,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -161,9 +163,59 @@ void roundedBox(SdlRenderer& r, BlendFunc blend, const AffineTransform& world, R
     }
 }
 
+// A filled circle about `centre` (node space), one band per pixel row of its height on the screen.
+void disc(SdlRenderer& r, const AffineTransform& world, Vec2 centre, float radius, float rowsOnScreen, SDL_Color colour) {
+    if (!(radius > 0)) return;
+    const int rows = std::clamp(static_cast<int>(std::ceil(rowsOnScreen)), 2, 64);
+    static const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    for (int i = 0; i < rows; ++i) {
+        const float y0 = -radius + 2 * radius * static_cast<float>(i) / static_cast<float>(rows);
+        const float y1 = -radius + 2 * radius * static_cast<float>(i + 1) / static_cast<float>(rows);
+        const float mid = (y0 + y1) / 2, half = std::sqrt(std::max(0.0f, radius * radius - mid * mid));
+        const Vec2 corners[4] = {{centre.x - half, centre.y + y0}, {centre.x + half, centre.y + y0},
+                                 {centre.x - half, centre.y + y1}, {centre.x + half, centre.y + y1}};
+        r.quad(nullptr, BlendFunc::normal(), world, corners, uv, colour);
+    }
+}
+
 }  // namespace
 
 // --- the window -----------------------------------------------------------------------------------
+std::optional<RendererChoice> parseRendererChoice(std::string_view text) {
+    if (text == "auto") return RendererChoice::Chosen;
+    if (text == "software") return RendererChoice::Software;
+    if (text == "accelerated") return RendererChoice::Accelerated;
+    return std::nullopt;
+}
+
+bool softwareRasterizer(const RendererFacts& facts) {
+    if (!facts.gpuDevice || !facts.accelerated) return true;
+    std::string gl = facts.glRenderer;
+    std::transform(gl.begin(), gl.end(), gl.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (gl.find(rasterizer) != std::string::npos) return true;
+    return false;
+}
+
+namespace {
+
+bool anyPath(const std::vector<std::string>& paths) {
+    std::error_code ec;
+    return std::any_of(paths.begin(), paths.end(), [&](const std::string& p) { return std::filesystem::exists(p, ec); });
+}
+
+// OpenGL's name for what draws, when the renderer just made runs on an OpenGL context; "" else.
+std::string glRendererString() {
+    if (!SDL_GL_GetCurrentContext()) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+}  // namespace
+
 std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o) {
     // The process's own handlers decide what a signal means.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -175,14 +227,38 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o) {
     }
     std::shared_ptr<SdlWindow> w(new SdlWindow());
     const int width = std::clamp(o.width, 1, 16384), height = std::clamp(o.height, 1, 16384);
-    w->m_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (!w->m_window) {
-        platform::Log::writef("SdlBackend: cannot open a {}x{} window: {}", width, height, SDL_GetError());
-        return nullptr;
-    }
+    // Shown once its renderer is settled: trying one may take a new window.
+    auto create = [&] {
+        w->m_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        if (!w->m_window) platform::Log::writef("SdlBackend: cannot open a {}x{} window: {}", width, height, SDL_GetError());
+        return w->m_window != nullptr;
+    };
+    if (!create()) return nullptr;
     const Uint32 target = SDL_RENDERER_TARGETTEXTURE;
-    if (!o.softwareRenderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_ACCELERATED | target);
+    std::string why;
+    bool software = o.renderer == RendererChoice::Software;
+    // Without a GPU the accelerated renderer is OpenGL drawn by the CPU, which is not worth
+    // loading to find that out.
+    if (o.renderer == RendererChoice::Chosen && !anyPath(o.gpuDevicePaths)) {
+        software = true;
+        why = "no GPU device";
+    }
+    if (!software) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_ACCELERATED | target);
+    if (w->m_renderer && o.renderer == RendererChoice::Chosen) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(w->m_renderer, &info);
+        const RendererFacts facts{true, (info.flags & SDL_RENDERER_ACCELERATED) != 0, glRendererString()};
+        if (softwareRasterizer(facts)) {
+            why = facts.glRenderer.empty() ? std::string("not accelerated") : "OpenGL is " + facts.glRenderer;
+            SDL_DestroyRenderer(w->m_renderer);
+            w->m_renderer = nullptr;
+            // The OpenGL renderer made the window an OpenGL one: the software renderer gets a plain one.
+            SDL_DestroyWindow(w->m_window);
+            w->m_window = nullptr;
+            if (!create()) return nullptr;
+        }
+    }
     if (!w->m_renderer) {
         // The software renderer draws into the window's own surface, which X then shows as it
         // is; SDL would otherwise upload it each frame through an OpenGL texture, on a machine
@@ -196,12 +272,15 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->m_renderer, &info);
-    platform::Log::writef("SdlBackend: {}x{} window, renderer {}", width, height, info.name ? info.name : "?");
+    w->m_rendererName = info.name ? info.name : "?";
+    platform::Log::writef("SdlBackend: {}x{} window, renderer {}{}", width, height, w->m_rendererName,
+                          why.empty() ? std::string() : " (" + why + ")");
     w->m_draw = std::make_unique<SdlRenderer>(w->m_renderer);
     w->m_id = SDL_GetWindowID(w->m_window);
     const char* skip = std::getenv("VELMORA_SKIP_UNSEEN_FRAMES");
     w->m_skipUnseen = o.skipUnseenFrames || (skip && *skip && std::string_view(skip) != "0");
     SDL_SetWindowMinimumSize(w->m_window, 64, 64);
+    SDL_ShowWindow(w->m_window);
     SDL_StopTextInput();  // only while an edit box is focused
     return w;
 }
@@ -478,8 +557,9 @@ void SdlBackend::drawLabel(const DrawItem& item) {
         if (line.text.empty()) continue;
         Font::runs(label.fontFile(), label.drawnFontSize(), line.text, m_runs);
         for (const Font::Run& piece : m_runs) {
-            if (!piece.font) continue;
-            const SdlRenderer::Image run = r.text(piece.font, line.text.substr(piece.begin, piece.length));
+            TTF_Font* font = Font::nativeFont(piece);
+            if (!font) continue;
+            const SdlRenderer::Image run = r.text(font, line.text.substr(piece.begin, piece.length));
             if (!run.texture) continue;
             // Every face on the first one's baseline; the line's top is that face's top.
             const float x0 = line.offset.x + piece.x, y1 = line.offset.y + lh + piece.rise;
@@ -558,6 +638,15 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
         const Color3B ink = tint(st.ink);
         glyphCaption(r, item.world, item.opacity, st.caption, box, sdlColor(ink, 255));
         m_captions[node] = st.caption;
+        return;
+    }
+    if (st.look == PlaceholderLook::Dot) {
+        // The dot at the badge's size: a circle as wide as the box's shorter side, in its middle.
+        const float radius = std::min(size.width, size.height) / 2, onScreen = 2 * radius * sy;
+        const Vec2 centre{size.width / 2, size.height / 2};
+        disc(r, item.world, centre, radius, onScreen, sdlColor(tint(st.border), item.opacity));
+        disc(r, item.world, centre, std::max(0.0f, radius - std::min(1.5f / k, radius / 4)), onScreen,
+             sdlColor(tint(st.fill), item.opacity));
         return;
     }
     if (st.look == PlaceholderLook::Background) {

@@ -12,9 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
-#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,10 +25,32 @@ namespace engine {
 
 class Sprite;
 
+// Which SDL renderer draws the window. `Chosen`: the accelerated one where it really is a GPU,
+// else SDL's software renderer (see chooseRenderer).
+enum class RendererChoice { Chosen, Software, Accelerated };
+
+// "software", "accelerated" or "auto" (Chosen), as the command line and VELMORA_RENDERER say it;
+// nothing for any other text.
+std::optional<RendererChoice> parseRendererChoice(std::string_view text);
+
+// What the chosen renderer comes to on this machine, from what is seen of it: no GPU device means
+// no accelerated renderer worth trying; an OpenGL renderer that is a software rasterizer
+// (llvmpipe, softpipe, swrast) draws slower than SDL's own software renderer.
+struct RendererFacts {
+    bool gpuDevice = true;        // the machine shows a GPU device node
+    bool accelerated = true;      // the renderer SDL opened says it is accelerated
+    std::string glRenderer;       // OpenGL's renderer string of that renderer ("" when not OpenGL)
+};
+// True when the window should draw with SDL's software renderer after the accelerated one was
+// opened with these facts (or, with !gpuDevice, before it is tried at all).
+bool softwareRasterizer(const RendererFacts& facts);
+
 struct WindowOptions {
     int width = 1136, height = 640;  // pixels
-    // SDL's software renderer: the same pixels on every machine (tests).
-    bool softwareRenderer = false;
+    // Software: the same pixels on every machine (tests).
+    RendererChoice renderer = RendererChoice::Chosen;
+    // Where GPU device nodes are looked for; tests point it elsewhere.
+    std::vector<std::string> gpuDevicePaths = {"/dev/dri", "/dev/nvidia0"};
     // Puts on the screen only the frames someone looks at: those saved, those whose pixels are
     // watched, and those in which the window's input arrives. Every other frame is still walked
     // (its drawn rectangles, text runs and images are made as usual) but not blitted nor shown.
@@ -52,6 +76,8 @@ public:
     // Window coordinates (what mouse events carry) to pixels.
     Vec2 toPixels(int x, int y) const;
     bool skipsUnseenFrames() const { return m_skipUnseen; }
+    // SDL's name of the renderer that draws the window ("software", "opengl", ...).
+    const std::string& rendererName() const { return m_rendererName; }
     void setSkipUnseenFrames(bool on) { m_skipUnseen = on; }
 
 private:
@@ -62,6 +88,7 @@ private:
     std::unique_ptr<SdlRenderer> m_draw;
     uint32_t m_id = 0;
     bool m_skipUnseen = false;
+    std::string m_rendererName;
 };
 
 class SdlBackend final : public Backend {

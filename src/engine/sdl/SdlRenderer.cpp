@@ -228,6 +228,9 @@ bool SdlRenderer::fillSquare(BlendFunc blend, const Vec2 p[4], const SDL_Color c
     if (!same(colors[0], colors[1]) || !same(colors[2], colors[3])) return false;
     SDL_BlendMode mode;
     if (!sdlMode(blend, mode)) return false;
+    // An opaque fill blended over what lies beneath is that fill: written as it is, it costs a
+    // copy per pixel instead of a blend.
+    if (mode == SDL_BLENDMODE_BLEND && colors[0].a == 255 && colors[2].a == 255) mode = SDL_BLENDMODE_NONE;
     flush();
     if (drawsNowhere()) return true;
     const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
