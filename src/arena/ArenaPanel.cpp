@@ -214,14 +214,10 @@ void ArenaPanel::refres(const DseArenaData& data) {
     instance()->writeBottom();
 }
 
-void ArenaPanel::makeList(float rowHeight) {
-    if (m_list) {
-        m_list->setItemHeight(rowHeight);
-        return;
-    }
-    if (!m_huadong) return;
+std::shared_ptr<List> ArenaPanel::makeRowList(engine::Node* holder, float rowHeight) {
+    if (!holder) return nullptr;
     List::Options o;
-    o.container = m_huadong;
+    o.container = holder;
     o.direction = List::DIRECTION_V;
     o.gap = GAP;
     o.item_width = ROW_WIDTH;
@@ -232,7 +228,15 @@ void ArenaPanel::makeList(float rowHeight) {
     o.create_item_func = [] { return std::shared_ptr<ListItem>(); };
     o.get_data_count = [] { return 0; };
     o.get_data = [](int, int) { return std::vector<std::any>{}; };
-    m_list = List::create(o);
+    return List::create(o);
+}
+
+void ArenaPanel::makeList(float rowHeight) {
+    if (m_list) {
+        m_list->setItemHeight(rowHeight);
+        return;
+    }
+    m_list = makeRowList(m_huadong, rowHeight);
 }
 
 void ArenaPanel::showPage(Page page) {

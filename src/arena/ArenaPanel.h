@@ -45,6 +45,9 @@ public:
     static ListItem* getGuidestep();
     // Seconds until the next daily reward at 22:00 on the server's clock.
     static long long rewardCountdown();
+    // An empty list of rows ROW_WIDTH wide in `holder`, four in view, its rows bound later; none
+    // without a holder. The duel's lists are the same.
+    static std::shared_ptr<List> makeRowList(engine::Node* holder, float rowHeight);
 
     Page page() const { return m_page; }
     List* list() const { return m_list.get(); }

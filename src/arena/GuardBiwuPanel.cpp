@@ -1,5 +1,6 @@
 #include "arena/GuardBiwuPanel.h"
 
+#include "arena/ArenaPanel.h"
 #include "arena/BiwuRequests.h"
 #include "arena/BiwuSystem.h"
 #include "arena/GuardBiwuDHPanel.h"
@@ -457,23 +458,6 @@ void GuardBiwuPanel::closePanel() {
 
 // --- lists ---------------------------------------------------------------------------------------
 
-std::shared_ptr<List> GuardBiwuPanel::makeList(engine::Node* holder, float rowHeight) {
-    if (!holder) return nullptr;
-    List::Options o;
-    o.container = holder;
-    o.direction = List::DIRECTION_V;
-    o.gap = GAP;
-    o.item_width = ROW_WIDTH;
-    o.item_height = rowHeight;
-    o.max_display = 4;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] { return std::shared_ptr<ListItem>(); };
-    o.get_data_count = [] { return 0; };
-    o.get_data = [](int, int) { return std::vector<std::any>{}; };
-    return List::create(o);
-}
-
 namespace {
 // Binds a list to rows counted by `count`, each cell a row layout drawn by `draw` with its index.
 void bindRows(List& list, const char* layout, float height, std::function<int()> count,
@@ -511,7 +495,7 @@ void GuardBiwuPanel::initCDPanel() {
     setText(page, "comment", lang("panel_guard_biwu_comment_11"));
     show(at(page, "list"), !none);
     if (!none) {
-        if (!p->m_foeList) p->m_foeList = p->makeList(at(page, "list"), FOE_HEIGHT);
+        if (!p->m_foeList) p->m_foeList = ArenaPanel::makeRowList(at(page, "list"), FOE_HEIGHT);
         if (p->m_foeList)
             bindRows(
                 *p->m_foeList, FOE_ROW, FOE_HEIGHT, [] { return instance() ? static_cast<int>(instance()->m_foes.size()) : 0; },
@@ -585,7 +569,7 @@ void GuardBiwuPanel::initPHPanel() {
             BiwuSystem::setRYDTPanleType(grade);
             SocketSender::getChallengeChampion(grade);
         });
-        if (!p->m_rankList) p->m_rankList = p->makeList(at(page, "list"), RANK_HEIGHT);
+        if (!p->m_rankList) p->m_rankList = ArenaPanel::makeRowList(at(page, "list"), RANK_HEIGHT);
         if (p->m_rankList)
             bindRows(*p->m_rankList, RANK_ROW, RANK_HEIGHT, [] { return instance() ? static_cast<int>(instance()->m_ranks.size()) : 0; },
                  [](engine::Node* row, int i) {
@@ -659,7 +643,7 @@ void GuardBiwuPanel::ShowRongYaoDT() {
         setText(page, "comment_2", lang("panel_guard_biwu_comment_49"));
         setText(page, "comment_2_2", std::to_string(longestRun(own)));
     }
-    if (!p->m_hallList) p->m_hallList = p->makeList(at(page, "list"), RANK_HEIGHT);
+    if (!p->m_hallList) p->m_hallList = ArenaPanel::makeRowList(at(page, "list"), RANK_HEIGHT);
     if (p->m_hallList)
         bindRows(*p->m_hallList, HALL_ROW, RANK_HEIGHT, [] { return instance() ? static_cast<int>(instance()->m_hall.size()) : 0; },
              [](engine::Node* row, int i) {

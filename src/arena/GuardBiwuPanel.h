@@ -30,7 +30,6 @@ public:
     static constexpr float ROW_WIDTH = 905;
     static constexpr float FOE_HEIGHT = 130;
     static constexpr float RANK_HEIGHT = 90;
-    static constexpr float GAP = 5;
 
     static void load();
     // Page 1 opens on the rank page, anything else on the challenge page; nothing while open.
@@ -81,7 +80,6 @@ private:
     void stepHall(int delta);
     void placeLink(engine::Node* page, const std::string& name, const std::string& text, const std::string& underline,
                    engine::Vec2 at, std::function<void()> onTap);
-    std::shared_ptr<List> makeList(engine::Node* holder, float rowHeight);
     void fillFoe(engine::Node* row, int index);
     void fillRank(engine::Node* row, int index);
     void fillHall(engine::Node* row, int index);
