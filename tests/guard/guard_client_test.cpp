@@ -2,7 +2,7 @@
 // fought and moved on from the won screen, resets and purchases with their refusals, sweeps with
 // their countdown, the pirates and the transport line, and the new-day request at midnight.
 
-#include "guard/hub_client.h"
+#include "game/hub_client.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "battle/BattleSystem.h"
@@ -31,7 +31,7 @@ namespace {
 
 using Card = ActiveGamePanel::Card;
 
-class GuardClientTest : public guardtest::HubClientTest {
+class GuardClientTest : public clienttest::HubClientTest {
 protected:
     void openHub() {
         tap(hud("bottomRight", "btn_ship/btn"));
@@ -40,7 +40,7 @@ protected:
     }
     void openOilField() {
         ASSERT_NO_FATAL_FAILURE(openHub());
-        ASSERT_NO_FATAL_FAILURE(tapCard(Card::Defence));
+        ASSERT_NO_FATAL_FAILURE(tapHubCard(Card::Defence));
         ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !busy(); })) << "the oil field";
         play(20);
     }
@@ -306,7 +306,7 @@ class PirateClientTest : public GuardClientTest {
 protected:
     void openKind(Card c) {
         ASSERT_NO_FATAL_FAILURE(openHub());
-        ASSERT_NO_FATAL_FAILURE(tapCard(c));
+        ASSERT_NO_FATAL_FAILURE(tapHubCard(c));
         ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr; })) << "the pirate screen";
         play(20);
     }
@@ -359,7 +359,7 @@ TEST_F(PirateClientTest, EachKindFightsItsSlotsAndComesBackAfterTheBattle) {
     // The transport line over the same hub: its own title, names and slots.
     tap(toolkit::findWidget<engine::Button>(GuardPiratePanel::instance()->layout(), "topRight"));
     EXPECT_EQ(GuardPiratePanel::instance(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(tapCard(Card::TransportLine));
+    ASSERT_NO_FATAL_FAILURE(tapHubCard(Card::TransportLine));
     ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr; })) << "the transport line";
     play(20);
     EXPECT_EQ(title(), lang("panel_pirate_text_title_2"));

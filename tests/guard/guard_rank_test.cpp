@@ -3,7 +3,7 @@
 // place, the week tab fed by the web service (its order, a refused and a broken answer), a list
 // without its record; and another player's fleet opened from the arena ranking and a guild row.
 
-#include "guard/hub_client.h"
+#include "game/hub_client.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
@@ -29,7 +29,7 @@ using Tab = GuardOilRankShowPanel::Tab;
 constexpr const char* kWeekAll = "/top/defendoilfield/week/all";
 constexpr const char* kWeekOwn = "/top/defendoilfield/week/personal";
 
-class GuardRankTest : public guardtest::HubClientTest {
+class GuardRankTest : public clienttest::HubClientTest {
 protected:
     void SetUp() override {
         HubClientTest::SetUp();
@@ -44,7 +44,7 @@ protected:
         tap(hud("bottomRight", "btn_ship/btn"));
         ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
         play(5);
-        ASSERT_NO_FATAL_FAILURE(tapCard(ActiveGamePanel::Card::Defence));
+        ASSERT_NO_FATAL_FAILURE(tapHubCard(ActiveGamePanel::Card::Defence));
         ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !busy(); })) << "the oil field";
         play(20);
     }

@@ -2,7 +2,7 @@
 // waiting screen and countdowns, questions and answers on the clock, a short list and a missing
 // question, the result with its reward; and the oil field's two reward previews.
 
-#include "guard/hub_client.h"
+#include "game/hub_client.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "guard/GuardOilFieldPanel.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using guardtest::HubClientTest;
+using clienttest::HubClientTest;
 using Card = ActiveGamePanel::Card;
 using Config_LocaleText::lang;
 
@@ -50,7 +50,7 @@ protected:
         play(5);
     }
     void tapCard(Card c) {
-        ASSERT_NO_FATAL_FAILURE(HubClientTest::tapCard(c));
+        ASSERT_NO_FATAL_FAILURE(tapHubCard(c));
         play(2);
     }
     // The round from the hub's card, running at the question of the clock.

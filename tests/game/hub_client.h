@@ -1,17 +1,17 @@
 #pragma once
-// The guard tests reach their screens from a card of the challenge hub, tapped where it is drawn.
+// Tests that reach their screens from a card of the challenge hub tap it where it is drawn.
 
 #include "game/client_env.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "toolkit/BasePanel.h"
 
-namespace guardtest {
+namespace clienttest {
 
 class HubClientTest : public clienttest::ClientTest {
 protected:
     // A card of the hub's row, dragged into view first when it lies beyond the screen's right half.
-    void tapCard(ActiveGamePanel::Card c) {
+    void tapHubCard(ActiveGamePanel::Card c) {
         ActiveGamePanel* hub = ActiveGamePanel::instance();
         ASSERT_NE(hub, nullptr);
         engine::Node* back = toolkit::findWidget(hub->cardNode(c), "liteBack");
@@ -30,4 +30,4 @@ protected:
     }
 };
 
-}  // namespace guardtest
+}  // namespace clienttest
