@@ -14,11 +14,12 @@
 class BattleOverDefeatPanel : public BasePanel {
 public:
     enum class Kind { Campaign, Arena, Plunder };
+    static constexpr const char* CAMPAIGN_LAYOUT = "panel_game_over_lost";
+    static constexpr const char* ARENA_LAYOUT = "panel_game_over_lost_pvp";
+    static constexpr const char* PLUNDER_LAYOUT = "panel_game_over_lost_qiangduo";
     // The layout and the result table's name of each kind's screen.
     static constexpr const char* layoutOf(Kind kind) {
-        return kind == Kind::Arena     ? "panel_game_over_lost_pvp"
-               : kind == Kind::Plunder ? "panel_game_over_lost_qiangduo"
-                                       : "panel_game_over_lost";
+        return kind == Kind::Arena ? ARENA_LAYOUT : kind == Kind::Plunder ? PLUNDER_LAYOUT : CAMPAIGN_LAYOUT;
     }
     static constexpr std::string_view nameOf(Kind kind) {
         return kind == Kind::Arena     ? "BattleOverPvpLostPanel"

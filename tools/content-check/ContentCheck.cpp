@@ -525,7 +525,8 @@ Report check(const std::string& rootText) {
             const Use& u = list[i];
             if (!u.number && u.text.ends_with(".txt") &&
                 ((u.call == "registerTable" && u.arg == 0) || (u.call == "processData" && u.arg == 1) ||
-                 (u.call == "loadTable" && u.arg == 1) || (u.prev1 == "=" && u.prev2 == "FILE_NAME"))) {
+                 (u.call == "loadTable" && u.arg == 1) || (u.prev1 == "=" && u.prev2 == "FILE_NAME") ||
+                 (u.prev1 == "," && u.next == ">"))) {  // ListedTable<Row, "file.txt">
                 ++r.tables;
                 const std::string stem = u.text.substr(0, u.text.size() - 4);
                 const bool found = fs::exists(res / "config" / u.text) || fs::exists(res / "localize" / u.text);
