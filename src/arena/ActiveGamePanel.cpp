@@ -38,6 +38,8 @@
 #include <memory>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toast;
+using GlobalSystem::toastKey;
 using namespace ShipViews;
 using Card = ActiveGamePanel::Card;
 
@@ -112,10 +114,9 @@ bool inQuestionWindow(long long remaining) { return remaining > 0 && remaining <
 
 int slotGate(int slot) { return PlayGameStageDataLib::levelGate(slot).value_or(0); }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 void unlock() { SceneSystem::setAllTouchEnable(true); }
 void gateToast(int level) {
-    toast(lang("ui_main_function_scientific", level));
+    toastKey("ui_main_function_scientific", level);
     unlock();
 }
 void ensureOpen() {
@@ -147,11 +148,8 @@ std::shared_ptr<engine::Sprite> picture(const char* name, bool open) {
 
 }  // namespace
 
-ActiveGamePanel* ActiveGamePanel::s_open = nullptr;
-
-
 void ActiveGamePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     // Every player record: the plunder stamina and the defences left may have changed.
     BasicWatcher::setUserDataStep("ActiveGamePanel.fun_NewAdd_update", [](google::protobuf::Message&) { fun_NewAdd_update(); });
@@ -159,14 +157,10 @@ void ActiveGamePanel::load() {
                                   [](google::protobuf::Message&) { createLite_Defence_update(); });
 }
 
-void ActiveGamePanel::open() {
-    if (s_open) return;
-    new ActiveGamePanel();
-}
+void ActiveGamePanel::open() { openOne(); }
 
 ActiveGamePanel::ActiveGamePanel()
-    : BasePanel(LAYOUT, 0, {"stage/stage", "panel_guard_pirate/panel_guard_pirate"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"stage/stage", "panel_guard_pirate/panel_guard_pirate"}) {
     initPanel();
     // The delayed advance is the hub's own: a screen opened over it meanwhile (the plunder screen
     // reopened at once after a raid) has already taken its step.
@@ -245,7 +239,7 @@ void ActiveGamePanel::initPanel() {
     row->setPosition(0, row->position().y);
     utils::SliderOwner owner;
     owner.onTap = [](float x, float y) {
-        if (s_open) onTap(x, y);
+        if (instance()) onTap(x, y);
     };
     utils::registerContentSlider(row->shared_from_this(), 30, 1, owner);
 }
@@ -393,24 +387,27 @@ engine::Node* ActiveGamePanel::cardNode(Card card) const {
 }
 
 void ActiveGamePanel::fun_NewAdd_update() {
-    if (!s_open || !s_open->m_plunder) return;
+    ActiveGamePanel* p = instance();
+    if (!p || !p->m_plunder) return;
     const int level = PlayerOptData::getLevel();
-    s_open->statusLine(s_open->m_plunder,
-                       {{lang("panel_active_game_lueduo_1"), INT32_MIN}, {"", PlayerOptData::getElectric()}, {lang("panel_active_game_lueduo_1_2"), INT32_MIN}},
-                       level < PLUNDER_LEVEL, lang("ui_main_function_scientific", PLUNDER_LEVEL));
+    p->statusLine(p->m_plunder,
+                  {{lang("panel_active_game_lueduo_1"), INT32_MIN}, {"", PlayerOptData::getElectric()}, {lang("panel_active_game_lueduo_1_2"), INT32_MIN}},
+                  level < PLUNDER_LEVEL, lang("ui_main_function_scientific", PLUNDER_LEVEL));
 }
 
 void ActiveGamePanel::createLite_Defence_update() {
-    if (!s_open || !s_open->m_defence) return;
+    ActiveGamePanel* p = instance();
+    if (!p || !p->m_defence) return;
     const int n = PlayerOptData::getGuardcount();
-    s_open->statusLine(s_open->m_defence,
-                       {{lang("panel_active_game_defence_desc_3"), INT32_MIN}, {"", n}, {lang("panel_active_game_defence_desc_2_3"), INT32_MIN}},
-                       PlayerOptData::getLevel() < DEFENCE_LEVEL, lang("ui_main_function_scientific", DEFENCE_LEVEL));
+    p->statusLine(p->m_defence,
+                  {{lang("panel_active_game_defence_desc_3"), INT32_MIN}, {"", n}, {lang("panel_active_game_defence_desc_2_3"), INT32_MIN}},
+                  PlayerOptData::getLevel() < DEFENCE_LEVEL, lang("ui_main_function_scientific", DEFENCE_LEVEL));
 }
 
 void ActiveGamePanel::ShowCountDown(long long remaining) {
-    if (!s_open || !s_open->m_question) return;
-    engine::Node* holder = at(s_open->m_question, "imageContainer");
+    ActiveGamePanel* p = instance();
+    if (!p || !p->m_question) return;
+    engine::Node* holder = at(p->m_question, "imageContainer");
     const bool window = inQuestionWindow(remaining);
     // The pictures are the hub's own nodes, not widgets of the card's layout.
     if (holder) {
@@ -422,7 +419,7 @@ void ActiveGamePanel::ShowCountDown(long long remaining) {
         const long long left = remaining - 600;
         text = lang("panel_question_txt_show_time") + GlobalSystem::formatDate(left, 1);
     }
-    setText(s_open->m_question, "question_countDown", text);
+    setText(p->m_question, "question_countDown", text);
     if (window) {
         CanUseSystem::setGuardQuestionUseFlag(true);
         BaseUI::ShowQuestionCanUse();
@@ -430,12 +427,12 @@ void ActiveGamePanel::ShowCountDown(long long remaining) {
 }
 
 void ActiveGamePanel::Wind_Words(int code) {
-    if (code == QUESTION_FLAG) toast(lang("panel_active_game_txt_comment_1"));
+    if (code == QUESTION_FLAG) toastKey("panel_active_game_txt_comment_1");
 }
 
 void ActiveGamePanel::onTap(float x, float y) {
-    if (!s_open) return;
-    for (const auto& [card, node] : s_open->m_tap) {
+    if (!instance()) return;
+    for (const auto& [card, node] : instance()->m_tap) {
         if (!node) continue;
         // The card as drawn: its background. The box of all it holds reaches past it (a text
         // block's frame stands half its width to the right) over the next card.
@@ -540,12 +537,15 @@ void ActiveGamePanel::runEntry(std::string_view entry) {
 }
 
 // The arena's card wherever the open challenges put it: the tutorial's hub step points at it.
-engine::Node* ActiveGamePanel::getGuidestep() { return s_open ? s_open->cardNode(Card::Arena) : nullptr; }
+engine::Node* ActiveGamePanel::getGuidestep() {
+    const ActiveGamePanel* p = instance();
+    return p ? p->cardNode(Card::Arena) : nullptr;
+}
 engine::Node* ActiveGamePanel::getGuidestep_3() { return st().guide3.lock().get(); }
 engine::Node* ActiveGamePanel::getGuidestep_2() { return st().guide4.lock().get(); }
 
 void ActiveGamePanel::closePanelOnClick() {
-    if (!s_open) return;
+    if (!instance()) return;
     const State& s = st();
     int sum = 0;
     for (Card c : {Card::Defence, Card::Pirate, Card::TransportLine, Card::Question, Card::CampBattle, Card::GlobalCampBattle}) {
@@ -554,13 +554,12 @@ void ActiveGamePanel::closePanelOnClick() {
     }
     CanUseSystem::setGuardUseFlag(sum != 0);
     BaseUI::ShowGuardCanUse();
-    s_open->closePanel();
+    close();
 }
 
 void ActiveGamePanel::closePanel() {
     if (!isOpen()) return;
     m_question = m_plunder = m_defence = nullptr;
     m_tap.clear();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

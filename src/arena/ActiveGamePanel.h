@@ -5,14 +5,14 @@
 // the challenge's screen, or the request whose reply opens it. Closing the hub by its button sets
 // the HUD's challenge badge from the attempts left.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class ActiveGamePanel : public BasePanel {
+class ActiveGamePanel : public SinglePanel<ActiveGamePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_stageselect_normal";
     static constexpr const char* CARD = "panel_active_game_lite";
@@ -34,7 +34,6 @@ public:
     };
     static void load();
     static void open();  // `new`: builds the hub; nothing while one is open
-    static ActiveGamePanel* instance() { return s_open; }
     static void closePanelOnClick();
 
     static void fun_Pirate();
@@ -68,6 +67,7 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     ActiveGamePanel();
     void initPanel();
     void checkSortForItem();
@@ -75,7 +75,6 @@ private:
     void statusLine(engine::Node* node, const std::vector<std::pair<std::string, int>>& pieces, bool locked,
                     const std::string& lockedText);
 
-    static ActiveGamePanel* s_open;
     std::vector<Card> m_order;
     std::vector<std::pair<Card, engine::Node*>> m_tap;
     engine::Node* m_question = nullptr;

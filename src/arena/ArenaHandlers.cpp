@@ -9,16 +9,12 @@
 #include "frame/EventManager.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "platform/Log.h"
 
 #include "arena.pb.h"
 
 namespace {
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 void onEnterArena(google::protobuf::Message& m) {
     const auto* msg = as<DseEnterArena>(m);

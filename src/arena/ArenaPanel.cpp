@@ -118,10 +118,8 @@ void fillCommon(engine::Node* root, const RankPlayer& p) {
 
 }  // namespace
 
-ArenaPanel* ArenaPanel::s_open = nullptr;
-
 void ArenaPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     MainSystem::setTickRow("ArenaPanel.refresItem", refresItem);
 }
@@ -141,17 +139,13 @@ long long ArenaPanel::rewardCountdown() {
 }
 
 void ArenaPanel::open() {
-    if (s_open) {
-        s_open->showPage(Page::Fight);
-        return;
-    }
-    new ArenaPanel();
+    if (ArenaPanel* p = instance()) return p->showPage(Page::Fight);
+    openOne();
 }
 
 ArenaPanel::ArenaPanel()
-    : BasePanel(LAYOUT, 0, {"panel_guard_pirate/panel_guard_pirate", "bag_item/bag_item",
-                            "alert_retired_confirm/alert_retired_confirm"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_guard_pirate/panel_guard_pirate", "bag_item/bag_item",
+                              "alert_retired_confirm/alert_retired_confirm"}) {
     setShadowClose(false);
     if (engine::Node* root = layout())
         root->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create(guard([] {
@@ -215,19 +209,15 @@ void ArenaPanel::writeBottom() {
 }
 
 void ArenaPanel::refres(const DseArenaData& data) {
-    if (!s_open) return;
+    if (!instance()) return;
     st().ownRank = data.rank();
-    s_open->writeBottom();
+    instance()->writeBottom();
 }
 
-void ArenaPanel::makeList(float rowHeight) {
-    if (m_list) {
-        m_list->setItemHeight(rowHeight);
-        return;
-    }
-    if (!m_huadong) return;
+std::shared_ptr<List> ArenaPanel::makeRowList(engine::Node* holder, float rowHeight) {
+    if (!holder) return nullptr;
     List::Options o;
-    o.container = m_huadong;
+    o.container = holder;
     o.direction = List::DIRECTION_V;
     o.gap = GAP;
     o.item_width = ROW_WIDTH;
@@ -238,7 +228,15 @@ void ArenaPanel::makeList(float rowHeight) {
     o.create_item_func = [] { return std::shared_ptr<ListItem>(); };
     o.get_data_count = [] { return 0; };
     o.get_data = [](int, int) { return std::vector<std::any>{}; };
-    m_list = List::create(o);
+    return List::create(o);
+}
+
+void ArenaPanel::makeList(float rowHeight) {
+    if (m_list) {
+        m_list->setItemHeight(rowHeight);
+        return;
+    }
+    m_list = makeRowList(m_huadong, rowHeight);
 }
 
 void ArenaPanel::showPage(Page page) {
@@ -249,13 +247,13 @@ void ArenaPanel::showPage(Page page) {
     if (!m_list) return;
     if (exchange) buildExchangeRows();
     m_list->setGetDataCountFunc([page] {
-        if (!s_open) return 0;
-        return page == Page::Exchange ? static_cast<int>(s_open->m_exchange.size()) : static_cast<int>(rowsOf(page).size());
+        if (!instance()) return 0;
+        return page == Page::Exchange ? static_cast<int>(instance()->m_exchange.size()) : static_cast<int>(rowsOf(page).size());
     });
     m_list->setGetDataFunc([page](int from, int to) {
         std::vector<std::any> out;
-        if (!s_open) return out;
-        const int n = page == Page::Exchange ? static_cast<int>(s_open->m_exchange.size()) : static_cast<int>(rowsOf(page).size());
+        if (!instance()) return out;
+        const int n = page == Page::Exchange ? static_cast<int>(instance()->m_exchange.size()) : static_cast<int>(rowsOf(page).size());
         for (int i = from; i <= to && i <= n; ++i) out.emplace_back(Rec{page, i});
         return out;
     });
@@ -265,26 +263,26 @@ void ArenaPanel::showPage(Page page) {
             ex ? EXCHANGE_ROW : ROW, engine::Size{ROW_WIDTH, ex ? EXCHANGE_HEIGHT : ROW_HEIGHT},
             [](LayoutLoader::Group& root, const std::any& rec, int) {
                 const auto* r = std::any_cast<Rec>(&rec);
-                if (!r || !s_open) return;
+                if (!r || !instance()) return;
                 if (r->page == Page::Exchange) fillExchangeCell(&root, r->index);
-                else s_open->fillRow(&root, r->page, r->index);
+                else instance()->fillRow(&root, r->page, r->index);
             });
         std::weak_ptr<LayoutCell> weak = cell;
         auto wire = [&](std::string_view group, std::string_view button, std::function<void(int)> fn) {
             if (auto* b = toolkit::findWidget<engine::Button>(at(cell->root(), group), button))
                 b->onClicked([weak, fn](engine::Button&) {
                     auto c = weak.lock();
-                    if (c && s_open) fn(c->getIndex());
+                    if (c && instance()) fn(c->getIndex());
                 });
         };
         if (ex) {
             wire("btn", "btn_red", [](int i) {
-                if (i >= 1 && i <= static_cast<int>(s_open->m_exchange.size()))
-                    SocketSender::ArenaExchange(Convert::intOr(s_open->m_exchange[static_cast<size_t>(i - 1)]->id));
+                if (i >= 1 && i <= static_cast<int>(instance()->m_exchange.size()))
+                    SocketSender::ArenaExchange(Convert::intOr(instance()->m_exchange[static_cast<size_t>(i - 1)]->id));
             });
         } else {
-            wire("btn_fight", "btn_red", [](int i) { s_open->challenge(i); });
-            wire("btn_look", "btn_blue", [page](int i) { s_open->viewLineup(i, page == Page::TopTen); });
+            wire("btn_fight", "btn_red", [](int i) { instance()->challenge(i); });
+            wire("btn_look", "btn_blue", [page](int i) { instance()->viewLineup(i, page == Page::TopTen); });
         }
         return std::static_pointer_cast<ListItem>(cell);
     });
@@ -350,10 +348,10 @@ void ArenaPanel::fillRow(engine::Node* root, Page page, int index) {
 }
 
 void ArenaPanel::onClickForFight() {
-    if (s_open) s_open->showPage(Page::Fight);
+    if (instance()) instance()->showPage(Page::Fight);
 }
 void ArenaPanel::onClickForTopTen() {
-    if (s_open) s_open->showPage(Page::TopTen);
+    if (instance()) instance()->showPage(Page::TopTen);
 }
 
 void ArenaPanel::challenge(int index) {
@@ -374,7 +372,7 @@ void ArenaPanel::viewLineup(int index, bool topTen) {
     if (!row) return;
     const RankPlayer& p = row->serverData;
     if (p.uid().size() <= 7) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_arena_txt_comment_5"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_arena_txt_comment_5");
         return;
     }
     MarineSystem::viewOtherPlayer(p.uid(), topTen ? std::optional<int>(p.level()) : std::nullopt);
@@ -389,7 +387,7 @@ ListItem* ArenaPanel::ownRow() const {
 }
 
 void ArenaPanel::refresItem() {
-    ArenaPanel* s = s_open;
+    ArenaPanel* s = instance();
     if (!s || s->m_page != Page::Fight || !s->m_list) return;
     // While the own row is scrolled out of the built range the countdown waits.
     ListItem* own = s->ownRow();
@@ -400,7 +398,7 @@ void ArenaPanel::refresItem() {
     setText(at(own->view().get(), "comment_panel", "comment_2"), GlobalSystem::formatDate(s->m_countdown));
 }
 
-ListItem* ArenaPanel::getGuidestep() { return s_open ? s_open->m_guideRow : nullptr; }
+ListItem* ArenaPanel::getGuidestep() { return instance() ? instance()->m_guideRow : nullptr; }
 
 void ArenaPanel::tutorialTick() {
     if (m_list && m_list->isGliding()) return;
@@ -436,8 +434,8 @@ int ArenaPanel::getCountById(int id) {
 }
 
 void ArenaPanel::fillExchangeCell(engine::Node* root, int index) {
-    if (!s_open || index < 1 || index > static_cast<int>(s_open->m_exchange.size())) return;
-    const ArenaExchangeRow& row = *s_open->m_exchange[static_cast<size_t>(index - 1)];
+    if (!instance() || index < 1 || index > static_cast<int>(instance()->m_exchange.size())) return;
+    const ArenaExchangeRow& row = *instance()->m_exchange[static_cast<size_t>(index - 1)];
     setText(root, "item_name", row.name);
     engine::Node* desc = at(root, "comment");
     engine::Node* price = at(root, "panel_1");
@@ -484,7 +482,7 @@ void ArenaPanel::fillExchangeCell(engine::Node* root, int index) {
 }
 
 void ArenaPanel::onClickForDH(bool refresh) {
-    ArenaPanel* s = s_open;
+    ArenaPanel* s = instance();
     if (!s) return;
     if (!refresh) {
         s->showPage(Page::Exchange);
@@ -507,14 +505,10 @@ void ArenaPanel::Wind_Words(int res) {
         case 7: key = "panel_arena_txt_show_wind_7"; break;
         default: return;
     }
-    GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+    GlobalSystem::toastKey(key);
 }
 
 // --- closing -------------------------------------------------------------------------------------
-
-void ArenaPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
 
 void ArenaPanel::closePanel() {
     if (!isOpen()) return;
@@ -527,8 +521,7 @@ void ArenaPanel::closePanel() {
     if (m_tutorialTimer)
         if (engine::Node* root = layout()) root->unschedule(m_tutorialTimer);
     m_tutorialTimer = 0;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }

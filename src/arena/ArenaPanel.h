@@ -4,7 +4,7 @@
 // the exchange of arena score for rewards, and the top ten. It shows what ArenaSystem holds and
 // never asks for it; a challenge starts an arena battle that the battle controller replays.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,7 @@ class List;
 class ListItem;
 struct ArenaExchangeRow;
 
-class ArenaPanel : public BasePanel {
+class ArenaPanel : public SinglePanel<ArenaPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_arena";
     static constexpr const char* ROW = "panel_arena_lite";
@@ -30,8 +30,8 @@ public:
     static void load();
     // Opens the screen; with one open, rebuilds its fight list and scrolls to the own row.
     static void open();
-    static ArenaPanel* GetPanel() { return s_open; }
-    static void closePanelOnClick();
+    static ArenaPanel* GetPanel() { return instance(); }
+    static void closePanelOnClick() { close(); }
     static void setDHPanelFlag(bool flag);
     static void setIndex(int position);
     static int index();
@@ -45,6 +45,9 @@ public:
     static ListItem* getGuidestep();
     // Seconds until the next daily reward at 22:00 on the server's clock.
     static long long rewardCountdown();
+    // An empty list of rows ROW_WIDTH wide in `holder`, four in view, its rows bound later; none
+    // without a holder. The duel's lists are the same.
+    static std::shared_ptr<List> makeRowList(engine::Node* holder, float rowHeight);
 
     Page page() const { return m_page; }
     List* list() const { return m_list.get(); }
@@ -53,6 +56,7 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     ArenaPanel();
     void selectTab(int tab);
     void writeBottom();
@@ -67,7 +71,6 @@ private:
     void tutorialTick();
     ListItem* ownRow() const;
 
-    static ArenaPanel* s_open;
     Page m_page = Page::Fight;
     std::shared_ptr<List> m_list;
     engine::Node* m_huadong = nullptr;

@@ -21,14 +21,9 @@ namespace ArenaSystem {
 
 namespace {
 
+// The fight as the result screen reads it, and the target's uid for a quick fight.
 struct FightContext {
-    std::string name;
-    long long power = 0;
-    int camp = 0;
-    int targetRank = 0;
-    int ownRank = 0;
-    int targetScore = 0;
-    int ownScore = 0;
+    BattleOver::ArenaValue value;
     std::string uid;
 };
 
@@ -155,19 +150,19 @@ void onArenaList(const DseArenaList& msg) {
 
 void setArena_value(const std::string& name, long long power, int camp, int targetRank, int ownRank, int targetScore,
                     int ownScore, const std::string& uid) {
-    st().fight = FightContext{name, power, camp, targetRank, ownRank, targetScore, ownScore, uid};
+    st().fight = FightContext{{name, power, camp, targetRank, ownRank, targetScore, ownScore}, uid};
 }
 
 std::optional<BattleOver::ArenaValue> getArena_value() {
     const auto& f = st().fight;
     if (!f) return std::nullopt;
-    return BattleOver::ArenaValue{f->name, f->power, f->camp, f->targetRank, f->ownRank, f->targetScore, f->ownScore};
+    return f->value;
 }
 
 QuickFight getQuickFight_value() {
     const auto& f = st().fight;
     if (!f) return {};
-    return {f->uid, f->targetRank, f->ownRank};
+    return {f->uid, f->value.targetRank, f->value.selfRank};
 }
 
 void SetActiveGameData(const DseStageList& msg) {

@@ -54,34 +54,18 @@ PlayGameStageRow::PlayGameStageRow(const LibraryManager::Fields& f, const std::s
 }
 
 namespace ArenaExchangeDataLib {
-namespace {
-DataTable<ArenaExchangeRow>& table() {
-    static DataTable<ArenaExchangeRow> t;
-    return t;
-}
-}  // namespace
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("arenaExchangeData.txt", processData);
-}
-const std::map<std::string, ArenaExchangeRow>& getDataList() { return table().rows(); }
-const ArenaExchangeRow* getDataById(const std::string& id) { return table().find(id); }
+using Table = ListedTable<ArenaExchangeRow, "arenaExchangeData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const std::map<std::string, ArenaExchangeRow>& getDataList() { return Table::rows(); }
+const ArenaExchangeRow* getDataById(const std::string& id) { return Table::find(id); }
 }  // namespace ArenaExchangeDataLib
 
 namespace ArenaNPCDataLib {
-namespace {
-DataTable<ArenaNpcRow>& table() {
-    static DataTable<ArenaNpcRow> t;
-    return t;
-}
-}  // namespace
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("arenaNPCData.txt", processData);
-}
-const ArenaNpcRow* getDataById(int id) { return table().find(id); }
+using Table = ListedTable<ArenaNpcRow, "arenaNPCData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const ArenaNpcRow* getDataById(int id) { return Table::find(id); }
 const ArenaNpcRow* ofUid(const std::string& uid) {
     const auto n = Convert::asWhole(uid);
     if (!n || *n < INT32_MIN || *n > INT32_MAX) return nullptr;
@@ -90,18 +74,10 @@ const ArenaNpcRow* ofUid(const std::string& uid) {
 }  // namespace ArenaNPCDataLib
 
 namespace robNPCDataLib {
-namespace {
-DataTable<RobNpcRow>& table() {
-    static DataTable<RobNpcRow> t;
-    return t;
-}
-}  // namespace
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("robNPCData.txt", processData);
-}
-const RobNpcRow* getDataByid(int id) { return table().find(id); }
+using Table = ListedTable<RobNpcRow, "robNPCData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const RobNpcRow* getDataByid(int id) { return Table::find(id); }
 const RobNpcRow* ofUid(const std::string& uid) {
     const auto n = Convert::asWhole(uid);
     if (!n || *n < INT32_MIN || *n > INT32_MAX) return nullptr;
@@ -153,19 +129,11 @@ int honourFor(int rank) {
 }  // namespace ArenaScoreDataLib
 
 namespace PlayGameStageDataLib {
-namespace {
-DataTable<PlayGameStageRow>& table() {
-    static DataTable<PlayGameStageRow> t;
-    return t;
-}
-}  // namespace
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("playGameStageData.txt", processData);
-}
+using Table = ListedTable<PlayGameStageRow, "playGameStageData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 std::optional<std::string> getStageDataById(int slot) {
-    const PlayGameStageRow* row = table().find(slot);
+    const PlayGameStageRow* row = Table::find(slot);
     if (!row || row->stage.empty()) return std::nullopt;
     return row->stage.front();
 }

@@ -13,12 +13,16 @@
 #include "frame/Toasts.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivitySystem.h"
 
 #include <utility>
+
+// A composed result key that the locale table lacks shows as itself.
+using GlobalSystem::toastKey;
 
 namespace BiwuSystem {
 
@@ -39,16 +43,8 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-// A composed result key that the locale table lacks shows as itself.
-void toastKey(std::string_view key) { toast(Config_LocaleText::lang(key)); }
 
 std::vector<ChallengeChampionData> listOf(const ChallengeChampionList& l) { return {l.list().begin(), l.list().end()}; }
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 // The refusals a challenge and a revenge share; true when the code was one of them.
 bool refused(int result) {

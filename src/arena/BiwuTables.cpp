@@ -27,32 +27,16 @@ GlobalArenaWorshipRow::GlobalArenaWorshipRow(const LibraryManager::Fields& f, co
 }
 
 namespace GlobalArenaRewardDataLib {
-namespace {
-DataTable<GlobalArenaRewardRow>& table() {
-    static DataTable<GlobalArenaRewardRow> t;
-    return t;
-}
-}  // namespace
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("GlobalArenaReward.txt", processData);
-}
-const std::map<int, GlobalArenaRewardRow>& getListData() { return table().rows(); }
-const GlobalArenaRewardRow* getDataById(int id) { return table().find(id); }
+using Table = ListedTable<GlobalArenaRewardRow, "GlobalArenaReward.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const std::map<int, GlobalArenaRewardRow>& getListData() { return Table::rows(); }
+const GlobalArenaRewardRow* getDataById(int id) { return Table::find(id); }
 }  // namespace GlobalArenaRewardDataLib
 
 namespace GlobalArenaWorshipDataLib {
-namespace {
-DataTable<GlobalArenaWorshipRow>& table() {
-    static DataTable<GlobalArenaWorshipRow> t;
-    return t;
-}
-}  // namespace
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("GlobalArenaWorship.txt", processData);
-}
-const GlobalArenaWorshipRow* getDataById(int count) { return table().find(count); }
+using Table = ListedTable<GlobalArenaWorshipRow, "GlobalArenaWorship.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const GlobalArenaWorshipRow* getDataById(int count) { return Table::find(count); }
 }  // namespace GlobalArenaWorshipDataLib

@@ -25,17 +25,7 @@ int buyTimes() {
 }
 }  // namespace
 
-GuardBiwuBuyTimesPanel* GuardBiwuBuyTimesPanel::s_open = nullptr;
-
-void GuardBiwuBuyTimesPanel::load() { s_open = nullptr; }
-
-void GuardBiwuBuyTimesPanel::open() {
-    if (s_open) return;
-    new GuardBiwuBuyTimesPanel();
-}
-
-GuardBiwuBuyTimesPanel::GuardBiwuBuyTimesPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+GuardBiwuBuyTimesPanel::GuardBiwuBuyTimesPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     engine::Node* buy = need("btn_buy");
     engine::Node* cancel = need("btn_cancel");
     toolkit::setCaption(buy, lang("panel_oil_btn_buy"));
@@ -46,7 +36,7 @@ GuardBiwuBuyTimesPanel::GuardBiwuBuyTimesPanel() : BasePanel(LAYOUT, Config::PAN
 }
 
 void GuardBiwuBuyTimesPanel::refresh() {
-    if (s_open) s_open->draw();
+    if (GuardBiwuBuyTimesPanel* p = instance()) p->draw();
 }
 
 void GuardBiwuBuyTimesPanel::draw() {
@@ -67,17 +57,16 @@ void GuardBiwuBuyTimesPanel::draw() {
 
 void GuardBiwuBuyTimesPanel::onBuy() {
     if (PlayerOptData::getViplevel() == ViplDataLib::getMaxLevel() && buyTimes() == 0) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_oil_txt_windword_4"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_oil_txt_windword_4");
         return;
     }
     SocketSender::getChallengeBuy();
 }
 
 void GuardBiwuBuyTimesPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_introduce.reset();
         m_times.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

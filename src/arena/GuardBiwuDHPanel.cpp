@@ -25,9 +25,8 @@
 #include <string>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 using namespace ShipViews;
-
-GuardBiwuDHPanel* GuardBiwuDHPanel::s_open = nullptr;
 
 namespace {
 
@@ -35,8 +34,6 @@ constexpr float kCellWidth = 250;
 constexpr float kCellHeight = 400;
 constexpr float kGap = 5;
 constexpr int kVisible = 4;
-
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // What a goods cell shows of its goods.
 struct Shown {
@@ -123,8 +120,6 @@ void drawCell(LayoutLoader::Group& cell, const ShopRow& row) {
 
 }  // namespace
 
-void GuardBiwuDHPanel::load() { s_open = nullptr; }
-
 std::vector<const ShopRow*> GuardBiwuDHPanel::offered() {
     std::vector<const ShopRow*> out;
     for (const ShopRow* r : ShopDataLib::getShopDataByBiwuType())
@@ -133,15 +128,9 @@ std::vector<const ShopRow*> GuardBiwuDHPanel::offered() {
     return out;
 }
 
-void GuardBiwuDHPanel::open() {
-    if (s_open) return;
-    new GuardBiwuDHPanel();
-}
-
 GuardBiwuDHPanel::GuardBiwuDHPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
-                {"panel_decoration/dec_item_icon", "shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                  {"panel_decoration/dec_item_icon", "shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     BiwuViews::addLink(layout(), lang("panel_guard_biwu_comment_34"), lang("panel_guard_biwu_btn_name_11"), {330, 225},
                        guard([this] {
@@ -155,11 +144,11 @@ GuardBiwuDHPanel::GuardBiwuDHPanel()
 }
 
 void GuardBiwuDHPanel::refreshNumber() {
-    if (s_open) setText(s_open->need("count"), std::to_string(PlayerOptData::getPrestige()));
+    if (GuardBiwuDHPanel* p = instance()) setText(p->need("count"), std::to_string(PlayerOptData::getPrestige()));
 }
 
 void GuardBiwuDHPanel::refreshPanel(bool keepPosition) {
-    GuardBiwuDHPanel* p = s_open;
+    GuardBiwuDHPanel* p = instance();
     if (!p) return;
     p->m_goods = offered();
     if (p->m_list) {
@@ -194,41 +183,41 @@ void GuardBiwuDHPanel::refreshPanel(bool keepPosition) {
         if (auto* b = toolkit::findWidget<engine::Button>(at(cell->root(), "btn_vip_buy"), "btn"))
             b->onClicked([weak = std::weak_ptr<LayoutCell>(cell)](engine::Button&) {
                 auto c = weak.lock();
-                if (!c || !s_open) return;
+                GuardBiwuDHPanel* p = instance();
+                if (!c || !p) return;
                 const int i = c->getIndex();
-                if (i < 1 || i > static_cast<int>(s_open->m_goods.size())) return;
-                s_open->buy(*s_open->m_goods[static_cast<std::size_t>(i - 1)]);
+                if (i < 1 || i > static_cast<int>(p->m_goods.size())) return;
+                p->buy(*p->m_goods[static_cast<std::size_t>(i - 1)]);
             });
         return cell;
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_goods.size()) : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_goods.size()) : 0; };
     o.get_data = [](int from, int to) {
-        return s_open ? listPage(s_open->m_goods, from, to) : std::vector<std::any>{};
+        return instance() ? listPage(instance()->m_goods, from, to) : std::vector<std::any>{};
     };
     p->m_list = List::create(o);
 }
 
 void GuardBiwuDHPanel::buy(const ShopRow& row) {
-    if (PlayerOptData::getPrestige() < row.saleValue) return toast(lang("panel_guard_biwu_duihuan_show_text_1"));
+    if (PlayerOptData::getPrestige() < row.saleValue) return toastKey("panel_guard_biwu_duihuan_show_text_1");
     if (row.countLimit == ShopDataLib::LIMIT_ONE || row.countLimit == 1) return SocketSender::ShopItemBuyById(row.id, 1);
     ShopSystem::OpenShopTradePanel(row, false, true);
 }
 
 void GuardBiwuDHPanel::Wind_Words(std::optional<int> res, int) {
-    if (!res || *res == 6) return toast(lang("panel_guard_biwu_duihuan_show_text_1"));
+    if (!res || *res == 6) return toastKey("panel_guard_biwu_duihuan_show_text_1");
     if (*res == 0) {
         refreshPanel(true);
-        return toast(lang("panel_guard_biwu_duihuan_show_text_2"));
+        return toastKey("panel_guard_biwu_duihuan_show_text_2");
     }
-    if (*res >= 1 && *res <= 5) toast(lang("panel_shop_txt_windword_" + std::to_string(*res)));
+    if (*res >= 1 && *res <= 5) toastKey("panel_shop_txt_windword_" + std::to_string(*res));
 }
 
 void GuardBiwuDHPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     m_goods.clear();
     if (engine::Node* area = getChild("list")) area->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

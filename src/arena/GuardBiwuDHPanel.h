@@ -3,7 +3,7 @@
 // once-only and daily limits from the shop's purchase state. A purchase is the shop's request;
 // its reply comes back here through the shop's reply handlers.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -12,13 +12,13 @@
 class List;
 struct ShopRow;
 
-class GuardBiwuDHPanel : public BasePanel {
+class GuardBiwuDHPanel : public SinglePanel<GuardBiwuDHPanel> {
 public:
     static constexpr const char* LAYOUT = "guard_biwu_duihuan";
     static constexpr const char* CELL = "shop_goods";
 
     // Nothing while one is open.
-    static void open();
+    static void open() { openOne(); }
     // Rebuilds the goods; keepPosition keeps the scroll and redraws the cells in view. Nothing
     // while closed.
     static void refreshPanel(bool keepPosition = false);
@@ -26,8 +26,6 @@ public:
     static void refreshNumber();
     // The outcome of a purchase of a duel good, open or not.
     static void Wind_Words(std::optional<int> res, int shopId);
-    static GuardBiwuDHPanel* instance() { return s_open; }
-    static void load();
 
     void closePanel() override;
     List* list() const { return m_list.get(); }
@@ -37,10 +35,10 @@ public:
     static std::vector<const ShopRow*> offered();
 
 private:
+    friend SinglePanel;
     GuardBiwuDHPanel();
     void buy(const ShopRow& row);
 
-    static GuardBiwuDHPanel* s_open;
     std::shared_ptr<List> m_list;
     std::vector<const ShopRow*> m_goods;
 };

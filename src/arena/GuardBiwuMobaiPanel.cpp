@@ -16,8 +16,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-GuardBiwuMobaiPanel* GuardBiwuMobaiPanel::s_open = nullptr;
-
 namespace {
 // The two gears: their button group and the labels of what they give.
 struct GearWidgets {
@@ -31,8 +29,6 @@ constexpr GearWidgets kGears[] = {{"100Bt", "pointV2", "point2", "contributeV2",
                                   {"1000Bt", "pointV3", "point3", "contributeV3", "contribute3"}};
 }  // namespace
 
-void GuardBiwuMobaiPanel::load() { s_open = nullptr; }
-
 const char* GuardBiwuMobaiPanel::tierKey(int grade) {
     switch (grade) {
         case 1: return "panel_guard_biwu_comment_36";
@@ -42,15 +38,14 @@ const char* GuardBiwuMobaiPanel::tierKey(int grade) {
 }
 
 void GuardBiwuMobaiPanel::open() {
-    if (s_open) return;
+    if (instance()) return;
     const BiwuSystem::MainData* d = BiwuSystem::getBiwuMainData();
     if (!d || d->champion.list_size() == 0) return;
-    new GuardBiwuMobaiPanel();
+    openOne();
 }
 
 GuardBiwuMobaiPanel::GuardBiwuMobaiPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guildJoin/panel_guildJoin"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guildJoin/panel_guildJoin"}) {
     const BiwuSystem::MainData& d = *BiwuSystem::getBiwuMainData();
     const ChallengeChampionData& champion = d.champion.list(0);
     onClicked(need<engine::Button>("returnBt"), [this] { closePanel(); });
@@ -93,15 +88,14 @@ GuardBiwuMobaiPanel::GuardBiwuMobaiPanel()
 }
 
 void GuardBiwuMobaiPanel::refreshBtn() {
-    if (!s_open) return;
+    if (!instance()) return;
     const BiwuSystem::MainData* d = BiwuSystem::getBiwuMainData();
     const bool on = d && d->worship;
-    for (engine::Button* b : s_open->m_gear)
+    for (engine::Button* b : instance()->m_gear)
         if (b) b->setEnabled(on);
 }
 
 void GuardBiwuMobaiPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     for (auto*& b : m_gear) b = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

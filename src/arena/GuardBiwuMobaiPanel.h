@@ -3,13 +3,13 @@
 // tier, and the two worship gears with their price and what each gives. A worship is one request;
 // the reply says whether the player may worship again, which the gear buttons follow.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 namespace engine {
 class Button;
 }
 
-class GuardBiwuMobaiPanel : public BasePanel {
+class GuardBiwuMobaiPanel : public SinglePanel<GuardBiwuMobaiPanel> {
 public:
     static constexpr const char* LAYOUT = "guard_biwu_mobai";
     static constexpr int GEARS = 2;
@@ -18,8 +18,6 @@ public:
     static void open();
     // Both gear buttons follow the record's worship flag; nothing while closed.
     static void refreshBtn();
-    static GuardBiwuMobaiPanel* instance() { return s_open; }
-    static void load();
 
     void closePanel() override;
     engine::Button* gearButton(int gear) const { return gear >= 1 && gear <= GEARS ? m_gear[gear - 1] : nullptr; }
@@ -28,8 +26,8 @@ public:
     static const char* tierKey(int grade);
 
 private:
+    friend SinglePanel;
     GuardBiwuMobaiPanel();
 
-    static GuardBiwuMobaiPanel* s_open;
     engine::Button* m_gear[GEARS] = {};
 };

@@ -1,5 +1,6 @@
 #include "arena/GuardBiwuPanel.h"
 
+#include "arena/ArenaPanel.h"
 #include "arena/BiwuRequests.h"
 #include "arena/BiwuSystem.h"
 #include "arena/GuardBiwuDHPanel.h"
@@ -126,10 +127,8 @@ int longestRun(const std::vector<int>& own) {
 
 }  // namespace
 
-GuardBiwuPanel* GuardBiwuPanel::s_open = nullptr;
-
 void GuardBiwuPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     s_page = BW_PANEL;
     MainSystem::setTickRow("GuardBiwuPanel.refresBomontText", refresBomontText);
 }
@@ -137,8 +136,8 @@ void GuardBiwuPanel::load() {
 int GuardBiwuPanel::pageId() { return s_page; }
 
 void GuardBiwuPanel::open(int page) {
-    if (s_open) return;
-    auto* p = new GuardBiwuPanel();
+    GuardBiwuPanel* p = openOne();
+    if (!p) return;
     if (page == 1) {
         p->setTabs(PH_PANEL);
         initPHPanel();
@@ -149,8 +148,7 @@ void GuardBiwuPanel::open(int page) {
 }
 
 GuardBiwuPanel::GuardBiwuPanel()
-    : BasePanel(LAYOUT, 0, {"panel_arena/panel_arena", "main_world_rank/main_world_rank"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_arena/panel_arena", "main_world_rank/main_world_rank"}) {
     if (engine::Node* root = layout())
         root->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create(guard([] {
                                                      EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH);
@@ -252,18 +250,18 @@ void GuardBiwuPanel::showContainer(const char* name) {
 void GuardBiwuPanel::writeBottom(const std::string& text) { setText(at(getChild("bottom"), "comment_2"), text); }
 
 void GuardBiwuPanel::onBWbtnClicked() {
-    if (!s_open) return;
-    s_open->setTabs(BW_PANEL);
+    if (!instance()) return;
+    instance()->setTabs(BW_PANEL);
     SocketSender::getChallengeData();
 }
 void GuardBiwuPanel::onCDbtnClicked() {
-    if (!s_open) return;
-    s_open->setTabs(CD_PANEL);
+    if (!instance()) return;
+    instance()->setTabs(CD_PANEL);
     SocketSender::getChallengeEnemyData();
 }
 void GuardBiwuPanel::onPHbtnClicked() {
-    if (!s_open) return;
-    s_open->setTabs(PH_PANEL);
+    if (!instance()) return;
+    instance()->setTabs(PH_PANEL);
     SocketSender::getChallengeRank();
 }
 
@@ -275,7 +273,7 @@ bool GuardBiwuPanel::freeRefreshDue() {
 // --- challenge page ------------------------------------------------------------------------------
 
 void GuardBiwuPanel::initTZPanel() {
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p || !record()) return;
     const BiwuSystem::MainData& d = *record();
     p->setTabs(BW_PANEL);
@@ -391,8 +389,8 @@ void GuardBiwuPanel::initNoPeoplePanel() {
 }
 
 void GuardBiwuPanel::refresMainPanelText() {
-    if (!s_open) return;
-    engine::Node* main = s_open->getChild("panel_main");
+    if (!instance()) return;
+    engine::Node* main = instance()->getChild("panel_main");
     const BiwuSystem::MainData* d = record();
     setText(main, "comment_1", lang("panel_guard_biwu_comment_1", PlayerOptData::getElectric(), PlayerOptData::getElectricMax()));
     setText(main, "comment_2", lang("panel_guard_biwu_comment_2", d ? d->challengetime : 0, BiwuSystem::CHALLENGE_MAX));
@@ -401,15 +399,15 @@ void GuardBiwuPanel::refresMainPanelText() {
 }
 
 void GuardBiwuPanel::refreshChallengeTiems(int n) {
-    if (!s_open) return;
-    engine::Node* main = s_open->getChild("panel_main");
+    if (!instance()) return;
+    engine::Node* main = instance()->getChild("panel_main");
     setText(main, "comment_2", lang("panel_guard_biwu_comment_2", n, BiwuSystem::CHALLENGE_MAX));
     setText(main, "comment_1", lang("panel_guard_biwu_comment_1", PlayerOptData::getElectric(), PlayerOptData::getElectricMax()));
 }
 
 void GuardBiwuPanel::setSignBtnEnable(bool on) {
-    if (!s_open) return;
-    engine::Node* group = at(s_open->getChild("panel_main"), "btn_3");
+    if (!instance()) return;
+    engine::Node* group = at(instance()->getChild("panel_main"), "btn_3");
     enable(toolkit::findWidget(group, "btn"), on);
     const std::tm wall = GlobalSystem::serverWallTime(PlayerOptData::getOldServerTime(), PlayerOptData::getTimeZone());
     setText(at(group, "name"), lang("panel_guard_biwu_btn_name_8", 6 - wall.tm_wday));
@@ -425,7 +423,7 @@ void GuardBiwuPanel::fight(int index) {
 
 void GuardBiwuPanel::refresBomontText() {
     GuardBiwuDHPanel::refreshNumber();
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p || !record()) return;
     const int phase = stateOf();
     if (s_page == BW_PANEL && phase == 1) {
@@ -445,13 +443,8 @@ void GuardBiwuPanel::refresBomontText() {
     }
 }
 
-void GuardBiwuPanel::CloseCurPanel() {
-    if (s_open) s_open->closePanel();
-}
-
 void GuardBiwuPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         for (auto& t : m_tabs) t = nullptr;
         m_foes.clear();
         m_ranks.clear();
@@ -460,27 +453,10 @@ void GuardBiwuPanel::closePanel() {
         m_rankList.reset();
         m_hallList.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- lists ---------------------------------------------------------------------------------------
-
-std::shared_ptr<List> GuardBiwuPanel::makeList(engine::Node* holder, float rowHeight) {
-    if (!holder) return nullptr;
-    List::Options o;
-    o.container = holder;
-    o.direction = List::DIRECTION_V;
-    o.gap = GAP;
-    o.item_width = ROW_WIDTH;
-    o.item_height = rowHeight;
-    o.max_display = 4;
-    o.inertial = true;
-    o.donot_play = true;
-    o.create_item_func = [] { return std::shared_ptr<ListItem>(); };
-    o.get_data_count = [] { return 0; };
-    o.get_data = [](int, int) { return std::vector<std::any>{}; };
-    return List::create(o);
-}
 
 namespace {
 // Binds a list to rows counted by `count`, each cell a row layout drawn by `draw` with its index.
@@ -507,7 +483,7 @@ void bindRows(List& list, const char* layout, float height, std::function<int()>
 // --- foes page -----------------------------------------------------------------------------------
 
 void GuardBiwuPanel::initCDPanel() {
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p) return;
     p->setTabs(CD_PANEL);
     p->showContainer("panel_kill");
@@ -519,19 +495,19 @@ void GuardBiwuPanel::initCDPanel() {
     setText(page, "comment", lang("panel_guard_biwu_comment_11"));
     show(at(page, "list"), !none);
     if (!none) {
-        if (!p->m_foeList) p->m_foeList = p->makeList(at(page, "list"), FOE_HEIGHT);
+        if (!p->m_foeList) p->m_foeList = ArenaPanel::makeRowList(at(page, "list"), FOE_HEIGHT);
         if (p->m_foeList)
             bindRows(
-                *p->m_foeList, FOE_ROW, FOE_HEIGHT, [] { return s_open ? static_cast<int>(s_open->m_foes.size()) : 0; },
+                *p->m_foeList, FOE_ROW, FOE_HEIGHT, [] { return instance() ? static_cast<int>(instance()->m_foes.size()) : 0; },
                 [](engine::Node* row, int i) {
-                    if (s_open) s_open->fillFoe(row, i);
+                    if (instance()) instance()->fillFoe(row, i);
                 },
                 [](const std::shared_ptr<LayoutCell>& cell) {
                     std::weak_ptr<LayoutCell> weak = cell;
                     if (auto* b = toolkit::findWidget<engine::Button>(at(cell->root(), "btn_fight"), "btn_red"))
                         b->onClicked([weak](engine::Button&) {
                             auto c = weak.lock();
-                            if (c && s_open) s_open->revenge(c->getIndex());
+                            if (c && instance()) instance()->revenge(c->getIndex());
                         });
                 });
     }
@@ -567,7 +543,7 @@ void GuardBiwuPanel::revenge(int index) {
 // --- rank page -----------------------------------------------------------------------------------
 
 void GuardBiwuPanel::initPHPanel() {
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p) return;
     p->setTabs(PH_PANEL);
     show(p->getChild("bottom"), true);
@@ -593,11 +569,11 @@ void GuardBiwuPanel::initPHPanel() {
             BiwuSystem::setRYDTPanleType(grade);
             SocketSender::getChallengeChampion(grade);
         });
-        if (!p->m_rankList) p->m_rankList = p->makeList(at(page, "list"), RANK_HEIGHT);
+        if (!p->m_rankList) p->m_rankList = ArenaPanel::makeRowList(at(page, "list"), RANK_HEIGHT);
         if (p->m_rankList)
-            bindRows(*p->m_rankList, RANK_ROW, RANK_HEIGHT, [] { return s_open ? static_cast<int>(s_open->m_ranks.size()) : 0; },
+            bindRows(*p->m_rankList, RANK_ROW, RANK_HEIGHT, [] { return instance() ? static_cast<int>(instance()->m_ranks.size()) : 0; },
                  [](engine::Node* row, int i) {
-                     if (s_open) s_open->fillRank(row, i);
+                     if (instance()) instance()->fillRank(row, i);
                  });
     }
     p->writeBottom(lang("panel_guard_biwu_comment_10"));
@@ -646,11 +622,11 @@ void GuardBiwuPanel::fillRank(engine::Node* row, int place) {
 // --- hall of honour ------------------------------------------------------------------------------
 
 void GuardBiwuPanel::ShowRongYaoDT() {
-    GuardBiwuPanel* p = s_open;
+    GuardBiwuPanel* p = instance();
     if (!p) return;
     std::vector<ChallengeChampionData> rows = BiwuSystem::getRYDTData();
     if (rows.empty()) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_guard_biwu_buytimes_show_text_panel_3"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_guard_biwu_buytimes_show_text_panel_3");
         return;
     }
     // Numbered in received order; shown largest number first.
@@ -667,11 +643,11 @@ void GuardBiwuPanel::ShowRongYaoDT() {
         setText(page, "comment_2", lang("panel_guard_biwu_comment_49"));
         setText(page, "comment_2_2", std::to_string(longestRun(own)));
     }
-    if (!p->m_hallList) p->m_hallList = p->makeList(at(page, "list"), RANK_HEIGHT);
+    if (!p->m_hallList) p->m_hallList = ArenaPanel::makeRowList(at(page, "list"), RANK_HEIGHT);
     if (p->m_hallList)
-        bindRows(*p->m_hallList, HALL_ROW, RANK_HEIGHT, [] { return s_open ? static_cast<int>(s_open->m_hall.size()) : 0; },
+        bindRows(*p->m_hallList, HALL_ROW, RANK_HEIGHT, [] { return instance() ? static_cast<int>(instance()->m_hall.size()) : 0; },
              [](engine::Node* row, int i) {
-                 if (s_open) s_open->fillHall(row, i);
+                 if (instance()) instance()->fillHall(row, i);
              });
     show(page, true);
     show(p->getChild("panel_rank"), false);
@@ -686,9 +662,9 @@ void GuardBiwuPanel::ShowRongYaoDT() {
     setText(page, "comment_3", lang(grade == 1 ? "panel_guard_biwu_comment_45" : "panel_guard_biwu_comment_46"));
     setText(page, "comment_4", lang(grade == 0 ? "panel_guard_biwu_comment_46" : "panel_guard_biwu_comment_47"));
     p->placeLink(page, "back", lang("panel_guard_biwu_btn_name_12"), lang("panel_guard_biwu_btn_name_11"), {250, -235}, [] {
-        if (!s_open) return;
-        show(s_open->getChild("panel_top"), false);
-        show(s_open->getChild("panel_rank"), true);
+        if (!instance()) return;
+        show(instance()->getChild("panel_top"), false);
+        show(instance()->getChild("panel_rank"), true);
     });
 }
 

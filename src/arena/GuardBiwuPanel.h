@@ -6,7 +6,7 @@
 // through the champions of the three brackets. It shows what BiwuSystem holds: the screen never
 // opens itself (the duel's data or ranking reply opens it) and every reply rebuilds its page.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "arena.pb.h"
 
@@ -20,7 +20,7 @@ inline constexpr int BW_PANEL = 1;
 inline constexpr int CD_PANEL = 2;
 inline constexpr int PH_PANEL = 3;
 
-class GuardBiwuPanel : public BasePanel {
+class GuardBiwuPanel : public SinglePanel<GuardBiwuPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guard_biwu";
     static constexpr const char* FOE_ROW = "guard_biwu_choudi_item";
@@ -30,12 +30,10 @@ public:
     static constexpr float ROW_WIDTH = 905;
     static constexpr float FOE_HEIGHT = 130;
     static constexpr float RANK_HEIGHT = 90;
-    static constexpr float GAP = 5;
 
     static void load();
     // Page 1 opens on the rank page, anything else on the challenge page; nothing while open.
     static void open(int page = 0);
-    static GuardBiwuPanel* instance() { return s_open; }
     // The page shown last; kept after closing.
     static int pageId();
 
@@ -47,7 +45,7 @@ public:
     static void refreshChallengeTiems(int n);
     static void setSignBtnEnable(bool on);
     static void refresMainPanelText();
-    static void CloseCurPanel();
+    static void CloseCurPanel() { close(); }
     static void onBWbtnClicked();
     static void onCDbtnClicked();
     static void onPHbtnClicked();
@@ -65,6 +63,7 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     GuardBiwuPanel();
     void initBtn();
     void initLabel();
@@ -81,12 +80,10 @@ private:
     void stepHall(int delta);
     void placeLink(engine::Node* page, const std::string& name, const std::string& text, const std::string& underline,
                    engine::Vec2 at, std::function<void()> onTap);
-    std::shared_ptr<List> makeList(engine::Node* holder, float rowHeight);
     void fillFoe(engine::Node* row, int index);
     void fillRank(engine::Node* row, int index);
     void fillHall(engine::Node* row, int index);
 
-    static GuardBiwuPanel* s_open;
     engine::Button* m_tabs[3] = {nullptr, nullptr, nullptr};
     std::shared_ptr<List> m_foeList, m_rankList, m_hallList;
     std::vector<ChallengeEnemyData> m_foes;

@@ -15,8 +15,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-GuardBiwuYulanPanel* GuardBiwuYulanPanel::s_open = nullptr;
-
 namespace {
 
 constexpr float kRowWidth = 774;
@@ -40,18 +38,10 @@ void drawRow(LayoutLoader::Group& row, const GlobalArenaRewardRow& r, int page) 
 
 }  // namespace
 
-void GuardBiwuYulanPanel::load() { s_open = nullptr; }
-
 int GuardBiwuYulanPanel::pageOfGrade(int grade) { return grade == 1 || grade == 2 ? grade + 1 : 1; }
 
-void GuardBiwuYulanPanel::open() {
-    if (s_open) return;
-    new GuardBiwuYulanPanel();
-}
-
 GuardBiwuYulanPanel::GuardBiwuYulanPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_globalCampBattleRewardList/panel_globalCampBattleRewardList"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_globalCampBattleRewardList/panel_globalCampBattleRewardList"}) {
     for (const auto& [id, row] : GlobalArenaRewardDataLib::getListData()) m_rows.push_back(&row);
 
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
@@ -111,21 +101,20 @@ void GuardBiwuYulanPanel::showPage(int page) {
         return std::make_shared<LayoutCell>(ITEM_LAYOUT, engine::Size{kRowWidth, kRowHeight},
                                             [](LayoutLoader::Group& row, const std::any& record, int) {
                                                 const auto* r = std::any_cast<const GlobalArenaRewardRow*>(&record);
-                                                if (r && *r && s_open) drawRow(row, **r, s_open->m_page);
+                                                if (r && *r && instance()) drawRow(row, **r, instance()->m_page);
                                             });
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
     o.get_data = [](int from, int to) {
-        return s_open ? listPage(s_open->m_rows, from, to) : std::vector<std::any>{};
+        return instance() ? listPage(instance()->m_rows, from, to) : std::vector<std::any>{};
     };
     m_list = List::create(o);
 }
 
 void GuardBiwuYulanPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

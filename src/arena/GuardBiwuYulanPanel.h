@@ -2,7 +2,7 @@
 // The duel's reward preview: the gold and prestige of each rank band, one page per grade, the
 // player's own grade, place and score, and the link to the duel exchange. It sends nothing.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
@@ -10,16 +10,14 @@
 class List;
 struct GlobalArenaRewardRow;
 
-class GuardBiwuYulanPanel : public BasePanel {
+class GuardBiwuYulanPanel : public SinglePanel<GuardBiwuYulanPanel> {
 public:
     static constexpr const char* LAYOUT = "guard_biwu_yulan";
     static constexpr const char* ITEM_LAYOUT = "guard_biwu_yulan_item";
     static constexpr int PAGES = 3;
 
     // Opens on the page of the player's grade; nothing while one is open.
-    static void open();
-    static GuardBiwuYulanPanel* instance() { return s_open; }
-    static void load();
+    static void open() { openOne(); }
 
     void closePanel() override;
     // Page p shows the rewards of grade p - 1.
@@ -32,9 +30,9 @@ public:
     static int pageOfGrade(int grade);
 
 private:
+    friend SinglePanel;
     GuardBiwuYulanPanel();
 
-    static GuardBiwuYulanPanel* s_open;
     std::vector<const GlobalArenaRewardRow*> m_rows;  // by ascending id
     std::shared_ptr<List> m_list;
     int m_page = 1;

@@ -25,8 +25,6 @@ State& st() {
 }
 }  // namespace
 
-GuradBiwuOverPanel* GuradBiwuOverPanel::s_open = nullptr;
-
 GuradBiwuOverPanel::Reply GuradBiwuOverPanel::replyOf(const DseChallengeAction& msg) {
     return {msg.result(), msg.addscore(), msg.selftac(), msg.enemytac(), msg.info()};
 }
@@ -35,7 +33,7 @@ GuradBiwuOverPanel::Reply GuradBiwuOverPanel::replyOf(const DseChallengeRevenge&
 }
 
 void GuradBiwuOverPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
@@ -43,15 +41,14 @@ int GuradBiwuOverPanel::mode() { return st().mode; }
 const std::optional<GuradBiwuOverPanel::Reply>& GuradBiwuOverPanel::reply() { return st().reply; }
 
 void GuradBiwuOverPanel::open(std::optional<Reply> reply, int mode) {
-    if (s_open) return;
+    if (instance()) return;
     if (reply) st().reply = std::move(reply);
     st().mode = mode;
-    new GuradBiwuOverPanel();
+    openOne();
 }
 
 GuradBiwuOverPanel::GuradBiwuOverPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_biwu/panel_guard_biwu"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_biwu/panel_guard_biwu"}) {
     setShadowClose(false);
     onClicked(need<engine::Button>("close"), [this] { leave(); });
     engine::Node* confirm = need("btn_2");
@@ -98,9 +95,6 @@ void GuradBiwuOverPanel::watch() {
 }
 
 void GuradBiwuOverPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        st().mode = 0;
-    }
-    BasePanel::closePanel();
+    if (instance() == this) st().mode = 0;
+    SinglePanel::closePanel();
 }

@@ -4,13 +4,13 @@
 // again over the battle scene (leave mode), showing the same reply, and from there it leaves the
 // battle.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "arena.pb.h"
 
 #include <optional>
 
-class GuradBiwuOverPanel : public BasePanel {
+class GuradBiwuOverPanel : public SinglePanel<GuradBiwuOverPanel> {
 public:
     static constexpr const char* LAYOUT = "guard_biwu_over";
 
@@ -28,16 +28,15 @@ public:
     // Without a reply the last one shows again; mode 1 at the end of the watched battle.
     // Nothing while one is open.
     static void open(std::optional<Reply> reply, int mode = 0);
-    static GuradBiwuOverPanel* instance() { return s_open; }
     static int mode();
     static const std::optional<Reply>& reply();
 
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     GuradBiwuOverPanel();
     void leave();
     void watch();
 
-    static GuradBiwuOverPanel* s_open;
 };

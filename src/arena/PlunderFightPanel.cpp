@@ -117,20 +117,12 @@ void fillCell(LayoutLoader::Group& root, int index) {
 
 }  // namespace
 
-PlunderFightPanel* PlunderFightPanel::s_open = nullptr;
-
 void PlunderFightPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("PlunderFightPanel.refreshchangeBtn", refreshchangeBtn);
 }
 
-void PlunderFightPanel::open() {
-    if (s_open) return;
-    new PlunderFightPanel();
-}
-
-PlunderFightPanel::PlunderFightPanel() : BasePanel(LAYOUT, 0, {"panel_choose_camp/panel_choose_camp"}) {
-    s_open = this;
+PlunderFightPanel::PlunderFightPanel() : SinglePanel(LAYOUT, 0, {"panel_choose_camp/panel_choose_camp"}) {
     onClicked(need<engine::Button>("topRight"), [] {
         AudioManager::playMusic(AudioManager::MUSIC_MAIN_UI);
         closePanelOnClick();
@@ -197,7 +189,7 @@ void PlunderFightPanel::makeList() {
             if (auto* b = toolkit::findWidget<engine::Button>(at(cell->root(), group), button))
                 b->onClicked([weak, ten](engine::Button&) {
                     auto c = weak.lock();
-                    const PlunderSystem::Target* t = c && s_open ? targetAt(c->getIndex()) : nullptr;
+                    const PlunderSystem::Target* t = c && instance() ? targetAt(c->getIndex()) : nullptr;
                     if (!t) return;
                     const RankPlayer& p = t->serverData;
                     PlunderSystem::set_value(shownName(*t), p.power(), p.camp());
@@ -227,14 +219,14 @@ void PlunderFightPanel::onChange() {
 }
 
 void PlunderFightPanel::RefreshRobbertyList() {
-    PlunderFightPanel* p = s_open;
+    PlunderFightPanel* p = instance();
     if (!p || !p->m_list) return;
     p->m_list->reset();
     p->m_first = p->m_list->getItemAt(1);
 }
 
 void PlunderFightPanel::refreshchangeBtn() {
-    if (PlunderFightPanel* p = s_open) {
+    if (PlunderFightPanel* p = instance()) {
         engine::Node* main = at(p->getChild("top"), "main");
         const int left = PlunderSystem::getrefreshchange_count();
         if (!p->m_changeEnabled) {
@@ -248,21 +240,16 @@ void PlunderFightPanel::refreshchangeBtn() {
     PlunderSystem::tickCooldown();
 }
 
-ListItem* PlunderFightPanel::getGuidestep() { return s_open ? s_open->m_first : nullptr; }
-
-void PlunderFightPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
+ListItem* PlunderFightPanel::getGuidestep() { return instance() ? instance()->m_first : nullptr; }
 
 void PlunderFightPanel::closePanel() {
     if (!BasePanel::isOpen()) return;
-    if (s_open == this) {
+    if (instance() == this) {
         if (m_huadong) m_huadong->removeAllChildren();
         if (m_list) m_list->destory();
         m_list.reset();
         m_first = nullptr;
         m_change = nullptr;
-        s_open = nullptr;
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -4,14 +4,14 @@
 // taking the piece, and one raid or ten raids against a target. A change button asks for other
 // targets after a short cooldown that PlunderSystem keeps.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
 class List;
 class ListItem;
 
-class PlunderFightPanel : public BasePanel {
+class PlunderFightPanel : public SinglePanel<PlunderFightPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_plunder_fight";
     static constexpr const char* CELL = "plunder_fight_item";
@@ -23,9 +23,9 @@ public:
 
     static void load();
     // Does nothing while one is open.
-    static void open();
-    static PlunderFightPanel* isOpen() { return s_open; }
-    static void closePanelOnClick();
+    static void open() { openOne(); }
+    static PlunderFightPanel* isOpen() { return instance(); }
+    static void closePanelOnClick() { close(); }
     // Refills the open list from PlunderSystem's targets and scrolls it to the top.
     static void RefreshRobbertyList();
     // The per-second tick: the change button's countdown and the stamina on the open screen, and
@@ -37,12 +37,12 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     PlunderFightPanel();
     void makeList();
     void setChangeEnabled(bool on);
     void onChange();
 
-    static PlunderFightPanel* s_open;
     std::shared_ptr<List> m_list;
     engine::Node* m_huadong = nullptr;
     engine::Node* m_change = nullptr;

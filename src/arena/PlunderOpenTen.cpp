@@ -38,21 +38,11 @@ std::string font() { return std::string(Config::RES_FONT_UI_PATH); }
 
 }  // namespace
 
-PlunderOpenTen* PlunderOpenTen::s_open = nullptr;
-
-void PlunderOpenTen::load() { s_open = nullptr; }
-
-void PlunderOpenTen::open(const std::vector<DseBattleStart>& list) {
-    if (s_open) return;
-    new PlunderOpenTen(list);
-}
-
 PlunderOpenTen::PlunderOpenTen(std::vector<DseBattleStart> list)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
-                {"panel_game_over/panel_game_over", "alert_bag_item_chests_open/alert_bag_item_chests_open",
-                 "shop_goods/shop_goods", "alert_shop_buy/alert_shop_buy", "alert_bag_vip_open/alert_bag_vip_open"}),
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                  {"panel_game_over/panel_game_over", "alert_bag_item_chests_open/alert_bag_item_chests_open",
+                   "shop_goods/shop_goods", "alert_shop_buy/alert_shop_buy", "alert_bag_vip_open/alert_bag_vip_open"}),
       m_list(std::move(list)) {
-    s_open = this;
     engine::Node* close = need("btn_red");
     engine::Node* again = need("btn_blue");
     toolkit::setCaption(close, lang("panel_PlunderOpenTen_btn_red"));
@@ -183,8 +173,7 @@ void PlunderOpenTen::fillHeadLine() {
 void PlunderOpenTen::closePanel() {
     if (!isOpen()) return;
     const bool taken = m_taken;
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         if (m_grid) m_grid->removeAllChildren();
         m_grid = nullptr;
         m_head.reset();
@@ -192,7 +181,7 @@ void PlunderOpenTen::closePanel() {
         m_list.clear();
         m_taken = false;
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     // The piece is taken: back to the plunder screen.
     if (taken) PlunderFightPanel::closePanelOnClick();
 }

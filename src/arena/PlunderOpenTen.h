@@ -4,7 +4,7 @@
 // again on the same target. It opens over the target list; once the piece is taken, closing it
 // closes the target list too.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "battle.pb.h"
 
@@ -13,7 +13,7 @@
 
 class ColorLabel;
 
-class PlunderOpenTen : public BasePanel {
+class PlunderOpenTen : public SinglePanel<PlunderOpenTen> {
 public:
     static constexpr const char* LAYOUT = "panel_plunder_open_ten";
     static constexpr const char* ROW = "panel_plunder_open_ten_item";
@@ -26,10 +26,8 @@ public:
         int type = 0, id = 0, count = 0;
     };
 
-    static void load();
     // Does nothing while one is open.
-    static void open(const std::vector<DseBattleStart>& list);
-    static PlunderOpenTen* instance() { return s_open; }
+    static void open(const std::vector<DseBattleStart>& list) { openOne(list); }
 
     const std::vector<Reward>& rewards() const { return m_rewards; }
     bool pieceTaken() const { return m_taken; }
@@ -38,12 +36,12 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     explicit PlunderOpenTen(std::vector<DseBattleStart> list);
     void fillGrid();
     void fillCell(engine::Node* cell, const Reward& r);
     void fillHeadLine();
 
-    static PlunderOpenTen* s_open;
     std::vector<DseBattleStart> m_list;
     std::vector<Reward> m_rewards;
     bool m_taken = false;

@@ -36,6 +36,7 @@
 #include <string>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 using namespace ShipViews;
 
 namespace {
@@ -84,7 +85,6 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 // The first held piece's prefix: its id without the two-digit piece number.
 int prefixOf(const PartPieceGroup& g) { return g.pieces.empty() ? 0 : g.pieces.front().id() / 100; }
@@ -136,10 +136,8 @@ void drawCell(LayoutLoader::Group& root, const std::any& record) {
 
 }  // namespace
 
-PlunderPanel* PlunderPanel::s_open = nullptr;
-
 void PlunderPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     MainSystem::setTickRow("PlunderPanel.update", update);
 }
@@ -149,14 +147,8 @@ int PlunderPanel::selected() const { return st().selected; }
 int PlunderPanel::framedPart() const { return st().framed; }
 const std::vector<PartPieceGroup>& PlunderPanel::entries() const { return st().entries; }
 
-void PlunderPanel::open() {
-    if (s_open) return;
-    new PlunderPanel();
-}
-
 PlunderPanel::PlunderPanel()
-    : BasePanel(LAYOUT, 0, {"alert_quality_resolve/alert_quality_resolve", "panel_get_good_from/panel_get_good_from"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"alert_quality_resolve/alert_quality_resolve", "panel_get_good_from/panel_get_good_from"}) {
     State& s = st();
     if (engine::Node* root = layout())
         root->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create(guard([] {
@@ -288,7 +280,7 @@ void PlunderPanel::makeList() {
         return out;
     };
     o.onTap = [](ListItem&, int index, float, float) {
-        if (s_open) s_open->onCell(index);
+        if (instance()) instance()->onCell(index);
     };
     m_list = List::create(o);
 }
@@ -313,8 +305,8 @@ void PlunderPanel::onCell(int index) {
 
 void PlunderPanel::CheckBox_Refresh(int type) {
     st().kept = 0;
-    if (!s_open) return;
-    engine::Node* boxes = s_open->getChild("ckbox");
+    if (!instance()) return;
+    engine::Node* boxes = instance()->getChild("ckbox");
     for (const Tab& tab : kTabs)
         if (auto* ckb = toolkit::findWidget<engine::CheckBox>(at(boxes, tab.widget), "ckb")) {
             ckb->setSelected(tab.type == type);
@@ -323,7 +315,7 @@ void PlunderPanel::CheckBox_Refresh(int type) {
 }
 
 void PlunderPanel::RefreshLeft() {
-    PlunderPanel* p = s_open;
+    PlunderPanel* p = instance();
     if (!p) return;
     State& s = st();
     s.entries = PartspiecesOptData::GetPartspiecesDataByType(s.type);
@@ -345,7 +337,7 @@ void PlunderPanel::RefreshLeft() {
 }
 
 void PlunderPanel::OpenTenValueSet() {
-    if (s_open) st().selected = s_open->positionOf(st().framed);
+    if (instance()) st().selected = instance()->positionOf(st().framed);
 }
 
 void PlunderPanel::showGoto() {
@@ -432,7 +424,7 @@ void PlunderPanel::onSlot(int pieceId, int partId, int shown) {
 void PlunderPanel::onCompose(const PartPieceGroup& entry) {
     // The model may have changed since the area was drawn: read it again.
     const PartPieceGroup* now = PartspiecesOptData::GetPartspiecesDataByPartId(entry.part_id);
-    if (!now || !complete(*now)) return toast(lang("panel_plunder_txt_wind_1"));
+    if (!now || !complete(*now)) return toastKey("panel_plunder_txt_wind_1");
     if (TutorialManager::isRun()) {
         TutorialManager::RemovePanel();
         TutorialManager::RunStep();
@@ -444,9 +436,9 @@ void PlunderPanel::onCompose(const PartPieceGroup& entry) {
 void PlunderPanel::ComposeFinish(int res) {
     // A reply after the screen closed (the busy overlay timed out and the player left) has nothing
     // to refresh.
-    if (!s_open) return;
-    if (res == 0) return s_open->playCompose();
-    toast(lang(res == 2 ? "panel_plunder_txt_wind_1" : "panel_plunder_txt_wind_3"));
+    if (!instance()) return;
+    if (res == 0) return instance()->playCompose();
+    toastKey(res == 2 ? "panel_plunder_txt_wind_1" : "panel_plunder_txt_wind_3");
     RefreshLeft();
 }
 
@@ -496,7 +488,7 @@ void PlunderPanel::playCompose() {
         b->runAction(engine::Sequence::create(engine::DelayTime::create(3), engine::RemoveSelf::create()));
     });
     auto done = guard([this] {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_plunder_txt_wind_2"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_plunder_txt_wind_2");
         RefreshLeft();
         m_composing = false;
         SceneSystem::setAllTouchEnable(true);
@@ -506,27 +498,22 @@ void PlunderPanel::playCompose() {
 }
 
 void PlunderPanel::update() {
-    if (s_open)
-        setText(s_open->getChild("txt_lueduo"),
+    if (instance())
+        setText(instance()->getChild("txt_lueduo"),
                 std::to_string(PlayerOptData::getElectric()) + "/" + std::to_string(PlayerOptData::getElectricMax()));
-}
-
-void PlunderPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
 }
 
 void PlunderPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) {
+    if (instance() == this) {
         if (m_huadong) m_huadong->removeAllChildren();
         if (m_list) m_list->destory();
         m_list.reset();
         st().selected = 0;
         st().framed = 0;
-        s_open = nullptr;
         // Closed in the middle of the compose animation: its end, which releases touches, never comes.
         if (m_composing) SceneSystem::setAllTouchEnable(true);
         m_composing = false;
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

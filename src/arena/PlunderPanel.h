@@ -6,7 +6,7 @@
 // part raided for.
 
 #include "parts/PartsOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -14,7 +14,7 @@
 
 class List;
 
-class PlunderPanel : public BasePanel {
+class PlunderPanel : public SinglePanel<PlunderPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_plunder";
     static constexpr const char* CELL = "plunder_item";
@@ -27,9 +27,8 @@ public:
 
     static void load();
     // Does nothing while one is open.
-    static void open();
-    static PlunderPanel* instance() { return s_open; }
-    static void closePanelOnClick();
+    static void open() { openOne(); }
+    static void closePanelOnClick() { close(); }
     // The per-second refresh of the stamina line; nothing while closed.
     static void update();
     // The compose reply; nothing while closed.
@@ -53,6 +52,7 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     PlunderPanel();
     void makeList();
     void resetList();
@@ -67,7 +67,6 @@ private:
     const PartPieceGroup* entryAt(int position) const;
     int positionOf(int partId) const;
 
-    static PlunderPanel* s_open;
     std::shared_ptr<List> m_list;
     engine::Node* m_huadong = nullptr;
     std::vector<int> m_slotPieces;

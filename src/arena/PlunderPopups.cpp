@@ -26,25 +26,11 @@ constexpr float kParagraphY[PlunderDescPanel::PARAGRAPHS] = {0, -22, -66, -135, 
 
 // --- the piece popup ------------------------------------------------------------------------
 
-PlunderMessagePanel* PlunderMessagePanel::s_open = nullptr;
-
-void PlunderMessagePanel::load() { s_open = nullptr; }
-
-void PlunderMessagePanel::open(int pieceId, int partId, int count) {
-    if (s_open) return;
-    new PlunderMessagePanel(pieceId, partId, count);
-}
-
-void PlunderMessagePanel::OnClose() {
-    if (s_open) s_open->closePanel();
-}
-
 PlunderMessagePanel::PlunderMessagePanel(int pieceId, int partId, int count)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3),
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3),
       m_pieceId(pieceId),
       m_count(count),
       m_row(PartspiecesDataLib::getDataByid(pieceId)) {
-    s_open = this;
     engine::Node* blue = need("btn_blue");
     engine::Node* red = need("btn_red");
     toolkit::setCaption(blue, lang("panel_plundermessage_btn_1"));
@@ -93,24 +79,9 @@ PlunderMessagePanel::PlunderMessagePanel(int pieceId, int partId, int count)
     TutorialManager::RunStep();
 }
 
-void PlunderMessagePanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 // --- the rules page -------------------------------------------------------------------------
 
-PlunderDescPanel* PlunderDescPanel::s_open = nullptr;
-
-void PlunderDescPanel::load() { s_open = nullptr; }
-
-void PlunderDescPanel::open() {
-    if (s_open) return;
-    new PlunderDescPanel();
-}
-
-PlunderDescPanel::PlunderDescPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+PlunderDescPanel::PlunderDescPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("comment_title"), lang("panel_plunder_desc_title"));
     engine::Node* huadong = need("huadong");
@@ -137,10 +108,9 @@ PlunderDescPanel::PlunderDescPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3
 }
 
 void PlunderDescPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         if (engine::Node* huadong = getChild("huadong")) huadong->removeAllChildren();
         m_blocks.clear();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

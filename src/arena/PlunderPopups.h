@@ -2,7 +2,7 @@
 // The two small popups of the plunder screen: the piece popup (a piece's name, picture and
 // description, with the count held or the button that asks for raid targets) and the rules page.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
@@ -10,44 +10,39 @@
 class ColorLabel;
 struct PartspiecesRow;
 
-class PlunderMessagePanel : public BasePanel {
+class PlunderMessagePanel : public SinglePanel<PlunderMessagePanel> {
 public:
     static constexpr const char* LAYOUT = "alert_plunder";
 
-    static void load();
     // Does nothing while one is open. With count 0 its raid button asks for targets.
-    static void open(int pieceId, int partId, int count);
+    static void open(int pieceId, int partId, int count) { openOne(pieceId, partId, count); }
     // Closes the open popup; nothing when none is open.
-    static void OnClose();
-    static PlunderMessagePanel* instance() { return s_open; }
+    static void OnClose() { close(); }
 
     int pieceId() const { return m_pieceId; }
     int count() const { return m_count; }
-    void closePanel() override;
 
 private:
+    friend SinglePanel;
     PlunderMessagePanel(int pieceId, int partId, int count);
 
-    static PlunderMessagePanel* s_open;
     int m_pieceId = 0;
     int m_count = 0;
     const PartspiecesRow* m_row = nullptr;
 };
 
-class PlunderDescPanel : public BasePanel {
+class PlunderDescPanel : public SinglePanel<PlunderDescPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_plunder_desc";
     static constexpr int PARAGRAPHS = 7;
 
-    static void load();
     // Does nothing while one is open.
-    static void open();
-    static PlunderDescPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     PlunderDescPanel();
 
-    static PlunderDescPanel* s_open;
     std::vector<std::shared_ptr<ColorLabel>> m_blocks;
 };

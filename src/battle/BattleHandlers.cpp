@@ -10,6 +10,7 @@
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "platform/Log.h"
 
 namespace BattleHandlers {
@@ -17,7 +18,7 @@ namespace {
 template <class M>
 PkgHandler typed(void (*fn)(const M&)) {
     return [fn](google::protobuf::Message& m) {
-        if (auto* msg = dynamic_cast<M*>(&m)) fn(*msg);
+        if (const M* msg = as<M>(m)) fn(*msg);
     };
 }
 }  // namespace

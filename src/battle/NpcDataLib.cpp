@@ -17,20 +17,10 @@ NpcRow::NpcRow(const LibraryManager::Fields& f, const std::string& table) {
 }
 
 namespace NpcDataLib {
-namespace {
-DataTable<NpcRow>& table() {
-    static DataTable<NpcRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<NpcRow, "npcData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("npcData.txt", processData);
-}
-
-const NpcRow* getDataById(int id) { return table().find(id); }
+const NpcRow* getDataById(int id) { return Table::find(id); }
 
 }  // namespace NpcDataLib

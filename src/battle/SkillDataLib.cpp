@@ -44,20 +44,10 @@ SkillRow::SkillRow(const LibraryManager::Fields& f, const std::string& table) {
 }
 
 namespace SkillDataLib {
-namespace {
-DataTable<SkillRow>& table() {
-    static DataTable<SkillRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<SkillRow, "skillData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("skillData.txt", processData);
-}
-
-const SkillRow* getSkillDataById(int id) { return table().find(id); }
+const SkillRow* getSkillDataById(int id) { return Table::find(id); }
 
 }  // namespace SkillDataLib

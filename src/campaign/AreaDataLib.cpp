@@ -18,20 +18,10 @@ AreaRow::AreaRow(const LibraryManager::Fields& f, const std::string& table) {
 }
 
 namespace AreaDataLib {
-namespace {
-DataTable<AreaRow>& table() {
-    static DataTable<AreaRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<AreaRow, "areaData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("areaData.txt", processData);
-}
-
-const AreaRow* getDataById(int id) { return table().find(id); }
+const AreaRow* getDataById(int id) { return Table::find(id); }
 
 }  // namespace AreaDataLib

@@ -22,6 +22,7 @@
 #include <any>
 #include <iterator>
 #include <set>
+#include <span>
 #include <utility>
 
 using Config_LocaleText::lang;
@@ -60,7 +61,7 @@ std::vector<AtlasMedalRow> AtlasMainPanel::medalRows() {
 
 void AtlasMainPanel::load() {
     queue().clear();
-    s_open = nullptr;
+    SinglePanel::load();
     AtlasMedalDescPanel::load();
     AtlasMianShipDetial::load();
 }
@@ -137,13 +138,8 @@ constexpr SummaryRow kShipSummary[] = {
     {"txt_bpfy", "panel_atlas_main_panel_buff_txt_show_12", "sx_bpfy", 7},
     {"txt_sm", "panel_atlas_main_panel_buff_txt_show_13", "sx_sm", 9},
 };
-constexpr SummaryRow kMedalSummary[] = {
-    {"txt_hp", "panel_atlas_main_panel_buff_txt_show_9", "sx_hp", 1},
-    {"txt_bp", "panel_atlas_main_panel_buff_txt_show_10", "sx_bp", 3},
-    {"txt_hpfy", "panel_atlas_main_panel_buff_txt_show_11", "sx_hpfy", 5},
-    {"txt_bpfy", "panel_atlas_main_panel_buff_txt_show_12", "sx_bpfy", 7},
-    {"txt_sm", "panel_atlas_main_panel_buff_txt_show_13", "sx_sm", 9},
-};
+// The medal summary is the ship summary's last five rows, the flat values.
+constexpr std::span<const SummaryRow> kMedalSummary = std::span(kShipSummary).last(5);
 
 // The filter of a quality: ship filters 2 to 6 are qualities 5 to 1, medal filters 2 to 5 are
 // qualities 5 to 2; 0 when the quality has no filter of its own.
@@ -168,6 +164,14 @@ void hold(engine::Node* holder, const std::shared_ptr<engine::Node>& picture, bo
     // Entries not in the collection show their images greyed out.
     picture->setColor(owned ? engine::Colors::White : kGrey);
     holder->addChild(picture);
+}
+
+// A summary's values into its panel, each row's kind summed over the list shown.
+void showSums(engine::Node* panel, std::span<const SummaryRow> rows, const std::map<int, long long>& sums) {
+    for (const auto& row : rows) {
+        const auto it = sums.find(row.kind);
+        setText(child(panel, row.value), AtlasMainPanel::sumText(row.kind, it == sums.end() ? 0 : it->second));
+    }
 }
 
 void paint(engine::Node* label, int quality, bool owned) {
@@ -274,20 +278,11 @@ void addTo(AtlasMainPanel::EntryList& list, const AtlasEntry& entry, int kind, i
 
 }  // namespace
 
-AtlasMainPanel* AtlasMainPanel::s_open = nullptr;
-
-AtlasMainPanel* AtlasMainPanel::instance() { return s_open; }
-
-void AtlasMainPanel::open(const DseOwnedPaper& reply, int tab) {
-    if (s_open) return;
-    new AtlasMainPanel(reply, tab);
-}
-
 AtlasMainPanel::AtlasMainPanel(const DseOwnedPaper& reply, int tab)
-    : BasePanel(LAYOUT, 0,
-                {"panel_atlas_medal/panel_atlas_medal", "alert_quality_resolve/alert_quality_resolve",
-                 "panel_decoration/dec_item_icon"}) {
-    s_open = this;  // the grids ask for their data while they are built
+    : SinglePanel(LAYOUT, 0,
+                  {"panel_atlas_medal/panel_atlas_medal", "alert_quality_resolve/alert_quality_resolve",
+                   "panel_decoration/dec_item_icon"}) {
+    // The instance is set already: the grids ask for their data while they are built.
     setAtlasData(reply);
     initPanel(tab == 2 ? 2 : 1);
 }
@@ -381,17 +376,15 @@ void AtlasMainPanel::initHelp() {
 }
 
 void AtlasMainPanel::initLable() {
-    auto captions = [](engine::Node* panel, const SummaryRow* rows, size_t n, const char* dec, const char* title) {
+    auto captions = [](engine::Node* panel, std::span<const SummaryRow> rows, const char* dec, const char* title) {
         if (!panel) return;
-        for (size_t i = 0; i < n; ++i) setText(child(panel, rows[i].caption), lang(rows[i].key));
+        for (const auto& row : rows) setText(child(panel, row.caption), lang(row.key));
         setText(child(panel, "dec"), lang(dec));
         setText(child(panel, "txt_title"), lang(title));
         setText(child(panel, "txt_title2"), lang("panel_atlas_main_panel_buff_txt_show_15"));
     };
-    captions(need("txt_panel"), kShipSummary, std::size(kShipSummary), "panel_atlas_main_panel_buff_txt_show_14",
-             "panel_atlas_txt_comment_title_1");
-    captions(need("txt_panel2"), kMedalSummary, std::size(kMedalSummary), "panel_atlas_main_panel_buff_txt_show_142",
-             "panel_atlas_txt_comment_title_2");
+    captions(need("txt_panel"), kShipSummary, "panel_atlas_main_panel_buff_txt_show_14", "panel_atlas_txt_comment_title_1");
+    captions(need("txt_panel2"), kMedalSummary, "panel_atlas_main_panel_buff_txt_show_142", "panel_atlas_txt_comment_title_2");
 }
 
 void AtlasMainPanel::initBtn() {
@@ -471,22 +464,10 @@ std::string AtlasMainPanel::sumText(int kind, long long sum) {
     return "+" + fmt::format("{:.14g}", static_cast<double>(sum) / divisor) + (percent ? "%" : "");
 }
 
-void AtlasMainPanel::showBuffByData() {
-    engine::Node* panel = getChild("txt_panel");
-    const auto& sums = shipList(m_shipFilter).sums;
-    for (const auto& row : kShipSummary) {
-        const auto it = sums.find(row.kind);
-        setText(child(panel, row.value), sumText(row.kind, it == sums.end() ? 0 : it->second));
-    }
-}
+void AtlasMainPanel::showBuffByData() { showSums(getChild("txt_panel"), kShipSummary, shipList(m_shipFilter).sums); }
 
 void AtlasMainPanel::showMedalBuffByData() {
-    engine::Node* panel = getChild("txt_panel2");
-    const auto& sums = medalList(m_medalFilter).sums;
-    for (const auto& row : kMedalSummary) {
-        const auto it = sums.find(row.kind);
-        setText(child(panel, row.value), sumText(row.kind, it == sums.end() ? 0 : it->second));
-    }
+    showSums(getChild("txt_panel2"), kMedalSummary, medalList(m_medalFilter).sums);
 }
 
 void AtlasMainPanel::showProgress(const EntryList& list) {
@@ -514,6 +495,16 @@ List::Options gridOptions(engine::Node* container, float cellHeight, float gap) 
     return o;
 }
 
+// The entries the open screen shows under the filter of a tab (1 ships, 2 medals); none while
+// it is closed.
+const std::vector<AtlasEntry>& shown(int tab) {
+    static const std::vector<AtlasEntry> none;
+    const AtlasMainPanel* p = AtlasMainPanel::instance();
+    if (!p) return none;
+    const int filter = p->currentFilter(tab);
+    return (tab == 2 ? p->medalList(filter) : p->shipList(filter)).entries;
+}
+
 std::vector<std::any> slice(const std::vector<AtlasEntry>& list, int from, int to) {
     std::vector<std::any> out;
     for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(list.size()); ++i)
@@ -528,10 +519,8 @@ void AtlasMainPanel::addAtlasToList() {
     if (!container) return;
     List::Options o = gridOptions(container, 140, 1);
     o.create_item_func = [] { return std::make_shared<ShipCell>(); };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->shipList(s_open->m_shipFilter).entries.size()) : 0; };
-    o.get_data = [](int from, int to) {
-        return s_open ? slice(s_open->shipList(s_open->m_shipFilter).entries, from, to) : std::vector<std::any>{};
-    };
+    o.get_data_count = [] { return static_cast<int>(shown(1).size()); };
+    o.get_data = [](int from, int to) { return slice(shown(1), from, to); };
     o.onTap = [](ListItem& item, int, float, float) {
         const auto* cell = dynamic_cast<ShipCell*>(&item);
         if (cell && cell->entry() && cell->entry()->hav) AtlasMianShipDetial::open(cell->entry()->paperData);
@@ -544,12 +533,8 @@ void AtlasMainPanel::addMedalToList() {
     if (!container) return;
     List::Options o = gridOptions(container, 150, 3);
     o.create_item_func = [] { return std::make_shared<MedalCell>(); };
-    o.get_data_count = [] {
-        return s_open ? static_cast<int>(s_open->medalList(s_open->m_medalFilter).entries.size()) : 0;
-    };
-    o.get_data = [](int from, int to) {
-        return s_open ? slice(s_open->medalList(s_open->m_medalFilter).entries, from, to) : std::vector<std::any>{};
-    };
+    o.get_data_count = [] { return static_cast<int>(shown(2).size()); };
+    o.get_data = [](int from, int to) { return slice(shown(2), from, to); };
     o.onTap = [](ListItem& item, int, float, float) {
         const auto* cell = dynamic_cast<MedalCell*>(&item);
         if (cell && cell->entry() && cell->entry()->hav) AtlasMedalDescPanel::open(cell->entry()->medalData.id);
@@ -577,7 +562,7 @@ void AtlasMainPanel::showShipTab() {
 
 void AtlasMainPanel::showMedalTab() {
     if (PlayerOptData::getLevel() < MEDAL_LEVEL) {
-        GlobalSystem::Wind_Words(nullptr, lang("ui_main_function_scientific", MEDAL_LEVEL), 255, 255, 255);
+        GlobalSystem::toastKey("ui_main_function_scientific", MEDAL_LEVEL);
         return;
     }
     setTabVisible(false);
@@ -586,18 +571,15 @@ void AtlasMainPanel::showMedalTab() {
 }
 
 void AtlasMainPanel::closePanel() {
-    if (s_open != this) {
-        BasePanel::closePanel();
-        return;
+    if (instance() == this) {
+        if (m_shipGrid) m_shipGrid->destory();
+        if (m_medalGrid) m_medalGrid->destory();
+        m_shipGrid.reset();
+        m_medalGrid.reset();
+        m_progress.reset();
+        m_help.reset();
     }
-    s_open = nullptr;
-    if (m_shipGrid) m_shipGrid->destory();
-    if (m_medalGrid) m_medalGrid->destory();
-    m_shipGrid.reset();
-    m_medalGrid.reset();
-    m_progress.reset();
-    m_help.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void onShipAtlasBtnClicked() {

@@ -8,7 +8,7 @@
 
 #include "campaign.pb.h"
 #include "campaign/AtlasRows.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <functional>
@@ -43,7 +43,7 @@ struct AtlasEntry {
     bool hav = false;
 };
 
-class AtlasMainPanel : public BasePanel {
+class AtlasMainPanel : public SinglePanel<AtlasMainPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_atlas_main";
     static constexpr const char* SHIP_CELL = "panel_atlas_ship_item";
@@ -79,8 +79,7 @@ public:
     static constexpr int MEDAL_FILTERS = 5;
 
     // Opens the screen on the reply and the tab (1 ships, 2 medals); nothing while one is open.
-    static void open(const DseOwnedPaper& reply, int tab);
-    static AtlasMainPanel* instance();
+    static void open(const DseOwnedPaper& reply, int tab) { openOne(reply, tab); }
     void closePanel() override;
 
     // Shows a tab; the medal tab only from the medal level on (a toast otherwise).
@@ -111,6 +110,7 @@ public:
     static void load();
 
 private:
+    friend SinglePanel;
     AtlasMainPanel(const DseOwnedPaper& reply, int tab);
     static size_t index(int filter, int count) {
         return filter >= 1 && filter <= count ? static_cast<size_t>(filter - 1) : 0;
@@ -136,7 +136,6 @@ private:
     std::shared_ptr<List> m_shipGrid, m_medalGrid;
     std::shared_ptr<engine::ProgressBar> m_progress;
     std::shared_ptr<engine::Node> m_help;
-    static AtlasMainPanel* s_open;
 };
 
 // The tab buttons' handlers: show the ship or the medal tab of the open atlas screen.

@@ -9,27 +9,20 @@
 
 #include <string>
 
-AtlasMedalDescPanel* AtlasMedalDescPanel::s_open = nullptr;
-
-AtlasMedalDescPanel* AtlasMedalDescPanel::instance() { return s_open; }
-
-void AtlasMedalDescPanel::load() { s_open = nullptr; }
-
 void AtlasMedalDescPanel::open(int medalId) {
-    if (s_open) return;
+    if (instance()) return;
     for (const auto& row : AtlasMainPanel::medalRows())
         if (row.id == medalId) {
-            new AtlasMedalDescPanel(row);
+            openOne(row);
             return;
         }
     platform::Log::writef("AtlasMedalDescPanel: no medal row {}", medalId);
 }
 
 AtlasMedalDescPanel::AtlasMedalDescPanel(const AtlasMedalRow& row)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
-                {"panel_campBattleDeadMsg/panel_campBattleDeadMsg", "panel_battle_sweep/panel_battle_sweep"}),
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                  {"panel_campBattleDeadMsg/panel_campBattleDeadMsg", "panel_battle_sweep/panel_battle_sweep"}),
       m_medal(row) {
-    s_open = this;
     if (auto* title = need<engine::Label>("title")) title->setString(m_medal.name);
     if (auto* des = need<engine::Label>("des")) {
         des->setVerticalAlignment(engine::VerticalAlign::Top);
@@ -41,9 +34,4 @@ AtlasMedalDescPanel::AtlasMedalDescPanel(const AtlasMedalRow& row)
         bg->setSpriteFrame("#atlas_medal_q" + std::to_string(m_medal.quality) + ".png");
     onClicked(need<engine::Button>("closeBt"), [this] { closePanel(); });
     initPanelAnimation();
-}
-
-void AtlasMedalDescPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

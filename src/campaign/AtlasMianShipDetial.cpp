@@ -74,18 +74,8 @@ double durabilityAt(const ShipCollectRow& r, size_t i) { return i < r.durability
 
 }  // namespace
 
-AtlasMianShipDetial* AtlasMianShipDetial::s_open = nullptr;
-
-void AtlasMianShipDetial::load() { s_open = nullptr; }
-
-void AtlasMianShipDetial::open(const AtlasPaperRow& row) {
-    if (s_open) return;
-    new AtlasMianShipDetial(row);
-}
-
 AtlasMianShipDetial::AtlasMianShipDetial(const AtlasPaperRow& row)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_atlas_main/panel_atlas_main"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_atlas_main/panel_atlas_main"}) {
     m_content = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + CONTENT_LAYOUT);
     initBtn();
     initLabel();
@@ -224,8 +214,7 @@ void AtlasMianShipDetial::showDitlePanel(const AtlasPaperRow& paper) {
 
 void AtlasMianShipDetial::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (engine::Node* area = toolkit::findWidget(getChild("panel"), "huadong")) area->removeAllChildren();
     m_content.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

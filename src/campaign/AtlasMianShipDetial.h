@@ -4,7 +4,7 @@
 // the player's state and listens to no event. One open at a time, over the atlas.
 
 #include "campaign/AtlasRows.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <string_view>
@@ -13,7 +13,7 @@ namespace LayoutLoader {
 class Group;
 }
 
-class AtlasMianShipDetial : public BasePanel {
+class AtlasMianShipDetial : public SinglePanel<AtlasMianShipDetial> {
 public:
     static constexpr const char* LAYOUT = "panel_atlas_main_ship_detail";
     static constexpr const char* CONTENT_LAYOUT = "atlas_main_comment";
@@ -23,9 +23,7 @@ public:
     static constexpr float CONTENT_Y = -145;
 
     // Opens the popup for the blueprint row; nothing while one is open.
-    static void open(const AtlasPaperRow& row);
-    static AtlasMianShipDetial* instance() { return s_open; }
-    static void load();
+    static void open(const AtlasPaperRow& row) { openOne(row); }
 
     // Releases the facts sheet and empties the scroll area before the base closes the panel.
     void closePanel() override;
@@ -34,12 +32,12 @@ public:
     LayoutLoader::Group* content() const { return m_content.get(); }
 
 private:
+    friend SinglePanel;
     explicit AtlasMianShipDetial(const AtlasPaperRow& row);
     void initBtn();
     void initLabel() {}
     void showDitlePanel(const AtlasPaperRow& row);
     void registerSlider(engine::Node& area);
 
-    static AtlasMianShipDetial* s_open;
     std::shared_ptr<LayoutLoader::Group> m_content;
 };

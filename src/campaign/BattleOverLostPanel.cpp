@@ -3,8 +3,6 @@
 #include "arena/ArenaSystem.h"
 #include "arena/PlunderSystem.h"
 #include "campaign/BattleOver.h"
-#include "campaign/BattleOverPvpLostPanel.h"
-#include "campaign/BattleOverQiangduoLostPanel.h"
 
 #include "engine/Label.h"
 #include "engine/Touch.h"
@@ -34,19 +32,15 @@ constexpr float kGuardShift = 25;
 constexpr int kTargetPowerPercent = 105;
 
 struct Variant {
-    const char* layout;
     std::vector<std::string> atlases;
     const char* fightCaption;
 };
 
 const Variant& variant(Kind kind) {
-    static const Variant kCampaign{BattleOverLostPanel::LAYOUT, {"panel_game_over/panel_game_over"},
-                                   "panel_game_over_fight"};
-    static const Variant kArena{BattleOverPvpLostPanel::LAYOUT,
-                                {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"},
+    static const Variant kCampaign{{"panel_game_over/panel_game_over"}, "panel_game_over_fight"};
+    static const Variant kArena{{"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"},
                                 "panel_game_over_fight_4"};
-    static const Variant kPlunder{BattleOverQiangduoLostPanel::LAYOUT,
-                                  {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"},
+    static const Variant kPlunder{{"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"},
                                   "panel_game_over_fight_2"};
     switch (kind) {
         case Kind::Arena: return kArena;
@@ -92,7 +86,7 @@ void openFleet() { MarineSystem::SetMarineSystem_Open(true, true); }
 // --- shared defeat screen ------------------------------------------------------------------------
 
 BattleOverDefeatPanel::BattleOverDefeatPanel(Kind kind, const BattleSystem::BattleResult& record)
-    : BasePanel(variant(kind).layout, 0, variant(kind).atlases), m_kind(kind), m_record(record) {}
+    : BasePanel(layoutOf(kind), 0, variant(kind).atlases), m_kind(kind), m_record(record) {}
 
 void BattleOverDefeatPanel::fill() {
     BattleOver::buildFrame(*this, false, variant(m_kind).fightCaption, fightShown(m_kind));
@@ -112,7 +106,7 @@ void BattleOverDefeatPanel::fill() {
     initPanelAnimation();
     BattleOver::startTutorialHook(*this);
     if (m_kind == Kind::Arena && BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA)
-        GlobalSystem::Wind_Words(nullptr, lang("arenaBattleResult_2"), 255, 255, 255);
+        GlobalSystem::toastKey("arenaBattleResult_2");
 }
 
 void BattleOverDefeatPanel::fillCampaign() {
@@ -178,41 +172,12 @@ void BattleOverDefeatPanel::fillShortcuts() {
     }
 }
 
-void BattleOverDefeatPanel::closeDefeat() {
+void BattleOverDefeatPanel::closeDefeat(bool shown, const std::function<void()>& close) {
+    if (!shown) return close();
     BattleSystem::flags().onemoreplay_flag_lost = false;
     if (m_kind == Kind::Plunder) {
         PlunderSystem::setRefresh(true);
     }
-    BasePanel::closePanel();
+    close();
     BattleOver::tutorialOnClose();
-}
-
-// --- campaign defeat screen ---------------------------------------------------------------------
-
-BattleOverLostPanel* BattleOverLostPanel::s_open = nullptr;
-
-void BattleOverLostPanel::load() {
-    s_open = nullptr;
-    BattleOver::registerScreen(NAME, {open, closePanelOnClick});
-}
-
-void BattleOverLostPanel::open(const BattleSystem::BattleResult& record) {
-    if (s_open) return;
-    new BattleOverLostPanel(record);
-}
-
-void BattleOverLostPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
-
-BattleOverLostPanel::BattleOverLostPanel(const BattleSystem::BattleResult& record)
-    : BattleOverDefeatPanel(Kind::Campaign, record) {
-    s_open = this;
-    fill();
-}
-
-void BattleOverLostPanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
-    s_open = nullptr;
-    closeDefeat();
 }

@@ -5,7 +5,8 @@
 // and plunder screens the two sides of the fight (and the arena one its honour).
 
 #include "battle/BattleSystem.h"
-#include "toolkit/BasePanel.h"
+#include "campaign/BattleOver.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <string_view>
@@ -13,15 +14,28 @@
 class BattleOverDefeatPanel : public BasePanel {
 public:
     enum class Kind { Campaign, Arena, Plunder };
+    static constexpr const char* CAMPAIGN_LAYOUT = "panel_game_over_lost";
+    static constexpr const char* ARENA_LAYOUT = "panel_game_over_lost_pvp";
+    static constexpr const char* PLUNDER_LAYOUT = "panel_game_over_lost_qiangduo";
+    // The layout and the result table's name of each kind's screen.
+    static constexpr const char* layoutOf(Kind kind) {
+        return kind == Kind::Arena ? ARENA_LAYOUT : kind == Kind::Plunder ? PLUNDER_LAYOUT : CAMPAIGN_LAYOUT;
+    }
+    static constexpr std::string_view nameOf(Kind kind) {
+        return kind == Kind::Arena     ? "BattleOverPvpLostPanel"
+               : kind == Kind::Plunder ? "BattleOverQiangduoLostPanel"
+                                       : "BattleOverLostPanel";
+    }
 
     const BattleSystem::BattleResult& record() const { return m_record; }
 
 protected:
     BattleOverDefeatPanel(Kind kind, const BattleSystem::BattleResult& record);
-    // Builds the content; the subclass calls it once its instance is set.
+    // Builds the content; the screen calls it once its instance is set.
     void fill();
-    // Closing once the screen has forgotten its instance.
-    void closeDefeat();
+    // The open instance's close: the defeat's flags, `close` (the screen's own, which forgets the
+    // instance) and the tutorial's close step; any other instance only closes.
+    void closeDefeat(bool shown, const std::function<void()>& close);
 
 private:
     void fillCampaign();
@@ -32,21 +46,31 @@ private:
     BattleSystem::BattleResult m_record;
 };
 
-// Campaign, special, pirate, transport and oil-field fights lost.
-class BattleOverLostPanel : public BattleOverDefeatPanel {
+// The defeat screen of a kind: its own single instance, listed in the result table under its name.
+template <BattleOverDefeatPanel::Kind K>
+class BattleOverDefeatScreen : public SinglePanel<BattleOverDefeatScreen<K>, BattleOverDefeatPanel> {
+    using Single = SinglePanel<BattleOverDefeatScreen<K>, BattleOverDefeatPanel>;
+
 public:
-    static constexpr const char* LAYOUT = "panel_game_over_lost";
-    static constexpr std::string_view NAME = "BattleOverLostPanel";
+    static constexpr const char* LAYOUT = BattleOverDefeatPanel::layoutOf(K);
+    static constexpr std::string_view NAME = BattleOverDefeatPanel::nameOf(K);
 
-    static void open(const BattleSystem::BattleResult& record);
-    static void closePanelOnClick();
-    static BattleOverLostPanel* instance() { return s_open; }
+    // Nothing while one is open.
+    static void open(const BattleSystem::BattleResult& record) { Single::openOne(record); }
+    static void closePanelOnClick() { Single::close(); }
 
-    void closePanel() override;
-    static void load();
+    void closePanel() override {
+        this->closeDefeat(Single::instance() == this, [this] { Single::closePanel(); });
+    }
+    static void load() {
+        Single::load();
+        BattleOver::registerScreen(NAME, {open, closePanelOnClick});
+    }
 
 private:
-    explicit BattleOverLostPanel(const BattleSystem::BattleResult& record);
-
-    static BattleOverLostPanel* s_open;
+    friend Single;
+    explicit BattleOverDefeatScreen(const BattleSystem::BattleResult& record) : Single(K, record) { this->fill(); }
 };
+
+// Campaign, special, pirate, transport and oil-field fights lost.
+using BattleOverLostPanel = BattleOverDefeatScreen<BattleOverDefeatPanel::Kind::Campaign>;

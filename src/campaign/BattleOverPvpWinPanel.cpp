@@ -28,8 +28,6 @@ bool mailReplay() { return BattleSystem::getBattleType() == BattleSystem::BATTLE
 
 }  // namespace
 
-BattleOverPvpWinPanel* BattleOverPvpWinPanel::s_open = nullptr;
-
 BattleOverPvpWinPanel::Reward BattleOverPvpWinPanel::rewardFor(const BattleOver::ArenaValue& value,
                                                                const std::vector<BattleOver::ArenaBand>& bands,
                                                                int vipPercent) {
@@ -43,23 +41,13 @@ BattleOverPvpWinPanel::Reward BattleOverPvpWinPanel::rewardFor(const BattleOver:
 }
 
 void BattleOverPvpWinPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     BattleOver::registerScreen(NAME, {open, closePanelOnClick});
 }
 
-void BattleOverPvpWinPanel::open(const BattleSystem::BattleResult& record) {
-    if (s_open) return;
-    new BattleOverPvpWinPanel(record);
-}
-
-void BattleOverPvpWinPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
-
 BattleOverPvpWinPanel::BattleOverPvpWinPanel(const BattleSystem::BattleResult& record)
-    : BasePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"}),
+    : SinglePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"}),
       m_record(record) {
-    s_open = this;
     MainWorldSystem::newStar() = m_record.star;
     BattleOver::buildFrame(*this, true, "panel_game_over_fight", BattleSystem::checkFightisShow());
 
@@ -73,7 +61,7 @@ BattleOverPvpWinPanel::BattleOverPvpWinPanel(const BattleSystem::BattleResult& r
     initPanelAnimation();
     BattleOver::startTutorialHook(*this);
     if (BattleSystem::getBattleType() == BattleSystem::BATTLE_TYPE_ARENA)
-        GlobalSystem::Wind_Words(nullptr, lang("arenaBattleResult_1"), 255, 255, 255);
+        GlobalSystem::toastKey("arenaBattleResult_1");
 }
 
 void BattleOverPvpWinPanel::fillMailReplay() {
@@ -123,9 +111,8 @@ void BattleOverPvpWinPanel::fillArena() {
 }
 
 void BattleOverPvpWinPanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
-    s_open = nullptr;
+    if (instance() != this) return SinglePanel::closePanel();
     BattleSystem::flags().onemoreplay_flag_win = false;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     BattleOver::tutorialOnClose();
 }

@@ -4,12 +4,12 @@
 
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOver.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <string_view>
 #include <vector>
 
-class BattleOverPvpWinPanel : public BasePanel {
+class BattleOverPvpWinPanel : public SinglePanel<BattleOverPvpWinPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_game_over_win_pvp";
     static constexpr std::string_view NAME = "BattleOverPvpWinPanel";
@@ -23,19 +23,19 @@ public:
     static Reward rewardFor(const BattleOver::ArenaValue& value, const std::vector<BattleOver::ArenaBand>& bands,
                             int vipPercent);
 
-    static void open(const BattleSystem::BattleResult& record);
-    static void closePanelOnClick();
-    static BattleOverPvpWinPanel* instance() { return s_open; }
+    // Opens the screen for the fight just shown; does nothing while one is open.
+    static void open(const BattleSystem::BattleResult& record) { openOne(record); }
+    static void closePanelOnClick() { close(); }
     const BattleSystem::BattleResult& record() const { return m_record; }
 
     void closePanel() override;
     static void load();
 
 private:
+    friend SinglePanel;
     explicit BattleOverPvpWinPanel(const BattleSystem::BattleResult& record);
     void fillArena();
     void fillMailReplay();
 
-    static BattleOverPvpWinPanel* s_open;
     BattleSystem::BattleResult m_record;
 };

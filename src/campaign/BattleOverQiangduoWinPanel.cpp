@@ -238,8 +238,6 @@ constexpr ButtonLook kButtons[] = {
 
 }  // namespace
 
-BattleOverQiangduoWinPanel* BattleOverQiangduoWinPanel::s_open = nullptr;
-
 const std::vector<BattleOverQiangduoWinPanel::BoxEntry>& BattleOverQiangduoWinPanel::boxEntries() {
     return st().entries;
 }
@@ -247,24 +245,14 @@ bool BattleOverQiangduoWinPanel::replayPending() { return st().replayPending; }
 BattleOverQiangduoWinPanel::Piece BattleOverQiangduoWinPanel::pieceResult() { return st().piece; }
 
 void BattleOverQiangduoWinPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     BattleOver::registerScreen(NAME, {open, closePanelOnClick});
 }
 
-void BattleOverQiangduoWinPanel::open(const BattleSystem::BattleResult& record) {
-    if (s_open) return;
-    new BattleOverQiangduoWinPanel(record);
-}
-
-void BattleOverQiangduoWinPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
-
 BattleOverQiangduoWinPanel::BattleOverQiangduoWinPanel(const BattleSystem::BattleResult& record)
-    : BasePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"}),
+    : SinglePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "panel_choose_camp/panel_choose_camp"}),
       m_record(record) {
-    s_open = this;
     State& s = st();
     // Boxes are kept only for a replay of the fight they were drawn for; anything else starts afresh.
     const bool reopening = s.replayPending && s.entries.size() == 3 && s.storedFor && sameFight(*s.storedFor, record);
@@ -436,7 +424,7 @@ void BattleOverQiangduoWinPanel::fillPieceLine() {
 }
 
 void BattleOverQiangduoWinPanel::initAction() {
-    if (!s_open) return;
+    if (!instance()) return;
     for (const auto& cell : st().cells) {
         for (const char* name : {"image", "effect", "numBack", "txt_num", "txt_name"}) setShown(cell.get(), name, false);
         if (engine::Node* box = part(cell.get(), "bg_box")) {
@@ -448,9 +436,9 @@ void BattleOverQiangduoWinPanel::initAction() {
 }
 
 void BattleOverQiangduoWinPanel::OpenBoxAction(int box) {
-    if (!s_open || s_open->m_opening || box < 1 || box > 3 || st().cells.size() != 3 || st().entries.size() != 3)
+    if (!instance() || instance()->m_opening || box < 1 || box > 3 || st().cells.size() != 3 || st().entries.size() != 3)
         return;
-    s_open->reveal(box);
+    instance()->reveal(box);
 }
 
 void BattleOverQiangduoWinPanel::reveal(int box) {
@@ -511,10 +499,9 @@ void BattleOverQiangduoWinPanel::reveal(int box) {
 }
 
 void BattleOverQiangduoWinPanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
+    if (instance() != this) return SinglePanel::closePanel();
     State& s = st();
     s.cells.clear();
-    s_open = nullptr;
     BattleSystem::flags().onemoreplay_flag_win = false;
     if (!s.replayPending) {
         s.entries.clear();
@@ -525,6 +512,6 @@ void BattleOverQiangduoWinPanel::closePanel() {
     }
     if (m_revealing) LoadingFrame_NoImg_Hide();  // closed mid-reveal: the overlay must not outlive the screen
     PlunderSystem::setRefresh(true);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     BattleOver::tutorialOnClose();
 }

@@ -7,7 +7,7 @@
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "engine/Geometry.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-class BattleOverQiangduoWinPanel : public BasePanel {
+class BattleOverQiangduoWinPanel : public SinglePanel<BattleOverQiangduoWinPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_game_over_win_qiangduo";
     static constexpr const char* CELL_LAYOUT = "itemLite_qiangduo";
@@ -37,10 +37,9 @@ public:
     enum class Piece { Undecided, Taken, NotTaken };
 
     // Opens the screen for the fight just shown; does nothing while one is open.
-    static void open(const BattleSystem::BattleResult& record);
+    static void open(const BattleSystem::BattleResult& record) { openOne(record); }
     // Closes the open screen; nothing when none is open.
-    static void closePanelOnClick();
-    static BattleOverQiangduoWinPanel* instance() { return s_open; }
+    static void closePanelOnClick() { close(); }
     const BattleSystem::BattleResult& record() const { return m_record; }
 
     // Closes every fresh box: the reward hidden, the box pulsing.
@@ -58,6 +57,7 @@ public:
     static void load();
 
 private:
+    friend SinglePanel;
     explicit BattleOverQiangduoWinPanel(const BattleSystem::BattleResult& record);
     void wireButtons(bool enabled);
     void fillFreshBoxes(engine::Node* content);
@@ -65,7 +65,6 @@ private:
     void fillPieceLine();
     void reveal(int box);
 
-    static BattleOverQiangduoWinPanel* s_open;
     BattleSystem::BattleResult m_record;
     bool m_opening = false;    // a box was touched
     bool m_revealing = false;  // the reveal is under way

@@ -32,26 +32,13 @@ constexpr double kStarStep = 0.5;
 
 }  // namespace
 
-
-BattleOverWinPanel* BattleOverWinPanel::s_open = nullptr;
-
 void BattleOverWinPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     BattleOver::registerScreen(NAME, {open, closePanelOnClick});
 }
 
-void BattleOverWinPanel::open(const BattleSystem::BattleResult& record) {
-    if (s_open) return;
-    new BattleOverWinPanel(record);
-}
-
-void BattleOverWinPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
-
 BattleOverWinPanel::BattleOverWinPanel(const BattleSystem::BattleResult& record)
-    : BasePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "alert_share/alert_share"}), m_record(record) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_game_over/panel_game_over", "alert_share/alert_share"}), m_record(record) {
     MainWorldSystem::newStar() = m_record.star;
 
     const int type = BattleSystem::getBattleType();
@@ -133,9 +120,8 @@ void BattleOverWinPanel::fillShare() {
 }
 
 void BattleOverWinPanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
-    s_open = nullptr;
+    if (instance() != this) return SinglePanel::closePanel();
     BattleSystem::flags().onemoreplay_flag_win = false;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
     BattleOver::tutorialOnClose();
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 
 namespace BattleSweepSystem {
 namespace {
@@ -40,7 +41,6 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 }  // namespace
 
 std::vector<MainStageOptData>& stageList() { return st().stageList; }
@@ -84,18 +84,18 @@ void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool
 void checkCount(const MainStageOptData& record, const CampaignRow* campaign) {
     if (!StageCountSystem::BuyCheck(record, campaign)) return;
     const auto left = sweepsLeft();
-    toast(!left || *left > 0 ? "battleResult_saodang" : "battleResult_saodang_2");
+    toastKey(!left || *left > 0 ? "battleResult_saodang" : "battleResult_saodang_2");
 }
 
 bool sweepCheck(const MainStageOptData& record, int count) {
     bool ok = true;
     const auto left = sweepsLeft();
     if (left && *left == 0) {
-        toast("panel_sweep_windword_1");
+        toastKey("panel_sweep_windword_1");
         ok = false;
     }
     if (attemptsLeft(record) == 0) {  // a stage without a limit has attempts whatever it fought
-        toast("panel_sweep_windword_2");
+        toastKey("panel_sweep_windword_2");
         ok = false;
     }
     const int oil = record.costOil() * (count > 0 ? count : 1);
@@ -163,20 +163,8 @@ engine::Button* groupButton(engine::Node* group) {
 }
 }  // namespace
 
-BattleSweepPanel* BattleSweepPanel::s_open = nullptr;
-
-void BattleSweepPanel::open(const MainStageOptData& record, const CampaignRow* campaign) {
-    if (s_open) return;
-    new BattleSweepPanel(record, campaign);
-}
-
-void BattleSweepPanel::panelClose() {
-    if (s_open) s_open->closePanel();
-}
-
 BattleSweepPanel::BattleSweepPanel(const MainStageOptData& record, const CampaignRow* campaign)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_record(record), m_campaign(campaign) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_record(record), m_campaign(campaign) {
     if (auto* l = need<engine::Label>("txt_title")) l->setString(lang("panel_sweep_txt_title"));
     const auto left = sweepsLeft();
     if (auto* l = need<engine::Label>("saodang")) {
@@ -216,21 +204,12 @@ BattleSweepPanel::BattleSweepPanel(const MainStageOptData& record, const Campaig
 }
 
 void BattleSweepPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     m_count = 0;
-    BasePanel::closePanel();
-}
-
-BattleSweepResultPanel* BattleSweepResultPanel::s_open = nullptr;
-
-void BattleSweepResultPanel::open(const std::vector<DseBattleStart>& list) {
-    if (s_open) return;
-    new BattleSweepResultPanel(list);
+    SinglePanel::closePanel();
 }
 
 BattleSweepResultPanel::BattleSweepResultPanel(const std::vector<DseBattleStart>& list)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"SweepItem", "SweepItem_title", "panel_game_over"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"SweepItem", "SweepItem_title", "panel_game_over"}) {
     setShadowClose(false);
     RefreshItem();
     if (PlayerOptData::getLevelUpFlag()) {
@@ -289,8 +268,8 @@ void BattleSweepResultPanel::onAgain() {
 }
 
 void BattleSweepResultPanel::updateCount() {
-    if (!s_open) return;
-    auto* l = s_open->need<engine::Label>("txt_num");
+    if (!instance()) return;
+    auto* l = instance()->need<engine::Label>("txt_num");
     const MainStageOptData* stage = getCurStage();
     if (!l || !stage) return;
     const auto a = attemptsLeft(*stage);
@@ -403,10 +382,9 @@ void BattleSweepResultPanel::addItemToList(const std::vector<DseBattleStart>& li
 }
 
 void BattleSweepResultPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     if (m_listNode) m_listNode->removeAllChildren();
     m_listNode.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

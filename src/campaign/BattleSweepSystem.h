@@ -4,7 +4,7 @@
 
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainStageOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include "battle.pb.h"
@@ -62,41 +62,39 @@ void load();
 
 }  // namespace BattleSweepSystem
 
-class BattleSweepPanel : public BasePanel {
+class BattleSweepPanel : public SinglePanel<BattleSweepPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_battle_sweep";
-    static void open(const MainStageOptData& record, const CampaignRow* campaign);
-    static void panelClose();
-    static BattleSweepPanel* instance() { return s_open; }
+    // Nothing while one is open.
+    static void open(const MainStageOptData& record, const CampaignRow* campaign) { openOne(record, campaign); }
+    static void panelClose() { close(); }
     void closePanel() override;
-    static void load() { s_open = nullptr; }
     int count() const { return m_count; }
 
 private:
+    friend SinglePanel;
     BattleSweepPanel(const MainStageOptData& record, const CampaignRow* campaign);
-    static BattleSweepPanel* s_open;
     MainStageOptData m_record;
     const CampaignRow* m_campaign = nullptr;
     int m_count = 0;
 };
 
-class BattleSweepResultPanel : public BasePanel {
+class BattleSweepResultPanel : public SinglePanel<BattleSweepResultPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_sweep_result";
-    static void open(const std::vector<DseBattleStart>& list);
+    // Nothing while one is open.
+    static void open(const std::vector<DseBattleStart>& list) { openOne(list); }
     static void updateCount();
-    static BattleSweepResultPanel* instance() { return s_open; }
     void closePanel() override;
-    static void load() { s_open = nullptr; }
     // The list's single item: one title row per battle, then ceil(rewards / 3) reward rows.
     engine::Node* listNode() const { return m_listNode.get(); }
     List* list() const { return m_list.get(); }
 
 private:
+    friend SinglePanel;
     explicit BattleSweepResultPanel(const std::vector<DseBattleStart>& list);
     void addItemToList(const std::vector<DseBattleStart>& list);
     void onAgain();
-    static BattleSweepResultPanel* s_open;
     std::shared_ptr<engine::Node> m_listNode;
     std::shared_ptr<List> m_list;
 };

@@ -42,20 +42,10 @@ CampaignRow::CampaignRow(const LibraryManager::Fields& f, const std::string& tab
 }
 
 namespace CampaignDataLib {
-namespace {
-DataTable<CampaignRow>& table() {
-    static DataTable<CampaignRow> t;
-    return t;
-}
-}  // namespace
+using Table = ListedTable<CampaignRow, "campaignData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("campaignData.txt", processData);
-}
-
-const CampaignRow* getDataById(int id) { return table().find(id); }
+const CampaignRow* getDataById(int id) { return Table::find(id); }
 
 }  // namespace CampaignDataLib

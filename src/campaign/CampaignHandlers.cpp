@@ -11,14 +11,10 @@
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "platform/Log.h"
 
 namespace {
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 void onAllLastID(google::protobuf::Message& m) {
     if (const auto* msg = as<DseAllLastID>(m)) EventManager::dispatchGameEvent(EventDefines::MAINWORLD_ENTER, msg);

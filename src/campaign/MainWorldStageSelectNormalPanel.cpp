@@ -26,8 +26,6 @@
 
 #include <cmath>
 
-MainWorldStageSelectNormalPanel* MainWorldStageSelectNormalPanel::s_open = nullptr;
-
 namespace {
 
 using Panel = MainWorldStageSelectNormalPanel;
@@ -239,7 +237,6 @@ private:
     int m_index = 0;
 };
 
-Panel* Panel::shown() { return s_open; }
 int Panel::focusStage() { return st().focus; }
 void Panel::setstageindex() { st().focus = 0; }
 const std::vector<Panel::FilledCard>& Panel::getStageList() { return st().filled; }
@@ -257,21 +254,13 @@ std::string Panel::fightCaption(const MainStageOptData& r) {
     return "panel_stageselect_normal_fightBtn";
 }
 
-void Panel::open(const CampaignRow* campaign, const MainStageOptData::List& records, int) {
-    if (s_open) return;
-    new Panel(campaign, records);
-}
-
-void Panel::close() {
-    if (s_open) s_open->closePanel();
-}
+void Panel::open(const CampaignRow* campaign, const MainStageOptData::List& records, int) { openOne(campaign, records); }
 
 Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainStageOptData::List& records)
-    : BasePanel(LAYOUT, 0,
-                {std::string(Config::RES_BATTLE_WORLD_PATH) + "stage",
-                 std::string(Config::UI_PATH) + "panel_tutorial/panel_tutorial"}),
+    : SinglePanel(LAYOUT, 0,
+                  {std::string(Config::RES_BATTLE_WORLD_PATH) + "stage",
+                   std::string(Config::UI_PATH) + "panel_tutorial/panel_tutorial"}),
       m_campaign(campaign) {
-    s_open = this;
     setShadowClose(false);
     UnlockSystem::shared().StageCount = static_cast<int>(records.size());
     auto& cards = BattleSweepSystem::stageList();
@@ -356,14 +345,15 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
 }
 
 ListItem* Panel::getGuidestep() {
-    if (!s_open || !s_open->m_list) return nullptr;
+    Panel* p = instance();
+    if (!p || !p->m_list) return nullptr;
     const auto& cards = BattleSweepSystem::stageList();
     if (cards.size() < 2) return nullptr;
     int position = static_cast<int>(cards.size());
     if (cards.back().isLock) --position;
     // The campaign's own card is never the guide card.
     if (position < 2) return nullptr;
-    return s_open->m_list->getItemAt(position);
+    return p->m_list->getItemAt(position);
 }
 
 void Panel::redrawCard(int position) {
@@ -390,27 +380,23 @@ void Panel::fight(const MainStageOptData& record, bool fromBack) {
 }
 
 void Panel::refresh() {
-    if (s_open) setText(s_open->getChild("txt_oil"), oilLine());
+    if (Panel* p = instance()) setText(p->getChild("txt_oil"), oilLine());
 }
 
 void Panel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        m_campaign = nullptr;
-        if (!st().fightPressed) st().focus = 0;
-        if (m_list) m_list->destory();
-        m_list.reset();
-        BattleSweepSystem::normallist() = nullptr;
-        BattleSweepSystem::stageList().clear();
-        st().filled.clear();
-        BasePanel::closePanel();
-        TutorialManager::CleanPanel();
-        return;
-    }
-    BasePanel::closePanel();
+    if (instance() != this) return SinglePanel::closePanel();
+    m_campaign = nullptr;
+    if (!st().fightPressed) st().focus = 0;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    BattleSweepSystem::normallist() = nullptr;
+    BattleSweepSystem::stageList().clear();
+    st().filled.clear();
+    SinglePanel::closePanel();
+    TutorialManager::CleanPanel();
 }
 
 void Panel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }

@@ -4,7 +4,7 @@
 
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainStageOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include <functional>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class MainWorldStageSelectNormalPanel : public BasePanel {
+class MainWorldStageSelectNormalPanel : public SinglePanel<MainWorldStageSelectNormalPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_stageselect_normal";
     static constexpr const char* CARD_LAYOUT = "panel_stageselect_normal_lite";
@@ -35,8 +35,7 @@ public:
 
     // Does nothing while one is open.
     static void open(const CampaignRow* campaign, const MainStageOptData::List& records, int campaignId);
-    static void close();
-    static MainWorldStageSelectNormalPanel* shown();
+    static MainWorldStageSelectNormalPanel* shown() { return instance(); }
     static void refresh();
     static void setstageindex();
     static int focusStage();
@@ -53,11 +52,11 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainStageOptData::List& records);
     friend class StageCard;
     void fight(const MainStageOptData& record, bool fromBack);
 
     const CampaignRow* m_campaign = nullptr;
     std::shared_ptr<List> m_list;
-    static MainWorldStageSelectNormalPanel* s_open;
 };

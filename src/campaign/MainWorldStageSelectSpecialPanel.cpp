@@ -26,8 +26,6 @@
 #include <algorithm>
 #include <cmath>
 
-MainWorldStageSelectSpecialPanel* MainWorldStageSelectSpecialPanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -95,20 +93,8 @@ std::string oilLine() { return std::to_string(PlayerOptData::getOil()) + "/" + s
 
 }  // namespace
 
-MainWorldStageSelectSpecialPanel* MainWorldStageSelectSpecialPanel::shown() { return s_open; }
-
-void MainWorldStageSelectSpecialPanel::open(const StageSpecialRow* row) {
-    if (s_open || !row) return;
-    new MainWorldStageSelectSpecialPanel(row);
-}
-
-void MainWorldStageSelectSpecialPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 MainWorldStageSelectSpecialPanel::MainWorldStageSelectSpecialPanel(const StageSpecialRow* row)
-    : BasePanel(LAYOUT), m_row(row) {
-    s_open = this;
+    : SinglePanel(LAYOUT), m_row(row) {
     fill();
     initPanelAnimation();
     TutorialManager::SetPause(false);
@@ -193,13 +179,9 @@ void MainWorldStageSelectSpecialPanel::fill() {
         o.inertial = true;
         o.donot_play = true;
         o.create_item_func = [] { return std::make_shared<RewardCell>(); };
-        o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rewards.size()) : 0; };
+        o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rewards.size()) : 0; };
         o.get_data = [](int from, int to) {
-            std::vector<std::any> out;
-            if (!s_open) return out;
-            for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(s_open->m_rewards.size()); ++i)
-                out.emplace_back(s_open->m_rewards[static_cast<size_t>(i - 1)]);
-            return out;
+            return instance() ? listPage(instance()->m_rewards, from, to) : std::vector<std::any>{};
         };
         m_list = List::create(o);
     }
@@ -228,27 +210,24 @@ void MainWorldStageSelectSpecialPanel::fight() {
 }
 
 void MainWorldStageSelectSpecialPanel::refresh() {
-    if (!s_open) return;
-    setText(s_open->getChild("txt_oil"), oilLine());
-    setText(s_open->getChild("txt_CountLimit"), attacksLine(*s_open->m_row));
-    MainWorldSystem::oldStar() = oldStarOf(*s_open->m_row);
+    const MainWorldStageSelectSpecialPanel* p = instance();
+    if (!p) return;
+    setText(p->getChild("txt_oil"), oilLine());
+    setText(p->getChild("txt_CountLimit"), attacksLine(*p->m_row));
+    MainWorldSystem::oldStar() = oldStarOf(*p->m_row);
 }
 
 void MainWorldStageSelectSpecialPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        m_row = nullptr;
-        if (m_list) m_list->destory();
-        m_list.reset();
-        m_rewards.clear();
-        BasePanel::closePanel();
-        TutorialManager::CleanPanel();
-        return;
-    }
-    BasePanel::closePanel();
+    if (instance() != this) return SinglePanel::closePanel();
+    m_row = nullptr;
+    if (m_list) m_list->destory();
+    m_list.reset();
+    m_rewards.clear();
+    SinglePanel::closePanel();
+    TutorialManager::CleanPanel();
 }
 
 void MainWorldStageSelectSpecialPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }

@@ -4,7 +4,7 @@
 
 #include "campaign/StageSpecialDataLib.h"
 #include "player/DropOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <memory>
@@ -14,16 +14,17 @@
 
 class List;
 
-class MainWorldStageSelectSpecialPanel : public BasePanel {
+class MainWorldStageSelectSpecialPanel : public SinglePanel<MainWorldStageSelectSpecialPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_stageselect_special";
     static constexpr int OIL_SHORT = 1;
     static constexpr int COUNT_LIMIT = 2;
 
     // Does nothing while one is open.
-    static void open(const StageSpecialRow* row);
-    static void close();
-    static MainWorldStageSelectSpecialPanel* shown();
+    static void open(const StageSpecialRow* row) {
+        if (row) openOne(row);
+    }
+    static MainWorldStageSelectSpecialPanel* shown() { return instance(); }
     static void refresh();
 
     // OIL_SHORT, COUNT_LIMIT or nothing when the fight may go on.
@@ -35,6 +36,7 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     explicit MainWorldStageSelectSpecialPanel(const StageSpecialRow* row);
     void fill();
     void fight();
@@ -42,5 +44,4 @@ private:
     const StageSpecialRow* m_row = nullptr;
     std::vector<DropBase> m_rewards;  // the possible drops that have a record, in row order
     std::shared_ptr<List> m_list;
-    static MainWorldStageSelectSpecialPanel* s_open;
 };

@@ -207,8 +207,7 @@ void sendEnterNormal() { SocketSender::enterMainWorld(); }
 
 void sendEnterSpecial() {
     if (PlayerOptData::getLevel() < SPECIAL_LEVEL) {
-        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("ui_main_function_scientific", SPECIAL_LEVEL), 255, 255,
-                                 255);
+        GlobalSystem::toastKey("ui_main_function_scientific", SPECIAL_LEVEL);
         return;
     }
     sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
@@ -267,8 +266,7 @@ void sendNormalBattle(const MainStageOptData& record, const CampaignRow* campaig
         return;
     }
     case CountLimit:
-        GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_MainWorldStageSelectNormalPanel_txt_WindWord"),
-                                 255, 255, 255);
+        GlobalSystem::toastKey("panel_MainWorldStageSelectNormalPanel_txt_WindWord");
         return;
     default: break;
     }

@@ -8,11 +8,6 @@ using LibraryManager::textAt;
 
 namespace ShipCollectDataLib {
 namespace {
-DataTable<ShipCollectRow>& table() {
-    static DataTable<ShipCollectRow> t;
-    return t;
-}
-
 // A list column; a plain cell counts as a list of its one value.
 std::vector<std::string> valuesAt(const LibraryManager::Fields& f, int column) {
     const LibraryManager::Field* field = LibraryManager::fieldAt(f, column);
@@ -48,14 +43,10 @@ ShipCollectRow::ShipCollectRow(const LibraryManager::Fields& f, const std::strin
 }
 
 namespace ShipCollectDataLib {
+using Table = ListedTable<ShipCollectRow, "shipCollectData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-
-void load() {
-    table().clear();
-    LibraryManager::registerTable("shipCollectData.txt", processData);
-}
-
-const ShipCollectRow* getShipDataById(int paperId) { return table().find(paperId); }
+const ShipCollectRow* getShipDataById(int paperId) { return Table::find(paperId); }
 
 }  // namespace ShipCollectDataLib

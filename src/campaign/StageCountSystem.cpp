@@ -54,7 +54,7 @@ void BuyStageCount(int stageId) { SocketSender::DResetStageCount(stageId); }
 void Result(int res, int) {
     NetServices::LoadingFrame_Hide();
     if (res < 0 || res > 3) return;
-    GlobalSystem::Wind_Words(nullptr, lang("BuyStageCountPanel_txt_wind_" + std::to_string(res)), 255, 255, 255);
+    GlobalSystem::toastKey("BuyStageCountPanel_txt_wind_" + std::to_string(res));
     if (res == 0) {
         RefreshItem();
         BuyStageCountPanel::close();
@@ -90,20 +90,8 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 
 }  // namespace
 
-BuyStageCountPanel* BuyStageCountPanel::s_open = nullptr;
-
-void BuyStageCountPanel::open(const MainStageOptData& record) {
-    if (s_open) return;
-    new BuyStageCountPanel(record);
-}
-
-void BuyStageCountPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 BuyStageCountPanel::BuyStageCountPanel(const MainStageOptData& record)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_stageId(record.id()) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_stageId(record.id()) {
     const StageRow* row = record.baseData;
     const int bought = record.todayBuyCount();
     // The price of the next refill; a table with fewer prices than refills shows none.
@@ -130,10 +118,9 @@ BuyStageCountPanel::BuyStageCountPanel(const MainStageOptData& record)
 }
 
 void BuyStageCountPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_price.reset();
         m_left.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -4,7 +4,7 @@
 
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainStageOptData.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "campaign.pb.h"
 
@@ -26,25 +26,22 @@ void load();
 
 }  // namespace StageCountSystem
 
-class BuyStageCountPanel : public BasePanel {
+class BuyStageCountPanel : public SinglePanel<BuyStageCountPanel> {
 public:
     static constexpr const char* LAYOUT = "alert_buy_stagecount";
 
     // Nothing while one is open.
-    static void open(const MainStageOptData& record);
-    static void close();
-    static BuyStageCountPanel* instance() { return s_open; }
+    static void open(const MainStageOptData& record) { openOne(record); }
 
     void closePanel() override;
-    static void load() { s_open = nullptr; }
 
     const std::shared_ptr<ColorLabel>& price() const { return m_price; }
     const std::shared_ptr<ColorLabel>& left() const { return m_left; }
 
 private:
+    friend SinglePanel;
     explicit BuyStageCountPanel(const MainStageOptData& record);
 
-    static BuyStageCountPanel* s_open;
     int m_stageId = 0;
     std::shared_ptr<ColorLabel> m_price;
     std::shared_ptr<ColorLabel> m_left;

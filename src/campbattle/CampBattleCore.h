@@ -12,6 +12,7 @@
 
 #include "campbattle/CampBattlePortOptData.h"
 #include "net/BasicWatcher.h"
+#include "net/PkgMap.h"
 #include "social/RadioSystem.h"
 
 #include "campbattle.pb.h"
@@ -94,13 +95,13 @@ public:
     template <class Msg, class Move, class Buy>
     void takeMessages(std::uint16_t msgId, std::uint16_t moveId, std::uint16_t buyId) {
         BasicWatcher::setHandler(msgId, [this](google::protobuf::Message& m) {
-            if (const auto* x = dynamic_cast<const Msg*>(&m)) showBattleMsg(x->id(), x->param());
+            if (const auto* x = as<Msg>(m)) showBattleMsg(x->id(), x->param());
         });
         BasicWatcher::setHandler(moveId, [this](google::protobuf::Message& m) {
-            if (const auto* x = dynamic_cast<const Move*>(&m)) processOptData(x->res(), x->actiontype());
+            if (const auto* x = as<Move>(m)) processOptData(x->res(), x->actiontype());
         });
         BasicWatcher::setHandler(buyId, [this](google::protobuf::Message& m) {
-            if (const auto* x = dynamic_cast<const Buy*>(&m)) processDetectAndBlood(x->res(), x->type());
+            if (const auto* x = as<Buy>(m)) processDetectAndBlood(x->res(), x->type());
         });
     }
 

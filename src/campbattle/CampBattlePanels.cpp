@@ -48,27 +48,30 @@ void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 25
 
 }  // namespace
 
-// --- fight result ----------------------------------------------------------------------------------
+// --- a screen without a stack entry ------------------------------------------------------------
 
-CampBattleOverPanel* CampBattleOverPanel::s_open = nullptr;
-
-void CampBattleOverPanel::load() { s_open = nullptr; }
-
-void CampBattleOverPanel::open(const DseBattleStart& msg) {
-    if (s_open) return;
-    s_open = new CampBattleOverPanel(msg);
+void CampBattleLiteScreen::closePanel() {
+    if (m_layerGone) return BasePanelLite::onRemovedWithLayer();
+    BasePanelLite::closePanel();
 }
 
-CampBattleOverPanel::CampBattleOverPanel(const DseBattleStart& msg) : CampBattleOverPanel(msg, []() -> const Variant& {
-    static const Variant v{&s_open, false, true};
+void CampBattleLiteScreen::onRemovedWithLayer() {
+    m_layerGone = true;
+    closePanel();
+    m_layerGone = false;
+}
+
+// --- fight result ----------------------------------------------------------------------------------
+
+CampBattleOverPanel::CampBattleOverPanel(const DseBattleStart& msg) : SinglePanel(msg, []() -> const Variant& {
+    static const Variant v{false, true};
     return v;
 }()) {}
 
-CampBattleOverPanel::CampBattleOverPanel(const DseBattleStart& msg, const Variant& variant)
-    : BasePanelLite(LAYOUT, 0,
-                    {"panel_choose_camp/panel_choose_camp", "panel_campBattleOver/campBattleOver_win_num"}),
+CampBattleOverScreen::CampBattleOverScreen(const DseBattleStart& msg, const Variant& variant)
+    : CampBattleLiteScreen(LAYOUT, 0,
+                           {"panel_choose_camp/panel_choose_camp", "panel_campBattleOver/campBattleOver_win_num"}),
       m_variant(&variant), m_msg(msg) {
-    *variant.slot = this;
     m_timer = engine::Director::instance().scheduler().schedule([g = guard([this] { shakeStep(); })](double) { g(); }, 0.05);
     const bool npc = GlobalSystem::checkIsNPC(msg.targetid());
     const CampBattleNPCRow* row = npc ? CampBattleNPCDataLib::getDataById(msg.targetid()) : nullptr;
@@ -83,7 +86,7 @@ CampBattleOverPanel::CampBattleOverPanel(const DseBattleStart& msg, const Varian
                                                  engine::CallFunc::create(guard([this] { showOutcome(); }))));
 }
 
-void CampBattleOverPanel::fire(int i, bool left) {
+void CampBattleOverScreen::fire(int i, bool left) {
     engine::Node* ships = getChild("shipBattle");
     engine::Node* ship = in(ships, (left ? "left_ship" : "right_ship") + std::to_string(i));
     if (!ships || !ship) return;
@@ -122,7 +125,7 @@ void CampBattleOverPanel::fire(int i, bool left) {
     ships->addChild(wake);
 }
 
-void CampBattleOverPanel::fillSide(const char* panel, int camp, int portraitCamp, int head, const std::string& name,
+void CampBattleOverScreen::fillSide(const char* panel, int camp, int portraitCamp, int head, const std::string& name,
                                    int morale) {
     engine::Node* side = getChild(panel);
     if (!side) return;
@@ -137,7 +140,7 @@ void CampBattleOverPanel::fillSide(const char* panel, int camp, int portraitCamp
     setText(in(side, "txt_shiqi"), "-" + std::to_string(morale));
 }
 
-void CampBattleOverPanel::showOutcome() {
+void CampBattleOverScreen::showOutcome() {
     m_outcome = true;
     const CampBattleInfo& info = m_msg.campbattle();
     show(getChild("battleOver"), true);
@@ -212,7 +215,7 @@ void CampBattleOverPanel::showOutcome() {
                                                  engine::CallFunc::create(guard([this] { closePanel(); }))));
 }
 
-void CampBattleOverPanel::buildStreak(int streak) {
+void CampBattleOverScreen::buildStreak(int streak) {
     engine::Node* block = getChild("battleOver");
     engine::Node* vs = getChild("vsback");
     if (!block || !vs) return;
@@ -249,7 +252,7 @@ void CampBattleOverPanel::buildStreak(int streak) {
     m_streak = group;
 }
 
-void CampBattleOverPanel::shakeStep() {
+void CampBattleOverScreen::shakeStep() {
     if (m_shakeLeft <= 0) return;
     engine::Node* kill = getChild("txt_kill");
     if (!kill) return;
@@ -260,39 +263,20 @@ void CampBattleOverPanel::shakeStep() {
     kill->setPosition(m_killRest + offs[(m_shakeStep - 1) % 4]);
 }
 
-void CampBattleOverPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void CampBattleOverPanel::closePanel() {
-    if (*m_variant->slot == this) *m_variant->slot = nullptr;
+void CampBattleOverScreen::closePanel() {
     if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
     m_timer = 0;
-    m_shakeLeft = 0;
-    // The pending steps run on the layout: they go with it.
-    if (layout()) layout()->stopAllActions();
-    BasePanelLite::closePanel();
-}
-
-void CampBattleOverPanel::onRemovedWithLayer() {
-    if (*m_variant->slot == this) *m_variant->slot = nullptr;
-    if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
-    m_timer = 0;
-    BasePanelLite::onRemovedWithLayer();
+    if (!layerGone()) {
+        m_shakeLeft = 0;
+        // The pending steps run on the layout: they go with it.
+        if (layout()) layout()->stopAllActions();
+    }
+    CampBattleLiteScreen::closePanel();
 }
 
 // --- fleet destroyed -------------------------------------------------------------------------------
 
-CampBattleDeadMsgPanel* CampBattleDeadMsgPanel::s_open = nullptr;
-
-void CampBattleDeadMsgPanel::open(int camp, const std::string& name) {
-    if (s_open) return;
-    new CampBattleDeadMsgPanel(camp, name, &s_open);
-}
-
-CampBattleDeadMsgPanel::CampBattleDeadMsgPanel(int camp, const std::string& name, CampBattleDeadMsgPanel** slot)
-    : BasePanel(LAYOUT), m_slot(slot), m_name(name) {
-    *slot = this;
+CampBattleDeadMsgScreen::CampBattleDeadMsgScreen(int camp, const std::string& name) : BasePanel(LAYOUT), m_name(name) {
     toolkit::setCaption(getChild("btn_ok"), lang("panel_game_over_close"));
     onClicked(toolkit::findWidget<engine::Button>(getChild("btn_ok"), "btn_red"), [this] { closePanel(); });
     if (camp == 0) return;
@@ -306,43 +290,30 @@ CampBattleDeadMsgPanel::CampBattleDeadMsgPanel(int camp, const std::string& name
     layout()->addChild(m_content);
 }
 
-void CampBattleDeadMsgPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void CampBattleDeadMsgPanel::closePanel() {
-    if (*m_slot == this) *m_slot = nullptr;
+void CampBattleDeadMsgScreen::closePanel() {
     m_content.reset();
     BasePanel::closePanel();
 }
 
 // --- end summary -----------------------------------------------------------------------------------
 
-CampBattleEndPanel* CampBattleEndPanel::s_open = nullptr;
-
-void CampBattleEndPanel::open(const DseCampBattleResult& msg) {
-    if (s_open) return;
-    new CampBattleEndPanel(msg);
-}
-
-int CampBattleEndPanel::prestige(int rank, int merit) {
+int CampBattleEndScreen::prestige(int rank, int merit) {
     const CampBattleScoreRow* row = CampBattleScoreDataLib::getDataById(rank);
     return row && merit > 0 ? row->score : 0;
 }
 
 CampBattleEndPanel::CampBattleEndPanel(const DseCampBattleResult& msg)
-    : CampBattleEndPanel({msg.attacknum(), msg.defendnum(), msg.killnum(), msg.occupynum(), msg.rank()},
-                         []() -> const Variant& {
-                             static const Variant v{LAYOUT, {"panel_choose_camp/panel_choose_camp"}, &s_open,
-                                                    CampBattleSystem::battle, onCloseBtnClicked};
-                             return v;
-                         }()) {
+    : SinglePanel({msg.attacknum(), msg.defendnum(), msg.killnum(), msg.occupynum(), msg.rank()},
+                  []() -> const Variant& {
+                      static const Variant v{LAYOUT, {"panel_choose_camp/panel_choose_camp"}, CampBattleSystem::battle,
+                                             onCloseBtnClicked};
+                      return v;
+                  }()) {
     setText(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), CampBattleSystem::battle().getScore())));
 }
 
-CampBattleEndPanel::CampBattleEndPanel(const Tallies& msg, const Variant& variant)
-    : BasePanelLite(variant.layout, 0, variant.atlases), m_slot(variant.slot) {
-    *variant.slot = this;
+CampBattleEndScreen::CampBattleEndScreen(const Tallies& msg, const Variant& variant)
+    : CampBattleLiteScreen(variant.layout, 0, variant.atlases) {
     setShadowClose(false);
     setText(getChild("txt_name"), PlayerOptData::getName());
     if (engine::Node* holder = getChild("headImg"))
@@ -388,23 +359,7 @@ CampBattleEndPanel::CampBattleEndPanel(const Tallies& msg, const Variant& varian
     });
 }
 
-void CampBattleEndPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void CampBattleEndPanel::closePanel() {
-    if (*m_slot == this) *m_slot = nullptr;
-    BasePanelLite::closePanel();
-}
-
-void CampBattleEndPanel::onRemovedWithLayer() {
-    if (*m_slot == this) *m_slot = nullptr;
-    BasePanelLite::onRemovedWithLayer();
-}
-
 // --- rules -----------------------------------------------------------------------------------------
-
-CampBattleDescPanel* CampBattleDescPanel::s_open = nullptr;
 
 namespace {
 
@@ -421,20 +376,14 @@ private:
 
 }  // namespace
 
-void CampBattleDescPanel::open() {
-    if (s_open) return;
-    new CampBattleDescPanel();
-}
-
 CampBattleDescPanel::CampBattleDescPanel()
-    : CampBattleDescPanel([]() -> const Variant& {
-          static const Variant v{&s_open, "ui_campBattle_desc_title", "ui_campBattle_desc_content", "campBattleDescLite", 1374};
+    : SinglePanel([]() -> const Variant& {
+          static const Variant v{"ui_campBattle_desc_title", "ui_campBattle_desc_content", "campBattleDescLite", 1374};
           return v;
       }()) {}
 
-CampBattleDescPanel::CampBattleDescPanel(const Variant& variant)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_campBattleDeadMsg/panel_campBattleDeadMsg"}), m_slot(variant.slot) {
-    *variant.slot = this;
+CampBattleDescScreen::CampBattleDescScreen(const Variant& variant)
+    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_campBattleDeadMsg/panel_campBattleDeadMsg"}) {
     setText(getChild("txt_title"), lang(variant.title));
     onClicked(getChild<engine::Button>("close"), [this] { closePanel(); });
     engine::Node* area = need("scroll");
@@ -457,16 +406,13 @@ CampBattleDescPanel::CampBattleDescPanel(const Variant& variant)
     m_list = List::create(o);
 }
 
-void CampBattleDescPanel::closePanel() {
-    if (*m_slot == this) *m_slot = nullptr;
+void CampBattleDescScreen::closePanel() {
     if (m_list) m_list->destory();
     m_list.reset();
     BasePanel::closePanel();
 }
 
 // --- report list -----------------------------------------------------------------------------------
-
-CampBattleReportListPanel* CampBattleReportListPanel::s_open = nullptr;
 
 namespace {
 
@@ -520,7 +466,7 @@ private:
 
 }  // namespace
 
-std::shared_ptr<ColorLabel> CampBattleReportListPanel::reportText(const BroadcastEntry& e, float width) {
+std::shared_ptr<ColorLabel> CampBattleReportListScreen::reportText(const BroadcastEntry& e, float width) {
     auto block = ColorLabel::create(width, 20, 20);
     for (const std::string& seg : e.pieces) {
         const auto n = Convert::asWhole(seg);
@@ -536,19 +482,13 @@ std::shared_ptr<ColorLabel> CampBattleReportListPanel::reportText(const Broadcas
     return block;
 }
 
-void CampBattleReportListPanel::open() {
-    if (s_open) return;
-    new CampBattleReportListPanel();
-}
-
 CampBattleReportListPanel::CampBattleReportListPanel()
-    : CampBattleReportListPanel([]() -> const Variant& {
-          static const Variant v{&s_open, CampBattleSystem::battle, 700, false};
+    : SinglePanel([]() -> const Variant& {
+          static const Variant v{CampBattleSystem::battle, 700, false};
           return v;
       }()) {}
 
-CampBattleReportListPanel::CampBattleReportListPanel(const Variant& variant) : BasePanel(LAYOUT), m_variant(&variant) {
-    *variant.slot = this;
+CampBattleReportListScreen::CampBattleReportListScreen(const Variant& variant) : BasePanel(LAYOUT), m_variant(&variant) {
     setText(getChild("txt_title"), lang("ui_campBattle_report_title"));
     onClicked(getChild<engine::Button>("top"), [this] { closePanel(); });
     const char* tabs[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
@@ -570,18 +510,16 @@ CampBattleReportListPanel::CampBattleReportListPanel(const Variant& variant) : B
     selectTab(0);
 }
 
-void CampBattleReportListPanel::selectTab(int kind) {
+void CampBattleReportListScreen::selectTab(int kind) {
     m_tab = kind;
     const char* tabs[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
     for (int k = 0; k < 4; ++k) show(in(in(getChild(tabs[k]), "ckb"), "normal"), k == kind);
     addItemToList(this, m_variant->core().getBattleReportList(kind));
 }
 
-const std::vector<BroadcastEntry>& CampBattleReportListPanel::shownReports() const { return m_shown; }
+const std::vector<BroadcastEntry>& CampBattleReportListScreen::shownReports() const { return m_shown; }
 
-void CampBattleReportListPanel::addItemToList(const std::vector<BroadcastEntry>& reports) { addItemToList(s_open, reports); }
-
-void CampBattleReportListPanel::addItemToList(CampBattleReportListPanel* p, const std::vector<BroadcastEntry>& reports) {
+void CampBattleReportListScreen::addItemToList(CampBattleReportListScreen* p, const std::vector<BroadcastEntry>& reports) {
     if (!p) return;
     if (p->m_variant->logCount) platform::Log::write("======pkg:" + std::to_string(reports.size()));
     p->m_shown = reports;
@@ -608,12 +546,7 @@ void CampBattleReportListPanel::addItemToList(CampBattleReportListPanel* p, cons
     p->m_list = List::create(o);
 }
 
-void CampBattleReportListPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void CampBattleReportListPanel::closePanel() {
-    if (*m_variant->slot == this) *m_variant->slot = nullptr;
+void CampBattleReportListScreen::closePanel() {
     if (m_list) m_list->destory();
     m_list.reset();
     m_shown.clear();
@@ -624,7 +557,6 @@ void CampBattleReportListPanel::closePanel() {
 
 CampBattleLobby::CampBattleLobby(const Variant& variant)
     : BasePanel(variant.layout, 0, variant.atlases), m_variant(&variant) {
-    *variant.slot = this;
     engine::Node* top = getChild("top");
     for (std::size_t i = 0; i < variant.tabs.size(); ++i) {
         engine::Node* group = in(top, variant.tabs[i]);
@@ -715,21 +647,13 @@ void CampBattleLobby::updateTime(const std::string& text, long long seconds) {
     if (!now) setText(in(enter, "txt_time"), text);
 }
 
-void CampBattleLobby::closePanel() {
-    if (*m_variant->slot == this) *m_variant->slot = nullptr;
-    BasePanel::closePanel();
-}
-
 namespace {
-
-CampBattleLobby* g_lobby = nullptr;
 
 const CampBattleLobby::Variant& campLobby() {
     static const CampBattleLobby::Variant v{
         CampBattleRankListPanel::LAYOUT,
         {"panel_guard_pirate/panel_guard_pirate", "main_world_rank/main_world_rank", "bag_item/bag_item",
          "panel_decoration/dec_item_icon", "panel_choose_camp/panel_choose_camp"},
-        &g_lobby,
         CampBattleSystem::battle,
         "panel_active_game_campBattle_title",
         CampBattleDescPanel::open,
@@ -815,16 +739,7 @@ private:
 
 }  // namespace
 
-CampBattleRankListPanel* CampBattleRankListPanel::getInstance() { return static_cast<CampBattleRankListPanel*>(g_lobby); }
-
-void CampBattleRankListPanel::load() { g_lobby = nullptr; }
-
-void CampBattleRankListPanel::open(int tab) {
-    if (g_lobby) return;
-    new CampBattleRankListPanel(tab);
-}
-
-CampBattleRankListPanel::CampBattleRankListPanel(int tab) : CampBattleLobby(campLobby()) {
+CampBattleRankListPanel::CampBattleRankListPanel(int tab) : SinglePanel(campLobby()) {
     engine::Node* merit = getChild("panel_zhangongRank");
     const char* boxes[] = {"ckb_all", "ckb_1", "ckb_2", "ckb_3"};
     const char* boxCaptions[] = {"panel_bag_btn_allitem", "panel_personinf_txt_camp_1", "panel_personinf_txt_camp_2",
@@ -957,10 +872,6 @@ void CampBattleRankListPanel::shopResult(int res, int shopId) {
     }
 }
 
-void CampBattleRankListPanel::onCloseBtnClicked() {
-    if (CampBattleRankListPanel* p = getInstance()) p->closePanel();
-}
-
 void CampBattleRankListPanel::closePanel() {
     for (auto* l : {&m_meritList, &m_goodsList}) {
         if (*l) (*l)->destory();
@@ -968,5 +879,5 @@ void CampBattleRankListPanel::closePanel() {
     }
     m_merit.clear();
     m_goods.clear();
-    CampBattleLobby::closePanel();
+    SinglePanel::closePanel();
 }

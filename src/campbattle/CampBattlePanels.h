@@ -3,12 +3,14 @@
 // notice, the end summary, the rules, the report list and the lobby (camp ranking with the
 // countdown to the start, merit ranking, camp shop).
 //
-// The cross-server battle's twins (globalcampbattle/GlobalCampBattlePanels.h) are these screens
-// built over their own tables of differences, each with its own single instance.
+// Each screen is a *Screen class (or the lobby) built over a table of its differences; the camp
+// battle's panel and the cross-server battle's twin (globalcampbattle/GlobalCampBattlePanels.h)
+// each derive from it with its own single instance.
 
 #include "engine/Label.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
+#include "toolkit/SinglePanel.h"
 
 #include "battle.pb.h"
 #include "campbattle.pb.h"
@@ -23,43 +25,49 @@ class ColorLabel;
 struct BroadcastEntry;
 struct ShopRow;
 
+// A screen without a stack entry that closes its own way (for a SinglePanel, forgetting its
+// instance first) also when a scene switch empties its layer, then without touching the tree.
+class CampBattleLiteScreen : public BasePanelLite {
+public:
+    void closePanel() override;
+
+protected:
+    using BasePanelLite::BasePanelLite;
+    // While the close is that of the emptied layer.
+    bool layerGone() const { return m_layerGone; }
+
+private:
+    void onRemovedWithLayer() override;
+    bool m_layerGone = false;
+};
+
 // A camp fight's outcome: 3 s of fire between two lines of five ships, then 2.5 s of the result;
 // closes by itself, or at once on a touch outside it.
-class CampBattleOverPanel : public BasePanelLite {
+class CampBattleOverScreen : public CampBattleLiteScreen {
 public:
     static constexpr const char* LAYOUT = "panel_campBattleOver";
     static constexpr double FIRE_SECONDS = 3.0;
     static constexpr double RESULT_SECONDS = 2.5;
 
-    // Nothing while one is open.
-    static void open(const DseBattleStart& msg);
-    static CampBattleOverPanel* instance() { return s_open; }
-    static void onCloseBtnClicked();
     void closePanel() override;
     bool outcomeShown() const { return m_outcome; }
     engine::Node* streak() const { return m_streak.get(); }
 
-    static void load();
-
 protected:
     // The cross-server result: portraits by their ids' hundreds, never the honour row.
     struct Variant {
-        CampBattleOverPanel** slot;
         bool portraitCampFromHead;
         bool honourRow;
     };
-    CampBattleOverPanel(const DseBattleStart& msg, const Variant& variant);
+    CampBattleOverScreen(const DseBattleStart& msg, const Variant& variant);
 
 private:
-    explicit CampBattleOverPanel(const DseBattleStart& msg);
     void fire(int index, bool left);
     void showOutcome();
     void fillSide(const char* panel, int camp, int portraitCamp, int head, const std::string& name, int morale);
     void buildStreak(int streak);
     void shakeStep();
-    void onRemovedWithLayer() override;
 
-    static CampBattleOverPanel* s_open;
     const Variant* m_variant;
     DseBattleStart m_msg;
     bool m_outcome = false;
@@ -70,37 +78,48 @@ private:
     std::uint64_t m_timer = 0;
 };
 
-class CampBattleDeadMsgPanel : public BasePanel {
+class CampBattleOverPanel : public SinglePanel<CampBattleOverPanel, CampBattleOverScreen> {
+public:
+    // Nothing while one is open.
+    static void open(const DseBattleStart& msg) { openOne(msg); }
+    static void onCloseBtnClicked() { close(); }
+
+private:
+    friend SinglePanel;
+    explicit CampBattleOverPanel(const DseBattleStart& msg);
+};
+
+class CampBattleDeadMsgScreen : public BasePanel {
 public:
     static constexpr const char* LAYOUT = "panel_campBattleDeadMsg";
-    static void open(int camp, const std::string& name);
-    static CampBattleDeadMsgPanel* instance() { return s_open; }
-    static void onCloseBtnClicked();
     void closePanel() override;
     engine::Node* content() const { return m_content.get(); }
     const std::string& killer() const { return m_name; }
-    static void load() { s_open = nullptr; }
 
 protected:
-    CampBattleDeadMsgPanel(int camp, const std::string& name, CampBattleDeadMsgPanel** slot);
+    CampBattleDeadMsgScreen(int camp, const std::string& name);
 
 private:
-    static CampBattleDeadMsgPanel* s_open;
-    CampBattleDeadMsgPanel** m_slot;
     std::string m_name;
     engine::Node::Ptr m_content;
 };
 
-class CampBattleEndPanel : public BasePanelLite {
+class CampBattleDeadMsgPanel : public SinglePanel<CampBattleDeadMsgPanel, CampBattleDeadMsgScreen> {
+public:
+    // Nothing while one is open.
+    static void open(int camp, const std::string& name) { openOne(camp, name); }
+    static void onCloseBtnClicked() { close(); }
+
+private:
+    friend SinglePanel;
+    CampBattleDeadMsgPanel(int camp, const std::string& name) : SinglePanel(camp, name) {}
+};
+
+class CampBattleEndScreen : public CampBattleLiteScreen {
 public:
     static constexpr const char* LAYOUT = "panel_campBattleEnd";
-    static void open(const DseCampBattleResult& msg);
-    static CampBattleEndPanel* instance() { return s_open; }
-    static void onCloseBtnClicked();
-    void closePanel() override;
     // The prestige of a merit rank for a merit: 0 without a row or without merit.
     static int prestige(int rank, int merit);
-    static void load() { s_open = nullptr; }
 
 protected:
     // The tallies of a result, whichever battle's message carries them.
@@ -110,76 +129,90 @@ protected:
     struct Variant {
         const char* layout;
         std::vector<std::string> atlases;
-        CampBattleEndPanel** slot;
         CampBattleCore& (*core)();
         void (*close)();
     };
-    CampBattleEndPanel(const Tallies& tallies, const Variant& variant);
-
-private:
-    explicit CampBattleEndPanel(const DseCampBattleResult& msg);
-    void onRemovedWithLayer() override;
-    static CampBattleEndPanel* s_open;
-    CampBattleEndPanel** m_slot;
+    CampBattleEndScreen(const Tallies& tallies, const Variant& variant);
 };
 
-class CampBattleDescPanel : public BasePanel {
+class CampBattleEndPanel : public SinglePanel<CampBattleEndPanel, CampBattleEndScreen> {
+public:
+    // Nothing while one is open.
+    static void open(const DseCampBattleResult& msg) { openOne(msg); }
+    static void onCloseBtnClicked() { close(); }
+
+private:
+    friend SinglePanel;
+    explicit CampBattleEndPanel(const DseCampBattleResult& msg);
+};
+
+class CampBattleDescScreen : public BasePanel {
 public:
     static constexpr const char* LAYOUT = "panel_decoration_desc";
-    static void open();
-    static CampBattleDescPanel* instance() { return s_open; }
     void closePanel() override;
-    static void load() { s_open = nullptr; }
 
 protected:
     struct Variant {
-        CampBattleDescPanel** slot;
         const char* title;
         const char* content;
         const char* itemLayout;
         float itemHeight;
     };
-    explicit CampBattleDescPanel(const Variant& variant);
+    explicit CampBattleDescScreen(const Variant& variant);
 
 private:
-    CampBattleDescPanel();
-    static CampBattleDescPanel* s_open;
-    CampBattleDescPanel** m_slot;
     std::shared_ptr<List> m_list;
 };
 
-class CampBattleReportListPanel : public BasePanel {
+class CampBattleDescPanel : public SinglePanel<CampBattleDescPanel, CampBattleDescScreen> {
+public:
+    // Nothing while one is open.
+    static void open() { openOne(); }
+
+private:
+    friend SinglePanel;
+    CampBattleDescPanel();
+};
+
+class CampBattleReportListScreen : public BasePanel {
 public:
     static constexpr const char* LAYOUT = "panel_campBattleReportList";
-    static void open();
-    static CampBattleReportListPanel* instance() { return s_open; }
-    static void onCloseBtnClicked();
     void closePanel() override;
-    static void addItemToList(const std::vector<BroadcastEntry>& reports);
     void selectTab(int kind);
     int tab() const { return m_tab; }
     const std::vector<BroadcastEntry>& shownReports() const;
     // One report's text block, wrapping at the width: segments with the parameter texts and colours.
     static std::shared_ptr<ColorLabel> reportText(const BroadcastEntry& entry, float width = 700);
-    static void load() { s_open = nullptr; }
 
 protected:
     struct Variant {
-        CampBattleReportListPanel** slot;
         CampBattleCore& (*core)();
         float textWidth;
         bool logCount;  // a log line with the number of reports given
     };
-    explicit CampBattleReportListPanel(const Variant& variant);
-    static void addItemToList(CampBattleReportListPanel* panel, const std::vector<BroadcastEntry>& reports);
+    explicit CampBattleReportListScreen(const Variant& variant);
+    // The reports into the open screen's list; nothing without a screen.
+    static void addItemToList(CampBattleReportListScreen* panel, const std::vector<BroadcastEntry>& reports);
 
 private:
-    CampBattleReportListPanel();
-    static CampBattleReportListPanel* s_open;
     const Variant* m_variant;
     std::shared_ptr<List> m_list;
     std::vector<BroadcastEntry> m_shown;
     int m_tab = 0;
+};
+
+class CampBattleReportListPanel : public SinglePanel<CampBattleReportListPanel, CampBattleReportListScreen> {
+public:
+    // Nothing while one is open.
+    static void open() { openOne(); }
+    static void onCloseBtnClicked() { close(); }
+    static void addItemToList(const std::vector<BroadcastEntry>& reports) {
+        CampBattleReportListScreen::addItemToList(instance(), reports);
+    }
+
+private:
+    friend SinglePanel;
+    CampBattleReportListPanel();
 };
 
 // What both lobbies do alike: the tab buttons and their pages, the camp cards in rank order, the
@@ -189,7 +222,6 @@ public:
     struct Variant {
         const char* layout;
         std::vector<std::string> atlases;
-        CampBattleLobby** slot;
         CampBattleCore& (*core)();
         const char* title;
         void (*openDesc)();
@@ -198,7 +230,6 @@ public:
         std::vector<const char*> pages;
     };
 
-    void closePanel() override;
     int page() const { return m_page; }
     // The camp cards of the camp page in rank order, and the enter button hidden until the
     // countdown's next call.
@@ -218,16 +249,16 @@ private:
     int m_page = 1;
 };
 
-class CampBattleRankListPanel : public CampBattleLobby {
+class CampBattleRankListPanel : public SinglePanel<CampBattleRankListPanel, CampBattleLobby> {
 public:
     static constexpr const char* LAYOUT = "panel_campBattleRankList";
     static constexpr int MERIT_ROWS = 10;
 
-    static void open(int tab);
-    static CampBattleRankListPanel* getInstance();
-    static bool isOpen() { return getInstance() != nullptr; }
-    static void close() { onCloseBtnClicked(); }
-    static void onCloseBtnClicked();
+    // Nothing while one is open.
+    static void open(int tab) { openOne(tab); }
+    static CampBattleRankListPanel* getInstance() { return instance(); }
+    static bool isOpen() { return instance() != nullptr; }
+    static void onCloseBtnClicked() { close(); }
     void closePanel() override;
     // The countdown: above 0 the time to the start, 0 the enter button, -1 nothing.
     static void updateTime(const std::string& text, long long seconds);
@@ -244,9 +275,8 @@ public:
     const std::vector<const ShopRow*>& goods() const { return m_goods; }
     const std::vector<std::any>& meritRows() const { return m_merit; }
 
-    static void load();
-
 private:
+    friend SinglePanel;
     explicit CampBattleRankListPanel(int tab);
     void onTab(int page) override;
     std::shared_ptr<List> m_meritList, m_goodsList;

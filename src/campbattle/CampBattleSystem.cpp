@@ -10,6 +10,7 @@
 #include "frame/TimeText.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "net/RankLists.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
@@ -43,7 +44,7 @@ const CampBattleCore::Rules& rules() {
 
 template <class M, void (*F)(const M&)>
 void handle(google::protobuf::Message& m) {
-    if (const auto* msg = dynamic_cast<const M*>(&m)) F(*msg);
+    if (const auto* msg = as<M>(m)) F(*msg);
 }
 
 void onEnter(const DseEnterCampBattle& msg) { battle().setOpen(msg.res() == 0); }

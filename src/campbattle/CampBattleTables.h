@@ -9,8 +9,6 @@
 #include "frame/LibraryManager.h"
 #include "platform/Log.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -79,53 +77,37 @@ struct CampBattleLimitScoreRow {
     int socre = 0;
 };
 
-// A data file's name as a template argument.
-template <std::size_t N>
-struct CampBattleFile {
-    constexpr CampBattleFile(const char (&text)[N]) { std::copy_n(text, N, name); }
-    char name[N];
-};
-
 // A table of the camp battles keyed by row id, from one file of the config folder: the camp
 // battle's and the cross-server battle's tables of the same kind are this over their own files.
-template <class Row, CampBattleFile File>
-class CampBattleTable {
+template <class Row, TableFile File>
+class CampBattleTable : public ListedTable<Row, File> {
+    using Table = ListedTable<Row, File>;
+
 public:
-    static void load() {
-        rows().clear();
-        LibraryManager::registerTable(File.name, processData);
-    }
-    static void processData(const std::string& folder, const std::string& fileName) { rows().processData(folder, fileName); }
-    static const Row* getDataById(int id) { return rows().find(id); }
+    static const Row* getDataById(int id) { return Table::find(id); }
     // A decimal text, as the wire and the broadcasts write ids.
     static const Row* getDataById(std::string_view id) {
         const auto n = Convert::asWhole(id);
         return n ? getDataById(static_cast<int>(*n)) : nullptr;
     }
-    static const std::map<int, Row>& getDataList() { return rows().rows(); }
+    static const std::map<int, Row>& getDataList() { return Table::rows(); }
     // The number of rows: for the extra-merit tables, the highest attack count that earns some.
-    static int getMaxCount() { return static_cast<int>(rows().size()); }
-
-private:
-    static DataTable<Row>& rows() {
-        static DataTable<Row> table;
-        return table;
-    }
+    static int getMaxCount() { return static_cast<int>(Table::size()); }
 };
 
 // The settings of a camp battle, one row with id 1. Every reader relies on it: when the file
 // lacks row 1 the loader logs it with the table's name and a row of zeros stands in (the content
 // check fails on such a file).
-template <class Row, CampBattleFile File, CampBattleFile Name>
+template <class Row, TableFile File, TableFile Name>
 class CampBattleSettings {
 public:
     static void load() {
         rows().clear();
-        LibraryManager::registerTable(File.name, processData);
+        LibraryManager::registerTable(File.view(), processData);
     }
     static void processData(const std::string& folder, const std::string& fileName) {
         rows().processData(folder, fileName);
-        if (!hasData()) platform::Log::write(std::string(Name.name) + ": the settings row 1 is missing");
+        if (!hasData()) platform::Log::write(std::string(Name.view()) + ": the settings row 1 is missing");
     }
     static const Row& getData() {
         static const Row zeros;

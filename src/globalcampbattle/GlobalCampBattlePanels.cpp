@@ -23,61 +23,26 @@ using CampBattleViews::show;
 // "hour:minute" of a state message's time of day, as received.
 std::string hourMinute(const std::vector<std::string>& t) { return t.size() >= 2 ? t[0] + ":" + t[1] : std::string(); }
 
-CampBattleOverPanel* g_over = nullptr;
-CampBattleDeadMsgPanel* g_dead = nullptr;
-CampBattleEndPanel* g_end = nullptr;
-CampBattleDescPanel* g_desc = nullptr;
-CampBattleReportListPanel* g_reports = nullptr;
-CampBattleLobby* g_lobby = nullptr;
-
 }  // namespace
 
 // --- fight result ----------------------------------------------------------------------------------
 
 GlobalCampBattleOverPanel::GlobalCampBattleOverPanel(const DseBattleStart& msg)
-    : CampBattleOverPanel(msg, []() -> const Variant& {
-          static const Variant v{&g_over, true, false};
+    : SinglePanel(msg, []() -> const Variant& {
+          static const Variant v{true, false};
           return v;
       }()) {}
-
-void GlobalCampBattleOverPanel::open(const DseBattleStart& msg) {
-    if (g_over) return;
-    new GlobalCampBattleOverPanel(msg);
-}
-GlobalCampBattleOverPanel* GlobalCampBattleOverPanel::instance() { return static_cast<GlobalCampBattleOverPanel*>(g_over); }
-void GlobalCampBattleOverPanel::onCloseBtnClicked() {
-    if (g_over) g_over->closePanel();
-}
-void GlobalCampBattleOverPanel::load() { g_over = nullptr; }
-
-// --- fleet destroyed -------------------------------------------------------------------------------
-
-GlobalCampBattleDeadMsgPanel::GlobalCampBattleDeadMsgPanel(int camp, const std::string& name)
-    : CampBattleDeadMsgPanel(camp, name, &g_dead) {}
-
-void GlobalCampBattleDeadMsgPanel::open(int camp, const std::string& name) {
-    if (g_dead) return;
-    new GlobalCampBattleDeadMsgPanel(camp, name);
-}
-GlobalCampBattleDeadMsgPanel* GlobalCampBattleDeadMsgPanel::instance() {
-    return static_cast<GlobalCampBattleDeadMsgPanel*>(g_dead);
-}
-void GlobalCampBattleDeadMsgPanel::onCloseBtnClicked() {
-    if (g_dead) g_dead->closePanel();
-}
-void GlobalCampBattleDeadMsgPanel::load() { g_dead = nullptr; }
 
 // --- end summary -----------------------------------------------------------------------------------
 
 GlobalCampBattleEndPanel::GlobalCampBattleEndPanel(const DseCenterCampBattleResult& msg)
-    : CampBattleEndPanel({msg.attacknum(), msg.defendnum(), msg.killnum(), msg.occupynum(), msg.rank()},
-                         []() -> const Variant& {
-                             static const Variant v{LAYOUT,
-                                                    {"panel_choose_camp/panel_choose_camp", "panel_campBattleEnd/panel_campBattleEnd"},
-                                                    &g_end, GlobalCampBattleSystem::battle,
-                                                    GlobalCampBattleEndPanel::onCloseBtnClicked};
-                             return v;
-                         }()),
+    : SinglePanel({msg.attacknum(), msg.defendnum(), msg.killnum(), msg.occupynum(), msg.rank()},
+                  []() -> const Variant& {
+                      static const Variant v{LAYOUT,
+                                             {"panel_choose_camp/panel_choose_camp", "panel_campBattleEnd/panel_campBattleEnd"},
+                                             GlobalCampBattleSystem::battle, GlobalCampBattleEndPanel::onCloseBtnClicked};
+                      return v;
+                  }()),
       m_msg(msg) {
     // The camp fought for in this battle stands where the camp battle shows prestige.
     const int camp = GlobalCampBattleSystem::getCurrentCamp();
@@ -92,54 +57,22 @@ GlobalCampBattleEndPanel::GlobalCampBattleEndPanel(const DseCenterCampBattleResu
                 lang("ui_globalCampBattle_End_rewardDesc", i < static_cast<int>(reward.size()) ? reward[static_cast<size_t>(i)] : "0"));
 }
 
-void GlobalCampBattleEndPanel::open(const DseCenterCampBattleResult& msg) {
-    if (g_end) return;
-    new GlobalCampBattleEndPanel(msg);
-}
-GlobalCampBattleEndPanel* GlobalCampBattleEndPanel::instance() { return static_cast<GlobalCampBattleEndPanel*>(g_end); }
-void GlobalCampBattleEndPanel::onCloseBtnClicked() {
-    if (g_end) g_end->closePanel();
-}
-void GlobalCampBattleEndPanel::load() { g_end = nullptr; }
-
 // --- rules -----------------------------------------------------------------------------------------
 
 GlobalCampBattleDescPanel::GlobalCampBattleDescPanel()
-    : CampBattleDescPanel([]() -> const Variant& {
-          static const Variant v{&g_desc, "ui_globalCampBattle_desc_title", "ui_globalCampBattle_desc_content",
+    : SinglePanel([]() -> const Variant& {
+          static const Variant v{"ui_globalCampBattle_desc_title", "ui_globalCampBattle_desc_content",
                                  "globalCampBattleDescLite", 564};
           return v;
       }()) {}
 
-void GlobalCampBattleDescPanel::open() {
-    if (g_desc) return;
-    new GlobalCampBattleDescPanel();
-}
-GlobalCampBattleDescPanel* GlobalCampBattleDescPanel::instance() { return static_cast<GlobalCampBattleDescPanel*>(g_desc); }
-void GlobalCampBattleDescPanel::load() { g_desc = nullptr; }
-
 // --- report list -----------------------------------------------------------------------------------
 
 GlobalCampBattleReportListPanel::GlobalCampBattleReportListPanel()
-    : CampBattleReportListPanel([]() -> const Variant& {
-          static const Variant v{&g_reports, GlobalCampBattleSystem::battle, 880, true};
+    : SinglePanel([]() -> const Variant& {
+          static const Variant v{GlobalCampBattleSystem::battle, 880, true};
           return v;
       }()) {}
-
-void GlobalCampBattleReportListPanel::open() {
-    if (g_reports) return;
-    new GlobalCampBattleReportListPanel();
-}
-GlobalCampBattleReportListPanel* GlobalCampBattleReportListPanel::instance() {
-    return static_cast<GlobalCampBattleReportListPanel*>(g_reports);
-}
-void GlobalCampBattleReportListPanel::onCloseBtnClicked() {
-    if (g_reports) g_reports->closePanel();
-}
-void GlobalCampBattleReportListPanel::addItemToList(const std::vector<BroadcastEntry>& reports) {
-    CampBattleReportListPanel::addItemToList(g_reports, reports);
-}
-void GlobalCampBattleReportListPanel::load() { g_reports = nullptr; }
 
 // --- lobby -----------------------------------------------------------------------------------------
 
@@ -150,7 +83,6 @@ const CampBattleLobby::Variant& globalLobby() {
         GlobalCampBattleRankListPanel::LAYOUT,
         {"panel_guard_pirate/panel_guard_pirate", "main_world_rank/main_world_rank", "panel_choose_camp/panel_choose_camp",
          "panel_campBattleRankList/panel_campBattleRankList"},
-        &g_lobby,
         GlobalCampBattleSystem::battle,
         "panel_active_game_globalCampBattle_title",
         GlobalCampBattleDescPanel::open,
@@ -162,18 +94,7 @@ const CampBattleLobby::Variant& globalLobby() {
 
 }  // namespace
 
-GlobalCampBattleRankListPanel* GlobalCampBattleRankListPanel::getInstance() {
-    return static_cast<GlobalCampBattleRankListPanel*>(g_lobby);
-}
-
-void GlobalCampBattleRankListPanel::load() { g_lobby = nullptr; }
-
-void GlobalCampBattleRankListPanel::open(int tab) {
-    if (g_lobby) return;
-    new GlobalCampBattleRankListPanel(tab);
-}
-
-GlobalCampBattleRankListPanel::GlobalCampBattleRankListPanel(int tab) : CampBattleLobby(globalLobby()) {
+GlobalCampBattleRankListPanel::GlobalCampBattleRankListPanel(int tab) : SinglePanel(globalLobby()) {
     // The reward list opens over the lobby and leaves the tab as it is.
     engine::Node* charge = in(getChild("top"), "btn_charge");
     toolkit::setCaption(charge, lang("ui_globalCampBattle_RewardPanel_title"));
@@ -262,13 +183,9 @@ void GlobalCampBattleRankListPanel::updateRankList(const DseRankList& msg) {
         p->drawPlace(n, n <= static_cast<int>(p->m_merit.size()) ? &p->m_merit[static_cast<size_t>(n - 1)] : nullptr);
 }
 
-void GlobalCampBattleRankListPanel::onCloseBtnClicked() {
-    if (GlobalCampBattleRankListPanel* p = getInstance()) p->closePanel();
-}
-
 void GlobalCampBattleRankListPanel::closePanel() {
     m_merit.clear();
-    CampBattleLobby::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- the calls into the random camp notice, the reward list and the full merit list -----------------

@@ -8,74 +8,75 @@
 #include "globalcampbattle.pb.h"
 #include "common.pb.h"
 
-class GlobalCampBattleOverPanel : public CampBattleOverPanel {
+class GlobalCampBattleOverPanel : public SinglePanel<GlobalCampBattleOverPanel, CampBattleOverScreen> {
 public:
-    static void open(const DseBattleStart& msg);
-    static GlobalCampBattleOverPanel* instance();
-    static void onCloseBtnClicked();
-    static void load();
+    // Nothing while one is open.
+    static void open(const DseBattleStart& msg) { openOne(msg); }
+    static void onCloseBtnClicked() { close(); }
 
 private:
+    friend SinglePanel;
     explicit GlobalCampBattleOverPanel(const DseBattleStart& msg);
 };
 
-class GlobalCampBattleDeadMsgPanel : public CampBattleDeadMsgPanel {
+class GlobalCampBattleDeadMsgPanel : public SinglePanel<GlobalCampBattleDeadMsgPanel, CampBattleDeadMsgScreen> {
 public:
-    static void open(int camp, const std::string& name);
-    static GlobalCampBattleDeadMsgPanel* instance();
-    static void onCloseBtnClicked();
-    static void load();
+    // Nothing while one is open.
+    static void open(int camp, const std::string& name) { openOne(camp, name); }
+    static void onCloseBtnClicked() { close(); }
 
 private:
-    GlobalCampBattleDeadMsgPanel(int camp, const std::string& name);
+    friend SinglePanel;
+    GlobalCampBattleDeadMsgPanel(int camp, const std::string& name) : SinglePanel(camp, name) {}
 };
 
-class GlobalCampBattleEndPanel : public CampBattleEndPanel {
+class GlobalCampBattleEndPanel : public SinglePanel<GlobalCampBattleEndPanel, CampBattleEndScreen> {
 public:
     static constexpr const char* LAYOUT = "panel_globalCampBattleEnd";
     // A summary already open stays; the controller closes it first to show a newer result.
-    static void open(const DseCenterCampBattleResult& msg);
-    static GlobalCampBattleEndPanel* instance();
-    static void onCloseBtnClicked();
+    static void open(const DseCenterCampBattleResult& msg) { openOne(msg); }
+    static void onCloseBtnClicked() { close(); }
     const DseCenterCampBattleResult& message() const { return m_msg; }
-    static void load();
 
 private:
+    friend SinglePanel;
     explicit GlobalCampBattleEndPanel(const DseCenterCampBattleResult& msg);
     DseCenterCampBattleResult m_msg;
 };
 
-class GlobalCampBattleDescPanel : public CampBattleDescPanel {
+class GlobalCampBattleDescPanel : public SinglePanel<GlobalCampBattleDescPanel, CampBattleDescScreen> {
 public:
-    static void open();
-    static GlobalCampBattleDescPanel* instance();
-    static void load();
+    // Nothing while one is open.
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     GlobalCampBattleDescPanel();
 };
 
-class GlobalCampBattleReportListPanel : public CampBattleReportListPanel {
+class GlobalCampBattleReportListPanel : public SinglePanel<GlobalCampBattleReportListPanel, CampBattleReportListScreen> {
 public:
-    static void open();
-    static GlobalCampBattleReportListPanel* instance();
-    static void onCloseBtnClicked();
-    static void addItemToList(const std::vector<BroadcastEntry>& reports);
-    static void load();
+    // Nothing while one is open.
+    static void open() { openOne(); }
+    static void onCloseBtnClicked() { close(); }
+    static void addItemToList(const std::vector<BroadcastEntry>& reports) {
+        CampBattleReportListScreen::addItemToList(instance(), reports);
+    }
 
 private:
+    friend SinglePanel;
     GlobalCampBattleReportListPanel();
 };
 
-class GlobalCampBattleRankListPanel : public CampBattleLobby {
+class GlobalCampBattleRankListPanel : public SinglePanel<GlobalCampBattleRankListPanel, CampBattleLobby> {
 public:
     static constexpr const char* LAYOUT = "panel_globalCampBattleRankList";
 
-    // Tab 1 the camp ranking, any other the merit request.
-    static void open(int tab);
-    static GlobalCampBattleRankListPanel* getInstance();
-    static bool isOpen() { return getInstance() != nullptr; }
-    static void onCloseBtnClicked();
+    // Tab 1 the camp ranking, any other the merit request; nothing while one is open.
+    static void open(int tab) { openOne(tab); }
+    static GlobalCampBattleRankListPanel* getInstance() { return instance(); }
+    static bool isOpen() { return instance() != nullptr; }
+    static void onCloseBtnClicked() { close(); }
     void closePanel() override;
     static void updateTime(const std::string& text, long long seconds);
     // The merit ranking of the player's battle centre (rank list 8).
@@ -84,9 +85,8 @@ public:
     void askMeritRank();
     const std::vector<RankPlayer>& meritList() const { return m_merit; }
 
-    static void load();
-
 private:
+    friend SinglePanel;
     explicit GlobalCampBattleRankListPanel(int tab);
     void onTab(int page) override;
     void drawPlace(int place, const RankPlayer* row);

@@ -32,16 +32,13 @@ std::shared_ptr<List> makeList(engine::Node* area, float h, int rows, List::Crea
 
 // --- assigned camp ---------------------------------------------------------------------------------
 
-GlobalCampBattleRandomCampPanel* GlobalCampBattleRandomCampPanel::s_open = nullptr;
-
 void GlobalCampBattleRandomCampPanel::open(int camp) {
-    if (s_open) return;
+    if (instance()) return;
     platform::Log::writef("GlobalCampBattleRandomCampPanel: camp {}", camp);
-    s_open = new GlobalCampBattleRandomCampPanel(camp);
+    openOne(camp);
 }
 
-GlobalCampBattleRandomCampPanel::GlobalCampBattleRandomCampPanel(int camp) : BasePanel(LAYOUT), m_camp(camp) {
-    s_open = this;
+GlobalCampBattleRandomCampPanel::GlobalCampBattleRandomCampPanel(int camp) : SinglePanel(LAYOUT), m_camp(camp) {
     setText(need("txt_title"), lang("ui_globalCampBattle_CampRandomTitle"));
     // The layout's own text label would show under the coloured block.
     show(getChild("txt_content"), false);
@@ -61,19 +58,12 @@ GlobalCampBattleRandomCampPanel::GlobalCampBattleRandomCampPanel(int camp) : Bas
     onClicked(toolkit::findWidget<engine::Button>(ok, "btn_red"), [] { onCloseBtnClicked(); });
 }
 
-void GlobalCampBattleRandomCampPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 void GlobalCampBattleRandomCampPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     m_content.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- reward list -----------------------------------------------------------------------------------
-
-GlobalCampBattleRewardListPanel* GlobalCampBattleRewardListPanel::s_open = nullptr;
 
 namespace {
 
@@ -111,19 +101,13 @@ private:
 }  // namespace
 
 void GlobalCampBattleRewardListPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     pageIndex() = 0;
 }
 
 int GlobalCampBattleRewardListPanel::page() { return pageIndex(); }
 
-void GlobalCampBattleRewardListPanel::open() {
-    if (s_open) return;
-    s_open = new GlobalCampBattleRewardListPanel();
-}
-
-GlobalCampBattleRewardListPanel::GlobalCampBattleRewardListPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+GlobalCampBattleRewardListPanel::GlobalCampBattleRewardListPanel() : SinglePanel(LAYOUT) {
     onClicked(need<engine::Button>("btn_close"), [] { onCloseBtnClicked(); });
     setText(need("txt_title"), lang("ui_globalCampBattle_RewardPanel_title"));
     onClicked(need<engine::Button>("leftBtn"), [this] { onLeft(); });
@@ -155,7 +139,7 @@ void GlobalCampBattleRewardListPanel::onRight() {
 }
 
 void GlobalCampBattleRewardListPanel::addItemToList(int p) {
-    GlobalCampBattleRewardListPanel* self = s_open;
+    GlobalCampBattleRewardListPanel* self = instance();
     if (!self) return;
     const int channel = PlayerOptData::getChannel();
     const auto brackets = GlobalCampBattleLevelDataLib::getLevelList(channel);
@@ -183,25 +167,18 @@ void GlobalCampBattleRewardListPanel::addItemToList(int p) {
     }
     self->m_list = makeList(
         self->getChild("huadong"), 60, 9, [] { return std::make_shared<TierCell>(); },
-        [] { return s_open ? static_cast<int>(s_open->m_tiers.size()) : 0; },
-        [](int i) { return s_open ? s_open->m_tiers[static_cast<size_t>(i)] : std::any{}; });
-}
-
-void GlobalCampBattleRewardListPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
+        [] { return instance() ? static_cast<int>(instance()->m_tiers.size()) : 0; },
+        [](int i) { return instance() ? instance()->m_tiers[static_cast<size_t>(i)] : std::any{}; });
 }
 
 void GlobalCampBattleRewardListPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     m_tiers.clear();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 // --- score list ------------------------------------------------------------------------------------
-
-GlobalCampBattleScoreListPanel* GlobalCampBattleScoreListPanel::s_open = nullptr;
 
 namespace {
 
@@ -220,16 +197,13 @@ private:
 }  // namespace
 
 void GlobalCampBattleScoreListPanel::open(const std::vector<RankPlayer>& rows) {
-    if (s_open) return;
-    s_open = new GlobalCampBattleScoreListPanel();
-    addItemToList(rows);
+    if (openOne()) addItemToList(rows);
 }
 
 GlobalCampBattleScoreListPanel::GlobalCampBattleScoreListPanel()
-    : BasePanel(LAYOUT, 0,
-                {"main_world_rank/main_world_rank", "panel_choose_camp/panel_choose_camp", "panel_guard_oilfield/panel_guard_oilfield",
-                 "panel_globalCampBattleRewardList/panel_globalCampBattleRewardList"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0,
+                  {"main_world_rank/main_world_rank", "panel_choose_camp/panel_choose_camp", "panel_guard_oilfield/panel_guard_oilfield",
+                   "panel_globalCampBattleRewardList/panel_globalCampBattleRewardList"}) {
     onClicked(need<engine::Button>("close"), [] { onCloseBtnClicked(); });
     setText(need("txt_title"), lang("ui_globalCampBattle_ScoreList_title"));
     const auto mine = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(GlobalCampBattleSystem::getCenterId());
@@ -245,7 +219,7 @@ GlobalCampBattleScoreListPanel::GlobalCampBattleScoreListPanel()
 }
 
 void GlobalCampBattleScoreListPanel::addItemToList(const std::vector<RankPlayer>& rows) {
-    GlobalCampBattleScoreListPanel* self = s_open;
+    GlobalCampBattleScoreListPanel* self = instance();
     if (!self) return;
     self->m_rows.assign(rows.begin(), rows.end());
     if (self->m_list) {
@@ -254,20 +228,15 @@ void GlobalCampBattleScoreListPanel::addItemToList(const std::vector<RankPlayer>
     }
     self->m_list = makeList(
         self->getChild("huadong"), 113, 4, [] { return std::make_shared<ScoreCell>(); },
-        [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; },
-        [](int i) { return s_open ? s_open->m_rows[static_cast<size_t>(i)] : std::any{}; });
-}
-
-void GlobalCampBattleScoreListPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
+        [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; },
+        [](int i) { return instance() ? instance()->m_rows[static_cast<size_t>(i)] : std::any{}; });
 }
 
 void GlobalCampBattleScoreListPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     m_rows.clear();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 void GlobalCampBattleRewardPanels::load() {

@@ -2,7 +2,7 @@
 // The cross-server camp battle's screens of camps, rewards and scores: the notice of the camp the
 // battle assigned, the rank rewards of each level bracket, and the full merit ranking.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
 #include "common.pb.h"
@@ -15,36 +15,33 @@
 struct GlobalCampBattleLevelRow;
 
 // Names the three camps and the one the player fights for in this battle, each in its colour.
-class GlobalCampBattleRandomCampPanel : public BasePanel {
+class GlobalCampBattleRandomCampPanel : public SinglePanel<GlobalCampBattleRandomCampPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_campBattleDeadMsg";
     // Nothing while one is open.
     static void open(int camp);
-    static GlobalCampBattleRandomCampPanel* instance() { return s_open; }
-    static int camp() { return s_open ? s_open->m_camp : 0; }
-    static void onCloseBtnClicked();
+    static int camp() { return instance() ? instance()->m_camp : 0; }
+    static void onCloseBtnClicked() { close(); }
     void closePanel() override;
     engine::Node* content() const { return m_content.get(); }
-    static void load() { s_open = nullptr; }
 
 private:
+    friend SinglePanel;
     explicit GlobalCampBattleRandomCampPanel(int camp);
-    static GlobalCampBattleRandomCampPanel* s_open;
     int m_camp;
     engine::Node::Ptr m_content;
 };
 
 // The rewards of the final merit ranks of one level bracket of the player's channel; opens on
 // the player's bracket and pages through the others.
-class GlobalCampBattleRewardListPanel : public BasePanel {
+class GlobalCampBattleRewardListPanel : public SinglePanel<GlobalCampBattleRewardListPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_globalCampBattleRewardList";
     static constexpr const char* ROW_LAYOUT = "globalCampBattleRewardLite";
 
     // Nothing while one is open.
-    static void open();
-    static GlobalCampBattleRewardListPanel* instance() { return s_open; }
-    static void onCloseBtnClicked();
+    static void open() { openOne(); }
+    static void onCloseBtnClicked() { close(); }
     void closePanel() override;
     // Shows the bracket at that position (from 1) of the channel's list; a position without a
     // bracket is logged and leaves the screen as it was.
@@ -59,31 +56,29 @@ public:
     static void load();
 
 private:
+    friend SinglePanel;
     GlobalCampBattleRewardListPanel();
-    static GlobalCampBattleRewardListPanel* s_open;
     std::shared_ptr<List> m_list;
     std::vector<std::any> m_tiers;
 };
 
 // Every player of the latest cross-server merit ranking, in the order received.
-class GlobalCampBattleScoreListPanel : public BasePanel {
+class GlobalCampBattleScoreListPanel : public SinglePanel<GlobalCampBattleScoreListPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_globalCampBattleScoreList";
     static constexpr const char* ROW_LAYOUT = "globalCampBattleScoreListLite";
 
     // Nothing while one is open.
     static void open(const std::vector<RankPlayer>& rows);
-    static GlobalCampBattleScoreListPanel* instance() { return s_open; }
-    static void onCloseBtnClicked();
+    static void onCloseBtnClicked() { close(); }
     void closePanel() override;
     static void addItemToList(const std::vector<RankPlayer>& rows);
     const std::vector<std::any>& rows() const { return m_rows; }
     List* list() const { return m_list.get(); }
-    static void load() { s_open = nullptr; }
 
 private:
+    friend SinglePanel;
     GlobalCampBattleScoreListPanel();
-    static GlobalCampBattleScoreListPanel* s_open;
     std::shared_ptr<List> m_list;
     std::vector<std::any> m_rows;
 };

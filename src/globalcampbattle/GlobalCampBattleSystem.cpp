@@ -10,6 +10,7 @@
 #include "globalcampbattle/GlobalCampBattleUI.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "net/RankLists.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
@@ -77,7 +78,7 @@ void remindersTest() {
 
 template <class M, void (*F)(const M&)>
 void handle(google::protobuf::Message& m) {
-    if (const auto* msg = dynamic_cast<const M*>(&m)) F(*msg);
+    if (const auto* msg = as<M>(m)) F(*msg);
 }
 
 void onEnter(const DseEnterCenterCampBattle& msg) {

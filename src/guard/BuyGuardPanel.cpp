@@ -48,15 +48,6 @@ std::shared_ptr<ColorLabel> block(engine::Node* holder, const std::vector<std::v
 std::string num(int v) { return std::to_string(v); }
 }  // namespace
 
-BuyGuardPanel* BuyGuardPanel::s_open = nullptr;
-
-void BuyGuardPanel::load() { s_open = nullptr; }
-
-void BuyGuardPanel::open(int mode, int dayVip) {
-    if (s_open) return;
-    new BuyGuardPanel(mode, dayVip);
-}
-
 int BuyGuardPanel::price(int mode) {
     const GuardOptData* r = GuardOptData::getGuardData();
     if (!r) return 0;
@@ -68,8 +59,7 @@ int BuyGuardPanel::price(int mode) {
     }
 }
 
-BuyGuardPanel::BuyGuardPanel(int mode, int dayVip) : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_mode(mode) {
-    s_open = this;
+BuyGuardPanel::BuyGuardPanel(int mode, int dayVip) : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_mode(mode) {
     engine::Node* buy = need("btn_buy");
     engine::Node* cancel = need("btn_cancel");
     toolkit::setCaption(buy, lang(mode == MODE_FINISH        ? "panel_guild_confirm"
@@ -136,7 +126,3 @@ void BuyGuardPanel::onConfirm() {
     }
 }
 
-void BuyGuardPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}

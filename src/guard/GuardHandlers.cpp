@@ -6,6 +6,7 @@
 #include "guard/GuardSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 
@@ -14,6 +15,7 @@
 #include <string>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 
 namespace {
 
@@ -21,12 +23,6 @@ namespace {
 // VIP level buys more.
 constexpr int TOP_WORDING_VIP = 13;
 
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-void toastKey(const char* key) { toast(lang(key)); }
 void vipLimitToast() {
     toastKey(PlayerOptData::getViplevel() < TOP_WORDING_VIP ? "panel_oil_txt_windword_5" : "panel_oil_txt_windword_4");
 }
@@ -78,8 +74,8 @@ void onGuardStage(google::protobuf::Message& m) {
     const GuardOptData* r = GuardOptData::getGuardData();
     if (!r) return;
     const int cur = r->data.curstage(), max = r->data.maxstage();
-    if (msg->endid() > max) toast(lang("panel_oilfiled_skip_5", max));
-    else if (msg->endid() < cur + 1) toast(lang("panel_oilfiled_skip_4", cur == max ? max : cur + 1));
+    if (msg->endid() > max) toastKey("panel_oilfiled_skip_5", max);
+    else if (msg->endid() < cur + 1) toastKey("panel_oilfiled_skip_4", cur == max ? max : cur + 1);
 }
 
 void onGetGuardRank(google::protobuf::Message& m) {

@@ -29,6 +29,7 @@
 #include <string>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 using namespace ShipViews;
 
 namespace {
@@ -43,7 +44,6 @@ State& st() {
     return s;
 }
 
-void toastKey(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
 
 const char* conditionKey(int type) {
     switch (type) {
@@ -59,17 +59,10 @@ engine::Button* buttonOf(engine::Node* group, const char* name) { return toolkit
 
 }  // namespace
 
-GuardOilFieldPanel* GuardOilFieldPanel::s_open = nullptr;
-
 void GuardOilFieldPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     MainSystem::setTickRow("GuardOilFieldPanel.update", update);
-}
-
-void GuardOilFieldPanel::open() {
-    if (s_open) return;
-    new GuardOilFieldPanel();
 }
 
 int GuardOilFieldPanel::resetPrice(int bought) {
@@ -81,8 +74,7 @@ int GuardOilFieldPanel::resetPrice(int bought) {
     }
 }
 
-GuardOilFieldPanel::GuardOilFieldPanel() : BasePanel(LAYOUT, 0) {
-    s_open = this;
+GuardOilFieldPanel::GuardOilFieldPanel() : SinglePanel(LAYOUT, 0) {
     if (engine::Node* root = layout())
         root->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create(guard([] {
                                                      EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH);
@@ -122,7 +114,7 @@ GuardOilFieldPanel::GuardOilFieldPanel() : BasePanel(LAYOUT, 0) {
 }
 
 void GuardOilFieldPanel::updateUI() {
-    if (s_open) s_open->draw();
+    if (instance()) instance()->draw();
 }
 
 void GuardOilFieldPanel::draw() {
@@ -258,10 +250,6 @@ void GuardOilFieldPanel::onSkip() {
     GuardSkipPanel::open();
 }
 
-void GuardOilFieldPanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
 void GuardOilFieldPanel::setDiffTime(long long seconds) { st().countdown = seconds; }
 long long GuardOilFieldPanel::diffTime() { return st().countdown; }
 void GuardOilFieldPanel::setIsFirst(bool flag) { st().first = flag; }
@@ -271,8 +259,8 @@ void GuardOilFieldPanel::update() {
     if (!r || !r->isInSkip) return;
     State& s = st();
     --s.countdown;
-    if (s_open) s_open->showTime();
-    if (s.countdown > 0 && s.countdown % GuardOptData::SECONDS_PER_STAGE == 0 && s_open) SocketSender::EnterGuard();
+    if (instance()) instance()->showTime();
+    if (s.countdown > 0 && s.countdown % GuardOptData::SECONDS_PER_STAGE == 0 && instance()) SocketSender::EnterGuard();
     if (s.countdown <= 0) {
         SocketSender::guardStage(0, false);
         r->isInSkip = false;
@@ -280,9 +268,6 @@ void GuardOilFieldPanel::update() {
 }
 
 void GuardOilFieldPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        GuardOptData::setIsOpen(false);
-    }
-    BasePanel::closePanel();
+    if (instance() == this) GuardOptData::setIsOpen(false);
+    SinglePanel::closePanel();
 }

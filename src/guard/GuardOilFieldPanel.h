@@ -4,18 +4,17 @@
 // someone asked to be shown and redraws on each later record. The sweep countdown is the
 // screen's module state and runs on the one-second tick whether or not the screen is open.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class GuardOilFieldPanel : public BasePanel {
+class GuardOilFieldPanel : public SinglePanel<GuardOilFieldPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guard_oilfield";
     static constexpr float SHIP_SCALE = 0.45f;
 
     static void load();
-    static void open();  // `new`: nothing while one is open
-    static GuardOilFieldPanel* instance() { return s_open; }
+    static void open() { openOne(); }  // nothing while one is open
     static void updateUI();
-    static void onCloseBtnClicked();
+    static void onCloseBtnClicked() { close(); }
     static void setDiffTime(long long seconds);
     static long long diffTime();
     static void setIsFirst(bool flag);
@@ -27,6 +26,7 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     GuardOilFieldPanel();
     void draw();
     void drawComplete();
@@ -36,5 +36,4 @@ private:
     void onReset();
     void onSkip();
 
-    static GuardOilFieldPanel* s_open;
 };

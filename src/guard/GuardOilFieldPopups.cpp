@@ -25,17 +25,7 @@ int typedStage(const std::string& text) {
 }
 }  // namespace
 
-GuardSkipPanel* GuardSkipPanel::s_open = nullptr;
-
-void GuardSkipPanel::load() { s_open = nullptr; }
-
-void GuardSkipPanel::open() {
-    if (s_open) return;
-    new GuardSkipPanel();
-}
-
-GuardSkipPanel::GuardSkipPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_retired/alert_retired"}) {
-    s_open = this;
+GuardSkipPanel::GuardSkipPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_retired/alert_retired"}) {
     setText(need("title"), lang("panel_oilfiled_txt_btn_9"));
     setText(need("txtStart"), lang("panel_oilfiled_skip_1"));
     setText(need("txtEnd"), lang("panel_oilfiled_skip_2"));
@@ -72,31 +62,13 @@ void GuardSkipPanel::onConfirm() {
 }
 
 void GuardSkipPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        m_box.reset();
-    }
-    BasePanel::closePanel();
+    if (instance() == this) m_box.reset();
+    SinglePanel::closePanel();
 }
 
-GuardoilfieldshowPanel* GuardoilfieldshowPanel::s_open = nullptr;
-
-void GuardoilfieldshowPanel::load() { s_open = nullptr; }
-
-void GuardoilfieldshowPanel::open() {
-    if (s_open) return;
-    new GuardoilfieldshowPanel();
-}
-
-GuardoilfieldshowPanel::GuardoilfieldshowPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+GuardoilfieldshowPanel::GuardoilfieldshowPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     setText(need("comment_title"), lang("panel_oilfiled_txt_show_3_0"));
     for (int i = 1; i <= 5; ++i)
         setText(need("cun_" + std::to_string(i)), lang("panel_oilfiled_txt_show_3_" + std::to_string(i)));
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
-}
-
-void GuardoilfieldshowPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -21,8 +21,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-GuardOilRankShowPanel* GuardOilRankShowPanel::s_open = nullptr;
-
 namespace {
 
 const std::string kRes(Config::RES_FORMAT);
@@ -67,17 +65,9 @@ void caption(engine::Node* tab, bool chosen) {
 
 }  // namespace
 
-void GuardOilRankShowPanel::load() { s_open = nullptr; }
-
 void GuardOilRankShowPanel::request() { SocketSender::GetRankList(RankLists::GUARD); }
 
-void GuardOilRankShowPanel::open() {
-    if (s_open) return;
-    new GuardOilRankShowPanel();
-}
-
-GuardOilRankShowPanel::GuardOilRankShowPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"main_world_rank/main_world_rank"}) {
-    s_open = this;
+GuardOilRankShowPanel::GuardOilRankShowPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"main_world_rank/main_world_rank"}) {
     if (const DseRankList* kept = GuardOptData::getGuardRank()) m_record = *kept;
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     engine::Node* back = need("btn");
@@ -125,7 +115,8 @@ void GuardOilRankShowPanel::drawWeek() {
 }
 
 void GuardOilRankShowPanel::refreshWeek() {
-    if (s_open && s_open->m_tab == Tab::Week) s_open->drawWeek();
+    GuardOilRankShowPanel* p = instance();
+    if (p && p->m_tab == Tab::Week) p->drawWeek();
 }
 
 int GuardOilRankShowPanel::rowCount() const {
@@ -158,25 +149,21 @@ void GuardOilRankShowPanel::buildList(const char* row, float height) {
                 else if (const auto* w = std::any_cast<GuardSystem::WeekRecord>(&rec)) fillWeek(&cell, *w);
             }));
     };
-    o.get_data_count = [] { return s_open ? s_open->rowCount() : 0; };
+    o.get_data_count = [] { return instance() ? instance()->rowCount() : 0; };
     o.get_data = [](int from, int to) {
-        if (!s_open) return std::vector<std::any>{};
-        if (s_open->m_tab == Tab::Week) return listPage(GuardSystem::getOilRankWeekList(), from, to);
+        const GuardOilRankShowPanel* p = instance();
+        if (!p) return std::vector<std::any>{};
+        if (p->m_tab == Tab::Week) return listPage(GuardSystem::getOilRankWeekList(), from, to);
         std::vector<std::any> out;
-        const auto& list = s_open->m_record.data().list();
+        const auto& list = p->m_record.data().list();
         for (int i = std::max(from, 1); i <= to && i <= list.size(); ++i) out.emplace_back(list.Get(i - 1));
         return out;
     };
     m_list = List::create(o);
 }
 
-GuardOilRankShowPanel::~GuardOilRankShowPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void GuardOilRankShowPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -5,7 +5,7 @@
 // draws what is kept at the moment it is shown; the week tab asks the web service anew each time
 // it is chosen and redraws when the answers come.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "common.pb.h"
 
@@ -14,7 +14,7 @@
 
 class List;
 
-class GuardOilRankShowPanel : public BasePanel {
+class GuardOilRankShowPanel : public SinglePanel<GuardOilRankShowPanel> {
 public:
     static constexpr const char* LAYOUT = "guard_oilfield_rank";
     static constexpr const char* TODAY_ROW = "guard_oilfield_rank_today_item";
@@ -23,12 +23,10 @@ public:
     static constexpr float ROW_WIDTH = 890, ROW_HEIGHT = 113, WEEK_ROW_HEIGHT = 56;
     enum class Tab { Today, Week };
 
-    static void load();
     // The defence screen's ranking button: the oil-field rank list; its reply opens the screen.
     static void request();
     // Nothing while one is open.
-    static void open();
-    static GuardOilRankShowPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     // The weekly answers: redraws the week tab while it is shown.
     static void refreshWeek();
 
@@ -37,16 +35,15 @@ public:
     List* list() const { return m_list.get(); }
     int rowCount() const;
     void closePanel() override;
-    ~GuardOilRankShowPanel() override;
 
 private:
+    friend SinglePanel;
     GuardOilRankShowPanel();
     void drawToday();
     void drawWeek();
     void buildList(const char* row, float height);
     void showOwnPlace(int place);
 
-    static GuardOilRankShowPanel* s_open;
     Tab m_tab = Tab::Today;
     DseRankList m_record;  // the rank record as it was when the screen opened
     std::shared_ptr<List> m_list;

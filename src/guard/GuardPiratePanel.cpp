@@ -24,6 +24,7 @@
 #include <string>
 
 using Config_LocaleText::lang;
+using GlobalSystem::toastKey;
 using namespace ShipViews;
 
 namespace {
@@ -72,16 +73,13 @@ int attemptsOf(int slot) {
     }
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
 
 void onRefreshItem(const std::any&) { GuardPiratePanel::refresh(); }
 
 }  // namespace
 
-GuardPiratePanel* GuardPiratePanel::s_open = nullptr;
-
 void GuardPiratePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
@@ -89,14 +87,8 @@ void GuardPiratePanel::setPanelType(int kind) { st().kind = kind; }
 int GuardPiratePanel::panelType() { return st().kind; }
 int GuardPiratePanel::greyPictures() { return static_cast<int>(st().grey.size()); }
 
-void GuardPiratePanel::open() {
-    if (s_open) return;
-    new GuardPiratePanel();
-}
-
 GuardPiratePanel::GuardPiratePanel()
-    : BasePanel(LAYOUT, 0, {"panel_stageselect_normal/panel_stageselect_normal", "stage/stage"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_stageselect_normal/panel_stageselect_normal", "stage/stage"}) {
     for (int slot = 1; slot <= 6; ++slot) m_counts[static_cast<size_t>(slot - 1)] = attemptsOf(slot);
     if (engine::Node* root = layout())
         root->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create(guard([] {
@@ -180,8 +172,8 @@ void GuardPiratePanel::setLabels() {
 }
 
 void GuardPiratePanel::refresh() {
-    if (!s_open) return;
-    setText(at(at(s_open->need("top"), "main"), "txt_oil"),
+    if (!instance()) return;
+    setText(at(at(instance()->need("top"), "main"), "txt_oil"),
             std::to_string(PlayerOptData::getOil()) + "/" + std::to_string(PlayerOptData::getOilMax()));
 }
 
@@ -190,8 +182,8 @@ void GuardPiratePanel::fight(int card) {
     const StageSpecialRow* stage = stageOf(slot);
     if (!stage) return;
     if (PlayerOptData::getLevel() < stage->reqStage)
-        return toast(lang("panel_pirate_text_disciple_lv_4", stage->reqStage));
-    if (m_counts[static_cast<size_t>(slot - 1)] == 0) return toast(lang("panel_pirate_text_cishu_over"));
+        return toastKey("panel_pirate_text_disciple_lv_4", stage->reqStage);
+    if (m_counts[static_cast<size_t>(slot - 1)] == 0) return toastKey("panel_pirate_text_cishu_over");
     if (PlayerOptData::getOil() < stage->costOil) {
         const WarehouseItem* oil = WarehouseOptData::getBagitemById(OIL_ITEM);
         if (oil && oil->serverData.count > 0) AlertLueduolingBuy::open(3);
@@ -203,14 +195,6 @@ void GuardPiratePanel::fight(int card) {
 }
 
 void GuardPiratePanel::Wind_Words(int code) {
-    if (code == 1) toast(lang("panel_pirate_text_cishu_over"));
+    if (code == 1) toastKey("panel_pirate_text_cishu_over");
 }
 
-void GuardPiratePanel::onCloseBtnClicked() {
-    if (s_open) s_open->closePanel();
-}
-
-void GuardPiratePanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}

@@ -5,11 +5,11 @@
 // pirates and d + 3 for the transport line. A slot without its row or special stage shows an
 // empty card that takes no fight.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <array>
 
-class GuardPiratePanel : public BasePanel {
+class GuardPiratePanel : public SinglePanel<GuardPiratePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guard_pirate";
     static constexpr int PIRATE_TYPE = 1;
@@ -19,9 +19,8 @@ public:
     static void load();
     static void setPanelType(int kind);
     static int panelType();
-    static void open();  // `new`: nothing while one is open
-    static GuardPiratePanel* instance() { return s_open; }
-    static void onCloseBtnClicked();
+    static void open() { openOne(); }  // nothing while one is open
+    static void onCloseBtnClicked() { close(); }
     // The oil label of the open screen; nothing while closed.
     static void refresh();
     static void Wind_Words(int code);
@@ -32,13 +31,12 @@ public:
     static int slotOf(int kind, int card) { return kind == TRAN_LINE_TYPE ? card + 3 : card; }
     // The fight request of card d, with its checks.
     void fight(int card);
-    void closePanel() override;
 
 private:
+    friend SinglePanel;
     GuardPiratePanel();
     void setUpCard(int card);
     void setLabels();
 
-    static GuardPiratePanel* s_open;
     std::array<int, 6> m_counts{};
 };

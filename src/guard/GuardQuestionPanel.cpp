@@ -71,10 +71,8 @@ engine::Button* answerButton(engine::Node* root, int i) {
 
 }  // namespace
 
-GuardQuestionPanel* GuardQuestionPanel::s_open = nullptr;
-
 void GuardQuestionPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     MainSystem::setTickRow("GuardQuestionPanel.refresQuestionTime", refresQuestionTime);
 }
@@ -111,13 +109,7 @@ void GuardQuestionPanel::setScore(int score) { st().score = score; }
 void GuardQuestionPanel::setRank(int rank) { st().rank = rank; }
 void GuardQuestionPanel::setAnswerFlag(bool right) { st().answer = right; }
 
-void GuardQuestionPanel::open() {
-    if (s_open) return;
-    new GuardQuestionPanel();
-}
-
-GuardQuestionPanel::GuardQuestionPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+GuardQuestionPanel::GuardQuestionPanel() : SinglePanel(LAYOUT) {
     State& s = st();
     s.count = question_count;
     s.q = 1;
@@ -148,15 +140,15 @@ void GuardQuestionPanel::showQuizWidgets(bool on) {
 }
 
 void GuardQuestionPanel::initQuestionPanel() {
-    if (!s_open) return;
+    if (!instance()) return;
     const auto now = clockNow();
     if (!now) return;
     State& s = st();
     s.q = now->q;
     for (int q = 1; q <= question_count; ++q) s.done[static_cast<std::size_t>(q)] = q < now->q;
     s.running = true;
-    s_open->showQuizWidgets(true);
-    s_open->fillLabels();
+    instance()->showQuizWidgets(true);
+    instance()->fillLabels();
     SceneSystem::setAllTouchEnable(true);
 }
 
@@ -205,13 +197,13 @@ void GuardQuestionPanel::showSecondsLeft(int left, engine::Color3B colour) {
 }
 
 void GuardQuestionPanel::refresRankShow() {
-    if (!s_open) return;
+    if (!instance()) return;
     const State& s = st();
-    setText(s_open->need("comment_1_number"), std::to_string(s.score));
-    setText(s_open->need("comment_2_number"), std::to_string(s.rank));
+    setText(instance()->need("comment_1_number"), std::to_string(s.score));
+    setText(instance()->need("comment_2_number"), std::to_string(s.rank));
     const std::string own = IODefines::uid();
     for (int r = 1; r <= 10; ++r) {
-        engine::Node* row = s_open->need("comment_sort_" + std::to_string(r));
+        engine::Node* row = instance()->need("comment_sort_" + std::to_string(r));
         const RankEntry* e = nullptr;
         for (const RankEntry& x : s.ranking)
             if (x.rank == r) {
@@ -256,30 +248,30 @@ void GuardQuestionPanel::changeQuestion(int q, int left) {
 }
 
 void GuardQuestionPanel::refresQuestionTime() {
-    if (!s_open || !st().running) return;
+    if (!instance() || !st().running) return;
     const auto now = clockNow();
     if (!now) return;
     State& s = st();
     if (now->left == question_time) {
-        s_open->changeQuestion(now->q, now->left);
+        instance()->changeQuestion(now->q, now->left);
         return;
     }
     // A clock that stepped over a question's first second still moves on once.
     if (now->q > question_count || (now->q > 1 && !s.done[static_cast<std::size_t>(now->q - 1)])) {
-        s_open->changeQuestion(now->q, now->left);
-        if (!s_open) return;
+        instance()->changeQuestion(now->q, now->left);
+        if (!instance()) return;
     }
     s.q = now->q;
-    s_open->showSecondsLeft(now->left, now->left > 20 ? kGreen : now->left > 10 ? kYellow : kRed);
-    s_open->showQuestion(now->q, false);
-    s_open->showCount();
+    instance()->showSecondsLeft(now->left, now->left > 20 ? kGreen : now->left > 10 ? kYellow : kRed);
+    instance()->showQuestion(now->q, false);
+    instance()->showCount();
 }
 
 void GuardQuestionPanel::ShowCountDown(long long remaining) {
-    if (!s_open || st().running) return;
+    if (!instance() || st().running) return;
     const long long d = remaining - 600;
     if (d > 0 && d <= 300) {
-        GlobalSystem::Wind_WordsForQuestion(s_open->layout(), lang("panel_question_txt_show_time") + GlobalSystem::formatDate(d, 1),
+        GlobalSystem::Wind_WordsForQuestion(instance()->layout(), lang("panel_question_txt_show_time") + GlobalSystem::formatDate(d, 1),
                                             kRed, 0, 0, 1);
     } else if (d == 0) {
         SocketSender::GetQuestionList();
@@ -297,10 +289,9 @@ void GuardQuestionPanel::onAnswer(int k) {
 }
 
 void GuardQuestionPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         st().running = false;
         st().done.fill(false);
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

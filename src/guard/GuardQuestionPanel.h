@@ -5,7 +5,7 @@
 // and at 12:40:00 closes and asks for the final ranking that opens the result. The question
 // list, the ranking and the last answer's verdict are module state for the whole run.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +13,7 @@
 
 class RankPlayerList;
 
-class GuardQuestionPanel : public BasePanel {
+class GuardQuestionPanel : public SinglePanel<GuardQuestionPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guard_answer";
     static constexpr int begin_hour = 12;
@@ -31,9 +31,8 @@ public:
     };
 
     static void load();
-    static void open();  // `new`: nothing while one is open
-    static bool isOpen() { return s_open != nullptr; }
-    static GuardQuestionPanel* instance() { return s_open; }
+    static void open() { openOne(); }  // nothing while one is open
+    static bool isOpen() { return instance() != nullptr; }
 
     static void setQuestionList(const std::vector<int>& list, int second);
     static void setRankList(const RankPlayerList& list);
@@ -64,6 +63,7 @@ public:
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     GuardQuestionPanel();
     void showQuizWidgets(bool on);
     void fillLabels();
@@ -74,5 +74,4 @@ private:
     void onAnswer(int k);
     void setAnswerButtonsEnabled(bool on);
 
-    static GuardQuestionPanel* s_open;
 };

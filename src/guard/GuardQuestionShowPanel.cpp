@@ -27,10 +27,8 @@ State& st() {
 }
 }  // namespace
 
-GuardQuestionShowPanel* GuardQuestionShowPanel::s_open = nullptr;
-
 void GuardQuestionShowPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
@@ -46,14 +44,8 @@ long long GuardQuestionShowPanel::reward(int score) {
     return base + MilitaryRights::bonus(RIGHT_TYPE, static_cast<double>(base));
 }
 
-void GuardQuestionShowPanel::open(const DseQuestionRank& msg) {
-    if (s_open) return;
-    new GuardQuestionShowPanel(msg);
-}
-
 GuardQuestionShowPanel::GuardQuestionShowPanel(const DseQuestionRank& msg)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_quality_resolve/alert_quality_resolve"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_quality_resolve/alert_quality_resolve"}) {
     setRank(msg.rank());
     setScore(msg.score());
     setQues(msg.answernum());
@@ -72,7 +64,3 @@ GuardQuestionShowPanel::GuardQuestionShowPanel(const DseQuestionRank& msg)
     setText(need("comment_4_number"), std::to_string(reward(s.score)));
 }
 
-void GuardQuestionShowPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}

@@ -11,6 +11,7 @@
 #include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "toolkit/SceneSystem.h"
 
 #include "guard.pb.h"
@@ -84,11 +85,6 @@ void CountDownShow() {
 }  // namespace GuardSystem
 
 namespace {
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 void onQuestionList(google::protobuf::Message& m) {
     if (const auto* msg = as<DseQuestionList>(m)) GuardSystem::setGuradQuestionList(*msg);

@@ -98,15 +98,6 @@ void ItemsShowPanel::closePanel() {
 
 // --- every stage chest ------------------------------------------------------------------------
 
-GuradOilShowPanel* GuradOilShowPanel::s_open = nullptr;
-
-void GuradOilShowPanel::load() { s_open = nullptr; }
-
-void GuradOilShowPanel::open() {
-    if (s_open) return;
-    new GuradOilShowPanel();
-}
-
 namespace {
 void drawChestRow(LayoutLoader::Group& row, const DefenceStageRewardLib& chest) {
     setText(at(&row, "name"), lang("panel_active_game_defence_title") + " " + lang("panel_oilfiled_battle_ui_txt_1", chest.id));
@@ -116,8 +107,7 @@ void drawChestRow(LayoutLoader::Group& row, const DefenceStageRewardLib& chest) 
 }  // namespace
 
 GuradOilShowPanel::GuradOilShowPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"shop_goods/shop_goods", "alert_bag_vip_open/alert_bag_vip_open"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"shop_goods/shop_goods", "alert_bag_vip_open/alert_bag_vip_open"}) {
     setText(need("txt_name"), lang("panel_oilfiled_reward_1"));
     engine::Node* buy = need("btn_buy");
     toolkit::setCaption(buy, lang("panel_bagchestopen_btn_confirm"));
@@ -153,11 +143,10 @@ GuradOilShowPanel::GuradOilShowPanel()
 
 void GuradOilShowPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
     if (m_list) m_list->destory();
     m_list.reset();
     if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
 
 namespace GuardRewardPreviews {

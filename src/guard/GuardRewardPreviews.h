@@ -3,7 +3,7 @@
 // (ItemsShowPanel, up to three rewards) and every stage chest of the field, one row each
 // (GuradOilShowPanel). Both draw a gift row with the same reward cell.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
@@ -40,7 +40,7 @@ private:
     int m_mode = 0;
 };
 
-class GuradOilShowPanel : public BasePanel {
+class GuradOilShowPanel : public SinglePanel<GuradOilShowPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guard_chest";
     static constexpr const char* ITEM_LAYOUT = "panel_guard_item";
@@ -48,15 +48,13 @@ public:
     static constexpr float ROW_HEIGHT = 150;
     static constexpr float ROW_GAP = 3;
 
-    static void load();
-    static void open();  // nothing while one is open
-    static GuradOilShowPanel* instance() { return s_open; }
+    static void open() { openOne(); }  // nothing while one is open
     List* list() const { return m_list.get(); }
     void closePanel() override;
 
 private:
+    friend SinglePanel;
     GuradOilShowPanel();
-    static GuradOilShowPanel* s_open;
     std::shared_ptr<List> m_list;
 };
 

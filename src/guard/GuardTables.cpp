@@ -28,18 +28,10 @@ DefenceStageRewardRow::DefenceStageRewardRow(const LibraryManager::Fields& f, co
 }
 
 namespace DefenceStageData {
-namespace {
-DataTable<DefenceStageRow>& table() {
-    static DataTable<DefenceStageRow> t;
-    return t;
-}
-}  // namespace
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("defenceStageData.txt", processData);
-}
-const DefenceStageRow* getDataById(int stage) { return table().find(stage); }
+using Table = ListedTable<DefenceStageRow, "defenceStageData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const DefenceStageRow* getDataById(int stage) { return Table::find(stage); }
 }  // namespace DefenceStageData
 
 namespace DefenceStageRewardData {

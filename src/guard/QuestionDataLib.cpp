@@ -15,16 +15,8 @@ QuestionRow::QuestionRow(const LibraryManager::Fields& f, const std::string& tab
 }
 
 namespace QuestionDataLib {
-namespace {
-DataTable<QuestionRow>& table() {
-    static DataTable<QuestionRow> t;
-    return t;
-}
-}  // namespace
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
-void load() {
-    table().clear();
-    LibraryManager::registerTable("questionLibData.txt", processData);
-}
-const QuestionRow* getQuestionDataById(int id) { return table().find(id); }
+using Table = ListedTable<QuestionRow, "questionLibData.txt">;
+void processData(const std::string& folder, const std::string& fileName) { Table::processData(folder, fileName); }
+void load() { Table::load(); }
+const QuestionRow* getQuestionDataById(int id) { return Table::find(id); }
 }  // namespace QuestionDataLib

@@ -1,4 +1,5 @@
 #include "support/ScreenEnv.h"
+#include "campaign/result_env.h"
 #include "tutorial/TutorialManager.h"
 
 #include "arena/ArenaSystem.h"
@@ -23,14 +24,7 @@
 
 namespace {
 
-// A mail report's fleet as the report names it.
-TacticInfo side(const char* name, int power, int camp) {
-    TacticInfo t;
-    t.set_name(name);
-    t.set_power(power);
-    t.set_camp(camp);
-    return t;
-}
+using resulttest::side;
 
 // The holders are empty in the layout; the screen adds the touchable icon.
 engine::Node* shortcut(int i) {

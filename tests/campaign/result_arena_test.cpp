@@ -1,4 +1,5 @@
 #include "support/ScreenEnv.h"
+#include "campaign/result_env.h"
 #include "tutorial/TutorialManager.h"
 
 #include "arena/ArenaSystem.h"
@@ -21,14 +22,7 @@
 
 namespace {
 
-// A mail report's fleet as the report names it.
-TacticInfo side(const char* name, int power, int camp) {
-    TacticInfo t;
-    t.set_name(name);
-    t.set_power(power);
-    t.set_camp(camp);
-    return t;
-}
+using resulttest::side;
 
 using BattleOver::ArenaBand;
 using BattleOver::ArenaValue;
@@ -129,17 +123,7 @@ protected:
 
     std::optional<ArenaValue> m_value = ArenaValue{"Rival", 0, 1, 95, 120, 640, 410};
     // The deployment's VIP table: the player's level 0 adds `percent` to honour rewards.
-    void honourPercent(int percent) {
-        std::string head = "level", kinds = "whole", row = "0";
-        for (int column = 2; column <= 20; ++column) {
-            head += "\tc" + std::to_string(column);
-            kinds += "\twhole";
-            row += "\t" + std::to_string(column == 20 ? percent : 0);
-        }
-        std::ofstream(writableDir() + "vip.txt", std::ios::binary) << head << "\n" << kinds << "\n" << row << "\n";
-        ViplDataLib::processData(writableDir(), "vip.txt");
-        PlayerOptData::setViplevel(0);
-    }
+    void honourPercent(int percent) { resulttest::honourPercent(writableDir(), percent); }
 };
 
 TEST_F(ArenaWinTest, ClimbShowsPlacesSidesHonourAndThePlaceYield) {

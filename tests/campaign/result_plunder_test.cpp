@@ -1,4 +1,5 @@
 #include "support/ScreenEnv.h"
+#include "campaign/result_env.h"
 #include "tutorial/TutorialManager.h"
 
 #include "channels/ViplDataLib.h"
@@ -109,17 +110,7 @@ protected:
     }
 
     // The deployment's VIP table: the player's level 0 adds `percent` to honour rewards.
-    void honourPercent(int percent) {
-        std::string head = "level", kinds = "whole", row = "0";
-        for (int column = 2; column <= 20; ++column) {
-            head += "\tc" + std::to_string(column);
-            kinds += "\twhole";
-            row += "\t" + std::to_string(column == 20 ? percent : 0);
-        }
-        std::ofstream(writableDir() + "vip.txt", std::ios::binary) << head << "\n" << kinds << "\n" << row << "\n";
-        ViplDataLib::processData(writableDir(), "vip.txt");
-        PlayerOptData::setViplevel(0);
-    }
+    void honourPercent(int percent) { resulttest::honourPercent(writableDir(), percent); }
 };
 
 TEST_F(PlunderWinTest, WantedPieceTakenHidesFightAgainAndTheTouchedBoxRevealsTheSpoils) {

@@ -55,6 +55,7 @@ TEST_F(PlantedFaultsTest, EachMissingNameIsFoundWithItsPlace) {
           "BayRow::BayRow(const LibraryManager::Fields& f, const std::string&) : id(intAt(f, 1)), icon(textAt(f, 5)) {}\n"
           "void load() { LibraryManager::registerTable(\"building.txt\", processData); }\n");
     write("src/bay/GoneLib.cpp", "void load() { LibraryManager::registerTable(\"gone.txt\", processData); }\n");
+    write("src/bay/DockTables.cpp", "using Table = ListedTable<DockRow, \"dock.txt\">;\n");
     write("res/normal/layout/panel_bay.layout",
           "{ children = {\n"
           "  { type = \"btn\", name = \"btn_ok\", img_normal = \"a/b.png\", img_down = \"a/c.png\" },\n"
@@ -81,6 +82,7 @@ TEST_F(PlantedFaultsTest, EachMissingNameIsFoundWithItsPlace) {
         "layout res/normal/layout/panel_bay.layout:4 sprite record with 'children': they are not built (only a \"node\" or a \"btn\" holds others)",
         "layout src/bay/BayPanel.cpp:8 layout \"bay_item\" is not in res/normal/layout",
         "row res/normal/config/npcData.txt, row 5001 modelId 21 names row 21 of shipModelData.txt, which does not exist",
+        "table src/bay/DockTables.cpp:1 data file \"dock.txt\" is not in res/normal",
         "table src/bay/GoneLib.cpp:1 data file \"gone.txt\" is not in res/normal",
         "widget src/bay/BayPanel.cpp:4 widget \"txt_gone\" is in none of its layouts (panel_bay)",
     };

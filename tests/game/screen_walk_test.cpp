@@ -8,6 +8,7 @@
 // there from the harbour.
 
 #include "client_env.h"
+#include "hub_client.h"
 
 #include "support/TapCheck.h"
 
@@ -76,6 +77,7 @@
 namespace {
 
 using clienttest::ClientTest;
+using clienttest::HubClientTest;
 
 class ScreenWalkTest;
 
@@ -100,7 +102,7 @@ const char* const kArt[] = {
     "is not Found, name:",  // a frame of a picture helper
 };
 
-class ScreenWalkTest : public ClientTest {
+class ScreenWalkTest : public HubClientTest {
 public:
     // The activity host is the web service too: the invitation tabs are built from its answers.
     void beforeLaunch() override {
@@ -117,6 +119,7 @@ public:
     using ClientTest::panelWidget;
     using ClientTest::named;
     using ClientTest::game;
+    using HubClientTest::tapHubCard;
     void tapHud(std::string_view group, std::string_view path) { tap(hud(group, path)); }
     // The HUD's portrait, which the HUD adds to its holder.
     void tapPortrait() {
@@ -325,24 +328,6 @@ public:
         engine::Node* slot = toolkit::findWidget(area, "piece_" + std::to_string(it - pieces.begin() + 1));
         tap(toolkit::findWidget(slot, "bg"));
         waitForTop("alert_plunder");
-    }
-    // A card of the hub's row, the row dragged first when the card lies beyond the screen's middle.
-    void tapHubCard(ActiveGamePanel::Card c) {
-        ActiveGamePanel* hub = ActiveGamePanel::instance();
-        ASSERT_NE(hub, nullptr);
-        engine::Node* back = toolkit::findWidget(hub->cardNode(c), "liteBack");
-        ASSERT_NE(back, nullptr);
-        if (testsupport::boxCentre(back).x > 700) {
-            const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
-            auto& touch = engine::Director::instance().touchDispatcher();
-            touch.began(from);
-            // Far enough that the card stands in the middle of the screen, where it is drawn.
-            const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
-            touch.ended({from.x - by, from.y});
-            play(30);
-        }
-        tap(back);
     }
     void openOilField() {
         openHub();

@@ -2,7 +2,7 @@
 // fought and moved on from the won screen, resets and purchases with their refusals, sweeps with
 // their countdown, the pirates and the transport line, and the new-day request at midnight.
 
-#include "game/client_env.h"
+#include "game/hub_client.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "battle/BattleSystem.h"
@@ -29,37 +29,18 @@
 
 namespace {
 
-using clienttest::ClientTest;
 using Card = ActiveGamePanel::Card;
 
-class GuardClientTest : public ClientTest {
+class GuardClientTest : public clienttest::HubClientTest {
 protected:
     void openHub() {
         tap(hud("bottomRight", "btn_ship/btn"));
         ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
         play(5);
     }
-    // A card of the hub's row, dragged into view first when it lies beyond the screen's right half.
-    void tapCard(Card c) {
-        ActiveGamePanel* hub = ActiveGamePanel::instance();
-        ASSERT_NE(hub, nullptr);
-        engine::Node* back = toolkit::findWidget(hub->cardNode(c), "liteBack");
-        ASSERT_NE(back, nullptr);
-        if (testsupport::boxCentre(back).x > 700) {
-            const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
-            auto& touch = engine::Director::instance().touchDispatcher();
-            touch.began(from);
-            // Far enough that the card stands in the middle of the screen, where it is drawn.
-            const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
-            touch.ended({from.x - by, from.y});
-            play(30);
-        }
-        tap(back);
-    }
     void openOilField() {
         ASSERT_NO_FATAL_FAILURE(openHub());
-        ASSERT_NO_FATAL_FAILURE(tapCard(Card::Defence));
+        ASSERT_NO_FATAL_FAILURE(tapHubCard(Card::Defence));
         ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !busy(); })) << "the oil field";
         play(20);
     }
@@ -325,7 +306,7 @@ class PirateClientTest : public GuardClientTest {
 protected:
     void openKind(Card c) {
         ASSERT_NO_FATAL_FAILURE(openHub());
-        ASSERT_NO_FATAL_FAILURE(tapCard(c));
+        ASSERT_NO_FATAL_FAILURE(tapHubCard(c));
         ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr; })) << "the pirate screen";
         play(20);
     }
@@ -378,7 +359,7 @@ TEST_F(PirateClientTest, EachKindFightsItsSlotsAndComesBackAfterTheBattle) {
     // The transport line over the same hub: its own title, names and slots.
     tap(toolkit::findWidget<engine::Button>(GuardPiratePanel::instance()->layout(), "topRight"));
     EXPECT_EQ(GuardPiratePanel::instance(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(tapCard(Card::TransportLine));
+    ASSERT_NO_FATAL_FAILURE(tapHubCard(Card::TransportLine));
     ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr; })) << "the transport line";
     play(20);
     EXPECT_EQ(title(), lang("panel_pirate_text_title_2"));

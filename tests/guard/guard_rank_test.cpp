@@ -3,7 +3,7 @@
 // place, the week tab fed by the web service (its order, a refused and a broken answer), a list
 // without its record; and another player's fleet opened from the arena ranking and a guild row.
 
-#include "game/client_env.h"
+#include "game/hub_client.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
@@ -29,10 +29,10 @@ using Tab = GuardOilRankShowPanel::Tab;
 constexpr const char* kWeekAll = "/top/defendoilfield/week/all";
 constexpr const char* kWeekOwn = "/top/defendoilfield/week/personal";
 
-class GuardRankTest : public ClientTest {
+class GuardRankTest : public clienttest::HubClientTest {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        HubClientTest::SetUp();
         scenario()["guardRank"] = nlohmann::json::parse(R"({"rank": 50, "score": 17, "players": [
             {"uid": "20000017", "name": "Mira Vance", "score": 30, "level": 41, "head": 305, "guild": "Iron Tide", "militaryrank": 12},
             {"name": "Old Harlan", "score": 28, "guild": ""},
@@ -44,20 +44,7 @@ protected:
         tap(hud("bottomRight", "btn_ship/btn"));
         ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
         play(5);
-        ActiveGamePanel* hub = ActiveGamePanel::instance();
-        engine::Node* back = toolkit::findWidget(hub->cardNode(ActiveGamePanel::Card::Defence), "liteBack");
-        ASSERT_NE(back, nullptr);
-        if (testsupport::boxCentre(back).x > 700) {
-            const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
-            auto& touch = engine::Director::instance().touchDispatcher();
-            touch.began(from);
-            // Far enough that the card stands in the middle of the screen, where it is drawn.
-            const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
-            touch.ended({from.x - by, from.y});
-            play(30);
-        }
-        tap(back);
+        ASSERT_NO_FATAL_FAILURE(tapHubCard(ActiveGamePanel::Card::Defence));
         ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !busy(); })) << "the oil field";
         play(20);
     }

@@ -2,7 +2,7 @@
 // waiting screen and countdowns, questions and answers on the clock, a short list and a missing
 // question, the result with its reward; and the oil field's two reward previews.
 
-#include "game/client_env.h"
+#include "game/hub_client.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "guard/GuardOilFieldPanel.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using clienttest::ClientTest;
+using clienttest::HubClientTest;
 using Card = ActiveGamePanel::Card;
 using Config_LocaleText::lang;
 
@@ -37,10 +37,10 @@ constexpr engine::Color3B kOwn{0, 204, 255};
 
 bool same(engine::Color3B a, engine::Color3B b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-class QuestionClientTest : public ClientTest {
+class QuestionClientTest : public HubClientTest {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        HubClientTest::SetUp();
         scenario()["auth"]["time"] = displayAt(12, 31, 0);
     }
     void startAt(int h, int m, int s) { scenario()["auth"]["time"] = displayAt(h, m, s); }
@@ -50,21 +50,7 @@ protected:
         play(5);
     }
     void tapCard(Card c) {
-        ActiveGamePanel* hub = ActiveGamePanel::instance();
-        ASSERT_NE(hub, nullptr);
-        engine::Node* back = toolkit::findWidget(hub->cardNode(c), "liteBack");
-        ASSERT_NE(back, nullptr);
-        if (testsupport::boxCentre(back).x > 700) {
-            const engine::Vec2 from = testsupport::boxCentre(toolkit::findWidget(hub->cardNode(hub->order().front()), "liteBack"));
-            auto& touch = engine::Director::instance().touchDispatcher();
-            touch.began(from);
-            // Far enough that the card stands in the middle of the screen, where it is drawn.
-            const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
-            touch.ended({from.x - by, from.y});
-            play(30);
-        }
-        tap(back);
+        ASSERT_NO_FATAL_FAILURE(tapHubCard(c));
         play(2);
     }
     // The round from the hub's card, running at the question of the clock.
