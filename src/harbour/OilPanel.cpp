@@ -96,7 +96,7 @@ void OilPanel::draw() {
 void OilPanel::onBuy() {
     const int vip = PlayerOptData::getViplevel();
     if (vip == ViplDataLib::getMaxLevel() && PlayerOptData::getBuyoilcount() == dayBuyOilCnt(vip)) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_oil_txt_windword_4"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_oil_txt_windword_4");
         return;
     }
     SocketSender::BuyOil();
@@ -114,7 +114,7 @@ void OilPanel::Wind_Words(int res) {
             break;
         default: return;
     }
-    GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+    GlobalSystem::toastKey(key);
 }
 
 void OilPanel::closePanel() {

@@ -61,7 +61,7 @@ void toast(int result) {
     static constexpr const char* kKeys[] = {"panel_supply_txt_windword_1", "panel_supply_txt_windword_2",
                                             "panel_supply_txt_windword_3", "panel_supply_txt_windword_4"};
     if (result < 0 || result > 3) return;
-    GlobalSystem::Wind_Words(nullptr, lang(kKeys[result]), 255, 255, 255);
+    GlobalSystem::toastKey(kKeys[result]);
 }
 
 }  // namespace

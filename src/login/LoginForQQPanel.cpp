@@ -27,8 +27,6 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 void signedIn(const std::string& kind, const std::string& answer) {
     LoginSystem::setTenChannel(kind);
     st().answer = answer;
@@ -79,7 +77,7 @@ void LoginForQQPanel::press(bool weixin) {
         [run](double) {
             if (st().run != run || !st().outTime) return;
             LoadingFrame_Hide();
-            toast("login_txt_errorSDK");
+            GlobalSystem::toastKey("login_txt_errorSDK");
         },
         SDK_TIMEOUT);
     auto cb = platform::HostBridge::makeCallback([weixin](const platform::BridgeArgs& args) {
@@ -109,7 +107,7 @@ void LoginForQQPanel::onWXAnswer(const std::string& answer) {
     }
     if (answer == "2") {
         LoadingFrame_Hide();
-        toast("login_txt_errorSDK_for_WX");
+        GlobalSystem::toastKey("login_txt_errorSDK_for_WX");
         return;
     }
     LoadingFrame_Hide();

@@ -86,7 +86,7 @@ void ContactGMPanel::onSend() {
     const std::string t = title ? title->string() : std::string();
     const std::string m = message ? message->string() : std::string();
     if (t.empty() || m.empty()) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_system_seting_text_gm_comment_4"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_system_seting_text_gm_comment_4");
         return;
     }
     SendToGM(t, m);

@@ -20,8 +20,6 @@ namespace {
 
 bool plain(unsigned char c) { return c < 0x80 && std::isalnum(c); }
 
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 }  // namespace
 
 void ExchangeGiftsPanel::load() { s_open = nullptr; }
@@ -96,7 +94,7 @@ void ExchangeGiftsPanel::setConfirmEnabled(bool on) {
 void ExchangeGiftsPanel::onConfirm() {
     const std::string code = m_edit ? m_edit->text() : std::string();
     if (!acceptedCode(code)) {
-        toast("panel_system_seting_text_cdk_comment_3");
+        GlobalSystem::toastKey("panel_system_seting_text_cdk_comment_3");
         return;
     }
     setConfirmEnabled(false);
@@ -115,6 +113,6 @@ void ExchangeGiftsPanel::SendToCDK(const std::string& code) {
         if (!reply.is_object()) return;
         const auto c = reply.find("code");
         if (c == reply.end() || !c->is_number_integer()) return;
-        if (const char* key = verdictKey(c->get<int>())) toast(key);
+        if (const char* key = verdictKey(c->get<int>())) GlobalSystem::toastKey(key);
     });
 }
