@@ -364,7 +364,7 @@ void BasicWatcher::resetRows() {
     RankLists::registerRankHandlers();
 }
 
-bool BasicWatcher::setHandler(std::uint16_t id, PkgHandler handler, std::source_location where) {
+bool BasicWatcher::setHandler(std::uint16_t id, PkgHandler handler, platform::CallSite where) {
     const int i = rowIndex(id);
     if (i < 0 || !handler) {
         platform::Log::writef("BasicWatcher: no handler row for type {}", id);

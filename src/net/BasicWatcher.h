@@ -12,13 +12,13 @@
 // steps, each filled by the feature that owns its callee (setUserDataStep()).
 
 #include "net/PkgMap.h"
+#include "platform/CallSite.h"
 
 #include <google/protobuf/message.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,7 +52,7 @@ public:
     // The row keeps the name of the function that filled it (the caller, unless it passes on
     // the place of its own caller).
     static bool setHandler(std::uint16_t id, PkgHandler handler,
-                           std::source_location where = std::source_location::current());
+                           platform::CallSite where = platform::CallSite::current());
     static std::span<const Row> rows();
     static bool filled(std::uint16_t id);
     // The qualified name of the function that filled the row ("BiwuSystem::load"), or "" while

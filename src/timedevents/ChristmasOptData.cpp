@@ -5,6 +5,7 @@
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "net/SocketSender.h"
+#include "platform/CallSite.h"
 #include "platform/Log.h"
 #include "timedevents/ChristmasTreasurePanel.h"
 #include "timedevents/ChristmasTreePanel.h"
@@ -12,7 +13,6 @@
 
 #include "timedevents.pb.h"
 
-#include <source_location>
 
 namespace ChristmasOptData {
 
@@ -41,7 +41,7 @@ void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, Config_LocaleTex
 
 template <class M>
 void handle(std::uint16_t id, void (*read)(const M&), bool hides = true,
-            std::source_location where = std::source_location::current()) {
+            platform::CallSite where = platform::CallSite::current()) {
     BasicWatcher::setHandler(
         id,
         [read, hides](google::protobuf::Message& m) {

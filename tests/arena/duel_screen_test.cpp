@@ -16,11 +16,14 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "harbour/BaseScene.h"
+#include "net/PacketIds.h"
 #include "player/PlayerOptData.h"
 #include "support/NodeCheck.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
+
+#include "arena.pb.h"
 
 #include <initializer_list>
 
@@ -322,9 +325,13 @@ TEST_F(ResultTest, ALostRevengeShowsTheLossAndConfirmKeepsTheDuelScreen) {
                                                 PlayerOptData::getElectricMax(), 10, 30, 100, "50"));
     EXPECT_EQ(testsupport::screenFaults(), "") << "on the foes page";
 
-    // The second foe wins its defence.
+    // The second foe wins its defence. The revenge names him and the player.
+    const auto revenges = testsupport::recordRequests<DceChallengeRevenge>(server(), ID_DceChallengeRevenge);
     ASSERT_NO_FATAL_FAILURE(tapAndWait(w({"btn_fight", "btn_red"}, foes[1]), [] { return GuradBiwuOverPanel::instance() != nullptr; }));
     EXPECT_EQ(sent("DceChallengeRevenge"), 1);
+    ASSERT_EQ(revenges->size(), 1u);
+    EXPECT_EQ((*revenges)[0].uid(), "31002");
+    EXPECT_EQ((*revenges)[0].selfuid(), server().uid());
     EXPECT_EQ(outcome(), "shibai");
     EXPECT_EQ(over("emeny_info_2"), "Raider 31002");
     EXPECT_EQ(over("over_text"), Config_LocaleText::lang("panel_guard_biwu_comment_29", 0));

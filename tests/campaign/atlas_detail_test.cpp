@@ -11,7 +11,6 @@
 #include "frame/LibraryManager.h"
 #include "platform/Log.h"
 #include "toolkit/BasePanel.h"
-#include "toolkit/QualitySystem.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +173,7 @@ TEST_F(AtlasDetailTest, HeaderShowsTheBlueprintAndTheShipOfItsShipId) {
     auto* name = dynamic_cast<engine::Label*>(toolkit::findWidget(item, "ship_name"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->string(), "Vigil");
-    EXPECT_EQ(name->color(), *QualitySystem::getColorByQuality(3));
+    EXPECT_EQ(name->color(), (engine::Color3B{53, 176, 254})) << "the blue of grade B";
     EXPECT_EQ(label(sheet("panel_2"), "comment_til"), kShipDesc);
     EXPECT_EQ(label(sheet("panel_1"), "comment_1"), lang("panel_atlas_txt_comment_2"));
     EXPECT_EQ(label(sheet("panel_1"), "comment_wq"), lang("panel_atlas_txt_comment_3"));

@@ -77,6 +77,7 @@ TEST_F(CampaignWireTest, SpecialTabOpensAtLevelSeventeen) {
     PlayerOptData::setLevel(17);
     MWS::sendEnterSpecial();
     const auto m = lastSent<DceStageList>("DceStageList");
+    EXPECT_TRUE(m.has_campaignid()) << "campaign 0 is sent, not left out";
     EXPECT_EQ(m.campaignid(), 0);
     EXPECT_EQ(m.type(), 2);
 }
@@ -183,6 +184,7 @@ TEST_F(CampaignWireTest, LeavingAFightRebuildsTheMapThenReopensTheList) {
     leaveBattle();
     const auto m = lastSent<DceStageList>("DceStageList");
     EXPECT_EQ(m.type(), 2);
+    EXPECT_TRUE(m.has_campaignid());
     EXPECT_EQ(m.campaignid(), 0);
     ASSERT_NE(MainWorldStageSelectSpecialPanel::shown(), nullptr);
     MainWorldStageSelectSpecialPanel::close();

@@ -5,7 +5,6 @@
 
 #include "campbattle_env.h"
 
-#include "frame/TimeText.h"
 #include "net/PacketIds.h"
 #include "player/PlayerOptData.h"
 #include "engine/Sprite.h"
@@ -13,6 +12,7 @@
 #include "social.pb.h"
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,8 +45,12 @@ TEST_F(OpeningTest, TheHarbourOffersTheBattleFromFiveMinutesBeforeItsStart) {
     ASSERT_TRUE(shown(enter));
     EXPECT_TRUE(shown(toolkit::findWidget(enter, "txt_time")));
     EXPECT_FALSE(shown(toolkit::findWidget(enter, "txt_enter")));
+    // Between four and five minutes to go, as hours, minutes and seconds.
     const long long left = at(20, 0) - PlayerOptData::getOldServerTime();
-    EXPECT_EQ(text(toolkit::findWidget(enter, "txt_time")), GlobalSystem::formatDate(left));
+    ASSERT_GE(left, 240);
+    ASSERT_LT(left, 300);
+    const int secs = static_cast<int>(left - 240);
+    EXPECT_EQ(text(toolkit::findWidget(enter, "txt_time")), "00:04:" + std::to_string(secs / 10) + std::to_string(secs % 10));
 }
 
 class LowLevelTest : public OpeningTest {
@@ -138,7 +142,9 @@ TEST_F(MapTest, AMoveStartsItsCoolDownAndTheNextStateMovesTheFleet) {
     EXPECT_TRUE(playUntil([] { return !covered(); }, 30));
     seconds(1);
     EXPECT_TRUE(shown(hud("topRight", "cd")));
-    EXPECT_EQ(text(hud("cd", "txt_cdTime")), lang("ui_campBattle_cd", CampBattleSystem::battle().getCdTime()));
+    // The cool-down shown: checked below against the seconds until the fleet may move again.
+    const std::string shownCd = text(hud("cd", "txt_cdTime"));
+    const long long shownAt = PlayerOptData::getOldServerTime();
     // During the cool-down a tap is refused on the client.
     tapPort(31);
     EXPECT_EQ(lastToast(), lang("ui_campBattle_opt_movError"));
@@ -150,6 +156,7 @@ TEST_F(MapTest, AMoveStartsItsCoolDownAndTheNextStateMovesTheFleet) {
     EXPECT_EQ(CampBattleScene::instance()->portNode(4)->myPoint, nullptr);
     ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().actionReady(); }, 30 * 12));
     EXPECT_EQ(PlayerOptData::getOldServerTime() - replied, cd);
+    EXPECT_EQ(shownCd, lang("ui_campBattle_cd", PlayerOptData::getOldServerTime() - shownAt));
     EXPECT_EQ(CampBattleSystem::battle().getCdTime(), 0);
     EXPECT_FALSE(shown(hud("topRight", "cd")));
 }

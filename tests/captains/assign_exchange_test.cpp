@@ -57,7 +57,9 @@ TEST_F(AssignTest, TheChoiceOrdersCaptainsForTheShipAndSendsTheSlotLessOne) {
     EXPECT_EQ(JianZhangChangePanel::instance(), nullptr);
     JianZhangChangePanel::open(slot(1), 1);
     tap(row(4), "btn_blue", "btn_red");
-    EXPECT_EQ(lastSent<DceEquipCaptain>("DceEquipCaptain").pos(), 0);
+    const auto first = lastSent<DceEquipCaptain>("DceEquipCaptain");
+    EXPECT_TRUE(first.has_pos()) << "slot 0 is sent, not left out";
+    EXPECT_EQ(first.pos(), 0);
     reply<DseEquipCaptain>(0);
     EXPECT_EQ(lastToast(), lang("panel_jianzhang_change_wind_1"));
     EXPECT_EQ(JianZhangChangePanel::instance(), nullptr);

@@ -148,6 +148,7 @@ TEST_F(GrowthTest, LevelUpChecksNextLevelCostsAndCapInThatOrder) {
     press("btn_upgrade", "btn_red");
     auto req = lastSent<DceUpgradeCaptain>("DceUpgradeCaptain");
     EXPECT_EQ(req.id(), PENN);
+    EXPECT_TRUE(req.has_all()) << "one level is sent as all = false, not left out";
     EXPECT_FALSE(req.all());
     reply<DseUpgradeCaptain>(3);
     EXPECT_EQ(lastToast(), lang("panel_jianzhang_upgrade_wind_4"));

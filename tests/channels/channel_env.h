@@ -46,9 +46,9 @@ protected:
             if (!a.map.empty()) {
                 args = platform::BridgeArgs(a.map);
             } else if (!a.texts.empty()) {
-                for (const auto& t : a.texts) args.values.push_back(t);
+                for (const auto& t : a.texts) args.values.emplace_back(t);
             } else {
-                args.values.push_back(a.text);
+                args.values.emplace_back(a.text);
             }
             if (!a.global.empty()) {
                 platform::HostBridge::deliverCallback(a.global, args);

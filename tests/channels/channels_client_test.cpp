@@ -117,7 +117,7 @@ TEST_P(EachChannel, LogsInThroughItsSdkAndPaysForAPackFromTheHarbour) {
     engine::Node* pack = card(6);
     ASSERT_NE(pack, nullptr);
     tap(pack);
-    ASSERT_TRUE(playUntil([&] { return !callsTo(c.payClass, c.payMethod).empty(); }, 30 * 20))
+    ASSERT_TRUE(playUntil([&] { return !callsTo(c.payClass, c.payMethod).empty(); }))
         << "the SDK's pay call " << c.payClass << "." << c.payMethod;
     expectLogFreeOf({c.token, game().secret()});
     expectStoreFreeOf({c.token, game().secret()});
@@ -186,7 +186,7 @@ TEST_P(PayCallbackAddress, IsTheBuildsPayHostFollowedByTheChannelsPath) {
         play(5);
     }
     tap(card(6));
-    ASSERT_TRUE(playUntil([&] { return !callsTo(c.payClass, c.payMethod).empty(); }, 30 * 20)) << describeCalls();
+    ASSERT_TRUE(playUntil([&] { return !callsTo(c.payClass, c.payMethod).empty(); })) << describeCalls();
     const platform::BridgeCall call = callsTo(c.payClass, c.payMethod)[0];
     if (call.kind == platform::BridgeCall::Kind::IosClass) {
         ASSERT_TRUE(call.dict.count(c.member)) << c.member;

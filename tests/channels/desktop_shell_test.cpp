@@ -73,7 +73,7 @@ protected:
         const int cash = PlayerOptData::getCash();
         ASSERT_NE(card(6), nullptr);
         tap(card(6));
-        ASSERT_TRUE(playUntil([] { return FirstChargeAlert::instance() != nullptr; }, 30 * 20))
+        ASSERT_TRUE(playUntil([] { return FirstChargeAlert::instance() != nullptr; }))
             << "the first-charge notice; host calls: " << describeCalls() << "; web: " << describeWeb();
         EXPECT_EQ(FirstChargeAlert::instance()->packId(), 6);
         EXPECT_EQ(PlayerOptData::getCash(), cash + 6480 + 6480) << "the pack and its first-purchase bonus";
@@ -93,14 +93,15 @@ struct Case {
     int channel;
     bool ownLogin = false;     // the login web service's own login; no SDK login
     const char* bill = "";     // the bill-number request that carries the identity and the pack
+    const char* token = "";    // the script's SDK token, whose account the web service knows already
 };
 
 const Case kCases[] = {
-    {"PP", 10, false, "/pp/billno"},        {"UC", 12},        {"QiHoo360", 13}, {"MI", 14},        {"Baidu", 15},
-    {"Wandoujia", 16}, {"DL", 17},        {"Huawei", 18},   {"Lenovo", 19},    {"Gionee", 20, false, "/gionee/billno"},
+    {"PP", 10, false, "/pp/billno", "desktop-pp-token"},        {"UC", 12},        {"QiHoo360", 13}, {"MI", 14},        {"Baidu", 15},
+    {"Wandoujia", 16}, {"DL", 17},        {"Huawei", 18},   {"Lenovo", 19},    {"Gionee", 20, false, "/gionee/billno", "desktop-gionee-token"},
     {"Oppo", 21},      {"AnZhi", 22},     {"YYH", 24},      {"KS", 26},        {"Meizu", 27},
     {"HTC", 28},       {"Youku", 29},     {"Sogou", 30},    {"Muzhiwan", 31},  {"IOS91", 35},
-    {"Kuaiyong", 36, false, "/kuaiyong/billno"},  {"Tongbu", 37},    {"ITools", 38},   {"Coolpad", 42},   {"Vivo", 50},
+    {"Kuaiyong", 36, false, "/kuaiyong/billno", "desktop-ky-token"},  {"Tongbu", 37},    {"ITools", 38},   {"Coolpad", 42},   {"Vivo", 50},
     {"IApple", 65},    {"HaiMa", 66, true}, {"AS", 67},     {"XY", 68},        {"XunLei", 70},
     {"PPS", 71},       {"AndGame", 72},   {"OuPeng", Channels::OUPENG_SERVER}, {"PPW", Channels::PPW_SERVER},
 };
@@ -112,6 +113,14 @@ protected:
 
 TEST_P(EachChannelOnTheDesktop, LogsInAndItsSdkSettlesATappedPackWithThePayService) {
     const Case& c = GetParam();
+    // An open id that percent-encoding would change: the bill number carries it as it stands.
+    const std::string openid = std::string(c.name) + ":oid/" + std::to_string(c.channel);
+    if (*c.token) {
+        standin::WebAccount known;
+        known.openid = openid;
+        known.social = std::to_string(c.channel) + ":" + c.token;
+        web().login().addAccount(known);
+    }
     if (c.ownLogin) {
         ASSERT_NO_FATAL_FAILURE(logIn());
     } else {
@@ -125,9 +134,8 @@ TEST_P(EachChannelOnTheDesktop, LogsInAndItsSdkSettlesATappedPackWithThePayServi
     if (*c.bill) {
         const auto bills = webRequests(c.bill);
         ASSERT_EQ(bills.size(), 1u);
-        const IODefines::Values& io = IODefines::values();
-        EXPECT_EQ(bills[0].rawQuery, "openid=" + io.openid + "&region=" + io.region + "&uid=" + io.uid +
-                                         "&deviceType=" + LoginSystem::GetModel() + "&itemId=6&origin=7");
+        EXPECT_EQ(bills[0].rawQuery,
+                  "openid=" + openid + "&region=1&uid=" + game().uid() + "&deviceType=unknown&itemId=6&origin=7");
     }
     EXPECT_EQ(unanswered(), "");
 }

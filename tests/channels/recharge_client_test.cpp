@@ -254,4 +254,28 @@ TEST_F(MonthCardNoResTest, AClaimAnswerWithoutResCountsAsClaimed) {
     EXPECT_EQ(labelText(panelWidget("hav_flag")), lang("panel_month_card_gotten"));
 }
 
+// A claim the server refuses counts for nothing: the day stays unclaimed, the button stays.
+class MonthCardRefusedTest : public MonthCardTest {
+protected:
+    void SetUp() override {
+        MonthCardTest::SetUp();
+        scenario()["channels"] = {{"monthCardRefuse", 2}};
+    }
+};
+
+TEST_F(MonthCardRefusedTest, ARefusedClaimIsNotCountedAsClaimed) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("topRight", "btn_month/btn"));
+    ASSERT_TRUE(playUntil([] { return MonthCardPanel::instance() != nullptr; }));
+    play(5);
+    const int cash = PlayerOptData::getCash();
+    tap(toolkit::findWidget(panelWidget("btn"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return platform::Log::count("standin: -> DseMonthCard") == 1; })) << "the refusal";
+    play(10);
+    EXPECT_FALSE(PlayerOptData::getMonthCardGet());
+    EXPECT_TRUE(visible(panelWidget("btn")));
+    EXPECT_FALSE(visible(panelWidget("hav_flag")));
+    EXPECT_EQ(PlayerOptData::getCash(), cash);
+}
+
 }  // namespace

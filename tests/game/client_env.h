@@ -212,11 +212,10 @@ protected:
     }
 
     // --- time ----------------------------------------------------------------------------------
-    // Frames with both peers answering, until the condition holds; bounded in frames and wall time.
-    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) step();
-        return cond();
+    // Frames with both peers answering, until the condition holds or a minute passes; a frame
+    // count bounds the client's clock too (testsupport::stepUntil).
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = -1) {
+        return testsupport::stepUntil([this] { step(); }, cond, 60, maxFrames);
     }
     void play(int n) {
         for (int i = 0; i < n; ++i) step();

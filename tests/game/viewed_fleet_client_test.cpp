@@ -211,12 +211,9 @@ protected:
             tap(detail);
             ASSERT_TRUE(playUntil([] { return DecorationShipInfoPanel::instance() != nullptr; })) << "the medal totals";
             play(5);
+            // w1, kind 20201 of 300 points: level 7 of its grade, 20 explosive attack a level (row 2).
             engine::Node* totals = DecorationShipInfoPanel::instance()->layout();
-            const auto worn = DecorationDataSystem::getDecDataBySid("w1");
-            ASSERT_TRUE(worn.has_value()) << "the viewed medal";
-            const int row = DecorationShipInfoPanel::rowOfKind(worn->buff);
-            EXPECT_EQ(labelText(in(totals, "txt_v_" + std::to_string(row))),
-                      "+" + DecorationDataSystem::shortNumber(DecorationDataSystem::getPropNumValue(*worn)));
+            EXPECT_EQ(labelText(in(totals, "txt_v_2")), "+140");
             EXPECT_EQ(testsupport::screenFaults(), "") << "the medal totals";
             tap(in(totals, "close"));
             ASSERT_TRUE(playUntil([] { return DecorationShipInfoPanel::instance() == nullptr; }));

@@ -115,11 +115,19 @@ TEST_P(ServiceSchemeTest, EveryCallOfAServiceHasThatServicesScheme) {
         EXPECT_EQ(platform::Log::count("Http: POST https://" + host() + "/myappuseraward failed"), 1);
         EXPECT_EQ(reward(), 0u);
     }
+    // The stand-in saw the store reward's handshake over https, and every other call over http.
     std::vector<std::string> paths;
+    int overHttps = 0;
     for (const auto& r : web().requests()) {
+        if (r.scheme == "https") {
+            ++overHttps;
+            EXPECT_EQ(r.host, seenHost());
+            continue;
+        }
         EXPECT_EQ(r.scheme + "://" + r.host, "http://" + seenHost()) << r.path;
         paths.push_back(r.path);
     }
+    EXPECT_EQ(overHttps, activeScheme() == "https" ? 1 : 0);
     for (const char* path : {"/version", "/loss", "/platform/login", "/qq/billno"})
         EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path;
 }
@@ -156,8 +164,17 @@ TEST_F(ReturningDeviceTest, TheVersionRequestAndTheFunnelSendTheirValuesAsTheySt
     EXPECT_EQ(steps[0].body, "");
 }
 
+// A device on which server 3 was chosen before.
+class ChosenServerDeviceTest : public ClientTest {
+protected:
+    void beforeLaunch() override {
+        LoginSystem::set(LoginSystem::REGION, "3");
+        ClientTest::beforeLaunch();
+    }
+};
+
 // A new player's prologue marks: the comma-joined text goes as it stands.
-TEST_F(ClientTest, ATutorialMarkSendsItsCommaJoinedTextAsItStands) {
+TEST_F(ChosenServerDeviceTest, ATutorialMarkSendsItsCommaJoinedTextAsItStands) {
     player()["level"] = 1;
     player()["exp"] = 0;
     ASSERT_NO_FATAL_FAILURE(startServer());
@@ -166,16 +183,19 @@ TEST_F(ClientTest, ATutorialMarkSendsItsCommaJoinedTextAsItStands) {
     ASSERT_NO_FATAL_FAILURE(openLogin());
     ASSERT_TRUE(playUntil([this] { return !web().requests("/event").empty(); })) << "the first mark";
     play(30);
-    // uid, region, channel field (the own channel, not the test server: 1), model, mark, origin,
-    // open id
-    const std::string head = IODefines::values().uid + "," + LoginSystem::get(LoginSystem::REGION) + ",1," +
-                             LoginSystem::GetModel() + ",";
+    // uid, region (the device's chosen server), channel field (the own channel, not the test
+    // server: 1), model (the desktop's "unknown"), mark, origin, open id: as the game server and the
+    // login service know the player.
+    const auto accounts = web().login().accounts();
+    ASSERT_EQ(accounts.size(), 1u) << "the visitor";
+    const std::string head = game().uid() + ",3,1,unknown,";
     for (const auto& mark : web().requests("/event")) {
         const std::string log = mark.param("log").value_or("");
+        ASSERT_EQ(log.rfind(head, 0), 0u) << log;
         const std::string id = log.substr(head.size(), log.find(',', head.size()) - head.size());
         SCOPED_TRACE(id);
         EXPECT_EQ(mark.method, "POST");
-        EXPECT_EQ(mark.url(), "http://" + web().base() + "event?log=" + head + id + ",0," + IODefines::values().openid);
+        EXPECT_EQ(mark.url(), "http://" + web().base() + "event?log=" + head + id + ",0," + accounts[0].openid);
         EXPECT_EQ(mark.body, "");
     }
 }

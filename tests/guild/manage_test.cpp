@@ -292,6 +292,27 @@ TEST_F(GuildScreenTest, TheMemberCardOffersTheLeadersActionsByTheMembersPosition
     EXPECT_FALSE(enabled(card->layout(), "exit", "btn_blue"));
 }
 
+// The leader hands the guild over from a member's card, after a confirmation naming him; a second
+// hand-over, no longer the leader, is refused.
+TEST_F(GuildScreenTest, HandingOverTheLeadershipTellsItsSuccessAndThenItsRefusal) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    pressRow("Tobin Crane");
+    GuildMemberPanel* card = GuildMemberPanel::instance();
+    ASSERT_NE(card, nullptr);
+    pressIn(card->layout(), "demise", "btn_blue");
+    EXPECT_EQ(alertText(), lang("panel_guild_demiseTo", std::string("Tobin Crane")));
+    answerAlert(true);
+    EXPECT_TRUE(toasted(lang("panel_guild_demiseSuccess")));
+    EXPECT_EQ(received("DceGuildDemise"), 1);
+
+    ASSERT_EQ(GuildMemberPanel::instance(), card);
+    pressIn(card->layout(), "demise", "btn_blue");
+    answerAlert(true);
+    EXPECT_TRUE(toasted(lang("panel_guild_demiseFail")));
+    EXPECT_EQ(received("DceGuildDemise"), 2);
+}
+
 TEST_F(GuildScreenTest, TheCardsPortraitUsesTheThirdDigitOfTheFaceOnlyWhenThereIsOne) {
     // The player's camp is 1; a face number of fewer than three digits takes the first portrait.
     const std::string head(Config::RES_HEAD_PATH);

@@ -160,17 +160,15 @@ TEST_F(OtherViewTest, TheDetailButtonAddsUpTheViewedShipsMedalsFromLevelForty) {
     EXPECT_EQ(text(find(detail, "txt_btn_exam")), lang("DecEquipPanel_txt_btn_info"));
     tap(detail);
     ASSERT_TRUE(playUntil([] { return DecorationShipInfoPanel::instance() != nullptr; })) << "the totals";
-    // Dauntless wears w1 (explosive attack, row 2) and w2 (speed, row 6), which the own list lacks.
+    // Dauntless wears w1 (explosive attack, row 2) and w2 (speed, row 6), which the own list lacks:
+    // w1 of kind 20201 with 300 points is at level 7, 20 a level; w2 of kind 40501 with 800 points
+    // at level 6, 5 a level.
     engine::Node* totals = DecorationShipInfoPanel::instance()->layout();
-    for (const auto& [sid, row] : {std::pair{"w1", 2}, std::pair{"w2", 6}}) {
+    for (const auto& [sid, row, total] : {std::tuple{"w1", 2, "+140"}, std::tuple{"w2", 6, "+30"}}) {
         const auto record = DecorationDataSystem::getDecDataBySid(sid);
         ASSERT_TRUE(record.has_value()) << sid;
         EXPECT_EQ(DecorationShipInfoPanel::rowOfKind(record->buff), row) << sid;
-        EXPECT_EQ(text(find(totals, "txt_v_" + std::to_string(row))),
-                  "+" + DecorationDataSystem::shortNumber(DecorationDataSystem::getPropNumValue(*record)) +
-                      DecorationDataSystem::getPropUnit(record->buff))
-            << sid;
-        EXPECT_NE(text(find(totals, "txt_v_" + std::to_string(row))), "+0") << sid;
+        EXPECT_EQ(text(find(totals, "txt_v_" + std::to_string(row))), total) << sid;
     }
     EXPECT_EQ(text(find(totals, "txt_v_1")), "+0");
     tap(find(totals, "close"));

@@ -268,7 +268,9 @@ TEST_F(LineupScreenTest, TheFlagshipButtonSendsForALeaderAndEveryAnswerNamesItsS
 TEST_F(LineupScreenTest, QuickEquipFloatsTheChangesOfItsShipAndIgnoresOtherPositions) {
     openLineup(12, fleetShips(), {{"501"}, {"503"}}, "501");
     tap(root(), "btn_quickequip", "btn_red");
-    EXPECT_EQ(lastOf<DceAutoEquipSoldier>("DceAutoEquipSoldier").pos(), 0);
+    const auto quick = lastOf<DceAutoEquipSoldier>("DceAutoEquipSoldier");
+    EXPECT_TRUE(quick.has_pos()) << "slot 0 is sent, not left out";
+    EXPECT_EQ(quick.pos(), 0);
     ShipData better = ship("501", VALIANT + 5, 30, "Resolute");
     better.set_maxhp(better.maxhp() + 120);
     better.set_firedefence(better.firedefence() - 35);

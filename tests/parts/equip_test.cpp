@@ -13,6 +13,8 @@
 #include "player/UserExpDataLib.h"
 #include "player/WhereToGet.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace partstest;
@@ -82,6 +84,7 @@ TEST_F(PartsEquipTest, AFitSendsTheSlotAndTheFleetReplyFloatsTheChanges) {
     tap(pickerCell(2), "btn_red", "btn_red");
     const auto req = lastSent<DceEquipParts>("DceEquipParts");
     EXPECT_EQ(req.partsid(), "x");
+    EXPECT_TRUE(req.has_pos()) << "slot 0 is sent, not left out";
     EXPECT_EQ(req.pos(), 0);
     DseEquipParts reply;
     reply.set_res(3);
@@ -107,12 +110,25 @@ TEST_F(PartsEquipTest, AFitSendsTheSlotAndTheFleetReplyFloatsTheChanges) {
     EXPECT_EQ(floated().size(), 1u);
 }
 
+TEST_F(PartsEquipTest, AFitOnAnotherLineUpSlotSendsThatSlot) {
+    // Kestrel stands in the line-up's second slot: the server's slot 1.
+    PartsChangePanel::open(owned("s2"), 1, 2);
+    ASSERT_NE(PartsChangePanel::instance(), nullptr);
+    const auto list = offered();
+    const auto at = std::find(list.begin(), list.end(), "t2");
+    ASSERT_NE(at, list.end()) << "the free torpedo is offered";
+    tap(pickerCell(static_cast<int>(at - list.begin()) + 1), "btn_red", "btn_red");
+    const auto req = lastSent<DceEquipParts>("DceEquipParts");
+    EXPECT_EQ(req.partsid(), "t2");
+    EXPECT_EQ(req.pos(), 1);
+}
+
 TEST_F(PartsEquipTest, TheCardOfASlotTakesThePartOffAndFollowsTheSlot) {
     PartsDetailPanel::open(PartsOptData::GetPartsById("r"), owned("s3"), 2, 3, PartsDetailPanel::MODE_OWN);
     ASSERT_NE(PartsDetailPanel::instance(), nullptr);
     engine::Node* card = PartsDetailPanel::instance()->layout();
     for (const char* b : {"btn_blue1", "btn_blue2", "btn_red1", "btn_red2"}) EXPECT_TRUE(shown(find(card, b))) << b;
-    EXPECT_EQ(text(find(card, "equip")), lang("PartsSystem_txt_equip") + PartsSystem::getEquipList(12).second);
+    EXPECT_EQ(text(find(card, "equip")), "Fits: Light carrier、Carrier");
     EXPECT_EQ(shownText(find(card, "parts_lvl")), "1/" + std::to_string(UserExpDataLib::getDataBylevel(30)->partLevelLimit));
     PartsDetailPanel::open(PartsOptData::GetPartsById("g"), owned("s1"), 1, 1, PartsDetailPanel::MODE_OWN);
     EXPECT_EQ(PartsDetailPanel::instance()->part()->serverData.id(), "r");  // one card at a time

@@ -247,7 +247,7 @@ TEST_F(PartsScreenTest, OnlyTheIconFrameOpensTheCardAndTheLastCellLeadsToWhereTo
     engine::Node* card = PartsDetailPanel::instance()->layout();
     for (const char* hidden : {"btn_blue1", "btn_blue2", "btn_red2", "btn_back"}) EXPECT_FALSE(shown(find(card, hidden))) << hidden;
     EXPECT_EQ(text(find(find(card, "btn_red1"), "txt_name")), lang("panel_ShipsDetailpanelB_btn_close"));
-    EXPECT_EQ(text(find(card, "equip")), lang("PartsSystem_txt_equip") + PartsSystem::getEquipList(112).second);
+    EXPECT_EQ(text(find(card, "equip")), "Fits: Destroyer、Light cruiser、Heavy cruiser");
     tap(card, "btn_red1", "btn_red1");
     EXPECT_EQ(PartsDetailPanel::instance(), nullptr);
 

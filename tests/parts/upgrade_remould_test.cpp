@@ -95,6 +95,7 @@ TEST_F(PartsUpgradeTest, UpgradeAllNeedsTheVipRightAndTheToastCountsTheLevels) {
     press(PartsUpgradePanel::instance()->layout(), "btn_red");
     const auto req = lastSent<DceUpgradeParts>("DceUpgradeParts");
     EXPECT_EQ(req.id(), "g");
+    EXPECT_TRUE(req.has_all()) << "one level is sent as all = false, not left out";
     EXPECT_FALSE(req.all());
     EXPECT_FALSE(PartsUpgradePanel::instance()->buttonsTouchable());
     sendPartUpdate(part("g", DECK_GUN, 5));
@@ -163,7 +164,9 @@ TEST_F(PartsUpgradeTest, RemouldShowsTheStepAndChecksPointsBeforeTheLastLevel) {
     PlayerOptData::setTechpoints(500);
     PartsTransformPanel::refresh();
     press(PartsTransformPanel::instance()->layout(), "btn_red");
-    EXPECT_EQ(lastSent<DceRemouldParts>("DceRemouldParts").all(), false);
+    const auto remould = lastSent<DceRemouldParts>("DceRemouldParts");
+    EXPECT_TRUE(remould.has_all());
+    EXPECT_EQ(remould.all(), false);
     sendPartUpdate(part("g", DECK_GUN, 1, 3));
     DseRemouldParts reply;
     reply.set_res(0);

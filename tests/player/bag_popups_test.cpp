@@ -201,6 +201,7 @@ TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {
     EXPECT_EQ(text("item_panel", "txt_count"), "2");
     tap("btn_red", "btn_red");
     EXPECT_EQ(Transport::GetPkgAs<DceUseProp>(ID_DceUseProp)->id(), 1132);
+    EXPECT_TRUE(Transport::GetPkgAs<DceUseProp>(ID_DceUseProp)->has_useten());
     EXPECT_EQ(Transport::GetPkgAs<DceUseProp>(ID_DceUseProp)->useten(), 0);
     deliver(ID_DseUseProp, useReply(1132, 0, {{8, 3, 10}}));
     seconds(1);

@@ -71,6 +71,7 @@ TEST_F(WhereToGetTest, OpeningAsksForStagesAndArenaAndShowsTheKindsRows) {
     EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
     EXPECT_EQ(wire("DceStageList"), 1);
     EXPECT_EQ(Transport::GetPkgAs<DceStageList>(ID_DceStageList)->type(), 3);
+    EXPECT_TRUE(Transport::GetPkgAs<DceStageList>(ID_DceStageList)->has_campaignid());
     EXPECT_EQ(Transport::GetPkgAs<DceStageList>(ID_DceStageList)->campaignid(), 0);
     EXPECT_EQ(wire("DceEnterArena"), 1);
     EXPECT_EQ(wire("DceEnterGuard"), 0);

@@ -13,12 +13,10 @@
 #include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
-#include "profile/MilitaryRankDataLib.h"
 #include "profile/PersonInfPanel.h"
 #include "profile/RenamePanel.h"
 #include "ships/ShipOptData.h"
 #include "support/NodeCheck.h"
-#include "toolkit/QualitySystem.h"
 
 #include <cstdio>
 
@@ -134,16 +132,14 @@ TEST_F(FullCardTest, ThePortraitAsksForTheListsAndTheFleetReplyShowsTheCard) {
     EXPECT_EQ(text("right_up", "txt_name"), "Captain Ardent");
     EXPECT_EQ(text("right_up", "txt_lvl"), "    30" + lang("banshuduiying_dengji_2"));
     EXPECT_EQ(text("right_up", "txt_id"), "ID:" + IODefines::uid());
-    const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(11);
-    ASSERT_NE(rank, nullptr);
+    // Rank 11, the second of the table: its name in the green of its grade C, its badge.
     engine::Node* rankName = in("right_up", "txt_junxian");
-    EXPECT_EQ(labelText(rankName), rank->name);
-    EXPECT_EQ(rankName->color(), *QualitySystem::getColorByQuality(static_cast<double>(rank->quality)));
+    EXPECT_EQ(labelText(rankName), "Ensign");
+    EXPECT_EQ(rankName->color(), (engine::Color3B{92, 237, 47}));
     auto* badge = dynamic_cast<engine::Sprite*>(in("right_up", "img_junxian")->children().at(0).get());
     ASSERT_NE(badge, nullptr);
-    const std::string picture = rank->picture.substr(rank->picture.rfind('/') + 1);
     ASSERT_NE(badge->spriteFrame(), nullptr);
-    EXPECT_NE(badge->spriteFrame()->name.find(picture), std::string::npos) << badge->spriteFrame()->name;
+    EXPECT_NE(badge->spriteFrame()->name.find("junxian_2.png"), std::string::npos) << badge->spriteFrame()->name;
     EXPECT_FLOAT_EQ(badge->scaleX(), 0.6f);
 
     // 40 % of the way to level 31.

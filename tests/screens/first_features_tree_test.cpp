@@ -52,6 +52,7 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
+#include "support/StandinEnv.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,14 +98,8 @@ protected:
         m_game.reset();
     }
 
-    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-            frames(1);
-            m_game->poll(0);
-            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = -1) {
+        return testsupport::playUntil(*m_game, cond, maxFrames, 60);
     }
     void play(int n) {
         for (int i = 0; i < n; ++i) {

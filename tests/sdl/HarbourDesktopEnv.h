@@ -10,6 +10,7 @@
 #include "Server.h"
 #include "WebService.h"
 #include "support/AppEnv.h"
+#include "support/StandinEnv.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
@@ -62,8 +63,9 @@ protected:
     // build's settings taken again as start-up would).
     void restartClient();
 
-    // Frames until `cond` holds (at most `maxFrames`, and a minute), serving the stand-in.
-    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120);
+    // Frames until `cond` holds or a minute passes, serving the stand-in; a frame count bounds the
+    // client's clock too (testsupport::stepUntil).
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = -1);
     void play(int n);
     static engine::Vec2 centre(engine::Node* n);
     // A press and release at the centre of what the last frame drew for the widget, posted to
@@ -166,13 +168,7 @@ inline void HarbourDesktopEnv::enterHarbour() {
 }
 
 inline bool HarbourDesktopEnv::playUntil(const std::function<bool()>& cond, int maxFrames) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-        frames(1);
-        m_game->poll(0);
-        if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return cond();
+    return testsupport::playUntil(*m_game, cond, maxFrames, 60);
 }
 
 inline void HarbourDesktopEnv::play(int n) {

@@ -33,6 +33,7 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
+#include "support/StandinEnv.h"
 
 #include <chrono>
 #include <cstdio>
@@ -96,15 +97,10 @@ protected:
         m_game.reset();
     }
 
-    // Frames with both peers answering, until the condition holds; bounded in frames and wall time.
-    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-            frames(1);
-            m_game->poll(0);
-            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
+    // Frames with both peers answering, until the condition holds or a minute passes (or the
+    // frames, when given).
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = -1) {
+        return testsupport::playUntil(*m_game, cond, maxFrames, 60);
     }
     void play(int n) {
         for (int i = 0; i < n; ++i) {

@@ -49,7 +49,7 @@ TEST_F(HarbourBuildingsDesktopTest, AClickOnABuildingOrItsNameOpensItsScreen) {
         EXPECT_FALSE(sdltest::near(harbour.at({body->midX(), body->maxY() - 8}), sdltest::Rgb{0, 0, 0}, 2));
         for (engine::Node* part : {static_cast<engine::Node*>(view->dio()), static_cast<engine::Node*>(plate->txt())}) {
             ASSERT_NO_FATAL_FAILURE(click(part));
-            EXPECT_TRUE(playUntil([&] { return c.open() && !LoadingFrame::overlay(); }, 30 * 20)) << part->name();
+            EXPECT_TRUE(playUntil([&] { return c.open() && !LoadingFrame::overlay(); })) << part->name();
             BasePanel::CloseAllPanel();
             ASSERT_TRUE(playUntil([] { return BasePanel::topPanel() == nullptr && !LoadingFrame::overlay(); }));
             play(5);

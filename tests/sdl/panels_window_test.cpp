@@ -36,6 +36,7 @@
 #include "player/WarehouseOptData.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+#include "support/StandinEnv.h"
 
 #include <algorithm>
 #include <array>
@@ -103,14 +104,8 @@ protected:
     static engine::SdlBackend& backend() {
         return dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
     }
-    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 120) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-            frames(1);
-            m_game->poll(0);
-            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = -1) {
+        return testsupport::playUntil(*m_game, cond, maxFrames, 60);
     }
     void play(int n) {
         for (int i = 0; i < n; ++i) {

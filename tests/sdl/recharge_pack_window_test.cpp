@@ -28,7 +28,7 @@ class RechargePackWindowTest : public channeltest::ChannelTest {
 protected:
     int channel() const override { return kUc; }
     void SetUp() override {
-        if (const std::string& why = sdltest::displayProblem(); !why.empty()) GTEST_SKIP() << "display tests skipped: " << why;
+        if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
         m_set = true;
         ChannelTest::SetUp();
         ASSERT_TRUE(m_shots.make("velmora-recharge-pack"));
@@ -85,7 +85,7 @@ TEST_F(RechargePackWindowTest, AClickedPackIsPaidThroughTheChannelAndItsDiamonds
     const int cash = PlayerOptData::getCash();
     const sdltest::Picture before = shot("1-recharge.png");
     click(card(6));
-    ASSERT_TRUE(playUntil([] { return FirstChargeAlert::instance() != nullptr; }, 30 * 20))
+    ASSERT_TRUE(playUntil([] { return FirstChargeAlert::instance() != nullptr; }))
         << "the first-charge notice; host calls: " << describeCalls() << "; web: " << describeWeb();
     ASSERT_TRUE(playUntil([] { return !busy(); }));
     play(40);  // the HUD's counters follow within a second

@@ -196,6 +196,7 @@ TEST_F(RetireTest, ThePreviewReturnsLevelsTrainingSkillsAndBlueprints) {
     EXPECT_EQ(RetiredPanel::instance(), nullptr);
     auto sentRetire = lastSent<DceRetireShip>("DceRetireShip");
     EXPECT_EQ(sentRetire.id(), "b");
+    EXPECT_TRUE(sentRetire.has_type()) << "type 0 is sent, not left out";
     EXPECT_EQ(sentRetire.type(), 0);
     // Cancel sends nothing.
     RetiredPanel::open(owned("b"), 1);

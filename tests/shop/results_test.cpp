@@ -126,7 +126,9 @@ TEST_F(ResultsTest, TheTenDrawRevealsItsCardsAndItsButtonsWaitForTheLast) {
     BasePanel::flushClosed();
     EXPECT_EQ(ten(), nullptr);
     EXPECT_TRUE(ShopSystem::oneRequested());
-    EXPECT_EQ(lastSent<DceSpy>("DceSpy").tencount(), false);
+    const auto spy = lastSent<DceSpy>("DceSpy");
+    EXPECT_TRUE(spy.has_tencount()) << "one scouting is sent as tencount = false, not left out";
+    EXPECT_EQ(spy.tencount(), false);
 }
 
 TEST_F(ResultsTest, TheLowTenDrawRefusesTenMoreWithAToastBelowTenTickets) {

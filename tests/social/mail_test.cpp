@@ -115,9 +115,14 @@ TEST_F(MailTest, ALetterIsAnsweredFromTheMailAndTheFriendsLetterArrives) {
     dialog->txt_comment()->endEditing();
     EXPECT_EQ(text(dialog->layout(), "des"), sixty);
     const size_t before = EmailOptData::GetsysData().size();
+    const auto letters = testsupport::recordRequests<DceSendMail>(server(), ID_DceSendMail);
     pressIn(dialog->layout(), "confirm", "btn_red");
     EXPECT_EQ(GuildAlertInput::instance(), nullptr);
     EXPECT_TRUE(toasted(lang("ui_main_mail_send")));
+    // The letter reached the server as written, to her.
+    ASSERT_EQ(letters->size(), 1u);
+    EXPECT_EQ((*letters)[0].uid(), "20001");
+    EXPECT_EQ((*letters)[0].text(), sixty);
     // Her answer comes as a new letter, listed at the top.
     ASSERT_TRUE(playUntil([&] { return EmailOptData::GetsysData().size() == before + 1; }));
     play(5);

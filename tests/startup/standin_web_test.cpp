@@ -61,8 +61,8 @@ TEST(StandinWeb, APortInUseIsRefusedToASecondStandIn) {
 }
 
 // A test asserts a request exactly as the client wrote it: method, scheme, host, path, query
-// still encoded as it was sent, and body. An https request to the plain-HTTP service never
-// becomes one.
+// still encoded as it was sent, and body. Of an https request to the plain-HTTP service only the
+// scheme and the address it reached are known.
 TEST(StandinWeb, RecordsEachRequestAsItWasSent) {
     standin::WebService web;
     ASSERT_GT(web.start(0), 0);
@@ -73,17 +73,18 @@ TEST(StandinWeb, RecordsEachRequestAsItWasSent) {
     platform::Http::post("http://" + host + "/share", {{"Content-Type", "text/plain"}}, "uid=7", count);
     platform::Http::get("http://" + host + "/notice_1.html", {}, count);
     platform::Http::post("https://" + host + "/review?uid=7", {}, "", count);
-    for (int i = 0; i < 2000 && done < 4; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (done < 4 && std::chrono::steady_clock::now() < end) {
         platform::Http::poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(done, 4);
     const auto all = web.requests();
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 4u);
     std::vector<std::string> seen;
     for (const auto& r : all) seen.push_back(r.method + " " + r.url() + " [" + r.body + "]");
     std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, (std::vector<std::string>{"GET http://" + host + "/notice_1.html []",
+    EXPECT_EQ(seen, (std::vector<std::string>{" https://" + host + " []", "GET http://" + host + "/notice_1.html []",
                                               "POST http://" + host + "/event?log=1,3,a%2Cb:c&x= []",
                                               "POST http://" + host + "/share [uid=7]"}));
     const auto marks = web.requests("/event");

@@ -242,7 +242,7 @@ TEST_F(StartUpFlow, CdnChoiceAndRotation) {
 }
 
 // The build's scheme of the game web service holds for the version request as for every other
-// call: https where a deployment sets it (the plain-HTTP stand-in never sees such a request),
+// call: https where a deployment sets it (the plain-HTTP stand-in reads only its handshake),
 // plain http by default and for a value that is no scheme.
 TEST_F(StartUpFlow, TheBuildsWebSchemeHoldsForTheVersionRequest) {
     struct Case {
@@ -261,6 +261,9 @@ TEST_F(StartUpFlow, TheBuildsWebSchemeHoldsForTheVersionRequest) {
         if (std::string(c.scheme) == "https") {
             EXPECT_TRUE(runUntil([&] { return platform::Log::count("Http: POST " + address + " failed") > 0; }));
             EXPECT_TRUE(web.requests("/version").empty());
+            const auto all = web.requests();
+            EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto& r) { return r.scheme == "https"; }), 1)
+                << "the handshake reached the service";
         } else {
             EXPECT_TRUE(runUntil([&] { return !web.requests("/version").empty(); }));
             ASSERT_EQ(web.requests("/version").size(), 1u);

@@ -6,6 +6,7 @@
 #include "Scenario.h"
 #include "Server.h"
 #include "support/AppEnv.h"
+#include "support/StandinEnv.h"
 
 #include "engine/Director.h"
 #include "frame/IODefines.h"
@@ -64,16 +65,10 @@ protected:
         m_server.reset();
     }
 
-    // Frames with the stand-in answering between them, until the condition holds; bounded in
-    // frames and wall time.
-    bool playUntil(const std::function<bool()>& cond, int maxFrames = 30 * 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-            frames(1);
-            m_server->poll(0);
-            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
+    // Frames with the stand-in answering between them, until the condition holds or 20 s pass; a
+    // frame count bounds the client's clock too (testsupport::stepUntil).
+    bool playUntil(const std::function<bool()>& cond, int maxFrames = -1) {
+        return testsupport::playUntil(*m_server, cond, maxFrames, 20);
     }
     // Frames with the stand-in answering.
     void play(int n) {

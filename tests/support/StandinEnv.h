@@ -10,6 +10,7 @@
 #include "net/HeartBeat.h"
 #include "net/ProtocolMgr.h"
 #include "net/Transport.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -44,16 +45,30 @@ inline void startStandin(std::unique_ptr<standin::Server>& server, const std::fu
     io.secret = server->secret();
 }
 
-// Frames with the server answering between them, until the condition holds or the frames or the
-// wall-clock seconds run out; a short pause now and then lets the loopback socket deliver.
+// Frames with the server answering between them, until the condition holds or the wall-clock
+// seconds run out (or the frames, unless -1: stepUntil); a short pause now and then lets the
+// loopback socket deliver.
 inline bool playUntil(standin::Server& server, const std::function<bool()>& cond, int maxFrames, int wallSeconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
-    for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < end; ++i) {
-        engine::Director::instance().runFrames(1);
-        server.poll(0);
-        if (i % 8 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return cond();
+    int i = 0;
+    return stepUntil(
+        [&] {
+            engine::Director::instance().runFrames(1);
+            server.poll(0);
+            if (i++ % 8 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        },
+        cond, wallSeconds, maxFrames);
+}
+
+// The requests of one type that reach the server from now on, as the server read them; the reply
+// registered before still answers each.
+template <class M>
+std::shared_ptr<std::vector<M>> recordRequests(standin::Server& server, std::uint16_t type) {
+    auto seen = std::make_shared<std::vector<M>>();
+    server.on(type, [seen, answer = server.reply(type)](standin::Connection& c, google::protobuf::Message& m) {
+        if (const auto* req = dynamic_cast<const M*>(&m)) seen->push_back(*req);
+        if (answer) answer(c, m);
+    });
+    return seen;
 }
 
 // The server drops the client's connection instead of answering its next request of the type,

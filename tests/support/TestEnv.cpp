@@ -5,6 +5,7 @@
 #include "platform/KeyValueStore.h"
 #include "toolkit/SceneSystem.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,12 @@
 #include <cstdlib>
 
 namespace testsupport {
+
+bool stepUntil(const std::function<void()>& step, const std::function<bool()>& cond, int wallSeconds, int maxSteps) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
+    for (int i = 0; (maxSteps < 0 || i < maxSteps) && !cond() && std::chrono::steady_clock::now() < end; ++i) step();
+    return cond();
+}
 
 void TestEnv::SetUp() {
     // Set VELMORA_LOG=1 to see the client's log lines while a test runs.

@@ -9,9 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace testsupport {
+
+// Runs `step` (a frame and whatever the test's peers answer between frames) until `cond` holds or
+// `wallSeconds` of the machine's clock have passed; true when it holds. A `maxSteps` of 0 or more
+// also ends the wait after that many steps: a bound on the client's own clock, for what the client
+// does by itself. A wait on a peer that acts on wall time (the web service, the pay service's
+// tick, a window system) gives none: a fast build runs its frames faster than such a peer answers.
+bool stepUntil(const std::function<void()>& step, const std::function<bool()>& cond, int wallSeconds, int maxSteps = -1);
 
 class TestEnv : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The stand-in's answers of recharge and VIP: the month card's daily claim, and the credit of a
 // settled purchase. The scenario's "channels" section may ask for claim answers that leave their
-// result out ("monthCardNoRes": true), which the client reads as result 0.
+// result out ("monthCardNoRes": true), which the client reads as result 0, or that refuse every
+// claim with a code ("monthCardRefuse": 2).
 
 #include "ChannelReplies.h"
 
@@ -35,14 +36,21 @@ bool noRes(const Server& s) {
     return it != s.scenario().raw.end() && it->is_object() && it->value("monthCardNoRes", false);
 }
 
+int refusal(const Server& s) {
+    auto it = s.scenario().raw.find("channels");
+    return it != s.scenario().raw.end() && it->is_object() ? it->value("monthCardRefuse", 0) : 0;
+}
+
 }  // namespace
 
 void registerChannelReplies(Server& server) {
     server.on(ID_DceMonthCard, [](Connection& c, google::protobuf::Message&) {
         DseUserData& record = playerRecord(c.server());
         auto& reply = c.server().make<DseMonthCard>(ID_DseMonthCard);
-        const bool claimable = record.monthcardid() != 0 && record.monthcarddate() > 0 && !record.monthcardreceived();
-        if (!noRes(c.server())) reply.set_res(claimable ? 0 : 1);
+        const int refused = refusal(c.server());
+        const bool claimable =
+            refused == 0 && record.monthcardid() != 0 && record.monthcarddate() > 0 && !record.monthcardreceived();
+        if (!noRes(c.server())) reply.set_res(claimable ? 0 : refused != 0 ? refused : 1);
         if (claimable) {
             record.set_monthcardreceived(true);
             record.set_cash(record.cash() + 100);

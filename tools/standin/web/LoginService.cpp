@@ -202,6 +202,11 @@ std::optional<WebAccount> LoginService::findByOpenId(const std::string& openid) 
     return std::nullopt;
 }
 
+std::vector<WebAccount> LoginService::accounts() const {
+    std::lock_guard lock(m_mutex);
+    return m_accounts;
+}
+
 WebAccount* LoginService::byName(const std::string& name) {
     for (WebAccount& a : m_accounts)
         if (!name.empty() && a.account == name && a.social.empty()) return &a;

@@ -58,6 +58,8 @@ public:
     void addAccount(WebAccount account, const std::string& plainPassword = "");
     std::optional<WebAccount> findByName(const std::string& account) const;
     std::optional<WebAccount> findByOpenId(const std::string& openid) const;
+    // Every account, oldest first (tests).
+    std::vector<WebAccount> accounts() const;
 
     // Whether the path is one of this service's; its reply body.
     static bool handles(const std::string& path);

@@ -1,16 +1,108 @@
 #include "WebService.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 namespace standin {
+
+namespace {
+
+// A connection's bytes for the request parser, read through a small buffer.
+class SocketStream final : public httplib::Stream {
+public:
+    SocketStream(socket_t sock, int readMs, int writeMs) : m_sock(sock), m_readMs(readMs), m_writeMs(writeMs) {}
+    bool is_readable() const override { return m_at < m_got || ready(POLLIN, m_readMs); }
+    bool is_writable() const override { return ready(POLLOUT, m_writeMs); }
+    ssize_t read(char* ptr, size_t size) override {
+        if (m_at == m_got) {
+            if (!ready(POLLIN, m_readMs)) return -1;
+            const ssize_t n = ::recv(m_sock, m_buf, sizeof m_buf, 0);
+            if (n <= 0) return n;
+            m_at = 0;
+            m_got = static_cast<size_t>(n);
+        }
+        const size_t n = std::min(size, m_got - m_at);
+        std::memcpy(ptr, m_buf + m_at, n);
+        m_at += n;
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        return ready(POLLOUT, m_writeMs) ? ::send(m_sock, ptr, size, MSG_NOSIGNAL) : -1;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { address(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { address(::getsockname, ip, port); }
+    socket_t socket() const override { return m_sock; }
+
+private:
+    bool ready(short events, int ms) const {
+        pollfd p{m_sock, events, 0};
+        return ::poll(&p, 1, ms) > 0 && (p.revents & (events | POLLHUP | POLLERR)) != 0;
+    }
+    void address(int (*get)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in a{};
+        socklen_t len = sizeof a;
+        char text[INET_ADDRSTRLEN] = {};
+        if (get(m_sock, reinterpret_cast<sockaddr*>(&a), &len) != 0 || !::inet_ntop(AF_INET, &a.sin_addr, text, sizeof text))
+            return;
+        ip = text;
+        port = ntohs(a.sin_port);
+    }
+
+    socket_t m_sock;
+    int m_readMs, m_writeMs;
+    char m_buf[4096];
+    size_t m_at = 0, m_got = 0;
+};
+
+// The service's HTTP server, which also tells of a client that came over TLS: such a client
+// speaks first with its handshake (a record of type 22), which a plain server cannot read; the
+// connection is closed at once, as the handshake fails.
+class SchemeServer : public httplib::Server {
+public:
+    // The local address ("127.0.0.1:<port>") a TLS client reached.
+    std::function<void(const std::string& host)> onTls;
+
+private:
+    // One request per connection (the service's keep-alive count is 1).
+    bool process_and_close_socket(socket_t sock) override {
+        SocketStream strm(sock, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
+                          static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
+        bool ret = false;
+        pollfd p{sock, POLLIN, 0};
+        unsigned char first = 0;
+        if (svr_sock_ != INVALID_SOCKET && ::poll(&p, 1, static_cast<int>(keep_alive_timeout_sec_ * 1000)) > 0 &&
+            ::recv(sock, &first, 1, MSG_PEEK) == 1) {
+            if (first == 0x16) {
+                std::string ip;
+                int port = 0;
+                strm.get_local_ip_and_port(ip, port);
+                if (onTls) onTls(ip + ":" + std::to_string(port));
+            } else {
+                bool closed = false;
+                ret = process_request(strm, true, closed, nullptr);
+            }
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return ret;
+    }
+};
+
+}  // namespace
 
 std::optional<std::string> RecordedRequest::param(std::string_view key) const {
     for (const auto& [k, v] : params)
@@ -23,7 +115,7 @@ std::string RecordedRequest::url() const {
 }
 
 struct WebService::Impl {
-    httplib::Server server;
+    SchemeServer server;
     std::thread thread;
     int port = -1;
     Cdn cdn;
@@ -53,7 +145,7 @@ struct WebService::Impl {
     RecordedRequest record(const httplib::Request& req) {
         RecordedRequest r;
         r.method = req.method;
-        r.scheme = "http";
+        r.scheme = "http";  // this server's own
         r.host = req.get_header_value("Host");
         // The target as it came on the request line; httplib's `path` is already decoded.
         const auto q = req.target.find('?');
@@ -93,6 +185,13 @@ struct WebService::Impl {
     }
 
     void routes() {
+        server.onTls = [this](const std::string& host) {
+            RecordedRequest r;
+            r.scheme = "https";
+            r.host = host;
+            std::lock_guard lock(mutex);
+            recorded.push_back(r);
+        };
         server.Post("/version", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.set_content(versionBody(), "application/json");

@@ -40,13 +40,13 @@ struct VersionReply {
     std::optional<std::string> rawBody;
 };
 
-// One request as it reached the service. The service speaks plain HTTP only, so `scheme` is always
-// "http": a request the client sends over https fails at its handshake and is never recorded, so
-// a test that expects a request at an "http://" address also shows that no https one was made.
+// One request as it reached the service. The service speaks plain HTTP only: a request the client
+// sends over https fails at its handshake, and is recorded with the scheme "https" and the address
+// it reached, all else of it being encrypted.
 struct RecordedRequest {
-    std::string method;  // "POST", "GET"
-    std::string scheme;  // "http"
-    std::string host;    // the Host header as sent: "127.0.0.1:<port>"
+    std::string method;  // "POST", "GET"; empty over https
+    std::string scheme;  // "http", or "https" for a TLS handshake
+    std::string host;    // the Host header as sent: "127.0.0.1:<port>"; over https the address reached
     std::string path;    // as sent, still encoded, without the query
     std::string rawQuery;                                     // as sent, still encoded
     std::vector<std::pair<std::string, std::string>> params;  // the query's members, decoded, in the order sent
