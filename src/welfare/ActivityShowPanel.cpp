@@ -77,10 +77,16 @@ void ActivityShowPanel::fillCells(int gift) {
         const RewardRecord one{entries[k]->type, entries[k]->item, entries[k]->count};
         cell->setTouchHandler([one](engine::Node& self, const engine::Touch& t) {
             if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location))
-                BagChestOpenPanel::open({one}, false, 0, 7);
+                showEventRewards({one});
             return true;
         });
     }
+}
+
+void ActivityShowPanel::showEventRewards(const std::vector<RewardRecord>& records) {
+    RewardPopupActions actions;
+    actions.closed = closeByOther;
+    BagChestOpenPanel::open(records, false, 0, 7, 0, std::move(actions));
 }
 
 void ActivityShowPanel::closeByOther() {
