@@ -36,22 +36,16 @@ void signedIn(const std::string& kind, const std::string& answer) {
 
 }  // namespace
 
-LoginForQQPanel* LoginForQQPanel::s_open = nullptr;
-
 void LoginForQQPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     const int run = st().run + 1;
     st() = State{};
     st().run = run;
 }
 
-void LoginForQQPanel::open() {
-    if (s_open) return;
-    new LoginForQQPanel();
-}
+void LoginForQQPanel::open() { openOne(); }
 
-LoginForQQPanel::LoginForQQPanel() : BasePanel("panel_login_for_qq") {
-    s_open = this;
+LoginForQQPanel::LoginForQQPanel() : SinglePanel("panel_login_for_qq") {
     setShadowClose(false);
     initBtn();
 }
@@ -117,12 +111,11 @@ void LoginForQQPanel::onWXAnswer(const std::string& answer) {
 void LoginForQQPanel::onCloseBtnClicked() { Close(); }
 
 void LoginForQQPanel::Close() {
-    if (s_open) s_open->closePanel();
+    close();
     LoginUI::Visibale(true);
 }
 
 void LoginForQQPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }
