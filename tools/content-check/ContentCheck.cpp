@@ -377,12 +377,13 @@ Report check(const std::string& rootText) {
         }
     }
 
-    // Layout names: LAYOUT_PATH + "x", loadLayout("x"), BasePanel("x"), and the constants a
-    // screen names its layout by.
+    // Layout names: LAYOUT_PATH + "x", loadLayout("x"), BasePanel("x") (or SinglePanel("x"), which
+    // hands its arguments to the panel base), and the constants a screen names its layout by.
     auto isLayoutUse = [](const Use& u) {
         if (u.number) return false;
         if (u.prev1 == "+" && (u.prev2 == "LAYOUT_PATH" || (u.prev2 == ")" && u.prev3 == "LAYOUT_PATH"))) return true;
-        if ((u.call == "loadLayout" || u.call == "BasePanel" || u.call == "BasePanelLite") && u.arg == 0) return true;
+        if ((u.call == "loadLayout" || u.call == "BasePanel" || u.call == "BasePanelLite" || u.call == "SinglePanel") &&
+            u.arg == 0) return true;
         if (u.prev1 == "=" && (u.prev2.ends_with("LAYOUT") || u.prev2.ends_with("Layout"))) return true;
         return false;
     };
