@@ -141,7 +141,7 @@ void busy(int mode) {
 }
 
 void lockedToast(int level) {
-    GlobalSystem::Wind_Words(nullptr, lang("ui_main_function_scientific", level), 255, 255, 255);
+    GlobalSystem::toastKey("ui_main_function_scientific", level);
 }
 
 // Runs fn when the player has reached level; else the toast with the level.
@@ -560,7 +560,7 @@ void BaseUI::buildMainButtons() {
     wire("bottomRight", "btn_science/btn_science", [] { PartsSystem::requestOpen(); });
     setLabel("bottomRight", "btn_dec/txt", lang("btn_dec"));
     wire("bottomRight", "btn_dec/btn", [] {
-        if (!DecorationDataSystem::unlock()) GlobalSystem::Wind_Words(nullptr, lang("btn_dec_tips"), 255, 255, 255);
+        if (!DecorationDataSystem::unlock()) GlobalSystem::toastKey("btn_dec_tips");
         else DecorationGenerateSystem::openPanel(false);
     });
     if (DecorationDataSystem::unlock()) SocketSender::DecList();

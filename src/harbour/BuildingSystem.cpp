@@ -24,7 +24,7 @@
 namespace {
 
 void lockedToast(int level) {
-    GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("ui_main_function_scientific", level), 255, 255, 255);
+    GlobalSystem::toastKey("ui_main_function_scientific", level);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void onBuildingTap(int id) {
     switch (id) {
         case BUILD_CENTER:
             if (level < CENTER_OPEN_LEVEL) {
-                GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("panel_jianzhang_60jicheck"), 255, 255, 255);
+                GlobalSystem::toastKey("panel_jianzhang_60jicheck");
                 return;
             }
             JianZhangSystem::openHall();

@@ -15,6 +15,7 @@
 #include "harbour/SupplyPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "platform/Log.h"
 
 #include "harbour.pb.h"
@@ -23,11 +24,6 @@
 #include <vector>
 
 namespace {
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
-}
 
 void onActiveTips(google::protobuf::Message& m) {
     const auto* msg = as<DseActiveTips>(m);

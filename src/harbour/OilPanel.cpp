@@ -39,24 +39,14 @@ int dayBuyOilCnt(int vipLevel) {
 
 }  // namespace
 
-OilPanel* OilPanel::s_open = nullptr;
-
 void OilPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
-void OilPanel::open() {
-    if (s_open) return;
-    new OilPanel();
-}
+void OilPanel::open() { openOne(); }
 
-void OilPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
-OilPanel::OilPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+OilPanel::OilPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     if (auto* title = need<engine::Label>("txt_title")) title->setString(lang("panel_building_buyOil"));
     engine::Node* buy = need("btn_buy");
     engine::Node* cancel = need("btn_cancel");
@@ -72,7 +62,7 @@ OilPanel::OilPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
 }
 
 void OilPanel::refresh() {
-    if (s_open) s_open->draw();
+    if (instance()) instance()->draw();
 }
 
 void OilPanel::draw() {
@@ -96,7 +86,7 @@ void OilPanel::draw() {
 void OilPanel::onBuy() {
     const int vip = PlayerOptData::getViplevel();
     if (vip == ViplDataLib::getMaxLevel() && PlayerOptData::getBuyoilcount() == dayBuyOilCnt(vip)) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_oil_txt_windword_4"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_oil_txt_windword_4");
         return;
     }
     SocketSender::BuyOil();
@@ -114,14 +104,13 @@ void OilPanel::Wind_Words(int res) {
             break;
         default: return;
     }
-    GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+    GlobalSystem::toastKey(key);
 }
 
 void OilPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_introduce.reset();
         m_times.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -3,13 +3,13 @@
 // with each purchase of the day. The server decides the sale; the window shows the price, sends
 // the request and toasts the result.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
 class ColorLabel;
 
-class OilPanel : public BasePanel {
+class OilPanel : public SinglePanel<OilPanel> {
 public:
     static constexpr const char* LAYOUT = "alert_buy_oil";
     // From this VIP level on, result 3 reads as the daily limit of the highest level.
@@ -17,12 +17,10 @@ public:
 
     // Does nothing while one is open.
     static void open();
-    static void close();
     // Rebuilds both text blocks of the open window; nothing while closed.
     static void refresh();
     // The toast of a purchase result.
     static void Wind_Words(int res);
-    static OilPanel* instance() { return s_open; }
 
     void closePanel() override;
 
@@ -33,11 +31,11 @@ public:
     const std::shared_ptr<ColorLabel>& times() const { return m_times; }
 
 private:
+    friend SinglePanel;
     OilPanel();
     void draw();
     void onBuy();
 
-    static OilPanel* s_open;
     std::shared_ptr<ColorLabel> m_introduce;
     std::shared_ptr<ColorLabel> m_times;
 };

@@ -259,7 +259,7 @@ void ScienceCenterPanel::Wind_Words(int res, int flag, int id) {
         case 10: key = "panel_science_science_txt_windword_6"; break;
         default: return;
     }
-    GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255);
+    GlobalSystem::toastKey(key);
 }
 
 engine::Node* ScienceCenterPanel::getGuidestep() {

@@ -61,29 +61,19 @@ void toast(int result) {
     static constexpr const char* kKeys[] = {"panel_supply_txt_windword_1", "panel_supply_txt_windword_2",
                                             "panel_supply_txt_windword_3", "panel_supply_txt_windword_4"};
     if (result < 0 || result > 3) return;
-    GlobalSystem::Wind_Words(nullptr, lang(kKeys[result]), 255, 255, 255);
+    GlobalSystem::toastKey(kKeys[result]);
 }
 
 }  // namespace
 
-SupplyPanel* SupplyPanel::s_open = nullptr;
-
 void SupplyPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
-void SupplyPanel::open() {
-    if (s_open) return;
-    new SupplyPanel();
-}
+void SupplyPanel::open() { openOne(); }
 
-void SupplyPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
-SupplyPanel::SupplyPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+SupplyPanel::SupplyPanel() : SinglePanel(LAYOUT) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     if (engine::Node* g = need("btn_normal_supply")) {
         m_free = toolkit::findWidget<engine::Button>(g, "btn_blue");
@@ -104,7 +94,7 @@ SupplyPanel::SupplyPanel() : BasePanel(LAYOUT) {
 }
 
 void SupplyPanel::refresh() {
-    if (s_open) s_open->draw();
+    if (instance()) instance()->draw();
 }
 
 void SupplyPanel::draw() {
@@ -199,7 +189,7 @@ void SupplyPanel::onPaid() {
 }
 
 void SupplyPanel::Wind_Words(int result) {
-    if (!st().btnLimit && s_open && s_open->m_free) s_open->m_free->setEnabled(true);
+    if (!st().btnLimit && instance() && instance()->m_free) instance()->m_free->setEnabled(true);
     toast(result);
 }
 
@@ -207,11 +197,10 @@ void SupplyPanel::setBtnLimit(bool on) { st().btnLimit = on; }
 bool SupplyPanel::getBtnLimit() { return st().btnLimit; }
 
 void SupplyPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
+    if (instance() == this) {
         m_free = m_paid = nullptr;
         m_freeCount.reset();
         m_paidCount.reset();
     }
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

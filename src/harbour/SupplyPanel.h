@@ -2,7 +2,7 @@
 // The gold supply window of the command centre: what one supply yields and why, the free charges
 // and the paid supplies left, and the two supply buttons. Rebuilt every second while open.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 
@@ -11,20 +11,18 @@ namespace engine {
 class Button;
 }
 
-class SupplyPanel : public BasePanel {
+class SupplyPanel : public SinglePanel<SupplyPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_supply";
 
     // Does nothing while one is open.
     static void open();
-    static void close();
     // Rebuilds the texts of the open window; nothing while closed.
     static void refresh();
     // The toast of a supply result; re-enables the free button of the open window.
     static void Wind_Words(int result);
     static void setBtnLimit(bool on);
     static bool getBtnLimit();
-    static SupplyPanel* instance() { return s_open; }
 
     void closePanel() override;
 
@@ -32,12 +30,12 @@ public:
     static void load();
 
 private:
+    friend SinglePanel;
     SupplyPanel();
     void draw();
     void onFree();
     void onPaid();
 
-    static SupplyPanel* s_open;
     engine::Button* m_free = nullptr;
     engine::Button* m_paid = nullptr;
     std::shared_ptr<ColorLabel> m_freeCount;

@@ -8,20 +8,14 @@
 
 using Config_LocaleText::lang;
 
-BindEmailPanel* BindEmailPanel::s_open = nullptr;
 int BindEmailPanel::s_openings = 0;
-BindEmailPanelInfo* BindEmailPanelInfo::s_open = nullptr;
-
-void BindEmailPanel::load() { s_open = nullptr; }
 
 BindEmailPanel* BindEmailPanel::open() {
-    if (s_open) return nullptr;
-    return new BindEmailPanel();
+    return openOne();
 }
 
 BindEmailPanel::BindEmailPanel()
-    : BasePanel("panel_bind_email", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}) {
-    s_open = this;
+    : SinglePanel("panel_bind_email", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}) {
     ++s_openings;
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
@@ -65,7 +59,7 @@ void BindEmailPanel::bindEmail() {
             case 0:
                 EventManager::dispatchGameEvent(EVENT, BindEmailState{true, mail});
                 AccountForm::toastKey("panel_system_seting_text_bind_mail_success");
-                if (s_open && s_openings == opening) s_open->closePanel();
+                if (instance() && s_openings == opening) instance()->closePanel();
                 break;
             case 1: AccountForm::toastKey("panel_system_seting_text_password_error"); break;
             case 10: AccountForm::toastKey("panel_system_seting_text_username_error"); break;
@@ -74,28 +68,14 @@ void BindEmailPanel::bindEmail() {
     });
 }
 
-void BindEmailPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
-void BindEmailPanelInfo::load() { s_open = nullptr; }
-
 BindEmailPanelInfo* BindEmailPanelInfo::open(const std::string& mail) {
-    if (s_open) return nullptr;
-    return new BindEmailPanelInfo(mail);
+    return openOne(mail);
 }
 
 BindEmailPanelInfo::BindEmailPanelInfo(const std::string& mail)
-    : BasePanel("panel_bind_email_info", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}),
+    : SinglePanel("panel_bind_email_info", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}),
       m_mail(mail) {
-    s_open = this;
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     AccountForm::setLabel(need("tf_emal_title"), lang("panel_system_seting_text_btn_has_bind_mail") + ":");
     AccountForm::setLabel(need("tf_email_content"), m_mail);
-}
-
-void BindEmailPanelInfo::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

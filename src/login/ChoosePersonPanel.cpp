@@ -29,8 +29,6 @@ bool& assignedFlag() {
     return f;
 }
 
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kGrey{100, 100, 100};
 
@@ -214,10 +212,10 @@ void ChoosePersonPanel::confirm() {
             IosAdsupportSystem::SetRoleActivate();
             break;
         case NameState::Banned:
-            toast(NameCheckDataLib::FakeCheck(m_lastName) ? "panel_chooseperson_txt_windword"
-                                                          : "panel_shipget_txt_namecheck_2");
+            GlobalSystem::toastKey(NameCheckDataLib::FakeCheck(m_lastName) ? "panel_chooseperson_txt_windword"
+                                                                           : "panel_shipget_txt_namecheck_2");
             break;
-        case NameState::Bad: toast("panel_login_txt_error"); break;
+        case NameState::Bad: GlobalSystem::toastKey("panel_login_txt_error"); break;
     }
 }
 

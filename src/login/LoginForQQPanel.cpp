@@ -27,8 +27,6 @@ State& st() {
     return s;
 }
 
-void toast(const std::string& key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 void signedIn(const std::string& kind, const std::string& answer) {
     LoginSystem::setTenChannel(kind);
     st().answer = answer;
@@ -38,22 +36,16 @@ void signedIn(const std::string& kind, const std::string& answer) {
 
 }  // namespace
 
-LoginForQQPanel* LoginForQQPanel::s_open = nullptr;
-
 void LoginForQQPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     const int run = st().run + 1;
     st() = State{};
     st().run = run;
 }
 
-void LoginForQQPanel::open() {
-    if (s_open) return;
-    new LoginForQQPanel();
-}
+void LoginForQQPanel::open() { openOne(); }
 
-LoginForQQPanel::LoginForQQPanel() : BasePanel("panel_login_for_qq") {
-    s_open = this;
+LoginForQQPanel::LoginForQQPanel() : SinglePanel("panel_login_for_qq") {
     setShadowClose(false);
     initBtn();
 }
@@ -79,7 +71,7 @@ void LoginForQQPanel::press(bool weixin) {
         [run](double) {
             if (st().run != run || !st().outTime) return;
             LoadingFrame_Hide();
-            toast("login_txt_errorSDK");
+            GlobalSystem::toastKey("login_txt_errorSDK");
         },
         SDK_TIMEOUT);
     auto cb = platform::HostBridge::makeCallback([weixin](const platform::BridgeArgs& args) {
@@ -109,7 +101,7 @@ void LoginForQQPanel::onWXAnswer(const std::string& answer) {
     }
     if (answer == "2") {
         LoadingFrame_Hide();
-        toast("login_txt_errorSDK_for_WX");
+        GlobalSystem::toastKey("login_txt_errorSDK_for_WX");
         return;
     }
     LoadingFrame_Hide();
@@ -119,12 +111,11 @@ void LoginForQQPanel::onWXAnswer(const std::string& answer) {
 void LoginForQQPanel::onCloseBtnClicked() { Close(); }
 
 void LoginForQQPanel::Close() {
-    if (s_open) s_open->closePanel();
+    close();
     LoginUI::Visibale(true);
 }
 
 void LoginForQQPanel::closePanel() {
     if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

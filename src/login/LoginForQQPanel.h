@@ -2,15 +2,14 @@
 // The QQ and WeChat sign-in of the Tencent build. The SDK's answer (open id "|" token) is kept
 // for the run; the login button then reads it with getLoginData.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <optional>
 #include <string>
 
-class LoginForQQPanel : public BasePanel {
+class LoginForQQPanel : public SinglePanel<LoginForQQPanel> {
 public:
     static void open();
-    static LoginForQQPanel* instance() { return s_open; }
 
     // The kept answer of the last successful sign-in, "" before the first.
     static std::string getLoginData();
@@ -28,9 +27,9 @@ public:
     static constexpr double SDK_TIMEOUT = 7.0;
 
 private:
+    friend SinglePanel;
     LoginForQQPanel();
     void initBtn();
     static void press(bool weixin);
 
-    static LoginForQQPanel* s_open;
 };

@@ -168,7 +168,7 @@ void LoginUI::clearQQLogin() {
     if (!root) return;
     root->runAction(engine::Sequence::create(engine::DelayTime::create(1.0), engine::CallFunc::create([] {
         LoadingFrame_Hide();
-        GlobalSystem::Wind_Words(nullptr, lang("login_txt_errorSDK"), 255, 255, 255);
+        GlobalSystem::toastKey("login_txt_errorSDK");
         platform::HostBridge::callStaticMethod(kTencentHelper, "loginOut", {}, "()V");
     })));
 }

@@ -7,19 +7,14 @@
 
 using Config_LocaleText::lang;
 
-PasswordChangePanel* PasswordChangePanel::s_open = nullptr;
 int PasswordChangePanel::s_openings = 0;
 
-void PasswordChangePanel::load() { s_open = nullptr; }
-
 PasswordChangePanel* PasswordChangePanel::open() {
-    if (s_open) return nullptr;
-    return new PasswordChangePanel();
+    return openOne();
 }
 
 PasswordChangePanel::PasswordChangePanel()
-    : BasePanel("panel_password_change", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}) {
-    s_open = this;
+    : SinglePanel("panel_password_change", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}) {
     ++s_openings;
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
@@ -66,10 +61,5 @@ void PasswordChangePanel::changePwd() {
 }
 
 void PasswordChangePanel::closeOpening(int opening) {
-    if (s_open && s_openings == opening) s_open->closePanel();
-}
-
-void PasswordChangePanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    if (instance() && s_openings == opening) instance()->closePanel();
 }

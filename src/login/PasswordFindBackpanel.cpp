@@ -7,19 +7,14 @@
 
 using Config_LocaleText::lang;
 
-PasswordFindBackpanel* PasswordFindBackpanel::s_open = nullptr;
 int PasswordFindBackpanel::s_openings = 0;
 
-void PasswordFindBackpanel::load() { s_open = nullptr; }
-
 PasswordFindBackpanel* PasswordFindBackpanel::open() {
-    if (s_open) return nullptr;
-    return new PasswordFindBackpanel();
+    return openOne();
 }
 
 PasswordFindBackpanel::PasswordFindBackpanel()
-    : BasePanel("panel_password_findback", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}) {
-    s_open = this;
+    : SinglePanel("panel_password_findback", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}) {
     ++s_openings;
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
@@ -64,7 +59,7 @@ void PasswordFindBackpanel::findBack() {
     btnState(m_send, false);
     const int opening = s_openings;
     LoginSystem::AccountFindBack(account, mail, [opening](const platform::HttpResponse& r) {
-        PasswordFindBackpanel* open = s_open && s_openings == opening ? s_open : nullptr;
+        PasswordFindBackpanel* open = instance() && s_openings == opening ? instance() : nullptr;
         if (open) btnState(open->m_send, true);
         const auto answer = AccountForm::readAnswer(r);
         if (!answer) return;
@@ -78,9 +73,4 @@ void PasswordFindBackpanel::findBack() {
             default: break;
         }
     });
-}
-
-void PasswordFindBackpanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

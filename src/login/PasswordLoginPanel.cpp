@@ -150,10 +150,8 @@ private:
 
 }  // namespace
 
-PasswordLoginPanel* PasswordLoginPanel::s_open = nullptr;
-
 void PasswordLoginPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     const int run = st().run + 1;
     st() = State{};
     st().run = run;
@@ -162,13 +160,9 @@ void PasswordLoginPanel::load() {
 void PasswordLoginPanel::setOutTimeFlag(bool flag) { st().outTime = flag; }
 bool PasswordLoginPanel::outTimeFlag() { return st().outTime; }
 
-void PasswordLoginPanel::open() {
-    if (s_open) return;
-    new PasswordLoginPanel();
-}
+void PasswordLoginPanel::open() { openOne(); }
 
-PasswordLoginPanel::PasswordLoginPanel() : BasePanel("panel_password_login", 0, {"ui_frames/ui_frames"}) {
-    s_open = this;
+PasswordLoginPanel::PasswordLoginPanel() : SinglePanel("panel_password_login", 0, {"ui_frames/ui_frames"}) {
     setShadowClose(false);
     initBtn();
     initLoginForm();
@@ -554,7 +548,7 @@ void PasswordLoginPanel::signOn(bool weixin) {
 void PasswordLoginPanel::onCloseBtnClicked() { Close(); }
 
 void PasswordLoginPanel::Close() {
-    if (s_open) s_open->closePanel();
+    close();
     LoginUI::Visibale(true);
 }
 
@@ -562,6 +556,5 @@ void PasswordLoginPanel::closePanel() {
     if (!isOpen()) return;
     if (m_list) m_list->destory();
     m_list.reset();
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

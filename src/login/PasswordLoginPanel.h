@@ -4,7 +4,7 @@
 // WeChat. It never enters the game itself: each success stores the current account and closes,
 // and the login button of the login screen does the rest.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +17,7 @@ class EditBox;
 class Sprite;
 }  // namespace engine
 
-class PasswordLoginPanel : public BasePanel {
+class PasswordLoginPanel : public SinglePanel<PasswordLoginPanel> {
 public:
     struct Entry {
         bool isVisitor = false;
@@ -29,7 +29,6 @@ public:
     enum class Page { Main, Login, Register };
 
     static void open();
-    static PasswordLoginPanel* instance() { return s_open; }
     static void setOutTimeFlag(bool flag);
     static bool outTimeFlag();
     static void onCloseBtnClicked();
@@ -56,6 +55,7 @@ public:
     static void load();
 
 private:
+    friend SinglePanel;
     PasswordLoginPanel();
     void initBtn();
     void initLoginForm();
@@ -66,7 +66,6 @@ private:
     void setDropdown(bool shown);
     void signOn(bool weixin);
 
-    static PasswordLoginPanel* s_open;
     std::vector<Entry> m_entries;
     std::shared_ptr<List> m_list;
     Page m_page = Page::Main;

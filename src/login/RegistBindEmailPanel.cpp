@@ -7,20 +7,15 @@
 
 using Config_LocaleText::lang;
 
-RegistBindEmailPanel* RegistBindEmailPanel::s_open = nullptr;
 int RegistBindEmailPanel::s_openings = 0;
 
-void RegistBindEmailPanel::load() { s_open = nullptr; }
-
 RegistBindEmailPanel* RegistBindEmailPanel::open(const std::string& title) {
-    if (s_open) return nullptr;
-    return new RegistBindEmailPanel(title);
+    return openOne(title);
 }
 
 RegistBindEmailPanel::RegistBindEmailPanel(const std::string& title)
-    : BasePanel("panel_regist_bind_email", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}),
+    : SinglePanel("panel_regist_bind_email", Config::PANELTYPE_LVL_3, {"panel_user_center/panel_user_center"}),
       m_title(title) {
-    s_open = this;
     ++s_openings;
     setShadowClose(false);
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
@@ -82,7 +77,7 @@ void RegistBindEmailPanel::bindEmail() {
             case 0:
                 onRegistered(account);
                 AccountForm::toastKey("panel_system_seting_text_regist_success");
-                if (s_open && s_openings == opening) s_open->closePanel();
+                if (instance() && s_openings == opening) instance()->closePanel();
                 break;
             case 2: AccountForm::toastKey("panel_system_seting_text_regist_has"); break;
             default: break;
@@ -97,9 +92,4 @@ void RegistBindEmailPanel::onRegistered(const std::string& account) {
     LoginSystem::set(LoginSystem::UNIQUECODE, LoginSystem::GetUniqueCode());
     LoginSystem::set(LoginSystem::ACCOUNT, account);
     LoginSystem::set(LoginSystem::OPENID_VISITOR, "");
-}
-
-void RegistBindEmailPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -2,30 +2,27 @@
 // Turning the device's guest account into a named account with a password and a bound e-mail,
 // keeping its role.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
 #include <string>
 
-class RegistBindEmailPanel : public BasePanel {
+class RegistBindEmailPanel : public SinglePanel<RegistBindEmailPanel> {
 public:
     // The title tells why it opens (may be empty). Does nothing while one is open.
     static RegistBindEmailPanel* open(const std::string& title = "");
-    static RegistBindEmailPanel* instance() { return s_open; }
-    static void load();
 
     void bindEmail();
-    void closePanel() override;
     const std::string& title() const { return m_title; }
 
 private:
+    friend SinglePanel;
     explicit RegistBindEmailPanel(const std::string& title);
     static bool checkUsernameOrPwd(engine::EditBox& box);
     static bool checkEmail(engine::EditBox& box);
     static void onRegistered(const std::string& account);
 
-    static RegistBindEmailPanel* s_open;
     static int s_openings;
     std::string m_title;
     engine::EditBox* m_account = nullptr;

@@ -8,21 +8,15 @@
 
 using Config_LocaleText::lang;
 
-RegisterLoginPanel* RegisterLoginPanel::s_open = nullptr;
-
-void RegisterLoginPanel::load() { s_open = nullptr; }
-
 RegisterLoginPanel* RegisterLoginPanel::open() {
-    if (s_open) return nullptr;
-    return new RegisterLoginPanel();
+    return openOne();
 }
 
 void RegisterLoginPanel::Close() {
-    if (s_open) s_open->closePanel();
+    close();
 }
 
-RegisterLoginPanel::RegisterLoginPanel() : BasePanel("panel_register_login") {
-    s_open = this;
+RegisterLoginPanel::RegisterLoginPanel() : SinglePanel("panel_register_login") {
     setShadowClose(false);
     m_openId = LoginSystem::get(LoginSystem::OPENID);
     m_account = LoginSystem::get(LoginSystem::ACCOUNT);
@@ -101,9 +95,4 @@ void RegisterLoginPanel::submit() {
         LoginSystem::BindLoginRequest(account, pwd, mail);
     else
         LoginSystem::RegisterLoginRequest(account, pwd, mail);
-}
-
-void RegisterLoginPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -3,30 +3,27 @@
 // the device holds a guest open id but no account name. The login controller handles the
 // answers; the form stays until its close button.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
 #include <optional>
 #include <string>
 
-class RegisterLoginPanel : public BasePanel {
+class RegisterLoginPanel : public SinglePanel<RegisterLoginPanel> {
 public:
     // Does nothing while one is open.
     static RegisterLoginPanel* open();
-    static RegisterLoginPanel* instance() { return s_open; }
     static void Close();
-    static void load();
 
     void submit();
-    void closePanel() override;
 
 private:
+    friend SinglePanel;
     RegisterLoginPanel();
     engine::EditBox* addBox(const char* row, bool password, int maxLength, const std::string& placeholder,
                             std::optional<bool>* result, bool email);
 
-    static RegisterLoginPanel* s_open;
     std::string m_openId, m_account;
     engine::EditBox* m_accountBox = nullptr;
     engine::EditBox* m_pwdBox = nullptr;

@@ -12,20 +12,15 @@
 
 using Config_LocaleText::lang;
 
-UserCenterPanel* UserCenterPanel::s_open = nullptr;
 int UserCenterPanel::s_openings = 0;
 
-void UserCenterPanel::load() { s_open = nullptr; }
-
 UserCenterPanel* UserCenterPanel::open() {
-    if (s_open) return nullptr;
-    return new UserCenterPanel();
+    return openOne();
 }
 
 UserCenterPanel::UserCenterPanel()
-    : BasePanel("panel_user_center", Config::PANELTYPE_LVL_3,
-                {"panel_system/panel_system", "panel_user_center/panel_user_center"}) {
-    s_open = this;
+    : SinglePanel("panel_user_center", Config::PANELTYPE_LVL_3,
+                  {"panel_system/panel_system", "panel_user_center/panel_user_center"}) {
     ++s_openings;
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     struct Row {
@@ -58,18 +53,18 @@ UserCenterPanel::UserCenterPanel()
 void UserCenterPanel::askBindState() {
     const int opening = s_openings;
     LoginSystem::checkBindMail(LoginSystem::get(LoginSystem::ACCOUNT), [opening](const platform::HttpResponse& r) {
-        if (!s_open || s_openings != opening) return;
+        if (!instance() || s_openings != opening) return;
         const auto answer = AccountForm::readAnswer(r, true);
         if (!answer) return;
         if (answer->code == 20) {
-            s_open->updateBindState({false, ""});
+            instance()->updateBindState({false, ""});
         } else if (answer->code == 21) {
             std::string mail;
             if (answer->content.is_object()) {
                 auto it = answer->content.find("mail");
                 if (it != answer->content.end() && it->is_string()) mail = it->get<std::string>();
             }
-            s_open->updateBindState({true, mail});
+            instance()->updateBindState({true, mail});
         }
     });
 }
@@ -107,7 +102,6 @@ void UserCenterPanel::bindEmail() {
 }
 
 void UserCenterPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
     EventManager::removeEventListener(BindEmailPanel::EVENT, this);
-    BasePanel::closePanel();
+    SinglePanel::closePanel();
 }

@@ -1,18 +1,16 @@
 #pragma once
 // The account centre: switch account, change the password, bind an e-mail or see the bound one.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "login/BindEmailPanel.h"
 
 #include <string>
 
-class UserCenterPanel : public BasePanel {
+class UserCenterPanel : public SinglePanel<UserCenterPanel> {
 public:
     // Does nothing while one is open; asks the web service for the bind state.
     static UserCenterPanel* open();
-    static UserCenterPanel* instance() { return s_open; }
-    static void load();
 
     void updateBindState(const BindEmailState& state);
     void switchAccount();
@@ -24,10 +22,10 @@ public:
     const std::string& mail() const { return m_mail; }
 
 private:
+    friend SinglePanel;
     UserCenterPanel();
     void askBindState();
 
-    static UserCenterPanel* s_open;
     static int s_openings;
     bool m_bound = false;
     std::string m_mail;

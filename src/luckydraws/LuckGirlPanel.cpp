@@ -272,8 +272,7 @@ void LuckGirlPanel::endRun(bool ten) {
             LuckGirlSystem::RefreshCash();
             const auto& a = LuckGirlSystem::LuckyGoddessData();
             const auto real = a ? records(a->reallist) : std::vector<RewardRecord>{};
-            if (ten) BagTenOpenPanel::open(real, 0, 0, 1);
-            else BagChestOpenPanel::open(real, false, 0, 1);
+            showDraw(real, ten);
         },
         1.0);
 }
@@ -296,6 +295,20 @@ void LuckGirlPanel::OpenTenStart() {
         p->endRun(true);
     }));
     if (engine::Node* root = p->layout()) root->runAction(std::make_shared<engine::Sequence>(std::move(steps)));
+}
+
+void LuckGirlPanel::showDraw(const std::vector<RewardRecord>& real, bool ten) {
+    RewardPopupActions actions;
+    actions.luckPercent = LuckGirlSystem::wheelPercent;
+    if (ten) {
+        actions.again = LuckGirlSystem::TenMoreLuck;
+        actions.closing = TenOpenBack;
+        BagTenOpenPanel::open(real, 0, 0, 1, std::move(actions));
+    } else {
+        actions.again = LuckGirlSystem::OneMoreLuck;
+        actions.closing = NormalStart;
+        BagChestOpenPanel::open(real, false, 0, 1, 0, std::move(actions));
+    }
 }
 
 void LuckGirlPanel::NormalStart() {

@@ -6,6 +6,7 @@
 
 #include "engine/Scheduler.h"
 #include "luckydraws/LuckGirlSystem.h"
+#include "player/ItemsShowPanel.h"
 #include "toolkit/SinglePanel.h"
 
 #include <memory>
@@ -34,6 +35,9 @@ public:
     static void OpenTenStart();
     static void SetOnceBtnTouch(bool on);
     static void SetTenBtnTouch(bool on);
+    // The rewards of a finished draw in the items-received popup (one draw) or the multi-result
+    // popup (ten), whose repeat button draws again and whose closing hands the wheel back.
+    static void showDraw(const std::vector<RewardRecord>& real, bool ten);
     static void NormalStart();
     static void TenOpenBack();
     void closePanel() override;

@@ -1,5 +1,6 @@
 #include "luckydraws/LuckGirlSystem.h"
 
+#include "frame/Constants.h"
 #include "frame/Convert.h"
 #include "frame/MainSystem.h"
 #include "timedevents/YYActivitySystem.h"
@@ -117,6 +118,20 @@ bool openFlag() { return st().open; }
 void setOpenFlag(bool on) { st().open = on; }
 const std::optional<Pool>& getPkgData() { return st().pool; }
 const std::optional<DrawAnswer>& LuckyGoddessData() { return st().answer; }
+
+std::optional<int> wheelPercent(int count) {
+    const auto& draw = LuckyGoddessData();
+    if (!draw) return std::nullopt;
+    const auto& real = draw->reallist;
+    const auto& wheel = draw->droplist;
+    for (size_t i = 0; i < real.size(); ++i) {
+        if (real[i].type == Constants::DROP_TYPE_CASH && real[i].count == count) {
+            if (i < wheel.size()) return wheel[i].count;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
 const Response& LuckyGoddessResponseData() { return st().response; }
 bool isOpen() { return st().isOpen; }
 void setIsOpen(bool on) { st().isOpen = on; }

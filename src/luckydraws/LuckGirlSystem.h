@@ -49,6 +49,9 @@ void setOpenFlag(bool on);
 // The pool message: first kept when the screen opens, then every later one.
 const std::optional<Pool>& getPkgData();
 const std::optional<DrawAnswer>& LuckyGoddessData();
+// The wheel slot won by the last draw's diamonds of this count: its pool percentage, or none when
+// no real-list record matches (or the wheel list is shorter).
+std::optional<int> wheelPercent(int count);
 const Response& LuckyGoddessResponseData();
 // True while the wheel screen is open: the reward views then name a diamond slot by its share.
 bool isOpen();

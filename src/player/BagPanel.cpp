@@ -36,8 +36,6 @@ State& state() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 const ItemRow* rowOf(int id) { return ItemDataLib::getItemById(id); }
 
 // The bag holds the item or its partner.
@@ -200,7 +198,6 @@ private:
     Blue m_blueAction = Blue::None;
     int m_index = 0;
 };
-
 
 void BagPanel::load() {
     s_open = nullptr;
@@ -375,8 +372,8 @@ void BagPanel::closePanel() {
 void BagPanel::Wind_Words(int code, std::optional<int> itemId, int kind) {
     if (kind == 1) {
         switch (code) {
-            case 0: toast(lang(itemId ? "panel_bag_txt_windword_6" : "panel_bag_txt_windword_3")); return;
-            case 1: toast(lang("panel_bag_txt_windword_4")); return;
+            case 0: GlobalSystem::toastKey(itemId ? "panel_bag_txt_windword_6" : "panel_bag_txt_windword_3"); return;
+            case 1: GlobalSystem::toastKey("panel_bag_txt_windword_4"); return;
             case 2: {
                 std::string name;
                 const ItemRow* row = itemId ? rowOf(*itemId) : nullptr;
@@ -384,21 +381,21 @@ void BagPanel::Wind_Words(int code, std::optional<int> itemId, int kind) {
                     const ItemRow* key = row->keyId ? rowOf(row->keyId) : nullptr;
                     name = key && holdsItemOrPartner(row->id) ? key->name : row->name;
                 }
-                toast(lang("panel_bag_txt_windword_1") + name + lang("panel_bag_txt_windword_2"));
+                GlobalSystem::toast(lang("panel_bag_txt_windword_1") + name + lang("panel_bag_txt_windword_2"));
                 return;
             }
-            case 3: toast(lang("panel_bag_txt_windword_5")); return;
-            default: toast(lang("panel_bag_txt_windword_6")); return;
+            case 3: GlobalSystem::toastKey("panel_bag_txt_windword_5"); return;
+            default: GlobalSystem::toastKey("panel_bag_txt_windword_6"); return;
         }
     }
     if (kind == 2) {
         switch (code) {
-            case 0: toast(lang("panel_bag_txt_windword_7")); return;
-            case 1: toast(lang("panel_bag_txt_windword_8")); return;
-            case 2: toast(lang("panel_bag_txt_windword_9")); return;
+            case 0: GlobalSystem::toastKey("panel_bag_txt_windword_7"); return;
+            case 1: GlobalSystem::toastKey("panel_bag_txt_windword_8"); return;
+            case 2: GlobalSystem::toastKey("panel_bag_txt_windword_9"); return;
             default: return;
         }
     }
 }
 
-void BagPanel::Wind_Words_Good(const std::string& text) { toast(lang("panel_shop_txt_windword_9") + text); }
+void BagPanel::Wind_Words_Good(const std::string& text) { GlobalSystem::toast(lang("panel_shop_txt_windword_9") + text); }

@@ -28,10 +28,7 @@ State& state() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 255, 255); }
-
 }  // namespace
-
 
 void load() { state() = State{}; }
 
@@ -64,7 +61,7 @@ void onUsePropReply(const DseUseProp& msg) {
             if (row && row->type == 2 && row->iswallet == 1) {
                 switch (msg.id()) {
                     case ItemDataLib::ITEM_OIL: BagPanel::Wind_Words_Good(lang("panel_shop_txt_windword_10", 25 * n)); break;
-                    case ItemDataLib::ITEM_ARENA_TICKET: toast(lang("panel_shop_txt_windword_11", 2 * n)); break;
+                    case ItemDataLib::ITEM_ARENA_TICKET: GlobalSystem::toastKey("panel_shop_txt_windword_11", 2 * n); break;
                     case ItemDataLib::ITEM_PLUNDER_TOKEN_1: BagPanel::Wind_Words_Good(lang("panel_shop_txt_windword_13", 5 * n)); break;
                     case ItemDataLib::ITEM_PLUNDER_TOKEN_2: BagPanel::Wind_Words_Good(lang("panel_shop_txt_windword_14", 10 * n)); break;
                     default: BagPanel::Wind_Words_Good(row->name); break;
@@ -81,7 +78,7 @@ void onUsePropReply(const DseUseProp& msg) {
         } else {
             BagPanel::Wind_Words(0, std::nullopt, 1);
         }
-        if (msg.integral() > 0) toast(lang("panel_shop_txt_windword_12", msg.integral()));
+        if (msg.integral() > 0) GlobalSystem::toastKey("panel_shop_txt_windword_12", msg.integral());
     } else {
         BagPanel::Wind_Words(msg.res(), msg.id(), 1);
     }

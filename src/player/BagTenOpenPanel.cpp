@@ -1,9 +1,5 @@
 #include "player/BagTenOpenPanel.h"
 
-#include "luckydraws/LuckGirlPanel.h"
-#include "luckydraws/LuckGirlSystem.h"
-#include "timedevents/ChristmasOptData.h"
-
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "frame/AudioManager.h"
@@ -43,20 +39,23 @@ std::vector<std::string> atlasesOf(int mode) {
 
 void BagTenOpenPanel::load() { s_open = nullptr; }
 
-void BagTenOpenPanel::open(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode) {
+void BagTenOpenPanel::open(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode,
+                           RewardPopupActions actions) {
     if (s_open) return;
-    new BagTenOpenPanel(records, usedItemId, fifty, mode);
+    new BagTenOpenPanel(records, usedItemId, fifty, mode, std::move(actions));
 }
 
 void BagTenOpenPanel::close() {
     if (s_open) s_open->closePanel();
 }
 
-BagTenOpenPanel::BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode)
+BagTenOpenPanel::BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode,
+                                 RewardPopupActions actions)
     : BasePanel("bag_ten_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
       m_usedItemId(usedItemId),
       m_fifty(fifty),
-      m_mode(mode) {
+      m_mode(mode),
+      m_actions(std::move(actions)) {
     s_open = this;
     m_recordCount = static_cast<int>(records.size());
     for (const RewardRecord& r : records) {
@@ -99,7 +98,8 @@ void BagTenOpenPanel::initPanel() {
             // The icon first: filling the holder empties it, and the badge lies over the icon.
             RewardView::fillIcon(holder, v);
             if (m_mode == 1 && v.type == DROP_TYPE_CASH) {
-                RewardView::addLuckBadge(holder, layout(), v.amount,
+                RewardView::addLuckBadge(holder, layout(),
+                                         m_actions.luckPercent ? m_actions.luckPercent(v.amount) : std::nullopt,
                                          {&BagTenOpenPanel::AddPic, &BagTenOpenPanel::showParticle, &BagTenOpenPanel::DelPic,
                                           m_revealsCovering});
             }
@@ -155,10 +155,12 @@ void BagTenOpenPanel::initBtn() {
 void BagTenOpenPanel::repeat() {
     const int mode = m_mode, item = m_usedItemId;
     const bool fifty = m_fifty == 1;
+    const std::function<void()> again = m_actions.again;
     closePanel();
     switch (mode) {
-        case 1: LuckGirlSystem::TenMoreLuck(); break;
-        case 2: SocketSender::DceChritmasLotteryStart(fifty ? 3 : 2); break;
+        case 1: case 2:
+            if (again) again();
+            break;
         case 0: {
             const ItemRow* row = ItemDataLib::getItemById(item);
             const bool held = WarehouseOptData::getBagitemById(item) ||
@@ -182,8 +184,10 @@ void BagTenOpenPanel::closePanel() {
     s_open = nullptr;
     m_recordCount = 0;
     RewardView::endReveals(*m_revealsCovering);
-    if (m_mode == 1) LuckGirlPanel::TenOpenBack();
+    const std::function<void()> closed = m_actions.closed;
+    if (m_actions.closing) m_actions.closing();
     BasePanel::closePanel();
+    if (closed) closed();
 }
 
 void BagTenOpenPanel::showParticle() { RewardView::showLuckParticle(s_open ? s_open->layout() : nullptr); }

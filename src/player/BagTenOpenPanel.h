@@ -11,7 +11,8 @@ class BagTenOpenPanel : public BasePanel {
 public:
     // Modes: 0 bag, 1 lucky goddess, 2 Christmas wishes. fifty 1 is the fifty-at-once form.
     // Does nothing while a popup is open.
-    static void open(const std::vector<RewardRecord>& records, int usedItemId = 0, int fifty = 0, int mode = 0);
+    static void open(const std::vector<RewardRecord>& records, int usedItemId = 0, int fifty = 0, int mode = 0,
+                     RewardPopupActions actions = {});
     static void close();
     static BagTenOpenPanel* instance() { return s_open; }
     static bool isOpen() { return s_open != nullptr; }
@@ -27,7 +28,7 @@ public:
     int cellCount() const { return static_cast<int>(m_views.size()); }
 
 private:
-    BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode);
+    BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode, RewardPopupActions actions);
     void initPanel();
     void initLabel();
     void initBtn();
@@ -41,5 +42,6 @@ private:
     int m_fifty = 0;
     int m_mode = 0;
     int m_recordCount = 0;
+    RewardPopupActions m_actions;
     std::shared_ptr<int> m_revealsCovering = std::make_shared<int>(0);
 };

@@ -191,7 +191,7 @@ void EightSelectOnePanel::confirm() {
 void EightSelectOnePanel::selectResult(bool success) {
     if (!s_open) return;
     if (!success) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_reward_txt_growup_window_7"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_reward_txt_growup_window_7");
         return;
     }
     EightSelectOnePanel* p = s_open;

@@ -1,8 +1,5 @@
 #include "player/ItemsShowPanel.h"
 
-#include "luckydraws/LuckGirlPanel.h"
-#include "luckydraws/LuckGirlSystem.h"
-#include "timedevents/ChristmasOptData.h"
 
 #include "medals/MedalTables.h"
 
@@ -34,9 +31,6 @@
 #include "player/WarehouseOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
-#include "welfare/ActivityTabs.h"
-#include "welfare/ActivityRequests.h"
-#include "welfare/ActivityShowPanel.h"
 #include "welfare/WelfareTables.h"
 
 #include <cmath>
@@ -206,24 +200,8 @@ void fillIcon(engine::Node* holder, const View& v) {
     if (v.glow) addGlow(holder);
 }
 
-// The wheel slot won by the lucky-goddess diamonds of this count: its pool percentage, or none
-// when no real-list record matches (or the wheel list is shorter).
-std::optional<int> luckPercent(int count) {
-    const auto& draw = LuckGirlSystem::LuckyGoddessData();
-    if (!draw) return std::nullopt;
-    const auto& real = draw->reallist;
-    const auto& wheel = draw->droplist;
-    for (size_t i = 0; i < real.size(); ++i) {
-        if (real[i].type == DROP_TYPE_CASH && real[i].count == count) {
-            if (i < wheel.size()) return wheel[i].count;
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
 // The badge over the icon's top-left corner and the reveal actions on the popup's layout.
-void addLuckBadge(engine::Node* holder, engine::Node* layout, int count, const Reveal& reveal) {
+void addLuckBadge(engine::Node* holder, engine::Node* layout, std::optional<int> percent, const Reveal& reveal) {
     if (holder) {
         FileManager::Image corner = FileManager::loadImg(iconPath("luckgirl_conner_red" + std::string(Config::RES_FORMAT)));
         if (corner.sprite) {
@@ -231,7 +209,7 @@ void addLuckBadge(engine::Node* holder, engine::Node* layout, int count, const R
             corner->setPosition(-30, 30);
             holder->addChild(corner.sprite);
         }
-        if (auto pct = luckPercent(count)) {
+        if (const auto pct = percent) {
             auto label = LayoutLoader::ShadowLabel::create(std::to_string(*pct) + "%", std::string(Config::RES_FONT_UI_PATH), 16,
                                                            {43, 25.15f}, engine::TextAlign::Center);
             label->setName("luck_percent");
@@ -302,9 +280,9 @@ bool holdsItemOrPartner(int itemId) {
 void BagChestOpenPanel::load() { s_open = nullptr; }
 
 void BagChestOpenPanel::open(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
-                             int signKind) {
+                             int signKind, RewardPopupActions actions) {
     if (s_open) return;
-    new BagChestOpenPanel(records, rowsFlag, usedItemId, mode, signKind);
+    new BagChestOpenPanel(records, rowsFlag, usedItemId, mode, signKind, std::move(actions));
 }
 
 void BagChestOpenPanel::close() {
@@ -312,11 +290,12 @@ void BagChestOpenPanel::close() {
 }
 
 BagChestOpenPanel::BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
-                                     int signKind)
+                                     int signKind, RewardPopupActions actions)
     : BasePanel("alert_bag_item_chests_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
       m_usedItemId(usedItemId),
       m_mode(mode),
-      m_signKind(signKind) {
+      m_signKind(signKind),
+      m_actions(std::move(actions)) {
     s_open = this;
     for (const RewardRecord& r : records) {
         if (auto v = RewardView::viewOf(r)) m_rows.push_back(*v);
@@ -361,7 +340,8 @@ void BagChestOpenPanel::initPanel(bool rowsFlag) {
 }
 
 void BagChestOpenPanel::addLuckBadge(engine::Node*, engine::Node* icon, const RewardView::View& v) {
-    RewardView::addLuckBadge(icon, layout(), v.amount,
+    const std::optional<int> percent = m_actions.luckPercent ? m_actions.luckPercent(v.amount) : std::nullopt;
+    RewardView::addLuckBadge(icon, layout(), percent,
                              {&BagChestOpenPanel::AddPic, &BagChestOpenPanel::showParticle, &BagChestOpenPanel::DelPic,
                               m_revealsCovering});
 }
@@ -384,7 +364,7 @@ void BagChestOpenPanel::initLabel(bool rowsFlag) {
 }
 
 void BagChestOpenPanel::addSignLine() {
-    const auto day = ActivityTabs::tappedSignDay();
+    const auto day = m_actions.signDay ? m_actions.signDay() : std::nullopt;
     if (!day) return;
     const engine::Color3B white{255, 255, 255}, orange{255, 153, 0};
     std::vector<std::pair<std::string, engine::Color3B>> parts;
@@ -447,17 +427,11 @@ void BagChestOpenPanel::initBtn() {
             break;
         case 1:
             oneLabel = lang("panel_luckgirl_txt_comment_36");
-            oneAction = [this] {
-                closePanel();
-                LuckGirlSystem::OneMoreLuck();
-            };
+            oneAction = [this] { closeThenAgain(); };
             break;
         case 3:
             oneLabel = lang("panel_christmasTree_retry1");
-            oneAction = [this] {
-                closePanel();
-                SocketSender::DceChritmasLotteryStart(1);
-            };
+            oneAction = [this] { closeThenAgain(); };
             break;
         case 5:
             if (m_signKind != 4) {
@@ -465,9 +439,9 @@ void BagChestOpenPanel::initBtn() {
                 oneAction = [this] { closePanel(); };
                 buyLabel = lang("panel_christmasTree_toGet");
                 buyAction = [this] {
-                    const auto day = ActivityTabs::tappedSignDay();
-                    closePanel();
-                    if (day) ActivityTabs::takeMonthSign(day->id);
+                    const auto take = m_actions.take;
+                    if (take) take([this] { closePanel(); });
+                    else closePanel();
                 };
             }
             break;
@@ -484,6 +458,12 @@ void BagChestOpenPanel::initBtn() {
         toolkit::setCaption(m_btnBuy, buyLabel);
         onClicked(buy, buyAction);
     }
+}
+
+void BagChestOpenPanel::closeThenAgain() {
+    const std::function<void()> again = m_actions.again;
+    closePanel();
+    if (again) again();
 }
 
 void BagChestOpenPanel::openOneMore() {
@@ -507,10 +487,10 @@ void BagChestOpenPanel::closePanel() {
     m_btnBuy = m_btnOne = nullptr;
     s_open = nullptr;
     RewardView::endReveals(*m_revealsCovering);
-    const int mode = m_mode;
-    if (mode == 1) LuckGirlPanel::NormalStart();
+    const std::function<void()> closed = m_actions.closed;
+    if (m_actions.closing) m_actions.closing();
     BasePanel::closePanel();
-    if (mode == 7) ActivityShowPanel::closeByOther();
+    if (closed) closed();
 }
 
 void RewardView::showLuckParticle(engine::Node* layout) {

@@ -3,8 +3,9 @@
 // the multi-result popup.
 //
 // Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces, medals and activity
-// items are read from their tables directly, and the lucky goddess's last draw and follow-up draws
-// from its controller; the Christmas wishes' follow-up buttons send their wish request directly.
+// items are read from their tables directly. What a popup does for the feature that opened it
+// (its repeat button, its steps on closing, the goddess's badge, the sign-in line) the opener
+// hands it as RewardPopupActions, so the popups know nothing of the features above them.
 
 #include "toolkit/BasePanel.h"
 
@@ -24,6 +25,24 @@ struct RewardRecord {
     int count = 0;
 };
 std::vector<RewardRecord> rewardRecords(const DropList& list);
+
+// The monthly sign-in day a popup is about, for its line under the title.
+struct SignDayLine {
+    int index = 0, vip = 0, signedDays = 0;
+};
+
+// What the opener of a reward popup has it do beyond showing the rewards; each may be empty.
+struct RewardPopupActions {
+    // The repeat button (one more draw, the wish again): runs once the popup has closed.
+    std::function<void()> again;
+    // As the popup closes, before it is taken down; and once it is.
+    std::function<void()> closing, closed;
+    // The lucky-goddess badge's percentage over a diamonds reward of this count (none: no label).
+    std::function<std::optional<int>(int count)> luckPercent;
+    // The sign-in day read as the popup is built, and the take button, which gets the popup's close.
+    std::function<std::optional<SignDayLine>()> signDay;
+    std::function<void(const std::function<void()>& close)> take;
+};
 
 namespace RewardView {
 
@@ -66,12 +85,11 @@ struct Reveal {
 };
 // Takes down the overlay of reveals cut short by the popup's closing.
 void endReveals(int& covering);
-std::optional<int> luckPercent(int count);
 // The reveal's three steps on a popup's layout (nothing without one).
 void showLuckParticle(engine::Node* layout);
 void addRevealPicture(engine::Node* layout);
 void removeRevealPicture(engine::Node* layout);
-void addLuckBadge(engine::Node* holder, engine::Node* layout, int count, const Reveal& reveal);
+void addLuckBadge(engine::Node* holder, engine::Node* layout, std::optional<int> percent, const Reveal& reveal);
 
 }  // namespace RewardView
 
@@ -81,7 +99,7 @@ public:
     // exchange, 5 monthly sign-in day (signKind 1..4), 6 reward taken, 7 event reward. Does nothing
     // while a popup is open.
     static void open(const std::vector<RewardRecord>& records, bool rowsFlag = false, int usedItemId = 0, int mode = 0,
-                     int signKind = 0);
+                     int signKind = 0, RewardPopupActions actions = {});
     static void close();
     static BagChestOpenPanel* instance() { return s_open; }
     static bool isOpen() { return s_open != nullptr; }
@@ -99,12 +117,14 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
 
 private:
-    BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode, int signKind);
+    BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode, int signKind,
+                      RewardPopupActions actions);
     void initPanel(bool rowsFlag);
     void initBtn();
     void initLabel(bool rowsFlag);
     void addSignLine();
     void openOneMore();
+    void closeThenAgain();
     void addLuckBadge(engine::Node* cell, engine::Node* icon, const RewardView::View& v);
 
     static BagChestOpenPanel* s_open;
@@ -115,5 +135,6 @@ private:
     int m_usedItemId = 0;
     int m_mode = 0;
     int m_signKind = 0;
+    RewardPopupActions m_actions;
     std::shared_ptr<int> m_revealsCovering = std::make_shared<int>(0);
 };

@@ -12,23 +12,11 @@
 
 using Config_LocaleText::lang;
 
-ContactGMPanel* ContactGMPanel::s_open = nullptr;
-
-void ContactGMPanel::load() { s_open = nullptr; }
-
-void ContactGMPanel::create() {
-    if (s_open) return;
-    new ContactGMPanel();
-}
-
-void ContactGMPanel::close() {
-    if (s_open) s_open->closePanel();
-}
+void ContactGMPanel::create() { openOne(); }
 
 ContactGMPanel::ContactGMPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
-                {"guard_oilfield_sort/guard_oilfield_sort", "alert_bag_vip_open/alert_bag_vip_open"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                  {"guard_oilfield_sort/guard_oilfield_sort", "alert_bag_vip_open/alert_bag_vip_open"}) {
     if (auto* l = need<engine::Label>("txt_name")) l->setString(lang("panel_system_seting_text_gm_comment_1"));
     if (auto* l = need<engine::Label>("txt_title")) l->setString(lang("panel_system_seting_text_gm_comment_2"));
     if (auto* l = need<engine::Label>("txt_comment")) l->setString(lang("panel_system_seting_text_gm_comment_3"));
@@ -44,15 +32,6 @@ ContactGMPanel::ContactGMPanel()
     m_message = makeBox("comment_img", "comment_comment", kMessageChars, "message_box");
 }
 
-ContactGMPanel::~ContactGMPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void ContactGMPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 // The text always shows in the label: editing starts from it and gives it back when it ends.
 std::shared_ptr<engine::EditBox> ContactGMPanel::makeBox(const char* holder, const char* label, int maxChars,
                                                          const char* name) {
@@ -66,7 +45,7 @@ std::shared_ptr<engine::EditBox> ContactGMPanel::makeBox(const char* holder, con
     box->setPosition(h->position());
     const std::string labelName = label;
     box->onEvent([this, labelName](engine::EditBox& b, engine::EditBox::Event e) {
-        if (s_open != this) return;
+        if (instance() != this) return;
         auto* l = getChild<engine::Label>(labelName);
         if (!l) return;
         if (e == engine::EditBox::Event::Began) {
@@ -86,7 +65,7 @@ void ContactGMPanel::onSend() {
     const std::string t = title ? title->string() : std::string();
     const std::string m = message ? message->string() : std::string();
     if (t.empty() || m.empty()) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_system_seting_text_gm_comment_4"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_system_seting_text_gm_comment_4");
         return;
     }
     SendToGM(t, m);

@@ -14,26 +14,13 @@
 
 using Config_LocaleText::lang;
 
-ExchangeGiftsPanel* ExchangeGiftsPanel::s_open = nullptr;
-
 namespace {
 
 bool plain(unsigned char c) { return c < 0x80 && std::isalnum(c); }
 
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 }  // namespace
 
-void ExchangeGiftsPanel::load() { s_open = nullptr; }
-
-void ExchangeGiftsPanel::create() {
-    if (s_open) return;
-    new ExchangeGiftsPanel();
-}
-
-void ExchangeGiftsPanel::close() {
-    if (s_open) s_open->closePanel();
-}
+void ExchangeGiftsPanel::create() { openOne(); }
 
 bool ExchangeGiftsPanel::acceptedCode(std::string_view code) {
     if (code.size() != kCodeBytes) return false;
@@ -55,8 +42,7 @@ const char* ExchangeGiftsPanel::verdictKey(int code) {
 }
 
 ExchangeGiftsPanel::ExchangeGiftsPanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_system/panel_system", "panel_contact_gm/panel_contact_gm"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_system/panel_system", "panel_contact_gm/panel_contact_gm"}) {
     if (auto* t = need<engine::Label>("title")) t->setString(lang("panel_system_seting_text_cdk_comment_1"));
     if (engine::Node* ok = need("ok_btn")) {
         toolkit::setCaption(ok, lang("panel_retired_btn_red"));
@@ -79,15 +65,6 @@ ExchangeGiftsPanel::ExchangeGiftsPanel()
     }
 }
 
-ExchangeGiftsPanel::~ExchangeGiftsPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void ExchangeGiftsPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 void ExchangeGiftsPanel::setConfirmEnabled(bool on) {
     if (engine::Node* ok = getChild("ok_btn"))
         if (auto* b = toolkit::findWidget<engine::Button>(ok, "btn_red")) b->setEnabled(on);
@@ -96,7 +73,7 @@ void ExchangeGiftsPanel::setConfirmEnabled(bool on) {
 void ExchangeGiftsPanel::onConfirm() {
     const std::string code = m_edit ? m_edit->text() : std::string();
     if (!acceptedCode(code)) {
-        toast("panel_system_seting_text_cdk_comment_3");
+        GlobalSystem::toastKey("panel_system_seting_text_cdk_comment_3");
         return;
     }
     setConfirmEnabled(false);
@@ -109,12 +86,12 @@ void ExchangeGiftsPanel::SendToCDK(const std::string& code) {
                                                         {"key", code},
                                                         {"channel", std::to_string(StartUp::globals().LOGIN_CHANNEL)}});
     platform::Http::post(url, {}, "", [](const platform::HttpResponse& r) {
-        if (s_open) s_open->setConfirmEnabled(true);
+        if (instance()) instance()->setConfirmEnabled(true);
         if (!r.ok()) return;
         const nlohmann::json reply = nlohmann::json::parse(r.body, nullptr, false);
         if (!reply.is_object()) return;
         const auto c = reply.find("code");
         if (c == reply.end() || !c->is_number_integer()) return;
-        if (const char* key = verdictKey(c->get<int>())) toast(key);
+        if (const char* key = verdictKey(c->get<int>())) GlobalSystem::toastKey(key);
     });
 }

@@ -39,7 +39,7 @@ const std::string& pendingCode() { return st().code; }
 
 void invitation(const std::string& text) {
     if (text.empty()) {
-        GlobalSystem::Wind_Words(nullptr, lang("InvitationCodePanel_btn_tips_1"), 255, 255, 255);
+        GlobalSystem::toastKey("InvitationCodePanel_btn_tips_1");
         return;
     }
     st().code = text;

@@ -26,9 +26,16 @@ using Config_LocaleText::lang;
 
 namespace IosCommentSystem {
 
-bool needShow = false;
-
 namespace {
+
+struct State {
+    bool needShow = false;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
 
 namespace kv = platform::KeyValueStore;
 
@@ -51,16 +58,19 @@ void rewardCallBack(const platform::HttpResponse& r) {
 
 // The review popup and the level-up popup it lies over have no module row of their own.
 void load() {
-    needShow = false;
+    st() = State{};
     AlertComment::load();
     PlayerLevelUpPanel::load();
 }
 
+bool needShow() { return st().needShow; }
+void setNeedShow(bool due) { st().needShow = due; }
+
 bool rewardConfirmed() { return kv::getBool(confirmedKey(), false); }
 
 bool doJudge() {
-    const bool due = needShow && eligibleChannel() && !rewardConfirmed();
-    needShow = false;
+    const bool due = st().needShow && eligibleChannel() && !rewardConfirmed();
+    st().needShow = false;
     if (due) {
         platform::Log::write("need show IOSComment alert");
         AlertComment::create();

@@ -11,8 +11,9 @@ namespace IosCommentSystem {
 inline constexpr int kRewardPaper = 32;
 inline constexpr int kRewardGold = 188888;
 
-// Set by the level-up popup at a marked level; cleared by every judge.
-extern bool needShow;
+// Marked by the level-up popup at a marked level; cleared by every judge.
+bool needShow();
+void setNeedShow(bool due);
 
 // True when the invitation is due (logged, and the review popup opened over the level-up popup);
 // clears needShow either way.

@@ -214,7 +214,7 @@ void MilitaryPanel::refresh() {
 void MilitaryPanel::DailyRewardWind(const DseMilitaryRankGetDailyReward& reply) {
     if (!s_open) return;
     if (!reply.issucess()) {
-        GlobalSystem::Wind_Words(nullptr, lang("panel_Military_txt_wind_3"), 255, 255, 255);
+        GlobalSystem::toastKey("panel_Military_txt_wind_3");
         return;
     }
     MilitarySystem::markRewardTaken();
@@ -226,7 +226,7 @@ void MilitaryPanel::DailyRewardWind(const DseMilitaryRankGetDailyReward& reply) 
 
 void MilitaryPanel::UpgradeWind(const DseMilitaryRankUpgrad&) {
     if (!s_open) return;
-    GlobalSystem::Wind_Words(nullptr, lang("panel_Military_txt_wind_5"), 255, 255, 255);
+    GlobalSystem::toastKey("panel_Military_txt_wind_5");
 }
 
 void MilitaryPanel::updatePanel() {

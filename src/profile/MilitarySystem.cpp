@@ -2,6 +2,7 @@
 
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "platform/Log.h"
 #include "player/WarehouseOptData.h"
 #include "profile/MilitaryPanel.h"
@@ -21,11 +22,6 @@ struct State {
 State& st() {
     static State s;
     return s;
-}
-
-template <class M>
-const M* as(google::protobuf::Message& m) {
-    return dynamic_cast<const M*>(&m);
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ void PlayerLevelUpPanel::followUps() {
         TutorialManager::RunStep();
         break;
     case 16: case 20: case 25: case 30:
-        IosCommentSystem::needShow = true;
+        IosCommentSystem::setNeedShow(true);
         break;
     default: break;
     }

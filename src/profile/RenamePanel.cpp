@@ -25,8 +25,6 @@ constexpr engine::Color3B kOrange{255, 167, 54};
 constexpr engine::Color3B kRed{255, 40, 40};
 constexpr float kLineWidth = 385, kLineHeight = 20, kLineFont = 18;
 
-void toast(const char* key) { GlobalSystem::Wind_Words(nullptr, lang(key), 255, 255, 255); }
-
 RenamePanel::Verdict verdictOf(LoginSystem::NameCheck c) {
     switch (c) {
         case LoginSystem::NameCheck::Ok: return RenamePanel::Verdict::Ok;
@@ -167,13 +165,13 @@ void RenamePanel::Wind_Words(int res) {
     const bool ship = instance() && instance()->shipMode();
     switch (res) {
         case 0:
-            toast("panel_rename_txt_windword_1");
+            GlobalSystem::toastKey("panel_rename_txt_windword_1");
             close();
             return;
-        case 1: return toast(ship ? "panel_rename_txt_windword_2" : "panel_rename_txt_windword_4");
+        case 1: return GlobalSystem::toastKey(ship ? "panel_rename_txt_windword_2" : "panel_rename_txt_windword_4");
         case 2:
-        case 3: return toast("panel_rename_txt_windword_3");
-        case 4: return toast("panel_rename_txt_windword_5");
+        case 3: return GlobalSystem::toastKey("panel_rename_txt_windword_3");
+        case 4: return GlobalSystem::toastKey("panel_rename_txt_windword_5");
         default: return;
     }
 }
@@ -182,11 +180,12 @@ void RenamePanel::Wind_Words() {
     if (!instance()) return;
     const RenamePanel& p = *instance();
     switch (p.m_verdict) {
-        case Verdict::Ok: return toast("panel_shipget_txt_namecheck");
+        case Verdict::Ok: return GlobalSystem::toastKey("panel_shipget_txt_namecheck");
         case Verdict::Forbidden:
             if (!p.shipMode() && p.m_edit && NameCheckDataLib::FakeCheck(p.m_edit->text()))
-                return toast("panel_chooseperson_txt_windword");
-            return toast("panel_shipget_txt_namecheck_2");
-        case Verdict::Unfit: return toast(p.shipMode() ? "panel_shipget_txt_namecheck_3" : "panel_login_txt_error");
+                return GlobalSystem::toastKey("panel_chooseperson_txt_windword");
+            return GlobalSystem::toastKey("panel_shipget_txt_namecheck_2");
+        case Verdict::Unfit:
+            return GlobalSystem::toastKey(p.shipMode() ? "panel_shipget_txt_namecheck_3" : "panel_login_txt_error");
     }
 }

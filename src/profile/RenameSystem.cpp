@@ -2,6 +2,7 @@
 
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
+#include "net/PkgMap.h"
 #include "platform/Log.h"
 #include "profile/ProfileRequests.h"
 #include "profile/RenamePanel.h"
@@ -32,13 +33,13 @@ void RenameRole(const std::string& name) {
 
 void registerProfileHandlers() {
     BasicWatcher::setHandler(ID_DseRenameShip, [](google::protobuf::Message& m) {
-        const auto* msg = dynamic_cast<const DseRenameShip*>(&m);
+        const auto* msg = as<DseRenameShip>(m);
         if (!msg) return;
         LoadingFrame_Hide();
         RenamePanel::Wind_Words(msg->res());
     });
     BasicWatcher::setHandler(ID_DseRenameRole, [](google::protobuf::Message& m) {
-        const auto* msg = dynamic_cast<const DseRenameRole*>(&m);
+        const auto* msg = as<DseRenameRole>(m);
         if (!msg) return;
         LoadingFrame_Hide();
         platform::Log::writef("{} {}", msg->GetTypeName(), msg->ShortDebugString());

@@ -6,30 +6,18 @@
 #include "platform/HostBridge.h"
 #include "platform/Platform.h"
 
-StrategyPanel* StrategyPanel::s_open = nullptr;
-
 namespace {
 constexpr const char* kShell = "com/tolvane/games/velmora/Velmora";
 constexpr const char* kIosWebView = "FMUIWebViewBridge";
 }  // namespace
 
-void StrategyPanel::load() { s_open = nullptr; }
-
 std::string StrategyPanel::pageAddress() {
     return StartUp::webUrl(std::string(Config::HELP_ADDRESS) + std::to_string(StartUp::globals().LOGIN_CHANNEL) + ".html");
 }
 
-void StrategyPanel::create() {
-    if (s_open) return;
-    new StrategyPanel();
-}
+void StrategyPanel::create() { openOne(); }
 
-void StrategyPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
-StrategyPanel::StrategyPanel() : BasePanel(LAYOUT, 0, {"panel_shipyard/panel_shipyard"}) {
-    s_open = this;
+StrategyPanel::StrategyPanel() : SinglePanel(LAYOUT, 0, {"panel_shipyard/panel_shipyard"}) {
     setShadowClose(false);
     const std::string url = pageAddress();
     if (platform::Platform::isAndroid()) {
@@ -47,13 +35,4 @@ StrategyPanel::StrategyPanel() : BasePanel(LAYOUT, 0, {"panel_shipyard/panel_shi
         }
         close();
     });
-}
-
-StrategyPanel::~StrategyPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void StrategyPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -3,25 +3,20 @@
 // which lies over this panel's frame. On the desktop there is no web view: the frame and its
 // close button alone.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <string>
 
-class StrategyPanel : public BasePanel {
+class StrategyPanel : public SinglePanel<StrategyPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_gonglue";
 
     static void create();
-    static StrategyPanel* instance() { return s_open; }
-    static void close();
     // "http://" + SERVER_ADDRESS + "help_" + LOGIN_CHANNEL + ".html".
     static std::string pageAddress();
 
-    void closePanel() override;
-    ~StrategyPanel() override;
-    static void load();
 
 private:
+    friend SinglePanel;
     StrategyPanel();
-    static StrategyPanel* s_open;
 };

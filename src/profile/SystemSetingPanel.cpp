@@ -225,7 +225,7 @@ void SystemSetingPanel::initInvitationButton() {
     toolkit::setCaption(g, lang("panel_system_seting_text_btn_9_0"));
     onClicked(button, [] {
         if (InvitationCodeSystem::unlock()) InvitationCodeSystem::openPanel();
-        else GlobalSystem::Wind_Words(nullptr, lang("btn_invitation_tips"), 255, 255, 255);
+        else GlobalSystem::toastKey("btn_invitation_tips");
     });
 }
 

@@ -12,12 +12,12 @@ void rewardReply(const platform::HttpResponse& r, const std::function<void()>& o
     using Config_LocaleText::lang;
     LoadingFrame_Hide();
     if (!r.ok()) {
-        GlobalSystem::Wind_Words(nullptr, lang("login_txt_error", r.error), 255, 255, 255);
+        GlobalSystem::toastKey("login_txt_error", r.error);
         return;
     }
     const nlohmann::json reply = nlohmann::json::parse(r.body, nullptr, false);
     if (reply.is_discarded()) {
-        GlobalSystem::Wind_Words(nullptr, lang("login_txt_error_3"), 255, 255, 255);
+        GlobalSystem::toastKey("login_txt_error_3");
         return;
     }
     if (!reply.is_object()) return;

@@ -29,6 +29,7 @@
 #include "toolkit/RulesPopup.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
 
 #include <any>
@@ -295,7 +296,7 @@ void ActivityLikeRecharge::addItemToRechargeList(engine::Node* container, std::v
         const DayRecord& r = instance()->m_records[static_cast<std::size_t>(index - 1)];
         engine::Node* slot = at(item.view().get(), "panel_item_1");
         if (r.itemData.empty() || !slot || !slot->isVisible() || !slot->cascadeBoundingBox().containsPoint({x, y})) return;
-        BagChestOpenPanel::open({r.itemData.front()}, false, 0, 7);
+        ActivityShowPanel::showEventRewards({r.itemData.front()});
     };
     m_list = List::create(o);
 }

@@ -204,9 +204,19 @@ void ChristmasTreePanel::showDropList() {
             ChristmasTreePanel* open = instance();
             if (!open) return;
             updateUI();
-            if (kind == 1) BagChestOpenPanel::open(drops, false, 0, 3);
-            else BagTenOpenPanel::open(drops, 0, kind == 3 ? 1 : 0, 2);
+            showWishRewards(drops, kind);
             open->lock(false);
         }))));
 }
 
+void ChristmasTreePanel::showWishRewards(const std::vector<RewardRecord>& drops, int kind) {
+    RewardPopupActions actions;
+    if (kind == 1) {
+        actions.again = [] { SocketSender::DceChritmasLotteryStart(1); };
+        BagChestOpenPanel::open(drops, false, 0, 3, 0, std::move(actions));
+        return;
+    }
+    const bool fifty = kind == 3;
+    actions.again = [fifty] { SocketSender::DceChritmasLotteryStart(fifty ? 3 : 2); };
+    BagTenOpenPanel::open(drops, 0, fifty ? 1 : 0, 2, std::move(actions));
+}

@@ -3,6 +3,7 @@
 // free wishes are left), the wish points and the exchange list of "ChristmasExchange.txt" whose
 // rows unlock at point thresholds. Built by the tree-state reply; the server decides the rest.
 
+#include "player/ItemsShowPanel.h"
 #include "timedevents/ChristmasScreen.h"
 
 #include <string>
@@ -22,6 +23,9 @@ public:
     static void updateUI();
     // Plays the wish presentation for the last wish drops, then the result popup.
     static void showDropList();
+    // The rewards of a wish of the kind (1 one, 2 ten, 3 fifty) in the items-received popup (one)
+    // or the multi-result popup, whose repeat button makes the same wish again.
+    static void showWishRewards(const std::vector<RewardRecord>& drops, int kind);
 
     // The home screen's icon: asks for the state, whose reply builds the screen.
     static void openFromHarbour();

@@ -93,9 +93,7 @@ void removeNow() {
     if (!SceneSystem::checkSceneIsLock()) SceneSystem::setAllTouchEnable(true);
 }
 
-void toast() {
-    GlobalSystem::Wind_Words(nullptr, Config_LocaleText::lang("loading_frame_error_1"), 255, 255, 255);
-}
+void toast() { GlobalSystem::toastKey("loading_frame_error_1"); }
 
 void arm(Mode m) {
     st().mode = m;

@@ -205,6 +205,22 @@ void fillDay(ActivityRow& row, const std::any& entry, int) {
     show(at(cell, "flag"), day.vip > 0);
 }
 
+// The day popup's sign-in line and its take button, both about the tapped day.
+RewardPopupActions signActions() {
+    RewardPopupActions a;
+    a.signDay = []() -> std::optional<SignDayLine> {
+        const auto day = tappedSignDay();
+        if (!day) return std::nullopt;
+        return SignDayLine{day->index, day->vip, day->signedDays};
+    };
+    a.take = [](const std::function<void()>& close) {
+        const auto day = tappedSignDay();
+        close();
+        if (day) takeMonthSign(day->id);
+    };
+    return a;
+}
+
 void onDayTapped(int position) {
     st().yqIndex = position;
     const MonthSignInRow* day = tappedDay();
@@ -220,10 +236,10 @@ void onDayTapped(int position) {
     }
     if (day->index == d + 1 && st().yqAble) {
         const int kind = day->vip == 0 ? 1 : vip < day->vip ? 2 : 3;
-        BagChestOpenPanel::open(reward, true, 0, 5, kind);
+        BagChestOpenPanel::open(reward, true, 0, 5, kind, signActions());
         return;
     }
-    BagChestOpenPanel::open(reward, true, 0, 5, 4);
+    BagChestOpenPanel::open(reward, true, 0, 5, 4, signActions());
 }
 
 void addItemToYQList(ActivityPanel& panel, engine::Node* grid, const std::vector<const MonthSignInRow*>& days) {

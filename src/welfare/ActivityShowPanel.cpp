@@ -62,8 +62,14 @@ void ActivityShowPanel::fillCells(int gift) {
         engine::Node* cell = toolkit::findWidget(middle, "item_" + std::to_string(k + 1));
         if (!cell) continue;
         const RewardRecord one{entries[k]->type, entries[k]->item, entries[k]->count};
-        toolkit::onTapped(cell, [one] { BagChestOpenPanel::open({one}, false, 0, 7); });
+        toolkit::onTapped(cell, [one] { showEventRewards({one}); });
     }
+}
+
+void ActivityShowPanel::showEventRewards(const std::vector<RewardRecord>& records) {
+    RewardPopupActions actions;
+    actions.closed = closeByOther;
+    BagChestOpenPanel::open(records, false, 0, 7, 0, std::move(actions));
 }
 
 void ActivityShowPanel::closeByOther() {

@@ -5,7 +5,10 @@
 // gives the gift. The invitation preview (kind 222) opens it directly and lets each reward be
 // looked at in the items popup.
 
+#include "player/ItemsShowPanel.h"
 #include "toolkit/SinglePanel.h"
+
+#include <vector>
 
 class ActivityShowPanel : public SinglePanel<ActivityShowPanel> {
 public:
@@ -18,6 +21,8 @@ public:
     static int giftOf(int kind, int itemId);
     // Closes it as its OK button does.
     static void closeByOther();
+    // An event's rewards in the items-received popup; closing the popup closes the preview too.
+    static void showEventRewards(const std::vector<RewardRecord>& records);
 
     int kind() const { return m_kind; }
     void closePanel() override;

@@ -11,6 +11,7 @@
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivityShowPanel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -185,7 +186,7 @@ void getDiamond() {
              takeCommon(reply);
              takeMember(reply, "nowObtainDiamond", record().nowObtainDiamond);
              refreshTab(223);
-             BagChestOpenPanel::open({{4, 0, static_cast<int>(record().nowObtainDiamond.value_or(0))}}, false, 0, 7);
+             ActivityShowPanel::showEventRewards({{4, 0, static_cast<int>(record().nowObtainDiamond.value_or(0))}});
          });
 }
 

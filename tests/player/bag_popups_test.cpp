@@ -36,6 +36,7 @@
 
 #include <sstream>
 
+#include "timedevents/ChristmasTreePanel.h"
 #include "welfare/ActivityShowPanel.h"
 
 #include <gtest/gtest.h>
@@ -357,12 +358,12 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     // The event-reward list closes the invitation preview over which it was opened.
     ActivityShowPanel::open(ActivityShowPanel::PREVIEW, 0);
     ASSERT_NE(ActivityShowPanel::instance(), nullptr);
-    BagChestOpenPanel::open({{4, 0, 50}}, false, 0, 7);
+    ActivityShowPanel::showEventRewards({{4, 0, 50}});
     tap("btn_buy", "btn_red");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
     // Last, since the wish waits for its reply behind the busy overlay.
-    BagChestOpenPanel::open({{1, 1301, 2}}, false, 0, 3);
+    ChristmasTreePanel::showWishRewards({{1, 1301, 2}}, 1);
     tap("btn_one", "btn_blue");
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(platform::Log::count("message sent...DceChritmasLotteryStart"), 1);

@@ -130,7 +130,7 @@ TEST_F(RewardClientTest, TheGoddessSingleDrawBadgesItsDiamondsAndRevealsThemUnde
     lastDraw({{DROP_TYPE_CASH, 0, 50}, {DROP_TYPE_ITEM, 1301, 2}, {DROP_TYPE_CASH, 0, 80}},
              {{0, 0, 30}, {0, 0, 5}, {0, 0, 60}});
     // The draw's rewards, and diamonds that no slot of the draw won.
-    BagChestOpenPanel::open({m_real[0], m_real[1], m_real[2], {DROP_TYPE_CASH, 0, 70}}, false, 0, 1);
+    LuckGirlPanel::showDraw({m_real[0], m_real[1], m_real[2], {DROP_TYPE_CASH, 0, 70}}, false);
     ASSERT_TRUE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(labelOf(find(layout(), "txt_name")), lang("panel_bagchestopen_txt_title"));
     EXPECT_EQ(labelOf(find(find(layout(), "btn_one"), "txt_name")), lang("panel_luckgirl_txt_comment_36"));
@@ -166,7 +166,7 @@ TEST_F(RewardClientTest, TheGoddessTenDrawsNameTheirDiamondsAndDrawTenMore) {
     ASSERT_NO_FATAL_FAILURE(openWheel());
     m_ten = true;
     lastDraw({{DROP_TYPE_CASH, 0, 50}, {DROP_TYPE_ITEM, 1301, 2}}, {{0, 0, 30}, {0, 0, 5}});
-    BagTenOpenPanel::open(m_real, 0, 0, 1);
+    LuckGirlPanel::showDraw(m_real, true);
     ASSERT_TRUE(BagTenOpenPanel::isOpen());
     EXPECT_EQ(labelOf(find(layout(), "txt_name")), lang("panel_bagchestopen_txt_title"));
     EXPECT_EQ(labelOf(find(find(layout(), "btn_rebuy"), "txt_name")), lang("panel_luckgirl_txt_comment_37"));
@@ -194,8 +194,7 @@ TEST_F(RewardClientTest, APopupClosedDuringItsRevealLeavesNoOverlay) {
     lastDraw({{DROP_TYPE_CASH, 0, 50}}, {{0, 0, 30}});
     for (bool ten : {false, true}) {
         SCOPED_TRACE(ten ? "multi-result" : "items received");
-        if (ten) BagTenOpenPanel::open(m_real, 0, 0, 1);
-        else BagChestOpenPanel::open(m_real, false, 0, 1);
+        LuckGirlPanel::showDraw(m_real, ten);
         play(15);  // 0.5 s: the reveal covers the screen
         ASSERT_TRUE(covered());
         BasePanel::CloseAllPanel();

@@ -99,12 +99,12 @@ TEST_F(LevelUpTest, TheNewLevelShowsThenItsReviewInvitationOpensTheStoreAndAsksT
     EXPECT_FALSE(PlayerLevelUpPanel::closesOnTouch());
     playSeconds(0.6);
     EXPECT_TRUE(visible(panelWidget("btn_close")));
-    EXPECT_TRUE(IosCommentSystem::needShow) << "level 20 is a marked level";
+    EXPECT_TRUE(IosCommentSystem::needShow()) << "level 20 is a marked level";
 
     // At 1.5 s the judge finds the invitation due and opens it over the popup, which then keeps
     // still under it.
     ASSERT_TRUE(playUntil([] { return AlertComment::instance() != nullptr; }));
-    EXPECT_FALSE(IosCommentSystem::needShow);
+    EXPECT_FALSE(IosCommentSystem::needShow());
     EXPECT_FALSE(PlayerLevelUpPanel::closesOnTouch());
     EXPECT_NE(PlayerLevelUpPanel::instance(), nullptr);
     play(10);
@@ -172,7 +172,7 @@ TEST_F(LevelUpUnmarkedTest, Level21IsNoMarkedLevelAndTheButtonCloses) {
     ASSERT_NO_FATAL_FAILURE(winTheFight());
     EXPECT_EQ(in("panel_1", "comment_3"), "21");
     playSeconds(2);
-    EXPECT_FALSE(IosCommentSystem::needShow);
+    EXPECT_FALSE(IosCommentSystem::needShow());
     EXPECT_EQ(AlertComment::instance(), nullptr);
     // A level branch past its last step (lvl_8 has five), so a step moves its index and runs nothing.
     TutorialManager::setBranch("lvl_8");
@@ -203,9 +203,9 @@ protected:
 TEST_F(LevelUpOtherChannelTest, TheReviewIsNotDueOutsideTheFourChannels) {
     ASSERT_NO_FATAL_FAILURE(winTheFight());
     playSeconds(0.6);
-    EXPECT_TRUE(IosCommentSystem::needShow);
+    EXPECT_TRUE(IosCommentSystem::needShow());
     playSeconds(1.2);
-    EXPECT_FALSE(IosCommentSystem::needShow);
+    EXPECT_FALSE(IosCommentSystem::needShow());
     EXPECT_EQ(AlertComment::instance(), nullptr);
 }
 
