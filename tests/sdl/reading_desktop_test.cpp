@@ -11,7 +11,6 @@
 #include "arena/PlunderPanel.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleUI.h"
-#include "campaign/AtlasMainPanel.h"
 #include "campaign/BattleOverPvpLostPanel.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
@@ -28,7 +27,6 @@
 #include "login/PasswordLoginPanel.h"
 #include "login/ServerChoosePanel.h"
 #include "luckydraws/ZhuanpanPanel.h"
-#include "net/PacketIds.h"
 #include "player/PlayerOptData.h"
 #include "profile/PlayerLevelUpPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
@@ -43,8 +41,6 @@
 #include "toolkit/SceneSystem.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
-
-#include "battle.pb.h"
 
 #include <algorithm>
 #include <functional>
@@ -607,12 +603,7 @@ TEST_F(ReadingAtLevel30Test, TheStageNamesStandWholeOnTheirCards) {
 // ("All", a grade) alone, no picture name under it.
 TEST_F(ReadingDesktopTest, TheAtlasFiltersShowOnlyTheirCaptions) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
-    click(ui->widget("bottomRight", "sys_btn/open_btn/btn"));
-    ASSERT_TRUE(playUntil([ui] { return ui->menuOpen(); }));
-    play(30);
-    click(ui->widget("bottomRight", "sys_btn/tj_btn/atlen"));
-    ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; })) << "the atlas";
+    ASSERT_NO_FATAL_FAILURE(openAtlas());
     settle();
     Node* filters = AtlasMainPanel::instance()->getChild("btn_panel");
     ASSERT_NE(filters, nullptr);
@@ -642,11 +633,7 @@ protected:
 // and the speed toggle its speed.
 TEST_F(ReadingArenaTest, TheArenaDefeatScreenAndTheEndButtonRead) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    m_game->on(ID_DceBattleStart, [](standin::Connection& c, google::protobuf::Message& request) {
-        DseBattleStart lost = standin::wonRecord(c, dynamic_cast<const DceBattleStart&>(request), {});
-        lost.set_star(0);
-        standin::sendWonFight(c, lost);
-    });
+    loseEveryFight();
     ASSERT_NO_FATAL_FAILURE(openArena());
     Node* row = arenaRow("20000113");
     ASSERT_NE(row, nullptr) << "Yorick's row";
