@@ -755,6 +755,13 @@ TEST_F(ReadingAtLevel30Test, TheMainScreensShowNoPictureNamesUnderTheirTexts) {
     click(hud("bottomRight", "btn_campaign/btn_campaign"));
     ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the campaign map";
     look("campaign");
+    int icons = 0;
+    visit(engine::Director::instance().runningScene(), [&](Node* n) {
+        if (n->name() != "campaignIcon" || !testsupport::drawnBox(n)) return;
+        ++icons;
+        EXPECT_EQ(reads(n), "") << "a campaign's button under its name";
+    });
+    EXPECT_GE(icons, 1);
     EXPECT_EQ(found, "");
 }
 
