@@ -70,6 +70,17 @@ std::vector<std::string> words(const std::string& name) {
     return meaningful.empty() ? out : meaningful;
 }
 
+// The word a button's picture reads: the first that says what the button does, past the words that
+// name the screen or the atlas it belongs to ("battle_end_btn" of the battle reads "end",
+// "atlas_filter_on" of the atlas "filter").
+std::string buttonWord(const std::string& name) {
+    static const std::string_view kPlace[] = {"battle", "atlas", "main", "panel", "common", "game"};
+    const std::vector<std::string> ws = words(name);
+    for (const std::string& w : ws)
+        if (std::find(std::begin(kPlace), std::end(kPlace), lowerCase(w)) == std::end(kPlace)) return w;
+    return ws.empty() ? std::string() : ws[0];
+}
+
 bool has(const std::string& n, std::initializer_list<std::string_view> parts) {
     return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return n.find(p) != std::string::npos; });
 }
@@ -152,10 +163,13 @@ std::string symbolOf(const std::string& name) {
         const std::string& last = ws.back();
         if (digitWord(last)) return std::string(number);
         if (last == "vip") return "VIP " + std::string(number);
+        if (last == "speed") return "\xC3\x97" + std::string(number);  // the battle's speed toggle: "×2"
     }
     // The minus sign of a set of digit frames ("battle_damage_number_negative").
     if (number.empty() && ws.size() >= 2 && (ws.back() == "negative" || ws.back() == "minus") && digitWord(ws[ws.size() - 2]))
         return std::string(kMinus);
+    // The "VS" between two fleets ("word_vs"), the mark before a VIP level ("icon_vip").
+    if (number.empty() && !ws.empty() && (ws.back() == "vs" || ws.back() == "vip")) return ws.back() == "vs" ? "VS" : "VIP";
     if (any({"star", "stars", "xing"})) {
         if (any({"bg", "back", "off", "empty", "grey", "gray", "dark", "kong"})) return std::string(kEmptyStar);
         return std::string(kStar);
@@ -209,8 +223,8 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
         s.radius = std::min(10.0f, shorter / 3);
         if (has(n, {"close", "clouse", "guanbi"}))
             s.caption = "\xC3\x97";  // a multiplication sign reads as "close"
-        else if (const auto w = words(name); !w.empty())
-            s.caption = w[0].size() > 8 ? w[0].substr(0, 8) : w[0];
+        else if (const std::string w = buttonWord(name); !w.empty())
+            s.caption = w.size() > 8 ? w.substr(0, 8) : w;
     } else if (std::string symbol = symbolOf(name); !symbol.empty() && size.width <= 150 && size.height <= 150) {
         // No tile: the number or star alone, as its picture would show it.
         s.look = PlaceholderLook::Symbol;

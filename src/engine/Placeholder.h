@@ -4,7 +4,7 @@
 // rounded buttons in the colour their name says, small pictures are tiles with initials,
 // screen-sized pictures are a quiet gradient and a translucent veil (a panel's dim layer) is black;
 // a picture that stands for a number, a sign or a star (a digit frame and its minus, a VIP level's
-// badge, a star or its empty place) is that number, sign or star alone, and a red-dot badge (the
+// badge or mark, the VS between two fleets, a star or its empty place) is that number, sign or star alone, and a red-dot badge (the
 // mark that something waits for the player) is a red dot. Other than those numbers, digits in the
 // name do not count, so every frame of an animation ("wave_01.png", "wave_02.png", ...) keeps one
 // look and nothing flashes.

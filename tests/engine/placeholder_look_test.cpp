@@ -44,6 +44,9 @@ TEST(PlaceholderLook, ButtonsTakeTheColourTheirNameSaysAndIconsTheirInitials) {
     EXPECT_GT(blue.b, blue.r);
     EXPECT_EQ(placeholderStyle("Close-button_03.png", {56, 56}).caption, "\xC3\x97");
     EXPECT_EQ(placeholderStyle("btn_oil.png", {30, 30}, true).caption, "oil");
+    // Past the words that name the screen or atlas the button belongs to.
+    EXPECT_EQ(placeholderStyle("ui_mainbattle/battle_end_btn.png", {110, 56}, true).caption, "end");
+    EXPECT_EQ(placeholderStyle("panel_atlas_main/atlas_filter_on.png", {100, 56}, true).caption, "filter");
     EXPECT_EQ(placeholderStyle("parts_own/Item-icon-for-reproduction_03.png", {92, 92}).caption, "IF");
 }
 
@@ -76,6 +79,9 @@ TEST(PlaceholderLook, APictureThatStandsForANumberOrAStarIsThatNumberOrStar) {
         {"ui_common/game_success_star_bg.png", {71, 71}, "\xE2\x98\x86"},
         {"battle_damage_number_negative.png", {20, 30}, "\xE2\x88\x92"},  // the minus of the digits
         {"battle_damage_cri_number_negative.png", {20, 30}, "\xE2\x88\x92"},
+        {"panel_game_over/word_vs.png", {87, 57}, "VS"},  // between two fleets
+        {"shop_goods/icon_vip.png", {64, 64}, "VIP"},     // before a VIP level's digits
+        {"ui_mainbattle/battle_speed_2.png", {90, 56}, "\xC3\x97" "2"},  // the battle's speed toggle
     };
     for (const Case& c : cases) {
         const auto st = placeholderStyle(c.name, c.size);

@@ -15,6 +15,7 @@
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaSystem.h"
+#include "campaign/AtlasMainPanel.h"
 #include "engine/ClippingNode.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
@@ -26,6 +27,7 @@
 #include "harbour/BaseUI.h"
 #include "login/LoginUI.h"
 #include "login/PasswordLoginPanel.h"
+#include "net/PacketIds.h"
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
@@ -33,6 +35,8 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
+
+#include "battle.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,10 @@ protected:
     void bringHubCardIntoView(engine::Node* card);
     // From the harbour's challenge button to the hub, and from its arena card to the arena screen.
     void openArena();
+    // From the harbour's menu, folded out, to the atlas.
+    void openAtlas();
+    // The stand-in answers every challenge from now on with a lost fight.
+    void loseEveryFight();
     // The built cell of the arena's fight list that shows the uid, or null.
     static engine::Node* arenaRow(const std::string& uid);
     Picture shot(const std::string& name);
@@ -223,6 +231,23 @@ inline void HarbourDesktopEnv::openArena() {
     click(toolkit::findWidget(ActiveGamePanel::instance()->cardNode(ActiveGamePanel::Card::Arena), "liteBack"));
     ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr; })) << "the arena";
     play(30);
+}
+
+inline void HarbourDesktopEnv::openAtlas() {
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    click(ui->widget("bottomRight", "sys_btn/open_btn/btn"));
+    ASSERT_TRUE(playUntil([ui] { return ui->menuOpen(); }));
+    play(30);
+    click(ui->widget("bottomRight", "sys_btn/tj_btn/atlen"));
+    ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; })) << "the atlas";
+}
+
+inline void HarbourDesktopEnv::loseEveryFight() {
+    m_game->on(ID_DceBattleStart, [](standin::Connection& c, google::protobuf::Message& request) {
+        DseBattleStart lost = standin::wonRecord(c, dynamic_cast<const DceBattleStart&>(request), {});
+        lost.set_star(0);
+        standin::sendWonFight(c, lost);
+    });
 }
 
 inline engine::Node* HarbourDesktopEnv::arenaRow(const std::string& uid) {

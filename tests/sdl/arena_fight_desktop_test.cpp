@@ -69,12 +69,7 @@ TEST_F(ArenaFightDesktopTest, TheOpeningTitlesNameBothFleets) {
 // no toast says it failed; a broken connection's reconnect lifts the lock, the defeat screen open.
 TEST_F(ArenaFightDesktopTest, TheDefeatScreensFightAgainWaitsForItsAnswerAndTheReconnectLiftsTheLock) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    // The challenge is lost.
-    m_game->on(ID_DceBattleStart, [](standin::Connection& c, google::protobuf::Message& request) {
-        DseBattleStart lost = standin::wonRecord(c, dynamic_cast<const DceBattleStart&>(request), {});
-        lost.set_star(0);
-        standin::sendWonFight(c, lost);
-    });
+    loseEveryFight();  // the challenge is lost
     ASSERT_NO_FATAL_FAILURE(challengeYorick());
     ASSERT_TRUE(playUntil([] { return BattleOverPvpLostPanel::instance() != nullptr; })) << "the defeat screen";
     play(30);

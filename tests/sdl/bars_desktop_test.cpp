@@ -36,12 +36,7 @@ protected:
 
 TEST_F(BarsDesktopTest, TheAtlasBarLiesAlongItsBackAndFillsTheShareOfTheCollection) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
-    click(ui->widget("bottomRight", "sys_btn/open_btn/btn"));
-    ASSERT_TRUE(playUntil([ui] { return ui->menuOpen(); }));
-    play(30);
-    click(ui->widget("bottomRight", "sys_btn/tj_btn/atlen"));
-    ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; })) << "the atlas";
+    ASSERT_NO_FATAL_FAILURE(openAtlas());
     play(30);
     const Picture pic = shot("atlas.png");
 

@@ -10,6 +10,8 @@
 #include "arena/ActiveGamePanel.h"
 #include "arena/PlunderPanel.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleUI.h"
+#include "campaign/BattleOverPvpLostPanel.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
@@ -17,6 +19,7 @@
 #include "engine/Animation.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
+#include "frame/Toasts.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
 #include "harbour/BuildingOptData.h"
@@ -30,6 +33,7 @@
 #include "shipgrowth/ShipyardShipGet.h"
 #include "ships/DockPanel.h"
 #include "social/EmailPanel.h"
+#include "support/NodeCheck.h"
 #include "support/TapCheck.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
@@ -593,6 +597,172 @@ TEST_F(ReadingAtLevel30Test, TheStageNamesStandWholeOnTheirCards) {
         EXPECT_FALSE(text->intersects(*info));
     });
     EXPECT_NE(std::find(names.begin(), names.end(), "Raider Flagship"), names.end()) << testing::PrintToString(names);
+}
+
+// The atlas's filter buttons, clicked one after another on its ships' tab: each shows its caption
+// ("All", a grade) alone, no picture name under it.
+TEST_F(ReadingDesktopTest, TheAtlasFiltersShowOnlyTheirCaptions) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openAtlas());
+    settle();
+    Node* filters = AtlasMainPanel::instance()->getChild("btn_panel");
+    ASSERT_NE(filters, nullptr);
+    for (int f = 1; f <= 6; ++f) {
+        Node* box = toolkit::findWidget(filters->getChildByName("btn_" + std::to_string(f)), "btn");
+        ASSERT_NE(box, nullptr) << f;
+        click(box);
+        settle();
+        SCOPED_TRACE(testing::Message() << "filter " << f);
+        shot("atlas-filter-" + std::to_string(f) + ".png");
+        for (int g = 1; g <= 6; ++g)
+            EXPECT_EQ(reads(toolkit::findWidget(filters->getChildByName("btn_" + std::to_string(g)), "btn")), "") << g;
+        EXPECT_EQ(namesUnderTexts(AtlasMainPanel::instance()->layout()), "");
+    }
+}
+
+// The sample player at level 30, who reaches the arena.
+class ReadingArenaTest : public ReadingDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override { scenario.player["level"] = 30; }
+};
+
+// An arena fight lost to Yorick, ranked just above the player. The defeat screen: the "VS" between
+// the two fleets reads "VS", the three shortcut icons show no picture name under their captions,
+// no text lies under a picture drawn after it, and each fleet's power figure reads once the
+// defeat's toast has passed. Its replay's end button reads what it does, not the battle's name,
+// and the speed toggle its speed.
+TEST_F(ReadingArenaTest, TheArenaDefeatScreenAndTheEndButtonRead) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    loseEveryFight();
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    Node* row = arenaRow("20000113");
+    ASSERT_NE(row, nullptr) << "Yorick's row";
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleOverPvpLostPanel::instance() != nullptr; })) << "the defeat screen";
+    play(30);
+    shot("arena-defeat.png");
+    BattleOverPvpLostPanel* defeat = BattleOverPvpLostPanel::instance();
+    EXPECT_EQ(reads(defeat->getChild("img_vs")), "VS");
+    for (const char* shortcut : {"optBack1", "optBack2", "optBack3"}) {
+        Node* holder = defeat->getChild(shortcut);
+        Node* icon = holder ? holder->getChildByName("btn") : nullptr;
+        ASSERT_TRUE(icon && testsupport::drawnBox(icon)) << shortcut;
+        EXPECT_EQ(reads(icon), "") << shortcut;
+    }
+    EXPECT_EQ(namesUnderTexts(defeat->layout()), "");
+
+    // The toast of the defeat holds, fades and goes; the screen under it reads whole.
+    ASSERT_TRUE(playUntil([] { return GlobalSystem::liveToasts().empty(); })) << "the toast gone";
+    play(2);
+    shot("arena-defeat-read.png");
+    EXPECT_EQ(testsupport::screenFaults(defeat->layout()), "");
+    for (const char* side : {"left_item", "right_item"}) {
+        Node* power = defeat->getChild(side)->getChildByName("txt_zhandouli");
+        ASSERT_NE(power, nullptr) << side;
+        std::string figure;
+        visit(power, [&](Node* n) {
+            if (auto* l = dynamic_cast<engine::BitmapLabel*>(n)) figure += l->string();
+            if (auto* l = dynamic_cast<engine::Label*>(n)) figure += l->string();
+        });
+        EXPECT_FALSE(figure.empty()) << side;
+        EXPECT_TRUE(testsupport::drawnBox(power).has_value()) << side;
+    }
+
+    // The replay shows the end button.
+    click(toolkit::findWidget<engine::Button>(defeat->getChild("btn_replay"), "btn_blue"));
+    ASSERT_TRUE(playUntil([] {
+        const BattleUI* hud = SceneSystem::currentUIAs<BattleUI>();
+        return hud && hud->root()->getChild("btn_close")->isVisibleInTree();
+    })) << "the replay's end button";
+    play(5);
+    shot("replay.png");
+    BattleUI* hud = SceneSystem::currentUIAs<BattleUI>();
+    EXPECT_EQ(reads(hud->root()->getChild("btn_close")), "end");
+    // The speed toggle beside it reads the speed it shows.
+    int speeds = 0;
+    for (const char* speed : {"speed1", "speed2", "speed3"})
+        if (Node* n = hud->root()->getChild(speed); n && n->isVisibleInTree()) {
+            ++speeds;
+            EXPECT_EQ(reads(n), "\xC3\x97" + std::string(1, speed[5])) << speed;
+        }
+    EXPECT_EQ(speeds, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The screens the level-30 player opens from the harbour's menu and its buttons: no picture name
+// under a text on any of them; the HUD's VIP button reads "VIP" and the level.
+TEST_F(ReadingAtLevel30Test, TheMainScreensShowNoPictureNamesUnderTheirTexts) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    std::string found;
+    auto look = [&](const std::string& what) {
+        settle();
+        play(30);
+        shot("sweep-" + what + ".png");
+        const std::string names = namesUnderTexts(engine::Director::instance().runningScene());
+        if (!names.empty()) found += "-- " + what + "\n" + names;
+    };
+    auto openMenu = [&] {
+        if (ui->menuOpen()) return;
+        click(ui->widget("bottomRight", "sys_btn/open_btn/btn"));
+        ASSERT_TRUE(playUntil([ui] { return ui->menuOpen(); }));
+        play(30);
+    };
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    look("harbour");
+    // The VIP button: the mark and the level's digits, no picture name of the button under them.
+    EXPECT_EQ(reads(hud("topLeft", "btn_vip/btn_vip")), "");
+    Node* mark = hud("topLeft", "btn_vip/vip_img");
+    ASSERT_TRUE(mark && !mark->children().empty());
+    EXPECT_EQ(reads(mark->children().front().get()), "VIP");
+    // The purse's buttons keep their words: their amounts stand beside them, a name above them.
+    for (const auto& [button, word] : {std::pair{"oil_btn", "oil"}, std::pair{"gold_btn", "gold"}, std::pair{"gem_btn", "gem"}})
+        EXPECT_EQ(reads(hud("topLeft", button)), word);
+    const std::pair<const char*, const char*> screens[] = {
+        {"bag", "sys_btn/bag_btn/btn_paper"},       {"medal", "sys_btn/medal_btn/btn_medal"},
+        {"friends", "sys_btn/friends_btn/btn"},     {"supply", "sys_btn/supply_btn/btn"},
+        {"atlas", "sys_btn/tj_btn/atlen"},          {"mail", "gongneng_btn/mail_btn/btn"},
+        {"help", "gongneng_btn/gl_btn/btn_help"},   {"settings", "gongneng_btn/sys_btn/btn"},
+        {"hub", "btn_ship/btn"},                    {"welfare", "btn_huodong/btn"},
+        {"science", "btn_science/btn_science"},
+    };
+    for (const auto& [what, path] : screens) {
+        ASSERT_NO_FATAL_FAILURE(openMenu());
+        Node* button = ui->widget("bottomRight", path);
+        if (!button || !testsupport::drawnBox(button)) {
+            found += "-- " + std::string(what) + ": not drawn\n";
+            continue;
+        }
+        click(button);
+        look(what);
+        BasePanel::CloseAllPanel();
+        play(20);
+        if (!SceneSystem::currentUIAs<BaseUI>()) {
+            found += "-- left the harbour after " + std::string(what) + "\n";
+            break;
+        }
+    }
+    for (const auto& [what, path] : {std::pair{"vip", "btn_vip/btn_vip"}, std::pair{"profile", "headImg"}}) {
+        click(ui->widget("topLeft", path));
+        look(what);
+        BasePanel::CloseAllPanel();
+        play(20);
+    }
+    // The campaign map: each stage's button under its name.
+    click(hud("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the campaign map";
+    look("campaign");
+    int icons = 0;
+    visit(engine::Director::instance().runningScene(), [&](Node* n) {
+        if (n->name() != "campaignIcon" || !testsupport::drawnBox(n)) return;
+        ++icons;
+        EXPECT_EQ(reads(n), "") << "a campaign's button under its name";
+    });
+    EXPECT_GE(icons, 1);
+    EXPECT_EQ(found, "");
 }
 
 }  // namespace

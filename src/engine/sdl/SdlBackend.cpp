@@ -76,18 +76,33 @@ std::optional<Rect> textBox(Node& n) {
 
 // Whether the widget has a text of its own on its picture: anything it holds (its caption), or a
 // label beside it, in its group or in the group around that, lying on it (more than touching its
-// edge). Such a picture shows no name of its own under that text.
-bool ownTextOver(Node& node, const AffineTransform& world, Size size) {
+// edge), itself or held by a holder in its group; for a button, also a label centred just under or
+// over it, the caption of an icon button. Such a picture shows no name of its own under that text.
+bool ownTextOver(Node& node, const AffineTransform& world, Size size, bool pressable) {
     if (!node.children().empty()) return true;
     const Rect middle = world.applyToRect({size.width / 8, size.height / 8, size.width * 3 / 4, size.height * 3 / 4});
-    Node* level = node.parent();
-    for (int up = 0; up < 2 && level; ++up, level = level->parent())
-        for (const auto& c : level->children()) {
-            if (c.get() == &node || !c->isVisible()) continue;
-            if (const std::optional<Rect> text = textBox(*c);
-                text && c->nodeToWorldTransform().applyToRect(*text).intersects(middle))
+    // The strips under and over the button, each as tall as half of it and as wide as its middle.
+    const Rect under = world.applyToRect({size.width / 8, -size.height / 2, size.width * 3 / 4, size.height / 2});
+    const Rect over = world.applyToRect({size.width / 8, size.height, size.width * 3 / 4, size.height / 2});
+    // A text beside the picture, or held by a holder beside it (a level's label in its node).
+    const auto textOver = [&](auto& self, Node& n, int depth) -> bool {
+        if (const std::optional<Rect> text = textBox(n)) {
+            const Rect drawn = n.nodeToWorldTransform().applyToRect(*text);
+            if (drawn.intersects(middle)) return true;
+            // A caption stands centred on the button it names.
+            if (pressable && (drawn.intersects(under) || drawn.intersects(over)) &&
+                std::fabs(drawn.midX() - middle.midX()) <= middle.size.width / 4)
                 return true;
         }
+        if (depth == 0) return false;
+        for (const auto& c : n.children())
+            if (c->isVisible() && self(self, *c, depth - 1)) return true;
+        return false;
+    };
+    Node* level = node.parent();
+    for (int up = 0; up < 2 && level; ++up, level = level->parent())
+        for (const auto& c : level->children())
+            if (c.get() != &node && c->isVisible() && textOver(textOver, *c, 1 - up)) return true;
     return false;
 }
 
@@ -634,7 +649,7 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     const BlendFunc blend = BlendFunc::normal();
     const Rect box{0, 0, size.width, size.height};
     if (st.look == PlaceholderLook::Symbol) {
-        if (node && ownTextOver(*node, item.world, size)) return;
+        if (node && ownTextOver(*node, item.world, size, pressable)) return;
         const Color3B ink = tint(st.ink);
         glyphCaption(r, item.world, item.opacity, st.caption, box, sdlColor(ink, 255));
         m_captions[node] = st.caption;
@@ -659,7 +674,7 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     roundedBox(r, blend, item.world, inner, std::max(0.0f, st.radius - edge), tint(st.fill), tint(st.fillBottom),
                item.opacity);
 
-    if (st.caption.empty() || (node && ownTextOver(*node, item.world, size))) return;
+    if (st.caption.empty() || (node && ownTextOver(*node, item.world, size, pressable))) return;
     const float fontSize = st.look == PlaceholderLook::Icon && size.height * sy >= 48 ? 16 : kPlaceholderTextSize;
     const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), fontSize), st.caption);
     if (!run.texture || run.width <= 0 || run.height <= 0) return;
