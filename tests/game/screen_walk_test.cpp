@@ -135,8 +135,9 @@ public:
         ASSERT_NE(it, views.end()) << "building " << building;
         tap(it->second->dio());
     }
+    // Some screens wait on the web service's answers, on another thread: a bound in time, not frames.
     void waitFor(const std::function<bool()>& cond, const std::string& what) {
-        ASSERT_TRUE(playUntil(cond, 30 * 20)) << what;
+        ASSERT_TRUE(playUntil(cond)) << what;
         play(10);
     }
     void waitForTop(const std::string& layout) {
