@@ -299,10 +299,10 @@ int getGuardtransstagecount() { return st().transstagecount; }
 void setGuardtransstagecount(int v) { st().transstagecount = v; }
 int getViplevel() { return st().viplevel; }
 void setViplevel(int v) {
-    const bool changed = st().viplevel != v;
     st().viplevel = v;
-    // The monthly sign-in shows what the VIP level takes: the welfare data again rebuild it.
-    if (changed) ActivityTabs::onVipLevelChanged();
+    // The monthly sign-in shows what the VIP level takes: while it is built, the welfare data
+    // again rebuild it.
+    ActivityTabs::onVipLevelSet();
 }
 int getTotalbuy() { return st().totalbuy; }
 void setTotalbuy(int v) { st().totalbuy = v; }

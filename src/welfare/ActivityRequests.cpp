@@ -13,7 +13,7 @@ void ActivityData() {
 
 void getActivityGift(int id) {
     overlay(Overlay::Mode1);
-    if (auto* m = cleared<DceActivity>(ID_DceActivity)) {
+    if (auto* m = prototype<DceActivity>(ID_DceActivity)) {
         m->set_id(id);
         send(m);
     }
@@ -21,7 +21,7 @@ void getActivityGift(int id) {
 
 void getActivityGift(int id, int type) {
     overlay(Overlay::Mode1);
-    if (auto* m = cleared<DceActivity>(ID_DceActivity)) {
+    if (auto* m = prototype<DceActivity>(ID_DceActivity)) {
         m->set_id(id);
         m->set_type(type);
         send(m);

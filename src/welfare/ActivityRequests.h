@@ -6,8 +6,9 @@ namespace SocketSender {
 
 // DceActivityData, busy overlay mode 1.
 void ActivityData();
-// DceActivity: a welfare claim. The prototype is cleared first, so a claim without a sub-choice
-// never carries the type of the claim before it. Busy overlay mode 1.
+// DceActivity: a welfare claim, id and, for the ids that name a tier or goods, type. A claim
+// without one leaves type as the claim before it set it (the game server reads type only for
+// those ids). Busy overlay mode 1.
 void getActivityGift(int id);
 void getActivityGift(int id, int type);
 // DceMonthSignTake with the day's row id, busy overlay mode 1.

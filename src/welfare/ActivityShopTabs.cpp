@@ -284,7 +284,7 @@ void createYQPanel(ActivityPanel& panel) {
     addItemToYQList(panel, at(view, "list"), MonthSignInLib::getDayListByMonth(*s.yqMonth));
     engine::Node* rules = at(top, "instruction");
     setText(rules, lang("panel_guildDesc_enter"));
-    onTapWhileOpen(rules, [] { ActivityYaoQingDescPanel::open(3); });
+    onTapWhileOpen(rules, [] { ChristmasTreeDesPanel::open(3); });
 }
 
 int getYQDay() { return st().yqDay; }
@@ -307,7 +307,7 @@ void takeMonthSign(int dayRowId) {
     SocketSender::DceMonthSignTake(dayRowId);
 }
 
-void onVipLevelChanged() {
+void onVipLevelSet() {
     if (!getYQPanel()) return;
     ActivitySystem::setRefreshFlag(99);
     SocketSender::ActivityData();

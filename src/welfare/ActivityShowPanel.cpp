@@ -1,5 +1,6 @@
 #include "welfare/ActivityShowPanel.h"
 
+#include "engine/Sprite.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "tutorial/TutorialManager.h"
@@ -34,6 +35,10 @@ int ActivityShowPanel::giftOf(int kind, int itemId) {
 
 ActivityShowPanel::ActivityShowPanel(int kind, int itemId)
     : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_retired/alert_retired", "shop_goods/shop_goods"}), m_kind(kind) {
+    // The border lies over the whole popup: without its art it is left out, not drawn as a plate
+    // over the rewards.
+    if (auto* frame = dynamic_cast<engine::Sprite*>(getChild("frame")); frame && frame->isPlaceholder())
+        frame->setVisible(false);
     initBtn();
     initLabel();
     fillCells(giftOf(kind, itemId));

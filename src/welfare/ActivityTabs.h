@@ -58,8 +58,9 @@ struct SignDay {
 std::optional<SignDay> tappedSignDay();
 // The day dialog's claim: marks tab 6 for the next welfare data and sends the day's row id.
 void takeMonthSign(int dayRowId);
-// A new VIP level while tab 6 is shown: the welfare data again, which rebuild it.
-void onVipLevelChanged();
+// The VIP level set (changed or not) while tab 6 is built: the welfare data again, which
+// rebuild it.
+void onVipLevelSet();
 // Tab 8's refresh item, shown once the free refreshes are used up.
 inline constexpr int REFRESH_ITEM = 1219;
 // Resets the state of tabs 6 and 8 (load time).

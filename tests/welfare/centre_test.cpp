@@ -228,6 +228,9 @@ TEST_F(WelfareCentreTest, SignInPopupShowsTheGiftOfTheDayAndItsButtonClosesOnlyT
     EXPECT_TRUE(popupCell(1)->isVisible());
     EXPECT_EQ(cellName(1), "6000" + lang("panel_reward_txt_comment_1"));
     for (int k = 2; k <= 4; ++k) EXPECT_FALSE(popupCell(k)->isVisible()) << k;
+    // The border is drawn over everything else.
+    ASSERT_FALSE(p->layout()->children().empty());
+    EXPECT_EQ(p->layout()->children().back().get(), p->getChild("frame"));
 
     // A second popup while one is shown is ignored.
     ActivityShowPanel::open(4, 3);

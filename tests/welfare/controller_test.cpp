@@ -75,6 +75,20 @@ TEST_F(WelfareControllerTest, OilSupplyShowsTheToastNeverThePopup) {
     EXPECT_TRUE(toasted(lang("panel_reward_txt_window_1")));
 }
 
+// The player record that follows a monthly sign-in sets the same VIP level again: with the
+// monthly sign-in built, that alone asks for the welfare data once more, which rebuild the tab.
+TEST_F(WelfareControllerTest, APlayerRecordWhileTheMonthlySignInIsBuiltAsksForTheWelfareDataAgain) {
+    ASSERT_TRUE(openCentre(Mode::MonthSignIn));
+    const int before = sent("DceActivityData");
+    ActivitySystem::setRefreshFlag(99);
+    SocketSender::DceMonthSignTake(5);
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items-received popup";
+    ASSERT_TRUE(playUntil([&] { return sent("DceActivityData") == before + 1; })) << "asked again, VIP level unchanged";
+    EXPECT_TRUE(playUntil([] { return ActivitySystem::getRefreshFlag() == 0; })) << "the next data rebuilt the tab";
+    play(10);
+    EXPECT_EQ(sent("DceActivityData"), before + 1);
+}
+
 TEST_F(WelfareControllerFundTest, ClaimsWithTheirOwnToasts) {
     ASSERT_TRUE(openCentre());
     // Growth fund: bought, then refused as bought; its first step; a step out of order.
@@ -94,13 +108,16 @@ TEST_F(WelfareControllerFundTest, ClaimsWithTheirOwnToasts) {
     EXPECT_TRUE(toasted(lang("panel_misteryShop_notice5")));
 }
 
-TEST_F(WelfareControllerTest, AClaimWithoutASubChoiceCarriesNoTypeOfTheOneBefore) {
+// The one request prototype keeps the type of the claim before: a sign-in sends it again, and the
+// server, which reads type only for the claims that name one, takes it as a sign-in.
+TEST_F(WelfareControllerTest, AClaimWithoutASubChoiceSendsTheTypeOfTheOneBefore) {
     SocketSender::getActivityGift(11, 2);
     SocketSender::getActivityGift(3);
     const auto* sent = Transport::GetPkgAs<DceActivity>(ID_DceActivity);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->id(), 3);
-    EXPECT_FALSE(sent->has_type());
+    ASSERT_TRUE(sent->has_type());
+    EXPECT_EQ(sent->type(), 2);
     ActivitySystem::setActivityShowPanelFlag(true);
     ActivitySystem::setActivityShowPanelItemId(3);
     ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() != nullptr; })) << "the server took it as a sign-in";

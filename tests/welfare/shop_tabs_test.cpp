@@ -307,9 +307,13 @@ TEST_F(WelfareMonthSignInTest, TheCalendarShowsTheDaysAndTodaysDialogSignsIt) {
     EXPECT_FALSE(shown(find(day(6), {"vip"})));
     EXPECT_FALSE(shown(find(day(5), {"tips"})));
     EXPECT_TRUE(homeButtonShown());
+    // The rules: the single-text popup of the monthly sign-in.
     tap(find(month(), {"top", "instruction"}));
-    ASSERT_TRUE(playUntil([] { return ActivityYaoQingDescPanel::instance() != nullptr; })) << "the rules";
-    ActivityYaoQingDescPanel::instance()->closePanel();
+    ASSERT_TRUE(playUntil([] { return ChristmasTreeDesPanel::instance() != nullptr; })) << "the rules";
+    EXPECT_EQ(ActivityYaoQingDescPanel::instance(), nullptr);
+    EXPECT_EQ(ChristmasTreeDesPanel::instance()->kindCode(), 3);
+    EXPECT_EQ(textOf(ChristmasTreeDesPanel::instance()->getChild("comment_title")), lang("panel_monthSignIn_txt1"));
+    ChristmasTreeDesPanel::instance()->closePanel();
     play(2);
 
     // A later day: the preview, one button.

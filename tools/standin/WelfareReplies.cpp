@@ -90,6 +90,8 @@ int claim(Server& server, DseActivityData& r, int id, int type) {
 void registerWelfareReplies(Server& server) {
     server.on(ID_DceActivityData, [](Connection& c, google::protobuf::Message&) { sendData(c); });
 
+    // type is read only for the claims that name a tier or goods: the client's other claims carry
+    // whatever type the claim before them set.
     server.on<DceActivity>(ID_DceActivity, [](Connection& c, const auto& req) {
         const int res = claim(c.server(), stateOf(c.server()).record, req.id(), req.type());
         // As the game server does: the changed record first (with a purchase's cost and goods),
