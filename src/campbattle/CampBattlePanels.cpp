@@ -92,7 +92,12 @@ void CampBattleOverScreen::fire(int i, bool left) {
     if (!ships || !ship) return;
     const float s = i == 3 ? 1.1f : 0.8f;
     ship->setScale(s - 0.2f);
-    const engine::Vec2 to = ship->position();
+    engine::Vec2 to = ship->position();
+    // The defender's line faces the attacker: mirrored, each ship an image width further left.
+    if (!left) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(ship)) sprite->setFlippedX(true);
+        to.x -= ship->contentSize().width;
+    }
     ship->setPosition(left ? to.x - 100 : to.x + 100, to.y);
     ship->runAction(engine::EaseIn::create(engine::MoveTo::create(0.5, to), 0.4));
     const double d1 = engine::Random::range(0, 50) / 100.0;
@@ -100,16 +105,17 @@ void CampBattleOverScreen::fire(int i, bool left) {
     const double d3 = engine::Random::range(10, 50) / 100.0;
     const float dir = left ? 1.f : -1.f;
     std::weak_ptr<engine::Node> holder = ships->shared_from_this();
-    auto addAt = [holder, s](std::shared_ptr<engine::Sprite> eff, engine::Vec2 p) {
+    auto addAt = [holder, s](std::shared_ptr<engine::Sprite> eff, engine::Vec2 p, bool mirrored = false) {
         auto h = holder.lock();
         if (!h || !eff) return;
         eff->setScale(s);
+        eff->setFlippedX(mirrored);
         eff->setPosition(p);
         h->addChild(eff);
     };
     ship->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.5 + d1),
-        engine::CallFunc::create(guard([=] { addAt(EffectSystem::getShipFireEff(), engine::Vec2{to.x + dir * 30, to.y}); })),
+        engine::CallFunc::create(guard([=] { addAt(EffectSystem::getShipFireEff(), engine::Vec2{to.x + dir * 30, to.y}, !left); })),
         engine::DelayTime::create(d2),
         engine::CallFunc::create(guard([=] { addAt(EffectSystem::getShipHitEff(), engine::Vec2{to.x + static_cast<float>(engine::Random::range(-30, 30)), to.y}); })),
         engine::DelayTime::create(d3),
@@ -207,7 +213,7 @@ void CampBattleOverScreen::showOutcome() {
                     kill->setVisible(true);
                     kill->setScale(3);
                 })),
-                engine::ScaleTo::create(0.2, 1), engine::CallFunc::create(guard([this] { m_shakeLeft = 8; m_shakeStep = 0; }))));
+                engine::ScaleTo::create(0.2, 1), engine::CallFunc::create(guard([this] { m_shaking = true; m_shakeStep = 0; }))));
         }
     }
     if (info.winningsteak() >= 2) buildStreak(info.winningsteak());
@@ -253,12 +259,15 @@ void CampBattleOverScreen::buildStreak(int streak) {
 }
 
 void CampBattleOverScreen::shakeStep() {
-    if (m_shakeLeft <= 0) return;
+    if (!m_shaking) return;
     engine::Node* kill = getChild("txt_kill");
     if (!kill) return;
+    // Eight offsets, one a step; the step after the eighth puts the stamp back at rest.
+    if (m_shakeStep == SHAKE_STEPS) {
+        m_shaking = false;
+        return kill->setPosition(m_killRest);
+    }
     ++m_shakeStep;
-    --m_shakeLeft;
-    if (m_shakeLeft == 0) return kill->setPosition(m_killRest);
     static constexpr engine::Vec2 offs[4] = {{-2, 0}, {2, 0}, {0, 2}, {0, -2}};
     kill->setPosition(m_killRest + offs[(m_shakeStep - 1) % 4]);
 }
@@ -267,7 +276,7 @@ void CampBattleOverScreen::closePanel() {
     if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
     m_timer = 0;
     if (!layerGone()) {
-        m_shakeLeft = 0;
+        m_shaking = false;
         // The pending steps run on the layout: they go with it.
         if (layout()) layout()->stopAllActions();
     }
@@ -279,7 +288,6 @@ void CampBattleOverScreen::closePanel() {
 CampBattleDeadMsgScreen::CampBattleDeadMsgScreen(int camp, const std::string& name) : BasePanel(LAYOUT), m_name(name) {
     toolkit::setCaption(getChild("btn_ok"), lang("panel_game_over_close"));
     onClicked(toolkit::findWidget<engine::Button>(getChild("btn_ok"), "btn_red"), [this] { closePanel(); });
-    if (camp == 0) return;
     setText(getChild("txt_title"), lang("ui_campBattle_deadTitle"));
     const auto c = CampBattleSystem::campColor(camp);
     const std::string text = lang("ui_campBattle_deadContent", lang("panel_personinf_txt_camp_" + std::to_string(camp)), name);
@@ -426,19 +434,6 @@ ReportKind reportKind(int id) {
     return {"ui_campBattle_report_lite_othTitle", {0, 244, 69}};
 }
 
-std::optional<engine::Color3B> hexColour(const std::string& hex) {
-    if (hex.size() != 6) return std::nullopt;
-    unsigned v = 0;
-    for (char ch : hex) {
-        v <<= 4;
-        if (ch >= '0' && ch <= '9') v |= static_cast<unsigned>(ch - '0');
-        else if (ch >= 'a' && ch <= 'f') v |= static_cast<unsigned>(ch - 'a' + 10);
-        else if (ch >= 'A' && ch <= 'F') v |= static_cast<unsigned>(ch - 'A' + 10);
-        else return std::nullopt;
-    }
-    return engine::Color3B{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
-}
-
 class ReportCell : public ListItem {
 public:
     explicit ReportCell(float width) : m_root(toolkit::loadLayout("campBattleReportLite")), m_width(width) {}
@@ -474,7 +469,7 @@ std::shared_ptr<ColorLabel> CampBattleReportListScreen::reportText(const Broadca
         std::string text = seg;
         if (n) {
             if (auto c = e.color.find(static_cast<int>(*n)); c != e.color.end())
-                if (auto rgb = hexColour(c->second)) colour = *rgb;
+                if (auto rgb = GlobalSystem::hexColour(c->second)) colour = *rgb;
             if (auto p = e.pkgParam.find(static_cast<int>(*n)); p != e.pkgParam.end()) text = p->second;
         }
         if (!text.empty()) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour, false, true);

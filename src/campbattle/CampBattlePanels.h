@@ -72,7 +72,8 @@ private:
     DseBattleStart m_msg;
     bool m_outcome = false;
     engine::Node::Ptr m_streak;
-    int m_shakeLeft = 0;
+    static constexpr int SHAKE_STEPS = 8;
+    bool m_shaking = false;
     int m_shakeStep = 0;
     engine::Vec2 m_killRest;
     std::uint64_t m_timer = 0;

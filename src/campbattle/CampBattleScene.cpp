@@ -17,6 +17,7 @@
 #include "frame/TimeText.h"
 #include "player/PlayerOptData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,6 +50,12 @@ constexpr engine::Color3B kAtk{255, 39, 41};
 constexpr engine::Color3B kMov{255, 222, 69};
 constexpr engine::Color3B kBossTime{255, 235, 15};
 
+// How far apart two stacked labels stand: `wanted`, or as far as keeps their lines from drawing
+// over each other where the desktop's fonts run taller (a 24-point name over its count).
+float apart(const engine::Label& a, const engine::Label& b, float wanted) {
+    return std::max(wanted, (a.lineHeight() + b.lineHeight()) / 2);
+}
+
 std::shared_ptr<LayoutLoader::ShadowLabel> label(const std::string& text, float size, engine::Color3B color) {
     auto l = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), size, {300, 35.7f},
                                  engine::TextAlign::Center, 3);
@@ -75,24 +82,6 @@ void loadAnimationAtlas(const std::string& name) {
 
 bool isCentre(const CampBattlePortOptData* p) {
     return p && p->baseData && p->baseData->portType == CampBattleSystem::PORT_CENTER;
-}
-
-bool inRect(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
-    return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
-}
-
-// A port's action marker takes the taps that land on what it draws: its picture and its caption.
-bool onMarker(const CampBattleScene::PortNode& pn, engine::Vec2 p) {
-    engine::Node* marker = pn.optTypeIcon.get();
-    if (!marker) return false;
-    const engine::Size ms = marker->contentSize();
-    if (inRect(p, marker->convertToWorldSpace({0, 0}), marker->convertToWorldSpace({ms.width, ms.height}))) return true;
-    auto* caption = marker->getChildByName<engine::Label>("txt");
-    if (!caption) return false;
-    const engine::Size box = caption->contentSize();
-    const engine::Vec2 c = caption->convertToWorldSpace({box.width / 2, box.height / 2});
-    const float hw = caption->textWidth() / 2, hh = caption->textHeight() / 2;
-    return inRect(p, {c.x - hw, c.y - hh}, {c.x + hw, c.y + hh});
 }
 
 }  // namespace
@@ -190,9 +179,8 @@ void CampBattleScene::updatePortList() {
         if (!pn.portNum) {
             pn.portNum = label(std::to_string(0), kind.size, kCount);
             pn.portNum->setName("portNum");
-            // Under the name, the two texts apart by 2 px whatever their sizes.
-            pn.portNum->setPosition(0, pn.portName->position().y - pn.portName->textHeight() / 2 -
-                                           pn.portNum->textHeight() / 2 - 2);
+            pn.portNum->setPosition(0, pn.portName->position().y - apart(*pn.portName, *pn.portNum,
+                                                                         pn.portName->contentSize().height / 2 + 5));
             pn.node->addChild(pn.portNum, kLabelZ);
         }
         pn.portNum->setString(std::to_string(count));
@@ -210,24 +198,53 @@ void CampBattleScene::updatePortList() {
         const CampBossData* boss = nullptr;
         for (const CampBossData& b : bosses)
             if (b.port() == id && b.id() > 0) boss = &b;
+        remove(pn.boss);
+        pn.bossTime.reset();
+        if (boss) {
+            auto node = engine::Node::create();
+            node->setName("boss");
+            auto back = sized(FileManager::loadImg(path("campBattle_boss_" + std::to_string(boss->camp()) + ".png"), -5.f, 0.f)
+                                  .sprite,
+                              70.f, 70.f);
+            back->setName("back");
+            node->addChild(back);
+            const CampBattleNPCRow* npc = CampBattleNPCDataLib::getDataById(boss->id());
+            auto name = label(npc ? npc->name : std::to_string(boss->id()), 18, rgb(CampBattleSystem::campColor(camp)));
+            name->setName("name");
+            name->setPosition(0, back->contentSize().height / 2);
+            node->addChild(name);
+            auto time = label("", 22, kBossTime);
+            time->setName("timeLeft");
+            time->setPosition(0, name->position().y + apart(*name, *time, 20));
+            node->addChild(time);
+            pn.node->addChild(node, kLabelZ - 1);
+            pn.boss = node;
+            pn.bossTime = time;
+        }
         remove(pn.optTypeIcon);
         const auto action = rec->checkCanOpt();
         if (action && !isCentre(rec)) {
             if (changed) remove(pn.canOpt);
             auto marker = sized(FileManager::loadImg(path("campBattle_opt_mov") + std::string(Config::RES_FORMAT)).sprite, 36.f, 40.f);
             marker->setName("optTypeIcon");
-            // Over a boss's name and timer when the port has one, so that neither hides the other.
-            const engine::Vec2 at{pn.icon->position().x - 2, pn.icon->position().y + is.height / 2 + (boss ? 70.f : 0.f)};
-            marker->setPosition(at);
-            marker->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::EaseIn::create(engine::MoveTo::create(0.5, {at.x, at.y + 30}), 0.2),
-                engine::EaseOut::create(engine::MoveTo::create(0.5, {at.x, at.y + 10}), 0.2))));
             const bool atk = *action == CampBattleSystem::OPT_ATK;
             auto text = label(Config_LocaleText::lang(atk ? "ui_campBattle_opt_atk_name" : "ui_campBattle_opt_mov_name"),
                               18, atk ? kAtk : kMov);
             text->setName("txt");
             const engine::Size ms = marker->contentSize();
             text->setPosition(ms.width / 2, ms.height + 10);
+            engine::Vec2 at{pn.icon->position().x - 2, pn.icon->position().y + is.height / 2};
+            // Over a boss, the marker rises only as far as keeps its word, at its lowest, off the
+            // boss's timer: the two texts would be drawn over each other.
+            if (pn.bossTime) {
+                const float word = at.y + ms.height / 2 + 10 - text->lineHeight() / 2;
+                const float timer = pn.bossTime->position().y + pn.bossTime->lineHeight() / 2;
+                at.y += std::max(0.f, timer - word);
+            }
+            marker->setPosition(at);
+            marker->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::EaseIn::create(engine::MoveTo::create(0.5, {at.x, at.y + 30}), 0.2),
+                engine::EaseOut::create(engine::MoveTo::create(0.5, {at.x, at.y + 10}), 0.2))));
             marker->addChild(text);
             pn.node->addChild(marker);
             pn.optTypeIcon = marker;
@@ -246,30 +263,6 @@ void CampBattleScene::updatePortList() {
             }
         } else {
             remove(pn.canOpt);
-        }
-        remove(pn.boss);
-        pn.bossTime.reset();
-        if (boss) {
-            auto node = engine::Node::create();
-            node->setName("boss");
-            auto back = sized(FileManager::loadImg(path("campBattle_boss_" + std::to_string(boss->camp()) + ".png"), -5.f, 0.f)
-                                  .sprite,
-                              70.f, 70.f);
-            back->setName("back");
-            node->addChild(back);
-            const CampBattleNPCRow* npc = CampBattleNPCDataLib::getDataById(boss->id());
-            auto name = label(npc ? npc->name : std::to_string(boss->id()), 18, rgb(CampBattleSystem::campColor(camp)));
-            name->setName("name");
-            name->setPosition(0, back->contentSize().height / 2);
-            node->addChild(name);
-            auto time = label("", 22, kBossTime);
-            time->setName("timeLeft");
-            // Above the name: half its line and half a line of the timer's size apart.
-            time->setPosition(0, name->position().y + name->textHeight() / 2 + 16);
-            node->addChild(time);
-            pn.node->addChild(node, kLabelZ - 1);
-            pn.boss = node;
-            pn.bossTime = time;
         }
         rec->preCamp = rec->camp;
     }
@@ -365,7 +358,7 @@ void CampBattleScene::onTouch(const engine::Touch& t) {
                     if (!pn.optData || isCentre(pn.optData)) continue;
                     const engine::Vec2 c = pn.node->convertToWorldSpace({0, 0});
                     const float dx = c.x - t.location.x, dy = c.y - t.location.y;
-                    if (std::sqrt(dx * dx + dy * dy) >= 50 && !onMarker(pn, t.location)) continue;
+                    if (std::sqrt(dx * dx + dy * dy) >= 50) continue;
                     CampBattleCore& core = m_battle->core();
                     if (!core.checkCanOpt(id)) continue;
                     const CampBattlePortOptData* p = pn.optData;

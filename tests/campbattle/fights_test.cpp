@@ -4,6 +4,9 @@
 
 #include "campbattle_env.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace camptest;
@@ -38,9 +41,16 @@ TEST_F(StreakTest, ASecondWinShowsTheStreakAndTheKillStamp) {
     const engine::Vec2 rest = kill->position();
     seconds(0.55);
     EXPECT_TRUE(kill->isVisible());
-    seconds(0.5);  // scaled down, shaking and back at rest
-    EXPECT_EQ(kill->position().x, rest.x);
-    EXPECT_EQ(kill->position().y, rest.y);
+    // Scaled down, then eight shake steps, the eighth included, and back at rest.
+    std::vector<std::pair<float, float>> offsets;
+    for (int frame = 0; frame < 30; ++frame) {
+        const std::pair<float, float> d{kill->position().x - rest.x, kill->position().y - rest.y};
+        if (offsets.empty() || offsets.back() != d) offsets.push_back(d);
+        play(1);
+    }
+    const std::vector<std::pair<float, float>> steps{{0, 0}, {-2, 0}, {2, 0}, {0, 2}, {0, -2},
+                                                     {-2, 0}, {2, 0}, {0, 2}, {0, -2}, {0, 0}};
+    EXPECT_EQ(offsets, steps);
     EXPECT_FLOAT_EQ(kill->scaleX(), 1.f);
 }
 

@@ -11,6 +11,7 @@
 
 #include "social.pb.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,6 +107,39 @@ TEST_F(MapTest, EnteringShowsTheFleetsPortTheCampsAndTheirCounts) {
     EXPECT_NE(CampBattleScene::instance()->portNode(31)->optTypeIcon, nullptr);
     EXPECT_EQ(CampBattleScene::instance()->portNode(1)->optTypeIcon, nullptr);
     EXPECT_EQ(CampBattleScene::instance()->portNode(8)->optTypeIcon, nullptr);
+    // A port's marker bobs from the icon's top edge. Port 31, next to the fleet, holds a boss:
+    // its timer stands 20 px over the boss's name, no closer than keeps the two lines apart, and
+    // the marker there rises only as far as keeps its word off the timer.
+    const CampBattleScene::PortNode* five = CampBattleScene::instance()->portNode(5);
+    ASSERT_TRUE(five->optTypeIcon && !five->boss);
+    const CampBattleScene::PortNode* boss = CampBattleScene::instance()->portNode(31);
+    ASSERT_TRUE(boss->boss && boss->optTypeIcon && boss->bossTime);
+    auto* bossName = boss->boss->getChildByName<engine::Label>("name");
+    ASSERT_NE(bossName, nullptr);
+    EXPECT_FLOAT_EQ(boss->bossTime->position().y - bossName->position().y,
+                    std::max(20.f, (bossName->lineHeight() + boss->bossTime->lineHeight()) / 2));
+    const float timerTop = boss->bossTime->position().y + boss->bossTime->lineHeight() / 2;
+    float closest = 1e9f;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float top = five->icon->position().y + five->icon->contentSize().height / 2;
+        EXPECT_FLOAT_EQ(five->optTypeIcon->position().x, five->icon->position().x - 2);
+        EXPECT_GE(five->optTypeIcon->position().y, top - 0.01f);
+        EXPECT_LE(five->optTypeIcon->position().y, top + 30.01f);
+        engine::Node* marker = boss->optTypeIcon.get();
+        auto* word = marker->getChildByName<engine::Label>("txt");
+        ASSERT_NE(word, nullptr);
+        const float bottom = marker->position().y - marker->contentSize().height / 2 + word->position().y - word->lineHeight() / 2;
+        EXPECT_GE(bottom, timerTop - 0.01f) << "the marker's word over the boss's timer";
+        closest = std::min(closest, bottom - timerTop);
+        play(1);
+    }
+    EXPECT_LE(closest, 10.01f) << "the marker over the boss rises no further than its word needs";
+    // An 18-point count sits half the name's box and 5 px under the name.
+    for (int id : {4, 31}) {
+        const CampBattleScene::PortNode* p = CampBattleScene::instance()->portNode(id);
+        ASSERT_EQ(p->portName->fontSize(), 18) << id;
+        EXPECT_FLOAT_EQ(p->portNum->position().y, p->portName->position().y - p->portName->contentSize().height / 2 - 5) << id;
+    }
     // The HUD: three camps, ports less their centre, the current port, the buffs.
     EXPECT_EQ(text(hud("ziyuan", "txt_res2")), "1500");
     EXPECT_EQ(text(hud("ziyuan", "txt_port1")), "2");
@@ -161,11 +195,14 @@ TEST_F(MapTest, AMoveStartsItsCoolDownAndTheNextStateMovesTheFleet) {
     EXPECT_FALSE(shown(hud("topRight", "cd")));
 }
 
-// The marker over a port next to the fleet's says "Sail": a click on the word sends the move, and
-// the next state brings the fleet there.
-TEST_F(MapTest, AClickOnAPortsSailMarkerMovesTheFleetThere) {
+// Only a port's centre within 50 px acts: a click on the word "Sail" of the marker over it, higher
+// up, sends nothing; a tap on the port sends the move, and the next state brings the fleet there.
+TEST_F(MapTest, ATapOnAPortsCentreMovesTheFleetThereAndItsMarkersWordDoesNot) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     ASSERT_NO_FATAL_FAILURE(clickMarker(CampBattleScene::instance(), 5, lang("ui_campBattle_opt_mov_name")));
+    play(3);
+    EXPECT_EQ(sent("DceCampBattleMove"), 0);
+    tapPort(5);
     EXPECT_EQ(sent("DceCampBattleMove"), 1);
     ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getCurrentPortId() == 5; }, 30 * 12));
 }
@@ -186,7 +223,32 @@ TEST_F(MapTest, AnAttackOnAPortOfAnotherCampShowsTheFightAndItsLongerCoolDown) {
     EXPECT_GT(before, 0);
     CampBattleOverPanel* over = CampBattleOverPanel::instance();
     EXPECT_FALSE(shown(over->getChild("battleOver")));
-    seconds(3.1);
+    // The lines face each other: the defender's ships mirrored and one image width left of their
+    // places, each firing mirrored 30 px to its left; the attacker's fire 30 px to their right.
+    seconds(1.05);
+    engine::Node* ships = over->getChild("shipBattle");
+    ASSERT_NE(ships, nullptr);
+    std::vector<engine::Sprite*> flashes;
+    for (const auto& c : ships->children())
+        if (c->name().rfind("battle_fire", 0) == 0) flashes.push_back(dynamic_cast<engine::Sprite*>(c.get()));
+    const float leftX[] = {-624.5f, -566.5f, -504.5f, -566.5f, -624.5f}, rightX[] = {93.5f, 35.45f, -26.5f, 35.45f, 93.5f};
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        for (bool left : {true, false}) {
+            auto* ship = dynamic_cast<engine::Sprite*>(over->getChild((left ? "left_ship" : "right_ship") + std::to_string(i)));
+            ASSERT_NE(ship, nullptr);
+            EXPECT_EQ(ship->isFlippedX(), !left);
+            const float x = left ? leftX[i - 1] : rightX[i - 1] - ship->contentSize().width;
+            EXPECT_NEAR(ship->position().x, x, 0.01);
+            const float fireX = left ? x + 30 : x - 30;
+            const auto flash = std::find_if(flashes.begin(), flashes.end(), [&](engine::Sprite* f) {
+                return f && std::abs(f->position().x - fireX) < 0.01f && std::abs(f->position().y - ship->position().y) < 0.01f;
+            });
+            ASSERT_NE(flash, flashes.end()) << (left ? "left" : "right");
+            EXPECT_EQ((*flash)->isFlippedX(), !left);
+        }
+    }
+    seconds(2.05);
     EXPECT_TRUE(shown(over->getChild("battleOver")));
     // The first attack: 50 merit with 20 extra of the first row, 4 more attacks earn extra.
     EXPECT_EQ(text(over->getChild("txt_zhangong")), "+ 30");
@@ -343,6 +405,18 @@ TEST_F(MapTest, TheOtherCampsFightNoticeAndReportsReachTheHud) {
     EXPECT_TRUE(CampBattleSystem::battle().getBattleReportList(1).empty());
 }
 
+// The notice's text in one colour: the runs of that colour joined (a run may wrap onto the next
+// line).
+std::string runsIn(engine::Node* content, engine::Color3B colour) {
+    std::string out;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && l->color() == colour) out += l->string();
+        for (const auto& c : n->children()) walk(c.get());
+    };
+    if (content) walk(content);
+    return out;
+}
+
 class DeadTest : public CampEnv {
 protected:
     void adjust(nlohmann::json& j) const override {
@@ -350,6 +424,26 @@ protected:
             {{{"at", 5}, {"notice", {"1001", "Gull Point", "0", "2", "1"}}}});
     }
 };
+
+// A fleet sunk by camp 0: the notice names it all the same, in the grey of the colour list's
+// first entry.
+class NeutralDeadTest : public CampEnv {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        j["campbattle"]["timetable"] = nlohmann::json::array(
+            {{{"at", 5}, {"notice", {"Hale Everett", "Gull Point", "0", "0", "0"}}}});
+    }
+};
+
+TEST_F(NeutralDeadTest, AFleetSunkByCampZeroShowsTheNoticeWithTheCampInGrey) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(playUntil([] { return CampBattleDeadMsgPanel::instance() != nullptr; }, 30 * 15));
+    CampBattleDeadMsgPanel* notice = CampBattleDeadMsgPanel::instance();
+    EXPECT_EQ(text(notice->getChild("txt_title")), lang("ui_campBattle_deadTitle"));
+    ASSERT_NE(notice->content(), nullptr);
+    EXPECT_EQ(runsIn(notice->content(), engine::Color3B{193, 193, 193}), lang("panel_personinf_txt_camp_0"));
+    EXPECT_EQ(runsIn(notice->content(), engine::Color3B{255, 222, 0}), "Hale Everett");
+}
 
 TEST_F(DeadTest, AFleetSunkByAComputerCampShowsTheNoticeAndTheDeadCoolDown) {
     ASSERT_NO_FATAL_FAILURE(enterMap());

@@ -65,9 +65,12 @@ TEST_F(GlobalBattleTest, AnAttackOpensTheCrossServerResultAndAMoveSetsTheMoveCoo
     EXPECT_FALSE(shown(ghud("cd", "btn_clear")));
 }
 
-TEST_F(GlobalBattleTest, AClickOnAPortsSailMarkerMovesTheFleetThere) {
+TEST_F(GlobalBattleTest, AClickOnAPortsSailMarkerSendsNothingAndOneOnThePortMoves) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     ASSERT_NO_FATAL_FAILURE(clickMarker(GlobalCampBattleScene::instance(), 9, lang("ui_campBattle_opt_mov_name")));
+    play(3);
+    EXPECT_EQ(sent("DceCenterCampBattleMove"), 0);
+    tapPort(9);
     EXPECT_EQ(sent("DceCenterCampBattleMove"), 1);
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCurrentPortId() == 9; }, 30 * 12));
 }
