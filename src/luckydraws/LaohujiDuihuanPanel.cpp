@@ -75,8 +75,7 @@ LaohujiDuihuanPanel::LaohujiDuihuanPanel()
         engine::Node* group = need("btn_" + std::to_string(tab));
         setText(at(group, "txt_name"), lang("panel_laohuji_duihuan_" + std::to_string(tab)));
         if (auto* b = dynamic_cast<engine::Button*>(at(group, "btn"))) {
-            b->setImages("#Treasure-2-labels-in-the-background_03.png", "",
-                         "#Treasure-2-labels-in-the-background_03.png");
+            b->setDisabledImage("#Treasure-2-labels-in-the-background_03.png");  // the selected tab's look
             onClicked(b, [this, tab] { selectTab(tab); });
         }
     }
@@ -138,16 +137,19 @@ void LaohujiDuihuanPanel::addRankList() {
                               if (!jiangli) return;
                               jiangli->removeAllChildren();
                               auto block = ColorLabel::create(600, 20, 18);
-                              int written = 0;
+                              // The first four entries; one without a display record takes its
+                              // place among them and writes nothing.
+                              int entries = 0;
+                              bool written = false;
                               for (const GiftRow* g : GiftDataLib::getListByGiftId(FIRST_GIFT + *tier)) {
-                                  if (written == 4) break;
+                                  if (entries++ == 4) break;
                                   auto v = RewardView::viewOf(RewardRecord{g->type, g->item, g->count}, true);
                                   if (!v) continue;
                                   const auto colour = v->quality ? QualitySystem::getColorByQuality(*v->quality) : std::nullopt;
                                   block->addString((written ? "、" : "") + std::string("   ") + v->name + "*" +
                                                        std::to_string(v->count),
                                                    "", colour.value_or(kWhite));
-                                  ++written;
+                                  written = true;
                               }
                               block->layer()->setName("reward_text");
                               jiangli->addChild(block->layer());

@@ -8,6 +8,7 @@
 #include "luckydraws/LaohujiDuihuanPanel.h"
 #include "luckydraws/LaohujiPanel.h"
 #include "luckydraws/LaohujiSystem.h"
+#include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
 #include "support/TapCheck.h"
 #include "toolkit/List.h"
@@ -16,6 +17,7 @@
 #include "player.pb.h"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include <vector>
@@ -247,10 +249,20 @@ TEST_F(LaohujiTest, TheRewardScreenListsThePoolsAndTheRankTiers) {
     EXPECT_FALSE(in(diamonds, "item_count")->isVisible());
     EXPECT_TRUE(shown(rewards->getChild("huadong2")));
     EXPECT_FALSE(shown(rewards->getChild("txt_jiangli")));
+    // Only the selected tab, the disabled one, shows the selected picture.
+    auto tabLooksSelected = [rewards](int t) {
+        auto* b = dynamic_cast<engine::Button*>(in(rewards->getChild("btn_" + std::to_string(t)), "btn"));
+        return b && b->spriteFrame() && b->spriteFrame()->name == "Treasure-2-labels-in-the-background_03.png";
+    };
+    EXPECT_TRUE(tabLooksSelected(1));
+    EXPECT_FALSE(tabLooksSelected(2));
+    EXPECT_FALSE(tabLooksSelected(3));
 
     // Tab 3: the rank tiers, the first four entries of each gift.
     tapNode(in(rewards->getChild("btn_3"), "btn"));
     play(2);
+    EXPECT_TRUE(tabLooksSelected(3));
+    EXPECT_FALSE(tabLooksSelected(1));
     EXPECT_TRUE(shown(rewards->getChild("huadong")));
     EXPECT_TRUE(shown(rewards->getChild("txt_jiangli")));
     EXPECT_FALSE(shown(rewards->getChild("huadong2")));
@@ -278,6 +290,29 @@ TEST_F(LaohujiTest, TheRewardScreenListsThePoolsAndTheRankTiers) {
     play(3);
     EXPECT_EQ(LaohujiDuihuanPanel::instance(), nullptr);
     EXPECT_TRUE(shown(reels()->layout()));
+}
+
+// A gift entry without a display record (an item the tables lack) is one of the first four and
+// writes nothing: the fifth entry is still left out.
+TEST_F(LaohujiTest, ARankGiftsEntryItCannotShowTakesOneOfTheFourPlaces) {
+    std::ofstream(writableDir() + "/giftData.txt") << "index\tid\ttype\titem\tcount\tremarks\n"
+                                                       "int\tint\tint\tint\tint\tstring\n"
+                                                       "92\t389\t4\t0\t500\t\n"
+                                                       "93\t389\t1\t999999\t1\t\n"
+                                                       "94\t389\t3\t0\t100000\t\n"
+                                                       "95\t389\t1\t1002\t5\t\n"
+                                                       "96\t389\t5\t0\t1000\t\n";
+    GiftDataLib::processData(writableDir() + "/", "giftData.txt");
+    ASSERT_NO_FATAL_FAILURE(openReels());
+    tapNode(in(in(reels()->getChild("bottom"), "btn_duihuan"), "btn_yellow"));
+    play(5);
+    LaohujiDuihuanPanel* rewards = LaohujiDuihuanPanel::instance();
+    ASSERT_NE(rewards, nullptr);
+    tapNode(in(rewards->getChild("btn_3"), "btn"));
+    play(2);
+    const std::string first = shownText(in(rewards->list(3)->getItemAt(1)->view().get(), "jiangli"));
+    EXPECT_EQ(std::count(first.begin(), first.end(), '*'), 3) << first;
+    EXPECT_EQ(first.find(lang("panel_reward_txt_comment_3")), std::string::npos) << "the fifth entry: " << first;
 }
 
 TEST_F(LaohujiTest, TheRulesLinkOpensTheRulesAsTheTouchBegins) {
