@@ -143,9 +143,11 @@ public:
                                                "panel_friends_panel_3_comment_2", "panel_friends_panel_4_btn_gave_1"};
         toolkit::setCaption(main, lang(mainText[m_tab - 1]));
         const bool enabled = m_tab == 1 ? !r->given : m_tab == 4 ? r->canDraw : true;
+        // The grey frame is the disabled picture only: a row redrawn for another friend keeps
+        // its own picture while enabled.
         if (auto* b = main ? toolkit::findWidget<engine::Button>(main, "btn_red") : nullptr) {
+            b->setDisabledImage("#receive_btn_gray.png");
             b->setEnabled(enabled);
-            if (!enabled) b->setImages("#receive_btn_gray.png", "", "#receive_btn_gray.png");
         }
         if (second) second->setVisible(m_tab == 1 || m_tab == 3);
         if (m_tab == 1) toolkit::setCaption(second, lang("panel_friends_panel_1_comment_2"));
@@ -322,8 +324,8 @@ void FriendsPanel::redraw(int tab, bool keepPosition) {
         engine::Node* g = toolkit::findWidget(p, "hav_btn");
         if (auto* b = g ? toolkit::findWidget<engine::Button>(g, "btn") : nullptr) {
             const bool on = left > 0 && gifts && gifts->electriclist_size() > 0;
+            b->setDisabledImage("#friends_Normal-discharge-red-button_gray.png");
             b->setEnabled(on);
-            if (!on) b->setImages("#friends_Normal-discharge-red-button_gray.png", "", "#friends_Normal-discharge-red-button_gray.png");
         }
     }
     auto rows = std::make_shared<std::vector<FriendRow>>(rowsOf(tab));

@@ -52,6 +52,33 @@ TEST_F(FriendsTest, GivingStaminaDisablesTheButtonAndASecondGiftIsRefused) {
     EXPECT_TRUE(toasted(lang("panel_friends_panel_send_wind_word_2")));
 }
 
+// The grey frame is the give button's disabled picture only: the friend moved into the row of one
+// already given stamina gets a button that is enabled and looks it.
+TEST_F(FriendsTest, ARowRedrawnForAnotherFriendShowsItsOwnGiveButton) {
+    auto give = [](ListItem* r) {
+        engine::Node* g = r ? toolkit::findWidget(r->view().get(), "agreeBt") : nullptr;
+        return g ? toolkit::findWidget<engine::Button>(g, "btn_red") : nullptr;
+    };
+    auto grey = [](engine::Button* b) { return b->spriteFrame() && b->spriteFrame()->name == "receive_btn_gray.png"; };
+    openFriends();
+    pressRow(1, "Isolde Marr", "agreeBt", "btn_red");
+    EXPECT_TRUE(toasted(lang("panel_friends_panel_send_wind_word_1", "Isolde Marr")));
+    ASSERT_TRUE(playUntil([&] { return !enabled(row(1, "Isolde Marr")->view().get(), "agreeBt", "btn_red"); }));
+    ListItem* first = row(1, "Isolde Marr");
+    ASSERT_NE(give(first), nullptr);
+    EXPECT_TRUE(grey(give(first)));
+    EXPECT_FALSE(grey(give(row(1, "Tobin Crane"))));
+
+    pressRow(1, "Isolde Marr", "refuseBt", "btn");
+    pressIn(FriendsShowBoxPanel::instance()->layout(), "btn_4", "btn_blue");
+    answerAlert(true);
+    ASSERT_TRUE(playUntil([] { return column(tabList(1), "name") == std::vector<std::string>{"Tobin Crane"}; }));
+    engine::Button* tobin = give(row(1, "Tobin Crane"));
+    ASSERT_NE(tobin, nullptr);
+    EXPECT_TRUE(tobin->isEnabled());
+    EXPECT_FALSE(grey(tobin)) << "an enabled button in the grey frame";
+}
+
 TEST_F(FriendsTest, ARequestIsAcceptedAndTheNewFriendIsListed) {
     openFriends();
     showTab(3);
