@@ -20,6 +20,17 @@ namespace {
 
 constexpr float kLogW = 570, kLogH = 20, kGap = 5;
 constexpr const char* kButtons[] = {"10Bt", "100Bt", "1000Bt"};
+constexpr engine::Color3B kWhite{255, 255, 255}, kDonor{255, 255, 77}, kAmount{20, 255, 20};
+
+// The time, the donor, what was given and the guild exp it brought, one line 570 wide.
+std::shared_ptr<engine::Node> donationLine(const GuildLogData& l) {
+    const std::string exp = l.param_size() > 0 ? l.param(0) : std::string();
+    return GuildManagePanel::logLine(kLogW, {{GuildManagePanel::logTime(l), kWhite},
+                                             {" " + l.name() + " ", kDonor},
+                                             {lang("panel_guild_contributeA"), kWhite},
+                                             {" " + exp + " ", kAmount},
+                                             {lang("panel_guild_contributeB"), kWhite}});
+}
 
 std::vector<GuildLogData> donations() {
     std::vector<GuildLogData> out;
@@ -39,7 +50,7 @@ public:
         const auto* l = std::any_cast<GuildLogData>(&record);
         if (!l) return;
         m_root->removeAllChildren();
-        auto line = GuildManagePanel::createLogLabel(*l);
+        auto line = donationLine(*l);
         line->setName("line");
         m_root->addChild(line);
     }
@@ -122,7 +133,7 @@ void GuildContributePanel::refresh() {
         for (const char* name : kButtons) {
             engine::Node* g = getChild(name);
             if (auto* b = g ? toolkit::findWidget<engine::Button>(g, "btn_red") : nullptr) {
-                b->setImages("#the_gray_button.png", "", "#the_gray_button.png");
+                b->setDisabledImage("#the_gray_button.png");
                 b->setEnabled(false);
             }
         }

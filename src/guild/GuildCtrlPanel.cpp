@@ -46,7 +46,7 @@ GuildCtrlPanel::GuildCtrlPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) 
         auto* b = buttonIn(*this, e.group, e.button);
         if (!b) continue;
         if (!e.enabled) {
-            b->setImages("#the_gray_button.png", "", "#the_gray_button.png");
+            b->setDisabledImage("#the_gray_button.png");
             b->setEnabled(false);
         }
         onClicked(b, [action = e.action] {

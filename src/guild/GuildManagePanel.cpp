@@ -237,16 +237,6 @@ std::vector<Piece> logPieces(const GuildLogData& l) {
     }
 }
 
-std::string logTime(const GuildLogData& l) {
-    const std::int64_t t = l.time();
-    const std::time_t local = static_cast<std::time_t>(t + GlobalSystem::deviceOffset(t));
-    std::tm tm{};
-    gmtime_r(&local, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%m-%d %H:%M ", &tm);
-    return buf;
-}
-
 std::string pieceText(const Piece& p) { return p.marked ? " " + p.text + " " : p.text; }
 
 class GuildRow : public ListItem {
@@ -321,23 +311,38 @@ std::string GuildManagePanel::getStrByPos(int pos) {
     }
 }
 
+std::string GuildManagePanel::logTime(const GuildLogData& log) {
+    const std::int64_t t = log.time();
+    const std::time_t local = static_cast<std::time_t>(t + GlobalSystem::deviceOffset(t));
+    std::tm tm{};
+    gmtime_r(&local, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%m-%d %H:%M", &tm);
+    return buf;
+}
+
 std::string GuildManagePanel::logText(const GuildLogData& log) {
-    std::string out = logTime(log);
+    std::string out = logTime(log) + " ";
     for (const Piece& p : logPieces(log)) out += pieceText(p);
     return out;
 }
 
-std::shared_ptr<engine::Node> GuildManagePanel::createLogLabel(const GuildLogData& log) {
-    auto block = ColorLabel::create(550, kLogH, 18);
+std::shared_ptr<engine::Node> GuildManagePanel::logLine(float width, const std::vector<std::pair<std::string, engine::Color3B>>& runs) {
+    auto block = ColorLabel::create(width, kLogH, 18);
     const std::string font(Config::RES_FONT_UI_PATH);
-    block->addString(logTime(log), font, kWhite, false, 5, true);
-    for (const Piece& p : logPieces(log))
-        if (!p.text.empty()) block->addString(pieceText(p), font, p.color, false, 5, true);
+    for (const auto& [text, colour] : runs)
+        if (!text.empty()) block->addString(text, font, colour, false, 5, true);
     auto holder = std::make_shared<engine::Node>();
     // A row's origin is its centre; the block hangs from its top-left corner.
     block->layer()->setPosition(-kLogW / 2, kLogH / 2);
     holder->addChild(block->layer());
     return holder;
+}
+
+std::shared_ptr<engine::Node> GuildManagePanel::createLogLabel(const GuildLogData& log) {
+    std::vector<std::pair<std::string, engine::Color3B>> runs{{logTime(log) + " ", kWhite}};
+    for (const Piece& p : logPieces(log)) runs.emplace_back(pieceText(p), p.color);
+    return logLine(550, runs);
 }
 
 GuildManagePanel::GuildManagePanel()

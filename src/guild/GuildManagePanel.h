@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class List;
 class GuildLogData;
@@ -41,6 +43,11 @@ public:
     static std::string getStrByPos(int pos);
     // One log line: the local time "%m-%d %H:%M " and the segments of its type.
     static std::shared_ptr<engine::Node> createLogLabel(const GuildLogData& log);
+    // A log entry's time in the device's local time, "%m-%d %H:%M".
+    static std::string logTime(const GuildLogData& log);
+    // A line of the guild's log lists: the coloured runs in a block `width` by 20 at size 18, on a
+    // holder whose origin is the row's centre.
+    static std::shared_ptr<engine::Node> logLine(float width, const std::vector<std::pair<std::string, engine::Color3B>>& runs);
     // The plain text of a log line, its segments joined (what the line reads).
     static std::string logText(const GuildLogData& log);
 

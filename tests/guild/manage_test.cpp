@@ -18,6 +18,13 @@
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
 
+#include "engine/Label.h"
+
+#include "guild.pb.h"
+
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using guildtest::GuildEnv;
@@ -342,6 +349,23 @@ TEST_F(GuildScreenTest, ADonationIsMadeOnceADayAndShowsInTheDonationLog) {
     SocketSender::getGuildData();
     ASSERT_TRUE(playUntil([&] { return popup->logList()->getDisplayItems().size() == 1; }));
     EXPECT_EQ(GuildOptData::getGuildPoint(), 560);
+    // Its line, 570 wide: the time with no blank of its own, the donor and the exp set apart.
+    const auto& logs = GuildOptData::getLogList();
+    const auto entry = std::find_if(logs.begin(), logs.end(), [](const GuildLogData& l) { return l.type() == 0; });
+    ASSERT_NE(entry, logs.end());
+    ASSERT_GE(entry->param_size(), 1);
+    engine::Node* line = toolkit::findWidget(popup->logList()->getDisplayItems().front().item->view().get(), "line");
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->children().size(), 1u);
+    EXPECT_FLOAT_EQ(line->children().front()->contentSize().width, 570);
+    std::string shownLine;
+    std::function<void(engine::Node*)> read = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n)) shownLine += l->string();
+        for (const auto& c : n->children()) read(c.get());
+    };
+    read(line);
+    EXPECT_EQ(shownLine, GuildManagePanel::logTime(*entry) + " " + entry->name() + " " + lang("panel_guild_contributeA") +
+                             " " + entry->param(0) + " " + lang("panel_guild_contributeB"));
     GuildContributePanel::onReturnBtnClicked();
     EXPECT_FALSE(GuildOptData::getContriIsOpen());
     // Reopened the same day, the tiers stay greyed.
