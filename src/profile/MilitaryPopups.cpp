@@ -194,10 +194,10 @@ MilitaryUpgrade::MilitaryUpgrade() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) 
         light->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0, 90)));
     LoadingFrame_NoImg_Show();
     m_blocking = true;
+    // The arrow plays while the sequence waits: touches come back, and the stars start, 0.3 s in.
     layout()->runAction(engine::Sequence::create(
-        engine::CallFunc::create(guard([this] { showParticle_1(); })), engine::DelayTime::create(ARROW_SECONDS),
-        engine::DelayTime::create(PAUSE_SECONDS), engine::CallFunc::create(guard([this] { showParticle_2(); })),
-        engine::CallFunc::create(guard([this] { unblock(); }))));
+        engine::CallFunc::create(guard([this] { showParticle_1(); })), engine::DelayTime::create(PAUSE_SECONDS),
+        engine::CallFunc::create(guard([this] { showParticle_2(); })), engine::CallFunc::create(guard([this] { unblock(); }))));
 }
 
 void MilitaryUpgrade::fill() {

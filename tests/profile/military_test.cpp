@@ -168,15 +168,21 @@ TEST_P(MilitaryPromotionTest, APromotionOpensTheRankUpPopupAndRefreshesTheScreen
     const float firstSlot = card(1)->position().x;
     tap(button(card(3), "btn_red"));
     ASSERT_TRUE(playUntil([] { return MilitaryUpgrade::instance() != nullptr; })) << "the rank-up popup";
+    // The arrow plays under an overlay that swallows taps; 0.3 s in the overlay goes and the stars
+    // start, and the button closes the popup while they play.
+    engine::Node* stars = MilitaryUpgrade::instance()->getChild("right_effect");
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(busy());
+    EXPECT_TRUE(stars->children().empty());
+    play(11);
+    EXPECT_FALSE(busy()) << "0.37 s after the popup opened";
+    EXPECT_FALSE(stars->children().empty()) << "the stars, 0.37 s after the popup opened";
     ASSERT_TRUE(playUntil([] { return PlayerOptData::getMilitaryranktype() == 12; }));
     play(3);
     // With the reply first, the popup and the screen take the new rank from the record after it.
     const std::string newName = MilitaryRankDataLib::getDataByid(12)->name;
     ASSERT_TRUE(playUntil([newName] { return labelText(panelWidget("txt_right")) == newName; }));
     EXPECT_EQ(head("txt_left"), MilitaryRankDataLib::getDataByid(11)->name);
-    // The arrow's overlay swallows the first taps; then the button closes the popup.
-    EXPECT_TRUE(busy());
-    ASSERT_TRUE(playUntil([] { return !busy(); }));
     tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return MilitaryUpgrade::instance() == nullptr; }));
     ASSERT_TRUE(playUntil([newName] { return labelText(panelWidget("txt_junxian")) == newName; }));
