@@ -108,7 +108,7 @@ std::string ActivityRedBagPanel::shortGold(const std::string& gold) {
 void ActivityRedBagPanel::initData(const BonusFlyList& list) {
     ActivityRedBagPanel* p = instance();
     if (!p) return;
-    if (list.has_day()) g_day = list.day();
+    g_day = list.day();
     const int d = g_day;
     for (int k = 1; k <= ENVELOPES; ++k) {
         engine::Node* panel = p->getChild("panel_" + std::to_string(k));

@@ -134,6 +134,25 @@ TEST_F(RedBagTest, RefusalsShowTheirToastAndChangeNothing) {
     EXPECT_EQ(PlayerOptData::getCash(), 300) << "one opening only";
 }
 
+// An answer whose list carries no day counts from day 0: every envelope waits again.
+TEST_F(RedBagTest, AnOpeningAnswerWithoutADayDrawsDayZero) {
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    ASSERT_EQ(ActivityRedBagPanel::currentDay(), 4);
+    server().on(ID_DceBonusFlyRequest, [](standin::Connection& c, google::protobuf::Message&) {
+        auto& reply = c.server().make<DseBonusFlyRequest>(ID_DseBonusFlyRequest);
+        reply.Clear();
+        reply.set_cash(100);
+        for (int k = 0; k < 4; ++k) reply.mutable_data()->add_bounsdatalist()->set_cash(10);
+        c.send(reply);
+    });
+    tapNode(button(1));
+    ASSERT_TRUE(playUntil([] { return ActivityRedBagShowPanel::instance() != nullptr; }));
+    EXPECT_EQ(ActivityRedBagPanel::currentDay(), 0);
+    EXPECT_EQ(text(screen()->getChild("comment_3")), lang("panel_activity_red_bag_txt_15", 1));
+    EXPECT_EQ(buttonText(1), lang("panel_activity_red_bag_txt_14", 4));
+    EXPECT_FLOAT_EQ(scale(1), 0.8f);
+}
+
 // The faces by day and state, each drawn from the server's list at the opening.
 struct Faces {
     const char* name;
