@@ -127,8 +127,8 @@ void onArenaList(const DseArenaList& msg) {
     s.targets.assign(msg.target8list().list().begin(), msg.target8list().list().end());
     s.top10Rows.clear();
     for (const RankPlayer& p : s.top10) s.top10Rows.push_back({p, ROW_TOP_TEN});
-    // A list that comes before any arena data reads as rank 0: no top ten among the fights, the
-    // own position left as it was.
+    // A list that comes before any arena data reads as rank 0 for the fights (no top ten among
+    // them) and leaves the own position as it was.
     const int rank = s.data ? s.data->rank() : 0;
     s.items.clear();
     if (rank >= 1 && rank < 10) s.items = s.top10Rows;
@@ -142,8 +142,8 @@ void onArenaList(const DseArenaList& msg) {
                 ArenaPanel::setIndex(static_cast<int>(i) + 1);
                 break;
             }
-    } else if (rank >= 1) {
-        ArenaPanel::setIndex(rank);
+    } else if (s.data) {
+        ArenaPanel::setIndex(rank);  // rank 0 too: no own row
     }
     OpenArenaPanel();
 }

@@ -23,7 +23,8 @@ TEST_F(ArenaStateTest, TheFightListTakesTheTopTenOnlyAboveRankTenAndFindsTheOwnR
     for (const auto& f : topTen()) withTop.push_back(f.uid);
     withTop.insert(withTop.end(), {"30000001", "30000002"});
     for (const Case& c : {Case{9, withTop, 9}, Case{10, {"20000007", "30000001", "30000002"}, 10},
-                          Case{11, {"20000007", kOwnUid, "30000001", "30000002"}, 2}}) {
+                          Case{11, {"20000007", kOwnUid, "30000001", "30000002"}, 2},
+                          Case{0, {"20000007", "30000001", "30000002"}, 0}}) {
         SCOPED_TRACE(c.rank);
         sendData(c.rank);
         std::vector<Fleet> targets{shared, above};
