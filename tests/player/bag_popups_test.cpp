@@ -318,6 +318,12 @@ TEST_F(BagPopupsTest, ItemDescriptionShowsNameAndTextWithoutAnIcon) {
     const ItemRow* row = ItemDataLib::getItemById(1301);
     EXPECT_EQ(text("txt_name"), row->name);
     EXPECT_EQ(text("txt_desc"), row->desc);
+    // The description's box: 315.95 by 85.65 at 18 pt.
+    auto* desc = dynamic_cast<engine::Label*>(widget("txt_desc"));
+    ASSERT_NE(desc, nullptr);
+    EXPECT_FLOAT_EQ(desc->contentSize().width, 315.95f);
+    EXPECT_FLOAT_EQ(desc->contentSize().height, 85.65f);
+    EXPECT_FLOAT_EQ(desc->fontSize(), 18);
     EXPECT_EQ(text("btn_confirm", "txt_name"), lang("panel_ItemDescriptionPanel_btn_confirm"));
     ASSERT_NE(widget("img"), nullptr);
     EXPECT_EQ(widget("img")->childrenCount(), 0u);
