@@ -918,7 +918,7 @@ void quickFight() {
     State& s = st();
     switch (s.battleType) {
         case BATTLE_TYPE_MAIN_PVE:
-            sendMainBattleStart(DemoSystem::RUNNING() ? 10010 : s.lastStage);
+            sendMainBattleStart(s.lastStage);
             break;
         case BATTLE_TYPE_MAIN_SPECIAL: sendMainSpecialBattleStart(s.lastSpecialStage); break;
         case BATTLE_TYPE_ARENA:

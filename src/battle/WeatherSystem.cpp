@@ -158,8 +158,7 @@ void setRandomList(std::vector<int> ids) { st().randomList = std::move(ids); }
 
 void setRandomList(const std::vector<std::string>& ids) {
     std::vector<int> out;
-    for (const auto& t : ids)
-        if (auto v = Convert::asWhole(t)) out.push_back(static_cast<int>(*v));
+    for (const auto& t : ids) out.push_back(Convert::intOr(t, 0));
     setRandomList(std::move(out));
 }
 

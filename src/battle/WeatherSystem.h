@@ -21,8 +21,8 @@ inline constexpr int CLOUDS_MUCH = 60;
 // No list, no weather chosen (start-up, client restart, tests).
 void load();
 
-// The ids to choose from for the coming battle; text entries are read as whole numbers and
-// entries that are not numbers are left out.
+// The ids to choose from for the coming battle; every text entry stays in the list, made a whole
+// number (one that is no number counts as 0, no weather, which builds the sundown).
 void setRandomList(std::vector<int> ids);
 void setRandomList(const std::vector<std::string>& ids);
 // The full list 1 to 5.

@@ -64,10 +64,7 @@ std::optional<int> sweepsLeft() {
     return std::max(0, perDay - PlayerOptData::getSweepCount());
 }
 
-std::optional<int> attemptsLeft(const MainStageOptData& record) {
-    if (record.dayAtkCount() == -1) return std::nullopt;
-    return record.dayAtkCount() - record.todayCount();
-}
+int attemptsLeft(const MainStageOptData& record) { return record.dayAtkCount() - record.todayCount(); }
 
 void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool fromBack) {
     if (!st().open) return;
@@ -75,7 +72,7 @@ void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool
     st().record = record;
     st().campaign = campaign;
     st().fromBack = fromBack;
-    if (const auto left = attemptsLeft(record); left && *left <= 0)
+    if (attemptsLeft(record) <= 0)
         checkCount(record, campaign);
     else
         BattleSweepPanel::open(record, campaign);
@@ -94,7 +91,7 @@ bool sweepCheck(const MainStageOptData& record, int count) {
         toastKey("panel_sweep_windword_1");
         ok = false;
     }
-    if (attemptsLeft(record) == 0) {  // a stage without a limit has attempts whatever it fought
+    if (attemptsLeft(record) == 0) {
         toastKey("panel_sweep_windword_2");
         ok = false;
     }
@@ -107,9 +104,10 @@ bool sweepCheck(const MainStageOptData& record, int count) {
 }
 
 Caption getSweepCount(const MainStageOptData& record, int kind) {
-    int n = MOST_BATTLES;
-    if (const auto attempts = attemptsLeft(record)) n = std::min(n, *attempts);
+    int n = std::min(MOST_BATTLES, attemptsLeft(record));
     if (const auto left = sweepsLeft()) n = std::min(n, *left);
+    // More attempts used than the day gives (the server's count) leaves none, not a negative
+    // count that a multiple sweep would send and take from the card.
     n = std::max(n, 0);
     return {lang("panel_sweep_btn_saodang", kind == SWEEP_TYPE_ONE ? 1 : n), n};
 }
@@ -272,8 +270,8 @@ void BattleSweepResultPanel::updateCount() {
     auto* l = instance()->need<engine::Label>("txt_num");
     const MainStageOptData* stage = getCurStage();
     if (!l || !stage) return;
-    const auto a = attemptsLeft(*stage);
-    l->setString(a ? std::to_string(*a) + "/" + std::to_string(stage->dayAtkCount()) : lang("panel_stageselect_normal_noLimit"));
+    const int a = attemptsLeft(*stage);
+    l->setString(std::to_string(a) + "/" + std::to_string(stage->dayAtkCount()));
     l->setColor(a == 0 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
 }
 

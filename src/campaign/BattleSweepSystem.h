@@ -55,8 +55,9 @@ void redrawCard(int position);
 
 // Sweeps left today (never below 0), or nullopt without a limit.
 std::optional<int> sweepsLeft();
-// Attempts left today, or nullopt for a stage without a daily limit (dayAtkCount -1).
-std::optional<int> attemptsLeft(const MainStageOptData& record);
+// Attempts left today: the day's attempts less those used; below 0 for a stage without a daily
+// limit (dayAtkCount -1), which so never opens the sweep window.
+int attemptsLeft(const MainStageOptData& record);
 
 void load();
 

@@ -101,9 +101,7 @@ void onExchange(google::protobuf::Message& m) {
     logged(m);
     LoadingFrame_NoImg_Hide();
     JianXhangDuiHuanPanel::Wind_Words(msg->res());
-    // A captain the tables do not know could not be shown: the exchange is logged above and
-    // no result screen opens on nothing.
-    if (msg->res() == 0 && CaptainDataLib::getDataBtId(msg->id())) {
+    if (msg->res() == 0) {
         if (!JianZhangDuiHuanGetPanel::IsPanel()) JianZhangDuiHuanGetPanel::open(msg->id(), msg->ishave());
         else JianZhangDuiHuanGetPanel::ReSet(msg->id(), msg->ishave());
     }

@@ -5,7 +5,7 @@
 #include "captains/JianzhangPanel.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
-#include "frame/SpriteHelpers.h"
+#include "parts/PartsSystem.h"
 #include "lineup/LineupRequests.h"
 #include "player/ItemDataLib.h"
 #include "player/WarehouseOptData.h"
@@ -195,7 +195,7 @@ std::pair<int, std::optional<std::string>> getEquipList(int mask) {
     for (int type : kOrder) {
         if (!IsCanEquip(type, mask)) continue;
         ++count;
-        const std::string name = GlobalSystem::getShipType(type).value_or("");
+        const std::string name = PartsSystem::getShipType(type).value_or("");
         names = names ? *names + "、" + name : name;
     }
     return {count, names};

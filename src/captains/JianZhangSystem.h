@@ -59,7 +59,8 @@ std::optional<std::string> GetQualityPiece(int quality);
 std::optional<std::string> getBuffById_1(int captainId);
 std::optional<std::string> getBuffById_2(int captainId);
 bool IsCanEquip(int shipType, int mask);
-// The number of ship types in the mask and their names joined by "、" (nothing for none).
+// The number of ship types in the mask and their names as the parts name them, joined by "、" in
+// the order CV, BB, SS, CB, CVL, CA, CL, DD (nothing for none).
 std::pair<int, std::optional<std::string>> getEquipList(int mask);
 double getBuffValue(int kind, double value);
 

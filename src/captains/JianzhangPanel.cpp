@@ -755,7 +755,8 @@ void JianzhangPanel::oneAnimation(const DseRecruitCaptain& reply) {
     const bool have = reply.ishave_size() > 0 ? reply.ishave(0) : true;
     const CaptainRow* row = CaptainDataLib::getDataBtId(id);
     engine::Node* root = layout();
-    // A captain the tables do not know cannot be shown: the reply is logged, the hall stays.
+    // The flight goes to the captain's country, read from its row: a captain the tables do not
+    // know would be a read of a missing row. The reply is logged and the hall stays.
     if (!row || !root || !m_spiral) return;
     const auto point = countryPoint(row->country);
     LoadingFrame_SetCallback_falg(0);

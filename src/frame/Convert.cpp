@@ -89,7 +89,7 @@ std::optional<long long> asWhole(std::string_view text) {
 std::string numberText(double value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
         return fmt::format("{}", static_cast<long long>(value));
-    return fmt::format("{}", value);
+    return fmt::format("{:.14g}", value);
 }
 
 }  // namespace Convert

@@ -30,8 +30,8 @@ inline int intOr(std::string_view text, int fallback = 0) {
     return static_cast<int>(*v);
 }
 
-// Plain text form of a number: whole values without a fraction ("3"), others in their shortest
-// exact form ("0.5").
+// Plain text form of a number: whole values without a fraction ("3"), others with at most 14
+// significant digits, trailing zeros dropped ("0.5", 40 / 6 as "6.6666666666667").
 std::string numberText(double value);
 
 }  // namespace Convert

@@ -255,7 +255,7 @@ const std::vector<ListedFile>& dataFiles() {
         {"OnearmBanditClientDrop.txt", "OnearmBanditClientDropLib"},
         {"captainData.txt", "CaptainDataLib"},
         {"captainPieceData.txt", "CaptainPieceDataDataLib"},
-        {"captainUpgradeData.txt", "CaptainUpgradeDataLib"},
+        {"captainUpgradeData.txt", "CaptainUpgradeData"},
         {"captainRetireData.txt", "CaptainRetireDataLib"},
         {"captainExchangePrice.txt", "CaptainExchangePriceDataLib"},
         {"CaptainRecruitData.txt", "CaptainRecruitDataLib"},

@@ -113,7 +113,7 @@ struct Globals {
     std::string downInstallURL;
     std::string ActiveURL;
     std::string PayURL;
-    std::optional<int> ServerBuild;
+    std::optional<double> ServerBuild;  // the number the version reply announces, as it stands
     std::optional<int> ClientBuild;
     std::optional<std::string> MACADD;
     std::optional<std::string> IDFA;

@@ -829,6 +829,18 @@ void BaseUI::resetActivityPos(bool open) {
 
 engine::Node* BaseUI::getHuadong() { return current() ? st().huadong : nullptr; }
 
+void BaseUI::showRadio(const BroadcastEntry& entry) {
+    engine::Node* strip = getHuadong();
+    if (!strip) {
+        RadioSystem::setRunFlag(false);
+        RadioSystem::clearList();
+        return;
+    }
+    // The strip stands by its bottom-left corner in the ticker's clip: that is its place.
+    strip->setPosition(strip->position().x, -strip->contentSize().height / 2);
+    RadioSystem::showRadioToUI(entry, strip, 1);
+}
+
 // --- per second ---------------------------------------------------------------------------------
 
 void BaseUI::refreshTimes() {

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+struct BroadcastEntry;
+
 class BaseUI : public SceneSystem::ScreenObject {
 public:
     static constexpr const char* LAYOUT = "ui_main";
@@ -106,6 +108,9 @@ public:
 
     // The ticker strip the broadcast ticker scrolls its entries on; null while no HUD exists.
     static engine::Node* getHuadong();
+    // Scrolls one entry across the strip, back at its place on the HUD; without a strip the
+    // ticker is stopped and its queue emptied. No feature calls it: the ticker draws its own.
+    static void showRadio(const BroadcastEntry& entry);
 
     bool menuOpen() const;
     bool functionOpen() const;

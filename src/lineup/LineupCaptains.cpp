@@ -51,10 +51,17 @@ void drawRow(LayoutLoader::Group& row, int index) {
     const bool viewed = st().viewed;
     const auto c = captainOf(e, viewed);
     if (!c) return;
-    CaptainViews::putNameLine(at(&row, "name"), *c->row, c->rank, 400, 30, 18);
+    // Both names: blocks of 460 x 30 in 22 points standing at their holders' origin.
+    CaptainViews::putNameLine(at(&row, "name"), *c->row, c->rank, 460, 30, 22)->layer()->setPosition(0, 0);
     setText(&row, "equip_comment", lang("panel_marine_jianzhangpeizhi_1"));
-    if (e.shipdata && e.shipdata->baseData)
-        putName(at(&row, "equip"), e.shipdata->baseData->name, e.shipdata->baseData->quality, 150, 30, 18);
+    if (e.shipdata && e.shipdata->baseData) {
+        engine::Node* holder = at(&row, "equip");
+        auto block = nameBlock(e.shipdata->baseData->name, e.shipdata->baseData->quality, 460, 30, 22);
+        if (holder) {
+            holder->removeAllChildren();
+            holder->addChild(block->layer());
+        }
+    }
     CaptainViews::fillSmallPictures(&row, *c->row);
     if (e.shipdata && e.shipdata->baseData)
         CaptainViews::putPicture(at(&row, "equipcountry"), JianZhangSystem::GetCountryBG(e.shipdata->baseData->country), {40, 28});
@@ -69,7 +76,7 @@ void drawRow(LayoutLoader::Group& row, int index) {
     std::string two = JianZhangSystem::getBuffById_2(c->id).value_or("");
     if (viewed) {
         one = std::to_string(c->row->activeLvLimit1) + lang("panel_jianzhang_marine_comment_14") + one;
-        two = std::to_string(c->row->activeLvLimit2) + lang("panel_jianzhang_marine_comment_15") + two;
+        two = std::to_string(c->row->activeLvLimit2) + lang("panel_jianzhang_marine_comment_14") + two;
     }
     setText(&row, "shuxing_1", one);
     setColor(at(&row, "shuxing_1"), first ? kOn : kOff);

@@ -52,6 +52,7 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 using MarineViews::frameSprite;
+using MarineViews::onTouchBegan;
 using MarineViews::onTouchEnded;
 using MarineViews::untouchable;
 using MarineViews::iconSprite;
@@ -505,7 +506,7 @@ void MarinePanel::drawCard(int slot) {
         CaptainViews::putPicture(at(card, "img_jianzhang"), captain->row->pictureSmall, {70, 70});
         CaptainViews::putPicture(at(card, "frame"), JianZhangSystem::GetQualityBG_Frame(captain->row->quality), {80, 80});
     }
-    onTouchEnded(at(card, "jianzhang_bg_no"), guard([this, slot] {
+    onTouchBegan(at(card, "jianzhang_bg_no"), guard([this, slot] {
         if (!ownLevelAtLeast(CAPTAIN_LEVEL)) {
             GlobalSystem::toastKey("panel_jianzhang_60jicheck");
             return;
@@ -528,7 +529,7 @@ void MarinePanel::showCaptainPage(int slot) {
     const ShipRow* row = ship.baseData;
     setText(up, "txt_lvl", std::to_string(ship.serverData.level()) + lang("banshuduiying_dengji_2"));
     if (row) {
-        putName(at(up, "ship_type"), row->name, row->quality, 300, 30, 22);
+        putName(at(up, "ship_type"), row->name, row->quality, 460, 30, 22);
         CaptainViews::putPicture(at(up, "country"), JianZhangSystem::GetCountryBG(row->country), {40, 28});
         if (auto type = GlobalSystem::getShipTypeIcon(row->shipType)) replaceIn(at(up, "shiptype"), type);
     }
@@ -675,6 +676,9 @@ bool MarinePanel::turnCardPage(int direction) {
             const engine::Node* window = m_strip->parent();
             const float maxY = std::max(0.f, kEntryHeight * static_cast<float>(m_strip->children().size()) -
                                                  (window ? window->contentSize().height : 540));
+            // Within the strip's ends: the entries stand from the window's top down, so the
+            // entries of slots 2 and 3 lie above its middle and the bare negative of their y
+            // would slide the strip down, leaving the window's top empty above slot 1.
             m_strip->runAction(engine::MoveTo::create(0.3, {0, std::clamp(-entry->position().y, 0.f, maxY)}));
         }
     return true;

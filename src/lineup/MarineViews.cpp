@@ -130,6 +130,16 @@ void onTouchEnded(engine::Node* node, std::function<void()> action) {
     });
 }
 
+void onTouchBegan(engine::Node* node, std::function<void()> action) {
+    if (!node) return;
+    node->setTouchEnabled(true);
+    node->setTouchSwallowEnabled(true);
+    node->setTouchHandler([action = std::move(action)](engine::Node&, const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Began && action) action();
+        return true;
+    });
+}
+
 void untouchable(engine::Node* node) {
     if (!node) return;
     node->setTouchHandler({});

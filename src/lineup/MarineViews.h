@@ -64,6 +64,8 @@ struct PagerDrag {
 
 // A tap that ends on the node runs the action; the node swallows its touches.
 void onTouchEnded(engine::Node* node, std::function<void()> action);
+// A touch that begins on the node runs the action at once; the node swallows its touches.
+void onTouchBegan(engine::Node* node, std::function<void()> action);
 // The node takes no touches any more.
 void untouchable(engine::Node* node);
 

@@ -76,8 +76,9 @@ OtherPlayerMarinePanel::OtherPlayerMarinePanel()
     platform::Log::write("OtherPlayerMarinePanel init");
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     for (const char* n : {"btn_formation", "btn_flagship"}) show(need(n), false);
-    // The line-up's own pages and its quick equip lie over the columns in the layout until the
-    // line-up shows one; this view shows none of them and wires no other control.
+    // The line-up's captain, captain-configuration and medal pages and its quick equip are shown
+    // in the layout, which the line-up hides at its opening: left as laid out, their empty plates
+    // would cover this view's cards and equipment area. This view wires no other control.
     for (const char* n : {"btn_quickequip", "dec", "jianzhang", "jianzhangpeizhi"}) show(getChild(n), false);
     if (!st().listening) {
         st().listening = true;

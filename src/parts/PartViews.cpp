@@ -101,7 +101,7 @@ const SoldierEntry* fittedTo(const std::string& serverId) {
 }
 
 void putFittedLine(engine::Node* holder, const SoldierEntry& entry) {
-    auto block = ColorLabel::create(300, 26, 20);
+    auto block = ColorLabel::create(460, 30, 24);
     block->addString(lang("panel_accessories_own_txt_equip"), uiFont(), ShipViews::kWhite, false, 5, true);
     const ShipRow* row = entry.shipdata ? entry.shipdata->baseData : nullptr;
     const std::string name = row ? row->name : std::string();
@@ -112,7 +112,7 @@ void putFittedLine(engine::Node* holder, const SoldierEntry& entry) {
     if (suffix) block->addString(*suffix, uiFont(), kGreen, false, 5, true);
     if (holder) {
         holder->removeAllChildren();
-        block->layer()->setPosition(0, 13);
+        block->layer()->setPosition(0, 15);
         holder->addChild(block->layer());
     }
 }

@@ -41,7 +41,7 @@ void putIcon(engine::Node* frameHolder, engine::Node* iconHolder, const PartsOpt
 // The fleet entry whose part slots hold the server id (the first one), or null.
 const SoldierEntry* fittedTo(const std::string& serverId);
 // The "fitted to" line of a cell: the caption in white, the ship's name in its quality colour and
-// its "+n" ending in green.
+// its "+n" ending in green, as a block of 460 x 30 in 24 points.
 void putFittedLine(engine::Node* holder, const SoldierEntry& entry);
 // The fitted mark of a part cell: the "shangzhen" badge and the "equip" line of the ship the part
 // is on, both hidden for a part on no ship.

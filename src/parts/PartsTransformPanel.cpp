@@ -23,7 +23,6 @@
 #include "player/WhereToGet.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
-#include "toolkit/LoadingFrame.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -92,7 +91,7 @@ PartsTransformPanel::PartsTransformPanel(PartsOptData::Ptr part, int origin)
     PartViews::putIcon(at(left, "part_bg"), at(left, "parts_img"), *m_part, true);
     fill(true);
     addLink();
-    m_buttons.watch(layout(), [this](bool on) { setButtonTouchable(on); });
+    m_buttons.bind([this](bool on) { setButtonTouchable(on); });
     if (!st().listening) {
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
@@ -189,12 +188,11 @@ void PartsTransformPanel::press() {
         GlobalSystem::toastKey("panel_parts_transform_txt_windword_3");
         return;
     }
-    m_buttons.send();
+    m_buttons.send(false);  // no busy overlay: only the button waits
     PartsSystem::TransformParts(m_part->serverData.id(), false);
 }
 
 void PartsTransformPanel::Wind_Words(int res) {
-    LoadingFrame_NoImg_Hide();
     if (!instance()) return;
     instance()->m_buttons.answered();
     resultToast(res,

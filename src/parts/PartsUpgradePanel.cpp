@@ -62,7 +62,7 @@ PartsUpgradePanel::PartsUpgradePanel(PartsOptData::Ptr part, int origin)
     engine::Node* left = need("left");
     PartViews::putIcon(at(left, "part_bg"), at(left, "parts_img"), *m_part, true);
     fill(true);
-    m_buttons.watch(layout(), [this](bool on) { setButtonsTouchable(on); }, [this] { m_all = false; });
+    m_buttons.bind([this](bool on) { setButtonsTouchable(on); });
     if (!st().listening) {
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });

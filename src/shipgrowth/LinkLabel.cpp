@@ -11,13 +11,17 @@ constexpr engine::Color3B kLinkBlue{53, 176, 254};
 }
 
 void addLink(engine::Node* parent, const std::string& name, const std::string& text, engine::Vec2 at,
-             std::function<void()> onTap) {
+             std::function<void()> onTap, std::optional<LinkUnder> under) {
     if (!parent) return;
-    auto link = engine::Label::create(text, "", 24, {}, engine::TextAlign::Left);
+    const auto label = [&](const std::string& words, engine::Vec2 where) {
+        auto l = engine::Label::create(words, "", 24, {}, engine::TextAlign::Left);
+        l->setAnchorPoint({0, 0.5f});
+        l->setColor(kLinkBlue);
+        l->setPosition(where);
+        return l;
+    };
+    auto link = label(text, at);
     link->setName(name);
-    link->setAnchorPoint({0, 0.5f});
-    link->setColor(kLinkBlue);
-    link->setPosition(at);
     link->setTouchEnabled(true);
     link->setTouchHandler([onTap = std::move(onTap)](engine::Node& self, const engine::Touch& t) {
         if (t.phase == engine::TouchPhase::Ended && onTap && self.cascadeBoundingBox().containsPoint(t.location))
@@ -26,6 +30,12 @@ void addLink(engine::Node* parent, const std::string& name, const std::string& t
     });
     const engine::Size size = link->contentSize();
     parent->addChild(link);
+    if (under) {
+        auto line = label(under->text, {at.x, at.y - under->drop});
+        line->setName(name + "_line");
+        parent->addChild(line);
+        return;
+    }
     // The rule under the text, just below its line.
     auto rule = engine::LayerColor::create({kLinkBlue.r, kLinkBlue.g, kLinkBlue.b, 255}, size.width, 2);
     rule->setName(name + "_line");

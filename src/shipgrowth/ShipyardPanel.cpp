@@ -7,6 +7,7 @@
 #include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "toolkit/Alerts.h"
+#include "frame/AudioManager.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
@@ -339,11 +340,14 @@ void ShipyardPanel::setUp() {
 }
 
 void ShipyardPanel::addAtlasLink() {
-    ShipGrowthViews::addLink(layout(), "atlas_link", lang("panel_get_goods_txt_btn_title_6_1"), {200, 262}, [] {
-        if (!instance()) return;
-        AtlasSystem::setAtlasPanelFlag(true);
-        SocketSender::OwnedPaper();
-    });
+    ShipGrowthViews::addLink(
+        layout(), "atlas_link", lang("panel_get_goods_txt_btn_title_6_1"), {200, 262},
+        [] {
+            if (!instance()) return;
+            AtlasSystem::setAtlasPanelFlag(true);
+            SocketSender::OwnedPaper();
+        },
+        ShipGrowthViews::LinkUnder{lang("panel_get_goods_txt_btn_title_6_2"), 2});
 }
 
 void ShipyardPanel::markTabs() {
@@ -480,8 +484,7 @@ void ShipyardPanel::fillCompose(bool inPlace) {
 void ShipyardPanel::fillResearch(bool inPlace) {
     State& s = st();
     s.research.clear();
-    for (const auto& r : PaperOptData::getPaperList())
-        if (r.baseData) s.research.push_back(r.serverData.id());
+    for (const auto& r : PaperOptData::getPaperList()) s.research.push_back(r.serverData.id());
     List::CreateItemFunc make = [] {
         return std::make_shared<LayoutCell>(RESEARCH_CELL_LAYOUT,
                                             engine::Size{RESEARCH_CELL_WIDTH, RESEARCH_CELL_HEIGHT},
@@ -609,6 +612,7 @@ void ShipyardPanel::onResearchTap(ListItem&, int index, float, float) {
 
 void ShipyardPanel::onClickFjItem(int paperId) {
     if (!instance()) return;
+    AudioManager::playSound(AudioManager::SOUND_BTN);
     const int owned = ownedCount(paperId);
     const int selected = selectedOf(paperId);
     if (selected >= owned) {

@@ -286,11 +286,6 @@ void TrainPanel::refresh() {
     p.m_pending = !noResult(t);
     if (!p.m_pending) {
         EventManager::dispatchGameEvent(EventDefines::EVENT_TRAIN_REFRESH);
-        // The keep is told once the server's update shows the result taken in.
-        if (p.m_keptWaiting && instance()) {
-            p.m_keptWaiting = false;
-            GlobalSystem::toastKey("panel_train_txt_windword_7");
-        }
         if (!instance()) return;
     }
     for (int i = 1; i <= 4; ++i) show(at(right, "comment_all_" + std::to_string(i)), !p.m_pending);
@@ -350,8 +345,8 @@ void TrainPanel::keep() {
     TutorialManager::RunStep();
     if (!m_pending) return;
     m_pending = false;
-    m_keptWaiting = true;
     ShipSystem::SaveTrainShipByid(m_ship->serverData.id(), true);
+    Wind_Words(7, 0);
 }
 
 void TrainPanel::Wind_Words(int res, int type) {
@@ -381,7 +376,6 @@ void TrainPanel::back() {
 void TrainPanel::closePanel() {
     if (instance() == this) {
         m_pending = false;
-        m_keptWaiting = false;
     }
     SinglePanel::closePanel();
 }

@@ -47,5 +47,4 @@ private:
     ShipOptData::Ptr m_ship;
     int m_origin = detail;
     bool m_pending = false;
-    bool m_keptWaiting = false;
 };

@@ -110,8 +110,13 @@ void fillSkills(engine::Node* sheet, const Content& c) {
         addColorRuns(*desc, skill->desc);
         const SkillChain chain = walkSkill(skill->id);
         const std::string prefix = lang("panel_ShipsDetailpanelB_dengji") + " ";
-        if (c.fromTable) setText(group, "skill_lvl", prefix + "1/" + std::to_string(chain.rows));
-        else setText(group, "skill_lvl", prefix + std::to_string(skill->level) + "/" + std::to_string(chain.last->level));
+        // By ship id a skill already at its chain's last row (upLevel -2) has no chain to count:
+        // its level line stays as the layout has it.
+        if (c.fromTable) {
+            if (skill->upLevel != -2) setText(group, "skill_lvl", prefix + "1/" + std::to_string(chain.rows));
+        } else {
+            setText(group, "skill_lvl", prefix + std::to_string(skill->level) + "/" + std::to_string(chain.last->level));
+        }
     }
 }
 

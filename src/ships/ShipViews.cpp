@@ -349,20 +349,6 @@ std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, floa
 
 std::string costText(long long cost) { return cost > 999999 ? std::to_string(cost / 1000) + "K" : std::to_string(cost); }
 
-void WaitingButtons::watch(engine::Node* layout, Setter setTouchable, std::function<void()> onGiveUp) {
-    m_set = std::move(setTouchable);
-    m_onGiveUp = std::move(onGiveUp);
-    if (!layout) return;
-    layout->schedule(
-        [this](double) {
-            if (!m_waiting || LoadingFrame::overlay() != nullptr) return;
-            m_waiting = false;
-            if (m_onGiveUp) m_onGiveUp();
-            if (m_set) m_set(true);
-        },
-        1.0);
-}
-
 void WaitingButtons::send(bool overlay) {
     if (overlay) {
         LoadingFrame_SetCallback_falg(3);

@@ -157,14 +157,13 @@ void openBigPicture(const ShipRow& row, engine::Node* pictureHolder);
 std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, float size);
 
 // The action buttons of a growth screen (upgrade, remould) while its request waits for the reply:
-// locked when it goes out, back with the reply or, checked once a second, as soon as the busy
-// overlay has given up waiting, so a lost reply does not leave the screen without its actions.
+// locked when it goes out and back with the reply. The busy overlay's time-out does not bring them
+// back (so no second request goes out while the first may still be answered): a lost reply leaves
+// them locked until the screen opens again.
 class WaitingButtons {
 public:
     using Setter = std::function<void(bool touchable)>;
-    // The check runs on the screen's layout and ends with it; onGiveUp runs when the buttons come
-    // back without a reply.
-    void watch(engine::Node* layout, Setter setTouchable, std::function<void()> onGiveUp = {});
+    void bind(Setter setTouchable) { m_set = std::move(setTouchable); }
     // The request goes out: the buttons locked; with the overlay, under the busy overlay without
     // its picture and with its short time-out.
     void send(bool overlay = true);
@@ -174,7 +173,6 @@ public:
 
 private:
     Setter m_set;
-    std::function<void()> m_onGiveUp;
     bool m_waiting = false;
 };
 

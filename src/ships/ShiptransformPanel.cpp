@@ -95,7 +95,7 @@ ShiptransformPanel::ShiptransformPanel(ShipOptData::Ptr record, int openerKind)
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
-    m_buttons.watch(layout(), [this](bool on) { setMainTouchable(on); });
+    m_buttons.bind([this](bool on) { setMainTouchable(on); });
     TutorialManager::RunStep();
 }
 
@@ -356,8 +356,6 @@ void ShiptransformPanel::press() {
         Wind_Words(failed);
         return;
     }
-    m_pressedAdvance = m_advance;
-    m_pressedRow = c.id;
     m_buttons.send(false);
     ShipSystem::RemouldShipByid(m_record->serverData.id());
     TutorialManager::RunStep();
@@ -371,12 +369,10 @@ void ShiptransformPanel::Wind_Words(int res) {
     switch (res) {
         case 0: {
             AudioManager::playSound(AudioManager::SOUND_SHIPS_GZ);
-            // A result of the screen's own checks carries no press; the reply's belongs to the last one.
-            const bool advanced = p.m_pressedRow != 0 ? p.m_pressedAdvance : p.m_advance;
-            const int row = p.m_pressedRow != 0 ? p.m_pressedRow : p.m_record->baseData->id;
-            p.m_pressedRow = 0;
-            if (advanced) {
-                AdvancedEffectPanel::open(row);
+            // The stage on show when the result arrives decides: after the ship's update it is the
+            // next one, and an advance shows as an ordinary step.
+            if (p.m_advance) {
+                AdvancedEffectPanel::open(p.m_record->baseData->id);
             } else {
                 showParticle();
                 GlobalSystem::toastKey("panel_Shiptransform_txt_windword_2");

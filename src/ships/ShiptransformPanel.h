@@ -60,9 +60,5 @@ private:
     int m_kind;
     const ShipRow* m_next = nullptr;
     bool m_advance = false;
-    // What the press was for: the result opens the celebration by these, whichever of the result
-    // and the ship's update arrives first.
-    bool m_pressedAdvance = false;
-    int m_pressedRow = 0;
     ShipViews::WaitingButtons m_buttons;
 };

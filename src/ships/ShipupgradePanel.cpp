@@ -59,7 +59,7 @@ ShipupgradePanel::ShipupgradePanel(ShipOptData::Ptr record, int openerKind)
     : SinglePanel(LAYOUT, 0, {"panel_shiptransform/panel_shiptransform"}), m_record(std::move(record)), m_kind(openerKind) {
     drawFixed();
     drawRight();
-    m_buttons.watch(layout(), [this](bool on) { setButtonsTouchable(on); });
+    m_buttons.bind([this](bool on) { setButtonsTouchable(on); });
     if (!st().listening) {
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });

@@ -38,9 +38,10 @@ std::string text(const nlohmann::json& obj, const char* key) {
 void onVersionReply(const platform::HttpResponse& r) {
     VersionRequest& s = versionRequest();
     Globals& g = globals();
-    // A transfer error resends: the first time at once, after that no more than once a second,
-    // so that a service that is down is not asked on every frame. A status error answered, so
-    // its body decides.
+    // A transfer error resends: the first time at once, after that no more than once a second.
+    // Resent at once every time, a service that is down (its connection refused within the
+    // frame) would be asked twice a frame for as long as it stays down: a busy loop of requests.
+    // A status error answered, so its body decides.
     if (r.error != 0 && r.error < platform::Http::ErrorHttpStatus) {
         platform::Log::writef("startup: version request failed ({}), sending again", r.error);
         if (!s.resentAtOnce) {
@@ -88,14 +89,7 @@ void onVersionReply(const platform::HttpResponse& r) {
     }
     g.ActiveURL = text(c, "activeUrl");
     if (auto it = c.find("payUrl"); it != c.end() && it->is_string()) g.PayURL = it->get<std::string>();
-    if (auto it = c.find("build"); it != c.end() && it->is_number()) {
-        const std::optional<int> build = utils::jsonInt(*it);
-        if (!build) {
-            setStatus(std::string(TXT_NET_FAIL));
-            return;
-        }
-        g.ServerBuild = *build;
-    }
+    if (auto it = c.find("build"); it != c.end() && it->is_number()) g.ServerBuild = it->get<double>();
 
     // The CDN choice; the stored key is written only by the rotation.
     g.cdnNo = platform::KeyValueStore::getString(std::string(CDN_NO_KEY));

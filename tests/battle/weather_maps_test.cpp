@@ -37,9 +37,15 @@ TEST_F(WeatherTest, SundownIsTheFallbackAndShowsOnlyOnTheNormalMap) {
     EXPECT_EQ(built(std::nullopt), WeatherSystem::SUNDOWN);
     EXPECT_EQ(built(std::vector<int>{}), WeatherSystem::SUNDOWN);
     EXPECT_EQ(built(std::vector<int>{0, 9}), WeatherSystem::SUNDOWN);
-    WeatherSystem::setRandomList(std::vector<std::string>{"5", "x"});
-    auto layer = engine::Node::create();
-    EXPECT_EQ(WeatherSystem::randomWeatherByList(*layer), WeatherSystem::SNOW);
+    // Entries come as texts; each stays in the draw, made a whole number: "x" is no weather (the
+    // sundown), "2.7" the storm.
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        WeatherSystem::setRandomList(std::vector<std::string>{"5", "x", "2.7"});
+        auto layer = engine::Node::create();
+        seen.insert(WeatherSystem::randomWeatherByList(*layer));
+    }
+    EXPECT_EQ(seen, (std::set<int>{WeatherSystem::SUNDOWN, WeatherSystem::STORMRAIN, WeatherSystem::SNOW}));
 
     for (int map : {BattleFieldSystem::MAP_NORMAL, BattleFieldSystem::MAP_BEACH}) {
         BattleFieldSystem::setBattleField(map);

@@ -17,6 +17,7 @@
 #include "support/ScreenEnv.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/DemoSystem.h"
 
 #include <string>
 #include <vector>
@@ -138,6 +139,23 @@ TEST_F(WireTest, TheServerOutcomeAndRoundsBecomeBattleEventsAndFightAgainAsksAga
     ASSERT_EQ(req.size(), 1u);
     EXPECT_EQ(req[0].targetid(), "10101");
     EXPECT_EQ(req[0].type(), 1);
+}
+
+// Fight-again asks for the last stage fought, the prologue's first fight under way or not.
+TEST_F(WireTest, FightAgainDuringThePrologueAsksForTheLastStage) {
+    showScreens();
+    flush();
+    BattleSystem::sendMainBattleStart(fixture::STAGE_ID);
+    DemoSystem::play();
+    EventManager::dispatchGameEvent(EventDefines::DEMO_STEP, DemoSystem::DEMO_FIRST);
+    ASSERT_TRUE(DemoSystem::RUNNING());
+    ASSERT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    BattleSystem::quickFight();
+    steps(1);
+    const auto req = sent();
+    ASSERT_FALSE(req.empty());
+    EXPECT_EQ(req.back().targetid(), std::to_string(fixture::STAGE_ID));
+    DemoSystem::load();
 }
 
 TEST_F(WireTest, SweepResultsGoToTheirScreenAsCopiesAndAnEmptyListOpensNothing) {

@@ -12,6 +12,8 @@
 #include "support/RankTables.h"
 #include "support/ScreenEnv.h"
 #include "tutorial/TutorialManager.h"
+#include "engine/Label.h"
+#include "toolkit/BasePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -133,17 +135,31 @@ int countNamed(engine::Node* node, const std::string& name) {
     return n;
 }
 
+// The names the reward cells under node show, in tree order.
+void cellNames(engine::Node* node, std::vector<std::string>& out) {
+    if (!node) return;
+    if (node->name() == "rewardCell")
+        if (auto* l = dynamic_cast<engine::Label*>(toolkit::findWidget(node, "txt_name"))) out.push_back(l->string());
+    for (const auto& c : node->children()) cellNames(c.get(), out);
+}
+
 TEST_F(SpecialStageTest, RewardsWithoutARecordAndAMissingShipModelAreLeftOut) {
     ItemDataLib::load();
     ItemDataLib::processData("normal/config/", "item.txt");
     ShipModelDataLib::load();
     ShipModelDataLib::processData("normal/config/", "shipModelData.txt");
-    m_row->itemType = {"1", "99", "1", "3"};
-    m_row->itemId = {"1001", "5", "1001", "100"};
+    // Kind 99 has no record; gold (3), diamonds (4) and research points (5) are their kind.
+    m_row->itemType = {"1", "99", "1", "3", "4", "5"};
+    m_row->itemId = {"1001", "5", "1001", "0", "0", "0"};
     m_row->modelId = 424242;
     Panel::open(m_row.get());
     frames(2);
-    EXPECT_EQ(countNamed(widget("rewardContainer"), "rewardCell"), 2);
+    EXPECT_EQ(countNamed(widget("rewardContainer"), "rewardCell"), 5);
+    std::vector<std::string> names;
+    cellNames(widget("rewardContainer"), names);
+    const std::string item = ItemDataLib::getItemById(1001)->name;
+    EXPECT_EQ(names, (std::vector<std::string>{item, item, lang("panel_reward_txt_comment_1"), lang("panel_reward_txt_comment_2"),
+                                               lang("panel_reward_txt_comment_3")}));
     EXPECT_TRUE(platform::Log::contains("ShipModelData is nil, id:424242"));
     EXPECT_TRUE(widget("imageContainer")->children().empty());
     Panel::close();

@@ -139,11 +139,14 @@ TEST_F(StageSweepTest, NoAttemptLeftOffersAPurchaseOrToasts) {
     openSweep(capped(3, 2));
     EXPECT_EQ(lastToast(), lang("battleResult_saodang_2"));
 
-    // A stage without a daily limit always has attempts: the sweep window opens.
-    openSweep(MainStageOptData(StageDataLib::getDataById(100101), record(100101, 7), false));
-    ASSERT_NE(BattleSweepPanel::instance(), nullptr);
-    BattleSweepPanel::panelClose();
-    BasePanel::flushClosed();
+    // A stage without a daily limit (-1) counts its attempts left below 0: no window, the toast.
+    sweepsPerDay(-1);
+    for (int used : {0, 7}) {
+        GlobalSystem::loadToasts();
+        openSweep(MainStageOptData(StageDataLib::getDataById(100101), record(100101, used), false));
+        EXPECT_EQ(BattleSweepPanel::instance(), nullptr) << used;
+        EXPECT_EQ(lastToast(), lang("battleResult_saodang")) << used;
+    }
     // Without the card's flag nothing happens.
     BSS::openPanel(capped(0), nullptr, false);
     EXPECT_EQ(BattleSweepPanel::instance(), nullptr);

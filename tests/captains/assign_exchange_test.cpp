@@ -224,15 +224,24 @@ using namespace captainstest;
 
 class ServerEdgesTest : public CaptainsEnv {};
 
-TEST_F(ServerEdgesTest, UnknownCaptainsFromTheServerOpenNothing) {
+// An exchange of a captain the tables lack still opens its result screen, with no card drawn; a
+// recruit of one leaves the hall as it was (its animation has no captain to fly in).
+TEST_F(ServerEdgesTest, UnknownCaptainsFromTheServer) {
     openHall();
     JianXhangDuiHuanPanel::open();
     DseExchangeCaptain won;
     won.set_res(0);
     won.set_id(31337);
     serverSends(won);
-    EXPECT_FALSE(JianZhangDuiHuanGetPanel::IsPanel());
-    EXPECT_EQ(JianXhangDuiHuanPanel::instance(), nullptr);
+    ASSERT_TRUE(JianZhangDuiHuanGetPanel::IsPanel());
+    EXPECT_EQ(JianZhangDuiHuanGetPanel::instance()->captainId(), 31337);
+    seconds(3.05);
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    EXPECT_EQ(text(find(find(JianZhangDuiHuanGetPanel::instance()->layout(), "item"), "txt_name")), "");
+    JianZhangDuiHuanGetPanel::instance()->closePanel();
+    BasePanel::flushClosed();
+    JianXhangDuiHuanPanel::close();
+    BasePanel::flushClosed();
     sendRecruit(0, {31337}, {false});
     seconds(2.5);
     EXPECT_EQ(LoadingFrame::overlay(), nullptr);

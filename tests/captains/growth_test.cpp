@@ -57,6 +57,16 @@ TEST_F(GrowthTest, TheCardOfAnOwnedCaptainShowsItsValuesShipSkillsAndBonuses) {
     EXPECT_FALSE(shown(JianZhangDetailPanel::instance()->getChild("flag")));
 }
 
+// A captain good at battleships and battlecruisers (mask 3) names both on its card and in its
+// second skill.
+TEST_F(GrowthTest, TheCardNamesTheShipTypesTheCaptainIsGoodAt) {
+    openHall();
+    JianZhangDetailPanel::open(1, 2, 1, 5026);
+    ASSERT_NE(JianZhangDetailPanel::instance(), nullptr);
+    EXPECT_EQ(text(card("up", "value_3")), "Battleship、Battlecruiser");
+    EXPECT_NE(JianZhangSystem::getBuffById_2(5026)->find("Battleship、Battlecruiser"), std::string::npos);
+}
+
 TEST_F(GrowthTest, APreviewShowsRankOneAndOneButtonThatCloses) {
     openHall({}, {{pieceOf(VEHL), 3}});
     tap(hall()->layout(), "btn_hecheng", "btn");

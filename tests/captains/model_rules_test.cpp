@@ -120,8 +120,11 @@ TEST_F(ModelTest, LookupsGiveNothingOutsideTheirRanges) {
     EXPECT_FALSE(JianZhangSystem::getEquipList(0).second);
     const auto five = JianZhangSystem::getEquipList(5);
     EXPECT_EQ(five.first, 2);
-    EXPECT_EQ(five.second, *GlobalSystem::getShipType(3) + "、" + *GlobalSystem::getShipType(1));
-    EXPECT_EQ(JianZhangSystem::getEquipList(255).first, 8);
+    EXPECT_EQ(five.second, "Carrier、Battleship");
+    // The captains name ship types as the parts do: type 2 is the battlecruiser.
+    EXPECT_EQ(JianZhangSystem::getEquipList(255),
+              std::make_pair(8, std::optional<std::string>("Carrier、Battleship、Submarine、Battlecruiser、Light carrier、"
+                                                            "Heavy cruiser、Light cruiser、Destroyer")));
     EXPECT_DOUBLE_EQ(JianZhangSystem::getBuffValue(13, 55), 5.5);
     EXPECT_DOUBLE_EQ(JianZhangSystem::getBuffValue(2, 550), 5.5);
     EXPECT_EQ(JianZhangSystem::GetCountryBG_Big(2), "jianzhang_deguo_da.png");

@@ -514,8 +514,11 @@ TEST_F(GameEntryTest, RowsLeftEmptyAreThoseOfFeaturesNotBuilt) {
     for (const char* step : BasicWatcher::userDataSteps())
         rows.emplace_back(welfareCentre(step) ? std::string("ActivityPanel") : ownerOf(step), step);
     for (const std::string& s : BasicWatcher::emptyUserDataSteps()) empty.insert(s);
+    // A table class named apart from its module: the captain level table's class and its module.
+    static const std::map<std::string_view, std::string_view> kClassModules = {{"CaptainUpgradeData", "CaptainUpgradeDataLib"}};
     for (const auto& f : LibraryManager::dataFiles()) {
-        rows.emplace_back(std::string(f.owner), std::string(f.file));
+        const auto module = kClassModules.find(f.owner);
+        rows.emplace_back(std::string(module != kClassModules.end() ? module->second : f.owner), std::string(f.file));
         if (!LibraryManager::isRegistered(f.file)) empty.insert(std::string(f.file));
     }
 

@@ -35,4 +35,16 @@ TEST(ConvertTest, AsWholeDropsTheFractionAndNeverThrows) {
     EXPECT_EQ(Convert::numberText(0.1), "0.1");
 }
 
+// A whole value prints without a fraction; any other with at most 14 significant digits.
+TEST(ConvertTest, NumberTextKeepsFourteenSignificantDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {40.0 / 6, "6.6666666666667"}, {0.1 + 0.2, "0.3"}, {-1.0 / 3, "-0.33333333333333"},
+        {12.5, "12.5"}, {1250, "1250"}, {-7, "-7"}, {2.0 / 3 * 1e6, "666666.66666667"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Convert::numberText(c.value), c.text) << c.value;
+}
+
 }  // namespace

@@ -134,6 +134,9 @@ TEST(LibraryList, HoldsTheFixedFilesInOrder) {
     EXPECT_EQ(files.back().file, "CaptainRecruitData.txt");
     EXPECT_EQ(files[48].file, "ChristmasExchange.txt");
     EXPECT_EQ(files[48].owner, "ConsumeExchangeDataLib");
+    // The captain level table's class is named without the "Lib" of its module.
+    EXPECT_EQ(files[files.size() - 4].file, "captainUpgradeData.txt");
+    EXPECT_EQ(files[files.size() - 4].owner, "CaptainUpgradeData");
 }
 
 }  // namespace

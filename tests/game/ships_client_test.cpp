@@ -107,7 +107,8 @@ TEST_F(ShipsClientTest, ARemouldAndTheAdvanceToSSAreAnsweredFromTheRecord) {
     player()["level"] = 55;
     player()["seniorpaper"] = 10;
     scenario()["bag"]["items"].push_back({{"id", 1246}, {"count", 2}});
-    scenario()["ships"]["updateFirst"] = true;  // the advanced ship arrives before the result
+    // The result arrives before the advanced ship: the screen still shows the advance step.
+    scenario()["ships"]["updateFirst"] = false;
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openDock());
     ASSERT_TRUE(playUntil([] { return WarehouseOptData::getBagitemById(ShipSystem::ADVANCE_ITEM) != nullptr; }));

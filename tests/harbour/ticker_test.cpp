@@ -120,6 +120,26 @@ TEST_F(TickerTest, APlainEntryStartsAtTheRightEdge) {
     EXPECT_EQ(shownTexts(strip), (std::vector<std::pair<std::string, engine::Color3B>>{{"Double gold today", {255, 0, 0}}}));
 }
 
+// The HUD's own scroll of one entry (no feature calls it): without its strip it stops the ticker.
+TEST_F(TickerTest, TheHudScrollsAnEntryItIsGivenAndWithoutItsStripStopsTheTicker) {
+    BroadcastEntry plain;
+    plain.type = 1;
+    plain.text = "Fleet review at dusk";
+    RadioSystem::setRunFlag(true);
+    BaseUI::showRadio(plain);
+    EXPECT_FALSE(RadioSystem::getRunFlag());
+    EXPECT_TRUE(RadioSystem::queue().empty());
+
+    enter();
+    engine::Node* strip = BaseUI::getHuadong();
+    const float restY = strip->position().y;
+    strip->setPosition(strip->position().x, restY + 40);
+    BaseUI::showRadio(plain);
+    EXPECT_EQ(strip->position().y, restY);
+    ASSERT_NE(banner(strip), nullptr);
+    EXPECT_EQ(shownTexts(banner(strip)), (std::vector<std::pair<std::string, engine::Color3B>>{{"Fleet review at dusk", {255, 0, 0}}}));
+}
+
 TEST_F(TickerTest, ClearingTheHudStopsTheBannerUnderWay) {
     enter();
     broadcast(1, 0, {}, "Double gold today");

@@ -10,6 +10,7 @@
 
 #include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
+#include "support/TextCheck.h"
 
 #include "captains/CaptainTables.h"
 #include "captains/CaptainViews.h"
@@ -29,6 +30,7 @@
 #include "parts/PartsChangePanel.h"
 #include "parts/PartsDetailPanel.h"
 #include "parts/PartsOptData.h"
+#include "platform/FileSystem.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/SkillPanel.h"
 #include "ships/ShipChangePanel.h"
@@ -240,7 +242,15 @@ TEST_F(OtherViewCaptainTest, TheCaptainPagesShowTheViewedCaptainsAndOfferNoChang
     EXPECT_EQ(testsupport::screenFaults(nullptr, {page}), "") << "the captain page";
 
     // The configuration page: the two captained ships, each skill line led by the level it needs,
-    // no change button.
+    // no change button. In English the two leads' keys read alike: the second gets a text of its
+    // own here, to tell which key a line uses.
+    const auto texts = platform::FileSystem::readText("normal/localize/configLocalText.txt");
+    ASSERT_TRUE(texts);
+    ASSERT_TRUE(platform::FileSystem::writeText("res/normal/localize/configLocalText.txt",
+                                                *texts + "panel_jianzhang_marine_comment_15\t (second) from level: \n"));
+    Config_LocaleText::load();
+    Config_LocaleText::init();
+    ASSERT_NE(lang("panel_jianzhang_marine_comment_15"), lang("panel_jianzhang_marine_comment_14"));
     tap(view().captainEntry());
     play(5);
     engine::Node* config = view().getChild("jianzhangpeizhi");
@@ -256,7 +266,26 @@ TEST_F(OtherViewCaptainTest, TheCaptainPagesShowTheViewedCaptainsAndOfferNoChang
     const std::string one = text(find(item, "shuxing_1"));
     const std::string lead = std::to_string(row->activeLvLimit1) + lang("panel_jianzhang_marine_comment_14");
     EXPECT_EQ(one.substr(0, lead.size()), lead);
+    // The second line leads the same way, with the second skill's level.
+    const std::string two = text(find(item, "shuxing_2"));
+    const std::string lead2 = std::to_string(row->activeLvLimit2) + lang("panel_jianzhang_marine_comment_14");
+    EXPECT_EQ(two.substr(0, lead2.size()), lead2);
+    // The captain's and the ship's names: blocks of 460 by 30 in 22 points, standing at the
+    // holder's origin.
+    for (const char* holder : {"name", "equip"}) {
+        const auto block = testsupport::textBlockIn(find(item, holder));
+        ASSERT_TRUE(block) << holder;
+        EXPECT_EQ(block->size.width, 460) << holder;
+        EXPECT_EQ(block->size.height, 30) << holder;
+        EXPECT_EQ(block->position.x, 0) << holder;
+        EXPECT_EQ(block->position.y, 0) << holder;
+        EXPECT_EQ(block->fontSize, 22) << holder;
+    }
     EXPECT_FALSE(shown(find(item, "btn_blue")));
+    // The rows read well: no fault names one of the page's own texts (the captain page under it
+    // is another matter).
+    for (const std::string& f : testsupport::checkNodeTree(nullptr, {config}))
+        EXPECT_EQ(f.find("jianzhangpeizhi/"), std::string::npos) << f;
     EXPECT_EQ(PlayerOptData::getLevel(), 55);
     EXPECT_EQ(sent("DceEquipCaptain"), 0);
 }

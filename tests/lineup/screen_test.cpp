@@ -166,6 +166,9 @@ TEST_F(LineupScreenTest, ThePagerTurnsOnlyPastAHundredPointsAndNotFromAnEmptySlo
     dragFrom(pagerPoint(), 0, 150);  // onto the empty slot 3
     seconds(0.5);
     EXPECT_EQ(panel().currentSlot(), 3);
+    // Leaving slot 2 the strip moves its entry up to the top as far as it can: it never slides
+    // down past its first entry.
+    EXPECT_FLOAT_EQ(panel().strip()->position().y, 0);
     EXPECT_FALSE(shown(find(root(), "btn_quickequip")));
     dragFrom(pagerPoint(), 0, 150);  // the last card: no further
     seconds(0.5);

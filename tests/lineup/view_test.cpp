@@ -11,6 +11,10 @@
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationViews.h"
 #include "support/NodeCheck.h"
+#include "support/TapCheck.h"
+#include "support/TextCheck.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
 
 #include "medals.pb.h"
 
@@ -56,6 +60,7 @@ TEST_F(ViewTest, TheCaptainPageCountsActiveSkillsAndItsButtonChangesTheCaptain) 
     }
     EXPECT_EQ(text(find(page, "title")), std::to_string(working) + "/4");
     EXPECT_EQ(text(find(page, "title_comment")), lang("panel_jianzhang_marine_comment_13"));
+    EXPECT_EQ(testsupport::screenFaults(nullptr, {page}), "") << "the configuration page";
     // A slot tap hides the page again (the strip dragged back down to the slots).
     drag(panel().captainEntry(), 0, -400);
     seconds(0.5);
@@ -79,6 +84,25 @@ TEST_F(ViewTest, TheCaptainPageCountsActiveSkillsAndItsButtonChangesTheCaptain) 
     EXPECT_EQ(panel().captainPageSlot(), 2);
     tap(find(captainPage, "down"), "btn_3", "btn_red");
     ASSERT_NE(JianZhangChangePanel::instance(), nullptr);
+}
+
+// The card's captain area answers as the finger comes down on it, not as it lifts.
+TEST_F(ViewTest, TheCaptainAreaOpensTheCaptainPageAsTheTouchBegins) {
+    givenPlayer(55);
+    sendCaptains({{5013, 1}});
+    openLineup(55, {ship("501", VALIANT + 5, 30)}, {{"501", {}, 5013}}, "501");
+    const auto at = testsupport::clickPoint(find(panel().cardOf(1), "jianzhang_bg_no"));
+    ASSERT_TRUE(at);
+    auto& touch = engine::Director::instance().touchDispatcher();
+    touch.began(*at);
+    EXPECT_TRUE(shown(find(root(), "jianzhang")));
+    EXPECT_EQ(panel().captainPageSlot(), 1);
+    touch.ended(*at);
+    // The page's ship name is the card's block: 460 by 30 in 22 points.
+    const auto name = testsupport::textBlockIn(find(find(find(root(), "jianzhang"), "up"), "ship_type"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->size.width, 460);
+    EXPECT_EQ(name->fontSize, 22);
 }
 
 TEST_F(ViewTest, BelowLevelFiftyTheCaptainAreaTellsTheLevelItNeeds) {

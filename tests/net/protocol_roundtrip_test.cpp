@@ -5,6 +5,8 @@
 
 #include "support/TestEnv.h"
 
+#include "common.pb.h"
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/reflection.h>
 #include <google/protobuf/util/message_differencer.h>
@@ -117,6 +119,15 @@ TEST_F(ProtocolRoundTrip, EveryRegisteredTypeEncodesAndDecodesIntoItsPrototype) 
         EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*proto, *sparse));
         proto->Clear();
     }
+}
+
+// The records many messages share declare no default: an absent field reads as its type's zero.
+TEST(SharedRecords, NoFieldDeclaresADefault) {
+    for (const Descriptor* d : {ShipData::descriptor(), TrainData::descriptor(), SkillData::descriptor(),
+                                PropData::descriptor(), DropData::descriptor(), DropList::descriptor(),
+                                TacticInfo::descriptor(), BattleShip::descriptor()})
+        for (int i = 0; i < d->field_count(); ++i)
+            EXPECT_FALSE(d->field(i)->has_default_value()) << d->field(i)->full_name();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "parts/PartsUpgradePanel.h"
 #include "player/UserExpDataLib.h"
 #include "player/WhereToGet.h"
+#include "support/TextCheck.h"
 
 #include <algorithm>
 
@@ -62,6 +63,11 @@ TEST_F(PartsEquipTest, ThePickerOffersFittingPartsOtherShipsFirstAndTheGetMoreCe
     EXPECT_EQ(offered(), (std::vector<std::string>{"t1", "x", "t2", ""}));
     EXPECT_TRUE(shown(find(pickerCell(1), "shangzhen")));
     EXPECT_NE(shownText(find(pickerCell(1), "equip")).find("Kestrel"), std::string::npos);
+    const auto fitted = testsupport::textBlockIn(find(pickerCell(1), "equip"));
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->size.width, 460);
+    EXPECT_EQ(fitted->size.height, 30);
+    EXPECT_EQ(fitted->fontSize, 24);
     EXPECT_FALSE(shown(find(pickerCell(2), "shangzhen")));
     EXPECT_FALSE(shown(find(pickerCell(4), "btn_red")));
     EXPECT_EQ(text(find(pickerCell(4), "til_title")), lang("panel_get_goods_txt_title_3"));

@@ -9,6 +9,7 @@
 #include "parts/PartsUpgradePanel.h"
 #include "toolkit/LoadingFrame.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -128,25 +129,43 @@ TEST_F(PartsUpgradeTest, UpgradeAllNeedsTheVipRightAndTheToastCountsTheLevels) {
     }
 }
 
-TEST_F(PartsUpgradeTest, TheButtonsComeBackWhenTheOverlayGivesUpWaiting) {
+// A reply that never comes: the overlay's time-out hides the overlay, and the buttons stay locked
+// until a reply or the screen's next opening, so no second request goes out meanwhile. The remould
+// shows no overlay at all.
+TEST_F(PartsUpgradeTest, ALostReplyLeavesTheButtonsLockedUntilTheScreenOpensAgain) {
     givenPlayer(30, 500000);
     openUpgrade(part("g", DECK_GUN, 2));
     press(PartsUpgradePanel::instance()->layout(), "btn_red");
+    EXPECT_EQ(sentNames(), std::vector<std::string>{"DceUpgradeParts"});
     EXPECT_NE(LoadingFrame::overlay(), nullptr);
     EXPECT_FALSE(PartsUpgradePanel::instance()->buttonsTouchable());
     seconds(12);  // no reply
     EXPECT_EQ(LoadingFrame::overlay(), nullptr);
     EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
-    EXPECT_TRUE(PartsUpgradePanel::instance()->buttonsTouchable());
-
-    // The same on the remould screen.
+    EXPECT_FALSE(PartsUpgradePanel::instance()->buttonsTouchable());
+    press(PartsUpgradePanel::instance()->layout(), "btn_red");
+    auto later = sentNames();
+    EXPECT_EQ(std::count(later.begin(), later.end(), "DceUpgradeParts"), 0);
     PartsUpgradePanel::instance()->closePanel();
+    BasePanel::flushClosed();
+    PartsUpgradePanel::open(PartsOptData::GetPartsById("g"), PartsUpgradePanel::parts);
+    ASSERT_NE(PartsUpgradePanel::instance(), nullptr);
+    EXPECT_TRUE(PartsUpgradePanel::instance()->buttonsTouchable());
+    PartsUpgradePanel::instance()->closePanel();
+    BasePanel::flushClosed();
+
     PlayerOptData::setTechpoints(500);
     PartsTransformPanel::open(PartsOptData::GetPartsById("g"));
     press(PartsTransformPanel::instance()->layout(), "btn_red");
     EXPECT_EQ(lastSent<DceRemouldParts>("DceRemouldParts").id(), "g");
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
     EXPECT_FALSE(PartsTransformPanel::instance()->buttonTouchable());
     seconds(12);
+    EXPECT_FALSE(PartsTransformPanel::instance()->buttonTouchable());
+    PartsTransformPanel::instance()->closePanel();
+    BasePanel::flushClosed();
+    PartsTransformPanel::open(PartsOptData::GetPartsById("g"));
+    ASSERT_NE(PartsTransformPanel::instance(), nullptr);
     EXPECT_TRUE(PartsTransformPanel::instance()->buttonTouchable());
 }
 

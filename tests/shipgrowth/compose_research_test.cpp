@@ -4,6 +4,9 @@
 
 #include "growth_env.h"
 
+#include "engine/Audio.h"
+#include "frame/AudioManager.h"
+#include "frame/Config.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/QualityDialogPanel.h"
 #include "shipgrowth/PaperSystem.h"
@@ -74,8 +77,20 @@ TEST_F(ComposeResearchTest, ComposableBlueprintsComeFirstAndComposeOneOrAll) {
 
 TEST_F(ComposeResearchTest, TappingACellSelectsItsCopiesOneByOneThenClearsThem) {
     givenPlayer(20);
-    openResearch({{P_ARDEN, 2}, {P_KESTREL, 1}});
+    openResearch({{P_ARDEN, 2}, {P_KESTREL, 1}, {9999, 1}});
+    // Every owned blueprint is listed, one the tables lack too.
+    EXPECT_EQ(yard().researchList().size(), 3u);
+    // A tap on a cell plays the button sound.
+    const auto taps = [] {
+        const std::string file = std::string(Config::RES_AUDIO_PATH) + std::string(AudioManager::soundFile(AudioManager::SOUND_BTN));
+        int n = 0;
+        for (const auto& c : static_cast<engine::HeadlessAudio&>(engine::audio()).calls())
+            if (c.op.rfind("playEffect", 0) == 0 && c.file == file) ++n;
+        return n;
+    };
+    const int before = taps();
     tapCell(P_ARDEN);
+    EXPECT_EQ(taps(), before + 1);
     EXPECT_EQ(yard().selectedCopies(), 1);
     EXPECT_EQ(yard().juniorSum(), 20);  // grade B yields 20 junior paper a copy
     EXPECT_TRUE(shown(find(cell(indexOf(P_ARDEN)), "top_ui", "btn_sub")));

@@ -71,6 +71,24 @@ TEST_F(ShipyardBuildTest, TheHarbourBuildingOpensTheBuildTabOnTheOwnedBlueprints
     tap(find(arden, "ship_img_bg"));
     frames(1);
     ASSERT_NE(ShopSpyShipDitlPanel::instance(), nullptr);
+    ShopSpyShipDitlPanel::instance()->closePanel();
+    BasePanel::flushClosed();
+    // The atlas link: two blue 24-point labels, the second two points below the first; the first
+    // asks for the collection.
+    auto* link = dynamic_cast<engine::Label*>(yard().layout()->getChildByName("atlas_link"));
+    auto* under = dynamic_cast<engine::Label*>(yard().layout()->getChildByName("atlas_link_line"));
+    ASSERT_TRUE(link && under);
+    EXPECT_EQ(link->string(), lang("panel_get_goods_txt_btn_title_6_1"));
+    EXPECT_EQ(under->string(), lang("panel_get_goods_txt_btn_title_6_2"));
+    for (const engine::Label* l : {link, under}) {
+        EXPECT_EQ(l->fontSize(), 24);
+        EXPECT_EQ(l->color(), (engine::Color3B{53, 176, 254}));
+    }
+    EXPECT_EQ(under->position().x, link->position().x);
+    EXPECT_EQ(under->position().y, link->position().y - 2);
+    sentNames();
+    tap(link);
+    EXPECT_EQ(sentNames(), std::vector<std::string>{"DceOwnedPaper"});
 }
 
 TEST_F(ShipyardBuildTest, WithoutBlueprintsOnlyTheShopRowAndTheHintShow) {

@@ -116,7 +116,7 @@ TEST_F(TrainSkillTest, TenTrainingsNeedAVipRowThatAllowsThem) {
     EXPECT_EQ(lastToast(), lang("panel_train_txt_windword_110", 4));
 }
 
-TEST_F(TrainSkillTest, TheLastResultShowsAndIsKeptOnlyWhenTheServerTakesItIn) {
+TEST_F(TrainSkillTest, TheLastResultShowsAndAKeepIsToldAtOnce) {
     givenPlayer(20);
     openTrain(trained(10, 4, 0, 0));
     press("btn_blue", "btn_blue");
@@ -140,14 +140,14 @@ TEST_F(TrainSkillTest, TheLastResultShowsAndIsKeptOnlyWhenTheServerTakesItIn) {
     for (const auto& c : train().layout()->children())
         if (dynamic_cast<engine::ParticleNode*>(c.get())) ++effects;
     EXPECT_EQ(effects, 1);
-    // Keep: the request goes; "kept" is told once the ship's update no longer holds a result.
-    const size_t before = toastCount();
+    // Keep: the request goes and "kept" is told at once; the ship's update shows the new bonuses.
     press("btn_red", "btn_red");
     const auto keep = lastSent<DceSaveTrain>("DceSaveTrain");
     EXPECT_TRUE(keep.save());
-    EXPECT_EQ(toastCount(), before);
-    sendUpdate(trained(17, 0, 0, 0));
     EXPECT_EQ(lastToast(), lang("panel_train_txt_windword_7"));
+    const size_t before = toastCount();
+    sendUpdate(trained(17, 0, 0, 0));
+    EXPECT_EQ(toastCount(), before);
     EXPECT_EQ(text(find(right, "comment_add_1")), "+17");
     // A second keep with nothing pending sends nothing.
     press("btn_red", "btn_red");

@@ -242,6 +242,27 @@ TEST_F(CardTest, TheReadOnlyCardsAndTheCardById) {
     EXPECT_TRUE(shown(find(ShopSpyShipDitlPanel::instance()->sheet(), "gaizao_int", "superGai_0")));
 }
 
+// A skill whose own row is already its last level (upLevel -2) has no chain to count: the card by
+// id leaves its level line as the layout has it.
+TEST_F(CardTest, TheCardByIdLeavesTheLevelOfASkillAtItsLastRowAsLaidOut) {
+    std::ofstream table(writableDir() + "/skills.txt");
+    table << "h\nh\n";
+    const auto row = [&table](int id, int level, int upLevel) {
+        table << id << "\t\t\t\t\t1\t0\t0\t0\t0\t0\t0\t0\t0\t" << level << "\t" << upLevel << "\n";
+    };
+    row(1101, 5, -2);  // Arden's normal skill
+    row(1201, 1, 1);   // its initiative skill, two rows
+    row(1202, 2, -2);
+    table.close();
+    SkillDataLib::processData(writableDir() + "/", "skills.txt");
+    ShopSpyShipDitlPanel::open(ARDEN);
+    ASSERT_NE(ShopSpyShipDitlPanel::instance(), nullptr);
+    engine::Node* skills = find(ShopSpyShipDitlPanel::instance()->sheet(), "skill_int");
+    EXPECT_TRUE(shown(find(skills, "normal_skill")));
+    EXPECT_EQ(text(find(find(skills, "normal_skill"), "skill_lvl")), "");
+    EXPECT_EQ(text(find(find(skills, "active_skill"), "skill_lvl")), lang("panel_ShipsDetailpanelB_dengji") + " 1/2");
+}
+
 TEST_F(CardTest, ATapOnThePictureFliesItOutToFullSize) {
     givenPlayer(30);
     openFromDock(ship("a", VALIANT + 6, 30));

@@ -6,7 +6,11 @@
 #include "frame/Toasts.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/BuildingSystem.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
+#include "shipgrowth/SkillPanel.h"
 #include "shipgrowth/TrainPanel.h"
+#include "support/TapCheck.h"
 #include "ships/DockPanel.h"
 #include "ships/RetiredPanel.h"
 #include "ships/ShipsDetailpanelB.h"
@@ -159,6 +163,21 @@ TEST_F(DockTest, SkillTrainingAndRetirementRows) {
     EXPECT_TRUE(shown(find(tempest, "normal_skill")));
     EXPECT_FALSE(shown(find(tempest, "flagship_skill")));
     EXPECT_EQ(text(find(find(tempest, "normal_skill"), "txt_skill_name")), "Air Strike");
+    // A drag of the list that ends on the skill group it began on (the group moves with the
+    // list) is no touch of the skill; a tap is.
+    engine::Node* skillArea = find(find(tempest, "normal_skill"), "bg");
+    const auto at = testsupport::clickPoint(skillArea);
+    ASSERT_TRUE(at);
+    auto& touch = engine::Director::instance().touchDispatcher();
+    touch.began(*at);
+    for (float dy : {6.f, 12.f, 18.f}) touch.moved(*at + engine::Vec2{0, dy});
+    touch.ended(*at + engine::Vec2{0, 18});
+    frames(2);
+    EXPECT_EQ(SkillPanel::instance(), nullptr);
+    tap(skillArea);
+    ASSERT_NE(SkillPanel::instance(), nullptr);
+    SkillPanel::instance()->closePanel();
+    frames(1);
 
     select("btn_ships_train");
     engine::Node* t = row(3);

@@ -1,6 +1,6 @@
 // The remould screen with the advance from S to SS and its celebration, against the in-process
 // peer: what each step shows, the client's checks in order, the results, and the celebration
-// whichever of the result and the ship's update comes first.
+// when the result finds the advance step on show.
 
 #include "ships_env.h"
 
@@ -136,11 +136,18 @@ TEST_F(RemouldTest, TheChecksComeInOrderAndASentRemouldWaitsForItsResult) {
         EXPECT_TRUE(ShiptransformPanel::instance()->mainTouchable());
     }
 
-    // No answer at all: the overlay gives up after three seconds and the button comes back.
+    // No answer at all: the overlay gives up after three seconds, but the button stays locked
+    // until a result or the screen's next opening.
     press();
     EXPECT_FALSE(ShiptransformPanel::instance()->mainTouchable());
     seconds(4.5);
     EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    EXPECT_FALSE(ShiptransformPanel::instance()->mainTouchable());
+    const std::string id = ShiptransformPanel::instance()->record()->serverData.id();
+    ShiptransformPanel::instance()->closePanel();
+    BasePanel::flushClosed();
+    ShiptransformPanel::open(owned(id), ShiptransformPanel::dock);
+    ASSERT_NE(ShiptransformPanel::instance(), nullptr);
     EXPECT_TRUE(ShiptransformPanel::instance()->mainTouchable());
 }
 
@@ -157,9 +164,10 @@ TEST_F(RemouldTest, AnOrdinaryRemouldPlaysItsEffectAndTheUpdateMovesTheScreenOn)
     EXPECT_EQ(ShiptransformPanel::instance()->nextStage()->id, ARDEN + 2);
 }
 
-// The advance's result and the ship's update are two replies: either order opens the celebration
-// for the S row the press was made on.
-TEST_F(RemouldTest, TheAdvanceCelebratesWhicheverReplyComesFirst) {
+// The advance's result and the ship's update are two replies. The result celebrates when the
+// screen still shows the advance step as it arrives, for the row on show; after the update it
+// finds the SS ship and shows the ordinary success.
+TEST_F(RemouldTest, TheAdvanceCelebratesWhenItsResultFindsTheAdvanceStepOnShow) {
     for (const bool updateFirst : {false, true}) {
         SCOPED_TRACE(updateFirst ? "update first" : "result first");
         givenPlayer(55, 0, 0, 10);
@@ -169,13 +177,19 @@ TEST_F(RemouldTest, TheAdvanceCelebratesWhicheverReplyComesFirst) {
         if (updateFirst) sendUpdate(ship("s", VALIANT + 6, 30));
         result(0);
         if (!updateFirst) sendUpdate(ship("s", VALIANT + 6, 30));
-        ASSERT_NE(AdvancedEffectPanel::instance(), nullptr);
-        EXPECT_EQ(AdvancedEffectPanel::instance()->shipId(), VALIANT + 5);
+        if (updateFirst) {
+            EXPECT_EQ(AdvancedEffectPanel::instance(), nullptr);
+            EXPECT_EQ(lastToast(), lang("panel_Shiptransform_txt_windword_2"));
+            EXPECT_NE(find(screen(), "left", "ship_img")->getChildByName("remould_effect"), nullptr);
+        } else {
+            ASSERT_NE(AdvancedEffectPanel::instance(), nullptr);
+            EXPECT_EQ(AdvancedEffectPanel::instance()->shipId(), VALIANT + 5);
+            AdvancedEffectPanel::instance()->closePanel();
+            EXPECT_EQ(topLayout(), "panel_shiptransform");
+        }
         // Under it the remould screen has moved on to the SS ship, the end of its chain.
         EXPECT_EQ(ShiptransformPanel::instance()->record()->baseData->id, VALIANT + 6);
         EXPECT_EQ(ShiptransformPanel::instance()->nextStage(), nullptr);
-        AdvancedEffectPanel::instance()->closePanel();
-        EXPECT_EQ(topLayout(), "panel_shiptransform");
         ShiptransformPanel::instance()->closePanel();
         BasePanel::flushClosed();
     }

@@ -139,16 +139,21 @@ TEST_F(UpgradeTest, PressesAreCheckedHereAndTheResultIsToasted) {
     EXPECT_EQ(shownText(right("lvl")), "2122");
 }
 
-TEST_F(UpgradeTest, TheButtonsComeBackWhenTheOverlayGivesUpWaiting) {
+// A lost reply: the overlay gives up after ten seconds, but the buttons stay locked until a reply
+// or the screen's next opening, so no second upgrade goes out meanwhile.
+TEST_F(UpgradeTest, ALostReplyLeavesTheButtonsLockedUntilTheScreenOpensAgain) {
     givenPlayer(30, 500000);
     openUpgrade(ship("a", ARDEN, 20));
     press("btn_red");
     EXPECT_FALSE(ShipupgradePanel::instance()->buttonsTouchable());
-    seconds(8);
-    EXPECT_FALSE(ShipupgradePanel::instance()->buttonsTouchable());
-    seconds(4);
+    seconds(12);
     EXPECT_EQ(LoadingFrame::overlay(), nullptr);
     EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    EXPECT_FALSE(ShipupgradePanel::instance()->buttonsTouchable());
+    ShipupgradePanel::instance()->closePanel();
+    BasePanel::flushClosed();
+    ShipupgradePanel::open(owned("a"), ShipupgradePanel::dock);
+    ASSERT_NE(ShipupgradePanel::instance(), nullptr);
     EXPECT_TRUE(ShipupgradePanel::instance()->buttonsTouchable());
 
     // Back: the upgrade screen and the dock that opened it both close.

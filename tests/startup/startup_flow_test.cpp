@@ -172,12 +172,8 @@ TEST_F(StartUpFlow, BadVersionRepliesStopWithAMessage) {
     // Numbers that no int holds make the reply a bad one, not a wrapped value.
     standin::VersionReply hugeCode;
     hugeCode.rawBody = R"({"code": 1e30, "content": {}})";
-    standin::VersionReply hugeBuild;
-    hugeBuild.rawBody = R"({"code": 0, "content": {"version": "1", "url": "127.0.0.1:1", "cdn": [")" +
-                        web.cdnBase(1) + R"("], "build": -1e30}})";
     const Case cases[] = {
         {"code out of range", hugeCode, std::string(StartUp::TXT_NET_FAIL), false},
-        {"build out of range", hugeBuild, std::string(StartUp::TXT_NET_FAIL), false},
         {"maintenance", maintenance, std::string(StartUp::TXT_MAINTENANCE), false},
         {"failure code", failure, std::string(StartUp::TXT_NET_FAIL), false},
         {"not JSON", notJson, std::string(StartUp::TXT_NET_FAIL), false},
@@ -196,6 +192,25 @@ TEST_F(StartUpFlow, BadVersionRepliesStopWithAMessage) {
     }
     EXPECT_EQ(StartUp::globals().SERVER_ADDRESS, web.base());  // the build's address stays
     EXPECT_EQ(web.requests("/version").size(), std::size(cases));  // none resent
+}
+
+// The announced store build is kept as the number the reply gives, whole or not; the start goes on.
+TEST_F(StartUpFlow, TheAnnouncedBuildIsKeptAsItStands) {
+    for (const char* build : {"2.5", "-1e30", "7"}) {
+        SCOPED_TRACE(build);
+        NoticePanel::close();
+        BasePanel::flushClosed();
+        standin::VersionReply reply;
+        reply.rawBody = std::string(R"({"code": 0, "content": {"version": "1", "url": ")") + web.base().substr(0, web.base().size() - 1) +
+                        R"(", "cdn": [")" + web.cdnBase(1) + R"("], "build": )" + build + "}}";
+        web.setVersionReply(reply);
+        StartUp::load();
+        runUntil([&] { return noticeOpen() || !StartUp::status().empty(); });
+        EXPECT_TRUE(noticeOpen());
+        EXPECT_EQ(StartUp::status(), "");
+        ASSERT_TRUE(StartUp::globals().ServerBuild);
+        EXPECT_EQ(*StartUp::globals().ServerBuild, std::stod(build));
+    }
 }
 
 // With its service down the version request is sent again at once, then once a second, for as

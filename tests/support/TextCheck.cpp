@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -162,6 +163,20 @@ std::string shownText(engine::Node* node) {
     for (const auto& c : node->children())
         if (c->isVisible()) out += shownText(c.get());
     return out;
+}
+
+std::optional<TextBlock> textBlockIn(engine::Node* holder) {
+    if (!holder || holder->children().size() != 1) return std::nullopt;
+    const engine::Node& block = *holder->children().front();
+    std::function<const engine::Label*(const engine::Node&)> firstRun = [&](const engine::Node& n) -> const engine::Label* {
+        if (auto* l = dynamic_cast<const engine::Label*>(&n)) return l;
+        for (const auto& c : n.children())
+            if (const engine::Label* l = firstRun(*c)) return l;
+        return nullptr;
+    };
+    const engine::Label* run = firstRun(block);
+    if (!run) return std::nullopt;
+    return TextBlock{block.contentSize(), block.position(), run->fontSize()};
 }
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 
 #include "engine/Node.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,15 @@ std::vector<std::string> textFaults(engine::Node* root = nullptr);
 // What a node shows as text: its own label, or the visible labels under it (the runs of a text
 // block) joined in child order; empty for a hidden label or none.
 std::string shownText(engine::Node* node);
+
+// The coloured text block a holder shows as its one child: the block's box and where it stands
+// in the holder (its top-left corner), and the type size of its first run. Nothing when the
+// holder holds no single block with a run.
+struct TextBlock {
+    engine::Size size;
+    engine::Vec2 position;
+    float fontSize = 0;
+};
+std::optional<TextBlock> textBlockIn(engine::Node* holder);
 
 }  // namespace testsupport
