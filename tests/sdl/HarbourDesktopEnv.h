@@ -18,10 +18,12 @@
 #include "campaign/AtlasMainPanel.h"
 #include "engine/ClippingNode.h"
 #include "engine/Geometry.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/sdl/SdlBackend.h"
 
 #include "engine/Widgets.h"
+#include "frame/Config_LocaleText.h"
 #include "frame/StartUp.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
@@ -46,6 +48,7 @@
 #include <thread>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace sdltest {
 
@@ -63,6 +66,10 @@ protected:
 
     // From the start-up to the harbour: the visitor login, then the login screen's start button.
     void enterHarbour();
+    // The same up to the start button's click: a new player goes on to the prologue.
+    void logInAsVisitor();
+    // The prologue guide's words of that key, shown over the fight, or null.
+    static engine::Node* guideWords(std::string_view key);
     // The client starts again from its entry, with what the device stored (start-up skipped, the
     // build's settings taken again as start-up would).
     void restartClient();
@@ -163,6 +170,12 @@ inline void HarbourDesktopEnv::TearDown() {
 }
 
 inline void HarbourDesktopEnv::enterHarbour() {
+    ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
+    play(10);
+}
+
+inline void HarbourDesktopEnv::logInAsVisitor() {
     enterGame();
     ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
     play(5);
@@ -171,8 +184,16 @@ inline void HarbourDesktopEnv::enterHarbour() {
     ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
     play(5);
     click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
-    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
-    play(10);
+}
+
+inline engine::Node* HarbourDesktopEnv::guideWords(std::string_view key) {
+    engine::Node* ui = SceneSystem::uiLayer();
+    if (!ui) return nullptr;
+    for (const auto& child : ui->children()) {
+        auto* text = child->name() == "demo_girl_dialogue" ? child->findChild<engine::Label>("demo_girl_text") : nullptr;
+        if (text && text->string() == Config_LocaleText::lang(key)) return child.get();
+    }
+    return nullptr;
 }
 
 inline bool HarbourDesktopEnv::playUntil(const std::function<bool()>& cond, int maxFrames) {

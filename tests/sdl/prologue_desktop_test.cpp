@@ -23,26 +23,11 @@ protected:
         scenario.player["head"] = 0;
         scenario.player["name"] = "";
     }
-    static engine::Node* guide(std::string_view key) {
-        engine::Node* ui = SceneSystem::uiLayer();
-        if (!ui) return nullptr;
-        for (const auto& child : ui->children()) {
-            auto* text = child->name() == "demo_girl_dialogue" ? child->findChild<engine::Label>("demo_girl_text") : nullptr;
-            if (text && text->string() == Config_LocaleText::lang(key)) return child.get();
-        }
-        return nullptr;
-    }
+    static engine::Node* guide(std::string_view key) { return guideWords(key); }
 };
 
 TEST_F(PrologueDesktopTest, ANewPlayerSeesTheScriptedFightWithTheGuidesWords) {
-    enterGame();
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
-    play(5);
-    engine::Node* visitor = toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper");
-    click(toolkit::findWidget<engine::Button>(visitor, "btn"));
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
-    play(5);
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
+    ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
 
     ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_1") != nullptr; })) << "the guide over the fight";
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_VIRTUAL);
