@@ -22,7 +22,7 @@ float clampVolume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // 
 // Once per run, however many times a device is looked for.
 void noSoundDevice() {
     static bool told = false;
-    if (!told) platform::Log::writef("Audio: no sound device; running without sound ({})", SDL_GetError());
+    if (!told) platform::Log::write("Audio: no sound device; running without sound");
     told = true;
 }
 
