@@ -27,12 +27,14 @@
 #include "frame/StartUp.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
+#include "harbour/BuildingOptData.h"
 #include "login/LoginUI.h"
 #include "login/PasswordLoginPanel.h"
 #include "net/PacketIds.h"
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
+#include "shipgrowth/ShipyardPanel.h"
 #include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
@@ -92,6 +94,8 @@ protected:
     void openArena();
     // From the harbour's menu, folded out, to the atlas.
     void openAtlas();
+    // From the harbour's shipyard building to the shipyard.
+    void openShipyard();
     // The stand-in answers every challenge from now on with a lost fight.
     void loseEveryFight();
     // The built cell of the arena's fight list that shows the uid, or null.
@@ -261,6 +265,15 @@ inline void HarbourDesktopEnv::openAtlas() {
     play(30);
     click(ui->widget("bottomRight", "sys_btn/tj_btn/atlen"));
     ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; })) << "the atlas";
+}
+
+inline void HarbourDesktopEnv::openShipyard() {
+    const auto& views = BaseScene::getBuildingList();
+    auto factory = views.find(BUILD_SHIPFACTORY);
+    ASSERT_NE(factory, views.end());
+    click(factory->second->dio());
+    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
+    play(15);
 }
 
 inline void HarbourDesktopEnv::loseEveryFight() {

@@ -10,9 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Placeholder.h"
 #include "frame/Config_LocaleText.h"
-#include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
-#include "harbour/BuildingOptData.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shipgrowth/ShipyardShipGet.h"
 #include "social/EmailPanel.h"
@@ -69,12 +67,7 @@ protected:
 // names of the blueprint's nation and type.
 TEST_F(ScreensAgreeTest, TheShipyardOffersNoNameAnOwnedShipBears) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    const auto& views = BaseScene::getBuildingList();
-    auto factory = views.find(BUILD_SHIPFACTORY);
-    ASSERT_NE(factory, views.end());
-    click(factory->second->dio());
-    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openShipyard());
     ShipyardPanel* yard = ShipyardPanel::instance();
     const auto& entries = yard->buildList();
     const auto paper = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return !e.shop && e.paperId == 4; });
