@@ -11,12 +11,20 @@
 #include "engine/SdlLibraries.h"
 #include "engine/TextureCache.h"
 #include "platform/Log.h"
+#include "platform/StderrCapture.h"
 
 namespace engine {
 
 namespace {
 
 float clampVolume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN gives 0
+
+// Once per run, however many times a device is looked for.
+void noSoundDevice() {
+    static bool told = false;
+    if (!told) platform::Log::write("Audio: no sound device; running without sound");
+    told = true;
+}
 
 std::unique_ptr<Audio>& current() {
     static std::unique_ptr<Audio> a;
@@ -96,8 +104,10 @@ public:
     // The sound system's driver: the device and the mixer library behind it (with its dozens of
     // codec libraries) are opened when the first sound is loaded or played, not at start.
     bool open() {
+        platform::StderrCapture chatter;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            platform::Log::writef("Audio: no audio device: {}", SDL_GetError());
+            chatter.take();
+            noSoundDevice();
             return false;
         }
         m_sdl = true;
@@ -109,11 +119,16 @@ public:
         m_mix = SdlLibraries::mixer();
         m_failed = true;
         if (!m_mix) return false;
+        // Without a device the driver's library prints a line for every name it tries; one line
+        // of ours says what they amount to.
+        platform::StderrCapture chatter;
         m_mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         if (m_mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-            platform::Log::writef("Audio: cannot open the mixer: {}", SDL_GetError());
+            chatter.take();
+            noSoundDevice();
             return false;
         }
+        chatter.passOn();
         m_failed = false;
         m_open = true;
         m_mix->AllocateChannels(32);

@@ -23,8 +23,16 @@ namespace {
 constexpr engine::Color3B kNameColour{255, 167, 54};
 constexpr int kNameLength = 16;
 
-std::string randomName(const ShipRow& ship) {
-    return ShipNamelDataLib::getRandomNameByCountryAndShipType(ship.country, ship.shipType);
+bool owned(const std::string& name) {
+    for (const auto& r : ShipOptData::getShipList())
+        if (r && r->serverData.name() == name) return true;
+    return false;
+}
+
+// The confirm refuses a name an owned ship bears: none is offered while the pool has another.
+std::string randomName(const ShipRow& ship, const std::string& last = {}) {
+    return ShipNamelDataLib::getRandomNameByCountryAndShipType(
+        ship.country, ship.shipType, [&last](const std::string& name) { return name == last || owned(name); });
 }
 }  // namespace
 
@@ -112,15 +120,9 @@ void ShipyardShipGet::addParticles() {
 void ShipyardShipGet::repeat_name_check() {
     if (!instance()) return;
     ShipyardShipGet& p = *instance();
-    // A country and type with one name (or none) would never give another: after a bounded number
-    // of draws the current name stays.
-    for (int i = 0; i < DICE_TRIES; ++i) {
-        const std::string name = randomName(*p.m_ship);
-        if (!name.empty() && name != p.m_randomName) {
-            p.m_randomName = name;
-            break;
-        }
-    }
+    // A country and type with no other name that no owned ship bears keeps the current one.
+    const std::string name = randomName(*p.m_ship, p.m_randomName);
+    if (!name.empty() && name != p.m_randomName && !owned(name)) p.m_randomName = name;
     p.m_edit->setText(p.m_randomName);
     p.m_state = LoginSystem::NameCheck::Ok;
 }
@@ -132,8 +134,7 @@ void ShipyardShipGet::onConfirm() {
         case LoginSystem::NameCheck::Ok: break;
     }
     const std::string name = m_edit->text();
-    for (const auto& r : ShipOptData::getShipList())
-        if (r && r->serverData.name() == name) return GlobalSystem::toastKey("panel_shipget_txt_namecheck");
+    if (owned(name)) return GlobalSystem::toastKey("panel_shipget_txt_namecheck");
     ShipSystem::BuildingShipByid(m_ship->id, name);
 }
 

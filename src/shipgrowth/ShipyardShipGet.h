@@ -18,8 +18,6 @@ class EditBox;
 class ShipyardShipGet : public SinglePanel<ShipyardShipGet> {
 public:
     static constexpr const char* LAYOUT = "shipyard_ship_get";
-    // The dice draws at most this many names looking for a new one, then keeps the name it has.
-    static constexpr int DICE_TRIES = 20;
 
     // Nothing while one is open, or for a blueprint without a ship.
     static void open(int paperId);

@@ -61,6 +61,11 @@ void load() {
 const std::map<int, ShipNameRow>& rows() { return table().rows(); }
 
 std::string getRandomNameByCountryAndShipType(int country, int shipType) {
+    return getRandomNameByCountryAndShipType(country, shipType, {});
+}
+
+std::string getRandomNameByCountryAndShipType(int country, int shipType,
+                                              const std::function<bool(const std::string&)>& refused) {
     std::vector<const ShipNameRow*> kept;
     for (const auto& [key, row] : table().rows()) {
         const std::string digits = std::to_string(row.id);
@@ -68,6 +73,12 @@ std::string getRandomNameByCountryAndShipType(int country, int shipType) {
         if (std::stoi(digits.substr(0, 2)) != country * 10) continue;
         if (std::stoi(digits.substr(2, 2)) != shipType) continue;
         kept.push_back(&row);
+    }
+    if (refused) {
+        std::vector<const ShipNameRow*> free;
+        for (const ShipNameRow* row : kept)
+            if (!refused(row->chName)) free.push_back(row);
+        if (!free.empty()) kept.swap(free);
     }
     if (kept.empty()) return {};
     const int pick = engine::Random::range(0, static_cast<int>(kept.size()) - 1);

@@ -5,6 +5,7 @@
 
 #include "frame/DataTable.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -46,6 +47,9 @@ void processData(const std::string& folder, const std::string& fileName);
 // A name chosen at random among the rows of the nation and ship type; "" when none matches
 // (the callers put it into a text field).
 std::string getRandomNameByCountryAndShipType(int country, int shipType);
+// The same among the names `refused` lets through; among all of them when it refuses every one.
+std::string getRandomNameByCountryAndShipType(int country, int shipType,
+                                              const std::function<bool(const std::string&)>& refused);
 const std::map<int, ShipNameRow>& rows();
 
 }  // namespace ShipNamelDataLib

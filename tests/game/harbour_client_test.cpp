@@ -186,6 +186,7 @@ TEST_F(PhoneHarbourTest, TheBackKeyHandsTheExitToTheChannel) {
 }
 
 TEST_F(HarbourTest, TheHomeMenusRedDotGoesOutOnceTheFreeSupplyIsTaken) {
+    scenario().erase("mail");  // no attachment and no friend's stamina waiting: the supply alone
     ASSERT_NO_FATAL_FAILURE(logIn());
     playSeconds(2);  // the supply check of the first seconds
     // Nothing to do but one free supply: the menu's own mark shows it.

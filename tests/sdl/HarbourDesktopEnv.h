@@ -18,19 +18,23 @@
 #include "campaign/AtlasMainPanel.h"
 #include "engine/ClippingNode.h"
 #include "engine/Geometry.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/sdl/SdlBackend.h"
 
 #include "engine/Widgets.h"
+#include "frame/Config_LocaleText.h"
 #include "frame/StartUp.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
+#include "harbour/BuildingOptData.h"
 #include "login/LoginUI.h"
 #include "login/PasswordLoginPanel.h"
 #include "net/PacketIds.h"
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
+#include "shipgrowth/ShipyardPanel.h"
 #include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
@@ -46,6 +50,7 @@
 #include <thread>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace sdltest {
 
@@ -63,6 +68,10 @@ protected:
 
     // From the start-up to the harbour: the visitor login, then the login screen's start button.
     void enterHarbour();
+    // The same up to the start button's click: a new player goes on to the prologue.
+    void logInAsVisitor();
+    // The prologue guide's words of that key, shown over the fight, or null.
+    static engine::Node* guideWords(std::string_view key);
     // The client starts again from its entry, with what the device stored (start-up skipped, the
     // build's settings taken again as start-up would).
     void restartClient();
@@ -85,6 +94,8 @@ protected:
     void openArena();
     // From the harbour's menu, folded out, to the atlas.
     void openAtlas();
+    // From the harbour's shipyard building to the shipyard.
+    void openShipyard();
     // The stand-in answers every challenge from now on with a lost fight.
     void loseEveryFight();
     // The built cell of the arena's fight list that shows the uid, or null.
@@ -163,6 +174,12 @@ inline void HarbourDesktopEnv::TearDown() {
 }
 
 inline void HarbourDesktopEnv::enterHarbour() {
+    ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
+    play(10);
+}
+
+inline void HarbourDesktopEnv::logInAsVisitor() {
     enterGame();
     ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
     play(5);
@@ -171,8 +188,16 @@ inline void HarbourDesktopEnv::enterHarbour() {
     ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
     play(5);
     click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
-    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
-    play(10);
+}
+
+inline engine::Node* HarbourDesktopEnv::guideWords(std::string_view key) {
+    engine::Node* ui = SceneSystem::uiLayer();
+    if (!ui) return nullptr;
+    for (const auto& child : ui->children()) {
+        auto* text = child->name() == "demo_girl_dialogue" ? child->findChild<engine::Label>("demo_girl_text") : nullptr;
+        if (text && text->string() == Config_LocaleText::lang(key)) return child.get();
+    }
+    return nullptr;
 }
 
 inline bool HarbourDesktopEnv::playUntil(const std::function<bool()>& cond, int maxFrames) {
@@ -240,6 +265,15 @@ inline void HarbourDesktopEnv::openAtlas() {
     play(30);
     click(ui->widget("bottomRight", "sys_btn/tj_btn/atlen"));
     ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; })) << "the atlas";
+}
+
+inline void HarbourDesktopEnv::openShipyard() {
+    const auto& views = BaseScene::getBuildingList();
+    auto factory = views.find(BUILD_SHIPFACTORY);
+    ASSERT_NE(factory, views.end());
+    click(factory->second->dio());
+    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
+    play(15);
 }
 
 inline void HarbourDesktopEnv::loseEveryFight() {

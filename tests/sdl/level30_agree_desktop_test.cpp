@@ -250,12 +250,7 @@ TEST_F(Level30AgreeTest, TheArenasRewardCountdownFallsWithTheTime) {
 }
 
 // A friend's fleet, viewed from the friend's card, is on the line-up screen.
-class Level30FriendTest : public Level30AgreeTest {
-protected:
-    void tweak(nlohmann::json& j) override { j["mail"]["friends"] = {"20001"}; }
-};
-
-TEST_F(Level30FriendTest, AFriendsFleetShowsOnTheLineUp) {
+TEST_F(Level30AgreeTest, AFriendsFleetShowsOnTheLineUp) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
     if (!ui->widget("bottomRight", "sys_btn/friends_btn/btn")->isVisibleInTree()) {

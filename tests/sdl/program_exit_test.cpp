@@ -92,6 +92,7 @@ protected:
         if (mode == Mode::Headless) args.emplace_back("--headless");
         m_pid = ::fork();
         if (m_pid == 0) {
+            for (std::string& e : m_env) ::putenv(e.data());  // "NAME" alone unsets it
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -182,6 +183,7 @@ protected:
     }
 
 
+    std::vector<std::string> m_env;  // the program's environment beside the test's
     std::string m_dir;
     std::unique_ptr<standin::Server> m_game;
     standin::WebService m_web;
@@ -189,6 +191,37 @@ protected:
     pid_t m_pid = -1;
     int m_status = 0;
 };
+
+// Without a sound device (a device name that is none) the window says so once, calmly, and
+// nothing else of it: neither the sound library's lines for each name it tries, nor the mixer
+// that could not be opened; without a display, nothing of the video drivers SDL passed over.
+TEST_F(ProgramExitTest, WithoutASoundDeviceOrADisplayItSaysSoOnce) {
+    if (const std::string& why = sdltest::displayProblem(); !why.empty()) VELMORA_NO_DISPLAY(why);
+    m_env = {"SDL_AUDIODRIVER=alsa", "AUDIODEV=velmora-no-such-device", "XDG_RUNTIME_DIR"};
+    start(Mode::Window, Where::Harbour);
+    // The notice's button was pressed: its sound looked for the device.
+    ASSERT_TRUE(serveUntil("GuiLoad:" + std::string(Config::UI_PATH) + "ui_main/ui_main.plist")) << tail();
+    serveFor(1);
+    EXPECT_EQ(quit(), 0);
+    const auto times = [](const std::string& log, const std::string& text) {
+        int n = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    };
+    std::string log = readFile(logPath());
+    EXPECT_EQ(times(log, "Audio: no sound device; running without sound"), 1) << tail();
+    for (const char* noise : {"ALSA lib", "cannot open the mixer", "no audio device"})
+        EXPECT_EQ(log.find(noise), std::string::npos) << noise << "\n" << tail();
+
+    m_env = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
+    start(Mode::Window, Where::Harbour);
+    ASSERT_TRUE(serveUntil("velmora: start")) << tail();
+    serveFor(1);
+    quit();
+    log = readFile(logPath());
+    EXPECT_NE(log.find("no display"), std::string::npos) << tail();
+    EXPECT_EQ(log.find("XDG_RUNTIME_DIR"), std::string::npos) << tail();
+}
 
 TEST_F(ProgramExitTest, HeadlessFromTheHarbour) { quitFrom(Mode::Headless, Where::Harbour); }
 TEST_F(ProgramExitTest, HeadlessFromABattle) { quitFrom(Mode::Headless, Where::Battle); }

@@ -23,38 +23,22 @@ protected:
         scenario.player["head"] = 0;
         scenario.player["name"] = "";
     }
-    static engine::Node* guide(std::string_view key) {
-        engine::Node* ui = SceneSystem::uiLayer();
-        if (!ui) return nullptr;
-        for (const auto& child : ui->children()) {
-            auto* text = child->name() == "demo_girl_dialogue" ? child->findChild<engine::Label>("demo_girl_text") : nullptr;
-            if (text && text->string() == Config_LocaleText::lang(key)) return child.get();
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(PrologueDesktopTest, ANewPlayerSeesTheScriptedFightWithTheGuidesWords) {
-    enterGame();
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
-    play(5);
-    engine::Node* visitor = toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper");
-    click(toolkit::findWidget<engine::Button>(visitor, "btn"));
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
-    play(5);
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
+    ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
 
-    ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_1") != nullptr; })) << "the guide over the fight";
+    ASSERT_TRUE(playUntil([] { return guideWords("demo_girl_words_1") != nullptr; })) << "the guide over the fight";
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_VIRTUAL);
     play(10);
     const sdltest::Picture words = shot("1-prologue-guide.png");
     EXPECT_EQ(sdltest::clearedSamples(words, 1136, 640), 0);
-    engine::Node* box = guide("demo_girl_words_1")->findChild("panel_tutorial");
+    engine::Node* box = guideWords("demo_girl_words_1")->findChild("panel_tutorial");
     ASSERT_NE(box, nullptr);
     const engine::Rect boxArea = box->cascadeBoundingBox();
 
-    click(guide("demo_girl_words_1"));
-    ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_1") == nullptr; }));
+    click(guideWords("demo_girl_words_1"));
+    ASSERT_TRUE(playUntil([] { return guideWords("demo_girl_words_1") == nullptr; }));
     play(60);
     const sdltest::Picture fight = shot("2-prologue-fight.png");
     EXPECT_EQ(sdltest::clearedSamples(fight, 1136, 640), 0);

@@ -219,7 +219,7 @@ TEST_F(ShipyardBuildTest, EveryBuildReplyClosesThePopupAndToldItsResult) {
 TEST_F(ShipyardBuildTest, TheDiceKeepsTheNameWhenTheTableHasNoOther) {
     givenPlayer(20, 100000);
     // The Halcyon's country and type have no rows in the name table: the box starts empty and
-    // the dice gives up after its tries instead of looping.
+    // the dice keeps it instead of looping.
     openShipyard({{P_HALCYON, 1}});
     build(P_HALCYON);
     ASSERT_NE(popup(), nullptr);

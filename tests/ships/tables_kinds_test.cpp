@@ -65,6 +65,12 @@ TEST_F(ShipTablesTest, UpgradeLevelsRunFromOneAndNamesFollowNationAndType) {
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) seen.insert(ShipNamelDataLib::getRandomNameByCountryAndShipType(2, 7));
     EXPECT_EQ(seen, (std::set<std::string>{"Harrier", "Lance"}));
+    // A name refused (one an owned ship bears) is not offered while another is; when every
+    // one is refused, any of them is.
+    const auto notLance = [](const std::string& n) { return n == "Lance"; };
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(ShipNamelDataLib::getRandomNameByCountryAndShipType(2, 7, notLance), "Harrier");
+    const auto none = [](const std::string&) { return true; };
+    EXPECT_TRUE(seen.count(ShipNamelDataLib::getRandomNameByCountryAndShipType(2, 7, none)));
     // No candidate at all: an empty name rather than nothing, for the text field it goes into.
     EXPECT_EQ(ShipNamelDataLib::getRandomNameByCountryAndShipType(7, 8), "");
     // The rows are keyed by their place, so a repeated id is kept twice.

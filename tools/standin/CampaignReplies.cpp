@@ -160,6 +160,25 @@ CampaignState makeState(const Scenario& scenario) {
     return s;
 }
 
+// The section as play has left it, in the form makeState reads; its other members as written.
+nlohmann::json campaignSection(nlohmann::json section, const CampaignState& s) {
+    const auto records = [](const std::vector<StageData>& list) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const StageData& d : list)
+            out.push_back({{"stageID", d.stageid()}, {"star", d.star()}, {"todayCount", d.todaycount()},
+                           {"todaybuyCnt", d.todaybuycnt()}});
+        return out;
+    };
+    section["won"] = s.won;
+    section["last"] = s.last;
+    section["stages"] = records(s.stages);
+    section["special"] = records(s.special);
+    section["resetCost"] = s.resetCost;
+    section["cash"] = s.cash;
+    section["owned"] = s.owned;
+    return section;
+}
+
 }  // namespace
 
 void registerCampaignReplies(Server& server) {
@@ -168,6 +187,7 @@ void registerCampaignReplies(Server& server) {
         if (!*state) *state = std::make_unique<CampaignState>(makeState(s.scenario()));
         return **state;
     };
+    server.keep("campaign", [get, &server] { return campaignSection(sectionOr(server.scenario(), "campaign"), get(server)); });
 
     server.on(ID_DceAllLastID, [get](Connection& c, google::protobuf::Message&) {
         CampaignState& s = get(c.server());

@@ -14,12 +14,18 @@ namespace standin {
 
 std::string keptCredentialsPath(const std::string& dataFolder) { return dataFolder + "standin-credentials.json"; }
 
-std::optional<KeptCredentials> readKeptCredentials(const std::string& path) {
+std::optional<std::string> readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream ss;
     ss << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
+    return ss.str();
+}
+
+std::optional<KeptCredentials> readKeptCredentials(const std::string& path) {
+    const std::optional<std::string> whole = readWhole(path);
+    if (!whole) return std::nullopt;
+    const nlohmann::json j = nlohmann::json::parse(*whole, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     KeptCredentials k;
     const auto text = [&j](const char* key) {
@@ -37,10 +43,13 @@ std::optional<KeptCredentials> readKeptCredentials(const std::string& path) {
 }
 
 bool writeKeptCredentials(const std::string& path, const KeptCredentials& kept) {
+    return writeOwnerOnly(path,
+                          nlohmann::json{{"uid", kept.uid}, {"secret", kept.secret}, {"port", kept.port}}.dump(2) + "\n");
+}
+
+bool writeOwnerOnly(const std::string& path, const std::string& text) {
     // A name of this process's own: two stand-ins sharing a folder never write into one file.
     const std::string tmp = path + "." + std::to_string(::getpid()) + ".tmp";
-    const std::string text =
-        nlohmann::json{{"uid", kept.uid}, {"secret", kept.secret}, {"port", kept.port}}.dump(2) + "\n";
     // Made readable by its owner only from the start: the secret is never in a file others read.
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;

@@ -208,6 +208,28 @@ void grant(PlayerState& s, const Drop& d) {
 
 void sendRecord(Connection& c, PlayerState& s) { c.send(s.record); }
 
+// The record and the bag in their scenario sections' own form, as play has left them.
+nlohmann::json recordSection(const DseUserData& record) {
+    std::string text;
+    google::protobuf::util::JsonPrintOptions options;
+    options.preserve_proto_field_names = true;
+    if (!google::protobuf::util::MessageToJsonString(record, &text, options).ok()) return nullptr;
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+nlohmann::json bagSection(const PlayerState& s) {
+    nlohmann::json bag = {{"items", nlohmann::json::array()}, {"uses", nlohmann::json::object()},
+                          {"prices", nlohmann::json::object()}};
+    for (const auto& [id, count] : s.bag) bag["items"].push_back({{"id", id}, {"count", count}});
+    for (const auto& [id, use] : s.uses) {
+        nlohmann::json drops = nlohmann::json::array();
+        for (const Drop& d : use.drops) drops.push_back({{"type", d.type}, {"id", d.id}, {"count", d.count}});
+        bag["uses"][std::to_string(id)] = {{"key", use.key}, {"drops", drops}};
+    }
+    for (const auto& [id, price] : s.prices) bag["prices"][std::to_string(id)] = {{"type", price.type}, {"value", price.value}};
+    return bag;
+}
+
 void sendBag(Connection& c, const PlayerState& s) {
     auto& list = c.server().make<DsePropList>(ID_DsePropList);
     for (const auto& [id, count] : s.bag) {
@@ -272,6 +294,15 @@ void registerPlayerReplies(Server& server) {
         [store](Connection& c) { sendRecord(c, store->of(c.server())); },
         [store](Connection& c) { sendBag(c, store->of(c.server())); },
     };
+    // Whatever any family's answers did to the record and the bag stays with the player.
+    server.keep("player", [store, at] { return recordSection(store->of(*at).record); });
+    server.keep("bag", [store, at] { return bagSection(store->of(*at)); });
+    // The kept record knows the guide step reached: a scenario's new player is new once.
+    if (const nlohmann::json* tutorial = sectionOf(server.scenario(), "tutorial"); tutorial && tutorial->value("newPlayer", false)) {
+        nlohmann::json played = *tutorial;
+        played["newPlayer"] = false;
+        server.keep("tutorial", [played] { return played; });
+    }
     server.watch(ID_DseBattleStart, [store](Connection& c, const google::protobuf::Message& sent) {
         const auto* battle = dynamic_cast<const DseBattleStart*>(&sent);
         if (!battle || !stageFight(*battle)) return;

@@ -123,6 +123,37 @@ bool Server::listen(int port) {
 
 void Server::on(std::uint16_t requestType, Reply reply) { m_replies[requestType] = std::move(reply); }
 
+void Server::keep(const std::string& section, Keeper keeper) { m_keepers[section] = std::move(keeper); }
+
+nlohmann::json Server::keptSections() {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [section, keeper] : m_keepers) {
+        try {
+            out[section] = keeper();
+        } catch (const std::exception& e) {
+            platform::Log::writef("standin: cannot keep {}: {}", section, e.what());
+        }
+    }
+    return out;
+}
+
+void Server::onKeptChange(KeptChange save) { m_keptChange = std::move(save); }
+
+void Server::keepChanges() {
+    if (!m_keptChange || !m_served) return;
+    m_served = false;
+    nlohmann::json now = keptSections();
+    if (now == m_lastKept) return;
+    m_lastKept = std::move(now);
+    m_keptChange(m_lastKept);
+}
+
+void Server::keepNow() {
+    if (!m_keptChange || m_lastKept.is_null()) return;
+    m_lastKept = keptSections();
+    m_keptChange(m_lastKept);
+}
+
 void Server::watch(std::uint16_t serverType, Watch w) { m_watches[serverType].push_back(std::move(w)); }
 
 void Server::notify(Connection& c, std::uint16_t type, const google::protobuf::Message& sent) {
@@ -205,6 +236,7 @@ void Server::poll(int timeoutMs) {
         if (t < m_timers[i].due) continue;
         m_timers[i].due = t + m_timers[i].period;
         const Tick tick = m_timers[i].tick;
+        m_served = true;
         try {
             tick(*this);
         } catch (const std::exception& e) {
@@ -215,6 +247,7 @@ void Server::poll(int timeoutMs) {
         readFrom(*c);
         flush(*c);
     }
+    keepChanges();
     std::erase_if(m_conns, [](const std::unique_ptr<Connection>& c) {
         if (c->m_fd >= 0 && !c->m_closing) return false;
         if (c->m_fd >= 0) ::close(c->m_fd);
@@ -304,6 +337,7 @@ void Server::handle(Connection& c, std::uint16_t type, const char* body, std::si
         platform::Log::writef("standin: no reply for {}", nameOf(type));
         return;
     }
+    m_served = true;
     try {
         it->second(c, *request);
     } catch (const std::exception& e) {

@@ -203,8 +203,24 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // What a reply family keeps of the player from one run to the next: its scenario section as
+    // play has left it, in the section's own form, so that a stand-in started again on the kept
+    // sections (KeptState.h) serves them as the scenario's. One keeper per section (a later one
+    // replaces). The player replies keep the player record and the bag whole, so a family whose
+    // answers only change those (gold, diamonds, items, the level) needs no keeper of its own.
+    using Keeper = std::function<nlohmann::json()>;
+    void keep(const std::string& section, Keeper keeper);
+    // Every keeper's section as it stands now.
+    nlohmann::json keptSections();
+    // Called with the kept sections after a round of answers or ticks that changed one of them;
+    // without it no keeper is asked. keepNow() calls it whatever changed, once one was kept.
+    using KeptChange = std::function<void(const nlohmann::json& sections)>;
+    void onKeptChange(KeptChange save);
+    void keepNow();
+
 private:
     friend class Connection;
+    void keepChanges();
     void readFrom(Connection& c);
     void handle(Connection& c, std::uint16_t type, const char* body, std::size_t size);
     void authenticate(Connection& c, const std::string& text);
@@ -237,6 +253,10 @@ private:
         Tick tick;
     };
     std::vector<Timer> m_timers;
+    std::map<std::string, Keeper> m_keepers;
+    KeptChange m_keptChange;
+    nlohmann::json m_lastKept;  // null until the first keep
+    bool m_served = false;      // an answer or a tick ran since the keepers were last asked
 };
 
 // The player record the reply groups share. A reply that changes gold, diamonds, oil or a daily

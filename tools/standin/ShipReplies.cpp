@@ -159,6 +159,29 @@ ShipState makeState(const Scenario& sc) {
 
 struct Store : LazyState<ShipState, makeState>, LazyTables<Tables, readTables> {};
 
+// The section as play has left it, in the form makeState reads; its other members as written.
+nlohmann::json shipsSection(nlohmann::json section, const ShipState& s) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Ship& ship : s.ships) {
+        nlohmann::json e = {{"id", ship.id}, {"shipid", ship.shipid}, {"level", ship.level}, {"name", ship.name},
+                            {"train", {{"hp", ship.trainHp}, {"attack", ship.trainAttack}, {"firedef", ship.trainFireDef},
+                                       {"expldef", ship.trainExplDef}}},
+                            {"trainItems", ship.trainItems},
+                            {"skillItems", {ship.skillItems[0], ship.skillItems[1], ship.skillItems[2]}}};
+        if (ship.skills[0] || ship.skills[1] || ship.skills[2]) {
+            e["skills"] = nlohmann::json::array();
+            for (const auto& skill : ship.skills) e["skills"].push_back(skill ? nlohmann::json(*skill) : nlohmann::json());
+        }
+        list.push_back(std::move(e));
+    }
+    section["list"] = std::move(list);
+    section["fleet"] = s.fleet;
+    section["captain"] = s.captain;
+    section["papers"] = nlohmann::json::object();
+    for (const auto& [id, n] : s.papers) section["papers"][std::to_string(id)] = n;
+    return section;
+}
+
 Ship* find(ShipState& s, const std::string& id) {
     for (Ship& ship : s.ships)
         if (ship.id == id) return &ship;
@@ -312,6 +335,7 @@ void registerShipReplies(Server& server) {
         return ship.id;
     };
     account.sendShips = [store](Connection& c) { sendShipList(c, *store); };
+    server.keep("ships", [store, &server] { return shipsSection(sectionOr(server.scenario(), "ships"), store->of(server)); });
     account.fleet = [store, &server]() -> std::vector<std::string>& { return store->of(server).fleet; };
     account.captain = [store, &server]() -> std::string& { return store->of(server).captain; };
     account.sendFleet = [store](Connection& c) { sendFleet(c, *store); };

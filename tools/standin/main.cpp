@@ -1,11 +1,14 @@
 // velmora-standin --port P --scenario FILE [--settings FILE] [--web-port W] [--cdn DIR] [--accounts FILE] [--data DIR]
+//                 [--fresh]
 // Stands in for the game server, the web service and the CDN on 127.0.0.1. Writes the client's direct-connection settings
 // (with the throwaway uid and secret it hands out) to FILE, by default the client's own settings
 // file, and removes it again on exit. The uid, the secret and the port are kept in its data
-// folder, so that a restarted stand-in takes the client's reconnect as the same server would.
+// folder, so that a restarted stand-in takes the client's reconnect as the same server would;
+// so is the player as play left him (KeptState.h), unless --fresh starts from the scenario.
 
 #include "ChannelReplies.h"
 #include "KeptCredentials.h"
+#include "KeptState.h"
 #include "Scenario.h"
 #include "Server.h"
 #include "WebService.h"
@@ -13,6 +16,7 @@
 #include "frame/DirectConnect.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/Md5.h"
 
 #include <csignal>
 #include <cstdio>
@@ -33,8 +37,9 @@ int usage() {
                  "  --cdn DIR     the CDN's update folder (default: cdn/ beside the scenario)\n"
                  "  --accounts F  the accounts the web service keeps (default: a copy of accounts.json\n"
                  "                beside the scenario, else of the stand-in's own, in the data folder)\n"
-                 "  --data DIR    its data folder: kept accounts and credentials (default: the client's\n"
-                 "                writable folder)\n");
+                 "  --data DIR    its data folder: kept accounts, credentials and the player's state\n"
+                 "                (default: the client's writable folder)\n"
+                 "  --fresh       the scenario's player, not the one kept from the last run\n");
     return 2;
 }
 
@@ -44,8 +49,13 @@ int main(int argc, char** argv) {
     int port = -1;
     int webPort = 18480;
     std::string scenarioPath, settingsPath, cdnDir, accountsPath, dataDir;
+    bool fresh = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--fresh") {
+            fresh = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         if (a == "--port") port = Convert::intOr(argv[++i], -1);
         else if (a == "--scenario") scenarioPath = argv[++i];
@@ -58,8 +68,9 @@ int main(int argc, char** argv) {
     }
     if (port < 0 || port > 65535 || webPort < 0 || webPort > 65535 || scenarioPath.empty()) return usage();
 
-    std::string error;
-    auto scenario = standin::loadScenario(scenarioPath, &error);
+    std::string error = "cannot read " + scenarioPath;
+    const std::optional<std::string> scenarioText = standin::readWhole(scenarioPath);
+    auto scenario = scenarioText ? standin::parseScenario(*scenarioText, &error) : std::nullopt;
     if (!scenario) {
         std::fprintf(stderr, "velmora-standin: %s: %s\n", scenarioPath.c_str(), error.c_str());
         return 1;
@@ -71,14 +82,37 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(data, ec);
     }
+    // The player as the last run on this scenario left him.
+    standin::KeptState played;
+    {
+        std::error_code ec;
+        played.scenario = std::filesystem::absolute(scenarioPath, ec).string();
+    }
+    played.digest = platform::Md5::ofString(*scenarioText);
+    const std::string statePath = standin::keptStatePath(data, scenarioPath);
+    if (const std::optional<standin::KeptState> last = fresh ? std::nullopt : standin::readKeptState(statePath)) {
+        if (standin::applyKeptState(*scenario, *last, played.digest))
+            std::printf("velmora-standin: the player goes on as the last run left him (%s; --fresh starts anew)\n",
+                        statePath.c_str());
+        else
+            std::printf("velmora-standin: %s was kept from another text of the scenario; the scenario's player serves\n",
+                        statePath.c_str());
+    }
     if (settingsPath.empty()) {
         settingsPath = DirectConnect::defaultSettingsPath();
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path(), ec);
     }
 
+    const bool ownClock = scenario->time > 0;
     standin::Server server(std::move(*scenario));
     standin::registerAllReplies(server);
+    server.onKeptChange([&](const nlohmann::json& sections) {
+        played.sections = sections;
+        played.time = ownClock ? server.now() : 0;
+        if (!standin::writeKeptState(statePath, played))
+            std::fprintf(stderr, "velmora-standin: cannot keep the player's state in %s\n", statePath.c_str());
+    });
     // The credentials and the port of the last run, so that its client's reconnect is taken.
     const std::string keptPath = standin::keptCredentialsPath(data);
     const std::optional<standin::KeptCredentials> kept = standin::readKeptCredentials(keptPath);
@@ -152,6 +186,7 @@ int main(int argc, char** argv) {
     }
 
     web.stop();
+    server.keepNow();  // the clock where it stands
     std::error_code ec;
     std::filesystem::remove(settingsPath, ec);
     return 0;

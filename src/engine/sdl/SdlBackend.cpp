@@ -10,6 +10,7 @@
 #include "engine/Widgets.h"
 #include "engine/sdl/SdlAudio.h"
 #include "platform/Log.h"
+#include "platform/StderrCapture.h"
 
 #include <SDL.h>
 
@@ -236,9 +237,22 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Video stays up once started: shutting it down unloads the X libraries with memory they
     // still hold, and a restarted client opens its window again at once.
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        platform::Log::writef("SdlBackend: no display: {}", SDL_GetError());
-        return nullptr;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // The drivers SDL tries and passes over print to stderr why (Wayland's client library:
+        // "XDG_RUNTIME_DIR is invalid"); one line of ours tells what came of it.
+        platform::StderrCapture probe;
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        probe.take();
+        if (!started) {
+            platform::Log::writef("SdlBackend: no display: {}", SDL_GetError());
+            return nullptr;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string_view name = driver ? driver : "";
+        if (name == "offscreen" || name == "dummy")
+            platform::Log::writef("SdlBackend: no display: SDL's {} driver draws the window off screen; --headless "
+                                  "runs without one",
+                                  name);
     }
     std::shared_ptr<SdlWindow> w(new SdlWindow());
     const int width = std::clamp(o.width, 1, 16384), height = std::clamp(o.height, 1, 16384);

@@ -1,0 +1,195 @@
+// The stand-in program stopped and started again keeps what was played: a player who won two
+// stage fights (level 30 to 31, gold gained) is that player after the restart, on a clock that
+// went on from where it stood; --fresh serves the scenario's player again. The program is driven
+// over the wire as the client drives it: gateway header, auth line, frames.
+
+#include "net/PacketIds.h"
+#include "net/Wire.h"
+#include "support/ChildProcess.h"
+
+#include "auth.pb.h"
+#include "battle.pb.h"
+#include "player.pb.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kScenario = VELMORA_RES_DIR "/../tests/game/level30.json";
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// One connection to the stand-in: what it last said of the player and of its clock.
+class Player {
+public:
+    // Connects with the credentials of the settings file the stand-in wrote.
+    explicit Player(const fs::path& settings) {
+        const nlohmann::json s = nlohmann::json::parse(readAll(settings), nullptr, false);
+        if (!s.is_object()) return;
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(s.value("port", 0)));
+        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return;
+        write(Wire::gatewayHeader("127.0.0.1", s.value("port", 0)));
+        write(Wire::authLine(s.value("uid", ""), s.value("secret", "")).value_or(""));
+        m_connected = true;
+    }
+    ~Player() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool connected() const { return m_connected; }
+
+    void send(std::uint16_t type, const google::protobuf::Message& m) {
+        write(Wire::clientFrame(type, m.SerializeAsString()).value_or(""));
+    }
+    // Reads frames until the condition holds or five seconds pass.
+    bool readUntil(const std::function<bool()>& cond) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!cond() && std::chrono::steady_clock::now() < end) read();
+        return cond();
+    }
+
+    DseUserData record;
+    int records = 0;
+    std::int64_t clock = 0;  // the auth answer's server time
+
+private:
+    void write(const std::string& bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::send(m_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    void read() {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) return;
+        char buf[65536];
+        const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+        if (n <= 0) return;
+        m_in.append(buf, static_cast<std::size_t>(n));
+        while (m_in.size() >= Wire::kHeaderSize) {
+            const Wire::ServerHeader h = Wire::readServerHeader(m_in.data());
+            if (m_in.size() < 4u + h.length) break;
+            const std::string body = m_in.substr(Wire::kHeaderSize, h.length - 4u);
+            m_in.erase(0, 4u + h.length);
+            if (h.type == ID_DseUserData && record.ParseFromString(body)) ++records;
+            DseAuthState auth;
+            if (h.type == ID_DseAuthState && auth.ParseFromString(body)) clock = auth.time();
+        }
+    }
+
+    int m_fd = -1;
+    bool m_connected = false;
+    std::string m_in;
+};
+
+class StandinKeptStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("velmora-kept-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override {
+        testsupport::stopChild(m_pid);
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    // Starts the program on the level-30 scenario with its data folder here; true once it
+    // listens (its settings file is there).
+    bool start(bool fresh = false) {
+        const fs::path settings = m_dir / "direct.json";
+        std::vector<std::string> args{VELMORA_STANDIN_EXE, "--port", "0", "--web-port", "0", "--scenario", kScenario,
+                                      "--settings", settings.string(), "--data", m_dir.string() + "/"};
+        if (fresh) args.emplace_back("--fresh");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(settings) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fs::exists(settings);
+    }
+    void stop() { testsupport::stopChild(m_pid); }  // the settings file goes with it
+    // A fresh connection's player record.
+    DseUserData recordNow(std::int64_t* clock = nullptr) {
+        Player p(m_dir / "direct.json");
+        EXPECT_TRUE(p.connected());
+        p.send(ID_DceUserData, DceUserData());
+        EXPECT_TRUE(p.readUntil([&p] { return p.records > 0; })) << "the player record";
+        if (clock) *clock = p.clock;
+        return p.record;
+    }
+
+    fs::path m_dir;
+    pid_t m_pid = -1;
+};
+
+TEST_F(StandinKeptStateTest, ARestartedStandInKeepsWhatWasPlayedAndFreshStartsAnew) {
+    ASSERT_TRUE(start());
+    DseUserData played;
+    std::int64_t before = 0;
+    {
+        Player p(m_dir / "direct.json");
+        ASSERT_TRUE(p.connected());
+        DceBattleStart fight;
+        fight.set_type(1);
+        fight.set_targetid("100101");
+        for (int i = 0; i < 2; ++i) p.send(ID_DceBattleStart, fight);
+        ASSERT_TRUE(p.readUntil([&p] { return p.record.level() == 31; })) << "two won fights raise the level";
+        played = p.record;
+        before = p.clock;
+    }
+    EXPECT_GT(std::stoll(played.gold()), 480000) << "the fights paid gold";
+    stop();
+    const fs::path kept = m_dir / "standin-state.level30.json";
+    ASSERT_TRUE(fs::exists(kept));
+    struct stat st {};
+    ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    ASSERT_TRUE(start());
+    std::int64_t after = 0;
+    const DseUserData again = recordNow(&after);
+    EXPECT_EQ(again.level(), 31);
+    EXPECT_EQ(again.gold(), played.gold());
+    EXPECT_EQ(again.exp(), played.exp());
+    EXPECT_EQ(again.oil(), played.oil());
+    EXPECT_GE(after, before) << "the server's clock goes on, not back to the scenario's start";
+    stop();
+
+    ASSERT_TRUE(start(true));
+    const DseUserData fresh = recordNow();
+    EXPECT_EQ(fresh.level(), 30);
+    EXPECT_EQ(fresh.gold(), "480000");
+}
+
+}  // namespace

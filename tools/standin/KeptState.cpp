@@ -1,0 +1,49 @@
+#include "KeptState.h"
+
+#include "KeptCredentials.h"
+
+#include <cctype>
+#include <filesystem>
+
+namespace standin {
+
+std::string keptStatePath(const std::string& dataFolder, const std::string& scenarioPath) {
+    // The scenario's name, in letters a file name always takes: "standin-state.level30.json".
+    std::string stem;
+    for (char c : std::filesystem::path(scenarioPath).stem().string())
+        stem += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    return dataFolder + "standin-state." + (stem.empty() ? "scenario" : stem) + ".json";
+}
+
+std::optional<KeptState> readKeptState(const std::string& path) {
+    const std::optional<std::string> text = readWhole(path);
+    if (!text) return std::nullopt;
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    KeptState k;
+    k.scenario = j.value("scenario", std::string());
+    k.digest = j.value("digest", std::string());
+    if (auto t = j.find("time"); t != j.end() && t->is_number_integer()) k.time = t->get<std::int64_t>();
+    if (auto s = j.find("sections"); s != j.end() && s->is_object()) k.sections = *s;
+    if (k.digest.empty()) return std::nullopt;
+    return k;
+}
+
+bool writeKeptState(const std::string& path, const KeptState& kept) {
+    const nlohmann::json j = {
+        {"scenario", kept.scenario}, {"digest", kept.digest}, {"time", kept.time}, {"sections", kept.sections}};
+    return writeOwnerOnly(path, j.dump(1) + "\n");
+}
+
+bool applyKeptState(Scenario& scenario, const KeptState& kept, const std::string& digest) {
+    if (kept.digest != digest) return false;
+    nlohmann::json raw = scenario.raw;
+    for (const auto& [section, value] : kept.sections.items()) raw[section] = value;
+    if (scenario.time > 0 && kept.time > scenario.time) raw["auth"]["time"] = kept.time;
+    std::optional<Scenario> played = parseScenario(raw.dump());
+    if (!played) return false;
+    scenario = std::move(*played);
+    return true;
+}
+
+}  // namespace standin
