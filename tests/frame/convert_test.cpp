@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -33,6 +35,37 @@ TEST(ConvertTest, AsWholeDropsTheFractionAndNeverThrows) {
     EXPECT_EQ(Convert::numberOr("", 1.5), 1.5);
     EXPECT_EQ(Convert::numberText(3.0), "3");
     EXPECT_EQ(Convert::numberText(0.1), "0.1");
+}
+
+// A number that no int holds is no int: neither a wrapped value nor an undefined conversion.
+TEST(ConvertTest, IntConversionsKeepToTheRangeOfAnInt) {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        std::optional<int> truncated, nearest;
+    } cases[] = {
+        {2.5, 2, 3},
+        {-2.5, -2, -2},
+        {-0.6, 0, -1},
+        {2147483647.4, hi, hi},
+        {2147483647.5, hi, std::nullopt},
+        {-2147483648.9, lo, std::nullopt},
+        {-2147483649.0, std::nullopt, std::nullopt},
+        {8888888881.0, std::nullopt, std::nullopt},
+        {1e300, std::nullopt, std::nullopt},
+        {inf, std::nullopt, std::nullopt},
+        {std::nan(""), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Convert::asInt(c.value), c.truncated) << c.value;
+        EXPECT_EQ(Convert::nearestInt(c.value), c.nearest) << c.value;
+    }
+    EXPECT_EQ(Convert::asInt("8888888881"), std::nullopt);
+    EXPECT_EQ(Convert::asInt(" -2147483648 "), lo);
+    EXPECT_EQ(Convert::asInt("2147483647.9"), hi);
+    EXPECT_EQ(Convert::narrowInt(4294967296LL), std::nullopt);
+    EXPECT_EQ(Convert::narrowInt(-7), -7);
 }
 
 }  // namespace
