@@ -31,6 +31,13 @@ protected:
         ASSERT_TRUE(playUntil([] { return LuckGirlPanel::isOpen(); })) << "the wheel screen";
         play(3);
     }
+    // The wheel, then its pool details from the bottom link.
+    void openDetails() {
+        ASSERT_NO_FATAL_FAILURE(openWheel());
+        ASSERT_NO_FATAL_FAILURE(touchBegin(in(wheel()->getChild("bottom"), "txt_yulan_1")));
+        play(3);
+        ASSERT_NE(LuckgirlXiangqingPanel::instance(), nullptr) << "the pool details";
+    }
     static LuckGirlPanel* wheel() { return LuckGirlPanel::instance(); }
     static engine::Node* slot(int i) { return in(wheel()->getChild("item_list"), "item_" + std::to_string(i)); }
     static engine::Node* left(std::string_view n) { return in(wheel()->getChild("left"), n); }
@@ -183,11 +190,8 @@ TEST_F(LuckGirlTest, TheDrawRewardsShowThePointsAndTheClaims) {
 }
 
 TEST_F(LuckGirlTest, ThePoolDetailsListBestQualityFirstWithChestsOpened) {
-    ASSERT_NO_FATAL_FAILURE(openWheel());
-    ASSERT_NO_FATAL_FAILURE(touchBegin(in(wheel()->getChild("bottom"), "txt_yulan_1")));
-    play(3);
+    ASSERT_NO_FATAL_FAILURE(openDetails());
     LuckgirlXiangqingPanel* details = LuckgirlXiangqingPanel::instance();
-    ASSERT_NE(details, nullptr);
     const auto& entries = details->entries();
     ASSERT_FALSE(entries.empty());
     for (std::size_t i = 1; i < entries.size(); ++i) {
@@ -249,11 +253,8 @@ protected:
 // Entries of the pools 71001, 71002 and 71008 come last whatever their quality, in the order the
 // rest keep: best quality first, then by row.
 TEST_F(LuckGirlLastPoolsTest, EntriesOfTheLastPoolsComeAfterEveryOtherEntry) {
-    ASSERT_NO_FATAL_FAILURE(openWheel());
-    ASSERT_NO_FATAL_FAILURE(touchBegin(in(wheel()->getChild("bottom"), "txt_yulan_1")));
-    play(3);
+    ASSERT_NO_FATAL_FAILURE(openDetails());
     LuckgirlXiangqingPanel* details = LuckgirlXiangqingPanel::instance();
-    ASSERT_NE(details, nullptr);
     std::vector<std::pair<int, int>> order;  // pool, row
     for (const auto& e : details->entries()) order.emplace_back(e.id, e.pos);
     const std::vector<std::pair<int, int>> expected{{9100, 77}, {9100, 79}, {9100, 76}, {71002, 81}, {71002, 80}};
