@@ -1,6 +1,7 @@
 #include "battle/BattleRequests.h"
 
 #include "battle.pb.h"
+#include "frame/Convert.h"
 #include "net/SocketSender.h"
 #include "platform/Log.h"
 
@@ -11,7 +12,7 @@ namespace SocketSender {
 namespace {
 DceBattleStart* request() { return prototype<DceBattleStart>(ID_DceBattleStart); }
 
-int whole(double v) { return std::isfinite(v) ? static_cast<int>(v) : 0; }
+int whole(double v) { return Convert::asInt(v).value_or(0); }
 }  // namespace
 
 void enterBattle(int type, const std::string& targetID, int rank, int selfrank) {

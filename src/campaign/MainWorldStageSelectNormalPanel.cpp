@@ -243,8 +243,8 @@ const std::vector<Panel::FilledCard>& Panel::getStageList() { return st().filled
 
 Panel::Reward Panel::shownReward(const StageRow& row) {
     const double baseExp = 2.0 * row.exp, baseGold = 2.0 * row.gold;
-    return {static_cast<int>(baseExp + MilitaryRights::bonus("1", baseExp)),
-            static_cast<int>(baseGold + MilitaryRights::bonus("10", baseGold))};
+    return {Convert::asInt(baseExp + MilitaryRights::bonus("1", baseExp)).value_or(0),
+            Convert::asInt(baseGold + MilitaryRights::bonus("10", baseGold)).value_or(0)};
 }
 
 std::string Panel::fightCaption(const MainStageOptData& r) {

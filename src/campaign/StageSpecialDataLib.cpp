@@ -63,7 +63,7 @@ const StageSpecialRow* getFirstData() { return state().firstId ? getDataById(*st
 int getCampaignIdBySpecialId(int id) { return id % 100; }
 
 int getCampaignIdBySpecialId(const std::string& id) {
-    return getCampaignIdBySpecialId(static_cast<int>(Convert::wholeOr(id, 0)));
+    return getCampaignIdBySpecialId(Convert::intOr(id));
 }
 
 const StageSpecialRow* getDataByCampaignId(int campaign) {

@@ -11,6 +11,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/ContentSlider.h"
+#include "frame/Convert.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/SpriteHelpers.h"
@@ -197,7 +198,7 @@ void JianZhangDetailPanel::draw() {
         const bool on = k <= 3 && kind;
         show(line, on);
         if (!on) continue;
-        const int kindValue = static_cast<int>(*kind);
+        const int kindValue = Convert::asInt(*kind).value_or(0);
         const auto name = BuffSystem::getBuffNameById(kindValue);
         const double value = JianZhangSystem::getBuffValue(kindValue, captainEntry(row.promoteValue, k).value_or(0));
         setText(line, rankName(k + 1) + ":" + (name ? name->name : std::string()) + "+" + CaptainRules::valueText(value) + "%");

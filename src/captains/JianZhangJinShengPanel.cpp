@@ -7,6 +7,7 @@
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
 #include "ships/BuffSystem.h"
@@ -58,7 +59,7 @@ void JianZhangJinShengPanel::press() {
     const auto cost = CaptainRules::promoteSoulCost(*m_row, rank);
     if (!cost) return GlobalSystem::toastKey("panel_jianzhang_jinsheng_wind_4");
     if (JianZhangOptData::pieces(m_row->pieceId) < *cost) return GlobalSystem::toastKey("panel_jianzhang_jinsheng_wind_8");
-    const long long gold = static_cast<long long>(captainEntry(m_row->promoteCostGold, rank).value_or(0));
+    const long long gold = Convert::asWhole(captainEntry(m_row->promoteCostGold, rank).value_or(0)).value_or(0);
     if (PlayerOptData::getGold() < gold) return GlobalSystem::toastKey("panel_jianzhang_jinsheng_wind_9");
     JianZhangSystem::DcePromoteCaptain(m_id);
 }
@@ -89,7 +90,7 @@ void JianZhangJinShengPanel::update() {
     show(at(right, "comment_7"), bonus);
     show(at(right, "value_7"), bonus);
     if (bonus) {
-        const int k = static_cast<int>(*kind);
+        const int k = Convert::asInt(*kind).value_or(0);
         const auto name = BuffSystem::getBuffNameById(k);
         const double value = JianZhangSystem::getBuffValue(k, captainEntry(row.promoteValue, rank).value_or(0));
         putRuns(at(right, "value_7"), {{(name ? name->name : std::string()) + "+" + CaptainRules::valueText(value) + "%", kWhite}});

@@ -113,7 +113,7 @@ std::optional<long long> promoteSoulCost(const CaptainRow& row, int rank) {
     if (rank < 1 || rank > 3) return std::nullopt;
     const auto cost = captainEntry(row.promoteCostSoul, rank);
     if (!cost) return std::nullopt;
-    return static_cast<long long>(*cost);
+    return Convert::asWhole(*cost);
 }
 
 bool promotable(const JianZhangOptData& c) {
@@ -140,7 +140,7 @@ namespace {
 // Up from a fractional part above 0.4, down otherwise.
 long long whole(double v) {
     const double floor = std::floor(v);
-    return static_cast<long long>(v - floor > 0.4 ? floor + 1 : floor);
+    return Convert::asWhole(v - floor > 0.4 ? floor + 1 : floor).value_or(0);
 }
 }  // namespace
 

@@ -107,7 +107,7 @@ std::string text(const nlohmann::json& j, const char* key) {
 int number(const nlohmann::json& j, const char* key, int fallback) {
     const std::string t = text(j, key);
     if (t.empty()) return fallback;
-    return static_cast<int>(Convert::asWhole(t).value_or(fallback));
+    return Convert::intOr(t, fallback);
 }
 
 std::string channel() { return LoginSystem::memberChannel(); }

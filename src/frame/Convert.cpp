@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Convert {
 
@@ -78,6 +79,26 @@ std::optional<long long> asWhole(double value) {
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     if (t >= 9223372036854775808.0 || t < -9223372036854775808.0) return std::nullopt;
     return static_cast<long long>(t);
+}
+
+std::optional<int> narrowInt(long long value) {
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<int> asInt(double value) {
+    const auto v = asWhole(value);
+    return v ? narrowInt(*v) : std::nullopt;
+}
+
+std::optional<int> asInt(std::string_view text) {
+    const auto v = asWhole(text);
+    return v ? narrowInt(*v) : std::nullopt;
+}
+
+std::optional<int> nearestInt(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    return asInt(std::floor(value + 0.5));
 }
 
 std::optional<long long> asWhole(std::string_view text) {

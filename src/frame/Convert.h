@@ -17,6 +17,13 @@ namespace Convert {
 std::optional<double> asNumber(std::string_view text);
 std::optional<long long> asWhole(std::string_view text);
 std::optional<long long> asWhole(double value);
+// The same within the range of int: a value that an int does not hold is no whole number here,
+// never a wrapped or undefined one.
+std::optional<int> asInt(std::string_view text);
+std::optional<int> asInt(double value);  // fraction dropped, towards zero
+std::optional<int> narrowInt(long long value);
+// The nearest whole number within the range of int, halves upward (2.5 gives 3, -2.5 gives -2).
+std::optional<int> nearestInt(double value);
 
 inline double numberOr(std::string_view text, double fallback = 0) {
     return asNumber(text).value_or(fallback);
@@ -25,9 +32,7 @@ inline long long wholeOr(std::string_view text, long long fallback = 0) {
     return asWhole(text).value_or(fallback);
 }
 inline int intOr(std::string_view text, int fallback = 0) {
-    auto v = asWhole(text);
-    if (!v || *v < -2147483648LL || *v > 2147483647LL) return fallback;
-    return static_cast<int>(*v);
+    return asInt(text).value_or(fallback);
 }
 
 // Plain text form of a number: whole values without a fraction ("3"), others with at most 14

@@ -67,6 +67,13 @@ int intAt(const Fields& fields, int column) {
     return Convert::intOr(f->text, 0);
 }
 
+int roundedIntAt(const Fields& fields, int column) {
+    const Field* f = fieldAt(fields, column);
+    if (!f || f->isList) return 0;
+    const auto v = Convert::asNumber(f->text);
+    return v ? Convert::nearestInt(*v).value_or(0) : 0;
+}
+
 double numberAt(const Fields& fields, int column) {
     const Field* f = fieldAt(fields, column);
     if (!f || f->isList) return 0;

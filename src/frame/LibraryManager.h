@@ -42,6 +42,9 @@ std::string textAt(const Fields& fields, int column);
 // Whole number of a column; 0 for a list, a missing column or a text that is not a number.
 long long wholeAt(const Fields& fields, int column);
 int intAt(const Fields& fields, int column);
+// The number of a column rounded to the nearest whole, halves upward; 0 as intAt gives it, also
+// for a value that an int does not hold.
+int roundedIntAt(const Fields& fields, int column);
 double numberAt(const Fields& fields, int column);
 std::vector<std::string> listAt(const Fields& fields, int column);
 

@@ -87,9 +87,10 @@ BuildSettings platformSettings() {
     auto whole = [&](const char* key) -> std::optional<int> {
         auto it = j.find(key);
         if (it == j.end()) return std::nullopt;
-        if (it->is_number_integer()) return it->get<int>();
-        if (it->is_string()) {
-            if (auto v = Convert::asWhole(it->get<std::string>())) return static_cast<int>(*v);
+        if (it->is_number_integer()) {
+            if (auto v = utils::jsonInt(*it)) return v;
+        } else if (it->is_string()) {
+            if (auto v = Convert::asInt(it->get<std::string>())) return v;
         }
         platform::Log::writef("startup: build setting {} is not a whole number", key);
         return std::nullopt;

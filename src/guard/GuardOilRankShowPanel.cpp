@@ -109,7 +109,7 @@ void GuardOilRankShowPanel::drawToday() {
 
 void GuardOilRankShowPanel::drawWeek() {
     const auto [place, total] = GuardSystem::GetperserPersonData();
-    showOwnPlace(static_cast<int>(Convert::asWhole(place).value_or(0)));
+    showOwnPlace(Convert::asInt(place).value_or(0));
     setText(need("comment_3"), lang("guard_oilfield_rank_week_score", Convert::numberText(total)));
     buildList(WEEK_ROW, WEEK_ROW_HEIGHT);
 }

@@ -2,14 +2,11 @@
 
 #include "player/GiftDataLib.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
 // Every column of these tables is a whole number, rounded to the nearest, halves upward.
-int whole(const LibraryManager::Fields& f, int column) {
-    return static_cast<int>(std::floor(LibraryManager::numberAt(f, column) + 0.5));
-}
+int whole(const LibraryManager::Fields& f, int column) { return LibraryManager::roundedIntAt(f, column); }
 }  // namespace
 
 DefenceStageRow::DefenceStageRow(const LibraryManager::Fields& f, const std::string&) {

@@ -2,10 +2,9 @@
 
 #include "frame/Config_LocaleText.h"
 
-#include <cmath>
 
 QuestionRow::QuestionRow(const LibraryManager::Fields& f, const std::string& table) {
-    id = static_cast<int>(std::floor(LibraryManager::numberAt(f, 1) + 0.5));
+    id = LibraryManager::roundedIntAt(f, 1);
     key = id;
     const std::string text = std::to_string(id);
     question = Config_LocaleText::transConfig(table, 2, text);

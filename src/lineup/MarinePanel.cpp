@@ -15,6 +15,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/ContentSlider.h"
+#include "frame/Convert.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
@@ -1052,7 +1053,7 @@ void MarinePanel::Quick_Equip_wind(int res, int pos) {
     for (int i = 0; i < 4; ++i) {
         const double delta = deltas[i];
         if (delta == 0) continue;
-        const std::string text = lang(keys[i]) + (delta > 0 ? "+" : "") + std::to_string(static_cast<long long>(delta));
+        const std::string text = lang(keys[i]) + (delta > 0 ? "+" : "") + std::to_string(Convert::asWhole(delta).value_or(0));
         const engine::Color3B colour = delta > 0 ? kGreen : kRed;
         root->runAction(engine::Sequence::create(engine::DelayTime::create(0.3 * i), engine::CallFunc::create([text, colour] {
                                                      GlobalSystem::Add_NumForPart(nullptr, text, colour);

@@ -2,6 +2,7 @@
 
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
@@ -85,13 +86,7 @@ int replyCode(const nlohmann::json& reply) {
     auto it = reply.find("code");
     if (it == reply.end()) return -1;
     if (it->is_number()) return utils::jsonInt(*it).value_or(-1);
-    if (it->is_string()) {
-        try {
-            return std::stoi(it->get<std::string>());
-        } catch (...) {
-            return -1;
-        }
-    }
+    if (it->is_string()) return Convert::asInt(it->get<std::string>()).value_or(-1);
     return -1;
 }
 

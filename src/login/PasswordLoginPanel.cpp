@@ -58,7 +58,7 @@ void setText(engine::Node* parent, std::string_view name, const std::string& tex
 void show(engine::Node* parent, std::string_view name, bool on) {
     if (engine::Node* n = find(parent, name)) n->setVisible(on);
 }
-int asInt(const std::string& s) { return static_cast<int>(Convert::asWhole(s).value_or(0)); }
+int asInt(const std::string& s) { return Convert::intOr(s); }
 
 bool isVisitorCurrent() {
     const std::string v = LoginSystem::get(LoginSystem::OPENID_VISITOR);

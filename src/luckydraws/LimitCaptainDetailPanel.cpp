@@ -17,7 +17,7 @@ LimitCaptainDetailPanel::LimitCaptainDetailPanel()
     : DrawRewardsPanel(LAYOUT, {"main_world_rank/main_world_rank", "panel_jianzhang/panel_jianzhang_person_s"}) {
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::LIMIT_CAPTAIN);
     const auto para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
-    const int captainId = para.empty() ? 0 : static_cast<int>(Convert::numberOr(para[0], 0));
+    const int captainId = para.empty() ? 0 : Convert::intOr(para[0]);
     showRewards(captainActivityDataLib::getDataByCaptainID(captainId));
     engine::Node* captain = need("captain");
     setText(captain, "txt_1", lang("panel_tanbao_xiangqing_txt_comment_1"));

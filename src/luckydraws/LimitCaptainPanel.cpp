@@ -93,7 +93,7 @@ LimitCaptainPanel::LimitCaptainPanel()
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::LIMIT_CAPTAIN);
     const auto fields = para();
     st().cost = fields.size() >= 4 ? fields[3] : "";
-    const int captainId = fields.empty() ? 0 : static_cast<int>(Convert::numberOr(fields[0], 0));
+    const int captainId = fields.empty() ? 0 : Convert::intOr(fields[0]);
     const CaptainActivityRow* event = captainActivityDataLib::getDataByCaptainID(captainId);
 
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });

@@ -69,7 +69,7 @@ TanbaoPanel::TanbaoPanel() : SinglePanel(LAYOUT, 0, {"marine_item/marine_item", 
     if (record) m_para = YYActivitySystem::splitPara(record->para);
 
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
-    const ShipActivityRow* ship = ShipActivityDataLib::getDataBtShipID(static_cast<int>(Convert::numberOr(field(6), 0)));
+    const ShipActivityRow* ship = ShipActivityDataLib::getDataBtShipID(Convert::intOr(field(6)));
     if (engine::Node* title = need("title")) {
         title->removeAllChildren();
         if (ship && !ship->titleicon.empty()) {
@@ -115,7 +115,7 @@ void TanbaoPanel::drawHunts() {
     show(at(blue, "gem"), true);
     show(at(blue, "price"), true);
     show(todayLast, true);
-    const long long freeLeft = Convert::numberOr(field(1), 0) - counters().freeUsed;
+    const long long freeLeft = Convert::wholeOr(field(1)) - counters().freeUsed;
     if (freeLeft > 0) {
         line(todayLast, {{lang("panel_tanbao_left_freeTimes"), {255, 255, 255}},
                          {std::to_string(freeLeft), kHighlight},

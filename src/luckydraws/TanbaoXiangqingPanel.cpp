@@ -25,7 +25,7 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::TANBAO);
     const auto para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
     const std::string pool = para.size() >= 5 ? para[4] : "";
-    const int shipId = para.size() >= 6 ? static_cast<int>(Convert::numberOr(para[5], 0)) : 0;
+    const int shipId = para.size() >= 6 ? Convert::intOr(para[5]) : 0;
     const ShipActivityRow* event = ShipActivityDataLib::getDataBtShipID(shipId);
 
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });

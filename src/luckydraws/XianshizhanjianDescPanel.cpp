@@ -17,7 +17,7 @@ XianshizhanjianDescPanel::XianshizhanjianDescPanel()
                        {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "main_world_rank/main_world_rank",
                         "w_tanbao_xiangqing/w_tanbao_xiangqing", "panel_tanbao_xiangqing/panel_tanbao_xiangqing"}) {
     const auto para = XianshizhanjianPanel::para();
-    const int shipId = para.empty() ? 0 : static_cast<int>(Convert::numberOr(para[0], 0));
+    const int shipId = para.empty() ? 0 : Convert::intOr(para[0]);
     showRewards(ShipActivityDataLib::getDataBtShipID(shipId));
     engine::Node* ship = need("ship");
     setText(ship, "txt_1", lang("panel_tanbao_xiangqing_txt_comment_1"));

@@ -45,7 +45,7 @@ XianshizhanjianPanel::XianshizhanjianPanel()
                 {"marine_item/marine_item", "panel_tanbao/panel_tanbao", "w_tanbao/w_tanbao", "shop_spy_hav_one/shop_spy_hav_one"}) {
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::XIANSHIZHANJIAN);
     m_para = record ? YYActivitySystem::splitPara(record->para) : std::vector<std::string>{};
-    const int shipId = m_para.empty() ? 0 : static_cast<int>(Convert::numberOr(m_para[0], 0));
+    const int shipId = m_para.empty() ? 0 : Convert::intOr(m_para[0]);
     const ShipActivityRow* event = ShipActivityDataLib::getDataBtShipID(shipId);
 
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });

@@ -34,7 +34,7 @@ std::optional<double> PartRow::entry(const std::vector<std::string>& list, int n
 }
 
 long long PartRow::mainValue(int upgradeLevel) const {
-    return static_cast<long long>(std::floor(basicValue + upgradeValue * (upgradeLevel - 1)));
+    return Convert::asWhole(std::floor(basicValue + upgradeValue * (upgradeLevel - 1))).value_or(0);
 }
 
 PartsUpgradeRow::PartsUpgradeRow(const LibraryManager::Fields& f, const std::string&) {

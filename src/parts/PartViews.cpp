@@ -152,10 +152,10 @@ void floatStatChanges(const ShipStats& before, const std::string& shipServerId) 
     for (const auto& l : lines) {
         if (l.diff == 0) continue;
         if (l.diff > 0)
-            GlobalSystem::Add_NumForPart(nullptr, lang(l.key) + "+" + std::to_string(static_cast<long long>(std::floor(l.diff))),
+            GlobalSystem::Add_NumForPart(nullptr, lang(l.key) + "+" + std::to_string(Convert::asWhole(std::floor(l.diff)).value_or(0)),
                                          {0, 255, 0});
         else
-            GlobalSystem::Add_NumForPart(nullptr, lang(l.key) + std::to_string(static_cast<long long>(std::trunc(l.diff))),
+            GlobalSystem::Add_NumForPart(nullptr, lang(l.key) + std::to_string(Convert::asWhole(l.diff).value_or(0)),
                                          {255, 0, 0});
     }
 }

@@ -103,7 +103,7 @@ void PartsTransformPanel::fill(bool first) {
     const PartRow& row = *m_part->baseData;
     const PartsData& d = m_part->serverData;
     const int r = d.remouldlevel();
-    m_cost = static_cast<long long>(PartRow::entry(row.remouldCostPoint, r + 1).value_or(0));
+    m_cost = Convert::asWhole(PartRow::entry(row.remouldCostPoint, r + 1).value_or(0)).value_or(0);
     engine::Node* right = getChild("right");
     if (first) {
         setText(right, "equip", PartsSystem::equipText(row.equipfor));

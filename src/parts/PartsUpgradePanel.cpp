@@ -85,7 +85,7 @@ void PartsUpgradePanel::fill(bool first) {
     if (m_cost != 0) {
         const double gain = (row.basicValue + row.upgradeValue * level) - row.basicValue - row.upgradeValue * (level - 1);
         value->addString(" + ", uiFont(), kWhite, false, 5, true);
-        value->addString(std::to_string(static_cast<long long>(std::floor(gain + 1e-9))), uiFont(), PartViews::kGreen, false, 5, true);
+        value->addString(std::to_string(Convert::asWhole(std::floor(gain + 1e-9)).value_or(0)), uiFont(), PartViews::kGreen, false, 5, true);
     }
     const int r = d.remouldlevel();
     show(at(right, "comment_2"), r != 0);

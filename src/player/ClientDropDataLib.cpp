@@ -72,7 +72,7 @@ std::vector<ClientDropRow> getTanBaoDataById(int poolId) {
 }
 
 std::vector<ClientDropRow> getTanBaoDataById(std::string_view poolId) {
-    return getTanBaoDataById(static_cast<int>(Convert::numberOr(poolId, 0)));
+    return getTanBaoDataById(Convert::intOr(poolId));
 }
 
 const std::vector<ClientDropRow>& getTanBaoList() { return lastList(); }

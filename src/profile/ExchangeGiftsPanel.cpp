@@ -6,6 +6,7 @@
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
+#include "frame/Utils.h"
 #include "platform/Http.h"
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,7 @@ void ExchangeGiftsPanel::SendToCDK(const std::string& code) {
         if (!reply.is_object()) return;
         const auto c = reply.find("code");
         if (c == reply.end() || !c->is_number_integer()) return;
-        if (const char* key = verdictKey(c->get<int>())) GlobalSystem::toastKey(key);
+        const auto code = utils::jsonInt(*c);  // a code no int holds is none, not a wrapped one
+        if (const char* key = code ? verdictKey(*code) : nullptr) GlobalSystem::toastKey(key);
     });
 }

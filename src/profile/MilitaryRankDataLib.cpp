@@ -3,6 +3,7 @@
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
 #include "player/PlayerOptData.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ MilitaryRankRow::MilitaryRankRow(const LibraryManager::Fields& f, const std::str
     diamond = wholeAt(f, 10);
     quality = intAt(f, 11);
     for (const std::string& item : listAt(f, 12))
-        if (!item.empty()) privilege.push_back(std::atoi(item.c_str()));
+        if (!item.empty()) privilege.push_back(Convert::intOr(item));
 }
 
 MilitaryRightsRow::MilitaryRightsRow(const LibraryManager::Fields& f, const std::string& table) {
@@ -118,7 +119,7 @@ double rawBonus(const std::string& righttype, double base) {
 }
 
 long long bonus(const std::string& righttype, double base) {
-    return static_cast<long long>(std::ceil(rawBonus(righttype, base)));
+    return Convert::asWhole(std::ceil(rawBonus(righttype, base))).value_or(0);
 }
 
 namespace {

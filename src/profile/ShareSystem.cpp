@@ -5,6 +5,7 @@
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
@@ -46,11 +47,7 @@ long long now() { return PlayerOptData::getServerTime(); }
 std::optional<long long> storedTime(const std::string& key) {
     const std::string s = kv::getString(key);
     if (s.empty()) return std::nullopt;
-    try {
-        return std::stoll(s);
-    } catch (...) {
-        return std::nullopt;
-    }
+    return Convert::asWhole(s);
 }
 
 // The display clock's calendar date, as the device's calendar gives it.

@@ -2,6 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
+#include "frame/Utils.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +23,7 @@ void rewardReply(const platform::HttpResponse& r, const std::function<void()>& o
     }
     if (!reply.is_object()) return;
     const auto code = reply.find("code");
-    if (code != reply.end() && code->is_number_integer() && code->get<int>() == 0 && onGranted) onGranted();
+    if (code != reply.end() && code->is_number_integer() && utils::jsonInt(*code) == 0 && onGranted) onGranted();
 }
 
 }  // namespace ProfileWeb

@@ -5,6 +5,7 @@
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
 #include "frame/FileManager.h"
 #include "frame/ModelManager.h"
 #include "frame/TimeText.h"
@@ -122,7 +123,7 @@ void MoneyRankPanel::CreateTuHaoRank() {
     if (record) {
         end = record->serverEnd;
         const auto fields = YYActivitySystem::splitPara(record->para);
-        if (!fields.empty()) days = std::atoll(fields.front().c_str());
+        if (!fields.empty()) days = Convert::wholeOr(fields.front());
     }
     const std::tm rankingEnd = onDevice(end - days * kDay);
     const std::tm rewardDay = onDevice(end + kDay);

@@ -5,6 +5,7 @@
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
 #include "frame/Constants.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
@@ -65,13 +66,7 @@ std::string periodLine(const ModelManager::ActivityRecord& r, long long daysBack
     return lang("panel_yy_activite_money_rank_1", s.tm_mon + 1, s.tm_mday, e.tm_mon + 1, e.tm_mday, 24);
 }
 
-long long wholeNumber(const std::string& s) {
-    try {
-        return s.empty() ? 0 : std::stoll(s);
-    } catch (...) {
-        return 0;
-    }
-}
+long long wholeNumber(const std::string& s) { return Convert::wholeOr(s); }
 
 // Rows 1, 2, 3 ... of a table up to the first missing id.
 template <class Find>

@@ -137,29 +137,23 @@ void failed() {
     GlobalSystem::checkUpdateFail();
 }
 
-bool unpackInstalled() {
-    const auto r = FS::unzip(FS::installedResPath() + std::string(INSTALL_ARCHIVE), FS::writablePath());
-    if (!r.ok) platform::Log::writef("ResourceUpdate: {} not unpacked: {}", INSTALL_ARCHIVE, r.error);
-    return r.ok;
-}
 
-// "versionNew.txt" becomes "version.txt", except that a native version older than the running
-// client's (or none) is stored as the running client's: the next start's install check would
-// otherwise find the local files older than the client, reinstall and restart, and the update
-// would write the same file again, a restart at every start without end. The resources stay
-// those of the new file.
-void storeNewVersion() {
+// The text of a version file becomes "version.txt", except that a native version older than the
+// running client's (or none) is stored as the running client's: the next start's install check
+// would otherwise find the local files older than the client, reinstall and restart, and the same
+// file would be written again, a restart at every start without end. The resources stay those
+// the file lists.
+void storeLocalVersion(const std::string& text) {
     const std::string native = FS::nativeVersion();
-    const auto text = FS::readText(writable(NEW_VERSION));
-    const std::string needs = text ? parseVersionFile(*text).vernative.value_or("") : std::string();
-    if (!text || compareVersion(needs, native) != 1) {
-        FS::copyFile(writable(NEW_VERSION), writable(LOCAL_VERSION));
+    const std::string needs = parseVersionFile(text).vernative.value_or("");
+    if (compareVersion(needs, native) != 1) {
+        FS::writeText(writable(LOCAL_VERSION), text);
         return;
     }
     std::string out;
     bool stored = false;
     bool first = true;
-    for (const std::string& line : split(*text, '\n')) {
+    for (const std::string& line : split(text, '\n')) {
         if (!std::exchange(first, false)) out += '\n';
         if (split(line, ':').size() == 2 && line.rfind("vernative:", 0) == 0) {
             out += "vernative:" + native;
@@ -169,8 +163,26 @@ void storeNewVersion() {
         }
     }
     if (!stored) out = "vernative:" + native + "\n" + out;
-    platform::Log::writef("ResourceUpdate: the new version file names native \"{}\", stored as {}", needs, native);
+    platform::Log::writef("ResourceUpdate: the version file names native \"{}\", stored as {}", needs, native);
     FS::writeText(writable(LOCAL_VERSION), out);
+}
+
+void storeNewVersion() {
+    if (const auto text = FS::readText(writable(NEW_VERSION))) storeLocalVersion(*text);
+    else FS::copyFile(writable(NEW_VERSION), writable(LOCAL_VERSION));
+}
+
+// The installed client's "version.txt", just unpacked, with its native version raised as above:
+// one older than the running client would make every later start install and restart again.
+void raiseInstalledNative() {
+    if (const auto text = FS::readText(writable(LOCAL_VERSION))) storeLocalVersion(*text);
+}
+
+bool unpackInstalled() {
+    const auto r = FS::unzip(FS::installedResPath() + std::string(INSTALL_ARCHIVE), FS::writablePath());
+    if (!r.ok) platform::Log::writef("ResourceUpdate: {} not unpacked: {}", INSTALL_ARCHIVE, r.error);
+    else raiseInstalledNative();
+    return r.ok;
 }
 
 Procedure procedureBody() {
@@ -255,6 +267,14 @@ Procedure procedureBody() {
     }
     if (d.kind == Diff::Kind::UpToDate) {
         setVersions(s.verNew);
+        co_return RESULT_START;
+    }
+    if (d.kind == Diff::Kind::Older) {
+        // Taken as an update, it would be discarded by the next start's reinstall check, which
+        // restarts, and that start would update again: restarts without end.
+        platform::Log::writef("ResourceUpdate: the CDN's script version \"{}\" is not newer than \"{}\", not taken",
+                              s.verNew.verscript.value_or(""), s.verOld.verscript.value_or(""));
+        setVersions(s.verOld);
         co_return RESULT_START;
     }
     s.filelist = d.files;
@@ -404,6 +424,12 @@ std::optional<VersionFile> loadVersionFile(std::string_view name) {
     return v;
 }
 
+bool isVersion(std::string_view text) {
+    const auto parts = split(text, '.');
+    return parts.size() == 3 &&
+           std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return Convert::asNumber(p).has_value(); });
+}
+
 int compareVersion(std::string_view first, std::string_view second) {
     if (first == second) return 0;
     const auto a = split(first, '.');
@@ -427,8 +453,15 @@ Diff diffVersion(const VersionFile& oldFile, const VersionFile& newFile) {
         d.kind = Diff::Kind::NewClient;
         return d;
     }
-    if (compareVersion(oldFile.verscript.value_or(""), newFile.verscript.value_or("")) == 0) {
+    const std::string was = oldFile.verscript.value_or("");
+    const std::string is = newFile.verscript.value_or("");
+    const int script = compareVersion(was, is);
+    if (script == 0) {
         d.kind = Diff::Kind::UpToDate;
+        return d;
+    }
+    if (script == -1 || !isVersion(is)) {
+        d.kind = Diff::Kind::Older;
         return d;
     }
     d.kind = Diff::Kind::Update;

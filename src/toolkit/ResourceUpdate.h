@@ -67,8 +67,13 @@ std::optional<VersionFile> loadVersionFile(std::string_view name);
 // 1: the first is older (or malformed), -1: the second is, 0: equal.
 int compareVersion(std::string_view first, std::string_view second);
 
+// A version text made of three dot-separated numbers.
+bool isVersion(std::string_view text);
+
+// Older: the new file's script version is older than the old one's, or is no version; it is no
+// update, and the game starts on the local resources.
 struct Diff {
-    enum class Kind { NewClient, UpToDate, Update } kind = Kind::UpToDate;
+    enum class Kind { NewClient, UpToDate, Older, Update } kind = Kind::UpToDate;
     std::map<std::string, std::string> files;  // changed archive file name to MD5
     long long totalBytes = 0;
 };

@@ -1,9 +1,11 @@
 #include "welfare/ActivityWeb.h"
 
 #include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
+#include "frame/Utils.h"
 #include "login/LoginSystem.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
@@ -15,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <functional>
 #include <utility>
 
@@ -49,23 +52,26 @@ void takeText(const json& c, const char* key, std::optional<std::string>& out) {
 void takeNumber(const json& c, const char* key, std::optional<long long>& out) {
     const auto it = c.find(key);
     if (it == c.end()) return;
-    if (it->is_number_integer()) out = it->get<long long>();
-    else if (it->is_number_float()) out = static_cast<long long>(it->get<double>());
-    else if (it->is_string()) {
-        try {
-            std::size_t used = 0;
-            const long long v = std::stoll(it->get<std::string>(), &used);
-            if (used == it->get<std::string>().size()) out = v;
-        } catch (...) {
-        }
+    // A number that no long long holds is left out like a member of another type.
+    std::optional<long long> v;
+    if (it->is_number_unsigned()) {
+        if (const auto u = it->get<unsigned long long>(); u <= static_cast<unsigned long long>(LLONG_MAX))
+            v = static_cast<long long>(u);
+    } else if (it->is_number_integer()) {
+        v = it->get<long long>();
+    } else if (it->is_number_float()) {
+        v = Convert::asWhole(it->get<double>());
+    } else if (it->is_string()) {
+        v = Convert::asWhole(it->get<std::string>());
     }
+    if (v) out = v;
 }
 void takeList(const json& c, const char* key, std::optional<std::vector<int>>& out) {
     const auto it = c.find(key);
     if (it == c.end() || !it->is_array()) return;
     std::vector<int> ids;
     for (const auto& e : *it)
-        if (e.is_number_integer()) ids.push_back(e.get<int>());
+        if (const auto id = e.is_number_integer() ? utils::jsonInt(e) : std::nullopt) ids.push_back(*id);
     out = std::move(ids);
 }
 
@@ -99,7 +105,8 @@ void post(const std::string& base, const Members& members, bool overlay, std::fu
         if (!reply.is_object()) return;
         const auto code = reply.find("code");
         if (code == reply.end() || !code->is_number_integer()) return;
-        onCode(code->get<int>(), reply);
+        // A code no int holds is no code: wrapped, 4294967296 would read as success.
+        if (const auto c = utils::jsonInt(*code)) onCode(*c, reply);
     });
 }
 
@@ -186,7 +193,7 @@ void getDiamond() {
              takeCommon(reply);
              takeMember(reply, "nowObtainDiamond", record().nowObtainDiamond);
              refreshTab(223);
-             ActivityShowPanel::showEventRewards({{4, 0, static_cast<int>(record().nowObtainDiamond.value_or(0))}});
+             ActivityShowPanel::showEventRewards({{4, 0, Convert::narrowInt(record().nowObtainDiamond.value_or(0)).value_or(0)}});
          });
 }
 

@@ -1,10 +1,12 @@
 #include "welfare/WelfareTables.h"
 
 #include "frame/Config_LocaleText.h"
+#include "frame/Convert.h"
 #include "platform/Clock.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 using LibraryManager::intAt;
 using LibraryManager::textAt;
@@ -102,11 +104,24 @@ long long daysFromCivil(long long y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
-// "Y-M-D-h:m:s" read as the device's local wall time; 0 for another form.
+// "Y-M-D-h:m:s" read as the device's local wall time; 0 for another form, or for a field that no
+// int holds.
 long long parseLocal(const std::string& text) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d-%d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return 0;
+    int f[6] = {};
+    std::string_view rest = text;
+    for (int i = 0; i < 6; ++i) {
+        const std::size_t end = i == 5 ? rest.size() : rest.find(i < 3 ? '-' : ':', 1);
+        if (end == std::string_view::npos) return 0;
+        const std::string_view piece = rest.substr(0, end);
+        const std::string_view digits = piece.substr(!piece.empty() && (piece[0] == '-' || piece[0] == '+'));
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return 0;
+        const auto v = Convert::asInt(piece);
+        if (!v) return 0;
+        f[i] = *v;
+        rest.remove_prefix(std::min(rest.size(), end + 1));
+    }
+    const int y = f[0], mo = f[1], d = f[2], h = f[3], mi = f[4], s = f[5];
     if (mo < 1 || mo > 12 || d < 1 || d > 31) return 0;
     const long long wall = daysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600LL +
                            mi * 60LL + s;

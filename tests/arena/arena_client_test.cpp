@@ -226,6 +226,7 @@ TEST_F(ArenaClientTest, TheExchangeListsItsRewardsByPlaceAndAnExchangeRefreshesT
     // The last steel crate: taken, its count drops to 0 in place and the success toast shows.
     tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(cell(2), "btn"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_arena_txt_comment_window_1"); })) << "the exchange";
+    EXPECT_TRUE(platform::Log::contains("standin: arena exchange 2 count 1 res 0")) << "one unit asked for";
     EXPECT_EQ(count(2, "comment_2"), "0");
     // Again: nothing left to take.
     tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(cell(2), "btn"), "btn_red"));

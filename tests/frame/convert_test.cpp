@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -45,6 +47,37 @@ TEST(ConvertTest, NumberTextKeepsFourteenSignificantDigits) {
         {12.5, "12.5"}, {1250, "1250"}, {-7, "-7"}, {2.0 / 3 * 1e6, "666666.66666667"},
     };
     for (const auto& c : cases) EXPECT_EQ(Convert::numberText(c.value), c.text) << c.value;
+}
+
+// A number that no int holds is no int: neither a wrapped value nor an undefined conversion.
+TEST(ConvertTest, IntConversionsKeepToTheRangeOfAnInt) {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        std::optional<int> truncated, nearest;
+    } cases[] = {
+        {2.5, 2, 3},
+        {-2.5, -2, -2},
+        {-0.6, 0, -1},
+        {2147483647.4, hi, hi},
+        {2147483647.5, hi, std::nullopt},
+        {-2147483648.9, lo, std::nullopt},
+        {-2147483649.0, std::nullopt, std::nullopt},
+        {8888888881.0, std::nullopt, std::nullopt},
+        {1e300, std::nullopt, std::nullopt},
+        {inf, std::nullopt, std::nullopt},
+        {std::nan(""), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Convert::asInt(c.value), c.truncated) << c.value;
+        EXPECT_EQ(Convert::nearestInt(c.value), c.nearest) << c.value;
+    }
+    EXPECT_EQ(Convert::asInt("8888888881"), std::nullopt);
+    EXPECT_EQ(Convert::asInt(" -2147483648 "), lo);
+    EXPECT_EQ(Convert::asInt("2147483647.9"), hi);
+    EXPECT_EQ(Convert::narrowInt(4294967296LL), std::nullopt);
+    EXPECT_EQ(Convert::narrowInt(-7), -7);
 }
 
 }  // namespace

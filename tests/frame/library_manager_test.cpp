@@ -58,6 +58,25 @@ TEST_F(LibraryManagerTest, FieldsStayTextAndBarFieldsAreLists) {
     EXPECT_EQ(LibraryManager::fieldAt(f, 0), nullptr);
 }
 
+// Cells whose number the reader's type does not hold read as 0, as a cell that is no number does.
+TEST_F(LibraryManagerTest, NumbersBeyondTheRangeOfTheReaderReadAsZero) {
+    auto t = loadText("h1\nh2\n1\t8888888881\t1e300\t-2.5\t2.5\tabc\t|1|2\n");
+    ASSERT_EQ(t.rows.size(), 1u);
+    const Fields& f = t.rows.at(1).fields;
+    struct Case {
+        int column;
+        int asInt, rounded;
+        long long whole;
+    } cases[] = {
+        {2, 0, 0, 8888888881LL}, {3, 0, 0, 0}, {4, -2, -2, -2}, {5, 2, 3, 2}, {6, 0, 0, 0}, {7, 0, 0, 0}, {8, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LibraryManager::intAt(f, c.column), c.asInt) << c.column;
+        EXPECT_EQ(LibraryManager::roundedIntAt(f, c.column), c.rounded) << c.column;
+        EXPECT_EQ(LibraryManager::wholeAt(f, c.column), c.whole) << c.column;
+    }
+}
+
 TEST_F(LibraryManagerTest, CommentsAreSkippedCarriageReturnsDroppedAndTheUnterminatedLastLineLost) {
     auto t = loadText("h1\r\nh2\r\n#1\tcomment\r\n2\tb\r\n # not a comment\r\n3\tc\r\n4\tno line feed");
     std::vector<int> keys;

@@ -75,6 +75,23 @@ TEST_F(GlobalBattleTest, AClickOnAPortsSailMarkerSendsNothingAndOneOnThePortMove
     ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getCurrentPortId() == 9; }, 30 * 12));
 }
 
+// Scouting and the blood buff of the cross-server map go out as the cross-server purchase, each
+// with its own type, and each is granted as what was bought.
+TEST_F(GlobalBattleTest, ScoutingAndTheBloodBuffAreBoughtEachWithItsType) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(1.1);  // the purchases show from the first refresh
+    if (!shown(ghud("topRight", "optPanel"))) tapNode(ghud("topRight", "optBtn/btn"));
+    ASSERT_TRUE(shown(ghud("topRight", "optPanel")));
+    tapNode(ghud("optPanel", "btn_detect/btn"));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getDetectTime() > 0; }, 30 * 3)) << "scouting";
+    EXPECT_EQ(GlobalCampBattleSystem::battle().getBloodTimes(), 0);
+    ASSERT_TRUE(playUntil([] { return !covered(); }, 30));
+    tapNode(ghud("optPanel", "btn_blood/btn"));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getBloodTimes() > 0; }, 30 * 3)) << "the blood buff";
+    EXPECT_EQ(sent("DceCenterCampBattleBuy"), 2);
+    EXPECT_EQ(sent("DceCampBattleBuy"), 0);
+}
+
 class DeathTest : public GlobalEnv {
 protected:
     void adjustGlobal(nlohmann::json& g) const override {

@@ -13,10 +13,13 @@
 #include "guard/GuardOptData.h"
 #include "guard/GuardSystem.h"
 #include "guard/GuardTables.h"
+#include "guard/QuestionDataLib.h"
 #include "player/PlayerOptData.h"
 
 #include "guard.pb.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +237,36 @@ TEST_F(GuardStateTest, TheNewDayIsAskedOnceWhenTheDateChanges) {
     clockAt(at(0, 0, 40) + 2 * 86400);  // a reply that jumps over midnight
     seconds(2);
     EXPECT_EQ(count("DceNewDay"), 1);
+}
+
+
+// A cell whose number no int holds (a bad row of an update archive) reads as the reader's other bad
+// cells do, 0, and never as an undefined conversion; the others round to the nearest, halves upward.
+TEST_F(GuardStateTest, TableCellsBeyondTheRangeOfAnIntReadAsBadCells) {
+    const std::string folder = writableDir() + "tables/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "defenceStageData.txt")
+        << "id\tconditionsType\tcoefficient\tfleet1\tfleet2\tfleet3\tfleet4\tfleet5\tfleet6\tpower\tboss\n"
+           "int\tint\tint\tval\tval\tval\tval\tval\tval\tint\tint\n"
+           "7\t8888888881\t2.5\t5001\t0\t0\t0\t0\t0\t1200\t-2147483648.6\n"
+           "8888888881\t-2.5\tabc\t5001\t0\t0\t0\t0\t0\t1200\t1e300\n";
+    std::ofstream(folder + "questionLibData.txt") << "id\tquestion\tanswerA\tanswerB\tanswerC\n"
+                                                     "int\tval\tval\tval\tval\n"
+                                                     "-8888888881\tq\ta\tb\tc\n";
+    DefenceStageData::processData(folder, "defenceStageData.txt");
+    QuestionDataLib::processData(folder, "questionLibData.txt");
+
+    const DefenceStageRow* seven = DefenceStageData::getDataById(7);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(seven->conditionsType, 0);
+    EXPECT_EQ(seven->coefficient, 3);
+    EXPECT_EQ(seven->boss, 0) << "below the least int once rounded";
+    const DefenceStageRow* bad = DefenceStageData::getDataById(0);
+    ASSERT_NE(bad, nullptr) << "the row whose id no int holds is row 0, as a row without an id";
+    EXPECT_EQ(bad->conditionsType, -2);
+    EXPECT_EQ(bad->coefficient, 0);
+    EXPECT_EQ(bad->boss, 0);
+    EXPECT_NE(QuestionDataLib::getQuestionDataById(0), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildInfoPanel.h"
 #include "guild/GuildShopPanel.h"
+#include "player/ItemDataLib.h"
 #include "shop/ShopTradePanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildMemberPanel.h"
@@ -23,7 +24,9 @@
 #include "guild.pb.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -200,7 +203,7 @@ TEST_F(GuildScreenTest, TheChatBadgeShowsForAGuildLineAndTheChatsGuildTabClearsI
     EXPECT_FALSE(flag->isVisible());
 }
 
-TEST_F(GuildScreenTest, TheLeaderMenuSetsTheJoinOptionAndEditsTheDeclaration) {
+TEST_F(GuildScreenTest, TheLeaderMenuSetsTheJoinOptionAndEditsTheDeclarationAndTheNotice) {
     openGuild();
     pressIn(window("guildWindow"), "manageBt", "btn_red");
     ASSERT_NE(GuildCtrlPanel::instance(), nullptr);
@@ -244,6 +247,18 @@ TEST_F(GuildScreenTest, TheLeaderMenuSetsTheJoinOptionAndEditsTheDeclaration) {
     SocketSender::getGuildData();
     ASSERT_TRUE(playUntil([] { return GuildOptData::getGuildDeclaration() == std::optional<std::string>("Steady-as-she-goes"); }));
     EXPECT_EQ(text(guild()->getChild("infoBar"), "declarationV"), "Steady-as-she-goes");
+
+    // The notice the same way: the text entered goes out, and the guild shows it once it comes again.
+    pressIn(window("guildWindow"), "manageBt", "btn_red");
+    pressIn(GuildCtrlPanel::instance()->layout(), "noticeBt", "btn_red");
+    ASSERT_NE(GuildAlertInput::instance(), nullptr);
+    GuildAlertInput::instance()->txt_comment()->enterText("Muster-at-dawn");
+    press(toolkit::findWidget(GuildAlertInput::instance()->confirm(), "btn_red"));
+    EXPECT_EQ(sent("DceModifyNotify"), 1);
+    SocketSender::getGuildData();
+    ASSERT_TRUE(playUntil([] { return GuildOptData::getGuildNotify() == std::optional<std::string>("Muster-at-dawn"); }))
+        << GuildOptData::getGuildNotify().value_or("(none)");
+    EXPECT_EQ(text(window("guildWindow"), "noticeContent"), "Muster-at-dawn");
 }
 
 TEST_F(GuildScreenTest, ALeaderWithMembersMayNotDismissTheGuild) {
@@ -447,6 +462,38 @@ TEST_F(GuildScreenTest, TheGuildShopSellsWithinTheGuildLevelAndTheDailyLimits) {
     play(3);
     GuildShopPanel::onCloseBtnClicked();
     EXPECT_FALSE(GuildOptData::getShopIsOpen());
+}
+
+// The guild chest paired with the core box (1303), as a chest and its twin box are; the sample
+// bag holds six chests and two boxes.
+class GuildShopPairTest : public GuildScreenTest {
+protected:
+    void beforeLaunch() override {
+        std::ifstream in(std::string(VELMORA_RES_DIR) + "/normal/config/item.txt", std::ios::binary);
+        std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t row = table.find("\n1302\t");
+        ASSERT_NE(row, std::string::npos);
+        std::size_t at = row + 1;
+        for (int column = 1; column < 15; ++column) at = table.find('\t', at) + 1;  // to column 15
+        table.replace(at, table.find('\t', at) - at, "1303");
+        writeFile(writableDir() + "res/normal/config/item.txt", table);
+    }
+};
+
+TEST_F(GuildShopPairTest, TheOwnedBadgeCountsTheGoodWithItsPairedBox) {
+    const ItemRow* chest = ItemDataLib::getItemById(1302);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_EQ(chest->twinLukcyBoxId, 1303);
+    openGuild();
+    pressIn(window("guildWindow"), "shopBt", "btn_blue");
+    ASSERT_NE(GuildShopPanel::instance(), nullptr);
+    settle();
+    ListItem* cell = cellWith(GuildShopPanel::instance()->list(), "txt_normal_name", chest->name);
+    ASSERT_NE(cell, nullptr);
+    // The bag that the shop button asks for may come after the cells are first drawn.
+    engine::Node* badge = toolkit::findWidget(cell->view().get(), "red_tips");
+    ASSERT_TRUE(playUntil([&] { return shown(badge); })) << "the owned badge";
+    EXPECT_EQ(text(cell->view().get(), "txt_num"), "8") << "six chests and two boxes";
 }
 
 TEST_F(GuildScreenTest, TheMemberPopupInvitesAFriendAndBlocksTheMember) {

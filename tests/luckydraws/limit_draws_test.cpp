@@ -205,6 +205,9 @@ TEST_F(LimitDrawsTest, ACaptainDrawShowsItsCardAndRefusalsToast) {
     tickSeconds(1);
     EXPECT_EQ(shows(captainLeft("blue", "today_last")),
               lang("panel_xianshizhanjian_left_freeTimes_1") + "1" + lang("panel_xianshizhanjian_left_freeTimes_2"));
+    // The blue button draws free, the red one pays.
+    tap(captainLeft("blue", "btn"));
+    EXPECT_EQ(lastSent<DceLimitCaptain>("DceLimitCaptain").mode(), 1);
     tap(captainLeft("red", "btn"));
     EXPECT_EQ(lastSent<DceLimitCaptain>("DceLimitCaptain").mode(), 2);
     captainDraw(0, false);

@@ -14,6 +14,9 @@
 #include "toolkit/List.h"
 
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -27,6 +30,13 @@ protected:
         EXPECT_TRUE(LuckGirlSystem::openFlag());
         ASSERT_TRUE(playUntil([] { return LuckGirlPanel::isOpen(); })) << "the wheel screen";
         play(3);
+    }
+    // The wheel, then its pool details from the bottom link.
+    void openDetails() {
+        ASSERT_NO_FATAL_FAILURE(openWheel());
+        ASSERT_NO_FATAL_FAILURE(touchBegin(in(wheel()->getChild("bottom"), "txt_yulan_1")));
+        play(3);
+        ASSERT_NE(LuckgirlXiangqingPanel::instance(), nullptr) << "the pool details";
     }
     static LuckGirlPanel* wheel() { return LuckGirlPanel::instance(); }
     static engine::Node* slot(int i) { return in(wheel()->getChild("item_list"), "item_" + std::to_string(i)); }
@@ -180,30 +190,77 @@ TEST_F(LuckGirlTest, TheDrawRewardsShowThePointsAndTheClaims) {
 }
 
 TEST_F(LuckGirlTest, ThePoolDetailsListBestQualityFirstWithChestsOpened) {
-    ASSERT_NO_FATAL_FAILURE(openWheel());
-    ASSERT_NO_FATAL_FAILURE(touchBegin(in(wheel()->getChild("bottom"), "txt_yulan_1")));
-    play(3);
+    ASSERT_NO_FATAL_FAILURE(openDetails());
     LuckgirlXiangqingPanel* details = LuckgirlXiangqingPanel::instance();
-    ASSERT_NE(details, nullptr);
     const auto& entries = details->entries();
     ASSERT_FALSE(entries.empty());
     for (std::size_t i = 1; i < entries.size(); ++i) {
         const int qa = entries[i - 1].view.quality.value_or(0), qb = entries[i].view.quality.value_or(0);
         EXPECT_TRUE(qa > qb || (qa == qb && entries[i - 1].pos < entries[i].pos)) << i;
     }
-    // The bronze chest (an item of item type 1) stands as its own pool's rows.
-    bool chest = false, opened = false;
+    // The bronze chest (row 24, an item of item type 1) stands as its own pool's rows (2001).
+    bool chest = false;
+    std::set<int> opened;
     for (const auto& e : entries) {
-        chest = chest || (e.view.type == DROP_TYPE_ITEM && e.id == 70006 && e.view.name.empty() && false);
-        opened = opened || e.id == 2001;
+        chest = chest || e.pos == 24;
+        if (e.id == 2001) opened.insert(e.pos);
     }
     EXPECT_FALSE(chest);
-    EXPECT_TRUE(opened);
+    EXPECT_EQ(opened, (std::set<int>{30, 31, 32}));
     // Five to a row.
     ASSERT_NE(details->list(), nullptr);
     ListItem* row = details->list()->getItemAt(1);
     ASSERT_NE(row, nullptr);
     for (int c = 1; c <= 5; ++c) EXPECT_TRUE(shown(in(row->view().get(), "item_" + std::to_string(c)))) << c;
+}
+
+// A detail pool of its own (9100) beside the shipped tables: a gold row, two items and a chest
+// whose contents are pool 71002, whose best item outranks every other entry.
+class LuckGirlLastPoolsTest : public LuckGirlTest {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        for (auto& e : j["switches"])
+            if (e["index"] == 16) e["para"] = "20|180|\n|9100";
+    }
+    void beforeLaunch() override {
+        const std::string config = std::string(VELMORA_RES_DIR) + "/normal/config/";
+        std::string drops = readAll(config + "ClientDropData.txt");
+        ASSERT_NE(drops.find("\n75\t"), std::string::npos) << "the shipped rows end at index 75";
+        drops += "76\t9100\t3\t0\t100\tgold\n"
+                 "77\t9100\t1\t1303\t1\tquality 3\n"
+                 "78\t9100\t1\t1990\t1\tthe chest\n"
+                 "79\t9100\t1\t1301\t1\tquality 2\n"
+                 "80\t71002\t1\t1302\t1\tquality 2\n"
+                 "81\t71002\t1\t1246\t1\tquality 5\n";
+        std::string items = readAll(config + "item.txt");
+        // A copy of the bronze chest (1002) that opens pool 71002.
+        const std::size_t row = items.find("\n1002\t") + 1;
+        std::string chest = items.substr(row, items.find('\n', row) - row);
+        std::size_t at = 0;
+        for (int column = 1; column < 5; ++column) at = chest.find('\t', at) + 1;
+        chest.replace(at, chest.find('\t', at) - at, "71002");
+        chest.replace(0, 4, "1990");
+        items += chest + "\n";
+        writeFile(writableDir() + "res/normal/config/ClientDropData.txt", drops);
+        writeFile(writableDir() + "res/normal/config/item.txt", items);
+    }
+    static std::string readAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+// Entries of the pools 71001, 71002 and 71008 come last whatever their quality, in the order the
+// rest keep: best quality first, then by row.
+TEST_F(LuckGirlLastPoolsTest, EntriesOfTheLastPoolsComeAfterEveryOtherEntry) {
+    ASSERT_NO_FATAL_FAILURE(openDetails());
+    LuckgirlXiangqingPanel* details = LuckgirlXiangqingPanel::instance();
+    std::vector<std::pair<int, int>> order;  // pool, row
+    for (const auto& e : details->entries()) order.emplace_back(e.id, e.pos);
+    const std::vector<std::pair<int, int>> expected{{9100, 77}, {9100, 79}, {9100, 76}, {71002, 81}, {71002, 80}};
+    ASSERT_EQ(order.size(), expected.size());
+    // The rest by quality: 1303 (3) before 1301 (2); the gold row has the least.
+    EXPECT_EQ(order, expected);
 }
 
 class LuckGirlPointsTest : public LuckGirlTest {

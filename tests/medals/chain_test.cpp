@@ -98,10 +98,14 @@ TEST_F(ChainTest, LightingSendsOnceARefusalReenablesAndTheNextStateAnimatesTheRo
     EXPECT_EQ(sentNames(), std::vector<std::string>{"DceGetMedal"});
     touchNext();  // untouchable until the answer
     EXPECT_TRUE(sentNames().empty());
-    sendRefusal(1);
-    EXPECT_EQ(lastToast(), lang("panel_medal_limit"));
-    touchNext();
-    EXPECT_EQ(sentNames(), std::vector<std::string>{"DceGetMedal"});
+    // Each refusal of the server toasts its own text and lets the medal be touched again.
+    const std::pair<int, const char*> refusals[] = {{1, "panel_medal_limit"}, {2, "panel_medal_noCoin"}, {3, "panel_medal_noStar"}};
+    for (const auto& [res, key] : refusals) {
+        sendRefusal(res);
+        EXPECT_EQ(lastToast(), lang(key)) << res;
+        touchNext();
+        EXPECT_EQ(sentNames(), std::vector<std::string>{"DceGetMedal"}) << res;
+    }
 
     // The lit state: the ring of six moves on once, from its second medal to its third; the new next
     // medal, the fourth, becomes touchable after the move.

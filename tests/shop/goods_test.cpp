@@ -188,6 +188,14 @@ TEST_F(GoodsTest, TheQuantityDialogBuysItsCountAndAtZeroOnlyCloses) {
     openShop({}, {0, 0, 0, 0, 0}, 100000);
     sentNames();
     const ShopRow& row = *ShopDataLib::getShopDataById(1);
+    // Confirmed as it opens: the one unit it starts with.
+    ShopSystem::OpenShopTradePanel(row);
+    step("btn_buy", "btn_red");
+    const auto one = lastSent<DceBuy>("DceBuy");
+    EXPECT_EQ(one.id(), 1);
+    EXPECT_EQ(one.count(), 1);
+    EXPECT_EQ(dialog(), nullptr);
+
     ShopSystem::OpenShopTradePanel(row);
     ShopSystem::OpenShopTradePanel(*ShopDataLib::getShopDataById(2));  // the open one stays
     for (int i = 0; i < 100; ++i) step("btn_add_10", "btn_buy_red");

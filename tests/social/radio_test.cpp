@@ -202,7 +202,7 @@ TEST_F(RadioTest, AfterTheFourthDayOnlyTheTipsOfARunningServerAppear) {
     EXPECT_TRUE(drawn(4.5).empty());
     EXPECT_FALSE(drawn(3.9).empty());
     ActivitySystem::load();  // not known yet: day 0
-    EXPECT_FALSE(drawn(0).empty() && false);
+    EXPECT_FALSE(drawn(0).empty()) << "on its first day any tip may be drawn";
     RadioSystem::clearList();
     for (int i = 0; i < 60; ++i) server().sendToAll(tip());
     play(20);

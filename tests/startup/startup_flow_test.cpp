@@ -2,7 +2,9 @@
 
 #include "frame/Funnel.h"
 #include "engine/TextureCache.h"
+#include "login/LoginScene.h"
 #include "login/LoginSystem.h"
+#include "toolkit/SceneSystem.h"
 
 #include <set>
 #include <string>
@@ -111,6 +113,27 @@ protected:
         const auto* scene = engine::Director::instance().runningScene();
         return scene && scene->name() == "MainScene";
     }
+    static int restarts() { return platform::Log::count("GlobalSystem.restart: the client starts again"); }
+    // One run of the program from its entry to the login screen, closing each notice as the player
+    // does; the restarts it made on the way (a few more than one end the wait). The program then
+    // ends, as the player closes it.
+    int launchToLogin() {
+        const int before = restarts();
+        Velmora::launch(includes);
+        runUntil(
+            [&] {
+                if (noticeOpen()) NoticePanel::instance()->onCloseBtnClicked();
+                return (inGame() && SceneSystem::currentSceneAs<LoginScene>()) || restarts() - before > 3;
+            },
+            20000);
+        const int made = restarts() - before;
+        EXPECT_NE(SceneSystem::currentSceneAs<LoginScene>(), nullptr) << StartUp::status();
+        scriptVersion = StartUp::globals().SCRIPT_VERSION;
+        Velmora::endProcess();
+        Velmora::shutdown();
+        return made;
+    }
+    std::string scriptVersion;  // the script version the last run played with
 };
 
 // A CDN version file made for an older native client: its resources are taken once, and the start
@@ -138,6 +161,39 @@ TEST_F(WholeStartUps, AVersionFileForAnOlderNativeClientUpdatesOnceAndTheNextSta
     EXPECT_EQ(local.verscript, "1.0.1");
     EXPECT_EQ(local.vernative, platform::FileSystem::nativeVersion());
     EXPECT_EQ(local.archives.size(), 1u);
+}
+
+// A CDN version file whose script version is older than the installed client's (or no version at
+// all) is no update: taken, the next start's reinstall check would throw it away and restart, and
+// that start would take it again.
+TEST_F(WholeStartUps, AnOlderScriptVersionOnTheCdnIsNoUpdateAndBothStartsReachTheLogin) {
+    for (const char* script : {"0.9.5", "1.0.x"}) {
+        SCOPED_TRACE(script);
+        web.cdn().setVersion(script, script, "1.0.0");
+        web.cdn().addArchive(script, "layout.zip", "normal/update", {{"normal/update/sample.txt", "downloaded"}});
+        standin::VersionReply reply;
+        reply.version = script;
+        web.setVersionReply(reply);
+        for (int run = 1; run <= 2; ++run) EXPECT_LE(launchToLogin(), 1) << "run " << run;
+        EXPECT_TRUE(web.requests("/cdn/1/" + std::string(script) + "/layout.zip").empty());
+        EXPECT_EQ(scriptVersion, "1.0.0");
+        EXPECT_FALSE(fs::exists(wres("normal/update/sample.txt")));
+        EXPECT_EQ(ResourceUpdate::parseVersionFile(readFile(m_writable + "version.txt")).verscript, "1.0.0");
+    }
+}
+
+// An installed client whose own version file names an older native client than the one running:
+// once installed, the next start's install check must not find it older again, or every start
+// would install and restart without end.
+TEST_F(WholeStartUps, AnInstalledVersionFileForAnOlderNativeClientIsInstalledOnce) {
+    writeFile(m_installed + "update.zip", standin::makeZip({{"version.txt", "verscript:1.0.0\nvernative:0.9.0\n"}}));
+    web.cdn().setVersion("1.0.0", "1.0.0", "0.9.0");
+    standin::VersionReply reply;
+    reply.version = "1.0.0";
+    web.setVersionReply(reply);
+    for (int run = 1; run <= 2; ++run) EXPECT_LE(launchToLogin(), 1) << "run " << run;
+    EXPECT_EQ(ResourceUpdate::parseVersionFile(readFile(m_writable + "version.txt")).vernative,
+              platform::FileSystem::nativeVersion());
 }
 
 TEST_F(StartUpFlow, DesktopWithoutTheSettingStartsAtOnce) {

@@ -120,6 +120,14 @@ TEST(VersionFiles, CompareAndDiff) {
     auto same = newV;
     same.verscript = "1.0.0";
     EXPECT_EQ(ResourceUpdate::diffVersion(oldV, same).kind, ResourceUpdate::Diff::Kind::UpToDate);
+    // A script version older than the local one, or none, is no update.
+    for (const char* script : {"0.9.5", "1.0", "1.0.x", ""}) {
+        auto older = newV;
+        older.verscript = script;
+        const auto o = ResourceUpdate::diffVersion(oldV, older);
+        EXPECT_EQ(o.kind, ResourceUpdate::Diff::Kind::Older) << script;
+        EXPECT_TRUE(o.files.empty()) << script;
+    }
 }
 
 TEST_F(UpdateFailure, ALargeUpdateAsksFirst) {

@@ -111,10 +111,26 @@ TEST_F(WelfareWebTest, MembersOfAnotherTypeAreLeftAsTheyWereAndABrokenBodyChange
     EXPECT_EQ(r.scoreRewards, std::vector<int>{});
     EXPECT_EQ(r.inviteNum, 3);
 
-    m_web.activity().forceBody("/inviteCode/get", "<html>busy</html>");
+    // Numbers that their member's type does not hold are left out too, the reply code among them:
+    // wrapped, 4294967296 would read as the success code 0.
+    m_web.activity().forceBody("/inviteCode/get", R"({"code":4294967296,"content":{"code":"WRAPPED"}})");
     ActivitySystem::getBrothersCode();
     ASSERT_TRUE(requested("/inviteCode/get", 3));
-    EXPECT_EQ(ActivitySystem::getBrothersCodeData().BrothersCode, "NEW1");
+    EXPECT_EQ(r.BrothersCode, "NEW1");
+    m_web.activity().forceBody(
+        "/inviteCode/get",
+        R"({"code":0,"content":{"code":"BIG","score":1e30,"noObtainDiamond":18446744073709551615,"scoreRewards":[4294967297,2]}})");
+    ActivitySystem::getBrothersCode();
+    ASSERT_TRUE(requested("/inviteCode/get", 4));
+    EXPECT_EQ(r.BrothersCode, "BIG");
+    EXPECT_EQ(r.score, 120);
+    EXPECT_EQ(r.noObtainDiamond, 75);
+    EXPECT_EQ(r.scoreRewards, std::vector<int>{2});
+
+    m_web.activity().forceBody("/inviteCode/get", "<html>busy</html>");
+    ActivitySystem::getBrothersCode();
+    ASSERT_TRUE(requested("/inviteCode/get", 5));
+    EXPECT_EQ(ActivitySystem::getBrothersCodeData().BrothersCode, "BIG");
     EXPECT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; })) << "the overlay is hidden all the same";
 }
 

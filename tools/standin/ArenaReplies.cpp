@@ -266,24 +266,27 @@ void registerArenaReplies(Server& server) {
         reply.set_id(req.id());
         reply.set_count(req.count());
         const auto it = s.goods.find(req.id());
+        // Each of the request's units costs the price and counts against the limit; a request
+        // for no unit is refused as the unknown good is.
+        const long long count = req.count();
         int res = 0;
-        if (it == s.goods.end()) {
+        if (it == s.goods.end() || count < 1) {
             res = 7;
         } else {
             const Good& g = it->second;
-            const int taken = s.exchanged[g.id];
-            if (g.limit == -1 ? own && own->rank > g.buyRank : s.score < g.cost) res = g.limit == -1 ? 2 : 1;
+            const long long taken = s.exchanged[g.id];
+            if (g.limit == -1 ? own && own->rank > g.buyRank : s.score < g.cost * count) res = g.limit == -1 ? 2 : 1;
             else if (g.level > 0 && level < g.level) res = 5;
-            else if ((g.limit > 0 && taken >= g.limit) || (g.limit == -1 && taken >= 1)) res = 3;
+            else if ((g.limit > 0 && taken + count > g.limit) || (g.limit == -1 && taken + count > 1)) res = 3;
         }
         if (res == 0) {
             const Good& g = it->second;
-            if (g.limit != -1) s.score -= g.cost;
-            ++s.exchanged[g.id];
+            if (g.limit != -1) s.score -= static_cast<int>(g.cost * count);
+            s.exchanged[g.id] += static_cast<int>(count);
             sendData(c, s);
         }
         reply.set_res(res);
-        platform::Log::writef("standin: arena exchange {} res {}", req.id(), res);
+        platform::Log::writef("standin: arena exchange {} count {} res {}", req.id(), req.count(), res);
         c.send(reply);
     });
 }
