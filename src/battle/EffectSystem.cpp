@@ -61,6 +61,11 @@ int pick(std::optional<int> kind, int lo, int hi) {
 
 void load() { st() = State{}; }
 
+void markEffect(engine::Node& node) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) sprite->setEffect(true);
+    for (const auto& child : node.children()) markEffect(*child);
+}
+
 std::vector<std::string> preloadedSheets() {
     std::vector<std::string> out;
     for (auto n : kPreloaded) out.push_back(effectDir() + std::string(n));
@@ -151,6 +156,7 @@ std::shared_ptr<engine::SkeletonNode> skillPlay(const SkillRow& skill, bool isMi
     node->setScale(0.8f);
     node->setPosition(0, 0);
     if (!isMine) node->setMirror(true);
+    markEffect(*node);
     return node;
 }
 

@@ -48,6 +48,10 @@ std::shared_ptr<engine::Sprite> getHurtEff(std::optional<int> kind = std::nullop
 std::shared_ptr<engine::Sprite> getDeadEff(std::optional<int> kind = std::nullopt);
 std::shared_ptr<engine::Sprite> getTargetSelect();
 
+// Marks the pictures of a shot or an animation (the node and every sprite under it) as effects:
+// without their art they draw nothing over the fight, rather than tiles over names and bars.
+void markEffect(engine::Node& node);
+
 // The opening's VS emblem, kept after its movement.
 std::shared_ptr<engine::SkeletonNode> getSpeedTitleBack();
 // The skill's animation: removes itself when its movement ends and then calls onEnd once.

@@ -1,6 +1,7 @@
 #include "battle/SkillBullet.h"
 
 #include "battle/BattleSystem.h"
+#include "battle/EffectSystem.h"
 #include "battle/ViewUnit.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -55,6 +56,7 @@ std::shared_ptr<SkillBulletFire> SkillBulletFire::create(ActionData data, engine
 void SkillBulletFire::build() {
     std::shared_ptr<engine::Sprite> shell = FileManager::loadImg(effectDir() + "bullet_ship.png");
     shell->setName("bullet_ship");
+    EffectSystem::markEffect(*shell);
     shell->setScale(0.6f);
     const float half = shell->contentSize().width * 0.6f / 2;
     const bool left = isMine();
@@ -89,6 +91,7 @@ void SkillBulletTorpedo::build() {
     body->setScale(0.15f, 0.1f);
     body->setOpacity(90);
     body->setName("battle_torpedo_body");
+    EffectSystem::markEffect(*body);
     node->addChild(body);
     auto bubbles = GlobalSystem::addParticial("battle_torpedo_circle");
     bubbles->setPosition(-10, 0);
@@ -129,6 +132,7 @@ void SkillBulletExplosion::build() {
                                                        sheet, false);
         launch->setSpeedScale(static_cast<float>(2 / pf));
         launch->play("normal", 0);
+        EffectSystem::markEffect(*launch);
         m_container->addChild(launch);
         m_container->setPosition(m_start);
         bomb.push_back(engine::DelayTime::create(TAKE_OFF * pf));
@@ -150,6 +154,7 @@ void SkillBulletExplosion::strike() {
     std::shared_ptr<engine::Sprite> plane =
         FileManager::loadImg(effectDir() + (left ? "battle_plane_left.png" : "battle_plane_right.png"));
     plane->setName(left ? "battle_plane_left" : "battle_plane_right");
+    EffectSystem::markEffect(*plane);
     m_container->addChild(plane);
     const engine::Vec2 off{125, 65};
     const engine::Vec2 s = left ? m_target - off : m_target + off;

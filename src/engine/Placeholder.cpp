@@ -168,8 +168,12 @@ std::string symbolOf(const std::string& name) {
     // The minus sign of a set of digit frames ("battle_damage_number_negative").
     if (number.empty() && ws.size() >= 2 && (ws.back() == "negative" || ws.back() == "minus") && digitWord(ws[ws.size() - 2]))
         return std::string(kMinus);
-    // The "VS" between two fleets ("word_vs"), the mark before a VIP level ("icon_vip").
-    if (number.empty() && !ws.empty() && (ws.back() == "vs" || ws.back() == "vip")) return ws.back() == "vs" ? "VS" : "VIP";
+    // The "VS" between two fleets ("word_vs", the opening's "VS_001" of its animation), the mark
+    // before a VIP level ("icon_vip", the chat's "VIP_03"): an exporter's or a frame's suffix is no
+    // level.
+    const bool suffix = number.size() > 1 && number[0] == '0';
+    if ((number.empty() || suffix) && !ws.empty() && (ws.back() == "vs" || ws.back() == "vip"))
+        return ws.back() == "vs" ? "VS" : "VIP";
     if (any({"star", "stars", "xing"})) {
         if (any({"bg", "back", "off", "empty", "grey", "gray", "dark", "kong"})) return std::string(kEmptyStar);
         return std::string(kStar);

@@ -91,7 +91,7 @@ TEST_F(ArenaClientTest, AChallengeClimbsTheRankAndTheArenaOpensAgainWithTheNewSt
     // Scrolled so that the row above the own one comes first: the first two are out of view.
     EXPECT_GE(ArenaPanel::GetPanel()->list()->getHeadIndex(), 2);
 
-    engine::Node* target = cellOf("20000113");  // Yorick, rank 118
+    engine::Node* target = cellOf("2000011300");  // Yorick, rank 118
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(labelText(toolkit::findWidget(target, "tet_rank")), "118");
     tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
@@ -133,7 +133,7 @@ TEST_F(ArenaClientTest, AChallengeRefusedForTheStandingAsksForTheArenaAgain) {
         SCOPED_TRACE(refusal);
         code = refusal;
         const int asked = received("DceEnterArena");
-        engine::Node* target = cellOf("20000113");
+        engine::Node* target = cellOf("2000011300");
         ASSERT_NE(target, nullptr);
         tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
         EXPECT_FALSE(busy()) << "the touch lock alone waits for the reply";
@@ -156,7 +156,7 @@ TEST_F(ArenaClientTest, AChallengeReplyLostWithTheConnectionLeavesTheLockToTheRe
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openArena());
     game().on(ID_DceBattleStart, [](standin::Connection&, google::protobuf::Message&) {});
-    engine::Node* target = cellOf("20000113");
+    engine::Node* target = cellOf("2000011300");
     ASSERT_NE(target, nullptr);
     tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
     playSeconds(11);

@@ -80,7 +80,9 @@ TEST(PlaceholderLook, APictureThatStandsForANumberOrAStarIsThatNumberOrStar) {
         {"battle_damage_number_negative.png", {20, 30}, "\xE2\x88\x92"},  // the minus of the digits
         {"battle_damage_cri_number_negative.png", {20, 30}, "\xE2\x88\x92"},
         {"panel_game_over/word_vs.png", {87, 57}, "VS"},  // between two fleets
+        {"VS_001.png", {64, 64}, "VS"},                   // the opening's, a frame of its animation
         {"shop_goods/icon_vip.png", {64, 64}, "VIP"},     // before a VIP level's digits
+        {"panel_chat/VIP_03.png", {36, 18}, "VIP"},       // the chat's mark: "_03" is no level
         {"ui_mainbattle/battle_speed_2.png", {90, 56}, "\xC3\x97" "2"},  // the battle's speed toggle
     };
     for (const Case& c : cases) {
@@ -88,7 +90,7 @@ TEST(PlaceholderLook, APictureThatStandsForANumberOrAStarIsThatNumberOrStar) {
         EXPECT_EQ(st.look, PlaceholderLook::Symbol) << c.name;
         EXPECT_EQ(st.caption, c.reads) << c.name;
     }
-    for (const char* other : {"activity_num_001.png", "panel_chat/VIP_03.png", "advancedEffectStart_1.png", "ui_common/gem.png"})
+    for (const char* other : {"activity_num_001.png", "advancedEffectStart_1.png", "ui_common/gem.png"})
         EXPECT_NE(placeholderStyle(other, {64, 64}).look, PlaceholderLook::Symbol) << other;
     // A row that merely shows stars is a plate.
     EXPECT_EQ(placeholderStyle("panel_marine/formation_star_on.png", {560, 88}).look, PlaceholderLook::Plate);

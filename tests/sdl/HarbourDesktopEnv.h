@@ -6,6 +6,7 @@
 
 #include "SdlEnv.h"
 
+#include "BattleScript.h"
 #include "Scenario.h"
 #include "Server.h"
 #include "WebService.h"
@@ -278,7 +279,16 @@ inline void HarbourDesktopEnv::openShipyard() {
 
 inline void HarbourDesktopEnv::loseEveryFight() {
     m_game->on(ID_DceBattleStart, [](standin::Connection& c, google::protobuf::Message& request) {
-        DseBattleStart lost = standin::wonRecord(c, dynamic_cast<const DceBattleStart&>(request), {});
+        const auto& req = dynamic_cast<const DceBattleStart&>(request);
+        DseBattleStart lost = standin::wonRecord(c, req, {});
+        // An arena challenge meets the fleet of the row challenged, as the arena's own answer does.
+        for (const auto& row : ArenaSystem::getItemList()) {
+            const RankPlayer& r = row.serverData;
+            if (req.type() != 3 || r.uid() != req.targetid()) continue;
+            TacticInfo foe = standin::arenaFleet(c.server().scenario(), r.uid(), r.name(), {r.modelid().begin(), r.modelid().end()});
+            if (foe.shiplist_size() > 0) *lost.mutable_deftac() = std::move(foe);
+            lost.mutable_deftac()->set_power(r.power());
+        }
         lost.set_star(0);
         standin::sendWonFight(c, lost);
     });

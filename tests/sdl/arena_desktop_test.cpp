@@ -123,7 +123,7 @@ TEST_F(ArenaLineupDesktopTest, TheOwnRowShowsTheLineUpAndTheChallengeFightsWithI
     const auto shipName = [](int shipid) { return ShipDataLib::getShipDataById(shipid)->name; };
     EXPECT_EQ(shown, (std::vector<std::string>{shipName(40700), shipName(20505), shipName(10101)}));
 
-    engine::Node* target = arenaRow("20000113");  // Yorick, just above
+    engine::Node* target = arenaRow("2000011300");  // Yorick, just above
     ASSERT_NE(target, nullptr);
     click(toolkit::findWidget<engine::Button>(toolkit::findWidget(target, "btn_fight"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr && !BattleScene::state().leftUnits.empty(); }))

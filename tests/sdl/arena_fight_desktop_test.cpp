@@ -31,7 +31,7 @@ protected:
     // above the player, clicked; until the battle is up.
     void challengeYorick() {
         ASSERT_NO_FATAL_FAILURE(openArena());
-        engine::Node* row = arenaRow("20000113");
+        engine::Node* row = arenaRow("2000011300");
         ASSERT_NE(row, nullptr) << "Yorick's row";
         click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"));
         ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr; })) << "the battle";

@@ -11,7 +11,9 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleSystem.h"
 #include "battle/BattleUI.h"
+#include "battle/NpcDataLib.h"
 #include "battle/ViewUnitTitle.h"
+#include "campaign/BattleOverWinPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "frame/Config_LocaleText.h"
@@ -111,6 +113,21 @@ protected:
                                    it->second.origin.y, it->second.size.width, it->second.size.height);
         return "";
     }
+    // What a shot or an animation drew over the widget in the last frame ("" for nothing): the
+    // effect layers' pictures, the hit's damage number apart, which the fight raises over its
+    // target's title.
+    static std::string shotOver(engine::Node* widget) {
+        const auto drawn = drawnInOrder();
+        const auto self = std::find_if(drawn.begin(), drawn.end(), [widget](const auto& e) { return e.first == widget; });
+        if (self == drawn.end()) return "";
+        for (auto it = self + 1; it != drawn.end(); ++it) {
+            if (!effect(it->first) || !overlap(self->second, it->second)) continue;
+            bool number = false;
+            for (const engine::Node* p = it->first; p && !number; p = p->parent()) number = p->name() == "damageNumber";
+            if (!number) return fmt::format("\"{}\" at ({:.0f},{:.0f})", it->first->name(), it->second.origin.x, it->second.origin.y);
+        }
+        return "";
+    }
     // Whether an effect is passing over the widget in the last frame.
     static bool effectOver(engine::Node* widget) {
         const auto drawn = drawnInOrder();
@@ -194,6 +211,20 @@ TEST_F(BattleDesktopTest, TheBattleFightsWithTheLineUpAndEveryNameAndBarReads) {
                                                 Config_LocaleText::lang("ui_main_battleCaptainTile", shipName(20505)),
                                                 shipName(10101)}));
 
+    // The right fleet is the stage's own, of the NPC ships its table row names (two raiders for
+    // the first stage), and its title tells their speed.
+    std::vector<std::string> foes;
+    int foeSpeed = 0;
+    for (const auto& unit : scene.rightUnits) {
+        foes.push_back(scene.titlesById.at(unit->optData()->id())->nameLabel()->string());
+        foeSpeed += unit->optData()->serverData.speed();
+    }
+    const std::string raider = NpcDataLib::getDataById(5001)->name;
+    EXPECT_EQ(foes, (std::vector<std::string>{Config_LocaleText::lang("ui_main_battleCaptainTile", raider), raider}));
+    EXPECT_EQ(foeSpeed, 2 * NpcDataLib::getDataById(5001)->spd);
+    EXPECT_EQ(toolkit::findWidget<engine::Label>(named("speedTitleRight"), "txt_speed")->string(),
+              Config_LocaleText::lang("ui_mainBattle_speedTitle", foeSpeed));
+
     // Both fleet names whole over the field, the round counter under them.
     for (const char* side : {"speedTitleLeft", "speedTitleRight"}) {
         auto* name = toolkit::findWidget<engine::Label>(named(side), "txt_name");
@@ -225,6 +256,32 @@ TEST_F(BattleDesktopTest, TheBattleFightsWithTheLineUpAndEveryNameAndBarReads) {
     checkTitles(shot("4-miss-held.png"), "miss held", false);
     ASSERT_NE(named("missMark"), nullptr) << "still held";
     EXPECT_EQ(scene.titlesById.at("501")->progress()->percentage(), 100);
+}
+
+// The first stage's fight played frame by frame: while its shots fly (shells, the torpedo, the
+// carrier's aircraft and their take-off), none of them, drawn without art, stands over a ship's
+// name or bar; the damage number of a hit pops up over its target as the fight places it.
+TEST_F(BattleDesktopTest, NoShotOrAnimationStandsOverANameOrABarMidFight) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(fightFirstStage());
+    auto& scene = BattleScene::state();
+    int inFlight = 0;
+    std::string covered;
+    ASSERT_TRUE(playUntil([&] {
+        if (!scene.liveBullets.empty()) {
+            ++inFlight;
+            for (const auto& [id, title] : scene.titlesById) {
+                if (!title->container()->isVisible() || !covered.empty()) continue;
+                for (engine::Node* part : {static_cast<engine::Node*>(title->nameLabel()), static_cast<engine::Node*>(title->progress())})
+                    if (const std::string what = shotOver(part); !what.empty() && covered.empty())
+                        covered = fmt::format("{} of ship {} under {} ({} frames into the shots)", part->name(), id, what, inFlight);
+            }
+            if (inFlight == 3) shot("shells.png");
+        }
+        return BattleOverWinPanel::instance() != nullptr;
+    })) << "the won screen";
+    EXPECT_GT(inFlight, 10) << "shots flew";
+    EXPECT_EQ(covered, "");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The chat as a player meets it on the desktop: the whole client, launched from its module list in
 // a real window (software renderer on a private X server), against the in-process stand-in game
 // server and web service with the sample scenario. From the harbour the player clicks the chat
-// button, reads the world channel's history, opens a player's menu from a portrait and writes a
-// line that the server relays back; each step checks the widgets and pixels of the saved frame.
+// button, reads the world channel's history (a VIP's line with its mark), opens a player's menu
+// from a portrait and writes a line that the server relays back; each step checks the widgets and pixels of the saved frame.
 
 #include "HarbourDesktopEnv.h"
 
@@ -95,6 +95,10 @@ TEST_F(ChatWindowTest, ThePlayerReadsTheWorldChannelOpensAPlayersMenuAndWritesAL
     // Every line in view is drawn: its text is light on the dark list.
     for (int i = 1; i <= 4; ++i) EXPECT_GT(lightPixels(chat, contentLabel(world->getItemAt(i))), 20) << "line " << i;
     EXPECT_EQ(lightPixels(harbour, contentLabel(first)), 0) << "no chat text on the harbour";
+    // Isolde's VIP mark, drawn without its picture, reads as the word it stands for.
+    engine::Node* vip = toolkit::findWidget(first->view().get(), "vip");
+    ASSERT_TRUE(vip && vip->isVisibleInTree()) << "the VIP mark of a VIP's line";
+    EXPECT_EQ(dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend()).placeholderText(*vip), "VIP");
 
     // 2. Another player's portrait opens the player menu over the chat screen.
     click(toolkit::findWidget(first->view().get(), "head"));

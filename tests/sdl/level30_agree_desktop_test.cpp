@@ -3,7 +3,8 @@
 // other. The challenge hub's defences left and the oil field's battles left; the gold the oil
 // field promises for a stage and the gold its won fight pays; the camp battle's end countdown and
 // the arena's reward countdown, which fall with the time that passes; a friend's fleet, which the
-// line-up screen shows. Every move is a mouse click where the widget is drawn.
+// line-up screen shows; an arena foe's row and the fleet it fights with. Every move is a mouse
+// click where the widget is drawn.
 
 #include "HarbourDesktopEnv.h"
 
@@ -12,6 +13,10 @@
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleUI.h"
+#include "battle/ViewUnitTitle.h"
+#include "engine/sdl/SdlBackend.h"
+#include "campaign/BattleOverPvpWinPanel.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "campbattle/CampBattleUI.h"
 #include "engine/Label.h"
@@ -247,6 +252,77 @@ TEST_F(Level30AgreeTest, TheArenasRewardCountdownFallsWithTheTime) {
     ASSERT_TRUE(after.has_value()) << "the own row's countdown";
     EXPECT_NEAR(*before - *after, 71, 3) << "a minute and more later";
     shot("5-arena-again.png");
+}
+
+// Yorick's arena row, challenged: the fleet that meets the player at the fight's opening is the
+// one his row shows, ship by ship, the right-hand title tells that fleet's own speed, the "VS"
+// between the titles reads "VS", and every ship's bar stands filled to its share; the won fight's
+// replay opens on the same fleets.
+TEST_F(Level30AgreeTest, AnArenaFoeFightsWithTheFleetItsRowShows) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    engine::Node* row = arenaRow("2000011300");
+    ASSERT_NE(row, nullptr) << "Yorick's row";
+    std::vector<std::string> shown;
+    for (const char* slot : {"ship_panel_1", "ship_panel_2", "ship_panel_3"})
+        if (engine::Node* panel = toolkit::findWidget(row, slot); panel && panel->isVisible())
+            shown.push_back(shownText(toolkit::findWidget(panel, "ship_name")));
+    ASSERT_FALSE(shown.empty());
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"));
+    ASSERT_TRUE(playUntil([] {
+        const BattleUI* hud = SceneSystem::currentUIAs<BattleUI>();
+        if (!hud || !hud->root()->getChild("txt_round")->isVisible()) return false;
+        for (const auto& [id, title] : BattleScene::state().titlesById)
+            if (title->container()->opacity() < 255 || title->progress()->numberOfRunningActions() > 0) return false;
+        return true;
+    })) << "the fight's opening";
+    const sdltest::Picture opening = shot("7-arena-opening.png");
+
+    auto& scene = BattleScene::state();
+    std::vector<std::string> fought;
+    int speed = 0;
+    for (const auto& unit : scene.rightUnits) {
+        const std::string& name = unit->optData()->baseData ? unit->optData()->baseData->name : std::string();
+        fought.push_back(name);
+        const auto* ship = ShipDataLib::getShipDataById(unit->optData()->serverData.shipid());
+        EXPECT_NE(ship, nullptr) << "a ship of the ship table: Yorick is a player";
+        speed += ship ? ship->spd : 0;
+        EXPECT_EQ(scene.titlesById.at(unit->optData()->id())->nameLabel()->string(),
+                  fought.size() == 1 ? lang("ui_main_battleCaptainTile", name) : name);
+    }
+    EXPECT_EQ(fought, shown) << "the ships of Yorick's row";
+    engine::Node* right = engine::Director::instance().runningScene()->findChild("speedTitleRight");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(shownText(toolkit::findWidget(right, "txt_name")), "Yorick");
+    EXPECT_EQ(shownText(toolkit::findWidget(right, "txt_speed")), lang("ui_mainBattle_speedTitle", speed));
+
+    auto& window = dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
+    engine::Node* vs = engine::Director::instance().runningScene()->findChild("VS");
+    ASSERT_TRUE(vs && !vs->children().empty()) << "the VS emblem";
+    EXPECT_EQ(window.placeholderText(*vs->children().front()), "VS");
+
+    ASSERT_EQ(scene.titlesById.size(), scene.leftUnits.size() + scene.rightUnits.size());
+    for (const auto& [id, title] : scene.titlesById) {
+        engine::ProgressBar* bar = title->progress();
+        EXPECT_EQ(bar->percentage(), 100) << id;
+        EXPECT_NEAR(sdltest::plainFillShare(opening, *bar), 1.0, 2.0 / bar->contentSize().width) << id;
+    }
+
+    // The won fight's replay opens on the same two fleets.
+    ASSERT_TRUE(playUntil([] { return BattleOverPvpWinPanel::instance() != nullptr; })) << "the won screen";
+    play(60);
+    const std::weak_ptr<engine::Node> fight = SceneSystem::currentScene()->container();
+    click(toolkit::findWidget<engine::Button>(BattleOverPvpWinPanel::instance()->getChild("btn_replay"), "btn_blue"));
+    ASSERT_TRUE(playUntil([fight] {
+        const BattleUI* hud = SceneSystem::currentUIAs<BattleUI>();
+        return fight.expired() && BattleScene::current() && hud && hud->root()->getChild("txt_round")->isVisible();
+    })) << "the replay's opening";
+    EXPECT_TRUE(BattleSystem::flags().replay_flag);
+    shot("8-arena-replay-opening.png");
+    right = engine::Director::instance().runningScene()->findChild("speedTitleRight");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(shownText(toolkit::findWidget(right, "txt_name")), "Yorick");
+    EXPECT_EQ(shownText(toolkit::findWidget(right, "txt_speed")), lang("ui_mainBattle_speedTitle", speed));
 }
 
 // A friend's fleet, viewed from the friend's card, is on the line-up screen.

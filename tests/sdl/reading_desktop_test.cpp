@@ -635,7 +635,7 @@ TEST_F(ReadingArenaTest, TheArenaDefeatScreenAndTheEndButtonRead) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     loseEveryFight();
     ASSERT_NO_FATAL_FAILURE(openArena());
-    Node* row = arenaRow("20000113");
+    Node* row = arenaRow("2000011300");
     ASSERT_NE(row, nullptr) << "Yorick's row";
     click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return BattleOverPvpLostPanel::instance() != nullptr; })) << "the defeat screen";

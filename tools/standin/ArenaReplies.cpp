@@ -6,17 +6,23 @@
 //             "players": [{"uid": "101", "name": "...", "rank": 1, "level": 30, "score": 900,
 //                          "power": 8000, "camp": 1, "ships": ["1001", "0", "0"]}, ...],
 //             "enemies": ["20000117"], "exchanged": {"2": 1}}
-// Without one, five computer fleets hold ranks 1 to 5, five players 6 to 10, and the player
-// stands at 120 with four players just above and one enemy below. The player's own row shows the
-// first three ships of the line-up the ship replies keep (the stand-in's own pair without one).
+// Without one, five computer fleets (the arena's NPC table) hold ranks 1 to 5, five players 6 to
+// 10, and the player stands at 120 with four players just above and one enemy below. A computer's
+// uid is shorter than 10 characters and its "ships" are rows of the NPC table; a player's uid has
+// 10 or more and its ships are rows of the ship table, as the client tells them apart. The
+// player's own row shows the first three ships of the line-up the ship replies keep (the
+// stand-in's own pair without one); a player whose fleet the scenario lets the player view
+// ("lineup": {"others": ...}) shows that fleet's ships.
 //
 // The top ten are ranks 1 to 10; the targets the four fleets ranked closest above the player.
 // An arena challenge costs one fight (none left: refused with 11); it is fought as a stage fight,
-// the challenged fleet defending under its uid and name; the player takes the place of a
-// better-ranked target, the two swap, and the fresh standing follows the battle's answer. An
+// the challenged fleet defending under its uid, name and power with the ships its row shows (a
+// viewed player with the whole fleet the view shows, BattleScript.h); the player takes the place
+// of a better-ranked target, the two swap, and the fresh standing follows the battle's answer. An
 // exchange checks the score, the rank, the level and the count left (results 1, 2, 5 and 3).
 // Every ranking of DceRankList lists the same fleets, those of the asked camp for a camp.
 
+#include "BattleScript.h"
 #include "ReplyKit.h"
 #include "Server.h"
 
@@ -63,14 +69,20 @@ struct State {
 
 std::vector<Fleet> defaultFleets() {
     std::vector<Fleet> out;
-    for (int i = 1; i <= 5; ++i) out.push_back({std::to_string(100 + i), "Computer " + std::to_string(i), i, 35 - i, 1000 - i * 50, 9000 - i * 300, 1, {"5001", "5002", "0"}});
+    // The arena's computer admirals (rows 101 to 105 of its NPC table), each with a squadron of its own.
+    const std::vector<std::string> squadrons[] = {{"5008", "5007", "5007"}, {"5003", "5002", "5001"},
+                                                  {"5005", "5004", "5004"}, {"5006", "5006", "5002"},
+                                                  {"5001", "5002", "0"}};
+    for (int i = 1; i <= 5; ++i)
+        out.push_back({std::to_string(100 + i), "Computer " + std::to_string(i), i, 35 - i, 1000 - i * 50, 9000 - i * 300, 1,
+                       squadrons[i - 1]});
     const char* names[] = {"Harrow", "Quell", "Sabre", "Tamsin", "Ulric"};
     for (int i = 0; i < 5; ++i)
-        out.push_back({"2000010" + std::to_string(i), names[i], 6 + i, 40, 700 - i * 20, 7000 - i * 200, 2, {"1001", "1002", "0"}});
+        out.push_back({"2000010" + std::to_string(i) + "00", names[i], 6 + i, 40, 700 - i * 20, 7000 - i * 200, 2, {"1001", "1002", "0"}});
     const char* near[] = {"Vance", "Wren", "Xara", "Yorick"};
     for (int i = 0; i < 4; ++i)
-        out.push_back({"2000011" + std::to_string(i), near[i], 112 + i * 2, 28, 320 + i * 5, 4000 + i * 100, 1, {"1001", "0", "0"}});
-    out.push_back({"20000130", "Zed", 130, 27, 280, 3500, 2, {"1002", "0", "0"}});
+        out.push_back({"2000011" + std::to_string(i) + "00", near[i], 112 + i * 2, 28, 320 + i * 5, 4000 + i * 100, 1, {"1001", "0", "0"}});
+    out.push_back({"2000013000", "Zed", 130, 27, 280, 3500, 2, {"1002", "0", "0"}});
     return out;
 }
 
@@ -97,7 +109,7 @@ State makeState(Server& server) {
         for (const auto& u : *e)
             if (u.is_string()) s.enemies.push_back(u.get<std::string>());
     } else if (!server.scenario().raw.contains("arena")) {
-        s.enemies = {"20000130"};
+        s.enemies = {"2000013000"};
     }
     if (auto x = j.find("exchanged"); x != j.end() && x->is_object())
         for (const auto& [id, n] : x->items())
@@ -134,7 +146,19 @@ std::vector<std::string> lineupModels(Server& server) {
     return out;
 }
 
-// The player's own row shows the line-up as it stands now.
+// A computer fleet's uid is shorter than 10 characters, as the client tells them apart.
+bool computer(const Fleet& f) { return f.uid.size() < 10; }
+
+// The ship ids of the fleet the scenario lets the player view, or none.
+std::vector<std::string> viewedModels(Server& server, const Fleet& f) {
+    std::vector<std::string> out;
+    if (computer(f)) return out;
+    if (const std::optional<TacticInfo> viewed = viewedFleet(server.scenario(), f.uid, f.name))
+        for (const BattleShip& s : viewed->shiplist()) out.push_back(s.id() == "0" ? "0" : std::to_string(s.shipid()));
+    return out;
+}
+
+// The player's own row shows the line-up as it stands now, a viewed player's row that fleet.
 void fillRecord(Server& server, RankPlayer* r, const Fleet& f) {
     r->set_uid(f.uid);
     r->set_name(f.name);
@@ -144,7 +168,7 @@ void fillRecord(Server& server, RankPlayer* r, const Fleet& f) {
     r->set_power(f.power);
     r->set_camp(f.camp);
     r->set_head(f.camp * 100 + 1);
-    std::vector<std::string> ships = f.uid == server.uid() ? lineupModels(server) : std::vector<std::string>{};
+    std::vector<std::string> ships = f.uid == server.uid() ? lineupModels(server) : viewedModels(server, f);
     if (ships.empty()) ships = f.ships;
     for (const auto& id : ships) r->add_modelid(id);
 }
@@ -225,6 +249,8 @@ void registerArenaReplies(Server& server) {
         platform::Log::writef("standin: arena challenge of {}, now rank {}", target->uid, own->rank);
         // The defending fleet is the challenged one, by its uid and name (an arena fight pays no drops).
         DseBattleStart won = wonRecord(c, *req, {});
+        if (TacticInfo foe = arenaFleet(c.server().scenario(), target->uid, target->name, target->ships); foe.shiplist_size() > 0)
+            *won.mutable_deftac() = std::move(foe);
         won.mutable_deftac()->set_uid(target->uid);
         won.mutable_deftac()->set_name(target->name);
         won.mutable_deftac()->set_power(target->power);

@@ -1,11 +1,13 @@
 // The stand-in's answer to a stage fight: a scripted win of three rounds (a gunfire hit, an empty
-// round, a torpedo miss and a critical carrier strike that sinks the enemy captain) against two
-// ships of the sample tables. The player fights with the line-up the ship replies keep, in its
-// saved order and at full hit points; its first ship fires the gunfire, its second (or the first
-// again) takes the miss and strikes. Without a ship in the line-up (a scenario without ships) the
-// player's side is two ships of the sample tables. Arena challenges are fought alike (the arena
-// replies answer them with the challenged fleet defending); other kinds of fight are refused with
-// result 2.
+// round, a torpedo miss and a critical carrier strike that sinks the enemy captain) against the
+// foe's own fleet (BattleScript.h): a normal or special stage's, or a pirate or transport slot's,
+// from the tables; two ships of the sample tables where a stage row names none. The player fights
+// with the line-up the ship replies keep, in its saved order and at full hit points; its first ship
+// fires the gunfire, its second (or the first again) takes the miss and strikes; the enemy's
+// flagship takes the hits, its second ship (or the flagship again) fires the torpedo. Without a
+// ship in the line-up (a scenario without ships) the player's side is two ships of the sample
+// tables. Arena challenges are fought alike (the arena replies answer them with the challenged
+// fleet defending); other kinds of fight are refused with result 2.
 // Sweeps get an empty list here; the campaign replies, which keep the stage
 // records, answer them in its place.
 //
@@ -28,6 +30,7 @@
 #include "common.pb.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,11 +117,11 @@ void fillPlayerFleet(Server& server, TacticInfo* atk) {
     *atk->add_shiplist() = battleShip("a2", 1002, 900, 25);
 }
 
-// The player's ships that act in the scripted rounds: the first, and the second or the first again.
-std::pair<const BattleShip*, const BattleShip*> actors(const TacticInfo& atk) {
+// A fleet's ships that act in the scripted rounds: the first, and the second or the first again.
+std::pair<const BattleShip*, const BattleShip*> actors(const TacticInfo& fleet) {
     std::vector<const BattleShip*> afloat;
-    for (const BattleShip& s : atk.shiplist())
-        if (s.id() != "0") afloat.push_back(&s);
+    for (const BattleShip& s : fleet.shiplist())
+        if (s.id() != "0" && s.hp() > 0) afloat.push_back(&s);
     if (afloat.empty()) return {nullptr, nullptr};
     return {afloat[0], afloat.size() > 1 ? afloat[1] : afloat[0]};
 }
@@ -132,11 +135,15 @@ DseBattleStart outcome(Server& server, const DceBattleStart& req, const std::vec
     fillPlayerFleet(server, atk);
     atk->set_uid(server.uid());
     atk->set_power(5400);
-    TacticInfo* def = m.mutable_deftac();
-    def->set_uid("200101");
-    def->set_captionid("e1");
-    *def->add_shiplist() = battleShip("e1", 5001, 1000, 20);
-    *def->add_shiplist() = battleShip("e2", 5002, 800, 22);
+    if (std::optional<TacticInfo> foe = stageFleet(req.type(), req.targetid())) {
+        *m.mutable_deftac() = std::move(*foe);
+    } else {
+        TacticInfo* def = m.mutable_deftac();
+        def->set_uid("200101");
+        def->set_captionid("e1");
+        *def->add_shiplist() = battleShip("e1", 5001, 1000, 20);
+        *def->add_shiplist() = battleShip("e2", 5002, 800, 22);
+    }
     for (const Drop& drop : drops) {
         DropData* d = m.mutable_droplist()->add_droplist();
         d->set_type(drop.type);
@@ -152,16 +159,19 @@ DseBattleStart outcome(Server& server, const DceBattleStart& req, const std::vec
 DseBattleInfo rounds(const DseBattleStart& start) {
     DseBattleInfo m;
     const auto [first, second] = actors(start.atktac());
-    if (!first) return m;
+    const auto [flagship, escort] = actors(start.deftac());
+    if (!first || !flagship) return m;
+    // The flagship is hit down to 70 % of its hit points, then sunk.
+    const int hp = flagship->maxhp();
     BattleInfo* info = m.mutable_info();
     BattleRound* r1 = info->add_roundlist();
     r1->set_roundid(1);
-    action(r1, first->id(), 101, unit("e1", 700, 1000, true, false, 300));
+    action(r1, first->id(), 101, unit(flagship->id(), hp - hp * 3 / 10, hp, true, false, hp * 3 / 10));
     info->add_roundlist()->set_roundid(2);
     BattleRound* r3 = info->add_roundlist();
     r3->set_roundid(3);
-    action(r3, "e2", 201, unit(second->id(), second->maxhp(), second->maxhp(), false, false, 150));
-    action(r3, second->id(), 301, unit("e1", 0, 1000, true, true, 900));
+    action(r3, escort->id(), 201, unit(second->id(), second->maxhp(), second->maxhp(), false, false, 150));
+    action(r3, second->id(), 301, unit(flagship->id(), 0, hp, true, true, hp * 9 / 10));
     return m;
 }
 

@@ -22,6 +22,7 @@
 // Each pirate and transport-line slot has 2 fights a day; the day's counts start again on
 // DceNewDay.
 
+#include "BattleScript.h"
 #include "ReplyKit.h"
 #include "Server.h"
 
@@ -39,6 +40,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace standin {
@@ -269,6 +271,8 @@ void registerGuardReplies(Server& server) {
         platform::Log::writef("standin: oil-field stage {} won", r.curstage());
         const Reward& reward = s.rewards[r.curstage()];
         DseBattleStart won = wonRecord(c, *req, reward.chest);
+        // Against the stage's own fleet, its defence row's.
+        if (std::optional<TacticInfo> foe = guardStageFleet(r.curstage())) *won.mutable_deftac() = std::move(*foe);
         won.set_gold(reward.gold);
         addGold(&playerRecord(c.server()), reward.gold);
         for (const auto& [type, id, count] : reward.chest) grantReward(c.server(), type, id, count);
