@@ -68,10 +68,7 @@ void onSpy(google::protobuf::Message& m) {
     const bool v1 = ShopPanel::version() == 1;
     if (msg->res() == 0) {
         const std::vector<int> papers(msg->paperlist().begin(), msg->paperlist().end());
-        // A tier the table does not know has no result to show.
-        if (!SpyDataLib::getDataBySpyId(id)) {
-            platform::Log::writef("ShopSystem: a draw of tier {} has no tier row", id);
-        } else if (!msg->tencount()) {
+        if (!msg->tencount()) {
             ShopSystem::SetShopSpyHavOnePaperList(papers);
             ShopSystem::openShopSpyHavOnePanel(id);
             if (v1 && (id == 2 || id == 3)) bonusGold(id);
