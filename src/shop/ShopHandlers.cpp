@@ -110,13 +110,9 @@ void onBuy(google::protobuf::Message& m) {
     const auto* msg = as<DseBuy>(m);
     if (!msg) return;
     LoadingFrame_Hide();
+    // A row the table does not hold has no type: it is told as the shop's own goods are.
     const ShopRow* row = ShopDataLib::getShopDataById(msg->id());
-    // A purchase of a row the table does not hold is not shown.
-    if (!row) {
-        platform::Log::writef("ShopSystem: a purchase of goods {} that the table lacks", msg->id());
-        return;
-    }
-    switch (row->type) {
+    switch (row ? row->type : 0) {
         case ShopDataLib::KIND_CAMP: CampBattleSystem::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_GUILD: GuildShopPanel::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_DUEL:
