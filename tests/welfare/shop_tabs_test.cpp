@@ -258,8 +258,8 @@ TEST_F(WelfareMysteryShopCountdownTest, AtZeroItAsksEachSecondUntilLeavingTheTab
     const int lastAsked = sent("DceActivityData");
     ASSERT_TRUE(playUntil([&] { return sent("DceActivityData") > lastAsked; }));
     ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
-    chooseTab(7);
-    ASSERT_EQ(shop(), nullptr) << "tab 7 is shown";
+    chooseTab(10);  // the row below the shop's, in full view
+    ASSERT_EQ(centre().shownTab(), 10);
     const int left = sent("DceActivityData");
     secondsPlayed(60);
     EXPECT_EQ(sent("DceActivityData"), left);
