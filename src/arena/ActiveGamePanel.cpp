@@ -163,7 +163,8 @@ ActiveGamePanel::ActiveGamePanel()
     : SinglePanel(LAYOUT, 0, {"stage/stage", "panel_guard_pirate/panel_guard_pirate"}) {
     initPanel();
     // The delayed advance is the hub's own: a screen opened over it meanwhile (the plunder screen
-    // reopened at once after a raid) has already taken its step.
+    // reopened at once after a raid) has already taken its step, and a second advance would skip
+    // the tutorial's next step.
     if (engine::Node* root = layout()) {
         root->scheduleOnce([g = guard([this] {
                                if (BasePanel::topPanel() == this) TutorialManager::RunStep();
@@ -232,7 +233,9 @@ void ActiveGamePanel::initPanel() {
         row->addChild(card);
         fill(m_order[i], card.get());
         if (i == 1) st().guide2 = card;
-        // The plunder card wherever the open challenges put it: the level-19 tutorial points at it.
+        // The plunder card wherever the open challenges put it: the level-19 tutorial points at it,
+        // and the card at a fixed place may be another challenge's, whose screen the tutorial
+        // would then wait on for good.
         if (m_order[i] == Card::Plunder) st().guide3 = card;
         if (i == 3) st().guide4 = card;
     }
@@ -536,7 +539,9 @@ void ActiveGamePanel::runEntry(std::string_view entry) {
     else if (entry == "fun_Defence") fun_Defence();
 }
 
-// The arena's card wherever the open challenges put it: the tutorial's hub step points at it.
+// The arena's card wherever the open challenges put it: the tutorial's hub step points at it, and
+// the card at a fixed place may be another challenge's, whose screen the tutorial would then wait
+// on for good.
 engine::Node* ActiveGamePanel::getGuidestep() {
     const ActiveGamePanel* p = instance();
     return p ? p->cardNode(Card::Arena) : nullptr;

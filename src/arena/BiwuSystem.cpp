@@ -212,8 +212,8 @@ void StarBiwuSystem() {
 }
 
 std::optional<long long> openMoment() {
-    // Both ends on the raw clock: the opening as the server sent it against the raw server time.
-    const auto start = ActivitySystem::getRawServerStartTime();
+    // The opening as the display clock has it, its day counted in the server's zone.
+    const auto start = ActivitySystem::getServerStartTime();
     if (!start) return std::nullopt;
     const long long zone = 3600LL * PlayerOptData::getTimeZone();
     const long long local = *start + zone;

@@ -44,7 +44,8 @@ void StarBiwuSystem();
 // Level 65 and the open moment (midnight, server zone, 25 days after the opening day) reached on
 // the raw server clock; false while the opening is unknown.
 bool getBiwuCanUse();
-// The open moment on the raw server clock; none while the opening is unknown.
+// The open moment on the raw server clock, from the server's start on the display clock; none
+// while the opening is unknown.
 std::optional<long long> openMoment();
 
 void setBiwuPanelFlag(bool flag);

@@ -177,9 +177,6 @@ void openRobbertyTenPanel(const std::vector<DseBattleStart>& list) { PlunderOpen
 
 void onTenBattles(const std::vector<DseBattleStart>& list) {
     if (list.empty() || list.front().type() != BattleSystem::BATTLE_TYPE_ROBBERY) return;
-    // A sweep that comes back after the plunder screen closed (the busy overlay timed out and the
-    // player left) has no screen to return to: the results would refresh a closed screen.
-    if (!PlunderPanel::instance()) return;
     PlunderPanel::OpenTenValueSet();
     openRobbertyTenPanel(list);
 }

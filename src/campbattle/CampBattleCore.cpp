@@ -50,7 +50,6 @@ void CampBattleCore::reset() {
     m_syncsInFlight = 0;
     m_lastSyncAt = 0;
     m_leftSyncUntil.reset();
-    m_endOverlay = EndOverlay::Ask;
     m_reports.clear();
     m_window = OpeningWindow{};
     m_detect = m_bloodBuys = m_bloodUses = 0;
@@ -161,15 +160,20 @@ void CampBattleCore::update() {
     if (!ui) return;
     // 6. Boss timers.
     if (CampBattleScene* s = scene()) s->updateBossLeftTime();
-    // 7. The end of the window, by the state message's end time: the end request alone goes out,
-    // once a tick until the result comes.
+    // 7. The end of the window, by the state message's end time: the end request once a tick
+    // until the result comes.
     if (m_open) {
         const auto end = CampBattleSystem::todayAt(m_endTime);
         const long long left = end ? std::max<long long>(0, *end - t) : 0;
         ui->updateEndTime(GlobalSystem::formatDate(left), left < WARN_SECONDS);
         if (end && left == 0) {
-            askForTheEnd();
-            return;
+            if (m_rules->endAlone) {
+                LoadingFrame_SetCallback_falg(1);
+                LoadingFrame_Show();
+                m_rules->requests.end();
+                return;
+            }
+            m_rules->requests.end();
         }
     }
     // 8. The state every 10 s while inside.
@@ -183,19 +187,6 @@ void CampBattleCore::update() {
     }
 }
 
-void CampBattleCore::askForTheEnd() {
-    if (m_endOverlay == EndOverlay::Ask) {
-        LoadingFrame_SetCallback_falg(1);
-        LoadingFrame_Show();
-        m_endOverlay = EndOverlay::Shown;
-    } else if (m_endOverlay == EndOverlay::Shown && !LoadingFrame::overlay()) {
-        m_endOverlay = EndOverlay::Released;
-    }
-    m_rules->requests.end();
-}
-
-void CampBattleCore::playerActs() { m_endOverlay = EndOverlay::Ask; }
-
 void CampBattleCore::redrawMap() const {
     if (CampBattleScene* s = scene()) s->updatePortList();
 }
@@ -203,7 +194,6 @@ void CampBattleCore::redrawMap() const {
 // --- the server's messages -------------------------------------------------------------------------
 
 void CampBattleCore::enter() {
-    playerActs();
     m_leftSyncUntil.reset();  // the entry's state message is taken, whatever came before it
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
@@ -350,10 +340,7 @@ void CampBattleCore::fightResult(int moraleLost) {
     loseBlood();
 }
 
-void CampBattleCore::ended() {
-    m_open = false;
-    playerActs();
-}
+void CampBattleCore::ended() { m_open = false; }
 
 void CampBattleCore::clearCoolDown() {
     m_actionReady = true;
@@ -373,7 +360,6 @@ void CampBattleCore::moveAndAtkPort(const CampBattlePortOptData* port, int kind)
     if (!port) return;
     if (!m_actionReady)
         return toast(kind == CampBattleSystem::OPT_ATK ? "ui_campBattle_opt_atkError" : "ui_campBattle_opt_movError");
-    playerActs();
     LoadingFrame_SetCallback_falg(3);
     LoadingFrame_NoImg_Show();
     m_rules->requests.move(port->baseData ? port->baseData->id : port->portId());
@@ -384,7 +370,6 @@ int CampBattleCore::bloodPrice() const { return m_bloodBuys * base().bloodCostPl
 void CampBattleCore::buyDetect() {
     if (m_detect > 0) return toast("ui_campbattle_detectTimeUse");
     if (PlayerOptData::getCash() < base().detectCost) return toast("ui_campBattle_buyError3");
-    playerActs();
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     m_rules->requests.buy(1);
@@ -394,7 +379,6 @@ void CampBattleCore::buyBlood() {
     if (m_bloodUses > 0) return toast("ui_campbattle_bloodTimeUse");
     if (bloodPrice() > PlayerOptData::getCash()) return toast("ui_campBattle_buyError3");
     if (m_morale <= base().bloodCostMorale) return toast("ui_campBattle_buyError4");
-    playerActs();
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     m_rules->requests.buy(2);

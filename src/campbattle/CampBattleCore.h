@@ -67,6 +67,10 @@ public:
         Requests requests;
         Screens screens;
         bool deadWithoutHud;  // a destroying fight notice holds the fleet also away from the map
+        // The end request goes out alone in its tick, behind an overlay with the ten-second
+        // time-out armed each time; otherwise its builder puts up an overlay without one and the
+        // tick's sync follows.
+        bool endAlone;
     };
 
     // What the two battles' state messages carry alike.
@@ -144,8 +148,6 @@ public:
     void ended();
     // The cool-down ended early.
     void clearCoolDown();
-    // A request of the player's own: the end request may hold the player again.
-    void playerActs();
 
     // --- the player's moves ----------------------------------------------------------------------
     // The current port's near list holds the port.
@@ -204,12 +206,7 @@ private:
         bool watch = false;
         bool watchPending = false;  // asked before the server's opening was known
     };
-    // The end request's overlay: put up with the first request, and once its time-out has let the
-    // player go, not again until the player acts.
-    enum class EndOverlay { Ask, Shown, Released };
-
     void windowStep(std::int64_t now);
-    void askForTheEnd();
     void deadCoolDown();
     void loseBlood();
     CampBattleUI* hud() const { return m_rules->screens.hud(); }
@@ -242,7 +239,6 @@ private:
     // interval after it went out); a server that never answers it must not cost the next state
     // message it sends of its own accord.
     std::optional<double> m_leftSyncUntil;
-    EndOverlay m_endOverlay = EndOverlay::Ask;
     std::vector<::BroadcastEntry> m_reports;  // newest first
     OpeningWindow m_window;
     int m_detect = 0;

@@ -26,6 +26,7 @@ void buyDetect(int type) {
 
 void campBattleEnd() {
     send(prototype<::DceCampBattleResult>(ID_DceCampBattleResult));
+    overlay(Overlay::Shown);
 }
 
 }  // namespace SocketSender

@@ -1,6 +1,6 @@
 #pragma once
-// Request builders of the camp battle. None shows the busy overlay: the callers put it up where
-// they need it.
+// Request builders of the camp battle. Only campBattleEnd shows the busy overlay itself; the
+// callers of the others put it up where they need it.
 
 namespace SocketSender {
 
@@ -12,7 +12,8 @@ void getCampBattleData();
 void campBattleMove(int portId);
 // DceCampBattleBuy: type 1 scouting, 2 the blood buff.
 void buyDetect(int type);
-// DceCampBattleResult, no fields: the end result, asked once a second from the end time.
+// DceCampBattleResult, no fields: the end result, asked once a second from the end time. Then
+// the busy overlay with the mode left as it is, so that it stays until the result hides it.
 void campBattleEnd();
 
 }  // namespace SocketSender

@@ -38,6 +38,7 @@ const CampBattleCore::Rules& rules() {
          CampBattleRankListPanel::isOpen, CampBattleRankListPanel::updateTime, CampBattleRankListPanel::open,
          CampBattleDeadMsgPanel::open},
         false,
+        false,
     };
     return r;
 }

@@ -76,10 +76,11 @@ void registerLogins() {
     };
     // The login button's overlay has no time-out of its own: an SDK that never answers would hold
     // the login screen for good (no reply of ours is awaited, so no reconnect takes it down), so
-    // the SDK gets the ten-second one; the channel login request ends it once the SDK answers.
+    // the SDK gets the ten-second one, counted on the login screen too; the channel login request
+    // ends it once the SDK answers.
     for (const Entry& e : entries)
         LoginSystem::setChannelLogin(e.channel, [login = e.login] {
-            LoadingFrame_SetCallback_falg(1);
+            LoadingFrame::armCountedBeforeMainLoop(1);
             login();
         });
 }

@@ -18,12 +18,6 @@ namespace ChannelFrame {
 
 namespace {
 
-std::optional<int> portOf(const nlohmann::json& entry) {
-    std::optional<long long> port = Convert::asWhole(text(entry, "port"));
-    if (!port || *port <= 0 || *port > 65535) return std::nullopt;
-    return static_cast<int>(*port);
-}
-
 std::string uniqueCode(UniqueRule rule) {
     using namespace LoginSystem;
     switch (rule) {
@@ -39,23 +33,18 @@ std::string uniqueCode(UniqueRule rule) {
 }
 
 // The login state of one entry, in the order the next run's login logic reads it back. The
-// secret lives only in IODefines.
-bool writeLoginState(const nlohmann::json& entry, const LoginFlow& flow) {
+// secret lives only in IODefines. An entry without a server or a usable port is taken as it
+// stands: the connection made from it fails, and that failure ends in the restart alert.
+void writeLoginState(const nlohmann::json& entry, const LoginFlow& flow) {
     using namespace LoginSystem;
-    const std::string server = text(entry, "server");
-    const std::optional<int> port = portOf(entry);
     const std::string openid = text(entry, "openid");
-    // Without the server's address or a port that fits one no connection can be made, so such a
-    // reply is refused before anything is stored, as the own login's is; taken, it would send
-    // the client on five connection attempts to nowhere, ending in the restart alert.
-    if (server.empty() || !port) return false;
     const std::string code = uniqueCode(flow.unique);
     set(TOKEN_UNIQUE, openid);
     set(OPENID, openid);
     set(UNIQUECODE, code);
     IODefines::Values& io = IODefines::values();
-    io.server_ip = server;
-    io.server_port = *port;
+    io.server_ip = text(entry, "server");
+    io.server_port = Convert::intOr(text(entry, "port"));
     io.secret = text(entry, "secret");
     io.uid = text(entry, "uid");
     io.openid = openid;
@@ -63,7 +52,6 @@ bool writeLoginState(const nlohmann::json& entry, const LoginFlow& flow) {
     set(REGION, io.region);
     if (flow.beforeAddServer) flow.beforeAddServer();
     AddServer(io.region, get(REGIONNAME), get(REGIONSTATE));
-    return true;
 }
 
 }  // namespace
@@ -174,10 +162,7 @@ void onLoginResponse(const platform::HttpResponse& response, const LoginFlow& fl
         return;
     }
     if (flow.beforeState) flow.beforeState();
-    if (!writeLoginState(content[0], flow)) {
-        malformedAnswer();
-        return;
-    }
+    writeLoginState(content[0], flow);
     if (flow.onOk) flow.onOk();
     else GameLogin();
     if (flow.afterConnect) flow.afterConnect();
@@ -198,7 +183,7 @@ void postBill(std::string_view path, const Members& members, BillFlow flow) {
     platform::Http::post(url, {}, "", [flow = std::move(flow)](const platform::HttpResponse& r) {
         if (flow.overlay) LoadingFrame_Hide();
         if (!r.ok()) {
-            if (flow.toastHttpError) GlobalSystem::toastKey("login_txt_error", r.error);
+            if (flow.httpErrorToast) GlobalSystem::toastKey(flow.httpErrorToast, r.error);
             if (flow.onHttpError) flow.onHttpError();
             return;
         }
@@ -215,7 +200,7 @@ void postBill(std::string_view path, const Members& members, BillFlow flow) {
 BillFlow timedOverlayBill() {
     BillFlow flow;
     flow.overlay = false;
-    flow.toastHttpError = false;
+    flow.httpErrorToast = nullptr;
     flow.toastRefusal = true;
     flow.onRefused = [] { LoadingFrame_Hide(); };
     return flow;

@@ -90,7 +90,8 @@ struct BillFlow {
     // is percent-encoded.
     bool asTheyStand = false;
     bool overlay = true;          // shows the busy overlay (no time-out) while the request runs
-    bool toastHttpError = true;   // "login_txt_error" with the code
+    // The toast of a transport failure, with the error code as its argument; none when null.
+    const char* httpErrorToast = "login_txt_error";
     bool toastRefusal = false;    // "panel_vippay_data_error" for an unreadable reply or code != 0
     bool payService = false;      // to the pay service (PayURL) instead of the game web service
     std::function<void(const nlohmann::json& reply)> onOk;  // code 0

@@ -55,7 +55,7 @@ void payPP(const CashRow& pack) {
     BillFlow flow;
     flow.asTheyStand = true;
     flow.overlay = false;
-    flow.toastHttpError = false;
+    flow.httpErrorToast = nullptr;
     flow.onOk = [](const nlohmann::json& reply) {
         const nlohmann::json content = reply.value("content", nlohmann::json::object());
         const std::string item = text(content, "itemId");
@@ -111,7 +111,7 @@ void payGionee(const CashRow& pack) {
     BillFlow flow;
     flow.asTheyStand = true;
     flow.overlay = false;
-    flow.toastHttpError = false;
+    flow.httpErrorToast = nullptr;
     flow.onHttpError = flow.onRefused = [] { LoadingFrame_Hide(); };
     flow.onOk = [](const nlohmann::json& reply) {
         const nlohmann::json content = reply.value("content", nlohmann::json::object());
@@ -131,7 +131,7 @@ void payKuaiyong(const CashRow& pack) {
     BillFlow flow;
     flow.asTheyStand = true;
     flow.overlay = false;
-    flow.toastHttpError = false;
+    flow.httpErrorToast = nullptr;
     flow.onHttpError = flow.onRefused = [] {
         --st().kuaiyongRequests;
         LoadingFrame_Hide();
@@ -164,13 +164,12 @@ void payAndGame(const CashRow& pack) {
         BillFlow flow;
         flow.asTheyStand = true;
         flow.overlay = false;
-        flow.toastHttpError = false;
+        flow.httpErrorToast = "login_txt_error_3";
         flow.onOk = [pack](const nlohmann::json& reply) {
             const nlohmann::json content = reply.value("content", nlohmann::json::object());
             if (content.is_array() && content.size() > 1) return;
             andGameCalls(text(content, "billno"), pack);
         };
-        // A transport error reads as the service's refusal.
         postBill("/chinamobile/billno", {{"userInfo", info}}, flow);
         return;
     }

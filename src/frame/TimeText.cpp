@@ -37,6 +37,8 @@ std::string getTimeZoneStr(int zoneHours) {
 
 int deviceOffset(int64_t timestamp) { return platform::clock().utcOffsetSeconds(timestamp); }
 
+// The device's offset at the instant converted, not at 1970: in a zone with summer time, or one
+// whose offset has changed since, that offset would put every display time an hour or more out.
 int64_t timeZoneChange(int64_t timestamp, int zoneHours) {
     return timestamp + static_cast<int64_t>(zoneHours) * 3600 - deviceOffset(timestamp);
 }

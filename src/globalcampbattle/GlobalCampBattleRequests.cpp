@@ -26,6 +26,7 @@ void globalBuyDetect(int type) {
 
 void globalCampBattleEnd() {
     send(prototype<::DceCenterCampBattleResult>(ID_DceCenterCampBattleResult));
+    overlay(Overlay::Shown);
 }
 
 void globalCampBattleClearCD() { send(prototype<::DceClearCenterCampBattleCD>(ID_DceClearCenterCampBattleCD)); }

@@ -1,6 +1,6 @@
 #pragma once
-// Request builders of the cross-server camp battle. None shows the busy overlay: the callers put
-// it up where they need it.
+// Request builders of the cross-server camp battle. Only globalCampBattleEnd shows the busy
+// overlay itself; the callers of the others put it up where they need it.
 
 namespace SocketSender {
 
@@ -12,7 +12,8 @@ void getGlobalCampBattleData();
 void globalCampBattleMove(int portId);
 // DceCenterCampBattleBuy: type 1 scouting, 2 the blood buff.
 void globalBuyDetect(int type);
-// DceCenterCampBattleResult: the end result, asked once a second from the end time.
+// DceCenterCampBattleResult: the end result, asked once a second from the end time; then the
+// busy overlay (the controller arms its time-out first).
 void globalCampBattleEnd();
 // DceClearCenterCampBattleCD: ends the cool-down at once for diamonds.
 void globalCampBattleClearCD();

@@ -53,6 +53,7 @@ const CampBattleCore::Rules& rules() {
          GlobalCampBattleRankListPanel::isOpen, GlobalCampBattleRankListPanel::updateTime, GlobalCampBattleRankListPanel::open,
          GlobalCampBattleDeadMsgPanel::open},
         true,
+        true,
     };
     return r;
 }
@@ -142,7 +143,6 @@ void processClearCD(const DseClearCenterCampBattleCD& msg) {
 
 void clearCD() {
     if (battle().getCdTime() <= 0) return CampBattleCore::toastText(Config_LocaleText::lang("ui_globalCampBattle_clearCDError"));
-    battle().playerActs();
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::globalCampBattleClearCD();

@@ -168,15 +168,22 @@ void GuardQuestionPanel::fillLabels() {
     showCount();
 }
 
-// A question without an id (a short list) or without a row shows empty and cannot be answered.
+// An id the table lacks leaves the previous texts. A question past the end of a short list has
+// no id at all: it shows empty and cannot be answered, as there is no id to send.
 void GuardQuestionPanel::showQuestion(int q, bool enableButtons) {
     const auto id = questionId(q);
-    const QuestionRow* row = id ? QuestionDataLib::getQuestionDataById(*id) : nullptr;
-    setText(need("comment_comment"), row ? row->question : std::string());
-    const std::string* answers[] = {row ? &row->answerA : nullptr, row ? &row->answerB : nullptr,
-                                    row ? &row->answerC : nullptr};
-    for (int i = 0; i < 3; ++i) setText(at(getChild(kAnswerGroups[i]), "comment_2"), answers[i] ? *answers[i] : std::string());
-    if (enableButtons) setAnswerButtonsEnabled(row != nullptr);
+    if (!id) {
+        setText(need("comment_comment"), std::string());
+        for (const char* g : kAnswerGroups) setText(at(getChild(g), "comment_2"), std::string());
+        if (enableButtons) setAnswerButtonsEnabled(false);
+        return;
+    }
+    if (const QuestionRow* row = QuestionDataLib::getQuestionDataById(*id)) {
+        setText(need("comment_comment"), row->question);
+        const std::string* answers[] = {&row->answerA, &row->answerB, &row->answerC};
+        for (int i = 0; i < 3; ++i) setText(at(getChild(kAnswerGroups[i]), "comment_2"), *answers[i]);
+    }
+    if (enableButtons) setAnswerButtonsEnabled(true);
 }
 
 void GuardQuestionPanel::setAnswerButtonsEnabled(bool on) {
@@ -230,7 +237,7 @@ void GuardQuestionPanel::Wind_Words(bool right) {
 // past the last question the screen closes and the final ranking opens the result.
 void GuardQuestionPanel::changeQuestion(int q, int left) {
     State& s = st();
-    if (q > 1) Wind_Words(s.answer.value_or(false));
+    Wind_Words(s.answer.value_or(false));
     SocketSender::heartBeat();
     if (q > question_count) {
         closePanel();

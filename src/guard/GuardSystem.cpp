@@ -17,25 +17,23 @@
 #include "battle.pb.h"
 
 #include <any>
-#include <optional>
 
 namespace GuardSystem {
 
 namespace {
 struct State {
     bool oilPanelFlag = false;
-    std::optional<long long> day;  // the server day last seen by the one-second step
 };
 State& st() {
     static State s;
     return s;
 }
 
-// The day number of the display clock as the device's calendar reads it.
-long long serverDay() {
+// The second of the day of the display clock as the device's calendar reads it.
+long long secondOfDay() {
     const long long t = PlayerOptData::getServerTime();
     const long long local = t + GlobalSystem::deviceOffset(t);
-    return local >= 0 ? local / 86400 : (local - 86399) / 86400;
+    return ((local % 86400) + 86400) % 86400;
 }
 
 void onGuardOilEnter(const std::any& arg) {
@@ -71,13 +69,10 @@ void enterOilField() {
     LoadingFrame_Show();
 }
 
+// The clock moves one second a tick, so 00:00:00 is seen once; a reply that sets the clock over
+// it asks nothing that day.
 void checkDays() {
-    // A change of date, not one exact second: a clock set anew by a reply may step over
-    // 00:00:00. Only a later day counts, so a clock set back and forward again asks once.
-    const long long day = serverDay();
-    State& s = st();
-    if (s.day && day > *s.day) SocketSender::checkDays();
-    if (!s.day || day > *s.day) s.day = day;
+    if (secondOfDay() == 0) SocketSender::checkDays();
 }
 
 void initGuardSystem() { EventManager::addEventListener(EventDefines::GUARD_OIL_ENTER, &onGuardOilEnter); }

@@ -184,7 +184,9 @@ void insertDataById(const std::string& guildId) {
     GuildRecordPtr listed = listedById(guildId);
     if (s.search && s.search->data.id() == guildId) {
         s.search->isApply = true;
-        // A guild found by search and also listed is marked and moved as its list row below.
+        // A guild found by search and also listed is marked and moved as its list row below: left
+        // where it was, unmarked, its row would still offer to apply to a guild already applied to,
+        // and a tap there would send a second application.
         if (!listed) {
             if (!isApplyById(guildId)) putIntoAppliedBlock(s.search);
             addBottomIfNeeded();

@@ -63,6 +63,8 @@ void accountReply(const platform::HttpResponse& response, bool ios) {
         if (!ios && content.contains("params") && content["params"].is_string())
             state().userName = content["params"].get<std::string>();
         const std::string openid = content.value("openid", std::string());
+        // A sign-on without an open id keeps nothing: stored, the device's current account would
+        // have none, and the next login would go out as a guest's and make a new guest account.
         if (openid.empty()) {
             restoreChannel();
             LoadingFrame_Hide();

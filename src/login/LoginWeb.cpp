@@ -49,7 +49,9 @@ void onAccountLogin(const platform::HttpResponse& response) {
     if (!reply) return;
     const std::string openid = contentOpenId(*reply);
     if (openid.empty()) {
-        // A success without an account to keep: store nothing, let the player try again.
+        // A success without an account to keep: store nothing, let the player try again. Stored, the
+        // device's current account would have no open id, and the next login would go out as a
+        // guest's and make a new guest account in place of the one just signed in to.
         LoadingFrame_Hide();
         toast(Config_LocaleText::lang("login_txt_error_3"));
         return;

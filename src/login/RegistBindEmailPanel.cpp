@@ -75,6 +75,9 @@ void RegistBindEmailPanel::bindEmail() {
         if (!answer) return;
         switch (answer->code) {
             case 0:
+                // Recorded also after the dialog has closed: the server has named the account, and a
+                // device that kept it as its guest would go on offering a registration the server
+                // refuses, and never the password change or the e-mail binding.
                 onRegistered(account);
                 AccountForm::toastKey("panel_system_seting_text_regist_success");
                 if (instance() && s_openings == opening) instance()->closePanel();

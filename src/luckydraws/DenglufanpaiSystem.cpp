@@ -62,7 +62,8 @@ int getPokerGold() { return st().gold; }
 long long prizeAmount(const CardState& s) {
     if (s.today != DAYS || !s.todayhaspoker) return 0;
     // A missed day stands as -1: its text would make the joined digits negative or no number at
-    // all, so any day without a number leaves nothing to claim, day 7 included.
+    // all, so any day without a number leaves nothing to claim, day 7 included. A missed day 7
+    // would lead the text with its minus sign and the prize shown would come out negative.
     std::string digits;
     for (int day = DAYS - 1; day >= 1; --day) {
         if (s.num(day) < 0) return 0;

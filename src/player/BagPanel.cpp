@@ -67,7 +67,8 @@ std::vector<BagPanel::Entry> countedEntries(bool (*firstKeeps)(int type), bool (
     }
     std::vector<BagPanel::Entry> out;
     for (const WarehouseItem& w : bag) {
-        // A record the item table lacks has nothing to show.
+        // A record the item table lacks has no row to read its pairing, type or name from: read, it
+        // would be a null row and the fill would crash.
         if (!w.baseData || w.baseData->luckyBoxType == 1 || !firstKeeps(w.baseData->type)) continue;
         out.push_back({w.serverData.id, w.baseData->luckyBoxType == 2 ? tally[w.serverData.id] : w.serverData.count});
     }

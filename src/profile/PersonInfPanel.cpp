@@ -205,10 +205,9 @@ void PersonInfPanel::fillExperience() {
     setText(slider, "txt_name", std::to_string(PlayerOptData::getExp()) + "/" + std::to_string(next->exp));
 }
 
-PersonInfPanel::Countdown PersonInfPanel::countdown(int value, int max, long long since, int unit) {
+PersonInfPanel::Countdown PersonInfPanel::countdown(int value, int max, long long since, int unit, bool capNext) {
     if (value >= max || unit - since < 0) return {kZero, kZero};
-    // A clock behind the last recorded unit would show more than one period to wait.
-    const long long next = since < 0 ? unit : unit - since;
+    const long long next = capNext && since < 0 ? unit : unit - since;
     const long long full = static_cast<long long>(unit) * (max - value) - since;
     return {GlobalSystem::formatDate(next), GlobalSystem::formatDate(full)};
 }
@@ -230,7 +229,7 @@ void PersonInfPanel::refresh() {
     const long long sinceOil = now - PlayerOptData::getLastRecoverTime();
     // The client's clock lags behind the server's last recovery: the heartbeat's reply sets it.
     if (oil != oilMax && sinceOil < 0) SocketSender::heartBeat();
-    const Countdown o = countdown(oil, oilMax, sinceOil, kOilUnitSeconds);
+    const Countdown o = countdown(oil, oilMax, sinceOil, kOilUnitSeconds, true);
     if (engine::Node* g = need("right_down")) {
         setText(g, "txt_oil_title", lang("panel_personinf_txt_oil"));
         setText(g, "txt_oil", std::to_string(oil) + "/" + std::to_string(oilMax));
@@ -238,8 +237,9 @@ void PersonInfPanel::refresh() {
         setText(g, "txt_oil_all_back", lang("panel_personinf_txt_oil_all_comment") + o.full);
     }
     const int electric = PlayerOptData::getElectric(), electricMax = PlayerOptData::getElectricMax();
+    // The electric sends no heartbeat and keeps a lagging clock's longer wait.
     const Countdown e =
-        countdown(electric, electricMax, now - PlayerOptData::getElectricLastRecoverTime(), kElectricUnitSeconds);
+        countdown(electric, electricMax, now - PlayerOptData::getElectricLastRecoverTime(), kElectricUnitSeconds, false);
     if (engine::Node* g = need("right_down_2")) {
         setText(g, "txt_oil_title", lang("panel_personinf_txt_lueduo"));
         setText(g, "txt_oil", std::to_string(electric) + "/" + std::to_string(electricMax));

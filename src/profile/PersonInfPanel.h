@@ -34,11 +34,12 @@ public:
     static void close();
 
     // The two countdown texts of a store that regenerates one unit every `unit` seconds, `since`
-    // seconds after its last recorded unit: the time to the next unit and until full.
+    // seconds after its last recorded unit: the time to the next unit and until full. With
+    // `capNext` a clock behind the last unit (since < 0) waits one period for the next.
     struct Countdown {
         std::string next, full;
     };
-    static Countdown countdown(int value, int max, long long since, int unit);
+    static Countdown countdown(int value, int max, long long since, int unit, bool capNext);
 
     engine::ProgressBar* expBar() const { return m_bar.get(); }
 

@@ -68,10 +68,7 @@ void onSpy(google::protobuf::Message& m) {
     const bool v1 = ShopPanel::version() == 1;
     if (msg->res() == 0) {
         const std::vector<int> papers(msg->paperlist().begin(), msg->paperlist().end());
-        // A tier the table does not know has no result to show.
-        if (!SpyDataLib::getDataBySpyId(id)) {
-            platform::Log::writef("ShopSystem: a draw of tier {} has no tier row", id);
-        } else if (!msg->tencount()) {
+        if (!msg->tencount()) {
             ShopSystem::SetShopSpyHavOnePaperList(papers);
             ShopSystem::openShopSpyHavOnePanel(id);
             if (v1 && (id == 2 || id == 3)) bonusGold(id);
@@ -113,13 +110,9 @@ void onBuy(google::protobuf::Message& m) {
     const auto* msg = as<DseBuy>(m);
     if (!msg) return;
     LoadingFrame_Hide();
+    // A row the table does not hold has no type: it is told as the shop's own goods are.
     const ShopRow* row = ShopDataLib::getShopDataById(msg->id());
-    // A purchase of a row the table does not hold is not shown.
-    if (!row) {
-        platform::Log::writef("ShopSystem: a purchase of goods {} that the table lacks", msg->id());
-        return;
-    }
-    switch (row->type) {
+    switch (row ? row->type : 0) {
         case ShopDataLib::KIND_CAMP: CampBattleSystem::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_GUILD: GuildShopPanel::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_DUEL:

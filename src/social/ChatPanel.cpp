@@ -407,7 +407,10 @@ void ChatPanel::sendPersonal() {
         r.level = PlayerOptData::getLevel();
         r.viplevel = PlayerOptData::getViplevel();
         r.pos = 2;
-        r.time = PlayerOptData::getOldServerTime();  // as the server stamps the lines it relays
+        // The raw clock, as the server stamps the lines it relays: every line's time is read with
+        // the device's calendar, and the display clock would put this one hours apart from the
+        // lines around it on a device outside the server's zone.
+        r.time = PlayerOptData::getOldServerTime();
         r.content = typed;
         r.destname = name;
         r.militaryranktype = LOCAL_LINE_RANK;

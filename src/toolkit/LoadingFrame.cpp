@@ -38,7 +38,7 @@ void stopOwnTimer() {
     s.ownTimer = 0;
 }
 
-// Before the main loop runs nothing counts an armed mode; the overlay counts it itself then.
+// Counts the armed mode until the main loop runs or the mode ends.
 void ensureOwnTimer() {
     State& s = st();
     if (s.mode == Mode::None || MainSystem::running()) return;
@@ -98,7 +98,6 @@ void toast() { GlobalSystem::toastKey("loading_frame_error_1"); }
 void arm(Mode m) {
     st().mode = m;
     if (m == Mode::None) stopOwnTimer();
-    else ensureOwnTimer();
 }
 
 }  // namespace
@@ -128,6 +127,11 @@ int limit(Mode m) {
         case Mode::None: break;
     }
     return 0;
+}
+
+void armCountedBeforeMainLoop(int mode) {
+    LoadingFrame_SetCallback_falg(mode);
+    ensureOwnTimer();
 }
 
 }  // namespace LoadingFrame

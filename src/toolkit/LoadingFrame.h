@@ -10,10 +10,9 @@
 //   3     10 ticks, LoadingFrame_NoImg_Hide, toast "loading_frame_error_1"
 //   true  10 ticks, LoadingFrame_Hide, alert "panel_chooseperson_txt_error" (cancel only)
 //   other  no time-out
-// The main loop's one-second tick calls LoadingFrame_Schedule. Before the main loop runs (start-up,
-// login) an armed mode is counted by a one-second timer of the overlay's own: the login button of
-// a channel build arms one for the SDK's login, and an SDK that never answers would otherwise
-// leave the login screen under the overlay for good, with nothing else to take it down.
+// The main loop's one-second tick calls LoadingFrame_Schedule; before the main loop runs
+// (start-up, login) an armed mode does not count down, so an overlay shown there stays until its
+// hide. One wait alone is counted there by a timer of the overlay's own (armCountedBeforeMainLoop).
 
 #include "engine/Node.h"
 
@@ -31,6 +30,12 @@ Mode mode();
 int count();
 // Ticks after which a mode expires; 0 for none.
 int limit(Mode m);
+
+// LoadingFrame_SetCallback_falg(mode), counted once a second by the overlay's own timer while the
+// main loop has not started. For the channel SDK's login alone: an SDK that never answers would
+// leave the login screen under the overlay for good, as no request of ours is out whose failure
+// could take it down.
+void armCountedBeforeMainLoop(int mode);
 
 inline constexpr double HIDE_DELAY = 0.3;
 

@@ -94,7 +94,8 @@ void lvl18_onStep02() {}
 void lvl18_onStep03() { pointBack("lvl18_onStep03", "lvl18_onStep03"); }
 void lvl18_onStep04() {}
 // The pass box is the view's, widened by the image's: the view shows only the building's plate
-// (the image is its hidden tap area), and a box without the image would swallow the tap itself.
+// (the image is its hidden tap area), and a box without the image would swallow the tap itself:
+// the highlighted building would take no tap, and the branch could go no further.
 void lvl18_onStep05() {
     auto t = building(BUILD_STAFF, true);
     if (auto image = building(BUILD_STAFF); t && image) t->pass = t->pass.unionWith(image->pass);

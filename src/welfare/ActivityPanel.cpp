@@ -75,16 +75,9 @@ const std::vector<std::string>& extraAtlases() {
     return list;
 }
 
-// The mystery-shop countdown's requests: one per expiry, and when an expiry comes again before
-// the answer gave a new period, the next request waits twice as long as the one before.
-constexpr long long kRetryFirst = 5;
-constexpr long long kRetryMax = 300;
-
 struct State {
     int growupDiamonds = 0;
     std::optional<int> invitationKind;
-    long long retryAt = 0;
-    long long retryWait = kRetryFirst;
 };
 
 State& st() {
@@ -454,21 +447,13 @@ void ActivityPanel::update() {
     if (!p || !p->live.misteryShop) return;
     Countdown& c = p->misteryShopCountdown;
     if (!c.running) return;
-    State& s = st();
-    // A period longer than the wait means the last answer gave a new one: start waiting afresh.
-    if (c.seconds > s.retryWait) s.retryWait = kRetryFirst;
     c.seconds -= 1;
     if (c.seconds >= 0) {
         showMisteryShopTime(*p, c.seconds);
         return;
     }
     c.seconds = 0;
-    const long long now = PlayerOptData::getOldServerTime();
-    // Expired again before the wait is over: the answer to the last request has no new period yet.
-    if (now < s.retryAt) return;
     c.running = false;
-    s.retryAt = now + s.retryWait;
-    s.retryWait = std::min(s.retryWait * 2, kRetryMax);
     ActivitySystem::setRefreshFlag(11);
     SocketSender::ActivityData();
 }

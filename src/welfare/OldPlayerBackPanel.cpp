@@ -14,9 +14,16 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
+void OldPlayerBackPanel::open(std::vector<const GiftRow*> data) { new OldPlayerBackPanel(std::move(data)); }
+
+OldPlayerBackPanel* OldPlayerBackPanel::instance() { return s_open.empty() ? nullptr : s_open.back(); }
+
+void OldPlayerBackPanel::load() { s_open.clear(); }
+
 OldPlayerBackPanel::OldPlayerBackPanel(std::vector<const GiftRow*> data)
-    : SinglePanel(LAYOUT, 0, {"panel_zhuanpan/panel_zhuanpan", "panel_oldplayer_back/panel_oldplayer_back"}),
+    : BasePanel(LAYOUT, 0, {"panel_zhuanpan/panel_zhuanpan", "panel_oldplayer_back/panel_oldplayer_back"}),
       m_data(std::move(data)) {
+    s_open.push_back(this);
     setShadowClose(false);
     initBtn();
     initLabel();
@@ -46,3 +53,12 @@ void OldPlayerBackPanel::initItems() {
 }
 
 void OldPlayerBackPanel::allGet() { OldPlayerBackSystem::sendGetReward(); }
+
+void OldPlayerBackPanel::forget() { std::erase(s_open, this); }
+
+OldPlayerBackPanel::~OldPlayerBackPanel() { forget(); }
+
+void OldPlayerBackPanel::closePanel() {
+    forget();
+    BasePanel::closePanel();
+}

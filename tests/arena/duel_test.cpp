@@ -67,6 +67,22 @@ TEST_F(BeforeOpenTest, TheButtonShowsFromTheOpenMomentWithoutAMessage) {
     EXPECT_TRUE(playUntil([&] { return shown(button()); }, 30 * 10));
 }
 
+// The opening day is counted from the server's start on the display clock: on a device eight
+// hours west of UTC that start falls on the server's next day, and the duel opens a day later.
+class WestDeviceTest : public DuelEnv {
+protected:
+    WestDeviceTest() { m_time = kOpen + 30; }
+};
+
+TEST_F(WestDeviceTest, TheOpenMomentFollowsTheDisplayClocksStart) {
+    platform::testClock()->setUtcOffsetSeconds(-8 * 3600);
+    ASSERT_TRUE(playUntil([] { return BiwuSystem::openMoment().has_value(); }));
+    EXPECT_EQ(BiwuSystem::openMoment(), kOpen + 86400);
+    play(30 * 3);
+    EXPECT_FALSE(BiwuSystem::getBiwuCanUse());
+    EXPECT_FALSE(shown(button()));
+}
+
 class LowLevelTest : public DuelEnv {
 protected:
     LowLevelTest() { m_level = 64; }

@@ -384,8 +384,8 @@ TEST_F(PlunderClientTest, WithoutStaminaNoRaidGoesOutAndTheStaminaAlertOpens) {
 }
 
 // Replies that come back after the plunder screen has closed (its busy overlay timed out and the
-// player left) have no screen to refresh: they show nothing and break nothing.
-TEST_F(PlunderClientTest, ComposeAndTenRaidRepliesAfterThePlunderScreenClosedDoNothing) {
+// player left): the compose refreshes no screen, and the ten raids still show what they won.
+TEST_F(PlunderClientTest, ComposeAndTenRaidRepliesAfterThePlunderScreenClosed) {
     player()["level"] = 40;
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openPlunder());
@@ -403,9 +403,9 @@ TEST_F(PlunderClientTest, ComposeAndTenRaidRepliesAfterThePlunderScreenClosedDoN
     PlunderFightPanel::closePanelOnClick();
     PlunderPanel::closePanelOnClick();
     ASSERT_TRUE(playUntil([] { return received("DceBattleStart") == 1 && !busy(); }));
-    play(30);
-    EXPECT_EQ(PlunderOpenTen::instance(), nullptr);
+    ASSERT_TRUE(playUntil([] { return PlunderOpenTen::instance() != nullptr; })) << "the ten raids' results";
     EXPECT_EQ(PlunderPanel::instance(), nullptr);
+    EXPECT_EQ(BasePanel::topPanel(), PlunderOpenTen::instance());
 }
 
 }  // namespace

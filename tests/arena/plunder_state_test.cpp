@@ -158,7 +158,7 @@ TEST_F(PlunderStateTest, ARaidAsksForTheRememberedPieceAndTheAgainButtonReusesTh
     EXPECT_EQ(PlunderSystem::getPlunderUid(), "103");
 }
 
-TEST_F(PlunderStateTest, OnlyASweepOfRaidsOnTheOpenPlunderScreenOpensTheTenRaidResults) {
+TEST_F(PlunderStateTest, ASweepOfRaidsOpensTheTenRaidResultsAlsoAfterThePlunderScreenClosed) {
     PlunderSystem::GetPlunderList();
     sendPieces({{100601, 1}});
     ASSERT_NE(PlunderPanel::instance(), nullptr);
@@ -170,10 +170,11 @@ TEST_F(PlunderStateTest, OnlyASweepOfRaidsOnTheOpenPlunderScreenOpensTheTenRaidR
     EXPECT_EQ(PlunderOpenTen::instance()->raids(), 3);
     PlunderOpenTen::instance()->closePanel();
 
-    // A sweep that comes back once the plunder screen has closed finds nothing to return to.
+    // A sweep that comes back once the plunder screen has closed still shows what the raids won.
     PlunderPanel::closePanelOnClick();
     sendSweep({8, 8});
-    EXPECT_EQ(PlunderOpenTen::instance(), nullptr);
+    ASSERT_NE(PlunderOpenTen::instance(), nullptr);
+    EXPECT_EQ(PlunderOpenTen::instance()->raids(), 2);
 }
 
 }  // namespace

@@ -99,20 +99,6 @@ protected:
         EXPECT_EQ(caption->string(), word);
         tapNode(caption);
     }
-    // The map's end without an answer: after the overlay's time-out, 12 s in which the player is
-    // never covered again while the end request (counted by `asked`) still goes out each second.
-    void endWithoutAnswer(const int& asked) {
-        followClientClock();  // the heartbeat does not set the clock back before the end
-        ASSERT_TRUE(playUntil([] { return lastToast() == lang("loading_frame_error_1"); }, 30 * 40));
-        play(15);  // the overlay's hiding
-        const int before = asked;
-        for (int frame = 0; frame < 30 * 12; ++frame) {
-            play(1);
-            ASSERT_FALSE(covered()) << "frame " << frame;
-        }
-        EXPECT_GE(asked, before + 11) << "still asked once a second";
-    }
-
     // --- what the player sees -----------------------------------------------------------------
     static engine::Node* hud(std::string_view group, std::string_view name) {
         return CampBattleUI::getInstance() ? CampBattleUI::getInstance()->widget(group, name) : nullptr;

@@ -1,6 +1,6 @@
 // The end of the camp battle against the stand-in: the end request once a second from the end
-// time until the result comes, the overlay's time-out that lets the player leave when it does
-// not, the end summary with its tallies, prestige and camp order, and the way home.
+// time until the result comes, under an overlay that stays until it does, the end summary with
+// its tallies, prestige and camp order, and the way home.
 
 #include "campbattle_env.h"
 
@@ -51,30 +51,39 @@ TEST_F(EndTest, TheEndTimeAsksForTheResultAndTheSummaryLeadsHome) {
 
 class SilentEndTest : public EndTest {};
 
-TEST_F(SilentEndTest, WithoutAResultTheEndRequestRepeatsAndTheOverlayStillTimesOut) {
-    server().on(ID_DceCampBattleResult, [](standin::Connection&, google::protobuf::Message&) {});
-    ASSERT_NO_FATAL_FAILURE(enterMap());
-    ASSERT_TRUE(playUntil([] { return sent("DceCampBattleResult") > 0; }, 30 * 30));
-    EXPECT_TRUE(covered());
-    const int first = sent("DceCampBattleResult");
-    seconds(3);
-    EXPECT_EQ(sent("DceCampBattleResult"), first + 3) << "one end request a second";
-    const int syncs = sent("DceCampBattleData");
-    // The overlay does not stay for good: its time-out lets the player go home.
-    ASSERT_TRUE(playUntil([] { return lastToast() == lang("loading_frame_error_1"); }, 30 * 12));
-    EXPECT_EQ(sent("DceCampBattleData"), syncs) << "no state request while the end is asked for";
-    play(10);
-    EXPECT_TRUE(CampBattleSystem::battle().isOpen());
-}
-
-TEST_F(SilentEndTest, AfterItsTimeOutTheEndRequestsGoOnWithoutHoldingThePlayer) {
+// Without a result the end request goes out once a tick under an overlay that has no time-out,
+// and the state request still goes out every 10 s beside it; the result takes the overlay down.
+TEST_F(SilentEndTest, WithoutAResultTheEndRequestRepeatsWithTheSyncUnderAnOverlayThatStays) {
     int asked = 0;  // by the server's count: the log keeps only its latest lines
+    int syncs = 0;
     server().on(ID_DceCampBattleResult, [&asked](standin::Connection&, google::protobuf::Message&) { ++asked; });
+    const auto state = server().reply(ID_DceCampBattleData);
+    server().on(ID_DceCampBattleData, [&syncs, state](standin::Connection& c, google::protobuf::Message& m) {
+        ++syncs;
+        state(c, m);
+    });
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    ASSERT_NO_FATAL_FAILURE(endWithoutAnswer(asked));
-    // The map is the player's again: the way home is open.
-    tapNode(hud("bottomRight", "btn_return/btn_return"));
-    ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr && CampBattleUI::getInstance() == nullptr; }));
+    followClientClock();  // the heartbeat does not set the clock back before the end
+    ASSERT_TRUE(playUntil([&asked] { return asked > 0; }, 30 * 30));
+    const int first = asked;
+    const int syncsAtEnd = syncs;
+    for (int frame = 0; frame < 30 * 25; ++frame) {
+        play(1);
+        ASSERT_TRUE(covered()) << "frame " << frame;
+    }
+    EXPECT_GE(asked, first + 24) << "one end request a second";
+    EXPECT_LE(asked, first + 26);
+    EXPECT_GE(syncs, syncsAtEnd + 2) << "the state every 10 s as before";
+    EXPECT_NE(lastToast(), lang("loading_frame_error_1"));
+    EXPECT_TRUE(CampBattleSystem::battle().isOpen());
+
+    server().sendToAll(DseCampBattleResult{});
+    ASSERT_TRUE(playUntil([] { return CampBattleEndPanel::instance() != nullptr; }, 30 * 3));
+    play(15);
+    EXPECT_FALSE(covered());
+    const int last = asked;
+    seconds(3);
+    EXPECT_EQ(asked, last) << "no request once the result came";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "frame/IODefines.h"
 #include "support/GamePeer.h"
 #include "platform/KeyValueStore.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/Alerts.h"
 
 namespace {
 
@@ -40,13 +42,6 @@ const LoginCase kLogins[] = {
     {"WebCode10", 28, "HTCHelper", "Login", R"({"status":0,"token":"T"})", R"({"code":10})", true,
      "login_txt_web_error_11", ""},
     {"ReplyNotJson", 17, "DLHelper", "login", "d|TOK", "<html>", true, "login_txt_error_3", ""},
-    // An entry no connection can be made from: told as an unreadable reply, nothing stored.
-    {"EntryWithoutServer", 14, "MIHelper", "login", "m|TOK",
-     R"({"code":0,"content":[{"openid":"o","port":4000,"secret":"s","uid":"1","region":"1"}]})", true,
-     "login_txt_error_3", ""},
-    {"EntryWithoutPort", 14, "MIHelper", "login", "m|TOK",
-     R"({"code":0,"content":[{"openid":"o","server":"127.0.0.1","secret":"s","uid":"1","region":"1"}]})", true,
-     "login_txt_error_3", ""},
 };
 
 class ChannelLoginFailure : public ChannelTest, public ::testing::WithParamInterface<LoginCase> {
@@ -82,6 +77,29 @@ TEST_P(ChannelLoginFailure, EndsTheLoginWithTheOverlayDownAndNothingStored) {
 
 INSTANTIATE_TEST_SUITE_P(Channels, ChannelLoginFailure, ::testing::ValuesIn(kLogins),
                          [](const ::testing::TestParamInfo<LoginCase>& i) { return std::string(i.param.name); });
+
+// An entry without a server or a port is taken as it stands: the connection made from it fails,
+// and the failed connection ends in the restart alert.
+class EntryWithoutAddressTest : public ChannelTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    int channel() const override { return 14; }
+};
+
+TEST_P(EntryWithoutAddressTest, IsTakenAndItsFailedConnectionEndsInTheRestartAlert) {
+    scriptAnswer(std::string(channeltest::kPkg) + "MIHelper", "login", Answer("m|TOK"));
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    web().login().forceBody("/platform/common/login", std::string(R"({"code":0,"content":[{"openid":"o",)") +
+                                                          GetParam() + R"("secret":"s","uid":"1","region":"1"}]})");
+    ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen() || AlertFrame::isOpen(); })) << "toast: " << lastToast();
+    EXPECT_EQ(LoginSystem::get(LoginSystem::OPENID), "o");
+    EXPECT_EQ(BaseScene::shown(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, EntryWithoutAddressTest,
+                         ::testing::Values(R"("port":4000,)", R"("server":"127.0.0.1",)"));
 
 // An SDK that never answers does not hold the login screen for good.
 class SilentSdkTest : public ChannelTest {
@@ -213,6 +231,25 @@ TEST_F(PpPayTest, ABillNumberForAnUnknownPackGoesToTheSdkWithPriceZeroAndNoName)
     const auto known = callsTo("PPSystem", "exchangeGoods")[1].dict;
     EXPECT_EQ(known.at("price").integer(), 648);
     EXPECT_EQ(known.at("name").text(), CashDataLib::getDataById(6)->name);
+}
+
+// An AndGame bill number lost in transport is told with the toast of an unreadable answer and its
+// code; nothing goes to the SDK.
+class AndGameBillTest : public ChannelTest {
+protected:
+    int channel() const override { return 72; }
+};
+
+TEST_F(AndGameBillTest, ATransportErrorOfTheBillNumberIsToldWithItsCode) {
+    scriptAnswer(std::string(channeltest::kPkg) + "AndgameHelper", "login", Answer("TOK-AG"));
+    ASSERT_NO_FATAL_FAILURE(channelLogIn());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    platform::HostBridge::clearCalls();
+    web().stop();  // the web service is gone
+    tap(card(3));
+    ASSERT_TRUE(playUntil([] { return lastToast() == Config_LocaleText::lang("login_txt_error_3", 7); }))
+        << "toast: " << lastToast();
+    EXPECT_TRUE(callsTo("AndgameHelper", "pay").empty());
 }
 
 // A Youku purchase from the recharge screen pays for its pack; the pending product is the last pay

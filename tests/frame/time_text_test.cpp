@@ -1,4 +1,5 @@
 #include "frame/TimeText.h"
+#include "platform/Clock.h"
 #include "support/FrameEnv.h"
 
 #include <cstdlib>
@@ -67,6 +68,28 @@ TEST_F(TimeTextTest, TimeZoneChangeUsesTheDeviceZoneNotTheMachines) {
         clock().setUtcOffsetSeconds(c.deviceOffset);
         EXPECT_EQ(GlobalSystem::timeZoneChange(t, 8), c.expected) << c.deviceOffset;
     }
+}
+
+// A device zone with summer time: the display clock takes the device's offset at the instant it
+// converts. The offset of 1970 (winter there) would put every summer time an hour out.
+TEST_F(TimeTextTest, TimeZoneChangeTakesTheDevicesOffsetAtTheInstantConverted) {
+    struct SummerTimeClock final : platform::Clock {
+        int64_t wallSeconds() const override { return 0; }
+        double monotonicSeconds() const override { return 0; }
+        int utcOffsetSeconds(int64_t t) const override {
+            const int64_t day = ((t / 86400) % 365 + 365) % 365;  // near enough to a day of the year
+            return day >= 90 && day < 300 ? 3600 : 0;
+        }
+    } summerTime;
+    platform::TestClock* saved = platform::testClock();
+    platform::setClock(&summerTime);
+    const int64_t july = 1782864000;    // 2026-07-01 00:00:00 UTC
+    const int64_t january = 1767225600;  // 2026-01-01 00:00:00 UTC
+    const int64_t inJuly = GlobalSystem::timeZoneChange(july, 8);
+    const int64_t inJanuary = GlobalSystem::timeZoneChange(january, 8);
+    platform::setClock(saved);
+    EXPECT_EQ(inJuly, july + 7 * 3600);
+    EXPECT_EQ(inJanuary, january + 8 * 3600);
 }
 
 TEST_F(TimeTextTest, ServerWallTimeIsTheSameWhateverTheMachineOrDeviceZone) {

@@ -296,11 +296,30 @@ TEST_F(EndTest, TheEndRequestGoesOutAloneAndTheSummaryShowsTheCampOfThisBattle) 
 
 class SilentEndTest : public EndTest {};
 
-TEST_F(SilentEndTest, AfterItsTimeOutTheEndRequestsGoOnWithoutHoldingThePlayer) {
+// Each tick of the end arms the ten-second time-out again and puts the overlay up: without a
+// result it goes with its toast, and the next tick's request covers the map again, with no state
+// request in between.
+TEST_F(SilentEndTest, WithoutAResultTheOverlayTimesOutAndTheNextEndRequestPutsItUpAgain) {
     int asked = 0;  // by the server's count: the log keeps only its latest lines
+    int syncs = 0;
     server().on(ID_DceCenterCampBattleResult, [&asked](standin::Connection&, google::protobuf::Message&) { ++asked; });
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    ASSERT_NO_FATAL_FAILURE(endWithoutAnswer(asked));
+    followClientClock();  // the heartbeat does not set the clock back before the end
+    ASSERT_TRUE(playUntil([&asked] { return asked > 0; }, 30 * 30));
+    EXPECT_TRUE(covered());
+    const auto state = server().reply(ID_DceCenterCampBattleData);
+    server().on(ID_DceCenterCampBattleData, [&syncs, state](standin::Connection& c, google::protobuf::Message& m) {
+        ++syncs;
+        state(c, m);
+    });
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("loading_frame_error_1"); }, 30 * 12));
+    EXPECT_GE(asked, 9);
+    ASSERT_TRUE(playUntil([] { return !covered(); }, 30)) << "the overlay's hiding";
+    ASSERT_TRUE(playUntil([] { return covered(); }, 30 * 2)) << "the next end request puts it up again";
+    seconds(12);
+    EXPECT_GE(asked, 22) << "one end request a second";
+    EXPECT_EQ(syncs, 0) << "no state request while the end is asked for";
+    EXPECT_TRUE(GlobalCampBattleSystem::battle().isOpen());
 }
 
 class LobbyTest : public GlobalEnv {

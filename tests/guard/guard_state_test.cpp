@@ -1,7 +1,7 @@
 // The oil field's record and replies as the client reads them from the wire: a running sweep's
 // progress and a finished one settled, the counts left, each result code's toast, the chest list,
-// the purchase prices and the sweep dialog's typed stage, and the new day found by a change of
-// date. The whole module list, connected to the in-process peer, on the test clock.
+// the purchase prices and the sweep dialog's typed stage, and the new day asked at midnight. The
+// whole module list, connected to the in-process peer, on the test clock.
 
 #include "arena/arena_env.h"
 
@@ -220,9 +220,9 @@ TEST_F(GuardStateTest, TheServersRankMessageOpensTheScreenOnceWhenFlagged) {
     EXPECT_EQ(GuardOilFieldPanel::instance(), nullptr);
 }
 
-// The new day is the first second of a later date: an exact 00:00:00 and a clock set over
-// midnight each ask once; a clock set back and forward again does not ask twice.
-TEST_F(GuardStateTest, TheNewDayIsAskedOnceWhenTheDateChanges) {
+// The new day is asked at the second 00:00:00 of the display clock, each time the clock shows
+// it; a clock set over midnight by a reply asks nothing that day.
+TEST_F(GuardStateTest, TheNewDayIsAskedAtEachMidnightSecondTheClockShows) {
     clockAt(at(23, 59, 58));
     seconds(1.5);
     EXPECT_EQ(count("DceNewDay"), 0);
@@ -230,13 +230,13 @@ TEST_F(GuardStateTest, TheNewDayIsAskedOnceWhenTheDateChanges) {
     EXPECT_EQ(count("DceNewDay"), 1);
     clockAt(at(23, 59, 59));
     seconds(3);
-    EXPECT_EQ(count("DceNewDay"), 0);
+    EXPECT_EQ(count("DceNewDay"), 1);
 
     clockAt(at(23, 0, 0) + 86400);
     seconds(2);
     clockAt(at(0, 0, 40) + 2 * 86400);  // a reply that jumps over midnight
     seconds(2);
-    EXPECT_EQ(count("DceNewDay"), 1);
+    EXPECT_EQ(count("DceNewDay"), 0);
 }
 
 

@@ -228,29 +228,49 @@ TEST_F(QuestionClientTest, AClockThatStepsOverAQuestionsStartStillMovesOnOnce) {
     EXPECT_EQ(received("DceQuestionRank"), ranks + 1) << "no second move";
 }
 
-// Fewer ids than questions and an id without a row: the question shows empty and takes no answer.
-TEST_F(QuestionClientTest, AShortListAndAMissingQuestionShowEmpty) {
+// An id without a row leaves the previous question's texts and is answered by its id; past the
+// end of a short list a question shows empty and takes no answer.
+TEST_F(QuestionClientTest, AnUnknownQuestionKeepsThePreviousTextsAndAShortListEndsEmpty) {
     startAt(12, 30, 5);
-    scenario()["question"] = {{"list", {999, 102}}};
+    scenario()["question"] = {{"list", {101, 999}}};
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(enterRound());
-    EXPECT_EQ(text("comment_title"), questionTitle(1));
-    EXPECT_EQ(text("comment_comment"), "");
-    EXPECT_EQ(answerText("btn_a"), "");
-    EXPECT_FALSE(answer("btn_a")->isEnabled());
-    tap(answer("btn_a"));
-    EXPECT_EQ(received("DceQuestionAnswer"), 0);
+    const QuestionRow* first = QuestionDataLib::getQuestionDataById(101);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(text("comment_comment"), first->question);
+    ASSERT_EQ(QuestionDataLib::getQuestionDataById(999), nullptr);
 
     ASSERT_TRUE(playUntil([] { return text("comment_title") == questionTitle(2); }));
-    EXPECT_EQ(text("comment_comment"), QuestionDataLib::getQuestionDataById(102)->question);
-    EXPECT_TRUE(answer("btn_a")->isEnabled());
+    EXPECT_EQ(text("comment_comment"), first->question);
+    EXPECT_EQ(answerText("btn_b"), first->answerB);
+    ASSERT_TRUE(answer("btn_b")->isEnabled());
+    tap(answer("btn_b"));
+    ASSERT_TRUE(playUntil([&] { return received("DceQuestionAnswer") == 1; })) << "the answer to question 999";
 
     ASSERT_TRUE(playUntil([] { return text("comment_title") == questionTitle(3); }));
     EXPECT_EQ(text("comment_comment"), "");
     EXPECT_EQ(answerText("btn_c"), "");
     EXPECT_FALSE(answer("btn_c")->isEnabled());
     tap(answer("btn_c"));
-    EXPECT_EQ(received("DceQuestionAnswer"), 0);
+    play(10);
+    EXPECT_EQ(received("DceQuestionAnswer"), 1);
+}
+
+// The first second of question 1 seen by a running screen (its clock set back before the start)
+// gives the answer toast as every change of question does.
+TEST_F(QuestionClientTest, TheStartOfQuestionOneSeenRunningGivesItsAnswerToast) {
+    startAt(12, 30, 5);
+    scenario()["question"] = nlohmann::json::object();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(enterRound());
+    play(40);
+    ASSERT_EQ(verdict(false), nullptr);
+    auto& beat = game().make<DseHeartbeat>(ID_DseHeartbeat);
+    beat.set_time(static_cast<std::int32_t>(displayAt(12, 29, 58)));
+    game().sendToAll(beat);
+    ASSERT_TRUE(playUntil([] { return text("comment_3_number") == secondsLeft(30); }, 30 * 5)) << "12:30:00";
+    EXPECT_EQ(text("comment_title"), questionTitle(1));
+    EXPECT_NE(verdict(false), nullptr) << "no answer: the yellow toast";
 }
 
 TEST_F(QuestionClientTest, NoRoundForThePlayerAndAScreenClosedEarlyOpenNoScreen) {

@@ -129,6 +129,9 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
         {"record without server",
          [this] { web.login().forceBody("/login", R"({"code":0,"content":[{"openid":"x1","port":"80"}]})"); },
          [] { LoginSystem::LoginRequest(); }, text("login_txt_error_3")},
+        // A password login answered without the account's open id keeps nothing.
+        {"login without an open id", [this] { web.login().forceBody("/account", R"({"code":0,"content":{}})"); },
+         [] { LoginSystem::AccountPasswordLoginRequest("seafarer", "harbour7"); }, text("login_txt_error_3")},
         {"server list error", [this] { web.login().forceCode("/region/find", 16); },
          [] { LoginSystem::ServerChooseRequest(); }, text("login_txt_web_error_16")},
         // Numbers that no int holds make a bad reply rather than a wrapped code or id.
@@ -151,6 +154,7 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
         web.login().forceCode("/login", std::nullopt);
         web.login().forceBody("/login", std::nullopt);
         web.login().forceBody("/region/find", std::nullopt);
+        web.login().forceBody("/account", std::nullopt);
     }
     EXPECT_NE(PasswordLoginPanel::instance(), nullptr);  // no failure closes the account login
     EXPECT_EQ(ServerChoosePanel::instance(), nullptr);

@@ -71,6 +71,24 @@ TEST_F(GuestRegistrationTest, ASuccessNamesTheGuestAccount) {
     EXPECT_EQ(RegistBindEmailPanel::instance(), nullptr);
 }
 
+// The server has named the account: a success that comes after the dialog was closed still
+// records it, else the device would keep it as its guest.
+TEST_F(GuestRegistrationTest, ASuccessArrivingAfterClosingStillNamesTheGuestAccount) {
+    RegistBindEmailPanel::open();
+    frames(1);
+    fill("secret99", "sea_dog@harbour.net");
+    answers("/accountAndMail/bind", R"({"code": 0})");
+    tap("btn_bind", "btn_green");
+    tap("btn_close");
+    EXPECT_EQ(RegistBindEmailPanel::instance(), nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(LoginSystem::getOpenIdList(), std::vector<std::string>{"guest-9"});
+    EXPECT_EQ(stored(LoginSystem::ACCOUNT), "captain7");
+    EXPECT_EQ(stored(LoginSystem::OPENID_VISITOR), "");
+    EXPECT_FALSE(LoginSystem::checkVisitor());
+    EXPECT_EQ(lastToast(), lang("panel_system_seting_text_regist_success"));
+}
+
 TEST_F(GuestRegistrationTest, AFailedAnswerStoresNothing) {
     RegistBindEmailPanel::open();
     frames(1);

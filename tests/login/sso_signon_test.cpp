@@ -77,6 +77,17 @@ TEST_F(SsoTest, AndroidFailuresRestoreTheChannelAndToastASecondLater) {
     EXPECT_EQ(lastToast(), text("login_txt_web_error_3"));
     EXPECT_EQ(StartUp::globals().LOGIN_CHANNEL, StartUp::OLNA_SERVER);
     EXPECT_TRUE(LoginSystem::getOpenIdList().empty());
+
+    // A sign-on answered without an open id keeps no account.
+    StartUp::globals().LOGIN_CHANNEL = StartUp::QQ_AN_SERVER;
+    web.login().forceBody("/account", R"({"code":0,"content":{"params":"Skipper"}})");
+    LoadingFrame_Show();
+    LoginRequestForAccredit("qquser77|tok");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(lastToast(), text("login_txt_error_3"));
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(LoginSystem::getOpenIdList().empty());
+    EXPECT_EQ(stored(LoginSystem::OPENID), "");
 }
 
 TEST_F(SsoTest, AnAndroidSignInWithoutANameSavesTheDefaultName) {

@@ -125,6 +125,9 @@ TEST_F(BagScreensTest, OpensInTwoStepsAndCountsTheTabs) {
     bagList({{1003, 3}});
     tap("btn_all", "btn");
     EXPECT_EQ(entries(), (std::vector<std::pair<int, int>>{{1003, 3}}));
+    // A record the item table lacks is left out.
+    bagList({{999999, 2}, {1301, 3}});
+    EXPECT_EQ(entries(), (std::vector<std::pair<int, int>>{{1301, 3}}));
 
     BagPanel::close();
     BagPanel::refresh();  // closed: nothing happens

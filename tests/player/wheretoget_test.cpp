@@ -3,6 +3,7 @@
 #include "arena/ArenaTables.h"
 #include "campaign/StageSpecialDataLib.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/MainSystem.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardPiratePanel.h"
 #include "guard/GuardSystem.h"
@@ -81,6 +82,7 @@ TEST_F(WhereToGetTest, OpeningAsksForStagesAndArenaAndShowsTheKindsRows) {
 }
 
 TEST_F(WhereToGetTest, OilDefenceIsGatedAtLevel25) {
+    MainSystem::init();  // in the game, whose one-second tick counts the overlay's time-out
     auto* opener = new Opener();
     GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, opener);
     tap("btn_1", "btn_red");

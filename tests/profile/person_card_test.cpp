@@ -286,17 +286,19 @@ TEST_F(CornerCardTest, TheTopLevelAnUnknownCampAnEmptyFleetAndFullStores) {
     EXPECT_EQ(PersonInfPanel::instance(), nullptr);
 }
 
-// Electric recorded 30 s ahead of the client's clock: the next unit waits one period, never more.
+// Electric recorded 30 s ahead of the client's clock: unlike the oil, the next unit's time is not
+// capped at one period.
 class LaggingElectricTest : public PersonCardTest {
 protected:
     LaggingElectricTest() { m_player = {{"electric", 18}, {"lastelecrecoverytime", kNow + 30}}; }
 };
 
-TEST_F(LaggingElectricTest, AClockBehindTheLastUnitWaitsOnePeriodForTheNext) {
+TEST_F(LaggingElectricTest, AClockBehindTheLastUnitShowsTheWholeWaitForTheNext) {
     ASSERT_NO_FATAL_FAILURE(openCard());
-    EXPECT_EQ(text("right_down_2", "txt_oil_back"), lang("panel_personinf_txt_qiangduo_comment") + "00:20:00");
     const long long since = PlayerOptData::getOldServerTime() - (kNow + 30);
     ASSERT_LT(since, 0);
+    EXPECT_NEAR(shownSeconds("right_down_2", "txt_oil_back", lang("panel_personinf_txt_qiangduo_comment")), 1200 - since,
+                1);
     EXPECT_NEAR(shownSeconds("right_down_2", "txt_oil_all_back", lang("panel_personinf_txt_qiangduo_all_comment")),
                 2 * 1200 - since, 1);
 }

@@ -100,8 +100,8 @@ TEST_F(GoodsTest, BuyButtonsRefuseByLevelAndDiamondsThenBuyOneOrOpenTheDialog) {
     sendBuy(4, 1, 4);
     EXPECT_EQ(lastToast(), lang("panel_shop_txt_windword_4"));
     GlobalSystem::loadToasts();
-    sendBuy(404, 1, 0);  // no such row: not shown
-    EXPECT_EQ(lastToast(), "");
+    sendBuy(404, 1, 0);  // no such row: the shop's own toast, without a name
+    EXPECT_EQ(lastToast(), lang("panel_shop_txt_windword_0"));
     sendBuy(4, 1, 6);
     EXPECT_TRUE(AlertFrame::isOpen());
 }

@@ -66,11 +66,16 @@ TEST_F(ResultsTest, AOneDrawOpensItsCardAndTheAgainButtonRedrawsInPlace) {
     EXPECT_EQ(BasePanel::topPanel(), shop());
 }
 
-TEST_F(ResultsTest, ADrawOfAnUnknownTierOrWithoutBlueprintsShowsNoCard) {
+TEST_F(ResultsTest, ADrawOfATierTheTableLacksShowsItsCardAndOneWithoutBlueprintsNone) {
     openShop();
     ShopSystem::SetShopSpyHavOnePanel_Open(true);
     sendSpy(9, 0, false, {4});
-    EXPECT_EQ(one(), nullptr);
+    ASSERT_NE(one(), nullptr);
+    EXPECT_EQ(one()->shipId(), PaperDataLib::getDataByPaperId(4)->shipId);
+    press("btn_1", "btn_blue");
+    BasePanel::flushClosed();
+    ASSERT_EQ(one(), nullptr);
+    ShopSystem::SetShopSpyHavOnePanel_Open(true);
     sendSpy(2, 0, false, {});
     ASSERT_NE(one(), nullptr);
     EXPECT_EQ(one()->shipId(), 0);

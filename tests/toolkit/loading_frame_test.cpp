@@ -14,8 +14,9 @@ namespace {
 
 using LoadingFrameTest = testsupport::ScreenEnv;
 
-// Modes by their time-outs, counted here by the overlay's own timer (no main loop yet).
+// Modes by their time-outs, counted by the main loop's tick.
 TEST_F(LoadingFrameTest, EachModeExpiresAtItsLimitWithItsMessage) {
+    MainSystem::init();
     struct Case {
         int mode;  // 4 stands for true
         bool image;
@@ -47,7 +48,25 @@ TEST_F(LoadingFrameTest, EachModeExpiresAtItsLimitWithItsMessage) {
     }
 }
 
+// Before the main loop runs (start-up, login) no mode counts down: the overlay stays until its
+// hide.
+TEST_F(LoadingFrameTest, BeforeTheMainLoopAnArmedModeNeverExpires) {
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        LoadingFrame_SetCallback_falg(mode);
+        mode == 3 ? LoadingFrame_NoImg_Show() : LoadingFrame_Show();
+        seconds(15);
+        EXPECT_NE(LoadingFrame::overlay(), nullptr);
+        EXPECT_EQ(LoadingFrame::count(), 0);
+        EXPECT_EQ(lastToast(), "");
+        LoadingFrame_Hide();
+        seconds(0.5);
+        EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    }
+}
+
 TEST_F(LoadingFrameTest, AReplyBeforeTheLimitCancelsTheTimeOut) {
+    MainSystem::init();
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     seconds(5);

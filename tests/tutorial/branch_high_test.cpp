@@ -168,7 +168,7 @@ protected:
         return false;
     }
 
-    void levelEighteen(bool special);
+    void levelEighteen(bool special, bool withArt = false);
     void levelNineteen(bool special);
 };
 
@@ -322,8 +322,10 @@ TEST_F(BranchHighTest, LevelSeventeenLeadsFromTheWonScreenToTheEliteCampaign) {
 
 // Level 18: the back button at index 3, the staff building at 5, and the guild screen that the
 // building opens ends the branch. Won on a special stage, every step comes one index later.
-void BranchHighTest::levelEighteen(bool special) {
+void BranchHighTest::levelEighteen(bool special, bool withArt) {
     ASSERT_NO_FATAL_FAILURE(oneFightShortOf(18));
+    // With the harbour's art the staff building's picture is its own, and its box is not the view's.
+    if (withArt) ASSERT_NO_FATAL_FAILURE(writeAtlas("normal/base/base", "BuildingBase2Light.png"));
     ASSERT_NO_FATAL_FAILURE(logIn());
     const int shift = special ? 1 : 0;
     if (special) {
@@ -344,7 +346,16 @@ void BranchHighTest::levelEighteen(bool special) {
     const auto& views = BaseScene::getBuildingList();
     auto staff = views.find(BUILD_STAFF);
     ASSERT_NE(staff, views.end());
-    tap(staff->second->dio());
+    if (withArt) {
+        // A tap on the highlighted picture where it lies beyond the view's own box.
+        engine::Sprite* picture = staff->second->img();
+        ASSERT_FALSE(picture->isPlaceholder());
+        const engine::Vec2 p = picture->convertToWorldSpace({2, 2});
+        ASSERT_FALSE(staff->second->dio()->cascadeBoundingBox().containsPoint(p));
+        tapAt(p);
+    } else {
+        tap(staff->second->dio());
+    }
     ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the guild screen";
     expectEnded();
     EXPECT_EQ(tm::state().currentOverlay, nullptr);
@@ -355,6 +366,10 @@ void BranchHighTest::levelEighteen(bool special) {
 TEST_F(BranchHighTest, LevelEighteenPointsAtTheStaffBuildingAndTheGuildScreenEndsIt) { levelEighteen(false); }
 
 TEST_F(BranchHighTest, LevelEighteenOnASpecialStageTakesOneMoreAdvanceBeforeTheBackButton) { levelEighteen(true); }
+
+TEST_F(BranchHighTest, LevelEighteenWithTheHarbourArtTakesATapAnywhereOnTheHighlightedBuilding) {
+    levelEighteen(false, true);
+}
 
 // Level 19: the hub, its plunder entry, the missing sixth piece, its raid on the tutorial's first
 // target, the spoils chest, and back on the plunder screen the compose, which ends the branch.

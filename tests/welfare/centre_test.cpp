@@ -257,7 +257,7 @@ TEST_F(WelfareCentreTest, InvitationPreviewHasItsTitleAndItsCellsOpenTheRewardLi
     EXPECT_EQ(ActivityShowPanel::instance(), nullptr) << "closing the list closes the preview";
 }
 
-TEST_F(WelfareCentreTest, MysteryShopCountdownAsksOncePerExpiryAndBacksOffUntilANewPeriod) {
+TEST_F(WelfareCentreTest, MysteryShopCountdownAsksAtEachExpiryUntilTheTabIsLeft) {
     ASSERT_TRUE(openCentre());
     ActivityPanel::refreshPanel(11);
     ASSERT_EQ(shownTab(), 8);
@@ -274,22 +274,22 @@ TEST_F(WelfareCentreTest, MysteryShopCountdownAsksOncePerExpiryAndBacksOffUntilA
     ASSERT_TRUE(playUntil([] { return ActivitySystem::getRefreshFlag() == 0 && LoadingFrame::overlay() == nullptr; }));
     EXPECT_EQ(shownTab(), 8) << "the data's refresh rebuilt the mystery shop";
 
-    // The answer had no new period: the tab runs its countdown from zero again.
+    // The answer had no new period: the tab runs its countdown from zero again, and the next
+    // tick asks again.
     p.live.misteryShop = p.loadTab("panel_activity_misteryShop");
     p.misteryShopCountdown = {0, true};
-    seconds(3);
-    EXPECT_EQ(sentData(), before + 1) << "expired again at once: the next ask waits";
-    seconds(3);
-    EXPECT_EQ(sentData(), before + 2);
+    seconds(1.2);
+    EXPECT_EQ(sentData(), before + 2) << "expired again: asked at the next tick";
     ASSERT_TRUE(playUntil([] { return ActivitySystem::getRefreshFlag() == 0 && LoadingFrame::overlay() == nullptr; }));
 
     // Leaving the tab stops the countdown: nothing is asked when it would have ended.
     p.live.misteryShop = p.loadTab("panel_activity_misteryShop");
     p.misteryShopCountdown = {1, true};
     ASSERT_NE(tabRow(2), nullptr);
+    const int left = sentData();
     tapNode(tabRow(2)->view().get());
     seconds(30);
-    EXPECT_EQ(sentData(), before + 2);
+    EXPECT_EQ(sentData(), left);
 }
 
 // A player for whom only the oil supply and the monthly sign-in remain.

@@ -1,7 +1,8 @@
 // The next-day and returning-player gifts in the running client against the stand-in: the
 // next-day button's countdown on the registration day, the claim and its taken state on the
 // second day, the screen closing from the third; the welcome gift's four lowest rewards, a
-// refused acceptance that keeps the offer, and an unanswered one that times out.
+// refused acceptance that keeps the offer, a second gift's own screen, and an unanswered
+// acceptance.
 
 #include "gifts_env.h"
 
@@ -10,6 +11,8 @@
 #include "shipgrowth/PaperDataLib.h"
 #include "welfare/OldPlayerBackPanel.h"
 #include "support/StandinEnv.h"
+
+#include "welfare.pb.h"
 
 #include <cstdio>
 
@@ -106,6 +109,29 @@ TEST_F(ComeBackTest, AWelcomeGiftShowsItsFourLowestRewardsAndAnyAnswerClosesIt) 
     tapNode(under(panel(), "btn_ok/btn_red"));
     EXPECT_TRUE(toasted(lang("panel_reward_txt_window_0")));
     EXPECT_EQ(OldPlayerBackPanel::instance(), nullptr);
+}
+
+// A second welcome gift opens its own screen over the first; each answer closes the newest, and
+// the first is the gift's screen again.
+TEST_F(ComeBackTest, ASecondGiftOpensItsOwnScreenAndEachAnswerClosesTheNewest) {
+    ASSERT_TRUE(welcomed());
+    OldPlayerBackPanel* first = OldPlayerBackPanel::instance();
+    DseUserComeBack again;
+    again.set_giftid(2002);
+    server().sendToAll(again);
+    ASSERT_TRUE(playUntil([first] { return OldPlayerBackPanel::instance() != first; }));
+    OldPlayerBackPanel* second = OldPlayerBackPanel::instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(BasePanel::topPanel(), second);
+    EXPECT_EQ(second->data().size(), GiftDataLib::getListByGiftId(2002).size());
+    EXPECT_EQ(first->data().size(), 8u);
+
+    tapNode(under(panel(), "btn_ok/btn_red"));
+    ASSERT_TRUE(playUntil([first] { return OldPlayerBackPanel::instance() == first; }));
+    EXPECT_EQ(BasePanel::topPanel(), first);
+    tapNode(under(panel(), "btn_ok/btn_red"));
+    ASSERT_TRUE(playUntil([] { return OldPlayerBackPanel::instance() == nullptr; }));
+    EXPECT_TRUE(toasted(lang("panel_reward_txt_window_0")));
 }
 
 class ComeBackSilentTest : public ComeBackTest {

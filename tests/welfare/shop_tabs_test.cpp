@@ -237,7 +237,7 @@ protected:
     void secondsPlayed(int n) { play(30 * n); }
 };
 
-TEST_F(WelfareMysteryShopCountdownTest, AtZeroItAsksOnceThenWaitsLongerEachTimeAndLeavingTheTabStopsIt) {
+TEST_F(WelfareMysteryShopCountdownTest, AtZeroItAsksEachSecondUntilLeavingTheTabStopsIt) {
     ASSERT_TRUE(openCentre());
     chooseTab(8);
     ASSERT_TRUE(centre().misteryShopCountdown.running);
@@ -245,19 +245,21 @@ TEST_F(WelfareMysteryShopCountdownTest, AtZeroItAsksOnceThenWaitsLongerEachTimeA
     ASSERT_TRUE(playUntil([&] { return sent("DceActivityData") == atStart + 1; }, 30 * 10)) << "asked at zero";
     ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
     EXPECT_EQ(textOf(box("timeV")), "00:00:00");
-    // The answer has no new period: the next tick does not ask again at once.
-    secondsPlayed(3);
-    EXPECT_EQ(sent("DceActivityData"), atStart + 1);
-    // It keeps asking, each time after a longer wait: a handful in a minute, not sixty.
-    secondsPlayed(60);
-    const int asked = sent("DceActivityData") - atStart;
-    EXPECT_GE(asked, 2);
-    EXPECT_LE(asked, 5);
+    // The answer has no new period: the rebuilt tab shows 00:00:00 and asks again at each tick.
+    const int first = sent("DceActivityData");
+    secondsPlayed(10);
+    const int asked = sent("DceActivityData") - first;
+    EXPECT_GE(asked, 8);
+    EXPECT_LE(asked, 11);
     EXPECT_EQ(textOf(box("timeV")), "00:00:00");
 
-    // Another tab: no more asking.
-    chooseTab(7);
+    // Another tab, chosen between two requests (the overlay covers the screen while one is out):
+    // no more asking.
+    const int lastAsked = sent("DceActivityData");
+    ASSERT_TRUE(playUntil([&] { return sent("DceActivityData") > lastAsked; }));
     ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
+    chooseTab(10);  // the row below the shop's, in full view
+    ASSERT_EQ(centre().shownTab(), 10);
     const int left = sent("DceActivityData");
     secondsPlayed(60);
     EXPECT_EQ(sent("DceActivityData"), left);
