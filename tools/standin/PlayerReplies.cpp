@@ -252,6 +252,11 @@ long long rankBonusMilli(Server& server, const std::string& rightType, long long
 
 void sendPlayerRecord(Connection& c) { c.send(playerRecord(c.server())); }
 
+void battleGains(Server& server, const DseBattleStart& battle) {
+    Store store;
+    gainBattle(store.of(server), store.table(), battle);
+}
+
 void sweepGains(Connection& c, const DseBattleStartBySweep& sweep) {
     Store store;
     PlayerState& s = store.of(c.server());

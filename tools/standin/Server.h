@@ -256,6 +256,9 @@ long long rankBonusMilli(Server& server, const std::string& rightType, long long
 // sent: before the sweep's answer, whose result window shows the sweeps left and the level-up
 // that the record brings.
 void sweepGains(Connection& c, const DseBattleStartBySweep& sweep);
+// A won fight of another kind (the oil field, the pirates): its experience, with the levels it
+// reaches, and its gold on the record; the caller sends the record.
+void battleGains(Server& server, const DseBattleStart& battle);
 
 // Every feature's replies, in one list (Replies.cpp).
 void registerAllReplies(Server& server);
