@@ -89,10 +89,15 @@ void OilPanel::onBuy() {
         GlobalSystem::toastKey("panel_oil_txt_windword_4");
         return;
     }
+    // One purchase at a time: the window shows the next price only once the server has answered,
+    // and a second tap before that bought a second time.
+    if (m_buying) return;
+    m_buying = true;
     SocketSender::BuyOil();
 }
 
 void OilPanel::Wind_Words(int res) {
+    if (OilPanel* p = instance()) p->m_buying = false;
     std::string key;
     switch (res) {
         case 0: key = "panel_oil_txt_windword_1"; break;

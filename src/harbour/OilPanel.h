@@ -19,7 +19,7 @@ public:
     static void open();
     // Rebuilds both text blocks of the open window; nothing while closed.
     static void refresh();
-    // The toast of a purchase result.
+    // The toast of a purchase result; the open window takes the next tap again.
     static void Wind_Words(int res);
 
     void closePanel() override;
@@ -38,4 +38,5 @@ private:
 
     std::shared_ptr<ColorLabel> m_introduce;
     std::shared_ptr<ColorLabel> m_times;
+    bool m_buying = false;  // a purchase sent and not yet answered
 };

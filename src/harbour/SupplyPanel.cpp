@@ -184,11 +184,19 @@ void SupplyPanel::onFree() {
 }
 
 void SupplyPanel::onPaid() {
-    if (SupplySystem::paidLeft() > 0) SupplySystem::supplyByType(2);
-    else toast(2);  // the free button stays as the last rebuild left it
+    if (SupplySystem::paidLeft() <= 0) {
+        toast(2);  // the free button stays as the last rebuild left it
+        return;
+    }
+    // One paid supply at a time: the counts change only with the server's answer, and a second
+    // tap before it paid a second time.
+    if (m_paying) return;
+    m_paying = true;
+    SupplySystem::supplyByType(2);
 }
 
 void SupplyPanel::Wind_Words(int result) {
+    if (instance()) instance()->m_paying = false;
     if (!st().btnLimit && instance() && instance()->m_free) instance()->m_free->setEnabled(true);
     toast(result);
 }

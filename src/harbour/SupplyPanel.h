@@ -19,7 +19,8 @@ public:
     static void open();
     // Rebuilds the texts of the open window; nothing while closed.
     static void refresh();
-    // The toast of a supply result; re-enables the free button of the open window.
+    // The toast of a supply result; re-enables the free button of the open window and lets its
+    // paid button send again.
     static void Wind_Words(int result);
     static void setBtnLimit(bool on);
     static bool getBtnLimit();
@@ -38,6 +39,7 @@ private:
 
     engine::Button* m_free = nullptr;
     engine::Button* m_paid = nullptr;
+    bool m_paying = false;  // a paid supply sent and not yet answered
     std::shared_ptr<ColorLabel> m_freeCount;
     std::shared_ptr<ColorLabel> m_paidCount;
 };

@@ -129,6 +129,9 @@ TEST_F(GuardClientTest, AWonStageOffersTheNextAndLeavingReopensTheOilField) {
 
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
     play(30);
+    // The fight's experience takes the level-30 player to 31.
+    EXPECT_EQ(PlayerOptData::getLevel(), 31);
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
     engine::Node* next = BattleOverWinPanel::instance()->getChild("btn_fight");
     ASSERT_TRUE(visible(next));
     const int enters = received("DceEnterGuard");
@@ -339,6 +342,7 @@ TEST_F(PirateClientTest, EachKindFightsItsSlotsAndComesBackAfterTheBattle) {
     EXPECT_EQ(lastToast(), lang("panel_pirate_text_cishu_over"));
     EXPECT_EQ(received("DceBattleStart"), 0);
 
+    const long long gold = PlayerOptData::getGold();
     tap(cardFace(2));
     EXPECT_FALSE(busy()) << "the touch lock alone waits for the reply";
     EXPECT_TRUE(SceneSystem::isLock());
@@ -354,6 +358,10 @@ TEST_F(PirateClientTest, EachKindFightsItsSlotsAndComesBackAfterTheBattle) {
         << "the pirates again";
     play(10);
     EXPECT_EQ(title(), lang("panel_pirate_text_title_1"));
+    // The server counted the fight, took the slot's oil and paid the fight's gold.
+    EXPECT_EQ(cardText(2, "lvl"), Config_LocaleText::lang("panel_active_game_defence_desc_4", 1));
+    EXPECT_EQ(PlayerOptData::getOil(), 100 - 10);
+    EXPECT_EQ(PlayerOptData::getGold(), gold + 300);
     EXPECT_NE(ActiveGamePanel::instance(), nullptr);
 
     // The transport line over the same hub: its own title, names and slots.

@@ -92,6 +92,22 @@ TEST_F(OilTest, BuyingSendsAndTheNextRecordShowsTheNextPrice) {
     EXPECT_EQ(texts(OilPanel::instance()->times())[1], "4");
 }
 
+// A second tap before the server has answered the first buys nothing more; any answer, a refusal
+// too, lets the next tap buy again.
+TEST_F(OilTest, OnePurchaseAtATimeUntilTheServerAnswers) {
+    PlayerOptData::setViplevel(3);
+    OilPanel::open();
+    tap("btn_buy", "btn_red");
+    tap("btn_buy", "btn_red");
+    EXPECT_EQ(sent(), 1);
+    OilPanel::Wind_Words(1);
+    tap("btn_buy", "btn_red");
+    EXPECT_EQ(sent(), 2);
+    OilPanel::Wind_Words(0);
+    tap("btn_buy", "btn_red");
+    EXPECT_EQ(sent(), 3);
+}
+
 TEST_F(OilTest, NoPriceRowShowsTheNoMoreTextAndStillSends) {
     PlayerOptData::setViplevel(12);
     PlayerOptData::setBuyoilcount(10);

@@ -238,6 +238,18 @@ TEST_F(SupplyTest, PaidSupplySendsOnlyWhileSuppliesAreLeft) {
     EXPECT_EQ(lastToast(), lang("panel_supply_txt_windword_3"));
 }
 
+// A second paid tap before the server has answered the first pays nothing more; the answer lets
+// the next one pay.
+TEST_F(SupplyTest, OnePaidSupplyAtATimeUntilTheServerAnswers) {
+    SupplySystem::openPanel();
+    tap("btn_strong_supply", "btn_red");
+    tap("btn_strong_supply", "btn_red");
+    EXPECT_EQ(sent("DceGetCenterGold"), 1);
+    SupplyPanel::Wind_Words(3);
+    tap("btn_strong_supply", "btn_red");
+    EXPECT_EQ(sent("DceGetCenterGold"), 2);
+}
+
 TEST_F(SupplyTest, ResultToastsEvenWithTheWindowClosedAndNoneForUnknownCodes) {
     const std::pair<int, const char*> known[] = {{1, "panel_supply_txt_windword_2"},
                                                  {2, "panel_supply_txt_windword_3"},

@@ -35,6 +35,7 @@
 #include "platform/HostBridge.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
+#include "profile/PlayerLevelUpPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
@@ -99,6 +100,9 @@ protected:
     void openShipyard();
     // The stand-in answers every challenge from now on with a lost fight.
     void loseEveryFight();
+    // A fight's experience that raised the player's level shows the level-up popup over the
+    // result screen: it is closed with its button once it takes the click.
+    void closeLevelUp();
     // The built cell of the arena's fight list that shows the uid, or null.
     static engine::Node* arenaRow(const std::string& uid);
     Picture shot(const std::string& name);
@@ -292,6 +296,14 @@ inline void HarbourDesktopEnv::loseEveryFight() {
         lost.set_star(0);
         standin::sendWonFight(c, lost);
     });
+}
+
+inline void HarbourDesktopEnv::closeLevelUp() {
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() && PlayerLevelUpPanel::closesOnTouch(); }))
+        << "the level-up";
+    play(10);
+    click(toolkit::findWidget<engine::Button>(PlayerLevelUpPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() == nullptr; }));
 }
 
 inline engine::Node* HarbourDesktopEnv::arenaRow(const std::string& uid) {

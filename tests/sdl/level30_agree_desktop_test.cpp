@@ -115,10 +115,12 @@ protected:
         }
         return last.value_or(-1);
     }
-    // The oil field's fight, played out to its result screen.
+    // The oil field's fight, played out to its result screen; its experience takes the player to
+    // level 31, whose level-up over the screen is closed by its button.
     void fightTheNextStage() {
         click(toolkit::findWidget<engine::Button>(GuardOilFieldPanel::instance()->getChild("startBt"), "btn"));
         ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 180)) << "the won fight";
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
         play(60);
     }
 };

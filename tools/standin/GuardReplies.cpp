@@ -9,9 +9,9 @@
 //
 // A stage fight needs a battle left and no sweep running; it is won, moves the run on one stage
 // and raises the highest stage cleared, and pays the stage's gold and its chest (the reward
-// table's row, the gift of its "drop") as the fight's gold and drops. "refuse" > 0 refuses every
-// stage fight with that code. The player record counts the battles left today (guardcount), as
-// the run does, and goes to the client after every change of them.
+// table's row, the gift of its "drop") as the fight's gold and drops, and the fight's experience.
+// "refuse" > 0 refuses every stage fight with that code. The player record counts the battles
+// left today (guardcount), as the run does, and goes to the client after every change of them.
 // The last stage is the last row of the stage table. Resets and bought battles are free while
 // the day's free ones last, then cost diamonds from the player record (200, 500, 1000 for a
 // reset; 10 more for each battle bought); a fourth bought reset or a battle beyond the VIP
@@ -20,9 +20,12 @@
 // finishing it for diamonds) counts all its stages. Each change is followed by the new record.
 // DceGetGuardRank, which the client never sends, is answered with rank 0.
 // Each pirate and transport-line slot has 2 fights a day; the day's counts start again on
-// DceNewDay.
+// DceNewDay. A slot's fight costs its special stage's oil (refused with 3 when the record has too
+// little), is won, and pays the fight's experience and gold and one of each item the stage drops;
+// the record, the bag and the slots' new counts (the hub's stage list) follow the fight.
 
 #include "BattleScript.h"
+#include "Gifts.h"
 #include "ReplyKit.h"
 #include "Server.h"
 
@@ -58,11 +61,18 @@ struct Reward {
     std::vector<std::array<int, 3>> chest;  // type, id, count
 };
 
+// A pirate or transport-line slot's special stage: its oil per fight and the items it drops.
+struct Slot {
+    int oil = 0;
+    std::vector<std::array<int, 3>> drops;
+};
+
 struct State {
     DseEnterGuard run;
     int refuse = 0;
     int lastStage = 0;
     std::map<int, Reward> rewards;  // stage -> its clearing's gold and chest
+    std::map<int, Slot> slots;      // 1 to 6
     std::map<int, int> fought;  // pirate and transport slot -> fights today
 };
 
@@ -96,13 +106,24 @@ State makeState(Server& server) {
     const std::string folder(Config::CONFIG_PATH);
     for (const auto& f : LibraryManager::parse(folder, "defenceStageData.txt").rows)
         s.lastStage = std::max(s.lastStage, intAt(f, 1));
-    std::map<int, std::vector<std::array<int, 3>>> gifts;
-    for (const auto& f : LibraryManager::parse(folder, "giftData.txt").rows)
-        gifts[intAt(f, 2)].push_back({intAt(f, 3), intAt(f, 4), intAt(f, 5)});
     for (const auto& f : LibraryManager::parse(folder, "defenceStageRewardData.txt").rows) {
         Reward& r = s.rewards[intAt(f, 1)];
         r.gold = intAt(f, 2);
-        if (auto chest = gifts.find(intAt(f, 3)); chest != gifts.end()) r.chest = chest->second;
+        r.chest = giftOf(server, intAt(f, 3));
+    }
+    std::map<int, Slot> stages;
+    for (const auto& f : LibraryManager::parse(folder, "stageSpecialData.txt").rows) {
+        Slot& stage = stages[intAt(f, 1)];
+        stage.oil = intAt(f, 3);
+        const auto types = LibraryManager::listAt(f, 15);
+        const auto ids = LibraryManager::listAt(f, 16);
+        for (std::size_t k = 0; k < types.size() && k < ids.size(); ++k)
+            if (Convert::intOr(types[k]) == 1) stage.drops.push_back({1, Convert::intOr(ids[k]), 1});
+    }
+    for (const auto& f : LibraryManager::parse(folder, "playGameStageData.txt").rows) {
+        const auto stage = LibraryManager::listAt(f, 2);
+        if (auto it = stage.empty() ? stages.end() : stages.find(Convert::intOr(stage.front())); it != stages.end())
+            s.slots[intAt(f, 1)] = it->second;
     }
     return s;
 }
@@ -140,6 +161,21 @@ void sendRun(Connection& c, const State& s) {
     auto& m = c.server().make<DseEnterGuard>(ID_DseEnterGuard);
     m = s.run;
     c.send(m);
+}
+
+// The hub's stage list: the pirate and transport-line slots with the day's fights.
+void sendSlots(Connection& c, const State& s, int campaignId) {
+    DseStageList reply;
+    reply.set_type(3);
+    reply.set_campaignid(campaignId);
+    for (int slot = 1; slot <= 6; ++slot) {
+        StageData* d = reply.add_stage();
+        d->set_stageid(slot);
+        const auto fought = s.fought.find(slot);
+        d->set_todaycount(fought != s.fought.end() ? fought->second : 0);
+    }
+    platform::Log::writef("standin: stage list type 3 campaign {} with {}", campaignId, reply.stage_size());
+    c.send(reply);
 }
 
 }  // namespace
@@ -256,9 +292,19 @@ void registerGuardReplies(Server& server) {
                 return;
             }
             if (s.fought[slot] >= kSlotFights) return refuse(6);
+            DseUserData& player = playerRecord(c.server());
+            const Slot& stage = s.slots[slot];
+            if (player.oil() < stage.oil) return refuse(3);
             ++s.fought[slot];
             platform::Log::writef("standin: pirate slot {} fought", slot);
-            sendWonFight(c, *req, {{3, 0, 800}});
+            player.set_oil(player.oil() - stage.oil);
+            const DseBattleStart won = wonRecord(c, *req, stage.drops);
+            battleGains(c.server(), won);
+            for (const auto& [type, id, count] : stage.drops) grantReward(c.server(), type, id, count);
+            sendWonFight(c, won);
+            sendAccount(c, !stage.drops.empty());
+            // The hub and the pirate screen count the slots' fights from the stage list alone.
+            sendSlots(c, s, 0);
             return;
         }
         DseEnterGuard& r = s.run;
@@ -274,7 +320,7 @@ void registerGuardReplies(Server& server) {
         // Against the stage's own fleet, its defence row's.
         if (std::optional<TacticInfo> foe = guardStageFleet(r.curstage())) *won.mutable_deftac() = std::move(*foe);
         won.set_gold(reward.gold);
-        addGold(&playerRecord(c.server()), reward.gold);
+        battleGains(c.server(), won);
         for (const auto& [type, id, count] : reward.chest) grantReward(c.server(), type, id, count);
         sendWonFight(c, won);
         sendCounts(c, s);
@@ -284,20 +330,7 @@ void registerGuardReplies(Server& server) {
     // The pirate and transport-line slots with the day's fights; other lists stay as they were.
     server.onSome<DceStageList>(
         ID_DceStageList, [](Connection&, const auto& req) { return req.type() == 3; },
-        [store](Connection& c, const auto& req) {
-            State& s = store->of(c.server());
-            DseStageList reply;
-            reply.set_type(3);
-            reply.set_campaignid(req.campaignid());
-            for (int slot = 1; slot <= 6; ++slot) {
-                StageData* d = reply.add_stage();
-                d->set_stageid(slot);
-                d->set_todaycount(s.fought[slot]);
-            }
-            platform::Log::writef("standin: stage list type 3 campaign {} with {}", req.campaignid(),
-                                  reply.stage_size());
-            c.send(reply);
-        });
+        [store](Connection& c, const auto& req) { sendSlots(c, store->of(c.server()), req.campaignid()); });
 
     // A new day starts the day's counts again.
     const Server::Reply newDay = server.reply(ID_DceNewDay);

@@ -199,8 +199,9 @@ void grant(PlayerState& s, const Drop& d) {
     case 3: r.set_gold(std::to_string(std::atoll(r.gold().c_str()) + d.count)); break;
     case 4: r.set_cash(r.cash() + d.count); break;
     case 5: r.set_techpoints(r.techpoints() + d.count); break;
-    case 8:
+    case 8:  // virtual goods of virtualData.txt: 1 oil, 27 senior papers
         if (d.id == 1) r.set_oil(r.oil() + d.count);
+        if (d.id == 27) r.set_seniorpaper(r.seniorpaper() + d.count);
         break;
     default: break;
     }
@@ -272,6 +273,11 @@ long long rankBonusMilli(Server& server, const std::string& rightType, long long
 }
 
 void sendPlayerRecord(Connection& c) { c.send(playerRecord(c.server())); }
+
+void battleGains(Server& server, const DseBattleStart& battle) {
+    Store store;
+    gainBattle(store.of(server), store.table(), battle);
+}
 
 void sweepGains(Connection& c, const DseBattleStartBySweep& sweep) {
     Store store;

@@ -263,9 +263,10 @@ private:
 // counter changes it here and sends it after its own answer, as the game server does.
 DseUserData& playerRecord(Server& server);
 void sendPlayerRecord(Connection& c);
-// Credits a reward as the game server does: gold, diamonds, science points and oil (virtual item
-// 1) to the player record, items to the bag, blueprints to the ship papers; kinds the stand-in
-// keeps no store of are left out. The caller sends the record (and the bag) after its answer.
+// Credits a reward as the game server does: gold, diamonds, science points, oil and senior papers
+// (virtual goods 1 and 27) to the player record, items to the bag, blueprints to the ship papers;
+// kinds the stand-in keeps no store of are left out. The caller sends the record (and the bag)
+// after its answer.
 void grantReward(Server& server, int type, int id, int count);
 // The bonus, in thousandths, that the player's military rank gives on a base amount through its
 // privileges of one kind ("3" the gold supply, "5" the oil supply): numtype 1 adds
@@ -275,6 +276,9 @@ long long rankBonusMilli(Server& server, const std::string& rightType, long long
 // sent: before the sweep's answer, whose result window shows the sweeps left and the level-up
 // that the record brings.
 void sweepGains(Connection& c, const DseBattleStartBySweep& sweep);
+// A won fight of another kind (the oil field, the pirates): its experience, with the levels it
+// reaches, and its gold on the record; the caller sends the record.
+void battleGains(Server& server, const DseBattleStart& battle);
 
 // Every feature's replies, in one list (Replies.cpp).
 void registerAllReplies(Server& server);

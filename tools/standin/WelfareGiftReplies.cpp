@@ -3,11 +3,14 @@
 // would. From the scenario:
 //   "sevenday": {"rows": [{"id": 1, "recvcommon": true, "recvvip": false}, ...]}   (default: rows 1-7, none taken)
 //       its days start at the start of switch index 10 in "switches" (the server's zone);
-//   "limitwar": {"completed": [1, 2], "received": [1]};
+//   "limitwar": {"completed": [1, 2], "received": [1]}; besides those listed, a goal is completed
+//       once its stage (sevengoals.txt) is won: a stage of the "campaign" section with stars, or
+//       a stage fight won later; a claimed goal pays its gift;
 //   "nextday": {"taken": false}   (the gift can be taken on registration day 2 of "player");
 //   "comeback": {"giftid": 395, "refusals": 0, "silent": false}   sent right after the player
 //       record; the first "refusals" accepts are refused, and with "silent" none is answered.
 
+#include "Gifts.h"
 #include "ReplyKit.h"
 #include "Server.h"
 
@@ -15,8 +18,10 @@
 #include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 
+#include "battle.pb.h"
 #include "welfare.pb.h"
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -32,9 +37,15 @@ struct SevenDayRow {
     int itemid = 0, itemcount = 0, vipitemid = 0, vipitemcount = 0, viplevel = 0;
 };
 
+struct Goal {
+    int stage = 0;
+    int gift = 0;
+};
+
 struct State {
     std::vector<SevenDaysExchangeUnit> days;
     std::int64_t eventStart = 0;
+    std::map<int, Goal> goals;  // the limited war's, by id
     std::set<int> completed, received;
     bool nextDayTaken = false;
     int giftId = 0, refusals = 0;
@@ -50,7 +61,14 @@ std::vector<int> ints(const nlohmann::json* section, const char* key) {
     return out;
 }
 
+// The goals whose stage is won.
+void completeByStage(State& s, int stage) {
+    for (const auto& [id, goal] : s.goals)
+        if (goal.stage == stage) s.completed.insert(id);
+}
+
 State makeState(const Scenario& sc) {
+    using LibraryManager::intAt;
     State s;
     const nlohmann::json* seven = sectionOf(sc, "sevenday");
     if (const auto it = seven ? seven->find("rows") : sc.raw.end(); seven && it != seven->end() && it->is_array()) {
@@ -75,8 +93,16 @@ State makeState(const Scenario& sc) {
             if (intOf(e, "index") == 10 && e.contains("start") && e["start"].is_number_integer())
                 s.eventStart = e["start"].get<std::int64_t>();
     const nlohmann::json* war = sectionOf(sc, "limitwar");
+    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "sevengoals.txt").rows)
+        s.goals[intAt(f, 1)] = {intAt(f, 4), intAt(f, 5)};
     for (int id : ints(war, "completed")) s.completed.insert(id);
     for (int id : ints(war, "received")) s.received.insert(id);
+    const nlohmann::json* campaign = sectionOf(sc, "campaign");
+    for (int stage : ints(campaign, "won")) completeByStage(s, stage);
+    if (campaign)
+        if (const auto it = campaign->find("stages"); it != campaign->end() && it->is_array())
+            for (const auto& r : *it)
+                if (intOf(r, "star") > 0) completeByStage(s, intOf(r, "stageID"));
     if (const nlohmann::json* next = sectionOf(sc, "nextday")) s.nextDayTaken = boolOf(*next, "taken");
     if (const nlohmann::json* back = sectionOf(sc, "comeback")) {
         s.giftId = intOf(*back, "giftid");
@@ -168,13 +194,24 @@ void registerWelfareGiftReplies(Server& server) {
         c.send(reply);
     });
 
-    // 0 taken; 1 the goal is not completed; 2 its gift was taken.
+    // 0 taken, the goal's gift paid (the record and the bag follow); 1 the goal is not completed;
+    // 2 its gift was taken.
     server.on<DceGetDayLimitFight>(ID_DceGetDayLimitFight, [](Connection& c, const auto& req) {
         const int id = req.id();
         State& s = stateOf(c.server());
         const int res = !s.completed.count(id) ? 1 : s.received.count(id) ? 2 : 0;
-        if (res == 0) s.received.insert(id);
+        if (res == 0) {
+            s.received.insert(id);
+            grantGift(c.server(), s.goals[id].gift);
+        }
         sendRes<DseGetDayLimitFight>(c, ID_DseGetDayLimitFight, res);
+        if (res == 0) sendAccount(c, true);
+    });
+    // A stage fight won completes the goals of that stage.
+    server.watch(ID_DseBattleStart, [](Connection& c, const google::protobuf::Message& sent) {
+        const auto* fought = dynamic_cast<const DseBattleStart*>(&sent);
+        if (!fought || fought->type() != 1 || fought->result() != 0 || fought->star() <= 0) return;
+        completeByStage(stateOf(c.server()), std::atoi(fought->targetid().c_str()));
     });
 
     // Id 1 asks: 3 once taken, else 0. Id 2 claims: 0 given; 1 not registration day 2; 3 taken.

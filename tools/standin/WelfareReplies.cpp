@@ -1,7 +1,8 @@
 // The stand-in's welfare record and its answers: the welfare data, the claims of the welfare
 // centre, the monthly sign-in and the mystery shop's refresh, each checked as a game server would
 // and answered with the result codes the client shows. A claim that changes the record sends the
-// new welfare data ahead of its result. From the scenario's "welfare" section:
+// new welfare data ahead of its result, and the player's record and bag with what it paid after
+// it. From the scenario's "welfare" section:
 //   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}],
 //               "misteryshop": {...}}
 // "monthreward" is the reward of a sign-in day the calendar lacks; the mystery shop and the
@@ -101,8 +102,9 @@ void registerWelfareReplies(Server& server) {
             sendData(c);
         }
         sendRes<DseActivity>(c, ID_DseActivity, req.id(), res);
-        // The oil supply pays oil, the growth fund costs or pays diamonds.
-        if (res == 0 && (req.id() == 1 || req.id() == 2 || req.id() == 8 || req.id() == 9)) sendPlayerRecord(c);
+        // What the claim paid or cost follows its result: a tab's gift (gold, diamonds, goods), the
+        // supply's oil, the growth fund's diamonds. The ship-model event's tiers pay nothing here.
+        if (res == 0 && req.id() != 11 && req.id() != 12) sendAccount(c, true);
     });
 
     // Codes: 0 signed; 1 today is already signed; 2 not the calendar's next day. The new record

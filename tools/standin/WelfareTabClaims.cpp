@@ -1,5 +1,6 @@
 #include "WelfareTabClaims.h"
 
+#include "Gifts.h"
 #include "ReplyKit.h"
 #include "Server.h"
 
@@ -21,6 +22,10 @@ namespace {
 constexpr int kGrowUpPrice = 998;
 // Oil of one supply before the military rank's bonus; the client shows the same figure.
 constexpr int kOilSupply = 60;
+// The first-charge gift; the client shows the same gift.
+constexpr int kFirstChargeGift = 96;
+// The open-server days of a new user's series follow the 30 of the first.
+constexpr int kNewUserDays = 30;
 
 // Column 1 to column c of a sample table, in key order.
 std::map<int, int> column(const char* file, int c) {
@@ -47,6 +52,10 @@ struct Tables {
     std::map<int, int> rewardLevels = column("levelReward.txt", 1);  // level: level
     std::map<int, int> stepLevel = column("growUpPlan.txt", 2);      // step: level needed
     std::map<int, int> stepCash = column("growUpPlan.txt", 3);       // step: diamonds
+    std::map<int, int> signInGift = column("signInReward.txt", 2);   // day: gift
+    std::map<int, int> dayGift = column("monthReward.txt", 2);       // open-server day: gift
+    std::map<int, int> levelGift = column("levelReward.txt", 2);     // level: gift
+    std::map<int, int> vipGift = column("vipReward.txt", 2);         // VIP level: gift
     std::map<int, int> refused;
 };
 
@@ -81,11 +90,17 @@ int supplyOil(Server& server, bool taken, void (DseActivityData::*set)(bool), Ds
     return 0;
 }
 
+// A claim taken: its row's gift, when the table has the row, goes to the player.
+int pay(Server& server, const std::map<int, int>& gifts, int row) {
+    if (const auto gift = gifts.find(row); gift != gifts.end()) grantGift(server, gift->second);
+    return 0;
+}
+
 }  // namespace
 
-// Codes: 0 taken; 2 already taken; 3 not due (outside its window, level or VIP too low, nothing
-// left). Growth fund purchase: 1 already bought, 2 diamonds short. Growth fund step: 1 not bought,
-// 2 level too low, 3 not the next step.
+// Codes: 0 taken, its gift paid; 2 already taken; 3 not due (outside its window, level or VIP too
+// low, nothing left). Growth fund purchase: 1 already bought, 2 diamonds short. Growth fund step:
+// 1 not bought, 2 level too low, 3 not the next step.
 std::optional<int> claimRewardTab(Server& server, DseActivityData& r, int id, int type) {
     if (const auto no = tables(server).refused.find(id); no != tables(server).refused.end()) return no->second;
     DseUserData& player = playerRecord(server);
@@ -102,27 +117,29 @@ std::optional<int> claimRewardTab(Server& server, DseActivityData& r, int id, in
         if (r.signin() >= 7) return 3;
         r.set_signin_received(true);
         r.set_signin(r.signin() + 1);
-        return 0;
+        return pay(server, tables(server).signInGift, r.signin());
     case 4:
         if (player.viplevel() <= 0) return 3;
-        return take(r.vip(), &DseActivityData::set_vip, r);
+        if (const int res = take(r.vip(), &DseActivityData::set_vip, r); res != 0) return res;
+        return pay(server, tables(server).vipGift, player.viplevel());
     case 5: {
         const auto& levels = tables(server).rewardLevels;
         const auto next = levels.upper_bound(r.level());
         if (next == levels.end() || next->first > player.level()) return 3;
         r.set_level(next->first);
-        return 0;
+        return pay(server, tables(server).levelGift, next->first);
     }
     case 6:
         if (r.start_received_days() >= 30) return 3;
         if (r.start_today()) return 2;
         r.set_start_today(true);
         r.set_start_received_days(r.start_received_days() + 1);
-        return 0;
+        return pay(server, tables(server).dayGift, r.start_received_days() + (r.new_user() ? kNewUserDays : 0));
     case 7:
         if (r.first_recharge()) return 2;
         if (!r.have_recharge()) return 3;
         r.set_first_recharge(true);
+        grantGift(server, kFirstChargeGift);
         return 0;
     case 8:
         if (r.buy_growup()) return 1;

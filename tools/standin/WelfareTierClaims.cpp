@@ -1,5 +1,7 @@
 #include "WelfareTierClaims.h"
 
+#include "Gifts.h"
+#include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
@@ -19,17 +21,19 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 constexpr int kRebateSwitch = 12;
 
-// Tier id: gems needed.
-std::map<int, int> thresholds(const char* file) {
+// Tier id: column c (2 the gems needed, 3 the reward).
+std::map<int, int> tierColumn(const char* file, int c) {
     std::map<int, int> out;
     for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), file).rows)
-        out[LibraryManager::intAt(f, 1)] = LibraryManager::intAt(f, 2);
+        out[LibraryManager::intAt(f, 1)] = LibraryManager::intAt(f, c);
     return out;
 }
 
 struct Tiers {
-    std::map<int, int> recharge = thresholds("rechargeReward.txt");
-    std::map<int, int> rebate = thresholds("costReward.txt");
+    std::map<int, int> recharge = tierColumn("rechargeReward.txt", 2);
+    std::map<int, int> rebate = tierColumn("costReward.txt", 2);
+    std::map<int, int> rechargeGift = tierColumn("rechargeReward.txt", 3);
+    std::map<int, int> rebateItem = tierColumn("costReward.txt", 3);
 };
 
 const Tiers& tiers(Server& server) {
@@ -77,6 +81,7 @@ std::optional<int> claimTierTab(Server& server, DseActivityData& r, int id, int 
         if (!rechargeRunning(server)) return 4;
         if (r.rechargecount() < row->second) return 3;
         r.add_rechargelist(tier);
+        grantGift(server, tiers(server).rechargeGift.at(tier));
         return 0;
     }
     if (id == 10) {
@@ -87,6 +92,7 @@ std::optional<int> claimTierTab(Server& server, DseActivityData& r, int id, int 
         if (!rebateRunning(server)) return 3;
         if (r.costcount() < row->second) return 2;
         r.add_costlist(tier);
+        give(server, tiers(server).rebateItem.at(tier), 1);
         return 0;
     }
     return std::nullopt;

@@ -11,8 +11,9 @@ namespace standin {
 
 class Server;
 
-// The result code, with the tier added to the record's claimed list when it is taken; nothing
-// for a claim of another tab.
+// The result code, with the tier added to the record's claimed list and its reward paid when it
+// is taken (a recharge tier's gift; a rebate tier's gift box, an item, to the bag); nothing for a
+// claim of another tab.
 std::optional<int> claimTierTab(Server& server, DseActivityData& record, int id, int tier);
 
 }  // namespace standin

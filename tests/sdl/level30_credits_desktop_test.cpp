@@ -1,0 +1,305 @@
+// The level-30 player of tests/game/level30.json in a real window (software renderer on a private
+// X server) against the in-process stand-in: what a screen says was received or spent is what
+// the HUD, the bag and the next screen show. The first-charge and VIP gifts, a pirate fight, an
+// oil-field fight, the oil and gold purchases tapped twice in a row, and the limited war's goals
+// of the stages the player has won. Every move is a mouse click where the widget is drawn.
+
+#include "HarbourDesktopEnv.h"
+
+#include "Scenario.h"
+#include "support/StandinEnv.h"
+
+#include "arena/ActiveGamePanel.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "frame/Config_LocaleText.h"
+#include "guard/GuardOilFieldPanel.h"
+#include "guard/GuardPiratePanel.h"
+#include "harbour/OilPanel.h"
+#include "harbour/SupplyPanel.h"
+#include "frame/ColorLabel.h"
+#include "player/ItemDataLib.h"
+#include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
+#include "support/TextCheck.h"
+#include "toolkit/List.h"
+#include "toolkit/LoadingFrame.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivityShowPanel.h"
+#include "welfare/LimitWarPanel.h"
+
+#include "harbour.pb.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using Config_LocaleText::lang;
+using testsupport::shownText;
+
+class Level30CreditsTest : public sdltest::HarbourDesktopEnv {
+protected:
+    Level30CreditsTest() : HarbourDesktopEnv("velmora-level30-credits") {}
+    // The level-30 scenario, changed by the test before the stand-in serves it.
+    std::function<void(nlohmann::json&)> tweak;
+    void adjustScenario(standin::Scenario& scenario) override {
+        std::ifstream in(VELMORA_RES_DIR "/../tests/game/level30.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json j = nlohmann::json::parse(text.str());
+        if (tweak) tweak(j);
+        std::string error;
+        auto parsed = standin::parseScenario(j.dump(), &error);
+        ASSERT_TRUE(parsed.has_value()) << error;
+        scenario = std::move(*parsed);
+    }
+
+    static BaseUI* ui() { return SceneSystem::currentUIAs<BaseUI>(); }
+    // A figure of the HUD's top left: "txt_gold", "txt_gem", "txt_oil", "txt_user_lvl".
+    static std::string hud(const char* label) { return shownText(ui()->widget("topLeft", label)); }
+    static int held(int item) {
+        const WarehouseItem* w = WarehouseOptData::getBagitemById(item);
+        return w ? w->serverData.count : 0;
+    }
+
+    // Two clicks in a row, quicker than the server's answer: the stand-in reads nothing between.
+    void doubleClick(engine::Node* widget) {
+        ASSERT_NE(widget, nullptr);
+        const std::optional<engine::Vec2> at = sdltest::drawnClickPoint(widget);
+        ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+        for (int i = 0; i < 2; ++i) {
+            sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, *at);
+            frames(1);
+            sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, *at);
+            frames(1);
+        }
+    }
+
+    // The welfare centre from the harbour's button, on the tab's row of its column.
+    void openWelfareTab(int tab) {
+        click(ui()->widget("bottomRight", "btn_huodong/btn"));
+        ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen() && !LoadingFrame::overlay(); })) << "the welfare centre";
+        play(20);
+        ActivityPanel* p = ActivityPanel::instance();
+        const auto& v = p->visibleTabs();
+        const auto it = std::find(v.begin(), v.end(), tab);
+        ASSERT_NE(it, v.end()) << "tab " << tab;
+        ListItem* row = p->tabList()->getItemAt(static_cast<int>(it - v.begin()) + 1);
+        ASSERT_NE(row, nullptr) << "tab " << tab << " is not in view";
+        click(row->view().get());
+        play(20);
+    }
+    static engine::Node* tabWidget(std::initializer_list<const char*> path) {
+        engine::Node* n = ActivityPanel::instance()->contentArea()->children().front().get();
+        for (const char* name : path) n = n ? toolkit::findWidget(n, name) : nullptr;
+        return n;
+    }
+    // The reward popup, once the claim's answer has opened it; its OK button.
+    void takeTheGift(const std::string& shotName) {
+        ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() != nullptr && !LoadingFrame::overlay(); }))
+            << "the gift";
+        play(40);  // the record and the bag that follow the answer
+        shot(shotName);
+        click(toolkit::findWidget(toolkit::findWidget(ActivityShowPanel::instance()->layout(), "btn_red"), "btn_red"));
+        ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() == nullptr; }));
+        play(20);
+    }
+
+    void openHub() {
+        click(ui()->widget("bottomRight", "btn_ship/btn"));
+        ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+        play(15);
+    }
+    static engine::Node* hubCard(ActiveGamePanel::Card which) {
+        return ActiveGamePanel::instance()->cardNode(which);
+    }
+    // The won fight's screen, with the level-up that the fight's experience brings closed.
+    void winTheFight() {
+        ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 180)) << "the won fight";
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());  // from 30 to 31
+        play(30);
+    }
+    void leaveTheFight() {
+        click(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    }
+};
+
+// The first-charge gift (100 diamonds, 20000 gold, 2 steel plates, 10 senior papers) and the VIP
+// level 3 gift (30 diamonds, 9000 gold) reach the HUD and the bag with their popups.
+TEST_F(Level30CreditsTest, TheFirstChargeAndVipGiftsReachTheHudAndTheBag) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_EQ(hud("txt_gold"), "480000");
+    ASSERT_EQ(hud("txt_gem"), "680");
+    ASSERT_EQ(held(1301), 0);
+    ASSERT_NO_FATAL_FAILURE(openWelfareTab(1));
+    click(tabWidget({"btn", "btn"}));
+    ASSERT_NO_FATAL_FAILURE(takeTheGift("1-first-charge-gift.png"));
+    EXPECT_FALSE(ActivityPanel::isopen()) << "the first-charge popup closes the welfare centre";
+    EXPECT_EQ(hud("txt_gold"), "500000");
+    EXPECT_EQ(hud("txt_gem"), "780");
+    EXPECT_EQ(held(1301), 2);
+    EXPECT_EQ(PlayerOptData::getSeniorpaper(), 10);
+
+    ASSERT_NO_FATAL_FAILURE(openWelfareTab(3));
+    click(tabWidget({"item_panel", "btn", "btn_red"}));
+    ASSERT_NO_FATAL_FAILURE(takeTheGift("2-vip-gift.png"));
+    EXPECT_EQ(hud("txt_gold"), "509000");
+    EXPECT_EQ(hud("txt_gem"), "810");
+    EXPECT_TRUE(tabWidget({"item_panel", "hav_flag"})->isVisibleInTree()) << "the VIP tab's taken stamp";
+    shot("3-vip-taken.png");
+}
+
+// A pirate fight counts on the pirate screen and the hub, takes the difficulty's 10 oil and pays
+// the 300 gold and the item its result shows.
+TEST_F(Level30CreditsTest, APirateFightCountsSpendsTheOilAndPaysTheGold) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openHub());
+    const std::string times = lang("panel_active_game_defence_desc_2_3");
+    EXPECT_EQ(shownText(toolkit::findWidget(hubCard(ActiveGamePanel::Card::Pirate), "comment")),
+              lang("panel_active_game_defence_desc_2", 6) + "6" + times);
+    click(toolkit::findWidget(hubCard(ActiveGamePanel::Card::Pirate), "liteBack"));
+    ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr; })) << "the pirates";
+    play(20);
+    auto card = [](int d) {
+        return toolkit::findWidget(toolkit::findWidget(GuardPiratePanel::instance()->layout(), "middle"),
+                                   "panel_" + std::to_string(d));
+    };
+    EXPECT_EQ(shownText(toolkit::findWidget(card(1), "lvl")), lang("panel_active_game_defence_desc_4", 2));
+    click(toolkit::findWidget(card(1), "card_bg"));
+    ASSERT_NO_FATAL_FAILURE(winTheFight());
+    EXPECT_EQ(shownText(BattleOverWinPanel::instance()->getChild("txt_gold")), "300");
+    engine::Node* box = BattleOverWinPanel::instance()->getChild("item1Container")->getChildByName("content");
+    ASSERT_TRUE(box && box->children().size() == 1u) << "the stage's one item";
+    ASSERT_NE(ItemDataLib::getItemById(1001), nullptr);
+    EXPECT_EQ(shownText(toolkit::findWidget(box->children().front().get(), "txt_name")), ItemDataLib::getItemById(1001)->name);
+    EXPECT_EQ(held(1001), 1);
+    shot("4-pirate-won.png");
+    leaveTheFight();
+    ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr && !LoadingFrame::overlay(); }))
+        << "the pirates again";
+    play(30);
+    EXPECT_EQ(shownText(toolkit::findWidget(card(1), "lvl")), lang("panel_active_game_defence_desc_4", 1));
+    EXPECT_EQ(shownText(GuardPiratePanel::instance()->getChild("txt_oil")),
+              "90/" + std::to_string(PlayerOptData::getOilMax()));
+    shot("5-pirates-again.png");
+    click(GuardPiratePanel::instance()->getChild("topRight"));
+    ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() == nullptr; }));
+    play(10);
+    EXPECT_EQ(shownText(toolkit::findWidget(hubCard(ActiveGamePanel::Card::Pirate), "comment")),
+              lang("panel_active_game_defence_desc_2", 5) + "5" + times);
+    EXPECT_EQ(hud("txt_gold"), "480300");
+    EXPECT_EQ(hud("txt_oil"), "90/" + std::to_string(PlayerOptData::getOilMax()));
+    EXPECT_EQ(hud("txt_user_lvl"), "31");
+    shot("6-hub-after.png");
+}
+
+// The oil field's first stage has no chest: its won fight shows the stage's 600 gold and the
+// fight's 120 experience on the summary line and an empty Rewards box, and pays both.
+TEST_F(Level30CreditsTest, AnOilFieldFightPaysTheGoldAndExperienceOfItsSummary) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openHub());
+    engine::Node* defence = toolkit::findWidget(hubCard(ActiveGamePanel::Card::Defence), "liteBack");
+    bringHubCardIntoView(defence);
+    click(defence);
+    ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !LoadingFrame::overlay(); }))
+        << "the oil field";
+    play(30);
+    GuardOilFieldPanel* field = GuardOilFieldPanel::instance();
+    EXPECT_EQ(shownText(field->getChild("money")), "600");
+    EXPECT_FALSE(field->getChild("chest")->isVisibleInTree()) << "stage 1 has no chest";
+    click(toolkit::findWidget<engine::Button>(field->getChild("startBt"), "btn"));
+    ASSERT_NO_FATAL_FAILURE(winTheFight());
+    BattleOverWinPanel* won = BattleOverWinPanel::instance();
+    EXPECT_EQ(shownText(won->getChild("txt_gold")), "600");
+    EXPECT_EQ(shownText(won->getChild("txt_exp")), "120");
+    engine::Node* box = won->getChild("item1Container")->getChildByName("content");
+    EXPECT_TRUE(box && box->children().empty()) << "no chest, no goods";
+    shot("7-oil-field-won.png");
+    leaveTheFight();
+    ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !LoadingFrame::overlay(); }))
+        << "the oil field again";
+    play(30);
+    EXPECT_EQ(hud("txt_gold"), "480600");
+    EXPECT_EQ(hud("txt_user_lvl"), "31");
+    EXPECT_EQ(PlayerOptData::getExp(), 25500 + 120 - 25575) << "what level 31 took of it";
+}
+
+// Buy oil and the paid gold supply tapped twice before the server answers buy once each.
+TEST_F(Level30CreditsTest, PurchasesTappedTwiceInARowBuyOnce) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const auto oilBuys = testsupport::recordRequests<DceBuyOil>(*m_game, ID_DceBuyOil);
+    const auto supplies = testsupport::recordRequests<DceGetCenterGold>(*m_game, ID_DceGetCenterGold);
+
+    click(ui()->widget("topLeft", "oil_btn"));
+    ASSERT_TRUE(playUntil([] { return OilPanel::instance() != nullptr; })) << "the oil purchase";
+    play(20);
+    // The purchases left, the green figure of the window's second line.
+    auto left = [] {
+        const auto& block = OilPanel::instance()->times();
+        return block && block->labelList().size() > 1 ? block->labelList()[1]->string() : std::string();
+    };
+    ASSERT_EQ(left(), "5");
+    ASSERT_NO_FATAL_FAILURE(doubleClick(toolkit::findWidget(OilPanel::instance()->getChild("btn_buy"), "btn_red")));
+    const std::string oil = hud("txt_oil");
+    ASSERT_TRUE(playUntil([&] { return hud("txt_oil") != oil; })) << "the oil bought";
+    play(30);
+    EXPECT_EQ(oilBuys->size(), 1u);
+    EXPECT_EQ(hud("txt_oil"), "125/" + std::to_string(PlayerOptData::getOilMax()));
+    EXPECT_EQ(hud("txt_gem"), "670") << "the first purchase's 10 diamonds";
+    EXPECT_EQ(left(), "4");
+    shot("8-oil-bought-once.png");
+    click(toolkit::findWidget(OilPanel::instance()->getChild("btn_cancel"), "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return OilPanel::instance() == nullptr; }));
+    play(10);
+
+    click(ui()->widget("topLeft", "gold_btn"));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the gold supply";
+    play(20);
+    const long long gold = PlayerOptData::getGold();
+    ASSERT_NO_FATAL_FAILURE(doubleClick(toolkit::findWidget(SupplyPanel::instance()->getChild("btn_strong_supply"), "btn_red")));
+    ASSERT_TRUE(playUntil([gold] { return PlayerOptData::getGold() > gold; })) << "the supply paid";
+    play(30);
+    EXPECT_EQ(std::count_if(supplies->begin(), supplies->end(), [](const DceGetCenterGold& r) { return r.type() == 2; }), 1);
+    shot("9-supply-paid-once.png");
+}
+
+// At level 31 the limited war's goals of the stages the player has won are claimable, and a claim
+// pays its gift.
+TEST_F(Level30CreditsTest, TheLimitedWarPaysTheGoalsOfTheStagesWon) {
+    tweak = [](nlohmann::json& j) {
+        j["player"]["level"] = 31;
+        j["player"]["exp"] = 0;
+    };
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    play(30);
+    engine::Node* button = ui()->widget("topLeft", "btn_limitwar/btn_war");
+    ASSERT_NE(button, nullptr);
+    if (!button->isVisibleInTree()) {
+        click(ui()->widget("topLeft", "btn_limt_active/btn"));
+        play(15);
+    }
+    click(button);
+    ASSERT_TRUE(playUntil([] { return LimitWarPanel::instance() != nullptr; })) << "the goals";
+    play(20);
+    auto claim = [](int goal) {
+        ListItem* row = LimitWarPanel::instance()->list()->getItemAt(goal);
+        return row ? toolkit::findWidget<engine::Button>(toolkit::findWidget(row->view().get(), "btn"), "btn_red") : nullptr;
+    };
+    ASSERT_NE(claim(1), nullptr);
+    EXPECT_TRUE(claim(1)->isEnabled()) << "stage 100101 is won";
+    EXPECT_TRUE(claim(3)->isEnabled()) << "stage 100103 is won";
+    shot("10-limit-war.png");
+    click(claim(1));
+    ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() != nullptr; })) << "the goal's gift";
+    play(40);
+    shot("11-limit-war-gift.png");
+    EXPECT_EQ(hud("txt_gold"), "485000");
+    EXPECT_EQ(hud("txt_gem"), "700");
+}
+
+}  // namespace
