@@ -325,7 +325,9 @@ TEST_F(BranchHighTest, LevelSeventeenLeadsFromTheWonScreenToTheEliteCampaign) {
 void BranchHighTest::levelEighteen(bool special, bool withArt) {
     ASSERT_NO_FATAL_FAILURE(oneFightShortOf(18));
     // With the harbour's art the staff building's picture is its own, and its box is not the view's.
-    if (withArt) ASSERT_NO_FATAL_FAILURE(writeAtlas("normal/base/base", "BuildingBase2Light.png"));
+    if (withArt) {
+        ASSERT_NO_FATAL_FAILURE(writeAtlas("normal/base/base", "BuildingBase2Light.png"));
+    }
     ASSERT_NO_FATAL_FAILURE(logIn());
     const int shift = special ? 1 : 0;
     if (special) {
