@@ -97,6 +97,9 @@ bool isGuide(size_t lineIndex) {
     return lineIndex < st().pictures.size() && st().pictures[lineIndex] == "1";
 }
 
+// The talk's z in the layer that holds it: above the campaign map's elements (z 1).
+constexpr int kTalkZ = 10;
+
 engine::Node::Ptr speakerPicture(bool guide) {
     return TutorialManager::speakerPortrait(guide ? TutorialManager::SPEAKER_GUIDE : TutorialManager::SPEAKER_PLAYER);
 }
@@ -153,7 +156,9 @@ void openTalk(const std::vector<std::string>& pictures, const std::string& talk,
         s.picture->setPosition(-360, -50);
         centre->addChild(s.picture);
     }
-    if (parent) parent->addChild(s.talkNode);
+    // Above what the map's `elements` hold (icons, names, routes), which the talk's dim covers.
+    if (parent) parent->addChild(s.talkNode, kTalkZ);
+    TutorialManager::holdOverlay(true);
 }
 
 void finishTalk() {
@@ -169,6 +174,7 @@ void finishTalk() {
         }
         node->removeFromParent();
     }
+    TutorialManager::holdOverlay(false);
     auto done = std::move(s.done);
     s.done = nullptr;
     if (done) done();

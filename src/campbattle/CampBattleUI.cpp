@@ -134,10 +134,13 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     setText("topLeft", "txt_user_lvl", std::to_string(PlayerOptData::getLevel()));
     setText("topLeft", "txt_shiqiTitle", lang("ui_campBattle_over_shiqiTitle"));
     setText("topLeft", "txt_zhangongTitle", lang("ui_campBattle_zgRank_zgTitle"));
-    if (engine::Node* vip = widget("btn_vip")) {
+    // The group, not the button of the same name inside it (nor the rank button's, also "btn_vip").
+    if (engine::Node* vip = widget("topLeft", "btn_vip")) {
         if (auto* holder = toolkit::findWidget(vip, "txt_name")) {
-            auto digits = engine::Label::create(std::to_string(PlayerOptData::getViplevel()), "", 18);
+            auto digits = engine::BitmapLabel::create(std::to_string(PlayerOptData::getViplevel()),
+                                                      std::string(Config::RES_PATH) + "fnt/vip_number.fnt");
             digits->setName("vip_level");
+            digits->setAnchorPoint({0, 0.5f});
             digits->setScale(0.8f);
             holder->addChild(digits);
         }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,27 @@ std::string buttonWord(const std::string& name) {
     return ws.empty() ? std::string() : ws[0];
 }
 
+// What a button reads when the word its picture is named by says what it does: the battle's end
+// button ("battle_end_btn") ends the fight, the prologue's skips the story, the dice draws a random
+// name, the stage card's info button turns the card, the settings' switches show the state they
+// are in, and the HUD's military-rank button ("btn_junxian") opens the rank.
+std::string_view buttonReading(const std::string& word) {
+    static constexpr std::pair<std::string_view, std::string_view> kReadings[] = {
+        {"end", "End"}, {"skip", "Skip"}, {"dice", "Random"}, {"info", "Info"},
+        {"on", "On"},   {"off", "Off"},   {"junxian", "Rank"},
+    };
+    const std::string w = lowerCase(word);
+    for (const auto& [name, reads] : kReadings)
+        if (w == name) return reads;
+    return {};
+}
+
+// Pictures whose text the game's data gives, by file name without folder and extension.
+std::map<std::string, std::string, std::less<>>& dataReadings() {
+    static std::map<std::string, std::string, std::less<>> readings;
+    return readings;
+}
+
 bool has(const std::string& n, std::initializer_list<std::string_view> parts) {
     return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return n.find(p) != std::string::npos; });
 }
@@ -150,6 +172,7 @@ bool badgeName(const std::string& n) {
 // "_001") is an exporter's suffix or an animation frame, not what the picture says.
 std::string symbolOf(const std::string& name) {
     std::string_view n = stem(name);
+    if (const auto it = dataReadings().find(n); it != dataReadings().end()) return it->second;
     std::size_t digits = n.size();
     while (digits > 0 && std::isdigit(static_cast<unsigned char>(n[digits - 1]))) --digits;
     const std::string_view number = n.substr(digits);
@@ -174,6 +197,18 @@ std::string symbolOf(const std::string& name) {
     const bool suffix = number.size() > 1 && number[0] == '0';
     if ((number.empty() || suffix) && !ws.empty() && (ws.back() == "vs" || ws.back() == "vip"))
         return ws.back() == "vs" ? "VS" : "VIP";
+    // The fleet-power mark before a power figure ("word_zhan"), and the word that marks the camp
+    // the server recommends ("tuijian_text"; its corner plate is a plate).
+    if (ws.size() == 2 && ws[0] == "word" && ws[1] == "zhan") return "Power";
+    if (any({"tuijian"}) && !any({"bg", "back", "di"})) return "Recommended";
+    // The arrow between two steps of a level or grade line ("myBoat_train_icon_right").
+    if (number.empty() && ws.size() >= 2 && any({"icon", "arrow"})) {
+        const std::string& way = ws.back();
+        if (way == "right") return "\xE2\x86\x92";  // U+2192
+        if (way == "left") return "\xE2\x86\x90";   // U+2190
+        if (way == "up") return "\xE2\x86\x91";     // U+2191
+        if (way == "down") return "\xE2\x86\x93";   // U+2193
+    }
     if (any({"star", "stars", "xing"})) {
         if (any({"bg", "back", "off", "empty", "grey", "gray", "dark", "kong"})) return std::string(kEmptyStar);
         return std::string(kStar);
@@ -184,6 +219,14 @@ std::string symbolOf(const std::string& name) {
 constexpr float kScreenArea = 960.0f * 640.0f;
 
 }  // namespace
+
+void setPictureReading(const std::string& name, const std::string& text) {
+    const std::string key(stem(name));
+    if (text.empty())
+        dataReadings().erase(key);
+    else
+        dataReadings()[key] = text;
+}
 
 Color3B placeholderColor(const std::string& name) {
     return hsv(static_cast<float>(hashOf(normalised(name)) % 360), 0.32f, 0.42f);
@@ -225,10 +268,16 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
         s.fillBottom = scaled(s.fill, 0.82f);
         s.border = lighter(s.fill, 46);
         s.radius = std::min(10.0f, shorter / 3);
-        if (has(n, {"close", "clouse", "guanbi"}))
+        if (has(n, {"close", "clouse", "guanbi"})) {
             s.caption = "\xC3\x97";  // a multiplication sign reads as "close"
-        else if (const std::string w = buttonWord(name); !w.empty())
-            s.caption = w.size() > 8 ? w.substr(0, 8) : w;
+        } else if (const std::string w = buttonWord(name); !w.empty()) {
+            if (const std::string_view reads = buttonReading(w); !reads.empty()) {
+                s.caption = std::string(reads);
+                s.reads = true;
+            } else {
+                s.caption = w.size() > 8 ? w.substr(0, 8) : w;
+            }
+        }
     } else if (std::string symbol = symbolOf(name); !symbol.empty() && size.width <= 150 && size.height <= 150) {
         // No tile: the number or star alone, as its picture would show it.
         s.look = PlaceholderLook::Symbol;
@@ -240,6 +289,7 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
         else
             s.ink = {255, 226, 120};
         s.caption = std::move(symbol);
+        s.reads = true;
     } else if (plateName || bgName || size.width > 150 || size.height > 150) {
         s.look = PlaceholderLook::Plate;
         s.fill = {36, 42, 54};

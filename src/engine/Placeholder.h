@@ -3,11 +3,13 @@
 // screen without art still reads as an interface: panels and frames are dark plates, buttons are
 // rounded buttons in the colour their name says, small pictures are tiles with initials,
 // screen-sized pictures are a quiet gradient and a translucent veil (a panel's dim layer) is black;
-// a picture that stands for a number, a sign or a star (a digit frame and its minus, a VIP level's
-// badge or mark, the VS between two fleets, a star or its empty place) is that number, sign or star alone, and a red-dot badge (the
-// mark that something waits for the player) is a red dot. Other than those numbers, digits in the
-// name do not count, so every frame of an animation ("wave_01.png", "wave_02.png", ...) keeps one
-// look and nothing flashes.
+// a picture that stands for a number, a sign, a star or a word (a digit frame and its minus, a VIP
+// level's badge or mark, the VS between two fleets, a star or its empty place, the fleet-power mark,
+// a level step's arrow, a picture the game's tables name the text of) is that number, sign, star or
+// word alone; a button whose picture says what it does (ends the fight, skips, switches on) reads
+// that word; and a red-dot badge (the mark that something waits for the player) is a red dot. Other
+// than those numbers, digits in the name do not count, so every frame of an animation
+// ("wave_01.png", "wave_02.png", ...) keeps one look and nothing flashes.
 
 #include "engine/Geometry.h"
 
@@ -25,6 +27,7 @@ struct PlaceholderStyle {
     Color3B ink;          // text drawn on it (a symbol's colour)
     float radius = 0;     // of the rounded corners
     std::string caption;  // small text to draw when nothing lies on it ("" for none); a symbol's text
+    bool reads = false;   // the caption is what the picture says to the player, not its name
 };
 
 // `pressable`: the picture is a button's or a check box's, whatever its name says.
@@ -32,5 +35,10 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
 
 // The body colour of a placeholder of that name (the same for every frame of an animation).
 Color3B placeholderColor(const std::string& name);
+
+// Pictures of a text the game's data gives (a military rank's name, drawn as a picture): a picture
+// of that file name, its folder and extension aside, reads `text` while it has no art. An empty
+// text forgets the picture.
+void setPictureReading(const std::string& name, const std::string& text);
 
 }  // namespace engine

@@ -46,6 +46,8 @@ void putAnimation(engine::Node* holder, const std::string& atlas, const char* pr
     auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", prefix,
                                                  1, 15, seconds);
     if (!anim.sprite) return;
+    // A glow: without its art it draws nothing, rather than a tile over the card and its badge.
+    anim.sprite->setEffect(true);
     anim.sprite->setPosition(offset);
     if (anim.animation)
         anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));

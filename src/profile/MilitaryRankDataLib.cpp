@@ -1,5 +1,6 @@
 #include "profile/MilitaryRankDataLib.h"
 
+#include "engine/Placeholder.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -49,7 +50,13 @@ DataTable<MilitaryRankRow>& table() {
 }
 }  // namespace
 
-void processData(const std::string& folder, const std::string& fileName) { table().processData(folder, fileName); }
+void processData(const std::string& folder, const std::string& fileName) {
+    table().processData(folder, fileName);
+    // The pictures of a rank's name read that name while the build has no art for them.
+    for (const auto& [index, row] : table().rows())
+        for (const std::string* picture : {&row.pic_ch, &row.pic_ch_s})
+            if (!picture->empty()) engine::setPictureReading(*picture, row.name);
+}
 
 void load() {
     table().clear();

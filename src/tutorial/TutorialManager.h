@@ -39,6 +39,7 @@ struct State {
     bool Spe_flag = false;
     bool dialogueTextsBuilt = false;
     engine::Node::Ptr currentOverlay;
+    std::weak_ptr<engine::Node> heldOverlay;       // hidden while a story talk plays over it
     std::shared_ptr<ColorLabel> currentTextLabel;  // the dialogue page now shown
     int dialoguePage = 1;                          // 1-based
 };

@@ -640,4 +640,16 @@ bool dialogueShown() {
     return p && s.currentOverlay && p->root.lock() == s.currentOverlay && p->dialogueShown;
 }
 
+void holdOverlay(bool held) {
+    State& s = state();
+    if (held) {
+        if (!s.currentOverlay || !s.currentOverlay->isVisible()) return;
+        s.currentOverlay->setVisible(false);
+        s.heldOverlay = s.currentOverlay;
+        return;
+    }
+    if (auto overlay = s.heldOverlay.lock()) overlay->setVisible(true);
+    s.heldOverlay.reset();
+}
+
 }  // namespace TutorialManager

@@ -55,5 +55,10 @@ void nextDialoguePage();
 void showPointerPhase();
 // True while the current overlay shows its dialogue: touches turn its pages.
 bool dialogueShown();
+// A story talk plays over the screen (true) or has ended (false). Meanwhile the step's highlight
+// is hidden: on the HUD, above a talk on the map, it would cover the talk's first words and swallow
+// every tap on the talk outside the highlighted widget, which lies under the talk. The highlight
+// held comes back when the talk ends.
+void holdOverlay(bool held);
 
 }  // namespace TutorialManager

@@ -45,8 +45,9 @@ TEST(PlaceholderLook, ButtonsTakeTheColourTheirNameSaysAndIconsTheirInitials) {
     EXPECT_EQ(placeholderStyle("Close-button_03.png", {56, 56}).caption, "\xC3\x97");
     EXPECT_EQ(placeholderStyle("btn_oil.png", {30, 30}, true).caption, "oil");
     // Past the words that name the screen or atlas the button belongs to.
-    EXPECT_EQ(placeholderStyle("ui_mainbattle/battle_end_btn.png", {110, 56}, true).caption, "end");
     EXPECT_EQ(placeholderStyle("panel_atlas_main/atlas_filter_on.png", {100, 56}, true).caption, "filter");
+    EXPECT_EQ(placeholderStyle("ui_campBattle/btn_vip.png", {80, 30}, true).caption, "vip");
+    EXPECT_FALSE(placeholderStyle("ui_campBattle/btn_vip.png", {80, 30}, true).reads) << "a name, not a word to read";
     EXPECT_EQ(placeholderStyle("parts_own/Item-icon-for-reproduction_03.png", {92, 92}).caption, "IF");
 }
 
@@ -94,6 +95,54 @@ TEST(PlaceholderLook, APictureThatStandsForANumberOrAStarIsThatNumberOrStar) {
         EXPECT_NE(placeholderStyle(other, {64, 64}).look, PlaceholderLook::Symbol) << other;
     // A row that merely shows stars is a plate.
     EXPECT_EQ(placeholderStyle("panel_marine/formation_star_on.png", {560, 88}).look, PlaceholderLook::Plate);
+}
+
+// A button whose picture is named by what it does reads that word as its caption; a picture that
+// stands for a word or an arrow reads it alone. Words that only name a button's state or kind
+// ("atlas_filter_on", a tab) stay its name, and the corner plate of a word is a plate.
+TEST(PlaceholderLook, APictureOfAWordReadsThatWord) {
+    struct Case {
+        const char* name;
+        engine::Size size;
+        bool pressable;
+        PlaceholderLook look;
+        const char* reads;
+    };
+    const Case cases[] = {
+        {"ui_mainbattle/battle_end_btn.png", {110, 56}, true, PlaceholderLook::Button, "End"},
+        {"skip_demo_btn.png", {64, 64}, true, PlaceholderLook::Button, "Skip"},
+        {"panel_choose_person/The-dice.png", {56, 56}, true, PlaceholderLook::Button, "Random"},
+        {"shipyard_ship_get/dice_down.png", {56, 56}, true, PlaceholderLook::Button, "Random"},
+        {"panel_stageselect_normal/info.png", {40, 40}, true, PlaceholderLook::Button, "Info"},
+        {"panel_system/on_btn_green.png", {120, 48}, false, PlaceholderLook::Button, "On"},
+        {"panel_system/off_btn.png", {120, 48}, false, PlaceholderLook::Button, "Off"},
+        {"ui_main/btn_junxian.png", {80, 30}, true, PlaceholderLook::Button, "Rank"},
+        {"panel_game_over/word_zhan.png", {37, 40}, false, PlaceholderLook::Symbol, "Power"},
+        {"panel_choose_camp/tuijian_text.png", {110, 28}, false, PlaceholderLook::Symbol, "Recommended"},
+        {"ui_common/myBoat_train_icon_right.png", {30, 20}, false, PlaceholderLook::Symbol, "\xE2\x86\x92"},
+    };
+    for (const Case& c : cases) {
+        const auto st = placeholderStyle(c.name, c.size, c.pressable);
+        EXPECT_EQ(st.look, c.look) << c.name;
+        EXPECT_EQ(st.caption, c.reads) << c.name;
+        EXPECT_TRUE(st.reads) << c.name;
+    }
+    EXPECT_EQ(placeholderStyle("panel_plunder/tab_on.png", {150, 50}, true).caption, "tab");
+    EXPECT_EQ(placeholderStyle("panel_choose_camp/tuijian_bg.png", {120, 36}).look, PlaceholderLook::Plate);
+    EXPECT_NE(placeholderStyle("panel_game_over/word_zhandouli.png", {37, 40}).caption, "Power");
+}
+
+// A picture of a text the game's data gives reads that text while it has no art, wherever it is
+// loaded from; forgetting it gives the picture its own look back.
+TEST(PlaceholderLook, APictureTheDataNamesReadsTheDataText) {
+    engine::setPictureReading("junxian_s_3.png", "Lieutenant");
+    for (const char* name : {"junxian_s_3.png", "normal/ui/ui_main/junxian_s_3.png", "#junxian_s_3.png"}) {
+        const auto st = placeholderStyle(name, {64, 64});
+        EXPECT_EQ(st.look, PlaceholderLook::Symbol) << name;
+        EXPECT_EQ(st.caption, "Lieutenant") << name;
+    }
+    engine::setPictureReading("junxian_s_3.png", "");
+    EXPECT_NE(placeholderStyle("junxian_s_3.png", {64, 64}).look, PlaceholderLook::Symbol);
 }
 
 // The marks that something waits for the player are red dots, whatever their picture is called;

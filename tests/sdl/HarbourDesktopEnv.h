@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string_view>
 #include <thread>
 #include <memory>
 #include <string>
@@ -68,6 +69,8 @@ protected:
     void beforeLaunch() override;
     void TearDown() override;
 
+    // From the start-up to the login screen: the account screen's visitor button.
+    void enterAsVisitor();
     // From the start-up to the harbour: the visitor login, then the login screen's start button.
     void enterHarbour();
     // The same up to the start button's click: a new player goes on to the prologue.
@@ -106,6 +109,15 @@ protected:
     // The built cell of the arena's fight list that shows the uid, or null.
     static engine::Node* arenaRow(const std::string& uid);
     Picture shot(const std::string& name);
+    // What the last frame wrote on the widget's picture without art ("" for nothing).
+    static std::string reads(engine::Node* n);
+    // A widget of the home HUD by its group and path, or null.
+    static engine::Node* hud(std::string_view group, std::string_view path);
+    // The first visible node of that name under `from` (the running scene when null), depth
+    // first; null when none.
+    static engine::Node* named(std::string_view name, engine::Node* from = nullptr);
+    // Calls `fn` on `n` and every visible node below it, parents first.
+    static void visit(engine::Node* n, const std::function<void(engine::Node*)>& fn);
     // Samples of a box (a grid `across` wide) that differ between two frames.
     static int changed(const Picture& now, const Picture& before, const engine::Rect& box, int across = 10);
 
@@ -184,7 +196,7 @@ inline void HarbourDesktopEnv::enterHarbour() {
     play(10);
 }
 
-inline void HarbourDesktopEnv::logInAsVisitor() {
+inline void HarbourDesktopEnv::enterAsVisitor() {
     enterGame();
     ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
     play(5);
@@ -192,6 +204,10 @@ inline void HarbourDesktopEnv::logInAsVisitor() {
     click(toolkit::findWidget<engine::Button>(visitor, "btn"));
     ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
     play(5);
+}
+
+inline void HarbourDesktopEnv::logInAsVisitor() {
+    ASSERT_NO_FATAL_FAILURE(enterAsVisitor());
     click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
 }
 
@@ -318,6 +334,31 @@ inline engine::Node* HarbourDesktopEnv::arenaRow(const std::string& uid) {
 
 inline Picture HarbourDesktopEnv::shot(const std::string& name) {
     return captureFrame(m_shots.path() + "/" + name, [this] { play(1); });
+}
+
+inline std::string HarbourDesktopEnv::reads(engine::Node* n) {
+    return n ? dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend()).placeholderText(*n)
+             : "<missing>";
+}
+
+inline engine::Node* HarbourDesktopEnv::hud(std::string_view group, std::string_view path) {
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    return ui ? ui->widget(group, path) : nullptr;
+}
+
+inline engine::Node* HarbourDesktopEnv::named(std::string_view name, engine::Node* from) {
+    if (!from) from = engine::Director::instance().runningScene();
+    if (!from || !from->isVisible()) return nullptr;
+    if (from->name() == name) return from;
+    for (const auto& child : from->children())
+        if (engine::Node* n = named(name, child.get())) return n;
+    return nullptr;
+}
+
+inline void HarbourDesktopEnv::visit(engine::Node* n, const std::function<void(engine::Node*)>& fn) {
+    if (!n || !n->isVisible()) return;
+    fn(n);
+    for (const auto& c : n->children()) visit(c.get(), fn);
 }
 
 inline int HarbourDesktopEnv::changed(const Picture& now, const Picture& before, const engine::Rect& box, int across) {

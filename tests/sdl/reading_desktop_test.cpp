@@ -59,15 +59,6 @@ class ReadingDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
     ReadingDesktopTest() : HarbourDesktopEnv("velmora-reading") {}
 
-    static engine::SdlBackend& window() {
-        return dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
-    }
-    // What the last frame wrote on the widget's picture without art ("" for nothing).
-    static std::string reads(Node* n) { return n ? window().placeholderText(*n) : "<missing>"; }
-    static Node* hud(std::string_view group, std::string_view path) {
-        BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
-        return ui ? ui->widget(group, path) : nullptr;
-    }
     // From the harbour: the campaign map, its first campaign (through its talk, the first time),
     // and that campaign's stage list.
     void openStageList() {
@@ -104,20 +95,6 @@ protected:
         ASSERT_NE(card, nullptr);
         Node* front = toolkit::findWidget(card->view().get(), "liteFront");
         click(toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"));
-    }
-    // The first visible node of that name under the running scene, depth first; null when none.
-    static Node* named(std::string_view name, Node* from = nullptr) {
-        if (!from) from = engine::Director::instance().runningScene();
-        if (!from || !from->isVisible()) return nullptr;
-        if (from->name() == name) return from;
-        for (const auto& child : from->children())
-            if (Node* n = named(name, child.get())) return n;
-        return nullptr;
-    }
-    static void visit(Node* n, const std::function<void(Node*)>& fn) {
-        if (!n || !n->isVisible()) return;
-        fn(n);
-        for (const auto& c : n->children()) visit(c.get(), fn);
     }
     // Pictures under `root` on which the last frame wrote a name (drawn across their middle) while
     // a text the player reads crosses that middle: one line each ("" when none).
@@ -347,7 +324,7 @@ TEST_F(ReadingDesktopTest, TheVictoryScreenShowsItsStarsAsStars) {
 }
 
 // The naming popup of a new ship: its sparkle files are missing, and nothing of them is drawn
-// (no white streaks running over the popup).
+// (no white streaks running over the popup); its dice reads what it draws.
 TEST_F(ReadingDesktopTest, TheNewShipPopupDrawsNothingForItsMissingSparkles) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     const auto& views = BaseScene::getBuildingList();
@@ -363,6 +340,7 @@ TEST_F(ReadingDesktopTest, TheNewShipPopupDrawsNothingForItsMissingSparkles) {
     play(30);
     EXPECT_TRUE(logged("particle file not readable: normal/particle/shang.plist"));
     const sdltest::Picture before = shot("new-ship.png");
+    EXPECT_EQ(reads(toolkit::findWidget(ShipyardShipGet::instance()->getChild("btn_dice"), "btn_dice")), "Random");
     play(10);
     const sdltest::Picture after = shot("new-ship-later.png");
     const Rect popup = ShipyardShipGet::instance()->layout()->cascadeBoundingBox();
@@ -401,12 +379,7 @@ TEST_F(ReadingDesktopTest, TheWheelsSpinButtonShowsOnlyItsCaption) {
 // The login screen's server line and the mail's ages read as English: "1 server—Harbour 1" with
 // the dash closed up on both sides, a mail of yesterday "1 d ago".
 TEST_F(ReadingDesktopTest, TheServerLineAndTheMailsAgesReadAsEnglish) {
-    enterGame();
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; }));
-    play(5);
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(PasswordLoginPanel::instance()->layout(), "btn_exper"), "btn"));
-    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() == nullptr; }));
-    play(5);
+    ASSERT_NO_FATAL_FAILURE(enterAsVisitor());
     Node* choose = toolkit::findWidget(LoginUI::tree(), "btn_choose_server");
     click(toolkit::findWidget<engine::Button>(choose, "btn"));
     ASSERT_TRUE(playUntil([] { return ServerChoosePanel::instance() != nullptr; })) << "the server list";
@@ -677,7 +650,7 @@ TEST_F(ReadingArenaTest, TheArenaDefeatScreenAndTheEndButtonRead) {
     play(5);
     shot("replay.png");
     BattleUI* hud = SceneSystem::currentUIAs<BattleUI>();
-    EXPECT_EQ(reads(hud->root()->getChild("btn_close")), "end");
+    EXPECT_EQ(reads(hud->root()->getChild("btn_close")), "End");
     // The speed toggle beside it reads the speed it shows.
     int speeds = 0;
     for (const char* speed : {"speed1", "speed2", "speed3"})

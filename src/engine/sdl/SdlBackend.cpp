@@ -57,8 +57,20 @@ void glyphCaption(SdlRenderer& r, const AffineTransform& world, uint8_t opacity,
     r.quad(run.texture, BlendFunc::normal(), world, corners, uv, SDL_Color{ink.r, ink.g, ink.b, mul(ink.a, opacity)});
 }
 
-// The box of a label's or bitmap label's text in its own space; none for an empty one.
-std::optional<Rect> textBox(Node& n) {
+// The box of a label's or bitmap label's text in its own space; none for an empty one. With
+// `readings`, also the box of a picture without art that reads as a word or number (a rank's name
+// drawn as a picture stands on its button as its caption would).
+std::optional<Rect> textBox(Node& n, bool readings = false) {
+    if (readings && n.kind() == NodeKind::Sprite) {
+        auto& sprite = static_cast<Sprite&>(n);
+        if (!sprite.isPlaceholder() || !sprite.spriteFrame()) return std::nullopt;
+        const AffineTransform w = n.nodeToWorldTransform();
+        const Size s = n.contentSize();
+        const PlaceholderStyle st =
+            placeholderStyle(sprite.spriteFrame()->name, {s.width * std::hypot(w.a, w.b), s.height * std::hypot(w.c, w.d)});
+        if (st.look == PlaceholderLook::Symbol && !st.caption.empty()) return Rect{{0, 0}, s};
+        return std::nullopt;
+    }
     if (n.kind() == NodeKind::Label) {
         auto& label = static_cast<Label&>(n);
         if (label.string().empty()) return std::nullopt;
@@ -79,7 +91,9 @@ std::optional<Rect> textBox(Node& n) {
 // label beside it, in its group or in the group around that, lying on it (more than touching its
 // edge), itself or held by a holder in its group; for a button, also a label centred just under or
 // over it, the caption of an icon button. Such a picture shows no name of its own under that text.
-bool ownTextOver(Node& node, const AffineTransform& world, Size size, bool pressable) {
+// A number or word picture counts as a text over a picture of another look only (the star over
+// its empty place keeps both).
+bool ownTextOver(Node& node, const AffineTransform& world, Size size, bool pressable, bool readings) {
     if (!node.children().empty()) return true;
     const Rect middle = world.applyToRect({size.width / 8, size.height / 8, size.width * 3 / 4, size.height * 3 / 4});
     // The strips under and over the button, each as tall as half of it and as wide as its middle.
@@ -87,7 +101,7 @@ bool ownTextOver(Node& node, const AffineTransform& world, Size size, bool press
     const Rect over = world.applyToRect({size.width / 8, size.height, size.width * 3 / 4, size.height / 2});
     // A text beside the picture, or held by a holder beside it (a level's label in its node).
     const auto textOver = [&](auto& self, Node& n, int depth) -> bool {
-        if (const std::optional<Rect> text = textBox(n)) {
+        if (const std::optional<Rect> text = textBox(n, readings)) {
             const Rect drawn = n.nodeToWorldTransform().applyToRect(*text);
             if (drawn.intersects(middle)) return true;
             // A caption stands centred on the button it names.
@@ -663,7 +677,7 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     const BlendFunc blend = BlendFunc::normal();
     const Rect box{0, 0, size.width, size.height};
     if (st.look == PlaceholderLook::Symbol) {
-        if (node && ownTextOver(*node, item.world, size, pressable)) return;
+        if (node && ownTextOver(*node, item.world, size, pressable, false)) return;
         const Color3B ink = tint(st.ink);
         glyphCaption(r, item.world, item.opacity, st.caption, box, sdlColor(ink, 255));
         m_captions[node] = st.caption;
@@ -688,8 +702,11 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     roundedBox(r, blend, item.world, inner, std::max(0.0f, st.radius - edge), tint(st.fill), tint(st.fillBottom),
                item.opacity);
 
-    if (st.caption.empty() || (node && ownTextOver(*node, item.world, size, pressable))) return;
-    const float fontSize = st.look == PlaceholderLook::Icon && size.height * sy >= 48 ? 16 : kPlaceholderTextSize;
+    if (st.caption.empty() || (node && ownTextOver(*node, item.world, size, pressable, true))) return;
+    // A word the button says is its caption, at a caption's size; a name is a small note.
+    const float fontSize = st.reads ? std::clamp(size.height * sy * 0.4f, kPlaceholderTextSize, 20.0f)
+                           : st.look == PlaceholderLook::Icon && size.height * sy >= 48 ? 16
+                                                                                        : kPlaceholderTextSize;
     const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), fontSize), st.caption);
     if (!run.texture || run.width <= 0 || run.height <= 0) return;
     // The text at its own pixel size, shrunk only to fit.

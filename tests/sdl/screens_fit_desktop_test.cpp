@@ -1,0 +1,439 @@
+// Screens that must fit and read, played in a real window against the in-process stand-in as a new
+// player and as the level-30 player of tests/game/level30.json, every move a mouse click where the
+// widget is drawn: the research centre's five cards and its bottom texts, the supply window's close
+// button, the HUD's red dots on the buttons they mark, the camp battle maps' place names clear of
+// the buttons in their lower corner, the campaign's story talk over the tutorial's highlight, the
+// account screen's bind button, and pictures that stand for a word reading that word. The saved
+// frames show each screen (kept with VELMORA_KEEP_SHOTS).
+
+#include "HarbourDesktopEnv.h"
+
+#include "Scenario.h"
+
+#include "campaign/BattleOverPvpWinPanel.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/UnlockSystem.h"
+#include "campbattle/CampBattleScene.h"
+#include "campbattle/CampBattleUI.h"
+#include "engine/Label.h"
+#include "globalcampbattle/GlobalCampBattleUI.h"
+#include "harbour/BuildingOptData.h"
+#include "harbour/ScienceCenterPanel.h"
+#include "harbour/SupplyPanel.h"
+#include "lineup/MarinePanel.h"
+#include "login/ChooseCampPanel.h"
+#include "login/LoginAccounts.h"
+#include "profile/SystemSetingPanel.h"
+#include "support/NodeCheck.h"
+#include "support/TapCheck.h"
+#include "toolkit/LoadingFrame.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialOverlay.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Node;
+using engine::Rect;
+
+class FitDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    FitDesktopTest() : HarbourDesktopEnv("velmora-fit") {}
+
+    static std::optional<Rect> box(Node* n) { return n ? testsupport::drawnBox(n) : std::nullopt; }
+    static bool inside(const Rect& inner, const Rect& outer) {
+        return inner.minX() >= outer.minX() - 1 && inner.maxX() <= outer.maxX() + 1 && inner.minY() >= outer.minY() - 1 &&
+               inner.maxY() <= outer.maxY() + 1;
+    }
+    void settle() {
+        playUntil([] { return LoadingFrame::overlay() == nullptr; });
+        play(15);
+    }
+    void openMenu() {
+        BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+        if (ui->menuOpen()) return;
+        click(ui->widget("bottomRight", "sys_btn/open_btn/btn"));
+        ASSERT_TRUE(playUntil([ui] { return ui->menuOpen(); }));
+        play(30);
+    }
+};
+
+// The level-30 player, whose scenario a fixture may change first.
+class FitAtLevel30Test : public FitDesktopTest {
+protected:
+    virtual void tweak(standin::Scenario&) {}
+    void adjustScenario(standin::Scenario& scenario) override {
+        std::string error;
+        auto level30 = standin::loadScenario(VELMORA_RES_DIR "/../tests/game/level30.json", &error);
+        ASSERT_TRUE(level30.has_value()) << error;
+        scenario = std::move(*level30);
+        tweak(scenario);
+    }
+};
+
+// The research centre, from its building: five cards side by side within the panel, each card's
+// texts within it, and the texts under the cards (the price lines, the comment, the link and its
+// underline) apart from each other and within the panel.
+TEST_F(FitAtLevel30Test, TheResearchCentresFiveCardsAndItsTextsStandApartInItsPanel) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(BaseScene::getBuildingList().at(BUILD_TECH)->dio());
+    ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the research centre";
+    settle();
+    shot("research-centre.png");
+    Node* layout = ScienceCenterPanel::instance()->layout();
+    const std::optional<Rect> plate = box(layout->getChildByName("background"));
+    ASSERT_TRUE(plate.has_value());
+    Node* row = named("huadong", layout);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->children().size(), 5u);
+    for (const auto& card : row->children()) {
+        const std::optional<Rect> drawn = box(card.get());
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_TRUE(inside(*drawn, *plate)) << "card at x " << drawn->minX() << ".." << drawn->maxX();
+    }
+    EXPECT_EQ(testsupport::screenFaults(layout), "");
+    // The link's underline is the link's own: it stands under the link's text.
+    auto* link = dynamic_cast<engine::Label*>(layout->getChildByName("link_get"));
+    auto* line = dynamic_cast<engine::Label*>(layout->getChildByName("link_note"));
+    ASSERT_TRUE(link && line);
+    EXPECT_EQ(line->string().find_first_not_of('_'), std::string::npos) << line->string();
+    EXPECT_LE(line->textWidth(), link->textWidth() * 1.1f);
+}
+
+// The supply window's close button shows its cross: the purse's figures stand clear of it. A click
+// on it closes the window.
+TEST_F(FitAtLevel30Test, TheSupplyWindowsCloseButtonShowsItsCross) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    click(hud("bottomRight", "sys_btn/supply_btn/btn"));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply window";
+    settle();
+    shot("supply.png");
+    EXPECT_EQ(reads(SupplyPanel::instance()->getChild("top")), "\xC3\x97");
+    EXPECT_EQ(testsupport::closeTopPanel([this] { settle(); }), "");
+}
+
+// With blueprint points enough for a draw, the blueprint item of the menu has its red dot.
+class FitRedDotsTest : public FitAtLevel30Test {
+protected:
+    void tweak(standin::Scenario& scenario) override { scenario.player["juniorpaper"] = 500; }
+};
+
+// The line-up and the challenge hub, each opened and closed, turn the fleet's and the hub's red dots
+// on. Each red dot stands on the button it marks and on no other: none on the medals button, which
+// is locked at this level. In the menu, the blueprints' dot stands on the blueprints item, clear of
+// the (locked) medal item above it.
+TEST_F(FitRedDotsTest, EachRedDotStandsOnTheButtonItMarks) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(hud("bottomRight", "btn_marine/btn_marine"));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    settle();
+    ASSERT_EQ(testsupport::closeTopPanel([this] { settle(); }), "");
+    click(hud("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    settle();
+    ASSERT_EQ(testsupport::closeTopPanel([this] { settle(); }), "");
+    play(10);
+    shot("red-dots.png");
+
+    // The bottom row's buttons, and the button each dot marks.
+    const char* buttons[] = {"btn_huodong/btn",    "btn_ship/btn",         "btn_science/btn_science", "btn_dec/btn",
+                             "btn_marine/btn_marine", "btn_paper/btn_warehouse", "btn_campaign/btn_campaign"};
+    const std::pair<const char*, const char*> marks[] = {{"hav_flag_1", "btn_huodong/btn"},
+                                                         {"hav_flag_2", "btn_paper/btn_warehouse"},
+                                                         {"hav_flag_3", "btn_science/btn_science"},
+                                                         {"hav_flag_4", "btn_marine/btn_marine"},
+                                                         {"hav_flag_5", "btn_ship/btn"}};
+    int shown = 0;
+    for (const auto& [dot, own] : marks) {
+        const std::optional<Rect> d = box(hud("bottomRight", dot));
+        if (!d) continue;
+        ++shown;
+        for (const char* button : buttons) {
+            const std::optional<Rect> b = box(hud("bottomRight", button));
+            ASSERT_TRUE(b.has_value()) << button;
+            EXPECT_EQ(d->intersects(*b), std::string_view(button) == own) << dot << " on " << button;
+        }
+    }
+    EXPECT_GE(shown, 2) << "the fleet's and the hub's dots";
+
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    shot("menu-red-dots.png");
+    const std::optional<Rect> charge = box(hud("bottomRight", "sys_btn/hav_flag_1"));
+    ASSERT_TRUE(charge.has_value()) << "the blueprints' dot";
+    const std::optional<Rect> blueprints = box(hud("bottomRight", "sys_btn/bag_btn/btn_paper"));
+    const std::optional<Rect> medal = box(hud("bottomRight", "sys_btn/medal_btn/btn_medal"));
+    ASSERT_TRUE(blueprints && medal);
+    EXPECT_TRUE(charge->intersects(*blueprints));
+    EXPECT_FALSE(charge->intersects(*medal));
+}
+
+// During a camp battle: 20:05 in the server's zone on Wednesday 7 January 2026.
+class FitCampBattleTest : public FitAtLevel30Test {
+protected:
+    void tweak(standin::Scenario& scenario) override { scenario.time = 1767744000 - 8 * 3600 + 20 * 3600 + 5 * 60; }
+
+    // The port map of the harbour's button, its HUD's top-left buttons and its place names: no name
+    // drawn on the chart, the player's own camp's centre in its lower corner among them, lies under
+    // the way back to the own port or the chat; the VIP and rank buttons read their VIP level and
+    // "Rank", no picture name.
+    void checkMap(const char* harbourButton, const std::function<CampBattleUI*()>& hudOf, const std::string& what) {
+        ASSERT_TRUE(playUntil([] { return hud("topLeft", "btn_pacific")->isVisibleInTree(); }, 30 * 10));
+        click(hud("topLeft", harbourButton));
+        ASSERT_TRUE(playUntil([&] { return hudOf() != nullptr && !LoadingFrame::overlay(); }, 30 * 10)) << what;
+        play(45);  // the chart centres on the fleet's port
+        shot(what + ".png");
+        CampBattleUI* ui = hudOf();
+        std::vector<Rect> controls;
+        for (const char* b : {"btn_go/btn_red", "btn_chat/btn_chat"})
+            if (const auto r = box(ui->widget("bottomLeft", b))) controls.push_back(*r);
+        ASSERT_EQ(controls.size(), 2u);
+        int names = 0;
+        visit(engine::Director::instance().runningScene(), [&](Node* n) {
+            auto* name = dynamic_cast<engine::Label*>(n);
+            if (!name || n->name() != "portName") return;
+            const std::optional<Rect> text = engine::Director::instance().drawnRect(*n);
+            if (!text) return;
+            ++names;
+            for (const Rect& c : controls) EXPECT_FALSE(text->intersects(c)) << name->string();
+        });
+        EXPECT_GE(names, 5);
+
+        Node* vip = ui->widget("topLeft", "btn_vip");
+        EXPECT_EQ(reads(toolkit::findWidget(vip, "btn_vip")), "") << "the VIP level stands on it";
+        Node* mark = toolkit::findWidget(vip, "vip_img");
+        ASSERT_TRUE(mark && !mark->children().empty()) << "the VIP mark";
+        EXPECT_EQ(reads(mark->children().front().get()), "VIP");
+        Node* level = named("vip_level", vip);
+        ASSERT_NE(level, nullptr);
+        EXPECT_TRUE(box(level).has_value());
+        EXPECT_EQ(reads(toolkit::findWidget(ui->widget("topLeft", "btn_junxian"), "btn_vip")), "Rank");
+    }
+};
+
+TEST_F(FitCampBattleTest, TheCampBattleMapsPlaceNamesStandClearOfTheWayBackAndTheChat) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(checkMap("btn_pacific/btn", [] { return CampBattleUI::getInstance(); }, "camp-battle"));
+}
+
+TEST_F(FitCampBattleTest, TheCrossServerMapsPlaceNamesStandClearOfTheWayBackAndTheChat) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(checkMap("btn_global_pacific/btn",
+                                     [] { return static_cast<CampBattleUI*>(GlobalCampBattleUI::getInstance()); },
+                                     "cross-server"));
+}
+
+// Pictures that stand for a word read that word: the HUD's rank button, the settings' sound
+// switches, a stage card's information button, and on an arena victory the power mark before each
+// fleet's figure.
+TEST_F(FitAtLevel30Test, PicturesOfAWordReadThatWord) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    EXPECT_EQ(reads(hud("topLeft", "btn_junxian/btn_vip")), "Rank");
+
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    click(hud("bottomRight", "gongneng_btn/sys_btn/btn"));
+    ASSERT_TRUE(playUntil([] { return SystemSetingPanel::instance() != nullptr; })) << "the settings";
+    settle();
+    shot("settings.png");
+    for (const char* sound : {"btn_1", "btn_2"}) {
+        Node* on = SystemSetingPanel::instance()->getChild(std::string(sound) + "_open");
+        Node* off = SystemSetingPanel::instance()->getChild(std::string(sound) + "_close");
+        ASSERT_TRUE(on && off);
+        EXPECT_EQ(reads(on->isVisible() ? on : off), on->isVisible() ? "On" : "Off") << sound;
+    }
+    ASSERT_EQ(testsupport::closeTopPanel([this] { settle(); }), "");
+
+    click(hud("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the campaign map";
+    play(10);
+    click(MainWorldCampaignScene::getGuidestep());
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list";
+    settle();
+    shot("stages.png");
+    ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);  // the first stage
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(reads(toolkit::findWidget(toolkit::findWidget(card->view().get(), "liteFront"), "btn_info")), "Info");
+}
+
+// An ensign: the rank button of the HUD bears the rank's name, which its picture stands for, and no
+// name of the button's own picture under it.
+class FitRankedTest : public FitAtLevel30Test {
+protected:
+    void tweak(standin::Scenario& scenario) override { scenario.player["militaryranktype"] = 11; }
+};
+
+TEST_F(FitRankedTest, TheRankButtonBearsTheRanksName) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    shot("ranked-hud.png");
+    Node* name = hud("topLeft", "btn_junxian/txt_name");
+    ASSERT_TRUE(name && !name->children().empty()) << "the rank's name picture";
+    EXPECT_EQ(reads(name->children().front().get()), "Ensign");
+    EXPECT_EQ(reads(hud("topLeft", "btn_junxian/btn_vip")), "");
+}
+
+TEST_F(FitAtLevel30Test, TheArenaVictoryReadsThePowerMarks) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    Node* row = arenaRow("20000113");
+    ASSERT_NE(row, nullptr) << "Yorick's row";
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleOverPvpWinPanel::instance() != nullptr; }, 30 * 120)) << "the victory";
+    play(30);
+    shot("arena-victory.png");
+    for (const char* side : {"left_item", "right_item"})
+        EXPECT_EQ(reads(BattleOverPvpWinPanel::instance()->getChild(side)->getChildByName("img_zhan")), "Power") << side;
+}
+
+// A returning guest on the account screen: the bind button's caption keeps a margin on both sides
+// of its button at its own size, as does the register form's, which binds the guest's account.
+TEST_F(FitDesktopTest, TheBindButtonsKeepTheirCaptionsOnTheirPlates) {
+    for (const auto& [key, value] :
+         {std::pair{LoginSystem::OPENID_VISITOR, "v-123"}, std::pair{LoginSystem::ACCOUNT_VISITOR, "Guest 4711"},
+          std::pair{LoginSystem::OPENID, "v-123"}, std::pair{LoginSystem::ACCOUNT, "Guest 4711"},
+          std::pair{LoginSystem::CHANNEL_CUR, "1"}})
+        platform::KeyValueStore::setString(std::string(key), value);
+    enterGame();
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+    play(10);
+    auto check = [this](Node* group, const std::string& what) {
+        auto* caption = dynamic_cast<engine::Label*>(toolkit::findWidget(group, "name"));
+        ASSERT_NE(caption, nullptr) << what;
+        EXPECT_EQ(caption->string(), "Bind account") << what;
+        EXPECT_EQ(caption->drawnFontSize(), caption->fontSize()) << what << ": at its own size";
+        const std::optional<Rect> text = engine::Director::instance().drawnRect(*caption);
+        const std::optional<Rect> plate = box(toolkit::findWidget(group, "btn"));
+        ASSERT_TRUE(text && plate) << what;
+        EXPECT_GE(text->minX() - plate->minX(), 12) << what;
+        EXPECT_GE(plate->maxX() - text->maxX(), 12) << what;
+    };
+    shot("accounts.png");
+    Node* main = PasswordLoginPanel::instance()->getChild("panel_main");
+    ASSERT_NO_FATAL_FAILURE(check(toolkit::findWidget(main, "btn_bind"), "the account screen"));
+    click(toolkit::findWidget(toolkit::findWidget(main, "btn_bind"), "btn"));
+    ASSERT_EQ(PasswordLoginPanel::instance()->page(), PasswordLoginPanel::Page::Register);
+    play(10);
+    shot("register.png");
+    ASSERT_NO_FATAL_FAILURE(
+        check(toolkit::findWidget(PasswordLoginPanel::instance()->getChild("panel_register"), "btn_register"), "the register form"));
+}
+
+// A new player resumed after the first fleet slot, before the campaign: the tutorial points at the
+// campaign button, then at the first campaign of the map.
+class FitTutorialTest : public FitDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        scenario.player["guidestep"] = 8;
+        scenario.player["level"] = 3;
+    }
+    void clickAt(engine::Vec2 at) {
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, at);
+        play(2);
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
+        play(2);
+    }
+};
+
+// The campaign opened for the first time tells its story talk over the map: the talk's dim lies over
+// the campaign's icon and name, the tutorial's arrow and flashing frame stand back while it talks,
+// and a click on the talk box, away from the highlight, turns its line. When the talk ends the
+// stage list opens and the tutorial points on from there.
+TEST_F(FitTutorialTest, TheCampaignsTalkStandsOverTheMapAndTheTutorialsHighlight) {
+    namespace tm = TutorialManager;
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const engine::Size screen = engine::Director::instance().visibleSize();
+    const engine::Vec2 middle{screen.width / 2, screen.height / 2};
+    for (int page = 0; page < 5 && tm::dialogueShown(); ++page) clickAt(middle);
+    ASSERT_FALSE(tm::dialogueShown());
+    click(hud("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(playUntil([] { return tm::state().step == 10 && MainWorldCampaignScene::getGuidestep() != nullptr; }))
+        << "the campaign map's step";
+    settle();
+    ASSERT_TRUE(box(named("guide_arrow", tm::state().currentOverlay.get())).has_value()) << "the step points";
+    Node* icon = MainWorldCampaignScene::getGuidestep();
+    const std::optional<Rect> iconBox = box(icon);
+    ASSERT_TRUE(iconBox.has_value());
+    const engine::Vec2 iconMiddle{iconBox->midX(), iconBox->midY()};
+    const sdltest::Picture map = shot("campaign-map.png");
+    click(icon);
+    ASSERT_TRUE(playUntil([] { return UnlockSystem::talkNode() != nullptr; })) << "the campaign's talk";
+    play(10);
+    shot("campaign-talk.png");
+
+    EXPECT_FALSE(box(named("guide_arrow", tm::state().currentOverlay.get())).has_value()) << "the arrow";
+    EXPECT_FALSE(box(named("guide_frame", tm::state().currentOverlay.get())).has_value()) << "the frame";
+    const sdltest::Picture talk = shot("campaign-talk-dimmed.png");
+    const auto light = [](sdltest::Rgb c) { return c.r + c.g + c.b; };
+    EXPECT_LT(light(talk.at(iconMiddle)), light(map.at(iconMiddle)) * 8 / 10) << "the icon lies under the talk";
+    ASSERT_EQ(UnlockSystem::talkLine(), 1);
+    clickAt({middle.x + 200, middle.y - 100});
+    EXPECT_EQ(UnlockSystem::talkLine(), 2) << "the click on the talk box turns its line";
+
+    for (int line = 0; line < 20 && UnlockSystem::talkNode(); ++line) clickAt({middle.x + 200, middle.y - 100});
+    ASSERT_TRUE(playUntil([] { return tm::state().step == 11 && MainWorldStageSelectNormalPanel::shown() != nullptr; }))
+        << "the stage list's step";
+    settle();
+    EXPECT_TRUE(box(named("guide_arrow", tm::state().currentOverlay.get())).has_value()) << "the step points on";
+}
+
+// A player of level 1 without a role: the prologue's story captions and the camp choice.
+class FitPrologueTest : public FitDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        scenario.player["level"] = 1;
+        scenario.player["exp"] = 0;
+        scenario.player["camp"] = 0;
+        scenario.player["head"] = 0;
+        scenario.player["name"] = "";
+    }
+};
+
+// The captions' skip button reads "Skip"; on the camp choice the recommended card's badge reads
+// "Recommended" on its corner plate, and the badge's and the cards' glows, which have no art, draw
+// nothing over it.
+TEST_F(FitPrologueTest, TheSkipButtonAndTheRecommendedBadgeRead) {
+    ASSERT_NO_FATAL_FAILURE(enterAsVisitor());
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
+    // The guide's words over the scripted fight, each ended by a click, up to the captions.
+    for (int words = 0; words < 6 && !named("skip_demo_btn"); ++words) {
+        ASSERT_TRUE(playUntil([] { return named("demo_girl_dialogue") != nullptr || named("skip_demo_btn") != nullptr; },
+                              30 * 120));
+        play(10);
+        if (Node* words = named("demo_girl_dialogue")) click(words);
+    }
+    ASSERT_TRUE(playUntil([] { return named("skip_demo_btn") != nullptr; })) << "the story captions";
+    play(40);
+    shot("captions.png");
+    EXPECT_EQ(reads(named("skip_demo_btn")), "Skip");
+
+    click(named("skip_demo_btn"));
+    ASSERT_TRUE(playUntil([] { return ChooseCampPanel::instance() != nullptr; })) << "the camp choice";
+    settle();
+    shot("camp-choice.png");
+    Node* recommended = nullptr;
+    for (const char* camp : {"justice", "iron", "glory"}) {
+        Node* card = ChooseCampPanel::instance()->getChild(camp);
+        ASSERT_NE(card, nullptr);
+        visit(card, [](Node* n) {
+            if (!n->parent() || (n->parent()->name() != "tx_node" && n->parent()->name() != "tx_text_node")) return;
+            EXPECT_FALSE(box(n).has_value()) << n->parent()->name() << " draws nothing";
+        });
+        if (Node* word = card->getChildByName("text"); word && word->isVisible()) recommended = card;
+    }
+    ASSERT_NE(recommended, nullptr) << "a recommended card";
+    Node* word = recommended->getChildByName("text");
+    EXPECT_EQ(reads(word), "Recommended");
+    Node* corner = recommended->getChildByName("bg_item") ? recommended->getChildByName("bg_item")
+                                                          : recommended->getChildByName("ng_item");
+    ASSERT_NE(corner, nullptr);
+    const auto& order = recommended->sortedChildren();
+    const auto at = [&order](Node* n) { return std::find_if(order.begin(), order.end(), [n](const auto& c) { return c.get() == n; }); };
+    EXPECT_LT(at(corner), at(word)) << "the word is drawn on its plate";
+}
+
+}  // namespace
