@@ -1,20 +1,22 @@
 // Memory of the client as a player uses it, headless and in a window (opened as the program opens
 // it, on a private X server when there is no display): launched from its module list, logged in
-// to the in-process stand-in game server as the sample player, in the harbour; then one stage
-// fight after another from the stage list, each watched to its won screen, back to the harbour
-// after each. Frames step the test clock by the frame interval lengthened a little, as the
-// frames of a real loop overrun their time, so that animations pass through other values in each
-// fight. Each way runs in a process of its own, so that neither counts what the other left.
+// to the in-process stand-in game server as the sample player (at a level past the tutorial's
+// branches, with oil for every fight), in the harbour; then one stage fight after another from
+// the stage list, each watched to its won screen, back to the harbour after each. Frames step the
+// test clock by the frame interval lengthened a little, as the frames of a real loop overrun
+// their time, so that animations pass through other values in each fight. Each way runs in a
+// process of its own, so that neither counts what the other left.
 // Reported: the resident size in the harbour, after the 2nd and after the 20th battle, the peaks
-// of those battles (the peak is reset before each), the growth from the 2nd to the 20th, and the
-// text the log keeps in memory. Goal: after 20 battles within 5 % of after 2 (the first battles
-// load what every later one reuses), in a window as headless; the log's copy is bounded
-// (kCaptureLines lines, kCaptureBytes bytes).
+// of those battles (the peak is reset before each), the growth from the 2nd to the 20th, the fonts
+// open (a font file at one size each) and the text the log keeps in memory. Goal: after 20
+// battles within 5 % of after 2 (the first battles load what every later one reuses), in a window
+// as headless; the log's copy is bounded (kCaptureLines lines, kCaptureBytes bytes).
 
 #include "../support/BenchClient.h"
 #include "../support/Display.h"
 
 #include "campaign/BattleOverWinPanel.h"
+#include "engine/Font.h"
 #include "platform/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -87,6 +89,7 @@ Figures playBattles(bool window) {
             out["battle" + n + "_peak_MiB"] = statusMiB("VmHWM:");
             out["after_battle" + n + "_rss_MiB"] = statusMiB("VmRSS:");
             out["after_battle" + n + "_log_MiB"] = logMiB();
+            out["after_battle" + n + "_fonts_open"] = static_cast<double>(engine::Font::openFaces());
         }
     }
     const double early = out["after_battle" + std::to_string(kEarlyBattle) + "_rss_MiB"];
