@@ -1,50 +1,42 @@
-// Memory of the headless client as a player uses it: launched from its module list, logged in to
-// the in-process stand-in game server as the sample player, in the harbour; then one stage fight
-// after another from the stage list, back to the harbour after each. Reported side by side in one
-// run: the peak resident size in the harbour, during the first battle and during the fifth (the
-// peak is reset between them), the resident size after each, and the text the log keeps in
-// memory then. Goal: from the first battle to the fifth the size grows by no more than the log's
-// copy, which is bounded (kCaptureLines lines, kCaptureBytes bytes), and nothing else.
+// Memory of the client as a player uses it, headless and in a window (opened as the program opens
+// it, on a private X server when there is no display): launched from its module list, logged in
+// to the in-process stand-in game server as the sample player (at a level past the tutorial's
+// branches, with oil for every fight), in the harbour; then one stage fight after another from
+// the stage list, each watched to its won screen, back to the harbour after each. Frames step the
+// test clock by the frame interval lengthened a little, as the frames of a real loop overrun
+// their time, so that animations pass through other values in each fight. Each way runs in a
+// process of its own, so that neither counts what the other left.
+// Reported: the resident size in the harbour, after the 2nd and after the 20th battle, the peaks
+// of those battles (the peak is reset before each), the growth from the 2nd to the 20th, the fonts
+// open (a font file at one size each) and the text the log keeps in memory. Goal: after 20
+// battles within 5 % of after 2 (the first battles load what every later one reuses), in a window
+// as headless; the log's copy is bounded (kCaptureLines lines, kCaptureBytes bytes).
 
 #include "../support/BenchClient.h"
+#include "../support/Display.h"
 
-#include "battle/BattleScene.h"
 #include "campaign/BattleOverWinPanel.h"
-#include "campaign/BattleSweepSystem.h"
-#include "campaign/MainWorldCampaignScene.h"
-#include "campaign/MainWorldStageSelectNormalPanel.h"
-#include "engine/Director.h"
-#include "engine/Touch.h"
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
-#include "frame/IODefines.h"
-#include "frame/MainScene.h"
-#include "toolkit/Velmora.h"
-#include "game/Includes.h"
-#include "harbour/BaseScene.h"
-#include "harbour/BaseUI.h"
-#include "login/LoginSystem.h"
-#include "platform/Clock.h"
-#include "platform/FileSystem.h"
+#include "engine/Font.h"
 #include "platform/Log.h"
-#include "toolkit/BasePanel.h"
-#include "toolkit/List.h"
-#include "toolkit/SceneSystem.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
+#include <map>
 #include <string>
-#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr int kBattles = 20;
+constexpr int kEarlyBattle = 2;
+constexpr double kGoalPct = 5;
+
+bool g_display = false;  // a display for the window's run
 
 // Resident size now and its peak, in MiB, from the kernel's account of the process.
 double statusMiB(const char* field) {
@@ -56,75 +48,6 @@ double statusMiB(const char* field) {
 // Starts a new peak from the current size.
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-class Client {
-public:
-    Client() : m_run(options()) {}
-
-    // From the harbour: the campaign map, its first campaign (and its talk, the first time), the
-    // first stage's fight up to its won screen, and back to the harbour.
-    void fightFirstStage() {
-        tap(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_campaign/btn_campaign"));
-        until([] { return MainWorldCampaignScene::getGuidestep() != nullptr; }, "the campaign map");
-        frames(10);
-        tap(MainWorldCampaignScene::getGuidestep());
-        for (int line = 0; line < 20 && !MainWorldStageSelectNormalPanel::shown(); ++line) {
-            frames(15);
-            if (engine::Node* dim = named(engine::Director::instance().runningScene(), "talkDim")) tap(dim);
-        }
-        until([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }, "the stage list");
-        frames(10);
-        tap(fightButton(100101));
-        until([] { return BattleOverWinPanel::instance() != nullptr; }, "the won screen");
-        frames(30);
-        BasePanel::CloseAllPanel();
-        SceneSystem::initBaseScene();
-        until([] { return BaseScene::shown() && SceneSystem::currentUIAs<BaseUI>(); }, "the harbour again");
-        frames(60);
-    }
-
-private:
-    static benchsupport::BenchClient::Options options() {
-        platform::Log::setEcho(false);
-        benchsupport::BenchClient::Options o;
-        o.name = "memory bench";
-        o.yieldEvery = 4;
-        return o;
-    }
-    void frames(int n) { m_run.frames(n); }
-    void until(const std::function<bool()>& cond, const char* what) { m_run.until(cond, what); }
-    void tap(engine::Node* node) {
-        if (!node) {
-            std::fprintf(stderr, "memory bench: nothing to tap\n");
-            std::abort();
-        }
-        const engine::Vec2 at = node->convertToWorldSpaceAR({0, 0});
-        auto& touch = engine::Director::instance().touchDispatcher();
-        touch.began(at);
-        touch.ended(at);
-        frames(2);
-    }
-    static engine::Node* named(engine::Node* from, std::string_view name) {
-        if (!from) return nullptr;
-        if (from->name() == name) return from;
-        for (const auto& c : from->children())
-            if (engine::Node* n = named(c.get(), name)) return n;
-        return nullptr;
-    }
-    static engine::Node* fightButton(int stageId) {
-        auto* panel = MainWorldStageSelectNormalPanel::shown();
-        const auto& cards = BattleSweepSystem::stageList();
-        for (size_t n = 1; panel && panel->list() && n < cards.size(); ++n) {
-            if (cards[n].id() != stageId) continue;
-            ListItem* card = panel->list()->getItemAt(static_cast<int>(n) + 1);
-            engine::Node* front = card ? toolkit::findWidget(card->view().get(), "liteFront") : nullptr;
-            return toolkit::findWidget(toolkit::findWidget(front, "btn_25_fight"), "btn_fight");
-        }
-        return nullptr;
-    }
-
-    benchsupport::BenchClient m_run;
-};
-
 // The log's in-memory copy: its text, in MiB (bounded by the log's capture limits).
 double logMiB() {
     double bytes = 0;
@@ -132,29 +55,111 @@ double logMiB() {
     return bytes / (1024.0 * 1024.0);
 }
 
-void BM_ClientMemoryHarbourAndBattles(benchmark::State& state) {
-    for (auto _ : state) {
+using Figures = std::map<std::string, double>;
+
+// The harbour, then the battles one after another.
+Figures playBattles(bool window) {
+    platform::Log::setEcho(false);
+    Figures out;
+    resetPeak();
+    benchsupport::BenchClient::Options o;
+    o.name = "bench_memory";
+    o.window = window;
+    // Past the levels whose level-up starts a tutorial branch, which would hold the stage list,
+    // with oil for every fight.
+    o.adjust = [](standin::Scenario& s) {
+        s.player["level"] = 20;
+        s.player["oil"] = 1000;
+    };
+    o.yieldEvery = 4;
+    o.frameJitter = 0.05;
+    benchsupport::BenchClient client(o);
+    out["harbour_peak_MiB"] = statusMiB("VmHWM:");
+    out["harbour_rss_MiB"] = statusMiB("VmRSS:");
+    for (int battle = 1; battle <= kBattles; ++battle) {
         resetPeak();
-        Client client;
-        state.counters["harbour_peak_MiB"] = statusMiB("VmHWM:");
-        state.counters["harbour_rss_MiB"] = statusMiB("VmRSS:");
-        state.counters["harbour_log_MiB"] = logMiB();
-        for (int battle = 1; battle <= 5; ++battle) {
-            resetPeak();
-            client.fightFirstStage();
-            if (battle == 1 || battle == 5) {
-                const std::string n = std::to_string(battle);
-                state.counters["battle" + n + "_peak_MiB"] = statusMiB("VmHWM:");
-                state.counters["after_battle" + n + "_rss_MiB"] = statusMiB("VmRSS:");
-                state.counters["after_battle" + n + "_log_MiB"] = logMiB();
-            }
+        client.openStageList();
+        client.fightFirstStage();
+        client.until([] { return BattleOverWinPanel::instance() != nullptr; }, "the won screen");
+        client.frames(30);
+        client.backToHarbour();
+        client.frames(60);
+        if (battle == kEarlyBattle || battle == kBattles) {
+            const std::string n = std::to_string(battle);
+            out["battle" + n + "_peak_MiB"] = statusMiB("VmHWM:");
+            out["after_battle" + n + "_rss_MiB"] = statusMiB("VmRSS:");
+            out["after_battle" + n + "_log_MiB"] = logMiB();
+            out["after_battle" + n + "_fonts_open"] = static_cast<double>(engine::Font::openFaces());
         }
-        state.counters["log_lines_kept"] = static_cast<double>(platform::Log::captured().size());
-        state.counters["log_lines_bound"] = static_cast<double>(platform::Log::kCaptureLines);
+    }
+    const double early = out["after_battle" + std::to_string(kEarlyBattle) + "_rss_MiB"];
+    const double late = out["after_battle" + std::to_string(kBattles) + "_rss_MiB"];
+    out["growth_2_to_20_pct"] = early > 0 ? (late - early) / early * 100.0 : 0;
+    out["goal_pct"] = kGoalPct;
+    out["log_lines_kept"] = static_cast<double>(platform::Log::captured().size());
+    out["log_lines_bound"] = static_cast<double>(platform::Log::kCaptureLines);
+    return out;
+}
+
+// playBattles in a child process; false when it did not finish.
+bool inChild(bool window, Figures& out) {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string text;
+        for (const auto& [name, value] : playBattles(window)) text += name + " " + std::to_string(value) + "\n";
+        for (std::size_t at = 0; at < text.size();) {
+            const ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
+            if (n <= 0) ::_exit(1);
+            at += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    std::size_t at = 0;
+    for (std::size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) {
+        const std::string line = text.substr(at, nl - at);
+        const std::size_t space = line.find(' ');
+        if (space != std::string::npos) out[line.substr(0, space)] = std::atof(line.c_str() + space + 1);
+    }
+    return !out.empty();
+}
+
+void BM_ClientMemoryHarbourAndBattles(benchmark::State& state, bool window) {
+    for (auto _ : state) {
+        if (window && !g_display) {
+            state.SkipWithError("no display");
+            return;
+        }
+        Figures f;
+        if (!inChild(window, f)) {
+            state.SkipWithError("the client's run did not finish");
+            return;
+        }
+        for (const auto& [name, value] : f) state.counters[name] = value;
     }
 }
-BENCHMARK(BM_ClientMemoryHarbourAndBattles)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClientMemoryHarbourAndBattles, headless, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClientMemoryHarbourAndBattles, window, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    testsupport::Xvfb xvfb;
+    g_display = benchsupport::ensureDisplay(xvfb, "bench_memory");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

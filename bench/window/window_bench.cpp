@@ -1,13 +1,17 @@
 // Frame cost of the whole client in a real window, drawn by the renderer the client picks for
 // itself on this machine (the window's default, as the program opens it), on a private X server
 // when there is no display: the client launched from its module list, logged in to the in-process
-// stand-in game server as the sample player, each screen reached as the player reaches it, with
-// taps where its buttons are drawn. Measured screens:
+// stand-in game server as the sample player, with the stand-in's web service answering, each
+// screen reached as the player reaches it, with taps where its buttons are drawn. Measured
+// screens:
 //   harbour         the harbour with its HUD;
 //   chat            the chat's world channel with its history, opened from the HUD;
 //   event_grid      the HUD's grid of timed events, unfolded;
 //   welfare         the welfare centre, opened from the HUD;
 //   stage_list      the first campaign's stage list, from the campaign map past its opening talk;
+//   battle          the first stage's fight from that list, past its opening, while the ships fire
+//                   (once won, the next fight, reached unmeasured);
+//   camp_battle_map the camp battle's port map with its HUD, opened from the harbour during a battle;
 //   level_up        the level-up popup over the harbour (its dimmed screen, after its entrance);
 //   tutorial_talk   a new player's first tutorial step: the guide's dialogue over the dimmed harbour.
 // Each iteration is one frame (input, timers, actions, draw, present). Reported: the process's CPU
@@ -17,9 +21,11 @@
 // With VELMORA_BENCH_SHOTS=DIR each screen's first measured frame is saved there as NAME.png.
 
 #include "../support/BenchClient.h"
+#include "../support/Display.h"
 
-#include "campaign/MainWorldCampaignScene.h"
-#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "battle/BattleScene.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "campbattle/CampBattleUI.h"
 #include "engine/Director.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/SdlBackend.h"
@@ -30,26 +36,21 @@
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
 #include "social/RadioSystem.h"
-#include "support/TapCheck.h"
-#include "../support/Display.h"
-#include "toolkit/LoadingFrame.h"
-#include "toolkit/SceneSystem.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/LoadingFrame.h"
 #include "tutorial/TutorialOverlay.h"
 #include "welfare/ActivityPanel.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <memory>
 #include <string>
-#include <string_view>
 
 namespace {
+
+using benchsupport::BenchClient;
 
 constexpr double kBudgetMs = 1000.0 / 30.0;
 
@@ -59,61 +60,18 @@ double cpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-class Client {
-public:
-    explicit Client(bool newPlayer) : m_run(options(newPlayer)) {}
-
-    void frames(int n) { m_run.frames(n); }
-    void until(const std::function<bool()>& cond, const char* what) { m_run.until(cond, what); }
-    // A press and release where the last frame drew the widget, then a few frames.
-    void tap(engine::Node* widget, const char* what) {
-        if (!widget) fail(what);
-        engine::Director::instance().measureDrawn();
-        const auto at = testsupport::clickPoint(widget);
-        if (!at) fail(what);
-        auto& touch = engine::Director::instance().touchDispatcher();
-        touch.began(*at);
-        touch.ended(*at);
-        frames(2);
-    }
-    static BaseUI* hud() { return SceneSystem::currentUIAs<BaseUI>(); }
-    std::string renderer() const {
-        SDL_RendererInfo info{};
-        return m_window && SDL_GetRendererInfo(m_window->sdlRenderer(), &info) == 0 && info.name ? info.name : "?";
-    }
-
-private:
-    [[noreturn]] static void fail(const char* what) {
-        std::fprintf(stderr, "bench_window: nothing drawn to tap for %s\n", what);
-        std::abort();
-    }
-    benchsupport::BenchClient::Options options(bool newPlayer) {
-        benchsupport::BenchClient::Options o;
-        o.name = "bench_window";
-        if (newPlayer) o.adjust = [](standin::Scenario& s) { s.raw["tutorial"] = {{"newPlayer", true}}; };
-        o.beforeLaunch = [this] {
-            m_window = engine::installWindowBackend(engine::WindowOptions{});  // as the program opens it
-            if (!m_window) {
-                std::fprintf(stderr, "bench_window: no window\n");
-                std::abort();
-            }
-        };
-        o.afterShutdown = [this] { m_window.reset(); };
-        return o;
-    }
-
-    std::shared_ptr<engine::SdlWindow> m_window;  // before m_run: closed after the client's shutdown
-    benchsupport::BenchClient m_run;
-};
-
-// A node of that name under the running scene; null when none.
-engine::Node* named(std::string_view name) {
-    engine::Node* scene = engine::Director::instance().runningScene();
-    return scene ? scene->findChild(name) : nullptr;
+BenchClient::Options inWindow(std::function<void(standin::Scenario&)> adjust = {}) {
+    BenchClient::Options o;
+    o.name = "bench_window";
+    o.window = true;
+    o.web = true;
+    o.adjust = std::move(adjust);
+    return o;
 }
 
-// Frames of the screen as it stands, one per iteration.
-void measure(benchmark::State& state, Client& client, const char* name) {
+// Frames of the screen as it stands, one per iteration; `before` runs ahead of each, unmeasured.
+void measure(benchmark::State& state, BenchClient& client, const char* name,
+             const std::function<void()>& before = {}) {
     if (const char* dir = std::getenv("VELMORA_BENCH_SHOTS")) {
         auto& window = dynamic_cast<engine::SdlBackend&>(engine::Director::instance().backend());
         window.captureFrame(1, std::string(dir) + "/" + name + ".png");
@@ -121,6 +79,7 @@ void measure(benchmark::State& state, Client& client, const char* name) {
     }
     double cpu = 0;
     for (auto _ : state) {
+        if (before) before();
         const double t0 = cpuMs();
         client.frames(1);
         cpu += cpuMs() - t0;
@@ -133,15 +92,15 @@ void measure(benchmark::State& state, Client& client, const char* name) {
 }
 
 void BM_Harbour(benchmark::State& state) {
-    Client client(false);
+    BenchClient client(inWindow());
     measure(state, client, "harbour");
 }
 BENCHMARK(BM_Harbour)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_Chat(benchmark::State& state) {
-    Client client(false);
+    BenchClient client(inWindow());
     client.until([] { return RadioSystem::getRunFlag() && ChatOptData::getWorldChat().size() >= 5; }, "the chat history");
-    client.tap(Client::hud()->widget("bottomLeft", "btn_chat/btn_chat"), "the chat button");
+    client.tap(BenchClient::hud()->widget("bottomLeft", "btn_chat/btn_chat"), "the chat button");
     client.until([] { return ChatPanel::instance() != nullptr; }, "the chat");
     client.frames(60);
     measure(state, client, "chat");
@@ -149,17 +108,17 @@ void BM_Chat(benchmark::State& state) {
 BENCHMARK(BM_Chat)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_EventGrid(benchmark::State& state) {
-    Client client(false);
-    client.until([] { return Client::hud()->widget("topLeft", "btn_limt_active")->isVisibleInTree(); }, "the events");
-    client.tap(Client::hud()->widget("topLeft", "btn_limt_active/btn"), "the events' toggle");
+    BenchClient client(inWindow());
+    client.until([] { return BenchClient::hud()->widget("topLeft", "btn_limt_active")->isVisibleInTree(); }, "the events");
+    client.tap(BenchClient::hud()->widget("topLeft", "btn_limt_active/btn"), "the events' toggle");
     client.frames(40);
     measure(state, client, "event_grid");
 }
 BENCHMARK(BM_EventGrid)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_Welfare(benchmark::State& state) {
-    Client client(false);
-    client.tap(toolkit::findWidget<engine::Button>(Client::hud()->widget("bottomRight", "btn_huodong"), "btn"),
+    BenchClient client(inWindow());
+    client.tap(toolkit::findWidget<engine::Button>(BenchClient::hud()->widget("bottomRight", "btn_huodong"), "btn"),
                "the welfare button");
     client.until([] { return ActivityPanel::isopen() && LoadingFrame::overlay() == nullptr; }, "the welfare centre");
     client.frames(15);
@@ -168,25 +127,48 @@ void BM_Welfare(benchmark::State& state) {
 BENCHMARK(BM_Welfare)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_StageList(benchmark::State& state) {
-    Client client(false);
-    client.tap(Client::hud()->widget("bottomRight", "btn_campaign/btn_campaign"), "the campaign button");
-    client.until([] { return MainWorldCampaignScene::shown() && MainWorldCampaignScene::getGuidestep(); }, "the map");
-    client.frames(10);
-    client.tap(MainWorldCampaignScene::getGuidestep(), "the first campaign");
-    // A campaign opened for the first time starts with its talk: each tap shows the next line.
-    for (int line = 0; line < 20 && !MainWorldStageSelectNormalPanel::shown(); ++line) {
-        client.until([] { return MainWorldStageSelectNormalPanel::shown() || named("talkDim"); }, "the stage list or talk");
-        client.frames(5);
-        if (engine::Node* dim = named("talkDim")) client.tap(dim, "the talk");
-    }
-    client.until([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; }, "the stage list");
-    client.frames(10);
+    BenchClient client(inWindow());
+    client.openStageList();
     measure(state, client, "stage_list");
 }
 BENCHMARK(BM_StageList)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+void BM_Battle(benchmark::State& state) {
+    BenchClient client(inWindow());
+    // The first stage's fight past its opening; once it is won, the next one (not measured).
+    const auto fight = [&client] {
+        client.openStageList();
+        client.fightFirstStage();
+        client.frames(static_cast<int>(30 * (BattleScene::SPEED_TITLE_DELAY + BattleScene::SPEED_TITLE_LENGTH)));
+    };
+    fight();
+    measure(state, client, "battle", [&] {
+        if (BattleScene::current() && !BattleOverWinPanel::instance()) return;
+        state.PauseTiming();
+        client.backToHarbour();
+        fight();
+        state.ResumeTiming();
+    });
+}
+BENCHMARK(BM_Battle)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_CampBattleMap(benchmark::State& state) {
+    // 20:05 on Wednesday 7 January 2026 in the server's zone: five minutes into the camp battle.
+    BenchClient client(inWindow([](standin::Scenario& s) { s.time = 1767744000 - 8 * 3600 + 20 * 3600 + 5 * 60; }));
+    client.until([] {
+        engine::Node* b = BenchClient::hud()->widget("topLeft", "btn_pacific");
+        return b && b->isVisibleInTree();
+    }, "the camp battle button");
+    client.frames(10);
+    client.tap(BenchClient::hud()->widget("topLeft", "btn_pacific/btn"), "the camp battle button");
+    client.until([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, "the port map");
+    client.frames(45);  // the map centres on the fleet's port
+    measure(state, client, "camp_battle_map");
+}
+BENCHMARK(BM_CampBattleMap)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 void BM_LevelUpOverHarbour(benchmark::State& state) {
-    Client client(false);
+    BenchClient client(inWindow());
     PlayerLevelUpPanel::create(PlayerOptData::getLevel() + 1);
     client.until([] { return PlayerLevelUpPanel::instance() != nullptr; }, "the level-up popup");
     client.frames(60);  // its entrance: the close button moves in
@@ -195,7 +177,7 @@ void BM_LevelUpOverHarbour(benchmark::State& state) {
 BENCHMARK(BM_LevelUpOverHarbour)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_TutorialTalk(benchmark::State& state) {
-    Client client(true);
+    BenchClient client(inWindow([](standin::Scenario& s) { s.raw["tutorial"] = {{"newPlayer", true}}; }));
     client.until([] { return TutorialManager::dialogueShown(); }, "the tutorial's dialogue");
     client.frames(15);
     measure(state, client, "tutorial_talk");

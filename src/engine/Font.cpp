@@ -91,6 +91,7 @@ struct Face {
     std::array<Advance, kDenseGlyphs> dense{};
     std::unordered_map<char32_t, Advance> sparse;
     std::unordered_map<FT_UInt, Box> boxes;  // by glyph, learnt when a text first needs them
+    std::uint64_t lastUsed = 0;  // the store's use count when a text last asked for this size
 };
 
 struct Fonts {
@@ -103,13 +104,20 @@ struct Fonts {
     std::map<std::pair<std::string, unsigned>, std::unique_ptr<Face>> open;
     std::set<std::string> reported;  // files whose failure is already logged
     hb_buffer_t* buffer = nullptr;   // reused for every text shaped
+    std::uint64_t uses = 0;          // counts the asks for a face, so that the least used is known
+    std::uint64_t nativeClosed = 0;  // drawing fonts closed so far
+
+    void close(Face& face) {
+        if (face.ttf) {
+            TTF_CloseFont(face.ttf);
+            ++nativeClosed;
+        }
+        if (face.hb) hb_font_destroy(face.hb);
+        if (face.ftSize) FT_Done_Size(face.ftSize);
+    }
 
     ~Fonts() {
-        for (auto& [key, face] : open) {
-            if (face->ttf) TTF_CloseFont(face->ttf);
-            if (face->hb) hb_font_destroy(face->hb);
-            if (face->ftSize) FT_Done_Size(face->ftSize);
-        }
+        for (auto& [key, face] : open) close(*face);
         for (auto& [path, file] : files) {
             if (file.face) FT_Done_Face(file.face);
             if (file.data) ::munmap(const_cast<unsigned char*>(file.data), file.size);
@@ -593,12 +601,30 @@ FontFile& fontFile(const std::string& path) {
     return file;
 }
 
+// Closes the face asked for least recently. What was resolved or kept points at faces, or is keyed
+// by their addresses, which a face opened later may take: it is all forgotten.
+void closeLeastUsed() {
+    Fonts& st = fonts();
+    const auto oldest = std::min_element(st.open.begin(), st.open.end(), [](const auto& a, const auto& b) {
+        return a.second->lastUsed < b.second->lastUsed;
+    });
+    if (oldest == st.open.end()) return;
+    clearCache();
+    st.close(*oldest->second);
+    st.open.erase(oldest);
+}
+
 Face* openFace(const std::string& path, unsigned dpi) {
     Fonts& st = fonts();
     auto key = std::make_pair(path, dpi);
-    if (auto it = st.open.find(key); it != st.open.end()) return it->second.get();
+    if (auto it = st.open.find(key); it != st.open.end()) {
+        it->second->lastUsed = ++st.uses;
+        return it->second.get();
+    }
     FontFile& file = fontFile(path);
     if (!file.face) return nullptr;
+    // Sizes that animations pass through, or that texts shrink to, would otherwise be kept for good.
+    if (st.open.size() >= kOpenFaceLimit) closeLeastUsed();
     // The same size as SDL_ttf sets: 1 pt at the DPI.
     FT_Size size = nullptr;
     if (FT_New_Size(file.face, &size) != 0) return nullptr;
@@ -619,6 +645,7 @@ Face* openFace(const std::string& path, unsigned dpi) {
     face->lineHeight = static_cast<float>(std::max(lineskip, height));
     if (!file.byGlyphs) file.byGlyphs = measuresByGlyphs(*face);
     face->shapes = !*file.byGlyphs;
+    face->lastUsed = ++st.uses;
     return st.open.emplace(key, std::move(face)).first->second.get();
 }
 
@@ -662,6 +689,15 @@ Chain chainFor(const std::string& fontFile, unsigned dpi) {
     return c;
 }
 
+// The chain's faces are in use now.
+Chain* used(Chain* chain) {
+    const std::uint64_t now = ++fonts().uses;
+    for (std::size_t k = 0; k < chain->count; ++k) chain->faces[k]->lastUsed = now;
+    return chain;
+}
+
+// The chain of the name at the size. It, and the faces it holds, stay valid until a face is
+// opened beyond the store's bound, which only a later call of this may do.
 Chain* resolve(const std::string& fontFile, unsigned dpi) {
     Metrics& m = metrics();
     for (std::size_t i = 0; i < m.recentCount; ++i) {
@@ -669,7 +705,7 @@ Chain* resolve(const std::string& fontFile, unsigned dpi) {
         Chain* face = m.recent[i].chain;
         std::rotate(m.recent.begin(), m.recent.begin() + static_cast<std::ptrdiff_t>(i),
                     m.recent.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-        return face;
+        return used(face);
     }
     std::string& k = m.key;
     k.assign(fontFile);
@@ -689,7 +725,7 @@ Chain* resolve(const std::string& fontFile, unsigned dpi) {
     m.recent[0].name = fontFile;
     m.recent[0].dpi = dpi;
     m.recent[0].chain = face;
-    return face;
+    return used(face);
 }
 
 std::string_view rtrimSpaces(std::string_view s) {
@@ -890,6 +926,10 @@ std::size_t cachedMetrics() {
     const Metrics& m = metrics();
     return m.shaped.size() + m.wrapped.size();
 }
+
+std::size_t openFaces() { return fonts().open.size(); }
+
+std::uint64_t nativeFontsClosed() { return fonts().nativeClosed; }
 
 }  // namespace Font
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Real font metrics, also headless: FreeType and HarfBuzz directly, laid out as SDL2_ttf lays out
 // and draws text, which only a window loads. Fractional sizes are honoured; each font file is
-// read once (mapped) for all its sizes, and a size is made when first used.
+// read once (mapped) for all its sizes, a size is made when first used, and the sizes used least
+// recently give way beyond a bound.
 //
 // Text is measured from each font's glyph advances (FreeType's, the ones the shaping engine
 // places glyphs by) and glyph boxes, learnt per font and size when a text first needs them, so a
@@ -16,6 +17,7 @@
 // per face; measuring, wrapping and drawing all go by those runs.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +38,8 @@ float lineHeight(const std::string& fontFile, float size);
 // is the only thing broken between its letters.
 std::vector<std::string> wrap(const std::string& fontFile, float size, std::string_view utf8, float maxWidth);
 // The SDL_ttf font that draws the first face of the font name at this size (owned by the cache,
-// opened when first asked for; null when no font opens), so a window backend draws text exactly
-// as it was measured.
+// opened when first asked for, closed when its size gives way; null when no font opens), so a
+// window backend draws text exactly as it was measured.
 TTF_Font* nativeFont(const std::string& fontFile, float size);
 
 // Characters of scripts written without spaces (CJK and their punctuation): a line may break
@@ -71,6 +73,14 @@ inline constexpr std::size_t kMetricsCacheLimit = 4096;
 std::size_t cachedMetrics();  // texts kept now, all kinds together
 // Glyphs learnt at most per font and size beyond the Latin ones, which are always kept.
 inline constexpr std::size_t kGlyphLimit = 4096;
+// Fonts open at most, each a font file at one size with its SDL_ttf font; beyond it the one a
+// text asked for least recently is closed (and what was resolved and kept is forgotten). A Run's
+// face is valid until a later call opens one beyond the bound.
+inline constexpr std::size_t kOpenFaceLimit = 128;
+std::size_t openFaces();  // open now
+// SDL_ttf fonts closed so far: a font opened later may take the address of one closed, so what is
+// kept by nativeFont()'s pointer is stale once this moves.
+std::uint64_t nativeFontsClosed();
 
 }  // namespace Font
 }  // namespace engine

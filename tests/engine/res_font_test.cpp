@@ -142,6 +142,34 @@ TEST_F(ResFont, MeasuresExactlyAsTheTextIsDrawn) {
     }
 }
 
+// Sizes that a scale animation or shrinking texts pass through, far more than the store keeps
+// open: it holds no more than its bound, and at every size a text measures as SDL_ttf draws it,
+// each size a second time after it gave way, so that nothing kept for a closed font answers for
+// the one opened in its place.
+TEST_F(ResFont, OpenFontsStayBoundedAndEverySizeMeasuresAsItIsDrawn) {
+    // It goes through the shaping engine, whose widths are kept per font, in runs of two fonts.
+    const std::string text = "e\xCC\x81t\xC3\xA9 \xE6\xB5\xB7\xE6\xB8\xAF";
+    std::vector<engine::Font::Run> runs;
+    const auto drawnWidth = [&](float size) {
+        engine::Font::runs(font, size, text, runs);
+        int total = 0;
+        for (const engine::Font::Run& r : runs) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(engine::Font::nativeFont(r), text.substr(r.begin, r.length).c_str(), &w, &h) != 0) return -1;
+            total += w;
+        }
+        return total;
+    };
+    const std::size_t sizes = 3 * engine::Font::kOpenFaceLimit / 2;
+    for (std::size_t i = 0; i < 2 * sizes; ++i) {
+        const float size = 10 + 0.25f * static_cast<float>(i % sizes);
+        SCOPED_TRACE(size);
+        const float measured = measure(font, size, text).width;
+        EXPECT_EQ(measured, static_cast<float>(drawnWidth(size)));
+        ASSERT_LE(engine::Font::openFaces(), engine::Font::kOpenFaceLimit);
+    }
+}
+
 // Each character is drawn with the first font that has it: the named one, then the installed
 // Latin font, then the CJK one; spaces and marks stay with the run they follow.
 TEST_F(ResFont, EachRunIsDrawnWithAFontThatHasItsGlyphs) {

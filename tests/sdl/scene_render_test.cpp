@@ -7,6 +7,7 @@
 
 #include "engine/Animation.h"
 #include "engine/ClippingNode.h"
+#include "engine/Font.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -325,6 +326,45 @@ TEST_F(SceneRenderTest, AnEffectWithoutItsArtDrawsNothing) {
         }
     EXPECT_EQ(cloudPixels, 0);
     EXPECT_GT(tilePixels, 100);
+}
+
+// A damage digit without its art, grown by its animation a little every frame: its caption is
+// drawn at a few sizes, not at each one the scale passes through (every size drawn keeps a font
+// open), and still fills its box as far as it allows.
+TEST_F(SceneRenderTest, ADigitGrowingFrameByFrameIsDrawnWithAFewFonts) {
+    auto scene = engine::Scene::create();
+    auto digit = engine::Sprite::create("#battle_damage_number_7.png");
+    digit->setContentSize({24, 32});
+    digit->setPosition(568, 320);
+    scene->addChild(digit);
+    engine::Director::instance().runWithScene(scene);
+    frames(1);
+    const std::size_t before = engine::Font::openFaces();
+    for (int i = 1; i <= 200; ++i) {
+        digit->setScale(1 + 0.01f * static_cast<float>(i));
+        frames(1);
+    }
+    EXPECT_EQ(backend().placeholderText(*digit), "7");
+    // Captions from 26 px to 77 px a quarter octave apart: 8 sizes, each in the Latin and the CJK font.
+    EXPECT_LE(engine::Font::openFaces() - before, 16u);
+
+    const sdltest::Picture pic = shot();
+    const engine::Rect box = digit->nodeToWorldTransform().applyToRect({{0, 0}, digit->contentSize()});
+    int inside = 0, outside = 0, tallest = 0;
+    for (float y = box.minY() - 6; y < box.maxY() + 6; y += 1) {
+        bool row = false;
+        for (float x = box.minX() - 6; x < box.maxX() + 6; x += 1) {
+            const bool ink = sdltest::near(pic.at({x, y}), Rgb{255, 226, 120}, 60);
+            const bool in = box.containsPoint({x, y});
+            inside += ink && in;
+            outside += ink && !in;
+            row = row || (ink && in);
+        }
+        tallest += row;
+    }
+    EXPECT_GT(inside, 100) << "the digit drawn";
+    EXPECT_EQ(outside, 0) << "within its box";
+    EXPECT_GT(tallest, box.size.height / 2) << "as large as the box allows";
 }
 
 TEST_F(SceneRenderTest, ABitmapNumberWithoutItsFontStillShowsItsDigits) {

@@ -40,17 +40,29 @@ SDL_Color sdlColor(Color3B c, uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
 
 uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
+// The size a caption of `px` pixels is drawn at: the next of a few sizes a quarter octave apart,
+// from which it is scaled down. A caption's size follows its node's scale on the screen, which
+// animations change every frame, and each size drawn keeps a font open.
+float captionFontSize(float px) {
+    constexpr float kSmallest = 8, kStepsPerOctave = 4;
+    if (!(px > kSmallest)) return kSmallest;
+    const float steps = std::ceil(std::log2(px / kSmallest) * kStepsPerOctave - 1e-3f);
+    return kSmallest * std::exp2(steps / kStepsPerOctave);
+}
+
 // A short text drawn as large as its box allows, centred on it: the character of a bitmap-font
 // glyph drawn without its font, or the number or star a picture without art stands for.
 void glyphCaption(SdlRenderer& r, const AffineTransform& world, uint8_t opacity, const std::string& ch, const Rect& box,
                   SDL_Color ink = {226, 230, 236, 255}) {
     const float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
     if (ch.empty() || !(sx > 0 && sy > 0)) return;
-    const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), std::max(8.0f, box.size.height * sy * 0.8f)), ch);
+    const float px = std::max(8.0f, box.size.height * sy * 0.8f), drawn = captionFontSize(px);
+    const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), drawn), ch);
     if (!run.texture || run.width <= 0 || run.height <= 0) return;
-    const float fit = std::min({1.0f, box.size.width * sx / static_cast<float>(run.width),
-                                box.size.height * sy / static_cast<float>(run.height)});
-    const float tw = static_cast<float>(run.width) * fit / sx, th = static_cast<float>(run.height) * fit / sy;
+    // The text as large as it would be at `px`.
+    const float rw = static_cast<float>(run.width) * px / drawn, rh = static_cast<float>(run.height) * px / drawn;
+    const float fit = std::min({1.0f, box.size.width * sx / rw, box.size.height * sy / rh});
+    const float tw = rw * fit / sx, th = rh * fit / sy;
     const float x0 = box.origin.x + (box.size.width - tw) / 2, y0 = box.origin.y + (box.size.height - th) / 2;
     const Vec2 corners[4] = {{x0, y0}, {x0 + tw, y0}, {x0, y0 + th}, {x0 + tw, y0 + th}};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};

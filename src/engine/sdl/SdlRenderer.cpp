@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/Font.h"
 #include "engine/SdlLibraries.h"
 #include "platform/Log.h"
 
@@ -479,6 +480,15 @@ SdlRenderer::Image SdlRenderer::imageFor(Texture& t) {
 
 SdlRenderer::Image SdlRenderer::text(TTF_Font* font, const std::string& utf8) {
     if (!font || utf8.empty()) return {};
+    // Runs are kept by the font's address, which a font opened after one was closed may take: a
+    // run of another size would be drawn for it.
+    if (const std::uint64_t closed = Font::nativeFontsClosed(); closed != m_fontsClosed) {
+        flush();
+        for (auto& [key, run] : m_texts)
+            if (run.texture) SDL_DestroyTexture(run.texture);
+        m_texts.clear();
+        m_fontsClosed = closed;
+    }
     std::string key = std::to_string(reinterpret_cast<uintptr_t>(font));
     key += '\n';
     key += utf8;

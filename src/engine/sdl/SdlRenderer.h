@@ -127,6 +127,7 @@ private:
     bool m_software = false;
 
     std::unordered_map<std::string, TextRun> m_texts;
+    uint64_t m_fontsClosed = 0;  // Font::nativeFontsClosed() when m_texts was last valid
     uint64_t m_frame = 0;
     long m_textRenders = 0;
     Image m_dot;
