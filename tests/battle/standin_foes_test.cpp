@@ -33,7 +33,8 @@ constexpr const char* kScenario = R"({
   "lineup": {"others": {"3000000018": {"level": 41, "captain": "v2", "ships": [
     {"id": "v1", "shipid": 40700, "level": 35, "name": "Harrier"},
     {"id": "v2", "shipid": 20505, "level": 40, "name": "Dauntless"}]}}},
-  "guard": {"curstage": 4, "maxstage": 4}})";
+  "guard": {"curstage": 4, "maxstage": 4},
+  "player": {"oil": 100}})";
 
 class StandinFoesTest : public fixture::SceneEnv {
 protected:

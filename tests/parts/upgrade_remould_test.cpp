@@ -4,6 +4,7 @@
 #include "parts_env.h"
 
 #include "channels/ViplDataLib.h"
+#include "frame/MainSystem.h"
 #include "frame/Toasts.h"
 #include "parts/PartsTransformPanel.h"
 #include "parts/PartsUpgradePanel.h"
@@ -133,6 +134,7 @@ TEST_F(PartsUpgradeTest, UpgradeAllNeedsTheVipRightAndTheToastCountsTheLevels) {
 // until a reply or the screen's next opening, so no second request goes out meanwhile. The remould
 // shows no overlay at all.
 TEST_F(PartsUpgradeTest, ALostReplyLeavesTheButtonsLockedUntilTheScreenOpensAgain) {
+    MainSystem::init();  // in the game, whose one-second tick counts the overlay's time-out
     givenPlayer(30, 500000);
     openUpgrade(part("g", DECK_GUN, 2));
     press(PartsUpgradePanel::instance()->layout(), "btn_red");

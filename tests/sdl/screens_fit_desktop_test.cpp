@@ -280,7 +280,7 @@ TEST_F(FitRankedTest, TheRankButtonBearsTheRanksName) {
 TEST_F(FitAtLevel30Test, TheArenaVictoryReadsThePowerMarks) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     ASSERT_NO_FATAL_FAILURE(openArena());
-    Node* row = arenaRow("20000113");
+    Node* row = arenaRow("2000011300");
     ASSERT_NE(row, nullptr) << "Yorick's row";
     click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return BattleOverPvpWinPanel::instance() != nullptr; }, 30 * 120)) << "the victory";

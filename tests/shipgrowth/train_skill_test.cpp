@@ -6,6 +6,7 @@
 
 #include "battle/SkillDataLib.h"
 #include "channels/ViplDataLib.h"
+#include "frame/MainSystem.h"
 #include "engine/Animation.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/SkillPanel.h"
@@ -173,6 +174,7 @@ TEST_F(TrainSkillTest, TrainingResultCodesSpeakOnlyWhileTheScreenIsOpen) {
 }
 
 TEST_F(TrainSkillTest, AManualUpgradeWaitsForItsResultAndTellsTheReplysProficiency) {
+    MainSystem::init();  // in the game, whose one-second tick counts the overlay's time-out
     givenPlayer(20);
     givenBag({{1402, 1}});
     ShipData d = ship("s", ARDEN, 20);

@@ -11,6 +11,7 @@
 
 #include <fstream>
 
+#include "frame/MainSystem.h"
 #include "frame/Config.h"
 #include "frame/Toasts.h"
 #include "harbour/BuildingOptData.h"
@@ -142,6 +143,7 @@ TEST_F(UpgradeTest, PressesAreCheckedHereAndTheResultIsToasted) {
 // A lost reply: the overlay gives up after ten seconds, but the buttons stay locked until a reply
 // or the screen's next opening, so no second upgrade goes out meanwhile.
 TEST_F(UpgradeTest, ALostReplyLeavesTheButtonsLockedUntilTheScreenOpensAgain) {
+    MainSystem::init();  // in the game, whose one-second tick counts the overlay's time-out
     givenPlayer(30, 500000);
     openUpgrade(ship("a", ARDEN, 20));
     press("btn_red");
