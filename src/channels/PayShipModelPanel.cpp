@@ -207,9 +207,8 @@ void PayShipModelPanel::tick() {
     setText(layout(), "lastTime", lang("panel_christmasTree_last", days, hours, minutes));
 }
 
-void PayShipModelPanel::closePanel() {
-    if (instance() == this) ActivitySystem::setCJZJOpen(false);
-    SinglePanel::closePanel();
+void PayShipModelPanel::closing() {
+    if (wasOpenOne()) ActivitySystem::setCJZJOpen(false);
 }
 
 // --- the model picture --------------------------------------------------------------------------

@@ -43,12 +43,12 @@ public:
     static bool isOnline();
     static BaseUI::TimeLeft timeLeft();
 
-    void closePanel() override;
     long long remaining() const { return m_remaining; }
     engine::Button* claimButton(int tier) const { return m_claim[static_cast<size_t>(tier - 1)]; }
 
 private:
     friend SinglePanel;
+    void closing() override;
     PayShipModelPanel();
     void buildTier(int n);
     void tick();

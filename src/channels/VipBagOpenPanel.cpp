@@ -92,7 +92,6 @@ VipBagOpenPanel::VipBagOpenPanel(const std::vector<RewardRecord>& entries, bool 
     AudioManager::playSound(AudioManager::SOUND_OPEN_BOX);
 }
 
-void VipBagOpenPanel::closePanel() {
+void VipBagOpenPanel::closing() {
     if (engine::Node* list = getChild("huadong")) list->removeAllChildren();
-    SinglePanel::closePanel();
 }

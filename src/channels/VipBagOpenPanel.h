@@ -17,11 +17,11 @@ public:
     // Gift-table rows (the shop's VIP goods): their `item` is the id.
     static void openGift(const std::vector<const GiftRow*>& rows);
 
-    void closePanel() override;
     int rowCount() const { return m_rowCount; }
 
 private:
     friend SinglePanel;
+    void closing() override;
     VipBagOpenPanel(const std::vector<RewardRecord>& entries, bool fromGiftList);
 
     int m_rowCount = 0;

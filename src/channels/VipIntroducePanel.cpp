@@ -213,8 +213,7 @@ void VipIntroducePanel::updateItems(int level) {
     }
 }
 
-void VipIntroducePanel::closePanel() {
+void VipIntroducePanel::closing() {
     if (m_text && m_text->layer()) m_text->layer()->removeFromParent();
     m_text.reset();
-    SinglePanel::closePanel();
 }

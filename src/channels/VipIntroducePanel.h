@@ -18,7 +18,6 @@ public:
     // The gift id of a VIP level's bag.
     static int giftIdOf(int level);
 
-    void closePanel() override;
     // Shows one level's privileges and gift bag (the paging arrows).
     void update(int level);
     int browsed() const { return m_level; }
@@ -26,6 +25,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     VipIntroducePanel();
     void setTitle(int level);
     void updateItems(int level);

@@ -228,11 +228,13 @@ void VipPayPanel::onTap(float x, float y) {
     }
 }
 
-void VipPayPanel::closePanel() {
+void VipPayPanel::closing() {
     if (m_list) m_list->removeAllChildren();
     m_cards.clear();
     m_bar.reset();
-    SinglePanel::closePanel();
+}
+
+void VipPayPanel::closed() {
     // The event screen shows the recharge the server has counted since.
     if (ActivitySystem::getCJZJOpen()) {
         ActivitySystem::setCJZJData(false, true);

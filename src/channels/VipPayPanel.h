@@ -22,7 +22,6 @@ public:
     // Fills the reply rows of recharge and VIP; no screen, listener not registered.
     static void load();
 
-    void closePanel() override;
     // The tap of the card list at a screen point.
     void onTap(float x, float y);
     void setHuadongPosition(float x, float y);
@@ -32,6 +31,8 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     VipPayPanel();
     void initPanel();
     void initBtn();

@@ -131,9 +131,7 @@ void BaoxiangDHPanel::Wind_Words(int code) {
     if (code >= 0 && code <= 3) GlobalSystem::toastKey("panel_yy_activite_yy_show_word_" + std::to_string(code));
 }
 
-void BaoxiangDHPanel::closePanel() {
+void BaoxiangDHPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+    dropList(m_list);
 }

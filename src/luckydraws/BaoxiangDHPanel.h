@@ -26,7 +26,6 @@ public:
     static void Wind_Words(int code);
     // A row's exchanges left: its limit less the exchanges the server counted.
     static int getDHCountById(int rowId);
-    void closePanel() override;
 
     List* list() const { return m_list.get(); }
     // The rows listed: table rows from id 1 up to the first gap whose reward can be described.
@@ -34,6 +33,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     BaoxiangDHPanel();
     void drawTotal();
 

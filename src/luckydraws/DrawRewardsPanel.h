@@ -21,12 +21,6 @@ public:
     static void open() { SinglePanel<Derived>::openOne(); }
     List* list() const { return m_list.get(); }
     int rows() const { return m_rows; }
-    void closePanel() override {
-        if (!this->isOpen()) return;
-        if (m_list) m_list->destory();
-        m_list.reset();
-        SinglePanel<Derived>::closePanel();
-    }
 
 protected:
     DrawRewardsPanel(const char* layout, const std::vector<std::string>& atlases)
@@ -34,6 +28,11 @@ protected:
     void showRewards(const FeaturedDrawRow* event) { m_list = showDrawRewards(*this, event, m_rows); }
 
 private:
+    void closing() override {
+        if (!this->isOpen()) return;
+        dropList(m_list);
+    }
+
     std::shared_ptr<List> m_list;
     int m_rows = 0;
 };

@@ -12,7 +12,6 @@ class LaohujiDuihuanPanel : public SinglePanel<LaohujiDuihuanPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_laohuji_duihuan";
     static void open() { openOne(); }
-    void closePanel() override;
 
     // The tabs: 1 and 2 the pools, 3 the rank tiers.
     void selectTab(int tab);
@@ -21,6 +20,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     LaohujiDuihuanPanel();
     std::shared_ptr<List> poolList(const char* container, int mode);
     void addRankList();

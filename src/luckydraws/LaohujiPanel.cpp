@@ -256,15 +256,12 @@ void LaohujiPanel::runSpin() {
                                              engine::CallFunc::create(guard([] { LaohujiGetPanel::open(); }))));
 }
 
-void LaohujiPanel::closePanel() {
+void LaohujiPanel::closing() {
     if (!isOpen()) return;
     // A spin cut short by the close never reaches the popup's effects, which hand the counter
     // back to the player's diamonds: the next opening would find it frozen for the rest of the run.
     if (!LaohujiGetPanel::instance()) LaohujiSystem::setUdpategem(true);
-    if (m_rank) m_rank->destory();
-    m_rank.reset();
-    if (engine::Node* huadong = getChild("huadong")) huadong->removeAllChildren();
-    SinglePanel::closePanel();
+    dropList(m_rank, getChild("huadong"));
 }
 
 // --- the result popup --------------------------------------------------------------------------

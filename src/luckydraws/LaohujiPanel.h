@@ -23,13 +23,13 @@ public:
     static void jianzuanshi();
     // The counter: the player's diamonds, remembered.
     static void Addzuanshi();
-    void closePanel() override;
 
     int rememberedDiamonds() const { return m_diamonds; }
     List* rankList() const { return m_rank.get(); }
 
 private:
     friend SinglePanel;
+    void closing() override;
     LaohujiPanel();
     void labelRefresh();
     void addItemToRank();

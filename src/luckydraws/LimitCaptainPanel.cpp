@@ -197,11 +197,9 @@ void LimitCaptainPanel::secondFresh() {
     p->m_lastCount = count;
 }
 
-void LimitCaptainPanel::closePanel() {
+void LimitCaptainPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+    dropList(m_list);
 }
 
 void LimitCaptainPanel::registerLimitCaptainHandlers() {

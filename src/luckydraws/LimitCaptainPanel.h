@@ -41,7 +41,6 @@ public:
     static void Refresh();
     // The free-draw label, kept by the tick only; nothing while closed.
     static void secondFresh();
-    void closePanel() override;
     List* rankList() const { return m_list.get(); }
 
     // Fills the rows of DseLimitCaptainData and DseLimitCaptain.
@@ -49,6 +48,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     LimitCaptainPanel();
     void drawValues();
 

@@ -409,8 +409,9 @@ void LuckGirlPanel::Wind_Words(int code) {
     if (key) GlobalSystem::toastKey(key);
 }
 
-void LuckGirlPanel::closePanel() {
-    if (!isOpen()) return;
+void LuckGirlPanel::closing() {
+    // The static isOpen() asks for the open instance, which this close has already forgotten.
+    if (!wasOpenOne()) return;
     cancel(m_tick);
     cancel(m_idle);
     cancel(m_count);
@@ -418,11 +419,9 @@ void LuckGirlPanel::closePanel() {
     // A run cut short by the close leaves no overlay behind.
     if (m_running) LoadingFrame_NoImg_Hide();
     m_running = false;
-    if (m_feed) m_feed->destory();
-    m_feed.reset();
+    dropList(m_feed);
     m_winners.clear();
     LuckGirlSystem::setIsOpen(false);
-    SinglePanel::closePanel();
 }
 
 // --- the rules popup ---------------------------------------------------------------------------

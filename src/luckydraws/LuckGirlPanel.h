@@ -40,7 +40,6 @@ public:
     static void showDraw(const std::vector<RewardRecord>& real, bool ten);
     static void NormalStart();
     static void TenOpenBack();
-    void closePanel() override;
 
     int litSlot() const { return m_lit; }
     int resultSlot() const { return m_result; }
@@ -49,6 +48,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     LuckGirlPanel();
     void initWheel();
     void tick();

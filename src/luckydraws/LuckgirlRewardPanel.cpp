@@ -180,10 +180,7 @@ LuckgirlXiangqingPanel::LuckgirlXiangqingPanel(int activityIndex)
     m_list = List::create(o);
 }
 
-void LuckgirlXiangqingPanel::closePanel() {
+void LuckgirlXiangqingPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (engine::Node* h = getChild("huadong_1")) h->removeAllChildren();
-    SinglePanel::closePanel();
+    dropList(m_list, getChild("huadong_1"));
 }

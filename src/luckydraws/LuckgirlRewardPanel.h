@@ -37,7 +37,6 @@ public:
     };
     static void open(int activityIndex) { openOne(activityIndex); }
     void onCloseBtnClicked() { closePanel(); }
-    void closePanel() override;
     const std::vector<Entry>& entries() const { return m_entries; }
     // A pool's entries as the list shows them: item rows of item type 1 opened into their own
     // pool, best quality first, by row at equal quality, entries of 71001, 71002 and 71008 last.
@@ -46,6 +45,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit LuckgirlXiangqingPanel(int activityIndex);
     std::vector<Entry> m_entries;
     std::shared_ptr<List> m_list;

@@ -146,10 +146,9 @@ TanbaoOpenOnePanel::TanbaoOpenOnePanel(const std::vector<TanbaoSystem::Reward>& 
     AudioManager::playSound(AudioManager::SOUND_OPEN_BOX);
 }
 
-void TanbaoOpenOnePanel::closePanel() {
+void TanbaoOpenOnePanel::closing() {
     if (!isOpen()) return;
     if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    SinglePanel::closePanel();
 }
 
 TanbaoOpenTenPanel::TanbaoOpenTenPanel(const std::vector<TanbaoSystem::Reward>& rewards)
@@ -182,8 +181,7 @@ TanbaoOpenTenPanel::TanbaoOpenTenPanel(const std::vector<TanbaoSystem::Reward>& 
     AudioManager::playSound(AudioManager::SOUND_OPEN_BOX);
 }
 
-void TanbaoOpenTenPanel::closePanel() {
+void TanbaoOpenTenPanel::closing() {
     if (!isOpen()) return;
     if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    SinglePanel::closePanel();
 }

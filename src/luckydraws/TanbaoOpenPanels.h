@@ -16,10 +16,10 @@ public:
     static void open(const std::vector<TanbaoSystem::Reward>& rewards) { openOne(rewards); }
     // The rows shown: rewards of the kinds this screen describes, in order.
     int rows() const { return m_rows; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit TanbaoOpenOnePanel(const std::vector<TanbaoSystem::Reward>& rewards);
     int m_rows = 0;
 };
@@ -32,10 +32,10 @@ public:
     static constexpr float ROW_GAP = 10;
     static void open(const std::vector<TanbaoSystem::Reward>& rewards) { openOne(rewards); }
     int rows() const { return m_rows; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit TanbaoOpenTenPanel(const std::vector<TanbaoSystem::Reward>& rewards);
     int m_rows = 0;
 };

@@ -183,10 +183,8 @@ void TanbaoPanel::wind_word(int res, int reqid, const std::vector<TanbaoSystem::
     else GlobalSystem::toastKey("panel_tanbao_wind_word_8");
 }
 
-void TanbaoPanel::closePanel() {
+void TanbaoPanel::closing() {
     if (!isOpen()) return;
     TanbaoSystem::setOpen(false);
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+    dropList(m_list);
 }

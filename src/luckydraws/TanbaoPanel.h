@@ -28,7 +28,6 @@ public:
     static void wind_word(int res, int reqid, const std::vector<TanbaoSystem::Reward>& rewards);
     // Redraws the hunt column and reloads the ranking from its top.
     static void Refresh();
-    void closePanel() override;
 
     List* rankList() const { return m_list.get(); }
     // The activity's parameter fields as the screen split them at opening.
@@ -36,6 +35,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     TanbaoPanel();
     void drawHunts();
     void showBoxEffect(std::function<void()> done);

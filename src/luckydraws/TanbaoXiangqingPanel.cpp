@@ -91,11 +91,8 @@ void TanbaoXiangqingPanel::showTab(int tab) {
     show(getChild("huadong_2"), tab == 2);
 }
 
-void TanbaoXiangqingPanel::closePanel() {
+void TanbaoXiangqingPanel::closing() {
     if (!isOpen()) return;
-    for (auto* l : {&m_pool, &m_ranks}) {
-        if (*l) (*l)->destory();
-        l->reset();
-    }
-    SinglePanel::closePanel();
+    dropList(m_pool);
+    dropList(m_ranks);
 }

@@ -24,10 +24,10 @@ public:
     List* rankList() const { return m_ranks.get(); }
     const std::vector<std::vector<ActivityPanel::ItemDisplay>>& poolRows() const { return m_rows; }
     int rankRows() const { return m_rankCount; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     TanbaoXiangqingPanel();
     int m_tab = 1;
     int m_rankCount = 0;

@@ -160,10 +160,8 @@ void XianshizhanjianPanel::wind_word(int res) {
     }
 }
 
-void XianshizhanjianPanel::closePanel() {
+void XianshizhanjianPanel::closing() {
     if (!isOpen()) return;
     XianshizhanjianSystem::setOpen(false);
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+    dropList(m_list);
 }

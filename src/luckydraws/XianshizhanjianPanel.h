@@ -24,11 +24,11 @@ public:
     static void secondFresh();
     // The activity's parameter fields of the latest record (position 1 the ship, 4 the price).
     static std::vector<std::string> para();
-    void closePanel() override;
     List* rankList() const { return m_list.get(); }
 
 private:
     friend SinglePanel;
+    void closing() override;
     XianshizhanjianPanel();
     void drawLeft();
     void drawFreeLabel();

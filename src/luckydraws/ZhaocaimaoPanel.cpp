@@ -341,11 +341,10 @@ void ZhaocaimaoPanel::Wind_Words(int code) {
     }
 }
 
-void ZhaocaimaoPanel::closePanel() {
+void ZhaocaimaoPanel::closing() {
     if (!isOpen()) return;
     m_wheels = {};
     for (auto& c : m_chains) c = nullptr;
-    SinglePanel::closePanel();
 }
 
 // --- the rules popup and the result popup ------------------------------------------------------

@@ -26,7 +26,6 @@ public:
     // 0 plays the win; 2, 3 and 4 their toasts (shown whether the screen is open or not).
     static void Wind_Words(int code);
     static bool fresh();
-    void closePanel() override;
 
     // The digit of a wheel of a value; the value is held within the five digits (0 to 99999).
     static int digitOf(int wheel, long long value);
@@ -38,6 +37,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     ZhaocaimaoPanel();
     struct Wheel {
         engine::Node* strip = nullptr;

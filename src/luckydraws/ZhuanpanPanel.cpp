@@ -220,10 +220,9 @@ void ZhuanpanPanel::secondFresh() {
             kWhite}});
 }
 
-void ZhuanpanPanel::closePanel() {
+void ZhuanpanPanel::closing() {
     if (!isOpen()) return;
     m_dropid = 0;
     if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
     m_timer = 0;
-    SinglePanel::closePanel();
 }

@@ -30,7 +30,6 @@ public:
     static void secondFresh();
     // The slot (1 to 10) whose sector holds the angle.
     static int slotOf(float degrees);
-    void closePanel() override;
 
     int wheel() const { return m_wheel; }
     int dropid() const { return m_dropid; }
@@ -41,6 +40,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     ZhuanpanPanel();
     void selectWheel(int w);
     void showWheel();

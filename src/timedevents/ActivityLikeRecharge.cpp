@@ -381,8 +381,4 @@ void ActivityLikeRecharge::claim(int day, int gift) {
     ActivitySystem::setActivityShowPanelItemId(gift);
 }
 
-void ActivityLikeRecharge::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
-}
+void ActivityLikeRecharge::closing() { dropList(m_list); }

@@ -51,10 +51,10 @@ public:
 
     List* list() const { return m_list.get(); }
     const std::vector<DayRecord>& records() const { return m_records; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     ActivityLikeRecharge();
     void initPanel();
     void initBtn();

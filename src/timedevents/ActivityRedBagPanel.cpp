@@ -180,10 +180,9 @@ void ActivityRedBagPanel::showRedBag(engine::Node* panel, const Envelope& e) {
     }
 }
 
-void ActivityRedBagPanel::closePanel() {
+void ActivityRedBagPanel::closing() {
     if (!isOpen()) return;
     m_envelopes = {};
-    SinglePanel::closePanel();
 }
 
 // --- the popup ---------------------------------------------------------------------------------

@@ -47,10 +47,10 @@ public:
     // The gold text, its last three digits replaced by "k" when longer than 7 characters.
     static std::string shortGold(const std::string& gold);
     const std::array<Envelope, ENVELOPES>& envelopes() const { return m_envelopes; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     ActivityRedBagPanel();
     void showRedBag(engine::Node* panel, const Envelope& e);
     void addDecorations();

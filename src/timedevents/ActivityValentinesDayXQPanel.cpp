@@ -68,10 +68,7 @@ void ActivityValentinesDayXQPanel::addRewardList() {
     m_list = List::create(o);
 }
 
-void ActivityValentinesDayXQPanel::closePanel() {
+void ActivityValentinesDayXQPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (engine::Node* area = getChild("huadong_1")) area->removeAllChildren();
-    SinglePanel::closePanel();
+    dropList(m_list, getChild("huadong_1"));
 }

@@ -22,10 +22,10 @@ public:
     // The reward rows: the display descriptors of ids 6(r - 1) + 1 to 6r that exist.
     const std::vector<std::vector<std::optional<ActivityPanel::ItemDisplay>>>& rows() const { return m_rows; }
     List* list() const { return m_list.get(); }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     ActivityValentinesDayXQPanel();
     void addRewardList();
 

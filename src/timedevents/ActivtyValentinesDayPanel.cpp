@@ -464,7 +464,7 @@ void ActivtyValentinesDayPanel::showHeart() {
         })));
 }
 
-void ActivtyValentinesDayPanel::closePanel() {
+void ActivtyValentinesDayPanel::closing() {
     if (!isOpen()) return;
     auto& sched = engine::Director::instance().scheduler();
     if (m_ring) sched.unschedule(m_ring);
@@ -474,5 +474,4 @@ void ActivtyValentinesDayPanel::closePanel() {
     s.effectPlaying = false;
     s.lastGiftType = 1;
     s.ringPhase = s.starPhase = 6;
-    SinglePanel::closePanel();
 }

@@ -48,7 +48,6 @@ public:
     // A successful gift: the roses left and the rewards; nothing while the screen is closed.
     static void refresPanel(int redrose, const DropList& droplist);
     static const State& state();
-    void closePanel() override;
 
     // Nothing for a drop type without an entry or a reward whose row is missing.
     static std::optional<DropDisplay> getItemDataByDropData(int type, int id, std::optional<int> count = std::nullopt);
@@ -61,6 +60,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit ActivtyValentinesDayPanel(const DseValentineDataRequest& msg);
     void initBtn();
     void initLabel(const DseValentineDataRequest& msg);

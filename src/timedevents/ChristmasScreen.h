@@ -29,13 +29,6 @@ public:
     static void onCloseBtnClicked() {
         if (Derived* p = Single::instance()) p->closePanel();
     }
-    void closePanel() override {
-        if (!this->isOpen()) return;
-        if (Single::instance() == this) m_noteOpen(false);
-        if (m_list) m_list->destory();
-        m_list.reset();
-        Single::closePanel();
-    }
 
     List* list() const { return m_list.get(); }
     long long remaining() const { return m_remaining; }
@@ -49,6 +42,11 @@ protected:
     std::shared_ptr<List> m_list;
 
 private:
+    void closing() override {
+        if (!this->isOpen()) return;
+        if (this->wasOpenOne()) m_noteOpen(false);
+        dropList(m_list);
+    }
     void tick() { ChristmasViews::tickCountdown(m_remaining, this->need("lastTime")); }
 
     void (*m_noteOpen)(bool);

@@ -170,8 +170,4 @@ void MoneyRankPanel::addItemToTuHaoList(engine::Node* layout, std::vector<Entry>
     m_list = List::create(o);
 }
 
-void MoneyRankPanel::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
-}
+void MoneyRankPanel::closing() { dropList(m_list); }

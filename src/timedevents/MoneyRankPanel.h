@@ -35,10 +35,9 @@ public:
     static void open() { openOne(); }
     List* list() const { return m_list.get(); }
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     MoneyRankPanel();
     void initPanel();
     void initBtn();

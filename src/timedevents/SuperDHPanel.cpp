@@ -189,8 +189,4 @@ void SuperDHPanel::refreshDaDUiHuan() {
     self->addItemToDaDuiHuanList(self->getChild("list"), std::move(entries), true);
 }
 
-void SuperDHPanel::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
-}
+void SuperDHPanel::closing() { dropList(m_list); }

@@ -40,10 +40,10 @@ public:
     static void bindExchangeCell(engine::Node* row, const ConsumeExchangeRow& data, bool (*stillOpen)());
 
     List* list() const { return m_list.get(); }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     SuperDHPanel();
     void initPanel();
     void initBtn();

@@ -161,10 +161,8 @@ void YYactivityPanel::Wind_Words(int code) {
 int YYactivityPanel::getDHCountById(int rowId) { return SuperDHPanel::getDHCountById(rowId); }
 
 engine::Node* YYactivityPanel::emptyContent(const char* layout) {
-    if (m_rankList) m_rankList->destory();
-    if (m_list) m_list->destory();
-    m_rankList.reset();
-    m_list.reset();
+    dropList(m_rankList);
+    dropList(m_list);
     if (!m_content) return nullptr;
     m_content->removeAllChildren();
     auto content = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + layout);
@@ -292,13 +290,10 @@ void YYactivityPanel::CreateSevenDay() {
     });
 }
 
-void YYactivityPanel::closePanel() {
+void YYactivityPanel::closing() {
     if (!isOpen()) return;
-    if (m_rankList) m_rankList->destory();
-    if (m_list) m_list->destory();
-    m_rankList.reset();
-    m_list.reset();
+    dropList(m_rankList);
+    dropList(m_list);
     m_content = nullptr;
     m_current = 0;
-    SinglePanel::closePanel();
 }

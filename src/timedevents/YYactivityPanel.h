@@ -37,9 +37,8 @@ public:
     // How many times a tab's content was built, for the test that a reselection builds nothing.
     int builds() const { return m_builds; }
 
-    void closePanel() override;
-
 private:
+    void closing() override;
     struct Tab {
         const char* name;
         void (YYactivityPanel::*fun)();

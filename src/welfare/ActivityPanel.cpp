@@ -412,19 +412,16 @@ void ActivityPanel::closeActivityPanel() {
 
 void ActivityPanel::ChangeSuccess() { closeActivityPanel(); }
 
-void ActivityPanel::closePanel() {
+void ActivityPanel::closing() {
     if (!isOpen()) return;
-    if (engine::Node* left = getChild("leftPanel"))
-        if (engine::Node* holder = toolkit::findWidget(left, "huadong")) holder->removeAllChildren();
-    if (m_tabList) m_tabList->destory();
-    m_tabList.reset();
+    engine::Node* left = getChild("leftPanel");
+    dropList(m_tabList, left ? toolkit::findWidget(left, "huadong") : nullptr);
     tabLists.clear();
     live = {};
     guideRow = nullptr;
     misteryShopCountdown = {};
     st().invitationKind.reset();
     EventManager::removeEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, this);
-    SinglePanel::closePanel();
 }
 
 // --- the tutorial, the tick and the live views ----------------------------------------------------

@@ -160,10 +160,9 @@ public:
     ListItem* guideRow = nullptr;
     Countdown misteryShopCountdown;
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     ActivityPanel(const DseActivityData& record, Mode mode);
     void initPanel(Mode mode);
     void initBtn();

@@ -85,9 +85,8 @@ void ActivityShowPanel::closeByOther() {
     if (kind == 7) ActivityPanel::closeActivityPanel();
 }
 
-void ActivityShowPanel::closePanel() {
-    if (!isOpen()) return;
-    SinglePanel::closePanel();
+void ActivityShowPanel::closed() {
+    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }

@@ -25,10 +25,10 @@ public:
     static void showEventRewards(const std::vector<RewardRecord>& records);
 
     int kind() const { return m_kind; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closed() override;
     ActivityShowPanel(int kind, int itemId);
     void initBtn();
     void initLabel();

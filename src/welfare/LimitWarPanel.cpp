@@ -193,10 +193,7 @@ void LimitWarPanel::onGetDayLimitFight(const DseGetDayLimitFight& msg) {
     LimitDataLib::checkAllGetten();
 }
 
-void LimitWarPanel::closePanel() {
+void LimitWarPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (engine::Node* container = getChild("scroll")) container->removeAllChildren();
-    SinglePanel::closePanel();
+    dropList(m_list, getChild("scroll"));
 }

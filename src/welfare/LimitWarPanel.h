@@ -49,10 +49,10 @@ public:
     void onCloseBtnClicked() { closePanel(); }
     // A claim button: remembers the goal and asks for its gift.
     void claim(int goalId);
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     LimitWarPanel();
     void addItemToList();
 

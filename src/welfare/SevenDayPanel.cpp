@@ -198,11 +198,8 @@ void SevenDayPanel::onVipBtnClicked() {
     VipPayPanel::open();
 }
 
-void SevenDayPanel::closePanel() {
+void SevenDayPanel::closing() {
     if (!isOpen()) return;
     SevenDaySystem::setOpen(false);
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (engine::Node* container = getChild("list")) container->removeAllChildren();
-    SinglePanel::closePanel();
+    dropList(m_list, getChild("list"));
 }

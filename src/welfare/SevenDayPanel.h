@@ -35,10 +35,10 @@ public:
     List* list() const { return m_list.get(); }
     void onCloseBtnClicked() { closePanel(); }
     void onVipBtnClicked();
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit SevenDayPanel(bool flag);
     void addItemToList();
 
