@@ -562,9 +562,8 @@ void ActiveGamePanel::closePanelOnClick() {
     close();
 }
 
-void ActiveGamePanel::closePanel() {
+void ActiveGamePanel::closing() {
     if (!isOpen()) return;
     m_question = m_plunder = m_defence = nullptr;
     m_tap.clear();
-    SinglePanel::closePanel();
 }

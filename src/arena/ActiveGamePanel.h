@@ -64,10 +64,10 @@ public:
     // The cards in row order, as built.
     const std::vector<Card>& order() const { return m_order; }
     engine::Node* cardNode(Card card) const;
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     ActiveGamePanel();
     void initPanel();
     void checkSortForItem();

@@ -510,18 +510,19 @@ void ArenaPanel::Wind_Words(int res) {
 
 // --- closing -------------------------------------------------------------------------------------
 
-void ArenaPanel::closePanel() {
+void ArenaPanel::closing() {
     if (!isOpen()) return;
-    if (m_huadong) m_huadong->removeAllChildren();
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list, m_huadong);
     st().exchangeFlag = false;
     st().ownRank = 0;
     m_guideRow = nullptr;
     if (m_tutorialTimer)
         if (engine::Node* root = layout()) root->unschedule(m_tutorialTimer);
     m_tutorialTimer = 0;
-    SinglePanel::closePanel();
+}
+
+void ArenaPanel::closed() {
+    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }

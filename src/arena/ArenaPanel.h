@@ -53,10 +53,11 @@ public:
     List* list() const { return m_list.get(); }
     long long countdown() const { return m_countdown; }
     const std::vector<const ArenaExchangeRow*>& exchangeRows() const { return m_exchange; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     ArenaPanel();
     void selectTab(int tab);
     void writeBottom();

@@ -63,10 +63,8 @@ void GuardBiwuBuyTimesPanel::onBuy() {
     SocketSender::getChallengeBuy();
 }
 
-void GuardBiwuBuyTimesPanel::closePanel() {
-    if (instance() == this) {
-        m_introduce.reset();
-        m_times.reset();
-    }
-    SinglePanel::closePanel();
+void GuardBiwuBuyTimesPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_introduce.reset();
+    m_times.reset();
 }

@@ -19,13 +19,12 @@ public:
     // Rebuilds the title and both text blocks of the open popup; nothing while closed.
     static void refresh();
 
-    void closePanel() override;
-
     const std::shared_ptr<ColorLabel>& introduce() const { return m_introduce; }
     const std::shared_ptr<ColorLabel>& times() const { return m_times; }
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuardBiwuBuyTimesPanel();
     void draw();
     void onBuy();

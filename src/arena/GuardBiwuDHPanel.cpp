@@ -213,11 +213,8 @@ void GuardBiwuDHPanel::Wind_Words(std::optional<int> res, int) {
     if (*res >= 1 && *res <= 5) toastKey("panel_shop_txt_windword_" + std::to_string(*res));
 }
 
-void GuardBiwuDHPanel::closePanel() {
+void GuardBiwuDHPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list, getChild("list"));
     m_goods.clear();
-    if (engine::Node* area = getChild("list")) area->removeAllChildren();
-    SinglePanel::closePanel();
 }

@@ -27,7 +27,6 @@ public:
     // The outcome of a purchase of a duel good, open or not.
     static void Wind_Words(std::optional<int> res, int shopId);
 
-    void closePanel() override;
     List* list() const { return m_list.get(); }
     const std::vector<const ShopRow*>& goods() const { return m_goods; }
 
@@ -36,6 +35,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuardBiwuDHPanel();
     void buy(const ShopRow& row);
 

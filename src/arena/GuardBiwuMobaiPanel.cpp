@@ -95,7 +95,6 @@ void GuardBiwuMobaiPanel::refreshBtn() {
         if (b) b->setEnabled(on);
 }
 
-void GuardBiwuMobaiPanel::closePanel() {
+void GuardBiwuMobaiPanel::closing() {
     for (auto*& b : m_gear) b = nullptr;
-    SinglePanel::closePanel();
 }

@@ -19,7 +19,6 @@ public:
     // Both gear buttons follow the record's worship flag; nothing while closed.
     static void refreshBtn();
 
-    void closePanel() override;
     engine::Button* gearButton(int gear) const { return gear >= 1 && gear <= GEARS ? m_gear[gear - 1] : nullptr; }
 
     // The tier text key of a grade; an unknown grade reads as grade 0.
@@ -27,6 +26,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuardBiwuMobaiPanel();
 
     engine::Button* m_gear[GEARS] = {};

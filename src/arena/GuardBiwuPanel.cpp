@@ -443,17 +443,15 @@ void GuardBiwuPanel::refresBomontText() {
     }
 }
 
-void GuardBiwuPanel::closePanel() {
-    if (instance() == this) {
-        for (auto& t : m_tabs) t = nullptr;
-        m_foes.clear();
-        m_ranks.clear();
-        m_hall.clear();
-        m_foeList.reset();
-        m_rankList.reset();
-        m_hallList.reset();
-    }
-    SinglePanel::closePanel();
+void GuardBiwuPanel::closing() {
+    if (!wasOpenOne()) return;
+    for (auto& t : m_tabs) t = nullptr;
+    m_foes.clear();
+    m_ranks.clear();
+    m_hall.clear();
+    m_foeList.reset();
+    m_rankList.reset();
+    m_hallList.reset();
 }
 
 // --- lists ---------------------------------------------------------------------------------------

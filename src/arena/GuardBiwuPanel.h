@@ -60,10 +60,10 @@ public:
     List* hallList() const { return m_hallList.get(); }
     const std::vector<ChallengeEnemyData>& foeRows() const { return m_foes; }
     const std::vector<ChallengeChampionData>& hallRows() const { return m_hall; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuardBiwuPanel();
     void initBtn();
     void initLabel();

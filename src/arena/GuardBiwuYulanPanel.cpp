@@ -111,10 +111,7 @@ void GuardBiwuYulanPanel::showPage(int page) {
     m_list = List::create(o);
 }
 
-void GuardBiwuYulanPanel::closePanel() {
+void GuardBiwuYulanPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    SinglePanel::closePanel();
+    dropList(m_list, getChild("huadong"));
 }

@@ -19,7 +19,6 @@ public:
     // Opens on the page of the player's grade; nothing while one is open.
     static void open() { openOne(); }
 
-    void closePanel() override;
     // Page p shows the rewards of grade p - 1.
     void showPage(int page);
     int page() const { return m_page; }
@@ -31,6 +30,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuardBiwuYulanPanel();
 
     std::vector<const GlobalArenaRewardRow*> m_rows;  // by ascending id

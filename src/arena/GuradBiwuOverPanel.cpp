@@ -94,7 +94,6 @@ void GuradBiwuOverPanel::watch() {
     BattleSystem::battlePlay(r->info);
 }
 
-void GuradBiwuOverPanel::closePanel() {
-    if (instance() == this) st().mode = 0;
-    SinglePanel::closePanel();
+void GuradBiwuOverPanel::closing() {
+    if (wasOpenOne()) st().mode = 0;
 }

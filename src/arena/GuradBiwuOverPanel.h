@@ -31,10 +31,9 @@ public:
     static int mode();
     static const std::optional<Reply>& reply();
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     GuradBiwuOverPanel();
     void leave();
     void watch();

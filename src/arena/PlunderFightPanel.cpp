@@ -242,14 +242,9 @@ void PlunderFightPanel::refreshchangeBtn() {
 
 ListItem* PlunderFightPanel::getGuidestep() { return instance() ? instance()->m_first : nullptr; }
 
-void PlunderFightPanel::closePanel() {
-    if (!BasePanel::isOpen()) return;
-    if (instance() == this) {
-        if (m_huadong) m_huadong->removeAllChildren();
-        if (m_list) m_list->destory();
-        m_list.reset();
-        m_first = nullptr;
-        m_change = nullptr;
-    }
-    SinglePanel::closePanel();
+void PlunderFightPanel::closing() {
+    if (!BasePanel::isOpen() || !wasOpenOne()) return;
+    dropList(m_list, m_huadong);
+    m_first = nullptr;
+    m_change = nullptr;
 }

@@ -34,10 +34,10 @@ public:
     static ListItem* getGuidestep();
 
     List* list() const { return m_list.get(); }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     PlunderFightPanel();
     void makeList();
     void setChangeEnabled(bool on);

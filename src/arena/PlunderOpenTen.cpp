@@ -170,18 +170,16 @@ void PlunderOpenTen::fillHeadLine() {
     setButtonEnabled(again, !m_taken, ButtonColour::Blue);
 }
 
-void PlunderOpenTen::closePanel() {
-    if (!isOpen()) return;
-    const bool taken = m_taken;
-    if (instance() == this) {
-        if (m_grid) m_grid->removeAllChildren();
-        m_grid = nullptr;
-        m_head.reset();
-        m_rewards.clear();
-        m_list.clear();
-        m_taken = false;
-    }
-    SinglePanel::closePanel();
+void PlunderOpenTen::closing() {
+    if (!isOpen() || !wasOpenOne()) return;
+    if (m_grid) m_grid->removeAllChildren();
+    m_grid = nullptr;
+    m_head.reset();
+    m_rewards.clear();
+    m_list.clear();
+}
+
+void PlunderOpenTen::closed() {
     // The piece is taken: back to the plunder screen.
-    if (taken) PlunderFightPanel::closePanelOnClick();
+    if (std::exchange(m_taken, false)) PlunderFightPanel::closePanelOnClick();
 }

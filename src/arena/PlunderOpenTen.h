@@ -33,10 +33,11 @@ public:
     bool pieceTaken() const { return m_taken; }
     int raids() const { return static_cast<int>(m_list.size()); }
     engine::Node* grid() const { return m_grid; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit PlunderOpenTen(std::vector<DseBattleStart> list);
     void fillGrid();
     void fillCell(engine::Node* cell, const Reward& r);

@@ -503,17 +503,12 @@ void PlunderPanel::update() {
                 std::to_string(PlayerOptData::getElectric()) + "/" + std::to_string(PlayerOptData::getElectricMax()));
 }
 
-void PlunderPanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        if (m_huadong) m_huadong->removeAllChildren();
-        if (m_list) m_list->destory();
-        m_list.reset();
-        st().selected = 0;
-        st().framed = 0;
-        // Closed in the middle of the compose animation: its end, which releases touches, never comes.
-        if (m_composing) SceneSystem::setAllTouchEnable(true);
-        m_composing = false;
-    }
-    SinglePanel::closePanel();
+void PlunderPanel::closing() {
+    if (!isOpen() || !wasOpenOne()) return;
+    dropList(m_list, m_huadong);
+    st().selected = 0;
+    st().framed = 0;
+    // Closed in the middle of the compose animation: its end, which releases touches, never comes.
+    if (m_composing) SceneSystem::setAllTouchEnable(true);
+    m_composing = false;
 }

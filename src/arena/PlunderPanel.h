@@ -49,10 +49,9 @@ public:
     List* list() const { return m_list.get(); }
     bool composing() const { return m_composing; }
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     PlunderPanel();
     void makeList();
     void resetList();

@@ -107,10 +107,8 @@ PlunderDescPanel::PlunderDescPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL
     utils::registerContentSlider(content, 100, 2);
 }
 
-void PlunderDescPanel::closePanel() {
-    if (instance() == this) {
-        if (engine::Node* huadong = getChild("huadong")) huadong->removeAllChildren();
-        m_blocks.clear();
-    }
-    SinglePanel::closePanel();
+void PlunderDescPanel::closing() {
+    if (!wasOpenOne()) return;
+    if (engine::Node* huadong = getChild("huadong")) huadong->removeAllChildren();
+    m_blocks.clear();
 }

@@ -38,10 +38,10 @@ public:
 
     // Does nothing while one is open.
     static void open() { openOne(); }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     PlunderDescPanel();
 
     std::vector<std::shared_ptr<ColorLabel>> m_blocks;

@@ -415,8 +415,7 @@ CampBattleDescScreen::CampBattleDescScreen(const Variant& variant)
 }
 
 void CampBattleDescScreen::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list);
     BasePanel::closePanel();
 }
 
@@ -542,8 +541,7 @@ void CampBattleReportListScreen::addItemToList(CampBattleReportListScreen* p, co
 }
 
 void CampBattleReportListScreen::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list);
     m_shown.clear();
     BasePanel::closePanel();
 }
@@ -867,12 +865,9 @@ void CampBattleRankListPanel::shopResult(int res, int shopId) {
     }
 }
 
-void CampBattleRankListPanel::closePanel() {
-    for (auto* l : {&m_meritList, &m_goodsList}) {
-        if (*l) (*l)->destory();
-        l->reset();
-    }
+void CampBattleRankListPanel::closing() {
+    dropList(m_meritList);
+    dropList(m_goodsList);
     m_merit.clear();
     m_goods.clear();
-    SinglePanel::closePanel();
 }

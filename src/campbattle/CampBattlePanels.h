@@ -260,7 +260,6 @@ public:
     static CampBattleRankListPanel* getInstance() { return instance(); }
     static bool isOpen() { return instance() != nullptr; }
     static void onCloseBtnClicked() { close(); }
-    void closePanel() override;
     // The countdown: above 0 the time to the start, 0 the enter button, -1 nothing.
     static void updateTime(const std::string& text, long long seconds);
     static void addItemToList(const DseRankList& msg);
@@ -278,6 +277,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit CampBattleRankListPanel(int tab);
     void onTab(int page) override;
     std::shared_ptr<List> m_meritList, m_goodsList;

@@ -183,10 +183,7 @@ void GlobalCampBattleRankListPanel::updateRankList(const DseRankList& msg) {
         p->drawPlace(n, n <= static_cast<int>(p->m_merit.size()) ? &p->m_merit[static_cast<size_t>(n - 1)] : nullptr);
 }
 
-void GlobalCampBattleRankListPanel::closePanel() {
-    m_merit.clear();
-    SinglePanel::closePanel();
-}
+void GlobalCampBattleRankListPanel::closing() { m_merit.clear(); }
 
 // --- the calls into the random camp notice, the reward list and the full merit list -----------------
 

@@ -77,7 +77,6 @@ public:
     static GlobalCampBattleRankListPanel* getInstance() { return instance(); }
     static bool isOpen() { return instance() != nullptr; }
     static void onCloseBtnClicked() { close(); }
-    void closePanel() override;
     static void updateTime(const std::string& text, long long seconds);
     // The merit ranking of the player's battle centre (rank list 8).
     static void updateRankList(const DseRankList& msg);
@@ -87,6 +86,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit GlobalCampBattleRankListPanel(int tab);
     void onTab(int page) override;
     void drawPlace(int place, const RankPlayer* row);

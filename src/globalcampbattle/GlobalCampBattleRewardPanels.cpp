@@ -58,10 +58,7 @@ GlobalCampBattleRandomCampPanel::GlobalCampBattleRandomCampPanel(int camp) : Sin
     onClicked(toolkit::findWidget<engine::Button>(ok, "btn_red"), [] { onCloseBtnClicked(); });
 }
 
-void GlobalCampBattleRandomCampPanel::closePanel() {
-    m_content.reset();
-    SinglePanel::closePanel();
-}
+void GlobalCampBattleRandomCampPanel::closing() { m_content.reset(); }
 
 // --- reward list -----------------------------------------------------------------------------------
 
@@ -171,11 +168,9 @@ void GlobalCampBattleRewardListPanel::addItemToList(int p) {
         [](int i) { return instance() ? instance()->m_tiers[static_cast<size_t>(i)] : std::any{}; });
 }
 
-void GlobalCampBattleRewardListPanel::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
+void GlobalCampBattleRewardListPanel::closing() {
+    dropList(m_list);
     m_tiers.clear();
-    SinglePanel::closePanel();
 }
 
 // --- score list ------------------------------------------------------------------------------------
@@ -232,11 +227,9 @@ void GlobalCampBattleScoreListPanel::addItemToList(const std::vector<RankPlayer>
         [](int i) { return instance() ? instance()->m_rows[static_cast<size_t>(i)] : std::any{}; });
 }
 
-void GlobalCampBattleScoreListPanel::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
+void GlobalCampBattleScoreListPanel::closing() {
+    dropList(m_list);
     m_rows.clear();
-    SinglePanel::closePanel();
 }
 
 void GlobalCampBattleRewardPanels::load() {

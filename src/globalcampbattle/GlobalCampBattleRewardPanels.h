@@ -22,11 +22,11 @@ public:
     static void open(int camp);
     static int camp() { return instance() ? instance()->m_camp : 0; }
     static void onCloseBtnClicked() { close(); }
-    void closePanel() override;
     engine::Node* content() const { return m_content.get(); }
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit GlobalCampBattleRandomCampPanel(int camp);
     int m_camp;
     engine::Node::Ptr m_content;
@@ -42,7 +42,6 @@ public:
     // Nothing while one is open.
     static void open() { openOne(); }
     static void onCloseBtnClicked() { close(); }
-    void closePanel() override;
     // Shows the bracket at that position (from 1) of the channel's list; a position without a
     // bracket is logged and leaves the screen as it was.
     static void addItemToList(int page);
@@ -57,6 +56,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     GlobalCampBattleRewardListPanel();
     std::shared_ptr<List> m_list;
     std::vector<std::any> m_tiers;
@@ -71,13 +71,13 @@ public:
     // Nothing while one is open.
     static void open(const std::vector<RankPlayer>& rows);
     static void onCloseBtnClicked() { close(); }
-    void closePanel() override;
     static void addItemToList(const std::vector<RankPlayer>& rows);
     const std::vector<std::any>& rows() const { return m_rows; }
     List* list() const { return m_list.get(); }
 
 private:
     friend SinglePanel;
+    void closing() override;
     GlobalCampBattleScoreListPanel();
     std::shared_ptr<List> m_list;
     std::vector<std::any> m_rows;

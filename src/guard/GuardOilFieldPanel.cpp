@@ -267,7 +267,6 @@ void GuardOilFieldPanel::update() {
     }
 }
 
-void GuardOilFieldPanel::closePanel() {
-    if (instance() == this) GuardOptData::setIsOpen(false);
-    SinglePanel::closePanel();
+void GuardOilFieldPanel::closing() {
+    if (wasOpenOne()) GuardOptData::setIsOpen(false);
 }

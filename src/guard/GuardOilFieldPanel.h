@@ -23,10 +23,9 @@ public:
     // The reset price in diamonds by resets bought today: 200, 500, 1000, else 0.
     static int resetPrice(int bought);
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     GuardOilFieldPanel();
     void draw();
     void drawComplete();

@@ -61,9 +61,8 @@ void GuardSkipPanel::onConfirm() {
     SocketSender::guardStage(stage, true);
 }
 
-void GuardSkipPanel::closePanel() {
-    if (instance() == this) m_box.reset();
-    SinglePanel::closePanel();
+void GuardSkipPanel::closing() {
+    if (wasOpenOne()) m_box.reset();
 }
 
 GuardoilfieldshowPanel::GuardoilfieldshowPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {

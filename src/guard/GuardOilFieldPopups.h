@@ -15,10 +15,10 @@ public:
 
     static void open() { openOne(); }  // nothing while one is open
     engine::EditBox* box() const { return m_box.get(); }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuardSkipPanel();
     void onConfirm();
 

@@ -124,12 +124,10 @@ int GuardOilRankShowPanel::rowCount() const {
 }
 
 void GuardOilRankShowPanel::buildList(const char* row, float height) {
-    if (m_list) m_list->destory();
-    m_list.reset();
     engine::Node* area = need("huadong");
-    if (!area) return;
     // The other tab's rows go with its list.
-    area->removeAllChildren();
+    dropList(m_list, area);
+    if (!area) return;
     List::Options o;
     o.container = area;
     o.direction = List::DIRECTION_V;
@@ -162,8 +160,4 @@ void GuardOilRankShowPanel::buildList(const char* row, float height) {
     m_list = List::create(o);
 }
 
-void GuardOilRankShowPanel::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
-}
+void GuardOilRankShowPanel::closing() { dropList(m_list); }

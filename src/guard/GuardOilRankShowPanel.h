@@ -34,10 +34,10 @@ public:
     void showTab(Tab tab);
     List* list() const { return m_list.get(); }
     int rowCount() const;
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuardOilRankShowPanel();
     void drawToday();
     void drawWeek();

@@ -295,10 +295,8 @@ void GuardQuestionPanel::onAnswer(int k) {
     setAnswerButtonsEnabled(false);
 }
 
-void GuardQuestionPanel::closePanel() {
-    if (instance() == this) {
-        st().running = false;
-        st().done.fill(false);
-    }
-    SinglePanel::closePanel();
+void GuardQuestionPanel::closing() {
+    if (!wasOpenOne()) return;
+    st().running = false;
+    st().done.fill(false);
 }

@@ -60,10 +60,9 @@ public:
     int currentQuestion() const;
     bool running() const;
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     GuardQuestionPanel();
     void showQuizWidgets(bool on);
     void fillLabels();

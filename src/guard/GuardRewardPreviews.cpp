@@ -141,12 +141,9 @@ GuradOilShowPanel::GuradOilShowPanel()
     m_list = List::create(o);
 }
 
-void GuradOilShowPanel::closePanel() {
+void GuradOilShowPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    SinglePanel::closePanel();
+    dropList(m_list, getChild("huadong"));
 }
 
 namespace GuardRewardPreviews {

@@ -50,10 +50,10 @@ public:
 
     static void open() { openOne(); }  // nothing while one is open
     List* list() const { return m_list.get(); }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuradOilShowPanel();
     std::shared_ptr<List> m_list;
 };

@@ -63,10 +63,9 @@ GuildAlertInput::GuildAlertInput(Action onConfirm, const std::string& title, std
     showText();
 }
 
-void GuildAlertInput::closePanel() {
+void GuildAlertInput::closing() {
     m_onConfirm = nullptr;
     m_accepted.reset();
-    SinglePanel::closePanel();
 }
 
 void GuildAlertInput::onEdit(engine::EditBox::Event e) {

@@ -37,10 +37,9 @@ public:
     engine::Node* cancel() const { return m_cancel; }
     engine::EditBox* txt_comment() const { return m_edit.get(); }
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     GuildAlertInput(Action onConfirm, const std::string& title, std::optional<std::string> initialText, int maxLength,
                     bool characterFilter);
     void onEdit(engine::EditBox::Event e);

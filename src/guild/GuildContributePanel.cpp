@@ -115,13 +115,10 @@ GuildContributePanel::GuildContributePanel() : SinglePanel(LAYOUT, Config::PANEL
     GuildOptData::setContriIsOpen(true);
 }
 
-void GuildContributePanel::closePanel() {
+void GuildContributePanel::closing() {
     if (!isOpen()) return;
-    if (m_log) m_log->destory();
-    m_log.reset();
-    if (engine::Node* area = getChild("logScorll")) area->removeAllChildren();
+    dropList(m_log, getChild("logScorll"));
     GuildOptData::setContriIsOpen(false);
-    SinglePanel::closePanel();
 }
 
 void GuildContributePanel::updateUi() {

@@ -22,11 +22,11 @@ public:
     void donate(int tier);
     List* logList() const { return m_log.get(); }
 
-    void closePanel() override;
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuildContributePanel();
     void refresh();
 

@@ -80,10 +80,9 @@ GuildInfoPanel::GuildInfoPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) 
     GuildOptData::setInfoIsOpen(true);
 }
 
-void GuildInfoPanel::closePanel() {
+void GuildInfoPanel::closing() {
     if (!isOpen()) return;
     GuildOptData::setInfoIsOpen(false);
-    SinglePanel::closePanel();
 }
 
 void GuildInfoPanel::draw() {
@@ -183,11 +182,9 @@ GuildIconPanel::GuildIconPanel(bool changeMode) : SinglePanel(LAYOUT, Config::PA
     onClicked(need<engine::Button>("closeBt"), [] { onCloseBtnClicked(); });
 }
 
-void GuildIconPanel::closePanel() {
+void GuildIconPanel::closing() {
     if (!isOpen()) return;
-    if (m_grid) m_grid->destory();
-    m_grid.reset();
-    SinglePanel::closePanel();
+    dropList(m_grid);
 }
 
 void GuildIconPanel::pick(int badge) {

@@ -20,10 +20,9 @@ public:
     void changeIcon();
     void levelUpBt();
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     GuildInfoPanel();
     void draw();
 };
@@ -42,11 +41,11 @@ public:
     void pick(int badge);
     List* grid() const { return m_grid.get(); }
 
-    void closePanel() override;
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit GuildIconPanel(bool changeMode);
     static int s_asked;
     bool m_change = true;

@@ -220,16 +220,13 @@ GuildJoinPanel::GuildJoinPanel()
     TutorialManager::RunStep();
 }
 
-void GuildJoinPanel::closePanel() {
+void GuildJoinPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (engine::Node* area = getChild("listScroll")) area->removeAllChildren();
+    dropList(m_list, getChild("listScroll"));
     m_idBox.reset();
     m_nameBox.reset();
     GuildOptData::setJoinIsOpen(false);
     GuildOptData::setIsAllData(false);
-    SinglePanel::closePanel();
 }
 
 void GuildJoinPanel::buildList() {

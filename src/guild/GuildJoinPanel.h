@@ -62,12 +62,11 @@ public:
     // while the screen is open.
     static void wireRulesLine(const BasePanel& panel);
 
-    void closePanel() override;
-
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
     GuildJoinPanel();
     void buildList();
     void onTap(int index);

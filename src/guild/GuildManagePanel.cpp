@@ -432,12 +432,9 @@ GuildManagePanel::GuildManagePanel()
     TutorialManager::RunStep();
 }
 
-void GuildManagePanel::closePanel() {
+void GuildManagePanel::closing() {
     if (!isOpen()) return;
-    for (auto* l : {&m_memberList, &m_applyList, &m_guildList, &m_logList}) {
-        if (*l) (*l)->destory();
-        l->reset();
-    }
+    for (auto* l : {&m_memberList, &m_applyList, &m_guildList, &m_logList}) dropList(*l);
     for (const char* c : {"checkScrollList", "logScroll"})
         if (engine::Node* n = getChild(c)) n->removeAllChildren();
     for (const char* w : {"memberWindow", "listWindow"})
@@ -445,8 +442,8 @@ void GuildManagePanel::closePanel() {
     m_idBox.reset();
     GuildOptData::setManageIsOpen(false);
     GuildOptData::setIsAllData(false);
-    // The panel leaves the stack from wherever it stands, also under a popup opened above it.
-    SinglePanel::closePanel();
+    // The base close then takes the panel off the stack from wherever it stands, also under a
+    // popup opened above it.
 }
 
 void GuildManagePanel::resetList(std::shared_ptr<List>& list, engine::Node* container, float width, float height, int count,

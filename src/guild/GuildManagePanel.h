@@ -66,10 +66,9 @@ public:
     List* logList() const { return m_logList.get(); }
     engine::EditBox* idBox() const { return m_idBox.get(); }
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     GuildManagePanel();
     void showTab(int tab);
     void redraw();

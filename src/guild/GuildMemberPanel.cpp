@@ -110,11 +110,10 @@ GuildMemberPanel::GuildMemberPanel(int index) : SinglePanel(LAYOUT, Config::PANE
     draw();
 }
 
-void GuildMemberPanel::closePanel() {
+void GuildMemberPanel::closing() {
     if (!isOpen()) return;
     GuildOptData::setMemberIsOpen(false);
     ShieldSystem::setCurSign(nullptr);
-    SinglePanel::closePanel();
 }
 
 void GuildMemberPanel::updateUI() {

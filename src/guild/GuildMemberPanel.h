@@ -25,11 +25,11 @@ public:
     void previous();
     void next();
 
-    void closePanel() override;
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit GuildMemberPanel(int index);
     void draw();
     void demise();

@@ -194,14 +194,11 @@ GuildShopPanel::GuildShopPanel()
     GuildOptData::setShopIsOpen(true);
 }
 
-void GuildShopPanel::closePanel() {
+void GuildShopPanel::closing() {
     if (!isOpen()) return;
     GuildOptData::setShopIsOpen(false);
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list, getChild("goodsList"));
     m_goods->clear();
-    if (engine::Node* area = getChild("goodsList")) area->removeAllChildren();
-    SinglePanel::closePanel();
 }
 
 void GuildShopPanel::updateUI() {

@@ -32,10 +32,9 @@ public:
     static std::vector<Good> goods();
     List* list() const { return m_list.get(); }
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     GuildShopPanel();
     void redraw();
     std::shared_ptr<List> m_list;

@@ -96,14 +96,12 @@ RenamePanel::RenamePanel(ShipOptData::Ptr ship, int mode)
     }
 }
 
-void RenamePanel::closePanel() {
-    if (instance() == this) {
-        m_verdict = Verdict::Unfit;
-        m_lastDrawn.clear();
-        m_ship.reset();
-        m_edit.reset();
-    }
-    SinglePanel::closePanel();
+void RenamePanel::closing() {
+    if (!wasOpenOne()) return;
+    m_verdict = Verdict::Unfit;
+    m_lastDrawn.clear();
+    m_ship.reset();
+    m_edit.reset();
 }
 
 // The price line (card or diamonds) and the stock line (cards in the bag).

@@ -41,10 +41,9 @@ public:
     int mode() const { return m_mode; }
     const std::string& lastDrawn() const { return m_lastDrawn; }
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     RenamePanel(ShipOptData::Ptr ship, int mode);
     bool shipMode() const { return m_mode == MODE_SHIP; }
     void fillLines();

@@ -209,9 +209,7 @@ void ShopGoodsPanel::refreshCashAndBadges() {
 
 void ShopGoodsPanel::closePanel() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (m_huadong) m_huadong->removeAllChildren();
+    dropList(m_list, m_huadong);
     if (s_goods == this) s_goods = nullptr;
     m_state.openOnNormal = false;
     ShopSystem::setShopSystem_Type(ShopSystem::OPEN_NORMAL);

@@ -193,10 +193,14 @@ void ShopSpyHavOneOlder<V>::showShipPaper(int paperId) {
 }
 
 template <int V>
-void ShopSpyHavOneOlder<V>::closePanel() {
+void ShopSpyHavOneOlder<V>::closing() {
     if (!isOpen()) return;
     one<V>().ids.clear();
-    Single::closePanel();
+}
+
+template <int V>
+void ShopSpyHavOneOlder<V>::closed() {
+    if (!this->wasOpenOne()) return;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }
@@ -449,7 +453,7 @@ void ShopSpyHavTenOlder<V, Tier>::onTenMore() {
 }
 
 template <int V, int Tier>
-void ShopSpyHavTenOlder<V, Tier>::closePanel() {
+void ShopSpyHavTenOlder<V, Tier>::closing() {
     if (!isOpen()) return;
     TenState& s = ten<V, Tier>();
     s.ids.clear();
@@ -457,7 +461,6 @@ void ShopSpyHavTenOlder<V, Tier>::closePanel() {
     m_bgEffects = false;
     for (int i = 1; i <= 10; ++i)
         if (engine::Node* slot = getChild("panel_paper_" + std::to_string(i))) slot->stopAllActions();
-    Single::closePanel();
 }
 
 template class ShopSpyHavOneOlder<1>;

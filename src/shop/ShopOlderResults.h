@@ -29,7 +29,8 @@ class ShopSpyHavOneOlder : public SinglePanel<ShopSpyHavOneOlder<V>> {
 
 public:
     // The base's members, named here as the base depends on V.
-    using Single::getChild, Single::need, Single::onClicked, Single::layout, Single::isOpen, Single::instance;
+    using Single::getChild, Single::need, Single::onClicked, Single::layout, Single::isOpen, Single::instance,
+        Single::closePanel;
 
     static const char* layoutName();
     static void load();
@@ -38,13 +39,14 @@ public:
     static int spyType();
     static void open();
     static void RefreshPanel();
-    void closePanel() override;
     int shipId() const { return m_shipId; }
     int cardEffects() const { return m_cardEffects; }
     static const std::string& shareText();
 
 private:
     friend Single;
+    void closing() override;
+    void closed() override;
     ShopSpyHavOneOlder();
     void refresh();
     void showShipPaper(int paperId);
@@ -62,7 +64,8 @@ class ShopSpyHavTenOlder : public SinglePanel<ShopSpyHavTenOlder<V, Tier>> {
 
 public:
     // The base's members, named here as the base depends on V and Tier.
-    using Single::getChild, Single::need, Single::onClicked, Single::layout, Single::isOpen, Single::instance;
+    using Single::getChild, Single::need, Single::onClicked, Single::layout, Single::isOpen, Single::instance,
+        Single::closePanel;
 
     static constexpr const char* CARD = ShopResultViews::CARD;
     static const char* layoutName();
@@ -72,13 +75,13 @@ public:
     static const std::vector<int>& idList();
     static void open();
     static void RefreshPanel();
-    void closePanel() override;
     bool ready() const;
     // Version 2's box button: the reveal of the ten cards.
     void ShowAll();
 
 private:
     friend Single;
+    void closing() override;
     ShopSpyHavTenOlder();
     void refresh();
     void startAnimation();

@@ -112,10 +112,13 @@ void ShopSpyHavOneForType3Panel::RefreshItemCount() {
     setText(instance()->getChild("panel_money"), "number", std::to_string(count));
 }
 
-void ShopSpyHavOneForType3Panel::closePanel() {
+void ShopSpyHavOneForType3Panel::closing() {
     if (!isOpen()) return;
     one().ids.clear();
-    SinglePanel::closePanel();
+}
+
+void ShopSpyHavOneForType3Panel::closed() {
+    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }
@@ -225,12 +228,11 @@ void ShopSpyHavTenForType3Panel::RefreshItemCount() {
     if (instance()) setText(instance()->getChild("panel_money"), "number", std::to_string(ShopViews::ticketsOf(ten().tier)));
 }
 
-void ShopSpyHavTenForType3Panel::closePanel() {
+void ShopSpyHavTenForType3Panel::closing() {
     if (!isOpen()) return;
     ten().ids.clear();
     m_bgEffects = false;
     m_ready = false;
     for (int i = 1; i <= 10; ++i)
         if (engine::Node* slot = getChild("panel_paper_" + std::to_string(i))) slot->stopAllActions();
-    SinglePanel::closePanel();
 }

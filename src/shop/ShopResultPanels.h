@@ -20,13 +20,14 @@ public:
     static void open();
     static void RefreshPanel();
     static void RefreshItemCount();
-    void closePanel() override;
     int shipId() const { return m_shipId; }
     int cardEffects() const { return m_cardEffects; }
     int backgroundEffects() const { return m_bgEffects; }
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     ShopSpyHavOneForType3Panel();
     void refresh();
     void showShipPaper(int paperId);
@@ -44,12 +45,12 @@ public:
     static void open(int tier);
     static void RefreshPanel(int tier);
     static void RefreshItemCount();
-    void closePanel() override;
     bool ready() const { return m_ready; }
     int tier() const;
 
 private:
     friend SinglePanel;
+    void closing() override;
     ShopSpyHavTenForType3Panel();
     void refresh(int tier);
     void onOneMore();
