@@ -14,8 +14,6 @@
 
 using Config_LocaleText::lang;
 
-ExitGamePanel* ExitGamePanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kWhite{255, 255, 255}, kGreen{92, 237, 47}, kRed{255, 0, 0};
@@ -28,13 +26,8 @@ engine::Label* timeLabel(engine::Node* slot) { return dynamic_cast<engine::Label
 }  // namespace
 
 void ExitGamePanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MainSystem::setTickRow("ExitGamePanel.refreshTime", [] { refreshTime(); });
-}
-
-void ExitGamePanel::create() {
-    if (s_open) return;
-    new ExitGamePanel();
 }
 
 std::string ExitGamePanel::timeUntilFull(int value, int max, long long sinceRecovery, int unit) {
@@ -45,8 +38,7 @@ std::string ExitGamePanel::timeUntilFull(int value, int max, long long sinceReco
 }
 
 ExitGamePanel::ExitGamePanel()
-    : BasePanel(LAYOUT, 0, {"alert_shop_buy/alert_shop_buy", "ui_frames/ui_frames"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"alert_shop_buy/alert_shop_buy", "ui_frames/ui_frames"}) {
     if (auto* l = need<engine::Label>("txt_title")) l->setString(lang("alert_title"));
     if (auto* l = need<engine::Label>("txt_til")) l->setString(lang("panel_exit_game_comment_11"));
     if (engine::Node* g = need("btn_ok")) {
@@ -118,16 +110,17 @@ void ExitGamePanel::fillRows() {
 }
 
 void ExitGamePanel::refreshTime() {
-    if (!s_open) return;
+    ExitGamePanel* p = instance();
+    if (!p) return;
     const long long now = PlayerOptData::getOldServerTime();
-    if (auto* l = dynamic_cast<engine::Label*>(s_open->m_oilTime)) {
+    if (auto* l = dynamic_cast<engine::Label*>(p->m_oilTime)) {
         const int oil = PlayerOptData::getOil(), max = PlayerOptData::getOilMax();
         const long long since = now - PlayerOptData::getLastRecoverTime();
         // The client's clock lags behind the server's last recovery: the heartbeat's reply sets it.
         if (oil != max && since < 0) SocketSender::heartBeat();
         l->setString(lang("panel_exit_game_comment_2") + timeUntilFull(oil, max, since, kOilUnitSeconds));
     }
-    if (auto* l = dynamic_cast<engine::Label*>(s_open->m_electricTime)) {
+    if (auto* l = dynamic_cast<engine::Label*>(p->m_electricTime)) {
         const long long since = now - PlayerOptData::getElectricLastRecoverTime();
         l->setString(lang("panel_exit_game_comment_4") +
                      timeUntilFull(PlayerOptData::getElectric(), PlayerOptData::getElectricMax(), since,
@@ -135,14 +128,6 @@ void ExitGamePanel::refreshTime() {
     }
 }
 
-ExitGamePanel::~ExitGamePanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void ExitGamePanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        m_oilTime = m_electricTime = nullptr;
-    }
-    BasePanel::closePanel();
+void ExitGamePanel::closing() {
+    if (wasOpenOne()) m_oilTime = m_electricTime = nullptr;
 }

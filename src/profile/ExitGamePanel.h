@@ -4,19 +4,18 @@
 // and the attempts left in the arena, the oil field, the pirates and the transport line). OK
 // quits; Cancel or a touch outside closes.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <string>
 
-class ExitGamePanel : public BasePanel {
+class ExitGamePanel : public SinglePanel<ExitGamePanel> {
 public:
     static constexpr const char* LAYOUT = "alert_frame_for_exit";
     static constexpr int kOilUnitSeconds = 300;
     static constexpr int kElectricUnitSeconds = 1200;
 
     // Nothing while one is open.
-    static void create();
-    static ExitGamePanel* instance() { return s_open; }
+    static void create() { openOne(); }
     // The one-second tick: the two countdowns of the open panel.
     static void refreshTime();
 
@@ -24,15 +23,14 @@ public:
     // when full or when a unit is due that the server has not recorded yet.
     static std::string timeUntilFull(int value, int max, long long sinceRecovery, int unit);
 
-    void closePanel() override;
-    ~ExitGamePanel() override;
     static void load();
 
 private:
+    friend SinglePanel;
     ExitGamePanel();
+    void closing() override;
     void fillRows();
 
-    static ExitGamePanel* s_open;
     engine::Node* m_oilTime = nullptr;
     engine::Node* m_electricTime = nullptr;
 };

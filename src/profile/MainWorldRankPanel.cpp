@@ -18,8 +18,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-MainWorldRankPanel* MainWorldRankPanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -102,7 +100,7 @@ void MainWorldRankPanel::placeMark(engine::Node* r, int rank) {
 }
 
 void MainWorldRankPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
     for (int type : {RankLists::CAMPAIGN_NORMAL, RankLists::CAMPAIGN_SPECIAL})
         RankLists::setRoute(type, [](const DseRankList& reply) { onRankList(reply); });
@@ -136,18 +134,8 @@ int MainWorldRankPanel::rank() { return st().rank; }
 int MainWorldRankPanel::score() { return st().score; }
 const std::vector<RankPlayer>& MainWorldRankPanel::rankList() { return st().rows; }
 
-void MainWorldRankPanel::open(int type) {
-    if (s_open) return;
-    new MainWorldRankPanel(type);
-}
-
-void MainWorldRankPanel::closePanelOnClick() {
-    if (s_open) s_open->closePanel();
-}
-
 MainWorldRankPanel::MainWorldRankPanel(int type)
-    : BasePanel(LAYOUT, 0, {"panel_guard_oilfield/panel_guard_oilfield"}), m_type(type), m_rows(st().rows) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_guard_oilfield/panel_guard_oilfield"}), m_type(type), m_rows(st().rows) {
     onClicked(need<engine::Button>("close"), [] { closePanelOnClick(); });
     engine::Node* medal = need("medalBtn");
     toolkit::setCaption(medal, lang("btn_medal"));
@@ -183,20 +171,11 @@ void MainWorldRankPanel::addItemToList() {
                 if (const auto* p = std::any_cast<RankPlayer>(&rec)) fillRow(&row, *p, type);
             }));
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
     o.get_data = [](int from, int to) {
-        return s_open ? listPage(s_open->m_rows, from, to) : std::vector<std::any>{};
+        return instance() ? listPage(instance()->m_rows, from, to) : std::vector<std::any>{};
     };
     m_list = List::create(o);
 }
 
-MainWorldRankPanel::~MainWorldRankPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void MainWorldRankPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    BasePanel::closePanel();
-}
+void MainWorldRankPanel::closing() { dropList(m_list); }

@@ -4,7 +4,7 @@
 // button asks for a list and arms the open flag; every list of type 2 or 3 replaces the kept
 // place, stars and rows, and opens the screen only while the flag is armed.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "common.pb.h"
 
@@ -16,7 +16,7 @@
 
 class List;
 
-class MainWorldRankPanel : public BasePanel {
+class MainWorldRankPanel : public SinglePanel<MainWorldRankPanel> {
 public:
     static constexpr const char* LAYOUT = "main_world_rank";
     static constexpr const char* ROW = "main_world_rank_item";
@@ -47,23 +47,21 @@ public:
     static const std::vector<RankPlayer>& rankList();
 
     // Nothing while one is open.
-    static void open(int type);
-    static MainWorldRankPanel* instance() { return s_open; }
-    static void closePanelOnClick();
+    static void open(int type) { openOne(type); }
+    static void closePanelOnClick() { close(); }
 
     int type() const { return m_type; }
     // The rows on show: the kept ones as they were when the screen opened.
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     List* list() const { return m_list.get(); }
-    void closePanel() override;
-    ~MainWorldRankPanel() override;
 
 private:
+    friend SinglePanel;
     explicit MainWorldRankPanel(int type);
+    void closing() override;
     void addItemToList();
     static void onMedal();
 
-    static MainWorldRankPanel* s_open;
     int m_type = 0;
     std::vector<RankPlayer> m_rows;  // the kept rows as they were when the screen opened
     std::shared_ptr<List> m_list;

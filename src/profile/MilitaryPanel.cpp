@@ -22,8 +22,6 @@ using namespace ShipViews;
 using MilitaryViews::badgeIn;
 using MilitaryViews::nameIn;
 
-MilitaryPanel* MilitaryPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kRed{255, 0, 0};
@@ -85,18 +83,12 @@ void fillCard(engine::Node* c, const MilitaryRankRow& row) {
 }  // namespace
 
 void MilitaryPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     MilitaryDescPanel::forgetAll();
 }
 
-void MilitaryPanel::open() {
-    if (s_open) return;
-    new MilitaryPanel();
-}
-
 MilitaryPanel::MilitaryPanel()
-    : BasePanel(LAYOUT, 0, {"panel_science_center/panel_science_center", "science_center_science/science_center_science"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"panel_science_center/panel_science_center", "science_center_science/science_center_science"}) {
     const DseMilitaryRankInfo* info = MilitarySystem::getpkgdata();
     const bool taken = info && info->hasreward();
     if (engine::Node* g = need("btn_red")) {
@@ -125,7 +117,7 @@ MilitaryPanel::MilitaryPanel()
     addItemToList();
     scrollToRank();
     EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, this, [this](const std::any&) {
-        if (!m_refreshOnRecord || s_open != this) return;
+        if (!m_refreshOnRecord || instance() != this) return;
         m_refreshOnRecord = false;
         refresh();
         if (MilitaryUpgrade* up = MilitaryUpgrade::instance()) up->fill();
@@ -192,9 +184,9 @@ void MilitaryPanel::addItemToList() {
                 if (const auto* row = std::any_cast<const MilitaryRankRow*>(&rec)) fillCard(&card, **row);
             }));
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
     o.get_data = [](int from, int to) {
-        return s_open ? listPage(s_open->m_rows, from, to) : std::vector<std::any>{};
+        return instance() ? listPage(instance()->m_rows, from, to) : std::vector<std::any>{};
     };
     m_list = List::create(o);
 }
@@ -212,40 +204,35 @@ void MilitaryPanel::refresh() {
 }
 
 void MilitaryPanel::DailyRewardWind(const DseMilitaryRankGetDailyReward& reply) {
-    if (!s_open) return;
+    MilitaryPanel* p = instance();
+    if (!p) return;
     if (!reply.issucess()) {
         GlobalSystem::toastKey("panel_Military_txt_wind_3");
         return;
     }
     MilitarySystem::markRewardTaken();
-    s_open->setSalaryButton(false, "panel_Military_btn_red_2");
+    p->setSalaryButton(false, "panel_Military_btn_red_2");
     GlobalSystem::Wind_Words(nullptr,
                              lang("panel_Military_txt_wind_1") + std::to_string(reply.num()) + lang("panel_Military_txt_wind_2"),
                              255, 255, 255);
 }
 
 void MilitaryPanel::UpgradeWind(const DseMilitaryRankUpgrad&) {
-    if (!s_open) return;
+    if (!instance()) return;
     GlobalSystem::toastKey("panel_Military_txt_wind_5");
 }
 
 void MilitaryPanel::updatePanel() {
-    if (!s_open) return;
+    MilitaryPanel* p = instance();
+    if (!p) return;
     MilitaryUpgrade::open();
-    s_open->refresh();
-    s_open->m_refreshOnRecord = true;
+    p->refresh();
+    p->m_refreshOnRecord = true;
 }
 
-MilitaryPanel::~MilitaryPanel() {
-    if (s_open == this) s_open = nullptr;
-    EventManager::removeEventListener(EventDefines::EVENT_REFRESH_ITEM, this);
-}
+MilitaryPanel::~MilitaryPanel() { EventManager::removeEventListener(EventDefines::EVENT_REFRESH_ITEM, this); }
 
-void MilitaryPanel::closePanel() {
+void MilitaryPanel::closing() {
     EventManager::removeEventListener(EventDefines::EVENT_REFRESH_ITEM, this);
-    if (s_open == this) s_open = nullptr;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    BasePanel::closePanel();
+    dropList(m_list, getChild("huadong"));
 }

@@ -3,7 +3,7 @@
 // strip of rank cards (costs, the rank's right, the promotion on the next rank's card) and the
 // ways to the rights list and the rules. Opened by MilitarySystem once the rank info is in.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "profile.pb.h"
 
@@ -13,7 +13,7 @@
 class List;
 struct MilitaryRankRow;
 
-class MilitaryPanel : public BasePanel {
+class MilitaryPanel : public SinglePanel<MilitaryPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_military";
     static constexpr const char* CARD = "military_item";
@@ -24,8 +24,7 @@ public:
     // Nothing open (the screen and its three popups).
     static void load();
     // Nothing while one is open.
-    static void open();
-    static MilitaryPanel* instance() { return s_open; }
+    static void open() { openOne(); }
 
     // The replies; each changes the screen only while it is open.
     static void DailyRewardWind(const DseMilitaryRankGetDailyReward& reply);
@@ -36,16 +35,16 @@ public:
     void addItemToList();
     List* list() const { return m_list.get(); }
     const std::vector<const MilitaryRankRow*>& rows() const { return m_rows; }
-    void closePanel() override;
     ~MilitaryPanel() override;
 
 private:
+    friend SinglePanel;
     MilitaryPanel();
+    void closing() override;
     void setSalaryButton(bool enabled, const char* key);
     void scrollToRank();
     void refresh();
 
-    static MilitaryPanel* s_open;
     std::vector<const MilitaryRankRow*> m_rows;
     std::shared_ptr<List> m_list;
     bool m_refreshOnRecord = false;  // a promotion's refresh is due again with the next record

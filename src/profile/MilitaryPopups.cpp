@@ -21,10 +21,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-MilitaryDescPanel* MilitaryDescPanel::s_open = nullptr;
-MilitaryDescAlert* MilitaryDescAlert::s_open = nullptr;
-MilitaryUpgrade* MilitaryUpgrade::s_open = nullptr;
-
 namespace MilitaryViews {
 
 void nameIn(engine::Node* label, const MilitaryRankRow& row) {
@@ -80,9 +76,9 @@ void fillDescRow(engine::Node* r, const MilitaryDescPanel::Entry& e) {
 // --- the rights list -----------------------------------------------------------------------------
 
 void MilitaryDescPanel::forgetAll() {
-    MilitaryDescPanel::s_open = nullptr;
-    MilitaryDescAlert::s_open = nullptr;
-    MilitaryUpgrade::s_open = nullptr;
+    MilitaryDescPanel::load();
+    MilitaryDescAlert::load();
+    MilitaryUpgrade::load();
 }
 
 std::vector<MilitaryDescPanel::Entry> MilitaryDescPanel::entries() {
@@ -101,13 +97,7 @@ std::vector<MilitaryDescPanel::Entry> MilitaryDescPanel::entries() {
     return out;
 }
 
-void MilitaryDescPanel::open() {
-    if (s_open) return;
-    new MilitaryDescPanel();
-}
-
-MilitaryDescPanel::MilitaryDescPanel() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_rows(entries()) {
-    s_open = this;
+MilitaryDescPanel::MilitaryDescPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_rows(entries()) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     addItemToList();
 }
@@ -132,59 +122,28 @@ void MilitaryDescPanel::addItemToList() {
                 if (const auto* e = std::any_cast<Entry>(&rec)) fillDescRow(&row, *e);
             }));
     };
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_rows.size()) : 0; };
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_rows.size()) : 0; };
     o.get_data = [](int from, int to) {
-        return s_open ? listPage(s_open->m_rows, from, to) : std::vector<std::any>{};
+        return instance() ? listPage(instance()->m_rows, from, to) : std::vector<std::any>{};
     };
     m_list = List::create(o);
 }
 
-MilitaryDescPanel::~MilitaryDescPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void MilitaryDescPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    BasePanel::closePanel();
-}
+void MilitaryDescPanel::closing() { dropList(m_list, getChild("huadong")); }
 
 // --- the rules -----------------------------------------------------------------------------------
 
-void MilitaryDescAlert::open() {
-    if (s_open) return;
-    new MilitaryDescAlert();
-}
-
 MilitaryDescAlert::MilitaryDescAlert()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     setText(need("comment_title"), lang("panel_Military_desc_1"));
     for (int i = 1; i <= 6; ++i)
         setText(need("txt_comment_" + std::to_string(i)), lang("panel_Military_desc_" + std::to_string(i + 1)));
 }
 
-MilitaryDescAlert::~MilitaryDescAlert() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void MilitaryDescAlert::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 // --- the rank-up -------------------------------------------------------------------------------
 
-void MilitaryUpgrade::open() {
-    if (s_open) return;
-    new MilitaryUpgrade();
-}
-
-MilitaryUpgrade::MilitaryUpgrade() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
-    s_open = this;
+MilitaryUpgrade::MilitaryUpgrade() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     fill();
     if (engine::Node* g = need("btn_red")) {
         toolkit::setCaption(g, lang("panel_Military_upgrade_1"));
@@ -240,18 +199,12 @@ void MilitaryUpgrade::showParticle_2() {
              STAR_SECONDS);
 }
 
-MilitaryUpgrade::~MilitaryUpgrade() {
-    if (s_open == this) s_open = nullptr;
-}
-
 void MilitaryUpgrade::unblock() {
     if (!m_blocking) return;
     m_blocking = false;
     LoadingFrame_NoImg_Hide();
 }
 
-void MilitaryUpgrade::closePanel() {
-    if (s_open == this) s_open = nullptr;
+void MilitaryUpgrade::closing() {
     unblock();  // closed some other way before the arrow had played: never leave the overlay up
-    BasePanel::closePanel();
 }

@@ -3,7 +3,7 @@
 // (held ranks first, from the current one down, then the ranks ahead from the top down), the
 // rules page, and the rank-up celebration with the old and new rank.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <variant>
@@ -21,7 +21,7 @@ void nameIn(engine::Node* label, const MilitaryRankRow& row);
 void badgeIn(engine::Node* holder, const MilitaryRankRow& row, float scale);
 }  // namespace MilitaryViews
 
-class MilitaryDescPanel : public BasePanel {
+class MilitaryDescPanel : public SinglePanel<MilitaryDescPanel> {
 public:
     // Forgets every open popup of the three (load time, restart).
     static void forgetAll();
@@ -35,52 +35,43 @@ public:
     // The rows in list order, from the player's rank as it is now.
     static std::vector<Entry> entries();
 
-    static void open();
-    static MilitaryDescPanel* instance() { return s_open; }
+    static void open() { openOne(); }
     void addItemToList();
     List* list() const { return m_list.get(); }
     const std::vector<Entry>& rows() const { return m_rows; }
-    void closePanel() override;
-    ~MilitaryDescPanel() override;
 
 private:
+    friend SinglePanel;
     MilitaryDescPanel();
-    static MilitaryDescPanel* s_open;
+    void closing() override;
     std::vector<Entry> m_rows;
     std::shared_ptr<List> m_list;
 };
 
-class MilitaryDescAlert : public BasePanel {
+class MilitaryDescAlert : public SinglePanel<MilitaryDescAlert> {
 public:
     static constexpr const char* LAYOUT = "panel_military_desc_2";
-    static void open();
-    static MilitaryDescAlert* instance() { return s_open; }
-    void closePanel() override;
-    ~MilitaryDescAlert() override;
+    static void open() { openOne(); }
 
 private:
+    friend SinglePanel;
     MilitaryDescAlert();
-    friend class MilitaryDescPanel;
-    static MilitaryDescAlert* s_open;
 };
 
-class MilitaryUpgrade : public BasePanel {
+class MilitaryUpgrade : public SinglePanel<MilitaryUpgrade> {
 public:
     static constexpr const char* LAYOUT = "panel_military_upgrade";
     static constexpr double ARROW_SECONDS = 0.3, STAR_SECONDS = 1.0, PAUSE_SECONDS = 0.3;
-    static void open();
-    static MilitaryUpgrade* instance() { return s_open; }
+    static void open() { openOne(); }
     // The old and new rank from the player record (again when a late record brings the new rank).
     void fill();
     void showParticle_1();
     void showParticle_2();
-    void closePanel() override;
-    ~MilitaryUpgrade() override;
 
 private:
+    friend SinglePanel;
     MilitaryUpgrade();
+    void closing() override;
     void unblock();
-    friend class MilitaryDescPanel;
-    static MilitaryUpgrade* s_open;
     bool m_blocking = false;  // the image-less overlay is up while the arrow plays
 };

@@ -30,8 +30,6 @@
 using Config_LocaleText::lang;
 using namespace ShipViews;
 
-PersonInfPanel* PersonInfPanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -52,7 +50,7 @@ int campOf(int camp) { return camp == 1 || camp == 2 ? camp : 3; }
 }  // namespace
 
 void PersonInfPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     st() = State{};
 }
 
@@ -68,8 +66,8 @@ void PersonInfPanel::SetPersonInfPanel_Open(bool flag) {
 bool PersonInfPanel::openRequested() { return st().openFlag; }
 
 void PersonInfPanel::create() {
-    if (s_open || !st().openFlag) return;
-    new PersonInfPanel();
+    if (instance() || !st().openFlag) return;
+    openOne();
     if (!st().listening) {
         st().listening = true;
         EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, [](const std::any&) { update(); });
@@ -77,13 +75,8 @@ void PersonInfPanel::create() {
     st().openFlag = false;
 }
 
-void PersonInfPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 PersonInfPanel::PersonInfPanel()
-    : BasePanel(LAYOUT, 0, {"choose_person_item/choose_person_item", "panel_choose_camp/panel_choose_camp"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, 0, {"choose_person_item/choose_person_item", "panel_choose_camp/panel_choose_camp"}) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     if (engine::Node* g = need("btn_rename")) {
         setText(g, "txt_name", lang("panel_ShipsDetailpanelB_btn_rename"));
@@ -97,16 +90,8 @@ PersonInfPanel::PersonInfPanel()
     refresh();
 }
 
-PersonInfPanel::~PersonInfPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void PersonInfPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        m_bar.reset();
-    }
-    BasePanel::closePanel();
+void PersonInfPanel::closing() {
+    if (wasOpenOne()) m_bar.reset();
 }
 
 // The figure in the new-role screen's portrait cell, on its camp's background; the camp's emblem
@@ -213,7 +198,7 @@ PersonInfPanel::Countdown PersonInfPanel::countdown(int value, int max, long lon
 }
 
 void PersonInfPanel::update() {
-    if (s_open) s_open->refresh();
+    if (PersonInfPanel* p = instance()) p->refresh();
 }
 
 void PersonInfPanel::refresh() {

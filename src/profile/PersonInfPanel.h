@@ -8,7 +8,7 @@
 // next fleet reply, whatever asked for it. Name, rank, oil, electric and clock refresh every
 // second; the rest shows what it was when the card opened.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ namespace engine {
 class ProgressBar;
 }
 
-class PersonInfPanel : public BasePanel {
+class PersonInfPanel : public SinglePanel<PersonInfPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_person_inf";
     static constexpr int kOilUnitSeconds = 300;
@@ -28,10 +28,8 @@ public:
     // The fleet reply's call, on every such reply: builds the card when the flag is up and none
     // is open, and lowers the flag.
     static void create();
-    static PersonInfPanel* instance() { return s_open; }
     // The per-second refresh; nothing while no card is open.
     static void update();
-    static void close();
 
     // The two countdown texts of a store that regenerates one unit every `unit` seconds, `since`
     // seconds after its last recorded unit: the time to the next unit and until full. With
@@ -43,17 +41,16 @@ public:
 
     engine::ProgressBar* expBar() const { return m_bar.get(); }
 
-    void closePanel() override;
-    ~PersonInfPanel() override;
     static void load();
 
 private:
+    friend SinglePanel;
     PersonInfPanel();
+    void closing() override;
     void fillFigure();
     void fillStatic();
     void fillExperience();
     void refresh();
 
-    static PersonInfPanel* s_open;
     std::shared_ptr<engine::ProgressBar> m_bar;
 };

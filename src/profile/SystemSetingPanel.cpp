@@ -22,8 +22,6 @@
 
 using Config_LocaleText::lang;
 
-SystemSetingPanel* SystemSetingPanel::s_open = nullptr;
-
 namespace {
 
 namespace kv = platform::KeyValueStore;
@@ -52,7 +50,7 @@ void setVisible(engine::Node* n, bool on) {
 
 // The gift-code and game-master screens are the settings module's own.
 void SystemSetingPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     ExchangeGiftsPanel::load();
     ContactGMPanel::load();
 }
@@ -60,17 +58,7 @@ void SystemSetingPanel::load() {
 bool SystemSetingPanel::getEffectVolume() { return AudioManager::isEffectsOn(); }
 bool SystemSetingPanel::getbgVolume() { return AudioManager::isMusicOn(); }
 
-void SystemSetingPanel::create() {
-    if (s_open) return;
-    new SystemSetingPanel();
-}
-
-void SystemSetingPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
-SystemSetingPanel::SystemSetingPanel() : BasePanel(LAYOUT) {
-    s_open = this;
+SystemSetingPanel::SystemSetingPanel() : SinglePanel(LAYOUT) {
     const bool effects = getEffectVolume();
     const bool music = getbgVolume();
 
@@ -125,15 +113,6 @@ SystemSetingPanel::SystemSetingPanel() : BasePanel(LAYOUT) {
         if (auto* l = need<engine::Label>(name)) l->setString(lang(key));
 }
 
-SystemSetingPanel::~SystemSetingPanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void SystemSetingPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 void SystemSetingPanel::wireSwitch(const char* on, const char* off, bool music) {
     const auto touchEnd = [this](const char* name, std::function<void()> fn) {
         engine::Node* n = need(name);
@@ -168,15 +147,15 @@ void SystemSetingPanel::showSwitch(const char* on, const char* off, bool value) 
 }
 
 void SystemSetingPanel::setEffectVolume(bool on) {
-    if (!s_open) return;
-    s_open->showSwitch("btn_1_open", "btn_1_close", on);
+    if (!instance()) return;
+    instance()->showSwitch("btn_1_open", "btn_1_close", on);
     kv::setBool(std::string(AudioManager::KEY_EFFECTS_ON), on);
     kv::flush();
 }
 
 void SystemSetingPanel::setBgVolume(bool on) {
-    if (!s_open) return;
-    s_open->showSwitch("btn_2_open", "btn_2_close", on);
+    if (!instance()) return;
+    instance()->showSwitch("btn_2_open", "btn_2_close", on);
     kv::setBool(std::string(AudioManager::KEY_MUSIC_ON), on);
     kv::flush();
 }

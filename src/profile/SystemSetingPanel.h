@@ -4,18 +4,16 @@
 // on four iOS channels, sharing). What each row offers is decided from the channel and the
 // stored keys when the screen is built.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <string>
 
-class SystemSetingPanel : public BasePanel {
+class SystemSetingPanel : public SinglePanel<SystemSetingPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_system";
 
     // Does nothing while it is open.
-    static void create();
-    static SystemSetingPanel* instance() { return s_open; }
-    static void close();
+    static void create() { openOne(); }
 
     // The stored switches, on when never written; they hold whether or not the screen is open.
     static bool getEffectVolume();
@@ -32,17 +30,14 @@ public:
     // channel's SDK does not restart the client itself.
     static void accountAction();
 
-    void closePanel() override;
-    ~SystemSetingPanel() override;
     static void load();
 
 private:
+    friend SinglePanel;
     SystemSetingPanel();
     void wireSwitch(const char* on, const char* off, bool music);
     void showSwitch(const char* on, const char* off, bool value);
     void initAccountButton();
     void initInvitationButton();
     void initChannelRows();
-
-    static SystemSetingPanel* s_open;
 };
