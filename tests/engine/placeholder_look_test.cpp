@@ -48,6 +48,13 @@ TEST(PlaceholderLook, ButtonsTakeTheColourTheirNameSaysAndIconsTheirInitials) {
     EXPECT_EQ(placeholderStyle("ui_mainbattle/battle_end_btn.png", {110, 56}, true).caption, "end");
     EXPECT_EQ(placeholderStyle("panel_atlas_main/atlas_filter_on.png", {100, 56}, true).caption, "filter");
     EXPECT_EQ(placeholderStyle("parts_own/Item-icon-for-reproduction_03.png", {92, 92}).caption, "IF");
+    // The battle's speed mark, beside its fleet's name and speed, and the HUD's replay mark are
+    // tiles whose place tells all: no initials.
+    for (const char* mark : {"battle_speed_show_words.png", "ui_mainbattle/battle_replay.png"}) {
+        const auto st = placeholderStyle(mark, {90, 40});
+        EXPECT_EQ(st.look, PlaceholderLook::Icon) << mark;
+        EXPECT_EQ(st.caption, "") << mark;
+    }
 }
 
 TEST(PlaceholderLook, EveryFrameOfAnAnimationLooksTheSame) {
