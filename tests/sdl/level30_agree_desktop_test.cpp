@@ -337,6 +337,59 @@ TEST_F(Level30AgreeTest, AnArenaFoeFightsWithTheFleetItsRowShows) {
     }
 }
 
+// A foe of eight ships: the opening's fleet titles, drawn at the top, leave the names of the ships
+// under them readable, those of the rear slots 5 to 8 included.
+class Level30FullFleetTest : public Level30AgreeTest {
+protected:
+    void tweak(nlohmann::json& j) override {
+        nlohmann::json ships = nlohmann::json::array();
+        const int kinds[] = {1001, 1002, 10101, 40700, 30400, 20505, 10100, 40800};
+        for (int i = 0; i < 8; ++i)
+            ships.push_back({{"id", "y" + std::to_string(i + 1)}, {"shipid", kinds[i]}, {"level", 28}, {"name", ""}});
+        j["lineup"]["others"]["2000011300"]["ships"] = ships;
+    }
+};
+
+TEST_F(Level30FullFleetTest, TheOpeningsTitlesLeaveTheRearShipsNamesUncovered) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    engine::Node* row = arenaRow("2000011300");
+    ASSERT_NE(row, nullptr) << "Yorick's row";
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"));
+    ASSERT_TRUE(playUntil([] {
+        const BattleUI* hud = SceneSystem::currentUIAs<BattleUI>();
+        if (!hud || !hud->root()->getChild("txt_round")->isVisible()) return false;
+        for (const auto& [id, title] : BattleScene::state().titlesById)
+            if (title->container()->opacity() < 255) return false;
+        return true;
+    })) << "the fight's opening";
+    shot("9-eight-ships-opening.png");
+    auto& scene = BattleScene::state();
+    ASSERT_EQ(scene.rightUnits.size(), 8u);
+    engine::Node* titles = engine::Director::instance().runningScene()->findChild("speedTitleRight");
+    ASSERT_NE(titles, nullptr);
+    const auto& d = engine::Director::instance();
+    std::vector<engine::Node*> drawnOver;  // what the fleet's title draws: its plate and labels
+    std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
+        if (d.drawnRect(*n)) drawnOver.push_back(n);
+        for (const auto& c : n->children()) collect(c.get());
+    };
+    collect(titles);
+    ASSERT_FALSE(drawnOver.empty());
+    for (const auto& unit : scene.rightUnits) {
+        engine::Node* name = scene.titlesById.at(unit->optData()->id())->nameLabel();
+        const std::optional<engine::Rect> box = d.drawnRect(*name);
+        ASSERT_TRUE(box.has_value()) << "slot " << unit->optData()->pos;
+        for (engine::Node* part : drawnOver) {
+            const engine::Rect r = *d.drawnRect(*part);
+            const bool overlap = std::min(r.maxX(), box->maxX()) - std::max(r.minX(), box->minX()) > 0.5f &&
+                                 std::min(r.maxY(), box->maxY()) - std::max(r.minY(), box->minY()) > 0.5f;
+            EXPECT_FALSE(overlap) << "slot " << unit->optData()->pos << " \"" << shownText(name) << "\" under the title's "
+                                  << part->name();
+        }
+    }
+}
+
 // A friend's fleet, viewed from the friend's card, is on the line-up screen.
 TEST_F(Level30AgreeTest, AFriendsFleetShowsOnTheLineUp) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
