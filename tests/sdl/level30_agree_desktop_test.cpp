@@ -3,8 +3,9 @@
 // other. The challenge hub's defences left and the oil field's battles left; the gold the oil
 // field promises for a stage and the gold its won fight pays; the camp battle's end countdown and
 // the arena's reward countdown, which fall with the time that passes; a friend's fleet, which the
-// line-up screen shows; an arena foe's row and the fleet it fights with. Every move is a mouse
-// click where the widget is drawn.
+// line-up screen shows; an arena foe's row and the fleet it fights with, and the opening's titles,
+// which leave its rear ships' names readable. Every move is a mouse click where the widget is
+// drawn.
 
 #include "HarbourDesktopEnv.h"
 
@@ -25,6 +26,7 @@
 #include "guard/GuardOilFieldPanel.h"
 #include "lineup/MarinePanel.h"
 #include "player/ItemDataLib.h"
+#include "player/VirtualDataLib.h"
 #include "ships/ShipDataLib.h"
 #include "social/FriendsPanel.h"
 #include "social/FriendsShowBoxPanel.h"
@@ -165,7 +167,8 @@ TEST_P(Level30StageRewardTest, TheWonFightPaysWhatTheOilFieldPromised) {
     ASSERT_NO_FATAL_FAILURE(fightTheNextStage());
     BattleOverWinPanel* won = BattleOverWinPanel::instance();
     EXPECT_EQ(shownText(won->getChild("txt_gold")), promised);
-    // The Rewards box: the chest's items (its gold is the gold above).
+    // The Rewards box: the chest's drops, its gold among them (the stage's own gold is the line
+    // above).
     std::vector<std::string> goods;
     for (engine::Node* grid = won->getChild("item1Container"); grid;) {
         engine::Node* content = grid->getChildByName("content");
@@ -179,8 +182,10 @@ TEST_P(Level30StageRewardTest, TheWonFightPaysWhatTheOilFieldPromised) {
         EXPECT_TRUE(goods.empty());
     } else {
         ASSERT_NE(ItemDataLib::getItemById(1301), nullptr);
-        ASSERT_FALSE(goods.empty());
-        EXPECT_EQ(goods.front(), ItemDataLib::getItemById(1301)->name + " x3");
+        ASSERT_NE(VirtualDataLib::getDataById(27), nullptr);
+        EXPECT_EQ(goods, (std::vector<std::string>{lang("panel_reward_txt_comment_1") + " x5000",
+                                                   ItemDataLib::getItemById(1301)->name + " x3",
+                                                   VirtualDataLib::getDataById(27)->name + " x10"}));
     }
     shot("3-won-stage-" + std::to_string(GetParam()) + ".png");
 }
