@@ -216,6 +216,11 @@ std::string symbolOf(const std::string& name) {
     return {};
 }
 
+// Marks that draw as a tile without initials: the battle's speed mark stands on the faster
+// fleet's title beside its name and speed, and the battle HUD's replay mark stands for a word no
+// locale text gives; where the tile stands is what each tells.
+bool plainMark(std::string_view stem) { return stem == "battle_speed_show_words" || stem == "battle_replay"; }
+
 constexpr float kScreenArea = 960.0f * 640.0f;
 
 }  // namespace
@@ -302,7 +307,7 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
         s.fillBottom = s.fill;
         s.border = lighter(s.fill, 40);
         s.radius = std::min(6.0f, shorter / 5);
-        s.caption = initials(name);
+        if (!plainMark(stem(name))) s.caption = initials(name);
     }
     return s;
 }

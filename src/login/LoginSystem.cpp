@@ -68,12 +68,6 @@ std::string textOf(const nlohmann::json& record, const char* key) {
     return {};
 }
 
-std::optional<int> portOf(const nlohmann::json& record) {
-    std::optional<long long> port = Convert::asWhole(textOf(record, "port"));
-    if (!port || *port <= 0 || *port > 65535) return std::nullopt;
-    return static_cast<int>(*port);
-}
-
 // The date-and-time unique code of a device that has none: "%c" of the local time, no blanks.
 std::string dateUniqueCode() {
     const std::int64_t wall = platform::clock().wallSeconds();
@@ -85,19 +79,16 @@ std::string dateUniqueCode() {
     return SpaceTrim(std::string_view(buf, n));
 }
 
-// Fills the connection parameters from a record; false when it holds no usable server.
-bool takeRecord(const nlohmann::json& record, bool takeRegion) {
-    const std::string server = textOf(record, "server");
-    const std::optional<int> port = portOf(record);
-    if (server.empty() || !port) return false;
+// Fills the connection parameters from a record as it stands: a record without a server or a
+// usable port makes a connection that fails, and that failure ends in the restart alert.
+void takeRecord(const nlohmann::json& record, bool takeRegion) {
     IODefines::Values& io = IODefines::values();
-    io.server_ip = server;
-    io.server_port = *port;
+    io.server_ip = textOf(record, "server");
+    io.server_port = Convert::intOr(textOf(record, "port"));
     io.secret = textOf(record, "secret");
     io.uid = textOf(record, "uid");
     io.openid = textOf(record, "openid");
     if (takeRegion) io.region = textOf(record, "region");
-    return true;
 }
 
 void refusedReply() {
@@ -107,10 +98,13 @@ void refusedReply() {
 
 void loginWithRecord(const nlohmann::json& record, LoginKind kind, bool writeToken) {
     const bool visitor = kind == LoginKind::Visitor;
-    if (!record.is_object() || textOf(record, "openid").empty() || !takeRecord(record, !visitor)) {
+    // Stored, an empty open id would leave the device without the account it logged in with: the
+    // next start would log in as a new visitor.
+    if (!record.is_object() || textOf(record, "openid").empty()) {
         refusedReply();
         return;
     }
+    takeRecord(record, !visitor);
     const std::string openid = textOf(record, "openid");
     if (visitor) addOpenIdToUserList(openid, "", true, "1", "0");
     else set(OPENID, openid);

@@ -1,12 +1,11 @@
 #pragma once
 // The blue text links of the ship-growth screens (the collection atlas, where to get training
-// manuals or skill material): the text, and under it either a second label (the link's underline
-// text) or a drawn rule; the release of a touch on the text runs the action.
+// manuals or skill material): the text and, under it, a second label (the link's underline
+// text); the release of a touch on the text runs the action.
 
 #include "engine/Node.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace ShipGrowthViews {
@@ -17,9 +16,9 @@ struct LinkUnder {
     float drop = 0;
 };
 
-// Adds the link to the parent, its text's left edge at x, centred on y. With `under`, a second
-// label of the same size and colour goes beneath it, named name + "_line"; without, a rule.
+// Adds the link to the parent, its text's left edge at x, centred on y, and the second label of
+// the same size and colour beneath it, named name + "_line".
 void addLink(engine::Node* parent, const std::string& name, const std::string& text, engine::Vec2 at,
-             std::function<void()> onTap, std::optional<LinkUnder> under = std::nullopt);
+             std::function<void()> onTap, const LinkUnder& under);
 
 }  // namespace ShipGrowthViews

@@ -305,9 +305,13 @@ void SkillPanel::buildMaterial() {
 }
 
 void SkillPanel::addLink() {
-    ShipGrowthViews::addLink(layout(), "skill_link", lang("panel_get_goods_txt_btn_title_4_1"), {-440, -290}, [] {
-        if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, instance());
-    });
+    // The text and its underline at one place.
+    ShipGrowthViews::addLink(
+        layout(), "skill_link", lang("panel_get_goods_txt_btn_title_4_1"), {-440, -290},
+        [] {
+            if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, instance());
+        },
+        ShipGrowthViews::LinkUnder{lang("panel_get_goods_txt_btn_title_4_2"), 0});
 }
 
 void SkillPanel::refresh() {

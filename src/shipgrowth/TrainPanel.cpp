@@ -176,12 +176,15 @@ void TrainPanel::fill() {
     const WarehouseItem* bag = WarehouseOptData::getBagitemById(trainItem());
     setText(held, "number", std::to_string(bag ? bag->serverData.count : 0));
 
-    // The way to the item, on the line of "comment_hav".
+    // The way to the item, on the line of "comment_hav": the text and its underline at one place.
     if (hav && hav->parent())
-        ShipGrowthViews::addLink(hav->parent(), "train_link", lang("panel_get_goods_txt_btn_title_2_1"),
-                                 {hav->position().x + 260, hav->position().y}, [] {
-                                     if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, instance());
-                                 });
+        ShipGrowthViews::addLink(
+            hav->parent(), "train_link", lang("panel_get_goods_txt_btn_title_2_1"),
+            {hav->position().x + 260, hav->position().y},
+            [] {
+                if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, instance());
+            },
+            ShipGrowthViews::LinkUnder{lang("panel_get_goods_txt_btn_title_2_2"), 0});
 
     // The ship's card.
     const ShipRow& base = *m_ship->baseData;

@@ -49,6 +49,13 @@ TEST(PlaceholderLook, ButtonsTakeTheColourTheirNameSaysAndIconsTheirInitials) {
     EXPECT_EQ(placeholderStyle("ui_campBattle/btn_vip.png", {80, 30}, true).caption, "vip");
     EXPECT_FALSE(placeholderStyle("ui_campBattle/btn_vip.png", {80, 30}, true).reads) << "a name, not a word to read";
     EXPECT_EQ(placeholderStyle("parts_own/Item-icon-for-reproduction_03.png", {92, 92}).caption, "IF");
+    // The battle's speed mark, beside its fleet's name and speed, and the HUD's replay mark are
+    // tiles whose place tells all: no initials.
+    for (const char* mark : {"battle_speed_show_words.png", "ui_mainbattle/battle_replay.png"}) {
+        const auto st = placeholderStyle(mark, {90, 40});
+        EXPECT_EQ(st.look, PlaceholderLook::Icon) << mark;
+        EXPECT_EQ(st.caption, "") << mark;
+    }
 }
 
 TEST(PlaceholderLook, EveryFrameOfAnAnimationLooksTheSame) {

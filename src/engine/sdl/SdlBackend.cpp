@@ -580,6 +580,7 @@ void SdlBackend::drawScale9(const DrawItem& item) {
     const SpriteFramePtr& f = s.spriteFrame();
     if (!f) return;
     const Size cs = s.contentSize();
+    if (!s.drawsSomething()) return;
     if (s.isPlaceholder()) return drawPlaceholder(item, f->name, cs);
     const SdlRenderer::Image img = f->texture ? m_window->renderer().imageFor(*f->texture) : SdlRenderer::Image{};
     if (!img.texture) return drawPlaceholder(item, f->name, cs);
