@@ -239,7 +239,8 @@ Color3B placeholderColor(const std::string& name) {
 
 PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool pressable) {
     const std::string n = normalised(name);
-    const float area = size.width * size.height, shorter = std::min(size.width, size.height);
+    const float area = size.width * size.height, shorter = std::min(size.width, size.height),
+                longer = std::max(size.width, size.height);
     PlaceholderStyle s;
     s.ink = {226, 230, 236};
     const bool buttonName = pressable || has(n, {"button", "btn"});
@@ -283,8 +284,10 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
                 s.caption = w.size() > 8 ? w.substr(0, 8) : w;
             }
         }
-    } else if (std::string symbol = symbolOf(name); !symbol.empty() && size.width <= 150 && size.height <= 150) {
-        // No tile: the number or star alone, as its picture would show it.
+    } else if (std::string symbol = symbolOf(name);
+               !symbol.empty() && ((size.width <= 150 && size.height <= 150) || (!plateName && longer <= 2 * shorter))) {
+        // No tile: the number or star alone, as its picture would show it. A star growing in at
+        // three times its size is still a star; a long row of them is a plate.
         s.look = PlaceholderLook::Symbol;
         s.fill = s.fillBottom = s.border = {0, 0, 0};
         if (symbol == kStar)

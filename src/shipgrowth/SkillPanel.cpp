@@ -22,8 +22,8 @@
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
-#include "shipgrowth/LinkLabel.h"
 #include "ships/DockPanel.h"
+#include "ships/LinkLabel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
@@ -306,12 +306,12 @@ void SkillPanel::buildMaterial() {
 
 void SkillPanel::addLink() {
     // The text and its underline at one place.
-    ShipGrowthViews::addLink(
+    ShipViews::addLink(
         layout(), "skill_link", lang("panel_get_goods_txt_btn_title_4_1"), {-440, -290},
         [] {
             if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, instance());
         },
-        ShipGrowthViews::LinkUnder{lang("panel_get_goods_txt_btn_title_4_2"), 0});
+        ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_4_2"), 0});
 }
 
 void SkillPanel::refresh() {

@@ -17,10 +17,10 @@
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
-#include "shipgrowth/LinkLabel.h"
 #include "shipgrowth/TrainDataLib.h"
 #include "ships/BigShipPanel.h"
 #include "ships/DockPanel.h"
+#include "ships/LinkLabel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
@@ -178,13 +178,13 @@ void TrainPanel::fill() {
 
     // The way to the item, on the line of "comment_hav": the text and its underline at one place.
     if (hav && hav->parent())
-        ShipGrowthViews::addLink(
+        ShipViews::addLink(
             hav->parent(), "train_link", lang("panel_get_goods_txt_btn_title_2_1"),
             {hav->position().x + 260, hav->position().y},
             [] {
                 if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, instance());
             },
-            ShipGrowthViews::LinkUnder{lang("panel_get_goods_txt_btn_title_2_2"), 0});
+            ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_2_2"), 0});
 
     // The ship's card.
     const ShipRow& base = *m_ship->baseData;

@@ -286,6 +286,32 @@ TEST_F(BattleDesktopTest, NoShotOrAnimationStandsOverANameOrABarMidFight) {
     EXPECT_EQ(covered, "");
 }
 
+// The won screen's first star grows in from three times its size, over the gold line. Drawn
+// without art it reads as a star at that size too, and lays no plate over what lies under it: the
+// corners of its box show what they showed the frame before it appeared.
+TEST_F(BattleDesktopTest, AStarGrowingInOnTheWonScreenIsAStarAndCoversNothing) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(fightFirstStage());
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    auto* star = BattleOverWinPanel::instance()->getChild<engine::Sprite>("star1");
+    ASSERT_NE(star, nullptr);
+    Picture before, grown = shot("0.png");
+    for (int frame = 1; frame < 60 && !star->isVisible(); ++frame) {
+        before = std::move(grown);
+        grown = shot(fmt::format("{}.png", frame));
+    }
+    ASSERT_TRUE(star->isVisible()) << "the first star";
+    const std::optional<engine::Rect> box = engine::Director::instance().drawnRect(*star);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_GT(box->size.width, 150) << "caught growing in";
+    EXPECT_EQ(reads(star), "\xE2\x98\x85");
+    const float left = box->minX() + box->size.width * 0.06f, right = box->maxX() - box->size.width * 0.06f;
+    const float top = box->minY() + box->size.height * 0.06f, bottom = box->maxY() - box->size.height * 0.06f;
+    for (const engine::Vec2 corner : {engine::Vec2{left, top}, {right, top}, {left, bottom}, {right, bottom}})
+        EXPECT_TRUE(sdltest::near(grown.at(corner), before.at(corner), 12))
+            << "at (" << corner.x << "," << corner.y << "): " << grown.at(corner) << " over " << before.at(corner);
+}
+
 // A stage won with gold, diamonds and research points among its drops: each has its cell in the
 // Rewards box, in the reply's order, with its kind's word and the amount won.
 class BattleDropsDesktopTest : public BattleDesktopTest {

@@ -1,9 +1,9 @@
-#include "shipgrowth/LinkLabel.h"
+#include "ships/LinkLabel.h"
 
 #include "engine/Label.h"
 #include "engine/Touch.h"
 
-namespace ShipGrowthViews {
+namespace ShipViews {
 
 namespace {
 constexpr engine::Color3B kLinkBlue{53, 176, 254};
@@ -33,4 +33,4 @@ void addLink(engine::Node* parent, const std::string& name, const std::string& t
     parent->addChild(line);
 }
 
-}  // namespace ShipGrowthViews
+}  // namespace ShipViews

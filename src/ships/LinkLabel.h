@@ -1,14 +1,14 @@
 #pragma once
-// The blue text links of the ship-growth screens (the collection atlas, where to get training
-// manuals or skill material): the text and, under it, a second label (the link's underline
-// text); the release of a touch on the text runs the action.
+// The blue text links of the ship screens (the dock's and the shipyard's way to the collection
+// atlas, where to get training manuals or skill material): the text and, under it, a second label
+// (the link's underline text); the release of a touch on the text runs the action.
 
 #include "engine/Node.h"
 
 #include <functional>
 #include <string>
 
-namespace ShipGrowthViews {
+namespace ShipViews {
 
 // The label under the link's text: its text and how far below the text it stands.
 struct LinkUnder {
@@ -21,4 +21,4 @@ struct LinkUnder {
 void addLink(engine::Node* parent, const std::string& name, const std::string& text, engine::Vec2 at,
              std::function<void()> onTap, const LinkUnder& under);
 
-}  // namespace ShipGrowthViews
+}  // namespace ShipViews
