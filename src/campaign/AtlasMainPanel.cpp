@@ -570,16 +570,12 @@ void AtlasMainPanel::showMedalTab() {
     m_tab = 2;
 }
 
-void AtlasMainPanel::closePanel() {
-    if (instance() == this) {
-        if (m_shipGrid) m_shipGrid->destory();
-        if (m_medalGrid) m_medalGrid->destory();
-        m_shipGrid.reset();
-        m_medalGrid.reset();
-        m_progress.reset();
-        m_help.reset();
-    }
-    SinglePanel::closePanel();
+void AtlasMainPanel::closing() {
+    if (!wasOpenOne()) return;
+    dropList(m_shipGrid);
+    dropList(m_medalGrid);
+    m_progress.reset();
+    m_help.reset();
 }
 
 void onShipAtlasBtnClicked() {

@@ -489,8 +489,8 @@ void BattleOverQiangduoWinPanel::reveal(int box) {
     if (layout()) layout()->runAction(engine::Sequence::create(engine::DelayTime::create(REVEAL), engine::CallFunc::create(done)));
 }
 
-void BattleOverQiangduoWinPanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
+void BattleOverQiangduoWinPanel::closing() {
+    if (!wasOpenOne()) return;
     State& s = st();
     s.cells.clear();
     BattleSystem::flags().onemoreplay_flag_win = false;
@@ -503,6 +503,9 @@ void BattleOverQiangduoWinPanel::closePanel() {
     }
     if (m_revealing) LoadingFrame_NoImg_Hide();  // closed mid-reveal: the overlay must not outlive the screen
     PlunderSystem::setRefresh(true);
-    SinglePanel::closePanel();
+}
+
+void BattleOverQiangduoWinPanel::closed() {
+    if (!wasOpenOne()) return;
     BattleOver::tutorialOnClose();
 }

@@ -214,13 +214,15 @@ void MainWorldStageSelectSpecialPanel::refresh() {
     MainWorldSystem::oldStar() = oldStarOf(*p->m_row);
 }
 
-void MainWorldStageSelectSpecialPanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
+void MainWorldStageSelectSpecialPanel::closing() {
+    if (!wasOpenOne()) return;
     m_row = nullptr;
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list);
     m_rewards.clear();
-    SinglePanel::closePanel();
+}
+
+void MainWorldStageSelectSpecialPanel::closed() {
+    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
 }
 

@@ -217,8 +217,7 @@ void PartsTransformPanel::back() {
     goBack(*this, m_origin == detail, PartsDetailPanel::onBackBtnClicked, PartsPanel::onCloseBtnClicked);
 }
 
-void PartsTransformPanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) resetPartLevelUp();
-    SinglePanel::closePanel();
+void PartsTransformPanel::closing() {
+    if (!wasOpenOne()) return;
+    resetPartLevelUp();
 }

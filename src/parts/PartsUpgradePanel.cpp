@@ -198,14 +198,9 @@ void PartsUpgradePanel::back() {
     goBack(*this, m_origin == detail, PartsDetailPanel::onBackBtnClicked, PartsPanel::onCloseBtnClicked);
 }
 
-void PartsUpgradePanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        resetPartLevelUp();
-        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void PartsUpgradePanel::closing() {
+    if (!wasOpenOne()) return;
+    resetPartLevelUp();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

@@ -730,11 +730,8 @@ void ShipyardPanel::onCloseBtnClicked() {
     }
 }
 
-void ShipyardPanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
-    // Forgotten first: what the close sets off sees the screen closed, and the tutorial's next
-    // step runs before the base takes it down.
-    SinglePanel::load();
+void ShipyardPanel::closing() {
+    if (!wasOpenOne()) return;
     for (auto& l : m_lists) l.reset();
     State& s = st();
     s.build.clear();
@@ -750,5 +747,4 @@ void ShipyardPanel::closePanel() {
     PaperSystem::SetOpen(false);
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
-    SinglePanel::closePanel();
 }

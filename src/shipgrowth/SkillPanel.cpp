@@ -392,16 +392,12 @@ void SkillPanel::closeMyWin() {
     DockPanel::onCloseBtnClicked();
 }
 
-void SkillPanel::closePanel() {
-    if (instance() == this) {
-        m_ring.reset();
-        m_highlight.reset();
-        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void SkillPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_ring.reset();
+    m_highlight.reset();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }
 
 // --- the auto-upgrade's result ----------------------------------------------------------------

@@ -376,9 +376,7 @@ void TrainPanel::back() {
     goBack(*this, m_origin == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
 }
 
-void TrainPanel::closePanel() {
-    if (instance() == this) {
-        m_pending = false;
-    }
-    SinglePanel::closePanel();
+void TrainPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_pending = false;
 }

@@ -543,19 +543,18 @@ void DockPanel::Wind_Words(int type, std::optional<int> res) {
 
 void DockPanel::onCloseBtnClicked() { close(); }
 
-void DockPanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        EventManager::removeEventListener(EventDefines::EVENT_TRAIN_REFRESH, this);
-        if (m_list) m_list->destory();
-        if (m_huadong) m_huadong->removeAllChildren();
-        m_list.reset();
-        m_huadong = nullptr;
-        if (m_hint) m_hint->removeFromParent();
-        m_hint.reset();
-        ShipSystem::SetDock_Open();
-        ShipSystem::SetShipSystem_Open(std::nullopt);
-    }
-    SinglePanel::closePanel();
+void DockPanel::closing() {
+    if (!wasOpenOne()) return;
+    EventManager::removeEventListener(EventDefines::EVENT_TRAIN_REFRESH, this);
+    dropList(m_list, m_huadong);
+    m_huadong = nullptr;
+    if (m_hint) m_hint->removeFromParent();
+    m_hint.reset();
+    ShipSystem::SetDock_Open();
+    ShipSystem::SetShipSystem_Open(std::nullopt);
+}
+
+void DockPanel::closed() {
+    if (!wasOpenOne()) return;
     ShipSystem::SetDock_Train_Open(false);
 }

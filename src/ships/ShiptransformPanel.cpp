@@ -434,15 +434,10 @@ void ShiptransformPanel::closeMyWin() {
         goBack(*p, p->m_kind == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
 }
 
-void ShiptransformPanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        m_next = nullptr;
-        st().effectGuard = true;
-        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void ShiptransformPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_next = nullptr;
+    st().effectGuard = true;
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

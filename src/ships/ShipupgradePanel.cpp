@@ -255,14 +255,9 @@ void ShipupgradePanel::back() {
     goBack(*this, m_kind == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
 }
 
-void ShipupgradePanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        st().startFlag = true;
-        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void ShipupgradePanel::closing() {
+    if (!wasOpenOne()) return;
+    st().startFlag = true;
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

@@ -260,3 +260,12 @@ void listNumbers(List::Options& o, Count count) {
         return out;
     };
 }
+
+// Takes a screen's list down as the screen closes or rebuilds it: the list ends, the screen's
+// hold on it goes, and the node its cells were drawn in is emptied (when given).
+template <class L>
+void dropList(std::shared_ptr<L>& list, engine::Node* holder = nullptr) {
+    if (list) list->destory();
+    list.reset();
+    if (holder) holder->removeAllChildren();
+}

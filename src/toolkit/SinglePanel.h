@@ -15,6 +15,12 @@
 // it; load() forgets it for a new run (the module list calls it, a screen with more state calls
 // it from its own load()). `Base` is the panel class the screen derives from: BasePanel,
 // BasePanelLite or a screen class of its own.
+//
+// Every screen closes in one order (closePanel): the instance is forgotten, so that what the
+// close sets off already sees the screen closed; then the screen's closing() step, the base's
+// close, and its closed() step. A screen puts its clean-up in closing() and what must follow the
+// panel's removal (the next tutorial step on the screen below, a controller's note) in closed();
+// wasOpenOne() tells the steps whether this close took down the open instance.
 
 #include "toolkit/BasePanel.h"
 
@@ -27,17 +33,31 @@ public:
     static void close() {
         if (s_open) s_open->closePanel();
     }
-    static void load() { s_open = nullptr; }
+    static void load() { forgetOpen(); }
 
-    // Forgets the instance before the base takes the panel down, so that what the close sets off
-    // already sees the screen closed.
+    // final once every screen is on closing()/closed()
     void closePanel() override {
-        if (s_open == this) s_open = nullptr;
+        const bool open = s_open == this;
+        if (open) forgetOpen();
+        // A close set off by the steps themselves answers for itself, then the outer one goes on.
+        const bool outer = std::exchange(m_closingOpen, open);
+        closing();
         Base::closePanel();
+        closed();
+        m_closingOpen = outer;
     }
 
 protected:
     using Base::Base;
+
+    // The screen's steps of its close, before and after the base takes the panel down.
+    virtual void closing() {}
+    virtual void closed() {}
+    // In closing() and closed(): this close is the one that took the open instance down (not a
+    // second close, nor one of a screen already forgotten).
+    bool wasOpenOne() const { return m_closingOpen; }
+    // No open instance any more, though the screen may still be on show.
+    static void forgetOpen() { s_open = nullptr; }
     ~SinglePanel() override {
         if (s_open == this) s_open = nullptr;
     }
@@ -56,6 +76,7 @@ private:
         explicit Noted(SinglePanel* p) { s_open = p; }
     };
     Noted m_noted{this};
+    bool m_closingOpen = false;
 
     static inline SinglePanel* s_open = nullptr;
 };
