@@ -87,7 +87,6 @@ struct State {
     int baseExp = 0;
     int baseGold = 0;
 
-    double playFrames = BATTLE_SPEED_X1;
     int speedType = 1;
     Flags flags;
 
@@ -342,7 +341,6 @@ void onActionEndEvent(const std::any&) { actionProcess(); }
 
 }  // namespace
 
-double PLAYFRAMES() { return st().playFrames; }
 int CURRENT_SPEED_TYPE() { return st().speedType; }
 Flags& flags() { return st().flags; }
 
@@ -366,6 +364,7 @@ void load() {
         cancel(s.waitTimer);
     }
     s = State{};
+    setPlayFrames(BATTLE_SPEED_X1);
     MainSystem::setInitRow("BattleSystem.init", init);
     registerBattleHandlers();
 }
@@ -710,7 +709,7 @@ void actionProcess() {
                         st().endTimer = 0;
                         endBattle();
                     },
-                    s.playFrames * END_DELAY);
+                    PLAYFRAMES() * END_DELAY);
                 return;
             }
         }
@@ -733,9 +732,9 @@ void actionProcess() {
 
 void setBattleSpeed(int speed, bool save) {
     State& s = st();
-    if (speed == 1) s.playFrames = BATTLE_SPEED_X1;
-    if (speed == 2) s.playFrames = BATTLE_SPEED_X2;
-    if (speed == 3) s.playFrames = BATTLE_SPEED_X3;
+    if (speed == 1) setPlayFrames(BATTLE_SPEED_X1);
+    if (speed == 2) setPlayFrames(BATTLE_SPEED_X2);
+    if (speed == 3) setPlayFrames(BATTLE_SPEED_X3);
     s.speedType = speed;
     if (save) platform::KeyValueStore::setString(std::string(BATTLE_SPEED_SAVE_STR), std::to_string(speed));
 }

@@ -2,7 +2,6 @@
 
 #include "channels/ViplDataLib.h"
 
-#include "battle/BattleHandlers.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageCountSystem.h"

@@ -1,6 +1,5 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageCountSystem.h"

@@ -1,6 +1,5 @@
 #include "channels/VipIntroducePanel.h"
 
-#include "battle/BattleSystem.h"
 #include "channels/VipGiftBlingBlingLib.h"
 #include "channels/VipPayPanel.h"
 #include "channels/VipViews.h"
@@ -13,6 +12,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "medals/DecorationInfoPanel.h"
 #include "medals/MedalTables.h"

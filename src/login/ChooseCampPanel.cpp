@@ -1,11 +1,11 @@
 #include "login/ChooseCampPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "login/ChoosePersonPanel.h"
 #include "toolkit/LoadingFrame.h"

@@ -8,12 +8,12 @@
 #include "frame/ContentSlider.h"
 #include "frame/FileManager.h"
 #include "luckydraws/OnearmBanditClientDropLib.h"
-#include "luckydraws/RewardCell.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
+#include "welfare/RewardCell.h"
 
 #include <algorithm>
 

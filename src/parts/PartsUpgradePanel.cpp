@@ -11,6 +11,7 @@
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsDetailPanel.h"
@@ -195,7 +196,8 @@ void PartsUpgradePanel::refresh() {
 }
 
 void PartsUpgradePanel::back() {
-    goBack(*this, m_origin == detail, PartsDetailPanel::onBackBtnClicked, PartsPanel::onCloseBtnClicked);
+    if (m_origin == detail) goBack(*this, {PartsDetailPanel::onBackBtnClicked, MarinePanel::onCloseBtnClicked});
+    else goBack(*this, {PartsPanel::onCloseBtnClicked});
 }
 
 void PartsUpgradePanel::closing() {

@@ -3,7 +3,7 @@
 
 #include "medals/MedalTables.h"
 
-#include "battle/BattleSystem.h"
+#include "frame/PlayFrames.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "shipgrowth/PaperTables.h"
 #include "common.pb.h"

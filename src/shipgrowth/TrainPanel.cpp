@@ -14,6 +14,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
@@ -373,7 +374,8 @@ void TrainPanel::Wind_Words(int res, int type) {
 }
 
 void TrainPanel::back() {
-    goBack(*this, m_origin == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
+    if (m_origin == detail) goBack(*this, {ShipsDetailpanelB::onBackBtnClicked, MarinePanel::onCloseBtnClicked});
+    else goBack(*this, {DockPanel::onCloseBtnClicked});
 }
 
 void TrainPanel::closing() {

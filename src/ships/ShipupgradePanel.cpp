@@ -15,6 +15,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipDataLib.h"
@@ -252,7 +253,8 @@ void ShipupgradePanel::refresh() {
 }
 
 void ShipupgradePanel::back() {
-    goBack(*this, m_kind == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
+    if (m_kind == detail) goBack(*this, {ShipsDetailpanelB::onBackBtnClicked, MarinePanel::onCloseBtnClicked});
+    else goBack(*this, {DockPanel::onCloseBtnClicked});
 }
 
 void ShipupgradePanel::closing() {

@@ -9,7 +9,6 @@
 #include "frame/ModelManager.h"
 #include "frame/Utils.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
-#include "luckydraws/RewardCell.h"
 #include "player/BagTenOpenPanel.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
@@ -21,6 +20,7 @@
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

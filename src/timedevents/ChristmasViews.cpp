@@ -4,12 +4,12 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "player/ItemsShowPanel.h"
 #include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 namespace ChristmasViews {
 

@@ -2,7 +2,6 @@
 
 #include "welfare/ActivityTabs.h"
 
-#include "battle/BattleSystem.h"
 #include "channels/ViplDataLib.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -13,12 +12,12 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
+#include "frame/PlayFrames.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "guard/BuyGuardPanel.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
-#include "luckydraws/RewardCell.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "player/ItemsShowPanel.h"
@@ -31,6 +30,7 @@
 #include "toolkit/RulesPopup.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
+#include "welfare/RewardCell.h"
 #include "welfare/WelfareTables.h"
 
 #include "welfare.pb.h"

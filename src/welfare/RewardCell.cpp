@@ -1,4 +1,4 @@
-#include "luckydraws/RewardCell.h"
+#include "welfare/RewardCell.h"
 
 #include <algorithm>
 
