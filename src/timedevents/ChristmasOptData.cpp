@@ -121,7 +121,8 @@ void readExchangeData(const DseChristmasScroeExchange& msg) {
     if (!msg.result()) return;
     setScore(msg.score());
     setList({msg.exchanged().begin(), msg.exchanged().end()});
-    BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 4);
+    BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 4,
+                            {.title = Config_LocaleText::lang("panel_christmasTree_get")});
     ChristmasTreePanel::updateUI();
 }
 
@@ -134,7 +135,8 @@ void readTreatureData(const DseChristmasMineral& msg) {
 
 void readTreatureStart(const DseChristmasMineralStart& msg) {
     switch (msg.result()) {
-    case 0: BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 4); break;
+    case 0: BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 4,
+                            {.title = Config_LocaleText::lang("panel_christmasTree_get")}); break;
     case 6: GlobalSystem::toastKey("panel_christmasTreature_finish"); break;
     case 7: GlobalSystem::toastKey("panel_christmasTreature_already"); break;
     default: GlobalSystem::toastKey("panel_christmasTreature_notEnough"); break;
