@@ -275,9 +275,7 @@ void BagChestOpenPanel::open(const std::vector<RewardRecord>& records, bool rows
 }
 
 void BagChestOpenPanel::openDetails(const std::vector<RewardRecord>& records) {
-    RewardPopupActions details;
-    details.title = lang("panel_bagchestopen_txt_title_3");
-    open(records, false, 0, 2, std::move(details));
+    open(records, false, 0, 2, RewardPopupActions::titled(lang("panel_bagchestopen_txt_title_3")));
 }
 
 void BagChestOpenPanel::close() {

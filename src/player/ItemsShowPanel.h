@@ -53,6 +53,13 @@ struct RewardPopupActions {
     std::function<std::optional<int>(int count)> luckPercent;
     // A coloured line below the title (single-result popup only).
     std::vector<RewardNotePiece> note;
+
+    // Only a title of the opener's.
+    static RewardPopupActions titled(std::string title) {
+        RewardPopupActions a;
+        a.title = std::move(title);
+        return a;
+    }
 };
 
 namespace RewardView {

@@ -222,7 +222,7 @@ void onMonthSignTake(const DseMonthSignTake& msg) {
     case 0:
         ActivityPanel::refreshPanel(99);
         BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 6,
-                                {.title = Config_LocaleText::lang("panel_monthSignIn_tit2")});
+                                RewardPopupActions::titled(Config_LocaleText::lang("panel_monthSignIn_tit2")));
         break;
     case 1: GlobalSystem::toastKey("panel_monthSignIn_repeat"); break;
     case 2: GlobalSystem::toastKey("panel_monthSignIn_timeOver"); break;
