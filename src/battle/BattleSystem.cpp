@@ -174,11 +174,9 @@ std::optional<StageLook> normalStageLook() {
     return stage ? lookOf(stage->baseData) : std::nullopt;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0, 0, 0); }
-
 void release() { SceneSystem::setAllTouchEnable(true); }
 
-void codeToast(int code) { toast(Config_LocaleText::lang("battleResult_" + std::to_string(code))); }
+void codeToast(int code) { GlobalSystem::toastKey("battleResult_" + std::to_string(code)); }
 
 const std::vector<int>& allWeathers() {
     static const std::vector<int> all = {1, 2, 3, 4, 5};
@@ -437,7 +435,7 @@ void onBattleEnter(const DseBattleStart& msg) {
         switch (code) {
             case 1:
                 if (GuardOptData::getIsOpen()) {
-                    toast(Config_LocaleText::lang("panel_oilfiled_battle_err1"));
+                    GlobalSystem::toastKey("panel_oilfiled_battle_err1");
                     SocketSender::EnterGuard();
                 } else {
                     codeToast(code);
@@ -446,7 +444,7 @@ void onBattleEnter(const DseBattleStart& msg) {
                 break;
             case 3:
                 if (s.battleType == BATTLE_TYPE_ROBBERY) {
-                    toast(Config_LocaleText::lang("battleResult_qiangduo"));
+                    GlobalSystem::toastKey("battleResult_qiangduo");
                     release();
                 } else {
                     release();

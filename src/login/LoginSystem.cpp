@@ -19,7 +19,6 @@
 #include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
-#include "toolkit/SceneSystem.h"
 
 #include <ctime>
 #include <map>
@@ -43,7 +42,6 @@ constexpr const char* kCoolpad = "com/tolvane/games/velmora/CoolpadHelper";
 constexpr const char* kAndgame = "com/tolvane/games/velmora/AndgameHelper";
 constexpr const char* kCallbackSig = "(I)V";
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255); }
 
 // Hands the host a one-shot function it calls back with one text.
 void callHost(const char* cls, const char* method, std::function<void(const std::string&)> fn) {
@@ -93,7 +91,7 @@ void takeRecord(const nlohmann::json& record, bool takeRegion) {
 
 void refusedReply() {
     LoadingFrame_Hide();
-    toast(Config_LocaleText::lang("login_txt_error_3"));
+    GlobalSystem::toastKey("login_txt_error_3");
 }
 
 void loginWithRecord(const nlohmann::json& record, LoginKind kind, bool writeToken) {
@@ -325,7 +323,7 @@ void CallWebErrorMessageShow(int code) {
     case 16: text = Config_LocaleText::lang("login_txt_web_error_16"); break;
     default: text = Config_LocaleText::lang("login_txt_web_error_10", code); break;
     }
-    GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255);
+    GlobalSystem::toast(text);
 }
 
 void LoginRequestForPP(const std::string& token) { LoginSystem::loginForPP(token); }

@@ -301,13 +301,15 @@ void LuckGirlPanel::showDraw(const std::vector<RewardRecord>& real, bool ten) {
     RewardPopupActions actions;
     actions.luckPercent = LuckGirlSystem::wheelPercent;
     if (ten) {
+        actions.againCaption = lang("panel_luckgirl_txt_comment_37");
         actions.again = LuckGirlSystem::TenMoreLuck;
         actions.closing = TenOpenBack;
         BagTenOpenPanel::open(real, 0, 0, 1, std::move(actions));
     } else {
+        actions.againCaption = lang("panel_luckgirl_txt_comment_36");
         actions.again = LuckGirlSystem::OneMoreLuck;
         actions.closing = NormalStart;
-        BagChestOpenPanel::open(real, false, 0, 1, 0, std::move(actions));
+        BagChestOpenPanel::open(real, false, 0, 1, std::move(actions));
     }
 }
 

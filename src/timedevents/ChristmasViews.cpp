@@ -23,7 +23,7 @@ void showDetail(const Reward& r, int descriptorCount) {
         [[fallthrough]];
     case C::DROP_TYPE_ITEM:
     case C::DROP_TYPE_VIRTUAL:
-        BagChestOpenPanel::open({{r.type, r.id, r.goldDetail ? r.count : descriptorCount}}, false, 0, 2);
+        BagChestOpenPanel::openDetails({{r.type, r.id, r.goldDetail ? r.count : descriptorCount}});
         break;
     default: RewardCell::showDetail(r.type, r.id, 0, true); break;
     }
