@@ -87,7 +87,6 @@ struct State {
     int baseExp = 0;
     int baseGold = 0;
 
-    double playFrames = BATTLE_SPEED_X1;
     int speedType = 1;
     Flags flags;
 
@@ -175,11 +174,9 @@ std::optional<StageLook> normalStageLook() {
     return stage ? lookOf(stage->baseData) : std::nullopt;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0, 0, 0); }
-
 void release() { SceneSystem::setAllTouchEnable(true); }
 
-void codeToast(int code) { toast(Config_LocaleText::lang("battleResult_" + std::to_string(code))); }
+void codeToast(int code) { GlobalSystem::toastKey("battleResult_" + std::to_string(code)); }
 
 const std::vector<int>& allWeathers() {
     static const std::vector<int> all = {1, 2, 3, 4, 5};
@@ -342,7 +339,6 @@ void onActionEndEvent(const std::any&) { actionProcess(); }
 
 }  // namespace
 
-double PLAYFRAMES() { return st().playFrames; }
 int CURRENT_SPEED_TYPE() { return st().speedType; }
 Flags& flags() { return st().flags; }
 
@@ -366,6 +362,7 @@ void load() {
         cancel(s.waitTimer);
     }
     s = State{};
+    setPlayFrames(BATTLE_SPEED_X1);
     MainSystem::setInitRow("BattleSystem.init", init);
     registerBattleHandlers();
 }
@@ -438,7 +435,7 @@ void onBattleEnter(const DseBattleStart& msg) {
         switch (code) {
             case 1:
                 if (GuardOptData::getIsOpen()) {
-                    toast(Config_LocaleText::lang("panel_oilfiled_battle_err1"));
+                    GlobalSystem::toastKey("panel_oilfiled_battle_err1");
                     SocketSender::EnterGuard();
                 } else {
                     codeToast(code);
@@ -447,7 +444,7 @@ void onBattleEnter(const DseBattleStart& msg) {
                 break;
             case 3:
                 if (s.battleType == BATTLE_TYPE_ROBBERY) {
-                    toast(Config_LocaleText::lang("battleResult_qiangduo"));
+                    GlobalSystem::toastKey("battleResult_qiangduo");
                     release();
                 } else {
                     release();
@@ -710,7 +707,7 @@ void actionProcess() {
                         st().endTimer = 0;
                         endBattle();
                     },
-                    s.playFrames * END_DELAY);
+                    PLAYFRAMES() * END_DELAY);
                 return;
             }
         }
@@ -733,9 +730,9 @@ void actionProcess() {
 
 void setBattleSpeed(int speed, bool save) {
     State& s = st();
-    if (speed == 1) s.playFrames = BATTLE_SPEED_X1;
-    if (speed == 2) s.playFrames = BATTLE_SPEED_X2;
-    if (speed == 3) s.playFrames = BATTLE_SPEED_X3;
+    if (speed == 1) setPlayFrames(BATTLE_SPEED_X1);
+    if (speed == 2) setPlayFrames(BATTLE_SPEED_X2);
+    if (speed == 3) setPlayFrames(BATTLE_SPEED_X3);
     s.speedType = speed;
     if (save) platform::KeyValueStore::setString(std::string(BATTLE_SPEED_SAVE_STR), std::to_string(speed));
 }

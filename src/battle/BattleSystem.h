@@ -13,6 +13,7 @@
 #include "battle/BattleTeamOptData.h"
 
 #include "frame/Config.h"
+#include "frame/PlayFrames.h"
 
 #include "battle.pb.h"
 #include "common.pb.h"
@@ -45,13 +46,9 @@ inline constexpr int BATTLE_TYPE_GLOBALCAMP = 11;
 inline constexpr int BATTLE_TYPE_GLOBALARENA = 12;
 
 // --- speed -------------------------------------------------------------------------------------
-inline constexpr double BATTLE_SPEED_X1 = double(Config::FRAME_NUM_24) / Config::FRAME_NUM_24;
-inline constexpr double BATTLE_SPEED_X2 = double(Config::FRAME_NUM_24) / Config::FRAME_MAX;
-inline constexpr double BATTLE_SPEED_X3 = double(Config::FRAME_NUM_24) / Config::FRAME_MAX1;
+// BATTLE_SPEED_X1 to X3 and PLAYFRAMES, the factor they set: frame/PlayFrames.h.
 inline constexpr std::string_view BATTLE_SPEED_SAVE_STR = "BattleSpeed";
 
-// The time factor of every battle duration: 1, 0.48 or 0.3.
-double PLAYFRAMES();
 // The chosen speed 1, 2 or 3; 0 when the stored one was missing or not a number.
 int CURRENT_SPEED_TYPE();
 

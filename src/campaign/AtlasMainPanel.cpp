@@ -1,6 +1,5 @@
 #include "campaign/AtlasMainPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "campaign/AtlasMedalDescPanel.h"
 #include "medals/MedalTables.h"
 #include "campaign/AtlasMianShipDetial.h"
@@ -389,7 +388,7 @@ void AtlasMainPanel::initLable() {
 
 void AtlasMainPanel::initBtn() {
     const std::string normal = "#Note-the-normal_03.png", current = "#Note-to-press_03.png";
-    auto tabButton = [&](const char* group, const char* caption, void (*handler)()) {
+    auto wireTab = [&](const char* group, const char* caption, void (*handler)()) {
         engine::Node* node = need(group);
         if (!node) return;
         setText(child(node, "txt_name"), lang(caption));
@@ -398,8 +397,8 @@ void AtlasMainPanel::initBtn() {
             onClicked(b, handler);
         }
     };
-    tabButton("btn_ship_alert", "panel_atlas_txt_comment_title_1", onShipAtlasBtnClicked);
-    tabButton("btn_medal_alert", "panel_atlas_txt_comment_title_2", onMedalAtlasBtnClicked);
+    wireTab("btn_ship_alert", "panel_atlas_txt_comment_title_1", onShipAtlasBtnClicked);
+    wireTab("btn_medal_alert", "panel_atlas_txt_comment_title_2", onMedalAtlasBtnClicked);
     if (auto* b = dynamic_cast<engine::Button*>(child(getChild("btn_ship_alert"), "btn"))) b->setEnabled(false);
 }
 
@@ -570,16 +569,12 @@ void AtlasMainPanel::showMedalTab() {
     m_tab = 2;
 }
 
-void AtlasMainPanel::closePanel() {
-    if (instance() == this) {
-        if (m_shipGrid) m_shipGrid->destory();
-        if (m_medalGrid) m_medalGrid->destory();
-        m_shipGrid.reset();
-        m_medalGrid.reset();
-        m_progress.reset();
-        m_help.reset();
-    }
-    SinglePanel::closePanel();
+void AtlasMainPanel::closing() {
+    if (!wasOpenOne()) return;
+    dropList(m_shipGrid);
+    dropList(m_medalGrid);
+    m_progress.reset();
+    m_help.reset();
 }
 
 void onShipAtlasBtnClicked() {

@@ -80,7 +80,6 @@ public:
 
     // Opens the screen on the reply and the tab (1 ships, 2 medals); nothing while one is open.
     static void open(const DseOwnedPaper& reply, int tab) { openOne(reply, tab); }
-    void closePanel() override;
 
     // Shows a tab; the medal tab only from the medal level on (a toast otherwise).
     void showShipTab();
@@ -111,6 +110,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     AtlasMainPanel(const DseOwnedPaper& reply, int tab);
     static size_t index(int filter, int count) {
         return filter >= 1 && filter <= count ? static_cast<size_t>(filter - 1) : 0;

@@ -212,9 +212,8 @@ void AtlasMianShipDetial::showDitlePanel(const AtlasPaperRow& paper) {
     if (engine::Node* back = widgetIn(p2, "comment_bg")) back->setPositionY(descY);
 }
 
-void AtlasMianShipDetial::closePanel() {
+void AtlasMianShipDetial::closing() {
     if (!isOpen()) return;
     if (engine::Node* area = toolkit::findWidget(getChild("panel"), "huadong")) area->removeAllChildren();
     m_content.reset();
-    SinglePanel::closePanel();
 }

@@ -25,14 +25,13 @@ public:
     // Opens the popup for the blueprint row; nothing while one is open.
     static void open(const AtlasPaperRow& row) { openOne(row); }
 
-    // Releases the facts sheet and empties the scroll area before the base closes the panel.
-    void closePanel() override;
-
     // The facts sheet while open (tests and the slider read it).
     LayoutLoader::Group* content() const { return m_content.get(); }
 
 private:
     friend SinglePanel;
+    // Releases the facts sheet and empties the scroll area before the base closes the panel.
+    void closing() override;
     explicit AtlasMianShipDetial(const AtlasPaperRow& row);
     void initBtn();
     void initLabel() {}

@@ -108,8 +108,8 @@ void fillDropGrid(BasePanel& panel, const std::vector<BattleSystem::BattleDrop>&
     content->setName("content");
     std::vector<std::pair<DropBase, int>> shown;
     for (const auto& d : drops)
-        if (auto base = GlobalSystem::getDropDataByTypeAndId(d.type, d.id); base && !base->amount())
-            shown.emplace_back(std::move(*base), d.count);
+        if (auto base = GlobalSystem::getDropDataByTypeAndId(d.type, d.id))
+            shown.emplace_back(GlobalSystem::shownAsCell(std::move(*base)), d.count);
     const int rows = int(shown.size() + 2) / 3;
     const float window = container->contentSize().height;
     const float height = std::max(window, rows * kCellH);

@@ -75,9 +75,10 @@ Side shownTarget(Side target, int percent);
 // once by the panel and skipped.
 void drawSides(BasePanel& panel, const Side& left, const Side& right);
 
-// Fills `item1Container` with one `itemLite` cell per drop that has a static row, in order, three
-// to a row going down, the grid dragged up and down. The campaign victory screen colours the
-// names by quality and marks part pieces; the arena screen keeps the layout's look.
+// Fills `item1Container` with one `itemLite` cell per drop whose lookup gives a reward (gold,
+// diamonds and research points by their kind's picture and word), in order, three to a row going
+// down, the grid dragged up and down. The campaign victory screen colours the names by quality
+// and marks part pieces; the arena screen keeps the layout's look.
 void fillDropGrid(BasePanel& panel, const std::vector<BattleSystem::BattleDrop>& drops, bool qualityLook);
 
 // --- the frame -------------------------------------------------------------------------------

@@ -172,12 +172,9 @@ void BattleOverDefeatPanel::fillShortcuts() {
     }
 }
 
-void BattleOverDefeatPanel::closeDefeat(bool shown, const std::function<void()>& close) {
-    if (!shown) return close();
+void BattleOverDefeatPanel::clearDefeat() {
     BattleSystem::flags().onemoreplay_flag_lost = false;
     if (m_kind == Kind::Plunder) {
         PlunderSystem::setRefresh(true);
     }
-    close();
-    BattleOver::tutorialOnClose();
 }

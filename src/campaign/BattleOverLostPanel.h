@@ -8,7 +8,6 @@
 #include "campaign/BattleOver.h"
 #include "toolkit/SinglePanel.h"
 
-#include <functional>
 #include <string_view>
 
 class BattleOverDefeatPanel : public BasePanel {
@@ -33,9 +32,8 @@ protected:
     BattleOverDefeatPanel(Kind kind, const BattleSystem::BattleResult& record);
     // Builds the content; the screen calls it once its instance is set.
     void fill();
-    // The open instance's close: the defeat's flags, `close` (the screen's own, which forgets the
-    // instance) and the tutorial's close step; any other instance only closes.
-    void closeDefeat(bool shown, const std::function<void()>& close);
+    // The open instance's clean-up as it closes: the defeat's flags.
+    void clearDefeat();
 
 private:
     void fillCampaign();
@@ -59,9 +57,6 @@ public:
     static void open(const BattleSystem::BattleResult& record) { Single::openOne(record); }
     static void closePanelOnClick() { Single::close(); }
 
-    void closePanel() override {
-        this->closeDefeat(Single::instance() == this, [this] { Single::closePanel(); });
-    }
     static void load() {
         Single::load();
         BattleOver::registerScreen(NAME, {open, closePanelOnClick});
@@ -69,6 +64,12 @@ public:
 
 private:
     friend Single;
+    void closing() override {
+        if (this->wasOpenOne()) this->clearDefeat();
+    }
+    void closed() override {
+        if (this->wasOpenOne()) BattleOver::tutorialOnClose();
+    }
     explicit BattleOverDefeatScreen(const BattleSystem::BattleResult& record) : Single(K, record) { this->fill(); }
 };
 

@@ -110,9 +110,12 @@ void BattleOverPvpWinPanel::fillArena() {
     holder->addChild(line->layer());
 }
 
-void BattleOverPvpWinPanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
+void BattleOverPvpWinPanel::closing() {
+    if (!wasOpenOne()) return;
     BattleSystem::flags().onemoreplay_flag_win = false;
-    SinglePanel::closePanel();
+}
+
+void BattleOverPvpWinPanel::closed() {
+    if (!wasOpenOne()) return;
     BattleOver::tutorialOnClose();
 }

@@ -28,11 +28,12 @@ public:
     static void closePanelOnClick() { close(); }
     const BattleSystem::BattleResult& record() const { return m_record; }
 
-    void closePanel() override;
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit BattleOverPvpWinPanel(const BattleSystem::BattleResult& record);
     void fillArena();
     void fillMailReplay();

@@ -39,9 +39,6 @@ using Piece = BattleOverQiangduoWinPanel::Piece;
 constexpr float kCellW = 170;
 constexpr engine::Color3B kGreyName{150, 150, 150};
 constexpr uint8_t kMaskOpacity = 100;
-constexpr int kGold = 3, kDiamond = 4;
-constexpr const char* kGoldIcon = "jinbi";
-constexpr const char* kDiamondIcon = "zuanshi5";
 
 struct State {
     std::vector<engine::Node::Ptr> cells;  // fresh cells, in the order boxes 1 to 3 were built
@@ -91,24 +88,20 @@ std::string nameOf(const DropBase& base) {
     return base.name;
 }
 
-// An entry of a reward by type and id; a type without a row to show gives an empty picture.
+// An entry of a reward by type and id, as every reward cell shows it (gold, diamonds and research
+// points in their kind's picture and word); a reward without a row to show gives an empty picture.
 Box entryOf(int type, int id, int count) {
     Box e;
     e.count = count;
-    if (type == kGold || type == kDiamond) {
-        e.quality = 5;
-        e.icon = type == kGold ? kGoldIcon : kDiamondIcon;
-        e.name = lang(type == kGold ? "panel_reward_txt_comment_1" : "panel_reward_txt_comment_2");
-        return e;
-    }
     auto base = GlobalSystem::getDropDataByTypeAndId(type, id);
-    if (!base || base->amount()) {
+    if (!base) {
         platform::Log::writef("BattleOverQiangduoWinPanel: no picture for reward type {} id {}", type, id);
         return e;
     }
-    e.quality = base->quality;
-    e.icon = base->icon;
-    e.name = nameOf(*base);
+    const DropBase shown = GlobalSystem::shownAsCell(std::move(*base));
+    e.quality = shown.quality;
+    e.icon = shown.icon;
+    e.name = nameOf(shown);
     return e;
 }
 
@@ -136,10 +129,8 @@ void drawEntry(engine::Node* cell, const Box& e) {
             image->addChild(back);
         }
         if (!e.icon.empty()) {
-            const bool bare = e.icon == kGoldIcon || e.icon == kDiamondIcon;
-            const std::string file = bare ? e.icon + cfg(Config::RES_FORMAT) : e.icon;
-            auto icon = FileManager::loadImg(cfg(Config::RES_ICON_PATH) + file);
-            if (!icon.found) icon = FileManager::loadImg(cfg(Config::LOCALLIZE_PATH) + file);
+            auto icon = FileManager::loadImg(cfg(Config::RES_ICON_PATH) + e.icon);
+            if (!icon.found) icon = FileManager::loadImg(cfg(Config::LOCALLIZE_PATH) + e.icon);
             if (icon.sprite) {
                 if (icon->contentSize().width > 100) icon->setScale(82.f / icon->contentSize().width);
                 icon->setName("icon");
@@ -395,8 +386,8 @@ void BattleOverQiangduoWinPanel::fillPieceLine() {
     if (s.piece == Piece::Undecided) {
         const auto drops = knownDrops(m_record);
         const int wanted = PlunderSystem::getPiecesId();
-        const bool taken = drops.size() > 1 && drops[0].type != kGold && drops[0].type != kDiamond &&
-                           drops[0].id == wanted;
+        const bool taken = drops.size() > 1 && drops[0].type != Constants::DROP_TYPE_GOLD &&
+                           drops[0].type != Constants::DROP_TYPE_CASH && drops[0].id == wanted;
         s.piece = taken ? Piece::Taken : Piece::NotTaken;
         if (taken) {
             if (auto base = GlobalSystem::getDropDataByTypeAndId(drops[0].type, drops[0].id)) {
@@ -498,8 +489,8 @@ void BattleOverQiangduoWinPanel::reveal(int box) {
     if (layout()) layout()->runAction(engine::Sequence::create(engine::DelayTime::create(REVEAL), engine::CallFunc::create(done)));
 }
 
-void BattleOverQiangduoWinPanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
+void BattleOverQiangduoWinPanel::closing() {
+    if (!wasOpenOne()) return;
     State& s = st();
     s.cells.clear();
     BattleSystem::flags().onemoreplay_flag_win = false;
@@ -512,6 +503,9 @@ void BattleOverQiangduoWinPanel::closePanel() {
     }
     if (m_revealing) LoadingFrame_NoImg_Hide();  // closed mid-reveal: the overlay must not outlive the screen
     PlunderSystem::setRefresh(true);
-    SinglePanel::closePanel();
+}
+
+void BattleOverQiangduoWinPanel::closed() {
+    if (!wasOpenOne()) return;
     BattleOver::tutorialOnClose();
 }

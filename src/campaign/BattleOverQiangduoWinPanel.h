@@ -52,12 +52,13 @@ public:
     static bool replayPending();
     static Piece pieceResult();
 
-    void closePanel() override;
     // Forgets the boxes and the piece result and registers the screen with the result table.
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit BattleOverQiangduoWinPanel(const BattleSystem::BattleResult& record);
     void wireButtons(bool enabled);
     void fillFreshBoxes(engine::Node* content);

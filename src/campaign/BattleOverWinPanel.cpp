@@ -119,9 +119,12 @@ void BattleOverWinPanel::fillShare() {
     });
 }
 
-void BattleOverWinPanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
+void BattleOverWinPanel::closing() {
+    if (!wasOpenOne()) return;
     BattleSystem::flags().onemoreplay_flag_win = false;
-    SinglePanel::closePanel();
+}
+
+void BattleOverWinPanel::closed() {
+    if (!wasOpenOne()) return;
     BattleOver::tutorialOnClose();
 }

@@ -19,11 +19,12 @@ public:
     static void closePanelOnClick() { close(); }
     const BattleSystem::BattleResult& record() const { return m_record; }
 
-    void closePanel() override;
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit BattleOverWinPanel(const BattleSystem::BattleResult& record);
     void fillStars();
     void fillShare();

@@ -2,7 +2,6 @@
 
 #include "channels/ViplDataLib.h"
 
-#include "battle/BattleHandlers.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageCountSystem.h"
@@ -201,9 +200,8 @@ BattleSweepPanel::BattleSweepPanel(const MainStageOptData& record, const Campaig
     });
 }
 
-void BattleSweepPanel::closePanel() {
+void BattleSweepPanel::closing() {
     m_count = 0;
-    SinglePanel::closePanel();
 }
 
 BattleSweepResultPanel::BattleSweepResultPanel(const std::vector<DseBattleStart>& list)
@@ -379,10 +377,7 @@ void BattleSweepResultPanel::addItemToList(const std::vector<DseBattleStart>& li
     m_list = List::create(o);
 }
 
-void BattleSweepResultPanel::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
-    if (m_listNode) m_listNode->removeAllChildren();
+void BattleSweepResultPanel::closing() {
+    dropList(m_list, m_listNode.get());
     m_listNode.reset();
-    SinglePanel::closePanel();
 }

@@ -69,11 +69,11 @@ public:
     // Nothing while one is open.
     static void open(const MainStageOptData& record, const CampaignRow* campaign) { openOne(record, campaign); }
     static void panelClose() { close(); }
-    void closePanel() override;
     int count() const { return m_count; }
 
 private:
     friend SinglePanel;
+    void closing() override;
     BattleSweepPanel(const MainStageOptData& record, const CampaignRow* campaign);
     MainStageOptData m_record;
     const CampaignRow* m_campaign = nullptr;
@@ -86,13 +86,13 @@ public:
     // Nothing while one is open.
     static void open(const std::vector<DseBattleStart>& list) { openOne(list); }
     static void updateCount();
-    void closePanel() override;
     // The list's single item: one title row per battle, then ceil(rewards / 3) reward rows.
     engine::Node* listNode() const { return m_listNode.get(); }
     List* list() const { return m_list.get(); }
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit BattleSweepResultPanel(const std::vector<DseBattleStart>& list);
     void addItemToList(const std::vector<DseBattleStart>& list);
     void onAgain();

@@ -1,6 +1,5 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageCountSystem.h"
@@ -383,16 +382,18 @@ void Panel::refresh() {
     if (Panel* p = instance()) setText(p->getChild("txt_oil"), oilLine());
 }
 
-void Panel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
+void Panel::closing() {
+    if (!wasOpenOne()) return;
     m_campaign = nullptr;
     if (!st().fightPressed) st().focus = 0;
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list);
     BattleSweepSystem::normallist() = nullptr;
     BattleSweepSystem::stageList().clear();
     st().filled.clear();
-    SinglePanel::closePanel();
+}
+
+void Panel::closed() {
+    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
 }
 

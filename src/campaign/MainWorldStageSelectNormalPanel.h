@@ -49,10 +49,11 @@ public:
     void redrawCard(int position);
 
     static void load();
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainStageOptData::List& records);
     friend class StageCard;
     void fight(const MainStageOptData& record, bool fromBack);

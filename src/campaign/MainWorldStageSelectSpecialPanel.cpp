@@ -8,7 +8,6 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
-#include "frame/Constants.h"
 #include "frame/Convert.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
@@ -56,25 +55,6 @@ std::string attacksLine(const StageSpecialRow& row) {
     const int used = MainStageOptData::getSpecialCount(campaignOf(row));
     return lang("panel_stageselect_special_dayAtkCount") + std::to_string(std::max(0, row.dayAtkCount - used)) +
            "/" + std::to_string(row.dayAtkCount);
-}
-
-// Gold, diamonds and research points have no row: their record is their kind, which the cell
-// shows by the kind's picture and word.
-DropBase shownAs(DropBase drop) {
-    static constexpr struct {
-        int type;
-        const char* key;
-        const char* icon;
-    } kKinds[] = {{Constants::DROP_TYPE_GOLD, "panel_reward_txt_comment_1", "jinbi"},
-                  {Constants::DROP_TYPE_CASH, "panel_reward_txt_comment_2", "zuanshi5"},
-                  {Constants::DROP_TYPE_SCIENCE, "panel_reward_txt_comment_3", "science"}};
-    for (const auto& k : kKinds)
-        if (drop.amount() && drop.code == k.type) {
-            drop.name = lang(k.key);
-            drop.icon = std::string(k.icon) + std::string(Config::RES_FORMAT);
-            drop.quality = 5;
-        }
-    return drop;
 }
 
 // One possible drop: an itemLite cell with its quality frame, icon and name.
@@ -183,7 +163,7 @@ void MainWorldStageSelectSpecialPanel::fill() {
     const size_t n = std::min(row.itemType.size(), row.itemId.size());
     for (size_t i = 0; i < n; ++i)
         if (auto drop = GlobalSystem::getDropDataByTypeAndId(Convert::intOr(row.itemType[i]), Convert::intOr(row.itemId[i])))
-            m_rewards.push_back(shownAs(std::move(*drop)));
+            m_rewards.push_back(GlobalSystem::shownAsCell(std::move(*drop)));
     if (auto* rewards = getChild("rewardContainer")) {
         List::Options o;
         o.container = rewards;
@@ -234,13 +214,15 @@ void MainWorldStageSelectSpecialPanel::refresh() {
     MainWorldSystem::oldStar() = oldStarOf(*p->m_row);
 }
 
-void MainWorldStageSelectSpecialPanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
+void MainWorldStageSelectSpecialPanel::closing() {
+    if (!wasOpenOne()) return;
     m_row = nullptr;
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list);
     m_rewards.clear();
-    SinglePanel::closePanel();
+}
+
+void MainWorldStageSelectSpecialPanel::closed() {
+    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
 }
 

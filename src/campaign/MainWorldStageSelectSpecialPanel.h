@@ -33,10 +33,11 @@ public:
     static int shownExp(const StageSpecialRow& row);
 
     static void load();
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit MainWorldStageSelectSpecialPanel(const StageSpecialRow* row);
     void fill();
     void fight();

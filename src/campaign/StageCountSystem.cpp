@@ -117,10 +117,8 @@ BuyStageCountPanel::BuyStageCountPanel(const MainStageOptData& record)
     onClicked(cancel ? toolkit::findWidget<engine::Button>(cancel, "btn_blue") : nullptr, [this] { closePanel(); });
 }
 
-void BuyStageCountPanel::closePanel() {
-    if (instance() == this) {
-        m_price.reset();
-        m_left.reset();
-    }
-    SinglePanel::closePanel();
+void BuyStageCountPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_price.reset();
+    m_left.reset();
 }

@@ -33,13 +33,12 @@ public:
     // Nothing while one is open.
     static void open(const MainStageOptData& record) { openOne(record); }
 
-    void closePanel() override;
-
     const std::shared_ptr<ColorLabel>& price() const { return m_price; }
     const std::shared_ptr<ColorLabel>& left() const { return m_left; }
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit BuyStageCountPanel(const MainStageOptData& record);
 
     int m_stageId = 0;

@@ -1,6 +1,5 @@
 #include "campaign/UnlockSystem.h"
 
-#include "battle/BattleSystem.h"
 #include "campaign/CampaignDataLib.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"

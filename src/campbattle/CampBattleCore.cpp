@@ -21,11 +21,6 @@
 
 namespace {
 
-template <class... A>
-void toast(std::string_view key, const A&... args) {
-    CampBattleCore::toastText(Config_LocaleText::lang(key, args...));
-}
-
 std::int64_t now() { return PlayerOptData::getOldServerTime(); }
 
 }  // namespace
@@ -57,15 +52,13 @@ void CampBattleCore::reset() {
 
 // --- toasts ----------------------------------------------------------------------------------------
 
-void CampBattleCore::toastText(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0); }
-
 void CampBattleCore::refusal(const std::string& base, int code) {
     const std::string key = base + std::to_string(code);
-    if (Config_LocaleText::hasKey(key)) return toastText(Config_LocaleText::lang(key));
+    if (Config_LocaleText::hasKey(key)) return GlobalSystem::toastKey(key);
     // A base text without a place for the code is followed by it: the cross-server cool-down's
     // refusal would otherwise lose its code.
     const std::string text = Config_LocaleText::lang(base);
-    toastText(text.find("#0#") != std::string::npos ? Config_LocaleText::lang(base, code) : text + std::to_string(code));
+    GlobalSystem::toast(text.find("#0#") != std::string::npos ? Config_LocaleText::lang(base, code) : text + std::to_string(code));
 }
 
 std::vector<std::string> CampBattleCore::timeOfDay(const std::string& text) {
@@ -152,7 +145,7 @@ void CampBattleCore::update() {
         if (CampBattleUI* ui = hud()) ui->updateDetectTime(m_detect);
         if (m_detect <= 0) {
             redrawMap();
-            toast("ui_campbattle_detectTimeEnd", 0);
+            GlobalSystem::toastKey("ui_campbattle_detectTimeEnd", 0);
         }
     }
     // 5. The rest needs the map.
@@ -295,7 +288,7 @@ void CampBattleCore::deadCoolDown() {
 void CampBattleCore::loseBlood() {
     if (m_bloodUses <= 0) return;
     m_bloodUses = 0;
-    toast("ui_campbattle_bloodTimeFail");
+    GlobalSystem::toastKey("ui_campbattle_bloodTimeFail");
 }
 
 void CampBattleCore::showBattleMsg(int id, const google::protobuf::RepeatedPtrField<std::string>& param) {
@@ -326,11 +319,11 @@ void CampBattleCore::processDetectAndBlood(int res, int type) {
     if (type == 1) {
         m_detect = base().detectTime;
         redrawMap();
-        toast("ui_campbattle_detectTimeSucc", base().detectTime);
+        GlobalSystem::toastKey("ui_campbattle_detectTimeSucc", base().detectTime);
     } else if (type == 2) {
         m_bloodUses = base().bloodTimes;
         if (CampBattleScene* s = scene()) s->processBlood();
-        toast("ui_campbattle_bloodTimeSucc", base().bloodCostMorale);
+        GlobalSystem::toastKey("ui_campbattle_bloodTimeSucc", base().bloodCostMorale);
     }
 }
 
@@ -359,7 +352,7 @@ bool CampBattleCore::checkCanOpt(int portId) const {
 void CampBattleCore::moveAndAtkPort(const CampBattlePortOptData* port, int kind) {
     if (!port) return;
     if (!m_actionReady)
-        return toast(kind == CampBattleSystem::OPT_ATK ? "ui_campBattle_opt_atkError" : "ui_campBattle_opt_movError");
+        return GlobalSystem::toastKey(kind == CampBattleSystem::OPT_ATK ? "ui_campBattle_opt_atkError" : "ui_campBattle_opt_movError");
     LoadingFrame_SetCallback_falg(3);
     LoadingFrame_NoImg_Show();
     m_rules->requests.move(port->baseData ? port->baseData->id : port->portId());
@@ -368,17 +361,17 @@ void CampBattleCore::moveAndAtkPort(const CampBattlePortOptData* port, int kind)
 int CampBattleCore::bloodPrice() const { return m_bloodBuys * base().bloodCostPlus + base().bloodCost; }
 
 void CampBattleCore::buyDetect() {
-    if (m_detect > 0) return toast("ui_campbattle_detectTimeUse");
-    if (PlayerOptData::getCash() < base().detectCost) return toast("ui_campBattle_buyError3");
+    if (m_detect > 0) return GlobalSystem::toastKey("ui_campbattle_detectTimeUse");
+    if (PlayerOptData::getCash() < base().detectCost) return GlobalSystem::toastKey("ui_campBattle_buyError3");
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     m_rules->requests.buy(1);
 }
 
 void CampBattleCore::buyBlood() {
-    if (m_bloodUses > 0) return toast("ui_campbattle_bloodTimeUse");
-    if (bloodPrice() > PlayerOptData::getCash()) return toast("ui_campBattle_buyError3");
-    if (m_morale <= base().bloodCostMorale) return toast("ui_campBattle_buyError4");
+    if (m_bloodUses > 0) return GlobalSystem::toastKey("ui_campbattle_bloodTimeUse");
+    if (bloodPrice() > PlayerOptData::getCash()) return GlobalSystem::toastKey("ui_campBattle_buyError3");
+    if (m_morale <= base().bloodCostMorale) return GlobalSystem::toastKey("ui_campBattle_buyError4");
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     m_rules->requests.buy(2);

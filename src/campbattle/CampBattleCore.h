@@ -190,8 +190,6 @@ public:
     int getBloodTimes() const { return m_bloodUses; }
 
     // --- toasts of both battles ----------------------------------------------------------------
-    // White on the alert layer.
-    static void toastText(const std::string& text);
     // A server's refusal: the text of the base key followed by the code; a code without a text of
     // its own shows the base key's text with the code, in its "#0#" or after it.
     static void refusal(const std::string& base, int code);

@@ -44,8 +44,6 @@ using CampBattleViews::show;
 
 std::string ui(const std::string& name) { return std::string(Config::UI_PATH) + name; }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0); }
-
 }  // namespace
 
 // --- a screen without a stack entry ------------------------------------------------------------
@@ -838,9 +836,9 @@ void CampBattleRankListPanel::updateShop() {
 }
 
 void CampBattleRankListPanel::buy(const ShopRow& row) {
-    if (row.reqLevel > PlayerOptData::getLevel()) return toast(lang("panel_shop_txt_windword_2"));
-    if (row.countLimit != ShopDataLib::LIMIT_NONE && remaining(row) <= 0) return toast(lang("panel_shop_txt_windword_4"));
-    if (CampBattleSystem::battle().getCampbattlescore() < row.saleValue) return toast(lang("ui_campBattle_BuyError"));
+    if (row.reqLevel > PlayerOptData::getLevel()) return GlobalSystem::toastKey("panel_shop_txt_windword_2");
+    if (row.countLimit != ShopDataLib::LIMIT_NONE && remaining(row) <= 0) return GlobalSystem::toastKey("panel_shop_txt_windword_4");
+    if (CampBattleSystem::battle().getCampbattlescore() < row.saleValue) return GlobalSystem::toastKey("ui_campBattle_BuyError");
     LoadingFrame_Show();
     SocketSender::ShopItemBuyById(row.id, 1);
 }
@@ -850,17 +848,17 @@ void CampBattleRankListPanel::shopResult(int res, int shopId) {
         case 0: {
             const ShopRow* row = ShopDataLib::getShopDataById(shopId);
             const auto item = row ? ActivityPanel::getItemByData(row->itemType, row->itemId, 1) : std::nullopt;
-            toast(lang("panel_shop_txt_windword_0") + (item ? item->name : std::string()));
+            GlobalSystem::toast(lang("panel_shop_txt_windword_0") + (item ? item->name : std::string()));
             break;
         }
         case 1:
         case 2:
         case 3:
         case 4:
-        case 5: toast(lang("panel_shop_txt_windword_" + std::to_string(res))); break;
-        case 6: toast(lang("ui_campBattle_BuyError")); break;
-        case 7: toast(lang("panel_guild_noInGuild")); break;
-        case 8: toast(lang("panel_guild_levelNoEnough")); break;
+        case 5: GlobalSystem::toast(lang("panel_shop_txt_windword_" + std::to_string(res))); break;
+        case 6: GlobalSystem::toastKey("ui_campBattle_BuyError"); break;
+        case 7: GlobalSystem::toastKey("panel_guild_noInGuild"); break;
+        case 8: GlobalSystem::toastKey("panel_guild_levelNoEnough"); break;
         default: break;
     }
 }

@@ -129,9 +129,7 @@ void JianZhangChangePanel::draw(engine::Node* cell, int index) {
         });
 }
 
-void JianZhangChangePanel::closePanel() {
+void JianZhangChangePanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+    dropList(m_list);
 }

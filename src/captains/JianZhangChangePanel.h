@@ -19,7 +19,6 @@ public:
     static void open(const SoldierEntry& entry, int slot, int /*mode*/ = 1) { openOne(entry, slot); }
     static void wind(int res);
     static void CloseWindow();
-    void closePanel() override;
 
     // The skills of a captain that take effect on the ship of the entry: 0, 1 or 2.
     static int activeSkills(const JianZhangOptData& captain, const SoldierEntry& entry);
@@ -30,6 +29,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     JianZhangChangePanel(const SoldierEntry& entry, int slot);
     void draw(engine::Node* cell, int index);
 

@@ -215,9 +215,8 @@ void JianZhangDetailPanel::draw() {
     show(getChild("flag"), record && CaptainRules::promotable(*record));
 }
 
-void JianZhangDetailPanel::closePanel() {
+void JianZhangDetailPanel::closing() {
     if (!isOpen()) return;
     EventManager::removeEventListener(EventDefines::EVENT_REFRESH_ITEM, this);
     if (m_holder) m_holder->removeFromParent();
-    SinglePanel::closePanel();
 }

@@ -21,7 +21,6 @@ public:
     static void open(int opener, int mode, int third, int captainId);
     static void Fresh();
     static void CloseWindow();
-    void closePanel() override;
     engine::Node* content() const { return m_content.get(); }
     // An owned-mode card whose captain the list does not hold yet draws the row at rank 1 and
     // level 1 with both growth buttons off, and asks for the list.
@@ -29,6 +28,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     JianZhangDetailPanel(int mode, int captainId);
     void draw();
 

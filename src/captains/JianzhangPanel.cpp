@@ -318,11 +318,10 @@ void JianzhangPanel::initLabel() {
     setText(need("panel_jiegu"), "comment", lang("panel_jianzhang_jiegu_comment_99"));
 }
 
-void JianzhangPanel::closePanel() {
+void JianzhangPanel::closing() {
     if (!isOpen()) return;
     stopTwinkle();
     m_list.reset();
-    SinglePanel::closePanel();
 }
 
 void JianzhangPanel::selectTab(int tab) {

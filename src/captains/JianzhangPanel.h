@@ -39,7 +39,6 @@ public:
 
     static void load();
     static void open() { openOne(); }
-    void closePanel() override;
 
     static void refresh();
     static void Second();
@@ -69,6 +68,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     JianzhangPanel();
     void initBtn();
     void initLabel();

@@ -1,6 +1,5 @@
 #include "channels/VipIntroducePanel.h"
 
-#include "battle/BattleSystem.h"
 #include "channels/VipGiftBlingBlingLib.h"
 #include "channels/VipPayPanel.h"
 #include "channels/VipViews.h"
@@ -13,6 +12,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "medals/DecorationInfoPanel.h"
 #include "medals/MedalTables.h"
@@ -197,7 +197,7 @@ void VipIntroducePanel::updateItems(int level) {
                     if (const PaperRow* paper = PaperDataLib::getDataByPaperId(preview.id))
                         ShopSpyShipDitlPanel::open(paper->shipId);
                 } else if (preview.type == 1 || preview.type == 8) {
-                    BagChestOpenPanel::open({preview}, false, 0, 2);
+                    BagChestOpenPanel::openDetails({preview});
                 } else if (preview.type == Constants::DROP_TYPE_XUNZHANG) {
                     // The medal at level 1, to look at only.
                     if (const auto medal = MedalDecDataLib::getDataById(preview.id))

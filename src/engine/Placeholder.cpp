@@ -216,6 +216,11 @@ std::string symbolOf(const std::string& name) {
     return {};
 }
 
+// Marks that draw as a tile without initials: the battle's speed mark stands on the faster
+// fleet's title beside its name and speed, and the battle HUD's replay mark stands for a word no
+// locale text gives; where the tile stands is what each tells.
+bool plainMark(std::string_view stem) { return stem == "battle_speed_show_words" || stem == "battle_replay"; }
+
 constexpr float kScreenArea = 960.0f * 640.0f;
 
 }  // namespace
@@ -234,7 +239,8 @@ Color3B placeholderColor(const std::string& name) {
 
 PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool pressable) {
     const std::string n = normalised(name);
-    const float area = size.width * size.height, shorter = std::min(size.width, size.height);
+    const float area = size.width * size.height, shorter = std::min(size.width, size.height),
+                longer = std::max(size.width, size.height);
     PlaceholderStyle s;
     s.ink = {226, 230, 236};
     const bool buttonName = pressable || has(n, {"button", "btn"});
@@ -278,8 +284,10 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
                 s.caption = w.size() > 8 ? w.substr(0, 8) : w;
             }
         }
-    } else if (std::string symbol = symbolOf(name); !symbol.empty() && size.width <= 150 && size.height <= 150) {
-        // No tile: the number or star alone, as its picture would show it.
+    } else if (std::string symbol = symbolOf(name);
+               !symbol.empty() && ((size.width <= 150 && size.height <= 150) || (!plateName && longer <= 2 * shorter))) {
+        // No tile: the number or star alone, as its picture would show it. A star growing in at
+        // three times its size is still a star; a long row of them is a plate.
         s.look = PlaceholderLook::Symbol;
         s.fill = s.fillBottom = s.border = {0, 0, 0};
         if (symbol == kStar)
@@ -302,7 +310,7 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
         s.fillBottom = s.fill;
         s.border = lighter(s.fill, 40);
         s.radius = std::min(6.0f, shorter / 5);
-        s.caption = initials(name);
+        if (!plainMark(stem(name))) s.caption = initials(name);
     }
     return s;
 }

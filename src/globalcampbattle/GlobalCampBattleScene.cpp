@@ -1,7 +1,7 @@
 #include "globalcampbattle/GlobalCampBattleScene.h"
 
-#include "campbattle/CampBattleCore.h"
 #include "frame/Config.h"
+#include "frame/Toasts.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
@@ -13,7 +13,7 @@ CampBattleScene* g_live = nullptr;
 std::string path(const std::string& name) { return std::string(Config::RES_CAMPBATTLE_PATH) + name; }
 
 // A current port the map lacks is told on every refresh until the port is there.
-void noPortNode(int portId) { CampBattleCore::toastText("港口位置为空:" + std::to_string(portId)); }
+void noPortNode(int portId) { GlobalSystem::toast("港口位置为空:" + std::to_string(portId)); }
 
 // The assigned-camp notice, once after an entry that assigned a camp.
 void eachFrame() {

@@ -3,6 +3,7 @@
 #include "arena/ActiveGamePanel.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/MainSystem.h"
+#include "frame/Toasts.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattleRequests.h"
 #include "globalcampbattle/GlobalCampBattleScene.h"
@@ -89,7 +90,7 @@ void onEnter(const DseEnterCenterCampBattle& msg) {
         if (msg.res() == -1) {
             LoadingFrame_Hide();
             s.isError = true;
-            CampBattleCore::toastText(Config_LocaleText::lang("ui_globalCampBattle_openError"));
+            GlobalSystem::toastKey("ui_globalCampBattle_openError");
         } else {
             s.isError = false;
         }
@@ -137,12 +138,12 @@ void processData(const DseCenterCampBattleData& msg) {
 void processClearCD(const DseClearCenterCampBattleCD& msg) {
     LoadingFrame_Hide();
     if (msg.res() == 0) battle().clearCoolDown();
-    else if (msg.res() == 3) CampBattleCore::toastText(Config_LocaleText::lang("panel_oil_txt_windword_2"));
+    else if (msg.res() == 3) GlobalSystem::toastKey("panel_oil_txt_windword_2");
     else CampBattleCore::refusal("ui_globalCampBattle_clearCDError", msg.res());
 }
 
 void clearCD() {
-    if (battle().getCdTime() <= 0) return CampBattleCore::toastText(Config_LocaleText::lang("ui_globalCampBattle_clearCDError"));
+    if (battle().getCdTime() <= 0) return GlobalSystem::toastKey("ui_globalCampBattle_clearCDError");
     LoadingFrame_SetCallback_falg(1);
     LoadingFrame_Show();
     SocketSender::globalCampBattleClearCD();

@@ -1,11 +1,11 @@
 #include "harbour/BaseScene.h"
 
-#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Random.h"
 #include "frame/Config.h"
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "harbour/BaseUI.h"
 #include "harbour/BuildingOptData.h"

@@ -112,10 +112,8 @@ void OilPanel::Wind_Words(int res) {
     GlobalSystem::toastKey(key);
 }
 
-void OilPanel::closePanel() {
-    if (instance() == this) {
-        m_introduce.reset();
-        m_times.reset();
-    }
-    SinglePanel::closePanel();
+void OilPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_introduce.reset();
+    m_times.reset();
 }

@@ -22,8 +22,6 @@ public:
     // The toast of a purchase result; the open window takes the next tap again.
     static void Wind_Words(int res);
 
-    void closePanel() override;
-
     // No window, listener not registered (load time, restart, tests).
     static void load();
 
@@ -32,6 +30,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     OilPanel();
     void draw();
     void onBuy();

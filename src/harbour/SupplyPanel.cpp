@@ -204,11 +204,9 @@ void SupplyPanel::Wind_Words(int result) {
 void SupplyPanel::setBtnLimit(bool on) { st().btnLimit = on; }
 bool SupplyPanel::getBtnLimit() { return st().btnLimit; }
 
-void SupplyPanel::closePanel() {
-    if (instance() == this) {
-        m_free = m_paid = nullptr;
-        m_freeCount.reset();
-        m_paidCount.reset();
-    }
-    SinglePanel::closePanel();
+void SupplyPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_free = m_paid = nullptr;
+    m_freeCount.reset();
+    m_paidCount.reset();
 }

@@ -25,13 +25,12 @@ public:
     static void setBtnLimit(bool on);
     static bool getBtnLimit();
 
-    void closePanel() override;
-
     // No window, lock off, listener not registered (load time, restart, tests).
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
     SupplyPanel();
     void draw();
     void onFree();

@@ -145,9 +145,8 @@ FormationStarPanel::FormationStarPanel() : SinglePanel(LAYOUT, Config::PANELTYPE
     m_list = List::create(o);
 }
 
-void FormationStarPanel::closePanel() {
+void FormationStarPanel::closing() {
     m_list.reset();
-    SinglePanel::closePanel();
 }
 
 // --- the star-up popup -------------------------------------------------------------------------

@@ -28,10 +28,10 @@ public:
     static void open() { openOne(); }
     // The rows as listed: star ids, -1 the header of the stars reached, -2 of those to reach.
     const std::vector<int>& rows() const { return m_rows; }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
     FormationStarPanel();
     std::vector<int> m_rows;
     std::shared_ptr<class List> m_list;

@@ -169,11 +169,8 @@ void MarinePanel::onCloseBtnClicked() {
     instance()->closePanel();
 }
 
-void MarinePanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
-    // Forgotten first: what the close sets off sees the screen closed, and the tutorial's next
-    // step runs before the base takes it down.
-    SinglePanel::load();
+void MarinePanel::closing() {
+    if (!wasOpenOne()) return;
     m_stripEntries.clear();
     m_cards.clear();
     LineupCaptains::closeList();
@@ -185,7 +182,10 @@ void MarinePanel::closePanel() {
     if (m_paging) switchPagingLock(false);
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
-    SinglePanel::closePanel();
+}
+
+void MarinePanel::closed() {
+    if (!wasOpenOne()) return;
     FormationPanel::closePanel();
 }
 

@@ -66,8 +66,6 @@ public:
     // Moves the strip up by 200 points at once, without recording it (a tutorial step).
     static void LeftPositionChange();
 
-    void closePanel() override;
-
     // --- what the tests and the tutorial look at --------------------------------------------
     int currentSlot() const { return m_current; }
     // The entry of a slot (1..8) or null.
@@ -99,6 +97,8 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit MarinePanel(bool decorationView);
     void initBtn();
     void buildSlotStrip();

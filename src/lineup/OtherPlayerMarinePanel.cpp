@@ -93,8 +93,8 @@ OtherPlayerMarinePanel::OtherPlayerMarinePanel()
     RefreshPanel(1);
 }
 
-void OtherPlayerMarinePanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
+void OtherPlayerMarinePanel::closing() {
+    if (!wasOpenOne()) return;
     m_rows.clear();
     m_rowByPosition.clear();
     m_cards.clear();
@@ -102,7 +102,6 @@ void OtherPlayerMarinePanel::closePanel() {
     if (m_column) m_column->removeAllChildren();
     if (m_pager) m_pager->removeAllChildren();
     MarineSystem::setOpenFormation(false);
-    SinglePanel::closePanel();
 }
 
 engine::Node* OtherPlayerMarinePanel::row(int position) const {

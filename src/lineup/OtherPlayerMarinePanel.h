@@ -33,8 +33,6 @@ public:
     // The line-up's toasts: none "panel_marine_txt_windword_1", 0 to 2 the keys 2 to 4.
     static void Wind_Words(std::optional<int> code);
 
-    void closePanel() override;
-
     // Taps on the left column and the pager at a world point, as their gestures call them.
     void onTap(float x, float y);
     void MiddleOnTap(float x, float y);
@@ -55,6 +53,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     OtherPlayerMarinePanel();
     void buildColumn();
     void buildCards();

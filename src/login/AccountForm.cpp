@@ -5,7 +5,6 @@
 #include "engine/Label.h"
 #include "frame/Toasts.h"
 #include "frame/Utils.h"
-#include "toolkit/SceneSystem.h"
 
 #include <algorithm>
 
@@ -25,7 +24,7 @@ void toast(const std::string& text) {
         const auto* shown = dynamic_cast<const engine::Label*>(live->getChildByName("text"));
         if (shown && shown->string() == text) return;
     }
-    GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255);
+    GlobalSystem::toast(text);
 }
 void toastKey(std::string_view key) { toast(Config_LocaleText::lang(key)); }
 

@@ -1,11 +1,11 @@
 #include "login/ChooseCampPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "login/ChoosePersonPanel.h"
 #include "toolkit/LoadingFrame.h"
@@ -56,24 +56,20 @@ void putAnimation(engine::Node* holder, const std::string& atlas, const char* pr
 
 }  // namespace
 
-ChooseCampPanel* ChooseCampPanel::s_open = nullptr;
-
 void ChooseCampPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     selected() = 0;
 }
 
 int ChooseCampPanel::selectedCamp() { return selected(); }
 
 void ChooseCampPanel::open(int recommended, std::optional<int> select) {
-    if (s_open) return;
-    new ChooseCampPanel(recommended, select);
+    openOne(recommended, select);
 }
 
 ChooseCampPanel::ChooseCampPanel(int recommended, std::optional<int> select)
-    : BasePanel("panel_choose_camp", 0, {"panel_login/panel_login", "panel_choose_camp/panel_choose_camp"}),
+    : SinglePanel("panel_choose_camp", 0, {"panel_login/panel_login", "panel_choose_camp/panel_choose_camp"}),
       m_recommended(recommended) {
-    s_open = this;
     setShadowClose(false);
     build();
     LoadingFrame_Hide();
@@ -154,14 +150,4 @@ void ChooseCampPanel::confirm() {
     if (!validCamp(selected())) return;
     ChoosePersonPanel::setRandom(false);
     ChoosePersonPanel::open(selected());
-}
-
-void ChooseCampPanel::Close() {
-    if (s_open) s_open->closePanel();
-}
-
-void ChooseCampPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -3,17 +3,15 @@
 // card selected; confirm opens the portrait and name screen for the selected camp. The player
 // cannot close it; the accepted role closes it.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <optional>
 
-class ChooseCampPanel : public BasePanel {
+class ChooseCampPanel : public SinglePanel<ChooseCampPanel> {
 public:
     // Opens the screen (a second request while it is open does nothing).
     static void open(int recommended, std::optional<int> select = std::nullopt);
-    static ChooseCampPanel* instance() { return s_open; }
-    static void Close();
-    void closePanel() override;
+    static void Close() { close(); }
 
     // 0 before any selection, else 1 justice, 2 iron, 3 glory; kept across openings.
     static int selectedCamp();
@@ -23,9 +21,9 @@ public:
     static void load();
 
 private:
+    friend SinglePanel;
     ChooseCampPanel(int recommended, std::optional<int> select);
     void build();
 
-    static ChooseCampPanel* s_open;
     int m_recommended = 0;
 };

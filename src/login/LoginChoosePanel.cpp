@@ -28,18 +28,12 @@ std::string asText(const nlohmann::json& entry, const char* key) {
 
 }  // namespace
 
-LoginChoosePanel* LoginChoosePanel::s_open = nullptr;
-
-void LoginChoosePanel::load() { s_open = nullptr; }
-
 void LoginChoosePanel::open(const nlohmann::json& entries) {
-    if (s_open) return;
-    new LoginChoosePanel(entries.is_array() ? entries : nlohmann::json::array());
+    openOne(entries.is_array() ? entries : nlohmann::json::array());
 }
 
 LoginChoosePanel::LoginChoosePanel(nlohmann::json entries)
-    : BasePanel("panel_server_choose", 0, {"server_choose_item/server_choose_item"}), m_entries(std::move(entries)) {
-    s_open = this;
+    : SinglePanel("panel_server_choose", 0, {"server_choose_item/server_choose_item"}), m_entries(std::move(entries)) {
     setShadowClose(false);
     LoadingFrame_Hide();
     // The choice has no way out but a choice: the server list's close button stays hidden.
@@ -95,13 +89,11 @@ void LoginChoosePanel::setHuadongPosition(float x, float y) {
     m_posY = y;
 }
 
-void LoginChoosePanel::closePanel() {
+void LoginChoosePanel::closing() {
     if (!isOpen()) return;
     if (m_content) m_content->removeAllChildren();
     m_content.reset();
     m_cells.clear();
     m_entries = nlohmann::json::array();
-    if (s_open == this) s_open = nullptr;
     LoginUI::Visibale(true);
-    BasePanel::closePanel();
 }

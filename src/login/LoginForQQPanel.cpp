@@ -114,8 +114,3 @@ void LoginForQQPanel::Close() {
     close();
     LoginUI::Visibale(true);
 }
-
-void LoginForQQPanel::closePanel() {
-    if (!isOpen()) return;
-    SinglePanel::closePanel();
-}

@@ -15,7 +15,6 @@ public:
     static std::string getLoginData();
     static void onCloseBtnClicked();
     static void Close();
-    void closePanel() override;
 
     // The SDK's answers (the host calls them through the callbacks handed over).
     static void onQQAnswer(const std::string& answer);

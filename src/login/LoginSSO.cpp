@@ -8,7 +8,6 @@
 #include "login/PasswordLoginPanel.h"
 #include "platform/HostBridge.h"
 #include "toolkit/LoadingFrame.h"
-#include "toolkit/SceneSystem.h"
 
 #include <algorithm>
 
@@ -24,7 +23,6 @@ State& state() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255); }
 
 void restoreChannel() { StartUp::globals().LOGIN_CHANNEL = StartUp::globals().LOGIN_PACKBAG_CHANNEL; }
 
@@ -34,7 +32,7 @@ void failLater(const std::string& code) {
     std::string key = code == "2" ? "login_txt_errorSDK_for_WX" : (code == "3" || code == "4") ? "login_txt_errorSDK" : "";
     engine::Director::instance().scheduler().scheduleOnce(
         [key](double) {
-            if (!key.empty()) toast(Config_LocaleText::lang(key));
+            if (!key.empty()) GlobalSystem::toastKey(key);
             LoadingFrame_Hide();
         },
         1.0);
@@ -47,14 +45,14 @@ void accountReply(const platform::HttpResponse& response, bool ios) {
     if (!response.ok()) {
         restoreChannel();
         LoadingFrame_Hide();
-        toast(Config_LocaleText::lang("login_txt_error", response.error));
+        GlobalSystem::toastKey("login_txt_error", response.error);
         return;
     }
     std::optional<nlohmann::json> reply = parseReply(response);
     if (!reply) {
         restoreChannel();
         LoadingFrame_Hide();
-        toast(Config_LocaleText::lang("login_txt_error_3"));
+        GlobalSystem::toastKey("login_txt_error_3");
         return;
     }
     const int code = replyCode(*reply);
@@ -68,7 +66,7 @@ void accountReply(const platform::HttpResponse& response, bool ios) {
         if (openid.empty()) {
             restoreChannel();
             LoadingFrame_Hide();
-            toast(Config_LocaleText::lang("login_txt_error_3"));
+            GlobalSystem::toastKey("login_txt_error_3");
             return;
         }
         addOpenIdToUserList(openid, ios ? state().iosAccount : state().userName, false,

@@ -19,7 +19,6 @@
 #include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
-#include "toolkit/SceneSystem.h"
 
 #include <ctime>
 #include <map>
@@ -43,7 +42,6 @@ constexpr const char* kCoolpad = "com/tolvane/games/velmora/CoolpadHelper";
 constexpr const char* kAndgame = "com/tolvane/games/velmora/AndgameHelper";
 constexpr const char* kCallbackSig = "(I)V";
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255); }
 
 // Hands the host a one-shot function it calls back with one text.
 void callHost(const char* cls, const char* method, std::function<void(const std::string&)> fn) {
@@ -68,12 +66,6 @@ std::string textOf(const nlohmann::json& record, const char* key) {
     return {};
 }
 
-std::optional<int> portOf(const nlohmann::json& record) {
-    std::optional<long long> port = Convert::asWhole(textOf(record, "port"));
-    if (!port || *port <= 0 || *port > 65535) return std::nullopt;
-    return static_cast<int>(*port);
-}
-
 // The date-and-time unique code of a device that has none: "%c" of the local time, no blanks.
 std::string dateUniqueCode() {
     const std::int64_t wall = platform::clock().wallSeconds();
@@ -85,32 +77,32 @@ std::string dateUniqueCode() {
     return SpaceTrim(std::string_view(buf, n));
 }
 
-// Fills the connection parameters from a record; false when it holds no usable server.
-bool takeRecord(const nlohmann::json& record, bool takeRegion) {
-    const std::string server = textOf(record, "server");
-    const std::optional<int> port = portOf(record);
-    if (server.empty() || !port) return false;
+// Fills the connection parameters from a record as it stands: a record without a server or a
+// usable port makes a connection that fails, and that failure ends in the restart alert.
+void takeRecord(const nlohmann::json& record, bool takeRegion) {
     IODefines::Values& io = IODefines::values();
-    io.server_ip = server;
-    io.server_port = *port;
+    io.server_ip = textOf(record, "server");
+    io.server_port = Convert::intOr(textOf(record, "port"));
     io.secret = textOf(record, "secret");
     io.uid = textOf(record, "uid");
     io.openid = textOf(record, "openid");
     if (takeRegion) io.region = textOf(record, "region");
-    return true;
 }
 
 void refusedReply() {
     LoadingFrame_Hide();
-    toast(Config_LocaleText::lang("login_txt_error_3"));
+    GlobalSystem::toastKey("login_txt_error_3");
 }
 
 void loginWithRecord(const nlohmann::json& record, LoginKind kind, bool writeToken) {
     const bool visitor = kind == LoginKind::Visitor;
-    if (!record.is_object() || textOf(record, "openid").empty() || !takeRecord(record, !visitor)) {
+    // Stored, an empty open id would leave the device without the account it logged in with: the
+    // next start would log in as a new visitor.
+    if (!record.is_object() || textOf(record, "openid").empty()) {
         refusedReply();
         return;
     }
+    takeRecord(record, !visitor);
     const std::string openid = textOf(record, "openid");
     if (visitor) addOpenIdToUserList(openid, "", true, "1", "0");
     else set(OPENID, openid);
@@ -331,7 +323,7 @@ void CallWebErrorMessageShow(int code) {
     case 16: text = Config_LocaleText::lang("login_txt_web_error_16"); break;
     default: text = Config_LocaleText::lang("login_txt_web_error_10", code); break;
     }
-    GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255);
+    GlobalSystem::toast(text);
 }
 
 void LoginRequestForPP(const std::string& token) { LoginSystem::loginForPP(token); }

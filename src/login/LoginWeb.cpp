@@ -16,7 +16,6 @@
 #include "login/ServerChoosePanel.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
-#include "toolkit/SceneSystem.h"
 
 namespace LoginSystem {
 namespace {
@@ -29,7 +28,6 @@ State& state() {
     return s;
 }
 
-void toast(const std::string& text) { GlobalSystem::Wind_Words(SceneSystem::alertLayer(), text, 255, 255, 255); }
 
 void remember(const std::string& account) { state().pendingAccount = account; }
 
@@ -53,7 +51,7 @@ void onAccountLogin(const platform::HttpResponse& response) {
         // device's current account would have no open id, and the next login would go out as a
         // guest's and make a new guest account in place of the one just signed in to.
         LoadingFrame_Hide();
-        toast(Config_LocaleText::lang("login_txt_error_3"));
+        GlobalSystem::toastKey("login_txt_error_3");
         return;
     }
     addOpenIdToUserList(openid, state().pendingAccount, false, "1", "0");
@@ -95,13 +93,13 @@ int replyCode(const nlohmann::json& reply) {
 std::optional<nlohmann::json> acceptReply(const platform::HttpResponse& response) {
     if (!response.ok()) {
         LoadingFrame_Hide();
-        toast(Config_LocaleText::lang("login_txt_error", response.error));
+        GlobalSystem::toastKey("login_txt_error", response.error);
         return std::nullopt;
     }
     std::optional<nlohmann::json> reply = parseReply(response);
     if (!reply) {
         LoadingFrame_Hide();
-        toast(Config_LocaleText::lang("login_txt_error_3"));
+        GlobalSystem::toastKey("login_txt_error_3");
         return std::nullopt;
     }
     if (int code = replyCode(*reply); code != 0) {
@@ -127,7 +125,7 @@ void ServerChooseRequest() {
         if (!reply) return;
         LoadingFrame_Hide();
         nlohmann::json content = reply->value("content", nlohmann::json::array());
-        if (!ServerChoosePanel::open(content)) toast(Config_LocaleText::lang("login_txt_error_3"));
+        if (!ServerChoosePanel::open(content)) GlobalSystem::toastKey("login_txt_error_3");
     });
 }
 

@@ -552,9 +552,7 @@ void PasswordLoginPanel::Close() {
     LoginUI::Visibale(true);
 }
 
-void PasswordLoginPanel::closePanel() {
+void PasswordLoginPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+    dropList(m_list);
 }

@@ -33,7 +33,6 @@ public:
     static bool outTimeFlag();
     static void onCloseBtnClicked();
     static void Close();
-    void closePanel() override;
 
     // Input checks: true passes, false fails, nothing for an empty box.
     static std::optional<bool> EditBoxStrNumCheck(engine::EditBox& box);
@@ -56,6 +55,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     PasswordLoginPanel();
     void initBtn();
     void initLoginForm();

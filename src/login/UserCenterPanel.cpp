@@ -101,7 +101,6 @@ void UserCenterPanel::bindEmail() {
         BindEmailPanel::open();
 }
 
-void UserCenterPanel::closePanel() {
+void UserCenterPanel::closing() {
     EventManager::removeEventListener(BindEmailPanel::EVENT, this);
-    SinglePanel::closePanel();
 }

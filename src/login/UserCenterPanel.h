@@ -16,13 +16,13 @@ public:
     void switchAccount();
     void changePwd();
     void bindEmail();
-    void closePanel() override;
 
     bool isBound() const { return m_bound; }
     const std::string& mail() const { return m_mail; }
 
 private:
     friend SinglePanel;
+    void closing() override;
     UserCenterPanel();
     void askBindState();
 

@@ -1,16 +1,15 @@
 #include "luckydraws/BaoxiangDHPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "engine/Animation.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
+#include "frame/PlayFrames.h"
 #include "frame/Toasts.h"
 #include "luckydraws/BaoxiangDHSystem.h"
 #include "luckydraws/ChestExchangeDataLib.h"
-#include "luckydraws/RewardCell.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerRequests.h"
 #include "ships/ShipViews.h"
@@ -19,6 +18,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

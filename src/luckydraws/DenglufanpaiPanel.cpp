@@ -12,11 +12,11 @@
 #include "frame/Toasts.h"
 #include "luckydraws/DenglufanpaiPopups.h"
 #include "luckydraws/DenglufanpaiSystem.h"
-#include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

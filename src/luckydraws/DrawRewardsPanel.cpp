@@ -2,9 +2,9 @@
 
 #include "frame/Config_LocaleText.h"
 #include "luckydraws/RankRewardCell.h"
-#include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

@@ -8,12 +8,12 @@
 #include "frame/ContentSlider.h"
 #include "frame/FileManager.h"
 #include "luckydraws/OnearmBanditClientDropLib.h"
-#include "luckydraws/RewardCell.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
+#include "welfare/RewardCell.h"
 
 #include <algorithm>
 
@@ -83,7 +83,7 @@ LaohujiDuihuanPanel::LaohujiDuihuanPanel()
         setText(at(view, "txt_chakan"), lang("panel_laohuji_duihuan_4"));
         setText(at(view, "txt_downline"), lang("panel_laohuji_duihuan_5"));
         onClicked(dynamic_cast<engine::Button*>(at(view, "btn")), [] {
-            BagChestOpenPanel::open({RewardRecord{Constants::DROP_TYPE_ITEM, kViewItem, 1}}, false, 0, 2);
+            BagChestOpenPanel::openDetails({RewardRecord{Constants::DROP_TYPE_ITEM, kViewItem, 1}});
         });
     }
     setText(need("txt_title"), lang("panel_xianshizhanjian_xiangqing_title"));

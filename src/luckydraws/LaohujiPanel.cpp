@@ -1,6 +1,5 @@
 #include "luckydraws/LaohujiPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
@@ -8,12 +7,12 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/FileManager.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LaohujiDuihuanPanel.h"
 #include "luckydraws/LaohujiSystem.h"
-#include "luckydraws/RewardCell.h"
 #include "luckydraws/TanbaoItemCell.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
@@ -22,6 +21,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

@@ -8,8 +8,8 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "luckydraws/LimitCaptainPanel.h"
-#include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

@@ -15,7 +15,6 @@
 #include "luckydraws/CaptainActivityDataLib.h"
 #include "luckydraws/LimitCaptainDetailPanel.h"
 #include "luckydraws/LimitCaptainGetPanel.h"
-#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "net/RankLists.h"
@@ -25,6 +24,7 @@
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "welfare/RewardCell.h"
 
 #include "common.pb.h"
 #include "luckydraws.pb.h"

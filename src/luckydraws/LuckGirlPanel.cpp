@@ -1,6 +1,5 @@
 #include "luckydraws/LuckGirlPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Widgets.h"
@@ -9,12 +8,12 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/FileManager.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
-#include "luckydraws/RewardCell.h"
 #include "parts/PartTables.h"
 #include "platform/Clock.h"
 #include "player/BagTenOpenPanel.h"
@@ -26,6 +25,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 #include <ctime>
 
@@ -301,13 +301,15 @@ void LuckGirlPanel::showDraw(const std::vector<RewardRecord>& real, bool ten) {
     RewardPopupActions actions;
     actions.luckPercent = LuckGirlSystem::wheelPercent;
     if (ten) {
+        actions.againCaption = lang("panel_luckgirl_txt_comment_37");
         actions.again = LuckGirlSystem::TenMoreLuck;
         actions.closing = TenOpenBack;
         BagTenOpenPanel::open(real, 0, 0, 1, std::move(actions));
     } else {
+        actions.againCaption = lang("panel_luckgirl_txt_comment_36");
         actions.again = LuckGirlSystem::OneMoreLuck;
         actions.closing = NormalStart;
-        BagChestOpenPanel::open(real, false, 0, 1, 0, std::move(actions));
+        BagChestOpenPanel::open(real, false, 0, 1, std::move(actions));
     }
 }
 

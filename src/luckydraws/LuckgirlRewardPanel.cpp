@@ -11,13 +11,13 @@
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LadyLuckDataLib.h"
 #include "luckydraws/LuckGirlSystem.h"
-#include "luckydraws/RewardCell.h"
 #include "player/ClientDropDataLib.h"
 #include "player/ItemDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 #include <algorithm>
 

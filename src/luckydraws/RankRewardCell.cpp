@@ -4,10 +4,10 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
-#include "luckydraws/RewardCell.h"
 #include "player/GiftDataLib.h"
 #include "toolkit/QualitySystem.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/RewardCell.h"
 
 namespace RankRewardCell {
 

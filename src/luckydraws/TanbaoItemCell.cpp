@@ -2,7 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
-#include "luckydraws/RewardCell.h"
+#include "welfare/RewardCell.h"
 
 #include "common.pb.h"
 

@@ -6,7 +6,6 @@
 #include "frame/ContentSlider.h"
 #include "frame/Constants.h"
 #include "frame/FileManager.h"
-#include "luckydraws/RewardCell.h"
 #include "parts/PartTables.h"
 #include "player/ItemDataLib.h"
 #include "player/VirtualDataLib.h"
@@ -14,6 +13,7 @@
 #include "shipgrowth/PaperTables.h"
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
+#include "welfare/RewardCell.h"
 
 #include <optional>
 

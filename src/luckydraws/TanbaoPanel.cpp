@@ -9,7 +9,6 @@
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "luckydraws/ShipActivityDataLib.h"
 #include "luckydraws/TanbaoItemCell.h"
 #include "luckydraws/TanbaoXiangqingPanel.h"
@@ -17,6 +16,7 @@
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

@@ -4,7 +4,6 @@
 #include "frame/Convert.h"
 #include "frame/FileManager.h"
 #include "luckydraws/RankRewardCell.h"
-#include "luckydraws/RewardCell.h"
 #include "luckydraws/ShipActivityDataLib.h"
 #include "player/ClientDropDataLib.h"
 #include "shipgrowth/PaperDataLib.h"
@@ -14,6 +13,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

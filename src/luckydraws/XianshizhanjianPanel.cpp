@@ -9,7 +9,6 @@
 #include "frame/FileManager.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "luckydraws/ShipActivityDataLib.h"
 #include "luckydraws/XianshizhanjianDescPanel.h"
 #include "luckydraws/XianshizhanjianShipGet.h"
@@ -22,6 +21,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

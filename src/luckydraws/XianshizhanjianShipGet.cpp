@@ -11,11 +11,11 @@
 #include "shipgrowth/PaperPanel.h"
 #include "shipgrowth/PaperTables.h"
 #include "ships/ShipDataLib.h"
-#include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

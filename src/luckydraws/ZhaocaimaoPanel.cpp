@@ -1,6 +1,5 @@
 #include "luckydraws/ZhaocaimaoPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
@@ -10,15 +9,16 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/MainSystem.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/ZhaocaimaoSystem.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,6 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "luckydraws/LuckyWheelRewardDataLib.h"
-#include "luckydraws/RewardCell.h"
 #include "luckydraws/ZhuanpanPanel.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
@@ -11,6 +10,7 @@
 #include "platform/Log.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "welfare/RewardCell.h"
 
 #include "common.pb.h"
 #include "luckydraws.pb.h"

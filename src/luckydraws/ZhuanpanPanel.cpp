@@ -1,6 +1,5 @@
 #include "luckydraws/ZhuanpanPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
@@ -10,13 +9,14 @@
 #include "frame/MainSystem.h"
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
+#include "frame/PlayFrames.h"
 #include "frame/Toasts.h"
 #include "luckydraws/LuckyWheelRewardDataLib.h"
-#include "luckydraws/RewardCell.h"
 #include "player/ClientDropDataLib.h"
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "welfare/RewardCell.h"
 
 #include <cmath>
 

@@ -106,11 +106,13 @@ void DecorationChangePanel::onRow(int index) {
     DecorationGenerateSystem::openPanel(false);
 }
 
-void DecorationChangePanel::closePanel() {
+void DecorationChangePanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list);
     m_caller = nullptr;
-    SinglePanel::closePanel();
+}
+
+void DecorationChangePanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationChangeSystem::onClosePanel();
 }

@@ -24,7 +24,6 @@ public:
     // The offered decorations in order; the more-decorations row is not among them.
     static std::vector<DecRecord> offered(const std::vector<SoulData>& list, const std::string& shipId);
 
-    void closePanel() override;
     const std::vector<DecRecord>& records() const { return m_records; }
     List* list() const { return m_list.get(); }
     // A press on the button of row i (from 1), or on the last row.
@@ -32,6 +31,8 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     DecorationChangePanel(const std::vector<SoulData>& list, int soldierPos, int slot, BasePanel* caller,
                           const std::string& shipId);
 

@@ -210,11 +210,13 @@ void DecorationGeneratePanel::onEquipClicked() {
     DecorationControllers::openMarineDecorationView();
 }
 
-void DecorationGeneratePanel::closePanel() {
+void DecorationGeneratePanel::closing() {
     if (!isOpen()) return;
-    if (m_listView) m_listView->destory();
-    m_listView.reset();
+    dropList(m_listView);
     m_list.clear();
-    SinglePanel::closePanel();
+}
+
+void DecorationGeneratePanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationGenerateSystem::onClosePanel();
 }

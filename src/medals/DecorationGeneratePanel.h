@@ -25,7 +25,6 @@ public:
 
     void refresh(const DseSoulList& msg);
     void onGenerateResult(const DseSoul& msg);
-    void closePanel() override;
 
     int scene() const { return m_scene; }
     const std::vector<DecRecord>& unequipped() const { return m_list; }
@@ -39,6 +38,8 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit DecorationGeneratePanel(const DseSoulList& msg);
     void initScene(int scene);
     void updateScene(int scene);

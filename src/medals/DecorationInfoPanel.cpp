@@ -54,9 +54,12 @@ DecorationInfoPanel::DecorationInfoPanel(const DecRecord& record, std::function<
     });
 }
 
-void DecorationInfoPanel::closePanel() {
+void DecorationInfoPanel::closing() {
     if (!isOpen()) return;
     m_cancel = {};
-    SinglePanel::closePanel();
+}
+
+void DecorationInfoPanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationInfoSystem::onClosePanel();
 }

@@ -15,11 +15,12 @@ public:
 
     static void open(const DecRecord& record, BasePanel* parent = nullptr, std::function<void()> cancel = {},
                      const std::string& cancelText = "", bool viewOnly = false);
-    void closePanel() override;
     const DecRecord& record() const { return m_record; }
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     DecorationInfoPanel(const DecRecord& record, std::function<void()> cancel, const std::string& cancelText, bool viewOnly);
 
     DecRecord m_record;

@@ -157,10 +157,12 @@ void DecorationListPanel::refresh(const std::vector<SoulData>& list) {
     showCount();
 }
 
-void DecorationListPanel::closePanel() {
+void DecorationListPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+    dropList(m_list);
+}
+
+void DecorationListPanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationListSystem::onClosePanel();
 }

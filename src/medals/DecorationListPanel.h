@@ -26,12 +26,13 @@ public:
     static void drawRow(engine::Node* row, const DecRecord& record, bool withCap);
 
     void refresh(const std::vector<SoulData>& list);
-    void closePanel() override;
     const std::vector<DecRecord>& records() const { return m_records; }
     List* list() const { return m_list.get(); }
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit DecorationListPanel(const std::vector<SoulData>& list);
     void showCount();
 

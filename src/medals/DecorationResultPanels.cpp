@@ -130,11 +130,14 @@ void DecorationResultPanel::refresh(const DseSoul& msg, std::optional<long long>
     fill(msg);
 }
 
-void DecorationResultPanel::closePanel() {
+void DecorationResultPanel::closing() {
     if (!isOpen()) return;
     m_again = {};
     m_type = 2;
-    SinglePanel::closePanel();
+}
+
+void DecorationResultPanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationResultSystem::onClosePanel();
 }
 
@@ -161,10 +164,8 @@ DecorationFiftyResultPanel::DecorationFiftyResultPanel(const DseSoul& msg, std::
 }
 
 void DecorationFiftyResultPanel::build(const DseSoul& msg, std::optional<long long> gold) {
-    if (m_list) m_list->destory();
-    m_list.reset();
     engine::Node* container = need("list");
-    if (container) container->removeAllChildren();
+    dropList(m_list, container);
 
     auto root = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + CONTENT);
     engine::Node* content = root ? root->getChild("content") : nullptr;
@@ -230,11 +231,13 @@ void DecorationFiftyResultPanel::build(const DseSoul& msg, std::optional<long lo
 
 void DecorationFiftyResultPanel::refresh(const DseSoul& msg, std::optional<long long> gold) { build(msg, gold); }
 
-void DecorationFiftyResultPanel::closePanel() {
+void DecorationFiftyResultPanel::closing() {
     if (!isOpen()) return;
     m_again = {};
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+    dropList(m_list);
+}
+
+void DecorationFiftyResultPanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationFiftyResultSystem::onClosePanel();
 }

@@ -21,13 +21,14 @@ public:
     static void open(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold);
 
     void refresh(const DseSoul& msg, std::optional<long long> gold);
-    void closePanel() override;
     int type() const { return m_type; }
     // The note under the last row's left cell, or null when there is none.
     engine::Node* note() const { return m_note.get(); }
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     DecorationResultPanel(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold);
     void fill(const DseSoul& msg);
     void showGold(std::optional<long long> gold);
@@ -46,13 +47,14 @@ public:
     static void open(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold);
 
     void refresh(const DseSoul& msg, std::optional<long long> gold);
-    void closePanel() override;
     // The content block now shown, and the kinds of its grid cells in order.
     engine::Node* content() const { return m_content.get(); }
     const std::vector<int>& cells() const { return m_cells; }
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     DecorationFiftyResultPanel(const DseSoul& msg, std::function<void()> again, std::optional<long long> gold);
     void build(const DseSoul& msg, std::optional<long long> gold);
 

@@ -98,10 +98,13 @@ void DecorationQuickPanel::onGenerateQuickResult(const DseSoul& msg) {
         DecorationFiftyResultSystem::openPanel(msg, [] { if (instance()) instance()->onFiftyClicked(); }, spent);
 }
 
-void DecorationQuickPanel::closePanel() {
+void DecorationQuickPanel::closing() {
     if (!isOpen()) return;
     m_goldMark = 0;
-    SinglePanel::closePanel();
+}
+
+void DecorationQuickPanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationQuickSystem::onClosePanel();
 }
 
@@ -192,9 +195,12 @@ void DecorationSeniorPanel::onGenerateSeniorResult(const DseSoul& msg) {
     }
 }
 
-void DecorationSeniorPanel::closePanel() {
+void DecorationSeniorPanel::closing() {
     if (!isOpen()) return;
     m_goldMark = 0;
-    SinglePanel::closePanel();
+}
+
+void DecorationSeniorPanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationSeniorSystem::onClosePanel();
 }

@@ -28,12 +28,13 @@ public:
     void onTenClicked();
     void onFiftyClicked();
     void onGenerateQuickResult(const DseSoul& msg);
-    void closePanel() override;
     long long goldMark() const { return m_goldMark; }
     bool locked() const { return m_locked; }
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     DecorationQuickPanel();
     // The search buttons stop taking touches for 0.5 s after any press.
     bool press();
@@ -51,12 +52,13 @@ public:
     void onTenClicked();
     void onFiftyClicked();
     void onGenerateSeniorResult(const DseSoul& msg);
-    void closePanel() override;
     long long goldMark() const { return m_goldMark; }
     bool locked() const { return m_locked; }
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     DecorationSeniorPanel();
     bool press();
     void showTokens();

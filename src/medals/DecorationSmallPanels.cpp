@@ -56,9 +56,8 @@ DecorationShipInfoPanel::DecorationShipInfoPanel(const std::vector<std::string>&
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
 }
 
-void DecorationShipInfoPanel::closePanel() {
-    if (!isOpen()) return;
-    SinglePanel::closePanel();
+void DecorationShipInfoPanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationShipInfoSystem::onClosePanel();
 }
 
@@ -100,10 +99,12 @@ DecorationDescPanel::DecorationDescPanel(const std::string& title, const std::st
     m_list = List::create(o);
 }
 
-void DecorationDescPanel::closePanel() {
+void DecorationDescPanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+    dropList(m_list);
+}
+
+void DecorationDescPanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationDescSystem::onClosePanel();
 }

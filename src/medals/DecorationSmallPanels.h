@@ -19,10 +19,10 @@ public:
     static int rowOfKind(int buff);
 
     static void open(const std::vector<std::string>& soulIds) { openOne(soulIds); }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closed() override;
     explicit DecorationShipInfoPanel(const std::vector<std::string>& soulIds);
 };
 
@@ -32,10 +32,11 @@ public:
     static constexpr const char* CELL = "panel_decoration_desc_item";
 
     static void open(const std::string& title, const std::string& text) { openOne(title, text); }
-    void closePanel() override;
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     DecorationDescPanel(const std::string& title, const std::string& text);
     std::string m_text;
     std::shared_ptr<List> m_list;

@@ -279,13 +279,15 @@ void DecorationUpgradePanel::refresh(const std::vector<SoulData>& list) {
     drawTarget();
 }
 
-void DecorationUpgradePanel::closePanel() {
+void DecorationUpgradePanel::closing() {
     if (!isOpen()) return;
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list);
     m_bar = m_preview = nullptr;
     m_selected.clear();
     m_candidates.clear();
-    SinglePanel::closePanel();
+}
+
+void DecorationUpgradePanel::closed() {
+    if (!wasOpenOne()) return;
     DecorationUpgradeSystem::onClosePanel();
 }

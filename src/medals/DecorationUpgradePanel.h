@@ -29,7 +29,6 @@ public:
 
     void onUpgrade(const DseSoulEat& msg);
     void refresh(const std::vector<SoulData>& list);
-    void closePanel() override;
 
     // A tap on candidate i (from 1).
     void onCandidate(int index);
@@ -48,6 +47,8 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     DecorationUpgradePanel(const DecRecord& target, const std::vector<SoulData>& list);
     void buildCandidates(const std::vector<SoulData>& list);
     void drawTarget();

@@ -304,7 +304,7 @@ void MedalPanel::onCloseBtnClicked() {
     if (MedalPanel* p = instance()) p->closePanel();
 }
 
-void MedalPanel::closePanel() {
+void MedalPanel::closing() {
     if (!isOpen()) return;
     if (engine::Node* view = win("animationView")) view->removeAllChildren();
     m_sprites = {};
@@ -314,5 +314,4 @@ void MedalPanel::closePanel() {
     m_overlay.reset();
     m_current = 2;
     MedalDataLib::setIsOpen(false);
-    SinglePanel::closePanel();
 }

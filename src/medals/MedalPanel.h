@@ -28,7 +28,6 @@ public:
     static void onTabTelent();
     static void onCloseBtnClicked();
 
-    void closePanel() override;
     // The touch on the next medal: checks stars and gold, then asks to light it.
     void touchNext();
 
@@ -45,6 +44,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     MedalPanel();
     void buildChain();
     void placeAtRest();

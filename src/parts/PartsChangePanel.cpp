@@ -169,19 +169,16 @@ void PartsChangePanel::Wind_Words(int res) {
     GlobalSystem::toastKey("panel_parts_change_txt_windword_" + std::to_string(res));
 }
 
-void PartsChangePanel::closePanel() {
-    if (!isOpen()) return;
-    const bool mine = instance() == this;
-    if (mine) {
-        if (m_list) m_list->destory();
-        m_list.reset();
-        m_entries.clear();
-    }
-    SinglePanel::closePanel();
-    if (mine) {
-        // The tutorial goes on once the choice is off the stack: its next step points at the
-        // line-up below.
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
+void PartsChangePanel::closing() {
+    if (!wasOpenOne()) return;
+    dropList(m_list);
+    m_entries.clear();
+}
+
+void PartsChangePanel::closed() {
+    if (!wasOpenOne()) return;
+    // The tutorial goes on once the choice is off the stack: its next step points at the
+    // line-up below.
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

@@ -29,13 +29,14 @@ public:
     // The parts offered for a slot, in the picker's order (without the get-more cell).
     static std::vector<PartsOptData::Ptr> candidatesFor(const ShipOptData& ship, int partType);
 
-    void closePanel() override;
     List* list() const { return m_list.get(); }
     // The candidates followed by a null entry for the get-more cell.
     const std::vector<PartsOptData::Ptr>& entries() const { return m_entries; }
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     PartsChangePanel(ShipOptData::Ptr ship, int partType, int lineupSlot);
     void buildList();
     void onTap(int index);

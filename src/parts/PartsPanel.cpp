@@ -490,18 +490,12 @@ void PartsPanel::restoreParts(const DseReductionParts& reply) {
     }
 }
 
-void PartsPanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        if (m_list) m_list->destory();
-        m_list.reset();
-        PartsRestoreShowPanel::close();
-        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
-        SinglePanel::load();
-        st().showResolve = false;
-        st().selection.clear();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void PartsPanel::closing() {
+    if (!wasOpenOne()) return;
+    dropList(m_list);
+    PartsRestoreShowPanel::close();
+    st().showResolve = false;
+    st().selection.clear();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

@@ -51,7 +51,6 @@ public:
     static void restoreParts(const DseReductionParts& reply);
     static const std::string& restoreId();
 
-    void closePanel() override;
     Tab tab() const { return m_tab; }
     // 1 for All, 2..5 for part types 1..4.
     int filter() const { return m_filter; }
@@ -63,6 +62,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     PartsPanel();
     void initFilter();
     void markFilter();

@@ -14,6 +14,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsDetailPanel.h"
@@ -214,11 +215,11 @@ void PartsTransformPanel::refresh() {
 }
 
 void PartsTransformPanel::back() {
-    goBack(*this, m_origin == detail, PartsDetailPanel::onBackBtnClicked, PartsPanel::onCloseBtnClicked);
+    if (m_origin == detail) goBack(*this, {PartsDetailPanel::onBackBtnClicked, MarinePanel::onCloseBtnClicked});
+    else goBack(*this, {PartsPanel::onCloseBtnClicked});
 }
 
-void PartsTransformPanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) resetPartLevelUp();
-    SinglePanel::closePanel();
+void PartsTransformPanel::closing() {
+    if (!wasOpenOne()) return;
+    resetPartLevelUp();
 }

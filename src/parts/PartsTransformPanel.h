@@ -21,12 +21,12 @@ public:
     static void onBackBtnClicked() { close(); }
     static void load();
 
-    void closePanel() override;
     bool buttonTouchable() const;
     long long cost() const { return m_cost; }
 
 private:
     friend SinglePanel;
+    void closing() override;
     PartsTransformPanel(PartsOptData::Ptr part, int origin);
     void fill(bool first);
     void press();

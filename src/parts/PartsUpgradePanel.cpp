@@ -11,6 +11,7 @@
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsDetailPanel.h"
@@ -195,17 +196,13 @@ void PartsUpgradePanel::refresh() {
 }
 
 void PartsUpgradePanel::back() {
-    goBack(*this, m_origin == detail, PartsDetailPanel::onBackBtnClicked, PartsPanel::onCloseBtnClicked);
+    if (m_origin == detail) goBack(*this, {PartsDetailPanel::onBackBtnClicked, MarinePanel::onCloseBtnClicked});
+    else goBack(*this, {PartsPanel::onCloseBtnClicked});
 }
 
-void PartsUpgradePanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        resetPartLevelUp();
-        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void PartsUpgradePanel::closing() {
+    if (!wasOpenOne()) return;
+    resetPartLevelUp();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

@@ -24,7 +24,6 @@ public:
     static void onBackBtnClicked() { close(); }
     static void load();
 
-    void closePanel() override;
     // Whether the two action buttons take touches (false while a request waits).
     bool buttonsTouchable() const;
     // The gold of the next level; 0 when the table has none.
@@ -32,6 +31,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     PartsUpgradePanel(PartsOptData::Ptr part, int origin);
     void fill(bool first);
     void press(bool all);

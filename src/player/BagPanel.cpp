@@ -24,8 +24,6 @@
 
 using Config_LocaleText::lang;
 
-BagPanel* BagPanel::s_open = nullptr;
-
 namespace {
 
 struct State {
@@ -201,7 +199,7 @@ private:
 };
 
 void BagPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     state() = State{};
 }
 
@@ -224,22 +222,17 @@ std::vector<BagPanel::Entry> BagPanel::entriesForMater() {
 }
 
 void BagPanel::open() {
-    if (s_open) return;
+    if (instance()) return;
     CanUseSystem::setBagUseFlag(false);
-    new BagPanel();
-}
-
-void BagPanel::close() {
-    if (s_open) s_open->closePanel();
+    openOne();
 }
 
 BagPanel::BagPanel()
-    : BasePanel("panel_bag", 0,
+    : SinglePanel("panel_bag", 0,
                 {"panel_paper/panel_paper", "panel_dock/panel_dock", "bag_item/bag_item", "parts_own/parts_own",
                  "alert_shop_buy/alert_shop_buy", "guard_oilfield_sort/guard_oilfield_sort",
                  "alert_retired_confirm/alert_retired_confirm", "bag_item_chests_open_item/bag_item_chests_open_item",
                  "alert_bag_vip_open/alert_bag_vip_open", "shop_goods/shop_goods"}) {
-    s_open = this;
     initPanel();
 }
 
@@ -304,12 +297,13 @@ void BagPanel::fillList(bool keep) {
     List::CreateItemFunc make = [tab] { return std::make_shared<BagCell>(tab); };
     List::GetDataFunc data = [](int from, int to) {
         std::vector<std::any> out;
-        if (!s_open) return out;
-        const auto& list = s_open->m_entries;
+        const BagPanel* open = instance();
+        if (!open) return out;
+        const auto& list = open->m_entries;
         for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(list.size()); ++i) out.emplace_back(list[i - 1]);
         return out;
     };
-    List::GetDataCountFunc count = [] { return s_open ? static_cast<int>(s_open->m_entries.size()) : 0; };
+    List::GetDataCountFunc count = [] { return instance() ? static_cast<int>(instance()->m_entries.size()) : 0; };
     if (!m_list || m_list->destroyed()) {
         List::Options o;
         o.container = m_huadong;
@@ -334,9 +328,10 @@ void BagPanel::fillList(bool keep) {
 }
 
 void BagPanel::refresh() {
-    if (!s_open) return;
+    BagPanel* open = instance();
+    if (!open) return;
     CanUseSystem::setBagUseFlag(false);
-    s_open->fillList(true);
+    open->fillList(true);
 }
 
 // A key (iskey 1) is used for the partner of the row its keyId names, when the bag holds that
@@ -356,18 +351,11 @@ void BagPanel::useRule(const Entry& e, int useten) {
     WarehouseSystem::bagitemUseById(row->id, row->type, useten);
 }
 
-void BagPanel::closePanel() {
-    if (s_open != this) {
-        BasePanel::closePanel();
-        return;
-    }
-    if (m_list) m_list->destory();
-    if (m_huadong) m_huadong->removeAllChildren();
-    m_list.reset();
+void BagPanel::closing() {
+    if (!wasOpenOne()) return;
+    dropList(m_list, m_huadong);
     m_huadong = nullptr;
     m_tab = Tab::All;
-    s_open = nullptr;
-    BasePanel::closePanel();
 }
 
 void BagPanel::Wind_Words(int code, std::optional<int> itemId, int kind) {

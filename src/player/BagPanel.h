@@ -3,7 +3,7 @@
 // with use, use-ten/fifty, pick-one and sell buttons. Also the use and sale result toasts that
 // reply handlers and the reward popups call, open or not.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <any>
 #include <functional>
@@ -14,7 +14,7 @@
 
 class List;
 
-class BagPanel : public BasePanel {
+class BagPanel : public SinglePanel<BagPanel> {
 public:
     enum class Tab { All, Box, Material };
 
@@ -26,11 +26,9 @@ public:
 
     // Does nothing while the screen is open.
     static void open();
-    static void close();
     // Rebuilds the current tab keeping the scroll position; nothing while closed.
     static void refresh();
-    static BagPanel* instance() { return s_open; }
-    static bool isOpen() { return s_open != nullptr; }
+    static bool isOpen() { return instance() != nullptr; }
 
     // Result toast of a use (kind 1) or a sale (kind 2).
     static void Wind_Words(int code, std::optional<int> itemId, int kind);
@@ -42,7 +40,6 @@ public:
     static std::vector<Entry> entriesForBox();
     static std::vector<Entry> entriesForMater();
 
-    void closePanel() override;
     void showTab(Tab tab, bool keep);
     Tab currentTab() const { return m_tab; }
     const std::vector<Entry>& entries() const { return m_entries; }
@@ -51,7 +48,9 @@ public:
     static void load();
 
 private:
+    friend SinglePanel;
     BagPanel();
+    void closing() override;
     void initPanel();
     void initBtn();
     void markTab();
@@ -59,7 +58,6 @@ private:
     void useRule(const Entry& e, int useten);
 
     friend class BagCell;
-    static BagPanel* s_open;
     Tab m_tab = Tab::All;
     engine::Node* m_huadong = nullptr;
     std::shared_ptr<List> m_list;

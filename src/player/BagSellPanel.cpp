@@ -11,25 +11,11 @@
 
 using Config_LocaleText::lang;
 
-BagSellPanel* BagSellPanel::s_open = nullptr;
-
 namespace {
 
 }  // namespace
 
-void BagSellPanel::load() { s_open = nullptr; }
-
-void BagSellPanel::open(int itemId) {
-    if (s_open) return;
-    new BagSellPanel(itemId);
-}
-
-void BagSellPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
-BagSellPanel::BagSellPanel(int itemId) : BasePanel("alert_bag_item_sell", Config::PANELTYPE_LVL_3), m_itemId(itemId) {
-    s_open = this;
+BagSellPanel::BagSellPanel(int itemId) : SinglePanel("alert_bag_item_sell", Config::PANELTYPE_LVL_3), m_itemId(itemId) {
     // The number held is read once, now.
     if (const WarehouseItem* w = WarehouseOptData::getBagitemById(itemId)) {
         m_held = std::max(0, w->serverData.count);
@@ -97,9 +83,4 @@ void BagSellPanel::setQuantity(int q) {
     if (auto* l = getChild<engine::Label>("comment_4")) l->setString(std::to_string(static_cast<long long>(q) * m_saleValue));
     if (auto* n = getChild("btn_sub_1")) n->setVisible(q >= 1);
     if (auto* n = getChild("btn_sub_10")) n->setVisible(q >= 10);
-}
-
-void BagSellPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

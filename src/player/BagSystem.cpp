@@ -12,6 +12,7 @@
 #include "player/BagTenOpenPanel.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerRequests.h"
+#include "player/WarehouseOptData.h"
 #include "toolkit/LoadingFrame.h"
 
 using Config_LocaleText::lang;
@@ -26,6 +27,21 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+// The reward popups' repeat of a chest use: the same use again while the bag holds the chest
+// or its partner box; otherwise the lacking toast, and nothing is sent.
+RewardPopupActions useAgain(int itemId, int useten, const char* captionKey) {
+    RewardPopupActions a;
+    a.againCaption = lang(captionKey);
+    a.again = [itemId, useten] {
+        const ItemRow* row = ItemDataLib::getItemById(itemId);
+        const bool held = WarehouseOptData::getBagitemById(itemId) ||
+                          (row && row->twinLukcyBoxId != 0 && WarehouseOptData::getBagitemById(row->twinLukcyBoxId));
+        if (held) bagitemUseById(itemId, row ? row->type : 0, useten);
+        else BagPanel::Wind_Words(2, itemId, 1);
+    };
+    return a;
 }
 
 }  // namespace
@@ -48,7 +64,7 @@ void bagitemSellById(int itemId, int count) { SocketSender::BagItemSell(itemId, 
 void openBagSellPanel(int itemId) { BagSellPanel::open(itemId); }
 
 void BagChestOpenPanel(const std::vector<RewardRecord>& drops, int /*ignored*/, int itemId) {
-    ::BagChestOpenPanel::open(drops, false, itemId, 0, 0);
+    ::BagChestOpenPanel::open(drops, false, itemId, 0, useAgain(itemId, 0, "panel_bagchestopen_btn_one"));
 }
 
 void onUsePropReply(const DseUseProp& msg) {
@@ -69,9 +85,9 @@ void onUsePropReply(const DseUseProp& msg) {
             } else if (row && row->type == 2) {
                 VipBagOpenPanel::open(drops);
             } else if (msg.useten() == 1) {
-                BagTenOpenPanel::open(drops, msg.id(), 0, 0);
+                BagTenOpenPanel::open(drops, msg.id(), 0, 0, useAgain(msg.id(), 1, "panel_bagchestopen_btn_tne"));
             } else if (msg.useten() == 2) {
-                BagTenOpenPanel::open(drops, msg.id(), 1, 0);
+                BagTenOpenPanel::open(drops, msg.id(), 1, 0, useAgain(msg.id(), 2, "panel_bagchestopen_btn_fivty"));
             } else {
                 BagChestOpenPanel(drops, 0, msg.id());
             }

@@ -12,10 +12,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Utils.h"
 #include "platform/Log.h"
-#include "player/BagPanel.h"
-#include "player/BagSystem.h"
 #include "player/ItemDataLib.h"
-#include "player/WarehouseOptData.h"
 #include "toolkit/QualitySystem.h"
 
 using Config_LocaleText::lang;
@@ -54,7 +51,6 @@ BagTenOpenPanel::BagTenOpenPanel(const std::vector<RewardRecord>& records, int u
     : BasePanel("bag_ten_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
       m_usedItemId(usedItemId),
       m_fifty(fifty),
-      m_mode(mode),
       m_actions(std::move(actions)) {
     s_open = this;
     m_recordCount = static_cast<int>(records.size());
@@ -97,9 +93,8 @@ void BagTenOpenPanel::initPanel() {
             }
             // The icon first: filling the holder empties it, and the badge lies over the icon.
             RewardView::fillIcon(holder, v);
-            if (m_mode == 1 && v.type == DROP_TYPE_CASH) {
-                RewardView::addLuckBadge(holder, layout(),
-                                         m_actions.luckPercent ? m_actions.luckPercent(v.amount) : std::nullopt,
+            if (m_actions.luckPercent && v.type == DROP_TYPE_CASH) {
+                RewardView::addLuckBadge(holder, layout(), m_actions.luckPercent(v.amount),
                                          {&BagTenOpenPanel::AddPic, &BagTenOpenPanel::showParticle, &BagTenOpenPanel::DelPic,
                                           m_revealsCovering});
             }
@@ -116,8 +111,12 @@ void BagTenOpenPanel::initPanel() {
 }
 
 void BagTenOpenPanel::initLabel() {
-    std::string title = lang("panel_bagchestopen_txt_title");
-    if (m_mode == 2) title = lang("panel_christmasTree_get");
+    std::string title = m_actions.title;
+    if (title.empty()) {
+        const ItemRow* used = m_usedItemId ? ItemDataLib::getItemById(m_usedItemId) : nullptr;
+        if (used && used->gamblegold > 0) title = lang("panel_bagchestopen_txt_title_new", used->gamblegold * m_recordCount);
+        else title = lang("panel_bagchestopen_txt_title");
+    }
     if (auto* t = need<engine::Label>("txt_name")) t->setString(title);
     engine::Node* up = need("flag_2");
     engine::Node* down = need("flag_1");
@@ -134,43 +133,16 @@ void BagTenOpenPanel::initBtn() {
         toolkit::setCaption(m_btnBuy, lang("panel_bagchestopen_btn_confirm"));
         onClicked(toolkit::findWidget<engine::Button>(m_btnBuy, "btn_red"), [this] { closePanel(); });
     }
-    if (m_mode == 0) {
-        const ItemRow* used = ItemDataLib::getItemById(m_usedItemId);
-        if (used && used->gamblegold > 0)
-            if (auto* t = getChild<engine::Label>("txt_name"))
-                t->setString(lang("panel_bagchestopen_txt_title_new", used->gamblegold * m_recordCount));
-    }
     engine::Node* rebuy = need("btn_rebuy");
     if (!rebuy) return;
-    const bool fifty = m_fifty == 1;
-    switch (m_mode) {
-        case 0: toolkit::setCaption(rebuy, lang(fifty ? "panel_bagchestopen_btn_fivty" : "panel_bagchestopen_btn_tne")); break;
-        case 1: toolkit::setCaption(rebuy, lang("panel_luckgirl_txt_comment_37")); break;
-        case 2: toolkit::setCaption(rebuy, lang(fifty ? "panel_christmasTree_retry3" : "panel_christmasTree_retry2")); break;
-        default: break;
-    }
+    toolkit::setCaption(rebuy, m_actions.againCaption);
     onClicked(toolkit::findWidget<engine::Button>(rebuy, "btn_blue"), [this] { repeat(); });
 }
 
 void BagTenOpenPanel::repeat() {
-    const int mode = m_mode, item = m_usedItemId;
-    const bool fifty = m_fifty == 1;
     const std::function<void()> again = m_actions.again;
     closePanel();
-    switch (mode) {
-        case 1: case 2:
-            if (again) again();
-            break;
-        case 0: {
-            const ItemRow* row = ItemDataLib::getItemById(item);
-            const bool held = WarehouseOptData::getBagitemById(item) ||
-                              (row && row->twinLukcyBoxId != 0 && WarehouseOptData::getBagitemById(row->twinLukcyBoxId));
-            if (held) WarehouseSystem::bagitemUseById(item, row ? row->type : 0, fifty ? 2 : 1);
-            else BagPanel::Wind_Words(2, item, 1);
-            break;
-        }
-        default: break;
-    }
+    if (again) again();
 }
 
 void BagTenOpenPanel::closePanel() {

@@ -9,8 +9,9 @@
 
 class BagTenOpenPanel : public BasePanel {
 public:
-    // Modes: 0 bag, 1 lucky goddess, 2 Christmas wishes. fifty 1 is the fifty-at-once form.
-    // Does nothing while a popup is open.
+    // The mode (0 bag, 1 lucky goddess, 2 Christmas wishes) picks the atlases loaded with the
+    // layout; the title, the repeat button's caption and what it does are the opener's `actions`.
+    // fifty 1 is the fifty-at-once form. Does nothing while a popup is open.
     static void open(const std::vector<RewardRecord>& records, int usedItemId = 0, int fifty = 0, int mode = 0,
                      RewardPopupActions actions = {});
     static void close();
@@ -40,7 +41,6 @@ private:
     std::vector<RewardView::View> m_views;
     int m_usedItemId = 0;
     int m_fifty = 0;
-    int m_mode = 0;
     int m_recordCount = 0;
     RewardPopupActions m_actions;
     std::shared_ptr<int> m_revealsCovering = std::make_shared<int>(0);

@@ -2,6 +2,8 @@
 
 #include "shipgrowth/PaperDataLib.h"
 #include "shipgrowth/PaperTables.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/Utils.h"
 #include "parts/PartTables.h"
@@ -100,6 +102,23 @@ std::optional<DropBase> getDropDataByTypeAndId(int type, int id) {
     default:
         return std::nullopt;
     }
+}
+
+DropBase shownAsCell(DropBase drop) {
+    static constexpr struct {
+        int type;
+        const char* key;
+        const char* icon;
+    } kKinds[] = {{Constants::DROP_TYPE_GOLD, "panel_reward_txt_comment_1", "jinbi"},
+                  {Constants::DROP_TYPE_CASH, "panel_reward_txt_comment_2", "zuanshi5"},
+                  {Constants::DROP_TYPE_SCIENCE, "panel_reward_txt_comment_3", "science"}};
+    for (const auto& k : kKinds)
+        if (drop.amount() && drop.code == k.type) {
+            drop.name = Config_LocaleText::lang(k.key);
+            drop.icon = std::string(k.icon) + std::string(Config::RES_FORMAT);
+            drop.quality = 5;
+        }
+    return drop;
 }
 
 }  // namespace GlobalSystem

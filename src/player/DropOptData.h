@@ -67,4 +67,9 @@ namespace GlobalSystem {
 // "=======dropType:" type ",id:" id on every call and an error line for a missing row.
 std::optional<DropBase> getDropDataByTypeAndId(int type, int id);
 
+// The reward as a reward cell shows it. Gold, diamonds and research points have no row: they take
+// their kind's picture ("jinbi", "zuanshi5", "science" with the resource format), its word
+// ("panel_reward_txt_comment_1" to "_3") and quality 5; any other reward stays as it is.
+DropBase shownAsCell(DropBase drop);
+
 }  // namespace GlobalSystem

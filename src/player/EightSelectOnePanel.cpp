@@ -23,8 +23,6 @@
 using Config_LocaleText::lang;
 using namespace Constants;
 
-EightSelectOnePanel* EightSelectOnePanel::s_open = nullptr;
-
 namespace {
 
 constexpr int SLOTS = 8;
@@ -62,21 +60,9 @@ std::optional<EightSelectOnePanel::Candidate> pieceCandidate(int pieceId) {
 
 }  // namespace
 
-void EightSelectOnePanel::load() { s_open = nullptr; }
-
-void EightSelectOnePanel::open(int giftItemId) {
-    if (s_open) return;
-    new EightSelectOnePanel(giftItemId);
-}
-
-void EightSelectOnePanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 EightSelectOnePanel::EightSelectOnePanel(int giftItemId)
-    : BasePanel("panel_eight_select_one", 0, {"shop_spy_hav_one/shop_spy_hav_one", "paper_ship_item/paper_ship_item"}),
+    : SinglePanel("panel_eight_select_one", 0, {"shop_spy_hav_one/shop_spy_hav_one", "paper_ship_item/paper_ship_item"}),
       m_giftId(giftItemId) {
-    s_open = this;
     if (const ItemRow* gift = ItemDataLib::getItemById(giftItemId)) {
         for (const ClientDropRow& r : ClientDropDataLib::getTanBaoDataById(gift->randomId)) {
             std::optional<Candidate> c;
@@ -189,27 +175,24 @@ void EightSelectOnePanel::confirm() {
 }
 
 void EightSelectOnePanel::selectResult(bool success) {
-    if (!s_open) return;
+    EightSelectOnePanel* p = instance();
+    if (!p) return;
     if (!success) {
         GlobalSystem::toastKey("panel_reward_txt_growup_window_7");
         return;
     }
-    EightSelectOnePanel* p = s_open;
     std::vector<RewardRecord> rewards;
     if (p->m_selected >= 1 && p->m_selected <= static_cast<int>(p->m_candidates.size())) {
         const Candidate& c = p->m_candidates[p->m_selected - 1];
         rewards.push_back({c.type, c.item, c.count});
     }
     p->closePanel();
-    BagChestOpenPanel::open(rewards, true, 0, 6, 0);
+    BagChestOpenPanel::open(rewards, true, 0, 6, RewardPopupActions::titled(lang("panel_monthSignIn_tit2")));
 }
 
-void EightSelectOnePanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        m_candidates.clear();
-        m_selected = 0;
-        m_confirm = nullptr;
-    }
-    BasePanel::closePanel();
+void EightSelectOnePanel::closing() {
+    if (!wasOpenOne()) return;
+    m_candidates.clear();
+    m_selected = 0;
+    m_confirm = nullptr;
 }

@@ -2,14 +2,14 @@
 // Choose one of eight: the screen of a pick-one gift, whose player picks one blueprint or
 // blueprint piece of the gift's pool.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class EightSelectOnePanel : public BasePanel {
+class EightSelectOnePanel : public SinglePanel<EightSelectOnePanel> {
 public:
     struct Candidate {
         std::string name;
@@ -22,26 +22,22 @@ public:
         int shipId = 0;
     };
     // Does nothing while one is open.
-    static void open(int giftItemId);
-    static void close();
+    static void open(int giftItemId) { openOne(giftItemId); }
     // The DseUsePaperPieceGift handler calls this after hiding the busy overlay.
     static void selectResult(bool success);
-    static EightSelectOnePanel* instance() { return s_open; }
-    static bool isOpen() { return s_open != nullptr; }
+    static bool isOpen() { return instance() != nullptr; }
 
-    void closePanel() override;
     int selected() const { return m_selected; }
     const std::vector<Candidate>& candidates() const { return m_candidates; }
 
-    static void load();
-
 private:
+    friend SinglePanel;
     explicit EightSelectOnePanel(int giftItemId);
+    void closing() override;
     void draw();
     void select(int slot);
     void confirm();
 
-    static EightSelectOnePanel* s_open;
     int m_giftId = 0;
     std::vector<Candidate> m_candidates;
     int m_selected = 0;

@@ -3,7 +3,7 @@
 
 #include "medals/MedalTables.h"
 
-#include "battle/BattleSystem.h"
+#include "frame/PlayFrames.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "shipgrowth/PaperTables.h"
 #include "common.pb.h"
@@ -22,13 +22,9 @@
 #include "frame/Utils.h"
 #include "parts/PartTables.h"
 #include "platform/Log.h"
-#include "player/BagPanel.h"
-#include "player/BagSystem.h"
 #include "player/DropOptData.h"
 #include "player/ItemDataLib.h"
-#include "player/PlayerOptData.h"
 #include "player/VirtualDataLib.h"
-#include "player/WarehouseOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "welfare/WelfareTables.h"
@@ -268,21 +264,18 @@ std::vector<std::string> atlasesOf(int mode) {
     return out;
 }
 
-// The bag holds the item or its partner box.
-bool holdsItemOrPartner(int itemId) {
-    if (WarehouseOptData::getBagitemById(itemId)) return true;
-    const ItemRow* row = ItemDataLib::getItemById(itemId);
-    return row && row->twinLukcyBoxId != 0 && WarehouseOptData::getBagitemById(row->twinLukcyBoxId);
-}
-
 }  // namespace
 
 void BagChestOpenPanel::load() { s_open = nullptr; }
 
 void BagChestOpenPanel::open(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
-                             int signKind, RewardPopupActions actions) {
+                             RewardPopupActions actions) {
     if (s_open) return;
-    new BagChestOpenPanel(records, rowsFlag, usedItemId, mode, signKind, std::move(actions));
+    new BagChestOpenPanel(records, rowsFlag, usedItemId, mode, std::move(actions));
+}
+
+void BagChestOpenPanel::openDetails(const std::vector<RewardRecord>& records) {
+    open(records, false, 0, 2, RewardPopupActions::titled(lang("panel_bagchestopen_txt_title_3")));
 }
 
 void BagChestOpenPanel::close() {
@@ -290,11 +283,10 @@ void BagChestOpenPanel::close() {
 }
 
 BagChestOpenPanel::BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
-                                     int signKind, RewardPopupActions actions)
+                                     RewardPopupActions actions)
     : BasePanel("alert_bag_item_chests_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
       m_usedItemId(usedItemId),
       m_mode(mode),
-      m_signKind(signKind),
       m_actions(std::move(actions)) {
     s_open = this;
     for (const RewardRecord& r : records) {
@@ -331,7 +323,7 @@ void BagChestOpenPanel::initPanel(bool rowsFlag) {
         engine::Node* outer = cell->getChild("item_img");
         engine::Node* holder = outer ? toolkit::findWidget(outer, "item_img") : nullptr;
         RewardView::fillIcon(holder ? holder : outer, v);
-        if (m_mode == 1 && v.type == DROP_TYPE_CASH) addLuckBadge(cell.get(), holder ? holder : outer, v);
+        if (m_actions.luckPercent && v.type == DROP_TYPE_CASH) addLuckBadge(cell.get(), holder ? holder : outer, v);
         m_huadong->addChild(cell);
     }
     m_huadong->setPositionY(0);
@@ -340,73 +332,30 @@ void BagChestOpenPanel::initPanel(bool rowsFlag) {
 }
 
 void BagChestOpenPanel::addLuckBadge(engine::Node*, engine::Node* icon, const RewardView::View& v) {
-    const std::optional<int> percent = m_actions.luckPercent ? m_actions.luckPercent(v.amount) : std::nullopt;
-    RewardView::addLuckBadge(icon, layout(), percent,
+    RewardView::addLuckBadge(icon, layout(), m_actions.luckPercent(v.amount),
                              {&BagChestOpenPanel::AddPic, &BagChestOpenPanel::showParticle, &BagChestOpenPanel::DelPic,
                               m_revealsCovering});
 }
 
 void BagChestOpenPanel::initLabel(bool rowsFlag) {
-    std::string title;
-    const ItemRow* used = m_usedItemId ? ItemDataLib::getItemById(m_usedItemId) : nullptr;
-    if (rowsFlag) title = lang("panel_bagchestopen_txt_title_2");
-    else if (used && used->gamblegold > 0) title = lang("panel_bagchestopen_txt_title_new", used->gamblegold);
-    else title = lang("panel_bagchestopen_txt_title");
-    switch (m_mode) {
-        case 2: title = lang("panel_bagchestopen_txt_title_3"); break;
-        case 3: case 4: title = lang("panel_christmasTree_get"); break;
-        case 5: title = lang("panel_monthSignIn_title"); break;
-        case 6: title = lang("panel_monthSignIn_tit2"); break;
-        default: break;
+    std::string title = m_actions.title;
+    if (title.empty()) {
+        const ItemRow* used = m_usedItemId ? ItemDataLib::getItemById(m_usedItemId) : nullptr;
+        if (rowsFlag) title = lang("panel_bagchestopen_txt_title_2");
+        else if (used && used->gamblegold > 0) title = lang("panel_bagchestopen_txt_title_new", used->gamblegold);
+        else title = lang("panel_bagchestopen_txt_title");
     }
     if (auto* t = need<engine::Label>("txt_name")) t->setString(title);
-    if (m_mode == 5) addSignLine();
+    addNote();
 }
 
-void BagChestOpenPanel::addSignLine() {
-    const auto day = m_actions.signDay ? m_actions.signDay() : std::nullopt;
-    if (!day) return;
-    const engine::Color3B white{255, 255, 255}, orange{255, 153, 0};
-    std::vector<std::pair<std::string, engine::Color3B>> parts;
-    auto add = [&](std::string s, engine::Color3B c) { parts.emplace_back(std::move(s), c); };
-    const std::string dayText = lang("panel_monthSignIn_des6", day->index);
-    auto vipParts = [&] {
-        add("  " + lang("panel_monthSignIn_des2"), white);
-        add(" VIP" + std::to_string(day->vip) + " ", orange);
-        add(lang("panel_monthSignIn_des7"), white);
-        add(lang("panel_monthSignIn_des4"), orange);
-    };
-    auto reachedParts = [&] {
-        add("  " + lang("panel_monthSignIn_des9"), white);
-        add(lang("panel_monthSignIn_des4"), orange);
-    };
-    switch (m_signKind) {
-        case 1: case 2: case 3:
-            add(dayText, white);
-            add(m_signKind == 2 ? "(" : " (", white);
-            add(lang("panel_monthSignIn_des7"), orange);
-            add(")", white);
-            if (m_signKind == 2) vipParts();
-            if (m_signKind == 3) reachedParts();
-            break;
-        case 4: {
-            add(dayText, white);
-            add("(", white);
-            add(lang("panel_monthSignIn_des8"), white);
-            add(std::to_string(day->index - day->signedDays), orange);
-            add(lang("alert_firstcharge_txt_6"), white);
-            add(")", white);
-            const int vip = PlayerOptData::getViplevel();
-            if (day->vip != 0 && day->vip > vip) vipParts();
-            else if (day->vip != 0) reachedParts();
-            break;
-        }
-        default:
-            return;
-    }
+// The opener's line, centred on its own width 45 below the popup's centre.
+void BagChestOpenPanel::addNote() {
+    if (m_actions.note.empty()) return;
     auto line = ColorLabel::create(600, 20, 19);
-    for (const auto& [text, colour] : parts) line->addString(text, std::string(Config::RES_FONT_UI_PATH), colour);
-    line->layer()->setName("sign_line");
+    for (const RewardNotePiece& piece : m_actions.note)
+        line->addString(piece.text, std::string(Config::RES_FONT_UI_PATH), piece.colour);
+    line->layer()->setName("note");
     line->layer()->setPosition(-line->width() / 2, -45);
     layout()->addChild(line->layer());
 }
@@ -416,47 +365,21 @@ void BagChestOpenPanel::initBtn() {
     m_btnOne = need("btn_one");
     auto* buy = m_btnBuy ? toolkit::findWidget<engine::Button>(m_btnBuy, "btn_red") : nullptr;
     auto* one = m_btnOne ? toolkit::findWidget<engine::Button>(m_btnOne, "btn_blue") : nullptr;
-    const bool centred = m_mode == 2 || m_mode == 4 || m_mode == 6 || m_mode == 7 || (m_mode == 5 && m_signKind == 4);
-    std::string oneLabel, buyLabel = lang("panel_bagchestopen_btn_confirm");
-    std::function<void()> oneAction;
-    std::function<void()> buyAction = [this] { closePanel(); };
-    switch (m_mode) {
-        case 0:
-            oneLabel = lang("panel_bagchestopen_btn_one");
-            oneAction = [this] { openOneMore(); };
-            break;
-        case 1:
-            oneLabel = lang("panel_luckgirl_txt_comment_36");
-            oneAction = [this] { closeThenAgain(); };
-            break;
-        case 3:
-            oneLabel = lang("panel_christmasTree_retry1");
-            oneAction = [this] { closeThenAgain(); };
-            break;
-        case 5:
-            if (m_signKind != 4) {
-                oneLabel = lang("panel_monthSignIn_close");
-                oneAction = [this] { closePanel(); };
-                buyLabel = lang("panel_christmasTree_toGet");
-                buyAction = [this] {
-                    const auto take = m_actions.take;
-                    if (take) take([this] { closePanel(); });
-                    else closePanel();
-                };
-            }
-            break;
-        default:
-            break;
-    }
+    const bool centred = m_actions.againCaption.empty();
     if (m_btnOne) {
         m_btnOne->setVisible(!centred);
-        toolkit::setCaption(m_btnOne, oneLabel);
-        if (oneAction) onClicked(one, oneAction);
+        toolkit::setCaption(m_btnOne, m_actions.againCaption);
+        if (!centred) onClicked(one, [this] { closeThenAgain(); });
     }
     if (m_btnBuy) {
         if (centred) m_btnBuy->setPositionX(0);
-        toolkit::setCaption(m_btnBuy, buyLabel);
-        onClicked(buy, buyAction);
+        toolkit::setCaption(m_btnBuy, m_actions.takeCaption.empty() ? lang("panel_bagchestopen_btn_confirm")
+                                                                    : m_actions.takeCaption);
+        onClicked(buy, [this] {
+            const auto take = m_actions.take;
+            if (take) take([this] { closePanel(); });
+            else closePanel();
+        });
     }
 }
 
@@ -464,17 +387,6 @@ void BagChestOpenPanel::closeThenAgain() {
     const std::function<void()> again = m_actions.again;
     closePanel();
     if (again) again();
-}
-
-void BagChestOpenPanel::openOneMore() {
-    const int item = m_usedItemId;
-    closePanel();
-    if (holdsItemOrPartner(item)) {
-        const ItemRow* row = ItemDataLib::getItemById(item);
-        WarehouseSystem::bagitemUseById(item, row ? row->type : 0, 0);
-    } else {
-        BagPanel::Wind_Words(2, item, 1);
-    }
 }
 
 void BagChestOpenPanel::closePanel() {

@@ -3,10 +3,12 @@
 // the multi-result popup.
 //
 // Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces, medals and activity
-// items are read from their tables directly. What a popup does for the feature that opened it
-// (its repeat button, its steps on closing, the goddess's badge, the sign-in line) the opener
-// hands it as RewardPopupActions, so the popups know nothing of the features above them.
+// items are read from their tables directly. What a popup shows and does for the feature that
+// opened it (its title, its buttons' captions and actions, its steps on closing, the goddess's
+// badge, a line under the title) the opener hands it as RewardPopupActions, so the popups know
+// nothing of the features above them.
 
+#include "engine/Geometry.h"
 #include "toolkit/BasePanel.h"
 
 #include <functional>
@@ -26,22 +28,38 @@ struct RewardRecord {
 };
 std::vector<RewardRecord> rewardRecords(const DropList& list);
 
-// The monthly sign-in day a popup is about, for its line under the title.
-struct SignDayLine {
-    int index = 0, vip = 0, signedDays = 0;
+// One run of the line an opener puts under a popup's title, in its colour.
+struct RewardNotePiece {
+    std::string text;
+    engine::Color3B colour;
 };
 
-// What the opener of a reward popup has it do beyond showing the rewards; each may be empty.
+// What the opener of a reward popup has it show and do beyond the rewards; each may be empty.
 struct RewardPopupActions {
-    // The repeat button (one more draw, the wish again): runs once the popup has closed.
+    // The title, in place of the default one (the rows' title or the used chest's).
+    std::string title;
+    // The repeat button's caption, and what the button runs once the popup has closed. Without a
+    // caption the single-result popup hides the button and centres the confirm button.
+    std::string againCaption;
     std::function<void()> again;
+    // The confirm button's caption in place of "confirm", and what it does in place of closing:
+    // it gets the popup's close.
+    std::string takeCaption;
+    std::function<void(const std::function<void()>& close)> take;
     // As the popup closes, before it is taken down; and once it is.
     std::function<void()> closing, closed;
-    // The lucky-goddess badge's percentage over a diamonds reward of this count (none: no label).
+    // The lucky-goddess badge over every diamonds reward, with the percentage for its count
+    // (none: the badge without a label).
     std::function<std::optional<int>(int count)> luckPercent;
-    // The sign-in day read as the popup is built, and the take button, which gets the popup's close.
-    std::function<std::optional<SignDayLine>()> signDay;
-    std::function<void(const std::function<void()>& close)> take;
+    // A coloured line below the title (single-result popup only).
+    std::vector<RewardNotePiece> note;
+
+    // Only a title of the opener's.
+    static RewardPopupActions titled(std::string title) {
+        RewardPopupActions a;
+        a.title = std::move(title);
+        return a;
+    }
 };
 
 namespace RewardView {
@@ -95,11 +113,13 @@ void addLuckBadge(engine::Node* holder, engine::Node* layout, std::optional<int>
 
 class BagChestOpenPanel : public BasePanel {
 public:
-    // Modes: 0 bag chest, 1 lucky goddess, 2 reward details, 3 one Christmas wish, 4 Christmas
-    // exchange, 5 monthly sign-in day (signKind 1..4), 6 reward taken, 7 event reward. Does nothing
-    // while a popup is open.
+    // The mode (0 bag chest, 1 lucky goddess, 2 reward details, 3 one Christmas wish, 4 Christmas
+    // exchange, 5 monthly sign-in day, 6 reward taken, 7 event reward) picks the atlases loaded
+    // with the layout; the rest is the opener's `actions`. Does nothing while a popup is open.
     static void open(const std::vector<RewardRecord>& records, bool rowsFlag = false, int usedItemId = 0, int mode = 0,
-                     int signKind = 0, RewardPopupActions actions = {});
+                     RewardPopupActions actions = {});
+    // What a reward is, opened from its icon: the details title and a centred confirm button.
+    static void openDetails(const std::vector<RewardRecord>& records);
     static void close();
     static BagChestOpenPanel* instance() { return s_open; }
     static bool isOpen() { return s_open != nullptr; }
@@ -117,13 +137,12 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
 
 private:
-    BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode, int signKind,
+    BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
                       RewardPopupActions actions);
     void initPanel(bool rowsFlag);
     void initBtn();
     void initLabel(bool rowsFlag);
-    void addSignLine();
-    void openOneMore();
+    void addNote();
     void closeThenAgain();
     void addLuckBadge(engine::Node* cell, engine::Node* icon, const RewardView::View& v);
 
@@ -134,7 +153,6 @@ private:
     std::vector<RewardView::View> m_rows;
     int m_usedItemId = 0;
     int m_mode = 0;
-    int m_signKind = 0;
     RewardPopupActions m_actions;
     std::shared_ptr<int> m_revealsCovering = std::make_shared<int>(0);
 };

@@ -15,7 +15,6 @@
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityTabs.h"
 #include "welfare/ActivityRequests.h"
-#include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
 #include "welfare/WelfareTables.h"
 

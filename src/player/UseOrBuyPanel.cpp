@@ -17,8 +17,6 @@
 
 using Config_LocaleText::lang;
 
-AlertLueduolingBuy* AlertLueduolingBuy::s_open = nullptr;
-
 namespace {
 
 constexpr int SHOP_ROW_TOKEN = 39;
@@ -39,27 +37,16 @@ int held(int id) {
 
 }  // namespace
 
-
 void AlertLueduolingBuy::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     state() = State{};
 }
 
-void AlertLueduolingBuy::open(int mode) {
-    if (s_open) return;
-    new AlertLueduolingBuy(mode);
-}
-
-void AlertLueduolingBuy::close() {
-    if (s_open) s_open->closePanel();
-}
-
 AlertLueduolingBuy::AlertLueduolingBuy(int mode)
-    : BasePanel("alert_lueduoling_buy", Config::PANELTYPE_LVL_3,
-                {"panel_game_over/panel_game_over", "alert_bag_item_chests_open/alert_bag_item_chests_open",
-                 "alert_shop_buy/alert_shop_buy", "alert_buy_oil/alert_buy_oil"}),
+    : SinglePanel("alert_lueduoling_buy", Config::PANELTYPE_LVL_3,
+                  {"panel_game_over/panel_game_over", "alert_bag_item_chests_open/alert_bag_item_chests_open",
+                   "alert_shop_buy/alert_shop_buy", "alert_buy_oil/alert_buy_oil"}),
       m_mode(mode) {
-    s_open = this;
     engine::Node* red = need("btn_red");
     engine::Node* blue = need("btn_blue");
     m_use = red ? toolkit::findWidget<engine::Button>(red, "btn_red") : nullptr;
@@ -85,7 +72,7 @@ AlertLueduolingBuy::AlertLueduolingBuy(int mode)
 }
 
 void AlertLueduolingBuy::refresh() {
-    if (s_open) s_open->draw();
+    if (AlertLueduolingBuy* open = instance()) open->draw();
 }
 
 void AlertLueduolingBuy::drawItem(int itemId) {
@@ -195,10 +182,6 @@ void AlertLueduolingBuy::onBuy() {
     }
 }
 
-void AlertLueduolingBuy::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        m_use = m_buy = nullptr;
-    }
-    BasePanel::closePanel();
+void AlertLueduolingBuy::closing() {
+    if (wasOpenOne()) m_use = m_buy = nullptr;
 }

@@ -21,8 +21,6 @@
 
 using Config_LocaleText::lang;
 
-GetGoodFromPanel* GetGoodFromPanel::s_open = nullptr;
-
 namespace {
 
 struct Row {
@@ -59,23 +57,14 @@ int pirateLineLevel() {
 
 }  // namespace
 
-void GetGoodFromPanel::load() { s_open = nullptr; }
-
 GetGoodFromPanel::Place GetGoodFromPanel::placeOf(int kind, int row) {
     const KindRows* r = rows(kind);
     if (!r) return Place::None;
     return row == 1 ? r->upper.place : r->lower.place;
 }
 
-GetGoodFromPanel* GetGoodFromPanel::open(int kind, const void* opener) {
-    if (s_open) return nullptr;
-    s_open = new GetGoodFromPanel(kind, opener);
-    return s_open;
-}
-
 GetGoodFromPanel::GetGoodFromPanel(int kind, const void* opener)
-    : BasePanel("panel_get_good_from", Config::PANELTYPE_LVL_3, {"panel_month_card/panel_month_card"}) {
-    s_open = this;
+    : SinglePanel("panel_get_good_from", Config::PANELTYPE_LVL_3, {"panel_month_card/panel_month_card"}) {
     initPanel(kind, opener);
 }
 
@@ -156,9 +145,4 @@ void GetGoodFromPanel::go(Place place) {
             break;
         case Place::None: break;
     }
-}
-
-void GetGoodFromPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

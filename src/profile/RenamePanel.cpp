@@ -34,6 +34,12 @@ RenamePanel::Verdict verdictOf(LoginSystem::NameCheck c) {
     return RenamePanel::Verdict::Unfit;
 }
 
+bool owned(const std::string& name) {
+    for (const auto& r : ShipOptData::getShipList())
+        if (r && r->serverData.name() == name) return true;
+    return false;
+}
+
 // A block of coloured runs in the holder, from its left edge.
 std::shared_ptr<ColorLabel> lineIn(engine::Node* holder) {
     auto block = ColorLabel::create(kLineWidth, kLineHeight, kLineFont);
@@ -130,20 +136,27 @@ void RenamePanel::fillLines() {
 }
 
 std::string RenamePanel::draw() const {
-    if (!shipMode()) return PlayerNameSystem::getPalyerChooseName();
-    return ShipNamelDataLib::getRandomNameByCountryAndShipType(m_ship->baseData->country, m_ship->baseData->shipType);
+    if (!shipMode()) {
+        std::string name;
+        for (int i = 0; i < DICE_TRIES; ++i) {
+            name = PlayerNameSystem::getPalyerChooseName();
+            if (name.empty() || name != m_lastDrawn) break;
+        }
+        return name;
+    }
+    // The confirm refuses a name an owned ship bears: none is offered while the pool has another.
+    return ShipNamelDataLib::getRandomNameByCountryAndShipType(
+        m_ship->baseData->country, m_ship->baseData->shipType,
+        [this](const std::string& name) { return name == m_lastDrawn || owned(name); });
 }
 
 void RenamePanel::repeat_name_check() {
     if (!instance() || !instance()->m_edit) return;
     RenamePanel& p = *instance();
-    std::string name;
-    for (int i = 0; i < DICE_TRIES; ++i) {
-        name = p.draw();
-        if (name.empty() || name != p.m_lastDrawn) break;
-    }
-    // No name for this ship's kind: the box and its verdict stay as they are.
-    if (name.empty()) return;
+    const std::string name = p.draw();
+    // No name for this ship's kind, or none but the last or an owned ship's: the box and its
+    // verdict stay as they are.
+    if (name.empty() || (p.shipMode() && (name == p.m_lastDrawn || owned(name)))) return;
     p.m_verdict = Verdict::Ok;
     p.m_edit->setText(name);
     p.m_lastDrawn = name;
@@ -154,8 +167,7 @@ void RenamePanel::onConfirm() {
     const std::string text = m_edit->text();
     if (m_verdict != Verdict::Ok) return Wind_Words();
     if (!shipMode()) return RenameSystem::RenameRole(text);
-    for (const auto& r : ShipOptData::getShipList())
-        if (r && r->serverData.name() == text) return Wind_Words();
+    if (owned(text)) return Wind_Words();
     RenameSystem::RenameShip(m_ship->serverData.id(), text);
 }
 

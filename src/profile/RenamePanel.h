@@ -20,7 +20,7 @@ public:
     static constexpr int SHIP_CARD = 1011;
     static constexpr int ROLE_CARD = 1145;
     static constexpr int kNameLength = 16;
-    // A country and type with a single name would redraw it forever: the dice gives up after
+    // A role name list that gives one name would redraw it forever: the dice gives up after
     // this many draws and keeps the repeated name.
     static constexpr int DICE_TRIES = 20;
 

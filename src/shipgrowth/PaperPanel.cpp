@@ -315,15 +315,13 @@ void PaperPanel::onClickShipyard() {
     ShipSystem::requestShipyard();
 }
 
-void PaperPanel::closePanel() {
-    if (instance() == this) {
-        m_list.reset();
-        st().rows.clear();
-        PaperOptData::clearPieceChargeCountreferData();
-        PaperSystem::SetOpen(false);
-        PaperSystem::open() = false;
-    }
-    SinglePanel::closePanel();
+void PaperPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_list.reset();
+    st().rows.clear();
+    PaperOptData::clearPieceChargeCountreferData();
+    PaperSystem::SetOpen(false);
+    PaperSystem::open() = false;
 }
 
 // --- the confirmation -------------------------------------------------------------------------

@@ -40,7 +40,6 @@ public:
     static const char* getPanelBgImgByType(int kind);
     static void load();
 
-    void closePanel() override;
     Tab currentTab() const { return m_tab; }
     List* list() const { return m_list.get(); }
     const std::vector<const PaperChargeRow*>& rows() const;
@@ -52,6 +51,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     PaperPanel();
     void fill(bool inPlace);
     void markTabs();

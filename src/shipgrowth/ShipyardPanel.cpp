@@ -18,11 +18,11 @@
 #include "harbour/CanUseSystem.h"
 #include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
-#include "shipgrowth/LinkLabel.h"
 #include "shipgrowth/PaperPanel.h"
 #include "shipgrowth/PaperSaleDataLib.h"
 #include "shipgrowth/PaperSystem.h"
 #include "shipgrowth/PaperTables.h"
+#include "ships/LinkLabel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipOptData.h"
@@ -340,14 +340,14 @@ void ShipyardPanel::setUp() {
 }
 
 void ShipyardPanel::addAtlasLink() {
-    ShipGrowthViews::addLink(
+    ShipViews::addLink(
         layout(), "atlas_link", lang("panel_get_goods_txt_btn_title_6_1"), {200, 262},
         [] {
             if (!instance()) return;
             AtlasSystem::setAtlasPanelFlag(true);
             SocketSender::OwnedPaper();
         },
-        ShipGrowthViews::LinkUnder{lang("panel_get_goods_txt_btn_title_6_2"), 2});
+        ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_6_2"), 2});
 }
 
 void ShipyardPanel::markTabs() {
@@ -730,11 +730,8 @@ void ShipyardPanel::onCloseBtnClicked() {
     }
 }
 
-void ShipyardPanel::closePanel() {
-    if (instance() != this) return SinglePanel::closePanel();
-    // Forgotten first: what the close sets off sees the screen closed, and the tutorial's next
-    // step runs before the base takes it down.
-    SinglePanel::load();
+void ShipyardPanel::closing() {
+    if (!wasOpenOne()) return;
     for (auto& l : m_lists) l.reset();
     State& s = st();
     s.build.clear();
@@ -750,5 +747,4 @@ void ShipyardPanel::closePanel() {
     PaperSystem::SetOpen(false);
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
-    SinglePanel::closePanel();
 }

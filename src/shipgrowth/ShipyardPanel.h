@@ -69,8 +69,6 @@ public:
     static void setquality(int grade, bool on);
     static bool getquality(int grade);
 
-    void closePanel() override;
-
     Tab currentTab() const { return m_tab; }
     List* list() const;
     const std::vector<BuildEntry>& buildList() const;
@@ -84,6 +82,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     ShipyardPanel(int panelType, bool shortAtlas);
     void setUp();
     void selectTab(Tab tab);

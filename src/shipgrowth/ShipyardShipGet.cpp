@@ -138,15 +138,11 @@ void ShipyardShipGet::onConfirm() {
     ShipSystem::BuildingShipByid(m_ship->id, name);
 }
 
-void ShipyardShipGet::closePanel() {
-    if (instance() == this) {
-        m_edit.reset();
-        m_ship = nullptr;
-        m_randomName.clear();
-        // The tutorial's next step sees the popup closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void ShipyardShipGet::closing() {
+    if (!wasOpenOne()) return;
+    m_edit.reset();
+    m_ship = nullptr;
+    m_randomName.clear();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

@@ -23,13 +23,13 @@ public:
     static void open(int paperId);
     static void repeat_name_check();
 
-    void closePanel() override;
     engine::EditBox* editBox() const { return m_edit.get(); }
     LoginSystem::NameCheck nameState() const { return m_state; }
     void onConfirm();
 
 private:
     friend SinglePanel;
+    void closing() override;
     ShipyardShipGet(const ShipRow& ship);
     void drawCard();
     void addParticles();

@@ -22,8 +22,8 @@
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
-#include "shipgrowth/LinkLabel.h"
 #include "ships/DockPanel.h"
+#include "ships/LinkLabel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
@@ -305,9 +305,13 @@ void SkillPanel::buildMaterial() {
 }
 
 void SkillPanel::addLink() {
-    ShipGrowthViews::addLink(layout(), "skill_link", lang("panel_get_goods_txt_btn_title_4_1"), {-440, -290}, [] {
-        if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, instance());
-    });
+    // The text and its underline at one place.
+    ShipViews::addLink(
+        layout(), "skill_link", lang("panel_get_goods_txt_btn_title_4_1"), {-440, -290},
+        [] {
+            if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, instance());
+        },
+        ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_4_2"), 0});
 }
 
 void SkillPanel::refresh() {
@@ -388,16 +392,12 @@ void SkillPanel::closeMyWin() {
     DockPanel::onCloseBtnClicked();
 }
 
-void SkillPanel::closePanel() {
-    if (instance() == this) {
-        m_ring.reset();
-        m_highlight.reset();
-        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void SkillPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_ring.reset();
+    m_highlight.reset();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }
 
 // --- the auto-upgrade's result ----------------------------------------------------------------

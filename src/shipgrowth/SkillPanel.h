@@ -28,7 +28,6 @@ public:
     static void closeMyWin();
     static void load();
 
-    void closePanel() override;
     int slot() const { return m_slot; }
     bool upgradePending() const { return m_pending; }
     // The row of the slot's current level, or null.
@@ -38,6 +37,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     SkillPanel(ShipOptData::Ptr ship, int slot);
     void build();
     void buildEntries();

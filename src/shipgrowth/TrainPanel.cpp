@@ -14,13 +14,14 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
-#include "shipgrowth/LinkLabel.h"
 #include "shipgrowth/TrainDataLib.h"
 #include "ships/BigShipPanel.h"
 #include "ships/DockPanel.h"
+#include "ships/LinkLabel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
@@ -176,12 +177,15 @@ void TrainPanel::fill() {
     const WarehouseItem* bag = WarehouseOptData::getBagitemById(trainItem());
     setText(held, "number", std::to_string(bag ? bag->serverData.count : 0));
 
-    // The way to the item, on the line of "comment_hav".
+    // The way to the item, on the line of "comment_hav": the text and its underline at one place.
     if (hav && hav->parent())
-        ShipGrowthViews::addLink(hav->parent(), "train_link", lang("panel_get_goods_txt_btn_title_2_1"),
-                                 {hav->position().x + 260, hav->position().y}, [] {
-                                     if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, instance());
-                                 });
+        ShipViews::addLink(
+            hav->parent(), "train_link", lang("panel_get_goods_txt_btn_title_2_1"),
+            {hav->position().x + 260, hav->position().y},
+            [] {
+                if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, instance());
+            },
+            ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_2_2"), 0});
 
     // The ship's card.
     const ShipRow& base = *m_ship->baseData;
@@ -370,12 +374,11 @@ void TrainPanel::Wind_Words(int res, int type) {
 }
 
 void TrainPanel::back() {
-    goBack(*this, m_origin == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
+    if (m_origin == detail) goBack(*this, {ShipsDetailpanelB::onBackBtnClicked, MarinePanel::onCloseBtnClicked});
+    else goBack(*this, {DockPanel::onCloseBtnClicked});
 }
 
-void TrainPanel::closePanel() {
-    if (instance() == this) {
-        m_pending = false;
-    }
-    SinglePanel::closePanel();
+void TrainPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_pending = false;
 }

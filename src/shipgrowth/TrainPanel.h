@@ -29,7 +29,6 @@ public:
     static void onBackBtnClicked() { close(); }
     static void load();
 
-    void closePanel() override;
     bool pending() const { return m_pending; }
     const ShipOptData::Ptr& record() const { return m_ship; }
     // The selected kind, 0 when no box is ticked.
@@ -38,6 +37,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     TrainPanel(ShipOptData::Ptr ship, int origin);
     void fill();
     void train(bool ten);

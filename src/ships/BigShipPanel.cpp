@@ -82,8 +82,7 @@ void BigShipPanel::ShowShipImg() {
 
 engine::Node* BigShipPanel::getPanel() { return instance() ? instance()->layout() : nullptr; }
 
-void BigShipPanel::closePanel() {
+void BigShipPanel::closing() {
     if (!isOpen()) return;
     m_picture = nullptr;
-    SinglePanel::closePanel();
 }

@@ -23,12 +23,12 @@ public:
     static void ShowShipImg();
     static engine::Node* getPanel();
 
-    void closePanel() override;
     // The flying picture (tests read its scale and place).
     engine::Sprite* picture() const { return m_picture; }
 
 private:
     friend SinglePanel;
+    void closing() override;
     BigShipPanel(const ShipRow& ship, engine::Vec2 start, float scale, engine::Node* source);
     void showSource();
 

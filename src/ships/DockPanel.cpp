@@ -20,6 +20,7 @@
 #include "frame/Toasts.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
+#include "ships/LinkLabel.h"
 #include "ships/RetiredPanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
@@ -39,7 +40,6 @@ using namespace ShipViews;
 
 namespace {
 
-constexpr engine::Color3B kLinkBlue{53, 176, 254};
 constexpr const char* kRowBack = "#dock_myships_bg.png";
 constexpr const char* kBottomBack = "#Show_add_ship_title_7.png";
 // In the order of DockPanel::Tab.
@@ -470,29 +470,14 @@ void DockPanel::onRowTap(ListItem& item, int index, float x, float y) {
 }
 
 void DockPanel::addAtlasLink() {
-    engine::Node* root = layout();
-    if (!root) return;
-    const float x = 300, y = 262;
-    auto link = engine::Label::create(lang("panel_get_goods_txt_btn_title_6_1"), "", 24, {}, engine::TextAlign::Left);
-    link->setName("atlas_link");
-    link->setAnchorPoint({0, 0.5f});
-    link->setColor(kLinkBlue);
-    link->setPosition(x, y);
-    link->setTouchEnabled(true);
-    link->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && instance() && self.cascadeBoundingBox().containsPoint(t.location)) {
+    ShipViews::addLink(
+        layout(), "atlas_link", lang("panel_get_goods_txt_btn_title_6_1"), {300, 262},
+        [] {
+            if (!instance()) return;
             AtlasSystem::setAtlasPanelFlag(true);
             SocketSender::OwnedPaper();
-        }
-        return true;
-    });
-    root->addChild(link);
-    auto line = engine::Label::create(lang("panel_get_goods_txt_btn_title_6_2"), "", 24, {}, engine::TextAlign::Left);
-    line->setName("atlas_link_line");
-    line->setAnchorPoint({0, 0.5f});
-    line->setColor(kLinkBlue);
-    line->setPosition(x, y - 2);
-    root->addChild(line);
+        },
+        ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_6_2"), 2});
 }
 
 void DockPanel::refresh() {
@@ -558,19 +543,18 @@ void DockPanel::Wind_Words(int type, std::optional<int> res) {
 
 void DockPanel::onCloseBtnClicked() { close(); }
 
-void DockPanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        EventManager::removeEventListener(EventDefines::EVENT_TRAIN_REFRESH, this);
-        if (m_list) m_list->destory();
-        if (m_huadong) m_huadong->removeAllChildren();
-        m_list.reset();
-        m_huadong = nullptr;
-        if (m_hint) m_hint->removeFromParent();
-        m_hint.reset();
-        ShipSystem::SetDock_Open();
-        ShipSystem::SetShipSystem_Open(std::nullopt);
-    }
-    SinglePanel::closePanel();
+void DockPanel::closing() {
+    if (!wasOpenOne()) return;
+    EventManager::removeEventListener(EventDefines::EVENT_TRAIN_REFRESH, this);
+    dropList(m_list, m_huadong);
+    m_huadong = nullptr;
+    if (m_hint) m_hint->removeFromParent();
+    m_hint.reset();
+    ShipSystem::SetDock_Open();
+    ShipSystem::SetShipSystem_Open(std::nullopt);
+}
+
+void DockPanel::closed() {
+    if (!wasOpenOne()) return;
     ShipSystem::SetDock_Train_Open(false);
 }

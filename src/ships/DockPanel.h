@@ -52,7 +52,6 @@ public:
     static void addItemToListForTrainList();
     static void addItemToListForRetiredList();
 
-    void closePanel() override;
     void refreshTrain();
     void selectTab(Tab tab);
     Tab currentTab() const { return m_tab; }
@@ -64,6 +63,8 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit DockPanel(bool train);
     void fill();
     void setHint(bool empty);

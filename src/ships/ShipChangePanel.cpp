@@ -160,21 +160,17 @@ void ShipChangePanel::rollListByindex() {
     if (p && p->m_list && st().tutorialShipAt > 0) p->m_list->rollListByindex(st().tutorialShipAt);
 }
 
-void ShipChangePanel::closePanel() {
-    if (!isOpen()) return;
-    const bool mine = instance() == this;
-    if (mine) {
-        if (m_list) m_list->destory();
-        if (m_huadong) m_huadong->removeAllChildren();
-        m_list.reset();
-        m_huadong = nullptr;
-        m_entries.clear();
-        m_guide.reset();
-        m_guide2.reset();
-    }
-    SinglePanel::closePanel();
-    if (mine) {
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
+void ShipChangePanel::closing() {
+    if (!wasOpenOne()) return;
+    dropList(m_list, m_huadong);
+    m_huadong = nullptr;
+    m_entries.clear();
+    m_guide.reset();
+    m_guide2.reset();
+}
+
+void ShipChangePanel::closed() {
+    if (!wasOpenOne()) return;
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

@@ -40,7 +40,6 @@ public:
     static void rollListByindex();
     static void load();
 
-    void closePanel() override;
     List* list() const { return m_list.get(); }
     const std::vector<Entry>& entries() const { return m_entries; }
     int slot() const { return m_slot; }
@@ -48,6 +47,8 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     ShipChangePanel(int slot, int kind);
     void buildEntries();
     void onTap(ListItem& item, int index, float x, float y);

@@ -12,7 +12,6 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "lineup/MarinePanel.h"
 #include "ships/BigShipPanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
@@ -280,14 +279,9 @@ void markTabStrip(const BasePanel& panel, std::span<const TabGroup> tabs, int ch
     }
 }
 
-void goBack(BasePanel& screen, bool fromCard, void (*closeCard)(), void (*closeList)()) {
+void goBack(BasePanel& screen, std::initializer_list<void (*)()> openedOver) {
     screen.closePanel();
-    if (fromCard) {
-        closeCard();
-        MarinePanel::onCloseBtnClicked();
-    } else {
-        closeList();
-    }
+    for (void (*close)() : openedOver) close();
 }
 
 void wireBack(BasePanel& screen, std::function<void()> back) {

@@ -12,7 +12,7 @@
 #include <any>
 #include <array>
 #include <functional>
-
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -135,8 +135,9 @@ void initTabStrip(BasePanel& panel, std::span<const TabGroup> tabs, const std::f
 void markTabStrip(const BasePanel& panel, std::span<const TabGroup> tabs, int chosen, bool raise = false);
 
 // The back button of a growth screen (upgrade, remould, training): the screen closes, then what
-// it was opened over: from a fleet card the card and the line-up under it, from a list the list.
-void goBack(BasePanel& screen, bool fromCard, void (*closeCard)(), void (*closeList)());
+// it was opened over, in the order given (from a fleet card the card and the line-up under it,
+// from a list the list).
+void goBack(BasePanel& screen, std::initializer_list<void (*)()> openedOver);
 // Captions a growth screen's back group ("btn_back") and wires its "back" button.
 void wireBack(BasePanel& screen, std::function<void()> back);
 // The toast of a growth request's result: 0 the success (`succeeded` first: its effect and its

@@ -188,15 +188,10 @@ void ShipsDetailpanelB::reOpenChangePanel() {
     if (s.record && s.slot) ShipChangePanel::open(s.record, *s.slot, 1);
 }
 
-void ShipsDetailpanelB::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        ShipCard::unmount(*this);
-        m_sheet.reset();
-        // The tutorial's next step sees the card closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void ShipsDetailpanelB::closing() {
+    if (!wasOpenOne()) return;
+    ShipCard::unmount(*this);
+    m_sheet.reset();
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

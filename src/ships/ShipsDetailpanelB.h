@@ -32,12 +32,12 @@ public:
 
     void update();
     void onTap(float x, float y);
-    void closePanel() override;
     LayoutLoader::Group* sheet() const { return m_sheet.get(); }
     const ShipOptData::Ptr& record() const;
 
 private:
     friend SinglePanel;
+    void closing() override;
     ShipsDetailpanelB();
     void initBtn();
     void initLabel();

@@ -14,6 +14,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "lineup/MarinePanel.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "player/VirtualDataLib.h"
@@ -430,19 +431,16 @@ void ShiptransformPanel::refresh() {
 }
 
 void ShiptransformPanel::closeMyWin() {
-    if (ShiptransformPanel* p = instance())
-        goBack(*p, p->m_kind == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
+    ShiptransformPanel* p = instance();
+    if (!p) return;
+    if (p->m_kind == detail) goBack(*p, {ShipsDetailpanelB::onBackBtnClicked, MarinePanel::onCloseBtnClicked});
+    else goBack(*p, {DockPanel::onCloseBtnClicked});
 }
 
-void ShiptransformPanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        m_next = nullptr;
-        st().effectGuard = true;
-        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void ShiptransformPanel::closing() {
+    if (!wasOpenOne()) return;
+    m_next = nullptr;
+    st().effectGuard = true;
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

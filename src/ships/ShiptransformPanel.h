@@ -39,7 +39,6 @@ public:
     static void showParticle();
     static void load();
 
-    void closePanel() override;
     const ShipOptData::Ptr& record() const { return m_record; }
     const ShipRow* nextStage() const { return m_next; }
     bool advance() const { return m_advance; }
@@ -47,6 +46,7 @@ public:
 
 private:
     friend SinglePanel;
+    void closing() override;
     ShiptransformPanel(ShipOptData::Ptr record, int openerKind);
     void computeNext();
     void buildFixed();

@@ -15,6 +15,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipDataLib.h"
@@ -252,17 +253,13 @@ void ShipupgradePanel::refresh() {
 }
 
 void ShipupgradePanel::back() {
-    goBack(*this, m_kind == detail, ShipsDetailpanelB::onBackBtnClicked, DockPanel::onCloseBtnClicked);
+    if (m_kind == detail) goBack(*this, {ShipsDetailpanelB::onBackBtnClicked, MarinePanel::onCloseBtnClicked});
+    else goBack(*this, {DockPanel::onCloseBtnClicked});
 }
 
-void ShipupgradePanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        st().startFlag = true;
-        // The tutorial's next step sees the screen closed while the base has not yet taken it down.
-        SinglePanel::load();
-        TutorialManager::CleanPanel();
-        TutorialManager::RunStep();
-    }
-    SinglePanel::closePanel();
+void ShipupgradePanel::closing() {
+    if (!wasOpenOne()) return;
+    st().startFlag = true;
+    TutorialManager::CleanPanel();
+    TutorialManager::RunStep();
 }

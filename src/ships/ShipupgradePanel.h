@@ -25,13 +25,13 @@ public:
     static void onBackBtnClicked() { close(); }
     static void load();
 
-    void closePanel() override;
     const ShipOptData::Ptr& record() const { return m_record; }
     // Whether the two action buttons take touches (false while a request waits).
     bool buttonsTouchable() const;
 
 private:
     friend SinglePanel;
+    void closing() override;
     ShipupgradePanel(ShipOptData::Ptr record, int openerKind);
     void drawFixed();
     void drawRight();

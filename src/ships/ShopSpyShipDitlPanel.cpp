@@ -37,11 +37,8 @@ void ShopSpyShipDitlPanel::update() { ShipCard::fill(m_sheet.get(), ShipCard::of
 
 void ShopSpyShipDitlPanel::onTap(float x, float y) { ShipCard::tapPicture(m_sheet.get(), *m_row, x, y); }
 
-void ShopSpyShipDitlPanel::closePanel() {
-    if (!isOpen()) return;
-    if (instance() == this) {
-        ShipCard::unmount(*this);
-        m_sheet.reset();
-    }
-    SinglePanel::closePanel();
+void ShopSpyShipDitlPanel::closing() {
+    if (!wasOpenOne()) return;
+    ShipCard::unmount(*this);
+    m_sheet.reset();
 }

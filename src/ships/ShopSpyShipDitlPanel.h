@@ -19,12 +19,12 @@ public:
 
     void update();
     void onTap(float x, float y);
-    void closePanel() override;
     LayoutLoader::Group* sheet() const { return m_sheet.get(); }
     const ShipRow& row() const { return *m_row; }
 
 private:
     friend SinglePanel;
+    void closing() override;
     explicit ShopSpyShipDitlPanel(const ShipRow& row);
 
     const ShipRow* m_row;

@@ -239,11 +239,12 @@ void AwardCenterPanel::onAcceptAllClicked() {
     AwardCenterSystem::acceptAllAward();
 }
 
-void AwardCenterPanel::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
+void AwardCenterPanel::closing() {
+    dropList(m_list);
     m_awards.clear();
-    SinglePanel::closePanel();
+}
+
+void AwardCenterPanel::closed() {
     AwardCenterSystem::onClosePanel();
 }
 
@@ -272,8 +273,6 @@ void AwardAcceptPanel::onOkClicked() {
     AwardCenterSystem::onAwardAcceptPanelClose();
 }
 
-void AwardAcceptPanel::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
-    SinglePanel::closePanel();
+void AwardAcceptPanel::closing() {
+    dropList(m_list);
 }

@@ -40,10 +40,10 @@ public:
     const std::vector<AwardData>& awards() const { return m_awards; }
     List* list() const { return m_list.get(); }
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
+    void closed() override;
     explicit AwardCenterPanel(const std::vector<AwardData>& list);
     void show(const std::vector<AwardData>& list);
 
@@ -63,10 +63,9 @@ public:
     const std::vector<std::vector<DropData>>& rows() const { return m_rows; }
     List* list() const { return m_list.get(); }
 
-    void closePanel() override;
-
 private:
     friend SinglePanel;
+    void closing() override;
     explicit AwardAcceptPanel(const DseGetAward& msg);
 
     std::vector<std::vector<DropData>> m_rows;

@@ -140,10 +140,11 @@ ChatPanel::ChatPanel(int tab, const std::string& uid, const std::string& name)
 
 // A teardown that drops the panels without closing them (quit, restart) still lets go of the
 // lists the screen keeps at module level, so no node outlives the scene.
-ChatPanel::~ChatPanel() { forget(); }
+ChatPanel::~ChatPanel() {
+    if (instance() == this) forget();
+}
 
 void ChatPanel::forget() {
-    if (instance() != this) return;
     if (m_shield) m_shield->close();
     State& s = st();
     for (ChannelView& v : s.channels) v = ChannelView{};
@@ -502,7 +503,6 @@ void ChatPanel::addShield() {
 
 // --- closing -------------------------------------------------------------------------------------
 
-void ChatPanel::closePanel() {
-    forget();
-    SinglePanel::closePanel();
+void ChatPanel::closing() {
+    if (wasOpenOne()) forget();
 }

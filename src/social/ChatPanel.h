@@ -105,16 +105,15 @@ public:
     engine::EditBox* nameBox() const { return m_nameBox.get(); }
     ShieldPanel* shield() const { return m_shield.get(); }
 
-    void closePanel() override;
-
     // Closed, tab 0, no target (load time, restart, tests).
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
     ChatPanel(int tab, const std::string& uid, const std::string& name);
     ~ChatPanel() override;
-    // Closed: the module-level lists, targets and open flag let go; nothing when not the open one.
+    // The module-level lists, targets and open flag let go (the open one, as it closes or goes).
     void forget();
     void build();
     void buildBoxes();

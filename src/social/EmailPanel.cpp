@@ -269,13 +269,10 @@ EmailPanel::EmailPanel()
     })));
 }
 
-void EmailPanel::closePanel() {
-    if (m_list) m_list->destory();
-    m_list.reset();
+void EmailPanel::closing() {
+    dropList(m_list, getChild("huadong"));
     m_sys.clear();
     m_prop.clear();
-    if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
-    SinglePanel::closePanel();
 }
 
 void EmailPanel::selectTab(Tab tab) {

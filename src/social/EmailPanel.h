@@ -40,13 +40,12 @@ public:
     const std::vector<MailRecord>& rows() const { return m_tab == TAB_SYS ? m_sys : m_prop; }
     void selectTab(Tab tab);
 
-    void closePanel() override;
-
     // Forgets the screen; its refresh listener is added again at the next opening.
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
     EmailPanel();
     void buildSys();
     void buildProp(bool keepPosition);

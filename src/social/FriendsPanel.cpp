@@ -280,13 +280,9 @@ FriendsPanel::FriendsPanel()
     showTab(1);
 }
 
-void FriendsPanel::closePanel() {
+void FriendsPanel::closing() {
     ShieldSystem::setCurSign(nullptr);
-    for (auto& l : m_lists) {
-        if (l) l->destory();
-        l.reset();
-    }
-    SinglePanel::closePanel();
+    for (auto& l : m_lists) dropList(l);
 }
 
 engine::Node* FriendsPanel::panel(int tab) const { return getChild("panel_" + std::to_string(tab)); }

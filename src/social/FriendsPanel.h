@@ -52,13 +52,12 @@ public:
     List* list(int tab) const;
     engine::EditBox* searchBox() const { return m_search.get(); }
 
-    void closePanel() override;
-
     // Forgets the screen; its refresh listener is added again at the next opening.
     static void load();
 
 private:
     friend SinglePanel;
+    void closing() override;
     FriendsPanel();
     void redraw(int tab, bool keepPosition);
     engine::Node* panel(int tab) const;

@@ -5,8 +5,8 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/TimeText.h"
-#include "luckydraws/RewardCell.h"
 #include "timedevents/YYActivitySystem.h"
+#include "welfare/RewardCell.h"
 
 #include <string>
 

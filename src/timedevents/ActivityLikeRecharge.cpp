@@ -12,7 +12,6 @@
 #include "frame/MainSystem.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
@@ -31,6 +30,7 @@
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
 #include "welfare/ActivitySystem.h"
+#include "welfare/RewardCell.h"
 
 #include <any>
 #include <utility>

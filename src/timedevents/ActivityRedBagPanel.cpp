@@ -1,6 +1,5 @@
 #include "timedevents/ActivityRedBagPanel.h"
 
-#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
@@ -9,6 +8,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
 #include "frame/ModelManager.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/TimeText.h"
 #include "ships/ShipViews.h"

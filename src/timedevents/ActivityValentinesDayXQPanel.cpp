@@ -2,9 +2,9 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
-#include "luckydraws/RewardCell.h"
 #include "ships/ShipViews.h"
 #include "timedevents/ValentineDisplayDataLib.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

@@ -6,8 +6,8 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
-#include "luckydraws/RewardCell.h"
 #include "timedevents/YYActivitySystem.h"
+#include "welfare/RewardCell.h"
 
 #include <string>
 #include <utility>

@@ -13,7 +13,6 @@
 #include "frame/ModelManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "medals/MedalTables.h"
 #include "parts/PartTables.h"
 #include "platform/Clock.h"
@@ -29,6 +28,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "welfare/RewardCell.h"
 #include "welfare/WelfareTables.h"
 
 #include "common.pb.h"

@@ -117,11 +117,21 @@ void readTreeStart(const DseChritmasLotteryStart& msg) {
     }
 }
 
+namespace {
+
+// What an exchange or a treasure granted, under the Christmas title.
+void showGranted(const DropList& drops) {
+    BagChestOpenPanel::open(rewardRecords(drops), false, 0, 4,
+                            RewardPopupActions::titled(Config_LocaleText::lang("panel_christmasTree_get")));
+}
+
+}  // namespace
+
 void readExchangeData(const DseChristmasScroeExchange& msg) {
     if (!msg.result()) return;
     setScore(msg.score());
     setList({msg.exchanged().begin(), msg.exchanged().end()});
-    BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 4);
+    showGranted(msg.droplist());
     ChristmasTreePanel::updateUI();
 }
 
@@ -134,7 +144,7 @@ void readTreatureData(const DseChristmasMineral& msg) {
 
 void readTreatureStart(const DseChristmasMineralStart& msg) {
     switch (msg.result()) {
-    case 0: BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 4); break;
+    case 0: showGranted(msg.droplist()); break;
     case 6: GlobalSystem::toastKey("panel_christmasTreature_finish"); break;
     case 7: GlobalSystem::toastKey("panel_christmasTreature_already"); break;
     default: GlobalSystem::toastKey("panel_christmasTreature_notEnough"); break;

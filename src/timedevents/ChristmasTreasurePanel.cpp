@@ -6,7 +6,6 @@
 #include "frame/MainSystem.h"
 #include "frame/ModelManager.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "timedevents/ChristmasOptData.h"
@@ -16,6 +15,7 @@
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

@@ -9,7 +9,6 @@
 #include "frame/ModelManager.h"
 #include "frame/Utils.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
-#include "luckydraws/RewardCell.h"
 #include "player/BagTenOpenPanel.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
@@ -21,6 +20,7 @@
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -211,12 +211,15 @@ void ChristmasTreePanel::showDropList() {
 
 void ChristmasTreePanel::showWishRewards(const std::vector<RewardRecord>& drops, int kind) {
     RewardPopupActions actions;
+    actions.title = lang("panel_christmasTree_get");
     if (kind == 1) {
+        actions.againCaption = lang("panel_christmasTree_retry1");
         actions.again = [] { SocketSender::DceChritmasLotteryStart(1); };
-        BagChestOpenPanel::open(drops, false, 0, 3, 0, std::move(actions));
+        BagChestOpenPanel::open(drops, false, 0, 3, std::move(actions));
         return;
     }
     const bool fifty = kind == 3;
+    actions.againCaption = lang(fifty ? "panel_christmasTree_retry3" : "panel_christmasTree_retry2");
     actions.again = [fifty] { SocketSender::DceChritmasLotteryStart(fifty ? 3 : 2); };
     BagTenOpenPanel::open(drops, 0, fifty ? 1 : 0, 2, std::move(actions));
 }

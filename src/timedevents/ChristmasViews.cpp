@@ -4,12 +4,12 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "player/ItemsShowPanel.h"
 #include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 namespace ChristmasViews {
 
@@ -23,7 +23,7 @@ void showDetail(const Reward& r, int descriptorCount) {
         [[fallthrough]];
     case C::DROP_TYPE_ITEM:
     case C::DROP_TYPE_VIRTUAL:
-        BagChestOpenPanel::open({{r.type, r.id, r.goldDetail ? r.count : descriptorCount}}, false, 0, 2);
+        BagChestOpenPanel::openDetails({{r.type, r.id, r.goldDetail ? r.count : descriptorCount}});
         break;
     default: RewardCell::showDetail(r.type, r.id, 0, true); break;
     }

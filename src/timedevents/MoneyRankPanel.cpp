@@ -9,7 +9,6 @@
 #include "frame/FileManager.h"
 #include "frame/ModelManager.h"
 #include "frame/TimeText.h"
-#include "luckydraws/RewardCell.h"
 #include "net/RankLists.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
@@ -19,6 +18,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
+#include "welfare/RewardCell.h"
 
 #include <any>
 #include <ctime>

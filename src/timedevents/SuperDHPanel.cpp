@@ -9,7 +9,6 @@
 #include "frame/FileManager.h"
 #include "frame/ModelManager.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "shop/ShopSystem.h"
@@ -21,6 +20,7 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/RewardCell.h"
 
 #include "timedevents.pb.h"
 

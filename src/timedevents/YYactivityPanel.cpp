@@ -12,7 +12,6 @@
 #include "frame/LayoutLoader.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerRequests.h"
@@ -26,6 +25,7 @@
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
+#include "welfare/RewardCell.h"
 #include "welfare/WelfareTables.h"
 
 #include "common.pb.h"

@@ -5,8 +5,6 @@
 #include "frame/Config_LocaleText.h"
 #include "platform/Log.h"
 
-AlertFrame* AlertFrame::s_open = nullptr;
-
 namespace {
 
 std::optional<std::string>& editContent() {
@@ -16,11 +14,7 @@ std::optional<std::string>& editContent() {
 
 }  // namespace
 
-AlertFrame* AlertFrame::open(Options options) {
-    if (s_open) return nullptr;
-    s_open = new AlertFrame(std::move(options));
-    return s_open;
-}
+AlertFrame* AlertFrame::open(Options options) { return openOne(std::move(options)); }
 
 AlertFrame* AlertFrame::open(const std::string& text, const std::string& okText, const std::string& cancelText,
                              Action onOk, Action onCancel, const std::string& title, int panelType) {
@@ -38,12 +32,12 @@ AlertFrame* AlertFrame::open(const std::string& text, const std::string& okText,
 const std::optional<std::string>& AlertFrame::getEditContent() { return editContent(); }
 
 void AlertFrame::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     editContent().reset();
 }
 
 AlertFrame::AlertFrame(Options options)
-    : BasePanel("alert_frame", options.panelType, {"alert_shop_buy/alert_shop_buy", "ui_frames/ui_frames"}),
+    : SinglePanel("alert_frame", options.panelType, {"alert_shop_buy/alert_shop_buy", "ui_frames/ui_frames"}),
       m_opt(std::move(options)) {
     setShadowClose(false);
     if (m_opt.title.empty()) m_opt.title = Config_LocaleText::lang("alert_title");
@@ -80,11 +74,6 @@ void AlertFrame::press(bool ok) {
     m_opt.cancelText.clear();
     m_opt.onOk = nullptr;
     m_opt.onCancel = nullptr;
-}
-
-void AlertFrame::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }
 
 void AlertFrame::buildEditBox() {

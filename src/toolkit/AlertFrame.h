@@ -3,7 +3,7 @@
 // one or two buttons; a button closes the alert and then runs its own callback. A tap outside
 // does nothing. One alert at a time: a further open while one is open is dropped.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-class AlertFrame : public BasePanel {
+class AlertFrame : public SinglePanel<AlertFrame> {
 public:
     using Action = std::function<void()>;
 
@@ -30,12 +30,9 @@ public:
     static AlertFrame* open(Options options);
     static AlertFrame* open(const std::string& text, const std::string& okText = "", const std::string& cancelText = "",
                             Action onOk = {}, Action onCancel = {}, const std::string& title = "", int panelType = 0);
-    static AlertFrame* instance() { return s_open; }
-    static bool isOpen() { return s_open != nullptr; }
+    static bool isOpen() { return instance() != nullptr; }
     // The content last entered in the edit box; none before any edit.
     static const std::optional<std::string>& getEditContent();
-
-    void closePanel() override;
 
     engine::EditBox* editBox() const { return m_edit.get(); }
 
@@ -43,11 +40,11 @@ public:
     static void load();
 
 private:
+    friend SinglePanel;
     explicit AlertFrame(Options options);
     void press(bool ok);
     void buildEditBox();
 
-    static AlertFrame* s_open;
     Options m_opt;
     std::shared_ptr<engine::EditBox> m_edit;
 };

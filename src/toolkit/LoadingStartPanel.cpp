@@ -6,10 +6,8 @@
 #include "frame/Config_LocaleText.h"
 #include "toolkit/NoticePanel.h"
 
-LoadingStartPanel* LoadingStartPanel::s_open = nullptr;
-
 LoadingStartPanel::LoadingStartPanel()
-    : BasePanel("panel_loading_start", 0, {std::string(Config::UI_PATH) + "ui_common/ui_common"}) {
+    : SinglePanel("panel_loading_start", 0, {std::string(Config::UI_PATH) + "ui_common/ui_common"}) {
     for (int i = 1; i <= 5; ++i) {
         const std::string n = std::to_string(i);
         if (auto* t = need<engine::Label>("txt_" + n)) t->setString(Config_LocaleText::lang("panel_loading_start_txt_" + n));
@@ -18,21 +16,12 @@ LoadingStartPanel::LoadingStartPanel()
     m_handle = engine::Director::instance().scheduler().scheduleOnce([fire](double) { fire(); }, SHOW_SECONDS);
 }
 
-void LoadingStartPanel::open() {
-    if (s_open) return;
-    s_open = new LoadingStartPanel();
-}
-
 void LoadingStartPanel::Close() {
     closePanel();
     NoticePanel::open(true);
 }
 
-void LoadingStartPanel::closePanel() {
+void LoadingStartPanel::closing() {
     if (m_handle) engine::Director::instance().scheduler().unschedule(m_handle);
     m_handle = 0;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }
-
-void LoadingStartPanel::load() { s_open = nullptr; }

@@ -2,25 +2,22 @@
 // A three-second text splash that leads to the notice.
 
 #include "engine/Scheduler.h"
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
-class LoadingStartPanel : public BasePanel {
+class LoadingStartPanel : public SinglePanel<LoadingStartPanel> {
 public:
     // Opens the splash; does nothing while one is open.
-    static void open();
-    static LoadingStartPanel* instance() { return s_open; }
+    static void open() { openOne(); }
 
     // Closes the splash and opens the notice.
     void Close();
-    void closePanel() override;
-
-    static void load();
 
     static constexpr double SHOW_SECONDS = 3.0;
 
 private:
+    friend SinglePanel;
     LoadingStartPanel();
+    void closing() override;
 
-    static LoadingStartPanel* s_open;
     engine::Scheduler::Handle m_handle = 0;
 };

@@ -185,8 +185,7 @@ ChristmasTreeDesPanel::ChristmasTreeDesPanel(int k)
 
 void ChristmasTreeDesPanel::closePanel() {
     if (s_open == this) s_open = nullptr;
-    if (m_list) m_list->destory();
-    m_list.reset();
+    dropList(m_list);
     m_texts.clear();
     BasePanel::closePanel();
 }

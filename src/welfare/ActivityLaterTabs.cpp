@@ -4,7 +4,6 @@
 
 #include "welfare/ActivityTabs.h"
 
-#include "battle/BattleSystem.h"
 #include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -13,6 +12,7 @@
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "platform/Log.h"
 #include "player/GiftDataLib.h"

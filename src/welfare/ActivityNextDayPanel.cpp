@@ -6,7 +6,6 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/StringUtils.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Clock.h"
@@ -18,6 +17,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivityRequests.h"
+#include "welfare/RewardCell.h"
 
 #include "welfare.pb.h"
 

@@ -5,13 +5,13 @@
 
 #include "welfare/ActivityTabs.h"
 
-#include "battle/BattleSystem.h"
 #include "channels/VipIntroducePanel.h"
 #include "channels/VipPayPanel.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Random.h"
 #include "engine/Widgets.h"
+#include "frame/PlayFrames.h"
 #include "toolkit/BasePanel.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"

@@ -2,7 +2,6 @@
 
 #include "welfare/ActivityTabs.h"
 
-#include "battle/BattleSystem.h"
 #include "channels/ViplDataLib.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -13,12 +12,12 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
+#include "frame/PlayFrames.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "guard/BuyGuardPanel.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
-#include "luckydraws/RewardCell.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "player/ItemsShowPanel.h"
@@ -31,6 +30,7 @@
 #include "toolkit/RulesPopup.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
+#include "welfare/RewardCell.h"
 #include "welfare/WelfareTables.h"
 
 #include "welfare.pb.h"
@@ -205,20 +205,59 @@ void fillDay(ActivityRow& row, const std::any& entry, int) {
     show(at(cell, "flag"), day.vip > 0);
 }
 
-// The day popup's sign-in line and its take button, both about the tapped day.
-RewardPopupActions signActions() {
+// The day dialog's line: the day, and what the VIP level takes on it. Kinds 1 to 3 are the day
+// that can be signed today (no VIP bonus, one the player's VIP level lacks, one it reaches), 4 a
+// later day.
+std::vector<RewardNotePiece> signLine(const MonthSignInRow& day, int kind) {
+    const engine::Color3B white{255, 255, 255}, orange{255, 153, 0};
+    std::vector<RewardNotePiece> parts;
+    auto add = [&](std::string s, engine::Color3B c) { parts.push_back({std::move(s), c}); };
+    const std::string dayText = Config_LocaleText::lang("panel_monthSignIn_des6", day.index);
+    auto vipParts = [&] {
+        add("  " + lang("panel_monthSignIn_des2"), white);
+        add(" VIP" + std::to_string(day.vip) + " ", orange);
+        add(lang("panel_monthSignIn_des7"), white);
+        add(lang("panel_monthSignIn_des4"), orange);
+    };
+    auto reachedParts = [&] {
+        add("  " + lang("panel_monthSignIn_des9"), white);
+        add(lang("panel_monthSignIn_des4"), orange);
+    };
+    add(dayText, white);
+    if (kind == 4) {
+        add("(", white);
+        add(lang("panel_monthSignIn_des8"), white);
+        add(std::to_string(day.index - st().yqDay), orange);
+        add(lang("alert_firstcharge_txt_6"), white);
+        add(")", white);
+        if (day.vip != 0 && day.vip > PlayerOptData::getViplevel()) vipParts();
+        else if (day.vip != 0) reachedParts();
+        return parts;
+    }
+    add(kind == 2 ? "(" : " (", white);
+    add(lang("panel_monthSignIn_des7"), orange);
+    add(")", white);
+    if (kind == 2) vipParts();
+    if (kind == 3) reachedParts();
+    return parts;
+}
+
+// The day dialog: the day's reward under the sign-in title and line; the day that can be signed
+// today is taken from it.
+void openDayDialog(const MonthSignInRow& day, int kind) {
     RewardPopupActions a;
-    a.signDay = []() -> std::optional<SignDayLine> {
-        const auto day = tappedSignDay();
-        if (!day) return std::nullopt;
-        return SignDayLine{day->index, day->vip, day->signedDays};
-    };
-    a.take = [](const std::function<void()>& close) {
-        const auto day = tappedSignDay();
-        close();
-        if (day) takeMonthSign(day->id);
-    };
-    return a;
+    a.title = lang("panel_monthSignIn_title");
+    a.note = signLine(day, kind);
+    if (kind != 4) {
+        a.againCaption = lang("panel_monthSignIn_close");
+        a.takeCaption = lang("panel_christmasTree_toGet");
+        a.take = [](const std::function<void()>& close) {
+            const auto tapped = tappedSignDay();
+            close();
+            if (tapped) takeMonthSign(tapped->id);
+        };
+    }
+    BagChestOpenPanel::open({{day.type, day.item, day.count}}, true, 0, 5, std::move(a));
 }
 
 void onDayTapped(int position) {
@@ -227,7 +266,6 @@ void onDayTapped(int position) {
     if (!day) return;
     const int d = st().yqDay;
     const int vip = PlayerOptData::getViplevel();
-    const std::vector<RewardRecord> reward{{day->type, day->item, day->count}};
     if (day->index <= d) {
         if (day->index == d && !st().yqAble && day->vip != 0 && vip < day->vip) {
             BuyGuardPanel::open(4, day->vip);
@@ -235,11 +273,10 @@ void onDayTapped(int position) {
         return;
     }
     if (day->index == d + 1 && st().yqAble) {
-        const int kind = day->vip == 0 ? 1 : vip < day->vip ? 2 : 3;
-        BagChestOpenPanel::open(reward, true, 0, 5, kind, signActions());
+        openDayDialog(*day, day->vip == 0 ? 1 : vip < day->vip ? 2 : 3);
         return;
     }
-    BagChestOpenPanel::open(reward, true, 0, 5, 4, signActions());
+    openDayDialog(*day, 4);
 }
 
 void addItemToYQList(ActivityPanel& panel, engine::Node* grid, const std::vector<const MonthSignInRow*>& days) {

@@ -74,7 +74,7 @@ void ActivityShowPanel::fillCells(int gift) {
 void ActivityShowPanel::showEventRewards(const std::vector<RewardRecord>& records) {
     RewardPopupActions actions;
     actions.closed = closeByOther;
-    BagChestOpenPanel::open(records, false, 0, 7, 0, std::move(actions));
+    BagChestOpenPanel::open(records, false, 0, 7, std::move(actions));
 }
 
 void ActivityShowPanel::closeByOther() {

@@ -9,11 +9,11 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
-#include "luckydraws/RewardCell.h"
 #include "platform/Log.h"
 #include "player/GiftDataLib.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/RewardCell.h"
 
 namespace ActivityTabs {
 

@@ -3,7 +3,6 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/MainSystem.h"
 #include "frame/TimeText.h"
-#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Clock.h"
@@ -15,6 +14,7 @@
 #include "welfare/ActivitySystem.h"
 #include "welfare/ActivityTabs.h"
 #include "welfare/LimitDataLib.h"
+#include "welfare/RewardCell.h"
 
 #include "welfare.pb.h"
 

@@ -4,12 +4,12 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
-#include "luckydraws/RewardCell.h"
 #include "player/GiftDataLib.h"
 #include "ships/ShipViews.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityTabs.h"
 #include "welfare/OldPlayerBackSystem.h"
+#include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;

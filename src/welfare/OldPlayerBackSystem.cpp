@@ -3,13 +3,13 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "luckydraws/RewardCell.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "player/GiftDataLib.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/OldPlayerBackPanel.h"
+#include "welfare/RewardCell.h"
 
 #include "welfare.pb.h"
 

@@ -7,7 +7,6 @@
 #include "frame/Constants.h"
 #include "frame/GuiManager.h"
 #include "frame/Toasts.h"
-#include "luckydraws/RewardCell.h"
 #include "platform/Clock.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
@@ -16,6 +15,7 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/RewardCell.h"
 #include "welfare/SevenDaySystem.h"
 #include "welfare/SevendayOptData.h"
 #include "welfare/WelfareTables.h"
@@ -77,7 +77,9 @@ void setReward(engine::Node* row, const char* imgName, const char* nameName, con
     }
     setText(at(row, countName), std::to_string(count));
     toolkit::onTapped(img, [item, count] {
-        if (SevenDayPanel::instance()) BagChestOpenPanel::open({{Constants::DROP_TYPE_ITEM, item, count}}, false, 0, 6);
+        if (SevenDayPanel::instance())
+            BagChestOpenPanel::open({{Constants::DROP_TYPE_ITEM, item, count}}, false, 0, 6,
+                                    RewardPopupActions::titled(lang("panel_monthSignIn_tit2")));
     });
 }
 

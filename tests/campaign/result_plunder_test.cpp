@@ -11,6 +11,7 @@
 #include "player/ClientDropDataLib.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "parts/PartTables.h"
 #include "toolkit/LoadingFrame.h"
@@ -257,6 +258,32 @@ TEST_F(PlunderWinTest, HonourRewardIsNamedWithTheVipBonus) {
 TEST_F(PlunderWinTest, PieceIconsCarryThePieceMark) {
     win({{10, kWanted, 1}, {10, kOther, 3}});
     EXPECT_NE(findNamed(in(cell(1), "image"), "piece_mark"), nullptr);
+}
+
+// Gold, diamonds and research points have no row: the box that holds them shows their kind's word
+// and picture in the top quality, as the other result screens' reward cells do.
+TEST_F(PlunderWinTest, AmountsWonShowTheirKindsWordAndPicture) {
+    struct Case {
+        int type;
+        const char* word;
+        const char* picture;
+    };
+    const Case cases[] = {{3, "panel_reward_txt_comment_1", "jinbi"},
+                          {4, "panel_reward_txt_comment_2", "zuanshi5"},
+                          {5, "panel_reward_txt_comment_3", "science"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        win({{c.type, 0, 300}});
+        touchBox(2);
+        seconds(Panel::REVEAL + 0.1);
+        EXPECT_EQ(namesByPlace()[1], lang(c.word));
+        EXPECT_EQ(Panel::boxEntries()[1].quality, 5);
+        auto* icon = dynamic_cast<engine::Sprite*>(findNamed(in(cell(1), "image"), "icon"));
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->spriteFrame(), nullptr);
+        EXPECT_NE(icon->spriteFrame()->name.find(c.picture), std::string::npos) << icon->spriteFrame()->name;
+        Panel::closePanelOnClick();
+    }
 }
 
 TEST_F(PlunderWinTest, TutorialStepsOnOpeningAndAfterTheReveal) {

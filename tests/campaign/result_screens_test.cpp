@@ -144,15 +144,21 @@ TEST_F(ResultScreensTest, FirstWinMarkNeedsBothValuesAboveTwiceTheCard) {
 TEST_F(ResultScreensTest, DropsFillTheGridInOrderAndUnknownOnesAreLeftOut) {
     fight(BattleSystem::BATTLE_TYPE_MAIN_PVE);
     auto r = record(1);
-    r.dropList = {{1, 1001, 3}, {1, 999999, 1}, {1, 1002, 7}};
+    // Gold (3), diamonds (4) and research points (5) are their kind: a cell with its word each.
+    r.dropList = {{1, 1001, 3}, {1, 999999, 1}, {3, 0, 600}, {4, 0, 20}, {5, 0, 15}, {1, 1002, 7}};
     openResult("BattleOverWinPanel", r);
     engine::Node* content = widget("item1Container");
     ASSERT_NE(content, nullptr);
-    std::vector<std::string> counts;
+    std::vector<std::string> counts, names;
     for (const auto& holder : content->children())
-        for (const auto& cell : holder->children())
+        for (const auto& cell : holder->children()) {
             counts.push_back(dynamic_cast<engine::Label*>(toolkit::findWidget(cell.get(), "txt_num"))->string());
-    EXPECT_EQ(counts, (std::vector<std::string>{"3", "7"}));
+            names.push_back(dynamic_cast<engine::Label*>(toolkit::findWidget(cell.get(), "txt_name"))->string());
+        }
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "600", "20", "15", "7"}));
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end() - 1),
+              (std::vector<std::string>{lang("panel_reward_txt_comment_1"), lang("panel_reward_txt_comment_2"),
+                                        lang("panel_reward_txt_comment_3")}));
 }
 
 TEST_F(ResultScreensTest, GuardWinReplacesStarsWithItsOutcome) {

@@ -1,8 +1,13 @@
-// Include circles between features, read from the #include lines of src/: a circle of headers
-// that include one another, through files of two feature folders or more (every folder of src/
-// but the core's and game/), is named. A source includes another feature's header freely (features
-// call each other's doors directly); what must not happen is a header that, through another
-// feature's headers, ends up including itself.
+// Include ties between features, read from the #include lines of src/ (a feature is every folder
+// of src/ but the core's and game/).
+//
+// A circle of headers that include one another through files of two feature folders or more is
+// named: a header must never end up including itself through another feature's headers.
+//
+// A unit is a source and its header. Features call each other's doors directly, so a unit may
+// include another feature's header; two units of two features that include each other are a pair,
+// and each pair must be one that calls the other way by design, listed with its reason in
+// include_pairs_allowed.txt beside this test. A new pair is named with the includes that make it.
 
 #include "content/ScratchFolder.h"
 
@@ -153,6 +158,76 @@ TEST(IncludeCirclesTest, NoTwoFeaturesIncludeEachOtherInACircle) {
     EXPECT_EQ(listed(c), "") << "each line: headers that include one another, through another feature's";
 }
 
+// A unit is named by its files' path without the extension: "ships/ShipViews" for the .h and the .cpp.
+std::string unitOf(const std::string& file) {
+    const auto dot = file.rfind('.');
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+using UnitPair = std::pair<std::string, std::string>;  // in name order
+
+// Each pair of units of two features that include each other, with the includes that make it
+// ("a.cpp -> b.h, b.cpp -> a.h": the first file of each unit that includes the other).
+std::map<UnitPair, std::string> unitPairs(const fs::path& src, std::size_t& read) {
+    std::map<UnitPair, std::string> includes;  // unit to unit: the first file include that ties them
+    for (const auto& [from, to] : includeGraph(src, read))
+        for (const std::string& t : to) {
+            const std::string a = featureOf(from), b = featureOf(t);
+            if (a.empty() || b.empty() || a == b) continue;
+            includes.emplace(UnitPair{unitOf(from), unitOf(t)}, from + " -> " + t);
+        }
+    std::map<UnitPair, std::string> pairs;
+    for (const auto& [ends, include] : includes) {
+        const auto& [u, v] = ends;
+        const auto back = includes.find({v, u});
+        if (u < v && back != includes.end()) pairs.emplace(ends, include + ", " + back->second);
+    }
+    return pairs;
+}
+
+// What the pairs of a tree leave unaccounted against an allow-list, one per line: the pairs it
+// lacks ("a <-> b (a.cpp -> b.h, b.cpp -> a.h)"), and its lines that name no pair of the tree or
+// do not read as "a <-> b: why" with the units in name order.
+struct PairCheck {
+    std::size_t files = 0;
+    std::string unlisted;
+    std::string stale;
+};
+
+PairCheck checkPairs(const fs::path& src, const fs::path& allowList) {
+    PairCheck out;
+    const auto pairs = unitPairs(src, out.files);
+    std::set<UnitPair> allowed;
+    std::ifstream in(allowList);
+    if (!in) out.stale += "cannot read " + allowList.string() + "\n";
+    const std::regex line(R"re(^(\S+) <-> (\S+): \S.*$)re");
+    for (std::string text; std::getline(in, text);) {
+        if (text.empty() || text[0] == '#') continue;
+        std::smatch m;
+        if (!std::regex_match(text, m, line) || !(m[1].str() < m[2].str())) {
+            out.stale += "does not read: " + text + "\n";
+        } else if (!pairs.count({m[1], m[2]})) {
+            out.stale += "no such pair: " + text + "\n";
+        } else {
+            allowed.emplace(m[1], m[2]);
+        }
+    }
+    for (const auto& [ends, includes] : pairs)
+        if (!allowed.count(ends)) out.unlisted += ends.first + " <-> " + ends.second + " (" + includes + ")\n";
+    return out;
+}
+
+TEST(IncludeCirclesTest, EveryPairOfFeaturesIncludingEachOtherIsListedWithItsReason) {
+    const fs::path allowList = fs::path(VELMORA_SOURCE_DIR) / "tests/content/include_pairs_allowed.txt";
+    const PairCheck c = checkPairs(fs::path(VELMORA_SOURCE_DIR) / "src", allowList);
+    ASSERT_GT(c.files, 0u) << "no source read under " << VELMORA_SOURCE_DIR;
+    EXPECT_EQ(c.unlisted, "") << "each line: two features' units that include each other; end the tie (pass the "
+                                 "call in as a parameter, or move what both use to the folder below them), or "
+                                 "add the pair with why to "
+                              << allowList.string();
+    EXPECT_EQ(c.stale, "") << "remove or mend these lines of " << allowList.string();
+}
+
 class PlantedCirclesTest : public ScratchFolderTest {
 protected:
     void write(const std::string& rel, const std::string& text) { ScratchFolderTest::write("src/" + rel, text); }
@@ -185,6 +260,49 @@ TEST_F(PlantedCirclesTest, NamesTheCirclesThatSpanTwoFeaturesAndNoOther) {
     EXPECT_EQ(c.files, 17u);
     EXPECT_EQ(listed(c), "alpha/A.h -> beta/B.h -> beta/B2.h -> alpha/A.h\n"
                          "delta/D.h -> gamma/G.h -> frame/F.h -> delta/D.h\n");
+}
+
+TEST_F(PlantedCirclesTest, NamesThePairsOfUnitsOfTwoFeaturesThatTheListLacks) {
+    // Two features' sources that include each other's header: a circle no header shows.
+    write("alpha/S.h", "#pragma once\n");
+    write("alpha/S.cpp", "#include \"alpha/S.h\"\n#include \"epsilon/T.h\"\n");
+    write("epsilon/T.h", "#pragma once\n");
+    write("epsilon/T.cpp", "#include \"T.h\"\n#include \"alpha/S.h\"\n");
+    // A header that includes another feature's, whose source includes it back, found beside it.
+    write("alpha/A.h", "#pragma once\n#include \"beta/B.h\"\n");
+    write("beta/B.h", "#pragma once\n");
+    write("beta/B.cpp", "#include \"B.h\"\n#include \"../alpha/A.h\"\n");
+    // A listed pair; a pair inside one feature; a core unit and a feature's; the top layer and a
+    // feature's; an include one way only.
+    write("gamma/G.h", "#pragma once\n");
+    write("gamma/G.cpp", "#include \"delta/D.h\"\n");
+    write("delta/D.h", "#pragma once\n");
+    write("delta/D.cpp", "#include \"gamma/G.h\"\n");
+    write("alpha/C.h", "#pragma once\n");
+    write("alpha/C.cpp", "#include \"alpha/E.h\"\n");
+    write("alpha/E.h", "#pragma once\n");
+    write("alpha/E.cpp", "#include \"alpha/C.h\"\n");
+    write("frame/F.h", "#pragma once\n");
+    write("frame/F.cpp", "#include \"alpha/C.h\"\n");
+    write("alpha/H.cpp", "#include \"frame/F.h\"\n#include \"game/Top.h\"\n#include \"beta/B.h\"\n");
+    write("alpha/H.h", "#pragma once\n");
+    write("game/Top.h", "#pragma once\n");
+    write("game/Top.cpp", "#include \"alpha/H.h\"\n");
+    ScratchFolderTest::write("allowed.txt", "# why each pair calls back\n\n"
+                                            "gamma/G <-> delta/D: listed the wrong way round\n"
+                                            "delta/D <-> gamma/G: the card opens the list, which closes the card\n"
+                                            "alpha/C <-> alpha/E: one feature\n"
+                                            "alpha/H <-> beta/B: one way only\n"
+                                            "alpha/S <-> epsilon/T:\n");
+
+    const PairCheck c = checkPairs(root + "/src", root + "/allowed.txt");
+    EXPECT_EQ(c.files, 21u);
+    EXPECT_EQ(c.unlisted, "alpha/A <-> beta/B (alpha/A.h -> beta/B.h, beta/B.cpp -> alpha/A.h)\n"
+                          "alpha/S <-> epsilon/T (alpha/S.cpp -> epsilon/T.h, epsilon/T.cpp -> alpha/S.h)\n");
+    EXPECT_EQ(c.stale, "does not read: gamma/G <-> delta/D: listed the wrong way round\n"
+                       "no such pair: alpha/C <-> alpha/E: one feature\n"
+                       "no such pair: alpha/H <-> beta/B: one way only\n"
+                       "does not read: alpha/S <-> epsilon/T:\n");
 }
 
 }  // namespace

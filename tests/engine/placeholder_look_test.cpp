@@ -49,6 +49,13 @@ TEST(PlaceholderLook, ButtonsTakeTheColourTheirNameSaysAndIconsTheirInitials) {
     EXPECT_EQ(placeholderStyle("ui_campBattle/btn_vip.png", {80, 30}, true).caption, "vip");
     EXPECT_FALSE(placeholderStyle("ui_campBattle/btn_vip.png", {80, 30}, true).reads) << "a name, not a word to read";
     EXPECT_EQ(placeholderStyle("parts_own/Item-icon-for-reproduction_03.png", {92, 92}).caption, "IF");
+    // The battle's speed mark, beside its fleet's name and speed, and the HUD's replay mark are
+    // tiles whose place tells all: no initials.
+    for (const char* mark : {"battle_speed_show_words.png", "ui_mainbattle/battle_replay.png"}) {
+        const auto st = placeholderStyle(mark, {90, 40});
+        EXPECT_EQ(st.look, PlaceholderLook::Icon) << mark;
+        EXPECT_EQ(st.caption, "") << mark;
+    }
 }
 
 TEST(PlaceholderLook, EveryFrameOfAnAnimationLooksTheSame) {
@@ -78,6 +85,7 @@ TEST(PlaceholderLook, APictureThatStandsForANumberOrAStarIsThatNumberOrStar) {
         {"ui_common/Silver-star_03.png", {71, 71}, "\xE2\x98\x85"},
         {"ui_common/game_success_star.png", {40, 40}, "\xE2\x98\x85"},
         {"ui_common/game_success_star_bg.png", {71, 71}, "\xE2\x98\x86"},
+        {"ui_common/game_success_star.png", {213, 213}, "\xE2\x98\x85"},  // growing in at three times its size
         {"battle_damage_number_negative.png", {20, 30}, "\xE2\x88\x92"},  // the minus of the digits
         {"battle_damage_cri_number_negative.png", {20, 30}, "\xE2\x88\x92"},
         {"panel_game_over/word_vs.png", {87, 57}, "VS"},  // between two fleets
@@ -93,8 +101,9 @@ TEST(PlaceholderLook, APictureThatStandsForANumberOrAStarIsThatNumberOrStar) {
     }
     for (const char* other : {"activity_num_001.png", "advancedEffectStart_1.png", "ui_common/gem.png"})
         EXPECT_NE(placeholderStyle(other, {64, 64}).look, PlaceholderLook::Symbol) << other;
-    // A row that merely shows stars is a plate.
+    // A row that merely shows stars is a plate, and so is a large frame of them.
     EXPECT_EQ(placeholderStyle("panel_marine/formation_star_on.png", {560, 88}).look, PlaceholderLook::Plate);
+    EXPECT_EQ(placeholderStyle("panel_marine/formation_star_frame.png", {300, 300}).look, PlaceholderLook::Plate);
 }
 
 // A button whose picture is named by what it does reads that word as its caption; a picture that

@@ -12,7 +12,10 @@
 #include "login/LoginAccounts.h"
 #include "login/LoginForQQPanel.h"
 #include "login/LoginScene.h"
+#include "login/LoginSystem.h"
 #include "net/PacketIds.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/Alerts.h"
 #include "platform/HostBridge.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -110,6 +113,28 @@ TEST_F(KeptServerTest, ALinuxDesktopLogsInToTheServerItsPlayerChose) {
     EXPECT_EQ(LoginSystem::get(LoginSystem::REGION), "5");
     EXPECT_EQ(LoginSystem::get(LoginSystem::REGION_ID(1)), "5");
 }
+
+// A login record without a server or a port is taken as it stands: the connection made from it
+// fails, and the failed connection ends in the restart alert.
+class RecordWithoutAddressTest : public LoginClientTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RecordWithoutAddressTest, IsTakenAndItsFailedConnectionEndsInTheRestartAlert) {
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    web().login().forceBody("/login", std::string(R"({"code":0,"content":[{"openid":"o",)") + GetParam() +
+                                          R"("secret":"s","uid":"1","region":"1"}]})");
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+    ASSERT_NO_FATAL_FAILURE(openLogin());
+    ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen() || AlertFrame::isOpen(); })) << "toast: " << lastToast();
+    EXPECT_EQ(LoginSystem::get(LoginSystem::OPENID), "o");
+    EXPECT_TRUE(LoginSystem::connectionStarted());
+    EXPECT_EQ(BaseScene::shown(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnLogin, RecordWithoutAddressTest, ::testing::Values(R"("port":4000,)", R"("server":"127.0.0.1",)"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.index == 0 ? "NoServer" : "NoPort");
+                         });
 
 TEST_F(LoginClientTest, ANewPlayerPlaysThePrologueChoosesARoleAndReachesTheHarbourAfterTheFirstFight) {
     newPlayer();

@@ -126,9 +126,6 @@ TEST_F(FlowTest, FailuresShowTheirToastsHideTheOverlayAndStoreNothing) {
          [] { LoginSystem::LoginRequest(); }, text("login_txt_error_3")},
         {"empty content", [this] { web.login().forceBody("/login", R"({"code":0,"content":[]})"); },
          [] { LoginSystem::LoginRequest(); }, text("login_txt_error_3")},
-        {"record without server",
-         [this] { web.login().forceBody("/login", R"({"code":0,"content":[{"openid":"x1","port":"80"}]})"); },
-         [] { LoginSystem::LoginRequest(); }, text("login_txt_error_3")},
         // A password login answered without the account's open id keeps nothing.
         {"login without an open id", [this] { web.login().forceBody("/account", R"({"code":0,"content":{}})"); },
          [] { LoginSystem::AccountPasswordLoginRequest("seafarer", "harbour7"); }, text("login_txt_error_3")},

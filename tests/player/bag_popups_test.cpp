@@ -36,13 +36,18 @@
 
 #include <sstream>
 
+#include "timedevents/ChristmasOptData.h"
 #include "timedevents/ChristmasTreePanel.h"
+#include "timedevents.pb.h"
 #include "welfare/ActivityShowPanel.h"
+#include "welfare/ActivitySystem.h"
+#include "welfare.pb.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -331,26 +336,42 @@ TEST_F(BagPopupsTest, ItemDescriptionShowsNameAndTextWithoutAnIcon) {
     EXPECT_EQ(topLayout(), "");
 }
 
-// The title and the buttons of each mode, and what the request buttons send.
-TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
+// The title and the buttons each opener gives the popup, and what the request buttons send.
+// (The monthly sign-in's day dialog is the welfare tests', through the calendar.)
+TEST_F(BagPopupsTest, ItemsReceivedOpenersSetTitleAndButtons) {
+    auto withDrop = [](auto msg) {
+        DropData* d = msg.mutable_droplist()->add_droplist();
+        d->set_type(1);
+        d->set_id(1301);
+        d->set_count(2);
+        return msg;
+    };
+    DseChristmasScroeExchange exchanged;
+    exchanged.set_result(true);
+    DseMonthSignTake taken;
+    taken.set_result(0);
     struct Case {
-        int mode, kind;
+        const char* opener;
+        std::function<void()> open;
         const char* title;
         const char* left;  // nullptr: hidden
         const char* right;
     };
     const Case cases[] = {
-        {3, 0, "panel_christmasTree_get", "panel_christmasTree_retry1", "panel_bagchestopen_btn_confirm"},
-        {4, 0, "panel_christmasTree_get", nullptr, "panel_bagchestopen_btn_confirm"},
-        {5, 1, "panel_monthSignIn_title", "panel_monthSignIn_close", "panel_christmasTree_toGet"},
-        {5, 4, "panel_monthSignIn_title", nullptr, "panel_bagchestopen_btn_confirm"},
-        {6, 0, "panel_monthSignIn_tit2", nullptr, "panel_bagchestopen_btn_confirm"},
-        {7, 0, "panel_bagchestopen_txt_title", nullptr, "panel_bagchestopen_btn_confirm"},
+        {"one wish", [] { ChristmasTreePanel::showWishRewards({{1, 1301, 2}}, 1); }, "panel_christmasTree_get",
+         "panel_christmasTree_retry1", "panel_bagchestopen_btn_confirm"},
+        {"score exchange", [&] { ChristmasOptData::readExchangeData(withDrop(exchanged)); }, "panel_christmasTree_get",
+         nullptr, "panel_bagchestopen_btn_confirm"},
+        {"sign-in taken", [&] { ActivitySystem::onMonthSignTake(withDrop(taken)); }, "panel_monthSignIn_tit2", nullptr,
+         "panel_bagchestopen_btn_confirm"},
+        {"event reward", [] { ActivityShowPanel::showEventRewards({{1, 1301, 2}}); }, "panel_bagchestopen_txt_title",
+         nullptr, "panel_bagchestopen_btn_confirm"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " kind " << c.kind);
-        BagChestOpenPanel::open({{1, 1301, 2}}, false, 0, c.mode, c.kind);
+        SCOPED_TRACE(c.opener);
+        c.open();
         ASSERT_TRUE(BagChestOpenPanel::isOpen());
+        EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
         EXPECT_EQ(text("txt_name"), lang(c.title));
         EXPECT_EQ(shown(widget("btn_one")), c.left != nullptr);
         if (c.left) EXPECT_EQ(text("btn_one", "txt_name"), lang(c.left));
@@ -360,7 +381,6 @@ TEST_F(BagPopupsTest, ItemsReceivedModesSetTitleAndButtons) {
     }
 
     // The request buttons close first, then send.
-    // (The monthly sign-in's take is the welfare tests', through the calendar.)
     // The event-reward list closes the invitation preview over which it was opened.
     ActivityShowPanel::open(ActivityShowPanel::PREVIEW, 0);
     ASSERT_NE(ActivityShowPanel::instance(), nullptr);

@@ -305,8 +305,11 @@ TEST_F(BagScreensTest, TenResultsShowFiveToARowAndRepeatSendsTheSameUse) {
     EXPECT_EQ(lastUse().useten(), 1);
 
     // Eleven in the fifty form: three rows, the last with one slot shown; both arrows.
-    std::vector<RewardRecord> eleven(11, RewardRecord{1, 1301, 1});
-    BagTenOpenPanel::open(eleven, 1002, 1, 0);
+    DseUseProp eleven = useReply(1002, 2, 11);
+    for (DropData& d : *eleven.mutable_droplist()->mutable_droplist()) d.set_count(1);
+    WarehouseSystem::onUsePropReply(eleven);
+    seconds(1);
+    ASSERT_TRUE(BagTenOpenPanel::isOpen());
     ASSERT_EQ(widget("huadong")->childrenCount(), 3u);
     engine::Node* last = widget("huadong")->children().back().get();
     EXPECT_TRUE(shown(toolkit::findWidget(last, "item_1")));
@@ -318,7 +321,7 @@ TEST_F(BagScreensTest, TenResultsShowFiveToARowAndRepeatSendsTheSameUse) {
 }
 
 TEST_F(BagScreensTest, ItemsReceivedLeavesOutUnknownKinds) {
-    BagChestOpenPanel::open({{3, 0, 100}, {12, 5, 1}, {1, 1301, 2}, {1, 999999, 1}}, false, 0, 2);
+    BagChestOpenPanel::openDetails({{3, 0, 100}, {12, 5, 1}, {1, 1301, 2}, {1, 999999, 1}});
     ASSERT_TRUE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 2);
     EXPECT_EQ(text("txt_name"), lang("panel_bagchestopen_txt_title_3"));

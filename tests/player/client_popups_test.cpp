@@ -80,7 +80,7 @@ TEST_F(ClientPopupsTest, APickOneGiftOffersItsPoolsBlueprintsAndTheServerGrantsT
 // The glow over a precious reward loops at the battle speed's frame time.
 TEST_F(ClientPopupsTest, TheRewardGlowFollowsTheBattleSpeed) {
     BattleSystem::setBattleSpeed(3, false);  // a 0.3 s loop
-    BagChestOpenPanel::open({{4, 0, 50}}, false, 0, 2);
+    BagChestOpenPanel::openDetails({{4, 0, 50}});
     ASSERT_TRUE(BagChestOpenPanel::isOpen());
     auto* glow = dynamic_cast<engine::Sprite*>(find(BagChestOpenPanel::instance()->layout(), "glow"));
     ASSERT_NE(glow, nullptr);

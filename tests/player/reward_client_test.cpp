@@ -115,7 +115,7 @@ TEST_F(RewardClientTest, PreciousRewardsGlowInBothPopups) {
                                                {DROP_TYPE_XUNZHANG, 50601, 1}, {DROP_TYPE_CASH, 0, 50},
                                                {DROP_TYPE_GOLD, 0, 100}};
     const std::vector<bool> expected = {true, true, false, false, true, true, false};
-    BagChestOpenPanel::open(records, false, 0, 2);
+    BagChestOpenPanel::openDetails(records);
     ASSERT_TRUE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(glows(), expected);
     BagChestOpenPanel::close();

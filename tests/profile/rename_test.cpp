@@ -142,23 +142,42 @@ TEST_F(RenameTest, AShipNameIsCheckedThenRefusedOrTakenByTheServer) {
     EXPECT_EQ(received("DceRenameShip"), 2);
 }
 
-TEST_F(RenameTest, TheDiceNeverRepeatsItsLastNameAndGivesUpOnASingleName) {
+// The dock's four rows hold the ships the dice is tried on: a light cruiser in the flagship's place.
+class RenameDiceTest : public RenameTest {
+protected:
+    void adjust() override {
+        RenameTest::adjust();
+        scenario()["ships"]["list"][0] = {{"id", "505"}, {"shipid", 10101}, {"level", 8}, {"name", "Gannet"}};
+        scenario()["ships"]["fleet"] = {"505", "503"};
+        scenario()["ships"]["captain"] = "505";
+    }
+};
+
+TEST_F(RenameDiceTest, TheDiceNeverRepeatsItsLastNameNorOffersAnOwnedShipsName) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    // A destroyer of the first nation has two names: the draws alternate.
-    ASSERT_NO_FATAL_FAILURE(openShipRename("503"));
+    // A light cruiser of the first nation has three names, Aurora among them, which ship 502
+    // bears: the draws alternate between the other two.
+    ASSERT_NO_FATAL_FAILURE(openShipRename("505"));
     std::string previous;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 12; ++i) {
         dice();
         const std::string drawn = box()->text();
-        EXPECT_TRUE(drawn == "Swift" || drawn == "Petrel") << drawn;
+        EXPECT_TRUE(drawn == "Brightwater" || drawn == "Heron") << drawn;
         EXPECT_NE(drawn, previous);
         EXPECT_EQ(RenamePanel::instance()->verdict(), RenamePanel::Verdict::Ok);
         previous = drawn;
     }
-    // A drawn name still may not be an owned ship's.
-    if (box()->text() != "Swift") dice();
-    confirm();
-    EXPECT_EQ(lastToast(), lang("panel_shipget_txt_namecheck"));
+    BasePanel::CloseAllPanel();
+    play(5);
+
+    // A destroyer's two names are Swift, its own, and Petrel: the dice offers Petrel, then has
+    // no other name to offer and keeps it.
+    ASSERT_NO_FATAL_FAILURE(openShipRename("503"));
+    for (int i = 0; i < 3; ++i) {
+        dice();
+        EXPECT_EQ(box()->text(), "Petrel");
+        EXPECT_EQ(RenamePanel::instance()->verdict(), RenamePanel::Verdict::Ok);
+    }
     tap(toolkit::findWidget<engine::Button>(panelWidget("btn_blue"), "btn_blue"));
     EXPECT_EQ(RenamePanel::instance(), nullptr);
     BasePanel::CloseAllPanel();

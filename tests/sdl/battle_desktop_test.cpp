@@ -17,6 +17,8 @@
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "frame/Config_LocaleText.h"
+#include "player/ItemDataLib.h"
+#include "support/TextCheck.h"
 #include "ships/ShipDataLib.h"
 #include "toolkit/List.h"
 
@@ -282,6 +284,78 @@ TEST_F(BattleDesktopTest, NoShotOrAnimationStandsOverANameOrABarMidFight) {
     })) << "the won screen";
     EXPECT_GT(inFlight, 10) << "shots flew";
     EXPECT_EQ(covered, "");
+}
+
+// The won screen's first star grows in from three times its size, over the gold line. Drawn
+// without art it reads as a star at that size too, and lays no plate over what lies under it: the
+// corners of its box show what they showed the frame before it appeared.
+TEST_F(BattleDesktopTest, AStarGrowingInOnTheWonScreenIsAStarAndCoversNothing) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(fightFirstStage());
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    auto* star = BattleOverWinPanel::instance()->getChild<engine::Sprite>("star1");
+    ASSERT_NE(star, nullptr);
+    Picture before, grown = shot("0.png");
+    for (int frame = 1; frame < 60 && !star->isVisible(); ++frame) {
+        before = std::move(grown);
+        grown = shot(fmt::format("{}.png", frame));
+    }
+    ASSERT_TRUE(star->isVisible()) << "the first star";
+    const std::optional<engine::Rect> box = engine::Director::instance().drawnRect(*star);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_GT(box->size.width, 150) << "caught growing in";
+    EXPECT_EQ(reads(star), "\xE2\x98\x85");
+    const float left = box->minX() + box->size.width * 0.06f, right = box->maxX() - box->size.width * 0.06f;
+    const float top = box->minY() + box->size.height * 0.06f, bottom = box->maxY() - box->size.height * 0.06f;
+    for (const engine::Vec2 corner : {engine::Vec2{left, top}, {right, top}, {left, bottom}, {right, bottom}})
+        EXPECT_TRUE(sdltest::near(grown.at(corner), before.at(corner), 12))
+            << "at (" << corner.x << "," << corner.y << "): " << grown.at(corner) << " over " << before.at(corner);
+}
+
+// A stage won with gold, diamonds and research points among its drops: each has its cell in the
+// Rewards box, in the reply's order, with its kind's word and the amount won.
+class BattleDropsDesktopTest : public BattleDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        BattleDesktopTest::adjustScenario(scenario);
+        scenario.raw["battle"]["drops"] = nlohmann::json::array(
+            {{{"type", 3}, {"id", 0}, {"count", 600}}, {{"type", 1}, {"id", 1076}, {"count", 1}},
+             {{"type", 4}, {"id", 0}, {"count", 20}}, {{"type", 5}, {"id", 0}, {"count", 15}}});
+    }
+};
+
+TEST_F(BattleDropsDesktopTest, GoldDiamondsAndResearchPointsHaveTheirCellsInTheRewards) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(fightFirstStage());
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    play(30);
+    shot("rewards.png");
+    engine::Node* grid = BattleOverWinPanel::instance()->getChild("item1Container");
+    ASSERT_NE(grid, nullptr);
+    engine::Node* content = grid->getChildByName("content");
+    ASSERT_NE(content, nullptr);
+    std::vector<std::string> cells;
+    for (const auto& cell : content->children()) {
+        const std::string name = testsupport::shownText(toolkit::findWidget(cell.get(), "txt_name"));
+        cells.push_back(name + " x" + testsupport::shownText(toolkit::findWidget(cell.get(), "txt_num")));
+        // The first row is in view; the box is dragged for the next.
+        if (cells.size() <= 3) {
+            EXPECT_EQ(notWhole(toolkit::findWidget(cell.get(), "txt_name")), "") << name;
+        }
+    }
+    using Config_LocaleText::lang;
+    EXPECT_EQ(cells, (std::vector<std::string>{lang("panel_reward_txt_comment_1") + " x600",
+                                               ItemDataLib::getItemById(1076)->name + " x1",
+                                               lang("panel_reward_txt_comment_2") + " x20",
+                                               lang("panel_reward_txt_comment_3") + " x15"}));
+    // The gold's picture is the kind's own.
+    engine::Node* image = toolkit::findWidget(content->children().front().get(), "image");
+    ASSERT_NE(image, nullptr);
+    bool coin = false;
+    for (const auto& child : image->children())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()); sprite && sprite->spriteFrame())
+            coin = coin || sprite->spriteFrame()->name.find("jinbi") != std::string::npos;
+    EXPECT_TRUE(coin);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // other. The challenge hub's defences left and the oil field's battles left; the gold the oil
 // field promises for a stage and the gold its won fight pays; the camp battle's end countdown and
 // the arena's reward countdown, which fall with the time that passes; a friend's fleet, which the
-// line-up screen shows; an arena foe's row and the fleet it fights with. Every move is a mouse
-// click where the widget is drawn.
+// line-up screen shows; an arena foe's row and the fleet it fights with, and the opening's titles,
+// which leave its rear ships' names readable. Every move is a mouse click where the widget is
+// drawn.
 
 #include "HarbourDesktopEnv.h"
 
@@ -25,6 +26,7 @@
 #include "guard/GuardOilFieldPanel.h"
 #include "lineup/MarinePanel.h"
 #include "player/ItemDataLib.h"
+#include "player/VirtualDataLib.h"
 #include "ships/ShipDataLib.h"
 #include "social/FriendsPanel.h"
 #include "social/FriendsShowBoxPanel.h"
@@ -165,7 +167,8 @@ TEST_P(Level30StageRewardTest, TheWonFightPaysWhatTheOilFieldPromised) {
     ASSERT_NO_FATAL_FAILURE(fightTheNextStage());
     BattleOverWinPanel* won = BattleOverWinPanel::instance();
     EXPECT_EQ(shownText(won->getChild("txt_gold")), promised);
-    // The Rewards box: the chest's items (its gold is the gold above).
+    // The Rewards box: the chest's drops, its gold among them (the stage's own gold is the line
+    // above).
     std::vector<std::string> goods;
     for (engine::Node* grid = won->getChild("item1Container"); grid;) {
         engine::Node* content = grid->getChildByName("content");
@@ -179,8 +182,10 @@ TEST_P(Level30StageRewardTest, TheWonFightPaysWhatTheOilFieldPromised) {
         EXPECT_TRUE(goods.empty());
     } else {
         ASSERT_NE(ItemDataLib::getItemById(1301), nullptr);
-        ASSERT_FALSE(goods.empty());
-        EXPECT_EQ(goods.front(), ItemDataLib::getItemById(1301)->name + " x3");
+        ASSERT_NE(VirtualDataLib::getDataById(27), nullptr);
+        EXPECT_EQ(goods, (std::vector<std::string>{lang("panel_reward_txt_comment_1") + " x5000",
+                                                   ItemDataLib::getItemById(1301)->name + " x3",
+                                                   VirtualDataLib::getDataById(27)->name + " x10"}));
     }
     shot("3-won-stage-" + std::to_string(GetParam()) + ".png");
 }
@@ -325,6 +330,69 @@ TEST_F(Level30AgreeTest, AnArenaFoeFightsWithTheFleetItsRowShows) {
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(shownText(toolkit::findWidget(right, "txt_name")), "Yorick");
     EXPECT_EQ(shownText(toolkit::findWidget(right, "txt_speed")), lang("ui_mainBattle_speedTitle", speed));
+    // The faster fleet's speed mark, beside its name and speed, and the HUD's replay mark draw as
+    // their tiles, without initials.
+    engine::Node* speedMark = engine::Director::instance().runningScene()->findChild("speedMark");
+    engine::Node* replayMark = SceneSystem::currentUIAs<BattleUI>()->root()->getChild("replay");
+    for (engine::Node* mark : {speedMark, replayMark}) {
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mark->isVisibleInTree()) << mark->name();
+        EXPECT_TRUE(engine::Director::instance().drawnRect(*mark).has_value()) << mark->name();
+        EXPECT_EQ(window.placeholderText(*mark), "") << mark->name();
+    }
+}
+
+// A foe of eight ships: the opening's fleet titles, drawn at the top, leave the names of the ships
+// under them readable, those of the rear slots 5 to 8 included.
+class Level30FullFleetTest : public Level30AgreeTest {
+protected:
+    void tweak(nlohmann::json& j) override {
+        nlohmann::json ships = nlohmann::json::array();
+        const int kinds[] = {1001, 1002, 10101, 40700, 30400, 20505, 10100, 40800};
+        for (int i = 0; i < 8; ++i)
+            ships.push_back({{"id", "y" + std::to_string(i + 1)}, {"shipid", kinds[i]}, {"level", 28}, {"name", ""}});
+        j["lineup"]["others"]["2000011300"]["ships"] = ships;
+    }
+};
+
+TEST_F(Level30FullFleetTest, TheOpeningsTitlesLeaveTheRearShipsNamesUncovered) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    engine::Node* row = arenaRow("2000011300");
+    ASSERT_NE(row, nullptr) << "Yorick's row";
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_fight"), "btn_red"));
+    ASSERT_TRUE(playUntil([] {
+        const BattleUI* hud = SceneSystem::currentUIAs<BattleUI>();
+        if (!hud || !hud->root()->getChild("txt_round")->isVisible()) return false;
+        for (const auto& [id, title] : BattleScene::state().titlesById)
+            if (title->container()->opacity() < 255) return false;
+        return true;
+    })) << "the fight's opening";
+    shot("9-eight-ships-opening.png");
+    auto& scene = BattleScene::state();
+    ASSERT_EQ(scene.rightUnits.size(), 8u);
+    engine::Node* titles = engine::Director::instance().runningScene()->findChild("speedTitleRight");
+    ASSERT_NE(titles, nullptr);
+    const auto& d = engine::Director::instance();
+    std::vector<engine::Node*> drawnOver;  // what the fleet's title draws: its plate and labels
+    std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
+        if (d.drawnRect(*n)) drawnOver.push_back(n);
+        for (const auto& c : n->children()) collect(c.get());
+    };
+    collect(titles);
+    ASSERT_FALSE(drawnOver.empty());
+    for (const auto& unit : scene.rightUnits) {
+        engine::Node* name = scene.titlesById.at(unit->optData()->id())->nameLabel();
+        const std::optional<engine::Rect> box = d.drawnRect(*name);
+        ASSERT_TRUE(box.has_value()) << "slot " << unit->optData()->pos;
+        for (engine::Node* part : drawnOver) {
+            const engine::Rect r = *d.drawnRect(*part);
+            const bool overlap = std::min(r.maxX(), box->maxX()) - std::max(r.minX(), box->minX()) > 0.5f &&
+                                 std::min(r.maxY(), box->maxY()) - std::max(r.minY(), box->minY()) > 0.5f;
+            EXPECT_FALSE(overlap) << "slot " << unit->optData()->pos << " \"" << shownText(name) << "\" under the title's "
+                                  << part->name();
+        }
+    }
 }
 
 // A friend's fleet, viewed from the friend's card, is on the line-up screen.

@@ -302,30 +302,46 @@ TEST_F(SceneRenderTest, FramesNobodyLooksAtAreNotShownYetSavedFramesAndDrawnBoxe
 namespace {
 
 // An effect without its art adds nothing to the scene; another picture without art shows its
-// placeholder.
+// placeholder. A nine-slice picture follows the same mark as a plain one, and what is drawn is
+// what the node-tree check counts as drawn.
 TEST_F(SceneRenderTest, AnEffectWithoutItsArtDrawsNothing) {
     auto scene = engine::Scene::create();
     auto grey = engine::LayerColor::create({100, 100, 100, 255}, 1136, 640);
     scene->addChild(grey);
-    auto cloud = engine::Sprite::create("#weather_cloud_001.png");
-    cloud->setContentSize({200, 120});
-    cloud->setPosition(300, 300);
-    cloud->setEffect(true);
-    scene->addChild(cloud);
-    auto tile = engine::Sprite::create("#weather_cloud_002.png");
-    tile->setContentSize({200, 120});
-    tile->setPosition(800, 300);
-    scene->addChild(tile);
+    struct Case {
+        std::shared_ptr<engine::Sprite> sprite;
+        engine::Vec2 at;
+        bool effect;
+    };
+    const Case cases[] = {
+        {engine::Sprite::create("#weather_cloud_001.png"), {300, 200}, true},
+        {engine::Sprite::create("#weather_cloud_002.png"), {800, 200}, false},
+        {engine::Scale9Sprite::create("#reward_glow_plate.png"), {300, 450}, true},
+        {engine::Scale9Sprite::create("#reward_glow_plate.png"), {800, 450}, false},
+    };
+    for (const Case& c : cases) {
+        c.sprite->setContentSize({200, 120});
+        c.sprite->setPosition(c.at);
+        c.sprite->setEffect(c.effect);
+        scene->addChild(c.sprite);
+    }
     engine::Director::instance().runWithScene(scene);
     const sdltest::Picture pic = shot();
-    int cloudPixels = 0, tilePixels = 0;
-    for (float dx = -90; dx <= 90; dx += 10)
-        for (float dy = -50; dy <= 50; dy += 10) {
-            cloudPixels += !sdltest::near(pic.at({300 + dx, 300 + dy}), Rgb{100, 100, 100}, 2);
-            tilePixels += !sdltest::near(pic.at({800 + dx, 300 + dy}), Rgb{100, 100, 100}, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at ({}, {})", c.sprite->kind() == engine::NodeKind::Scale9Sprite ? "nine-slice" : "sprite",
+                                 c.at.x, c.at.y));
+        int drawn = 0;
+        for (float dx = -90; dx <= 90; dx += 10)
+            for (float dy = -50; dy <= 50; dy += 10)
+                drawn += !sdltest::near(pic.at({c.at.x + dx, c.at.y + dy}), Rgb{100, 100, 100}, 2);
+        if (c.effect) {
+            EXPECT_EQ(drawn, 0);
+            EXPECT_FALSE(engine::Director::instance().drawnRect(*c.sprite).has_value());
+        } else {
+            EXPECT_GT(drawn, 100);
+            EXPECT_TRUE(engine::Director::instance().drawnRect(*c.sprite).has_value());
         }
-    EXPECT_EQ(cloudPixels, 0);
-    EXPECT_GT(tilePixels, 100);
+    }
 }
 
 // A damage digit without its art, grown by its animation a little every frame: its caption is

@@ -8,12 +8,16 @@
 #include "channels/ViplDataLib.h"
 #include "frame/MainSystem.h"
 #include "engine/Animation.h"
+#include "engine/Label.h"
 #include "player/PlayerOptData.h"
+#include "player/WhereToGet.h"
+#include "support/NodeCheck.h"
 #include "shipgrowth/SkillPanel.h"
 #include "shipgrowth/TrainPanel.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -171,6 +175,63 @@ TEST_F(TrainSkillTest, TrainingResultCodesSpeakOnlyWhileTheScreenIsOpen) {
     const size_t before = toastCount();
     trainReply(2, 1);
     EXPECT_EQ(toastCount(), before);
+}
+
+// Each screen's where-to-get link is its text with its underline at the same place, as wide as
+// the text; the text opens the popup of the screen's material, the underline takes no touch.
+TEST_F(TrainSkillTest, TheWhereToGetLinksAreUnderlinedAndOpenTheirPopup) {
+    givenPlayer(20);
+    struct Case {
+        const char* screen;
+        std::function<engine::Node*()> open;
+        const char* link;
+        const char* text;
+        const char* underline;
+        const char* firstPlace;  // the popup's first row
+    };
+    const Case cases[] = {
+        {"training",
+         [this] {
+             openTrain(trained(0, 0, 0, 0));
+             return TrainPanel::instance() ? train().layout() : nullptr;
+         },
+         "train_link", "panel_get_goods_txt_btn_title_2_1", "panel_get_goods_txt_btn_title_2_2",
+         "panel_get_goods_panel_txt_comment_3"},
+        {"skill",
+         [this] {
+             sendShips({ship("s", ARDEN, 20)});
+             SkillPanel::open(owned("s"), 1);
+             return SkillPanel::instance() ? SkillPanel::instance()->layout() : nullptr;
+         },
+         "skill_link", "panel_get_goods_txt_btn_title_4_1", "panel_get_goods_txt_btn_title_4_2",
+         "panel_get_goods_panel_txt_comment_5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        engine::Node* root = c.open();
+        ASSERT_NE(root, nullptr);
+        frames(1);
+        auto* link = root->findChild<engine::Label>(c.link);
+        auto* under = root->findChild<engine::Label>(std::string(c.link) + "_line");
+        ASSERT_TRUE(link && under);
+        EXPECT_EQ(link->string(), lang(c.text));
+        EXPECT_EQ(under->string(), lang(c.underline));
+        EXPECT_EQ(under->parent(), link->parent());
+        EXPECT_EQ(under->position(), link->position());
+        for (const engine::Label* l : {link, under}) {
+            EXPECT_EQ(l->fontSize(), 24);
+            EXPECT_EQ(l->color(), (engine::Color3B{53, 176, 254}));
+        }
+        // Within one underscore of the text's width.
+        EXPECT_NEAR(under->contentSize().width, link->contentSize().width, 12.5f);
+        EXPECT_EQ(testsupport::screenFaults(), "");
+        tap(link);
+        frames(1);
+        ASSERT_NE(GetGoodFromPanel::instance(), nullptr);
+        EXPECT_EQ(text(find(GetGoodFromPanel::instance()->layout(), "comment_1")), lang(c.firstPlace));
+        BasePanel::CloseAllPanel();
+        BasePanel::flushClosed();
+    }
 }
 
 TEST_F(TrainSkillTest, AManualUpgradeWaitsForItsResultAndTellsTheReplysProficiency) {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // A stacked panel on the alert's layout that counts its own closes.
@@ -142,14 +146,13 @@ TEST_F(PanelStackTest, HandlersAreCutWhenThePanelCloses) {
 class OneProbe : public SinglePanel<OneProbe> {
 public:
     static OneProbe* open(int type, bool* openAtClose = nullptr) { return openOne(type, openAtClose); }
-    void closePanel() override {
-        SinglePanel::closePanel();
-        if (m_openAtClose) *m_openAtClose = instance() != nullptr;
-    }
 
 private:
     friend SinglePanel;
     OneProbe(int type, bool* openAtClose) : SinglePanel("alert_frame", type), m_openAtClose(openAtClose) {}
+    void closed() override {
+        if (m_openAtClose) *m_openAtClose = instance() != nullptr;
+    }
     bool* m_openAtClose;
 };
 
@@ -175,6 +178,60 @@ TEST_F(PanelStackTest, AOneInstanceScreenOpensOnceAndIsForgottenAtItsClose) {
     OneProbe::load();  // a new run forgets it (the run also empties the stack)
     EXPECT_EQ(OneProbe::instance(), nullptr);
     EXPECT_NE(OneProbe::open(0), nullptr);
+}
+
+// A screen of one open instance that notes what each step of its closes sees: "listed" while it
+// is still the instance, "open" while the base has not taken it down, "first" while the close is
+// the one that took the open instance down. Its first closing() may close it once more.
+class StepProbe : public SinglePanel<StepProbe> {
+public:
+    static StepProbe* open(std::vector<std::string>* log, bool closeAgain) { return openOne(log, closeAgain); }
+
+private:
+    friend SinglePanel;
+    StepProbe(std::vector<std::string>* log, bool closeAgain)
+        : SinglePanel("alert_frame", LVL3), m_log(log), m_closeAgain(closeAgain) {}
+    void closing() override {
+        note("closing");
+        if (std::exchange(m_closeAgain, false)) closePanel();
+    }
+    void closed() override { note("closed"); }
+    void note(std::string step) {
+        if (instance()) step += " listed";
+        if (isOpen()) step += " open";
+        if (onStack()) step += " stacked";
+        if (wasOpenOne()) step += " first";
+        m_log->push_back(step);
+    }
+    bool onStack() const {
+        for (const auto& e : BasePanel::Panel_Stack())
+            if (e.instance == this) return true;
+        return false;
+    }
+    std::vector<std::string>* m_log;
+    bool m_closeAgain;
+};
+
+TEST_F(PanelStackTest, AOneInstanceScreenClosesInOneOrderOfSteps) {
+    using Log = std::vector<std::string>;
+    Log log;
+    StepProbe* p = StepProbe::open(&log, false);
+    ASSERT_NE(p, nullptr);
+    StepProbe::close();
+    EXPECT_EQ(log, (Log{"closing open stacked first", "closed first"}));
+    log.clear();
+    p->closePanel();  // a second close, before the closed panel is deleted
+    EXPECT_EQ(log, (Log{"closing", "closed"}));
+    frames(1);
+
+    // A close set off by the screen's own clean-up: the outer close still ends as the first.
+    log.clear();
+    ASSERT_NE(StepProbe::open(&log, true), nullptr);
+    StepProbe::close();
+    EXPECT_EQ(log, (Log{"closing open stacked first", "closing open stacked", "closed", "closed first"}));
+    EXPECT_EQ(StepProbe::instance(), nullptr);
+    EXPECT_TRUE(BasePanel::Panel_Stack().empty());
+    frames(1);
 }
 
 }  // namespace

@@ -319,15 +319,23 @@ TEST_F(WelfareMonthSignInTest, TheCalendarShowsTheDaysAndTodaysDialogSignsIt) {
     play(2);
 
     // A later day: the preview, one button.
+    auto dialog = [] { return BagChestOpenPanel::instance()->layout(); };
     tap(day(6));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 5);
     EXPECT_EQ(ActivityTabs::getYQIndex(), 6);
+    EXPECT_EQ(textOf(find(dialog(), {"txt_name"})), lang("panel_monthSignIn_title"));
+    EXPECT_FALSE(shown(find(dialog(), {"btn_one"})));
+    EXPECT_FLOAT_EQ(find(dialog(), {"btn_buy"})->position().x, 0);
+    EXPECT_EQ(textOf(find(dialog(), {"btn_buy", "txt_name"})), lang("panel_bagchestopen_btn_confirm"));
     BagChestOpenPanel::close();
     play(2);
     // Today's day, VIP 2 reached by the player's 15: signed through the dialog.
     tap(day(5));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    EXPECT_EQ(textOf(find(dialog(), {"txt_name"})), lang("panel_monthSignIn_title"));
+    EXPECT_EQ(textOf(find(dialog(), {"btn_one", "txt_name"})), lang("panel_monthSignIn_close"));
+    EXPECT_EQ(textOf(find(dialog(), {"btn_buy", "txt_name"})), lang("panel_christmasTree_toGet"));
     tap(find(BagChestOpenPanel::instance()->layout(), {"btn_buy", "btn_red"}));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen() && BagChestOpenPanel::instance()->mode() == 6; }))
         << "the rewards received";
@@ -376,7 +384,7 @@ protected:
             ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
             engine::Node* line = nullptr;
             for (const auto& n : BagChestOpenPanel::instance()->layout()->children())
-                if (n->name() == "sign_line") line = n.get();
+                if (n->name() == "note") line = n.get();
             ASSERT_NE(line, nullptr);
             std::string all, orange;
             lineTexts(line, all, orange);

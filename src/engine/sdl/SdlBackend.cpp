@@ -104,8 +104,10 @@ std::optional<Rect> textBox(Node& n, bool readings = false) {
 // edge), itself or held by a holder in its group; for a button, also a label centred just under or
 // over it, the caption of an icon button. Such a picture shows no name of its own under that text.
 // A number or word picture counts as a text over a picture of another look only (the star over
-// its empty place keeps both).
-bool ownTextOver(Node& node, const AffineTransform& world, Size size, bool pressable, bool readings) {
+// its empty place keeps both). With `drawnOver`, only texts drawn after the picture count: a star
+// growing in over the labels of the line below it is still drawn.
+bool ownTextOver(Node& node, const AffineTransform& world, Size size, bool pressable, bool readings,
+                 bool drawnOver = false) {
     if (!node.children().empty()) return true;
     const Rect middle = world.applyToRect({size.width / 8, size.height / 8, size.width * 3 / 4, size.height * 3 / 4});
     // The strips under and over the button, each as tall as half of it and as wide as its middle.
@@ -127,9 +129,14 @@ bool ownTextOver(Node& node, const AffineTransform& world, Size size, bool press
         return false;
     };
     Node* level = node.parent();
-    for (int up = 0; up < 2 && level; ++up, level = level->parent())
-        for (const auto& c : level->children())
-            if (c.get() != &node && c->isVisible() && textOver(textOver, *c, 1 - up)) return true;
+    const Node* branch = &node;  // the child of `level` that holds the picture
+    for (int up = 0; up < 2 && level; ++up, branch = level, level = level->parent()) {
+        bool under = drawnOver;  // siblings before the picture's branch in draw order lie under it
+        for (const auto& c : level->sortedChildren()) {
+            if (c.get() == branch) under = false;
+            if (c.get() != &node && !under && c->isVisible() && textOver(textOver, *c, 1 - up)) return true;
+        }
+    }
     return false;
 }
 
@@ -580,6 +587,7 @@ void SdlBackend::drawScale9(const DrawItem& item) {
     const SpriteFramePtr& f = s.spriteFrame();
     if (!f) return;
     const Size cs = s.contentSize();
+    if (!s.drawsSomething()) return;
     if (s.isPlaceholder()) return drawPlaceholder(item, f->name, cs);
     const SdlRenderer::Image img = f->texture ? m_window->renderer().imageFor(*f->texture) : SdlRenderer::Image{};
     if (!img.texture) return drawPlaceholder(item, f->name, cs);
@@ -689,7 +697,7 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     const BlendFunc blend = BlendFunc::normal();
     const Rect box{0, 0, size.width, size.height};
     if (st.look == PlaceholderLook::Symbol) {
-        if (node && ownTextOver(*node, item.world, size, pressable, false)) return;
+        if (node && ownTextOver(*node, item.world, size, pressable, false, true)) return;
         const Color3B ink = tint(st.ink);
         glyphCaption(r, item.world, item.opacity, st.caption, box, sdlColor(ink, 255));
         m_captions[node] = st.caption;

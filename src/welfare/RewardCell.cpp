@@ -1,4 +1,4 @@
-#include "luckydraws/RewardCell.h"
+#include "welfare/RewardCell.h"
 
 #include <algorithm>
 
@@ -91,7 +91,7 @@ void showDetail(int type, int id, int count, bool parts) {
     case C::DROP_TYPE_PAPERPIECE:
         if (const PaperRow* paper = PaperDataLib::getDataByPaperId(id)) ShopSpyShipDitlPanel::open(paper->shipId);
         break;
-    case C::DROP_TYPE_ITEM: BagChestOpenPanel::open({{C::DROP_TYPE_ITEM, id, count}}, false, 0, 2); break;
+    case C::DROP_TYPE_ITEM: BagChestOpenPanel::openDetails({{C::DROP_TYPE_ITEM, id, count}}); break;
     case C::DROP_TYPE_XUNZHANG:
         if (auto medal = MedalDecDataLib::getDataById(id)) {
             medal->lvl = 1;
