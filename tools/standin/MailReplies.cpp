@@ -8,7 +8,8 @@
 //            "prop": [{"id": "p1", "mailid": 40, "param": ["Captain", "1401"], "props": [{"id": 1401, "count": 3}]}],
 //            "reports": {"7001": {"attacker": "20003", "attackerWin": false}},
 //            "awards": [{"id": "a1", "awardid": 1, "ago": 60, "drops": [{"type": 3, "id": 0, "count": 500}]}]}
-// "ago" is seconds before the server's clock. A claimed or accepted item goes to the bag.
+// "ago" is seconds before the server's clock. A claimed or accepted item goes to the bag. The
+// awards waiting are sent when the client asks, after an accept, and with a passing auth answer.
 //
 // Result codes. Friend accept: 0 friends now, 2 the list is full (50), 4 no such request. Refuse:
 // 0, 1 no such request. Remove: 0, 1 not a friend, 2 no such player. Give stamina: 0, 1 given
@@ -343,14 +344,18 @@ void acceptAwards(Connection& c, MailState& s, const DceGetAward& req) {
 void registerMailReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    // The awards waiting follow the player record that enters the game, so the home screen's
-    // award button shows; the mail counts follow the lists.
+    // The mail counts of the record follow the lists.
     Server::Reply userData = server.reply(ID_DceUserData);
     server.on(ID_DceUserData, [store, userData](Connection& c, google::protobuf::Message& m) {
-        MailState& s = store->of(c.server());
-        countMail(c, s);
+        countMail(c, store->of(c.server()));
         if (userData) userData(c, m);
-        if (!s.awards.empty()) sendAwards(c, s);
+    });
+    // The awards waiting go out with a passing auth answer, so that the home screen's award
+    // button shows. Not later, with the record: the client takes the busy overlay down on every
+    // award list, and by then the player may already be waiting on an answer of his own.
+    server.watch(ID_DseAuthState, [store](Connection& c, const google::protobuf::Message&) {
+        MailState& s = store->of(c.server());
+        if (c.authed() && !s.awards.empty()) sendAwards(c, s);
     });
 
     server.on(ID_DceFriendList, [store](Connection& c, google::protobuf::Message&) { sendFriends(c, store->of(c.server())); });
