@@ -8,8 +8,9 @@
 //            "prop": [{"id": "p1", "mailid": 40, "param": ["Captain", "1401"], "props": [{"id": 1401, "count": 3}]}],
 //            "reports": {"7001": {"attacker": "20003", "attackerWin": false}},
 //            "awards": [{"id": "a1", "awardid": 1, "ago": 60, "drops": [{"type": 3, "id": 0, "count": 500}]}]}
-// "ago" is seconds before the server's clock. A claimed or accepted item goes to the bag. The
-// awards waiting are sent when the client asks, after an accept, and with a passing auth answer.
+// "ago" is seconds before the server's clock. What a claimed mail or an accepted award holds is
+// credited as every reward is (grantReward). The awards waiting are sent when the client asks,
+// after an accept, and with a passing auth answer.
 //
 // Result codes. Friend accept: 0 friends now, 2 the list is full (50), 4 no such request. Refuse:
 // 0, 1 no such request. Remove: 0, 1 not a friend, 2 no such player. Give stamina: 0, 1 given
@@ -22,6 +23,7 @@
 #include "ReplyKit.h"
 #include "Server.h"
 
+#include "frame/Constants.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
@@ -233,23 +235,6 @@ void countMail(Connection& c, const MailState& s) {
                                                          [](const MailData& m) { return m.proplist_size() > 0; })));
 }
 
-// Credits a drop of an award or a mail: items to the bag, gold and diamonds to the record.
-void credit(Connection& c, int type, int id, int count) {
-    DseUserData* record = recordOf(c.server());
-    switch (type) {
-        case 1:
-            give(c.server(), id, count);
-            break;
-        case 3:
-            if (record) record->set_gold(std::to_string(std::stoll(record->gold().empty() ? "0" : record->gold()) + count));
-            break;
-        case 4:
-            if (record) record->set_cash(record->cash() + count);
-            break;
-        default: break;
-    }
-}
-
 // The result of a letter; a friend with a reply in the scenario writes back (`answer`).
 int sendLetter(Connection& c, MailState& s, const DceSendMail& req, std::optional<MailData>& answer) {
     Server& server = c.server();
@@ -328,15 +313,17 @@ void acceptAwards(Connection& c, MailState& s, const DceGetAward& req) {
         }
     }
     reply.set_res(taken.empty() ? (req.all() ? 2 : 1) : 0);
+    bool items = false;
     for (const AwardData& a : taken)
         for (const DropData& d : a.droplist().droplist()) {
             *reply.mutable_droplist()->add_droplist() = d;
-            credit(c, d.type(), d.id(), d.count());
+            grantReward(c.server(), d.type(), d.id(), d.count());
+            items = items || d.type() == Constants::DROP_TYPE_ITEM;
         }
     c.send(reply);
     if (taken.empty()) return;
     sendAwards(c, s);
-    sendPlayerRecord(c);
+    sendAccount(c, items);
 }
 
 }  // namespace
@@ -490,7 +477,7 @@ void registerMailReplies(Server& server) {
         reply.set_id(req.id());
         reply.set_res(claim ? 0 : 1);
         if (claim) {
-            for (const PropData& p : it->proplist()) credit(c, 1, p.id(), p.count());
+            for (const PropData& p : it->proplist()) grantReward(c.server(), Constants::DROP_TYPE_ITEM, p.id(), p.count());
             it->clear_proplist();
             countMail(c, s);
             sendPlayerRecord(c);
