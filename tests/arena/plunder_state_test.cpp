@@ -95,8 +95,8 @@ TEST_F(PlunderStateTest, TheScreenReturnsToThePartRaidedForUnlessATutorialBranch
 TEST_F(PlunderStateTest, TargetsListPlayersFirstAndRefillAnOpenList) {
     PlunderSystem::GetRobberyList(100604);
     EXPECT_EQ(lastSent<DceRobberyList>("DceRobberyList").partpieceid(), 100604);
-    sendTargets({{"101"}, {"102"}, {"103"}}, {{"20000201"}, {"20000202"}});
-    EXPECT_EQ(uids(), (std::vector<std::string>{"2:20000201", "2:20000202", "1:101", "1:102", "1:103"}));
+    sendTargets({{"101"}, {"102"}, {"103"}}, {{"2000020100"}, {"2000020200"}});
+    EXPECT_EQ(uids(), (std::vector<std::string>{"2:2000020100", "2:2000020200", "1:101", "1:102", "1:103"}));
     ASSERT_NE(PlunderFightPanel::isOpen(), nullptr);
     EXPECT_EQ(PlunderFightPanel::isOpen()->list()->getDisplayItems().size(), 3u);
 
@@ -119,7 +119,7 @@ TEST_F(PlunderStateTest, WhileTheTutorialRunsAnyTargetListHoldsItsThreeComputerF
     testsupport::runTutorial();
     for (bool empty : {true, false}) {
         if (empty) sendTargets({}, {});
-        else sendTargets({{"101"}}, {{"20000201"}});
+        else sendTargets({{"101"}}, {{"2000020100"}});
         EXPECT_EQ(uids(), (std::vector<std::string>{"1:100", "1:99", "1:98"}));
     }
     const RankPlayer& first = PlunderSystem::getRobberyItemList().front().serverData;

@@ -1,7 +1,8 @@
 // Every foe of the in-process stand-in fights with its own fleet: a stage's the NPC ships of its
-// table row, an arena computer's or player's the ships its arena row shows, a player the scenario
-// lets the player view the fleet that view shows, an oil-field stage's its defence row's; each
-// ship at the hit points and speed of the rows the client reads, so the client finds every row.
+// table row, an arena or plunder computer's or player's the ships its row shows, a player the
+// scenario lets the player view the fleet that view shows, an oil-field stage's its defence row's;
+// each ship at the hit points and speed of the rows the client reads, so the client finds every
+// row.
 #include "fixture_battle_env.h"
 
 #include "support/StandinEnv.h"
@@ -24,7 +25,8 @@ namespace {
 
 // Arena rows: a computer admiral (a uid under 10 characters: NPC-table ships), a player of the
 // ship table with an empty position, and a player whose fleet the scenario lets the player view
-// (the flagship second), whose row lists less than that fleet.
+// (the flagship second), whose row lists less than that fleet. The player has the stamina and the
+// oil that a plunder raid and a pirate fight cost.
 constexpr const char* kScenario = R"({
   "arena": {"rank": 20, "players": [
     {"uid": "104", "rank": 3, "level": 30, "ships": ["5006", "5006", "5002"]},
@@ -34,7 +36,7 @@ constexpr const char* kScenario = R"({
     {"id": "v1", "shipid": 40700, "level": 35, "name": "Harrier"},
     {"id": "v2", "shipid": 20505, "level": 40, "name": "Dauntless"}]}}},
   "guard": {"curstage": 4, "maxstage": 4},
-  "player": {"oil": 100}})";
+  "player": {"electric": 5, "oil": 100}})";
 
 class StandinFoesTest : public fixture::SceneEnv {
 protected:
@@ -101,6 +103,9 @@ TEST_F(StandinFoesTest, AStageOrAnArenaRowsFoeFightsWithItsOwnShipsAtTheirRowsFi
         {"a pirate slot's stage", BattleSystem::BATTLE_TYPE_PRESSURE, "2", {5003, 5001, 5001, 5002}, true},
         {"an arena admiral", BattleSystem::BATTLE_TYPE_ARENA, "104", {5006, 5006, 5002}, true},
         {"an arena player", BattleSystem::BATTLE_TYPE_ARENA, "3000000017", {1002, 0, 1001}, false},
+        // The stand-in's own plunder targets: a computer fleet and a player.
+        {"a plunder computer fleet", BattleSystem::BATTLE_TYPE_ROBBERY, "103", {5001}, true},
+        {"a plunder player", BattleSystem::BATTLE_TYPE_ROBBERY, "2000020100", {1001, 1002}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,8 +135,12 @@ TEST_F(StandinFoesTest, AStageOrAnArenaRowsFoeFightsWithItsOwnShipsAtTheirRowsFi
         EXPECT_TRUE(BattleScene::state().unitsById.at("e1")->isDead());
         closeResultScreens();
     }
-    // A pirate fleet goes under its special stage's id, which names it on the client.
+    // A pirate fleet goes under its special stage's id, which names it on the client; a plunder
+    // target under its own uid.
     EXPECT_EQ(fought[3].deftac().uid(), "200107");
+    EXPECT_EQ(fought[6].deftac().uid(), "103");
+    EXPECT_EQ(fought[7].deftac().uid(), "2000020100");
+    EXPECT_EQ(fought[7].deftac().name(), "Garrick Vell");
     EXPECT_FALSE(platform::Log::contains("ShipDataLib is not exist"));
 }
 

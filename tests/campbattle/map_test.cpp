@@ -1,14 +1,16 @@
 // The camp battle against the stand-in, on the test clock: the harbour's button from 300 s before
 // the start, entering the map from the harbour, moves and attacks with their cool-downs, the order
-// of the per-second step, scouting and the blood buff with their refusals, fight notices and the
-// other camps' captures that the stand-in's timetable plays.
+// of the per-second step, scouting and the blood buff with their refusals (a purchase of no kind
+// among them), fight notices and the other camps' captures that the stand-in's timetable plays.
 
 #include "campbattle_env.h"
 
 #include "net/PacketIds.h"
+#include "net/SocketSender.h"
 #include "player/PlayerOptData.h"
 #include "engine/Sprite.h"
 
+#include "campbattle.pb.h"
 #include "social.pb.h"
 
 #include <algorithm>
@@ -356,6 +358,21 @@ TEST_F(MapTest, ScoutingAndTheBloodBuffArePaidOnceAndRefusedWhileTheyRun) {
     ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getBloodUseTimes() == 1; }, 30 * 12));
     seconds(1);
     EXPECT_EQ(text(hud("optPanel", "btn_blood/txt_name")), std::to_string(base.bloodCost + base.bloodCostPlus));
+}
+
+// A purchase that names nothing to buy is refused, not taken for the blood buff.
+TEST_F(MapTest, APurchaseOfNoKindIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(1.1);
+    const int cash = PlayerOptData::getCash();
+    SocketSender::send(SocketSender::cleared<DceCampBattleBuy>(ID_DceCampBattleBuy));
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("ui_campBattle_buyError1"); }, 30 * 2)) << lastToast();
+    const int syncs = sent("DceCampBattleData");
+    ASSERT_TRUE(playUntil([syncs] { return sent("DceCampBattleData") > syncs; }, 30 * 12));
+    play(5);
+    EXPECT_EQ(CampBattleSystem::battle().getBloodTimes(), 0);
+    EXPECT_EQ(CampBattleSystem::battle().getBloodUseTimes(), 0);
+    EXPECT_EQ(PlayerOptData::getCash(), cash);
 }
 
 class PoorTest : public CampEnv {

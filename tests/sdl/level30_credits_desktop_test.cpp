@@ -45,7 +45,8 @@ using testsupport::shownText;
 class Level30CreditsTest : public sdltest::HarbourDesktopEnv {
 protected:
     Level30CreditsTest() : HarbourDesktopEnv("velmora-level30-credits") {}
-    // The level-30 scenario, changed by the test before the stand-in serves it.
+    // The level-30 scenario, changed by the fixture before the stand-in serves it (in its
+    // constructor: the stand-in starts in SetUp).
     std::function<void(nlohmann::json&)> tweak;
     void adjustScenario(standin::Scenario& scenario) override {
         std::ifstream in(VELMORA_RES_DIR "/../tests/game/level30.json");
@@ -268,13 +269,21 @@ TEST_F(Level30CreditsTest, PurchasesTappedTwiceInARowBuyOnce) {
     shot("9-supply-paid-once.png");
 }
 
-// At level 31 the limited war's goals of the stages the player has won are claimable, and a claim
-// pays its gift.
-TEST_F(Level30CreditsTest, TheLimitedWarPaysTheGoalsOfTheStagesWon) {
-    tweak = [](nlohmann::json& j) {
-        j["player"]["level"] = 31;
-        j["player"]["exp"] = 0;
-    };
+// The limited war is a new player's: at level 31 and registered three days before the server's
+// clock (his fourth day, three left), the goals of the stages he has won are claimable, and a
+// claim pays its gift.
+class Level30NewcomerTest : public Level30CreditsTest {
+protected:
+    Level30NewcomerTest() {
+        tweak = [](nlohmann::json& j) {
+            j["player"]["level"] = 31;
+            j["player"]["exp"] = 0;
+            j["player"]["regtime"] = j["auth"]["time"].get<long long>() - 3 * 86400;
+        };
+    }
+};
+
+TEST_F(Level30NewcomerTest, TheLimitedWarPaysTheGoalsOfTheStagesWon) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     play(30);
     engine::Node* button = ui()->widget("topLeft", "btn_limitwar/btn_war");
@@ -286,6 +295,7 @@ TEST_F(Level30CreditsTest, TheLimitedWarPaysTheGoalsOfTheStagesWon) {
     click(button);
     ASSERT_TRUE(playUntil([] { return LimitWarPanel::instance() != nullptr; })) << "the goals";
     play(20);
+    EXPECT_EQ(shownText(toolkit::findWidget(LimitWarPanel::instance()->layout(), "time")), "3" + lang("panel_limit_war_text_days"));
     auto claim = [](int goal) {
         ListItem* row = LimitWarPanel::instance()->list()->getItemAt(goal);
         return row ? toolkit::findWidget<engine::Button>(toolkit::findWidget(row->view().get(), "btn"), "btn_red") : nullptr;

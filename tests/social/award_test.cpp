@@ -1,10 +1,11 @@
 // The award centre as the player meets it: the awards the server pushes at login show the home
 // HUD's award button; it opens the list, newest first; accepting one or all shows the rewards
-// received, and the centre closes once nothing waits.
+// received and credits each of them, and the centre closes once nothing waits.
 
 #include "mail_env.h"
 
 #include "net/Transport.h"
+#include "player/PlayerOptData.h"
 
 namespace {
 
@@ -102,6 +103,42 @@ TEST_F(AwardTest, AcceptingAllClosesTheCentreOnceNothingWaits) {
     EXPECT_FALSE(AwardCenterSystem::isOpen());
     playSeconds(2);
     EXPECT_FALSE(awardButton()->isVisible()) << "no award waits";
+}
+
+// An award of every kind of reward the record or the bag keeps: gold, diamonds, oil and senior
+// papers (virtual goods 1 and 27), and an item.
+class AwardKindsTest : public AwardTest {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = AwardTest::chatScenario();
+        s["player"]["oil"] = 40;
+        s["player"]["lastoilrecoverytime"] = kServerNoon;  // no refill meanwhile
+        s["player"]["seniorpaper"] = 1;
+        s["mail"]["awards"] = nlohmann::json::parse(R"([{"id": "a9", "awardid": 1, "ago": 60, "drops": [
+            {"type": 3, "id": 0, "count": 5000}, {"type": 4, "id": 0, "count": 100}, {"type": 8, "id": 1, "count": 30},
+            {"type": 8, "id": 27, "count": 2}, {"type": 1, "id": 1402, "count": 2}]}])");
+        return s;
+    }
+    static int held(int item) {
+        const WarehouseItem* w = WarehouseOptData::getBagitemById(item);
+        return w ? w->serverData.count : 0;
+    }
+};
+
+TEST_F(AwardKindsTest, AnAcceptedAwardCreditsEachOfItsRewards) {
+    openAwards();
+    const long long gold = PlayerOptData::getGold();
+    const int cash = PlayerOptData::getCash();
+    ASSERT_EQ(PlayerOptData::getOil(), 40);
+    ASSERT_EQ(PlayerOptData::getSeniorpaper(), 1);
+    const int books = held(1402);
+    accept(0);
+    ASSERT_TRUE(playUntil([] { return AwardAcceptPanel::instance() != nullptr; }));
+    ASSERT_TRUE(playUntil([] { return PlayerOptData::getOil() == 70; })) << "oil: " << PlayerOptData::getOil();
+    EXPECT_EQ(PlayerOptData::getSeniorpaper(), 3);
+    EXPECT_EQ(PlayerOptData::getGold(), gold + 5000);
+    EXPECT_EQ(PlayerOptData::getCash(), cash + 100);
+    EXPECT_TRUE(playUntil([books] { return held(1402) == books + 2; })) << "the bag follows the accept";
 }
 
 TEST_F(AwardTest, ARefusedAcceptClosesTheCentreWithTheAlert) {

@@ -1,11 +1,15 @@
 // The limited war in the running client against the stand-in: the goal rows from the server's
 // states, a claim with the reward popup and the red dot, a refusal, an answer nobody asked for,
-// and the last day's countdown to midnight.
+// the last day's countdown to midnight, and the days left as the server counts them from the
+// registration time.
 
 #include "gifts_env.h"
 
 #include "welfare/LimitDataLib.h"
 #include "welfare/LimitWarPanel.h"
+
+#include <ostream>
+#include <string>
 
 namespace welfaretest {
 namespace {
@@ -123,6 +127,48 @@ TEST_F(LimitWarLateTest, EveryClaimButtonIsDisabled) {
     EXPECT_EQ(labelOf(panel(), "time"), "00:00:00");
     for (int goal = 2; goal <= 3; ++goal) EXPECT_FALSE(enabled(row(goal), "btn/btn_red")) << goal;
 }
+
+// A scenario that gives the registration time and no count: the server counts the days by the
+// calendar of its zone (UTC+8), the day of registration being day 1.
+struct Registered {
+    const char* what;
+    long long registered;  // seconds from the midnight that starts 1 January
+    int count;
+    const char* daysLeft;  // empty: the limited war is over
+};
+
+void PrintTo(const Registered& r, std::ostream* os) { *os << r.what; }
+
+class RegistrationDayTest : public LimitWarTest, public ::testing::WithParamInterface<Registered> {
+protected:
+    nlohmann::json player() const override {
+        nlohmann::json p = LimitWarTest::player();
+        p.erase("regdaycount");
+        p["regtime"] = kNewYear + GetParam().registered;
+        return p;
+    }
+};
+
+TEST_P(RegistrationDayTest, TheLimitedWarCountsTheDaysSinceRegistration) {
+    const Registered& r = GetParam();
+    ASSERT_TRUE(playUntil([&r] { return PlayerOptData::getRegDayCount() == r.count; })) << PlayerOptData::getRegDayCount();
+    if (std::string(r.daysLeft).empty()) {
+        EXPECT_FALSE(iconOnline("btn_limitwar"));
+        return;
+    }
+    ASSERT_TRUE(iconOnline("btn_limitwar"));
+    ASSERT_TRUE(openWar());
+    EXPECT_EQ(labelOf(panel(), "time"), r.daysLeft + lang("panel_limit_war_text_days"));
+}
+
+// The server's clock stands at 10:30 on 1 January (02:30 UTC).
+INSTANTIATE_TEST_SUITE_P(
+    Days, RegistrationDayTest,
+    ::testing::Values(Registered{"ThisMorning", 7 * 3600, 1, "6"},  // still 31 December in UTC
+                      Registered{"AMinuteBeforeMidnight", -60, 2, "5"},
+                      Registered{"ThreeDaysBefore", -3 * 86400 + 7200, 4, "3"},
+                      Registered{"TwentyNineDaysBefore", -29 * 86400 + 7200, 30, ""}),
+    [](const ::testing::TestParamInfo<Registered>& i) { return std::string(i.param.what); });
 
 }  // namespace
 }  // namespace welfaretest

@@ -249,11 +249,7 @@ void registerArenaReplies(Server& server) {
         platform::Log::writef("standin: arena challenge of {}, now rank {}", target->uid, own->rank);
         // The defending fleet is the challenged one, by its uid and name (an arena fight pays no drops).
         DseBattleStart won = wonRecord(c, *req, {});
-        if (TacticInfo foe = arenaFleet(c.server().scenario(), target->uid, target->name, target->ships); foe.shiplist_size() > 0)
-            *won.mutable_deftac() = std::move(foe);
-        won.mutable_deftac()->set_uid(target->uid);
-        won.mutable_deftac()->set_name(target->name);
-        won.mutable_deftac()->set_power(target->power);
+        defendWith(c.server().scenario(), won, target->uid, target->name, target->power, target->ships);
         sendWonFight(c, won);
         sendData(c, s);
         sendList(c, s);

@@ -145,6 +145,14 @@ TacticInfo arenaFleet(const Scenario& scenario, const std::string& uid, const st
     return shipFleet(uid, name, ships);
 }
 
+void defendWith(const Scenario& scenario, DseBattleStart& won, const std::string& uid, const std::string& name, int power,
+                const std::vector<std::string>& ships) {
+    if (TacticInfo foe = arenaFleet(scenario, uid, name, ships); foe.shiplist_size() > 0) *won.mutable_deftac() = std::move(foe);
+    won.mutable_deftac()->set_uid(uid);
+    won.mutable_deftac()->set_name(name);
+    won.mutable_deftac()->set_power(power);
+}
+
 std::optional<TacticInfo> stageFleet(int type, const std::string& target) {
     const int id = Convert::intOr(target, 0);
     if (type == 1) {

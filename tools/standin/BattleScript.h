@@ -67,6 +67,10 @@ std::optional<TacticInfo> viewedFleet(const Scenario& scenario, const std::strin
 // player view, else the ship-table rows its row shows. Named after the row either way.
 TacticInfo arenaFleet(const Scenario& scenario, const std::string& uid, const std::string& name,
                       const std::vector<std::string>& ships);
+// Makes the fleet of the row (arenaFleet) the won fight's defender, under the row's uid, name and
+// power; where the row names no ship of the tables the record's own ships stay.
+void defendWith(const Scenario& scenario, DseBattleStart& won, const std::string& uid, const std::string& name, int power,
+                const std::vector<std::string>& ships);
 // The fleet of a fight against the tables: a normal stage (type 1) or a special stage (2) by its
 // id, a pirate or transport slot (4) by its number; nothing for another kind of fight, an unknown
 // stage or a stage row that names no ship.

@@ -202,8 +202,9 @@ void move(Connection& c, std::uint16_t replyId, State& s, const Tables& t, int t
     platform::Log::writef("standin: {} {} to {}: {}", what, attack ? "attack" : "move", target, res);
 }
 
-// A purchase: codes 1 scouting already runs, 2 not in the battle, 3 too few diamonds, 4 too
-// little morale, 5 the blood buff is still held.
+// A purchase of scouting (type 1) or the blood buff (2): codes 1 no such purchase or scouting
+// already runs, 2 not in the battle, 3 too few diamonds, 4 too little morale, 5 the blood buff is
+// still held.
 template <class Reply>
 void buy(Connection& c, std::uint16_t replyId, State& s, const Tables& t, int type) {
     Server& srv = c.server();
@@ -211,7 +212,8 @@ void buy(Connection& c, std::uint16_t replyId, State& s, const Tables& t, int ty
     const std::int64_t now = battleNow(srv, s);
     const int price = type == 1 ? t.detectCost : s.bloodBuys * t.bloodCostPlus + t.bloodCost;
     int res = 0;
-    if (!running(srv, s)) res = 2;
+    if (type != 1 && type != 2) res = 1;
+    else if (!running(srv, s)) res = 2;
     else if (type == 1 && s.detect > now) res = 1;
     else if (type == 2 && s.bloodTimes > 0) res = 5;
     else if (!r || r->cash() < price) res = 3;

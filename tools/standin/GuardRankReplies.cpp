@@ -2,10 +2,11 @@
 //
 // The scenario's optional "guardRank" section:
 //   "guardRank": {"rank": 4, "score": 12, "noData": false,
-//                 "players": [{"uid": "20000017", "name": "...", "rank": 1, "score": 30, "level": 40,
+//                 "players": [{"uid": "2000001700", "name": "...", "rank": 1, "score": 30, "level": 40,
 //                              "head": 203, "guild": "...", "militaryrank": 3}, ...]}
 // A player without a rank takes the place after the one before. "noData" sends the reply without
-// its list record. Without a section twelve defenders are listed and the player is not on it.
+// its list record. Without a section twelve defenders are listed and the player is not on it;
+// they are players, so their uids have 10 characters, as the client tells players from computers.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -32,7 +33,7 @@ DseRankList makeRanking(const Scenario& sc) {
         r.set_score(0);
         for (int i = 1; i <= 12; ++i) {
             RankPlayer* p = r.mutable_data()->add_list();
-            p->set_uid(std::to_string(20000100 + i));
+            p->set_uid(std::to_string(2000030000 + i * 100));
             p->set_name("Defender " + std::to_string(i));
             p->set_rank(i);
             p->set_score(40 - i);

@@ -8,7 +8,9 @@
 //            "prop": [{"id": "p1", "mailid": 40, "param": ["Captain", "1401"], "props": [{"id": 1401, "count": 3}]}],
 //            "reports": {"7001": {"attacker": "20003", "attackerWin": false}},
 //            "awards": [{"id": "a1", "awardid": 1, "ago": 60, "drops": [{"type": 3, "id": 0, "count": 500}]}]}
-// "ago" is seconds before the server's clock. A claimed or accepted item goes to the bag.
+// "ago" is seconds before the server's clock. What a claimed mail or an accepted award holds is
+// credited as every reward is (grantReward). The awards waiting are sent when the client asks,
+// after an accept, and with a passing auth answer.
 //
 // Result codes. Friend accept: 0 friends now, 2 the list is full (50), 4 no such request. Refuse:
 // 0, 1 no such request. Remove: 0, 1 not a friend, 2 no such player. Give stamina: 0, 1 given
@@ -21,6 +23,7 @@
 #include "ReplyKit.h"
 #include "Server.h"
 
+#include "frame/Constants.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
@@ -232,23 +235,6 @@ void countMail(Connection& c, const MailState& s) {
                                                          [](const MailData& m) { return m.proplist_size() > 0; })));
 }
 
-// Credits a drop of an award or a mail: items to the bag, gold and diamonds to the record.
-void credit(Connection& c, int type, int id, int count) {
-    DseUserData* record = recordOf(c.server());
-    switch (type) {
-        case 1:
-            give(c.server(), id, count);
-            break;
-        case 3:
-            if (record) record->set_gold(std::to_string(std::stoll(record->gold().empty() ? "0" : record->gold()) + count));
-            break;
-        case 4:
-            if (record) record->set_cash(record->cash() + count);
-            break;
-        default: break;
-    }
-}
-
 // The result of a letter; a friend with a reply in the scenario writes back (`answer`).
 int sendLetter(Connection& c, MailState& s, const DceSendMail& req, std::optional<MailData>& answer) {
     Server& server = c.server();
@@ -327,15 +313,17 @@ void acceptAwards(Connection& c, MailState& s, const DceGetAward& req) {
         }
     }
     reply.set_res(taken.empty() ? (req.all() ? 2 : 1) : 0);
+    bool items = false;
     for (const AwardData& a : taken)
         for (const DropData& d : a.droplist().droplist()) {
             *reply.mutable_droplist()->add_droplist() = d;
-            credit(c, d.type(), d.id(), d.count());
+            grantReward(c.server(), d.type(), d.id(), d.count());
+            items = items || d.type() == Constants::DROP_TYPE_ITEM;
         }
     c.send(reply);
     if (taken.empty()) return;
     sendAwards(c, s);
-    sendPlayerRecord(c);
+    sendAccount(c, items);
 }
 
 }  // namespace
@@ -343,14 +331,18 @@ void acceptAwards(Connection& c, MailState& s, const DceGetAward& req) {
 void registerMailReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    // The awards waiting follow the player record that enters the game, so the home screen's
-    // award button shows; the mail counts follow the lists.
+    // The mail counts of the record follow the lists.
     Server::Reply userData = server.reply(ID_DceUserData);
     server.on(ID_DceUserData, [store, userData](Connection& c, google::protobuf::Message& m) {
-        MailState& s = store->of(c.server());
-        countMail(c, s);
+        countMail(c, store->of(c.server()));
         if (userData) userData(c, m);
-        if (!s.awards.empty()) sendAwards(c, s);
+    });
+    // The awards waiting go out with a passing auth answer, so that the home screen's award
+    // button shows. Not later, with the record: the client takes the busy overlay down on every
+    // award list, and by then the player may already be waiting on an answer of his own.
+    server.watch(ID_DseAuthState, [store](Connection& c, const google::protobuf::Message&) {
+        MailState& s = store->of(c.server());
+        if (c.authed() && !s.awards.empty()) sendAwards(c, s);
     });
 
     server.on(ID_DceFriendList, [store](Connection& c, google::protobuf::Message&) { sendFriends(c, store->of(c.server())); });
@@ -485,7 +477,7 @@ void registerMailReplies(Server& server) {
         reply.set_id(req.id());
         reply.set_res(claim ? 0 : 1);
         if (claim) {
-            for (const PropData& p : it->proplist()) credit(c, 1, p.id(), p.count());
+            for (const PropData& p : it->proplist()) grantReward(c.server(), Constants::DROP_TYPE_ITEM, p.id(), p.count());
             it->clear_proplist();
             countMail(c, s);
             sendPlayerRecord(c);

@@ -11,6 +11,8 @@
 // (levelling up by the level table's experience), pays the stage's oil and goes to the client;
 // a sweep's record goes before the sweep's answer, whose result window reads it.
 // The other reply groups change the same record (playerRecord) for what they sell or give.
+// Its registration-day count ("regdaycount") is counted from "regtime" by the server's clock and
+// the calendar of its zone, 1 on the day of registration, unless the scenario names the count.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -62,6 +64,7 @@ struct Price {
 
 struct PlayerState {
     DseUserData record;
+    bool countsDays = false;  // the registration-day count follows the clock
     std::vector<std::pair<int, int>> bag;  // id, count in list order
     std::map<int, Use> uses;
     std::map<int, Price> prices;
@@ -95,6 +98,9 @@ PlayerState makeState(const Scenario& sc) {
     if (!sc.player.contains("guidestep")) s.record.set_guidestep(150);
     if (sc.raw.contains("tutorial") && sc.raw["tutorial"].is_object() && sc.raw["tutorial"].value("newPlayer", false))
         s.record.set_guidestep(0);
+    // A scenario that names the count keeps it; one that gives the registration time has it
+    // counted as the server counts it.
+    s.countsDays = s.record.regtime() > 0 && !sc.player.contains("regdaycount");
 
     nlohmann::json bag = sc.raw.contains("bag") && sc.raw["bag"].is_object() ? sc.raw["bag"]
                                                                              : nlohmann::json::parse(kDefaultBag);
@@ -139,11 +145,24 @@ Tables readTables() {
     return t;
 }
 
+// The day of the registration is day 1 and the day after it day 2, by the calendar of the
+// server's zone.
+int registrationDay(const Server& server, std::int64_t regtime) {
+    const std::int64_t zone = server.scenario().zone * 3600LL;
+    const auto day = [zone](std::int64_t t) {
+        const std::int64_t local = t + zone;
+        return local / 86400 - (local % 86400 < 0 ? 1 : 0);
+    };
+    return static_cast<int>(std::max<std::int64_t>(1, day(server.now()) - day(regtime) + 1));
+}
+
 // The state of one server, made from its scenario on first use; every reply group shares its
-// record.
+// record, whose registration-day count is that of the server's clock whenever it is read.
 struct Store : LazyTables<Tables, readTables> {
     PlayerState& of(Server& server) {
-        return server.shared<PlayerState>("player", [&server] { return makeState(server.scenario()); });
+        PlayerState& s = server.shared<PlayerState>("player", [&server] { return makeState(server.scenario()); });
+        if (s.countsDays) s.record.set_regdaycount(registrationDay(server, s.record.regtime()));
+        return s;
     }
 };
 
@@ -301,7 +320,13 @@ void registerPlayerReplies(Server& server) {
         [store](Connection& c) { sendBag(c, store->of(c.server())); },
     };
     // Whatever any family's answers did to the record and the bag stays with the player.
-    server.keep("player", [store, at] { return recordSection(store->of(*at).record); });
+    server.keep("player", [store, at] {
+        const PlayerState& s = store->of(*at);
+        nlohmann::json section = recordSection(s.record);
+        // Counted again from the clock of the next run.
+        if (s.countsDays && section.is_object()) section.erase("regdaycount");
+        return section;
+    });
     server.keep("bag", [store, at] { return bagSection(store->of(*at)); });
     // The kept record knows the guide step reached: a scenario's new player is new once.
     if (const nlohmann::json* tutorial = sectionOf(server.scenario(), "tutorial"); tutorial && tutorial->value("newPlayer", false)) {

@@ -5,18 +5,24 @@
 //   "plunder": {"pieces": {"100601": 1, "100604": 0, ...},
 //               "npcs": [{"uid": "101", "level": 20, "power": 3000, "camp": 1,
 //                         "ships": ["5001", "5002", "0"]}, ...],
-//               "players": [{"uid": "20000201", "name": "...", ...}, ...],
+//               "players": [{"uid": "2000020100", "name": "...", ...}, ...],
 //               "take": true, "sweepTakes": 4, "composeRes": 0}
 // Without one the player holds three of the four pieces of part 6, the full set of part 103 and
-// one piece of part 202; three computer fleets and two players are offered for any piece.
+// one piece of part 202; three computer fleets and two players are offered for any piece. As the
+// client tells them apart, a computer's uid is shorter than 10 characters (a row of its plunder
+// NPC table) and its "ships" are rows of the NPC table; a player's uid has 10 or more and its
+// ships are rows of the ship table.
 //
-// Every raid costs one point of plunder stamina (none left: refused with 3). A single raid takes
-// the piece when "take" is true (the default); in a sweep the raid numbered "sweepTakes" takes
-// it and ends the sweep (0: none does), which otherwise runs ten raids or until the stamina is
-// spent. A raid that takes the piece drops the piece first and its reward second; one that does
-// not drops the reward alone. Composing needs one of each piece of the part (refused with 2);
-// a "composeRes" other than 0 refuses every compose with that code.
+// Every raid costs one point of plunder stamina (none left: refused with 3) and is fought against
+// the target's fleet: the ships its row shows (a player the scenario lets the player view with
+// that fleet, BattleScript.h), under its uid, name and power. A single raid takes the piece when
+// "take" is true (the default); in a sweep the raid numbered "sweepTakes" takes it and ends the
+// sweep (0: none does), which otherwise runs ten raids or until the stamina is spent. A raid that
+// takes the piece drops the piece first and its reward second; one that does not drops the reward
+// alone. Composing needs one of each piece of the part (refused with 2); a "composeRes" other
+// than 0 refuses every compose with that code.
 
+#include "BattleScript.h"
 #include "ReplyKit.h"
 #include "Server.h"
 
@@ -31,6 +37,7 @@
 #include "common.pb.h"
 #include "player.pb.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,8 +94,8 @@ State makeState(const Scenario& sc) {
                   {"103", "", 24, 3800, 3, {"5001", "0", "0"}}};
     if (auto p = j.find("players"); p != j.end() && p->is_array()) s.players = targetsOf(*p);
     else
-        s.players = {{"20000201", "Garrick Vell", 31, 5200, 1, {"1001", "1002", "0"}},
-                     {"20000202", "Hesper Lond", 29, 4800, 2, {"1002", "0", "0"}}};
+        s.players = {{"2000020100", "Garrick Vell", 31, 5200, 1, {"1001", "1002", "0"}},
+                     {"2000020200", "Hesper Lond", 29, 4800, 2, {"1002", "0", "0"}}};
     s.take = boolOf(j, "take", s.take);
     s.sweepTakes = intOf(j, "sweepTakes", 4);
     s.composeRes = intOf(j, "composeRes", 0);
@@ -139,6 +146,19 @@ std::vector<std::array<int, 3>> raidDrops(State& s, int piece, bool taken) {
     }
     drops.push_back({kDropGold, 0, kRewardGold});
     return drops;
+}
+
+// A raid won against the target: its own fleet defends; one the server did not offer (the
+// tutorial's) leaves the stand-in's pair.
+DseBattleStart wonRaid(Connection& c, const State& s, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops) {
+    DseBattleStart won = wonRecord(c, req, drops);
+    for (const std::vector<Target>* list : {&s.npcs, &s.players})
+        for (const Target& t : *list)
+            if (t.uid == req.targetid()) {
+                defendWith(c.server().scenario(), won, t.uid, t.name, t.power, t.ships);
+                return won;
+            }
+    return won;
 }
 
 }  // namespace
@@ -193,13 +213,13 @@ void registerPlunderReplies(Server& server) {
             if (req.sweep() == 0) {
                 record.set_electric(record.electric() - 1);
                 platform::Log::writef("standin: plunder raid on {} for piece {}", printable(req.targetid()), piece);
-                sendWonFight(c, req, raidDrops(s, piece, s.take));
+                sendWonFight(c, wonRaid(c, s, req, raidDrops(s, piece, s.take)));
             } else {
                 DseBattleStartBySweep m;
                 for (int raid = 1; raid <= kSweepRaids && record.electric() > 0; ++raid) {
                     record.set_electric(record.electric() - 1);
                     const bool taken = raid == s.sweepTakes;
-                    *m.add_battlelist() = wonRecord(c, req, raidDrops(s, piece, taken));
+                    *m.add_battlelist() = wonRaid(c, s, req, raidDrops(s, piece, taken));
                     if (taken) break;
                 }
                 platform::Log::writef("standin: plunder sweep on {} for piece {}: {} raids", printable(req.targetid()),
