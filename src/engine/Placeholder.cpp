@@ -107,6 +107,27 @@ bool has(const std::string& n, std::initializer_list<std::string_view> parts) {
     return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return n.find(p) != std::string::npos; });
 }
 
+// Whether a word of the file name is one of `of`: a whole run of letters, or a part of one where a
+// capital follows a small letter ("QuanPing_BG" has "quanping", "quan", "ping" and "bg"). Letters
+// inside a word do not count: "research_item" has no "sea".
+bool hasWord(const std::string& name, std::initializer_list<std::string_view> of) {
+    const std::string_view n = stem(name);
+    std::vector<std::string> ws = allWords(n);
+    std::string run;
+    for (char c : n) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            run += c;
+        } else if (!run.empty()) {
+            ws.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty()) ws.push_back(std::move(run));
+    return std::any_of(ws.begin(), ws.end(), [&](const std::string& w) {
+        return std::find(of.begin(), of.end(), lowerCase(w)) != of.end();
+    });
+}
+
 uint32_t hashOf(const std::string& s) {
     uint32_t h = 2166136261u;  // FNV-1a
     for (unsigned char c : s) h = (h ^ c) * 16777619u;
@@ -238,7 +259,7 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
     PlaceholderStyle s;
     s.ink = {226, 230, 236};
     const bool buttonName = pressable || has(n, {"button", "btn"});
-    const bool bgName = has(n, {"background", "bg", "map", "sea", "sky", "quanping"});
+    const bool bgName = hasWord(name, {"background", "bg", "map", "sea", "sky", "quanping"});
     const bool plateName = !pressable && (has(n, {"frame", "panel", "plate", "board", "box", "content", "bar",
                                                   "line", "title"}) ||
                                           (has(n, {"back"}) && !has(n, {"background"})));

@@ -30,6 +30,8 @@ TEST(PlaceholderLook, ChosenByWhatThePictureIs) {
         {"QuanPing_BG.png", {1136, 640}, true, PlaceholderLook::Background},  // the full-screen touch area
         {"ui_common/gem.png", {30, 30}, false, PlaceholderLook::Icon},
         {"ship_mask.png", {64, 64}, false, PlaceholderLook::Icon},
+        {"ui_common/research_item.png", {30, 30}, false, PlaceholderLook::Icon},  // "sea" inside a word
+        {"panel_world/open_sea.png", {400, 400}, false, PlaceholderLook::Background},
         {"ui_common/Translucent-reproduction.png", {10, 10}, false, PlaceholderLook::Background},  // a panel's veil
     };
     for (const Case& c : cases) EXPECT_EQ(placeholderStyle(c.name, c.size, c.pressable).look, c.look) << c.name;
