@@ -309,6 +309,7 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
             s.ink = {150, 158, 172};
         else
             s.ink = {255, 226, 120};
+        s.shape = symbol == kStar || symbol == kEmptyStar;
         s.caption = std::move(symbol);
         s.reads = true;
     } else if (plateName || bgName || size.width > 150 || size.height > 150) {
