@@ -104,7 +104,10 @@ CampBattleScene::CampBattleScene(const Battle& battle) : m_battle(&battle) {
         onTouch(t);
         return true;
     });
-    m_bg = sized(FileManager::loadImg(path(battle.background) + std::string(Config::RES_FORMAT)).sprite, 1600.f, 1200.f);
+    // The chart bounds the drag: its picture reaches far enough past the outermost ports (x to
+    // 620 and y to 480 from its centre) that each, with its name, can be dragged clear of the HUD's
+    // side panels and bottom bar.
+    m_bg = sized(FileManager::loadImg(path(battle.background) + std::string(Config::RES_FORMAT)).sprite, 2100.f, 1300.f);
     m_bg->setName("bg");
     m_bg->setPosition(0, 0);
     m_container->addChild(m_bg);

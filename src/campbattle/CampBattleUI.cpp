@@ -146,6 +146,8 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
         }
         if (auto* holder = toolkit::findWidget(vip, "vip_img")) {
             auto icon = FileManager::loadImg(std::string(Config::UI_PATH) + "shop_goods/icon_vip.png").sprite;
+            // Without its art the mark takes its holder's size, not a 64-point box over the level.
+            if (icon->isPlaceholder() && holder->contentSize().width > 0) icon->setContentSize(holder->contentSize());
             icon->setScale(0.8f);
             holder->addChild(icon);
         }

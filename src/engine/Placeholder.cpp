@@ -107,6 +107,27 @@ bool has(const std::string& n, std::initializer_list<std::string_view> parts) {
     return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return n.find(p) != std::string::npos; });
 }
 
+// Whether a word of the file name is one of `of`: a whole run of letters, or a part of one where a
+// capital follows a small letter ("QuanPing_BG" has "quanping", "quan", "ping" and "bg"). Letters
+// inside a word do not count: "research_item" has no "sea".
+bool hasWord(const std::string& name, std::initializer_list<std::string_view> of) {
+    const std::string_view n = stem(name);
+    std::vector<std::string> ws = allWords(n);
+    std::string run;
+    for (char c : n) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            run += c;
+        } else if (!run.empty()) {
+            ws.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty()) ws.push_back(std::move(run));
+    return std::any_of(ws.begin(), ws.end(), [&](const std::string& w) {
+        return std::find(of.begin(), of.end(), lowerCase(w)) != of.end();
+    });
+}
+
 uint32_t hashOf(const std::string& s) {
     uint32_t h = 2166136261u;  // FNV-1a
     for (unsigned char c : s) h = (h ^ c) * 16777619u;
@@ -166,11 +187,19 @@ bool badgeName(const std::string& n) {
     return has(n, {"indication-marks", "red_dot", "reddot", "red_tips", "chat_flag", "hongdian"});
 }
 
+// What a picture reads, and whether it is the locked look of it ("arrow_right_l").
+struct Symbol {
+    Symbol(std::string t = {}, bool l = false) : text(std::move(t)), locked(l) {}
+    Symbol(const char* t) : text(t), locked(false) {}
+    std::string text;
+    bool locked;
+};
+
 // What a picture that stands for a number or a star reads: the digits of a digit frame
 // ("activity_num_5"), the level of a VIP badge ("vip_12"), a star, or an empty star for the place of
 // one ("game_success_star_bg"); "" for any other picture. A number with a leading zero ("_03",
 // "_001") is an exporter's suffix or an animation frame, not what the picture says.
-std::string symbolOf(const std::string& name) {
+Symbol symbolOf(const std::string& name) {
     std::string_view n = stem(name);
     if (const auto it = dataReadings().find(n); it != dataReadings().end()) return it->second;
     std::size_t digits = n.size();
@@ -201,13 +230,15 @@ std::string symbolOf(const std::string& name) {
     // the server recommends ("tuijian_text"; its corner plate is a plate).
     if (ws.size() == 2 && ws[0] == "word" && ws[1] == "zhan") return "Power";
     if (any({"tuijian"}) && !any({"bg", "back", "di"})) return "Recommended";
-    // The arrow between two steps of a level or grade line ("myBoat_train_icon_right").
+    // The arrow between two steps of a level or grade line ("myBoat_train_icon_right"), and the
+    // arrow at a side of a map, in its locked look too ("arrow_right_l").
     if (number.empty() && ws.size() >= 2 && any({"icon", "arrow"})) {
-        const std::string& way = ws.back();
-        if (way == "right") return "\xE2\x86\x92";  // U+2192
-        if (way == "left") return "\xE2\x86\x90";   // U+2190
-        if (way == "up") return "\xE2\x86\x91";     // U+2191
-        if (way == "down") return "\xE2\x86\x93";   // U+2193
+        const bool locked = ws.size() >= 3 && ws.back() == "l";
+        const std::string& way = ws[ws.size() - (locked ? 2 : 1)];
+        if (way == "right") return {"\xE2\x86\x92", locked};  // U+2192
+        if (way == "left") return {"\xE2\x86\x90", locked};   // U+2190
+        if (way == "up") return {"\xE2\x86\x91", locked};     // U+2191
+        if (way == "down") return {"\xE2\x86\x93", locked};   // U+2193
     }
     if (any({"star", "stars", "xing"})) {
         if (any({"bg", "back", "off", "empty", "grey", "gray", "dark", "kong"})) return std::string(kEmptyStar);
@@ -244,7 +275,7 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
     PlaceholderStyle s;
     s.ink = {226, 230, 236};
     const bool buttonName = pressable || has(n, {"button", "btn"});
-    const bool bgName = has(n, {"background", "bg", "map", "sea", "sky", "quanping"});
+    const bool bgName = hasWord(name, {"background", "bg", "map", "sea", "sky", "quanping"});
     const bool plateName = !pressable && (has(n, {"frame", "panel", "plate", "board", "box", "content", "bar",
                                                   "line", "title"}) ||
                                           (has(n, {"back"}) && !has(n, {"background"})));
@@ -284,18 +315,20 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
                 s.caption = w.size() > 8 ? w.substr(0, 8) : w;
             }
         }
-    } else if (std::string symbol = symbolOf(name);
-               !symbol.empty() && ((size.width <= 150 && size.height <= 150) || (!plateName && longer <= 2 * shorter))) {
+    } else if (Symbol reading = symbolOf(name);
+               !reading.text.empty() && ((size.width <= 150 && size.height <= 150) || (!plateName && longer <= 2 * shorter))) {
         // No tile: the number or star alone, as its picture would show it. A star growing in at
         // three times its size is still a star; a long row of them is a plate.
+        std::string& symbol = reading.text;
         s.look = PlaceholderLook::Symbol;
         s.fill = s.fillBottom = s.border = {0, 0, 0};
         if (symbol == kStar)
             s.ink = {255, 206, 72};
-        else if (symbol == kEmptyStar)
+        else if (symbol == kEmptyStar || reading.locked)
             s.ink = {150, 158, 172};
         else
             s.ink = {255, 226, 120};
+        s.shape = symbol == kStar || symbol == kEmptyStar;
         s.caption = std::move(symbol);
         s.reads = true;
     } else if (plateName || bgName || size.width > 150 || size.height > 150) {

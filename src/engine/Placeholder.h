@@ -28,6 +28,7 @@ struct PlaceholderStyle {
     float radius = 0;     // of the rounded corners
     std::string caption;  // small text to draw when nothing lies on it ("" for none); a symbol's text
     bool reads = false;   // the caption is what the picture says to the player, not its name
+    bool shape = false;   // a symbol that is the picture itself (a star), not a text: a text over it hides nothing
 };
 
 // `pressable`: the picture is a button's or a check box's, whatever its name says.

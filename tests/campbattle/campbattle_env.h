@@ -65,9 +65,17 @@ protected:
         const CampBattleScene::PortNode* p = CampBattleScene::instance()->portNode(id);
         return p->node->convertToWorldSpace({0, 0});
     }
+    // A tap on a port as the player makes it: the chart dragged from the middle of the screen first
+    // so that the port comes towards the middle, out from under the HUD's panels and buttons.
     void tapPort(int id) {
         ASSERT_NE(CampBattleScene::instance(), nullptr);
         ASSERT_NE(CampBattleScene::instance()->portNode(id), nullptr) << id;
+        const engine::Size v = engine::Director::instance().visibleSize();
+        const engine::Vec2 middle{v.width / 2, v.height / 2}, at = portPoint(id);
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(middle);
+        touch.moved({2 * middle.x - at.x, 2 * middle.y - at.y});
+        touch.ended({2 * middle.x - at.x, 2 * middle.y - at.y});
         tapAt(portPoint(id));
     }
     void seconds(double s) { play(static_cast<int>(s * 30 + 0.5)); }

@@ -30,6 +30,8 @@ TEST(PlaceholderLook, ChosenByWhatThePictureIs) {
         {"QuanPing_BG.png", {1136, 640}, true, PlaceholderLook::Background},  // the full-screen touch area
         {"ui_common/gem.png", {30, 30}, false, PlaceholderLook::Icon},
         {"ship_mask.png", {64, 64}, false, PlaceholderLook::Icon},
+        {"ui_common/research_item.png", {30, 30}, false, PlaceholderLook::Icon},  // "sea" inside a word
+        {"panel_world/open_sea.png", {400, 400}, false, PlaceholderLook::Background},
         {"ui_common/Translucent-reproduction.png", {10, 10}, false, PlaceholderLook::Background},  // a panel's veil
     };
     for (const Case& c : cases) EXPECT_EQ(placeholderStyle(c.name, c.size, c.pressable).look, c.look) << c.name;
@@ -129,6 +131,7 @@ TEST(PlaceholderLook, APictureOfAWordReadsThatWord) {
         {"panel_game_over/word_zhan.png", {37, 40}, false, PlaceholderLook::Symbol, "Power"},
         {"panel_choose_camp/tuijian_text.png", {110, 28}, false, PlaceholderLook::Symbol, "Recommended"},
         {"ui_common/myBoat_train_icon_right.png", {30, 20}, false, PlaceholderLook::Symbol, "\xE2\x86\x92"},
+        {"ui_mainworldcampaign/arrow_right_l.png", {40, 60}, false, PlaceholderLook::Symbol, "\xE2\x86\x92"},  // locked
     };
     for (const Case& c : cases) {
         const auto st = placeholderStyle(c.name, c.size, c.pressable);
@@ -136,6 +139,8 @@ TEST(PlaceholderLook, APictureOfAWordReadsThatWord) {
         EXPECT_EQ(st.caption, c.reads) << c.name;
         EXPECT_TRUE(st.reads) << c.name;
     }
+    // The locked look of an arrow is grey, the arrow that can be pressed is not.
+    EXPECT_NE(placeholderStyle("arrow_right_l.png", {40, 60}).ink, placeholderStyle("icon_right.png", {40, 60}).ink);
     EXPECT_EQ(placeholderStyle("panel_plunder/tab_on.png", {150, 50}, true).caption, "tab");
     EXPECT_EQ(placeholderStyle("panel_choose_camp/tuijian_bg.png", {120, 36}).look, PlaceholderLook::Plate);
     EXPECT_NE(placeholderStyle("panel_game_over/word_zhandouli.png", {37, 40}).caption, "Power");

@@ -56,7 +56,9 @@ TEST_F(GlobalCampBattleDesktopTest, TheHarbourLeadsToTheCrossServerPortMap) {
     EXPECT_LE(sdltest::clearedSamples(map, 1136, 640), 2) << "the chart covers the window";
     GlobalCampBattleScene* scene = GlobalCampBattleScene::instance();
     ASSERT_NE(scene, nullptr);
-    EXPECT_GT(changed(map, harbour, scene->background()->cascadeBoundingBox(), 24), 60);
+    // The chart covers the window and runs beyond it: what it changed is sampled in the window.
+    const engine::Rect window{0, 0, 1136, 640};
+    EXPECT_GT(changed(map, harbour, window, 24), 60);
     engine::Node* info = GlobalCampBattleUI::getInstance()->widget("topRight");
     EXPECT_GT(changed(map, harbour, info->cascadeBoundingBox(), 12), 5);
     // The chart runs beyond the window by design; the HUD over it must fit.

@@ -1,10 +1,12 @@
 // Screens that must fit and read, played in a real window against the in-process stand-in as a new
 // player and as the level-30 player of tests/game/level30.json, every move a mouse click where the
-// widget is drawn: the research centre's five cards and its bottom texts, the supply window's close
-// button, the HUD's red dots on the buttons they mark, the camp battle maps' place names clear of
-// the buttons in their lower corner, the campaign's story talk over the tutorial's highlight, the
-// account screen's bind button, and pictures that stand for a word reading that word. The saved
-// frames show each screen (kept with VELMORA_KEEP_SHOTS).
+// widget is drawn: the research centre's five cards, its bottom texts and the research item's tile,
+// the supply window's close button, the HUD's red dots on the buttons they mark, the award button
+// clear of the ticker, the camp battle maps' place names clear of the buttons in their lower corner,
+// their oil ports' stars and every port dragged clear of the HUD, the player's rank on the HUD and
+// the player's card, the campaign's story talk over the tutorial's highlight, the account screen's
+// bind button, the camp cards' lines, and pictures that stand for a word reading that word. The
+// saved frames show each screen (kept with VELMORA_KEEP_SHOTS).
 
 #include "HarbourDesktopEnv.h"
 
@@ -14,8 +16,12 @@
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/UnlockSystem.h"
+#include "campbattle/CampBattlePortOptData.h"
 #include "campbattle/CampBattleScene.h"
+#include "campbattle/CampBattleSystem.h"
+#include "campbattle/CampBattleTables.h"
 #include "campbattle/CampBattleUI.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
 #include "harbour/BuildingOptData.h"
@@ -24,6 +30,7 @@
 #include "lineup/MarinePanel.h"
 #include "login/ChooseCampPanel.h"
 #include "login/LoginAccounts.h"
+#include "profile/PersonInfPanel.h"
 #include "profile/SystemSetingPanel.h"
 #include "support/NodeCheck.h"
 #include "support/TapCheck.h"
@@ -32,6 +39,7 @@
 #include "tutorial/TutorialOverlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +63,13 @@ protected:
         playUntil([] { return LoadingFrame::overlay() == nullptr; });
         play(15);
     }
+    // The scenario of that file in place of the sample one.
+    static void useScenario(standin::Scenario& scenario, const char* file) {
+        std::string error;
+        auto loaded = standin::loadScenario(file, &error);
+        ASSERT_TRUE(loaded.has_value()) << error;
+        scenario = std::move(*loaded);
+    }
     void openMenu() {
         BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
         if (ui->menuOpen()) return;
@@ -69,10 +84,7 @@ class FitAtLevel30Test : public FitDesktopTest {
 protected:
     virtual void tweak(standin::Scenario&) {}
     void adjustScenario(standin::Scenario& scenario) override {
-        std::string error;
-        auto level30 = standin::loadScenario(VELMORA_RES_DIR "/../tests/game/level30.json", &error);
-        ASSERT_TRUE(level30.has_value()) << error;
-        scenario = std::move(*level30);
+        ASSERT_NO_FATAL_FAILURE(useScenario(scenario, VELMORA_RES_DIR "/../tests/game/level30.json"));
         tweak(scenario);
     }
 };
@@ -98,6 +110,9 @@ TEST_F(FitAtLevel30Test, TheResearchCentresFiveCardsAndItsTextsStandApartInItsPa
         EXPECT_TRUE(inside(*drawn, *plate)) << "card at x " << drawn->minX() << ".." << drawn->maxX();
     }
     EXPECT_EQ(testsupport::screenFaults(layout), "");
+    // The research item's picture at its total is an item's tile with its initials, no blank plate:
+    // its name holds no background's word.
+    EXPECT_EQ(reads(toolkit::findWidget(toolkit::findWidget(layout, "total_item"), "icon")), "RI");
     // The link's underline is the link's own: it stands under the link's text.
     auto* link = dynamic_cast<engine::Label*>(layout->getChildByName("link_get"));
     auto* line = dynamic_cast<engine::Label*>(layout->getChildByName("link_note"));
@@ -179,15 +194,33 @@ class FitCampBattleTest : public FitAtLevel30Test {
 protected:
     void tweak(standin::Scenario& scenario) override { scenario.time = 1767744000 - 8 * 3600 + 20 * 3600 + 5 * 60; }
 
-    // The port map of the harbour's button, its HUD's top-left buttons and its place names: no name
-    // drawn on the chart, the player's own camp's centre in its lower corner among them, lies under
-    // the way back to the own port or the chat; the VIP and rank buttons read their VIP level and
-    // "Rank", no picture name.
-    void checkMap(const char* harbourButton, const std::function<CampBattleUI*()>& hudOf, const std::string& what) {
+    // From the harbour's button to its port map, the chart centred on the fleet's port.
+    void openMap(const char* harbourButton, const std::function<CampBattleUI*()>& hudOf, const std::string& what) {
         ASSERT_TRUE(playUntil([] { return hud("topLeft", "btn_pacific")->isVisibleInTree(); }, 30 * 10));
         click(hud("topLeft", harbourButton));
         ASSERT_TRUE(playUntil([&] { return hudOf() != nullptr && !LoadingFrame::overlay(); }, 30 * 10)) << what;
-        play(45);  // the chart centres on the fleet's port
+        play(45);
+        ASSERT_NE(SceneSystem::currentSceneAs<CampBattleScene>(), nullptr) << what;
+    }
+
+    // The chart's ports by id, from their nodes ("port_" and the id).
+    static std::vector<std::pair<int, const CampBattleScene::PortNode*>> ports() {
+        std::vector<std::pair<int, const CampBattleScene::PortNode*>> out;
+        auto* scene = SceneSystem::currentSceneAs<CampBattleScene>();
+        visit(engine::Director::instance().runningScene(), [&](Node* n) {
+            if (!scene || !n->name().starts_with("port_")) return;
+            const int id = std::stoi(n->name().substr(5));
+            if (const CampBattleScene::PortNode* p = scene->portNode(id)) out.emplace_back(id, p);
+        });
+        return out;
+    }
+
+    // The port map of the harbour's button, its HUD's top-left buttons and its place names: no name
+    // drawn on the chart, the player's own camp's centre in its lower corner among them, lies under
+    // the way back to the own port or the chat; the VIP button reads its mark and, beside it, its
+    // VIP level, and the rank button the player's rank, no picture name.
+    void checkMap(const char* harbourButton, const std::function<CampBattleUI*()>& hudOf, const std::string& what) {
+        ASSERT_NO_FATAL_FAILURE(openMap(harbourButton, hudOf, what));
         shot(what + ".png");
         CampBattleUI* ui = hudOf();
         std::vector<Rect> controls;
@@ -212,8 +245,64 @@ protected:
         EXPECT_EQ(reads(mark->children().front().get()), "VIP");
         Node* level = named("vip_level", vip);
         ASSERT_NE(level, nullptr);
-        EXPECT_TRUE(box(level).has_value());
-        EXPECT_EQ(reads(toolkit::findWidget(ui->widget("topLeft", "btn_junxian"), "btn_vip")), "Rank");
+        const std::optional<Rect> markBox = box(mark->children().front().get()), levelBox = box(level);
+        ASSERT_TRUE(markBox && levelBox);
+        EXPECT_FALSE(markBox->intersects(*levelBox)) << "the VIP mark over the level";
+        Node* rank = ui->widget("topLeft", "btn_junxian");
+        EXPECT_EQ(reads(toolkit::findWidget(rank, "btn_vip")), "") << "the rank's name stands on it";
+        Node* name = toolkit::findWidget(rank, "txt_name");
+        ASSERT_TRUE(name && !name->children().empty()) << "the rank's name picture";
+        EXPECT_EQ(reads(name->children().front().get()), "Cadet");
+    }
+
+    // The oil ports' icons are stars: each draws its star under the port's name, which stands on
+    // the icon's lower edge.
+    void checkOilPorts(const std::string& what) {
+        shot(what + "-stars.png");
+        int oil = 0;
+        for (const auto& [id, port] : ports()) {
+            if (port->optData->baseData->portType != CampBattleSystem::PORT_OIL) continue;
+            ++oil;
+            if (!box(port->icon.get())) continue;  // off the screen where the chart stands
+            EXPECT_EQ(reads(port->icon.get()), "\xE2\x98\x85") << port->portName->string();
+            EXPECT_TRUE(engine::Director::instance().drawnRect(*port->portName).has_value()) << port->portName->string();
+        }
+        EXPECT_GE(oil, 3) << what;
+    }
+
+    // The chart dragged by the mouse from the middle of the screen so that the port moves towards
+    // the middle, as far as the chart goes: every port's icon and name then lie on the screen, clear
+    // of everything the HUD draws.
+    void checkEveryPortComesClear(CampBattleUI* ui, const std::string& what) {
+        const engine::Size screen = engine::Director::instance().visibleSize();
+        const engine::Vec2 middle{screen.width / 2, screen.height / 2};
+        const Rect onScreen{0, 0, screen.width, screen.height};
+        const auto found = ports();
+        EXPECT_GE(found.size(), 13u) << what;
+        for (const auto& [id, port] : found) {
+            for (int tries = 0; tries < 3; ++tries) {
+                const engine::Vec2 at = port->node->convertToWorldSpace({0, 0});
+                const engine::Vec2 d{std::clamp(middle.x - at.x, -400.f, 400.f), std::clamp(middle.y - at.y, -240.f, 240.f)};
+                if (std::abs(d.x) < 3 && std::abs(d.y) < 3) break;
+                drag({middle.x - d.x / 2, middle.y - d.y / 2}, {middle.x + d.x / 2, middle.y + d.y / 2}, 10, 5);
+                const engine::Vec2 now = port->node->convertToWorldSpace({0, 0});
+                if (std::abs(now.x - at.x) < 1 && std::abs(now.y - at.y) < 1) break;  // the chart's edge
+            }
+            play(2);
+            std::vector<Rect> drawn;
+            visit(ui->root(), [&](Node* n) {
+                if (const auto r = engine::Director::instance().drawnRect(*n)) drawn.push_back(*r);
+            });
+            const std::string name = port->portName->string();
+            const auto icon = box(port->icon.get());
+            const auto text = engine::Director::instance().drawnRect(*port->portName);
+            ASSERT_TRUE(icon && text) << name;
+            for (const Rect& r : {*icon, *text}) {
+                EXPECT_TRUE(inside(r, onScreen)) << name << " at " << r.minX() << "," << r.minY();
+                for (const Rect& h : drawn) EXPECT_FALSE(r.intersects(h)) << name << " under the HUD at " << h.minX() << "," << h.minY();
+            }
+        }
+        shot(what + "-dragged.png");
     }
 };
 
@@ -229,12 +318,38 @@ TEST_F(FitCampBattleTest, TheCrossServerMapsPlaceNamesStandClearOfTheWayBackAndT
                                      "cross-server"));
 }
 
-// Pictures that stand for a word read that word: the HUD's rank button, the settings' sound
-// switches, a stage card's information button, and on an arena victory the power mark before each
-// fleet's figure.
+TEST_F(FitCampBattleTest, TheOilPortsOfBothMapsReadAsStars) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openMap("btn_pacific/btn", [] { return CampBattleUI::getInstance(); }, "camp-battle"));
+    ASSERT_NO_FATAL_FAILURE(checkOilPorts("camp-battle"));
+    click(CampBattleUI::getInstance()->widget("bottomRight", "btn_return/btn_return"));
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); })) << "home";
+    const auto cross = [] { return static_cast<CampBattleUI*>(GlobalCampBattleUI::getInstance()); };
+    ASSERT_NO_FATAL_FAILURE(openMap("btn_global_pacific/btn", cross, "cross-server"));
+    ASSERT_NO_FATAL_FAILURE(checkOilPorts("cross-server"));
+}
+
+TEST_F(FitCampBattleTest, EveryPortOfTheCampBattleMapCanBeDraggedIntoTheClear) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openMap("btn_pacific/btn", [] { return CampBattleUI::getInstance(); }, "camp-battle"));
+    ASSERT_NO_FATAL_FAILURE(checkEveryPortComesClear(CampBattleUI::getInstance(), "camp-battle"));
+}
+
+TEST_F(FitCampBattleTest, EveryPortOfTheCrossServerMapCanBeDraggedIntoTheClear) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const auto cross = [] { return static_cast<CampBattleUI*>(GlobalCampBattleUI::getInstance()); };
+    ASSERT_NO_FATAL_FAILURE(openMap("btn_global_pacific/btn", cross, "cross-server"));
+    ASSERT_NO_FATAL_FAILURE(checkEveryPortComesClear(cross(), "cross-server"));
+}
+
+// Pictures that stand for a word read that word: the rank's name on the HUD's rank button, the
+// settings' sound switches, the campaign map's locked arrow to the next area, a stage card's
+// information button, and on an arena victory the power mark before each fleet's figure.
 TEST_F(FitAtLevel30Test, PicturesOfAWordReadThatWord) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    EXPECT_EQ(reads(hud("topLeft", "btn_junxian/btn_vip")), "Rank");
+    Node* rank = hud("topLeft", "btn_junxian/txt_name");
+    ASSERT_TRUE(rank && !rank->children().empty()) << "the rank's name picture";
+    EXPECT_EQ(reads(rank->children().front().get()), "Cadet");
 
     ASSERT_NO_FATAL_FAILURE(openMenu());
     click(hud("bottomRight", "gongneng_btn/sys_btn/btn"));
@@ -252,6 +367,10 @@ TEST_F(FitAtLevel30Test, PicturesOfAWordReadThatWord) {
     click(hud("bottomRight", "btn_campaign/btn_campaign"));
     ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the campaign map";
     play(10);
+    shot("campaign-map.png");
+    Node* lockedNext = named("areaRight_l");
+    ASSERT_NE(lockedNext, nullptr) << "the next area's locked arrow";
+    EXPECT_EQ(reads(lockedNext), "\xE2\x86\x92");
     click(MainWorldCampaignScene::getGuidestep());
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list";
     settle();
@@ -275,6 +394,28 @@ TEST_F(FitRankedTest, TheRankButtonBearsTheRanksName) {
     ASSERT_TRUE(name && !name->children().empty()) << "the rank's name picture";
     EXPECT_EQ(reads(name->children().front().get()), "Ensign");
     EXPECT_EQ(reads(hud("topLeft", "btn_junxian/btn_vip")), "");
+}
+
+// The level-30 player is a cadet: the HUD's rank button bears the rank's name and no picture name
+// of its own, and the player's card, opened from the portrait, names the rank.
+TEST_F(FitAtLevel30Test, TheRankButtonAndThePlayersCardNameThePlayersRank) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    settle();
+    Node* name = hud("topLeft", "btn_junxian/txt_name");
+    ASSERT_TRUE(name && !name->children().empty()) << "the rank's name picture";
+    EXPECT_EQ(reads(name->children().front().get()), "Cadet");
+    EXPECT_EQ(reads(hud("topLeft", "btn_junxian/btn_vip")), "");
+    Node* head = hud("topLeft", "headImg");
+    ASSERT_NE(head, nullptr);
+    click(head->getChildByName("portrait"));
+    ASSERT_TRUE(playUntil([] { return PersonInfPanel::instance() != nullptr; })) << "the player's card";
+    settle();
+    shot("players-card.png");
+    auto* rank = dynamic_cast<engine::Label*>(
+        toolkit::findWidget(toolkit::findWidget(PersonInfPanel::instance()->layout(), "right_up"), "txt_junxian"));
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->string(), "Cadet");
+    EXPECT_TRUE(box(rank).has_value()) << "drawn";
 }
 
 TEST_F(FitAtLevel30Test, TheArenaVictoryReadsThePowerMarks) {
@@ -321,6 +462,44 @@ TEST_F(FitDesktopTest, TheBindButtonsKeepTheirCaptionsOnTheirPlates) {
     shot("register.png");
     ASSERT_NO_FATAL_FAILURE(
         check(toolkit::findWidget(PasswordLoginPanel::instance()->getChild("panel_register"), "btn_register"), "the register form"));
+}
+
+// A new player past the role's creation and the tutorial, with an award waiting and no month card:
+// the award button takes the month card's place, at the end of the ticker.
+class FitNewcomerAwardTest : public FitDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        ASSERT_NO_FATAL_FAILURE(useScenario(scenario, VELMORA_RES_DIR "/../tools/standin/scenarios/newcomer.json"));
+        scenario.player["camp"] = 2;
+        scenario.player["head"] = 201;
+        scenario.player["name"] = "Thorne Brand";
+        scenario.player["level"] = 2;
+        scenario.player["guidestep"] = 150;
+        scenario.raw["mail"]["awards"] = nlohmann::json::array(
+            {{{"id", "a1"}, {"awardid", 1}, {"ago", 60}, {"drops", {{{"type", 3}, {"id", 0}, {"count", 500}}}}}});
+    }
+};
+
+// The award button, at the largest of its pulse, and its caption stand clear of the ticker strip.
+TEST_F(FitNewcomerAwardTest, TheAwardButtonStandsClearOfTheTicker) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    Node* award = hud("topRight", "btn_award_center");
+    ASSERT_TRUE(playUntil([&] { return award->isVisible(); })) << "the award button";
+    settle();
+    shot("award-and-ticker.png");
+    EXPECT_FALSE(hud("topRight", "btn_month")->isVisible()) << "no month card";
+    auto* strip = dynamic_cast<engine::ClippingNode*>(hud("topLeft", "huadong")->parent());
+    ASSERT_NE(strip, nullptr);
+    const Rect ticker = strip->worldClippingRegion();
+    Node* button = toolkit::findWidget(award, "btn");
+    const std::optional<Rect> drawn = box(button);
+    const std::optional<Rect> caption = engine::Director::instance().drawnRect(*toolkit::findWidget(award, "name"));
+    ASSERT_TRUE(drawn && caption);
+    const float grow = 1.1f / button->scaleX();
+    const Rect largest{drawn->midX() - drawn->size.width * grow / 2, drawn->midY() - drawn->size.height * grow / 2,
+                       drawn->size.width * grow, drawn->size.height * grow};
+    EXPECT_FALSE(largest.intersects(ticker)) << "the button from x " << largest.minX() << ", the ticker to " << ticker.maxX();
+    EXPECT_FALSE(caption->intersects(ticker)) << "the caption from x " << caption->minX();
 }
 
 // A new player resumed after the first fleet slot, before the campaign: the tutorial points at the
@@ -391,29 +570,37 @@ protected:
         scenario.player["head"] = 0;
         scenario.player["name"] = "";
     }
+    // From the visitor's login through the guide's words over the scripted fight, each ended by a
+    // click, to the story captions.
+    void reachCaptions() {
+        ASSERT_NO_FATAL_FAILURE(enterAsVisitor());
+        click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
+        for (int words = 0; words < 6 && !named("skip_demo_btn"); ++words) {
+            ASSERT_TRUE(playUntil([] { return named("demo_girl_dialogue") != nullptr || named("skip_demo_btn") != nullptr; },
+                                  30 * 120));
+            play(10);
+            if (Node* words = named("demo_girl_dialogue")) click(words);
+        }
+        ASSERT_TRUE(playUntil([] { return named("skip_demo_btn") != nullptr; })) << "the story captions";
+        play(40);
+    }
+    // The captions' skip button, then the camp choice.
+    void skipToCampChoice() {
+        click(named("skip_demo_btn"));
+        ASSERT_TRUE(playUntil([] { return ChooseCampPanel::instance() != nullptr; })) << "the camp choice";
+        settle();
+    }
 };
 
 // The captions' skip button reads "Skip"; on the camp choice the recommended card's badge reads
 // "Recommended" on its corner plate, and the badge's and the cards' glows, which have no art, draw
 // nothing over it.
 TEST_F(FitPrologueTest, TheSkipButtonAndTheRecommendedBadgeRead) {
-    ASSERT_NO_FATAL_FAILURE(enterAsVisitor());
-    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(LoginUI::tree(), "btn_red"), "btn_red"));
-    // The guide's words over the scripted fight, each ended by a click, up to the captions.
-    for (int words = 0; words < 6 && !named("skip_demo_btn"); ++words) {
-        ASSERT_TRUE(playUntil([] { return named("demo_girl_dialogue") != nullptr || named("skip_demo_btn") != nullptr; },
-                              30 * 120));
-        play(10);
-        if (Node* words = named("demo_girl_dialogue")) click(words);
-    }
-    ASSERT_TRUE(playUntil([] { return named("skip_demo_btn") != nullptr; })) << "the story captions";
-    play(40);
+    ASSERT_NO_FATAL_FAILURE(reachCaptions());
     shot("captions.png");
     EXPECT_EQ(reads(named("skip_demo_btn")), "Skip");
 
-    click(named("skip_demo_btn"));
-    ASSERT_TRUE(playUntil([] { return ChooseCampPanel::instance() != nullptr; })) << "the camp choice";
-    settle();
+    ASSERT_NO_FATAL_FAILURE(skipToCampChoice());
     shot("camp-choice.png");
     Node* recommended = nullptr;
     for (const char* camp : {"justice", "iron", "glory"}) {
@@ -434,6 +621,26 @@ TEST_F(FitPrologueTest, TheSkipButtonAndTheRecommendedBadgeRead) {
     const auto& order = recommended->sortedChildren();
     const auto at = [&order](Node* n) { return std::find_if(order.begin(), order.end(), [n](const auto& c) { return c.get() == n; }); };
     EXPECT_LT(at(corner), at(word)) << "the word is drawn on its plate";
+}
+
+// Each camp card's two lines lie within the card they cross, the selected card and the two smaller
+// ones beside it alike: none reaches over to the next card.
+TEST_F(FitPrologueTest, EachCampCardsLinesStayOnItsCard) {
+    ASSERT_NO_FATAL_FAILURE(reachCaptions());
+    ASSERT_NO_FATAL_FAILURE(skipToCampChoice());
+    shot("camp-lines.png");
+    for (const char* camp : {"justice", "iron", "glory"}) {
+        Node* group = ChooseCampPanel::instance()->getChild(camp);
+        ASSERT_NE(group, nullptr);
+        const std::optional<Rect> card = box(toolkit::findWidget(group, std::string("btn_") + camp));
+        ASSERT_TRUE(card.has_value()) << camp;
+        for (const char* line : {"line_1", "line_2"}) {
+            const std::optional<Rect> drawn = box(toolkit::findWidget(group, line));
+            ASSERT_TRUE(drawn.has_value()) << camp << " " << line;
+            EXPECT_TRUE(inside(*drawn, *card)) << camp << " " << line << " x " << drawn->minX() << ".." << drawn->maxX()
+                                               << " on a card x " << card->minX() << ".." << card->maxX();
+        }
+    }
 }
 
 }  // namespace

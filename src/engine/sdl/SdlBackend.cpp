@@ -697,7 +697,9 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     const BlendFunc blend = BlendFunc::normal();
     const Rect box{0, 0, size.width, size.height};
     if (st.look == PlaceholderLook::Symbol) {
-        if (node && ownTextOver(*node, item.world, size, pressable, false, true)) return;
+        // A number or word gives way to the widget's own text; a star is the picture, whatever
+        // name or count stands on it (an oil port's star under the port's name).
+        if (node && !st.shape && ownTextOver(*node, item.world, size, pressable, false, true)) return;
         const Color3B ink = tint(st.ink);
         glyphCaption(r, item.world, item.opacity, st.caption, box, sdlColor(ink, 255));
         m_captions[node] = st.caption;
