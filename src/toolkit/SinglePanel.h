@@ -35,8 +35,7 @@ public:
     }
     static void load() { forgetOpen(); }
 
-    // final once every screen is on closing()/closed()
-    void closePanel() override {
+    void closePanel() final {
         const bool open = s_open == this;
         if (open) forgetOpen();
         // A close set off by the steps themselves answers for itself, then the outer one goes on.
