@@ -53,8 +53,8 @@ constexpr const char* kFleet = R"({"level": 45, "captain": "v1",
               {"id": "v2", "shipid": 40700, "level": 35, "name": "Harrier"}]})";
 constexpr const char* kFriend = "20001";    // Isolde Marr, of the chat's players
 constexpr const char* kMember = "20003";    // a member of the player's guild, level 38
-constexpr const char* kArenaFoe = "20000017";  // ranked 1, of the top ten above the player's targets
-constexpr const char* kTopTen = "20000018";    // ranked 2, level 41
+constexpr const char* kArenaFoe = "2000001700";  // ranked 1, of the top ten above the player's targets
+constexpr const char* kTopTen = "2000001800";    // ranked 2, level 41
 
 // Requests that would change a ship, a part, a medal, a captain or the line-up.
 const char* const kChanges[] = {"DceSetSoldier",  "DceSetCaption",   "DceAutoEquipSoldier", "DceSetTactic",
@@ -76,8 +76,8 @@ protected:
             {"uid": "20003", "name": "Hale Everett", "face": 101, "pos": 2, "level": 38}])");
         // The player at 7: the four fleets just above are the targets, the two best only to look at.
         scenario()["arena"] = nlohmann::json::parse(R"({"rank": 7, "players": [
-            {"uid": "20000017", "name": "Mira Vance", "rank": 1, "level": 47, "score": 900, "power": 8000, "ships": ["20505"]},
-            {"uid": "20000018", "name": "Old Harlan", "rank": 2, "level": 41, "score": 800, "power": 7000, "ships": ["40700"]},
+            {"uid": "2000001700", "name": "Mira Vance", "rank": 1, "level": 47, "score": 900, "power": 8000, "ships": ["20505"]},
+            {"uid": "2000001800", "name": "Old Harlan", "rank": 2, "level": 41, "score": 800, "power": 7000, "ships": ["40700"]},
             {"uid": "101", "rank": 3, "level": 30}, {"uid": "102", "rank": 4, "level": 30},
             {"uid": "103", "rank": 5, "level": 30}, {"uid": "104", "rank": 6, "level": 30}]})");
     }

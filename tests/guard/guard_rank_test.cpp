@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         HubClientTest::SetUp();
         scenario()["guardRank"] = nlohmann::json::parse(R"({"rank": 50, "score": 17, "players": [
-            {"uid": "20000017", "name": "Mira Vance", "score": 30, "level": 41, "head": 305, "guild": "Iron Tide", "militaryrank": 12},
+            {"uid": "2000001700", "name": "Mira Vance", "score": 30, "level": 41, "head": 305, "guild": "Iron Tide", "militaryrank": 12},
             {"name": "Old Harlan", "score": 28, "guild": ""},
             {"name": "Juno Reyes", "score": 26, "militaryrank": 9999},
             {"name": "Tess Marlow"}, {"name": "Ivo Brandt"}, {"name": "Lena Ortiz"}, {"name": "Silas Crane"},
@@ -271,9 +271,9 @@ protected:
     void SetUp() override {
         ClientTest::SetUp();
         scenario()["arena"] = nlohmann::json::parse(R"({"rank": 3, "players": [
-            {"uid": "20000017", "name": "Mira Vance", "rank": 1, "level": 41, "score": 900, "power": 8000, "ships": ["20505"]},
-            {"uid": "20000018", "name": "Old Harlan", "rank": 2, "level": 38, "score": 800, "power": 7000, "ships": ["40700"]}]})");
-        scenario()["lineup"]["others"]["20000017"] = nlohmann::json::parse(R"({"level": 41, "captain": "m2",
+            {"uid": "2000001700", "name": "Mira Vance", "rank": 1, "level": 41, "score": 900, "power": 8000, "ships": ["20505"]},
+            {"uid": "2000001800", "name": "Old Harlan", "rank": 2, "level": 38, "score": 800, "power": 7000, "ships": ["40700"]}]})");
+        scenario()["lineup"]["others"]["2000001700"] = nlohmann::json::parse(R"({"level": 41, "captain": "m2",
             "ships": [{"id": "m1", "shipid": 40700, "level": 30, "name": "Gull"},
                       {"id": "m2", "shipid": 20505, "level": 41, "name": "Bastion"}]})");
     }
@@ -295,7 +295,7 @@ TEST_F(OtherFleetTest, TheArenaRankingsLookOpensThePlayersFleet) {
     const auto& rows = ArenaSystem::getTop10List();
     int index = 0;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].serverData.uid() == "20000017") index = static_cast<int>(i) + 1;
+        if (rows[i].serverData.uid() == "2000001700") index = static_cast<int>(i) + 1;
     ASSERT_GT(index, 0);
     ListItem* item = arena->list()->getItemAt(index);
     ASSERT_NE(item, nullptr);
