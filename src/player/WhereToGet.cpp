@@ -111,7 +111,7 @@ void GetGoodFromPanel::go(Place place) {
     if (place == Place::PirateLine) needed = pirateLineLevel();
     if (place == Place::OilDefence) needed = OIL_DEFENCE_LEVEL;
     if (needed > 0 && PlayerOptData::getLevel() < needed) {
-        GlobalSystem::Wind_Words(SceneSystem::alertLayer(), lang("ui_main_function_scientific", needed), 255, 255, 255);
+        GlobalSystem::toastKey("ui_main_function_scientific", needed);
         return;
     }
     closePanel();
