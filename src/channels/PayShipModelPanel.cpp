@@ -81,7 +81,7 @@ void PayShipModelPanel::openFromHarbour() {
 
 bool PayShipModelPanel::isOnline() { return YYActivitySystem::isOpen(kSwitch); }
 
-BaseUI::TimeLeft PayShipModelPanel::timeLeft() {
+GlobalSystem::TimeLeft PayShipModelPanel::timeLeft() {
     const YYActivitySystem::TimeLeft t = YYActivitySystem::timeLeft(kSwitch);
     return {t.days, t.hours, t.minutes, t.seconds};
 }

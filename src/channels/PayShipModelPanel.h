@@ -4,7 +4,7 @@
 // the recharge screen, to each model's picture and to the delivery-address form. The event's
 // figures are the welfare controller's, from the last activity data.
 
-#include "harbour/BaseUI.h"
+#include "frame/TimeText.h"
 #include "toolkit/SinglePanel.h"
 
 #include <array>
@@ -41,7 +41,7 @@ public:
     // The harbour's event icon: asks for the activity data, which opens the screen.
     static void openFromHarbour();
     static bool isOnline();
-    static BaseUI::TimeLeft timeLeft();
+    static GlobalSystem::TimeLeft timeLeft();
 
     long long remaining() const { return m_remaining; }
     engine::Button* claimButton(int tier) const { return m_claim[static_cast<size_t>(tier - 1)]; }

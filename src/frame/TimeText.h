@@ -15,6 +15,11 @@
 
 namespace GlobalSystem {
 
+// Remaining time of an event, split into its days, hours, minutes and seconds.
+struct TimeLeft {
+    long long days = 0, hours = 0, minutes = 0, seconds = 0;
+};
+
 // Hours, minutes and seconds, each at least two digits, joined by ":"; mode 1 leaves the hours
 // out (minutes stay below 60). A negative duration shows as 00:00:00 (00:00 in mode 1).
 std::string formatDate(long long seconds, int mode = 0);

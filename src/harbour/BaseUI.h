@@ -7,6 +7,7 @@
 // Every button calls its feature directly.
 
 #include "frame/LayoutLoader.h"
+#include "frame/TimeText.h"
 #include "toolkit/SceneSystem.h"
 
 #include <array>
@@ -38,10 +39,7 @@ public:
     static constexpr float ICON_OFFSET = 53;
     static constexpr int ACTIVITY_COUNT = 24;
 
-    // Remaining time of an event.
-    struct TimeLeft {
-        long long days = 0, hours = 0, minutes = 0, seconds = 0;
-    };
+    using TimeLeft = GlobalSystem::TimeLeft;
 
     // An activity icon of the list, in list order.
     struct ActivityIcon {

@@ -151,7 +151,7 @@ std::string preEffectCount(int reel) {
 }
 
 bool isOnline() { return YYActivitySystem::isOpen(YYActivitySystem::LAOHUJI); }
-BaseUI::TimeLeft timeLeft() { return YYActivitySystem::timeLeft(YYActivitySystem::LAOHUJI); }
+GlobalSystem::TimeLeft timeLeft() { return YYActivitySystem::timeLeft(YYActivitySystem::LAOHUJI); }
 
 void load() {
     st() = State{};

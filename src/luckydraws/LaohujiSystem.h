@@ -3,7 +3,7 @@
 // controller checks the price, asks, keeps the answers and hands them to the reels screen. Its
 // state lives for the whole run and only the next answer replaces it.
 
-#include "harbour/BaseUI.h"
+#include "frame/TimeText.h"
 #include "luckydraws/TanbaoItemCell.h"
 
 #include <optional>
@@ -62,7 +62,7 @@ std::string preEffectCount(int reel);
 std::string numberText(double v);
 
 bool isOnline();
-BaseUI::TimeLeft timeLeft();
+GlobalSystem::TimeLeft timeLeft();
 
 // Fills the two handler rows and the harbour's strip entry of activity 31; resets the state.
 void load();

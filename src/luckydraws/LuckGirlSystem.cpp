@@ -235,7 +235,7 @@ void DceGoddessReward(int id) {
 }
 
 bool isOnline() { return YYActivitySystem::isOpen(YYActivitySystem::LUCKGIRL); }
-BaseUI::TimeLeft timeLeft() { return YYActivitySystem::timeLeft(YYActivitySystem::LUCKGIRL); }
+GlobalSystem::TimeLeft timeLeft() { return YYActivitySystem::timeLeft(YYActivitySystem::LUCKGIRL); }
 
 void load() {
     st() = State{};

@@ -4,7 +4,7 @@
 // decides everything; the controller checks the price, asks, keeps the answers and hands them to
 // the wheel screen, the reward screens and the bag's result popups.
 
-#include "harbour/BaseUI.h"
+#include "frame/TimeText.h"
 
 #include <optional>
 #include <string>
@@ -84,7 +84,7 @@ void DceGoddessReward(int id);
 int slotOf(const Drop& d);
 
 bool isOnline();
-BaseUI::TimeLeft timeLeft();
+GlobalSystem::TimeLeft timeLeft();
 
 // Resets the state and the goddess screens, fills the handler and tick rows and the harbour's
 // strip entry of activity 16.

@@ -68,7 +68,7 @@ void setValue(const LuckyCatData& data) {
 int getCash() { return st().cash - st().oldcash; }
 
 bool isOnline() { return YYActivitySystem::isOpen(YYActivitySystem::ZHAOCAIMAO); }
-BaseUI::TimeLeft timeLeft() { return YYActivitySystem::timeLeft(YYActivitySystem::ZHAOCAIMAO); }
+GlobalSystem::TimeLeft timeLeft() { return YYActivitySystem::timeLeft(YYActivitySystem::ZHAOCAIMAO); }
 
 void load() {
     st() = Values{};

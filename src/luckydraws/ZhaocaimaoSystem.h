@@ -3,7 +3,7 @@
 // five-digit rolling counter. The server decides the draws left, the price and the prize; the
 // controller checks the price and the draws left, asks, and keeps the latest values.
 
-#include "harbour/BaseUI.h"
+#include "frame/TimeText.h"
 
 class LuckyCatData;
 
@@ -29,7 +29,7 @@ void setValue(const LuckyCatData& data);
 int getCash();
 
 bool isOnline();
-BaseUI::TimeLeft timeLeft();
+GlobalSystem::TimeLeft timeLeft();
 
 // Zeroes the values, fills the two handler rows and the harbour's strip entry of activity 20.
 void load();

@@ -2,6 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/TimeText.h"
+#include "harbour/BaseUI.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "net/RankLists.h"

@@ -7,7 +7,7 @@
 // flags (the screen opens when the asked-for data arrives).
 
 #include "frame/ModelManager.h"
-#include "harbour/BaseUI.h"
+#include "frame/TimeText.h"
 
 #include <array>
 #include <optional>
@@ -53,7 +53,7 @@ inline constexpr std::array<int, 20> INDEXES = {ZUANSHI,        THRANK,       DH
 inline constexpr long long LIMIT_CAPTAIN_DELAY = 1641600;
 
 // Days, hours 0-23, minutes 0-59, seconds 0-59; all 0 means over.
-using TimeLeft = BaseUI::TimeLeft;
+using TimeLeft = GlobalSystem::TimeLeft;
 
 // Module load: every flag off, nothing stored, nothing armed, no hook registered yet.
 void load();
