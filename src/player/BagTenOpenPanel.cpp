@@ -18,8 +18,6 @@
 using Config_LocaleText::lang;
 using namespace Constants;
 
-BagTenOpenPanel* BagTenOpenPanel::s_open = nullptr;
-
 namespace {
 
 constexpr int PER_ROW = 5;
@@ -34,25 +32,17 @@ std::vector<std::string> atlasesOf(int mode) {
 
 }  // namespace
 
-void BagTenOpenPanel::load() { s_open = nullptr; }
-
 void BagTenOpenPanel::open(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode,
                            RewardPopupActions actions) {
-    if (s_open) return;
-    new BagTenOpenPanel(records, usedItemId, fifty, mode, std::move(actions));
-}
-
-void BagTenOpenPanel::close() {
-    if (s_open) s_open->closePanel();
+    openOne(records, usedItemId, fifty, mode, std::move(actions));
 }
 
 BagTenOpenPanel::BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode,
                                  RewardPopupActions actions)
-    : BasePanel("bag_ten_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
+    : SinglePanel("bag_ten_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
       m_usedItemId(usedItemId),
       m_fifty(fifty),
       m_actions(std::move(actions)) {
-    s_open = this;
     m_recordCount = static_cast<int>(records.size());
     for (const RewardRecord& r : records) {
         platform::Log::writef("BagTenOpenPanel type:{},id:{},count:{}", r.type, r.id, r.count);
@@ -145,23 +135,20 @@ void BagTenOpenPanel::repeat() {
     if (again) again();
 }
 
-void BagTenOpenPanel::closePanel() {
-    if (s_open != this) {
-        BasePanel::closePanel();
-        return;
-    }
+void BagTenOpenPanel::closing() {
+    if (!wasOpenOne()) return;
     if (m_huadong) m_huadong->removeAllChildren();
     m_huadong = nullptr;
     m_btnBuy = nullptr;
-    s_open = nullptr;
     m_recordCount = 0;
     RewardView::endReveals(*m_revealsCovering);
-    const std::function<void()> closed = m_actions.closed;
     if (m_actions.closing) m_actions.closing();
-    BasePanel::closePanel();
-    if (closed) closed();
 }
 
-void BagTenOpenPanel::showParticle() { RewardView::showLuckParticle(s_open ? s_open->layout() : nullptr); }
-void BagTenOpenPanel::AddPic() { RewardView::addRevealPicture(s_open ? s_open->layout() : nullptr); }
-void BagTenOpenPanel::DelPic() { RewardView::removeRevealPicture(s_open ? s_open->layout() : nullptr); }
+void BagTenOpenPanel::closed() {
+    if (wasOpenOne() && m_actions.closed) m_actions.closed();
+}
+
+void BagTenOpenPanel::showParticle() { RewardView::showLuckParticle(instance() ? instance()->layout() : nullptr); }
+void BagTenOpenPanel::AddPic() { RewardView::addRevealPicture(instance() ? instance()->layout() : nullptr); }
+void BagTenOpenPanel::DelPic() { RewardView::removeRevealPicture(instance() ? instance()->layout() : nullptr); }

@@ -3,39 +3,36 @@
 // a confirm button and one that repeats the same multiple use or draw.
 
 #include "player/ItemsShowPanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <vector>
 
-class BagTenOpenPanel : public BasePanel {
+class BagTenOpenPanel : public SinglePanel<BagTenOpenPanel> {
 public:
     // The mode (0 bag, 1 lucky goddess, 2 Christmas wishes) picks the atlases loaded with the
     // layout; the title, the repeat button's caption and what it does are the opener's `actions`.
     // fifty 1 is the fifty-at-once form. Does nothing while a popup is open.
     static void open(const std::vector<RewardRecord>& records, int usedItemId = 0, int fifty = 0, int mode = 0,
                      RewardPopupActions actions = {});
-    static void close();
-    static BagTenOpenPanel* instance() { return s_open; }
-    static bool isOpen() { return s_open != nullptr; }
-
-    void closePanel() override;
+    static bool isOpen() { return instance() != nullptr; }
 
     static void showParticle();
     static void AddPic();
     static void DelPic();
 
-    static void load();
-
     int cellCount() const { return static_cast<int>(m_views.size()); }
 
 private:
+    friend SinglePanel;
     BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode, RewardPopupActions actions);
     void initPanel();
     void initLabel();
     void initBtn();
     void repeat();
+    void closing() override;
+    void closed() override;
 
-    static BagTenOpenPanel* s_open;
     engine::Node* m_huadong = nullptr;
     engine::Node* m_btnBuy = nullptr;
     std::vector<RewardView::View> m_views;

@@ -241,8 +241,6 @@ void endReveals(int& covering) {
 
 // --- the popup --------------------------------------------------------------------------------
 
-BagChestOpenPanel* BagChestOpenPanel::s_open = nullptr;
-
 namespace {
 
 constexpr int REVEAL_TAG = 9981;
@@ -266,29 +264,21 @@ std::vector<std::string> atlasesOf(int mode) {
 
 }  // namespace
 
-void BagChestOpenPanel::load() { s_open = nullptr; }
-
 void BagChestOpenPanel::open(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
                              RewardPopupActions actions) {
-    if (s_open) return;
-    new BagChestOpenPanel(records, rowsFlag, usedItemId, mode, std::move(actions));
+    openOne(records, rowsFlag, usedItemId, mode, std::move(actions));
 }
 
 void BagChestOpenPanel::openDetails(const std::vector<RewardRecord>& records) {
     open(records, false, 0, 2, RewardPopupActions::titled(lang("panel_bagchestopen_txt_title_3")));
 }
 
-void BagChestOpenPanel::close() {
-    if (s_open) s_open->closePanel();
-}
-
 BagChestOpenPanel::BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
                                      RewardPopupActions actions)
-    : BasePanel("alert_bag_item_chests_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
+    : SinglePanel("alert_bag_item_chests_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
       m_usedItemId(usedItemId),
       m_mode(mode),
       m_actions(std::move(actions)) {
-    s_open = this;
     for (const RewardRecord& r : records) {
         if (auto v = RewardView::viewOf(r)) m_rows.push_back(*v);
     }
@@ -389,20 +379,17 @@ void BagChestOpenPanel::closeThenAgain() {
     if (again) again();
 }
 
-void BagChestOpenPanel::closePanel() {
-    if (s_open != this) {
-        BasePanel::closePanel();
-        return;
-    }
+void BagChestOpenPanel::closing() {
+    if (!wasOpenOne()) return;
     if (m_huadong) m_huadong->removeAllChildren();
     m_huadong = nullptr;
     m_btnBuy = m_btnOne = nullptr;
-    s_open = nullptr;
     RewardView::endReveals(*m_revealsCovering);
-    const std::function<void()> closed = m_actions.closed;
     if (m_actions.closing) m_actions.closing();
-    BasePanel::closePanel();
-    if (closed) closed();
+}
+
+void BagChestOpenPanel::closed() {
+    if (wasOpenOne() && m_actions.closed) m_actions.closed();
 }
 
 void RewardView::showLuckParticle(engine::Node* layout) {
@@ -427,6 +414,6 @@ void RewardView::removeRevealPicture(engine::Node* layout) {
     if (layout) layout->removeChildByTag(REVEAL_TAG);
 }
 
-void BagChestOpenPanel::showParticle() { RewardView::showLuckParticle(s_open ? s_open->layout() : nullptr); }
-void BagChestOpenPanel::AddPic() { RewardView::addRevealPicture(s_open ? s_open->layout() : nullptr); }
-void BagChestOpenPanel::DelPic() { RewardView::removeRevealPicture(s_open ? s_open->layout() : nullptr); }
+void BagChestOpenPanel::showParticle() { RewardView::showLuckParticle(instance() ? instance()->layout() : nullptr); }
+void BagChestOpenPanel::AddPic() { RewardView::addRevealPicture(instance() ? instance()->layout() : nullptr); }
+void BagChestOpenPanel::DelPic() { RewardView::removeRevealPicture(instance() ? instance()->layout() : nullptr); }

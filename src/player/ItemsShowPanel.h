@@ -10,6 +10,7 @@
 
 #include "engine/Geometry.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <memory>
@@ -111,7 +112,7 @@ void addLuckBadge(engine::Node* holder, engine::Node* layout, std::optional<int>
 
 }  // namespace RewardView
 
-class BagChestOpenPanel : public BasePanel {
+class BagChestOpenPanel : public SinglePanel<BagChestOpenPanel> {
 public:
     // The mode (0 bag chest, 1 lucky goddess, 2 reward details, 3 one Christmas wish, 4 Christmas
     // exchange, 5 monthly sign-in day, 6 reward taken, 7 event reward) picks the atlases loaded
@@ -120,23 +121,18 @@ public:
                      RewardPopupActions actions = {});
     // What a reward is, opened from its icon: the details title and a centred confirm button.
     static void openDetails(const std::vector<RewardRecord>& records);
-    static void close();
-    static BagChestOpenPanel* instance() { return s_open; }
-    static bool isOpen() { return s_open != nullptr; }
-
-    void closePanel() override;
+    static bool isOpen() { return instance() != nullptr; }
 
     // The lucky-goddess reveal steps.
     static void showParticle();
     static void AddPic();
     static void DelPic();
 
-    static void load();
-
     int mode() const { return m_mode; }
     int rowCount() const { return static_cast<int>(m_rows.size()); }
 
 private:
+    friend SinglePanel;
     BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
                       RewardPopupActions actions);
     void initPanel(bool rowsFlag);
@@ -144,9 +140,10 @@ private:
     void initLabel(bool rowsFlag);
     void addNote();
     void closeThenAgain();
+    void closing() override;
+    void closed() override;
     void addLuckBadge(engine::Node* cell, engine::Node* icon, const RewardView::View& v);
 
-    static BagChestOpenPanel* s_open;
     engine::Node* m_huadong = nullptr;
     engine::Node* m_btnBuy = nullptr;
     engine::Node* m_btnOne = nullptr;
