@@ -4,7 +4,7 @@
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
 #include "battle/BattleRequests.h"
-#include "battle/BattleSystem.h"
+#include "battle/BattleTypes.h"
 #include "battle/NpcDataLib.h"
 #include "engine/Action.h"
 #include "engine/Widgets.h"

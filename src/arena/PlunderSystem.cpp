@@ -7,7 +7,7 @@
 #include "arena/PlunderPopups.h"
 #include "arena/PlunderRequests.h"
 #include "battle/BattleRequests.h"
-#include "battle/BattleSystem.h"
+#include "battle/BattleTypes.h"
 #include "tutorial/TutorialManager.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"

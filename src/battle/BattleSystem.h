@@ -11,6 +11,7 @@
 //   BATTLE_ACTION_END    none                    the scene's opening or its action is over
 
 #include "battle/BattleTeamOptData.h"
+#include "battle/BattleTypes.h"
 
 #include "frame/Config.h"
 #include "frame/PlayFrames.h"
@@ -30,20 +31,6 @@ class Node;
 }
 
 namespace BattleSystem {
-
-// --- battle types ----------------------------------------------------------------------------
-inline constexpr int BATTLE_TYPE_MAIN_PVE = 1;
-inline constexpr int BATTLE_TYPE_MAIN_SPECIAL = 2;
-inline constexpr int BATTLE_TYPE_ARENA = 3;
-inline constexpr int BATTLE_TYPE_PRESSURE = 4;  // pirates; on the wire also the transport line
-inline constexpr int BATTLE_TYPE_TRANSPORT = 5;
-inline constexpr int BATTLE_TYPE_VIRTUAL = 7;
-inline constexpr int BATTLE_TYPE_ROBBERY = 8;
-inline constexpr int BATTLE_TYPE_GUARD_OIL = 9;
-inline constexpr int BATTLE_TYPE_CAMP = 10;
-inline constexpr int BATTLE_TYPE_EMAIL_REPLAY = 10;
-inline constexpr int BATTLE_TYPE_GLOBALCAMP = 11;
-inline constexpr int BATTLE_TYPE_GLOBALARENA = 12;
 
 // --- speed -------------------------------------------------------------------------------------
 // BATTLE_SPEED_X1 to X3 and PLAYFRAMES, the factor they set: frame/PlayFrames.h.
