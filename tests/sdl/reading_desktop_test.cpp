@@ -327,12 +327,7 @@ TEST_F(ReadingDesktopTest, TheVictoryScreenShowsItsStarsAsStars) {
 // (no white streaks running over the popup); its dice reads what it draws.
 TEST_F(ReadingDesktopTest, TheNewShipPopupDrawsNothingForItsMissingSparkles) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    const auto& views = BaseScene::getBuildingList();
-    auto factory = views.find(BUILD_SHIPFACTORY);
-    ASSERT_NE(factory, views.end());
-    click(factory->second->dio());
-    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openShipyard());
     ListItem* kestrel = ShipyardPanel::instance()->list()->getItemAt(3);
     ASSERT_NE(kestrel, nullptr);
     click(toolkit::findWidget<engine::Button>(toolkit::findWidget(kestrel->view().get(), "btn_red"), "btn_red"));

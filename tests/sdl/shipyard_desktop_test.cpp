@@ -49,12 +49,7 @@ TEST_F(ShipyardDesktopTest, ThePlayerReachesTheShipyardFromTheHarbourAndNamesANe
     const sdltest::Picture harbour = shot("1-harbour.png");
 
     // The shipyard building of the harbour.
-    const auto& views = BaseScene::getBuildingList();
-    auto factory = views.find(BUILD_SHIPFACTORY);
-    ASSERT_NE(factory, views.end());
-    click(factory->second->dio());
-    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openShipyard());
     ShipyardPanel* yard = ShipyardPanel::instance();
     ASSERT_EQ(yard->buildList().size(), 4u);  // the sample player's three blueprints and the shop row
     const sdltest::Picture built = shot("2-shipyard.png");
