@@ -214,7 +214,7 @@ void sendList(Connection& c, State& s) {
 void registerArenaReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceEnterArena, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceEnterArena>(ID_DceEnterArena, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         sendData(c, s);
         sendList(c, s);

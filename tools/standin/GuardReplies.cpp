@@ -183,16 +183,18 @@ void sendSlots(Connection& c, const State& s, int campaignId) {
 void registerGuardReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceEnterGuard, [store](Connection& c, google::protobuf::Message&) { sendRun(c, store->of(c.server())); });
+    server.on<DceEnterGuard>(ID_DceEnterGuard, [store](Connection& c, const auto&) {
+        sendRun(c, store->of(c.server()));
+    });
 
     // The client never asks for it; answered with no place, as the server's own message.
-    server.on(ID_DceGetGuardRank, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceGetGuardRank>(ID_DceGetGuardRank, [](Connection& c, const auto&) {
         auto& reply = c.server().make<DseGetGuardRank>(ID_DseGetGuardRank);
         reply.set_rank(0);
         c.send(reply);
     });
 
-    server.on(ID_DceResetGuard, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceResetGuard>(ID_DceResetGuard, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         DseEnterGuard& r = s.run;
         auto& reply = c.server().make<DseResetGuard>(ID_DseResetGuard);

@@ -114,8 +114,11 @@ void registerHarbourReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceScienceList,
-              [store](Connection& c, google::protobuf::Message&) { sendScienceList(c, store->of(c.server())); });
+    server.on<DceScienceList>(ID_DceScienceList, [store](Connection& c, const auto&) {
+
+        sendScienceList(c, store->of(c.server()));
+
+    });
 
     // An accepted upgrade is followed by the new science list, which the reply does not carry.
     server.on(ID_DceUpgradeScience, [store](Connection& c, google::protobuf::Message& m) {
@@ -171,7 +174,7 @@ void registerHarbourReplies(Server& server) {
         if (record) record(c, m);
     });
 
-    server.on(ID_DceBuyOil, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceBuyOil>(ID_DceBuyOil, [store](Connection& c, const auto&) {
         HarbourState& s = store->of(c.server());
         auto& reply = c.server().make<DseBuyOil>(ID_DseBuyOil);
         DseUserData& record = playerRecord(c.server());

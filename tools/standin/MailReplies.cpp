@@ -345,11 +345,16 @@ void registerMailReplies(Server& server) {
         if (c.authed() && !s.awards.empty()) sendAwards(c, s);
     });
 
-    server.on(ID_DceFriendList, [store](Connection& c, google::protobuf::Message&) { sendFriends(c, store->of(c.server())); });
-    server.on(ID_DceInvitedList,
-              [store](Connection& c, google::protobuf::Message&) { sendInvitations(c, store->of(c.server())); });
-    server.on(ID_DceRecElectricList, [store](Connection& c, google::protobuf::Message&) { sendGifts(c, store->of(c.server())); });
-    server.on(ID_DceRecommandInviteList, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceFriendList>(ID_DceFriendList, [store](Connection& c, const auto&) {
+        sendFriends(c, store->of(c.server()));
+    });
+    server.on<DceInvitedList>(ID_DceInvitedList, [store](Connection& c, const auto&) {
+        sendInvitations(c, store->of(c.server()));
+    });
+    server.on<DceRecElectricList>(ID_DceRecElectricList, [store](Connection& c, const auto&) {
+        sendGifts(c, store->of(c.server()));
+    });
+    server.on<DceRecommandInviteList>(ID_DceRecommandInviteList, [store](Connection& c, const auto&) {
         MailState& s = store->of(c.server());
         sendRecommended(c, s, recommendedOf(s));
     });
@@ -450,7 +455,7 @@ void registerMailReplies(Server& server) {
         if (res == 0) sendGifts(c, s);
     });
 
-    server.on(ID_DceDrawAllElectric, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceDrawAllElectric>(ID_DceDrawAllElectric, [store](Connection& c, const auto&) {
         MailState& s = store->of(c.server());
         int drawn = 0;
         while (!s.gifts.empty() && s.drawnum < kDrawLimit) {
@@ -506,7 +511,9 @@ void registerMailReplies(Server& server) {
         sendReview(c, store->of(c.server()), req.id());
     });
 
-    server.on(ID_DceAwardCenter, [store](Connection& c, google::protobuf::Message&) { sendAwards(c, store->of(c.server())); });
+    server.on<DceAwardCenter>(ID_DceAwardCenter, [store](Connection& c, const auto&) {
+        sendAwards(c, store->of(c.server()));
+    });
 
     server.on<DceGetAward>(ID_DceGetAward, [store](Connection& c, const auto& req) {
         acceptAwards(c, store->of(c.server()), req);

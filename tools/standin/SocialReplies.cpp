@@ -271,8 +271,11 @@ void registerSocialReplies(Server& server) {
 
     server.on<DceChat>(ID_DceChat, [store](Connection& c, const auto& req) { onChat(c, req, store->of(c.server())); });
 
-    server.on(ID_DceBlackList,
-              [store](Connection& c, google::protobuf::Message&) { sendBlackList(c, store->of(c.server())); });
+    server.on<DceBlackList>(ID_DceBlackList, [store](Connection& c, const auto&) {
+
+        sendBlackList(c, store->of(c.server()));
+
+    });
 
     server.on<DceBlackListOpt>(ID_DceBlackListOpt, [store](Connection& c, const auto& req) {
         auto& reply = c.server().make<DseBlackListOpt>(ID_DseBlackListOpt);
