@@ -189,9 +189,8 @@ void registerCampBattleReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     // The server's opening follows the player record, unasked.
-    Server::Reply userData = server.reply(ID_DceUserData);
-    server.on(ID_DceUserData, [userData](Connection& c, google::protobuf::Message& m) {
-        if (userData) userData(c, m);
+    server.on<DceUserData>(ID_DceUserData, [userData = server.reply(ID_DceUserData)](Connection& c, auto& req) {
+        if (userData) userData(c, req);
         const DseUserData* r = recordOf(c.server());
         auto& start = c.server().make<DseStartServerActivity>(ID_DseStartServerActivity);
         StartServerData* e = start.add_startserveractivity();

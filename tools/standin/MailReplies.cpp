@@ -332,10 +332,9 @@ void registerMailReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     // The mail counts of the record follow the lists.
-    Server::Reply userData = server.reply(ID_DceUserData);
-    server.on(ID_DceUserData, [store, userData](Connection& c, google::protobuf::Message& m) {
+    server.on<DceUserData>(ID_DceUserData, [store, userData = server.reply(ID_DceUserData)](Connection& c, auto& req) {
         countMail(c, store->of(c.server()));
-        if (userData) userData(c, m);
+        if (userData) userData(c, req);
     });
     // The awards waiting go out with a passing auth answer, so that the home screen's award
     // button shows. Not later, with the record: the client takes the busy overlay down on every

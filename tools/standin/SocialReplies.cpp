@@ -263,9 +263,8 @@ void registerSocialReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     // The recent history follows the player record that enters the game.
-    Server::Reply userData = server.reply(ID_DceUserData);
-    server.on(ID_DceUserData, [store, userData](Connection& c, google::protobuf::Message& m) {
-        if (userData) userData(c, m);
+    server.on<DceUserData>(ID_DceUserData, [store, userData = server.reply(ID_DceUserData)](Connection& c, auto& req) {
+        if (userData) userData(c, req);
         sendHistory(c, store->of(c.server()));
     });
 

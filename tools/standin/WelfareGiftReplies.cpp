@@ -229,8 +229,8 @@ void registerWelfareGiftReplies(Server& server) {
         sendRes<DseRegSecondDayGift>(c, ID_DseRegSecondDayGift, id, res);
     });
 
-    server.on(ID_DceUserData, [record = server.reply(ID_DceUserData)](Connection& c, google::protobuf::Message& m) {
-        if (record) record(c, m);
+    server.on<DceUserData>(ID_DceUserData, [record = server.reply(ID_DceUserData)](Connection& c, auto& req) {
+        if (record) record(c, req);
         const State& s = stateOf(c.server());
         if (s.giftId == 0) return;
         auto& gift = c.server().make<DseUserComeBack>(ID_DseUserComeBack);
