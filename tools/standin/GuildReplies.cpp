@@ -499,6 +499,14 @@ int upgrade(Connection& c, GuildState& s, const Tables& t) {
     return 0;
 }
 
+// Expel, deputy, fire and demise: each names a member by uid and is answered with its code alone.
+template <class Request, class Answer, class State>
+void onRank(Server& server, std::uint16_t request, std::uint16_t answer, State state) {
+    server.on<Request>(request, [state, request, answer](Connection& c, const auto& req) {
+        sendRes<Answer>(c, answer, rank(c, state(c), req.uid(), request));
+    });
+}
+
 }  // namespace
 
 void registerGuildReplies(Server& server) {
@@ -584,17 +592,10 @@ void registerGuildReplies(Server& server) {
         if (may) g->verify = req.option();
         sendRes<DseSetVerifyOptions>(c, ID_DseSetVerifyOptions, may ? 0 : 3);
     });
-    for (std::uint16_t type : {ID_DceGuildExpel, ID_DceGuildSetDeputy, ID_DceGuildFireDeputy, ID_DceGuildDemise}) {
-        server.on(type, [state, type](Connection& c, google::protobuf::Message& m) {
-            const auto* uidField = m.GetDescriptor()->FindFieldByName("uid");
-            const std::string uid = uidField ? m.GetReflection()->GetString(m, uidField) : std::string();
-            const int res = rank(c, state(c), uid, type);
-            if (type == ID_DceGuildExpel) sendRes<DseGuildExpel>(c, ID_DseGuildExpel, res);
-            else if (type == ID_DceGuildSetDeputy) sendRes<DseGuildSetDeputy>(c, ID_DseGuildSetDeputy, res);
-            else if (type == ID_DceGuildFireDeputy) sendRes<DseGuildFireDeputy>(c, ID_DseGuildFireDeputy, res);
-            else sendRes<DseGuildDemise>(c, ID_DseGuildDemise, res);
-        });
-    }
+    onRank<DceGuildExpel, DseGuildExpel>(server, ID_DceGuildExpel, ID_DseGuildExpel, state);
+    onRank<DceGuildSetDeputy, DseGuildSetDeputy>(server, ID_DceGuildSetDeputy, ID_DseGuildSetDeputy, state);
+    onRank<DceGuildFireDeputy, DseGuildFireDeputy>(server, ID_DceGuildFireDeputy, ID_DseGuildFireDeputy, state);
+    onRank<DceGuildDemise, DseGuildDemise>(server, ID_DceGuildDemise, ID_DseGuildDemise, state);
     server.on<DceGuildDonate>(ID_DceGuildDonate, [state, tables](Connection& c, const auto& req) {
         sendRes<DseGuildDonate>(c, ID_DseGuildDonate, donate(c, state(c), tables(), req.type()));
     });

@@ -430,8 +430,7 @@ void registerPlayerReplies(Server& server) {
     // The server keeps the checkpoint for the next record; the message has no reply of its own.
     // The changed record goes out at once, as from a server that pushes the player's record on
     // every change, so that the next harbour entry already reads the checkpoint.
-    server.on(ID_DceGuideStep, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = static_cast<const DceGuideStep&>(m);
+    server.on<DceGuideStep>(ID_DceGuideStep, [store](Connection& c, const auto& req) {
         platform::Log::writef("standin: DceGuideStep {}", req.guidestep());
         PlayerState& s = store->of(c.server());
         s.record.set_guidestep(req.guidestep());
