@@ -214,7 +214,7 @@ void sendList(Connection& c, State& s) {
 void registerArenaReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceEnterArena, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceEnterArena>(ID_DceEnterArena, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         sendData(c, s);
         sendList(c, s);
@@ -224,36 +224,32 @@ void registerArenaReplies(Server& server) {
     });
 
     // Arena challenges; every other fight stays with the battle replies.
-    const Server::Reply battle = server.reply(ID_DceBattleStart);
-    server.on(ID_DceBattleStart, [store, battle](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceBattleStart*>(&request);
-        if (!req || req->type() != 3) {
-            if (battle) battle(c, request);
-            return;
-        }
-        State& s = store->of(c.server());
-        Fleet* target = fleetOf(s, req->targetid());
-        Fleet* own = fleetOf(s, c.server().uid());
-        if (s.remain <= 0 || !target || !own || target == own) {
-            DseBattleStart refused;
-            refused.set_type(3);
-            refused.set_targetid(req->targetid());
-            refused.set_result(s.remain <= 0 ? 11 : 5);
-            c.send(refused);
-            return;
-        }
-        --s.remain;
-        s.score += 10;
-        own->score = s.score;
-        if (target->rank < own->rank) std::swap(target->rank, own->rank);
-        platform::Log::writef("standin: arena challenge of {}, now rank {}", target->uid, own->rank);
-        // The defending fleet is the challenged one, by its uid and name (an arena fight pays no drops).
-        DseBattleStart won = wonRecord(c, *req, {});
-        defendWith(c.server().scenario(), won, target->uid, target->name, target->power, target->ships);
-        sendWonFight(c, won);
-        sendData(c, s);
-        sendList(c, s);
-    });
+    server.onSome<DceBattleStart>(
+        ID_DceBattleStart, [](Connection&, const auto& req) { return req.type() == 3; },
+        [store](Connection& c, const auto& req) {
+            State& s = store->of(c.server());
+            Fleet* target = fleetOf(s, req.targetid());
+            Fleet* own = fleetOf(s, c.server().uid());
+            if (s.remain <= 0 || !target || !own || target == own) {
+                DseBattleStart refused;
+                refused.set_type(3);
+                refused.set_targetid(req.targetid());
+                refused.set_result(s.remain <= 0 ? 11 : 5);
+                c.send(refused);
+                return;
+            }
+            --s.remain;
+            s.score += 10;
+            own->score = s.score;
+            if (target->rank < own->rank) std::swap(target->rank, own->rank);
+            platform::Log::writef("standin: arena challenge of {}, now rank {}", target->uid, own->rank);
+            // The defending fleet is the challenged one, by its uid and name (an arena fight pays no drops).
+            DseBattleStart won = wonRecord(c, req, {});
+            defendWith(c.server().scenario(), won, target->uid, target->name, target->power, target->ships);
+            sendWonFight(c, won);
+            sendData(c, s);
+            sendList(c, s);
+        });
 
     // Every ranking draws on the arena's fleets, best first, with the player's own place in it.
     server.on<DceRankList>(ID_DceRankList, [store](Connection& c, const auto& req) {

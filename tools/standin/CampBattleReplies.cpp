@@ -189,9 +189,8 @@ void registerCampBattleReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     // The server's opening follows the player record, unasked.
-    Server::Reply userData = server.reply(ID_DceUserData);
-    server.on(ID_DceUserData, [userData](Connection& c, google::protobuf::Message& m) {
-        if (userData) userData(c, m);
+    server.on<DceUserData>(ID_DceUserData, [userData = server.reply(ID_DceUserData)](Connection& c, auto& req) {
+        if (userData) userData(c, req);
         const DseUserData* r = recordOf(c.server());
         auto& start = c.server().make<DseStartServerActivity>(ID_DseStartServerActivity);
         StartServerData* e = start.add_startserveractivity();
@@ -200,7 +199,7 @@ void registerCampBattleReplies(Server& server) {
         c.send(start);
     });
 
-    server.on(ID_DceEnterCampBattle, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceEnterCampBattle>(ID_DceEnterCampBattle, [store](Connection& c, const auto&) {
         Run::State& s = store->of(c.server()).run;
         auto& reply = c.server().make<DseEnterCampBattle>(ID_DseEnterCampBattle);
         const bool in = Run::running(c.server(), s);
@@ -210,7 +209,7 @@ void registerCampBattleReplies(Server& server) {
         answerState(c, *store);
     });
 
-    server.on(ID_DceCampBattleData, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceCampBattleData>(ID_DceCampBattleData, [store](Connection& c, const auto&) {
         store->of(c.server()).run.syncs += 1;
         answerState(c, *store);
     });
@@ -228,7 +227,7 @@ void registerCampBattleReplies(Server& server) {
         Run::buy<DseCampBattleBuy>(c, ID_DseCampBattleBuy, store->of(c.server()).run, store->table().run, req.type());
     });
 
-    server.on(ID_DceCampBattleResult, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceCampBattleResult>(ID_DceCampBattleResult, [store](Connection& c, const auto&) {
         Run::result<DseCampBattleResult>(c, ID_DseCampBattleResult, store->of(c.server()).run);
     });
 

@@ -189,7 +189,7 @@ void registerCampaignReplies(Server& server) {
     };
     server.keep("campaign", [get, &server] { return campaignSection(sectionOr(server.scenario(), "campaign"), get(server)); });
 
-    server.on(ID_DceAllLastID, [get](Connection& c, google::protobuf::Message&) {
+    server.on<DceAllLastID>(ID_DceAllLastID, [get](Connection& c, const auto&) {
         CampaignState& s = get(c.server());
         DseAllLastID reply;
         for (int id : s.won) reply.add_stagelist(id);
@@ -278,7 +278,7 @@ void registerCampaignReplies(Server& server) {
         if (lastOfCampaign && std::find(s.won.begin(), s.won.end(), id) == s.won.end()) s.won.push_back(id);
     });
 
-    server.on(ID_DceOwnedPaper, [get](Connection& c, google::protobuf::Message&) {
+    server.on<DceOwnedPaper>(ID_DceOwnedPaper, [get](Connection& c, const auto&) {
         CampaignState& s = get(c.server());
         DseOwnedPaper reply;
         for (int id : s.owned) reply.add_ownedpaper(id);

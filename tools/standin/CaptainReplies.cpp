@@ -247,9 +247,11 @@ void registerCaptainReplies(Server& server) {
         for (const SoldierData& d : fleet->soldierlist()) store->ships->push_back(d.shipid());
     });
 
-    server.on(ID_DceCaptainList, [store](Connection& c, google::protobuf::Message&) { sendList(c, *store); });
-    server.on(ID_DceCaptainPieceList, [store](Connection& c, google::protobuf::Message&) { sendPieces(c, *store); });
-    server.on(ID_DceCaptainData, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceCaptainList>(ID_DceCaptainList, [store](Connection& c, const auto&) { sendList(c, *store); });
+    server.on<DceCaptainPieceList>(ID_DceCaptainPieceList, [store](Connection& c, const auto&) {
+        sendPieces(c, *store);
+    });
+    server.on<DceCaptainData>(ID_DceCaptainData, [store](Connection& c, const auto&) {
         sendData(c, *store);
         State& s = store->of(c.server());
         if (s.firstFlag) {

@@ -45,7 +45,7 @@ int refusal(const Server& s) {
 }  // namespace
 
 void registerChannelReplies(Server& server) {
-    server.on(ID_DceMonthCard, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceMonthCard>(ID_DceMonthCard, [](Connection& c, const auto&) {
         DseUserData& record = playerRecord(c.server());
         auto& reply = c.server().make<DseMonthCard>(ID_DseMonthCard);
         const int refused = refusal(c.server());

@@ -248,14 +248,16 @@ void exchange(Connection& c, State& s, int id) {
 
 void registerChristmasReplies(Server& server) {
     auto store = std::make_shared<Store>();
-    server.on(ID_DceChritmasLottery, [store](Connection& c, google::protobuf::Message&) { sendTree(c, store->of(c.server())); });
+    server.on<DceChritmasLottery>(ID_DceChritmasLottery, [store](Connection& c, const auto&) {
+        sendTree(c, store->of(c.server()));
+    });
     server.on<DceChritmasLotteryStart>(ID_DceChritmasLotteryStart, [store](Connection& c, const auto& req) {
         wish(c, store->of(c.server()), req.lotterytype());
     });
     server.on<DceChristmasScroeExchange>(ID_DceChristmasScroeExchange, [store](Connection& c, const auto& req) {
         claim(c, store->of(c.server()), req.type());
     });
-    server.on(ID_DceChristmasMineral, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceChristmasMineral>(ID_DceChristmasMineral, [store](Connection& c, const auto&) {
         sendTreasure(c, store->of(c.server()));
     });
     server.on<DceChristmasMineralStart>(ID_DceChristmasMineralStart, [store](Connection& c, const auto& req) {

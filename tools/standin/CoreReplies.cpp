@@ -11,12 +11,12 @@
 namespace standin {
 
 void registerCoreReplies(Server& server) {
-    server.on(ID_DceHeartbeat, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceHeartbeat>(ID_DceHeartbeat, [](Connection& c, const auto&) {
         auto& reply = c.server().make<DseHeartbeat>(ID_DseHeartbeat);
         reply.set_time(static_cast<std::int32_t>(c.server().now()));
         c.send(reply);
     });
-    server.on(ID_DceUserData, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceUserData>(ID_DceUserData, [](Connection& c, const auto&) {
         auto& reply = c.server().make<DseUserData>(ID_DseUserData);
         google::protobuf::util::JsonParseOptions options;
         options.ignore_unknown_fields = false;

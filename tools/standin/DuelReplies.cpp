@@ -171,9 +171,11 @@ void enemyList(const State& s, ChallengeEnemyList* out, std::int64_t now) {
 void registerDuelReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceChallengeDataRequest, [store](Connection& c, google::protobuf::Message&) { sendData(c, store->of(c.server())); });
+    server.on<DceChallengeDataRequest>(ID_DceChallengeDataRequest, [store](Connection& c, const auto&) {
+        sendData(c, store->of(c.server()));
+    });
 
-    server.on(ID_DceChallengeEnemyData, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceChallengeEnemyData>(ID_DceChallengeEnemyData, [store](Connection& c, const auto&) {
         DseChallengeEnemyData m;
         ChallengeEnemyList list;
         enemyList(store->of(c.server()), &list, c.server().now());
@@ -181,7 +183,7 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeRank, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceChallengeRank>(ID_DceChallengeRank, [store](Connection& c, const auto&) {
         const State& s = store->of(c.server());
         DseChallengeRank m;
         champions(0, m.mutable_list(), std::min(3, s.ranks));
@@ -189,7 +191,7 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeSignUp, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceChallengeSignUp>(ID_DceChallengeSignUp, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         DseChallengeSignUp m;
         m.set_result(s.sign ? 1 : 0);
@@ -245,7 +247,7 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeRefresh, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceChallengeRefresh>(ID_DceChallengeRefresh, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         DseChallengeRefresh m;
         if (s.refreshtime != 0 && c.server().now() - s.refreshtime <= 600) {
@@ -260,7 +262,7 @@ void registerDuelReplies(Server& server) {
         c.send(m);
     });
 
-    server.on(ID_DceChallengeRefreshCharge, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceChallengeRefreshCharge>(ID_DceChallengeRefreshCharge, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         ++s.refreshes;
         DseChallengeRefreshCharge m;
@@ -304,7 +306,7 @@ void registerDuelReplies(Server& server) {
         if (m.result() == 0) sendAccount(c, true);
     });
 
-    server.on(ID_DceChallengeBuy, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceChallengeBuy>(ID_DceChallengeBuy, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         DseChallengeBuy m;
         if (s.buytime <= 0) {

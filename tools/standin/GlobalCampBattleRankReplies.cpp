@@ -10,6 +10,7 @@
 #include "net/PacketIds.h"
 
 #include "common.pb.h"
+#include "globalcampbattle.pb.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,7 +37,7 @@ nlohmann::json defaultList() {
 }  // namespace
 
 void registerGlobalCampBattleRankReplies(Server& server) {
-    server.on(ID_DceCenterCampBattleRankList, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceCenterCampBattleRankList>(ID_DceCenterCampBattleRankList, [](Connection& c, const auto&) {
         const nlohmann::json* section = sectionOf(c.server().scenario(), "globalMerit");
         nlohmann::json list = defaultList();
         if (section)

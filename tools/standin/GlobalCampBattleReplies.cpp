@@ -97,12 +97,12 @@ void answerState(Connection& c, Store& store) {
 void registerGlobalCampBattleReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceCenterCampBattleData, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceCenterCampBattleData>(ID_DceCenterCampBattleData, [store](Connection& c, const auto&) {
         store->of(c.server()).run.syncs += 1;
         answerState(c, *store);
     });
 
-    server.on(ID_DceEnterCenterCampBattle, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceEnterCenterCampBattle>(ID_DceEnterCenterCampBattle, [store](Connection& c, const auto&) {
         Server& srv = c.server();
         State& s = store->of(srv);
         const int res = Run::running(srv, s.run) ? s.enter : 1;
@@ -129,7 +129,7 @@ void registerGlobalCampBattleReplies(Server& server) {
     });
 
     // Codes: the scenario's "clearcd" when set; else 2 no cool-down runs, 3 too few diamonds.
-    server.on(ID_DceClearCenterCampBattleCD, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceClearCenterCampBattleCD>(ID_DceClearCenterCampBattleCD, [store](Connection& c, const auto&) {
         Server& srv = c.server();
         State& s = store->of(srv);
         const Run::Tables& t = store->table();
@@ -150,7 +150,7 @@ void registerGlobalCampBattleReplies(Server& server) {
         if (res == 0) sendRecord(c);
     });
 
-    server.on(ID_DceCenterCampBattleResult, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceCenterCampBattleResult>(ID_DceCenterCampBattleResult, [store](Connection& c, const auto&) {
         Run::result<DseCenterCampBattleResult>(c, ID_DseCenterCampBattleResult, store->of(c.server()).run);
     });
 }

@@ -183,16 +183,18 @@ void sendSlots(Connection& c, const State& s, int campaignId) {
 void registerGuardReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceEnterGuard, [store](Connection& c, google::protobuf::Message&) { sendRun(c, store->of(c.server())); });
+    server.on<DceEnterGuard>(ID_DceEnterGuard, [store](Connection& c, const auto&) {
+        sendRun(c, store->of(c.server()));
+    });
 
     // The client never asks for it; answered with no place, as the server's own message.
-    server.on(ID_DceGetGuardRank, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceGetGuardRank>(ID_DceGetGuardRank, [](Connection& c, const auto&) {
         auto& reply = c.server().make<DseGetGuardRank>(ID_DseGetGuardRank);
         reply.set_rank(0);
         c.send(reply);
     });
 
-    server.on(ID_DceResetGuard, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceResetGuard>(ID_DceResetGuard, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         DseEnterGuard& r = s.run;
         auto& reply = c.server().make<DseResetGuard>(ID_DseResetGuard);
@@ -270,62 +272,60 @@ void registerGuardReplies(Server& server) {
     });
 
     // Stage fights and pirate or transport fights; every other fight stays with the others.
-    const Server::Reply battle = server.reply(ID_DceBattleStart);
-    server.on(ID_DceBattleStart, [store, battle](Connection& c, google::protobuf::Message& request) {
-        const auto* req = dynamic_cast<const DceBattleStart*>(&request);
-        if (!req || (req->type() != kTypeGuard && req->type() != kTypePressure)) {
-            if (battle) battle(c, request);
-            return;
-        }
-        State& s = store->of(c.server());
-        auto refuse = [&](int code) {
-            DseBattleStart refused;
-            refused.set_type(req->type());
-            refused.set_targetid(req->targetid());
-            refused.set_result(code);
-            c.send(refused);
-        };
-        if (req->type() == kTypePressure) {
-            const int slot = Convert::intOr(req->targetid());
-            if (slot < 1 || slot > 6) {
-                if (battle) battle(c, request);  // no slot of ours: the battle replies refuse it
+    // A pirate slot out of 1 to 6 is none of ours either: the battle replies refuse it.
+    server.onSome<DceBattleStart>(
+        ID_DceBattleStart,
+        [](Connection&, const auto& req) {
+            if (req.type() != kTypePressure) return req.type() == kTypeGuard;
+            const int slot = Convert::intOr(req.targetid());
+            return slot >= 1 && slot <= 6;
+        },
+        [store](Connection& c, const auto& req) {
+            State& s = store->of(c.server());
+            auto refuse = [&](int code) {
+                DseBattleStart refused;
+                refused.set_type(req.type());
+                refused.set_targetid(req.targetid());
+                refused.set_result(code);
+                c.send(refused);
+            };
+            if (req.type() == kTypePressure) {
+                const int slot = Convert::intOr(req.targetid());
+                if (s.fought[slot] >= kSlotFights) return refuse(6);
+                DseUserData& player = playerRecord(c.server());
+                const Slot& stage = s.slots[slot];
+                if (player.oil() < stage.oil) return refuse(3);
+                ++s.fought[slot];
+                platform::Log::writef("standin: pirate slot {} fought", slot);
+                player.set_oil(player.oil() - stage.oil);
+                const DseBattleStart won = wonRecord(c, req, stage.drops);
+                battleGains(c.server(), won);
+                for (const auto& [type, id, count] : stage.drops) grantReward(c.server(), type, id, count);
+                sendWonFight(c, won);
+                sendAccount(c, !stage.drops.empty());
+                // The hub and the pirate screen count the slots' fights from the stage list alone.
+                sendSlots(c, s, 0);
                 return;
             }
-            if (s.fought[slot] >= kSlotFights) return refuse(6);
-            DseUserData& player = playerRecord(c.server());
-            const Slot& stage = s.slots[slot];
-            if (player.oil() < stage.oil) return refuse(3);
-            ++s.fought[slot];
-            platform::Log::writef("standin: pirate slot {} fought", slot);
-            player.set_oil(player.oil() - stage.oil);
-            const DseBattleStart won = wonRecord(c, *req, stage.drops);
+            DseEnterGuard& r = s.run;
+            if (s.refuse > 0) return refuse(s.refuse);
+            if (sweeping(r) || battlesLeft(r) <= 0 || r.curstage() >= s.lastStage) return refuse(1);
+            if (r.changecnt() < kFree) r.set_changecnt(r.changecnt() + 1);
+            else r.set_costbuychangecnt(r.costbuychangecnt() + 1);
+            r.set_curstage(r.curstage() + 1);
+            r.set_maxstage(std::max(r.maxstage(), r.curstage()));
+            platform::Log::writef("standin: oil-field stage {} won", r.curstage());
+            const Reward& reward = s.rewards[r.curstage()];
+            DseBattleStart won = wonRecord(c, req, reward.chest);
+            // Against the stage's own fleet, its defence row's.
+            if (std::optional<TacticInfo> foe = guardStageFleet(r.curstage())) *won.mutable_deftac() = std::move(*foe);
+            won.set_gold(reward.gold);
             battleGains(c.server(), won);
-            for (const auto& [type, id, count] : stage.drops) grantReward(c.server(), type, id, count);
+            for (const auto& [type, id, count] : reward.chest) grantReward(c.server(), type, id, count);
             sendWonFight(c, won);
-            sendAccount(c, !stage.drops.empty());
-            // The hub and the pirate screen count the slots' fights from the stage list alone.
-            sendSlots(c, s, 0);
-            return;
-        }
-        DseEnterGuard& r = s.run;
-        if (s.refuse > 0) return refuse(s.refuse);
-        if (sweeping(r) || battlesLeft(r) <= 0 || r.curstage() >= s.lastStage) return refuse(1);
-        if (r.changecnt() < kFree) r.set_changecnt(r.changecnt() + 1);
-        else r.set_costbuychangecnt(r.costbuychangecnt() + 1);
-        r.set_curstage(r.curstage() + 1);
-        r.set_maxstage(std::max(r.maxstage(), r.curstage()));
-        platform::Log::writef("standin: oil-field stage {} won", r.curstage());
-        const Reward& reward = s.rewards[r.curstage()];
-        DseBattleStart won = wonRecord(c, *req, reward.chest);
-        // Against the stage's own fleet, its defence row's.
-        if (std::optional<TacticInfo> foe = guardStageFleet(r.curstage())) *won.mutable_deftac() = std::move(*foe);
-        won.set_gold(reward.gold);
-        battleGains(c.server(), won);
-        for (const auto& [type, id, count] : reward.chest) grantReward(c.server(), type, id, count);
-        sendWonFight(c, won);
-        sendCounts(c, s);
-        if (!reward.chest.empty()) sendBag(c);
-    });
+            sendCounts(c, s);
+            if (!reward.chest.empty()) sendBag(c);
+        });
 
     // The pirate and transport-line slots with the day's fights; other lists stay as they were.
     server.onSome<DceStageList>(
@@ -333,8 +333,7 @@ void registerGuardReplies(Server& server) {
         [store](Connection& c, const auto& req) { sendSlots(c, store->of(c.server()), req.campaignid()); });
 
     // A new day starts the day's counts again.
-    const Server::Reply newDay = server.reply(ID_DceNewDay);
-    server.on(ID_DceNewDay, [store, newDay](Connection& c, google::protobuf::Message& request) {
+    server.on<DceNewDay>(ID_DceNewDay, [store, newDay = server.reply(ID_DceNewDay)](Connection& c, auto& req) {
         State& s = store->of(c.server());
         DseEnterGuard& r = s.run;
         for (auto set : {&DseEnterGuard::set_changecnt, &DseEnterGuard::set_buychangecnt,
@@ -343,15 +342,14 @@ void registerGuardReplies(Server& server) {
             (r.*set)(0);
         s.fought.clear();
         platform::Log::write("standin: a new day for the oil field");
-        if (newDay) newDay(c, request);
+        if (newDay) newDay(c, req);
         sendCounts(c, s);
     });
 
     // The record that goes out first counts the run's battles too.
-    const Server::Reply userData = server.reply(ID_DceUserData);
-    server.on(ID_DceUserData, [store, userData](Connection& c, google::protobuf::Message& request) {
+    server.on<DceUserData>(ID_DceUserData, [store, userData = server.reply(ID_DceUserData)](Connection& c, auto& req) {
         countBattles(c.server(), store->of(c.server()));
-        if (userData) userData(c, request);
+        if (userData) userData(c, req);
     });
 }
 

@@ -499,6 +499,14 @@ int upgrade(Connection& c, GuildState& s, const Tables& t) {
     return 0;
 }
 
+// Expel, deputy, fire and demise: each names a member by uid and is answered with its code alone.
+template <class Request, class Answer, class State>
+void onRank(Server& server, std::uint16_t request, std::uint16_t answer, State state) {
+    server.on<Request>(request, [state, request, answer](Connection& c, const auto& req) {
+        sendRes<Answer>(c, answer, rank(c, state(c), req.uid(), request));
+    });
+}
+
 }  // namespace
 
 void registerGuildReplies(Server& server) {
@@ -517,7 +525,7 @@ void registerGuildReplies(Server& server) {
         return true;
     };
 
-    server.on(ID_DceGuildData, [state](Connection& c, google::protobuf::Message&) { sendGuildData(c, state(c)); });
+    server.on<DceGuildData>(ID_DceGuildData, [state](Connection& c, const auto&) { sendGuildData(c, state(c)); });
     server.on<DceGuildList>(ID_DceGuildList, [state](Connection& c, const auto& req) {
         sendList(c, state(c), req.page());
     });
@@ -530,15 +538,19 @@ void registerGuildReplies(Server& server) {
         }
         c.send(r);
     });
-    server.on(ID_DceApplyList, [state](Connection& c, google::protobuf::Message&) {
+    server.on<DceApplyList>(ID_DceApplyList, [state](Connection& c, const auto&) {
         GuildState& s = state(c);
         auto& r = c.server().make<DseApplyList>(ID_DseApplyList);
         for (const std::string& id : s.applied)
             if (const Guild* g = byId(s, id)) fillData(*r.mutable_guildlist()->add_guildlist(), *g);
         c.send(r);
     });
-    server.on(ID_DceGuildMemberList, [state](Connection& c, google::protobuf::Message&) { sendMembers(c, state(c)); });
-    server.on(ID_DceGuildApplyList, [state](Connection& c, google::protobuf::Message&) { sendApplicants(c, state(c)); });
+    server.on<DceGuildMemberList>(ID_DceGuildMemberList, [state](Connection& c, const auto&) {
+        sendMembers(c, state(c));
+    });
+    server.on<DceGuildApplyList>(ID_DceGuildApplyList, [state](Connection& c, const auto&) {
+        sendApplicants(c, state(c));
+    });
     server.on<DceGuildApply>(ID_DceGuildApply, [state, tables](Connection& c, const auto& req) {
         bool joined = false;
         const int res = apply(c, state(c), tables(), req.uid(), joined);
@@ -580,17 +592,10 @@ void registerGuildReplies(Server& server) {
         if (may) g->verify = req.option();
         sendRes<DseSetVerifyOptions>(c, ID_DseSetVerifyOptions, may ? 0 : 3);
     });
-    for (std::uint16_t type : {ID_DceGuildExpel, ID_DceGuildSetDeputy, ID_DceGuildFireDeputy, ID_DceGuildDemise}) {
-        server.on(type, [state, type](Connection& c, google::protobuf::Message& m) {
-            const auto* uidField = m.GetDescriptor()->FindFieldByName("uid");
-            const std::string uid = uidField ? m.GetReflection()->GetString(m, uidField) : std::string();
-            const int res = rank(c, state(c), uid, type);
-            if (type == ID_DceGuildExpel) sendRes<DseGuildExpel>(c, ID_DseGuildExpel, res);
-            else if (type == ID_DceGuildSetDeputy) sendRes<DseGuildSetDeputy>(c, ID_DseGuildSetDeputy, res);
-            else if (type == ID_DceGuildFireDeputy) sendRes<DseGuildFireDeputy>(c, ID_DseGuildFireDeputy, res);
-            else sendRes<DseGuildDemise>(c, ID_DseGuildDemise, res);
-        });
-    }
+    onRank<DceGuildExpel, DseGuildExpel>(server, ID_DceGuildExpel, ID_DseGuildExpel, state);
+    onRank<DceGuildSetDeputy, DseGuildSetDeputy>(server, ID_DceGuildSetDeputy, ID_DseGuildSetDeputy, state);
+    onRank<DceGuildFireDeputy, DseGuildFireDeputy>(server, ID_DceGuildFireDeputy, ID_DseGuildFireDeputy, state);
+    onRank<DceGuildDemise, DseGuildDemise>(server, ID_DceGuildDemise, ID_DseGuildDemise, state);
     server.on<DceGuildDonate>(ID_DceGuildDonate, [state, tables](Connection& c, const auto& req) {
         sendRes<DseGuildDonate>(c, ID_DseGuildDonate, donate(c, state(c), tables(), req.type()));
     });
@@ -601,13 +606,13 @@ void registerGuildReplies(Server& server) {
         if (may) g->medal = req.id();
         sendRes<DseGuildSetMedal>(c, ID_DseGuildSetMedal, may ? 0 : 3);
     });
-    server.on(ID_DceGuildQuit, [state](Connection& c, google::protobuf::Message&) {
+    server.on<DceGuildQuit>(ID_DceGuildQuit, [state](Connection& c, const auto&) {
         sendRes<DseGuildQuit>(c, ID_DseGuildQuit, leave(c, state(c), false));
     });
-    server.on(ID_DceGuildDismiss, [state](Connection& c, google::protobuf::Message&) {
+    server.on<DceGuildDismiss>(ID_DceGuildDismiss, [state](Connection& c, const auto&) {
         sendRes<DseGuildDismiss>(c, ID_DseGuildDismiss, leave(c, state(c), true));
     });
-    server.on(ID_DceGuildUpgrade, [state, tables](Connection& c, google::protobuf::Message&) {
+    server.on<DceGuildUpgrade>(ID_DceGuildUpgrade, [state, tables](Connection& c, const auto&) {
         sendRes<DseGuildUpgrade>(c, ID_DseGuildUpgrade, upgrade(c, state(c), tables()));
     });
     server.on<DceModifyNotify>(ID_DceModifyNotify, [state](Connection& c, const auto& req) {
@@ -625,11 +630,13 @@ void registerGuildReplies(Server& server) {
         sendRes<DseModifyDeclaration>(c, ID_DseModifyDeclaration, may ? 0 : 3);
     });
     // Requests no flow of the client sends: answered, and read by no handler.
-    server.on(ID_DceGuildBuyGift,
-              [](Connection& c, google::protobuf::Message&) { sendRes<DseGuildBuyGift>(c, ID_DseGuildBuyGift, 0); });
-    server.on(ID_DceGuildInvite,
-              [](Connection& c, google::protobuf::Message&) { sendRes<DseGuildInvite>(c, ID_DseGuildInvite, 0); });
-    server.on(ID_DceGuildDismissCancel, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceGuildBuyGift>(ID_DceGuildBuyGift, [](Connection& c, const auto&) {
+        sendRes<DseGuildBuyGift>(c, ID_DseGuildBuyGift, 0);
+    });
+    server.on<DceGuildInvite>(ID_DceGuildInvite, [](Connection& c, const auto&) {
+        sendRes<DseGuildInvite>(c, ID_DseGuildInvite, 0);
+    });
+    server.on<DceGuildDismissCancel>(ID_DceGuildDismissCancel, [](Connection& c, const auto&) {
         sendRes<DseGuildDismissCancel>(c, ID_DseGuildDismissCancel, 0);
     });
 }

@@ -87,20 +87,14 @@ long long supplyYield(Server& server, const DseUserData& r) {
     return (milli * (100 + percent) + 99999) / 100000;
 }
 
-int requestId(google::protobuf::Message& m) {
-    if (auto* b = dynamic_cast<DceUpgradeBuild*>(&m)) return b->id();
-    if (auto* u = dynamic_cast<DceUpgradeScience*>(&m)) return u->id();
-    return 0;
-}
-
 }  // namespace
 
 void registerHarbourReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceUpgradeBuild, [store](Connection& c, google::protobuf::Message& m) {
+    server.on<DceUpgradeBuild>(ID_DceUpgradeBuild, [store](Connection& c, const auto& req) {
         HarbourState& s = store->of(c.server());
-        const int id = requestId(m);
+        const int id = req.id();
         auto& reply = c.server().make<DseUpgradeBuild>(ID_DseUpgradeBuild);
         reply.set_id(id);
         if (id < 1 || id > static_cast<int>(s.buildings.size())) {
@@ -114,13 +108,16 @@ void registerHarbourReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceScienceList,
-              [store](Connection& c, google::protobuf::Message&) { sendScienceList(c, store->of(c.server())); });
+    server.on<DceScienceList>(ID_DceScienceList, [store](Connection& c, const auto&) {
+
+        sendScienceList(c, store->of(c.server()));
+
+    });
 
     // An accepted upgrade is followed by the new science list, which the reply does not carry.
-    server.on(ID_DceUpgradeScience, [store](Connection& c, google::protobuf::Message& m) {
+    server.on<DceUpgradeScience>(ID_DceUpgradeScience, [store](Connection& c, const auto& req) {
         HarbourState& s = store->of(c.server());
-        const int id = requestId(m);
+        const int id = req.id();
         auto& reply = c.server().make<DseUpgradeScience>(ID_DseUpgradeScience);
         reply.set_id(id);
         bool accepted = false;
@@ -164,14 +161,14 @@ void registerHarbourReplies(Server& server) {
     });
 
     // The player replies answer with the record's charges; the harbour keeps its own count too.
-    server.on(ID_DceCenterRecovery, [store, record = server.reply(ID_DceCenterRecovery)](
-                                         Connection& c, google::protobuf::Message& m) {
+    const Server::Reply record = server.reply(ID_DceCenterRecovery);
+    server.on<DceCenterRecovery>(ID_DceCenterRecovery, [store, record](Connection& c, auto& req) {
         HarbourState& s = store->of(c.server());
         if (s.supply < 6) ++s.supply;
-        if (record) record(c, m);
+        if (record) record(c, req);
     });
 
-    server.on(ID_DceBuyOil, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceBuyOil>(ID_DceBuyOil, [store](Connection& c, const auto&) {
         HarbourState& s = store->of(c.server());
         auto& reply = c.server().make<DseBuyOil>(ID_DseBuyOil);
         DseUserData& record = playerRecord(c.server());

@@ -291,7 +291,9 @@ void registerLineupReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceShipFormationInfo, [store](Connection& c, google::protobuf::Message&) { sendInfo(c, store->of(c.server())); });
+    server.on<DceShipFormationInfo>(ID_DceShipFormationInfo, [store](Connection& c, const auto&) {
+        sendInfo(c, store->of(c.server()));
+    });
 
     // Codes: 0 done, 1 a formation the player does not own.
     server.on<DceShipFormationChoose>(ID_DceShipFormationChoose, [store](Connection& c, const auto& req) {

@@ -17,7 +17,7 @@ namespace standin {
 void registerLoginReplies(Server& server);
 
 void registerLoginReplies(Server& server) {
-    server.on(ID_DceGetWeakCamp, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceGetWeakCamp>(ID_DceGetWeakCamp, [](Connection& c, const auto&) {
         const nlohmann::json& raw = c.server().scenario().raw;
         int camp = 2;
         if (raw.contains("newRole") && raw["newRole"].is_object()) camp = raw["newRole"].value("weakCamp", camp);

@@ -332,10 +332,9 @@ void registerMailReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     // The mail counts of the record follow the lists.
-    Server::Reply userData = server.reply(ID_DceUserData);
-    server.on(ID_DceUserData, [store, userData](Connection& c, google::protobuf::Message& m) {
+    server.on<DceUserData>(ID_DceUserData, [store, userData = server.reply(ID_DceUserData)](Connection& c, auto& req) {
         countMail(c, store->of(c.server()));
-        if (userData) userData(c, m);
+        if (userData) userData(c, req);
     });
     // The awards waiting go out with a passing auth answer, so that the home screen's award
     // button shows. Not later, with the record: the client takes the busy overlay down on every
@@ -345,11 +344,16 @@ void registerMailReplies(Server& server) {
         if (c.authed() && !s.awards.empty()) sendAwards(c, s);
     });
 
-    server.on(ID_DceFriendList, [store](Connection& c, google::protobuf::Message&) { sendFriends(c, store->of(c.server())); });
-    server.on(ID_DceInvitedList,
-              [store](Connection& c, google::protobuf::Message&) { sendInvitations(c, store->of(c.server())); });
-    server.on(ID_DceRecElectricList, [store](Connection& c, google::protobuf::Message&) { sendGifts(c, store->of(c.server())); });
-    server.on(ID_DceRecommandInviteList, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceFriendList>(ID_DceFriendList, [store](Connection& c, const auto&) {
+        sendFriends(c, store->of(c.server()));
+    });
+    server.on<DceInvitedList>(ID_DceInvitedList, [store](Connection& c, const auto&) {
+        sendInvitations(c, store->of(c.server()));
+    });
+    server.on<DceRecElectricList>(ID_DceRecElectricList, [store](Connection& c, const auto&) {
+        sendGifts(c, store->of(c.server()));
+    });
+    server.on<DceRecommandInviteList>(ID_DceRecommandInviteList, [store](Connection& c, const auto&) {
         MailState& s = store->of(c.server());
         sendRecommended(c, s, recommendedOf(s));
     });
@@ -450,7 +454,7 @@ void registerMailReplies(Server& server) {
         if (res == 0) sendGifts(c, s);
     });
 
-    server.on(ID_DceDrawAllElectric, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceDrawAllElectric>(ID_DceDrawAllElectric, [store](Connection& c, const auto&) {
         MailState& s = store->of(c.server());
         int drawn = 0;
         while (!s.gifts.empty() && s.drawnum < kDrawLimit) {
@@ -506,7 +510,9 @@ void registerMailReplies(Server& server) {
         sendReview(c, store->of(c.server()), req.id());
     });
 
-    server.on(ID_DceAwardCenter, [store](Connection& c, google::protobuf::Message&) { sendAwards(c, store->of(c.server())); });
+    server.on<DceAwardCenter>(ID_DceAwardCenter, [store](Connection& c, const auto&) {
+        sendAwards(c, store->of(c.server()));
+    });
 
     server.on<DceGetAward>(ID_DceGetAward, [store](Connection& c, const auto& req) {
         acceptAwards(c, store->of(c.server()), req);

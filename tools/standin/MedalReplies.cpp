@@ -189,8 +189,8 @@ void keep(State& s, const Tables& t, int kind) {
 void registerMedalReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceSoulList, [store](Connection& c, google::protobuf::Message&) { sendList(c, *store); });
-    server.on(ID_DceMedalData, [store](Connection& c, google::protobuf::Message&) { sendChain(c, *store); });
+    server.on<DceSoulList>(ID_DceSoulList, [store](Connection& c, const auto&) { sendList(c, *store); });
+    server.on<DceMedalData>(ID_DceMedalData, [store](Connection& c, const auto&) { sendChain(c, *store); });
 
     // Codes: 0 found; -2 not enough gold (the fifty searches keep what they found before); -1 the
     // store is full, the tokens and diamonds are short or the mode is unknown.
@@ -377,7 +377,7 @@ void registerMedalReplies(Server& server) {
     });
 
     // Codes: 0 lit; 1 below the chain's level or at its end; 2 not enough gold; 3 not enough stars.
-    server.on(ID_DceGetMedal, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceGetMedal>(ID_DceGetMedal, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
         DseUserData* record = recordOf(c.server());

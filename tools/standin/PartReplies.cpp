@@ -165,7 +165,7 @@ void registerPartReplies(Server& server) {
         for (const auto& ship : m.shiplist()) s.shipRows[ship.id()] = ship.shipid();
     });
 
-    server.on(ID_DcePartsList, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DcePartsList>(ID_DcePartsList, [store](Connection& c, const auto&) {
         auto& reply = c.server().make<DsePartsList>(ID_DsePartsList);
         for (const auto& p : store->of(c.server()).parts) *reply.mutable_parts()->add_list() = p;
         c.send(reply);

@@ -348,14 +348,16 @@ void registerPlayerReplies(Server& server) {
         sendRecord(c, store->of(c.server()));
     });
     // Replaces the core's record reply: the record changes with what the player does.
-    server.on(ID_DceUserData, [store](Connection& c, google::protobuf::Message&) { sendRecord(c, store->of(c.server())); });
-    server.on(ID_DceNewDay, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceUserData>(ID_DceUserData, [store](Connection& c, const auto&) {
+        sendRecord(c, store->of(c.server()));
+    });
+    server.on<DceNewDay>(ID_DceNewDay, [](Connection& c, const auto&) {
         auto& reply = c.server().make<DseNewDay>(ID_DseNewDay);
         reply.set_res(true);
         reply.set_time(static_cast<std::int32_t>(c.server().now()));
         c.send(reply);
     });
-    server.on(ID_DcePropList, [store](Connection& c, google::protobuf::Message&) { sendBag(c, store->of(c.server())); });
+    server.on<DcePropList>(ID_DcePropList, [store](Connection& c, const auto&) { sendBag(c, store->of(c.server())); });
 
     server.on<DceUseProp>(ID_DceUseProp, [store](Connection& c, const auto& req) {
         platform::Log::writef("standin: use of item {} ({})", req.id(), req.useten());
@@ -428,14 +430,13 @@ void registerPlayerReplies(Server& server) {
     // The server keeps the checkpoint for the next record; the message has no reply of its own.
     // The changed record goes out at once, as from a server that pushes the player's record on
     // every change, so that the next harbour entry already reads the checkpoint.
-    server.on(ID_DceGuideStep, [store](Connection& c, google::protobuf::Message& m) {
-        const auto& req = static_cast<const DceGuideStep&>(m);
+    server.on<DceGuideStep>(ID_DceGuideStep, [store](Connection& c, const auto& req) {
         platform::Log::writef("standin: DceGuideStep {}", req.guidestep());
         PlayerState& s = store->of(c.server());
         s.record.set_guidestep(req.guidestep());
         sendRecord(c, s);
     });
-    server.on(ID_DceUpdateOil, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceUpdateOil>(ID_DceUpdateOil, [store](Connection& c, const auto&) {
         PlayerState& s = store->of(c.server());
         DseUserData& r = s.record;
         const std::int64_t now = c.server().now();
@@ -446,7 +447,7 @@ void registerPlayerReplies(Server& server) {
     });
     // A free supply charge every two hours up to six. The record always goes back: the client
     // asks at every tick until its copy shows the charge.
-    server.on(ID_DceCenterRecovery, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceCenterRecovery>(ID_DceCenterRecovery, [store](Connection& c, const auto&) {
         PlayerState& s = store->of(c.server());
         DseUserData& r = s.record;
         const std::int64_t now = c.server().now();
@@ -456,7 +457,7 @@ void registerPlayerReplies(Server& server) {
         }
         sendRecord(c, s);
     });
-    server.on(ID_DceUpdateElectric, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceUpdateElectric>(ID_DceUpdateElectric, [store](Connection& c, const auto&) {
         PlayerState& s = store->of(c.server());
         DseUserData& r = s.record;
         const std::int64_t now = c.server().now();

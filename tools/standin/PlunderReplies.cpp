@@ -166,7 +166,7 @@ DseBattleStart wonRaid(Connection& c, const State& s, const DceBattleStart& req,
 void registerPlunderReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DcePartPieceList, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DcePartPieceList>(ID_DcePartPieceList, [store](Connection& c, const auto&) {
         sendPieces(c, store->of(c.server()));
     });
 

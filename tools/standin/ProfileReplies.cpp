@@ -191,7 +191,7 @@ struct MilitaryStore : LazyState<Military, makeMilitary> {};
 
 void registerMilitaryReplies(Server& server) {
     auto store = std::make_shared<MilitaryStore>();
-    server.on(ID_DceMilitaryRankInfo, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceMilitaryRankInfo>(ID_DceMilitaryRankInfo, [store](Connection& c, const auto&) {
         const Military& s = store->of(c.server());
         const DseUserData* r = recordOf(c.server());
         const Rank* cur = r ? rankOf(s.ladder, r->militaryranktype()) : nullptr;
@@ -201,7 +201,7 @@ void registerMilitaryReplies(Server& server) {
         reply.set_canupgrad(next && r && next->honour <= r->militaryrankhon() && next->gold <= goldOf(r));
         c.send(reply);
     });
-    server.on(ID_DceMilitaryRankGetDailyReward, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceMilitaryRankGetDailyReward>(ID_DceMilitaryRankGetDailyReward, [store](Connection& c, const auto&) {
         Military& s = store->of(c.server());
         if (s.silent) return;
         DseUserData* r = recordOf(c.server());
@@ -219,7 +219,7 @@ void registerMilitaryReplies(Server& server) {
         reply.set_num(static_cast<int>(cur->diamond));
         c.send(reply);
     });
-    server.on(ID_DceMilitaryRankUpgrad, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceMilitaryRankUpgrad>(ID_DceMilitaryRankUpgrad, [store](Connection& c, const auto&) {
         const Military& s = store->of(c.server());
         if (s.silent) return;
         DseUserData* r = recordOf(c.server());

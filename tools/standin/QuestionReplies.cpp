@@ -22,6 +22,7 @@
 #include "frame/LibraryManager.h"
 #include "net/PacketIds.h"
 
+#include "auth.pb.h"
 #include "common.pb.h"
 #include "guard.pb.h"
 
@@ -111,9 +112,9 @@ void registerQuestionReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     if (sectionOf(server.scenario(), "question") && server.scenario().time > 0)
-        server.on(ID_DceHeartbeat, [](Connection&, google::protobuf::Message&) {});
+        server.on<DceHeartbeat>(ID_DceHeartbeat, [](Connection&, const auto&) {});
 
-    server.on(ID_DceQuestionList, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceQuestionList>(ID_DceQuestionList, [store](Connection& c, const auto&) {
         const State& s = store->of(c.server());
         auto& reply = c.server().make<DseQuestionList>(ID_DseQuestionList);
         for (int id : s.list) reply.add_questionlist(id);
@@ -136,7 +137,9 @@ void registerQuestionReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceQuestionRank, [store](Connection& c, google::protobuf::Message&) { sendRanking(c, store->of(c.server())); });
+    server.on<DceQuestionRank>(ID_DceQuestionRank, [store](Connection& c, const auto&) {
+        sendRanking(c, store->of(c.server()));
+    });
 }
 
 }  // namespace standin

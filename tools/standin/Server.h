@@ -127,16 +127,18 @@ public:
     void useCredentials(const std::string& uid, const std::string& secret);
     const Scenario& scenario() const { return m_scenario; }
 
-    // The reply to a client message type; one registration per type (a later one replaces).
-    void on(std::uint16_t requestType, Reply reply);
-    // The same, for a reply that reads the request as its own type: `on<DceX>(ID_DceX, f)`, with
-    // f(Connection&, const DceX&).
+    // The reply to a client message type, which reads the request as its own type:
+    // `on<DceX>(ID_DceX, [..](Connection& c, const auto& req) { … })`. One registration per type
+    // (a later one replaces). A reply that adds to the one registered before it takes that one
+    // with reply(type) and hands it the request (f then takes `DceX&`, not const).
     template <class Request, class F>
     void on(std::uint16_t requestType, F reply) {
         on(requestType, Reply([reply = std::move(reply)](Connection& c, google::protobuf::Message& m) {
-            if (const auto* request = as<Request>(m)) reply(c, *request);
+            if (auto* request = dynamic_cast<Request*>(&m)) reply(c, *request);
         }));
     }
+    // The same, untyped: for a reply as reply(type) gave it back, to put it in place again.
+    void on(std::uint16_t requestType, Reply reply);
     // Answers the requests of a type that take(c, request) picks, and passes every other one on
     // to the reply registered before it (when there is one): several features answer one request
     // type, each its own kinds of it.

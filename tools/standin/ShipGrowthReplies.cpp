@@ -288,9 +288,11 @@ Upgrade upgradeSkill(Connection& c, Store& store, const std::string& id, int ski
 
 void registerShipGrowthReplies(Server& server) {
     auto store = std::make_shared<Store>();
-    server.on(ID_DcePaperList, [](Connection& c, google::protobuf::Message&) { sendPapers(c); });
-    server.on(ID_DcePaperPieceList, [store](Connection& c, google::protobuf::Message&) { sendPieces(c, *store); });
-    server.on(ID_DcePaperChargeCount, [store](Connection& c, google::protobuf::Message&) { sendCharged(c, *store); });
+    server.on<DcePaperList>(ID_DcePaperList, [](Connection& c, const auto&) { sendPapers(c); });
+    server.on<DcePaperPieceList>(ID_DcePaperPieceList, [store](Connection& c, const auto&) { sendPieces(c, *store); });
+    server.on<DcePaperChargeCount>(ID_DcePaperChargeCount, [store](Connection& c, const auto&) {
+        sendCharged(c, *store);
+    });
 
     server.on<DceChargePaper>(ID_DceChargePaper, [store](Connection& c, const auto& req) {
         const int res = charge(*store, c.server(), req.id(), req.wanneng());

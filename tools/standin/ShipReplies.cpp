@@ -316,7 +316,7 @@ void answer(Connection& c, Store& store, Result& result, const Ship* changed) {
 void registerShipReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceShipList, [store](Connection& c, google::protobuf::Message&) { sendShipList(c, *store); });
+    server.on<DceShipList>(ID_DceShipList, [store](Connection& c, const auto&) { sendShipList(c, *store); });
     ShipAccount& account = server.ships();
     account.papers = [store, &server]() -> std::map<int, int>& { return store->of(server).papers; };
     account.nameTaken = [store, &server](const std::string& name) {
@@ -382,8 +382,8 @@ void registerShipReplies(Server& server) {
         sendUpdate(c, *store, *ship);
         return true;
     };
-    server.on(ID_DceSoldierList, [store](Connection& c, google::protobuf::Message&) { sendFleet(c, *store); });
-    server.on(ID_DceGetTactic, [store](Connection& c, google::protobuf::Message&) { sendTactic(c, *store); });
+    server.on<DceSoldierList>(ID_DceSoldierList, [store](Connection& c, const auto&) { sendFleet(c, *store); });
+    server.on<DceGetTactic>(ID_DceGetTactic, [store](Connection& c, const auto&) { sendTactic(c, *store); });
 
     // Codes: 1 no such ship, 2 the player's level or the table's top holds it, 3 too little gold.
     server.on<DceUpgradeShip>(ID_DceUpgradeShip, [store](Connection& c, const auto& req) {

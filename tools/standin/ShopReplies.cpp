@@ -189,8 +189,8 @@ void registerShopReplies(Server& server) {
             for (const auto& [id, n] : t->items())
                 if (n.is_number_integer()) give(server, std::atoi(id.c_str()), n.get<int>());
 
-    server.on(ID_DceShopData, [store](Connection& c, google::protobuf::Message&) { sendShopData(c, *store); });
-    server.on(ID_DceSpyData, [store](Connection& c, google::protobuf::Message&) { sendSpyData(c, *store); });
+    server.on<DceShopData>(ID_DceShopData, [store](Connection& c, const auto&) { sendShopData(c, *store); });
+    server.on<DceSpyData>(ID_DceSpyData, [store](Connection& c, const auto&) { sendSpyData(c, *store); });
 
     // Codes: 1 not on sale (no row, switched off, bought once), 2 level too low, 3 VIP level too
     // low, 4 beyond today's limit, 5 more than one of a one-unit row, 6 too few diamonds.

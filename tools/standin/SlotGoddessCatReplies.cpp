@@ -256,16 +256,18 @@ void drawSlots(Connection& c, State& s, int n, DropList* droplist, DropList* rea
 void registerSlotGoddessCatReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
-    server.on(ID_DceOnearmedBanditDataRequest, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceOnearmedBanditDataRequest>(ID_DceOnearmedBanditDataRequest, [store](Connection& c, const auto&) {
         sendSlotData(c, store->of(c.server()));
     });
     server.on<DceOnearmedBanditRequest>(ID_DceOnearmedBanditRequest, [store](Connection& c, const auto& req) {
         spin(c, store->of(c.server()), req.type());
     });
 
-    server.on(ID_DceLuckyGoddessData, [store](Connection& c, google::protobuf::Message&) { sendPool(c, store->of(c.server())); });
+    server.on<DceLuckyGoddessData>(ID_DceLuckyGoddessData, [store](Connection& c, const auto&) {
+        sendPool(c, store->of(c.server()));
+    });
     // Codes: 1 the free draw is not due yet.
-    server.on(ID_DceLuckyGoddessForFree, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceLuckyGoddessForFree>(ID_DceLuckyGoddessForFree, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         auto& reply = c.server().make<DseLuckyGoddessForFree>(ID_DseLuckyGoddessForFree);
         const auto now = static_cast<int>(c.server().now());
@@ -295,7 +297,7 @@ void registerSlotGoddessCatReplies(Server& server) {
         c.send(reply);
         if (reply.result() == 0) sendPlayerRecord(c);
     });
-    server.on(ID_DceGoddessRewardData, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceGoddessRewardData>(ID_DceGoddessRewardData, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         auto& reply = c.server().make<DseGoddessRewardData>(ID_DseGoddessRewardData);
         reply.set_points(s.points);
@@ -314,7 +316,7 @@ void registerSlotGoddessCatReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceLuckyCatDataRequest, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceLuckyCatDataRequest>(ID_DceLuckyCatDataRequest, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         auto& reply = c.server().make<DseLuckyCatDataRequest>(ID_DseLuckyCatDataRequest);
         LuckyCatData* d = reply.mutable_data();
@@ -326,7 +328,7 @@ void registerSlotGoddessCatReplies(Server& server) {
         c.send(reply);
     });
     // Codes: 2 no draws left, 3 too few diamonds.
-    server.on(ID_DceLuckyCatRequest, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceLuckyCatRequest>(ID_DceLuckyCatRequest, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         DseUserData& record = playerRecord(c.server());
         auto& reply = c.server().make<DseLuckyCatRequest>(ID_DseLuckyCatRequest);

@@ -263,16 +263,18 @@ void registerSocialReplies(Server& server) {
     auto store = std::make_shared<Store>();
 
     // The recent history follows the player record that enters the game.
-    Server::Reply userData = server.reply(ID_DceUserData);
-    server.on(ID_DceUserData, [store, userData](Connection& c, google::protobuf::Message& m) {
-        if (userData) userData(c, m);
+    server.on<DceUserData>(ID_DceUserData, [store, userData = server.reply(ID_DceUserData)](Connection& c, auto& req) {
+        if (userData) userData(c, req);
         sendHistory(c, store->of(c.server()));
     });
 
     server.on<DceChat>(ID_DceChat, [store](Connection& c, const auto& req) { onChat(c, req, store->of(c.server())); });
 
-    server.on(ID_DceBlackList,
-              [store](Connection& c, google::protobuf::Message&) { sendBlackList(c, store->of(c.server())); });
+    server.on<DceBlackList>(ID_DceBlackList, [store](Connection& c, const auto&) {
+
+        sendBlackList(c, store->of(c.server()));
+
+    });
 
     server.on<DceBlackListOpt>(ID_DceBlackListOpt, [store](Connection& c, const auto& req) {
         auto& reply = c.server().make<DseBlackListOpt>(ID_DseBlackListOpt);

@@ -11,6 +11,7 @@
 #include "net/PacketIds.h"
 
 #include "frame.pb.h"
+#include "player.pb.h"
 
 #include <string>
 
@@ -51,8 +52,8 @@ bool switchesOf(const Scenario& scenario, DseFuncSwich& out) {
 }  // namespace
 
 void registerSwitchReplies(Server& server) {
-    server.on(ID_DceUserData, [record = server.reply(ID_DceUserData)](Connection& c, google::protobuf::Message& m) {
-        if (record) record(c, m);
+    server.on<DceUserData>(ID_DceUserData, [record = server.reply(ID_DceUserData)](Connection& c, auto& req) {
+        if (record) record(c, req);
         DseFuncSwich switches;
         if (switchesOf(c.server().scenario(), switches)) c.send(switches);
     });

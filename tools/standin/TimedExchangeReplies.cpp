@@ -157,7 +157,7 @@ void sendExchangeData(Connection& c) {
 }  // namespace
 
 void registerTimedExchangeReplies(Server& server) {
-    server.on(ID_DceRechargeSevenDayRequestData, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceRechargeSevenDayRequestData>(ID_DceRechargeSevenDayRequestData, [](Connection& c, const auto&) {
         const Recharge& r = rechargeOf(c.server()).of(c.server());
         auto& m = c.server().make<DseRechargeSevenDayRequestData>(ID_DseRechargeSevenDayRequestData);
         m.Clear();
@@ -178,7 +178,9 @@ void registerTimedExchangeReplies(Server& server) {
         }
         c.send(m);
     });
-    server.on(ID_DceConsumeExchangeData, [](Connection& c, google::protobuf::Message&) { sendExchangeData(c); });
+    server.on<DceConsumeExchangeData>(ID_DceConsumeExchangeData, [](Connection& c, const auto&) {
+        sendExchangeData(c);
+    });
     // As the game server does: the new state first, then the result.
     server.on<DceConsumeExchange>(ID_DceConsumeExchange, [](Connection& c, const auto& req) {
         const int res = exchange(c.server(), exchangeOf(c.server()).of(c.server()), req.id());

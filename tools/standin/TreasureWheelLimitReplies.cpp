@@ -262,7 +262,7 @@ void registerTreasureWheelLimitReplies(Server& server) {
         });
 
     // Treasure hunt.
-    server.on(ID_DceGhostShipData, [](Connection& c, google::protobuf::Message&) { sendHuntData(c); });
+    server.on<DceGhostShipData>(ID_DceGhostShipData, [](Connection& c, const auto&) { sendHuntData(c); });
     server.on<DceGhostShip>(ID_DceGhostShip, [](Connection& c, const auto& req) {
         const int id = req.id();
         Server& server = c.server();
@@ -295,7 +295,9 @@ void registerTreasureWheelLimitReplies(Server& server) {
     });
 
     // Chest points.
-    server.on(ID_DceLuckBoxPointExchangeOpen, [](Connection& c, google::protobuf::Message&) { sendChest(c); });
+    server.on<DceLuckBoxPointExchangeOpen>(ID_DceLuckBoxPointExchangeOpen, [](Connection& c, const auto&) {
+        sendChest(c);
+    });
     server.on<DceLuckBoxPointExchange>(ID_DceLuckBoxPointExchange, [](Connection& c, const auto& req) {
         const int id = req.itemid();
         State& s = state(c.server());
@@ -319,8 +321,8 @@ void registerTreasureWheelLimitReplies(Server& server) {
     });
 
     // Login card flip.
-    server.on(ID_DceLoginPokerOpen, [](Connection& c, google::protobuf::Message&) { sendCards(c); });
-    server.on(ID_DceLoginPokerAction, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceLoginPokerOpen>(ID_DceLoginPokerOpen, [](Connection& c, const auto&) { sendCards(c); });
+    server.on<DceLoginPokerAction>(ID_DceLoginPokerAction, [](Connection& c, const auto&) {
         State& s = state(c.server());
         DseLoginPokerAction reply;
         if (s.turned || s.today < 1 || s.today > 8) return c.send(reply);
@@ -337,7 +339,7 @@ void registerTreasureWheelLimitReplies(Server& server) {
         c.send(reply);
         sendPlayerRecord(c);
     });
-    server.on(ID_DceLoginPokerFinal, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceLoginPokerFinal>(ID_DceLoginPokerFinal, [](Connection& c, const auto&) {
         State& s = state(c.server());
         DseLoginPokerFinal reply;
         const long long gold = prize(s);
@@ -353,7 +355,7 @@ void registerTreasureWheelLimitReplies(Server& server) {
     });
 
     // Lucky wheel.
-    server.on(ID_DceLuckyWheelActivityData, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceLuckyWheelActivityData>(ID_DceLuckyWheelActivityData, [](Connection& c, const auto&) {
         const State& s = state(c.server());
         DseLuckyWheelActivityData m;
         m.set_rechargecounttoday(s.recharge);
@@ -392,7 +394,7 @@ void registerTreasureWheelLimitReplies(Server& server) {
     });
 
     // Limited-time ship draw.
-    server.on(ID_DceLimitShipData, [](Connection& c, google::protobuf::Message&) { sendShipData(c); });
+    server.on<DceLimitShipData>(ID_DceLimitShipData, [](Connection& c, const auto&) { sendShipData(c); });
     server.on<DceLimitShip>(ID_DceLimitShip, [](Connection& c, const auto& req) {
         const int mode = req.mode();
         Server& server = c.server();
@@ -427,7 +429,7 @@ void registerTreasureWheelLimitReplies(Server& server) {
     });
 
     // Limited-time captain draw.
-    server.on(ID_DceLimitCaptainData, [](Connection& c, google::protobuf::Message&) { sendCaptainData(c); });
+    server.on<DceLimitCaptainData>(ID_DceLimitCaptainData, [](Connection& c, const auto&) { sendCaptainData(c); });
     server.on<DceLimitCaptain>(ID_DceLimitCaptain, [](Connection& c, const auto& req) {
         const int mode = req.mode();
         Server& server = c.server();

@@ -126,7 +126,7 @@ void addDrops(State& s, int n, DropList& out) {
 void registerValentineRedBagReplies(Server& server) {
     auto store = std::make_shared<LazyState<State, makeState>>();
 
-    server.on(ID_DceValentineDataRequest, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceValentineDataRequest>(ID_DceValentineDataRequest, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         auto& reply = c.server().make<DseValentineDataRequest>(ID_DseValentineDataRequest);
         reply.set_redrose(s.roses);
@@ -164,7 +164,7 @@ void registerValentineRedBagReplies(Server& server) {
         if (paid) sendPlayerRecord(c);
     });
 
-    server.on(ID_DceBonusFlyDataRequest, [store](Connection& c, google::protobuf::Message&) {
+    server.on<DceBonusFlyDataRequest>(ID_DceBonusFlyDataRequest, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
         auto& reply = c.server().make<DseBonusFlyDataRequest>(ID_DseBonusFlyDataRequest);
         fillList(c.server(), s, *reply.mutable_bonuslist());

@@ -169,7 +169,9 @@ int exchange(Server& server, int id, int mode) {
 }  // namespace
 
 void registerWelfareGiftReplies(Server& server) {
-    server.on(ID_DceSevenDaysExchangeData, [](Connection& c, google::protobuf::Message&) { sendSevenDays(c); });
+    server.on<DceSevenDaysExchangeData>(ID_DceSevenDaysExchangeData, [](Connection& c, const auto&) {
+        sendSevenDays(c);
+    });
 
     // As the game server does: the renewed rows ahead of the result that refills the row.
     server.on<DceSevenDaysExchange>(ID_DceSevenDaysExchange, [](Connection& c, const auto& req) {
@@ -185,7 +187,7 @@ void registerWelfareGiftReplies(Server& server) {
         c.send(reply);
     });
 
-    server.on(ID_DceDayLimitFightData, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceDayLimitFightData>(ID_DceDayLimitFightData, [](Connection& c, const auto&) {
         const State& s = stateOf(c.server());
         auto& reply = c.server().make<DseDayLimitFightData>(ID_DseDayLimitFightData);
         reply.Clear();
@@ -227,8 +229,8 @@ void registerWelfareGiftReplies(Server& server) {
         sendRes<DseRegSecondDayGift>(c, ID_DseRegSecondDayGift, id, res);
     });
 
-    server.on(ID_DceUserData, [record = server.reply(ID_DceUserData)](Connection& c, google::protobuf::Message& m) {
-        if (record) record(c, m);
+    server.on<DceUserData>(ID_DceUserData, [record = server.reply(ID_DceUserData)](Connection& c, auto& req) {
+        if (record) record(c, req);
         const State& s = stateOf(c.server());
         if (s.giftId == 0) return;
         auto& gift = c.server().make<DseUserComeBack>(ID_DseUserComeBack);
@@ -236,7 +238,7 @@ void registerWelfareGiftReplies(Server& server) {
         c.send(gift);
     });
 
-    server.on(ID_DceUserComeBackReward, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceUserComeBackReward>(ID_DceUserComeBackReward, [](Connection& c, const auto&) {
         State& s = stateOf(c.server());
         if (s.silent) return;
         auto& reply = c.server().make<DseUserComeBackReward>(ID_DseUserComeBackReward);

@@ -89,7 +89,7 @@ int claim(Server& server, DseActivityData& r, int id, int type) {
 }  // namespace
 
 void registerWelfareReplies(Server& server) {
-    server.on(ID_DceActivityData, [](Connection& c, google::protobuf::Message&) { sendData(c); });
+    server.on<DceActivityData>(ID_DceActivityData, [](Connection& c, const auto&) { sendData(c); });
 
     // type is read only for the claims that name a tier or goods: the client's other claims carry
     // whatever type the claim before them set.
@@ -124,7 +124,7 @@ void registerWelfareReplies(Server& server) {
     });
 
     // A refresh takes a free refresh, else a refresh item, else diamonds; 3 when none is at hand.
-    server.on(ID_DceMisteryShopRefresh, [](Connection& c, google::protobuf::Message&) {
+    server.on<DceMisteryShopRefresh>(ID_DceMisteryShopRefresh, [](Connection& c, const auto&) {
         State& s = stateOf(c.server());
         welfare::accrue(c.server(), s.shop, s.record);
         const int res = welfare::refresh(c.server(), s.shop, s.record);
