@@ -195,6 +195,27 @@ struct Symbol {
     bool locked;
 };
 
+constexpr std::string_view kLeft = "\xE2\x86\x90", kUp = "\xE2\x86\x91", kRight = "\xE2\x86\x92",
+                           kDown = "\xE2\x86\x93";  // U+2190 to U+2193
+
+// The arrow mark of an arrow picture whose name says no way ("arrow.png", "Blue-arrow_03", the camp
+// battle's "opt_up"): the way its art points unturned; "" for any other picture.
+std::string_view unturnedArrow(std::string_view stem) {
+    const std::string s = lowerCase(stem);
+    static constexpr std::pair<std::string_view, std::string_view> kUnturned[] = {
+        // The tutorial's pointer points left unturned; the welfare centre's and the line-up's list
+        // arrows and the ten-chest popup's marks point up; the tip's arrow points down at what it
+        // tells of.
+        {"the-yellow-arrow_03", kLeft}, {"arrow_activity", kUp}, {"blue-arrow_03", kUp}, {"blue_arrow", kUp},
+        {"guard_biwu_arrow", kLeft},    {"tips_arrow", kDown},   {"opt_up", kUp},        {"opt_down", kDown},
+    };
+    for (const auto& [picture, way] : kUnturned)
+        if (s == picture) return way;
+    // The plain "arrow" is one picture in the one frame namespace: a page's "previous" arrow,
+    // turned for "next", and the HUD menu's, turned when the menu has folded out to the left.
+    return s == "arrow" ? kLeft : std::string_view();
+}
+
 // What a picture that stands for a number or a star reads: the digits of a digit frame
 // ("activity_num_5"), the level of a VIP badge ("vip_12"), a star, or an empty star for the place of
 // one ("game_success_star_bg"); "" for any other picture. A number with a leading zero ("_03",
@@ -226,20 +247,25 @@ Symbol symbolOf(const std::string& name) {
     const bool suffix = number.size() > 1 && number[0] == '0';
     if ((number.empty() || suffix) && !ws.empty() && (ws.back() == "vs" || ws.back() == "vip"))
         return ws.back() == "vs" ? "VS" : "VIP";
-    // The fleet-power mark before a power figure ("word_zhan"), and the word that marks the camp
-    // the server recommends ("tuijian_text"; its corner plate is a plate).
-    if (ws.size() == 2 && ws[0] == "word" && ws[1] == "zhan") return "Power";
+    // The fleet-power mark before a power figure ("word_zhan", the rank lists' and cards'
+    // "icon_fight"), and the word that marks the camp the server recommends ("tuijian_text"; its
+    // corner plate is a plate).
+    if (ws.size() == 2 && ((ws[0] == "word" && ws[1] == "zhan") || (ws[0] == "icon" && ws[1] == "fight"))) return "Power";
     if (any({"tuijian"}) && !any({"bg", "back", "di"})) return "Recommended";
     // The arrow between two steps of a level or grade line ("myBoat_train_icon_right"), and the
     // arrow at a side of a map, in its locked look too ("arrow_right_l").
     if (number.empty() && ws.size() >= 2 && any({"icon", "arrow"})) {
         const bool locked = ws.size() >= 3 && ws.back() == "l";
         const std::string& way = ws[ws.size() - (locked ? 2 : 1)];
-        if (way == "right") return {"\xE2\x86\x92", locked};  // U+2192
-        if (way == "left") return {"\xE2\x86\x90", locked};   // U+2190
-        if (way == "up") return {"\xE2\x86\x91", locked};     // U+2191
-        if (way == "down") return {"\xE2\x86\x93", locked};   // U+2193
+        if (way == "right") return {std::string(kRight), locked};
+        if (way == "left") return {std::string(kLeft), locked};
+        if (way == "up") return {std::string(kUp), locked};
+        if (way == "down") return {std::string(kDown), locked};
     }
+    // An arrow whose picture name gives no way reads the arrow mark it draws, in the way its art
+    // points unturned; the screen turns it where it stands (the menu's arrow by 180 degrees when
+    // the menu is open, a page's "next" arrow by 180 degrees).
+    if (const std::string_view way = unturnedArrow(n); !way.empty()) return std::string(way);
     if (any({"star", "stars", "xing"})) {
         if (any({"bg", "back", "off", "empty", "grey", "gray", "dark", "kong"})) return std::string(kEmptyStar);
         return std::string(kStar);
@@ -307,6 +333,9 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
         s.radius = std::min(10.0f, shorter / 3);
         if (has(n, {"close", "clouse", "guanbi"})) {
             s.caption = "\xC3\x97";  // a multiplication sign reads as "close"
+        } else if (const std::string_view way = unturnedArrow(stem(name)); !way.empty()) {
+            s.caption = std::string(way);  // a paging arrow reads as its arrow, turned with the button
+            s.reads = true;
         } else if (const std::string w = buttonWord(name); !w.empty()) {
             if (const std::string_view reads = buttonReading(w); !reads.empty()) {
                 s.caption = std::string(reads);

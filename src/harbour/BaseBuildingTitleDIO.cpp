@@ -30,11 +30,15 @@ BaseBuildingTitleDIO::BaseBuildingTitleDIO(const BuildingRecord& record) {
     const engine::Size size = m_dio->contentSize();
     const engine::Vec2 centre{size.width / 2, size.height / 2 + 2};
     auto shadow = engine::Label::create(name, std::string(Config::RES_FONT_UI_PATH), 24, box, engine::TextAlign::Center);
+    // The English names are wider than the box: each keeps to one line on the plate, drawn smaller,
+    // instead of wrapping out of it.
+    shadow->setShrinkToWidth(box.width);
     shadow->setColor({0, 0, 0});
     shadow->setPosition(centre.x, centre.y - 3);
     m_dio->addChild(shadow);
     m_txt = engine::Label::create(name, std::string(Config::RES_FONT_UI_PATH), 24, box, engine::TextAlign::Center);
     m_txt->setName("txt");
+    m_txt->setShrinkToWidth(box.width);
     m_txt->setColor(kNameColor);
     m_txt->setPosition(centre);
     m_dio->addChild(m_txt);

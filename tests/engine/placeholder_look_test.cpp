@@ -132,6 +132,14 @@ TEST(PlaceholderLook, APictureOfAWordReadsThatWord) {
         {"panel_choose_camp/tuijian_text.png", {110, 28}, false, PlaceholderLook::Symbol, "Recommended"},
         {"ui_common/myBoat_train_icon_right.png", {30, 20}, false, PlaceholderLook::Symbol, "\xE2\x86\x92"},
         {"ui_mainworldcampaign/arrow_right_l.png", {40, 60}, false, PlaceholderLook::Symbol, "\xE2\x86\x92"},  // locked
+        {"main_world_rank/icon_fight.png", {30, 30}, false, PlaceholderLook::Symbol, "Power"},
+        // Arrows whose name gives no way point the way their art does unturned.
+        {"#arrow.png", {40, 40}, false, PlaceholderLook::Symbol, "\xE2\x86\x90"},
+        {"res/ui/ui_common/arrow.png", {48, 64}, true, PlaceholderLook::Button, "\xE2\x86\x90"},
+        {"#Blue-arrow_03.png", {40, 30}, false, PlaceholderLook::Symbol, "\xE2\x86\x91"},
+        {"panel_activity/arrow_activity.png", {40, 22}, false, PlaceholderLook::Symbol, "\xE2\x86\x91"},
+        {"tutorial/The-yellow-arrow_03.png", {72, 44}, false, PlaceholderLook::Symbol, "\xE2\x86\x90"},
+        {"ui_campBattle/opt_up.png", {24, 16}, false, PlaceholderLook::Symbol, "\xE2\x86\x91"},
     };
     for (const Case& c : cases) {
         const auto st = placeholderStyle(c.name, c.size, c.pressable);

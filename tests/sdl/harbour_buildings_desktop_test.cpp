@@ -13,6 +13,8 @@
 #include "support/TapCheck.h"
 #include "toolkit/LoadingFrame.h"
 
+#include "engine/Label.h"
+
 #include <functional>
 
 namespace {
@@ -53,6 +55,31 @@ TEST_F(HarbourBuildingsDesktopTest, AClickOnABuildingOrItsNameOpensItsScreen) {
             BasePanel::CloseAllPanel();
             ASSERT_TRUE(playUntil([] { return BasePanel::topPanel() == nullptr && !LoadingFrame::overlay(); }));
             play(5);
+        }
+    }
+}
+
+// Each building's name reads on one line, at a readable size, within the plate the last frame drew
+// for it: the longest English names ("Command Centre", "Research Centre") too.
+TEST_F(HarbourBuildingsDesktopTest, EachBuildingsNameStaysOnItsPlateOnOneLine) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    shot("names.png");
+    for (const auto& [id, plate] : BaseScene::shown()->titleList()) {
+        engine::Label* name = plate->txt();
+        ASSERT_NE(name, nullptr);
+        SCOPED_TRACE(testing::Message() << "building " << id << " \"" << name->string() << "\"");
+        const std::optional<engine::Rect> drawn = testsupport::drawnBox(plate->dio());
+        ASSERT_TRUE(drawn.has_value());
+        ASSERT_FALSE(name->lines().empty());
+        EXPECT_EQ(name->lines().size(), 1u);
+        EXPECT_GE(name->drawnFontSize(), 14.0f);
+        for (const engine::Label::Line& line : name->lines()) {
+            const engine::Rect text =
+                name->nodeToWorldTransform().applyToRect({line.offset, {line.width, name->lineHeight()}});
+            const bool within = text.minX() >= drawn->minX() - 1 && text.maxX() <= drawn->maxX() + 1 &&
+                                text.minY() >= drawn->minY() - 1 && text.maxY() <= drawn->maxY() + 1;
+            EXPECT_TRUE(within) << "text " << text.origin.x << "," << text.origin.y << " "
+                                                   << text.size.width << "x" << text.size.height;
         }
     }
 }

@@ -187,6 +187,11 @@ TEST_F(FitRedDotsTest, EachRedDotStandsOnTheButtonItMarks) {
     ASSERT_TRUE(blueprints && medal);
     EXPECT_TRUE(charge->intersects(*blueprints));
     EXPECT_FALSE(charge->intersects(*medal));
+    // The folded-out row's plate, drawn after the bottom row, leaves the fleet's dot uncovered.
+    const std::optional<Rect> fleetDot = box(hud("bottomRight", "hav_flag_4"));
+    const std::optional<Rect> rowPlate = box(hud("bottomRight", "gongneng_btn/bg"));
+    ASSERT_TRUE(fleetDot && rowPlate) << "the fleet's dot and the row's plate";
+    EXPECT_FALSE(fleetDot->intersects(*rowPlate));
 }
 
 // During a camp battle: 20:05 in the server's zone on Wednesday 7 January 2026.
@@ -343,15 +348,36 @@ TEST_F(FitCampBattleTest, EveryPortOfTheCrossServerMapCanBeDraggedIntoTheClear) 
 }
 
 // Pictures that stand for a word read that word: the rank's name on the HUD's rank button, the
-// settings' sound switches, the campaign map's locked arrow to the next area, a stage card's
-// information button, and on an arena victory the power mark before each fleet's figure.
+// power mark before the power on the player's card, the menu's arrows (pointing left to fold out,
+// turned to point right once folded out), the settings' sound switches, the campaign map's locked
+// arrow to the next area, a stage card's information button, and on an arena victory the power
+// mark before each fleet's figure.
 TEST_F(FitAtLevel30Test, PicturesOfAWordReadThatWord) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     Node* rank = hud("topLeft", "btn_junxian/txt_name");
     ASSERT_TRUE(rank && !rank->children().empty()) << "the rank's name picture";
     EXPECT_EQ(reads(rank->children().front().get()), "Cadet");
+    const std::string left = "\xE2\x86\x90";
+    Node* menuArrow = hud("bottomRight", "sys_btn/open_btn/img");
+    EXPECT_EQ(reads(menuArrow), left);
+    EXPECT_EQ(std::fmod(menuArrow->rotation(), 360.0f), 0.0f);
+
+    click(hud("topLeft", "headImg")->getChildByName("portrait"));
+    ASSERT_TRUE(playUntil([] { return PersonInfPanel::instance() != nullptr; })) << "the player's card";
+    settle();
+    Node* powerMark = toolkit::findWidget(toolkit::findWidget(PersonInfPanel::instance()->layout(), "left"), "fight_img");
+    ASSERT_TRUE(powerMark && !powerMark->children().empty()) << "the power mark";
+    EXPECT_EQ(reads(powerMark->children().front().get()), "Power");
+    ASSERT_EQ(testsupport::closeTopPanel([this] { settle(); }), "");
 
     ASSERT_NO_FATAL_FAILURE(openMenu());
+    shot("menu-arrows.png");
+    // Both arrows turned by half a turn: the player sees them point right, to fold back.
+    for (Node* arrow : {menuArrow, hud("bottomRight", "sys_btn/gongneng_btn/img")}) {
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(reads(arrow), left) << arrow->name();
+        EXPECT_EQ(std::fmod(arrow->rotation(), 360.0f), 180.0f) << arrow->name();
+    }
     click(hud("bottomRight", "gongneng_btn/sys_btn/btn"));
     ASSERT_TRUE(playUntil([] { return SystemSetingPanel::instance() != nullptr; })) << "the settings";
     settle();

@@ -117,7 +117,10 @@ TEST_F(TutorialDesktopTest, TheGuideTalksOverTheDimmedHarbourThenPointsAtTheShip
     const engine::Rect mark = arrow->cascadeBoundingBox();
     EXPECT_LT(mark.maxY(), yard.minY() + 1);
     EXPECT_NEAR(mark.midX(), yard.midX(), 2);
-    EXPECT_GT(changed(pointing, page1, mark, 6), 3) << "the arrow shows";
+    // Without art the pointer is its arrow mark, pointing left unturned and turned up here.
+    EXPECT_EQ(reads(arrow), "\xE2\x86\x90");
+    EXPECT_EQ(arrow->rotation(), 90.0f);
+    EXPECT_GT(changed(pointing, page1, mark, 24), 3) << "the arrow shows";
 
     click(factory->second->dio());
     EXPECT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the click passes to the shipyard";
