@@ -35,6 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kScenario = VELMORA_RES_DIR "/../tests/game/level30.json";
+constexpr const char* kNewcomer = VELMORA_RES_DIR "/../tools/standin/scenarios/newcomer.json";
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -124,9 +125,9 @@ protected:
     }
     // Starts the program on the level-30 scenario with its data folder here; true once it
     // listens (its settings file is there).
-    bool start(bool fresh = false) {
+    bool start(bool fresh = false, const char* scenario = kScenario) {
         const fs::path settings = m_dir / "direct.json";
-        std::vector<std::string> args{VELMORA_STANDIN_EXE, "--port", "0", "--web-port", "0", "--scenario", kScenario,
+        std::vector<std::string> args{VELMORA_STANDIN_EXE, "--port", "0", "--web-port", "0", "--scenario", scenario,
                                       "--settings", settings.string(), "--data", m_dir.string() + "/"};
         if (fresh) args.emplace_back("--fresh");
         std::vector<char*> argv;
@@ -190,6 +191,24 @@ TEST_F(StandinKeptStateTest, ARestartedStandInKeepsWhatWasPlayedAndFreshStartsAn
     const DseUserData fresh = recordNow();
     EXPECT_EQ(fresh.level(), 30);
     EXPECT_EQ(fresh.gold(), "480000");
+}
+
+// A scenario that gives neither a registration time nor a day count (the newcomer's): the player
+// registers as the server first serves him, so his first day is day 1, and a restart keeps the day
+// he registered on.
+TEST_F(StandinKeptStateTest, ANewcomerRegistersOnHisFirstDay) {
+    ASSERT_TRUE(start(false, kNewcomer));
+    std::int64_t clock = 0;
+    const DseUserData first = recordNow(&clock);
+    EXPECT_EQ(first.regdaycount(), 1);
+    EXPECT_GT(first.regtime(), 0);
+    EXPECT_LE(first.regtime(), clock);
+    stop();
+
+    ASSERT_TRUE(start(false, kNewcomer));
+    const DseUserData again = recordNow();
+    EXPECT_EQ(again.regtime(), first.regtime());
+    EXPECT_EQ(again.regdaycount(), 1);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ int asInt(const nlohmann::json& j, const char* key) {
     return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
 }
 
-PlayerState makeState(const Scenario& sc) {
+PlayerState makeState(const Scenario& sc, std::int64_t now) {
     PlayerState s;
     google::protobuf::util::JsonParseOptions options;
     options.ignore_unknown_fields = true;
@@ -98,6 +98,9 @@ PlayerState makeState(const Scenario& sc) {
     if (!sc.player.contains("guidestep")) s.record.set_guidestep(150);
     if (sc.raw.contains("tutorial") && sc.raw["tutorial"].is_object() && sc.raw["tutorial"].value("newPlayer", false))
         s.record.set_guidestep(0);
+    // A player whose scenario gives neither a registration time nor a day count registers as the
+    // server first serves him: his first day is day 1, as the server counts it, not 0.
+    if (s.record.regtime() <= 0 && !sc.player.contains("regdaycount")) s.record.set_regtime(now);
     // A scenario that names the count keeps it; one that gives the registration time has it
     // counted as the server counts it.
     s.countsDays = s.record.regtime() > 0 && !sc.player.contains("regdaycount");
@@ -160,7 +163,7 @@ int registrationDay(const Server& server, std::int64_t regtime) {
 // record, whose registration-day count is that of the server's clock whenever it is read.
 struct Store : LazyTables<Tables, readTables> {
     PlayerState& of(Server& server) {
-        PlayerState& s = server.shared<PlayerState>("player", [&server] { return makeState(server.scenario()); });
+        PlayerState& s = server.shared<PlayerState>("player", [&server] { return makeState(server.scenario(), server.now()); });
         if (s.countsDays) s.record.set_regdaycount(registrationDay(server, s.record.regtime()));
         return s;
     }
