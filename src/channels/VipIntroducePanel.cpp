@@ -101,6 +101,8 @@ VipIntroducePanel::VipIntroducePanel()
               [] { ShopSystem::openShop(ShopSystem::OPEN_VIP); });
     onClicked(need<engine::Button>("btn_left"), [this] { page(-1); });
     onClicked(need<engine::Button>("btn_right"), [this] { page(1); });
+    // The way up is the same arrow picture as the way down, turned.
+    if (engine::Node* right = getChild("btn_right")) right->setRotation(180);
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     m_bar = VipViews::showLevelProgress(*this, level, total, false);
     arrows();

@@ -140,7 +140,10 @@ TEST_F(RechargeTest, TheVipButtonBrowsesTheLevelsWithTheirPrivilegesAndGiftBags)
     EXPECT_FALSE(v->privileges()->labelList().empty());
     auto* gobuy = toolkit::findWidget<engine::Button>(panelWidget("btn_gobuy"), "btn");
     EXPECT_TRUE(gobuy->isEnabled());
-    // Paging up: above the player's own level the shop's VIP goods are out of reach.
+    // Paging up (the arrow picture of paging down, turned): above the player's own level the
+    // shop's VIP goods are out of reach.
+    EXPECT_FLOAT_EQ(panelWidget("btn_right")->rotation(), 180.0f);
+    EXPECT_FLOAT_EQ(panelWidget("btn_left")->rotation(), 0.0f);
     tap(panelWidget("btn_right"));
     EXPECT_EQ(v->browsed(), 4);
     EXPECT_FALSE(gobuy->isEnabled());
