@@ -5,8 +5,8 @@
 // clear of the ticker, the camp battle maps' place names clear of the buttons in their lower corner,
 // their oil ports' stars and every port dragged clear of the HUD, the player's rank on the HUD and
 // the player's card, the campaign's story talk over the tutorial's highlight, the account screen's
-// bind button, the camp cards' lines, and pictures that stand for a word reading that word. The
-// saved frames show each screen (kept with VELMORA_KEEP_SHOTS).
+// bind button, the camp cards clear of the hint strip and their lines, and pictures that stand for
+// a word reading that word. The saved frames show each screen (kept with VELMORA_KEEP_SHOTS).
 
 #include "HarbourDesktopEnv.h"
 
@@ -647,6 +647,26 @@ TEST_F(FitPrologueTest, TheSkipButtonAndTheRecommendedBadgeRead) {
     const auto& order = recommended->sortedChildren();
     const auto at = [&order](Node* n) { return std::find_if(order.begin(), order.end(), [n](const auto& c) { return c.get() == n; }); };
     EXPECT_LT(at(corner), at(word)) << "the word is drawn on its plate";
+}
+
+// Each camp card, the selected one at its full size once its pulse has settled, stands clear of the
+// hint strip under the cards: the strip hides none of the card.
+TEST_F(FitPrologueTest, TheCampCardsStandClearOfTheHintStrip) {
+    ASSERT_NO_FATAL_FAILURE(reachCaptions());
+    ASSERT_NO_FATAL_FAILURE(skipToCampChoice());
+    play(150);  // the selected card's pulse: down to 0.9 and back to 1 over two seconds
+    shot("camp-and-hints.png");
+    const std::optional<Rect> strip = box(ChooseCampPanel::instance()->getChild("context_bg"));
+    ASSERT_TRUE(strip.has_value());
+    const engine::Size screen = engine::Director::instance().visibleSize();
+    for (const char* camp : {"justice", "iron", "glory"}) {
+        const std::optional<Rect> card =
+            box(toolkit::findWidget(ChooseCampPanel::instance()->getChild(camp), std::string("btn_") + camp));
+        ASSERT_TRUE(card.has_value()) << camp;
+        EXPECT_FALSE(card->intersects(*strip)) << camp << " card from y " << card->minY() << " to " << card->maxY()
+                                               << ", the strip from y " << strip->minY() << " to " << strip->maxY();
+        EXPECT_TRUE(inside(*card, {0, 0, screen.width, screen.height})) << camp << " on the screen";
+    }
 }
 
 // Each camp card's two lines lie within the card they cross, the selected card and the two smaller
