@@ -12,6 +12,7 @@
 
 #include "Scenario.h"
 
+#include "arena/ActiveGamePanel.h"
 #include "campaign/BattleOverPvpWinPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
@@ -119,6 +120,40 @@ TEST_F(FitAtLevel30Test, TheResearchCentresFiveCardsAndItsTextsStandApartInItsPa
     ASSERT_TRUE(link && line);
     EXPECT_EQ(line->string().find_first_not_of('_'), std::string::npos) << line->string();
     EXPECT_LE(line->textWidth(), link->textWidth() * 1.1f);
+}
+
+// The challenge hub's cards in view show their title plates whole: each plate and its title lie
+// within the row's clipping region, none cut at the top.
+TEST_F(FitAtLevel30Test, TheHubsCardTitlesStandWholeOnTheirPlates) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    settle();
+    click(hud("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    settle();
+    shot("hub.png");
+    Node* row = named("liteContainer", ActiveGamePanel::instance()->layout());
+    ASSERT_NE(row, nullptr);
+    auto* clip = dynamic_cast<engine::ClippingNode*>(row->parent());
+    ASSERT_NE(clip, nullptr);
+    const Rect region = clip->worldClippingRegion();
+    int inView = 0;
+    for (const auto& card : row->children()) {
+        Node* back = card->getChildByName("liteBack");
+        ASSERT_NE(back, nullptr) << card->name();
+        // A card scrolled out of view, or partly so, is not drawn whole.
+        const Rect whole = back->cascadeBoundingBox();
+        if (whole.minX() < region.minX() - 1 || whole.maxX() > region.maxX() + 1) continue;
+        ++inView;
+        // Where the plate and the title stand unclipped: what lies outside the region is cut off.
+        for (const char* part : {"topTick", "txt_gameName"}) {
+            Node* widget = card->getChildByName(part);
+            ASSERT_NE(widget, nullptr) << card->name() << " " << part;
+            const Rect drawn = widget->cascadeBoundingBox();
+            EXPECT_TRUE(inside(drawn, region)) << card->name() << " " << part << " y " << drawn.minY() << ".."
+                                                << drawn.maxY() << " in a row y " << region.minY() << ".." << region.maxY();
+        }
+    }
+    EXPECT_GE(inView, 3) << "cards in view";
 }
 
 // The supply window's close button shows its cross: the purse's figures stand clear of it. A click
