@@ -1,7 +1,5 @@
 #include "shipgrowth/ShipyardPanel.h"
 
-#include "campaign/AtlasSystem.h"
-#include "campaign/CampaignRequests.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -326,7 +324,7 @@ void ShipyardPanel::setUp() {
     onClicked(toolkit::findWidget<engine::Button>(getChild("btn_all"), "btn_red"),
               [] { SocketSender::ChargePaper(0, false); });
 
-    addAtlasLink();
+    ShipViews::addAtlasLink(layout(), 200, [] { return instance() != nullptr; });
     engine::Node* change = need("panel_paper_change");
     for (const char* name : {"number", "dj_img", "gj_img"}) show(at(change, name), false);
     for (const char* name : kContainers) sizeListRegion(need(name));
@@ -337,17 +335,6 @@ void ShipyardPanel::setUp() {
         EventManager::addEventListener(EventDefines::EVENT_PAPER_REFRESH, [](const std::any&) { refresh(); });
     }
     selectTab(BUILD);
-}
-
-void ShipyardPanel::addAtlasLink() {
-    ShipViews::addLink(
-        layout(), "atlas_link", lang("panel_get_goods_txt_btn_title_6_1"), {200, 262},
-        [] {
-            if (!instance()) return;
-            AtlasSystem::setAtlasPanelFlag(true);
-            SocketSender::OwnedPaper();
-        },
-        ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_6_2"), 2});
 }
 
 void ShipyardPanel::markTabs() {

@@ -92,7 +92,6 @@ private:
     void fillCompose(bool inPlace);
     void fillResearch(bool inPlace);
     void showNoPaper(bool on);
-    void addAtlasLink();
     void clearSelection();
     void onBuild(int paperId);
     void onResearch();

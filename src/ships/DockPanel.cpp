@@ -1,8 +1,6 @@
 #include "ships/DockPanel.h"
 
 #include "battle/SkillDataLib.h"
-#include "campaign/AtlasSystem.h"
-#include "campaign/CampaignRequests.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "shipgrowth/SkillPanel.h"
 #include "shipgrowth/TrainPanel.h"
@@ -347,7 +345,7 @@ DockPanel::DockPanel(bool train)
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
     selectTab(train ? Tab::Train : Tab::MyShips);
-    addAtlasLink();
+    ShipViews::addAtlasLink(layout(), 300, [] { return instance() != nullptr; });
     EventManager::addEventListener(EventDefines::EVENT_TRAIN_REFRESH, this, [this](const std::any&) {
         if (instance() == this) refreshTrain();
     });
@@ -467,17 +465,6 @@ void DockPanel::onRowTap(ListItem& item, int index, float x, float y) {
     engine::Node* back = at(item.view().get(), "ship_img_bg");
     if (!back || !e.ship || !back->cascadeBoundingBox().containsPoint({x, y})) return;
     ShipsDetailpanelB::open(e.ship, std::nullopt, m_tab == Tab::MyShips);
-}
-
-void DockPanel::addAtlasLink() {
-    ShipViews::addLink(
-        layout(), "atlas_link", lang("panel_get_goods_txt_btn_title_6_1"), {300, 262},
-        [] {
-            if (!instance()) return;
-            AtlasSystem::setAtlasPanelFlag(true);
-            SocketSender::OwnedPaper();
-        },
-        ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_6_2"), 2});
 }
 
 void DockPanel::refresh() {

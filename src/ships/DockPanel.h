@@ -68,7 +68,6 @@ private:
     explicit DockPanel(bool train);
     void fill();
     void setHint(bool empty);
-    void addAtlasLink();
     void setList(bool skills, int live);
     void onRowTap(ListItem& item, int index, float x, float y);
 

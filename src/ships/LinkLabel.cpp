@@ -1,5 +1,9 @@
 #include "ships/LinkLabel.h"
 
+#include "campaign/AtlasSystem.h"
+#include "campaign/CampaignRequests.h"
+#include "frame/Config_LocaleText.h"
+
 #include "engine/Label.h"
 #include "engine/Touch.h"
 
@@ -31,6 +35,18 @@ void addLink(engine::Node* parent, const std::string& name, const std::string& t
     auto line = label(under.text, {at.x, at.y - under.drop});
     line->setName(name + "_line");
     parent->addChild(line);
+}
+
+void addAtlasLink(engine::Node* parent, float x, bool (*stillOpen)()) {
+    using Config_LocaleText::lang;
+    addLink(
+        parent, "atlas_link", lang("panel_get_goods_txt_btn_title_6_1"), {x, 262},
+        [stillOpen] {
+            if (!stillOpen()) return;
+            AtlasSystem::setAtlasPanelFlag(true);
+            SocketSender::OwnedPaper();
+        },
+        LinkUnder{lang("panel_get_goods_txt_btn_title_6_2"), 2});
 }
 
 }  // namespace ShipViews

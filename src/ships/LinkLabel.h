@@ -21,4 +21,8 @@ struct LinkUnder {
 void addLink(engine::Node* parent, const std::string& name, const std::string& text, engine::Vec2 at,
              std::function<void()> onTap, const LinkUnder& under);
 
+// The dock's and the shipyard's link "atlas_link" to the collection atlas, its text's left edge at
+// x: a tap while `stillOpen()` asks for the owned blueprints, on which the atlas opens.
+void addAtlasLink(engine::Node* parent, float x, bool (*stillOpen)());
+
 }  // namespace ShipViews

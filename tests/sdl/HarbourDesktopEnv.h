@@ -64,6 +64,15 @@ protected:
 
     // The sample scenario before the stand-in serves it (a test may raise the player's level...).
     virtual void adjustScenario(standin::Scenario&) {}
+    // Makes the scenario's player one of level 1 without a role yet (no camp, portrait or name):
+    // the prologue's player.
+    static void withoutARole(standin::Scenario& scenario) {
+        scenario.player["level"] = 1;
+        scenario.player["exp"] = 0;
+        scenario.player["camp"] = 0;
+        scenario.player["head"] = 0;
+        scenario.player["name"] = "";
+    }
 
     void SetUp() override;
     void beforeLaunch() override;

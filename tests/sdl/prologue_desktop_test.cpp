@@ -16,13 +16,7 @@ namespace {
 class PrologueDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
     PrologueDesktopTest() : HarbourDesktopEnv("velmora-prologue") {}
-    void adjustScenario(standin::Scenario& scenario) override {
-        scenario.player["level"] = 1;
-        scenario.player["exp"] = 0;
-        scenario.player["camp"] = 0;
-        scenario.player["head"] = 0;
-        scenario.player["name"] = "";
-    }
+    void adjustScenario(standin::Scenario& scenario) override { withoutARole(scenario); }
 };
 
 TEST_F(PrologueDesktopTest, ANewPlayerSeesTheScriptedFightWithTheGuidesWords) {

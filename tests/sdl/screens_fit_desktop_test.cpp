@@ -624,13 +624,7 @@ TEST_F(FitTutorialTest, TheCampaignsTalkStandsOverTheMapAndTheTutorialsHighlight
 // A player of level 1 without a role: the prologue's story captions and the camp choice.
 class FitPrologueTest : public FitDesktopTest {
 protected:
-    void adjustScenario(standin::Scenario& scenario) override {
-        scenario.player["level"] = 1;
-        scenario.player["exp"] = 0;
-        scenario.player["camp"] = 0;
-        scenario.player["head"] = 0;
-        scenario.player["name"] = "";
-    }
+    void adjustScenario(standin::Scenario& scenario) override { withoutARole(scenario); }
     // From the visitor's login through the guide's words over the scripted fight, each ended by a
     // click, to the story captions.
     void reachCaptions() {
