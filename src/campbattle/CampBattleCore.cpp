@@ -10,6 +10,7 @@
 #include "frame/Convert.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
+#include "net/Transport.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
@@ -160,13 +161,19 @@ void CampBattleCore::update() {
         const long long left = end ? std::max<long long>(0, *end - t) : 0;
         ui->updateEndTime(GlobalSystem::formatDate(left), left < WARN_SECONDS);
         if (end && left == 0) {
+            // Without a connection the request would only wait in the send queue, one more each
+            // second, and its overlay would come back over the connection alert and swallow the
+            // taps on its buttons: it waits for the connection, then goes out each tick again.
+            const bool connected = Transport::GetState() == Transport::STATE_CONNECTED;
             if (m_rules->endAlone) {
-                LoadingFrame_SetCallback_falg(1);
-                LoadingFrame_Show();
-                m_rules->requests.end();
+                if (connected) {
+                    LoadingFrame_SetCallback_falg(1);
+                    LoadingFrame_Show();
+                    m_rules->requests.end();
+                }
                 return;
             }
-            m_rules->requests.end();
+            if (connected) m_rules->requests.end();
         }
     }
     // 8. The state every 10 s while inside.

@@ -6,6 +6,8 @@
 
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
+#include "support/StandinEnv.h"
+#include "support/TapCheck.h"
 
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattlePortOptData.h"
@@ -20,13 +22,17 @@
 #include "harbour/BaseUI.h"
 #include "platform/Clock.h"
 #include "player/PlayerOptData.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -122,6 +128,51 @@ protected:
         return Config_LocaleText::lang(key, args...);
     }
     static bool covered() { return LoadingFrame::overlay() != nullptr; }
+    static std::string alertText() {
+        AlertFrame* a = AlertFrame::instance();
+        return a ? text(a->getChild(GlobalSystem::ALERT_TEXT)) : std::string();
+    }
+
+    // The server goes away while the end request of the battle (packet type `endType`) waits for
+    // its result, and comes back forty seconds later. The connection alert stays uncovered all
+    // the while, its Reconnect, clicked where it is drawn, acts, and one end request follows the
+    // reconnect, which the server answers: the battle's summary (`summary`) shows.
+    void endWhileTheServerIsAway(std::uint16_t endType, const std::function<bool()>& summary) {
+        auto asked = std::make_shared<int>(0);
+        auto answering = std::make_shared<bool>(false);
+        server().on(endType, [asked, answering, answer = server().reply(endType)](standin::Connection& c,
+                                                                                 google::protobuf::Message& m) {
+            ++*asked;
+            if (*answering && answer) answer(c, m);
+        });
+        followClientClock();  // the heartbeat does not set the clock back before the end
+        ASSERT_TRUE(playUntil([asked] { return *asked > 0; }, 30 * 30)) << "the end request";
+        // Just after a tick's request has come, so that none is on its way when the server goes.
+        const int seen = *asked;
+        ASSERT_TRUE(playUntil([asked, seen] { return *asked > seen; }, 30 * 2));
+        ASSERT_TRUE(covered());
+        testsupport::ServerAway away(server());
+        ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen(); }, 30 * 5)) << "the connection alert";
+        EXPECT_EQ(alertText(), lang("alert_conectFail"));
+        play(15);  // the overlay of the attempts goes 0.3 s after the alert opened
+        int coveredFrames = 0;
+        for (int frame = 0; frame < 30 * 40; ++frame) {
+            if (covered()) ++coveredFrames;
+            play(1);
+        }
+        EXPECT_EQ(coveredFrames, 0) << "frames of the forty seconds in which the overlay covers the connection alert";
+        ASSERT_TRUE(GlobalSystem::alertOpen());
+        const int before = *asked;
+        away.back();
+        *answering = true;
+        AlertFrame* alert = AlertFrame::instance();
+        testsupport::tapDrawn(toolkit::findWidget(alert->getChild(GlobalSystem::ALERT_CANCEL), GlobalSystem::ALERT_CANCEL_BUTTON));
+        ASSERT_TRUE(playUntil(summary, 30 * 5)) << "Reconnect, then the end result: " << alertText();
+        EXPECT_EQ(*asked - before, 1) << "one end request once the connection is back, not one per second away";
+        play(15);
+        EXPECT_FALSE(covered());
+        EXPECT_FALSE(GlobalSystem::alertOpen());
+    }
     static const CampBattlePortOptData* port(int id) { return CampBattlePortOptData::getPort(id); }
 };
 

@@ -86,4 +86,15 @@ TEST_F(SilentEndTest, WithoutAResultTheEndRequestRepeatsWithTheSyncUnderAnOverla
     EXPECT_EQ(asked, last) << "no request once the result came";
 }
 
+class AwayEndTest : public EndTest {};
+
+// The server gone at the end: the end request and its overlay wait for the connection, so the
+// connection alert takes the player's taps; back, one end request brings the summary.
+TEST_F(AwayEndTest, TheServerGoneAtTheEndLeavesTheConnectionAlertUsable) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_NO_FATAL_FAILURE(
+        endWhileTheServerIsAway(ID_DceCampBattleResult, [] { return CampBattleEndPanel::instance() != nullptr; }));
+    EXPECT_FALSE(CampBattleSystem::battle().isOpen());
+}
+
 }  // namespace

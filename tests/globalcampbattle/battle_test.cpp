@@ -294,6 +294,17 @@ TEST_F(EndTest, TheEndRequestGoesOutAloneAndTheSummaryShowsTheCampOfThisBattle) 
     EXPECT_EQ(text(GlobalCampBattleEndPanel::instance()->getChild("txt_defCount")), lang("ui_campBattle_end_defCount", 5));
 }
 
+class AwayEndTest : public EndTest {};
+
+// The cross-server end likewise: no overlay over the connection alert every ten seconds, and no
+// end request queued for each second spent away.
+TEST_F(AwayEndTest, TheServerGoneAtTheEndLeavesTheConnectionAlertUsable) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_NO_FATAL_FAILURE(endWhileTheServerIsAway(ID_DceCenterCampBattleResult,
+                                                    [] { return GlobalCampBattleEndPanel::instance() != nullptr; }));
+    EXPECT_FALSE(GlobalCampBattleSystem::battle().isOpen());
+}
+
 class SilentEndTest : public EndTest {};
 
 // Each tick of the end arms the ten-second time-out again and puts the overlay up: without a

@@ -91,6 +91,33 @@ inline void breakConnections(standin::Server& server) {
     server.eachConnection([](standin::Connection& c) { c.close(); });
 }
 
+// The server's host goes away for a while, as a network that breaks: the server closes every
+// client connection, and every connect the client makes fails at once until back(). The transport's
+// own sockets return with its next load.
+class ServerAway {
+public:
+    explicit ServerAway(standin::Server& server) {
+        Transport::setSocketFactory([away = m_away] { return std::make_unique<Socket>(away); });
+        breakConnections(server);
+    }
+    void back() { *m_away = false; }
+
+private:
+    struct Socket : PlatformTransportSocket {
+        explicit Socket(std::shared_ptr<bool> away) : m_away(std::move(away)) {}
+        bool connect(const std::string& host, int port) override {
+            m_refused = *m_away;
+            return !m_refused && PlatformTransportSocket::connect(host, port);
+        }
+        platform::Socket::State checkConnect() override {
+            return m_refused ? platform::Socket::State::Failed : PlatformTransportSocket::checkConnect();
+        }
+        std::shared_ptr<bool> m_away;
+        bool m_refused = false;
+    };
+    std::shared_ptr<bool> m_away = std::make_shared<bool>(true);
+};
+
 // The server keeps its answers to requests of the type until release() gives them, in order, on
 // the client's open connection: a reply that is late, however long.
 class HeldReplies {
