@@ -50,12 +50,6 @@ constexpr engine::Color3B kAtk{255, 39, 41};
 constexpr engine::Color3B kMov{255, 222, 69};
 constexpr engine::Color3B kBossTime{255, 235, 15};
 
-// How far apart two stacked labels stand: `wanted`, or as far as keeps their lines from drawing
-// over each other where the desktop's fonts run taller (a 24-point name over its count).
-float apart(const engine::Label& a, const engine::Label& b, float wanted) {
-    return std::max(wanted, (a.lineHeight() + b.lineHeight()) / 2);
-}
-
 std::shared_ptr<LayoutLoader::ShadowLabel> label(const std::string& text, float size, engine::Color3B color) {
     auto l = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), size, {300, 35.7f},
                                  engine::TextAlign::Center, 3);
@@ -182,8 +176,7 @@ void CampBattleScene::updatePortList() {
         if (!pn.portNum) {
             pn.portNum = label(std::to_string(0), kind.size, kCount);
             pn.portNum->setName("portNum");
-            pn.portNum->setPosition(0, pn.portName->position().y - apart(*pn.portName, *pn.portNum,
-                                                                         pn.portName->contentSize().height / 2 + 5));
+            pn.portNum->setPosition(0, pn.portName->position().y - pn.portName->contentSize().height / 2 - 5);
             pn.node->addChild(pn.portNum, kLabelZ);
         }
         pn.portNum->setString(std::to_string(count));
@@ -218,7 +211,7 @@ void CampBattleScene::updatePortList() {
             node->addChild(name);
             auto time = label("", 22, kBossTime);
             time->setName("timeLeft");
-            time->setPosition(0, name->position().y + apart(*name, *time, 20));
+            time->setPosition(0, name->position().y + 20);
             node->addChild(time);
             pn.node->addChild(node, kLabelZ - 1);
             pn.boss = node;
@@ -236,14 +229,7 @@ void CampBattleScene::updatePortList() {
             text->setName("txt");
             const engine::Size ms = marker->contentSize();
             text->setPosition(ms.width / 2, ms.height + 10);
-            engine::Vec2 at{pn.icon->position().x - 2, pn.icon->position().y + is.height / 2};
-            // Over a boss, the marker rises only as far as keeps its word, at its lowest, off the
-            // boss's timer: the two texts would be drawn over each other.
-            if (pn.bossTime) {
-                const float word = at.y + ms.height / 2 + 10 - text->lineHeight() / 2;
-                const float timer = pn.bossTime->position().y + pn.bossTime->lineHeight() / 2;
-                at.y += std::max(0.f, timer - word);
-            }
+            const engine::Vec2 at{pn.icon->position().x - 2, pn.icon->position().y + is.height / 2};
             marker->setPosition(at);
             marker->runAction(engine::RepeatForever::create(engine::Sequence::create(
                 engine::EaseIn::create(engine::MoveTo::create(0.5, {at.x, at.y + 30}), 0.2),

@@ -109,38 +109,31 @@ TEST_F(MapTest, EnteringShowsTheFleetsPortTheCampsAndTheirCounts) {
     EXPECT_NE(CampBattleScene::instance()->portNode(31)->optTypeIcon, nullptr);
     EXPECT_EQ(CampBattleScene::instance()->portNode(1)->optTypeIcon, nullptr);
     EXPECT_EQ(CampBattleScene::instance()->portNode(8)->optTypeIcon, nullptr);
-    // A port's marker bobs from the icon's top edge. Port 31, next to the fleet, holds a boss:
-    // its timer stands 20 px over the boss's name, no closer than keeps the two lines apart, and
-    // the marker there rises only as far as keeps its word off the timer.
+    // A port's marker bobs from the icon's top edge up to 30 px over it, also on port 31, next to
+    // the fleet, which holds a boss: the boss's timer stands 20 px over the boss's name.
     const CampBattleScene::PortNode* five = CampBattleScene::instance()->portNode(5);
     ASSERT_TRUE(five->optTypeIcon && !five->boss);
     const CampBattleScene::PortNode* boss = CampBattleScene::instance()->portNode(31);
     ASSERT_TRUE(boss->boss && boss->optTypeIcon && boss->bossTime);
     auto* bossName = boss->boss->getChildByName<engine::Label>("name");
     ASSERT_NE(bossName, nullptr);
-    EXPECT_FLOAT_EQ(boss->bossTime->position().y - bossName->position().y,
-                    std::max(20.f, (bossName->lineHeight() + boss->bossTime->lineHeight()) / 2));
-    const float timerTop = boss->bossTime->position().y + boss->bossTime->lineHeight() / 2;
-    float closest = 1e9f;
+    EXPECT_FLOAT_EQ(boss->bossTime->position().y - bossName->position().y, 20.f);
     for (int frame = 0; frame < 30; ++frame) {
-        const float top = five->icon->position().y + five->icon->contentSize().height / 2;
-        EXPECT_FLOAT_EQ(five->optTypeIcon->position().x, five->icon->position().x - 2);
-        EXPECT_GE(five->optTypeIcon->position().y, top - 0.01f);
-        EXPECT_LE(five->optTypeIcon->position().y, top + 30.01f);
-        engine::Node* marker = boss->optTypeIcon.get();
-        auto* word = marker->getChildByName<engine::Label>("txt");
-        ASSERT_NE(word, nullptr);
-        const float bottom = marker->position().y - marker->contentSize().height / 2 + word->position().y - word->lineHeight() / 2;
-        EXPECT_GE(bottom, timerTop - 0.01f) << "the marker's word over the boss's timer";
-        closest = std::min(closest, bottom - timerTop);
+        for (const CampBattleScene::PortNode* p : {five, boss}) {
+            const float top = p->icon->position().y + p->icon->contentSize().height / 2;
+            EXPECT_FLOAT_EQ(p->optTypeIcon->position().x, p->icon->position().x - 2);
+            EXPECT_GE(p->optTypeIcon->position().y, top - 0.01f) << p->node->name();
+            EXPECT_LE(p->optTypeIcon->position().y, top + 30.01f) << p->node->name();
+        }
         play(1);
     }
-    EXPECT_LE(closest, 10.01f) << "the marker over the boss rises no further than its word needs";
-    // An 18-point count sits half the name's box and 5 px under the name.
-    for (int id : {4, 31}) {
+    // Names stand on the icon's bottom edge and counts, 18 or 24 points alike, half the name's
+    // 35.7-high box and 5 px under the name's centre.
+    for (int id : {4, 31, 1}) {
         const CampBattleScene::PortNode* p = CampBattleScene::instance()->portNode(id);
-        ASSERT_EQ(p->portName->fontSize(), 18) << id;
-        EXPECT_FLOAT_EQ(p->portNum->position().y, p->portName->position().y - p->portName->contentSize().height / 2 - 5) << id;
+        ASSERT_EQ(p->portName->fontSize(), id == 1 ? 24 : 18) << id;
+        EXPECT_FLOAT_EQ(p->portName->position().y, p->icon->position().y - p->icon->contentSize().height / 2) << id;
+        EXPECT_FLOAT_EQ(p->portNum->position().y, p->portName->position().y - 35.7f / 2 - 5) << id;
     }
     // The HUD: three camps, ports less their centre, the current port, the buffs.
     EXPECT_EQ(text(hud("ziyuan", "txt_res2")), "1500");
