@@ -19,6 +19,7 @@
 #include "welfare/ActivitySystem.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -221,7 +222,7 @@ void CampBattleCore::processData(const StateMessage& msg) {
     m_rewardTime = timeOfDay(msg.rewardtime);
     const std::int64_t t = now();
     if (msg.detecttime - t > 0) {
-        m_detect = static_cast<int>(msg.detecttime - t);
+        m_detect = Convert::narrowInt(msg.detecttime - t).value_or(std::numeric_limits<int>::max());
     } else {
         m_detect = 0;
         if (CampBattleUI* ui = hud()) ui->updateDetectTime(0);
@@ -230,7 +231,10 @@ void CampBattleCore::processData(const StateMessage& msg) {
     m_bloodBuys = msg.bloodbuytimes;
     m_bloodUses = msg.bloodtimes;
     if (!m_inited) {
-        m_cd = std::max<int>(0, static_cast<int>(msg.cd - t));
+        // Reckoned in whole seconds of the wire's width: a time long past must not wrap into a
+        // cool-down of years.
+        const std::int64_t left = msg.cd - t;
+        m_cd = left > 0 ? Convert::narrowInt(left).value_or(std::numeric_limits<int>::max()) : 0;
     } else {
         m_ports.resetPortList();
     }

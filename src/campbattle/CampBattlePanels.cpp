@@ -461,13 +461,13 @@ private:
 std::shared_ptr<ColorLabel> CampBattleReportListScreen::reportText(const BroadcastEntry& e, float width) {
     auto block = ColorLabel::create(width, 20, 20);
     for (const std::string& seg : e.pieces) {
-        const auto n = Convert::asWhole(seg);
+        const auto n = Convert::asInt(seg);
         engine::Color3B colour{255, 255, 255};
         std::string text = seg;
         if (n) {
-            if (auto c = e.color.find(static_cast<int>(*n)); c != e.color.end())
+            if (auto c = e.color.find(*n); c != e.color.end())
                 if (auto rgb = GlobalSystem::hexColour(c->second)) colour = *rgb;
-            if (auto p = e.pkgParam.find(static_cast<int>(*n)); p != e.pkgParam.end()) text = p->second;
+            if (auto p = e.pkgParam.find(*n); p != e.pkgParam.end()) text = p->second;
         }
         if (!text.empty()) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour, false, true);
     }

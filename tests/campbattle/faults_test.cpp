@@ -9,6 +9,9 @@
 #include "shop/ShopTables.h"
 #include "support/StandinEnv.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 using namespace camptest;
@@ -64,6 +67,31 @@ TEST_F(FaultsTest, AStateWithoutTimesOfDayNeverAsksForTheEnd) {
     EXPECT_EQ(CampBattleSystem::battle().getServerCampList().size(), 3u) << "three empty camps";
     EXPECT_EQ(text(hud("ziyuan", "txt_port1")), "0");
     EXPECT_EQ(sent("DceCampBattleResult"), 0);
+}
+
+// A cool-down that ended before the reach of an int from now is over: the difference taken in
+// whole seconds of the wire does not wrap into a cool-down of years.
+TEST_F(FaultsTest, ACoolDownThatEndedLongAgoHoldsNoMove) {
+    server().on<DceEnterCampBattle>(ID_DceEnterCampBattle, [](standin::Connection& c, const auto&) {
+        DseEnterCampBattle in;
+        in.set_res(0);
+        c.send(in);
+        DseCampBattleData state;
+        state.set_starttime("|20|00");
+        state.set_endtime("|20|30");
+        state.set_portid(4);
+        state.set_cd(std::numeric_limits<std::int32_t>::min());
+        CampData* camp = state.add_camplist();
+        camp->set_campid(1);
+        for (int id : {1, 4, 5}) camp->add_portlist()->set_portid(id);
+        c.send(state);
+    });
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    EXPECT_EQ(CampBattleSystem::battle().getCdTime(), 0);
+    EXPECT_TRUE(CampBattleSystem::battle().actionReady());
+    tapPort(5);
+    EXPECT_EQ(sent("DceCampBattleMove"), 1);
+    EXPECT_NE(lastToast(), lang("ui_campBattle_opt_movError"));
 }
 
 class ShopWaitTest : public CampEnv {

@@ -73,6 +73,19 @@ TEST_F(ReportsTest, TheListKeepsTheFiftyNewestAndItsTabsFilterThem) {
     EXPECT_EQ(CampBattleReportListPanel::instance(), nullptr);
 }
 
+// A template piece that reads as a number no int holds names no parameter slot: it is drawn as it
+// stands, not as the slot its value wraps to.
+TEST_F(ReportsTest, APieceBeyondTheSlotsStandsAsItIs) {
+    BroadcastEntry e;
+    e.type = 2;
+    e.pieces = {"4294967297", " took ", "1"};
+    e.pkgParam = {{1, "Gull Point"}};
+    const auto block = CampBattleReportListScreen::reportText(e);
+    std::vector<std::string> runs;
+    for (const auto& l : block->labelList()) runs.push_back(l->string());
+    EXPECT_EQ(runs, (std::vector<std::string>{"4294967297", " took ", "Gull Point"}));
+}
+
 class LobbyTest : public CampEnv {
 protected:
     LobbyTest() { m_time = at(19, 59, 30); }
