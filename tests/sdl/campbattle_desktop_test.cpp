@@ -12,9 +12,12 @@
 #include "campbattle/CampBattleScene.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleUI.h"
+#include "player/PlayerOptData.h"
 #include "support/NodeCheck.h"
+#include "toolkit/AlertFrame.h"
 #include "toolkit/LoadingFrame.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -76,6 +79,58 @@ TEST_F(CampBattleDesktopTest, TheHarbourLeadsToThePortMapDuringABattle) {
     play(20);
     shot("5-camp-shop.png");
     EXPECT_EQ(testsupport::screenFaults(), "") << "on the camp shop";
+}
+
+class CampBattleEndDesktopTest : public CampBattleDesktopTest {
+protected:
+    // 20:29:50: ten seconds before the battle's end.
+    void adjustScenario(standin::Scenario& scenario) override {
+        scenario.time = 1767744000 - 8 * 3600 + 20 * 3600 + 29 * 60 + 50;
+    }
+};
+
+// The server goes away while the end request waits for its result: the connection alert stands
+// over the map uncovered, and its Reconnect, clicked where it is drawn, brings the end summary.
+TEST_F(CampBattleEndDesktopTest, TheConnectionAlertAtTheEndTakesTheClick) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(playUntil([ui] {
+        engine::Node* b = ui->widget("topLeft", "btn_pacific");
+        return b && b->isVisibleInTree();
+    }, 30 * 10)) << "the harbour's camp battle button";
+    play(10);
+    click(ui->widget("topLeft", "btn_pacific/btn"));
+    ASSERT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, 30 * 10))
+        << "the port map";
+    // The chart dragged down to the boss's port by the fleet: its marker, name, boss and timer.
+    play(20);
+    drag({800, 420}, {450, 250});
+    shot("5-boss-port.png");
+    const double mono = platform::clock().monotonicSeconds();
+    m_game->followClock(PlayerOptData::getOldServerTime(), mono - std::floor(mono));
+    int asked = 0;
+    bool answering = false;
+    m_game->on(ID_DceCampBattleResult, [&asked, &answering, answer = m_game->reply(ID_DceCampBattleResult)](
+                                           standin::Connection& c, google::protobuf::Message& m) {
+        ++asked;
+        if (answering) answer(c, m);
+    });
+    ASSERT_TRUE(playUntil([&asked] { return asked > 0; }, 30 * 20)) << "the end request";
+    ASSERT_TRUE(playUntil([&asked] { return asked > 1; }, 30 * 2));
+    testsupport::ServerAway away(*m_game);
+    ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen(); }, 30 * 5)) << "the connection alert";
+    play(30 * 5);  // five seconds of ticks that ask for the end
+    shot("6-connection-alert-at-the-end.png");
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr) << "the overlay covers the alert";
+    away.back();
+    answering = true;
+    click(toolkit::findWidget<engine::Button>(AlertFrame::instance()->getChild(GlobalSystem::ALERT_CANCEL),
+                                              GlobalSystem::ALERT_CANCEL_BUTTON));
+    ASSERT_TRUE(playUntil([] { return CampBattleEndPanel::instance() != nullptr; }, 30 * 5)) << "the end summary";
+    play(20);
+    shot("7-summary-after-reconnect.png");
+    EXPECT_FALSE(GlobalSystem::alertOpen());
 }
 
 }  // namespace
