@@ -18,13 +18,20 @@
 #include "harbour/BaseScene.h"
 #include "net/PacketIds.h"
 #include "player/PlayerOptData.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
 #include "support/NodeCheck.h"
+#include "support/StandinEnv.h"
+#include "support/TapCheck.h"
+#include "toolkit/AlertFrame.h"
+#include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
 #include "arena.pb.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -216,6 +223,39 @@ TEST_F(WaitingTest, TheCountdownEndsAt9AndThenTheDataIsAskedEverySecond) {
     EXPECT_EQ(sent("DceChallengeDataRequest"), before + 3);
     EXPECT_TRUE(shown(w({"panel_main", "comment_2"})));
     EXPECT_FALSE(shown(w({"panel_main", "btn_fight_1"})));
+}
+
+// The server gone after 09:00: the data is asked for only while the connection stands, so no
+// overlay comes back over the connection alert, its Reconnect acts, and no request waits in the
+// queue for each second away.
+TEST_F(WaitingTest, TheServerGoneAfter9LeavesTheConnectionAlertUsable) {
+    ASSERT_NO_FATAL_FAILURE(openDuel());
+    const long long nine = kSunday + 9 * 3600;
+    ASSERT_TRUE(playUntil([&] { return PlayerOptData::getOldServerTime() == nine; }));
+    const double mono = platform::clock().monotonicSeconds();
+    server().followClock(nine, mono - std::floor(mono));  // the reconnect's auth keeps the clock
+    const auto asked = testsupport::recordRequests<DceChallengeDataRequest>(server(), ID_DceChallengeDataRequest);
+    // Just after a second's request has come, so that none is on its way when the server goes.
+    ASSERT_TRUE(playUntil([&] { return !asked->empty(); }, 30 * 2));
+    testsupport::ServerAway away(server());
+    ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen(); }, 30 * 5)) << "the connection alert";
+    play(15);  // the overlay of the attempts goes 0.3 s after the alert opened
+    int coveredFrames = 0;
+    for (int frame = 0; frame < 30 * 20; ++frame) {
+        if (LoadingFrame::overlay()) ++coveredFrames;
+        play(1);
+    }
+    EXPECT_EQ(coveredFrames, 0) << "frames of the twenty seconds in which the overlay covers the connection alert";
+    const std::size_t before = asked->size();
+    const int logins = platform::Log::count("Login Success !");
+    away.back();
+    testsupport::tapDrawn(
+        toolkit::findWidget(AlertFrame::instance()->getChild(GlobalSystem::ALERT_CANCEL), GlobalSystem::ALERT_CANCEL_BUTTON));
+    ASSERT_TRUE(playUntil([&] { return platform::Log::count("Login Success !") > logins; }, 30 * 3)) << "Reconnect acts";
+    play(10);
+    EXPECT_LE(asked->size() - before, 1u) << "no request queued for each second away";
+    ASSERT_TRUE(playUntil([&] { return asked->size() >= before + 3; }, 30 * 4)) << "once a second again";
+    EXPECT_NE(panel(), nullptr);
 }
 
 // A free refresh 600 s after the last is still charged; at 601 s it is free.
