@@ -27,22 +27,30 @@ protected:
     CampBattleDesktopTest() : HarbourDesktopEnv("velmora-campbattle") {}
     // 20:05 on Wednesday 7 January 2026 in the server's zone: five minutes into the battle.
     void adjustScenario(standin::Scenario& scenario) override { scenario.time = 1767744000 - 8 * 3600 + 20 * 3600 + 5 * 60; }
+    // The harbour, once it shows its camp battle button.
+    void toTheButton() {
+        ASSERT_NO_FATAL_FAILURE(enterHarbour());
+        BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_TRUE(playUntil([ui] {
+            engine::Node* b = ui->widget("topLeft", "btn_pacific");
+            return b && b->isVisibleInTree();
+        }, 30 * 10)) << "the harbour's camp battle button";
+        play(10);
+    }
+    // The button's click, then the port map.
+    void intoTheMap() {
+        click(SceneSystem::currentUIAs<BaseUI>()->widget("topLeft", "btn_pacific/btn"));
+        ASSERT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, 30 * 10))
+            << "the port map";
+    }
 };
 
 TEST_F(CampBattleDesktopTest, TheHarbourLeadsToThePortMapDuringABattle) {
-    ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
-    ASSERT_NE(ui, nullptr);
-    ASSERT_TRUE(playUntil([ui] {
-        engine::Node* b = ui->widget("topLeft", "btn_pacific");
-        return b && b->isVisibleInTree();
-    }, 30 * 10)) << "the harbour's camp battle button";
-    play(10);
+    ASSERT_NO_FATAL_FAILURE(toTheButton());
     const sdltest::Picture harbour = shot("1-harbour.png");
 
-    click(ui->widget("topLeft", "btn_pacific/btn"));
-    ASSERT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, 30 * 10))
-        << "the port map";
+    ASSERT_NO_FATAL_FAILURE(intoTheMap());
     play(45);  // the map centres on the fleet's port; the first refresh shows the purchases
     const sdltest::Picture map = shot("2-port-map.png");
     EXPECT_LE(sdltest::clearedSamples(map, 1136, 640), 2) << "the chart covers the window";
@@ -92,17 +100,8 @@ protected:
 // The server goes away while the end request waits for its result: the connection alert stands
 // over the map uncovered, and its Reconnect, clicked where it is drawn, brings the end summary.
 TEST_F(CampBattleEndDesktopTest, TheConnectionAlertAtTheEndTakesTheClick) {
-    ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
-    ASSERT_NE(ui, nullptr);
-    ASSERT_TRUE(playUntil([ui] {
-        engine::Node* b = ui->widget("topLeft", "btn_pacific");
-        return b && b->isVisibleInTree();
-    }, 30 * 10)) << "the harbour's camp battle button";
-    play(10);
-    click(ui->widget("topLeft", "btn_pacific/btn"));
-    ASSERT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr && !LoadingFrame::overlay(); }, 30 * 10))
-        << "the port map";
+    ASSERT_NO_FATAL_FAILURE(toTheButton());
+    ASSERT_NO_FATAL_FAILURE(intoTheMap());
     // The chart dragged down to the boss's port by the fleet: its marker, name, boss and timer.
     play(20);
     drag({800, 420}, {450, 250});
