@@ -20,6 +20,8 @@
 // viewed player with the whole fleet the view shows, BattleScript.h); the player takes the place
 // of a better-ranked target, the two swap, and the fresh standing follows the battle's answer. An
 // exchange checks the score, the rank, the level and the count left (results 1, 2, 5 and 3).
+// The standing, the fights left, the ranks as challenges left them and the exchanges made stay
+// with the player.
 // Every ranking of DceRankList lists the same fleets, those of the asked camp for a camp.
 
 #include "BattleScript.h"
@@ -128,6 +130,24 @@ State makeState(Server& server) {
 
 using Store = LazyState<State, makeState>;
 
+// The section as play has left it, in the form makeState reads: the other fleets as "players",
+// the player's own place as "rank".
+nlohmann::json arenaSection(Server& server, const State& s) {
+    nlohmann::json players = nlohmann::json::array(), exchanged = nlohmann::json::object();
+    int rank = 120;
+    for (const Fleet& f : s.fleets) {
+        if (f.uid == server.uid()) {
+            rank = f.rank;
+            continue;
+        }
+        players.push_back({{"uid", f.uid},     {"name", f.name},   {"rank", f.rank}, {"level", f.level},
+                           {"score", f.score}, {"power", f.power}, {"camp", f.camp}, {"ships", f.ships}});
+    }
+    for (const auto& [id, n] : s.exchanged) exchanged[std::to_string(id)] = n;
+    return {{"rank", rank},          {"score", s.score},       {"remaincount", s.remain},
+            {"players", players},    {"enemies", s.enemies},   {"exchanged", exchanged}};
+}
+
 Fleet* fleetOf(State& s, const std::string& uid) {
     for (Fleet& f : s.fleets)
         if (f.uid == uid) return &f;
@@ -213,6 +233,7 @@ void sendList(Connection& c, State& s) {
 
 void registerArenaReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    server.keep("arena", [store, &server] { return arenaSection(server, store->of(server)); });
 
     server.on<DceEnterArena>(ID_DceEnterArena, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());

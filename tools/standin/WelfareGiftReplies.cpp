@@ -9,6 +9,8 @@
 //   "nextday": {"taken": false}   (the gift can be taken on registration day 2 of "player");
 //   "comeback": {"giftid": 395, "refusals": 0, "silent": false}   sent right after the player
 //       record; the first "refusals" accepts are refused, and with "silent" none is answered.
+// What play changes of these (rows taken, goals completed and claimed, the gifts taken, refusals
+// left) stays with the player.
 
 #include "Gifts.h"
 #include "ReplyKit.h"
@@ -166,9 +168,30 @@ int exchange(Server& server, int id, int mode) {
     return 7;
 }
 
+// The sections as play has left them, in the form makeState reads.
+void keepSections(Server& server) {
+    server.keep("sevenday", [&server] {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const auto& u : stateOf(server).days)
+            rows.push_back({{"id", u.id()}, {"recvcommon", u.recvcommon()}, {"recvvip", u.recvvip()}});
+        return nlohmann::json{{"rows", rows}};
+    });
+    server.keep("limitwar", [&server] {
+        const State& s = stateOf(server);
+        return nlohmann::json{{"completed", s.completed}, {"received", s.received}};
+    });
+    server.keep("nextday", [&server] { return nlohmann::json{{"taken", stateOf(server).nextDayTaken}}; });
+    if (sectionOf(server.scenario(), "comeback"))
+        server.keep("comeback", [&server] {
+            const State& s = stateOf(server);
+            return nlohmann::json{{"giftid", s.giftId}, {"refusals", s.refusals}, {"silent", s.silent}};
+        });
+}
+
 }  // namespace
 
 void registerWelfareGiftReplies(Server& server) {
+    keepSections(server);
     server.on<DceSevenDaysExchangeData>(ID_DceSevenDaysExchangeData, [](Connection& c, const auto&) {
         sendSevenDays(c);
     });
