@@ -10,6 +10,7 @@
 #include "arena.pb.h"
 #include "auth.pb.h"
 #include "battle.pb.h"
+#include "common.pb.h"
 #include "guild.pb.h"
 #include "harbour.pb.h"
 #include "luckydraws.pb.h"
@@ -28,6 +29,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +95,15 @@ public:
         EXPECT_TRUE(readUntil([&] { return m_bodies[answerType].size() > before; })) << answer.GetTypeName();
         if (m_bodies[answerType].size() > before) answer.ParseFromString(m_bodies[answerType].back());
         return answer;
+    }
+
+    // The frames of a type read so far, and the last one.
+    std::size_t count(std::uint16_t type) { return m_bodies[type].size(); }
+    template <class M>
+    M last(std::uint16_t type) {
+        M m;
+        if (!m_bodies[type].empty()) m.ParseFromString(m_bodies[type].back());
+        return m;
     }
 
     DseUserData record;
@@ -280,7 +291,13 @@ TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDa
         EXPECT_EQ(p.ask<DseUpgradeScience>(ID_DceUpgradeScience, science, ID_DseUpgradeScience).res(), 0);
         EXPECT_EQ(p.ask<DseCreateGuild>(ID_DceCreateGuild, found, ID_DseCreateGuild).res(), 0);
         EXPECT_EQ(p.ask<DseGuildDonate>(ID_DceGuildDonate, donation, ID_DseGuildDonate).res(), 0);
+        const std::size_t bags = p.count(ID_DsePropList);
         EXPECT_EQ(p.ask<DseArenaExchange>(ID_DceArenaExchange, exchange, ID_DseArenaExchange).res(), 0);
+        ASSERT_TRUE(p.readUntil([&] { return p.count(ID_DsePropList) > bags; })) << "the bag with the goods";
+        const DsePropList bag = p.last<DsePropList>(ID_DsePropList);
+        EXPECT_TRUE(std::any_of(bag.proplist().begin(), bag.proplist().end(),
+                                [](const PropData& d) { return d.id() == 1301 && d.count() == 3; }))
+            << "the first-charge gift's two steel plates and the one bought";
         p.send(ID_DceUserData, DceUserData());
         const int records = p.records;
         ASSERT_TRUE(p.readUntil([&] { return p.records > records; }));
