@@ -332,4 +332,24 @@ TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDa
     EXPECT_EQ(p.record.cash(), played.cash());
 }
 
+// The limited war is a new player's: the level-30 player, on his thirtieth day, has won the stage
+// of goal 1, but his war ended with his seventh day, and its claim pays nothing.
+TEST_F(StandinKeptStateTest, AClaimOfTheLimitedWarAfterItEndedIsRefused) {
+    ASSERT_TRUE(start());
+    Player p(m_dir / "direct.json");
+    ASSERT_TRUE(p.connected());
+    p.send(ID_DceUserData, DceUserData());
+    ASSERT_TRUE(p.readUntil([&p] { return p.records > 0; }));
+    ASSERT_GT(p.record.regdaycount(), 7);
+    const DseUserData before = p.record;
+    DceGetDayLimitFight goal;
+    goal.set_id(1);
+    EXPECT_EQ(p.ask<DseGetDayLimitFight>(ID_DceGetDayLimitFight, goal, ID_DseGetDayLimitFight).res(), 3);
+    p.send(ID_DceUserData, DceUserData());
+    const int records = p.records;
+    ASSERT_TRUE(p.readUntil([&] { return p.records > records; }));
+    EXPECT_EQ(p.record.gold(), before.gold());
+    EXPECT_EQ(p.record.cash(), before.cash());
+}
+
 }  // namespace

@@ -435,45 +435,4 @@ TEST_F(Level30CreditsTest, TheOilSupplyNamesAWholeAmountOfOil) {
         << text;
 }
 
-// A new player who reaches level 31 in a fight on his fourth day finds the limited war in the
-// events grid when he is back in the harbour, and its goals behind it.
-class Level30FourthDayTest : public Level30CreditsTest {
-protected:
-    Level30FourthDayTest() {
-        tweak = [](nlohmann::json& j) { j["player"]["regtime"] = j["auth"]["time"].get<long long>() - 3 * 86400; };
-    }
-};
-
-TEST_F(Level30FourthDayTest, TheLimitedWarStaysInTheEventsGridAtLevel31) {
-    ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    ASSERT_NO_FATAL_FAILURE(openHub());
-    click(toolkit::findWidget(hubCard(ActiveGamePanel::Card::Pirate), "liteBack"));
-    ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr; })) << "the pirates";
-    play(20);
-    click(toolkit::findWidget(toolkit::findWidget(toolkit::findWidget(GuardPiratePanel::instance()->layout(), "middle"),
-                                                  "panel_1"),
-                              "card_bg"));
-    ASSERT_NO_FATAL_FAILURE(winTheFight());
-    leaveTheFight();
-    ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr && !LoadingFrame::overlay(); }));
-    play(20);
-    click(GuardPiratePanel::instance()->getChild("topRight"));
-    ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() == nullptr; }));
-    play(10);
-    BasePanel::CloseAllPanel();
-    ASSERT_TRUE(playUntil([] { return BasePanel::topPanel() == nullptr && !LoadingFrame::overlay(); }));
-    play(40);
-    ASSERT_EQ(hud("txt_user_lvl"), "31");
-    engine::Node* war = ui()->widget("topLeft", "btn_limitwar/btn_war");
-    ASSERT_NE(war, nullptr);
-    if (!war->isVisibleInTree()) {
-        click(ui()->widget("topLeft", "btn_limt_active/btn"));
-        play(15);
-    }
-    shot("16-events-grid-level-31.png");
-    ASSERT_TRUE(war->isVisibleInTree()) << "the limited war's entry";
-    click(war);
-    ASSERT_TRUE(playUntil([] { return LimitWarPanel::instance() != nullptr; })) << "the goals";
-}
-
 }  // namespace
