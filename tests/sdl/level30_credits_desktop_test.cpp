@@ -115,6 +115,17 @@ protected:
         play(20);
     }
 
+    // An icon of the events grid, the grid folded out first when it is closed.
+    void clickEventIcon(const char* path) {
+        engine::Node* icon = ui()->widget("topLeft", path);
+        ASSERT_NE(icon, nullptr) << path;
+        if (!icon->isVisibleInTree()) {
+            click(ui()->widget("topLeft", "btn_limt_active/btn"));
+            play(15);
+        }
+        click(icon);
+    }
+
     void openHub() {
         click(ui()->widget("bottomRight", "btn_ship/btn"));
         ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
@@ -290,13 +301,7 @@ protected:
 TEST_F(Level30NewcomerTest, TheLimitedWarPaysTheGoalsOfTheStagesWon) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     play(30);
-    engine::Node* button = ui()->widget("topLeft", "btn_limitwar/btn_war");
-    ASSERT_NE(button, nullptr);
-    if (!button->isVisibleInTree()) {
-        click(ui()->widget("topLeft", "btn_limt_active/btn"));
-        play(15);
-    }
-    click(button);
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_limitwar/btn_war"));
     ASSERT_TRUE(playUntil([] { return LimitWarPanel::instance() != nullptr; })) << "the goals";
     play(20);
     EXPECT_EQ(shownText(toolkit::findWidget(LimitWarPanel::instance()->layout(), "time")), "3" + lang("panel_limit_war_text_days"));
@@ -376,13 +381,7 @@ TEST_F(Level30CreditsTest, AResearchUpgradeCostsTheGoldItsCardShows) {
 // rest as it started), and the HUD has it.
 TEST_F(Level30CreditsTest, TheWheelShowsThePrizeItPays) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    engine::Node* icon = ui()->widget("topLeft", "btn_lucky/btn");
-    ASSERT_NE(icon, nullptr);
-    if (!icon->isVisibleInTree()) {
-        click(ui()->widget("topLeft", "btn_limt_active/btn"));
-        play(10);
-    }
-    click(icon);
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_lucky/btn"));
     ASSERT_TRUE(playUntil([] { return ZhuanpanPanel::instance() != nullptr && !LoadingFrame::overlay(); })) << "the wheel";
     play(15);
     ZhuanpanPanel* wheel = ZhuanpanPanel::instance();
