@@ -3,6 +3,8 @@
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -27,8 +29,25 @@ namespace {
 
 constexpr engine::Color3B kOrange{255, 153, 0};
 constexpr engine::Color3B kBlue{0, 153, 255};
+// The highlighted slot's frame where the glow's pictures are missing, in a colour no quality has.
+constexpr engine::Color4B kFrame{255, 236, 140, 255};
+constexpr float kFrameWidth = 4;
 
 std::string cfg(std::string_view v) { return std::string(v); }
+
+// A frame of four bars just around a box of that size centred at `centre`: around the slot's
+// picture, clear of its name below it.
+engine::Node::Ptr highlightFrame(engine::Size size, engine::Vec2 centre) {
+    auto frame = std::make_shared<engine::Node>();
+    const float b = kFrameWidth, w = size.width + 2 * b, h = size.height + 2 * b;
+    const engine::Rect bars[] = {{{0, 0}, {w, b}}, {{0, h - b}, {w, b}}, {{0, b}, {b, h - 2 * b}}, {{w - b, b}, {b, h - 2 * b}}};
+    for (const engine::Rect& r : bars) {
+        auto bar = engine::LayerColor::create(kFrame, r.size.width, r.size.height);
+        bar->setPosition({centre.x + r.origin.x - w / 2, centre.y + r.origin.y - h / 2});
+        frame->addChild(bar);
+    }
+    return frame;
+}
 
 void block(engine::Node* holder, float w, float h, const std::vector<std::pair<std::string, engine::Color3B>>& runs) {
     if (!holder) return;
@@ -73,15 +92,25 @@ ZhuanpanPanel::ZhuanpanPanel()
     block(at(top, "txt_1"), 310, 20,
           {{lang("panel_zhuanpan_comment_1"), kBlue}, {record ? YYActivitySystem::getActivityDateString(*record) : "", kWhite}});
     setText(at(need("bottom_txt"), "txt_title"), lang("panel_zhuanpan_bottom_title"));
-    // The slots' glows, only the highlighted one visible.
+    // The slots' glows, only the highlighted one visible. Without the glow's pictures a missing
+    // effect draws nothing, so a plain frame around the slot stands for it: the slot the pointer
+    // stops on, the prize, still shows.
     GuiManager::addResource({cfg(Config::RES_BASE_PATH) + "activity_goods"});
+    const bool glowDrawn = engine::SpriteFrameCache::instance().getSpriteFrame("activity_goods_001.png") != nullptr;
     engine::Node* list = need("zhuanpan_list");
     for (int k = 1; k <= SLOTS; ++k)
-        if (engine::Node* fx = at(at(list, "item_" + std::to_string(k)), "effect")) {
+        if (engine::Node* slot = at(list, "item_" + std::to_string(k)), *fx = at(slot, "effect"); fx) {
             fx->removeAllChildren();
-            auto glow = engine::FrameAnimation::create("activity_goods_", 1, 15, BattleSystem::PLAYFRAMES(), engine::FrameAnimation::Mode::Forever);
-            sizePlaceholder(glow.get(), {110, 110});
-            fx->addChild(glow);
+            if (glowDrawn) {
+                auto glow = engine::FrameAnimation::create("activity_goods_", 1, 15, BattleSystem::PLAYFRAMES(),
+                                                           engine::FrameAnimation::Mode::Forever);
+                sizePlaceholder(glow.get(), {110, 110});
+                fx->addChild(glow);
+            } else {
+                const engine::Node* picture = at(slot, "item_img");
+                fx->addChild(picture ? highlightFrame(picture->contentSize(), picture->position() - fx->position())
+                                     : highlightFrame(fx->contentSize(), {0, 0}));
+            }
             fx->setVisible(false);
         }
     selectWheel(1);

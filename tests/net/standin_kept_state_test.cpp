@@ -7,9 +7,16 @@
 #include "net/Wire.h"
 #include "support/ChildProcess.h"
 
+#include "arena.pb.h"
 #include "auth.pb.h"
 #include "battle.pb.h"
+#include "common.pb.h"
+#include "guild.pb.h"
+#include "harbour.pb.h"
+#include "luckydraws.pb.h"
 #include "player.pb.h"
+#include "social.pb.h"
+#include "welfare.pb.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,11 +29,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -76,6 +86,26 @@ public:
         return cond();
     }
 
+    // Sends the request and reads until the next answer of the type comes; that answer.
+    template <class Answer>
+    Answer ask(std::uint16_t type, const google::protobuf::Message& request, std::uint16_t answerType) {
+        const std::size_t before = m_bodies[answerType].size();
+        send(type, request);
+        Answer answer;
+        EXPECT_TRUE(readUntil([&] { return m_bodies[answerType].size() > before; })) << answer.GetTypeName();
+        if (m_bodies[answerType].size() > before) answer.ParseFromString(m_bodies[answerType].back());
+        return answer;
+    }
+
+    // The frames of a type read so far, and the last one.
+    std::size_t count(std::uint16_t type) { return m_bodies[type].size(); }
+    template <class M>
+    M last(std::uint16_t type) {
+        M m;
+        if (!m_bodies[type].empty()) m.ParseFromString(m_bodies[type].back());
+        return m;
+    }
+
     DseUserData record;
     int records = 0;
     std::int64_t clock = 0;  // the auth answer's server time
@@ -100,6 +130,7 @@ private:
             if (m_in.size() < 4u + h.length) break;
             const std::string body = m_in.substr(Wire::kHeaderSize, h.length - 4u);
             m_in.erase(0, 4u + h.length);
+            m_bodies[h.type].push_back(body);
             if (h.type == ID_DseUserData && record.ParseFromString(body)) ++records;
             DseAuthState auth;
             if (h.type == ID_DseAuthState && auth.ParseFromString(body)) clock = auth.time();
@@ -109,6 +140,7 @@ private:
     int m_fd = -1;
     bool m_connected = false;
     std::string m_in;
+    std::map<std::uint16_t, std::vector<std::string>> m_bodies;  // every frame read, by type
 };
 
 class StandinKeptStateTest : public ::testing::Test {
@@ -209,6 +241,115 @@ TEST_F(StandinKeptStateTest, ANewcomerRegistersOnHisFirstDay) {
     const DseUserData again = recordNow();
     EXPECT_EQ(again.regtime(), first.regtime());
     EXPECT_EQ(again.regdaycount(), 1);
+}
+
+// What the replies keep besides the record and the bag outlives a restart: a once-only claim made
+// (the first-charge gift, the opening gift of the day, a mail's attachment, an award) is refused,
+// and the counts of the day (stamina drawn and given, the wheel spun, the card turned, the guild
+// donation), the sciences raised, the guild joined and the arena score spent stand as play left
+// them, with nothing paid twice.
+TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDaysCounts) {
+    const auto claim = [](int id) {
+        DceActivity m;
+        m.set_id(id);
+        return m;
+    };
+    DceGetMailProp mail;
+    mail.set_id("p1");
+    DceGetAward award;
+    award.set_id("a1");
+    DceDrawElectric draw;
+    draw.set_uid("20001");
+    DceSendElectric stamina;
+    stamina.set_uid("20002");
+    DceLuckyWheelActivity spin;
+    spin.set_type(1);
+    DceUpgradeScience science;
+    science.set_id(1);
+    DceCreateGuild found;
+    found.set_name("Salt Wake");
+    found.set_medal(3);
+    DceGuildDonate donation;
+    donation.set_type(1);
+    DceArenaExchange exchange;
+    exchange.set_id(2);
+    exchange.set_count(1);
+
+    ASSERT_TRUE(start());
+    DseUserData played;
+    {
+        Player p(m_dir / "direct.json");
+        ASSERT_TRUE(p.connected());
+        EXPECT_EQ(p.ask<DseActivity>(ID_DceActivity, claim(7), ID_DseActivity).res(), 0) << "the first-charge gift";
+        EXPECT_EQ(p.ask<DseActivity>(ID_DceActivity, claim(6), ID_DseActivity).res(), 0) << "the opening gift of day 6";
+        EXPECT_EQ(p.ask<DseGetMailProp>(ID_DceGetMailProp, mail, ID_DseGetMailProp).res(), 0);
+        EXPECT_EQ(p.ask<DseGetAward>(ID_DceGetAward, award, ID_DseGetAward).res(), 0);
+        EXPECT_EQ(p.ask<DseDrawElectric>(ID_DceDrawElectric, draw, ID_DseDrawElectric).drawnum(), 3);
+        EXPECT_EQ(p.ask<DseSendElectric>(ID_DceSendElectric, stamina, ID_DseSendElectric).result(), 0);
+        EXPECT_EQ(p.ask<DseLuckyWheelActivity>(ID_DceLuckyWheelActivity, spin, ID_DseLuckyWheelActivity).res(), 0);
+        EXPECT_TRUE(p.ask<DseLoginPokerAction>(ID_DceLoginPokerAction, DceLoginPokerAction(), ID_DseLoginPokerAction).sucess());
+        EXPECT_EQ(p.ask<DseUpgradeScience>(ID_DceUpgradeScience, science, ID_DseUpgradeScience).res(), 0);
+        EXPECT_EQ(p.ask<DseCreateGuild>(ID_DceCreateGuild, found, ID_DseCreateGuild).res(), 0);
+        EXPECT_EQ(p.ask<DseGuildDonate>(ID_DceGuildDonate, donation, ID_DseGuildDonate).res(), 0);
+        const std::size_t bags = p.count(ID_DsePropList);
+        EXPECT_EQ(p.ask<DseArenaExchange>(ID_DceArenaExchange, exchange, ID_DseArenaExchange).res(), 0);
+        ASSERT_TRUE(p.readUntil([&] { return p.count(ID_DsePropList) > bags; })) << "the bag with the goods";
+        const DsePropList bag = p.last<DsePropList>(ID_DsePropList);
+        EXPECT_TRUE(std::any_of(bag.proplist().begin(), bag.proplist().end(),
+                                [](const PropData& d) { return d.id() == 1301 && d.count() == 3; }))
+            << "the first-charge gift's two steel plates and the one bought";
+        p.send(ID_DceUserData, DceUserData());
+        const int records = p.records;
+        ASSERT_TRUE(p.readUntil([&] { return p.records > records; }));
+        played = p.record;
+    }
+    stop();
+
+    ASSERT_TRUE(start());
+    Player p(m_dir / "direct.json");
+    ASSERT_TRUE(p.connected());
+    EXPECT_EQ(p.ask<DseActivity>(ID_DceActivity, claim(7), ID_DseActivity).res(), 2) << "taken already";
+    EXPECT_EQ(p.ask<DseActivity>(ID_DceActivity, claim(6), ID_DseActivity).res(), 2) << "today's taken already";
+    EXPECT_EQ(p.ask<DseGetMailProp>(ID_DceGetMailProp, mail, ID_DseGetMailProp).res(), 1) << "claimed already";
+    EXPECT_EQ(p.ask<DseGetAward>(ID_DceGetAward, award, ID_DseGetAward).res(), 1) << "accepted already";
+    EXPECT_EQ(p.ask<DseRecElectricList>(ID_DceRecElectricList, DceRecElectricList(), ID_DseRecElectricList).drawnum(), 3);
+    EXPECT_EQ(p.ask<DseSendElectric>(ID_DceSendElectric, stamina, ID_DseSendElectric).result(), 1) << "given today";
+    EXPECT_EQ(p.ask<DseLuckyWheelActivity>(ID_DceLuckyWheelActivity, spin, ID_DseLuckyWheelActivity).res(), 2)
+        << "spun today";
+    EXPECT_FALSE(p.ask<DseLoginPokerAction>(ID_DceLoginPokerAction, DceLoginPokerAction(), ID_DseLoginPokerAction).sucess())
+        << "today's card is turned";
+    const DseScienceList sciences = p.ask<DseScienceList>(ID_DceScienceList, DceScienceList(), ID_DseScienceList);
+    ASSERT_GE(sciences.levels_size(), 1);
+    EXPECT_EQ(sciences.levels(0), 1);
+    const DseGuildData guild = p.ask<DseGuildData>(ID_DceGuildData, DceGuildData(), ID_DseGuildData);
+    EXPECT_EQ(guild.name(), "Salt Wake") << "the guild he founded";
+    EXPECT_EQ(p.ask<DseCreateGuild>(ID_DceCreateGuild, found, ID_DseCreateGuild).res(), 3) << "in a guild already";
+    EXPECT_EQ(p.ask<DseGuildDonate>(ID_DceGuildDonate, donation, ID_DseGuildDonate).res(), 5) << "donated today";
+    EXPECT_EQ(p.ask<DseArenaExchange>(ID_DceArenaExchange, exchange, ID_DseArenaExchange).res(), 1) << "the score is spent";
+    p.send(ID_DceUserData, DceUserData());
+    ASSERT_TRUE(p.readUntil([&p] { return p.records > 0; }));
+    EXPECT_EQ(p.record.gold(), played.gold()) << "nothing paid twice";
+    EXPECT_EQ(p.record.cash(), played.cash());
+}
+
+// The limited war is a new player's: the level-30 player, on his thirtieth day, has won the stage
+// of goal 1, but his war ended with his seventh day, and its claim pays nothing.
+TEST_F(StandinKeptStateTest, AClaimOfTheLimitedWarAfterItEndedIsRefused) {
+    ASSERT_TRUE(start());
+    Player p(m_dir / "direct.json");
+    ASSERT_TRUE(p.connected());
+    p.send(ID_DceUserData, DceUserData());
+    ASSERT_TRUE(p.readUntil([&p] { return p.records > 0; }));
+    ASSERT_GT(p.record.regdaycount(), 7);
+    const DseUserData before = p.record;
+    DceGetDayLimitFight goal;
+    goal.set_id(1);
+    EXPECT_EQ(p.ask<DseGetDayLimitFight>(ID_DceGetDayLimitFight, goal, ID_DseGetDayLimitFight).res(), 3);
+    p.send(ID_DceUserData, DceUserData());
+    const int records = p.records;
+    ASSERT_TRUE(p.readUntil([&] { return p.records > records; }));
+    EXPECT_EQ(p.record.gold(), before.gold());
+    EXPECT_EQ(p.record.cash(), before.cash());
 }
 
 }  // namespace

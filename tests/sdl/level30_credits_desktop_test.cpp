@@ -15,11 +15,15 @@
 #include "guard/GuardOilFieldPanel.h"
 #include "guard/GuardPiratePanel.h"
 #include "harbour/OilPanel.h"
+#include "harbour/ScienceCenterPanel.h"
+#include "luckydraws/ZhuanpanPanel.h"
 #include "harbour/SupplyPanel.h"
 #include "frame/ColorLabel.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
+#include "support/ScreenEnv.h"
+#include "support/TapCheck.h"
 #include "support/TextCheck.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
@@ -111,6 +115,17 @@ protected:
         play(20);
     }
 
+    // An icon of the events grid, the grid folded out first when it is closed.
+    void clickEventIcon(const char* path) {
+        engine::Node* icon = ui()->widget("topLeft", path);
+        ASSERT_NE(icon, nullptr) << path;
+        if (!icon->isVisibleInTree()) {
+            click(ui()->widget("topLeft", "btn_limt_active/btn"));
+            play(15);
+        }
+        click(icon);
+    }
+
     void openHub() {
         click(ui()->widget("bottomRight", "btn_ship/btn"));
         ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
@@ -155,8 +170,8 @@ TEST_F(Level30CreditsTest, TheFirstChargeAndVipGiftsReachTheHudAndTheBag) {
     shot("3-vip-taken.png");
 }
 
-// A pirate fight counts on the pirate screen and the hub, takes the difficulty's 10 oil and pays
-// the 300 gold and the item its result shows.
+// A pirate fight counts on the pirate screen and the hub, takes the difficulty's 10 oil (level 31,
+// which it reaches, restores 35) and pays the 300 gold and the item its result shows.
 TEST_F(Level30CreditsTest, APirateFightCountsSpendsTheOilAndPaysTheGold) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     ASSERT_NO_FATAL_FAILURE(openHub());
@@ -186,7 +201,7 @@ TEST_F(Level30CreditsTest, APirateFightCountsSpendsTheOilAndPaysTheGold) {
     play(30);
     EXPECT_EQ(shownText(toolkit::findWidget(card(1), "lvl")), lang("panel_active_game_defence_desc_4", 1));
     EXPECT_EQ(shownText(GuardPiratePanel::instance()->getChild("txt_oil")),
-              "90/" + std::to_string(PlayerOptData::getOilMax()));
+              "125/" + std::to_string(PlayerOptData::getOilMax()));
     shot("5-pirates-again.png");
     click(GuardPiratePanel::instance()->getChild("topRight"));
     ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() == nullptr; }));
@@ -194,7 +209,7 @@ TEST_F(Level30CreditsTest, APirateFightCountsSpendsTheOilAndPaysTheGold) {
     EXPECT_EQ(shownText(toolkit::findWidget(hubCard(ActiveGamePanel::Card::Pirate), "comment")),
               lang("panel_active_game_defence_desc_2", 5) + "5" + times);
     EXPECT_EQ(hud("txt_gold"), "480300");
-    EXPECT_EQ(hud("txt_oil"), "90/" + std::to_string(PlayerOptData::getOilMax()));
+    EXPECT_EQ(hud("txt_oil"), "125/" + std::to_string(PlayerOptData::getOilMax()));
     EXPECT_EQ(hud("txt_user_lvl"), "31");
     shot("6-hub-after.png");
 }
@@ -286,13 +301,7 @@ protected:
 TEST_F(Level30NewcomerTest, TheLimitedWarPaysTheGoalsOfTheStagesWon) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     play(30);
-    engine::Node* button = ui()->widget("topLeft", "btn_limitwar/btn_war");
-    ASSERT_NE(button, nullptr);
-    if (!button->isVisibleInTree()) {
-        click(ui()->widget("topLeft", "btn_limt_active/btn"));
-        play(15);
-    }
-    click(button);
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_limitwar/btn_war"));
     ASSERT_TRUE(playUntil([] { return LimitWarPanel::instance() != nullptr; })) << "the goals";
     play(20);
     EXPECT_EQ(shownText(toolkit::findWidget(LimitWarPanel::instance()->layout(), "time")), "3" + lang("panel_limit_war_text_days"));
@@ -310,6 +319,119 @@ TEST_F(Level30NewcomerTest, TheLimitedWarPaysTheGoalsOfTheStagesWon) {
     shot("11-limit-war-gift.png");
     EXPECT_EQ(hud("txt_gold"), "485000");
     EXPECT_EQ(hud("txt_gem"), "700");
+}
+
+// The level-up popup names the oil that level 31 restores (35, from the level table), and the
+// HUD has it once the popup closes: the pirates' 10 oil spent, the 35 restored.
+TEST_F(Level30CreditsTest, TheLevelUpRestoresTheOilItsPopupNames) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_EQ(hud("txt_oil"), "100/" + std::to_string(PlayerOptData::getOilMax()));
+    ASSERT_NO_FATAL_FAILURE(openHub());
+    click(toolkit::findWidget(hubCard(ActiveGamePanel::Card::Pirate), "liteBack"));
+    ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr; })) << "the pirates";
+    play(20);
+    click(toolkit::findWidget(toolkit::findWidget(toolkit::findWidget(GuardPiratePanel::instance()->layout(), "middle"),
+                                                  "panel_1"),
+                              "card_bg"));
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() && PlayerLevelUpPanel::closesOnTouch(); }, 30 * 180))
+        << "the level-up";
+    play(10);
+    engine::Node* oilLine = toolkit::findWidget(PlayerLevelUpPanel::instance()->layout(), "panel_2");
+    ASSERT_NE(oilLine, nullptr);
+    EXPECT_EQ(shownText(toolkit::findWidget(oilLine, "comment_2")), "35");
+    shot("12-level-up-oil.png");
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    play(30);
+    leaveTheFight();
+    ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr && !LoadingFrame::overlay(); }))
+        << "the pirates again";
+    play(30);
+    EXPECT_EQ(shownText(GuardPiratePanel::instance()->getChild("txt_oil")),
+              "125/" + std::to_string(PlayerOptData::getOilMax()))
+        << "100 - 10 + 35";
+}
+
+// An upgrade in the research centre costs what its card shows: ammunition's first level, 300
+// gold, leaves the HUD and the centre's total 300 lower and the card at level 1 with the next
+// level's price.
+TEST_F(Level30CreditsTest, AResearchUpgradeCostsTheGoldItsCardShows) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(BaseScene::getBuildingList().at(BUILD_TECH)->dio());
+    ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr && !LoadingFrame::overlay(); }))
+        << "the research centre";
+    play(20);
+    const ScienceCenterPanel::Card& ammo = ScienceCenterPanel::instance()->cards().front();
+    ASSERT_EQ(ammo.id, 1);
+    ASSERT_EQ(ammo.goldText->string(), "300");
+    click(ammo.button);
+    ASSERT_TRUE(playUntil([] { return testsupport::newestToast().rfind(lang("panel_science_science_txt_windword_add_1"), 0) == 0; }))
+        << "the upgrade's toast";
+    play(30);
+    EXPECT_EQ(hud("txt_gold"), "479700");
+    EXPECT_EQ(shownText(toolkit::findWidget(toolkit::findWidget(ScienceCenterPanel::instance()->layout(), "total_gold"),
+                                            "txt_gold")),
+              "479700");
+    EXPECT_EQ(ammo.level->string(), lang("banshuduiying_dengji") + ":1");
+    EXPECT_EQ(ammo.goldText->string(), "900") << "level 2's price";
+    shot("13-research-paid.png");
+}
+
+// The bronze wheel's prize is the slot the pointer stops on: the toast names it and the slot is
+// drawn lit (the level-30 player's first spin wins slot 1, 5000 gold, where the pointer comes to
+// rest as it started), and the HUD has it.
+TEST_F(Level30CreditsTest, TheWheelShowsThePrizeItPays) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_lucky/btn"));
+    ASSERT_TRUE(playUntil([] { return ZhuanpanPanel::instance() != nullptr && !LoadingFrame::overlay(); })) << "the wheel";
+    play(15);
+    ZhuanpanPanel* wheel = ZhuanpanPanel::instance();
+    const long long gold = PlayerOptData::getGold();
+    shot("14-wheel.png");
+    click(wheel->pointer());
+    ASSERT_TRUE(playUntil([wheel] { return wheel->spinning(); })) << "the spin";
+    ASSERT_TRUE(playUntil([wheel] { return !wheel->spinning(); }, 30 * 12)) << "the pointer stops";
+    play(10);
+    const int slot = wheel->lit();
+    ASSERT_GE(slot, 1);
+    engine::Node* prize = toolkit::findWidget(toolkit::findWidget(wheel->getChild("zhuanpan_list"), "item_" + std::to_string(slot)),
+                                              "item_name");
+    const std::string name = shownText(prize);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(name, "5000 gold");
+    EXPECT_EQ(testsupport::newestToast(), lang("panel_zhuanpan_txt_wind_5") + name);
+    shot("14-wheel-prize-toast.png");
+    play(30 * 4);  // the toast gone, the slot stays lit
+    const sdltest::Picture lit = shot("14-wheel-prize.png");
+    // The slot's highlight is drawn: the first piece the renderer drew for it shows its colour.
+    engine::Node* glow = toolkit::findWidget(toolkit::findWidget(wheel->getChild("zhuanpan_list"), "item_1"), "effect");
+    ASSERT_TRUE(glow && glow->isVisibleInTree());
+    std::optional<engine::Rect> drawn;
+    for (const auto& piece : glow->children())
+        visit(piece.get(), [&](engine::Node* n) {
+            if (!drawn && n->children().empty()) drawn = testsupport::drawnBox(n);
+        });
+    ASSERT_TRUE(drawn.has_value()) << "the won slot is drawn lit";
+    const engine::Vec2 mark{drawn->midX(), drawn->midY()};
+    EXPECT_TRUE(sdltest::near(lit.at(mark), sdltest::Rgb{255, 236, 140}, 16)) << lit.at(mark);
+    for (int k = 2; k <= 10; ++k)
+        EXPECT_FALSE(toolkit::findWidget(toolkit::findWidget(wheel->getChild("zhuanpan_list"), "item_" + std::to_string(k)), "effect")
+                         ->isVisibleInTree())
+            << "slot " << k << " unlit";
+    EXPECT_EQ(hud("txt_gold"), std::to_string(gold + 5000));
+}
+
+// The oil supply's text names the supply as a whole amount of oil: 60 and the oil rights of the
+// player's military rank.
+TEST_F(Level30CreditsTest, TheOilSupplyNamesAWholeAmountOfOil) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openWelfareTab(2));
+    const std::string text = shownText(tabWidget({"comment"}));
+    shot("15-oil-supply.png");
+    EXPECT_EQ(text.find(".00"), std::string::npos) << text;
+    EXPECT_NE(text.find(lang("panel_reward_txt_comment_oil_3_5") + " 60" + lang("panel_reward_txt_comment_oil_2_5")),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace

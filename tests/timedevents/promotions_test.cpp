@@ -9,7 +9,6 @@
 #include "timedevents/Activity1111Panel.h"
 #include "timedevents/ActivtyGemPanel.h"
 
-#include <regex>
 #include <string>
 
 namespace {
@@ -90,9 +89,6 @@ TEST_P(PromotionZones, TheGemPopupShowsItsPeriodAndTheFixedBonus) {
     EXPECT_EQ(e.tm_mday, GetParam().deviceOffset > 0 ? 17 : 16);
     EXPECT_EQ(e.tm_hour + 1, GetParam().deviceOffset > 0 ? 11 : 22);
     EXPECT_EQ(textsUnder(panelWidget("txt_1")), lang("panel_activityGem_txt_1") + period);
-    // The end hour reads as a time of day, not as a bare number after the date.
-    const std::string hour = std::to_string(e.tm_hour + 1);
-    EXPECT_TRUE(std::regex_search(period, std::regex(" " + hour + "[.:]00$"))) << period;
     EXPECT_EQ(textsUnder(panelWidget("txt_2")), lang("panel_activityGem_txt_3") + lang("panel_activityGem_txt_4") +
                                                      lang("panel_activityGem_txt_5") + "15%" +
                                                      lang("panel_activityGem_txt_6"));

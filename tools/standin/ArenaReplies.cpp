@@ -19,7 +19,10 @@
 // the challenged fleet defending under its uid, name and power with the ships its row shows (a
 // viewed player with the whole fleet the view shows, BattleScript.h); the player takes the place
 // of a better-ranked target, the two swap, and the fresh standing follows the battle's answer. An
-// exchange checks the score, the rank, the level and the count left (results 1, 2, 5 and 3).
+// exchange checks the score, the rank, the level and the count left (results 1, 2, 5 and 3) and
+// puts the goods in the bag.
+// The standing, the fights left, the ranks as challenges left them and the exchanges made stay
+// with the player.
 // Every ranking of DceRankList lists the same fleets, those of the asked camp for a camp.
 
 #include "BattleScript.h"
@@ -56,6 +59,7 @@ struct Fleet {
 
 struct Good {
     int id = 0, cost = 0, buyRank = 0, limit = 0, level = 0;
+    int item = 0, count = 0;  // what one unit gives
 };
 
 struct State {
@@ -120,13 +124,31 @@ State makeState(Server& server) {
     s.fleets.push_back(own);
     using LibraryManager::intAt;
     for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "arenaExchangeData.txt").rows) {
-        Good g{intAt(f, 1), intAt(f, 5), intAt(f, 6), intAt(f, 7), intAt(f, 8)};
+        Good g{intAt(f, 1), intAt(f, 5), intAt(f, 6), intAt(f, 7), intAt(f, 8), intAt(f, 3), intAt(f, 4)};
         s.goods[g.id] = g;
     }
     return s;
 }
 
 using Store = LazyState<State, makeState>;
+
+// The section as play has left it, in the form makeState reads: the other fleets as "players",
+// the player's own place as "rank".
+nlohmann::json arenaSection(Server& server, const State& s) {
+    nlohmann::json players = nlohmann::json::array(), exchanged = nlohmann::json::object();
+    int rank = 120;
+    for (const Fleet& f : s.fleets) {
+        if (f.uid == server.uid()) {
+            rank = f.rank;
+            continue;
+        }
+        players.push_back({{"uid", f.uid},     {"name", f.name},   {"rank", f.rank}, {"level", f.level},
+                           {"score", f.score}, {"power", f.power}, {"camp", f.camp}, {"ships", f.ships}});
+    }
+    for (const auto& [id, n] : s.exchanged) exchanged[std::to_string(id)] = n;
+    return {{"rank", rank},          {"score", s.score},       {"remaincount", s.remain},
+            {"players", players},    {"enemies", s.enemies},   {"exchanged", exchanged}};
+}
 
 Fleet* fleetOf(State& s, const std::string& uid) {
     for (Fleet& f : s.fleets)
@@ -213,6 +235,7 @@ void sendList(Connection& c, State& s) {
 
 void registerArenaReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    server.keep("arena", [store, &server] { return arenaSection(server, store->of(server)); });
 
     server.on<DceEnterArena>(ID_DceEnterArena, [store](Connection& c, const auto&) {
         State& s = store->of(c.server());
@@ -301,11 +324,14 @@ void registerArenaReplies(Server& server) {
             const Good& g = it->second;
             if (g.limit != -1) s.score -= static_cast<int>(g.cost * count);
             s.exchanged[g.id] += static_cast<int>(count);
+            give(c.server(), g.item, static_cast<int>(g.count * count));
             sendData(c, s);
         }
         reply.set_res(res);
         platform::Log::writef("standin: arena exchange {} count {} res {}", req.id(), req.count(), res);
         c.send(reply);
+        // The goods bought are in the bag.
+        if (res == 0) sendBag(c);
     });
 }
 

@@ -21,6 +21,9 @@
 // too little exp, 6 top level, 3 position too low; badge 3 position too low. The levels' exp and
 // member limits are those of "guild.txt", the donation tiers' guild exp and points those of
 // "guildContribute.txt".
+// What play changes stays with the player, kept in this section's form with a few more fields:
+// "self" marks the player's own member row, "at" a log's time, "quitAt" the time he left a guild,
+// "donatetimes" the donations of the day and "nextId" the id of the next guild founded.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -168,8 +171,11 @@ GuildState makeState(Server& server) {
             x.exp = intOf(j, "exp", 0);
             x.extra = intOf(j, "extra", 0);
             if (auto m = j.find("members"); m != j.end() && m->is_array())
-                for (const auto& mj : *m)
-                    if (mj.is_object()) x.members.push_back(memberOf(mj));
+                for (const auto& mj : *m) {
+                    if (!mj.is_object()) continue;
+                    x.members.push_back(memberOf(mj));
+                    if (boolOf(mj, "self")) x.members.back().set_uid(server.uid());
+                }
             if (auto a = j.find("applicants"); a != j.end() && a->is_array())
                 for (const auto& aj : *a)
                     if (aj.is_object()) x.applicants.push_back(applicantOf(aj));
@@ -178,7 +184,10 @@ GuildState makeState(Server& server) {
                     if (!lj.is_object()) continue;
                     GuildLogData l;
                     l.set_name(textOr(lj, "name"));
-                    l.set_time(static_cast<std::int32_t>(server.now() - intOf(lj, "ago", 0)));
+                    const auto at = lj.find("at");
+                    l.set_time(static_cast<std::int32_t>(at != lj.end() && at->is_number_integer()
+                                                             ? at->get<std::int64_t>()
+                                                             : server.now() - intOf(lj, "ago", 0)));
                     l.set_type(intOf(lj, "type", 0));
                     if (auto pr = lj.find("param"); pr != lj.end() && pr->is_array())
                         for (const auto& v : *pr) l.add_param(v.is_string() ? v.get<std::string>() : v.dump());
@@ -193,15 +202,65 @@ GuildState makeState(Server& server) {
         for (const auto& v : *a)
             if (v.is_string()) s.applied.push_back(v.get<std::string>());
     if (const int ago = intOf(g, "quitAgo", 0); ago > 0) s.quitTime = server.now() - ago;
+    if (auto at = g.find("quitAt"); at != g.end() && at->is_number_integer()) s.quitTime = at->get<std::int64_t>();
     s.guildpoint = intOf(g, "guildpoint", 0);
+    s.donatetimes = intOf(g, "donatetimes", 0);
     if (auto jn = g.find("joiner"); jn != g.end() && jn->is_object())
         s.joiner = Joiner{textOr(*jn, "uid"), textOr(*jn, "name"), textOr(*jn, "chat"), intOf(*jn, "level", 1),
                           intOf(*jn, "face", 0), intOf(*jn, "power", 0)};
+    s.nextId = intOf(g, "nextId", s.nextId);
     for (const Guild& x : s.guilds) s.nextId = std::max(s.nextId, std::atoi(x.id.c_str()) + 1);
-    // The player's own row joins the scenario's guild.
+    // The player's own row joins the scenario's guild, unless it was kept with it.
     for (Guild& x : s.guilds)
-        if (x.id == s.mine) x.members.insert(x.members.begin(), ownRow(server, intOf(g, "pos", 2)));
+        if (x.id == s.mine && std::none_of(x.members.begin(), x.members.end(),
+                                           [&](const GuildMemberData& m) { return m.uid() == server.uid(); }))
+            x.members.insert(x.members.begin(), ownRow(server, intOf(g, "pos", 2)));
     return s;
+}
+
+// The section as play has left it, in the form makeState reads.
+nlohmann::json guildSection(Server& server, const GuildState& s) {
+    nlohmann::json guilds = nlohmann::json::array();
+    for (const Guild& x : s.guilds) {
+        nlohmann::json members = nlohmann::json::array(), applicants = nlohmann::json::array(),
+                       logs = nlohmann::json::array();
+        for (const GuildMemberData& m : x.members) {
+            nlohmann::json row = {{"uid", m.uid()},
+                                  {"name", m.name()},
+                                  {"face", m.face()},
+                                  {"power", m.power()},
+                                  {"level", m.level()},
+                                  {"pos", m.pos()},
+                                  {"online", m.online()},
+                                  {"totalcontribute", m.totalcontribute()},
+                                  {"contribute", m.contribute()},
+                                  {"donatetype", m.donatetype()},
+                                  {"nodonatedaycount", m.nodonatedaycount()},
+                                  {"militaryranktype", m.militaryranktype()}};
+            if (m.uid() == server.uid()) row["self"] = true;
+            members.push_back(std::move(row));
+        }
+        for (const GuildApplyData& a : x.applicants)
+            applicants.push_back({{"uid", a.uid()},     {"name", a.name()},   {"face", a.face()},
+                                  {"power", a.power()}, {"level", a.level()}, {"militaryrank", a.militaryrank()}});
+        for (const GuildLogData& l : x.logs) {
+            nlohmann::json param = nlohmann::json::array();
+            for (const std::string& p : l.param()) param.push_back(p);
+            logs.push_back({{"name", l.name()}, {"type", l.type()}, {"param", param}, {"at", l.time()}});
+        }
+        guilds.push_back({{"id", x.id},         {"index", x.index},         {"name", x.name},
+                          {"declaration", x.declaration}, {"notify", x.notify}, {"level", x.level},
+                          {"medal", x.medal},   {"camp", x.camp},           {"verify", x.verify},
+                          {"exp", x.exp},       {"extra", x.extra},         {"members", members},
+                          {"applicants", applicants}, {"logs", logs}});
+    }
+    nlohmann::json out = {{"guilds", guilds},          {"mine", s.mine},           {"applied", s.applied},
+                          {"guildpoint", s.guildpoint}, {"donatetimes", s.donatetimes}, {"nextId", s.nextId}};
+    if (s.quitTime > 0) out["quitAt"] = s.quitTime;
+    if (s.joiner)
+        out["joiner"] = {{"uid", s.joiner->uid},     {"name", s.joiner->name},   {"chat", s.joiner->chat},
+                         {"level", s.joiner->level}, {"face", s.joiner->face},   {"power", s.joiner->power}};
+    return out;
 }
 
 struct Store : LazyState<GuildState, makeState>, LazyTables<Tables, readTables> {};
@@ -514,6 +573,7 @@ void registerGuildReplies(Server& server) {
     auto state = [store](Connection& c) -> GuildState& { return store->of(c.server()); };
     auto tables = [store]() -> const Tables& { return store->table(); };
     Server* srv = &server;
+    server.keep("guild", [store, srv] { return guildSection(*srv, store->of(*srv)); });
     server.guild().level = [store, srv] {
         Guild* g = mine(store->of(*srv));
         return g ? g->level : 0;

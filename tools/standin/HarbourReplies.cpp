@@ -4,7 +4,9 @@
 //               "maxBuilding": 30, "supply": 2, "oilBuys": 0, "oilBuyLimit": 5}
 // with those values as the defaults. A supply collected or oil bought changes the shared player
 // record (gold; oil and diamonds; the day's counters) by the sample tables, and the record goes
-// to the client after the answer, so the HUD and the windows show the new values.
+// to the client after the answer, so the HUD and the windows show the new values. A science's
+// next level is paid as the science table prices it (gold, and research items where it asks for
+// them); the record and the bag follow the answer. Played, the section stays with the player.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -17,6 +19,9 @@
 #include "harbour.pb.h"
 #include "player.pb.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +66,56 @@ HarbourState makeState(const Scenario& sc) {
 
 using Store = LazyState<HarbourState, makeState>;
 
+nlohmann::json harbourSection(const HarbourState& s) {
+    return {{"buildings", s.buildings}, {"science", s.science},   {"maxScience", s.maxScience},
+            {"maxBuilding", s.maxBuilding}, {"supply", s.supply}, {"oilBuys", s.oilBuys},
+            {"oilBuyLimit", s.oilBuyLimit}};
+}
+
+// The research item every item price of a science is counted in.
+constexpr int kResearchItem = 1005;
+
+// The price of raising a science to a level: gold and research items (0 when the level asks for
+// none); nothing when the table has no such level.
+struct SciencePrice {
+    int gold = 0, items = 0;
+};
+using SciencePrices = std::map<int, std::array<SciencePrice, 5>>;  // level: science 1 to 5
+
+SciencePrices readSciencePrices() {
+    using LibraryManager::intAt;
+    SciencePrices out;
+    // Steel (id 5) comes first in the file, then the sciences 1 to 4, three columns each.
+    static constexpr int kFirstColumn[5] = {5, 8, 11, 14, 2};
+    for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "scienceData.txt").rows) {
+        auto& level = out[intAt(f, 1)];
+        for (int id = 1; id <= 5; ++id) {
+            const int c = kFirstColumn[id - 1];
+            level[static_cast<std::size_t>(id - 1)] = {intAt(f, c), intAt(f, c + 1) != 0 ? intAt(f, c + 2) : 0};
+        }
+    }
+    return out;
+}
+
+// Codes: 0 raised and paid; 1 gold short; 2 research items short; 3 at its last level; 4 no such
+// science; 5 the next level is above the player's.
+int upgradeScience(Server& server, HarbourState& s, int id) {
+    if (id < 1 || id > static_cast<int>(s.science.size())) return 4;
+    int& level = s.science[static_cast<std::size_t>(id - 1)];
+    static LazyTables<SciencePrices, readSciencePrices> prices;
+    const auto next = prices.table().find(level + 1);
+    if (level >= s.maxScience || next == prices.table().end()) return 3;
+    DseUserData& record = playerRecord(server);
+    if (level + 1 > record.level()) return 5;
+    const SciencePrice& price = next->second[static_cast<std::size_t>(std::min(id, 5) - 1)];
+    if (goldOf(&record) < price.gold) return 1;
+    if (held(server, kResearchItem) < price.items) return 2;
+    addGold(&record, -price.gold);
+    if (price.items > 0) give(server, kResearchItem, -price.items);
+    ++level;
+    return 0;
+}
+
 void sendScienceList(Connection& c, const HarbourState& s) {
     auto& list = c.server().make<DseScienceList>(ID_DseScienceList);
     for (int level : s.science) list.add_levels(level);
@@ -91,6 +146,8 @@ long long supplyYield(Server& server, const DseUserData& r) {
 
 void registerHarbourReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    // Buildings, sciences and the day's supply and oil counts stay with the player.
+    server.keep("harbour", [store, &server] { return harbourSection(store->of(server)); });
 
     server.on<DceUpgradeBuild>(ID_DceUpgradeBuild, [store](Connection& c, const auto& req) {
         HarbourState& s = store->of(c.server());
@@ -109,29 +166,20 @@ void registerHarbourReplies(Server& server) {
     });
 
     server.on<DceScienceList>(ID_DceScienceList, [store](Connection& c, const auto&) {
-
         sendScienceList(c, store->of(c.server()));
-
     });
 
-    // An accepted upgrade is followed by the new science list, which the reply does not carry.
+    // An accepted upgrade is followed by the record and the bag it paid from, then the new
+    // science list, which the reply does not carry.
     server.on<DceUpgradeScience>(ID_DceUpgradeScience, [store](Connection& c, const auto& req) {
         HarbourState& s = store->of(c.server());
-        const int id = req.id();
         auto& reply = c.server().make<DseUpgradeScience>(ID_DseUpgradeScience);
-        reply.set_id(id);
-        bool accepted = false;
-        if (id < 1 || id > static_cast<int>(s.science.size())) {
-            reply.set_res(4);
-        } else if (s.science[static_cast<size_t>(id - 1)] >= s.maxScience) {
-            reply.set_res(3);
-        } else {
-            ++s.science[static_cast<size_t>(id - 1)];
-            reply.set_res(0);
-            accepted = true;
-        }
+        reply.set_id(req.id());
+        reply.set_res(upgradeScience(c.server(), s, req.id()));
         c.send(reply);
-        if (accepted) sendScienceList(c, s);
+        if (reply.res() != 0) return;
+        sendAccount(c, true);
+        sendScienceList(c, s);
     });
 
     server.on<DceGetCenterGold>(ID_DceGetCenterGold, [store](Connection& c, const auto& req) {

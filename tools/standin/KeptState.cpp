@@ -38,7 +38,18 @@ bool writeKeptState(const std::string& path, const KeptState& kept) {
 bool applyKeptState(Scenario& scenario, const KeptState& kept, const std::string& digest) {
     if (kept.digest != digest) return false;
     nlohmann::json raw = scenario.raw;
-    for (const auto& [section, value] : kept.sections.items()) raw[section] = value;
+    // "luckydraws.slot" is the member "slot" of the section "luckydraws": families that share a
+    // section keep their own parts of it.
+    for (const auto& [section, value] : kept.sections.items()) {
+        nlohmann::json* at = &raw;
+        std::string::size_type from = 0;
+        for (std::string::size_type dot; (dot = section.find('.', from)) != std::string::npos; from = dot + 1) {
+            nlohmann::json& part = (*at)[section.substr(from, dot - from)];
+            if (!part.is_object()) part = nlohmann::json::object();
+            at = &part;
+        }
+        (*at)[section.substr(from)] = value;
+    }
     if (scenario.time > 0 && kept.time > scenario.time) raw["auth"]["time"] = kept.time;
     std::optional<Scenario> played = parseScenario(raw.dump());
     if (!played) return false;

@@ -28,7 +28,8 @@ std::string keptStatePath(const std::string& dataFolder, const std::string& scen
 // Nothing when the file is missing or is not a kept state.
 std::optional<KeptState> readKeptState(const std::string& path);
 bool writeKeptState(const std::string& path, const KeptState& kept);
-// Serves the kept sections in place of the scenario's and starts its clock at the kept time;
+// Serves the kept sections in place of the scenario's (a section named "a.b" in place of the
+// member "b" of the scenario's section "a") and starts its clock at the kept time;
 // false, with the scenario left as it was, when the state was kept from another text (digest).
 bool applyKeptState(Scenario& scenario, const KeptState& kept, const std::string& digest);
 

@@ -8,9 +8,12 @@
 //            "prop": [{"id": "p1", "mailid": 40, "param": ["Captain", "1401"], "props": [{"id": 1401, "count": 3}]}],
 //            "reports": {"7001": {"attacker": "20003", "attackerWin": false}},
 //            "awards": [{"id": "a1", "awardid": 1, "ago": 60, "drops": [{"type": 3, "id": 0, "count": 500}]}]}
-// "ago" is seconds before the server's clock. What a claimed mail or an accepted award holds is
-// credited as every reward is (grantReward). The awards waiting are sent when the client asks,
-// after an accept, and with a passing auth answer.
+// "ago" is seconds before the server's clock ("at", where given, the time itself). What a claimed
+// mail or an accepted award holds is credited as every reward is (grantReward). The awards
+// waiting are sent when the client asks, after an accept, and with a passing auth answer.
+// What play changes stays with the player, kept in this section's form with three more fields:
+// "given" (stamina given today), "invited" (invitations sent) and "wholeFriends" (the "friends"
+// list is every friend, the chat's marks are not added to it).
 //
 // Result codes. Friend accept: 0 friends now, 2 the list is full (50), 4 no such request. Refuse:
 // 0, 1 no such request. Remove: 0, 1 not a friend, 2 no such player. Give stamina: 0, 1 given
@@ -66,6 +69,7 @@ struct MailState {
     nlohmann::json reports = nlohmann::json::object();
     std::vector<AwardData> awards;
     int nextMail = 1;
+    std::set<std::string> invited;  // invitations sent
 };
 
 const nlohmann::json& arrayOf(const nlohmann::json& j, const char* key) {
@@ -79,12 +83,18 @@ std::vector<std::string> texts(const nlohmann::json& j, const char* key) {
     return out;
 }
 
+// The time of an entry: "at", else "ago" seconds before now.
+std::int64_t timeOf(const nlohmann::json& j, std::int64_t now) {
+    if (auto at = j.find("at"); at != j.end() && at->is_number_integer()) return at->get<std::int64_t>();
+    return now - intOf(j, "ago", 0);
+}
+
 MailData mailOf(const nlohmann::json& j, std::int64_t now) {
     MailData m;
     m.set_id(textOr(j, "id"));
     m.set_mailid(intOf(j, "mailid", 0));
     m.set_text(textOr(j, "text"));
-    m.set_time(static_cast<std::int32_t>(now - intOf(j, "ago", 0)));
+    m.set_time(static_cast<std::int32_t>(timeOf(j, now)));
     for (const std::string& p : texts(j, "param")) m.add_paramlist(p);
     for (const auto& p : arrayOf(j, "props")) {
         PropData* d = m.add_proplist();
@@ -117,12 +127,16 @@ MailState makeState(Server& server) {
     const nlohmann::json* mail = sectionOf(sc, "mail");
     if (!mail) return s;
     const nlohmann::json& m = *mail;
+    if (boolOf(m, "wholeFriends")) s.friends.clear();
     for (const std::string& uid : texts(m, "friends"))
         if (std::find(s.friends.begin(), s.friends.end(), uid) == s.friends.end()) s.friends.push_back(uid);
-    for (const auto& j : arrayOf(m, "invitations")) s.invitations.emplace_back(textOr(j, "uid"), now - intOf(j, "ago", 0));
-    for (const auto& j : arrayOf(m, "gifts")) s.gifts.emplace_back(textOr(j, "uid"), now - intOf(j, "ago", 0));
+    for (const auto& j : arrayOf(m, "invitations")) s.invitations.emplace_back(textOr(j, "uid"), timeOf(j, now));
+    for (const auto& j : arrayOf(m, "gifts")) s.gifts.emplace_back(textOr(j, "uid"), timeOf(j, now));
     s.recommended = texts(m, "recommended");
     s.drawnum = intOf(m, "drawnum", 0);
+    for (const std::string& uid : texts(m, "given")) s.given.insert(uid);
+    for (const std::string& uid : texts(m, "invited")) s.invited.insert(uid);
+    s.nextMail = std::max(1, intOf(m, "nextMail", 1));
     for (const auto& j : arrayOf(m, "sys")) s.sys.push_back(mailOf(j, now));
     for (const auto& j : arrayOf(m, "prop")) s.prop.push_back(mailOf(j, now));
     if (auto r = m.find("reports"); r != m.end() && r->is_object()) s.reports = *r;
@@ -130,7 +144,7 @@ MailState makeState(Server& server) {
         AwardData a;
         a.set_id(textOr(j, "id"));
         a.set_awardid(intOf(j, "awardid", 0));
-        a.set_time(static_cast<std::int32_t>(now - intOf(j, "ago", 0)));
+        a.set_time(static_cast<std::int32_t>(timeOf(j, now)));
         for (const std::string& p : texts(j, "param")) a.add_param(p);
         for (const auto& d : arrayOf(j, "drops")) {
             DropData* drop = a.mutable_droplist()->add_droplist();
@@ -144,6 +158,36 @@ MailState makeState(Server& server) {
 }
 
 struct Store : LazyState<MailState, makeState> {};
+
+nlohmann::json mailJson(const MailData& m) {
+    nlohmann::json param = nlohmann::json::array(), props = nlohmann::json::array();
+    for (const std::string& p : m.paramlist()) param.push_back(p);
+    for (const PropData& p : m.proplist()) props.push_back({{"id", p.id()}, {"count", p.count()}});
+    return {{"id", m.id()}, {"mailid", m.mailid()}, {"text", m.text()}, {"at", m.time()}, {"param", param}, {"props", props}};
+}
+
+// The section as play has left it, in the form makeState reads.
+nlohmann::json mailSection(const MailState& s) {
+    const auto timed = [](const std::vector<std::pair<std::string, std::int64_t>>& list) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& [uid, time] : list) out.push_back({{"uid", uid}, {"at", time}});
+        return out;
+    };
+    nlohmann::json sys = nlohmann::json::array(), prop = nlohmann::json::array(), awards = nlohmann::json::array();
+    for (const MailData& m : s.sys) sys.push_back(mailJson(m));
+    for (const MailData& m : s.prop) prop.push_back(mailJson(m));
+    for (const AwardData& a : s.awards) {
+        nlohmann::json param = nlohmann::json::array(), drops = nlohmann::json::array();
+        for (const std::string& p : a.param()) param.push_back(p);
+        for (const DropData& d : a.droplist().droplist()) drops.push_back({{"type", d.type()}, {"id", d.id()}, {"count", d.count()}});
+        awards.push_back({{"id", a.id()}, {"awardid", a.awardid()}, {"at", a.time()}, {"param", param}, {"drops", drops}});
+    }
+    return {{"friends", s.friends},          {"wholeFriends", true},        {"given", s.given},
+            {"invitations", timed(s.invitations)}, {"gifts", timed(s.gifts)}, {"recommended", s.recommended},
+            {"drawnum", s.drawnum},          {"sys", sys},                  {"prop", prop},
+            {"reports", s.reports},          {"awards", awards},            {"nextMail", s.nextMail},
+            {"invited", s.invited}};
+}
 
 const Person* person(const MailState& s, const std::string& uid) {
     for (const Person& p : s.people)
@@ -330,6 +374,7 @@ void acceptAwards(Connection& c, MailState& s, const DceGetAward& req) {
 
 void registerMailReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    server.keep("mail", [store, &server] { return mailSection(store->of(server)); });
 
     // The mail counts of the record follow the lists.
     server.on<DceUserData>(ID_DceUserData, [store, userData = server.reply(ID_DceUserData)](Connection& c, auto& req) {
@@ -382,8 +427,7 @@ void registerMailReplies(Server& server) {
         const Person* p = person(s, req.uid());
         auto& reply = c.server().make<DseInviteFriend>(ID_DseInviteFriend);
         reply.set_name(p ? p->name : req.name());
-        auto& sent = c.server().shared<std::set<std::string>>("mail.invited", [] { return std::set<std::string>{}; });
-        reply.set_result(!p ? 6 : isFriend(s, p->uid) ? 1 : !sent.insert(p->uid).second ? 5 : 0);
+        reply.set_result(!p ? 6 : isFriend(s, p->uid) ? 1 : !s.invited.insert(p->uid).second ? 5 : 0);
         c.send(reply);
     });
 

@@ -130,6 +130,7 @@ PlayerState makeState(const Scenario& sc, std::int64_t now) {
 struct Tables {
     std::map<int, int> levelExp;    // level: experience needed to reach it from the one below
     std::map<int, int> supplyGold;  // level: gold of one supply
+    std::map<int, int> restoreOil;  // level: oil granted on reaching it
     std::map<int, int> stageOil;    // normal or special stage id: oil per battle
 };
 
@@ -140,6 +141,7 @@ Tables readTables() {
         const int level = LibraryManager::intAt(f, 1);
         t.levelExp[level] = LibraryManager::intAt(f, 2);
         t.supplyGold[level] = LibraryManager::intAt(f, 4);
+        t.restoreOil[level] = LibraryManager::intAt(f, 9);
     }
     for (const auto& f : LibraryManager::parse(folder, "stageData.txt").rows)
         t.stageOil[LibraryManager::intAt(f, 1)] = LibraryManager::intAt(f, 5);
@@ -174,7 +176,8 @@ int stageOf(const std::string& target) {
     return std::stoi(target);
 }
 
-// One battle the server fought for the player: its experience and gold, the stage's oil.
+// One battle the server fought for the player: its experience and gold, the stage's oil, and
+// the oil each level reached grants (the level-up popup names it).
 void gainBattle(PlayerState& s, const Tables& t, const DseBattleStart& battle) {
     DseUserData& r = s.record;
     r.set_exp(r.exp() + battle.exp());
@@ -185,6 +188,7 @@ void gainBattle(PlayerState& s, const Tables& t, const DseBattleStart& battle) {
          next = t.levelExp.find(r.level() + 1)) {
         r.set_exp(r.exp() - next->second);
         r.set_level(r.level() + 1);
+        if (const auto oil = t.restoreOil.find(r.level()); oil != t.restoreOil.end()) r.set_oil(r.oil() + oil->second);
     }
 }
 

@@ -10,7 +10,9 @@
 // first or second level by the seed) and the matching counts are multiplied by 2, 6 or 30 as the
 // won amounts. The goddess's slots are the rows of pool 70005 of "ClientDropData.txt"; a diamond
 // slot pays its percentage of the pool. The cat pays its prizes in turn. Diamonds are the player
-// record's (sent again after every paid draw), as the game server keeps them.
+// record's (sent again after every paid draw), as the game server keeps them. What play changes
+// (free spins used, scores, the pool and its winners, rewards claimed, the cat's draws, the
+// generator's place, kept as "luckydraws.slotRandom") stays with the player.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -26,9 +28,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,7 +129,40 @@ State makeState(const Scenario& scenario) {
         for (const auto& e : *r)
             if (e.is_number_integer()) s.prizes.push_back(e.get<int>());
     if (s.prizes.empty()) s.prizes = {250};
+    s.nextPrize = static_cast<std::size_t>(std::max(0, intOf(cat, "next")));
+    if (auto ld = raw.find("luckydraws"); ld != raw.end() && ld->is_object())
+        if (const std::string played = textOr(*ld, "slotRandom"); !played.empty()) std::istringstream(played) >> s.random;
     return s;
+}
+
+nlohmann::json dropJson(const Drop& d) { return {{"type", d.type}, {"id", d.id}, {"count", d.count}}; }
+
+// The parts of the "luckydraws" section these draws read, as play has left them.
+void keepDraws(Server& server, const std::function<State&()>& state) {
+    server.keep("luckydraws.slot", [state] {
+        const State& s = state();
+        nlohmann::json ranking = nlohmann::json::array(), reels = nlohmann::json::array();
+        for (const Ranked& r : s.ranking) ranking.push_back({{"name", r.name}, {"score", r.score}});
+        for (const Drop& d : s.reels) reels.push_back(dropJson(d));
+        return nlohmann::json{{"free", s.free}, {"score", s.score}, {"ranking", ranking}, {"reels", reels}};
+    });
+    server.keep("luckydraws.goddess", [state] {
+        const State& s = state();
+        nlohmann::json winners = nlohmann::json::array();
+        for (const Winner& w : s.winners) winners.push_back({{"region", w.region}, {"name", w.name}, {"drop", dropJson(w.drop)}});
+        return nlohmann::json{{"price", s.price},   {"poolnum", s.poolnum}, {"lastfreetime", s.lastfreetime},
+                              {"points", s.points}, {"claimed", s.claimed}, {"winners", winners}};
+    });
+    server.keep("luckydraws.cat", [state] {
+        const State& s = state();
+        return nlohmann::json{{"count", s.count},       {"cost", s.cost},     {"step", s.step},
+                              {"lastcash", s.lastcash}, {"prizes", s.prizes}, {"next", s.nextPrize}};
+    });
+    server.keep("luckydraws.slotRandom", [state] {
+        std::ostringstream text;
+        text << state().random;
+        return nlohmann::json(text.str());
+    });
 }
 
 using Store = LazyState<State, makeState>;
@@ -255,6 +292,7 @@ void drawSlots(Connection& c, State& s, int n, DropList* droplist, DropList* rea
 
 void registerSlotGoddessCatReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    keepDraws(server, [store, &server]() -> State& { return store->of(server); });
 
     server.on<DceOnearmedBanditDataRequest>(ID_DceOnearmedBanditDataRequest, [store](Connection& c, const auto&) {
         sendSlotData(c, store->of(c.server()));

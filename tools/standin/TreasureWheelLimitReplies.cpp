@@ -14,6 +14,8 @@
 // the draws' price) and the client's tables (the wheel tiers and the reward pools). Every draw
 // picks from its pool with one generator seeded from "seed", so a scenario plays the same at every
 // run. Diamonds are the player record's; a wheel's prize goes to the player record or the bag.
+// What play changes (free draws used, points, cards turned, wheels spun, totals, the generator's
+// place in its sequence, kept as "luckydraws.random") stays with the player.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -32,6 +34,7 @@
 #include <charconv>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,7 @@ State fromScenario(const Scenario& scenario) {
     State s;
     const nlohmann::json& all = section(scenario.raw, "luckydraws");
     s.rng.seed(static_cast<unsigned>(intOf(all, "seed", 7)));
+    if (const std::string played = textOr(all, "random"); !played.empty()) std::istringstream(played) >> s.rng;
     const auto& hunt = section(all, "tanbao");
     s.huntFreeUsed = intOf(hunt, "freeUsed");
     s.huntTotal = intOf(hunt, "total");
@@ -128,6 +132,46 @@ State fromScenario(const Scenario& scenario) {
 
 State& state(Server& server) {
     return server.shared<State>("luckydraws", [&server] { return fromScenario(server.scenario()); });
+}
+
+nlohmann::json ranksJson(const std::vector<Ranked>& ranks) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const Ranked& r : ranks) out.push_back({r.name, r.rank, r.score});
+    return out;
+}
+
+// The parts of the "luckydraws" section these draws read, as play has left them.
+void keepDraws(Server& server) {
+    auto keep = [&server](const char* part, nlohmann::json (*of)(const State&)) {
+        server.keep(std::string("luckydraws.") + part, [&server, of] { return of(state(server)); });
+    };
+    keep("tanbao", [](const State& s) -> nlohmann::json {
+        return {{"freeUsed", s.huntFreeUsed}, {"total", s.huntTotal}, {"ranks", ranksJson(s.huntRanks)}};
+    });
+    keep("chest", [](const State& s) -> nlohmann::json {
+        nlohmann::json times = nlohmann::json::object();
+        for (const auto& [id, n] : s.times) times[std::to_string(id)] = n;
+        return {{"points", s.points}, {"times", times}};
+    });
+    keep("cards", [](const State& s) -> nlohmann::json {
+        return {{"today", s.today}, {"nums", s.nums}, {"turned", s.turned}, {"claimed", s.claimed}};
+    });
+    keep("wheel", [](const State& s) -> nlohmann::json { return {{"recharge", s.recharge}, {"spun", s.spun}}; });
+    keep("limitship", [](const State& s) -> nlohmann::json {
+        return {{"rank", s.shipRank},     {"total", s.shipTotal}, {"free", s.shipFree},
+                {"lastfree", s.shipLastFree}, {"papers", s.papers}, {"pieces", s.pieces},
+                {"ranks", ranksJson(s.shipRanks)}};
+    });
+    keep("limitcaptain", [](const State& s) -> nlohmann::json {
+        return {{"rank", s.capRank},         {"total", s.capTotal},     {"lastfree", s.capLastFree},
+                {"captains", s.captains},    {"pieces", s.capPieces},   {"owned", s.owned},
+                {"ranks", ranksJson(s.capRanks)}};
+    });
+    keep("random", [](const State& s) -> nlohmann::json {
+        std::ostringstream text;
+        text << s.rng;
+        return text.str();
+    });
 }
 
 // The "|" fields of the switch entry of an index.
@@ -252,6 +296,7 @@ long long prize(const State& s) {
 }  // namespace
 
 void registerTreasureWheelLimitReplies(Server& server) {
+    keepDraws(server);
     constexpr long long kFreeInterval = 72000;
     server.onSome<DceRankList>(
         ID_DceRankList,

@@ -9,6 +9,8 @@
 //   "nextday": {"taken": false}   (the gift can be taken on registration day 2 of "player");
 //   "comeback": {"giftid": 395, "refusals": 0, "silent": false}   sent right after the player
 //       record; the first "refusals" accepts are refused, and with "silent" none is answered.
+// What play changes of these (rows taken, goals completed and claimed, the gifts taken, refusals
+// left) stays with the player.
 
 #include "Gifts.h"
 #include "ReplyKit.h"
@@ -166,9 +168,36 @@ int exchange(Server& server, int id, int mode) {
     return 7;
 }
 
+// The limited war runs through the player's seventh registration day.
+bool limitWarOn(Server& server) {
+    const DseUserData* player = recordOf(server);
+    return player && player->regdaycount() <= 7;
+}
+
+// The sections as play has left them, in the form makeState reads.
+void keepSections(Server& server) {
+    server.keep("sevenday", [&server] {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const auto& u : stateOf(server).days)
+            rows.push_back({{"id", u.id()}, {"recvcommon", u.recvcommon()}, {"recvvip", u.recvvip()}});
+        return nlohmann::json{{"rows", rows}};
+    });
+    server.keep("limitwar", [&server] {
+        const State& s = stateOf(server);
+        return nlohmann::json{{"completed", s.completed}, {"received", s.received}};
+    });
+    server.keep("nextday", [&server] { return nlohmann::json{{"taken", stateOf(server).nextDayTaken}}; });
+    if (sectionOf(server.scenario(), "comeback"))
+        server.keep("comeback", [&server] {
+            const State& s = stateOf(server);
+            return nlohmann::json{{"giftid", s.giftId}, {"refusals", s.refusals}, {"silent", s.silent}};
+        });
+}
+
 }  // namespace
 
 void registerWelfareGiftReplies(Server& server) {
+    keepSections(server);
     server.on<DceSevenDaysExchangeData>(ID_DceSevenDaysExchangeData, [](Connection& c, const auto&) {
         sendSevenDays(c);
     });
@@ -197,11 +226,11 @@ void registerWelfareGiftReplies(Server& server) {
     });
 
     // 0 taken, the goal's gift paid (the record and the bag follow); 1 the goal is not completed;
-    // 2 its gift was taken.
+    // 2 its gift was taken; 3 the limited war is over (past the seventh registration day).
     server.on<DceGetDayLimitFight>(ID_DceGetDayLimitFight, [](Connection& c, const auto& req) {
         const int id = req.id();
         State& s = stateOf(c.server());
-        const int res = !s.completed.count(id) ? 1 : s.received.count(id) ? 2 : 0;
+        const int res = !limitWarOn(c.server()) ? 3 : !s.completed.count(id) ? 1 : s.received.count(id) ? 2 : 0;
         if (res == 0) {
             s.received.insert(id);
             grantGift(c.server(), s.goals[id].gift);
@@ -209,10 +238,11 @@ void registerWelfareGiftReplies(Server& server) {
         sendRes<DseGetDayLimitFight>(c, ID_DseGetDayLimitFight, res);
         if (res == 0) sendAccount(c, true);
     });
-    // A stage fight won completes the goals of that stage.
+    // A stage fight won while the limited war runs completes the goals of that stage.
     server.watch(ID_DseBattleStart, [](Connection& c, const google::protobuf::Message& sent) {
         const auto* fought = dynamic_cast<const DseBattleStart*>(&sent);
         if (!fought || fought->type() != 1 || fought->result() != 0 || fought->star() <= 0) return;
+        if (!limitWarOn(c.server())) return;
         completeByStage(stateOf(c.server()), std::atoi(fought->targetid().c_str()));
     });
 

@@ -6,7 +6,8 @@
 //   "welfare": {"record": {<DseActivityData fields>}, "monthreward": [{"type": 1, "id": 0, "count": 50}],
 //               "misteryshop": {...}}
 // "monthreward" is the reward of a sign-in day the calendar lacks; the mystery shop and the
-// calendar are WelfareShopMonth's.
+// calendar are WelfareShopMonth's. The record as play leaves it (every claim taken) stays with
+// the player.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -58,6 +59,17 @@ State& stateOf(Server& server) {
     return server.shared<State>("welfare", [&server] { return makeState(server.scenario()); });
 }
 
+// The scenario's section with the record as play has left it.
+nlohmann::json welfareSection(Server& server) {
+    nlohmann::json section = sectionOr(server.scenario(), "welfare");
+    std::string text;
+    google::protobuf::util::JsonPrintOptions options;
+    options.preserve_proto_field_names = true;
+    if (google::protobuf::util::MessageToJsonString(stateOf(server).record, &text, options).ok())
+        section["record"] = nlohmann::json::parse(text, nullptr, false);
+    return section;
+}
+
 void sendData(Connection& c) {
     State& s = stateOf(c.server());
     welfare::accrue(c.server(), s.shop, s.record);
@@ -89,6 +101,7 @@ int claim(Server& server, DseActivityData& r, int id, int type) {
 }  // namespace
 
 void registerWelfareReplies(Server& server) {
+    server.keep("welfare", [&server] { return welfareSection(server); });
     server.on<DceActivityData>(ID_DceActivityData, [](Connection& c, const auto&) { sendData(c); });
 
     // type is read only for the claims that name a tier or goods: the client's other claims carry
