@@ -181,14 +181,16 @@ void postBill(std::string_view path, const Members& members, BillFlow flow) {
         url += "?" + (flow.asTheyStand ? platform::Http::buildQueryAsIs(members) : platform::Http::buildQuery(members));
     if (flow.overlay) LoadingFrame_Show();
     platform::Http::post(url, {}, "", [flow = std::move(flow)](const platform::HttpResponse& r) {
-        if (flow.overlay) LoadingFrame_Hide();
+        const std::optional<nlohmann::json> reply = r.ok() ? LoginSystem::parseReply(r) : std::nullopt;
+        const bool billed = reply && LoginSystem::replyCode(*reply) == 0;
+        // The overlay goes with the answer; one held to the pay result goes with a failed bill only.
+        if (flow.overlay && !(billed && flow.overlayUntilPayResult)) LoadingFrame_Hide();
         if (!r.ok()) {
             if (flow.httpErrorToast) GlobalSystem::toastKey(flow.httpErrorToast, r.error);
             if (flow.onHttpError) flow.onHttpError();
             return;
         }
-        std::optional<nlohmann::json> reply = LoginSystem::parseReply(r);
-        if (!reply || LoginSystem::replyCode(*reply) != 0) {
+        if (!billed) {
             if (flow.onRefused) flow.onRefused();
             if (flow.toastRefusal) GlobalSystem::toastKey("panel_vippay_data_error");
             return;
