@@ -1,5 +1,6 @@
 #include "channels/ChannelFrame.h"
 
+#include "channels/AdapterState.h"
 #include "channels/HostShell.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
@@ -103,16 +104,21 @@ std::string region() { return LoginSystem::memberRegion(); }
 std::string origin() { return LoginSystem::memberOrigin(); }
 std::string model() { return LoginSystem::GetModel(); }
 
-void sdkFailed() { LoadingFrame_Hide(); }
+void sdkFailed() {
+    Channels::endSdkWait();
+    LoadingFrame_Hide();
+}
 
 void malformedAnswer() {
+    Channels::endSdkWait();
     LoadingFrame_Hide();
     GlobalSystem::toastKey("login_txt_error_3");
 }
 
 void postLogin(const Members& members, LoginFlow flow) {
-    // The SDK has answered, so the time-out the login button armed for it ends here: the web
-    // service's answer, or the transfer's own time-out, takes the overlay down.
+    // The SDK has answered, so the wait for it ends here: the web service's answer, or the
+    // transfer's own time-out, takes the overlay down.
+    Channels::endSdkWait();
     LoadingFrame_SetCallback_falg(0);
     LoadingFrame_Show();
     LoginSystem::webPost("platform/common/login", members,

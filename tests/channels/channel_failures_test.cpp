@@ -101,13 +101,14 @@ TEST_P(EntryWithoutAddressTest, IsTakenAndItsFailedConnectionEndsInTheRestartAle
 INSTANTIATE_TEST_SUITE_P(Channels, EntryWithoutAddressTest,
                          ::testing::Values(R"("port":4000,)", R"("server":"127.0.0.1",)"));
 
-// An SDK that never answers does not hold the login screen for good.
+// An SDK that never answers does not hold the login screen for good: its login ends as a failed
+// SDK answer ends, the overlay down with nothing sent or shown, and login can be tapped again.
 class SilentSdkTest : public ChannelTest {
 protected:
     int channel() const override { return 28; }
 };
 
-TEST_F(SilentSdkTest, TheLoginOverlayGoesAfterItsTimeOutWhenTheSdkNeverAnswers) {
+TEST_F(SilentSdkTest, ALoginTheSdkNeverAnswersEndsAsAFailedSdkAnswerDoes) {
     platform::HostBridge::setResponder(std::string(channeltest::kPkg) + "HTCHelper", "Login",
                                        [](const platform::BridgeCall&) { return platform::BridgeResult{true, {}}; });
     ASSERT_NO_FATAL_FAILURE(startServer());
@@ -118,7 +119,12 @@ TEST_F(SilentSdkTest, TheLoginOverlayGoesAfterItsTimeOutWhenTheSdkNeverAnswers) 
     EXPECT_TRUE(busy());
     playSeconds(12);
     EXPECT_FALSE(busy());
-    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    EXPECT_EQ(lastToast(), "");
+    EXPECT_TRUE(webRequests("/platform/common/login").empty());
+    EXPECT_EQ(LoginSystem::get(LoginSystem::OPENID), "");
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    EXPECT_EQ(callsTo("HTCHelper", "Login").size(), 2u);
+    EXPECT_TRUE(busy());
 }
 
 // The open id is the account's name at the web service; an entry without one still connects with
