@@ -22,6 +22,7 @@
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperDataLib.h"
+#include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "shop/ShopSystem.h"
 #include "toolkit/List.h"
@@ -164,16 +165,7 @@ void VipIntroducePanel::showPrivileges(engine::Node* holder, int level) {
     m_block->setContentSize({375, height});
     m_text->layer()->setPosition(-kTextWidth / 2, height / 2);
     m_block->addChild(m_text->layer());
-    List::Options o;
-    o.container = holder;
-    o.direction = List::DIRECTION_V;
-    o.item_width = 378;
-    o.item_height = height;
-    o.max_display = 4;
-    o.gap = 0;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = ShipViews::listOptions(holder, {378, height}, 4);
     std::weak_ptr<engine::Node> block = m_block;
     o.create_item_func = [block]() -> std::shared_ptr<ListItem> {
         auto node = block.lock();
