@@ -604,8 +604,6 @@ void JianzhangPanel::refresh() {
 
 void JianzhangPanel::Second() {
     State& s = st();
-    // A claim whose overlay has gone without an answer (its time-out) is not pending any more.
-    if (s.pendingClaim && !LoadingFrame::overlay()) s.pendingClaim.reset();
     JianzhangPanel* p = instance();
     if (!p) return;
     engine::Node* zhaomu = p->getChild("panel_zhaomu");
@@ -711,9 +709,12 @@ void JianzhangPanel::BuyRecruitItem_wind_word(int res) {
     State& s = st();
     switch (res) {
         case 0:
+            // Only a granted claim ends it: a refused or unanswered one is still the claim, so
+            // its answer, however late, is named as one.
             GlobalSystem::toastKey(s.pendingClaim == 1   ? "panel_jianzhang_RecruitCaptain_wind_6"
                                    : s.pendingClaim == 2 ? "panel_jianzhang_RecruitCaptain_wind_7"
                                                          : "panel_jianzhang_RecruitCaptain_wind_1");
+            s.pendingClaim.reset();
             break;
         case 1: GlobalSystem::toastKey("panel_jianzhang_RecruitCaptain_wind_2"); break;
         case 2: GlobalSystem::toastKey("panel_jianzhang_RecruitCaptain_wind_3"); break;
@@ -721,8 +722,6 @@ void JianzhangPanel::BuyRecruitItem_wind_word(int res) {
         case 4: GlobalSystem::toastKey("panel_jianzhang_RecruitCaptain_wind_5"); break;
         default: break;
     }
-    // Every answer ends the claim: a refused one kept pending would name a later purchase a claim.
-    s.pendingClaim.reset();
 }
 
 void JianzhangPanel::Hecheng_wind_word(int res) {

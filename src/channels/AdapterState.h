@@ -23,4 +23,11 @@ AdapterState& adapterState();
 // The build's default pay host, without a scheme and without a closing "/".
 std::string payHost();
 
+// Seconds the login button's overlay waits for the channel SDK's login answer.
+inline constexpr double kSdkLoginWait = 10;
+// The channel SDK's login has been started: its answer is awaited (see kSdkLoginWait).
+void awaitSdkLogin();
+// The SDK has answered: the wait is over, whatever the answer.
+void endSdkWait();
+
 }  // namespace Channels

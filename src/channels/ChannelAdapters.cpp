@@ -1,8 +1,10 @@
 #include "channels/ChannelAdapters.h"
 
 #include "channels/AdapterState.h"
+#include "channels/ChannelFrame.h"
 #include "channels/ChannelIds.h"
 #include "channels/HostShell.h"
+#include "engine/Director.h"
 #include "toolkit/Alerts.h"
 #include "frame/IODefines.h"
 #include "login/LoginAccounts.h"
@@ -27,6 +29,7 @@ namespace {
 struct State {
     AdapterState adapters;
     bool enterReported = false;
+    engine::Scheduler::Handle sdkWait = 0;  // the login button's wait for the SDK's answer
 };
 State& st() {
     static State s;
@@ -74,15 +77,17 @@ void registerLogins() {
         {YOUKU_SERVER, PlatformYouKu::LoginRequestForYouKu},
         {XYIOS_SERVER, PlatformXY::LoginRequestForXY},
     };
-    // The login button's overlay has no time-out of its own: an SDK that never answers would hold
-    // the login screen for good (no reply of ours is awaited, so no reconnect takes it down), so
-    // the SDK gets the ten-second one, counted on the login screen too; the channel login request
-    // ends it once the SDK answers.
     for (const Entry& e : entries)
         LoginSystem::setChannelLogin(e.channel, [login = e.login] {
-            LoadingFrame::armCountedBeforeMainLoop(1);
+            awaitSdkLogin();
             login();
         });
+}
+
+void stopSdkWait() {
+    State& s = st();
+    if (s.sdkWait) engine::Director::instance().scheduler().unschedule(s.sdkWait);
+    s.sdkWait = 0;
 }
 
 }  // namespace
@@ -92,6 +97,7 @@ AdapterState& adapterState() { return st().adapters; }
 std::string payHost() { return StartUp::globals().payHost; }
 
 void load() {
+    stopSdkWait();
     st() = State{};
     registerLogins();
     registerIosGlobals();
@@ -101,6 +107,22 @@ void load() {
         if (const auto* user = dynamic_cast<const DseUserData*>(&m)) gameEntered(user->name());
     });
 }
+
+void awaitSdkLogin() {
+    stopSdkWait();
+    // The login button's overlay has no time-out of its own, and no request of ours is out whose
+    // failure could take it down: an SDK that never answers would hold the login screen for good.
+    // After ten seconds the attempt ends as a failed SDK answer ends, with nothing sent or shown;
+    // the player taps login again.
+    st().sdkWait = engine::Director::instance().scheduler().scheduleOnce(
+        [](double) {
+            st().sdkWait = 0;
+            if (LoadingFrame::overlay()) ChannelFrame::sdkFailed();
+        },
+        kSdkLoginWait);
+}
+
+void endSdkWait() { stopSdkWait(); }
 
 bool switchAccount() {
     switch (loginChannel()) {

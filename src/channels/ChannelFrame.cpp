@@ -1,5 +1,6 @@
 #include "channels/ChannelFrame.h"
 
+#include "channels/AdapterState.h"
 #include "channels/HostShell.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
@@ -103,16 +104,21 @@ std::string region() { return LoginSystem::memberRegion(); }
 std::string origin() { return LoginSystem::memberOrigin(); }
 std::string model() { return LoginSystem::GetModel(); }
 
-void sdkFailed() { LoadingFrame_Hide(); }
+void sdkFailed() {
+    Channels::endSdkWait();
+    LoadingFrame_Hide();
+}
 
 void malformedAnswer() {
+    Channels::endSdkWait();
     LoadingFrame_Hide();
     GlobalSystem::toastKey("login_txt_error_3");
 }
 
 void postLogin(const Members& members, LoginFlow flow) {
-    // The SDK has answered, so the time-out the login button armed for it ends here: the web
-    // service's answer, or the transfer's own time-out, takes the overlay down.
+    // The SDK has answered, so the wait for it ends here: the web service's answer, or the
+    // transfer's own time-out, takes the overlay down.
+    Channels::endSdkWait();
     LoadingFrame_SetCallback_falg(0);
     LoadingFrame_Show();
     LoginSystem::webPost("platform/common/login", members,
@@ -181,14 +187,16 @@ void postBill(std::string_view path, const Members& members, BillFlow flow) {
         url += "?" + (flow.asTheyStand ? platform::Http::buildQueryAsIs(members) : platform::Http::buildQuery(members));
     if (flow.overlay) LoadingFrame_Show();
     platform::Http::post(url, {}, "", [flow = std::move(flow)](const platform::HttpResponse& r) {
-        if (flow.overlay) LoadingFrame_Hide();
+        const std::optional<nlohmann::json> reply = r.ok() ? LoginSystem::parseReply(r) : std::nullopt;
+        const bool billed = reply && LoginSystem::replyCode(*reply) == 0;
+        // The overlay goes with the answer; one held to the pay result goes with a failed bill only.
+        if (flow.overlay && !(billed && flow.overlayUntilPayResult)) LoadingFrame_Hide();
         if (!r.ok()) {
             if (flow.httpErrorToast) GlobalSystem::toastKey(flow.httpErrorToast, r.error);
             if (flow.onHttpError) flow.onHttpError();
             return;
         }
-        std::optional<nlohmann::json> reply = LoginSystem::parseReply(r);
-        if (!reply || LoginSystem::replyCode(*reply) != 0) {
+        if (!billed) {
             if (flow.onRefused) flow.onRefused();
             if (flow.toastRefusal) GlobalSystem::toastKey("panel_vippay_data_error");
             return;

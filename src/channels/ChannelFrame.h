@@ -90,6 +90,9 @@ struct BillFlow {
     // is percent-encoded.
     bool asTheyStand = false;
     bool overlay = true;          // shows the busy overlay (no time-out) while the request runs
+    // With a bill number the overlay stays on through the SDK's purchase, to the shell's
+    // pay-result call; only a failed bill request takes it down.
+    bool overlayUntilPayResult = false;
     // The toast of a transport failure, with the error code as its argument; none when null.
     const char* httpErrorToast = "login_txt_error";
     bool toastRefusal = false;    // "panel_vippay_data_error" for an unreadable reply or code != 0

@@ -37,6 +37,7 @@ void storeBill(const char* path, const char* cls, const char* method, bool overl
                const std::string& price, const std::string& name) {
     BillFlow flow;
     flow.overlay = overlay;
+    flow.overlayUntilPayResult = overlay;
     flow.httpErrorToast = nullptr;
     flow.onOk = [=](const nlohmann::json& reply) {
         const nlohmann::json content = reply.value("content", nlohmann::json::object());

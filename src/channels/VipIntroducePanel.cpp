@@ -22,8 +22,10 @@
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperDataLib.h"
+#include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "shop/ShopSystem.h"
+#include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 
 #include <algorithm>
@@ -36,6 +38,23 @@ namespace {
 
 constexpr engine::Color3B kOrange{255, 167, 54};
 constexpr engine::Color3B kWhite{255, 255, 255};
+
+// The privilege list's one item: the node holding the browsed level's text block.
+class PrivilegeItem : public ListItem {
+public:
+    explicit PrivilegeItem(engine::Node::Ptr node) : m_node(std::move(node)) {}
+    engine::Node::Ptr view() override { return m_node; }
+    void setData(const std::any&, int index) override { m_index = index; }
+    int getIndex() const override { return m_index; }
+
+private:
+    engine::Node::Ptr m_node;
+    int m_index = 0;
+};
+
+// From the block's top to the gap below its last row: after that row the pen stands at the middle
+// of the next.
+float textHeight(const ColorLabel& block) { return block.mSize().height - block.mPoint().y - block.fontSize() / 2; }
 
 void setText(engine::Node* root, std::string_view name, const std::string& s) {
     if (auto* l = toolkit::findWidget<engine::Label>(root, name)) l->setString(s);
@@ -96,9 +115,10 @@ VipIntroducePanel::VipIntroducePanel()
     });
     engine::Node* gobuy = need("btn_gobuy");
     toolkit::setCaption(gobuy, lang("panel_btn_go_buy"));
-    // The shop, on its VIP goods tab.
-    onClicked(gobuy ? toolkit::findWidget<engine::Button>(gobuy, "btn") : nullptr,
-              [] { ShopSystem::openShop(ShopSystem::OPEN_VIP); });
+    // The shop, on its VIP goods tab; out of reach above the player's own level, in grey.
+    auto* gobuyButton = gobuy ? toolkit::findWidget<engine::Button>(gobuy, "btn") : nullptr;
+    if (gobuyButton) gobuyButton->setDisabledImage("#vip_privilege_recharge_gray_btn" + std::string(Config::RES_FORMAT));
+    onClicked(gobuyButton, [] { ShopSystem::openShop(ShopSystem::OPEN_VIP); });
     onClicked(need<engine::Button>("btn_left"), [this] { page(-1); });
     onClicked(need<engine::Button>("btn_right"), [this] { page(1); });
     // The way up is the same arrow picture as the way down, turned.
@@ -129,18 +149,30 @@ void VipIntroducePanel::page(int step) {
 }
 
 void VipIntroducePanel::update(int level) {
-    engine::Node* holder = need("huadong");
-    if (holder) {
-        if (m_text && m_text->layer() && m_text->layer()->parent()) m_text->layer()->removeFromParent();
-        m_text = ColorLabel::create(365, 350, 18);
-        if (const VipLevelRow* row = ViplDataLib::getDataBylevel(level)) addPrivileges(*m_text, row->desc);
-        if (m_text->layer()) {
-            m_text->layer()->setPosition(-holder->contentSize().width / 2 + 5, holder->contentSize().height / 2 - 5);
-            holder->addChild(m_text->layer());
-        }
-    }
+    if (engine::Node* holder = need("huadong")) showPrivileges(holder, level);
     setTitle(level);
     updateItems(level);
+}
+
+void VipIntroducePanel::showPrivileges(engine::Node* holder, int level) {
+    dropList(m_list, holder);
+    m_text = ColorLabel::create(kTextWidth, kTextHeight, 18);
+    if (const VipLevelRow* row = ViplDataLib::getDataBylevel(level)) addPrivileges(*m_text, row->desc);
+    // The block runs on below its height when the text is longer: the item is as high as the text,
+    // so the list scrolls to its last line.
+    const float height = std::max(kTextHeight, textHeight(*m_text));
+    m_block = engine::Node::create();
+    m_block->setContentSize({375, height});
+    m_text->layer()->setPosition(-kTextWidth / 2, height / 2);
+    m_block->addChild(m_text->layer());
+    List::Options o = ShipViews::listOptions(holder, {378, height}, 4);
+    std::weak_ptr<engine::Node> block = m_block;
+    o.create_item_func = [block]() -> std::shared_ptr<ListItem> {
+        auto node = block.lock();
+        return std::make_shared<PrivilegeItem>(node ? node : engine::Node::create());
+    };
+    listNumbers(o, [] { return 1; });
+    m_list = List::create(o);
 }
 
 void VipIntroducePanel::setTitle(int level) {
@@ -216,6 +248,7 @@ void VipIntroducePanel::updateItems(int level) {
 }
 
 void VipIntroducePanel::closing() {
-    if (m_text && m_text->layer()) m_text->layer()->removeFromParent();
+    dropList(m_list, getChild("huadong"));
     m_text.reset();
+    m_block.reset();
 }

@@ -7,7 +7,9 @@
 #include <memory>
 
 class ColorLabel;
+class List;
 namespace engine {
+class Node;
 class ProgressBar;
 }
 
@@ -27,12 +29,17 @@ private:
     friend SinglePanel;
     void closing() override;
     VipIntroducePanel();
+    // The level's privilege text as the one item of the list in `holder`, replacing the last.
+    void showPrivileges(engine::Node* holder, int level);
     void setTitle(int level);
     void updateItems(int level);
     void page(int step);
     void arrows();
 
     int m_level = 0;
+    static constexpr float kTextWidth = 365, kTextHeight = 350;
     std::shared_ptr<ColorLabel> m_text;
+    std::shared_ptr<engine::Node> m_block;  // the list item's node, holding the text
+    std::shared_ptr<List> m_list;
     std::shared_ptr<engine::ProgressBar> m_bar;
 };

@@ -320,10 +320,12 @@ void SkillPanel::refresh() {
 
 void SkillPanel::refresSkillTimes() {
     if (!instance()) return;
-    // The overlay's time-out took the overlay away without a result: the button comes back, or a
-    // lost reply would leave it dead, and the tutorial's skill lesson, which lets only this button
-    // take a touch, stuck for good.
-    if (instance()->m_pending && !LoadingFrame::overlay()) instance()->restoreButton();
+    // The overlay's time-out took the overlay away without a result. Elsewhere the button waits
+    // for the result (or a new opening); under a tutorial step's pointer, which lets only this
+    // button take a touch, a lost reply would leave the lesson stuck for good, so there it comes
+    // back.
+    if (instance()->m_pending && !LoadingFrame::overlay() && instance()->underTutorialPointer())
+        instance()->restoreButton();
     const int64_t t = PlayerOptData::getServerTime();
     int64_t local = (t + GlobalSystem::deviceOffset(t)) % 86400;
     if (local < 0) local += 86400;
@@ -339,13 +341,11 @@ void SkillPanel::onUpgrade() {
     setShadowClose(false);
     m_pending = true;
     ShipSystem::SkillUpgrade(m_ship->serverData.id(), r->id);
-    // The overlay's time-out ends the wait without a result: each second the screen looks.
-    if (engine::Node* root = layout())
-        root->schedule(
-            [this](double) {
-                if (instance() == this && m_pending && !LoadingFrame::overlay()) restoreButton();
-            },
-            1.0);
+}
+
+bool SkillPanel::underTutorialPointer() const {
+    const engine::Node::Ptr& overlay = TutorialManager::state().currentOverlay;
+    return overlay && layout() && overlay->parent() == layout();
 }
 
 void SkillPanel::onAutoUpgrade() {

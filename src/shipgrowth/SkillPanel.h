@@ -46,6 +46,8 @@ private:
     void addLink();
     void onUpgrade();
     void restoreButton();
+    // A tutorial step points at a widget of this screen: only that widget takes a touch.
+    bool underTutorialPointer() const;
 
     ShipOptData::Ptr m_ship;
     int m_slot = 1;

@@ -24,35 +24,11 @@ struct State {
     Mode mode = Mode::None;
     int count = 0;
     bool atlasLoaded = false;
-    engine::Scheduler::Handle ownTimer = 0;
 };
 
 State& st() {
     static State s;
     return s;
-}
-
-void stopOwnTimer() {
-    State& s = st();
-    if (s.ownTimer) engine::Director::instance().scheduler().unschedule(s.ownTimer);
-    s.ownTimer = 0;
-}
-
-// Counts the armed mode until the main loop runs or the mode ends.
-void ensureOwnTimer() {
-    State& s = st();
-    if (s.mode == Mode::None || MainSystem::running()) return;
-    auto& sched = engine::Director::instance().scheduler();
-    if (s.ownTimer && sched.isScheduled(s.ownTimer)) return;
-    s.ownTimer = sched.schedule(
-        [](double) {
-            if (MainSystem::running() || st().mode == Mode::None) {
-                stopOwnTimer();
-                return;
-            }
-            LoadingFrame_Schedule();
-        },
-        1.0, false);
 }
 
 void show(bool withImage) {
@@ -95,15 +71,11 @@ void removeNow() {
 
 void toast() { GlobalSystem::toastKey("loading_frame_error_1"); }
 
-void arm(Mode m) {
-    st().mode = m;
-    if (m == Mode::None) stopOwnTimer();
-}
+void arm(Mode m) { st().mode = m; }
 
 }  // namespace
 
 void load() {
-    stopOwnTimer();
     State& s = st();
     s = State{};
     MainSystem::setTickRow("LoadingFrame_Schedule", [] { LoadingFrame_Schedule(); });
@@ -127,11 +99,6 @@ int limit(Mode m) {
         case Mode::None: break;
     }
     return 0;
-}
-
-void armCountedBeforeMainLoop(int mode) {
-    LoadingFrame_SetCallback_falg(mode);
-    ensureOwnTimer();
 }
 
 }  // namespace LoadingFrame

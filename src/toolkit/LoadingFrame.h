@@ -12,7 +12,7 @@
 //   other  no time-out
 // The main loop's one-second tick calls LoadingFrame_Schedule; before the main loop runs
 // (start-up, login) an armed mode does not count down, so an overlay shown there stays until its
-// hide. One wait alone is counted there by a timer of the overlay's own (armCountedBeforeMainLoop).
+// hide.
 
 #include "engine/Node.h"
 
@@ -20,8 +20,8 @@ namespace LoadingFrame {
 
 enum class Mode { None, One, Two, Three, True };
 
-// No overlay, no mode, count 0, own timer stopped; fills the tick row "LoadingFrame_Schedule"
-// and the busy-overlay entries of the game connection.
+// No overlay, no mode, count 0; fills the tick row "LoadingFrame_Schedule" and the busy-overlay
+// entries of the game connection.
 void load();
 
 // The shown overlay (also while it is being hidden), or null.
@@ -30,12 +30,6 @@ Mode mode();
 int count();
 // Ticks after which a mode expires; 0 for none.
 int limit(Mode m);
-
-// LoadingFrame_SetCallback_falg(mode), counted once a second by the overlay's own timer while the
-// main loop has not started. For the channel SDK's login alone: an SDK that never answers would
-// leave the login screen under the overlay for good, as no request of ours is out whose failure
-// could take it down.
-void armCountedBeforeMainLoop(int mode);
 
 inline constexpr double HIDE_DELAY = 0.3;
 

@@ -123,25 +123,37 @@ TEST_F(HallTest, RecruitButtonsClaimFreeRecruitsSpendTokensOrOpenThePopups) {
     EXPECT_FALSE(JianzhangPanel::pendingFreeClaim());
     recruitTap("btn_gaoji", "btn_red");
     EXPECT_EQ(lastSent<DceBuyRecruitItem>("DceBuyRecruitItem").id(), 2);
-    // A refusal clears the claim too, so a later purchase is not taken for a claim.
+    // A refusal leaves the claim pending: only a granted claim ends it.
     reply<DseBuyRecruitItem>(2);
     EXPECT_EQ(lastToast(), lang("panel_jianzhang_RecruitCaptain_wind_3"));
+    EXPECT_EQ(JianzhangPanel::pendingFreeClaim(), 2);
+    reply<DseBuyRecruitItem>(0);
+    EXPECT_EQ(lastToast(), lang("panel_jianzhang_RecruitCaptain_wind_7"));
     EXPECT_FALSE(JianzhangPanel::pendingFreeClaim());
+    // With no claim pending, a granted answer is a purchase.
     reply<DseBuyRecruitItem>(0);
     EXPECT_EQ(lastToast(), lang("panel_jianzhang_RecruitCaptain_wind_1"));
 }
 
-TEST_F(HallTest, AClaimWithoutAnAnswerIsForgottenWhenTheOverlayTimesOut) {
+// The overlay's time-out ends the wait, not the claim: an answer that comes later still names it.
+TEST_F(HallTest, AClaimAnsweredAfterTheOverlaysTimeOutIsNamedAsTheClaim) {
     openHall();
     sendData(5000, 200, 0, 0, 0);
     tick();
-    recruitTap("btn_zhongji", "btn_blue");
-    ASSERT_EQ(JianzhangPanel::pendingFreeClaim(), 1);
-    for (int i = 0; i < 11; ++i) tick();
-    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
-    EXPECT_FALSE(JianzhangPanel::pendingFreeClaim());
-    reply<DseBuyRecruitItem>(0);  // a late answer reads as a purchase
-    EXPECT_EQ(lastToast(), lang("panel_jianzhang_RecruitCaptain_wind_1"));
+    for (const auto& [group, button, claim, toast] :
+         {std::tuple{"btn_zhongji", "btn_blue", 1, "panel_jianzhang_RecruitCaptain_wind_6"},
+          std::tuple{"btn_gaoji", "btn_red", 2, "panel_jianzhang_RecruitCaptain_wind_7"}}) {
+        SCOPED_TRACE(group);
+        recruitTap(group, button);
+        ASSERT_EQ(JianzhangPanel::pendingFreeClaim(), claim);
+        for (int i = 0; i < 11; ++i) tick();
+        EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+        EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+        EXPECT_EQ(JianzhangPanel::pendingFreeClaim(), claim);
+        reply<DseBuyRecruitItem>(0);
+        EXPECT_EQ(lastToast(), lang(toast));
+        EXPECT_FALSE(JianzhangPanel::pendingFreeClaim());
+    }
 }
 
 TEST_F(HallTest, OneRecruitPlaysItsAnimationThenShowsTheCaptain) {

@@ -101,13 +101,14 @@ TEST_P(EntryWithoutAddressTest, IsTakenAndItsFailedConnectionEndsInTheRestartAle
 INSTANTIATE_TEST_SUITE_P(Channels, EntryWithoutAddressTest,
                          ::testing::Values(R"("port":4000,)", R"("server":"127.0.0.1",)"));
 
-// An SDK that never answers does not hold the login screen for good.
+// An SDK that never answers does not hold the login screen for good: its login ends as a failed
+// SDK answer ends, the overlay down with nothing sent or shown, and login can be tapped again.
 class SilentSdkTest : public ChannelTest {
 protected:
     int channel() const override { return 28; }
 };
 
-TEST_F(SilentSdkTest, TheLoginOverlayGoesAfterItsTimeOutWhenTheSdkNeverAnswers) {
+TEST_F(SilentSdkTest, ALoginTheSdkNeverAnswersEndsAsAFailedSdkAnswerDoes) {
     platform::HostBridge::setResponder(std::string(channeltest::kPkg) + "HTCHelper", "Login",
                                        [](const platform::BridgeCall&) { return platform::BridgeResult{true, {}}; });
     ASSERT_NO_FATAL_FAILURE(startServer());
@@ -118,7 +119,12 @@ TEST_F(SilentSdkTest, TheLoginOverlayGoesAfterItsTimeOutWhenTheSdkNeverAnswers) 
     EXPECT_TRUE(busy());
     playSeconds(12);
     EXPECT_FALSE(busy());
-    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    EXPECT_EQ(lastToast(), "");
+    EXPECT_TRUE(webRequests("/platform/common/login").empty());
+    EXPECT_EQ(LoginSystem::get(LoginSystem::OPENID), "");
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    EXPECT_EQ(callsTo("HTCHelper", "Login").size(), 2u);
+    EXPECT_TRUE(busy());
 }
 
 // The open id is the account's name at the web service; an entry without one still connects with
@@ -294,6 +300,42 @@ TEST_F(YoukuPayTest, TheBillNumberPaysForThePendingProductOfTheLastRequest) {
         orders.insert(order.at("order").get<std::string>());
     }
     EXPECT_EQ(orders.size(), 2u) << "each answer's own order";
+}
+
+// An iTools purchase holds the busy overlay from the tap through the SDK's purchase until the
+// shell's pay-result call, so a pack tapped meanwhile starts no second purchase.
+class IToolsPayTest : public ChannelTest {
+protected:
+    int channel() const override { return 38; }
+    std::size_t bills() {
+        std::size_t n = 0;
+        for (const auto& r : web().requests())
+            if (r.path.find("itools/billno") != std::string::npos) ++n;
+        return n;
+    }
+};
+
+TEST_F(IToolsPayTest, TheOverlayStaysThroughTheSdksPurchaseUntilThePayResult) {
+    scriptAnswer("SDKIToolsHelper", "loginITools", Answer("uit,TOK-IT", "LoginRequestForIOSItools"));
+    ASSERT_NO_FATAL_FAILURE(channelLogIn());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    tap(card(6));
+    ASSERT_TRUE(playUntil([] { return callsTo("SDKIToolsHelper", "payForITools").size() == 1; }));
+    play(15);  // longer than an overlay takes to go
+    EXPECT_TRUE(busy()) << "the SDK's purchase is under way";
+    tap(card(5));
+    play(15);
+    EXPECT_EQ(bills(), 1u);
+    EXPECT_EQ(callsTo("SDKIToolsHelper", "payForITools").size(), 1u);
+    // The purchase ends: the next tap buys.
+    platform::BridgeArgs result;
+    result.values.emplace_back(std::string("0"));
+    platform::HostBridge::deliverCallback("payResultCallBackForIOSItools", result);
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    tap(card(5));
+    ASSERT_TRUE(playUntil([] { return callsTo("SDKIToolsHelper", "payForITools").size() == 2; }));
+    EXPECT_EQ(bills(), 2u);
+    EXPECT_EQ(callsTo("SDKIToolsHelper", "payForITools")[1].dict.at("sale_id").text(), "5");
 }
 
 // The HTC payment carries the seven-field pay user info with this run's SDK token and pays with

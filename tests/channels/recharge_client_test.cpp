@@ -10,6 +10,7 @@
 #include "channels/MonthCardPanel.h"
 #include "channels/VipBagOpenPanel.h"
 #include "channels/VipIntroducePanel.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
@@ -18,10 +19,7 @@
 #include "player/BagPanel.h"
 #include "player/PlayerOptData.h"
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -147,6 +145,8 @@ TEST_F(RechargeTest, TheVipButtonBrowsesTheLevelsWithTheirPrivilegesAndGiftBags)
     tap(panelWidget("btn_right"));
     EXPECT_EQ(v->browsed(), 4);
     EXPECT_FALSE(gobuy->isEnabled());
+    ASSERT_NE(gobuy->spriteFrame(), nullptr);
+    EXPECT_EQ(gobuy->spriteFrame()->name, "vip_privilege_recharge_gray_btn.png") << "the grey picture";
     for (int i = 0; i < 11; ++i) tap(panelWidget("btn_right"));
     EXPECT_EQ(v->browsed(), 15);
     EXPECT_FALSE(visible(panelWidget("btn_right"))) << "no level above the top";
@@ -170,32 +170,35 @@ TEST_F(RechargeTest, TheVipButtonBrowsesTheLevelsWithTheirPrivilegesAndGiftBags)
     EXPECT_NE(VipPayPanel::instance(), nullptr);
 }
 
-// VIP 3's privileges with colour spans whose six characters are no colour: a sign, a blank, "0x", a
-// letter that is no hex digit.
-class RechargeOddColourTest : public RechargeTest {
+// The client's table texts with VIP 3's privileges (the player's own level) replaced.
+class RechargePrivilegesTest : public RechargeTest {
 protected:
+    virtual std::string privileges() const = 0;
     void beforeLaunch() override {
         RechargeTest::beforeLaunch();
-        std::ifstream in(std::string(VELMORA_RES_DIR) + "/normal/localize/configLocalText.txt");
-        std::stringstream text;
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.rfind("Config_vip_10_3\t", 0) == 0)
-                line = "Config_vip_10_3\t\xE2\x80\xA2 #+5CED2plus# # 5CED2blank# #0x12abhex# #5CED2Gjunk# #5CED2Fgreen#";
-            text << line << "\n";
-        }
-        const std::string dir = writableDir() + "res/normal/localize/";
-        std::filesystem::create_directories(dir);
-        writeFile(dir + "configLocalText.txt", text.str());
+        replaceConfigText("Config_vip_10_3", privileges());
+    }
+    VipIntroducePanel* openBrowser() {
+        tap(hud("topLeft", "btn_vip/btn_vip"));
+        EXPECT_TRUE(playUntil([] { return VipIntroducePanel::instance() != nullptr; }));
+        play(5);
+        return VipIntroducePanel::instance();
+    }
+};
+
+// Colour spans whose six characters are no colour: a sign, a blank, "0x", a letter that is no hex
+// digit.
+class RechargeOddColourTest : public RechargePrivilegesTest {
+protected:
+    std::string privileges() const override {
+        return "\xE2\x80\xA2 #+5CED2plus# # 5CED2blank# #0x12abhex# #5CED2Gjunk# #5CED2Fgreen#";
     }
 };
 
 TEST_F(RechargeOddColourTest, APrivilegeSpanTakesOnlySixHexDigitsAsItsColour) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    tap(hud("topLeft", "btn_vip/btn_vip"));
-    ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() != nullptr; }));
-    play(5);
-    VipIntroducePanel* v = VipIntroducePanel::instance();
+    VipIntroducePanel* v = openBrowser();
+    ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->browsed(), 3);
     ASSERT_TRUE(v->privileges());
     std::map<std::string, engine::Color3B> runs;
@@ -207,6 +210,48 @@ TEST_F(RechargeOddColourTest, APrivilegeSpanTakesOnlySixHexDigitsAsItsColour) {
         ASSERT_TRUE(runs.count(span)) << span;
         EXPECT_EQ(runs[span], colour) << span;
     }
+}
+
+// Privileges of twenty lines, more than the text's box holds.
+class RechargeLongPrivilegesTest : public RechargePrivilegesTest {
+protected:
+    std::string privileges() const override {
+        std::string text;
+        for (int i = 1; i <= 20; ++i)
+            text += (i > 1 ? "\\n" : "") + std::string("\xE2\x80\xA2 Privilege #FFCC00") + std::to_string(i) + "# of the level";
+        return text;
+    }
+};
+
+TEST_F(RechargeLongPrivilegesTest, ALongPrivilegeTextIsDraggedUpToItsLastLine) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    VipIntroducePanel* v = openBrowser();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->privileges());
+    auto* region = dynamic_cast<engine::ClippingNode*>(panelWidget("huadong")->parent());
+    ASSERT_NE(region, nullptr) << "the text stands in a clipped list";
+    const engine::Rect shown = region->worldClippingRegion();
+    const auto& labels = v->privileges()->labelList();
+    ASSERT_GT(labels.size(), 20u);
+    engine::Label* first = labels.front().get();
+    engine::Label* last = labels.back().get();
+    EXPECT_TRUE(shown.containsPoint(testsupport::boxCentre(first)));
+    EXPECT_LT(last->cascadeBoundingBox().maxY(), shown.minY()) << "the last line starts out of sight";
+    // The player's finger pushes the text up from the middle of its box.
+    auto& touch = engine::Director::instance().touchDispatcher();
+    const engine::Vec2 from{shown.midX(), shown.midY()};
+    touch.began(from);
+    for (int i = 1; i <= 20; ++i) touch.moved({from.x, from.y + 20.f * static_cast<float>(i)});
+    touch.ended({from.x, from.y + 400});
+    play(60);
+    const engine::Rect end = last->cascadeBoundingBox();
+    EXPECT_GE(end.minY(), shown.minY());
+    EXPECT_LE(end.maxY(), shown.maxY());
+    EXPECT_GT(first->cascadeBoundingBox().minY(), shown.maxY()) << "the first line went up out of sight";
+    // Paging shows the next level's text from its top.
+    tap(panelWidget("btn_left"));
+    ASSERT_EQ(v->browsed(), 2);
+    EXPECT_TRUE(shown.containsPoint(testsupport::boxCentre(v->privileges()->labelList().front().get())));
 }
 
 class MonthCardTest : public RechargeTest {

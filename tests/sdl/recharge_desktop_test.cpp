@@ -11,9 +11,12 @@
 #include "WebService.h"
 #include "support/AppEnv.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/SdlBackend.h"
+#include "frame/ColorLabel.h"
 #include "frame/StartUp.h"
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
@@ -72,6 +75,43 @@ TEST_F(RechargeDesktopTest, ThePlayerOpensTheRechargeScreenAndTheVipBrowserFromT
     EXPECT_GT(changed(vip, recharge, VipIntroducePanel::instance()->layout()->cascadeBoundingBox(), 24), 20);
     click(VipIntroducePanel::instance()->getChild("top"));
     ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() == nullptr; }));
+}
+
+// The sample player's VIP 3 with privileges longer than their box.
+class VipPrivilegesDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    VipPrivilegesDesktopTest() : HarbourDesktopEnv("velmora-vip-privileges") {}
+    void beforeLaunch() override {
+        HarbourDesktopEnv::beforeLaunch();
+        std::string text;
+        for (int i = 1; i <= 20; ++i)
+            text += (i > 1 ? "\\n" : "") + std::string("\xE2\x80\xA2 Privilege #FFCC00") + std::to_string(i) + "# of the level";
+        replaceConfigText("Config_vip_10_3", text);
+    }
+};
+
+TEST_F(VipPrivilegesDesktopTest, ThePlayerDragsALongPrivilegeTextToItsLastLine) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(SceneSystem::currentUIAs<BaseUI>()->widget("topLeft", "btn_vip/btn_vip"));
+    ASSERT_TRUE(playUntil([] { return VipIntroducePanel::instance() != nullptr; })) << "the VIP browser";
+    play(15);
+    VipIntroducePanel* v = VipIntroducePanel::instance();
+    ASSERT_TRUE(v->privileges());
+    auto* region = dynamic_cast<engine::ClippingNode*>(v->getChild("huadong")->parent());
+    ASSERT_NE(region, nullptr);
+    const engine::Rect shown = region->worldClippingRegion();
+    engine::Label* last = v->privileges()->labelList().back().get();
+    shot("1-vip-top.png");
+    EXPECT_LT(last->cascadeBoundingBox().maxY(), shown.minY());
+    drag({shown.midX(), shown.midY()}, {shown.midX(), shown.midY() + 400});
+    shot("2-vip-end.png");
+    const engine::Rect end = last->cascadeBoundingBox();
+    EXPECT_GE(end.minY(), shown.minY());
+    EXPECT_LE(end.maxY(), shown.maxY());
+    // A level above the player's own: the shop's VIP goods are out of reach, in grey.
+    click(v->getChild("btn_right"));
+    ASSERT_EQ(v->browsed(), 4);
+    shot("3-vip-above.png");
 }
 
 // The event switched on, with some recharge counted and tier 1 claimed. The welfare controller's

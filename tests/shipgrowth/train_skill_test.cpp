@@ -1,6 +1,6 @@
 // Training and skills against the in-process peer: the caps, the training requests once and ten
 // times, the last result and its keep, the result codes; the skill screen's manual upgrade and its
-// results, the auto-upgrade's checks and result popup, and the button back on the time-out.
+// results, the auto-upgrade's checks and result popup, and the button held through the time-out.
 
 #include "growth_env.h"
 
@@ -16,6 +16,7 @@
 #include "shipgrowth/TrainPanel.h"
 #include "toolkit/LoadingFrame.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -255,12 +256,25 @@ TEST_F(TrainSkillTest, AManualUpgradeWaitsForItsResultAndTellsTheReplysProficien
     skillReply(-1, false, 15);
     EXPECT_EQ(lastToast(), lang("panel_skill_txt_windword_5") + "15");
     EXPECT_TRUE(upgradeButton()->isEnabled());
-    // Without an answer the button comes back with the overlay's time-out.
+    // Without an answer the overlay times out, but the request may still be answered: a second
+    // tap sends no second upgrade and the screen stays open on an outside touch, until the late
+    // result gives the button back.
     tap(upgradeButton());
     EXPECT_FALSE(upgradeButton()->isEnabled());
+    sentNames();
     seconds(12);
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    tap(upgradeButton());
+    const std::vector<std::string> afterTimeOut = sentNames();
+    EXPECT_EQ(std::count(afterTimeOut.begin(), afterTimeOut.end(), "DceUpgradeSkill"), 0);
+    EXPECT_TRUE(SkillPanel::instance()->upgradePending());
+    EXPECT_FALSE(SkillPanel::instance()->isShadowClose());
+    skillReply(1, false);
+    EXPECT_EQ(lastToast(), lang("panel_skill_txt_windword_2"));
     EXPECT_TRUE(upgradeButton()->isEnabled());
     EXPECT_FALSE(SkillPanel::instance()->upgradePending());
+    EXPECT_TRUE(SkillPanel::instance()->isShadowClose());
 }
 
 TEST_F(TrainSkillTest, TheAutoUpgradeChecksTheMaterialAndEveryReplyOpensTheResult) {

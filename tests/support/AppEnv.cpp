@@ -87,6 +87,16 @@ void AppEnv::writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
+void AppEnv::replaceConfigText(const std::string& key, const std::string& text) const {
+    std::ifstream in(std::string(VELMORA_RES_DIR) + "/normal/localize/configLocalText.txt");
+    std::string out, line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key + "\t", 0) == 0) line = key + "\t" + text;
+        out += line + "\n";
+    }
+    writeFile(m_writable + "res/normal/localize/configLocalText.txt", out);
+}
+
 void AppEnv::tap(engine::Node* node) {
     if (!node) return;
     tapDrawn(node);

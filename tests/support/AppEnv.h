@@ -32,6 +32,9 @@ protected:
     // A fresh temporary folder, removed at the end of the test; ends with '/'.
     std::string makeTempDir();
     static void writeFile(const std::string& path, const std::string& text);
+    // The installed table texts with the text of one key replaced, written to the writable
+    // folder, whose copy the client reads first (from beforeLaunch).
+    void replaceConfigText(const std::string& key, const std::string& text) const;
 
     // A tap where the player sees the widget: the centre of what is drawn for it (TapCheck.h).
     static void tap(engine::Node* node);
