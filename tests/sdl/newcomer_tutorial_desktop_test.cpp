@@ -58,12 +58,7 @@ namespace tm = TutorialManager;
 class NewcomerTutorialDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
     NewcomerTutorialDesktopTest() : HarbourDesktopEnv("velmora-newcomer-tutorial") {}
-    void adjustScenario(standin::Scenario& scenario) override {
-        std::string error;
-        auto newcomer = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/newcomer.json", &error);
-        ASSERT_TRUE(newcomer.has_value()) << error;
-        scenario = std::move(*newcomer);
-    }
+    void adjustScenario(standin::Scenario& scenario) override { asNewcomer(scenario); }
 
     void SetUp() override {
         HarbourDesktopEnv::SetUp();
@@ -233,7 +228,20 @@ protected:
         ASSERT_NO_FATAL_FAILURE(talkUntil(fighting));
         ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 300)) << "the won fight";
     }
-    // The won screen left for the stage list, whose back button (state `back`) leads home.
+    // A fight block from the campaign button at `first`: the fight raising the player to `level`,
+    // its level-up popup (when the level went up) advancing as it opens and as it closes, the won
+    // screen left for the reopened stage list, whose back button (state `back`) leads home.
+    void stageBlock(int first, int level, int back, bool skips) {
+        const int before = PlayerOptData::getLevel();
+        ASSERT_NO_FATAL_FAILURE(fightFromHarbour(first, level));
+        if (level > before) {
+            ASSERT_NO_FATAL_FAILURE(levelUp(level, first + 3));
+            EXPECT_EQ(step(), first + 4) << "the popup's close advances";
+        }
+        ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
+        ASSERT_NO_FATAL_FAILURE(backHome(back, skips));
+    }
+    // The won screen left for the stage list.
     void leaveWonScreen() {
         play(30);
         click(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
@@ -302,11 +310,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
 
     // States 9 to 15: the first stage of the tutorial, its level-up to 3 advancing on opening (12)
     // and on closing (13), the reopened stage list pointing at its back button (14).
-    ASSERT_NO_FATAL_FAILURE(fightFromHarbour(9, 3));
-    ASSERT_NO_FATAL_FAILURE(levelUp(3, 12));
-    EXPECT_EQ(step(), 13);
-    ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
-    ASSERT_NO_FATAL_FAILURE(backHome(14, true));
+    ASSERT_NO_FATAL_FAILURE(stageBlock(9, 3, 14, true));
 
     // States 16 to 19: the scouting draw.
     ASSERT_NO_FATAL_FAILURE(follow(16, hudHost, [] { return hud("bottomLeft", "btn_shop/btn_shop"); }));
@@ -323,10 +327,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([this] { return sent(27); }));
 
     // States 28 to 34: the second stage, its level-up to 4.
-    ASSERT_NO_FATAL_FAILURE(fightFromHarbour(28, 4));
-    ASSERT_NO_FATAL_FAILURE(levelUp(4, 31));
-    ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
-    ASSERT_NO_FATAL_FAILURE(backHome(33, true));
+    ASSERT_NO_FATAL_FAILURE(stageBlock(28, 4, 33, true));
 
     // States 35 to 41: the ship in the middle of the line-up upgraded from its card.
     ASSERT_NO_FATAL_FAILURE(follow(35, hudHost, marineButton));
@@ -342,10 +343,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; }));
 
     // States 42 to 48: the third stage, its level-up to 5.
-    ASSERT_NO_FATAL_FAILURE(fightFromHarbour(42, 5));
-    ASSERT_NO_FATAL_FAILURE(levelUp(5, 45));
-    ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
-    ASSERT_NO_FATAL_FAILURE(backHome(47, true));
+    ASSERT_NO_FATAL_FAILURE(stageBlock(42, 5, 47, true));
 
     // States 49 to 58: a weapon part equipped in its empty slot, then upgraded from its card.
     ASSERT_NO_FATAL_FAILURE(follow(49, hudHost, marineButton));
@@ -364,9 +362,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr && step() == 59; }));
 
     // States 59 to 64: the fourth stage, no level-up.
-    ASSERT_NO_FATAL_FAILURE(fightFromHarbour(59, 5));
-    ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
-    ASSERT_NO_FATAL_FAILURE(backHome(63, true));
+    ASSERT_NO_FATAL_FAILURE(stageBlock(59, 5, 63, true));
 
     // States 65 to 71: the ship's skill upgraded three times.
     ASSERT_NO_FATAL_FAILURE(follow(65, hudHost, marineButton));
@@ -384,10 +380,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([] { return SkillPanel::instance() == nullptr && MarinePanel::instance() == nullptr; }));
 
     // States 72 to 78: the fifth stage, its level-up to 6 advancing as it opens.
-    ASSERT_NO_FATAL_FAILURE(fightFromHarbour(72, 6));
-    ASSERT_NO_FATAL_FAILURE(levelUp(6, 75));
-    ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
-    ASSERT_NO_FATAL_FAILURE(backHome(77, false));
+    ASSERT_NO_FATAL_FAILURE(stageBlock(72, 6, 77, false));
 
     // States 79 to 83: the weapon part remoulded; the remould screen's back, the campaign button
     // and the closing dialogue on the map.
