@@ -65,12 +65,7 @@ Figures playBattles(bool window) {
     benchsupport::BenchClient::Options o;
     o.name = "bench_memory";
     o.window = window;
-    // Past the levels whose level-up starts a tutorial branch, which would hold the stage list,
-    // with oil for every fight.
-    o.adjust = [](standin::Scenario& s) {
-        s.player["level"] = 20;
-        s.player["oil"] = 1000;
-    };
+    o.adjust = benchsupport::BenchClient::pastTheTutorialBranches;
     o.yieldEvery = 4;
     o.frameJitter = 0.05;
     benchsupport::BenchClient client(o);

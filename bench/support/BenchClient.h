@@ -69,6 +69,13 @@ public:
         double frameJitter = 0;
     };
 
+    // A player for fight after fight: past the levels whose level-up starts a tutorial branch,
+    // which would hold the stage list under its pointer, with oil for every fight.
+    static void pastTheTutorialBranches(standin::Scenario& s) {
+        s.player["level"] = 20;
+        s.player["oil"] = 1000;
+    }
+
     explicit BenchClient(Options o) : m_o(std::move(o)) {
         platform::setClock(&m_clock);
         engine::Director::instance().reset();

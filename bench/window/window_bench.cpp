@@ -10,7 +10,8 @@
 //   welfare         the welfare centre, opened from the HUD;
 //   stage_list      the first campaign's stage list, from the campaign map past its opening talk;
 //   battle          the first stage's fight from that list, past its opening, while the ships fire
-//                   (once won, the next fight, reached unmeasured);
+//                   (once won, the next fight, reached unmeasured), by a player whose level-ups
+//                   start no tutorial branch;
 //   camp_battle_map the camp battle's port map with its HUD, opened from the harbour during a battle;
 //   level_up        the level-up popup over the harbour (its dimmed screen, after its entrance);
 //   tutorial_talk   a new player's first tutorial step: the guide's dialogue over the dimmed harbour.
@@ -134,7 +135,7 @@ void BM_StageList(benchmark::State& state) {
 BENCHMARK(BM_StageList)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_Battle(benchmark::State& state) {
-    BenchClient client(inWindow());
+    BenchClient client(inWindow(BenchClient::pastTheTutorialBranches));
     // The first stage's fight past its opening; once it is won, the next one (not measured).
     const auto fight = [&client] {
         client.openStageList();

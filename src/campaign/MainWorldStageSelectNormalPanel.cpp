@@ -53,6 +53,14 @@ constexpr const char* kSweepImage = "panel_stageselect_normal/25-saodang.png";
 
 int attemptsLeft(const MainStageOptData& r) { return r.baseData->dayAtkCount - r.todayCount(); }
 
+// The record a stage card shows: a refill bought on the screen changes it, not the model's list.
+const MainStageOptData* cardRecord(int stageId) {
+    const auto& cards = BattleSweepSystem::stageList();
+    for (size_t i = 1; i < cards.size(); ++i)
+        if (cards[i].id() == stageId) return &cards[i];
+    return nullptr;
+}
+
 }  // namespace
 
 // One card of the row: position 1 the campaign, the others a stage record.
@@ -165,7 +173,7 @@ private:
                     const int id = row.id;
                     b->onClicked([id, fromBack](engine::Button&) {
                         if (auto* p = Panel::shown())
-                            if (auto* rec = MainStageOptData::findInCurrentList(id)) p->fight(*rec, fromBack);
+                            if (const MainStageOptData* rec = cardRecord(id)) p->fight(*rec, fromBack);
                     });
                 }
             }
@@ -180,7 +188,7 @@ private:
                     const int id = row.id;
                     b->onClicked([id, fromBack](engine::Button&) {
                         auto* p = Panel::shown();
-                        auto* rec = MainStageOptData::findInCurrentList(id);
+                        const MainStageOptData* rec = cardRecord(id);
                         if (!p || !rec) return;
                         BattleSweepSystem::isOpen() = true;
                         BattleSweepSystem::openPanel(*rec, p->m_campaign, fromBack);

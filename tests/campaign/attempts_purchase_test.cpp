@@ -1,5 +1,6 @@
 #include "controller_env.h"
 
+#include "campaign/UnlockSystem.h"
 #include "frame/ColorLabel.h"
 
 namespace {
@@ -88,6 +89,33 @@ TEST_F(AttemptsPurchaseTest, SuccessRefillsTheCardOnTheSideThePlayerUsed) {
     // The stage's card is drawn again with the day's attempts back, on the side the player used.
     EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "3/3"));
     EXPECT_TRUE(backShown(stageCard(2)));
+}
+
+// The refill is the card's: its fight button then fights the stage rather than offering the
+// refill again for the attempts the stage list arrived with.
+TEST_F(AttemptsPurchaseTest, AfterARefillTheCardsFightButtonFights) {
+    online();
+    PlayerOptData::setOil(100);
+    const auto& spent = MainStageOptData::processData(1, {record(100101, 3), record(100102, 3), record(100103, 3, 3, 0)});
+    UnlockSystem::LocalAddStageTalk_Current(spent.back());
+    openStageList(spent);
+    const auto fightButton = [] {
+        engine::Node* front = toolkit::findWidget(stageCard(4), "liteFront");
+        return toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight");
+    };
+    tap(fightButton());
+    ASSERT_NE(BuyStageCountPanel::instance(), nullptr) << "the day's attempts are used up";
+    tap(button("btn_buy", "btn_red"));
+    DseResetStageCount reply;
+    reply.set_stageid(100103);
+    reply.set_res(0);
+    serverSends(reply);
+    BasePanel::flushClosed();
+    ASSERT_EQ(BuyStageCountPanel::instance(), nullptr);
+
+    tap(fightButton());
+    EXPECT_EQ(BuyStageCountPanel::instance(), nullptr) << "no second offer";
+    EXPECT_EQ(lastSent<DceBattleStart>("DceBattleStart").targetid(), "100103");
 }
 
 TEST_F(AttemptsPurchaseTest, RefusalKeepsTheWindowAndTheCounters) {

@@ -74,6 +74,15 @@ protected:
         scenario.player["name"] = "";
     }
 
+    // Puts the shipped newcomer scenario (tools/standin/scenarios/newcomer.json) in place of the
+    // sample one.
+    static void asNewcomer(standin::Scenario& scenario) {
+        std::string error;
+        auto newcomer = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/newcomer.json", &error);
+        ASSERT_TRUE(newcomer.has_value()) << error;
+        scenario = std::move(*newcomer);
+    }
+
     void SetUp() override;
     void beforeLaunch() override;
     void TearDown() override;

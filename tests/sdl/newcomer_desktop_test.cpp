@@ -25,12 +25,7 @@ namespace {
 class NewcomerDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
     NewcomerDesktopTest() : HarbourDesktopEnv("velmora-newcomer") {}
-    void adjustScenario(standin::Scenario& scenario) override {
-        std::string error;
-        auto newcomer = standin::loadScenario(VELMORA_RES_DIR "/../tools/standin/scenarios/newcomer.json", &error);
-        ASSERT_TRUE(newcomer.has_value()) << error;
-        scenario = std::move(*newcomer);
-    }
+    void adjustScenario(standin::Scenario& scenario) override { asNewcomer(scenario); }
     static engine::Node* captions() {
         engine::Node* ui = SceneSystem::uiLayer();
         return ui ? ui->getChildByName("demo_words") : nullptr;

@@ -1,7 +1,8 @@
-// The main line's first stretch played by a new player through the whole client against the
-// stand-in: the first ship built and named, put into the line-up, the first stage fought with its
-// level-up, a scouting draw with a ticket, the second ship and its slot; the checkpoints the server
-// keeps, the funnel marks, and the client resuming at the server's step.
+// The main line's first stretch played by the shipped newcomer through the whole client against
+// the stand-in: the prologue and its first fight, then the first ship built and named, put into the
+// line-up, the first stage fought with its level-up, a scouting draw with a ticket, the second ship
+// and its slot; the checkpoints the server keeps, the funnel marks, and the client resuming at the
+// server's step.
 
 #include "game/client_env.h"
 
@@ -10,6 +11,8 @@
 #include "toolkit/Alerts.h"
 #include "harbour/BuildingOptData.h"
 #include "lineup/MarinePanel.h"
+#include "login/ChooseCampPanel.h"
+#include "login/ChoosePersonPanel.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shipgrowth/ShipyardShipGet.h"
@@ -24,6 +27,8 @@
 #include "tutorial/TutorialTargets.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,18 +38,61 @@ namespace tm = TutorialManager;
 
 class MainLineTest : public clienttest::ClientTest {
 protected:
+    // The shipped newcomer as the stand-in serves him: level 1 without a role, one ship, one
+    // blueprint, a ticket of the senior scouting draw, and the experience his fights bring.
     void SetUp() override {
         ClientTest::SetUp();
-        // After the prologue: level 2, one ship in the first slot, one blueprint, and a ticket of the
-        // senior scouting draw. The first fight's experience raises the player to level 3.
-        scenario()["tutorial"] = {{"newPlayer", true}};
-        player()["level"] = 2;
-        player()["exp"] = 300;
-        player()["viplevel"] = 0;
-        scenario()["ships"] = nlohmann::json::parse(R"({
-            "list": [{"id": "501", "shipid": 20505, "level": 2, "name": "Resolute"}],
-            "fleet": ["501"], "captain": "501", "papers": {"5": 1}})");
-        scenario()["bag"] = nlohmann::json::parse(R"({"items": [{"id": 1259, "count": 1}], "uses": {}, "prices": {}})");
+        std::ifstream in(VELMORA_RES_DIR "/../tools/standin/scenarios/newcomer.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        scenario() = nlohmann::json::parse(text.str(), nullptr, false);
+        ASSERT_TRUE(scenario().is_object()) << "newcomer.json";
+    }
+
+    // The prologue's guide words of that key, or null.
+    static engine::Node* guide(std::string_view key) {
+        engine::Node* ui = SceneSystem::uiLayer();
+        if (!ui) return nullptr;
+        for (const auto& child : ui->children()) {
+            auto* text = child->name() == "demo_girl_dialogue" ? child->findChild<engine::Label>("demo_girl_text") : nullptr;
+            if (text && text->string() == lang(key)) return child.get();
+        }
+        return nullptr;
+    }
+    // From the login through the prologue to the harbour: the scripted fight, the captions skipped,
+    // the camp and portrait the screens offer, the first fight and its level-up.
+    void logInThroughThePrologue() {
+        ASSERT_NO_FATAL_FAILURE(startServer());
+        ASSERT_NO_FATAL_FAILURE(passNotice());
+        ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+        ASSERT_NO_FATAL_FAILURE(openLogin());
+        for (const char* words : {"demo_girl_words_1", "demo_girl_words_2"}) {
+            ASSERT_TRUE(playUntil([words] { return guide(words) != nullptr; })) << words;
+            tap(guide(words));
+        }
+        const auto skip = [] {
+            engine::Node* ui = SceneSystem::uiLayer();
+            engine::Node* captions = ui ? ui->getChildByName("demo_words") : nullptr;
+            return captions ? captions->getChildByName("skip_demo_btn") : nullptr;
+        };
+        ASSERT_TRUE(playUntil([&] { return skip() != nullptr; })) << "the captions";
+        tap(skip());
+        ASSERT_TRUE(playUntil([] { return ChooseCampPanel::instance() != nullptr && !busy(); })) << "the camp";
+        tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));
+        ASSERT_TRUE(playUntil([] { return ChoosePersonPanel::instance() != nullptr; })) << "the portrait and name";
+        play(5);
+        tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));
+        ASSERT_TRUE(playUntil([] { return guide("demo_girl_words_3") != nullptr; })) << "the first fight";
+        tap(guide("demo_girl_words_3"));
+        ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 300)) << "the won screen";
+        EXPECT_EQ(PlayerOptData::getLevel(), 2) << "the first fight's experience";
+        ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "the level-up to 2";
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+        play(30);
+        tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+        ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
+            << "the harbour";
+        play(10);
     }
 
     static std::vector<int> checkpoints() {
@@ -121,6 +169,16 @@ protected:
             << "the harbour again";
         play(10);
     }
+    // The stand-in started again on what it kept of the player, as the stand-in program serves
+    // him when it is run again, and the client started again on it.
+    void restartStandInAndClient() {
+        const nlohmann::json kept = game().keptSections();
+        for (const auto& [section, value] : kept.items()) scenario()[section] = value;
+        GlobalSystem::restart();
+        ASSERT_TRUE(playUntil([] { return BaseScene::shown() == nullptr; })) << "the old run is gone";
+        ASSERT_NO_FATAL_FAILURE(startServer());
+        ASSERT_NO_FATAL_FAILURE(logInAgain());
+    }
     void restartAndLogIn() {
         GlobalSystem::restart();
         ASSERT_TRUE(playUntil([] { return BaseScene::shown() == nullptr; })) << "the old run is gone";
@@ -186,8 +244,8 @@ protected:
     }
 };
 
-TEST_F(MainLineTest, ANewPlayerPlaysFromTheFirstShipToTheSecondShipInTheLineUp) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+TEST_F(MainLineTest, ANewPlayerPlaysFromThePrologueToTheSecondShipInTheLineUp) {
+    ASSERT_NO_FATAL_FAILURE(logInThroughThePrologue());
 
     // State 1: three pages, guide, player, guide; then the arrow at the shipyard.
     expectOverlayOn(tm::hudContainer(), 1);
@@ -196,6 +254,10 @@ TEST_F(MainLineTest, ANewPlayerPlaysFromTheFirstShipToTheSecondShipInTheLineUp) 
 
     ASSERT_NO_FATAL_FAILURE(fillSlot(5, MarinePanel::getTutorial_1, 1));
     ASSERT_TRUE(playUntil([] { return sent(8); }));
+
+    // The stand-in and the client started again: the kept record resumes at state 9, and the
+    // stage's fight pays the experience of the level the record keeps.
+    ASSERT_NO_FATAL_FAILURE(restartStandInAndClient());
 
     // States 9 to 14: the campaign button, the first campaign, the newest stage's fight.
     expectOverlayOn(tm::hudContainer(), 9);
@@ -267,8 +329,12 @@ TEST_F(MainLineTest, ANewPlayerPlaysFromTheFirstShipToTheSecondShipInTheLineUp) 
     EXPECT_EQ(kept->guidestep(), 27);
     play(30);
     const std::vector<std::string> expected = {
+        // The prologue's stages.
+        "0kaichangdonghua", "0guanshangdazhan", "0guochangjvqing", "0xuanzezhenying", "0chuangjianjuese",
+        "0diyichangzhandou",
         "1zjsc01zaochuanchang", "1zjsc02shengchan", "2sz01zhenrong", "2sz02kongwei", "2sz03shangzhen",
-        "3zy01zhanyi", "3zy02quyu", "3zy03guanqia", "3zy04fanhuijidi", "4jd01sc", "4jd02zhongjijiandie",
+        // State 9 before the restart and again after it.
+        "3zy01zhanyi", "3zy01zhanyi", "3zy02quyu", "3zy03guanqia", "3zy04fanhuijidi", "4jd01sc", "4jd02zhongjijiandie",
         "4jd03queding", "5zjsc01zaochuanchang", "5zjsc01shengchan", "6sz01zhenrong", "6sz02kongwei",
         "6sz03shangzhen",
         // The line-up's close runs state 28 at once: the campaign button of the next stretch.
@@ -302,7 +368,7 @@ TEST_F(MainLineTest, AStoredGuideStepResumesAtTheStateAfterIt) {
 // The naming popup's dice draws another name and leaves the script where it is; only the build
 // reply's closing of the popup moves it on.
 TEST_F(MainLineTest, TheNamingPopupsDiceDoesNotAdvance) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInThroughThePrologue());
     tapThroughDialogue();
     tap(shipyardBuilding());
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; }));
@@ -321,7 +387,7 @@ TEST_F(MainLineTest, TheNamingPopupsDiceDoesNotAdvance) {
 // checkpoint the server keeps: in state 6 (ship built, slot not set) at state 5; in state 2 (the
 // shipyard open, nothing built) at state 1 with its three pages again.
 TEST_F(MainLineTest, AClientRestartedAfterTheFirstShipResumesAtTheLineUpButton) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInThroughThePrologue());
     ASSERT_NO_FATAL_FAILURE(buildShip(1, "Firstlight", 3));
     ASSERT_TRUE(playUntil([] { return sent(4); }));
     tapThroughDialogue();
@@ -335,7 +401,7 @@ TEST_F(MainLineTest, AClientRestartedAfterTheFirstShipResumesAtTheLineUpButton) 
 }
 
 TEST_F(MainLineTest, AClientRestartedInTheShipyardResumesAtTheShipyardBuilding) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInThroughThePrologue());
     tapThroughDialogue();
     tap(shipyardBuilding());
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr && tm::state().step == 2; }));

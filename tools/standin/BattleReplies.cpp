@@ -17,7 +17,10 @@
 //              "refuse": {"100102": 3}, "exp": 900}
 // The default drop is one oil item (1076) of the sample tables. "exp" is the experience each won
 // stage fight gives (120 by default), or a list that gives the fights theirs in turn, the last
-// value for every later one: "exp": [120, 200, 34000].
+// value for every later one: "exp": [120, 200, 34000], or what a fight gives a player of each
+// level, a level without a row paying as the nearest row below it (120 below the first):
+// "exp": {"1": 200, "2": 375, "6": 33675}. The payout by level follows the player's record, which
+// a restarted stand-in keeps, where a list's place starts again from its first value.
 
 #include "BattleScript.h"
 #include "ReplyKit.h"
@@ -30,6 +33,7 @@
 #include "common.pb.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,18 +59,37 @@ std::vector<Drop> dropsOf(const Scenario& scenario) {
     return out;
 }
 
+constexpr int kDefaultExp = 120;
+
+// The row of the highest level of `byLevel` not above `level`.
+int expOfLevel(const nlohmann::json& byLevel, int level) {
+    int from = 0;
+    int exp = kDefaultExp;
+    for (const auto& [key, value] : byLevel.items()) {
+        const int row = std::atoi(key.c_str());
+        if (row < 1 || row > level || row <= from || !value.is_number_integer()) continue;
+        from = row;
+        exp = std::max(0, value.get<int>());
+    }
+    return exp;
+}
+
 // The experience of the server's next stage fight.
 int nextExp(Server& server) {
     const nlohmann::json& s = sectionOr(server.scenario(), "battle");
     auto it = s.find("exp");
-    if (it == s.end()) return 120;
+    if (it == s.end()) return kDefaultExp;
     if (it->is_number_integer()) return std::max(0, it->get<int>());
-    if (!it->is_array() || it->empty()) return 120;
+    if (it->is_object()) {
+        const DseUserData* record = recordOf(server);
+        return expOfLevel(*it, record ? record->level() : 1);
+    }
+    if (!it->is_array() || it->empty()) return kDefaultExp;
     int& fought = server.shared<int>("battleExpIndex", [] { return 0; });
     const auto& list = *it;
     const auto& value = list[std::min<std::size_t>(static_cast<std::size_t>(fought), list.size() - 1)];
     ++fought;
-    return value.is_number_integer() ? std::max(0, value.get<int>()) : 120;
+    return value.is_number_integer() ? std::max(0, value.get<int>()) : kDefaultExp;
 }
 
 // The refusal code the scenario gives the fight's target, or 0.
@@ -126,7 +149,7 @@ std::pair<const BattleShip*, const BattleShip*> actors(const TacticInfo& fleet) 
     return {afloat[0], afloat.size() > 1 ? afloat[1] : afloat[0]};
 }
 
-DseBattleStart outcome(Server& server, const DceBattleStart& req, const std::vector<Drop>& drops, int exp = 120) {
+DseBattleStart outcome(Server& server, const DceBattleStart& req, const std::vector<Drop>& drops, int exp = kDefaultExp) {
     DseBattleStart m;
     m.set_type(req.type());
     m.set_targetid(req.targetid());

@@ -1,0 +1,466 @@
+// The shipped newcomer scenario (tools/standin/scenarios/newcomer.json) played from its own start
+// to the tutorial's last step in a real window against the in-process stand-in: the prologue, then
+// every state of the main line, each highlighted widget clicked where it is drawn, every dialogue
+// clicked through. The stand-in pays each fight the experience of the scenario, so the level-ups
+// come where the script expects them; the frames saved show the line-up with its third slot
+// open, each level-up popup and the harbour at the end.
+
+#include "HarbourDesktopEnv.h"
+
+#include "Scenario.h"
+
+#include "arena/ActiveGamePanel.h"
+#include "arena/ArenaPanel.h"
+#include "battle/BattleScene.h"
+#include "campaign/BattleOverPvpWinPanel.h"
+#include "campaign/BattleOverWinPanel.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/StageCountSystem.h"
+#include "engine/Director.h"
+#include "lineup/MarinePanel.h"
+#include "login/ChooseCampPanel.h"
+#include "login/ChoosePersonPanel.h"
+#include "parts/PartsChangePanel.h"
+#include "parts/PartsDetailPanel.h"
+#include "parts/PartsOptData.h"
+#include "parts/PartsTransformPanel.h"
+#include "parts/PartsUpgradePanel.h"
+#include "player/PlayerOptData.h"
+#include "shipgrowth/ShipyardShipGet.h"
+#include "shipgrowth/SkillPanel.h"
+#include "shipgrowth/TrainPanel.h"
+#include "ships/ShipChangePanel.h"
+#include "ships/ShipOptData.h"
+#include "ships/ShipsDetailpanelB.h"
+#include "ships/ShipupgradePanel.h"
+#include "shop/ShopResultPanels.h"
+#include "shop/ShopType3Panel.h"
+#include "support/StandinEnv.h"
+#include "toolkit/LoadingFrame.h"
+#include "tutorial/LateMainLineSteps.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialTargets.h"
+
+#include "shipgrowth.pb.h"
+#include "tutorial.pb.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace tm = TutorialManager;
+
+class NewcomerTutorialDesktopTest : public sdltest::HarbourDesktopEnv {
+protected:
+    NewcomerTutorialDesktopTest() : HarbourDesktopEnv("velmora-newcomer-tutorial") {}
+    void adjustScenario(standin::Scenario& scenario) override { asNewcomer(scenario); }
+
+    void SetUp() override {
+        HarbourDesktopEnv::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        m_checkpoints = testsupport::recordRequests<DceGuideStep>(*m_game, ID_DceGuideStep);
+        m_game->watch(ID_DseUpgradeSkill, [this](standin::Connection&, const google::protobuf::Message& sent) {
+            if (const auto* reply = dynamic_cast<const DseUpgradeSkill*>(&sent)) m_skillResults.push_back(reply->res());
+        });
+    }
+
+    static int step() { return tm::state().step; }
+    static bool inHarbour() { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>() != nullptr; }
+    // The checkpoints the server was sent, in order.
+    std::vector<int> checkpoints() const {
+        std::vector<int> out;
+        for (const DceGuideStep& m : *m_checkpoints) out.push_back(m.guidestep());
+        return out;
+    }
+    bool sent(int checkpoint) const {
+        const std::vector<int> all = checkpoints();
+        return std::find(all.begin(), all.end(), checkpoint) != all.end();
+    }
+    static int ownedShipLevel(const std::string& id) {
+        for (const auto& ship : ShipOptData::getShipList())
+            if (ship->serverData.id() == id) return ship->serverData.level();
+        return 0;
+    }
+
+    void clickAt(engine::Vec2 at) {
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, at);
+        play(2);
+        sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
+        play(2);
+    }
+    // The step's dialogue clicked through, a click a page in the middle of the screen.
+    void readDialogue() {
+        const engine::Size size = engine::Director::instance().visibleSize();
+        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) clickAt({size.width / 2, size.height / 2});
+        ASSERT_FALSE(tm::dialogueShown());
+    }
+    // State `n` up with its overlay on `host`, the screen settled; a state that skips the next one
+    // has moved the counter on already.
+    void await(int n, engine::Node* (*host)(), bool skips = false) {
+        const int counter = skips ? n + 1 : n;
+        ASSERT_TRUE(playUntil([counter] { return step() == counter && tm::state().currentOverlay != nullptr; }))
+            << "state " << n << ", at " << step();
+        ASSERT_TRUE(playUntil([] { return !LoadingFrame::overlay(); })) << "state " << n;
+        play(20);  // the screen's arrival
+        ASSERT_EQ(step(), counter) << "state " << n;
+        ASSERT_NE(host(), nullptr) << "state " << n;
+        ASSERT_EQ(tm::state().currentOverlay->parent(), host()) << "state " << n;
+    }
+    // State `n`'s dialogue read and its highlighted widget clicked.
+    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
+        ASSERT_NO_FATAL_FAILURE(await(n, host, skips));
+        ASSERT_NO_FATAL_FAILURE(readDialogue());
+        play(2);
+        engine::Node* w = widget();
+        ASSERT_NE(w, nullptr) << "state " << n;
+        click(w);
+    }
+
+    // --- what the steps point at -----------------------------------------------------------------
+    static engine::Node* hudHost() { return tm::hudContainer(); }
+    static engine::Node* topHost() { return tm::topPanelLayout(); }
+    static engine::Node* in(engine::Node* root, std::initializer_list<std::string_view> path) {
+        engine::Node* n = root;
+        for (std::string_view name : path) n = n ? toolkit::findWidget(n, name) : nullptr;
+        return n;
+    }
+    static engine::Node* top(std::initializer_list<std::string_view> path) { return in(topHost(), path); }
+    static engine::Node* shipyardBuilding() {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(BUILD_SHIPFACTORY);
+        return it == views.end() ? nullptr : it->second->dio();
+    }
+    static engine::Node* buildButton() {
+        ListItem* row = ShipyardPanel::getGuidestep();
+        return row ? in(row->view().get(), {"btn_red", "btn_red"}) : nullptr;
+    }
+    static engine::Node* marineButton() { return hud("bottomRight", "btn_marine/btn_marine"); }
+    static engine::Node* campaignButton() { return hud("bottomRight", "btn_campaign/btn_campaign"); }
+    static engine::Node* slot2() { return in(MarinePanel::getTutorial_1(), {"ship_bg"}); }
+    static engine::Node* slot3() { return in(MarinePanel::getTutorial_3(), {"ship_bg"}); }
+    static engine::Node* firstShip() { return in(ShipChangePanel::getGuidestep(), {"btn_red", "btn_red"}); }
+    static engine::Node* campaignIcon() { return MainWorldCampaignScene::getGuidestep(); }
+    static engine::Node* fightButton() {
+        ListItem* row = MainWorldStageSelectNormalPanel::getGuidestep();
+        return row ? in(row->view().get(), {"liteFront", "btn_25_fight", "btn_fight"}) : nullptr;
+    }
+    static engine::Node* backButton() { return top({"topLeft", "btn_back"}); }
+    // A button of the top screen by name: itself, or the button in its holder of that name.
+    static engine::Node* topButton(std::string_view name) {
+        engine::Node* n = topHost() ? toolkit::findWidget(topHost(), name) : nullptr;
+        if (!n || dynamic_cast<engine::Button*>(n)) return n;
+        for (const auto& c : n->children())
+            if (auto* b = dynamic_cast<engine::Button*>(c.get())) return b;
+        return nullptr;
+    }
+    static engine::Node* weaponSlot() { return top({"up", "weapon", "bg"}); }
+    static engine::Node* middleShip() { return toolkit::findWidget(top({"middle"}), "btn_exclamation"); }
+
+    // --- stretches of the script -----------------------------------------------------------------
+    // States 1 to 4 (or 20 to 23): the shipyard building, the first blueprint built under the name
+    // the popup offers, the shipyard closed by the step.
+    void buildShip(int first) {
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, shipyardBuilding));
+        ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
+        ASSERT_NO_FATAL_FAILURE(follow(first + 1, topHost, buildButton));
+        ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; })) << "the naming popup";
+        play(20);
+        EXPECT_EQ(step(), first + 2);
+        click(in(ShipyardShipGet::instance()->layout(), {"panel_btn", "btn_blue"}));
+        ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() == nullptr && ShipyardPanel::instance() == nullptr; }))
+            << "the build reply closes the popup, the step the shipyard";
+    }
+    // States 5 to 8 (or 24 to 27): the line-up button, the empty slot, the first ship offered.
+    void fillSlot(int first, engine::Node* (*slot)(), const char* shotName = nullptr) {
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, marineButton));
+        ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+        ASSERT_NO_FATAL_FAILURE(await(first + 1, topHost));
+        if (shotName) shot(shotName);
+        ASSERT_NO_FATAL_FAILURE(readDialogue());
+        ASSERT_NE(slot(), nullptr);
+        click(slot());
+        ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() != nullptr; })) << "the ship choice";
+        ASSERT_NO_FATAL_FAILURE(follow(first + 2, topHost, firstShip));
+        ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr && ShipChangePanel::instance() == nullptr; }))
+            << "the slot reply closes the choice, the step the line-up";
+    }
+    // A campaign's or a stage's talk, a click a line, until `done`.
+    void talkUntil(const std::function<bool()>& done) {
+        for (int line = 0; line < 30 && !done(); ++line) {
+            playUntil([&] { return done() || named("talkDim"); }, 30 * 10);
+            if (engine::Node* dim = named("talkDim")) {
+                play(5);
+                click(dim);
+            }
+        }
+        ASSERT_TRUE(playUntil(done));
+    }
+    // From the campaign button at `first` to the fight of the newest stage, won.
+    void fightFromHarbour(int first, int levelAfter) {
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, campaignButton));
+        ASSERT_NO_FATAL_FAILURE(talkUntil([first] { return step() == first + 1 && campaignIcon() != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(follow(first + 1, hudHost, campaignIcon));
+        ASSERT_NO_FATAL_FAILURE(talkUntil([first] { return MainWorldStageSelectNormalPanel::shown() != nullptr && step() == first + 2; }));
+        ASSERT_NO_FATAL_FAILURE(follow(first + 2, topHost, fightButton));
+        ASSERT_NO_FATAL_FAILURE(fight());
+        EXPECT_EQ(PlayerOptData::getLevel(), levelAfter) << "after the fight of state " << first + 2;
+    }
+    // The fight of the stage the fight button was clicked on, played until its won screen. The
+    // sample tables' first campaign has three stages, the last one three fights a day: at its
+    // fourth fight (state 74) the player buys the day's attempts again and clicks the fight once
+    // more.
+    void fight() {
+        const auto fighting = [] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; };
+        ASSERT_TRUE(playUntil([&] { return fighting() || named("talkDim") || BuyStageCountPanel::instance(); }));
+        if (BuyStageCountPanel::instance()) {
+            play(20);
+            click(toolkit::findWidget(BuyStageCountPanel::instance()->layout(), "btn_buy"));
+            ASSERT_TRUE(playUntil([] { return BuyStageCountPanel::instance() == nullptr && !LoadingFrame::overlay(); }))
+                << "the attempts bought";
+            play(10);
+            click(fightButton());
+        }
+        ASSERT_NO_FATAL_FAILURE(talkUntil(fighting));
+        ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 300)) << "the won fight";
+    }
+    // A fight block from the campaign button at `first`: the fight raising the player to `level`,
+    // its level-up popup (when the level went up) advancing as it opens and as it closes, the won
+    // screen left for the reopened stage list, whose back button (state `back`) leads home.
+    void stageBlock(int first, int level, int back, bool skips) {
+        const int before = PlayerOptData::getLevel();
+        ASSERT_NO_FATAL_FAILURE(fightFromHarbour(first, level));
+        if (level > before) {
+            ASSERT_NO_FATAL_FAILURE(levelUp(level, first + 3));
+            EXPECT_EQ(step(), first + 4) << "the popup's close advances";
+        }
+        ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
+        ASSERT_NO_FATAL_FAILURE(backHome(back, skips));
+    }
+    // The won screen left for the stage list.
+    void leaveWonScreen() {
+        play(30);
+        click(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+        ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list again";
+    }
+    void backHome(int back, bool skips) {
+        ASSERT_NO_FATAL_FAILURE(follow(back, topHost, backButton, skips));
+        ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
+    }
+    // A level-up popup over the won screen, pictured and closed; the step it advanced to on
+    // opening checked.
+    void levelUp(int level, int stateOnOpening) {
+        ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "the level-up to " << level;
+        if (stateOnOpening > 0) {
+            ASSERT_TRUE(playUntil([stateOnOpening] { return step() == stateOnOpening; }))
+                << "the popup advances as it opens, at " << step();
+        }
+        ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::closesOnTouch(); }));
+        play(10);
+        shot("level-up-" + std::to_string(level) + ".png");
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    }
+
+    std::shared_ptr<std::vector<DceGuideStep>> m_checkpoints;
+    std::vector<int> m_skillResults;
+};
+
+TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToItsLastStep) {
+    ASSERT_NO_FATAL_FAILURE(logInAsVisitor());
+
+    // The prologue: the scripted fight, the captions skipped, the role, the first fight.
+    for (const char* words : {"demo_girl_words_1", "demo_girl_words_2"}) {
+        ASSERT_TRUE(playUntil([words] { return guideWords(words) != nullptr; })) << words;
+        play(10);
+        click(guideWords(words));
+    }
+    ASSERT_TRUE(playUntil([] {
+        engine::Node* ui = SceneSystem::uiLayer();
+        engine::Node* captions = ui ? ui->getChildByName("demo_words") : nullptr;
+        return captions && captions->getChildByName("skip_demo_btn");
+    })) << "the captions";
+    play(10);
+    click(SceneSystem::uiLayer()->getChildByName("demo_words")->getChildByName("skip_demo_btn"));
+    const auto confirm = [](BasePanel* panel) {
+        return toolkit::findWidget<engine::Button>(toolkit::findWidget(panel->layout(), "btn_red"), "btn_red");
+    };
+    ASSERT_TRUE(playUntil([] { return ChooseCampPanel::instance() != nullptr && !LoadingFrame::overlay(); })) << "the camp";
+    play(15);
+    click(confirm(ChooseCampPanel::instance()));
+    ASSERT_TRUE(playUntil([] { return ChoosePersonPanel::instance() != nullptr; })) << "the portrait and name";
+    play(15);
+    click(confirm(ChoosePersonPanel::instance()));
+    ASSERT_TRUE(playUntil([] { return guideWords("demo_girl_words_3") != nullptr; })) << "the first fight";
+    play(10);
+    click(guideWords("demo_girl_words_3"));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 300)) << "the first fight won";
+    EXPECT_EQ(PlayerOptData::getLevel(), 2) << "the first fight's experience";
+    ASSERT_NO_FATAL_FAILURE(levelUp(2, 0));
+    play(30);
+    click(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
+
+    // States 1 to 8: the first ship built and put into the second slot.
+    ASSERT_NO_FATAL_FAILURE(buildShip(1));
+    ASSERT_NO_FATAL_FAILURE(fillSlot(5, slot2));
+
+    // States 9 to 15: the first stage of the tutorial, its level-up to 3 advancing on opening (12)
+    // and on closing (13), the reopened stage list pointing at its back button (14).
+    ASSERT_NO_FATAL_FAILURE(stageBlock(9, 3, 14, true));
+
+    // States 16 to 19: the scouting draw.
+    ASSERT_NO_FATAL_FAILURE(follow(16, hudHost, [] { return hud("bottomLeft", "btn_shop/btn_shop"); }));
+    ASSERT_TRUE(playUntil([] { return ShopType3Panel::instance() != nullptr; })) << "the shop";
+    ASSERT_NO_FATAL_FAILURE(follow(17, topHost, [] { return top({"panel_spy", "panel_spy_zj", "bg"}); }));
+    ASSERT_TRUE(playUntil([] { return ShopSpyHavOneForType3Panel::instance() != nullptr; })) << "the draw's result";
+    ASSERT_NO_FATAL_FAILURE(follow(18, topHost, [] { return top({"panel_btn", "btn_1", "btn_blue"}); }));
+    ASSERT_TRUE(playUntil([] { return ShopType3Panel::instance() == nullptr; })) << "the step closes the shop";
+
+    // States 20 to 27: the drawn blueprint built, its ship put into the third slot, which level 3
+    // opens.
+    ASSERT_NO_FATAL_FAILURE(buildShip(20));
+    ASSERT_NO_FATAL_FAILURE(fillSlot(24, slot3, "line-up-slot-3.png"));
+    ASSERT_TRUE(playUntil([this] { return sent(27); }));
+
+    // States 28 to 34: the second stage, its level-up to 4.
+    ASSERT_NO_FATAL_FAILURE(stageBlock(28, 4, 33, true));
+
+    // States 35 to 41: the ship in the middle of the line-up upgraded from its card.
+    ASSERT_NO_FATAL_FAILURE(follow(35, hudHost, marineButton));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    ASSERT_NO_FATAL_FAILURE(follow(36, topHost, middleShip));
+    ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
+    ASSERT_NO_FATAL_FAILURE(follow(37, topHost, [] { return topButton("btn_red2"); }));
+    ASSERT_TRUE(playUntil([] { return ShipupgradePanel::instance() != nullptr; })) << "the ship upgrade";
+    ASSERT_NO_FATAL_FAILURE(follow(38, topHost, [] { return topButton("btn_red"); }));
+    ASSERT_TRUE(playUntil([this] { return sent(41); })) << "the upgrade reply's checkpoint";
+    EXPECT_EQ(ownedShipLevel("501"), 2) << "the ship upgraded";
+    ASSERT_NO_FATAL_FAILURE(follow(39, topHost, [] { return topButton("btn_back"); }));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; }));
+
+    // States 42 to 48: the third stage, its level-up to 5.
+    ASSERT_NO_FATAL_FAILURE(stageBlock(42, 5, 47, true));
+
+    // States 49 to 58: a weapon part equipped in its empty slot, then upgraded from its card.
+    ASSERT_NO_FATAL_FAILURE(follow(49, hudHost, marineButton));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    ASSERT_NO_FATAL_FAILURE(follow(50, topHost, weaponSlot));
+    ASSERT_TRUE(playUntil([] { return PartsChangePanel::instance() != nullptr; })) << "the part choice";
+    ASSERT_NO_FATAL_FAILURE(follow(51, topHost, [] { return in(PartsChangePanel::getGuidestep(), {"btn_red", "btn_red"}); }));
+    ASSERT_TRUE(playUntil([this] { return PartsChangePanel::instance() == nullptr && sent(58); })) << "the equip reply";
+    ASSERT_NO_FATAL_FAILURE(follow(52, topHost, weaponSlot));
+    ASSERT_TRUE(playUntil([] { return PartsDetailPanel::instance() != nullptr; })) << "the part card";
+    ASSERT_NO_FATAL_FAILURE(follow(53, topHost, [] { return topButton("btn_red2"); }, true));
+    ASSERT_TRUE(playUntil([] { return PartsUpgradePanel::instance() != nullptr; })) << "the part upgrade";
+    ASSERT_NO_FATAL_FAILURE(follow(55, topHost, [] { return topButton("btn_red"); }));
+    EXPECT_TRUE(playUntil([] { return PartsOptData::GetPartsById("p1")->serverData.upgradelevel() == 2; })) << "the part upgraded";
+    ASSERT_NO_FATAL_FAILURE(follow(56, topHost, [] { return topButton("btn_back"); }, true));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr && step() == 59; }));
+
+    // States 59 to 64: the fourth stage, no level-up.
+    ASSERT_NO_FATAL_FAILURE(stageBlock(59, 5, 63, true));
+
+    // States 65 to 71: the ship's skill upgraded three times.
+    ASSERT_NO_FATAL_FAILURE(follow(65, hudHost, marineButton));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    ASSERT_NO_FATAL_FAILURE(follow(66, topHost, [] { return top({"bottom", "normal_skill", "bg"}); }));
+    ASSERT_TRUE(playUntil([] { return SkillPanel::instance() != nullptr; })) << "the skill screen";
+    for (int upgrade : {67, 68, 69}) {
+        ASSERT_NO_FATAL_FAILURE(follow(upgrade, topHost, [] { return topButton("btn_red"); }));
+        ASSERT_TRUE(playUntil([upgrade] { return step() == upgrade + 1; })) << "the upgrade reply of state " << upgrade;
+    }
+    // Each press gains proficiency (-1) or the level (0); none is refused.
+    EXPECT_EQ(m_skillResults.size(), 3u);
+    for (int res : m_skillResults) EXPECT_LE(res, 0) << "a skill upgrade refused";
+    ASSERT_NO_FATAL_FAILURE(follow(70, topHost, [] { return topButton("back"); }));
+    ASSERT_TRUE(playUntil([] { return SkillPanel::instance() == nullptr && MarinePanel::instance() == nullptr; }));
+
+    // States 72 to 78: the fifth stage, its level-up to 6 advancing as it opens.
+    ASSERT_NO_FATAL_FAILURE(stageBlock(72, 6, 77, false));
+
+    // States 79 to 83: the weapon part remoulded; the remould screen's back, the campaign button
+    // and the closing dialogue on the map.
+    ASSERT_NO_FATAL_FAILURE(follow(79, hudHost, marineButton));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    ASSERT_NO_FATAL_FAILURE(follow(80, topHost, weaponSlot));
+    ASSERT_TRUE(playUntil([] { return PartsDetailPanel::instance() != nullptr; })) << "the part card";
+    ASSERT_NO_FATAL_FAILURE(follow(81, topHost, [] { return topButton("btn_red1"); }));
+    ASSERT_TRUE(playUntil([] { return PartsTransformPanel::instance() != nullptr; })) << "the remould screen";
+    ASSERT_NO_FATAL_FAILURE(follow(82, topHost, [] { return topButton("btn_red"); }));
+    ASSERT_TRUE(playUntil([this] { return sent(82) && tm::remouldSubStep() == 2; })) << "the remould reply";
+    EXPECT_EQ(PartsOptData::GetPartsById("p1")->serverData.remouldlevel(), 1) << "the part remoulded";
+    ASSERT_NO_FATAL_FAILURE(follow(82, topHost, [] { return topButton("back"); }));
+    ASSERT_TRUE(playUntil([] { return inHarbour() && tm::remouldSubStep() == 3; }));
+    ASSERT_NO_FATAL_FAILURE(follow(82, hudHost, campaignButton));
+    ASSERT_NO_FATAL_FAILURE(talkUntil([] { return campaignIcon() != nullptr && tm::remouldSubStep() == 0; }));
+    ASSERT_NO_FATAL_FAILURE(await(82, hudHost));
+    EXPECT_TRUE(tm::dialogueShown());
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    EXPECT_EQ(tm::state().currentOverlay, nullptr);
+
+    // The wait at 82: a fight that brings level 15; its popup runs state 84, its close 85, the
+    // stage list 86.
+    click(campaignIcon());
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr && fightButton() != nullptr; }));
+    play(20);
+    EXPECT_EQ(tm::state().currentOverlay, nullptr) << "nothing is pointed at while the main line waits";
+    click(fightButton());
+    ASSERT_NO_FATAL_FAILURE(fight());
+    EXPECT_EQ(PlayerOptData::getLevel(), 15);
+    ASSERT_NO_FATAL_FAILURE(levelUp(15, 84));
+    ASSERT_TRUE(playUntil([this] { return sent(87); }));
+    ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
+    ASSERT_NO_FATAL_FAILURE(backHome(86, false));
+
+    // States 88 to 93: the challenge hub, the arena and its first fight.
+    ASSERT_NO_FATAL_FAILURE(follow(88, hudHost, [] { return hud("bottomRight", "btn_ship/btn"); }));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    ASSERT_NO_FATAL_FAILURE(follow(89, topHost, [] { return toolkit::findWidget(ActiveGamePanel::getGuidestep(), "liteBack"); }));
+    ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr; })) << "the arena";
+    ASSERT_NO_FATAL_FAILURE(follow(90, topHost, [] {
+        ListItem* row = ArenaPanel::getGuidestep();
+        return row ? in(row->view().get(), {"btn_fight", "btn_red"}) : nullptr;
+    }));
+    ASSERT_TRUE(playUntil([] { return BattleOverPvpWinPanel::instance() != nullptr; }, 30 * 300)) << "the arena fight won";
+    ASSERT_TRUE(sent(93));
+    play(30);
+    click(toolkit::findWidget<engine::Button>(BattleOverPvpWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr && inHarbour(); })) << "the arena again";
+    ASSERT_NO_FATAL_FAILURE(follow(93, topHost, [] { return top({"clise"}); }));
+    ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() == nullptr; }));
+
+    // States 94 to 99: the ship trained from its card.
+    ASSERT_NO_FATAL_FAILURE(follow(94, hudHost, marineButton));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    ASSERT_NO_FATAL_FAILURE(follow(95, topHost, middleShip));
+    ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
+    ASSERT_NO_FATAL_FAILURE(follow(96, topHost, [] { return topButton("btn_blue2"); }));
+    ASSERT_TRUE(playUntil([] { return TrainPanel::instance() != nullptr; })) << "the training";
+    ASSERT_NO_FATAL_FAILURE(follow(97, topHost, [] { return topButton("btn_blue"); }));
+    ASSERT_TRUE(playUntil([this] { return sent(150) && platform::Log::contains("standin: train 501 kind 1: 0"); }))
+        << "the last checkpoint and a training";
+    ASSERT_NO_FATAL_FAILURE(follow(98, topHost, [] { return topButton("btn_red"); }));
+    ASSERT_TRUE(playUntil([] { return step() == 150; })) << "the last step";
+    EXPECT_FALSE(tm::state().model);
+    EXPECT_EQ(tm::state().currentOverlay, nullptr);
+    EXPECT_EQ(checkpoints(), (std::vector<int>{4, 8, 15, 19, 23, 27, 34, 41, 48, 58, 64, 65, 66, 71, 78, 82, 87, 93, 150}));
+
+    // Back to the harbour through the screens' own back buttons.
+    for (int i = 0; i < 3 && topHost(); ++i) {
+        engine::Node* back = topButton("btn_back");
+        if (!back) back = topButton("back");
+        ASSERT_NE(back, nullptr);
+        BasePanel* open = BasePanel::topPanel();
+        click(back);
+        ASSERT_TRUE(playUntil([open] { return BasePanel::topPanel() != open; }));
+    }
+    ASSERT_TRUE(playUntil([] { return inHarbour() && BasePanel::topPanel() == nullptr; }));
+    play(30);
+    shot("harbour-end.png");
+}
+
+}  // namespace
