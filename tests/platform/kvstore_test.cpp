@@ -37,6 +37,14 @@ protected:
         platform::FileSystem::load();
         TestEnv::TearDown();
     }
+    // A store in the folder that holds this open id, closed.
+    static void storeIn(const std::string& folder, const std::string& openid) {
+        kv::load();
+        fs::create_directories(folder);
+        ASSERT_TRUE(kv::open(folder));
+        ASSERT_TRUE(kv::setString("OpenIdKey", openid));
+        kv::load();
+    }
     void writeFile(const fs::path& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
     }
@@ -342,12 +350,8 @@ TEST_F(KeyValueStoreTest, TheStoreAndTheFoldersItMakesAreTheOwnersAlone) {
         SCOPED_TRACE(f);
         EXPECT_EQ(modeOf(made + "/" + f), 0600u);  // while open: the log and index are there
     }
-    kv::load();
     const std::string old = dir + "/old";
-    fs::create_directory(old);
-    ASSERT_TRUE(kv::open(old));
-    kv::setString("OpenIdKey", "guest");
-    kv::load();
+    storeIn(old, "guest");
     chmod((old + "/keyvalue.sqlite").c_str(), 0644);
     ASSERT_TRUE(kv::open(old));
     EXPECT_EQ(kv::getString("OpenIdKey"), "guest");
@@ -357,12 +361,8 @@ TEST_F(KeyValueStoreTest, TheStoreAndTheFoldersItMakesAreTheOwnersAlone) {
 // A store whose name is a link is not followed out of the folder: a link to a missing file
 // creates nothing there, one to another store neither reads nor changes it.
 TEST_F(KeyValueStoreTest, AStoreNamedByALinkIsNotFollowed) {
-    kv::load();
     const std::string outside = dir + "/outside";
-    fs::create_directories(outside);
-    ASSERT_TRUE(kv::open(outside));
-    kv::setString("OpenIdKey", "someone else's");
-    kv::load();
+    storeIn(outside, "someone else's");
     const auto size = fs::file_size(outside + "/keyvalue.sqlite");
     for (const std::string& target : {outside + "/missing.sqlite", outside + "/keyvalue.sqlite"}) {
         SCOPED_TRACE(target);
