@@ -141,8 +141,8 @@ std::string fileUri(const std::string& file, const char* query) {
     return uri + "?" + query;
 }
 
-// Copies what the file holds into `into` without writing anything to the file or beside it: read
-// as it stands (with its log), else, where the log's index cannot be made, the file alone.
+// Copies what the file holds into `into`, reading only: the file as it stands with its log, else,
+// where the log's index cannot be had (a full disk, a read-only folder), the file alone.
 bool copyValues(const std::string& file, sqlite3* into) {
     for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
         sqlite3* from = nullptr;
@@ -238,9 +238,10 @@ bool openFile(State& s, const std::string& file) {
         s.file = file;
         return true;
     }
-    Log::writef("KeyValueStore: cannot open {} ({}); it is kept as it is, and settings are kept in memory only",
-                file, err->text);
-    openMemory(s, damaged(err->code) ? std::string() : file);
+    const bool kept = !damaged(err->code);
+    Log::writef("KeyValueStore: cannot open {} ({}){}; settings are kept in memory only", file, err->text,
+                kept ? "; it is kept as it is" : "");
+    openMemory(s, kept ? file : std::string());
     return false;
 }
 
