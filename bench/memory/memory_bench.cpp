@@ -9,7 +9,7 @@
 // Reported: the resident size in the harbour, after the 2nd and after the 20th battle, the peaks
 // of those battles (the peak is reset before each), the growth from the 2nd to the 20th, the fonts
 // open (a font file at one size each) and the text the log keeps in memory. Goal: after 20
-// battles within 5 % of after 2 (the first battles load what every later one reuses), in a window
+// battles within 1 % of after 2 (the first battles load what every later one reuses), in a window
 // as headless; the log's copy is bounded (kCaptureLines lines, kCaptureBytes bytes).
 
 #include "../support/BenchClient.h"
@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kBattles = 20;
 constexpr int kEarlyBattle = 2;
-constexpr double kGoalPct = 5;
+constexpr double kGoalPct = 1;
 
 bool g_display = false;  // a display for the window's run
 

@@ -6,3 +6,7 @@ target_compile_definitions(bench_startup PRIVATE VELMORA_RES_DIR="${VELMORA_RES_
 target_sources(bench_startup PRIVATE "${CMAKE_SOURCE_DIR}/tests/support/Xvfb.cpp")
 target_include_directories(bench_startup PRIVATE "${CMAKE_SOURCE_DIR}/tests")
 add_dependencies(bench_startup velmora)
+# The floor of a start in a window: a bare SDL window, as the client opens its own, and nothing else.
+add_executable(bench_bare_window "${CMAKE_CURRENT_SOURCE_DIR}/startup/bare/bare_window.cpp")
+target_link_libraries(bench_bare_window PRIVATE PkgConfig::SDL2)
+add_dependencies(bench_startup bench_bare_window)

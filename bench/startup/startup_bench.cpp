@@ -8,8 +8,10 @@
 // way (the data files it opened, seen by watching their folders, and the files it had mapped, its
 // program and libraries and fonts, read from its /proc maps until the notice came; the data files
 // and fonts are also given apart), read as cat reads them, plus one bare HTTP round trip to the
-// same stand-in; cat itself over the same files is given beside it. Goal: at most 2 times the
-// bound ("ratio", the median of the runs' own ratios; the times are medians too). Also reported:
+// same stand-in, and in a window also a bare SDL window's start (bench_bare_window: the window
+// opened as the client opens its own, one frame shown); cat itself over the same files is given
+// beside it. Goal: at most 1.5 times the bound headless, 1.3 times in a window ("ratio", the
+// median of the runs' own ratios; the times are medians too). Also reported:
 // how many libraries the program had mapped by then, and the program's empty start (--help:
 // loaded, nothing run).
 
@@ -62,6 +64,8 @@ std::string program() {
     return (fs::read_symlink("/proc/self/exe").parent_path() / ".." / "app" / "velmora").lexically_normal().string();
 }
 
+std::string bareWindow() { return (fs::read_symlink("/proc/self/exe").parent_path() / "bench_bare_window").string(); }
+
 // The files a process has mapped now.
 void addMapped(pid_t pid, std::set<std::string>& out) {
     std::ifstream maps(fmt::format("/proc/{}/maps", pid));
@@ -79,7 +83,8 @@ struct Run {
 
 // Starts the program with the arguments and reads its output until the line that says the notice
 // was drawn (or until it ends); with `watch`, its maps are read all the while.
-Run runProgram(const std::vector<std::string>& extra, const std::string& until, bool watch) {
+Run runProgram(const std::vector<std::string>& extra, const std::string& until, bool watch,
+               const std::string& exe = program()) {
     Run r;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return r;
@@ -87,7 +92,7 @@ Run runProgram(const std::vector<std::string>& extra, const std::string& until, 
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = {program()};
+    std::vector<std::string> args = {exe};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -289,11 +294,21 @@ void runStartUp(benchmark::State& state, bool window) {
         if (f.starts_with(VELMORA_RES_DIR) || f.starts_with(p.writable) || f.starts_with("/usr/share/fonts/"))
             data.push_back(f);
     // Medians: the machine is shared, and a run now and then waits for a processor.
-    std::vector<double> path, bound, read, dataRead, cat, trip, floor, ratio;
+    std::vector<double> path, bound, read, dataRead, cat, trip, floor, ratio, bare;
     for (auto _ : state) {
         const double r = rawRead(files), h = bareRoundTrip(p.web.port());
         dataRead.push_back(rawRead(data));
         cat.push_back(catRead(files));
+        double w = 0;
+        if (window) {
+            const Run b = runProgram({}, "bare window: frame shown", false, bareWindow());
+            if (!b.ok) {
+                state.SkipWithError("the bare SDL window did not show its frame");
+                return;
+            }
+            w = b.reached - b.started;
+            bare.push_back(w);
+        }
         const Run c = runProgram(p.args(window), Peer::reachedLine(), false);
         if (!c.ok) {
             state.SkipWithError("the program did not draw the notice");
@@ -305,8 +320,8 @@ void runStartUp(benchmark::State& state, bool window) {
         path.push_back(t);
         read.push_back(r);
         trip.push_back(h);
-        bound.push_back(r + h);
-        ratio.push_back(t / (r + h));
+        bound.push_back(w + r + h);
+        ratio.push_back(t / (w + r + h));
         floor.push_back(e.reached - e.started);
     }
     auto ms = [](std::vector<double> v) { return median(std::move(v)) * 1000; };
@@ -319,8 +334,9 @@ void runStartUp(benchmark::State& state, bool window) {
     state.counters["data_read_ms"] = ms(dataRead);
     state.counters["round_trip_ms"] = ms(trip);
     state.counters["notice_at_ms"] = ms(path);
+    if (window) state.counters["bare_window_ms"] = ms(bare);
     state.counters["ratio"] = median(ratio);
-    state.counters["goal_ratio"] = 2;
+    state.counters["goal_ratio"] = window ? 1.3 : 1.5;
     state.counters["empty_start_ms"] = ms(floor);
 }
 

@@ -13,15 +13,19 @@ void checkNewUserStep(std::string_view step) {
     const auto& g = StartUp::globals();
     // The values go in as they stand: the login module has already stripped the device name of
     // what would break the query.
-    const std::string query = platform::Http::buildQueryAsIs({
-        {"channel", std::to_string(g.LOGIN_CHANNEL)},
-        {"deviceType", StartUp::deviceName()},
-        {"uniqueCode", StartUp::uniqueCode()},
-        {"openid", platform::KeyValueStore::getString(std::string(StartUp::OPENID))},
-        {"step", std::string(step)},
-    });
-    const std::string url = StartUp::webUrl("loss?" + query);
-    platform::Log::write(url);
+    const std::string openid = platform::KeyValueStore::getString(std::string(StartUp::OPENID));
+    auto address = [&](const std::string& shownOpenid) {
+        return StartUp::webUrl("loss?" + platform::Http::buildQueryAsIs({
+                                             {"channel", std::to_string(g.LOGIN_CHANNEL)},
+                                             {"deviceType", StartUp::deviceName()},
+                                             {"uniqueCode", StartUp::uniqueCode()},
+                                             {"openid", shownOpenid},
+                                             {"step", std::string(step)},
+                                         }));
+    };
+    const std::string url = address(openid);
+    // The open id is a guest account's only key: the log shows the address without it.
+    platform::Log::write(openid.empty() ? url : address("***"));
     // No queue: a report the service is slow to answer must not hold back the ones after it.
     platform::Http::post(url, {}, "", [](const platform::HttpResponse&) {});
 }

@@ -2,10 +2,13 @@
 
 #include "platform/Log.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,16 +128,56 @@ bool holds(const fs::path& outer, const fs::path& inner) {
     return o.size() <= i.size() && std::equal(o.begin(), o.end(), i.begin());
 }
 
-bool replaceWith(const fs::path& target, const std::function<bool(const fs::path&)>& writeTmp) {
+// Every byte of the text to the file; false on a short write.
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Makes the folder and those missing above it, each readable by its owner only; folders that are
+// there keep their modes.
+bool makePrivateDirs(const fs::path& dir, std::error_code& ec) {
+    ec.clear();
+    std::vector<fs::path> missing;
+    for (fs::path p = dir.lexically_normal(); !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (it->filename().empty()) continue;  // a trailing separator
+        if (::mkdir(it->c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            ec.assign(errno, std::generic_category());
+            return false;
+        }
+    }
+    if (!fs::is_directory(dir, ec)) {
+        if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+        return false;
+    }
+    return true;
+}
+
+// Writes the target whole through `fill` into a file of this process's own beside it, readable by
+// its owner only from the start, then renamed over it: a failed write leaves the old content.
+bool replaceWith(const fs::path& target, const std::function<bool(int fd)>& fill) {
     std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path()) makePrivateDirs(target.parent_path(), ec);
     if (ec) {
         Log::writef("FileSystem: cannot make folder {}: {}", target.parent_path().string(), ec.message());
         return false;
     }
     fs::path tmp = target;
     tmp += ".tmp-" + std::to_string(getpid());
-    if (!writeTmp(tmp)) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    bool ok = fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && fill(fd);
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        Log::writef("FileSystem: cannot write {}", target.string());
         fs::remove(tmp, ec);
         return false;
     }
@@ -238,13 +281,7 @@ std::optional<std::string> readProtected(const std::string& path) { return readT
 bool writeText(const std::string& path, std::string_view text) {
     const auto target = writableTarget(path);
     if (!target) return false;
-    return replaceWith(*target, [&](const fs::path& tmp) {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) Log::writef("FileSystem: cannot write {}", target->string());
-        return static_cast<bool>(out);
-    });
+    return replaceWith(*target, [&](int fd) { return writeAll(fd, text); });
 }
 
 bool copyFile(const std::string& from, const std::string& to) {
@@ -256,11 +293,15 @@ bool copyFile(const std::string& from, const std::string& to) {
         Log::writef("FileSystem: copy source not found: {}", from);
         return false;
     }
-    return replaceWith(*dst, [&](const fs::path& tmp) {
-        std::error_code cec;
-        fs::copy_file(*src, tmp, fs::copy_options::overwrite_existing, cec);
-        if (cec) Log::writef("FileSystem: cannot copy {} to {}: {}", src->string(), dst->string(), cec.message());
-        return !cec;
+    return replaceWith(*dst, [&](int fd) {
+        std::ifstream in(*src, std::ios::binary);
+        char buf[64 * 1024];
+        while (in) {
+            in.read(buf, sizeof buf);
+            if (!writeAll(fd, std::string_view(buf, static_cast<std::size_t>(in.gcount())))) return false;
+        }
+        if (in.bad() || !in.eof()) Log::writef("FileSystem: cannot copy {} to {}", src->string(), dst->string());
+        return !in.bad() && in.eof();
     });
 }
 
@@ -268,8 +309,7 @@ bool makeDirs(const std::string& dir) {
     const auto target = writableTarget(dir);
     if (!target) return false;
     std::error_code ec;
-    fs::create_directories(*target, ec);
-    if (ec || !fs::is_directory(*target)) {
+    if (!makePrivateDirs(*target, ec)) {
         Log::writef("FileSystem: cannot make folder {}{}", target->string(), ec ? ": " + ec.message() : "");
         return false;
     }

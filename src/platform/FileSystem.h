@@ -41,8 +41,9 @@ std::optional<std::string> readText(const std::string& path);
 std::optional<std::string> readProtected(const std::string& path);
 
 // Writes and folder operations: relative names are inside the writable folder and may not leave
-// it; absolute paths are taken as they are. Parent folders are made as needed. A write replaces
-// the file whole (a new file renamed over the old one), so a failed write leaves the old content.
+// it; absolute paths are taken as they are. Parent folders are made as needed, each its owner's
+// alone (0700). A write replaces the file whole (a new file of this process's own, readable by its
+// owner only from the start, renamed over the old one), so a failed write leaves the old content.
 bool writeText(const std::string& path, std::string_view text);
 bool copyFile(const std::string& from, const std::string& to);
 bool makeDirs(const std::string& dir);

@@ -4,6 +4,9 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -286,7 +289,10 @@ bool prepareDownload(Request& r, const std::string& file) {
     r.download = true;
     r.file = file;
     std::string part = file + ".part";
-    r.out = std::fopen(part.c_str(), "wb");
+    // Readable by its owner only, as every file of the writable folder.
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    r.out = fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && !r.out) ::close(fd);
     if (!r.out) {
         r.result.error = ErrorFile;
         r.result.errorText = "cannot write " + file;

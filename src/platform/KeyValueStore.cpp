@@ -4,10 +4,16 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -41,6 +47,7 @@ struct State {
     std::mutex mutex;
     Db db;
     std::string file;  // empty: not open yet
+    std::uint64_t commits = 0;  // made to a file, each synced
     ~State() { db.close(); }
 };
 
@@ -54,35 +61,54 @@ struct OpenError {
     std::string text;
 };
 
-// True for failures that mean the file itself is bad, as opposed to busy or out of space.
-bool fileIsBad(int code) {
-    switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_IOERR:
-    case SQLITE_READONLY:
-        return true;
-    default:
-        return false;
-    }
+// Only a file that is itself damaged is ever moved aside. A full disk, an I/O, permission or
+// read-only error, a lock or a link says nothing about the values in the file: it is kept.
+bool damaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::optional<OpenError> tryOpen(const std::string& file, Db& out) {
+int commitHook(void* counter) {
+    ++*static_cast<std::uint64_t*>(counter);
+    return 0;  // go on with the commit
+}
+
+// The table and the statements, on a connection that is open.
+std::optional<OpenError> prepareStatements(Db& d) {
+    int rc = sqlite3_exec(d.db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)", nullptr,
+                          nullptr, nullptr);
+    if (rc != SQLITE_OK) return OpenError{rc, sqlite3_errmsg(d.db)};
+    const std::pair<const char*, sqlite3_stmt**> stmts[] = {
+        {"SELECT value FROM kv WHERE key = ?1", &d.get},
+        {"INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", &d.set},
+        {"DELETE FROM kv WHERE key = ?1", &d.del},
+    };
+    for (const auto& [sql, stmt] : stmts) {
+        rc = sqlite3_prepare_v2(d.db, sql, -1, stmt, nullptr);
+        if (rc != SQLITE_OK) return OpenError{rc, sqlite3_errmsg(d.db)};
+    }
+    return std::nullopt;
+}
+
+// Opens the file for reading and writing; an error when it cannot be used so.
+std::optional<OpenError> tryOpen(const std::string& file, Db& out, std::uint64_t* commits) {
     Db d;
-    auto fail = [&](int code) {
-        OpenError e{code, d.db ? sqlite3_errmsg(d.db) : sqlite3_errstr(code)};
+    auto fail = [&](int code, std::string text = {}) {
+        OpenError e{code, !text.empty() ? text : d.db ? sqlite3_errmsg(d.db) : sqlite3_errstr(code)};
         d.close();
         return e;
     };
-    int rc = sqlite3_open_v2(file.c_str(), &d.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
+    // Never through a link: the store stays in its folder.
+    int rc = sqlite3_open_v2(file.c_str(), &d.db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
+    if (rc != SQLITE_OK) return fail(d.db ? sqlite3_extended_errcode(d.db) : rc);
     sqlite3_extended_result_codes(d.db, 1);
+    // A file the process may not write is opened for reading only, which is no store to write.
+    if (sqlite3_db_readonly(d.db, "main") == 1) return fail(SQLITE_READONLY, "the file cannot be written");
     sqlite3_busy_timeout(d.db, kBusyTimeoutMs);
     // FULL makes every commit sync the log, so a value survives a crash or power loss.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                            "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)"}) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
         rc = sqlite3_exec(d.db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
@@ -95,21 +121,58 @@ std::optional<OpenError> tryOpen(const std::string& file, Db& out) {
         },
         &check, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
-    if (check != "ok") {
+    if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check failed");
+    if (auto err = prepareStatements(d)) {
         d.close();
-        return OpenError{SQLITE_CORRUPT, "integrity check failed"};
+        return err;
     }
-    const std::pair<const char*, sqlite3_stmt**> stmts[] = {
-        {"SELECT value FROM kv WHERE key = ?1", &d.get},
-        {"INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", &d.set},
-        {"DELETE FROM kv WHERE key = ?1", &d.del},
-    };
-    for (const auto& [sql, stmt] : stmts) {
-        rc = sqlite3_prepare_v2(d.db, sql, -1, stmt, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
-    }
+    if (commits) sqlite3_commit_hook(d.db, commitHook, commits);
     out = d;
     return std::nullopt;
+}
+
+// The file name as an SQLite URI: the characters a URI gives a meaning to are escaped.
+std::string fileUri(const std::string& file, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : file) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) uri += fmt::format("%{:02X}", c);
+        else uri += static_cast<char>(c);
+    }
+    return uri + "?" + query;
+}
+
+// Copies what the file holds into `into`, reading only: the file as it stands with its log, else,
+// where the log's index cannot be had (a full disk, a read-only folder), the file alone.
+bool copyValues(const std::string& file, sqlite3* into) {
+    for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
+        sqlite3* from = nullptr;
+        bool ok = sqlite3_open_v2(fileUri(file, query).c_str(), &from,
+                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_backup* b = sqlite3_backup_init(into, "main", from, "main");
+            ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+            ok = b && sqlite3_backup_finish(b) == SQLITE_OK && ok;
+        }
+        sqlite3_close_v2(from);
+        if (ok) return true;
+    }
+    return false;
+}
+
+// This run's store in memory: the file's values when they can be read, else none.
+void openMemory(State& s, const std::string& file) {
+    s.db.close();
+    sqlite3_open_v2(kMemory, &s.db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const bool copied = !file.empty() && copyValues(file, s.db.db);
+    if (auto err = prepareStatements(s.db)) {
+        // A copy this connection cannot use: an empty store then.
+        s.db.close();
+        sqlite3_open_v2(kMemory, &s.db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        prepareStatements(s.db);
+    } else if (copied) {
+        Log::write("KeyValueStore: the values stored so far are read from it");
+    }
+    s.file = kMemory;
 }
 
 void moveAside(const std::string& file) {
@@ -125,35 +188,71 @@ void moveAside(const std::string& file) {
     for (const char* suffix : {"-wal", "-shm"}) {
         fs::rename(file + suffix, aside + suffix, ec);
     }
-    Log::writef("KeyValueStore: store {} was unreadable and has been moved to {}; a fresh store is used", file, aside);
+    Log::writef("KeyValueStore: store {} is damaged and has been moved to {}; a fresh store is used", file, aside);
 }
 
-// Opens `file`; a bad file is moved aside and replaced, and the memory store is the last resort.
+// A file of the store that is there made its owner's alone; never through a link.
+void ownerOnly(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077)) ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+}
+
+// The store's files readable by their owner only, the store made so from the start (its log and
+// index take its mode). False when the store's name is a link, which is not followed.
+bool ownFiles(const std::string& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) return false;
+        ownerOnly(file);
+    } else if (errno == ENOENT) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd >= 0) ::close(fd);
+    }
+    for (const char* suffix : {"-wal", "-shm"}) ownerOnly(file + suffix);
+    return true;
+}
+
+// Opens `file`; a damaged file is moved aside and replaced. A file that cannot be written for any
+// other reason is kept as it is, and this run's values live in memory.
 bool openFile(State& s, const std::string& file) {
     s.db.close();
-    auto err = tryOpen(file, s.db);
-    if (err && fileIsBad(err->code)) {
-        std::error_code ec;
+    if (!ownFiles(file)) {
+        Log::writef("KeyValueStore: {} is a link, which is not followed; settings are kept in memory only", file);
+        openMemory(s, {});
+        return false;
+    }
+    auto err = tryOpen(file, s.db, &s.commits);
+    if (err && damaged(err->code)) {
         Log::writef("KeyValueStore: cannot use {}: {}", file, err->text);
+        std::error_code ec;
         if (fs::exists(file, ec)) {
             moveAside(file);
-            err = tryOpen(file, s.db);
+            ownFiles(file);
+            err = tryOpen(file, s.db, &s.commits);
         }
     }
     if (!err) {
         s.file = file;
         return true;
     }
-    Log::writef("KeyValueStore: cannot open {} ({}); settings are kept in memory only", file, err->text);
-    tryOpen(kMemory, s.db);
-    s.file = kMemory;
+    const bool kept = !damaged(err->code);
+    Log::writef("KeyValueStore: cannot open {} ({}){}; settings are kept in memory only", file, err->text,
+                kept ? "; it is kept as it is" : "");
+    openMemory(s, kept ? file : std::string());
     return false;
 }
 
 bool openDir(State& s, const std::string& dir) {
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    return openFile(s, (fs::path(dir) / kFileName).string());
+    fs::path real = fs::absolute(dir, ec);
+    if (ec) real = dir;
+    FileSystem::makeDirs(real.string());
+    // The folder as it really lies: only the store's own name is never followed.
+    if (fs::path c = fs::canonical(real, ec); !ec) real = c;
+    return openFile(s, (real / kFileName).string());
 }
 
 void ensureOpen(State& s) {
@@ -260,6 +359,12 @@ bool open(const std::string& dir) {
         return openDir(s, FileSystem::writablePath());
     }
     return openDir(s, dir);
+}
+
+std::uint64_t commitCount() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.commits;
 }
 
 std::string filePath() {

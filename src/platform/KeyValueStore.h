@@ -1,10 +1,15 @@
 #pragma once
 // The device's key-value settings: strings, booleans and integers under plain string keys, in one
 // SQLite file ("keyvalue.sqlite") of the writable folder. Every set is its own committed, synced
-// transaction, so a value is durable when the call returns. A corrupt or unreadable file is moved
-// aside (with a log line) and a fresh store is used; if even that fails the values live in memory.
+// transaction, so a value is durable when the call returns. The file and its log are readable by
+// their owner only, and a store whose name is a link is not followed.
+// Only a damaged file (not a database, corrupt, a failed integrity check) is moved aside, with a
+// log line, for a fresh store. A file that cannot be written for any other reason (a full disk,
+// an I/O, permission or read-only error) is kept as it is: this run's values then live in memory,
+// starting from what the file holds when it can be read, and the log says so.
 // Values are never logged: the store holds account ids and tokens.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +24,8 @@ inline void reset() { load(); }
 bool open(const std::string& dir);
 // The file in use (":memory:" for the fallback), opening the store if needed.
 std::string filePath();
+// Commits made to a file since the process started, each one synced: what a write costs.
+std::uint64_t commitCount();
 
 // Missing keys, and values of another kind that do not convert, give the default.
 std::string getString(const std::string& key, const std::string& def = "");

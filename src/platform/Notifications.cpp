@@ -50,21 +50,42 @@ bool shown(const Notice& n, int64_t now) { return n.delaySeconds > 0 && n.schedu
 }  // namespace
 
 bool schedule(int delaySeconds, const std::string& text, int kind, int id, int hour, int minute) {
-    if (delaySeconds < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
-        Log::writef("Notifications: reminder {}/{} refused: delay {}, time {}:{}", kind, id, delaySeconds, hour, minute);
-        return false;
-    }
-    std::vector<Notice> all = readAll();
-    std::erase_if(all, [&](const Notice& n) { return n.kind == kind && n.id == id; });
-    all.push_back({kind, id, delaySeconds, text, hour, minute, clock().wallSeconds()});
-    return writeAll(all);
+    return ChangeSet().schedule(delaySeconds, text, kind, id, hour, minute).commit();
 }
 
-void cancel(int kind, int id) {
+void cancel(int kind, int id) { ChangeSet().cancel(kind, id).commit(); }
+
+ChangeSet& ChangeSet::cancel(int kind, int id) {
+    m_changes.push_back({true, {kind, id, 0, {}, 0, 0, 0}});
+    return *this;
+}
+
+ChangeSet& ChangeSet::schedule(int delaySeconds, const std::string& text, int kind, int id, int hour, int minute) {
+    m_changes.push_back({false, {kind, id, delaySeconds, text, hour, minute, 0}});
+    return *this;
+}
+
+bool ChangeSet::commit() {
     std::vector<Notice> all = readAll();
-    const size_t before = all.size();
-    std::erase_if(all, [&](const Notice& n) { return n.kind == kind && n.id == id; });
-    if (all.size() != before) writeAll(all);
+    bool changed = false, refused = false;
+    for (Change& c : m_changes) {
+        const Notice& n = c.notice;
+        if (!c.cancel && (n.delaySeconds < 0 || n.hour < 0 || n.hour > 23 || n.minute < 0 || n.minute > 59)) {
+            Log::writef("Notifications: reminder {}/{} refused: delay {}, time {}:{}", n.kind, n.id, n.delaySeconds,
+                        n.hour, n.minute);
+            refused = true;
+            continue;
+        }
+        // Scheduling a pair replaces what it has pending.
+        changed |= std::erase_if(all, [&](const Notice& p) { return p.kind == n.kind && p.id == n.id; }) > 0;
+        if (c.cancel) continue;
+        c.notice.scheduledAt = clock().wallSeconds();
+        all.push_back(std::move(c.notice));
+        changed = true;
+    }
+    m_changes.clear();
+    const bool stored = !changed || writeAll(all);
+    return stored && !refused;
 }
 
 std::vector<Notice> pending() {

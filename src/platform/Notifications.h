@@ -23,6 +23,23 @@ struct Notice {
 bool schedule(int delaySeconds, const std::string& text, int kind, int id, int hour, int minute);
 // Nothing happens when the pair has nothing pending.
 void cancel(int kind, int id);
+
+// Cancels and schedules made together, applied in their order and stored in one write (each write
+// is a synced commit of the key-value store); nothing is written when they change nothing.
+class ChangeSet {
+public:
+    ChangeSet& cancel(int kind, int id);
+    ChangeSet& schedule(int delaySeconds, const std::string& text, int kind, int id, int hour, int minute);
+    // False (and a log line) when a schedule was refused (the others are applied) or the store failed.
+    bool commit();
+
+private:
+    struct Change {
+        bool cancel;
+        Notice notice;
+    };
+    std::vector<Change> m_changes;
+};
 // Pending reminders in the order scheduled; one-shot reminders whose time has come are gone.
 std::vector<Notice> pending();
 

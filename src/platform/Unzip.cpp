@@ -7,14 +7,17 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -269,23 +272,33 @@ std::optional<Failure> unpackInto(zip_t* za, const std::vector<Entry>& entries, 
     std::error_code ec;
     for (const Entry& e : entries) {
         const fs::path dest = staging / "new" / e.rel;
-        fs::create_directories(e.kind == Kind::Dir ? dest : dest.parent_path(), ec);
-        if (ec) return Failure{"cannot make folder for " + e.rel.string() + ": " + ec.message()};
+        if (!makeDirs((e.kind == Kind::Dir ? dest : dest.parent_path()).string()))
+            return Failure{"cannot make folder for " + e.rel.string()};
         if (e.kind == Kind::Dir) continue;
         if (e.kind == Kind::Link) {
             fs::create_symlink(e.linkTarget, dest, ec);
             if (ec) return Failure{"cannot make link " + e.rel.string() + ": " + ec.message()};
             continue;
         }
-        std::ofstream out(dest, std::ios::binary | std::ios::trunc);
-        if (!out) return Failure{"cannot write " + e.rel.string()};
+        // Readable by its owner only, as every file of the writable folder.
+        const int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0) return Failure{"cannot write " + e.rel.string()};
+        bool written = true;
         auto fail = readEntry(za, e, [&](const char* d, size_t len) {
-            out.write(d, static_cast<std::streamsize>(len));
-            return static_cast<bool>(out);
+            while (written && len > 0) {
+                const ssize_t n = ::write(fd, d, len);
+                if (n < 0 && errno == EINTR) continue;
+                written = n > 0;
+                if (written) {
+                    d += n;
+                    len -= static_cast<size_t>(n);
+                }
+            }
+            return written;
         });
+        written = ::close(fd) == 0 && written;
         if (fail) return fail;
-        out.close();
-        if (!out) return Failure{"cannot write " + e.rel.string()};
+        if (!written) return Failure{"cannot write " + e.rel.string()};
     }
     return std::nullopt;
 }
@@ -330,8 +343,8 @@ private:
         for (fs::path p = dir; p != m_target && !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path())
             missing.push_back(p);
         for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-            if (!fs::create_directory(*it, ec) && ec)
-                return Failure{"cannot make folder " + it->string() + ": " + ec.message()};
+            if (::mkdir(it->c_str(), S_IRWXU) != 0 && errno != EEXIST)
+                return Failure{"cannot make folder " + it->string() + ": " + std::strerror(errno)};
             m_made.push_back(*it);
         }
         return std::nullopt;
@@ -379,8 +392,7 @@ UnzipResult unzip(const std::string& archive, const std::string& targetDir) {
         if (climbs(targetDir)) return failed(archive, "target folder " + targetDir + " leaves the writable folder");
         target = (fs::path(writablePath()) / targetDir).lexically_normal();
     }
-    fs::create_directories(target, ec);
-    if (ec || !fs::is_directory(target)) return failed(archive, "cannot make target folder " + target.string());
+    if (!makeDirs(target.string())) return failed(archive, "cannot make target folder " + target.string());
     target = fs::canonical(target, ec);
     if (ec) return failed(archive, "cannot resolve target folder " + targetDir);
 

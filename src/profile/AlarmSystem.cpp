@@ -21,17 +21,22 @@ constexpr int kOilId = 3, kGoldId = 4, kBackId = 25;
 // time was known, run once it arrives.
 bool g_campTestPending = false;
 
+// Each operation's cancels and sends are stored together: every store write is a synced commit.
 void send(int delay, const char* key, int kind, int id, int hour, int minute) {
-    notify::cancel(kind, id);
-    notify::schedule(delay, Config_LocaleText::lang(key), kind, id, hour, minute);
+    notify::ChangeSet()
+        .cancel(kind, id)
+        .schedule(delay, Config_LocaleText::lang(key), kind, id, hour, minute)
+        .commit();
 }
 
 void weekly(int targetWeekday, int id, const char* key) {
-    notify::cancel(kOnce, id);
+    notify::ChangeSet changes;
+    changes.cancel(kOnce, id);
     const std::tm wall = GlobalSystem::serverWallTime(PlayerOptData::getOldServerTime(), PlayerOptData::getTimeZone());
     const int second = wall.tm_hour * 3600 + wall.tm_min * 60 + wall.tm_sec;
     const int delay = weeklyDelay(targetWeekday, wall.tm_wday, second);
-    if (delay > 0) notify::schedule(delay, Config_LocaleText::lang(key), kOnce, id, 0, 0);
+    if (delay > 0) changes.schedule(delay, Config_LocaleText::lang(key), kOnce, id, 0, 0);
+    changes.commit();
 }
 
 void runCampTest() {
@@ -40,6 +45,9 @@ void runCampTest() {
     Send_PacificBattle_5();
     Send_PacificBattle_7();
 }
+
+// The three daily notices' pairs.
+notify::ChangeSet& cancelDaily(notify::ChangeSet& changes) { return changes.cancel(1, 1).cancel(1, 5).cancel(2, 2); }
 
 }  // namespace
 
@@ -50,16 +58,17 @@ int weeklyDelay(int targetWeekday, int weekday, int secondOfDay) {
 }
 
 void Send_12_1230_18() {
-    Cancel_12_1230_18();
-    notify::schedule(0, Config_LocaleText::lang("AlarmSystem_1"), 1, 1, 12, 0);
-    notify::schedule(0, Config_LocaleText::lang("AlarmSystem_1"), 1, 5, 18, 0);
-    notify::schedule(0, Config_LocaleText::lang("AlarmSystem_2"), 2, 2, 12, 28);
+    notify::ChangeSet changes;
+    cancelDaily(changes)
+        .schedule(0, Config_LocaleText::lang("AlarmSystem_1"), 1, 1, 12, 0)
+        .schedule(0, Config_LocaleText::lang("AlarmSystem_1"), 1, 5, 18, 0)
+        .schedule(0, Config_LocaleText::lang("AlarmSystem_2"), 2, 2, 12, 28)
+        .commit();
 }
 
 void Cancel_12_1230_18() {
-    notify::cancel(1, 1);
-    notify::cancel(1, 5);
-    notify::cancel(2, 2);
+    notify::ChangeSet changes;
+    cancelDaily(changes).commit();
 }
 
 void Send_PacificBattle_2() { weekly(2, 20, "AlarmSystem_5"); }

@@ -3,6 +3,7 @@
 // went on from where it stood; --fresh serves the scenario's player again. The program is driven
 // over the wire as the client drives it: gateway header, auth line, frames.
 
+#include "LoginService.h"
 #include "net/PacketIds.h"
 #include "net/Wire.h"
 #include "support/ChildProcess.h"
@@ -155,17 +156,25 @@ protected:
         std::error_code ec;
         fs::remove_all(m_dir, ec);
     }
-    // Starts the program on the level-30 scenario with its data folder here; true once it
-    // listens (its settings file is there).
-    bool start(bool fresh = false, const char* scenario = kScenario) {
-        const fs::path settings = m_dir / "direct.json";
-        std::vector<std::string> args{VELMORA_STANDIN_EXE, "--port", "0", "--web-port", "0", "--scenario", scenario,
-                                      "--settings", settings.string(), "--data", m_dir.string() + "/"};
+    // The program on the level-30 scenario with its data folder here (or `data`), its settings
+    // beside it; nothing on the web unless a port is given.
+    static pid_t spawn(const fs::path& dir, bool fresh, const char* scenario, int webPort = 0, fs::path data = {}) {
+        if (data.empty()) data = dir;
+        std::vector<std::string> args{VELMORA_STANDIN_EXE, "--port", "0", "--web-port", std::to_string(webPort),
+                                      "--scenario", scenario, "--settings", (dir / "direct.json").string(),
+                                      "--data", data.string() + "/"};
         if (fresh) args.emplace_back("--fresh");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+        pid_t pid = -1;
+        return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+    }
+    // Starts the program; true once it listens (its settings file is there).
+    bool start(bool fresh = false, const char* scenario = kScenario, int webPort = 0, const fs::path& data = {}) {
+        const fs::path settings = m_dir / "direct.json";
+        m_pid = spawn(m_dir, fresh, scenario, webPort, data);
+        if (m_pid < 0) return false;
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!fs::exists(settings) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -350,6 +359,87 @@ TEST_F(StandinKeptStateTest, AClaimOfTheLimitedWarAfterItEndedIsRefused) {
     ASSERT_TRUE(p.readUntil([&] { return p.records > records; }));
     EXPECT_EQ(p.record.gold(), before.gold());
     EXPECT_EQ(p.record.cash(), before.cash());
+}
+
+// A port on 127.0.0.1 held open, as another program's.
+class HeldPort {
+public:
+    HeldPort() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(m_fd, 1) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            m_port = ntohs(a.sin_port);
+    }
+    ~HeldPort() { ::close(m_fd); }
+    int port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+// A second stand-in on the same data folder that cannot have its web port ends before it writes
+// anything: the running one's kept port and its client's settings stay as they were.
+TEST_F(StandinKeptStateTest, ASecondStandInWhoseWebPortIsTakenLeavesTheRunningOnesFilesAlone) {
+    ASSERT_TRUE(start());
+    const fs::path kept = m_dir / "standin-credentials.json", settings = m_dir / "direct.json";
+    const std::string keptBefore = readAll(kept), settingsBefore = readAll(settings);
+    ASSERT_FALSE(keptBefore.empty());
+
+    HeldPort taken;
+    ASSERT_GT(taken.port(), 0);
+    pid_t second = spawn(m_dir, false, kScenario, taken.port());
+    ASSERT_GT(second, 0);
+    int status = 0;
+    for (int i = 0; i < 1000 && ::waitpid(second, &status, WNOHANG) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool ended = ::waitpid(second, &status, WNOHANG) != 0;
+    if (!ended) testsupport::stopChild(second);
+    ASSERT_TRUE(ended) << "the second stand-in went on without its web port";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+
+    EXPECT_EQ(readAll(kept), keptBefore);
+    EXPECT_EQ(readAll(settings), settingsBefore);
+    EXPECT_EQ(recordNow().level(), 30) << "the running stand-in still serves its client";
+}
+
+// The stand-in's data folder is its owner's alone, and so is every file it keeps there: the
+// credentials it hands out and the accounts with their passwords, also an accounts file an older
+// stand-in left readable by others, once the web service saves it again.
+TEST_F(StandinKeptStateTest, WhatTheStandInKeepsIsItsOwnersAlone) {
+    const fs::path data = m_dir / "data";
+    const fs::path accounts = data / "standin-accounts.json";
+    int port = 0;
+    {
+        HeldPort free;  // a port free a moment ago
+        port = free.port();
+    }
+    ASSERT_TRUE(start(false, kScenario, port, data));
+    auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; };
+    constexpr fs::perms kFile = fs::perms::owner_read | fs::perms::owner_write;
+    EXPECT_EQ(mode(data), fs::perms::owner_all);
+    EXPECT_EQ(mode(data / "standin-credentials.json"), kFile);
+    EXPECT_EQ(mode(m_dir / "direct.json"), kFile);
+    // Copied from the scenario's accounts once the web service is up.
+    for (int i = 0; i < 500 && !fs::exists(accounts); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(accounts));
+    EXPECT_EQ(mode(accounts), kFile);
+    stop();
+
+    fs::permissions(accounts, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    standin::LoginService web;
+    ASSERT_TRUE(web.loadFile(accounts.string()));
+    standin::WebAccount a;
+    a.openid = "oid-kept";
+    a.account = "kept";
+    web.addAccount(a, "secret-password");
+    ASSERT_TRUE(web.findByName("kept"));
+    EXPECT_NE(readAll(accounts).find("oid-kept"), std::string::npos);
+    EXPECT_EQ(mode(accounts), kFile);
 }
 
 }  // namespace

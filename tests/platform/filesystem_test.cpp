@@ -121,21 +121,33 @@ TEST_F(FileSystemTest, SearchPathsAreOrderedAndFollowTheFolders) {
     EXPECT_TRUE(logged("search path ../escape leaves the resource folders"));
 }
 
+// What the client writes in its folder, and the folder itself, are their owner's alone.
 TEST_F(FileSystemTest, WritesCopiesAndFoldersAreInTheWritableFolder) {
+    auto mode = [](const std::string& p) { return fs::status(p).permissions() & fs::perms::mask; };
+    constexpr fs::perms kFile = fs::perms::owner_read | fs::perms::owner_write, kFolder = fs::perms::owner_all;
     EXPECT_TRUE(pfs::writeText("version.txt", "verscript:1.0.3\n"));
     EXPECT_EQ(slurp(writable + "version.txt"), "verscript:1.0.3\n");
+    EXPECT_EQ(mode(writable), kFolder);
+    EXPECT_EQ(mode(writable + "version.txt"), kFile);
+    fs::permissions(writable + "version.txt", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
     EXPECT_TRUE(pfs::writeText("version.txt", "verscript:1.0.4\n"));  // replaced whole
     EXPECT_EQ(slurp(writable + "version.txt"), "verscript:1.0.4\n");
+    EXPECT_EQ(mode(writable + "version.txt"), kFile);
 
     EXPECT_TRUE(pfs::copyFile("version.txt", "versionTMP.txt"));
     EXPECT_EQ(slurp(writable + "versionTMP.txt"), "verscript:1.0.4\n");
-    EXPECT_TRUE(pfs::copyFile(writable + "version.txt", "backup/v.txt"));
+    put(installed + "update.txt", "verscript:1.0.4\n");  // the installed resources are readable by all
+    EXPECT_TRUE(pfs::copyFile(installed + "update.txt", "backup/v.txt"));
     EXPECT_EQ(slurp(writable + "backup/v.txt"), "verscript:1.0.4\n");
+    EXPECT_EQ(mode(writable + "backup"), kFolder);
+    EXPECT_EQ(mode(writable + "backup/v.txt"), kFile);
     EXPECT_FALSE(pfs::copyFile("missing.txt", "x.txt"));
     EXPECT_FALSE(fs::exists(writable + "x.txt"));
 
     EXPECT_TRUE(pfs::makeDirs("version/a/b"));
     EXPECT_TRUE(pfs::makeDirs("version/a/b"));  // already there
+    EXPECT_EQ(mode(writable + "version"), kFolder);
+    EXPECT_EQ(mode(writable + "version/a/b"), kFolder);
     put(writable + "version/a/b/f.zip", "z");
     EXPECT_TRUE(pfs::removeDir("version"));
     EXPECT_FALSE(fs::exists(writable + "version"));

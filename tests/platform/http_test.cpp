@@ -503,6 +503,7 @@ TEST_F(HttpTest, AsyncDownloadReportsIncreasingProgressAndWritesTheWholeFile) {
     EXPECT_EQ(progress.back().second, static_cast<int64_t>(kFileSize));
     EXPECT_TRUE(readFile(file) == fileBytes(0, kFileSize));
     EXPECT_FALSE(fs::exists(file.string() + ".part"));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(HttpTest, FailedDownloadsLeaveNoFileBehind) {

@@ -3,13 +3,21 @@
 #include "platform/FileSystem.h"
 #include "platform/KeyValueStore.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -28,6 +36,14 @@ protected:
         kv::load();
         platform::FileSystem::load();
         TestEnv::TearDown();
+    }
+    // A store in the folder that holds this open id, closed.
+    static void storeIn(const std::string& folder, const std::string& openid) {
+        kv::load();
+        fs::create_directories(folder);
+        ASSERT_TRUE(kv::open(folder));
+        ASSERT_TRUE(kv::setString("OpenIdKey", openid));
+        kv::load();
     }
     void writeFile(const fs::path& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
@@ -151,6 +167,230 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndAFreshStoreIsUsed) {
         }
         EXPECT_EQ(aside, 1);
     }
+}
+
+// Runs `body` in a process of its own (as a next start of the client is) and gives what it
+// reported: "" when all went as expected.
+std::string inProcess(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        close(fds[0]);
+        const std::string out = body();
+        if (write(fds[1], out.data(), out.size()) < 0) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += " (the process ended abnormally)";
+    return out;
+}
+
+// Mounts of this process's own, invisible outside it: as root, or else as root of a user
+// namespace of its own. A text starting with "skip" when neither may be.
+std::string privateMounts() {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = getuid();
+        const gid_t gid = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return std::string("skip: neither mounting nor a user namespace is permitted here: ") + std::strerror(errno);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("skip: cannot make the mounts private: ") + std::strerror(errno);
+    return "";
+}
+
+// Fills the file system of `dir` to the last byte.
+void fill(const std::string& dir) {
+    const int fd = open((dir + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string block(64 * 1024, 'f');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    for (char c = 'f'; write(fd, &c, 1) == 1;) {
+    }
+    close(fd);
+}
+
+// The stand-in for the player's own values: a guest account's open id is its only key.
+std::vector<std::pair<std::string, std::string>> playerRows() {
+    std::vector<std::pair<std::string, std::string>> rows{{"OpenIdKey", "guest-5f2c9a71"}};
+    for (int i = 1; i < 34; ++i) rows.emplace_back("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+    return rows;
+}
+
+std::string missingRows() {
+    std::string out;
+    for (const auto& [key, value] : playerRows())
+        if (kv::getString(key, "(missing)") != value) out += " " + key;
+    return out.empty() ? "" : "rows lost:" + out;
+}
+
+std::string movedAside(const std::string& dir) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().filename().string().find("corrupt") != std::string::npos) return "moved aside: " + e.path().string();
+    return "";
+}
+
+// A store the client cannot write for a reason that is not the file's (a full disk, a read-only
+// mount, a log it cannot open, no permission) is kept where it is: the start that meets it reads
+// the values, keeps this run's changes in memory and says so, and the next start with the cause
+// gone finds every row.
+TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsKeptAndTheNextStartFindsEveryRow) {
+    struct Case {
+        const char* name;
+        bool mounted;                                            // the folder is a 2 MiB tmpfs
+        std::function<void(const std::string&)> cause, mend;     // in the process that owns the mount
+        std::function<std::string()> enter = [] { return std::string(); };  // the broken start's process
+    };
+    const std::string perm = dir + "/perm";
+    const Case cases[] = {
+        {"disk full at the start", true, fill, [](const std::string& d) { fs::remove(d + "/filler"); }},
+        {"disk filled while running", true,
+         [](const std::string& d) {
+             kv::open(d);
+             fill(d);
+             for (int i = 0; i < 64 && kv::setString("late" + std::to_string(i), std::string(65536, 'l')); ++i) {
+             }
+             kv::load();
+         },
+         [](const std::string& d) { fs::remove(d + "/filler"); }},
+        {"read-only mount", true,
+         [](const std::string& d) { mount(nullptr, d.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); },
+         [](const std::string& d) { mount(nullptr, d.c_str(), nullptr, MS_REMOUNT, nullptr); }},
+        {"unopenable log", false, [](const std::string& d) { fs::create_directory(d + "/keyvalue.sqlite-wal"); },
+         [](const std::string& d) { fs::remove(d + "/keyvalue.sqlite-wal"); }},
+        {"no permission", false,
+         [](const std::string& d) {
+             chmod(d.c_str(), 0555);
+             chmod((d + "/keyvalue.sqlite").c_str(), 0444);
+         },
+         [](const std::string& d) { chmod(d.c_str(), 0700); },
+         [perm] {
+             // Root passes every permission: the start runs as nobody, who may read but not write.
+             if (geteuid() != 0) return std::string();
+             chmod(perm.c_str(), 0755);
+             chmod((perm + "/keyvalue.sqlite").c_str(), 0644);
+             return setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 65534) == 0 && setresuid(65534, 65534, 65534) == 0
+                        ? std::string()
+                        : std::string("cannot become nobody");
+         }},
+    };
+    // nobody must reach the folder.
+    chmod(dir.c_str(), 0711);
+    std::string skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string d = c.mounted ? dir + "/mnt" : perm;
+        fs::create_directories(d);
+        kv::load();
+        const std::string result = inProcess([&]() -> std::string {
+            if (c.mounted) {
+                if (std::string why = privateMounts(); !why.empty()) return why;
+                if (mount("tmpfs", d.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m,mode=0700") != 0)
+                    return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
+            }
+            kv::open(d);
+            for (const auto& [key, value] : playerRows()) kv::setString(key, value);
+            kv::load();
+            c.cause(d);
+
+            std::string broken = inProcess([&]() -> std::string {
+                if (std::string why = c.enter(); !why.empty()) return why;
+                platform::Log::clear();
+                // A store whose log was set up while there was room opens, and writes what it can.
+                const bool opened = kv::open(d);
+                if (!opened && !platform::Log::contains("kept as it is")) return "the log does not say the store is kept";
+                if (std::string lost = missingRows(); !lost.empty()) return "this run " + lost;
+                if (!opened && (!kv::setString("OpenIdKey", "changed this run") ||
+                                kv::getString("OpenIdKey") != "changed this run"))
+                    return "this run's change is not kept in memory";
+                return movedAside(d);
+            });
+            if (!broken.empty()) return "broken start: " + broken;
+
+            c.mend(d);
+            kv::load();
+            if (!kv::open(d)) return "the store does not open once the cause is gone";
+            if (std::string lost = missingRows(); !lost.empty()) return "next start " + lost;
+            if (std::string aside = movedAside(d); !aside.empty()) return aside;
+            return kv::setString("after", "1") ? "" : "the store cannot be written once the cause is gone";
+        });
+        if (result.starts_with("skip")) skipped += std::string(c.name) + ": " + result + "; ";
+        else EXPECT_EQ(result, "");
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The folder the store makes, the store, its log and its index are their owner's alone, and so
+// becomes a store an older client left readable by others.
+TEST_F(KeyValueStoreTest, TheStoreAndTheFoldersItMakesAreTheOwnersAlone) {
+    kv::load();
+    const std::string made = dir + "/a/b";
+    ASSERT_TRUE(kv::open(made));
+    ASSERT_TRUE(kv::setString("OpenIdKey", "guest"));
+    EXPECT_EQ(modeOf(dir + "/a"), 0700u);
+    EXPECT_EQ(modeOf(made), 0700u);
+    for (const char* f : {"keyvalue.sqlite", "keyvalue.sqlite-wal", "keyvalue.sqlite-shm"}) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(modeOf(made + "/" + f), 0600u);  // while open: the log and index are there
+    }
+    const std::string old = dir + "/old";
+    storeIn(old, "guest");
+    chmod((old + "/keyvalue.sqlite").c_str(), 0644);
+    ASSERT_TRUE(kv::open(old));
+    EXPECT_EQ(kv::getString("OpenIdKey"), "guest");
+    EXPECT_EQ(modeOf(old + "/keyvalue.sqlite"), 0600u);
+}
+
+// A store whose name is a link is not followed out of the folder: a link to a missing file
+// creates nothing there, one to another store neither reads nor changes it.
+TEST_F(KeyValueStoreTest, AStoreNamedByALinkIsNotFollowed) {
+    const std::string outside = dir + "/outside";
+    storeIn(outside, "someone else's");
+    const auto size = fs::file_size(outside + "/keyvalue.sqlite");
+    for (const std::string& target : {outside + "/missing.sqlite", outside + "/keyvalue.sqlite"}) {
+        SCOPED_TRACE(target);
+        const std::string data = dir + "/data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        fs::create_symlink(target, data + "/keyvalue.sqlite");
+        platform::Log::clear();
+        EXPECT_FALSE(kv::open(data));
+        EXPECT_TRUE(platform::Log::contains("not followed"));
+        EXPECT_EQ(kv::getString("OpenIdKey", "none"), "none");
+        EXPECT_TRUE(kv::setString("OpenIdKey", "mine"));
+        kv::load();
+        EXPECT_FALSE(fs::exists(outside + "/missing.sqlite"));
+        EXPECT_EQ(fs::file_size(outside + "/keyvalue.sqlite"), size);
+        EXPECT_TRUE(fs::is_symlink(data + "/keyvalue.sqlite")) << "the link is left as it is";
+    }
+    // Nor is a link where the store's log goes.
+    const std::string data = dir + "/data";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    fs::create_symlink(outside + "/log-outside", data + "/keyvalue.sqlite-wal");
+    kv::open(data);
+    kv::setString("x", "1");
+    kv::load();
+    EXPECT_FALSE(fs::exists(outside + "/log-outside"));
+    ASSERT_TRUE(kv::open(outside));
+    EXPECT_EQ(kv::getString("OpenIdKey"), "someone else's");
 }
 
 TEST_F(KeyValueStoreTest, AFolderThatCannotHoldTheStoreFallsBackToMemory) {

@@ -68,6 +68,32 @@ TEST_F(NotificationsTest, AOneShotReminderIsGoneOnceItsTimeHasComeWhileDailyOnes
     EXPECT_EQ(pairs(), (Pairs{{2, 2}}));
 }
 
+// Each store write is a synced commit: cancels and schedules made together cost one.
+TEST_F(NotificationsTest, AChangeSetIsAppliedInOrderInOneCommit) {
+    nt::ChangeSet().schedule(0, "noon", 1, 1, 12, 0).schedule(0, "six", 1, 5, 18, 0).schedule(0, "half", 2, 2, 12, 28).commit();
+    const auto before = kv::commitCount();
+    EXPECT_TRUE(nt::ChangeSet()
+                    .cancel(1, 1)
+                    .cancel(1, 5)
+                    .cancel(2, 2)
+                    .schedule(0, "noon again", 1, 1, 12, 0)
+                    .schedule(600, "once", 3, 25, 0, 0)
+                    .cancel(3, 25)  // in their order: the one just made goes again
+                    .schedule(0, "half again", 2, 2, 12, 28)
+                    .commit());
+    EXPECT_EQ(kv::commitCount() - before, 1u);
+    EXPECT_EQ(pairs(), (Pairs{{1, 1}, {2, 2}}));
+    EXPECT_EQ(nt::pending()[0].text, "noon again");
+
+    // A refused schedule leaves the others standing; nothing to change writes nothing.
+    EXPECT_FALSE(nt::ChangeSet().schedule(0, "bad", 1, 7, 25, 0).schedule(0, "six", 1, 5, 18, 0).commit());
+    EXPECT_EQ(pairs(), (Pairs{{1, 1}, {2, 2}, {1, 5}}));
+    const auto settled = kv::commitCount();
+    EXPECT_TRUE(nt::ChangeSet().cancel(3, 20).cancel(3, 21).commit());
+    nt::cancel(3, 22);
+    EXPECT_EQ(kv::commitCount(), settled);
+}
+
 TEST_F(NotificationsTest, OutOfRangeInputIsRefusedWithALogLine) {
     const int bad[][3] = {{-1, 0, 0}, {0, 24, 0}, {0, -1, 0}, {0, 12, 60}, {0, 12, -1}};
     for (const auto& b : bad) EXPECT_FALSE(nt::schedule(b[0], "x", 1, 1, b[1], b[2]));

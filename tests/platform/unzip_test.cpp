@@ -97,6 +97,10 @@ TEST_F(UnzipTest, AGoodArchiveIsUnpackedWholeIntoTheTarget) {
     EXPECT_EQ(slurp(target + "normal/layout/panel_rename.layout"), "{}");
     EXPECT_EQ(slurp(target + "version.txt"), "verscript:1.0.4\n");  // replaced
     EXPECT_TRUE(fs::is_directory(target + "normal/empty"));
+    // Their owner's alone, as all the client writes.
+    EXPECT_EQ(fs::status(target + "normal/config/ship.txt").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(target + "normal/config").permissions() & fs::perms::mask, fs::perms::owner_all);
     EXPECT_EQ(pfs::readText("normal/config/ship.txt"), "id\tname\n1\tAurora\n");  // found through the search paths
     for (const auto& e : fs::directory_iterator(target)) {
         EXPECT_FALSE(e.path().filename().string().starts_with(".unzip-")) << "staging left behind";

@@ -2,9 +2,12 @@
 // with the local notifications when it starts and the player enters the game.
 
 #include "campbattle/campbattle_env.h"
+#include "game/client_env.h"
 
+#include "platform/KeyValueStore.h"
 #include "platform/Notifications.h"
 #include "profile/AlarmSystem.h"
+#include "toolkit/NoticePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,29 @@ TEST_F(AlarmLowLevelTest, APlayerBelowTheCampBattleGetsOnlyTheComeBack) {
     EXPECT_EQ(p.count({3, 20}) + p.count({3, 21}) + p.count({3, 22}), 0u);
     EXPECT_EQ(p.count({3, 23}) + p.count({3, 24}), 0u) << "below the cross-server battle's level too";
     EXPECT_EQ(p.count({1, 1}), 1u);
+}
+
+// A start of the client on a device that keeps the last run's reminders: every write of the
+// key-value store is a synced commit, and the first screen waits for those made before it.
+class AlarmStartTest : public clienttest::ClientTest {
+protected:
+    void beforeLaunch() override {
+        ClientTest::beforeLaunch();
+        for (const auto& [kind, id, hour, minute] : {std::tuple{1, 1, 12, 0}, {1, 5, 18, 0}, {2, 2, 12, 28}})
+            platform::Notifications::schedule(0, "last run's", kind, id, hour, minute);
+        platform::Notifications::schedule(7 * kDay, "last run's", 3, 25, 0, 0);
+        m_commits = platform::KeyValueStore::commitCount();
+    }
+    std::uint64_t m_commits = 0;
+};
+
+TEST_F(AlarmStartTest, TheStartReplacesTheDailyNoticesInOneCommit) {
+    ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; })) << "the start-up notice";
+    const auto p = pendingByPair();
+    ASSERT_EQ(p.count({1, 1}) + p.count({1, 5}) + p.count({2, 2}), 3u);
+    EXPECT_EQ(p.at({1, 1}).text, Config_LocaleText::lang("AlarmSystem_1"));
+    EXPECT_EQ(p.count({3, 25}), 1u) << "left as it was";
+    EXPECT_EQ(platform::KeyValueStore::commitCount() - m_commits, 1u);
 }
 
 }  // namespace

@@ -344,25 +344,32 @@ TEST_F(SceneRenderTest, AnEffectWithoutItsArtDrawsNothing) {
     }
 }
 
-// A damage digit without its art, grown by its animation a little every frame: its caption is
-// drawn at a few sizes, not at each one the scale passes through (every size drawn keeps a font
-// open), and still fills its box as far as it allows.
-TEST_F(SceneRenderTest, ADigitGrowingFrameByFrameIsDrawnWithAFewFonts) {
+// A damage digit and a button's word without their art, grown by their animations a little every
+// frame: their captions are drawn at a few sizes, not at each one the scale passes through (every
+// size drawn keeps a font open), and the digit still fills its box as far as it allows.
+TEST_F(SceneRenderTest, ADigitAndAWordGrowingFrameByFrameAreDrawnWithAFewFonts) {
     auto scene = engine::Scene::create();
     auto digit = engine::Sprite::create("#battle_damage_number_7.png");
     digit->setContentSize({24, 32});
     digit->setPosition(568, 320);
     scene->addChild(digit);
+    auto word = engine::Sprite::create("#battle_end_btn.png");
+    word->setContentSize({120, 30});
+    word->setPosition(250, 320);
+    scene->addChild(word);
     engine::Director::instance().runWithScene(scene);
     frames(1);
     const std::size_t before = engine::Font::openFaces();
     for (int i = 1; i <= 200; ++i) {
         digit->setScale(1 + 0.01f * static_cast<float>(i));
+        word->setScale(1 + 0.005f * static_cast<float>(i));
         frames(1);
     }
     EXPECT_EQ(backend().placeholderText(*digit), "7");
-    // Captions from 26 px to 77 px a quarter octave apart: 8 sizes, each in the Latin and the CJK font.
-    EXPECT_LE(engine::Font::openFaces() - before, 16u);
+    EXPECT_EQ(backend().placeholderText(*word), "End");
+    // The digit's captions from 26 px to 77 px a quarter octave apart: 8 sizes; the word's from 12
+    // px to its largest, 20 px: 4. Each in the Latin and the CJK font.
+    EXPECT_LE(engine::Font::openFaces() - before, 24u);
 
     const sdltest::Picture pic = shot();
     const engine::Rect box = digit->nodeToWorldTransform().applyToRect({{0, 0}, digit->contentSize()});

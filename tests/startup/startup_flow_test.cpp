@@ -385,7 +385,10 @@ TEST_F(StartUpFlow, FunnelStepsCarryTheirValuesAsTheyStand) {
         EXPECT_EQ(r.method, "POST");
         EXPECT_EQ(r.body, "");
     }
-    EXPECT_TRUE(logged("loss?channel=44"));
+    // The open id is a guest account's only key: the log shows each step, but not the open id.
+    EXPECT_TRUE(logged("loss?channel=44&deviceType=PadCo=1&uniqueCode=FriJan114:00:48%202027&openid=&step=clickLogin"));
+    EXPECT_TRUE(logged("&openid=***&step=enterGame"));
+    EXPECT_FALSE(logged("oid:7,a"));
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "KeptCredentials.h"
 
+#include "platform/FileSystem.h"
+
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -48,23 +46,9 @@ bool writeKeptCredentials(const std::string& path, const KeptCredentials& kept) 
 }
 
 bool writeOwnerOnly(const std::string& path, const std::string& text) {
-    // A name of this process's own: two stand-ins sharing a folder never write into one file.
-    const std::string tmp = path + "." + std::to_string(::getpid()) + ".tmp";
-    // Made readable by its owner only from the start: the secret is never in a file others read.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return !ec && platform::FileSystem::writeText(full.string(), text);
 }
 
 }  // namespace standin

@@ -22,8 +22,9 @@ std::optional<KeptCredentials> readKeptCredentials(const std::string& path);
 // Written aside and renamed, readable by its owner only; false when it cannot be written.
 bool writeKeptCredentials(const std::string& path, const KeptCredentials& kept);
 
-// A file of the data folder written as those are: under a name of this process's own, readable
-// by its owner only from the start, then renamed over the old one; false when it cannot be.
+// A file of the data folder written as those are (platform::FileSystem::writeText): under a name
+// of this process's own, readable by its owner only from the start, then renamed over the old
+// one; false when it cannot be.
 bool writeOwnerOnly(const std::string& path, const std::string& text);
 // The whole text of a file; nothing when it cannot be read.
 std::optional<std::string> readWhole(const std::string& path);

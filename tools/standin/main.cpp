@@ -78,10 +78,7 @@ int main(int argc, char** argv) {
     platform::FileSystem::load();
     if (!dataDir.empty()) platform::FileSystem::setWritablePath(dataDir);
     const std::string data = platform::FileSystem::writablePath();
-    {
-        std::error_code ec;
-        std::filesystem::create_directories(data, ec);
-    }
+    platform::FileSystem::makeDirs(data);  // its owner's alone, as the client makes it
     // The player as the last run on this scenario left him.
     standin::KeptState played;
     {
@@ -100,8 +97,7 @@ int main(int argc, char** argv) {
     }
     if (settingsPath.empty()) {
         settingsPath = DirectConnect::defaultSettingsPath();
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(settingsPath).parent_path(), ec);
+        platform::FileSystem::makeDirs(std::filesystem::path(settingsPath).parent_path().string());
     }
 
     const bool ownClock = scenario->time > 0;
@@ -121,6 +117,23 @@ int main(int argc, char** argv) {
     if (port == 0 && kept && kept->port > 0 && !listening)
         std::printf("velmora-standin: port %d of the last run is taken; another one serves\n", kept->port);
     if (!listening && !server.listen(port)) return 1;
+    // Every port is held before anything is written: a stand-in that cannot serve leaves the kept
+    // port and the client's settings of the one that runs as they are.
+    standin::WebService web;
+    if (webPort > 0) {
+        if (cdnDir.empty()) cdnDir = (std::filesystem::path(scenarioPath).parent_path() / "cdn").string();
+        std::string cdnError;
+        if (std::filesystem::is_directory(cdnDir) && !web.cdn().loadFolder(cdnDir, &cdnError))
+            std::fprintf(stderr, "velmora-standin: cdn %s: %s\n", cdnDir.c_str(), cdnError.c_str());
+    }
+    const int bound = webPort > 0 ? web.start(webPort) : 0;
+    if (bound < 0) {
+        std::fprintf(stderr,
+                     "velmora-standin: port %d on 127.0.0.1 is taken (another stand-in or program holds it); "
+                     "stop that one first\n",
+                     webPort);
+        return 1;
+    }
     if (!standin::writeKeptCredentials(keptPath, {server.uid(), server.secret(), server.port()}))
         std::fprintf(stderr, "velmora-standin: cannot keep the credentials in %s\n", keptPath.c_str());
     if (!server.writeClientSettings(settingsPath)) {
@@ -131,22 +144,7 @@ int main(int argc, char** argv) {
                 settingsPath.c_str());
     std::fflush(stdout);
 
-    standin::WebService web;
     if (webPort > 0) {
-        if (cdnDir.empty()) cdnDir = (std::filesystem::path(scenarioPath).parent_path() / "cdn").string();
-        std::string cdnError;
-        if (std::filesystem::is_directory(cdnDir) && !web.cdn().loadFolder(cdnDir, &cdnError))
-            std::fprintf(stderr, "velmora-standin: cdn %s: %s\n", cdnDir.c_str(), cdnError.c_str());
-        const int bound = web.start(webPort);
-        if (bound <= 0) {
-            std::fprintf(stderr,
-                         "velmora-standin: port %d on 127.0.0.1 is taken (another stand-in or program holds it); "
-                         "stop that one first\n",
-                         webPort);
-            std::error_code ec;
-            std::filesystem::remove(settingsPath, ec);  // no client is pointed at a stand-in that stopped
-            return 1;
-        }
         // Logins hand out this server and the throwaway credentials it accepts.
         web.login().setGameServer({"127.0.0.1", server.port(), server.uid(), server.secret()});
         // Payments the channel SDKs settle at the pay service are credited to the player.
@@ -158,9 +156,15 @@ int main(int argc, char** argv) {
         // Accounts made in a run go to a copy, never into the scenario that is checked in.
         if (accountsPath.empty()) {
             accountsPath = data + "standin-accounts.json";
-            std::error_code copyEc;
-            if (!std::filesystem::exists(accountsPath) && std::filesystem::exists(seed))
-                std::filesystem::copy_file(seed, accountsPath, copyEc);
+            std::error_code ec;
+            if (!std::filesystem::exists(accountsPath, ec)) {
+                if (const std::optional<std::string> text = standin::readWhole(seed.string()))
+                    standin::writeOwnerOnly(accountsPath, *text);
+            } else {
+                // A copy made by an older stand-in, readable by others: its passwords are not.
+                std::filesystem::permissions(
+                    accountsPath, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+            }
         }
         std::string accountsError;
         if (!web.login().loadFile(accountsPath, &accountsError))

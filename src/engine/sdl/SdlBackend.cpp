@@ -725,17 +725,19 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
                item.opacity);
 
     if (st.caption.empty() || (node && ownTextOver(*node, item.world, size, pressable, true))) return;
-    // A word the button says is its caption, at a caption's size; a name is a small note.
+    // A word the button says is its caption, at a caption's size (drawn from the caption steps, as
+    // its scale may change every frame); a name is a small note.
     const float fontSize = st.reads ? std::clamp(size.height * sy * 0.4f, kPlaceholderTextSize, 20.0f)
                            : st.look == PlaceholderLook::Icon && size.height * sy >= 48 ? 16
                                                                                         : kPlaceholderTextSize;
-    const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), fontSize), st.caption);
+    const float drawn = st.reads ? captionFontSize(fontSize) : fontSize;
+    const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), drawn), st.caption);
     if (!run.texture || run.width <= 0 || run.height <= 0) return;
     // The text at its own pixel size, shrunk only to fit.
-    const float fit = std::min({1.0f, (inner.size.width * sx - 4) / static_cast<float>(run.width),
-                                inner.size.height * sy / static_cast<float>(run.height)});
+    const float rw = static_cast<float>(run.width) * fontSize / drawn, rh = static_cast<float>(run.height) * fontSize / drawn;
+    const float fit = std::min({1.0f, (inner.size.width * sx - 4) / rw, inner.size.height * sy / rh});
     if (fit < 0.4f) return;  // too small to read
-    const float tw = static_cast<float>(run.width) * fit / sx, th = static_cast<float>(run.height) * fit / sy;
+    const float tw = rw * fit / sx, th = rh * fit / sy;
     const float x0 = (size.width - tw) / 2, y0 = (size.height - th) / 2;
     const Vec2 corners[4] = {{x0, y0}, {x0 + tw, y0}, {x0, y0 + th}, {x0 + tw, y0 + th}};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};

@@ -1,6 +1,7 @@
 #include "LoginService.h"
 
 #include "login/LoginScramble.h"
+#include "platform/FileSystem.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -136,15 +137,10 @@ void LoginService::save() {
         accounts.push_back(o);
     }
     j["accounts"] = accounts;
-    // Written aside and renamed, so an interrupted run never leaves half a file.
-    const std::string tmp = m_file + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << j.dump(2) << "\n";
-        if (!out) return;
-    }
+    // Written aside and renamed, so an interrupted run never leaves half a file, and readable by
+    // its owner only: it holds the accounts' passwords.
     std::error_code ec;
-    std::filesystem::rename(tmp, m_file, ec);
+    platform::FileSystem::writeText(std::filesystem::absolute(m_file, ec).string(), j.dump(2) + "\n");
 }
 
 void LoginService::setGameServer(GameServerInfo info) {
