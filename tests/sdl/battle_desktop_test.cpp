@@ -71,21 +71,6 @@ protected:
         ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr; })) << "the battle";
     }
 
-    // What the last frame drew, in drawing order: each node that drew something, with its box.
-    static std::vector<std::pair<engine::Node*, engine::Rect>> drawnInOrder() {
-        std::vector<std::pair<engine::Node*, engine::Rect>> out;
-        const auto& d = engine::Director::instance();
-        std::function<void(engine::Node&)> visit = [&](engine::Node& n) {
-            if (!n.isVisible()) return;
-            const auto& kids = n.sortedChildren();
-            size_t i = 0;
-            for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(*kids[i]);
-            if (auto r = d.drawnRect(n)) out.emplace_back(&n, *r);
-            for (; i < kids.size(); ++i) visit(*kids[i]);
-        };
-        visit(*d.runningScene());
-        return out;
-    }
     static bool under(const engine::Node* n, const engine::Node* ancestor) {
         for (const engine::Node* p = n ? n->parent() : nullptr; p; p = p->parent())
             if (p == ancestor) return true;
